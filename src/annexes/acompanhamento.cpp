@@ -72,14 +72,15 @@ LayoutRelatorio layoutAcompanhamento()
     Banda h{TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand1"), 36};
     Elemento logo = noPipeline(texto(TipoElemento::Imagem, QStringLiteral("LOGO"), 0, 0, 22, 22), QStringLiteral("cdsLOGO"));
     h.elementos << logo;
-    h.elementos << noPipeline(texto(TipoElemento::Campo, QStringLiteral("NOME_ENTIDADE"), 25, 0, largura - 60, 5, 10, true), cab)
+    h.elementos << noPipeline(texto(TipoElemento::Campo, QStringLiteral("NOME_ENTIDADE"), 25, 0, largura - 60, 5, 10, true),
+                              cab)
                 << texto(TipoElemento::Rotulo, QStringLiteral("Estado do Mato Grosso"), 25, 5, largura - 60)
                 << noPipeline(texto(TipoElemento::Campo, QStringLiteral("ENDERECO_ENTIDADE"), 25, 9, largura - 60), cab)
                 << texto(TipoElemento::Rotulo, QStringLiteral("Exercício:"), 25, 13, 16)
                 << nomeado(texto(TipoElemento::Rotulo, QString(), 41, 13, 20), QStringLiteral("ppExercicio"))
                 << noPipeline(texto(TipoElemento::Campo, QStringLiteral("CNPJ_ENTIDADE"), 65, 13, 60), cab)
-                << texto(TipoElemento::Rotulo, QStringLiteral("Relatório Mensal de Acompanhamento dos Programas e Ações"), 0, 24, largura,
-                         5, 10, true)
+                << texto(TipoElemento::Rotulo, QStringLiteral("Relatório Mensal de Acompanhamento dos Programas e Ações"), 0,
+                         24, largura, 5, 10, true)
                 << texto(TipoElemento::NumeroPagina, QStringLiteral("Página: {N}"), largura - 30, 0, 30)
                 << texto(TipoElemento::Rotulo, QStringLiteral("Período:"), 0, 30, 14)
                 << nomeado(texto(TipoElemento::Rotulo, QString(), 14, 30, 20), QStringLiteral("ppPeriodo1"))
@@ -100,7 +101,8 @@ LayoutRelatorio layoutAcompanhamento()
     objetivo.estica = true;
     programa.cabecalho.elementos << texto(TipoElemento::Rotulo, QStringLiteral("PROGRAMA :"), 0, 0.5, 22, 4, 8, true)
                                  << texto(TipoElemento::Campo, QStringLiteral("PROGRAMA"), 22, 0.5, 12, 4, 8, true)
-                                 << texto(TipoElemento::Campo, QStringLiteral("NOME_PROGRAMA"), 35, 0.5, largura - 35, 4, 8, true)
+                                 << texto(TipoElemento::Campo, QStringLiteral("NOME_PROGRAMA"), 35, 0.5, largura - 35, 4, 8,
+                                          true)
                                  << texto(TipoElemento::Rotulo, QStringLiteral("Descrição:"), 0, 5, 22) << objetivo;
     l.grupos << programa;
 
@@ -113,7 +115,8 @@ LayoutRelatorio layoutAcompanhamento()
     descricao.estica = true;
     Elemento qtd = noPipeline(texto(TipoElemento::Campo, QStringLiteral("QTD_ANO"), 55, 13.5, 40), QStringLiteral("CDSValor"));
     qtd.formato = kValor;
-    Elemento valor = noPipeline(texto(TipoElemento::Campo, QStringLiteral("VALOR_ANO"), 62, 17.5, 40), QStringLiteral("CDSValor"));
+    Elemento valor
+        = noPipeline(texto(TipoElemento::Campo, QStringLiteral("VALOR_ANO"), 62, 17.5, 40), QStringLiteral("CDSValor"));
     valor.formato = kValor;
     acao.cabecalho.elementos << texto(TipoElemento::Rotulo, QStringLiteral("AÇÃO :"), 4, 0.5, 18, 4, 8, true)
                              << texto(TipoElemento::Campo, QStringLiteral("PROJATIV"), 22, 0.5, 12, 4, 8, true)
@@ -128,11 +131,13 @@ LayoutRelatorio layoutAcompanhamento()
 
     // the month's commitments of the action, or the message when there are none
     Banda d{TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 6};
-    d.elementos << nomeado(texto(TipoElemento::Rotulo, kSemDespesa, 4, 1, largura - 4, 4, 8, true), QStringLiteral("ppMensagem"));
+    d.elementos << nomeado(texto(TipoElemento::Rotulo, kSemDespesa, 4, 1, largura - 4, 4, 8, true),
+                           QStringLiteral("ppMensagem"));
     auto sub = std::make_shared<LayoutRelatorio>();
     sub->pipeline = QStringLiteral("CDSEmpenho");
     Banda t{TipoBanda::Titulo, QStringLiteral("ppTitleEmpenho"), 10};
-    t.elementos << texto(TipoElemento::Rotulo, QStringLiteral("Foram executadas as seguintes despesas na ação durante o mês corrente"), 0, 0.5,
+    t.elementos << texto(TipoElemento::Rotulo,
+                         QStringLiteral("Foram executadas as seguintes despesas na ação durante o mês corrente"), 0, 0.5,
                          largura - 4, 4, 8, true)
                 << texto(TipoElemento::Rotulo, QStringLiteral("Descrição da Despesa"), 0, 5, 120, 4, 7, true)
                 << texto(TipoElemento::Rotulo, QStringLiteral("Data"), 122, 5, 20, 4, 7, true)
@@ -154,7 +159,8 @@ LayoutRelatorio layoutAcompanhamento()
     Banda ss{TipoBanda::Sumario, QStringLiteral("ppSummaryEmpenho"), 10};
     ss.elementos << texto(TipoElemento::Rotulo, QStringLiteral("Total executado na ação no mês R$:"), 80, 1, 84, 4, 8, true)
                  << nomeado(texto(TipoElemento::Rotulo, QString(), 166, 1, 33, 4, 8, true), QStringLiteral("ppTotalMes"))
-                 << texto(TipoElemento::Rotulo, QStringLiteral("Total restante para empenhar no proximo mês/período R$:"), 80, 5.5, 84, 4, 8, true)
+                 << texto(TipoElemento::Rotulo, QStringLiteral("Total restante para empenhar no proximo mês/período R$:"),
+                          80, 5.5, 84, 4, 8, true)
                  << nomeado(texto(TipoElemento::Rotulo, QString(), 166, 5.5, 33, 4, 8, true), QStringLiteral("ppRestante"));
     ss.elementos[0].alinhamento = ss.elementos[2].alinhamento = Qt::AlignRight | Qt::AlignVCenter;
     ss.elementos[1].alinhamento = ss.elementos[3].alinhamento = Qt::AlignRight | Qt::AlignVCenter;
@@ -176,7 +182,7 @@ void filtraAcao(TClientDataSet& ds, const fb::Value& programa, const fb::Value& 
 {
     ds.setFilter([programa, acao](const orvek::app::DsRowView& r) {
         return r.value(QStringLiteral("PROGRAMA")).toStringOrEmpty().trimmed() == programa.toStringOrEmpty().trimmed()
-            && r.value(QStringLiteral("PROJATIV")).toStringOrEmpty().trimmed() == acao.toStringOrEmpty().trimmed();
+               && r.value(QStringLiteral("PROJATIV")).toStringOrEmpty().trimmed() == acao.toStringOrEmpty().trimmed();
     });
     ds.setFiltered(true);
     ds.first();
@@ -197,8 +203,8 @@ Decimal soma(TClientDataSet& ds, const QString& campo)
 } // namespace
 
 TdmAcompProgAcao::TdmAcompProgAcao(orvek::anexos::ContextoAcompanhamento contexto, QObject* parent)
-    : QObject(parent), m_ctx(std::move(contexto)), m_qrPrograma(m_ctx.conexao), m_qrValor(m_ctx.conexao), m_qrTot(m_ctx.conexao),
-      m_qrEmpenho(m_ctx.conexao), m_qrLogo(m_ctx.conexao)
+    : QObject(parent), m_ctx(std::move(contexto)), m_qrPrograma(m_ctx.conexao), m_qrValor(m_ctx.conexao),
+      m_qrTot(m_ctx.conexao), m_qrEmpenho(m_ctx.conexao), m_qrLogo(m_ctx.conexao)
 {
     setObjectName(QStringLiteral("dmAcompProgAcao"));
     CdsPrograma.setProvider(&m_qrPrograma);
@@ -213,9 +219,12 @@ TdmAcompProgAcao::TdmAcompProgAcao(orvek::anexos::ContextoAcompanhamento context
     m_relatorio->definePipeline(QStringLiteral("CDSEmpenho"), &CDSEmpenho);
     m_relatorio->definePipeline(QStringLiteral("cdsLOGO"), &cdsLOGO);
     m_relatorio->definePipeline(QString::fromLatin1(orvek::anexos::kPipelineCabecalho), &m_cabecalho);
-    m_relatorio->antesImprimirBanda(QStringLiteral("ppGroupHeaderAcao"), [this](ImpressaoBanda&) { CdsProgramaAfterScroll(); });
-    m_relatorio->antesImprimirElemento(QStringLiteral("ppMensagem"), [this](ImpressaoElemento& e) { e.visivel = CDSEmpenho.isEmpty(); });
-    m_relatorio->antesImprimirElemento(QStringLiteral("ppSubEmpenho"), [this](ImpressaoElemento& e) { e.visivel = !CDSEmpenho.isEmpty(); });
+    m_relatorio->antesImprimirBanda(QStringLiteral("ppGroupHeaderAcao"),
+                                    [this](ImpressaoBanda&) { CdsProgramaAfterScroll(); });
+    m_relatorio->antesImprimirElemento(QStringLiteral("ppMensagem"),
+                                       [this](ImpressaoElemento& e) { e.visivel = CDSEmpenho.isEmpty(); });
+    m_relatorio->antesImprimirElemento(QStringLiteral("ppSubEmpenho"),
+                                       [this](ImpressaoElemento& e) { e.visivel = !CDSEmpenho.isEmpty(); });
     m_relatorio->antesImprimirElemento(QStringLiteral("ppTotalMes"),
                                        [this](ImpressaoElemento& e) { e.texto = FormataNumeroPicture(kValor, TotalMes); });
     m_relatorio->antesImprimirElemento(QStringLiteral("ppRestante"),
@@ -273,24 +282,25 @@ void TdmAcompProgAcao::Imprimir()
     CDSValor.open();
 
     const QString entidadeCond = entidade != 0 ? QStringLiteral(" AND D.EMPRESA = :EMPRESA") : QString();
-    const QString empenhos = QStringLiteral(
-                                 " FROM DESPES E JOIN TABCATEC T ON T.PK_TABCATEC = E.FK_TABCATEC "
-                                 "JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS "
-                                 "WHERE (D.EXTRA = 'N' OR D.EXTRA IS NULL) AND E.DATAE BETWEEN :INICIO AND :FIM")
-        + entidadeCond + filtro("E");
+    const QString empenhos = QStringLiteral(" FROM DESPES E JOIN TABCATEC T ON T.PK_TABCATEC = E.FK_TABCATEC "
+                                            "JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS "
+                                            "WHERE (D.EXTRA = 'N' OR D.EXTRA IS NULL) AND E.DATAE BETWEEN :INICIO AND :FIM")
+                             + entidadeCond + filtro("E");
     CDSTotProxPeriodo.close();
-    CDSTotProxPeriodo.setCommandText(QStringLiteral("SELECT CAST(SUM(E.VADEM) AS NUMERIC(18, 2)) AS SOMA_VADEM_GERAL, D.PROGRAMA, D.PROJATIV")
-                                     + empenhos + QStringLiteral(" GROUP BY 2, 3"));
+    CDSTotProxPeriodo.setCommandText(
+        QStringLiteral("SELECT CAST(SUM(E.VADEM) AS NUMERIC(18, 2)) AS SOMA_VADEM_GERAL, D.PROGRAMA, D.PROJATIV") + empenhos
+        + QStringLiteral(" GROUP BY 2, 3"));
     CDSTotProxPeriodo.setParam(QStringLiteral("INICIO"), fb::Value(QDate(ano, 1, 1)));
     CDSTotProxPeriodo.setParam(QStringLiteral("FIM"), fb::Value(dt2));
     CDSTotProxPeriodo.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
     CDSTotProxPeriodo.open();
 
     CDSEmpenho.close();
-    CDSEmpenho.setCommandText(QStringLiteral("SELECT D.PROGRAMA, D.PROJATIV, CAST(T.NOME AS VARCHAR(60)) AS NOME, E.DATAE, E.NEMPG, E.VADEM, "
-                                             "CAST(SUBSTRING(E.PRODU FROM 1 FOR 600) AS VARCHAR(600)) AS DESC_DESPESA, "
-                                             "CAST(SUM(E.VADEM) AS NUMERIC(18, 2)) AS SOMA_VADEM")
-                              + empenhos + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 4, 5"));
+    CDSEmpenho.setCommandText(
+        QStringLiteral("SELECT D.PROGRAMA, D.PROJATIV, CAST(T.NOME AS VARCHAR(60)) AS NOME, E.DATAE, E.NEMPG, E.VADEM, "
+                       "CAST(SUBSTRING(E.PRODU FROM 1 FOR 600) AS VARCHAR(600)) AS DESC_DESPESA, "
+                       "CAST(SUM(E.VADEM) AS NUMERIC(18, 2)) AS SOMA_VADEM")
+        + empenhos + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 4, 5"));
     CDSEmpenho.setParam(QStringLiteral("INICIO"), fb::Value(dt1));
     CDSEmpenho.setParam(QStringLiteral("FIM"), fb::Value(dt2));
     CDSEmpenho.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
@@ -308,34 +318,36 @@ void TdmAcompProgAcao::Imprimir()
                     "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
                     "JOIN TABPROJATIV J ON J.PK_TABPROJATIV = A.FK_TABPROJATIV "
                     "LEFT JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = A.FK_TABUNIDADE WHERE 1 = 1")
-            + filtro("A");
+                + filtro("A");
     else
-        plano = QStringLiteral(
-                    "SELECT P.PROGRAMA, J.PROJATIV, P.NOME AS NOME_PROGRAMA, J.NOME AS NOME_ACAO, "
-                    "CAST(J.DESCR AS VARCHAR(4000)) AS DESC_ACAO, CAST(U.DESCRICAO AS VARCHAR(100)) AS MEDIDA, "
-                    "CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 4000) AS VARCHAR(4000)) AS OBJETIVO "
-                    "FROM PPA_ACOES A "
-                    "JOIN PPA_PROGRAMA G ON G.CODPROG = A.CODPROG AND G.DB IS NOT DISTINCT FROM A.DB "
-                    "JOIN TABPROGRAMA P ON P.PROGRAMA = G.PROGRAMA AND P.DB IS NOT DISTINCT FROM A.DB "
-                    "JOIN TABPROJATIV J ON J.PROJATIV = A.PROJATIV AND J.DB IS NOT DISTINCT FROM A.DB "
-                    "LEFT JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = A.CODCADUNIMEDIDA WHERE 1 = 1")
-            + filtro("A");
-    const QString descricaoAlocacao = plano2026 ? QStringLiteral("CAST(SUBSTRING(J.DESCRICAO_DET FROM 1 FOR 4000) AS VARCHAR(4000))")
-                                                : QStringLiteral("CAST(J.DESCR AS VARCHAR(4000))");
-    const QString alocacoes = QStringLiteral("SELECT P.PROGRAMA, J.PROJATIV, P.NOME, J.NOME, ") + descricaoAlocacao
-        + QStringLiteral(", CAST(NULL AS VARCHAR(100)), CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 4000) AS VARCHAR(4000)) "
-                         "FROM DESDIS D "
-                         "JOIN TABPROGRAMA P ON P.PROGRAMA = D.PROGRAMA AND P.DB IS NOT DISTINCT FROM D.DB "
-                         "JOIN TABPROJATIV J ON J.PROJATIV = D.PROJATIV AND J.DB IS NOT DISTINCT FROM D.DB "
-                         "WHERE D.EXTRA = 'N'")
-        + filtro("D");
+        plano = QStringLiteral("SELECT P.PROGRAMA, J.PROJATIV, P.NOME AS NOME_PROGRAMA, J.NOME AS NOME_ACAO, "
+                               "CAST(J.DESCR AS VARCHAR(4000)) AS DESC_ACAO, CAST(U.DESCRICAO AS VARCHAR(100)) AS MEDIDA, "
+                               "CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 4000) AS VARCHAR(4000)) AS OBJETIVO "
+                               "FROM PPA_ACOES A "
+                               "JOIN PPA_PROGRAMA G ON G.CODPROG = A.CODPROG AND G.DB IS NOT DISTINCT FROM A.DB "
+                               "JOIN TABPROGRAMA P ON P.PROGRAMA = G.PROGRAMA AND P.DB IS NOT DISTINCT FROM A.DB "
+                               "JOIN TABPROJATIV J ON J.PROJATIV = A.PROJATIV AND J.DB IS NOT DISTINCT FROM A.DB "
+                               "LEFT JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = A.CODCADUNIMEDIDA WHERE 1 = 1")
+                + filtro("A");
+    const QString descricaoAlocacao
+        = plano2026 ? QStringLiteral("CAST(SUBSTRING(J.DESCRICAO_DET FROM 1 FOR 4000) AS VARCHAR(4000))")
+                    : QStringLiteral("CAST(J.DESCR AS VARCHAR(4000))");
+    const QString alocacoes
+        = QStringLiteral("SELECT P.PROGRAMA, J.PROJATIV, P.NOME, J.NOME, ") + descricaoAlocacao
+          + QStringLiteral(", CAST(NULL AS VARCHAR(100)), CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 4000) AS VARCHAR(4000)) "
+                           "FROM DESDIS D "
+                           "JOIN TABPROGRAMA P ON P.PROGRAMA = D.PROGRAMA AND P.DB IS NOT DISTINCT FROM D.DB "
+                           "JOIN TABPROJATIV J ON J.PROJATIV = D.PROJATIV AND J.DB IS NOT DISTINCT FROM D.DB "
+                           "WHERE D.EXTRA = 'N'")
+          + filtro("D");
     // an action in both sources prints once, with the plan's unit ("UNIDADE" without one)
     CdsPrograma.close();
     CdsPrograma.setCommandText(
-        QStringLiteral("SELECT CAST(PROGRAMA AS VARCHAR(4)) AS PROGRAMA, CAST(PROJATIV AS VARCHAR(4)) AS PROJATIV, "
-                       "CAST(MAX(NOME_PROGRAMA) AS VARCHAR(120)) AS NOME_PROGRAMA, CAST(MAX(NOME_ACAO) AS VARCHAR(120)) AS NOME_ACAO, "
-                       "MAX(DESC_ACAO) AS DESC_ACAO, CAST(COALESCE(MAX(MEDIDA), 'UNIDADE') AS VARCHAR(100)) AS MEDIDA, "
-                       "MAX(OBJETIVO) AS OBJETIVO FROM (")
+        QStringLiteral(
+            "SELECT CAST(PROGRAMA AS VARCHAR(4)) AS PROGRAMA, CAST(PROJATIV AS VARCHAR(4)) AS PROJATIV, "
+            "CAST(MAX(NOME_PROGRAMA) AS VARCHAR(120)) AS NOME_PROGRAMA, CAST(MAX(NOME_ACAO) AS VARCHAR(120)) AS NOME_ACAO, "
+            "MAX(DESC_ACAO) AS DESC_ACAO, CAST(COALESCE(MAX(MEDIDA), 'UNIDADE') AS VARCHAR(100)) AS MEDIDA, "
+            "MAX(OBJETIVO) AS OBJETIVO FROM (")
         + plano + QStringLiteral(" UNION ") + alocacoes + QStringLiteral(") GROUP BY 1, 2 ORDER BY 1, 2"));
     CdsPrograma.open();
 
@@ -351,7 +363,8 @@ void TdmAcompProgAcao::Imprimir()
         e->texto = QStringLiteral("Valor para o ano de ") + Y + QStringLiteral(" :");
 
     try {
-        const orvek::app::CabecalhoEntidade c = m_ctx.retornaEntidade ? m_ctx.retornaEntidade(entidade) : orvek::app::CabecalhoEntidade{};
+        const orvek::app::CabecalhoEntidade c
+            = m_ctx.retornaEntidade ? m_ctx.retornaEntidade(entidade) : orvek::app::CabecalhoEntidade{};
         orvek::anexos::PreencheCabecalho(m_cabecalho, c);
         m_relatorio->relogio = m_ctx.agora;
         m_relatorio->prepara();
@@ -366,7 +379,8 @@ void TdmAcompProgAcao::Imprimir()
             m_ctx.aviso(QStringLiteral("Erro ao gerar o relatório de acompanhamento de Programas e Ações: ") + e.message());
     } catch (const std::exception& e) {
         if (m_ctx.aviso)
-            m_ctx.aviso(QStringLiteral("Erro ao gerar o relatório de acompanhamento de Programas e Ações: ") + QString::fromUtf8(e.what()));
+            m_ctx.aviso(QStringLiteral("Erro ao gerar o relatório de acompanhamento de Programas e Ações: ")
+                        + QString::fromUtf8(e.what()));
     }
 }
 

@@ -24,8 +24,7 @@ struct ContextoAcompanhamento
     std::function<app::CabecalhoEntidade(int entidade)> retornaEntidade;
     std::function<void(relatorio::TRelatorio&)> visualizar;
     // TDM.SALVA_WEB(entidade, sigla, relatório, período, título, subgrupo)
-    std::function<void(const QString&, const QString&, app::RelatorioExportavel*, const QString&, const QString&,
-                       const QString&)>
+    std::function<void(const QString&, const QString&, app::RelatorioExportavel*, const QString&, const QString&, const QString&)>
         salvaWeb;
     // A warning box (MensagemOK with the warning icon).
     std::function<void(const QString&)> aviso;

@@ -55,8 +55,10 @@ protected:
         };
         c.exercicio = [ano] { return ano; };
         c.visualizar = [this](relatorio::TRelatorio& r) { pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome()); };
-        c.salvaWeb = [this](const QString& e, const QString& s, app::RelatorioExportavel*, const QString& p, const QString& t,
-                            const QString& g) { publicacoes.append({e, s, p, t, g}); };
+        c.salvaWeb = [this](const QString& e, const QString& s, app::RelatorioExportavel*, const QString& p,
+                            const QString& t, const QString& g) {
+            publicacoes.append({e, s, p, t, g});
+        };
         c.aviso = [this](const QString& t) { avisos << t; };
         auto m = std::make_unique<TdmAcompProgAcao>(c);
         m->_CodEmp = entidade;
@@ -82,9 +84,14 @@ TEST(AcompanhamentoColunas, LugarDoAnoNoPlano)
         int ano;
         const char* quantidade;
         const char* valor;
-    } casos[] = {{2022, "META1_FINAL", "ANO1_FINAL"}, {2023, "META2_FINAL", "ANO2_FINAL"}, {2025, "META4_FINAL", "ANO4_FINAL"},
-                 {2026, "META1_FINAL", "ANO1_FINAL"}, {2028, "META3_FINAL", "ANO3_FINAL"}, {2029, "META4_FINAL", "ANO4_FINAL"},
-                 {2021, nullptr, nullptr},           {2030, nullptr, nullptr}};
+    } casos[] = {{2022, "META1_FINAL", "ANO1_FINAL"},
+                 {2023, "META2_FINAL", "ANO2_FINAL"},
+                 {2025, "META4_FINAL", "ANO4_FINAL"},
+                 {2026, "META1_FINAL", "ANO1_FINAL"},
+                 {2028, "META3_FINAL", "ANO3_FINAL"},
+                 {2029, "META4_FINAL", "ANO4_FINAL"},
+                 {2021, nullptr, nullptr},
+                 {2030, nullptr, nullptr}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ano);
         QString q, v;
@@ -108,21 +115,22 @@ TEST_F(Acompanhamento, MarcoDe2026PorProgramaEAcao)
               "0010|2011|Vacinação|Campanhas de vacinação|UNIDADE\n"
               "0020|1020|Cascalhamento|-|UNIDADE");
     m->CDSValor.setFiltered(false);
-    EXPECT_EQ(Linhas(m->CDSValor, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("QTD_ANO"), QStringLiteral("VALOR_ANO")}),
+    EXPECT_EQ(Linhas(m->CDSValor, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("QTD_ANO"),
+                                   QStringLiteral("VALOR_ANO")}),
               "0010|2010|120.00|60000.00\n0010|2011|10.00|8000.00");
 
     const QStringList p = PaginasPdf(pdf);
     ASSERT_EQ(p.size(), 2);
     // programme 0010: 2010 totals 2.500,00 + 500,00 of March and leaves 60.000,00 - 4.000,00;
     // 2011 its own 200,00 (not 3.200,00) and leaves 8.000,00 - 500,00
-    for (const char* t : {"Relatório Mensal de Acompanhamento dos Programas e Ações", "Período: 01/03/2026 à 31/03/2026", "Exercício: 2026",
-                          "PROGRAMA : 0010 Saúde em Casa", "Descrição: Levar a saúde às famílias", "AÇÃO : 2010 Visitas Domiciliares",
-                          "Unidade de Medida : FAMÍLIA ATENDIDA", "Quantidade para o ano de 2026 : 120,00",
-                          "Valor para o ano de 2026 : R$ 60.000,00", "COMPRA DE KITS DE ATENDIMENTO", "05/03/2026",
-                          "Total executado na ação no mês R$: 3.000,00",
-                          "Total restante para empenhar no proximo mês/período R$: 56.000,00", "AÇÃO : 2011 Vacinação",
-                          "Total executado na ação no mês R$: 200,00",
-                          "Total restante para empenhar no proximo mês/período R$: 7.500,00"})
+    for (const char* t :
+         {"Relatório Mensal de Acompanhamento dos Programas e Ações", "Período: 01/03/2026 à 31/03/2026", "Exercício: 2026",
+          "PROGRAMA : 0010 Saúde em Casa", "Descrição: Levar a saúde às famílias", "AÇÃO : 2010 Visitas Domiciliares",
+          "Unidade de Medida : FAMÍLIA ATENDIDA", "Quantidade para o ano de 2026 : 120,00",
+          "Valor para o ano de 2026 : R$ 60.000,00", "COMPRA DE KITS DE ATENDIMENTO", "05/03/2026",
+          "Total executado na ação no mês R$: 3.000,00", "Total restante para empenhar no proximo mês/período R$: 56.000,00",
+          "AÇÃO : 2011 Vacinação", "Total executado na ação no mês R$: 200,00",
+          "Total restante para empenhar no proximo mês/período R$: 7.500,00"})
         EXPECT_TRUE(p[0].contains(QString::fromUtf8(t))) << t << "\n" << p[0].toStdString();
     for (const char* t : {"3.200,00", "JANEIRO", "ABRIL", "DA OUTRA ENTIDADE", "EXTRA", "Não foram executadas"})
         EXPECT_FALSE(p[0].contains(QString::fromUtf8(t))) << t;
@@ -157,9 +165,11 @@ TEST_F(Acompanhamento, PlanoAnteriorA2026LeOQuartoAno)
     m->Imprimir();
     ASSERT_TRUE(avisos.isEmpty()) << avisos.join(u'\n').toStdString();
     m->CDSValor.setFiltered(false);
-    EXPECT_EQ(Linhas(m->CDSValor, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("QTD_ANO"), QStringLiteral("VALOR_ANO")}),
+    EXPECT_EQ(Linhas(m->CDSValor, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("QTD_ANO"),
+                                   QStringLiteral("VALOR_ANO")}),
               "0010|2010|44.00|4400.00");
-    EXPECT_EQ(Linhas(m->CdsPrograma, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("DESC_ACAO"), QStringLiteral("MEDIDA")}),
+    EXPECT_EQ(Linhas(m->CdsPrograma, {QStringLiteral("PROGRAMA"), QStringLiteral("PROJATIV"), QStringLiteral("DESC_ACAO"),
+                                      QStringLiteral("MEDIDA")}),
               "0010|2010|Visitas (plano antigo)|FAMÍLIA ATENDIDA\n0010|2011|-|UNIDADE\n0020|1020|-|UNIDADE");
 }
 
@@ -172,9 +182,10 @@ TEST_F(Acompanhamento, ExercicioForaDoPlanoRecusado)
         auto m = modulo(QString::fromLatin1(ano), QStringLiteral("1"));
         m->Imprimir();
         ASSERT_EQ(avisos.size(), 1);
-        EXPECT_EQ(avisos[0], QStringLiteral("O Relatório de Acompanhamento dos Programas e Ações abrange os exercícios de 2022 a 2029 "
-                                            "(exercício aberto: \"")
-                                 + QString::fromLatin1(ano) + QStringLiteral("\")."));
+        EXPECT_EQ(avisos[0],
+                  QStringLiteral("O Relatório de Acompanhamento dos Programas e Ações abrange os exercícios de 2022 a 2029 "
+                                 "(exercício aberto: \"")
+                      + QString::fromLatin1(ano) + QStringLiteral("\")."));
         EXPECT_TRUE(pdf.isEmpty());
     }
     EXPECT_TRUE(publicacoes.isEmpty());

@@ -18,17 +18,15 @@ const char* const kValores[] = {"DISPONIVEL", "APLICACAO", "CONCILIADO"};
 
 // The account as it prints; the breakdown is keyed by the same text, so a long account number
 // keeps its lines.
-const char* const kChaveConta =
-    "CAST(SUBSTRING(COALESCE(D.BANCO, '') FROM 1 FOR 3) AS VARCHAR(3)) AS BANCO, "
-    "CAST(SUBSTRING(COALESCE(D.AGENCIA, '00000') FROM 1 FOR 6) AS VARCHAR(6)) AS AGENCIA, "
-    "CAST(SUBSTRING(COALESCE(D.CONTA, D.CONTAC) FROM 1 FOR 16) AS VARCHAR(16)) AS CONTA, "
-    "CAST(SUBSTRING(D.RECUR FROM 1 FOR 16) AS VARCHAR(16)) AS DENOMINACAO";
+const char* const kChaveConta = "CAST(SUBSTRING(COALESCE(D.BANCO, '') FROM 1 FOR 3) AS VARCHAR(3)) AS BANCO, "
+                                "CAST(SUBSTRING(COALESCE(D.AGENCIA, '00000') FROM 1 FOR 6) AS VARCHAR(6)) AS AGENCIA, "
+                                "CAST(SUBSTRING(COALESCE(D.CONTA, D.CONTAC) FROM 1 FOR 16) AS VARCHAR(16)) AS CONTA, "
+                                "CAST(SUBSTRING(D.RECUR FROM 1 FOR 16) AS VARCHAR(16)) AS DENOMINACAO";
 
-const char* const kLancamentos =
-    " FROM ORDCAI O "
-    "JOIN DESCON_DETALHE DD ON DD.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE "
-    "JOIN DESCON D ON D.PK_DESCON = DD.FK_DESCON "
-    "WHERE O.DTLAN <= :DATA";
+const char* const kLancamentos = " FROM ORDCAI O "
+                                 "JOIN DESCON_DETALHE DD ON DD.PK_DESCON_DETALHE = O.FK_DESCON_DETALHE "
+                                 "JOIN DESCON D ON D.PK_DESCON = DD.FK_DESCON "
+                                 "WHERE O.DTLAN <= :DATA";
 
 const char* const kDisponivel = " AND DD.BALCO_ZEVA NOT STARTING WITH '3114' AND DD.BALCO_ZEVA NOT STARTING WITH '3111'";
 const char* const kAplicacao = " AND DD.BALCO_ZEVA STARTING WITH '3114'";
@@ -92,11 +90,11 @@ QList<Elemento> linhaFonte(double y, bool negrito)
     QList<Elemento> r;
     const double larguraFonte = (inicio(4) - 18) / 6;
     for (int i = 0; i < CamposFonteXXVIII().size(); ++i)
-        r << elemento(TipoElemento::Campo, CamposFonteXXVIII().at(i), 18 + i * larguraFonte + 0.7, y, larguraFonte - 1.4, negrito,
-                      Qt::AlignHCenter);
+        r << elemento(TipoElemento::Campo, CamposFonteXXVIII().at(i), 18 + i * larguraFonte + 0.7, y, larguraFonte - 1.4,
+                      negrito, Qt::AlignHCenter);
     for (int i = 0; i < 3; ++i) {
-        Elemento v = elemento(TipoElemento::Campo, QString::fromLatin1(kValores[i]), inicio(4 + i) + 0.7, y, kLarguras[4 + i] - 1.4,
-                              negrito, Qt::AlignRight);
+        Elemento v = elemento(TipoElemento::Campo, QString::fromLatin1(kValores[i]), inicio(4 + i) + 0.7, y,
+                              kLarguras[4 + i] - 1.4, negrito, Qt::AlignRight);
         v.formato = QStringLiteral("#,0.00;-#,0.00");
         r << v;
     }
@@ -119,40 +117,47 @@ void AbreAnexoXXVIII(app::TClientDataSet& contas, app::TClientDataSet& det, cons
     auto parte = [&](const char* classe, int coluna) -> QString {
         QString s = QStringLiteral("SELECT ") + chave;
         for (int i = 0; i < 3; ++i)
-            s += QStringLiteral(", ") + (i == coluna ? QStringLiteral("SUM(") + QLatin1String(kMovimento) + u')' : QString::fromLatin1(kZero))
-                + QStringLiteral(" AS ") + QLatin1String(kValores[i]);
-        return s + QLatin1String(kLancamentos) + QLatin1String(classe) + entidadeConta + p.filtroConta + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+            s += QStringLiteral(", ")
+                 + (i == coluna ? QStringLiteral("SUM(") + QLatin1String(kMovimento) + u')' : QString::fromLatin1(kZero))
+                 + QStringLiteral(" AS ") + QLatin1String(kValores[i]);
+        return s + QLatin1String(kLancamentos) + QLatin1String(classe) + entidadeConta + p.filtroConta
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4");
     };
     // the bank balance of the reconciliation, for accounts with at least one bank detail
-    const QString conciliado = QStringLiteral("SELECT ") + chave + QStringLiteral(", ") + QLatin1String(kZero)
-        + QStringLiteral(" AS DISPONIVEL, ") + QLatin1String(kZero)
-        + QStringLiteral(" AS APLICACAO, CAST(SUM(COALESCE(C.SALDOBANCO, 0)) AS NUMERIC(18, 2)) AS CONCILIADO "
-                         "FROM CONCILIA(:DATA) C JOIN DESCON D ON D.CONTA = C.CONTA AND D.DB IS NOT DISTINCT FROM C.DB "
-                         "WHERE C.GRUPO = 5 AND EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.FK_DESCON = D.PK_DESCON "
-                         "AND X.BALCO_ZEVA IS NOT NULL AND X.BALCO_ZEVA NOT STARTING WITH '3114' "
-                         "AND X.BALCO_ZEVA NOT STARTING WITH '3111')")
-        + entidadeConta + p.filtroConta + QStringLiteral(" GROUP BY 1, 2, 3, 4");
-    const QString sqlContas =
-        QStringLiteral("SELECT BANCO, AGENCIA, CONTA, DENOMINACAO, CAST(SUM(DISPONIVEL) AS NUMERIC(18, 2)) AS DISPONIVEL, "
-                       "CAST(SUM(APLICACAO) AS NUMERIC(18, 2)) AS APLICACAO, CAST(SUM(CONCILIADO) AS NUMERIC(18, 2)) AS CONCILIADO "
-                       "FROM (")
-        + parte(kDisponivel, 0) + QStringLiteral(" UNION ") + parte(kAplicacao, 1) + QStringLiteral(" UNION ") + conciliado
-        + QStringLiteral(") GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3");
+    const QString conciliado
+        = QStringLiteral("SELECT ") + chave + QStringLiteral(", ") + QLatin1String(kZero)
+          + QStringLiteral(" AS DISPONIVEL, ") + QLatin1String(kZero)
+          + QStringLiteral(" AS APLICACAO, CAST(SUM(COALESCE(C.SALDOBANCO, 0)) AS NUMERIC(18, 2)) AS CONCILIADO "
+                           "FROM CONCILIA(:DATA) C JOIN DESCON D ON D.CONTA = C.CONTA AND D.DB IS NOT DISTINCT FROM C.DB "
+                           "WHERE C.GRUPO = 5 AND EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.FK_DESCON = D.PK_DESCON "
+                           "AND X.BALCO_ZEVA IS NOT NULL AND X.BALCO_ZEVA NOT STARTING WITH '3114' "
+                           "AND X.BALCO_ZEVA NOT STARTING WITH '3111')")
+          + entidadeConta + p.filtroConta + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+    const QString sqlContas
+        = QStringLiteral(
+              "SELECT BANCO, AGENCIA, CONTA, DENOMINACAO, CAST(SUM(DISPONIVEL) AS NUMERIC(18, 2)) AS DISPONIVEL, "
+              "CAST(SUM(APLICACAO) AS NUMERIC(18, 2)) AS APLICACAO, CAST(SUM(CONCILIADO) AS NUMERIC(18, 2)) AS CONCILIADO "
+              "FROM (")
+          + parte(kDisponivel, 0) + QStringLiteral(" UNION ") + parte(kAplicacao, 1) + QStringLiteral(" UNION ") + conciliado
+          + QStringLiteral(") GROUP BY 1, 2, 3, 4 ORDER BY 1, 2, 3");
 
     // per entry, its account and its detail's source; summed per account and source
     QString fontes = QStringLiteral("CAST(SUBSTRING(COALESCE(D.CONTA, D.CONTAC) FROM 1 FOR 16) AS VARCHAR(16)) AS CONTA");
     for (const QString& c : CamposFonteXXVIII())
         fontes += QStringLiteral(", DD.") + c;
     auto parteDet = [&](const char* classe, bool disponivel) -> QString {
-        return QStringLiteral("SELECT ") + fontes + QStringLiteral(", ")
-            + QLatin1String(disponivel ? kMovimento : kZero) + QStringLiteral(" AS DISPONIVEL, ")
-            + QLatin1String(disponivel ? kZero : kMovimento) + QStringLiteral(" AS APLICACAO") + QLatin1String(kLancamentos)
-            + QLatin1String(classe) + entidadeConta + p.filtroLanc;
+        return QStringLiteral("SELECT ") + fontes + QStringLiteral(", ") + QLatin1String(disponivel ? kMovimento : kZero)
+               + QStringLiteral(" AS DISPONIVEL, ") + QLatin1String(disponivel ? kZero : kMovimento)
+               + QStringLiteral(" AS APLICACAO") + QLatin1String(kLancamentos) + QLatin1String(classe) + entidadeConta
+               + p.filtroLanc;
     };
-    const QString sqlDet = QStringLiteral("SELECT CONTA, ") + CamposFonteXXVIII().join(QStringLiteral(", "))
-        + QStringLiteral(", CAST(SUM(DISPONIVEL) AS NUMERIC(18, 2)) AS DISPONIVEL, CAST(SUM(APLICACAO) AS NUMERIC(18, 2)) AS APLICACAO, ")
-        + QLatin1String(kZero) + QStringLiteral(" AS CONCILIADO FROM (") + parteDet(kDisponivel, true) + QStringLiteral(" UNION ALL ")
-        + parteDet(kAplicacao, false) + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    const QString sqlDet
+        = QStringLiteral("SELECT CONTA, ") + CamposFonteXXVIII().join(QStringLiteral(", "))
+          + QStringLiteral(
+              ", CAST(SUM(DISPONIVEL) AS NUMERIC(18, 2)) AS DISPONIVEL, CAST(SUM(APLICACAO) AS NUMERIC(18, 2)) AS APLICACAO, ")
+          + QLatin1String(kZero) + QStringLiteral(" AS CONCILIADO FROM (") + parteDet(kDisponivel, true)
+          + QStringLiteral(" UNION ALL ") + parteDet(kAplicacao, false)
+          + QStringLiteral(") GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
 
     for (const auto& [dados, sql] : {std::pair{&contas, &sqlContas}, std::pair{&det, &sqlDet}}) {
         app::TClientDataSet& ds = *dados;
@@ -164,7 +169,8 @@ void AbreAnexoXXVIII(app::TClientDataSet& contas, app::TClientDataSet& det, cons
     }
 }
 
-void MontaFontesXXVIII(app::TClientDataSet& contas, app::TClientDataSet& det, app::TClientDataSet& fr, app::TClientDataSet& frTot)
+void MontaFontesXXVIII(app::TClientDataSet& contas, app::TClientDataSet& det, app::TClientDataSet& fr,
+                       app::TClientDataSet& frTot)
 {
     QList<app::DsField> camposFonte;
     for (const QString& c : CamposFonteXXVIII())
@@ -258,17 +264,18 @@ LayoutRelatorio LayoutAnexoXXVIII()
 {
     const QString valor = QStringLiteral("#,0.00;-#,0.00");
     const QString saldo = QStringLiteral("Saldo Final R$\nEm Conta Corrente\n");
-    QList<ColunaAnexo> colunas{{QStringLiteral("Banco"), QStringLiteral("BANCO"), kLarguras[0], QStringLiteral("000"), Qt::AlignHCenter, false},
-                               {QStringLiteral("Agência"), QStringLiteral("AGENCIA"), kLarguras[1], {}, Qt::AlignHCenter, false},
-                               {QStringLiteral("Conta Corrente"), QStringLiteral("CONTA"), kLarguras[2], {}, Qt::AlignLeft, false},
-                               {QStringLiteral("Denominação"), QStringLiteral("DENOMINACAO"), kLarguras[3], {}, Qt::AlignLeft, false},
-                               {saldo + QStringLiteral("Disponível"), QStringLiteral("DISPONIVEL"), kLarguras[4], valor, Qt::AlignRight, false},
-                               {saldo + QStringLiteral("Aplicação Financeira"), QStringLiteral("APLICACAO"), kLarguras[5], valor,
-                                Qt::AlignRight, false},
-                               {saldo + QStringLiteral("Conciliado"), QStringLiteral("CONCILIADO"), kLarguras[6], valor, Qt::AlignRight,
-                                false}};
-    LayoutRelatorio l = LayoutAnexo({QStringLiteral("XXVIII"), 28}, {QStringLiteral("Demonstrativo Analítico das Dadire Bancárias")}, colunas,
-                                    QStringLiteral("anexoXXVIII"));
+    QList<ColunaAnexo> colunas{
+        {QStringLiteral("Banco"), QStringLiteral("BANCO"), kLarguras[0], QStringLiteral("000"), Qt::AlignHCenter, false},
+        {QStringLiteral("Agência"), QStringLiteral("AGENCIA"), kLarguras[1], {}, Qt::AlignHCenter, false},
+        {QStringLiteral("Conta Corrente"), QStringLiteral("CONTA"), kLarguras[2], {}, Qt::AlignLeft, false},
+        {QStringLiteral("Denominação"), QStringLiteral("DENOMINACAO"), kLarguras[3], {}, Qt::AlignLeft, false},
+        {saldo + QStringLiteral("Disponível"), QStringLiteral("DISPONIVEL"), kLarguras[4], valor, Qt::AlignRight, false},
+        {saldo + QStringLiteral("Aplicação Financeira"), QStringLiteral("APLICACAO"), kLarguras[5], valor, Qt::AlignRight,
+         false},
+        {saldo + QStringLiteral("Conciliado"), QStringLiteral("CONCILIADO"), kLarguras[6], valor, Qt::AlignRight, false}};
+    LayoutRelatorio l
+        = LayoutAnexo({QStringLiteral("XXVIII"), 28}, {QStringLiteral("Demonstrativo Analítico das Dadire Bancárias")},
+                      colunas, QStringLiteral("anexoXXVIII"));
 
     // under each account, its sources (filtered to the account before it prints)
     auto sub = std::make_shared<LayoutRelatorio>();
@@ -291,10 +298,11 @@ LayoutRelatorio LayoutAnexoXXVIII()
     s->elementos.clear();
     s->elementos << elemento(TipoElemento::Linha, QString(), 0, 0, inicio(7));
     s->elementos.last().altura = 0.4;
-    s->elementos << elemento(TipoElemento::Rotulo, QStringLiteral("Totais: "), inicio(3), 1, kLarguras[3] - 1, true, Qt::AlignRight);
+    s->elementos << elemento(TipoElemento::Rotulo, QStringLiteral("Totais: "), inicio(3), 1, kLarguras[3] - 1, true,
+                             Qt::AlignRight);
     for (int i = 0; i < 3; ++i) {
-        Elemento t = elemento(TipoElemento::Soma, QString::fromLatin1(kValores[i]), inicio(4 + i) + 0.7, 1, kLarguras[4 + i] - 1.4, true,
-                              Qt::AlignRight);
+        Elemento t = elemento(TipoElemento::Soma, QString::fromLatin1(kValores[i]), inicio(4 + i) + 0.7, 1,
+                              kLarguras[4 + i] - 1.4, true, Qt::AlignRight);
         t.nome = QStringLiteral("ppTot") + QString::fromLatin1(kValores[i]);
         t.formato = valor;
         s->elementos << t;
@@ -304,8 +312,8 @@ LayoutRelatorio LayoutAnexoXXVIII()
     auto tot = std::make_shared<LayoutRelatorio>();
     tot->pipeline = QStringLiteral("cdsFR_TOT");
     Banda titulo{TipoBanda::Titulo, QStringLiteral("ppTitleBandFR_TOT"), 10};
-    titulo.elementos << elemento(TipoElemento::Rotulo, QStringLiteral("TOTALIZAÇÃO POR FONTE DE RECURSO"), 0, 1, inicio(7), true,
-                                 Qt::AlignHCenter);
+    titulo.elementos << elemento(TipoElemento::Rotulo, QStringLiteral("TOTALIZAÇÃO POR FONTE DE RECURSO"), 0, 1, inicio(7),
+                                 true, Qt::AlignHCenter);
     titulo.elementos.last().fonte.tamanho = 8;
     const char* const rotulos[] = {"Ind. Uso", "Grupo", "Código", "RO", "Vínc. Grupo", "Vínc. Código"};
     const double larguraFonte = (inicio(4) - 18) / 6;
@@ -314,16 +322,18 @@ LayoutRelatorio LayoutAnexoXXVIII()
                                      larguraFonte - 1.4, true, Qt::AlignHCenter);
     const char* const valores[] = {"Disponível", "Aplicação Financeira", "Conciliado"};
     for (int i = 0; i < 3; ++i)
-        titulo.elementos << elemento(TipoElemento::Rotulo, QString::fromUtf8(valores[i]), inicio(4 + i) + 0.7, 5.5, kLarguras[4 + i] - 1.4,
-                                     true, Qt::AlignRight);
+        titulo.elementos << elemento(TipoElemento::Rotulo, QString::fromUtf8(valores[i]), inicio(4 + i) + 0.7, 5.5,
+                                     kLarguras[4 + i] - 1.4, true, Qt::AlignRight);
     tot->bandas << titulo;
     Banda totDetalhe{TipoBanda::Detalhe, QStringLiteral("ppDetailBandFR_TOT"), 4};
     totDetalhe.elementos = linhaFonte(0.3, false);
     tot->bandas << totDetalhe;
     Banda totSumario{TipoBanda::Sumario, QStringLiteral("ppSummaryBandFR_TOT"), 6};
-    totSumario.elementos << elemento(TipoElemento::Rotulo, QStringLiteral("Totais: "), inicio(3), 1, kLarguras[3] - 1, true, Qt::AlignRight);
+    totSumario.elementos << elemento(TipoElemento::Rotulo, QStringLiteral("Totais: "), inicio(3), 1, kLarguras[3] - 1, true,
+                                     Qt::AlignRight);
     for (int i = 0; i < 3; ++i) {
-        Elemento t = elemento(TipoElemento::Rotulo, QString(), inicio(4 + i) + 0.7, 1, kLarguras[4 + i] - 1.4, true, Qt::AlignRight);
+        Elemento t
+            = elemento(TipoElemento::Rotulo, QString(), inicio(4 + i) + 0.7, 1, kLarguras[4 + i] - 1.4, true, Qt::AlignRight);
         t.nome = QString::fromLatin1(kTotalFonteXXVIII) + QString::fromLatin1(kValores[i]);
         totSumario.elementos << t;
     }

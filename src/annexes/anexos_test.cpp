@@ -61,14 +61,11 @@ protected:
         relatorios->registraAviso = [this](const QString& t) { avisos << t; };
         relatorios->pastaRTM = [this]() -> QString { return pasta.path() + u'/'; };
     }
-    void TearDown() override
-    {
-        app::DatasetContext::instance().particaoSessao = nullptr;
-    }
+    void TearDown() override { app::DatasetContext::instance().particaoSessao = nullptr; }
 
     // A stored layout row (bound values, as the program writes them).
-    void gravaLayout(int pastaRel, const QString& form, const QString& comp, const QString& padrao,
-                     const QByteArray& bytes, double modificado = 46000)
+    void gravaLayout(int pastaRel, const QString& form, const QString& comp, const QString& padrao, const QByteArray& bytes,
+                     double modificado = 46000)
     {
         fb::Transaction tr(*att);
         tr.execute(QStringLiteral("INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, FORMULARIO, "
@@ -81,9 +78,9 @@ protected:
     // The built-in layout with its title changed: tells a stored layout from the built-in one.
     static QByteArray layoutMarcado(const QString& marca)
     {
-        relatorio::LayoutRelatorio l =
-            anexos::LayoutAnexo({QStringLiteral("XX"), 20}, {marca}, {{QStringLiteral("Nº"), QStringLiteral("NUMCONV"), 30, {}, Qt::AlignLeft, false}},
-                                QStringLiteral("anexoXX"));
+        relatorio::LayoutRelatorio l = anexos::LayoutAnexo(
+            {QStringLiteral("XX"), 20}, {marca},
+            {{QStringLiteral("Nº"), QStringLiteral("NUMCONV"), 30, {}, Qt::AlignLeft, false}}, QStringLiteral("anexoXX"));
         return relatorio::LayoutParaBytes(l);
     }
 
@@ -104,7 +101,7 @@ protected:
         c.conexao = conn.get();
         c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
             return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
-                + QStringLiteral("DB = 1 ");
+                   + QStringLiteral("DB = 1 ");
         };
         c.exercicio = [] { return QStringLiteral("2026"); };
         c.retornaEntidade = [](int e) {
@@ -142,8 +139,8 @@ TEST(MesExtenso, NomesComoEscritos)
     {
         const char* mes;
         const char* nome;
-    } casos[] = {{"1", "Janeiro"}, {"01", "Janeiro"}, {"03", "Marco"},     {"3", "Marco"},  {"12", "Dezembro"},
-                 {"13", "Dec.Terc."}, {"07", "Julho"}, {"0", ""},          {"14", ""},      {"", ""}};
+    } casos[] = {{"1", "Janeiro"},    {"01", "Janeiro"}, {"03", "Marco"}, {"3", "Marco"}, {"12", "Dezembro"},
+                 {"13", "Dec.Terc."}, {"07", "Julho"},   {"0", ""},       {"14", ""},     {"", ""}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mes);
         EXPECT_EQ(TdmAnexos::MesExtenso(QString::fromLatin1(c.mes)), QString::fromUtf8(c.nome));
@@ -173,16 +170,31 @@ TEST_F(BaseAnexos, AnexoXXDaEntidade1EmMarcoComSoAAssinaturaDaEsquerda)
     const QStringList t = textosPdf(pdf);
     ASSERT_EQ(t.size(), 1);
     const QString& p = t[0];
-    for (const char* esperado :
-         {"ANEXO XX", "PREFEITURA MUNICIPAL DE CHAPADA DOS GUIMARÃES", "Demonstrativo Analítico das Ocorrências Mensais",
-          "Relativas a Convênios", "Mês/Ano: 03/2026", "Nº Convênio", "Valor Total R$", "000012", "000013",
-          "05/03/2026", "18/03/2026", "250.000,00", "48.600,50", "SECRETARIA DE ESTADO DE", "60 DIAS APÓS",
-          "15 de março de 2026.", "15/03/2026 10:30:00", "Página 1 de 1", "MARIA APARECIDA COSTA", "529.982.247-25"}) {
+    for (const char* esperado : {"ANEXO XX",
+                                 "PREFEITURA MUNICIPAL DE CHAPADA DOS GUIMARÃES",
+                                 "Demonstrativo Analítico das Ocorrências Mensais",
+                                 "Relativas a Convênios",
+                                 "Mês/Ano: 03/2026",
+                                 "Nº Convênio",
+                                 "Valor Total R$",
+                                 "000012",
+                                 "000013",
+                                 "05/03/2026",
+                                 "18/03/2026",
+                                 "250.000,00",
+                                 "48.600,50",
+                                 "SECRETARIA DE ESTADO DE",
+                                 "60 DIAS APÓS",
+                                 "15 de março de 2026.",
+                                 "15/03/2026 10:30:00",
+                                 "Página 1 de 1",
+                                 "MARIA APARECIDA COSTA",
+                                 "529.982.247-25"}) {
         EXPECT_TRUE(p.contains(QString::fromUtf8(esperado))) << esperado << "\n" << p.toStdString();
     }
     // April's agreement, entity 2's and the blocks not shown stay out
-    for (const char* ausente : {"000014", "000015", "JOÃO DA SILVA PRADO", "111.444.777-35", "ANTÔNIO PEREIRA LIMA",
-                                "853.513.468-93"})
+    for (const char* ausente :
+         {"000014", "000015", "JOÃO DA SILVA PRADO", "111.444.777-35", "ANTÔNIO PEREIRA LIMA", "853.513.468-93"})
         EXPECT_FALSE(p.contains(QString::fromUtf8(ausente))) << ausente;
     EXPECT_EQ(anexos.cdsAnexoXX().recordCount(), 2);
     if (qEnvironmentVariableIsSet("ORVEK_ANEXO_PDF")) {
@@ -306,11 +318,11 @@ TEST_F(BaseAnexos, LayoutNossoComDefeitoParaAImpressaoNomeandoORelatorio)
 {
     const QByteArray cab = QByteArray(relatorio::kCabecalhoLayout) + '\n';
     const QByteArray casos[] = {
-        cab + "{\"bandas\": [",                                                  // broken JSON
-        cab + "[1, 2]",                                                          // not an object
-        cab + "{\"bandas\": [{\"tipo\": \"rodape\", \"altura\": 5}]}",           // unknown band
+        cab + "{\"bandas\": [",                                        // broken JSON
+        cab + "[1, 2]",                                                // not an object
+        cab + "{\"bandas\": [{\"tipo\": \"rodape\", \"altura\": 5}]}", // unknown band
         cab + "{\"bandas\": [{\"tipo\": \"detalhe\", \"elementos\": [{\"tipo\": \"campo\", \"ret\": [0,0,10,5]}]}]}",
-        cab + QByteArray(relatorio::kTamanhoMaximoLayout, ' '),                  // over the size limit
+        cab + QByteArray(relatorio::kTamanhoMaximoLayout, ' '), // over the size limit
     };
     for (const QByteArray& bytes : casos) {
         SCOPED_TRACE(bytes.left(60).toStdString());
@@ -462,9 +474,11 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
         // another municipality's March rows of its entity 1 (partition 2) print in none of them
         // (annex VII's sums above would change with its 666,66)
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_XXIII (DB, CODIGO, ENTIDADE, MES, ANO, PROCESSO, EXCECUTADO, VALOR, SITUACAO) "
-                                  "VALUES (2, 0, 1, '03', '2026', 'OUTRA-1', 'EXECUTADO DA OUTRA BASE', 777.77, 'Judicial')"));
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (DB, CODIGO, ENTIDADE, MES, ANO, ED_VALOR2) VALUES (2, 0, 1, '03', '2026', 666.66)"));
+        tr.execute(QStringLiteral(
+            "INSERT INTO ZOVEV_ANX_XXIII (DB, CODIGO, ENTIDADE, MES, ANO, PROCESSO, EXCECUTADO, VALOR, SITUACAO) "
+            "VALUES (2, 0, 1, '03', '2026', 'OUTRA-1', 'EXECUTADO DA OUTRA BASE', 777.77, 'Judicial')"));
+        tr.execute(QStringLiteral(
+            "INSERT INTO ZOVEV_ANX_VII (DB, CODIGO, ENTIDADE, MES, ANO, ED_VALOR2) VALUES (2, 0, 1, '03', '2026', 666.66)"));
         // and its justification of March, of a type the demo's list holds
         tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO (DB, EMPRESA, ANO, MES) VALUES (2, 1, 2026, 3)"));
         tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (DB, EMPRESA, ANO, MES, ITEM, MOTIVO) "
@@ -480,24 +494,34 @@ TEST_F(BaseAnexos, AnexosDigitadosImprimemOMesDaEntidadeComTituloEColunas)
     } casos[] = {
         // March of the demo: Educação 0 + 48.410,00 - 48.000,00 = 410,00; employees 25.430,00 withheld
         {"VII",
-         {"ANEXO VII", "Contribuições Previdenciárias", "ao Regime Próprio de Previdência Social (RPPS)", "SEGURADOS", "PATRONAL",
-          "SERVIDORES", "Educação", "Saúde", "Fundeb 60%", "Demais Segurados", "48.410,00", "48.000,00", "410,00", "25.430,00",
-          "770,55", "38.930,55"}},
+         {"ANEXO VII", "Contribuições Previdenciárias", "ao Regime Próprio de Previdência Social (RPPS)", "SEGURADOS",
+          "PATRONAL", "SERVIDORES", "Educação", "Saúde", "Fundeb 60%", "Demais Segurados", "48.410,00", "48.000,00",
+          "410,00", "25.430,00", "770,55", "38.930,55"}},
         {"VIII", {"ANEXO VIII", "(RGPS - INSS)", "Fundef 60%", "8.340,00", "8.000,00", "340,00", "12.450,00"}},
         {"XXIII",
-         {"ANEXO XXIII", "Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício", "Mês/Ano: 03/2026", "Número Processo",
-          "Nome do Executado", "Situação (Judicial ou", "ExtraJudicial)", "COMERCIAL SERRA AZUL LTDA", "18.450,32", "3.210,00"}},
-        {"XXIV", {"ANEXO XXIV", "Benefícios Fiscais Concedidos", "1.245/2026", "12/03/2026", "31/12/2026", "45.000,00", "Indústria de laticínios"}},
+         {"ANEXO XXIII", "Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício", "Mês/Ano: 03/2026",
+          "Número Processo", "Nome do Executado", "Situação (Judicial ou", "ExtraJudicial)", "COMERCIAL SERRA AZUL LTDA",
+          "18.450,32", "3.210,00"}},
+        {"XXIV",
+         {"ANEXO XXIV", "Benefícios Fiscais Concedidos", "1.245/2026", "12/03/2026", "31/12/2026", "45.000,00",
+          "Indústria de laticínios"}},
         {"XXV", {"ANEXO XXV", "Empresa Cadastrada", "Data de", "Vigência", "LATICÍNIOS CHAPADA ALTA LTDA"}},
         {"XXIX", {"ANEXO XXIX", "Iniciados no Mês", "20/03/2026", "TCE-0045/2026", "ROBERTO ALVES DE MELO"}},
-        {"XXX", {"ANEXO XXX", "Concluídos no Mês", "NA UNIDADE", "GESTORA", "RESPONSÁVEL PELAS", "DO TCE", "TCE-0031/2026", "529.982.247-25", "12.800,00", "654321/2026"}},
-        {"XXXII", {"ANEXO XXXII", "Utilização dos Recursos", "PROVENTOS E PENSÕES", "412.350,77", "18.200,00", "9.875,40", "1.320,15"}},
+        {"XXX",
+         {"ANEXO XXX", "Concluídos no Mês", "NA UNIDADE", "GESTORA", "RESPONSÁVEL PELAS", "DO TCE", "TCE-0031/2026",
+          "529.982.247-25", "12.800,00", "654321/2026"}},
+        {"XXXII",
+         {"ANEXO XXXII", "Utilização dos Recursos", "PROVENTOS E PENSÕES", "412.350,77", "18.200,00", "9.875,40", "1.320,15"}},
         {"XXXIII", {"ANEXO XXXIII", "SERVIDORES DA CÂMARA", "1.845.230,10", "98.340,00", "65.210,45", "12.450,00"}},
-        {"XXXIV", {"ANEXO XXXIV", "Demonstratívo das Alíquotas de Contribuição ao RPPS", "14,00", "Lei Municipal 1.120/2021, art. 45"}},
-        {"XLI", {"ANEXO XLI", "Manutenção do RPPS no Exercício", "Portaria n.º 4.992/99", "Serviços de consultoria atuarial", "835,60"}},
+        {"XXXIV",
+         {"ANEXO XXXIV", "Demonstratívo das Alíquotas de Contribuição ao RPPS", "14,00", "Lei Municipal 1.120/2021, art. 45"}},
+        {"XLI",
+         {"ANEXO XLI", "Manutenção do RPPS no Exercício", "Portaria n.º 4.992/99", "Serviços de consultoria atuarial",
+          "835,60"}},
         {"XLV",
          {"ANEXO XLV", "Justificativas para o não-envio dos Documentos/Informações", "Documento/Informação Ausente",
-          "Extrato Bancário de Conta Vinculada (demonstração)", "Ata de Audiência Pública (demonstração)", "adiada para abril"}},
+          "Extrato Bancário de Conta Vinculada (demonstração)", "Ata de Audiência Pública (demonstração)",
+          "adiada para abril"}},
     };
     for (const auto& cs : casos) {
         SCOPED_TRACE(cs.romano);
@@ -573,7 +597,8 @@ TEST_F(BaseAnexos, TermoDeVerificacaoDeSaldoDoUltimoDiaDoMes)
         QStringList esperado;
         QStringList ausente;
     } casos[] = {
-        {"03", "1",
+        {"03",
+         "1",
          {"Termo de Verificação de Saldo", "Mês/Ano: 03/2026",
           "a importância de R$3.534,56 (três mil, quinhentos e trinta e quatro reais e cinquenta e seis centavos), da mesma",
           "na importância de R$74.749,70 (setenta e quatro mil, setecentos e quarenta e nove reais e setenta centavos),",
@@ -581,8 +606,10 @@ TEST_F(BaseAnexos, TermoDeVerificacaoDeSaldoDoUltimoDiaDoMes)
           "Por ser verdade, firmamos o presente.", "CHAPADA DOS GUIMARÃES,", "contado por mim Tesoureiro"},
          {"<saldo", "ANEXO"}},
         // every entity: the chamber's account joins the bank balance
-        {"03", "0", {"R$84.749,70 (oitenta e quatro mil, setecentos e quarenta e nove reais e setenta centavos)",
-                     "R$88.284,26"}, {}},
+        {"03",
+         "0",
+         {"R$84.749,70 (oitenta e quatro mil, setecentos e quarenta e nove reais e setenta centavos)", "R$88.284,26"},
+         {}},
         // February: neither the 31 March cash entry nor the March bank payment
         {"02", "1", {"Mês/Ano: 02/2026", "R$3.234,56", "R$120.000,00"}, {"R$3.534,56"}},
     };
@@ -604,7 +631,8 @@ TEST_F(BaseAnexos, TermoDeVerificacaoDeSaldoDoUltimoDiaDoMes)
         anexos.ImprimirTermo(QStringLiteral("13"), QStringLiteral("1"));
         FAIL() << "mês 13 aceito";
     } catch (const EEvError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Ocorreu um erro durante a impressão do Relatório do Termo.\rErro: Mês inválido: \"13\"."));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("Ocorreu um erro durante a impressão do Relatório do Termo.\rErro: Mês inválido: \"13\"."));
     }
 }
 
@@ -687,14 +715,15 @@ TEST(AnexoXXXI, ComparativoDoBimestreEDoExercicio)
         SCOPED_TRACE(esperado[i].codre);
         EXPECT_EQ(cds.value(QStringLiteral("CODRE")).toStringOrEmpty(), QString::fromLatin1(esperado[i].codre));
         for (int v = 0; v < 8; ++v)
-            EXPECT_EQ(cds.value(QString::fromLatin1(campos[v])).toDecimal(), Decimal::fromString(QString::fromLatin1(esperado[i].valores[v])))
+            EXPECT_EQ(cds.value(QString::fromLatin1(campos[v])).toDecimal(),
+                      Decimal::fromString(QString::fromLatin1(esperado[i].valores[v])))
                 << campos[v];
     }
     // only the category title (1000: "00" in the 2nd and 3rd places) makes the general total
     // (the PDF's text has one blank where the page has several)
     const QString p = umEspaco(textosPdf(pdf).join(u'\n'));
-    for (const char* t : {"A N E X O   XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA", "Exercício: 2026", "2º. Bimestre - ",
-                          "T O T A L  G E R A L", "RECEITA PATRIMONIAL", "2.900,00", "2.400,00", "500,00"})
+    for (const char* t : {"A N E X O   XXXI", "COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA", "Exercício: 2026",
+                          "2º. Bimestre - ", "T O T A L  G E R A L", "RECEITA PATRIMONIAL", "2.900,00", "2.400,00", "500,00"})
         EXPECT_TRUE(p.contains(umEspaco(QString::fromUtf8(t)))) << t << "\n" << p.toStdString();
     EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotORC2"))->texto, QStringLiteral("2.900,00"));
     EXPECT_EQ(anexos.RelAnexo10().layout().elemento(QStringLiteral("ppTotDIFMENOS2"))->texto, QStringLiteral("500,00"));
@@ -714,18 +743,30 @@ TEST(AnexoXXXI, ComparativoDoBimestreEDoExercicio)
 TEST(ChaveDetalhamento, PorTagDaConta)
 {
     const anexos::ColunasLedger base{
-        {QStringLiteral("BANCO"), QStringLiteral("001")},      {QStringLiteral("AGENCIA"), QStringLiteral("2234")},
-        {QStringLiteral("CONTA_XML"), QStringLiteral("45012")}, {QStringLiteral("DVCONTA_XML"), QStringLiteral("3")},
-        {QStringLiteral("FONINDUSO"), QStringLiteral("1")},    {QStringLiteral("FONGRUPO"), QStringLiteral("1")},
-        {QStringLiteral("FONCODIGO"), QStringLiteral("5")},    {QStringLiteral("FONRO"), QStringLiteral("500")},
-        {QStringLiteral("VINGRUPO"), QStringLiteral("1")},     {QStringLiteral("VINCODIGO"), QStringLiteral("1000")},
-        {QStringLiteral("TIPO_MOV"), QStringLiteral("1")},     {QStringLiteral("FORN_IDENT"), QStringLiteral("12345678000199")},
-        {QStringLiteral("UG"), QStringLiteral("1")},           {QStringLiteral("ORGAORECEBEDOR"), QStringLiteral("2")},
-        {QStringLiteral("ORGAOCONCESSOR"), QStringLiteral("3")}, {QStringLiteral("CONTA_TIPO"), QStringLiteral("1")},
-        {QStringLiteral("CONTRATO"), QStringLiteral("7")},     {QStringLiteral("ANO_CONTRATO"), QStringLiteral("2026")},
-        {QStringLiteral("CONTRATO_XML"), QStringLiteral("45/2026")}, {QStringLiteral("CONTRATO_TIPO"), QStringLiteral("1")},
-        {QStringLiteral("GRUPO_PAT"), QStringLiteral("12")},   {QStringLiteral("CHAPA_PAT"), QStringLiteral("345")},
-        {QStringLiteral("MES_DATAE"), QStringLiteral("3")},    {QStringLiteral("ANO_DATAE"), QStringLiteral("2026")},
+        {QStringLiteral("BANCO"), QStringLiteral("001")},
+        {QStringLiteral("AGENCIA"), QStringLiteral("2234")},
+        {QStringLiteral("CONTA_XML"), QStringLiteral("45012")},
+        {QStringLiteral("DVCONTA_XML"), QStringLiteral("3")},
+        {QStringLiteral("FONINDUSO"), QStringLiteral("1")},
+        {QStringLiteral("FONGRUPO"), QStringLiteral("1")},
+        {QStringLiteral("FONCODIGO"), QStringLiteral("5")},
+        {QStringLiteral("FONRO"), QStringLiteral("500")},
+        {QStringLiteral("VINGRUPO"), QStringLiteral("1")},
+        {QStringLiteral("VINCODIGO"), QStringLiteral("1000")},
+        {QStringLiteral("TIPO_MOV"), QStringLiteral("1")},
+        {QStringLiteral("FORN_IDENT"), QStringLiteral("12345678000199")},
+        {QStringLiteral("UG"), QStringLiteral("1")},
+        {QStringLiteral("ORGAORECEBEDOR"), QStringLiteral("2")},
+        {QStringLiteral("ORGAOCONCESSOR"), QStringLiteral("3")},
+        {QStringLiteral("CONTA_TIPO"), QStringLiteral("1")},
+        {QStringLiteral("CONTRATO"), QStringLiteral("7")},
+        {QStringLiteral("ANO_CONTRATO"), QStringLiteral("2026")},
+        {QStringLiteral("CONTRATO_XML"), QStringLiteral("45/2026")},
+        {QStringLiteral("CONTRATO_TIPO"), QStringLiteral("1")},
+        {QStringLiteral("GRUPO_PAT"), QStringLiteral("12")},
+        {QStringLiteral("CHAPA_PAT"), QStringLiteral("345")},
+        {QStringLiteral("MES_DATAE"), QStringLiteral("3")},
+        {QStringLiteral("ANO_DATAE"), QStringLiteral("2026")},
         {QStringLiteral("IE"), QStringLiteral("4")},
     };
     const struct
@@ -740,11 +781,18 @@ TEST(ChaveDetalhamento, PorTagDaConta)
         {"banco com dígito", 1, "11111010100", {}, false, "001|2234|45012-3"},
         {"banco sem dígito", 1, "11111010100", {{QStringLiteral("DVCONTA_XML"), QString()}}, false, "001|2234|45012"},
         {"banco, fonte, vínculo e movimento", 2, "11111010100", {}, false, "001|2234|45012-3|1|1|05|000500|1.1000|1"},
-        {"fonte e vínculo ausentes", 45, "11111010100",
-         {{QStringLiteral("FONINDUSO"), QString()}, {QStringLiteral("FONGRUPO"), QString()}, {QStringLiteral("FONCODIGO"), QString()},
-          {QStringLiteral("FONRO"), QString()}, {QStringLiteral("VINGRUPO"), QString()}, {QStringLiteral("VINCODIGO"), QString()},
+        {"fonte e vínculo ausentes",
+         45,
+         "11111010100",
+         {{QStringLiteral("FONINDUSO"), QString()},
+          {QStringLiteral("FONGRUPO"), QString()},
+          {QStringLiteral("FONCODIGO"), QString()},
+          {QStringLiteral("FONRO"), QString()},
+          {QStringLiteral("VINGRUPO"), QString()},
+          {QStringLiteral("VINCODIGO"), QString()},
           {QStringLiteral("TIPO_MOV"), QString()}},
-         false, "001|2234|45012-3|0|0|00|000000|0.0|000"},
+         false,
+         "001|2234|45012-3|0|0|00|000000|0.0|000"},
         {"fornecedor e mês", 5, "11111010100", {}, false, "12345678000199|03|2026"},
         {"6 de conta 35: órgão recebedor", 6, "35110000000", {}, false, "000002|1|1|05|000500|1.1000"},
         {"6 de conta 45: órgão concessor", 6, "45110000000", {}, false, "000003|1|1|05|000500|1.1000"},
@@ -752,7 +800,11 @@ TEST(ChaveDetalhamento, PorTagDaConta)
         {"bem: grupo e chapa", 15, "12310000000", {}, false, "00000000000000012345"},
         {"contrato pelo número", 16, "81110000000", {}, false, "00000000007/2026|00000000000/0000|01"},
         {"contrato pelo número do tribunal", 16, "81110000000", {}, true, "00000000045/2026|00000000000/0000|01"},
-        {"55 antes do movimento", 55, "11111010100", {{QStringLiteral("IE"), QStringLiteral("2")}}, false,
+        {"55 antes do movimento",
+         55,
+         "11111010100",
+         {{QStringLiteral("IE"), QStringLiteral("2")}},
+         false,
          "001|2234|45012-3|1|1|1|05|000500|1.1000|102|0"},
         {"55 do movimento", 55, "11111010100", {}, false, "001|2234|45012-3|1|1|1|05|000500|1.1000|1|12345678000199"},
         {"80 antes do movimento", 80, "11111010100", {{QStringLiteral("IE"), QStringLiteral("3")}}, false, "--"},
@@ -764,7 +816,8 @@ TEST(ChaveDetalhamento, PorTagDaConta)
         anexos::ColunasLedger l = base;
         for (const auto& m : c.muda)
             l.insert(m.first, m.second);
-        EXPECT_EQ(anexos::ChaveDetalhamento(c.tag, QString::fromLatin1(c.balco), l, c.contratoD), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(anexos::ChaveDetalhamento(c.tag, QString::fromLatin1(c.balco), l, c.contratoD),
+                  QString::fromLatin1(c.esperado));
     }
 }
 
@@ -781,17 +834,24 @@ TEST(Detalhamento, SaldosPorContaCorrenteConformeACarga)
         QList<QStringList> linhas;
     } casos[] = {
         // 1 January's opening entry makes the initial balance; the period runs from the 2nd
-        {"CARGA MENSAL", "01",
+        {"CARGA MENSAL",
+         "01",
          {{"11111010100", banco1, "1000", "0", "250", "750"}, {"11111010100", banco2, "0", "80", "0", "80"}}},
-        {"CARGA MENSAL", "03",
-         {{"11111010100", banco1, "750", "0", "0", "750"}, {"11111010100", banco2, "80", "0", "0", "80"},
+        {"CARGA MENSAL",
+         "03",
+         {{"11111010100", banco1, "750", "0", "0", "750"},
+          {"11111010100", banco2, "80", "0", "0", "80"},
           {"21881010100", "--", "0", "0", "500", "-500"}}},
         // closing entries only in December
-        {"CARGA MENSAL", "11",
-         {{"11111010100", banco1, "750", "0", "0", "750"}, {"11111010100", banco2, "80", "0", "0", "80"},
+        {"CARGA MENSAL",
+         "11",
+         {{"11111010100", banco1, "750", "0", "0", "750"},
+          {"11111010100", banco2, "80", "0", "0", "80"},
           {"21881010100", "--", "-500", "0", "0", "-500"}}},
-        {"CARGA MENSAL", "12",
-         {{"11111010100", banco1, "750", "0", "100", "650"}, {"11111010100", banco2, "80", "0", "0", "80"},
+        {"CARGA MENSAL",
+         "12",
+         {{"11111010100", banco1, "750", "0", "100", "650"},
+          {"11111010100", banco2, "80", "0", "0", "80"},
           {"21881010100", "--", "-500", "0", "0", "-500"}}},
         // the initial load: January's opening entries, whatever the month
         {"CARGA INICIAL", "", {{"11111010100", banco1, "0", "1000", "0", "1000"}}},
@@ -810,15 +870,16 @@ TEST(Detalhamento, SaldosPorContaCorrenteConformeACarga)
             EXPECT_EQ(cds.value(QStringLiteral("CONTACORRENTE")).toStringOrEmpty(), e[1]);
             const char* const campos[] = {"INICIAL", "DEBITO", "CREDITO", "FINAL"};
             for (int v = 0; v < 4; ++v)
-                EXPECT_EQ(cds.value(QString::fromLatin1(campos[v])).toDecimal(), Decimal::fromString(e[2 + v])) << campos[v] << " " << i;
+                EXPECT_EQ(cds.value(QString::fromLatin1(campos[v])).toDecimal(), Decimal::fromString(e[2 + v]))
+                    << campos[v] << " " << i;
         }
     }
     // the page: one group per account with its sums
     f.anexos->ImprimirDetalhamento(QStringLiteral("CARGA MENSAL"), QStringLiteral("01"), QStringLiteral("0001"),
                                    QStringLiteral("10000000000"), QStringLiteral("79999999999"));
     const QString p = umEspaco(textosPdf(f.pdf).join(u'\n'));
-    for (const char* t : {"DETALHAMENTO DA CONTA CONTABIL", "Exercício: 2026 Janeiro - ( CARGA MENSAL )", "BANCOS CONTA MOVIMENTO",
-                          "D/C: D", "F/P: F", "001|2234|45012-3", "1.000,00", "830,00"})
+    for (const char* t : {"DETALHAMENTO DA CONTA CONTABIL", "Exercício: 2026 Janeiro - ( CARGA MENSAL )",
+                          "BANCOS CONTA MOVIMENTO", "D/C: D", "F/P: F", "001|2234|45012-3", "1.000,00", "830,00"})
         EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << "\n" << p.toStdString();
 }
 
@@ -835,9 +896,9 @@ TEST_F(BaseAnexos, AnexoIResponsaveisDaParticaoAberta)
     // db/demo/exercicio/000_exercicio.sql: entity 1's mayor and accountant, entity 2's president
     anexos.ImprimirAnexoI(QStringLiteral("03"), QStringLiteral("1"));
     QString p = umEspaco(textosPdf(pdf).join(u'\n'));
-    for (const char* t : {"ANEXO I", "Cadastro dos Responsáveis", "Mês/Ano: 03/2026", "NOME JOÃO DA SILVA PRADO", "CARGO PREFEITO MUNICIPAL",
-                          "CPF 111.444.777-35", "PERÍODO CARGO/MANDATO Mandato 2025/2028", "NOME MARIA APARECIDA COSTA", "CARGO CONTADOR",
-                          "FILIAÇÃO", "E-MAIL"})
+    for (const char* t : {"ANEXO I", "Cadastro dos Responsáveis", "Mês/Ano: 03/2026", "NOME JOÃO DA SILVA PRADO",
+                          "CARGO PREFEITO MUNICIPAL", "CPF 111.444.777-35", "PERÍODO CARGO/MANDATO Mandato 2025/2028",
+                          "NOME MARIA APARECIDA COSTA", "CARGO CONTADOR", "FILIAÇÃO", "E-MAIL"})
         EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << "\n" << p.toStdString();
     for (const char* t : {"PESSOA DE OUTRA BASE", "ANTÔNIO PEREIRA LIMA"})
         EXPECT_FALSE(p.contains(QString::fromUtf8(t))) << t;

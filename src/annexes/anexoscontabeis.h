@@ -30,8 +30,8 @@ const MembroContabil* MembroContabilDe(const QString& romano);
 
 struct PedidoContabil
 {
-    int entidade = 0;           // 0: every entity
-    bool analiticas = false;    // annex II: only the financial accounts of the patrimonial group
+    int entidade = 0;        // 0: every entity
+    bool analiticas = false; // annex II: only the financial accounts of the patrimonial group
     // The partition condition of an alias (FiltraDB(alias, "AND")).
     std::function<QString(const QString& alias)> filtro;
 };
@@ -41,9 +41,9 @@ struct PedidoContabil
 QString ConsultaContabil(const QString& romano, const PedidoContabil& pedido);
 
 // The columns of the trial balances' totals, one per money column ("TOT" + column).
-inline constexpr const char* kValoresBalancete[] = {"SALDOINICIALDEBITO", "SALDOINICIALCREDITO", "DEBITOMES",
-                                                   "DEBITOATE",          "CREDITOMES",          "CREDITOATE",
-                                                   "SALDOFINALDEBITO",   "SALDOFINALCREDITO"};
+inline constexpr const char* kValoresBalancete[]
+    = {"SALDOINICIALDEBITO", "SALDOINICIALCREDITO", "DEBITOMES",        "DEBITOATE",
+       "CREDITOMES",         "CREDITOATE",          "SALDOFINALDEBITO", "SALDOFINALCREDITO"};
 
 // Annexes II and III: fills the TOT* columns of each row with what the row adds to the totals.
 // The accounts of the listing are a tree, so the totals add each class row ("10000" .. "80000")

@@ -61,7 +61,8 @@ protected:
                 doc.load(&b);
                 for (int i = 0; i < doc.pageCount(); ++i)
                     doc.render(i, QSize(1684, 1190))
-                        .save(qEnvironmentVariable("ORVEK_ANEXO_PDF") + r.nome() + u'-' + QString::number(i + 1) + QStringLiteral(".png"));
+                        .save(qEnvironmentVariable("ORVEK_ANEXO_PDF") + r.nome() + u'-' + QString::number(i + 1)
+                              + QStringLiteral(".png"));
             }
         };
         dm = std::make_unique<TdmAnexos>(c);
@@ -81,16 +82,16 @@ protected:
     int visualizacoes = 0;
 };
 
-const QStringList kCamposBalancete{QStringLiteral("CONTA"),           QStringLiteral("SALDOINICIALDEBITO"),
-                                   QStringLiteral("SALDOINICIALCREDITO"), QStringLiteral("DEBITOMES"),
-                                   QStringLiteral("DEBITOATE"),       QStringLiteral("CREDITOMES"),
-                                   QStringLiteral("CREDITOATE"),      QStringLiteral("SALDOFINALDEBITO"),
-                                   QStringLiteral("SALDOFINALCREDITO")};
+const QStringList kCamposBalancete{
+    QStringLiteral("CONTA"),      QStringLiteral("SALDOINICIALDEBITO"), QStringLiteral("SALDOINICIALCREDITO"),
+    QStringLiteral("DEBITOMES"),  QStringLiteral("DEBITOATE"),          QStringLiteral("CREDITOMES"),
+    QStringLiteral("CREDITOATE"), QStringLiteral("SALDOFINALDEBITO"),   QStringLiteral("SALDOFINALCREDITO")};
 
 // The eight totals as the module keeps them, in the order of the columns.
 QList<double> totais(const TdmAnexos& a)
 {
-    return {a.TotAntDeb, a.TotAntCre, a.TotMovDebMes, a.TotMovDebAte, a.TotMovCreMes, a.TotMovCreAte, a.TotSalDeb, a.TotSalCre};
+    return {a.TotAntDeb,    a.TotAntCre,    a.TotMovDebMes, a.TotMovDebAte,
+            a.TotMovCreMes, a.TotMovCreAte, a.TotSalDeb,    a.TotSalCre};
 }
 
 } // namespace
@@ -119,9 +120,10 @@ TEST_F(AnexosContabeis, BalanceteFinanceiroDoMesComOAcumuladoESomaCadaClasseUmaV
 
     const QStringList paginas = anexos::teste::PaginasPdf(pdf);
     ASSERT_EQ(paginas.size(), 1);
-    for (const char* t : {"ANEXO II", "Balancete de Verificação do Sistema Financeiro", "Mês/Ano: 03/2026", "Sintéticas do Sistema",
-                          "Financeiro", "Saldo do Mês Anterior (R$)", "Até o Mês", "02/04/2026 09:00:00", "Página 1 de 1", "SOMA:",
-                          "TOTAL GERAL: 5.171.300,00 5.175.000,00 7.370,00 8.870,00 4.350,00 4.550,00 5.173.650,00 5.174.330,00"})
+    for (const char* t :
+         {"ANEXO II", "Balancete de Verificação do Sistema Financeiro", "Mês/Ano: 03/2026", "Sintéticas do Sistema",
+          "Financeiro", "Saldo do Mês Anterior (R$)", "Até o Mês", "02/04/2026 09:00:00", "Página 1 de 1",
+          "SOMA:", "TOTAL GERAL: 5.171.300,00 5.175.000,00 7.370,00 8.870,00 4.350,00 4.550,00 5.173.650,00 5.174.330,00"})
         EXPECT_TRUE(paginas[0].contains(QString::fromUtf8(t))) << t << "\n" << paginas[0].toStdString();
 }
 
@@ -155,7 +157,8 @@ TEST_F(AnexosContabeis, BalanceteOrcamentarioSoDoGrupoOSomaCadaClasseUmaVez)
     const QString p = anexos::teste::PaginasPdf(pdf).join(u' ');
     EXPECT_TRUE(p.contains(QStringLiteral("Balancete de Verificação do Sistema Orçamentário")));
     EXPECT_TRUE(p.contains(QStringLiteral("Orçamentário")));
-    EXPECT_TRUE(p.contains(QStringLiteral("TOTAL GERAL: 5.000.000,00 5.000.000,00 3.320,00 3.320,00 0,00 0,00 5.000.000,00 4.996.680,00")))
+    EXPECT_TRUE(p.contains(
+        QStringLiteral("TOTAL GERAL: 5.000.000,00 5.000.000,00 3.320,00 3.320,00 0,00 0,00 5.000.000,00 4.996.680,00")))
         << p.toStdString();
 }
 
@@ -183,11 +186,13 @@ struct CasoMembro
     QStringList textosPdf; // besides the rows: titles, captions, totals
 };
 
-void PrintTo(const CasoMembro& c, std::ostream* os) { *os << c.romano << "/" << c.entidade; }
+void PrintTo(const CasoMembro& c, std::ostream* os)
+{
+    *os << c.romano << "/" << c.entidade;
+}
 
 class MembrosContabeis : public AnexosContabeis, public ::testing::WithParamInterface<CasoMembro>
-{
-};
+{};
 
 } // namespace
 
@@ -223,41 +228,59 @@ INSTANTIATE_TEST_SUITE_P(
     Anexos, MembrosContabeis,
     ::testing::Values(
         // transfers granted: one line per commitment of the extra-budgetary 3237 allocations
-        CasoMembro{"IV", "1", {"DATAE", "ENTIDADE", "VALOR", "FINALIDADE", "FUNDAMENTO"},
+        CasoMembro{"IV",
+                   "1",
+                   {"DATAE", "ENTIDADE", "VALOR", "FINALIDADE", "FUNDAMENTO"},
                    {"05/03/2026|CAMARA MUNICIPAL DE CHAPADA|10000.00|REPASSE FINANCEIRO CONCEDIDO|LEI MUNICIPAL 1.234/2025",
                     "05/03/2026|CAMARA MUNICIPAL DE CHAPADA|2500.50|REPASSE FINANCEIRO CONCEDIDO|LEI MUNICIPAL 1.234/2025"},
-                   {"Demonstrativo Analítico das Ocorrências Mensais Relativas aos Repasses Concedidos", "Entidade Beneficiária",
-                    "Fundamento Legal", "Total: 12.500,50"}},
-        CasoMembro{"IV", "0", {"DATAE", "VALOR"},
-                   {"05/03/2026|10000.00", "05/03/2026|2500.50", "20/03/2026|700.00"}, {"Total: 13.200,50"}},
+                   {"Demonstrativo Analítico das Ocorrências Mensais Relativas aos Repasses Concedidos",
+                    "Entidade Beneficiária", "Fundamento Legal", "Total: 12.500,50"}},
+        CasoMembro{"IV",
+                   "0",
+                   {"DATAE", "VALOR"},
+                   {"05/03/2026|10000.00", "05/03/2026|2500.50", "20/03/2026|700.00"},
+                   {"Total: 13.200,50"}},
         // transfers received: the day's entries of one history added, the destination entity
-        CasoMembro{"V", "1", {"DTLAN", "ENTIDADE", "VALOR", "FINALIDADE", "FUNDAMENTO"},
+        CasoMembro{"V",
+                   "1",
+                   {"DTLAN", "ENTIDADE", "VALOR", "FINALIDADE", "FUNDAMENTO"},
                    {"10/03/2026|CAMARA MUNICIPAL|3500.00|REPASSE FINANCEIRO RECEBIDO|DUODECIMO DE MARCO"},
                    {"Demonstrativo Analítico dos Repasses Recebidos", "3.500,00"}},
         // withholdings: only the accounts of this partition's extra-budgetary cards
-        CasoMembro{"VI", "1", {"IDENTIFICACAO", "SALDO_INICIAL", "RETENCOES", "RECOLHIMENTOS", "SALDO_FINAL"},
+        CasoMembro{"VI",
+                   "1",
+                   {"IDENTIFICACAO", "SALDO_INICIAL", "RETENCOES", "RECOLHIMENTOS", "SALDO_FINAL"},
                    {"21881010100 - CONSIGNACOES|-5000.00|300.00|0.00|-5300.00"},
                    {"Relativas a Receitas e Despesas Extra-Orçamentárias", "Retenções no Mês (R$)",
                     "TOTAIS: -5.000,00 300,00 0,00 -5.300,00"}},
         // advances: not element 14 nor 36.46; the account due by the month's last day
-        CasoMembro{"IX", "1", {"NEMPG", "DATA_EMPENHO", "BENEFICIARIO", "ELEMENTO_DESPESA", "VALOR", "DATA_RECEBIMENTO", "PRAZO"},
+        CasoMembro{"IX",
+                   "1",
+                   {"NEMPG", "DATA_EMPENHO", "BENEFICIARIO", "ELEMENTO_DESPESA", "VALOR", "DATA_RECEBIMENTO", "PRAZO"},
                    {"45|12/03/2026|JOSE RIBEIRO DA COSTA|3.3.90.30.01|1200.00|12/03/2026|31/03/2026",
                     "48|13/03/2026|JOSE RIBEIRO DA COSTA|3.3.90.36.01|250.00|13/03/2026|31/03/2026"},
                    {"Relativas a Adiantamentos Concedidos", "000045", "Prazo Prestação de Dadire"}},
         CasoMembro{"IX", "2", {"NEMPG"}, {}, {"Mês/Ano: 03/2026"}},
         // per diems: a request paid twice prints once; the last arrival's destination
-        CasoMembro{"X", "1", {"NEMPG", "DATA_EMPENHO", "VALOR", "BENEFICIARIO", "DESTINO", "MOTIVO", "DATASAIDA", "DATARETORNO", "DIARIAS"},
-                   {"50|20/03/2026|360.00|JOSE RIBEIRO DA COSTA|CHAPADA DOS GUIMARAES|CAPACITACAO DE PROFESSORES EM CUIABA|21/03/2026|"
-                    "22/03/2026|2.00",
-                    "51|25/03/2026|0.00|JOSE RIBEIRO DA COSTA|CUIABA|REUNIAO NA SECRETARIA DE ESTADO|26/03/2026|26/03/2026|"},
-                   {"Relativas a Diárias Concedidas", "Período Viagem", "21/03/2026 à 22/03/2026", "2,0"}},
+        CasoMembro{
+            "X",
+            "1",
+            {"NEMPG", "DATA_EMPENHO", "VALOR", "BENEFICIARIO", "DESTINO", "MOTIVO", "DATASAIDA", "DATARETORNO", "DIARIAS"},
+            {"50|20/03/2026|360.00|JOSE RIBEIRO DA COSTA|CHAPADA DOS GUIMARAES|CAPACITACAO DE PROFESSORES EM CUIABA|21/03/2026|"
+             "22/03/2026|2.00",
+             "51|25/03/2026|0.00|JOSE RIBEIRO DA COSTA|CUIABA|REUNIAO NA SECRETARIA DE ESTADO|26/03/2026|26/03/2026|"},
+            {"Relativas a Diárias Concedidas", "Período Viagem", "21/03/2026 à 22/03/2026", "2,0"}},
         // agreement amendments: the first of the agreement's commitments
-        CasoMembro{"XXI", "1", {"TIPO", "NUMCONV", "IDENT", "MOTIVO", "VIGENCIA", "VALOR", "NEMPG"},
+        CasoMembro{"XXI",
+                   "1",
+                   {"TIPO", "NUMCONV", "IDENT", "MOTIVO", "VIGENCIA", "VALOR", "NEMPG"},
                    {"Aditamento n.º 01|000012|SAUDE|PRORROGACAO DO PRAZO E ACRESCIMO DE VALOR|15/03/2026|15000.00|77"},
                    {"Relativas a Alterações de Convênios", "Aditamento n.º 01", "15.000,00", "000077"}},
         CasoMembro{"XXI", "0", {"NUMCONV", "NEMPG"}, {"000012|77", "000015|"}, {}},
         // agreement transfers: granted and received of one day on two lines
-        CasoMembro{"XXII", "1", {"NUMCONV", "NOME", "VALOR_CONCEDIDO", "VALOR_RECEBIDO", "DATAE"},
+        CasoMembro{"XXII",
+                   "1",
+                   {"NUMCONV", "NOME", "VALOR_CONCEDIDO", "VALOR_RECEBIDO", "DATAE"},
                    {"000012|SAUDE|1500.00|0.00|08/03/2026", "000012|SAUDE|0.00|2000.00|08/03/2026"},
                    {"Transfêrencias de Convênios - Recebidas e Concedidas", "Valor Transferência Concedida R$", "1.500,00",
                     "2.000,00"}}));
@@ -318,11 +341,13 @@ TEST(AnexosContabeisDemo, CadaMembroTemLinhasDaPrefeituraEmMarco)
         EXPECT_GT(dm.cdsAnexoContabil(QString::fromLatin1(romano)).recordCount(), 0);
     }
     // March's advance to the school kitchens and the per diem of the council meeting in Cuiabá
-    EXPECT_EQ(anexos::teste::Linhas(dm.cdsAnexoContabil(QStringLiteral("IX")),
-                                    {"NEMPG", "DATA_EMPENHO", "BENEFICIARIO", "ELEMENTO_DESPESA", "VALOR", "DATA_RECEBIMENTO", "PRAZO"}),
+    EXPECT_EQ(anexos::teste::Linhas(
+                  dm.cdsAnexoContabil(QStringLiteral("IX")),
+                  {"NEMPG", "DATA_EMPENHO", "BENEFICIARIO", "ELEMENTO_DESPESA", "VALOR", "DATA_RECEBIMENTO", "PRAZO"}),
               QStringList{QStringLiteral("375|11/03/2026|ANA PAULA DE SOUZA|3.3.90.30.07|800.00|11/03/2026|31/03/2026")});
-    EXPECT_EQ(anexos::teste::Linhas(dm.cdsAnexoContabil(QStringLiteral("X")), {"NEMPG", "DATA_EMPENHO", "VALOR", "BENEFICIARIO", "DESTINO",
-                                                                               "MOTIVO", "DATASAIDA", "DATARETORNO", "DIARIAS"}),
+    EXPECT_EQ(anexos::teste::Linhas(dm.cdsAnexoContabil(QStringLiteral("X")),
+                                    {"NEMPG", "DATA_EMPENHO", "VALOR", "BENEFICIARIO", "DESTINO", "MOTIVO", "DATASAIDA",
+                                     "DATARETORNO", "DIARIAS"}),
               QStringList{QStringLiteral("376|16/03/2026|540.00|ANA PAULA DE SOUZA|CHAPADA DOS GUIMARÃES|REUNIÃO DO CONSELHO "
                                          "ESTADUAL DE EDUCAÇÃO SOBRE A MERENDA ESCOLAR|18/03/2026|20/03/2026|3.00")});
 }

@@ -64,7 +64,8 @@ const QHash<int, QString>& textosModalidade()
             {"45", "Pregão eletrônico para obras, serviços, bens e insumos para enfrentamento do COVID19"},
             {"46", "Pregão presencial para obras, serviços, bens e insumos para enfrentamento do COVID19"},
             {"47", "Chamamento Público para obras, serviços, bens e insumos para enfrentamento do COVID19"},
-            {"48", "Adesão à ata de registro de preço (carona) decorrente de licitação disciplinada pelo Regime Diferenciado de Contratação"},
+            {"48",
+             "Adesão à ata de registro de preço (carona) decorrente de licitação disciplinada pelo Regime Diferenciado de Contratação"},
             {"49", "Concorrência para Concessão Comum"},
             {"50", "Diálogo Competitivo para Concessão Comum"},
             {"51", "Diálogo competitivo (Contratação de PPP) Lei n. 11079/2004"},
@@ -143,7 +144,8 @@ PeriodoAnexo PeriodoDoSpan(int ano, int mesAtual, const QString& MesAte)
 QString RotuloPeriodo(const PeriodoAnexo& p)
 {
     auto mesAno = [](const QDate& d) -> QString {
-        return QStringLiteral("Mês/Ano: ") + QString::number(d.month()).rightJustified(2, u'0') + u'/' + QString::number(d.year());
+        return QStringLiteral("Mês/Ano: ") + QString::number(d.month()).rightJustified(2, u'0') + u'/'
+               + QString::number(d.year());
     };
     if (p.de.month() == p.ate.month())
         return mesAno(p.de);
@@ -169,8 +171,8 @@ QString ContratoOriginalXIX(const QString& chave)
     return i < 0 ? QString() : chave.mid(i + kBrancosXIX.size()).trimmed();
 }
 
-Grupo& AgrupaAnexo(LayoutRelatorio& l, const QString& nomeGrupo, const QString& campoGrupo, const QStringList& camposCabecalho,
-                   bool repetePrimeira)
+Grupo& AgrupaAnexo(LayoutRelatorio& l, const QString& nomeGrupo, const QString& campoGrupo,
+                   const QStringList& camposCabecalho, bool repetePrimeira)
 {
     Banda* d = l.banda(TipoBanda::Detalhe);
     Grupo g;
@@ -255,21 +257,24 @@ void AbreAnexoXVI(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
 {
     const QString ordem = ordemPublicacoes(cds);
     const QString modalidade = p.numeracaoManual
-        ? QStringLiteral("COALESCE(A.LICIT, '') || ' - ' || COALESCE(A.PROCLIC, '') || ' NRO:' || "
-                         "COALESCE(A.ESPECIETCE_NRO, CAST(A.NUMPRO AS VARCHAR(12)), '')")
-        : QStringLiteral("COALESCE(A.LICIT, '') || ' - ' || COALESCE(A.PROCLIC, '')");
+                                   ? QStringLiteral("COALESCE(A.LICIT, '') || ' - ' || COALESCE(A.PROCLIC, '') || ' NRO:' || "
+                                                    "COALESCE(A.ESPECIETCE_NRO, CAST(A.NUMPRO AS VARCHAR(12)), '')")
+                                   : QStringLiteral("COALESCE(A.LICIT, '') || ' - ' || COALESCE(A.PROCLIC, '')");
     // the earliest publication of the bid gives the notice date and the outlet
-    QString sql = QStringLiteral("SELECT CAST(") + modalidade
-        + QStringLiteral(
-              " AS VARCHAR(100)) AS MODALIDADE, A.ESPECIETCE, CAST(NULL AS VARCHAR(200)) AS MODALIDADETCE, "
-              "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = A.NUMLIC AND P.DB IS NOT DISTINCT FROM A.DB "
-              "ORDER BY %1) AS DTPUB, "
-              "(SELECT FIRST 1 P.NOMPUBL FROM PUBLICLIC P WHERE P.NUMLIC = A.NUMLIC AND P.DB IS NOT DISTINCT FROM A.DB "
-              "ORDER BY %1) AS TIPOPUBL, "
-              "A.DISCR, A.DTREAL, CAST(A.DATAE AS DATE) AS DATAE, A.NUMLIC "
-              "FROM CADLIC A WHERE CAST(A.DATAE AS DATE) BETWEEN :DE AND :ATE").arg(ordem);
+    QString sql
+        = QStringLiteral("SELECT CAST(") + modalidade
+          + QStringLiteral(
+                " AS VARCHAR(100)) AS MODALIDADE, A.ESPECIETCE, CAST(NULL AS VARCHAR(200)) AS MODALIDADETCE, "
+                "(SELECT FIRST 1 P.DTPUB FROM PUBLICLIC P WHERE P.NUMLIC = A.NUMLIC AND P.DB IS NOT DISTINCT FROM A.DB "
+                "ORDER BY %1) AS DTPUB, "
+                "(SELECT FIRST 1 P.NOMPUBL FROM PUBLICLIC P WHERE P.NUMLIC = A.NUMLIC AND P.DB IS NOT DISTINCT FROM A.DB "
+                "ORDER BY %1) AS TIPOPUBL, "
+                "A.DISCR, A.DTREAL, CAST(A.DATAE AS DATE) AS DATAE, A.NUMLIC "
+                "FROM CADLIC A WHERE CAST(A.DATAE AS DATE) BETWEEN :DE AND :ATE")
+                .arg(ordem);
     // bids without an entity belong to every entity
-    abre(cds, sql, p, QStringLiteral("(A.EMPRESA = :EMPRESA OR A.EMPRESA IS NULL)"), QStringLiteral("ORDER BY 1, A.DATAE, A.NUMLIC"));
+    abre(cds, sql, p, QStringLiteral("(A.EMPRESA = :EMPRESA OR A.EMPRESA IS NULL)"),
+         QStringLiteral("ORDER BY 1, A.DATAE, A.NUMLIC"));
     for (int i = 0; i < cds.recordCount(); ++i) {
         cds.setRecNo(i);
         const QString texto = TextoModalidadeTCE(cds.value(QStringLiteral("ESPECIETCE")).toStringOrEmpty());
@@ -288,8 +293,10 @@ LayoutRelatorio LayoutAnexoXVI()
     LayoutRelatorio l = LayoutAnexo(
         {QStringLiteral("XVI"), 16},
         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais relativas aos Procedimentos Licitatórios Abertos")},
-        {col("Modalidade e Nº Procedimento", "MODALIDADE", 85), col("Data Publ. Edital\nData Realização", "DTPUB", 26, kData, Qt::AlignHCenter),
-         col("Veículo Comunicação", "TIPOPUBL", 55, {}, Qt::AlignLeft, true), col("Objeto", "DISCR", 118.3, {}, Qt::AlignLeft, true)},
+        {col("Modalidade e Nº Procedimento", "MODALIDADE", 85),
+         col("Data Publ. Edital\nData Realização", "DTPUB", 26, kData, Qt::AlignHCenter),
+         col("Veículo Comunicação", "TIPOPUBL", 55, {}, Qt::AlignLeft, true),
+         col("Objeto", "DISCR", 118.3, {}, Qt::AlignLeft, true)},
         QStringLiteral("anexoXVI"));
     AgrupaAnexo(l, QStringLiteral("ppGroupHeaderBand1"), QStringLiteral("MODALIDADE"), {QStringLiteral("MODALIDADE")}, false);
     EmpilhaCampo(l, QStringLiteral("MODALIDADE"), QStringLiteral("MODALIDADETCE"), true);
@@ -322,9 +329,10 @@ LayoutRelatorio LayoutAnexoXVII()
     LayoutRelatorio l = LayoutAnexo(
         {QStringLiteral("XVII"), 17},
         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas aos Procedimentos Licitatórios Homologados")},
-        {col("Modalidade e N.º Procedimento", "MODALIDADE", 60, {}, Qt::AlignLeft, true), col("Data Homologação", "DTHOM", 22, kData, Qt::AlignHCenter),
-         col("Objeto", "OBJETO", 82, {}, Qt::AlignLeft, true), col("CNPJ/Identificação Participantes", "INSMF", 64),
-         col("Vencedor", "VENCEDOR", 16, {}, Qt::AlignHCenter), col("Valor Proposta Vencedora (R$)", "VALOR_VENCEDOR", 40.3, kValor, Qt::AlignRight)},
+        {col("Modalidade e N.º Procedimento", "MODALIDADE", 60, {}, Qt::AlignLeft, true),
+         col("Data Homologação", "DTHOM", 22, kData, Qt::AlignHCenter), col("Objeto", "OBJETO", 82, {}, Qt::AlignLeft, true),
+         col("CNPJ/Identificação Participantes", "INSMF", 64), col("Vencedor", "VENCEDOR", 16, {}, Qt::AlignHCenter),
+         col("Valor Proposta Vencedora (R$)", "VALOR_VENCEDOR", 40.3, kValor, Qt::AlignRight)},
         QStringLiteral("anexoXVII"));
     // the bid and its first winner in the header, the further suppliers in the detail
     AgrupaComPrimeiraLinha(l, kCabecalhoGrupoXVII, kDetalheXVII, QStringLiteral("MODALIDADE"),
@@ -337,17 +345,16 @@ LayoutRelatorio LayoutAnexoXVII()
 
 void AbreAnexoXVIII(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
 {
-    QString sql = QStringLiteral(
-        "SELECT DISTINCT A.CODIGO AS CONTRATO, A.DTASSI AS DATA_CONTRATO, C.NOME AS CREDOR, A.OBJETI AS OBJETO, "
-        "A.VALCON AS VALOR, A.VIGENF AS VIGENCIA, ")
-        + QLatin1String(kEmpenhoAno)
-        + QStringLiteral(
-              " AS EMPENHO, B.VADEM AS VALOR_EMPENHO, D.PROCLIC AS NUMERO_LICITACAO, B.CONVENIO, B.NEMPG "
-              "FROM CONTRATOS A "
-              "LEFT JOIN DESPES B ON B.CONTRATO = A.CODIGO AND B.DB IS NOT DISTINCT FROM A.DB "
-              "LEFT JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB IS NOT DISTINCT FROM A.DB "
-              "LEFT JOIN CADLICITACAO D ON D.NUMLIC = A.FK_CADLICITACAO "
-              "WHERE A.DTASSI BETWEEN :DE AND :ATE");
+    QString sql
+        = QStringLiteral("SELECT DISTINCT A.CODIGO AS CONTRATO, A.DTASSI AS DATA_CONTRATO, C.NOME AS CREDOR, A.OBJETI AS OBJETO, "
+                         "A.VALCON AS VALOR, A.VIGENF AS VIGENCIA, ")
+          + QLatin1String(kEmpenhoAno)
+          + QStringLiteral(" AS EMPENHO, B.VADEM AS VALOR_EMPENHO, D.PROCLIC AS NUMERO_LICITACAO, B.CONVENIO, B.NEMPG "
+                           "FROM CONTRATOS A "
+                           "LEFT JOIN DESPES B ON B.CONTRATO = A.CODIGO AND B.DB IS NOT DISTINCT FROM A.DB "
+                           "LEFT JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB IS NOT DISTINCT FROM A.DB "
+                           "LEFT JOIN CADLICITACAO D ON D.NUMLIC = A.FK_CADLICITACAO "
+                           "WHERE A.DTASSI BETWEEN :DE AND :ATE");
     abre(cds, sql, p, QStringLiteral("A.EMPRESA = :EMPRESA"), QStringLiteral("ORDER BY 1, 11, 7"));
 }
 
@@ -356,9 +363,10 @@ LayoutRelatorio LayoutAnexoXVIII()
     LayoutRelatorio l = LayoutAnexo(
         {QStringLiteral("XVIII"), 18},
         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Contratos e Instrumentos Congêneres")},
-        {col("Nº Contrato", "CONTRATO", 24), col("Data", "DATA_CONTRATO", 18, kData, Qt::AlignHCenter), col("Credor\nObjeto", "CREDOR", 84),
-         col("Valor Contrato R$", "VALOR", 26, kValor, Qt::AlignRight), col("Data Vig.", "VIGENCIA", 18, kData, Qt::AlignHCenter),
-         col("N.º NE/ANO", "EMPENHO", 24, {}, Qt::AlignHCenter), col("Valor NE (R$)", "VALOR_EMPENHO", 26, kValor, Qt::AlignRight),
+        {col("Nº Contrato", "CONTRATO", 24), col("Data", "DATA_CONTRATO", 18, kData, Qt::AlignHCenter),
+         col("Credor\nObjeto", "CREDOR", 84), col("Valor Contrato R$", "VALOR", 26, kValor, Qt::AlignRight),
+         col("Data Vig.", "VIGENCIA", 18, kData, Qt::AlignHCenter), col("N.º NE/ANO", "EMPENHO", 24, {}, Qt::AlignHCenter),
+         col("Valor NE (R$)", "VALOR_EMPENHO", 26, kValor, Qt::AlignRight),
          col("Proc. Licit.", "NUMERO_LICITACAO", 24, {}, Qt::AlignHCenter),
          col("Nº Convênio", "CONVENIO", 40.3, QStringLiteral("#000000"), Qt::AlignHCenter)},
         QStringLiteral("anexoXVIII"));
@@ -374,35 +382,35 @@ LayoutRelatorio LayoutAnexoXVIII()
 
 void AbreAnexoXIX(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
 {
-    QString sql = QStringLiteral(
-        "SELECT DISTINCT F.INSMF, F.NOME, "
-        "CAST('ADITAMENTO Nº ' || COALESCE(A.TERMO, '') || '")
-        + kBrancosXIX
-        + QStringLiteral(
-              "' || COALESCE(A.CONTRATO, '') AS VARCHAR(100)) AS CHAVE, "
-              "CAST(SUBSTRING(A.DESCRICAO FROM 1 FOR 4000) AS VARCHAR(4000)) AS MOTIVO, A.DTLAN AS VIGENCIADE, "
-              "A.DATAENCERRAMENTO AS VIGENCIAATE, A.VALOR, ")
-        + QLatin1String(kEmpenhoAno)
-        + QStringLiteral(
-              " AS EMPENHO, B.NEMPG "
-              "FROM CONTRATOSADITAMENTO A "
-              "JOIN CONTRATOS C ON C.PK_CONTRATOS = A.FK_CONTRATOS "
-              "LEFT JOIN DESPES B ON B.CONTRATO = A.CONTRATO AND B.DB IS NOT DISTINCT FROM A.DB "
-              "LEFT JOIN DESFOR F ON F.PK_DESFOR = C.FK_CODIF "
-              "WHERE A.DTLAN BETWEEN :DE AND :ATE");
+    QString sql
+        = QStringLiteral("SELECT DISTINCT F.INSMF, F.NOME, "
+                         "CAST('ADITAMENTO Nº ' || COALESCE(A.TERMO, '') || '")
+          + kBrancosXIX
+          + QStringLiteral("' || COALESCE(A.CONTRATO, '') AS VARCHAR(100)) AS CHAVE, "
+                           "CAST(SUBSTRING(A.DESCRICAO FROM 1 FOR 4000) AS VARCHAR(4000)) AS MOTIVO, A.DTLAN AS VIGENCIADE, "
+                           "A.DATAENCERRAMENTO AS VIGENCIAATE, A.VALOR, ")
+          + QLatin1String(kEmpenhoAno)
+          + QStringLiteral(" AS EMPENHO, B.NEMPG "
+                           "FROM CONTRATOSADITAMENTO A "
+                           "JOIN CONTRATOS C ON C.PK_CONTRATOS = A.FK_CONTRATOS "
+                           "LEFT JOIN DESPES B ON B.CONTRATO = A.CONTRATO AND B.DB IS NOT DISTINCT FROM A.DB "
+                           "LEFT JOIN DESFOR F ON F.PK_DESFOR = C.FK_CODIF "
+                           "WHERE A.DTLAN BETWEEN :DE AND :ATE");
     abre(cds, sql, p, QStringLiteral("C.EMPRESA = :EMPRESA"), QStringLiteral("ORDER BY 3, 5, 9"));
 }
 
 LayoutRelatorio LayoutAnexoXIX()
 {
-    LayoutRelatorio l = LayoutAnexo(
-        {QStringLiteral("XIX"), 19},
-        {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações Contratuais")},
-        {col("Tipo Alteração/N.º", "CHAVE", 40), col("N.º Contrato Original", "CHAVE", 28, {}, Qt::AlignHCenter),
-         col("Motivo Alteração", "MOTIVO", 70, {}, Qt::AlignLeft, true), col("Vigência\nDe:", "VIGENCIADE", 19, kData, Qt::AlignHCenter),
-         col("Vigência\nAté:", "VIGENCIAATE", 19, kData, Qt::AlignHCenter), col("Valor R$", "VALOR", 26, kValor, Qt::AlignRight),
-         col("Fornecedor", "INSMF", 58.3), col("N.º NE", "EMPENHO", 24, {}, Qt::AlignHCenter)},
-        QStringLiteral("anexoXIX"));
+    LayoutRelatorio l
+        = LayoutAnexo({QStringLiteral("XIX"), 19},
+                      {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações Contratuais")},
+                      {col("Tipo Alteração/N.º", "CHAVE", 40), col("N.º Contrato Original", "CHAVE", 28, {}, Qt::AlignHCenter),
+                       col("Motivo Alteração", "MOTIVO", 70, {}, Qt::AlignLeft, true),
+                       col("Vigência\nDe:", "VIGENCIADE", 19, kData, Qt::AlignHCenter),
+                       col("Vigência\nAté:", "VIGENCIAATE", 19, kData, Qt::AlignHCenter),
+                       col("Valor R$", "VALOR", 26, kValor, Qt::AlignRight), col("Fornecedor", "INSMF", 58.3),
+                       col("N.º NE", "EMPENHO", 24, {}, Qt::AlignHCenter)},
+                      QStringLiteral("anexoXIX"));
     // both key columns print CHAVE: each takes its half
     Banda* d = l.banda(TipoBanda::Detalhe);
     int n = 0;
@@ -410,8 +418,8 @@ LayoutRelatorio LayoutAnexoXIX()
         if (e.campo == QLatin1String("CHAVE"))
             e.nome = n++ == 0 ? QStringLiteral("ppTipoAlteracaoXIX") : QStringLiteral("ppContratoOriginalXIX");
     AgrupaAnexo(l, QStringLiteral("ppGroupHeaderBand9"), QStringLiteral("CHAVE"),
-                {QStringLiteral("CHAVE"), QStringLiteral("MOTIVO"), QStringLiteral("VIGENCIADE"), QStringLiteral("VIGENCIAATE"),
-                 QStringLiteral("VALOR"), QStringLiteral("INSMF")},
+                {QStringLiteral("CHAVE"), QStringLiteral("MOTIVO"), QStringLiteral("VIGENCIADE"),
+                 QStringLiteral("VIGENCIAATE"), QStringLiteral("VALOR"), QStringLiteral("INSMF")},
                 false);
     EmpilhaCampo(l, QStringLiteral("INSMF"), QStringLiteral("NOME"));
     return l;

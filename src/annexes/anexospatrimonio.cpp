@@ -11,16 +11,14 @@ namespace {
 
 // The letters of ORIG_PAT with their own text; "C" (purchase) and every other value print as
 // "COMPRA".
-const char* const kFormas[][2] = {{"D", "DOAÇÃO"},         {"F", "FAB. PRÓPRIA"},   {"P", "PERMUTA"},
-                                  {"O", "COMODATO"},       {"S", "DESAPROPRIAÇÃO"}, {"U", "USUCAPIÃO"},
-                                  {"L", "LOCAÇÃO"},        {"E", "EMPRÉSTIMO"},     {"M", "DESMEMBRAMENTO"},
-                                  {"I", "OUTRAS INCORPORAÇÕES"}};
+const char* const kFormas[][2] = {
+    {"D", "DOAÇÃO"},    {"F", "FAB. PRÓPRIA"}, {"P", "PERMUTA"},    {"O", "COMODATO"},       {"S", "DESAPROPRIAÇÃO"},
+    {"U", "USUCAPIÃO"}, {"L", "LOCAÇÃO"},      {"E", "EMPRÉSTIMO"}, {"M", "DESMEMBRAMENTO"}, {"I", "OUTRAS INCORPORAÇÕES"}};
 
-const char* const kJuncaoBem =
-    "FROM PT_MOVBEM A "
-    "JOIN PT_CADPAT B ON B.CODIGO_PAT = A.CODIGO_PAT_MOV AND B.DB IS NOT DISTINCT FROM A.DB "
-    "JOIN PT_CADPATS C ON C.CODIGO_SET = B.CODIGO_SET_ATU_PAT AND C.DB IS NOT DISTINCT FROM B.DB "
-    "JOIN PT_CADPATD D ON D.CODIGO_DES = C.CODIGO_DES_SET AND D.DB IS NOT DISTINCT FROM C.DB ";
+const char* const kJuncaoBem = "FROM PT_MOVBEM A "
+                               "JOIN PT_CADPAT B ON B.CODIGO_PAT = A.CODIGO_PAT_MOV AND B.DB IS NOT DISTINCT FROM A.DB "
+                               "JOIN PT_CADPATS C ON C.CODIGO_SET = B.CODIGO_SET_ATU_PAT AND C.DB IS NOT DISTINCT FROM B.DB "
+                               "JOIN PT_CADPATD D ON D.CODIGO_DES = C.CODIGO_DES_SET AND D.DB IS NOT DISTINCT FROM C.DB ";
 
 const char* const kRegistro = "CAST(COALESCE(B.CODIGO_GRU_PAT, '') || '/' || COALESCE(B.CHAPA_PAT, '') AS VARCHAR(40)) AS REG";
 
@@ -107,16 +105,18 @@ void AbreAnexoXXVI(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p, const 
     }
     QString forma = QStringLiteral("CASE UPPER(B.ORIG_PAT)");
     for (const auto& f : kFormas)
-        forma += QStringLiteral(" WHEN '") + QLatin1String(f[0]) + QStringLiteral("' THEN '") + QString::fromUtf8(f[1]) + u'\'';
+        forma
+            += QStringLiteral(" WHEN '") + QLatin1String(f[0]) + QStringLiteral("' THEN '") + QString::fromUtf8(f[1]) + u'\'';
     forma += QStringLiteral(" ELSE 'COMPRA' END");
     // an asset without a purchase commitment prints its movement's own value and number
-    QString sql = QStringLiteral("SELECT DISTINCT CAST(") + forma + QStringLiteral(" AS VARCHAR(30)) AS FORMA, ")
-        + QLatin1String(kRegistro)
-        + QStringLiteral(", B.DISCR_PAT, A.DATA_MOV, COALESCE(E.VADEM_PTE, A.VALOR_MOV) AS VALOR_MOV, "
-                         "COALESCE(E.NEMPG_PTE, B.NEMPG_PAT) AS NEMPG_PAT, B.PROCLIC_PAT ")
-        + QLatin1String(kJuncaoBem)
-        + QStringLiteral("LEFT JOIN PT_CADPAT_EMPEN E ON E.CODIGO_PAT_PTE = B.CODIGO_PAT AND E.DB IS NOT DISTINCT FROM B.DB "
-                         "WHERE A.TIPO_MOV = 'A' AND A.DATA_MOV BETWEEN :DE AND :ATE");
+    QString sql
+        = QStringLiteral("SELECT DISTINCT CAST(") + forma + QStringLiteral(" AS VARCHAR(30)) AS FORMA, ")
+          + QLatin1String(kRegistro)
+          + QStringLiteral(", B.DISCR_PAT, A.DATA_MOV, COALESCE(E.VADEM_PTE, A.VALOR_MOV) AS VALOR_MOV, "
+                           "COALESCE(E.NEMPG_PTE, B.NEMPG_PAT) AS NEMPG_PAT, B.PROCLIC_PAT ")
+          + QLatin1String(kJuncaoBem)
+          + QStringLiteral("LEFT JOIN PT_CADPAT_EMPEN E ON E.CODIGO_PAT_PTE = B.CODIGO_PAT AND E.DB IS NOT DISTINCT FROM B.DB "
+                           "WHERE A.TIPO_MOV = 'A' AND A.DATA_MOV BETWEEN :DE AND :ATE");
     if (p.entidade != 0)
         sql += QStringLiteral(" AND D.EMPRESA_DES = :EMPRESA");
     if (!marcas.isEmpty())
@@ -129,10 +129,11 @@ void AbreAnexoXXVI(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p, const 
 void AbreAnexoXXVII(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
 {
     // a write-off whose reason is missing still prints
-    QString sql = QStringLiteral("SELECT R.DESCRICAO_BAI AS MOTIVO_BAIXA, ") + QLatin1String(kRegistro)
-        + QStringLiteral(", B.DISCR_PAT, A.VALOR_MOV, A.DATA_MOV ") + QLatin1String(kJuncaoBem)
-        + QStringLiteral("LEFT JOIN PT_CADBAI R ON R.CODIGO_BAI = A.CODIGO_BAI_MOV AND R.DB IS NOT DISTINCT FROM A.DB "
-                         "WHERE A.TIPO_MOV = 'B' AND A.DATA_MOV BETWEEN :DE AND :ATE");
+    QString sql
+        = QStringLiteral("SELECT R.DESCRICAO_BAI AS MOTIVO_BAIXA, ") + QLatin1String(kRegistro)
+          + QStringLiteral(", B.DISCR_PAT, A.VALOR_MOV, A.DATA_MOV ") + QLatin1String(kJuncaoBem)
+          + QStringLiteral("LEFT JOIN PT_CADBAI R ON R.CODIGO_BAI = A.CODIGO_BAI_MOV AND R.DB IS NOT DISTINCT FROM A.DB "
+                           "WHERE A.TIPO_MOV = 'B' AND A.DATA_MOV BETWEEN :DE AND :ATE");
     if (p.entidade != 0)
         sql += QStringLiteral(" AND D.EMPRESA_DES = :EMPRESA");
     sql += p.filtroDB;
@@ -151,8 +152,8 @@ LayoutRelatorio LayoutAnexoXXVI()
                                      col("Procedimento Licitatório", "PROCLIC_PAT", 50.3)};
     LayoutRelatorio l = LayoutAnexo(
         {QStringLiteral("XXVI"), 26},
-        {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Bens Móveis e Imóveis Adquiridos")}, colunas,
-        QStringLiteral("anexoXXVI"));
+        {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Bens Móveis e Imóveis Adquiridos")},
+        colunas, QStringLiteral("anexoXXVI"));
     totalNoSumario(l, QStringLiteral("TOTAL:"), QStringLiteral("VALOR_MOV"), QStringLiteral("###,###,###,##0.00"),
                    36 + 30 + 100 + 20 + 0.7, 28 - 1.4);
     return l;

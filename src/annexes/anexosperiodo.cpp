@@ -46,8 +46,8 @@ QString filtro(const orvek::anexos::ContextoAnexos& c, const char* alias)
 
 // A span member's request: the span's period label and closing date replace the frame's
 // single month.
-PedidoAnexoPeriodo pedidoSpan(TRelatorio& rel, const QString& romano, const orvek::anexos::ContextoAnexos& c, int ano, int mes,
-                              const QString& MesAte, int entidade, const char* alias)
+PedidoAnexoPeriodo pedidoSpan(TRelatorio& rel, const QString& romano, const orvek::anexos::ContextoAnexos& c, int ano,
+                              int mes, const QString& MesAte, int entidade, const char* alias)
 {
     PedidoAnexoPeriodo p;
     p.periodo = orvek::anexos::PeriodoDoSpan(ano, mes, MesAte);
@@ -116,10 +116,12 @@ TdmAnexos::MembrosPeriodo& TdmAnexos::membrosPeriodo()
         });
     }
     TRelatorio& xix = *p->membro(QStringLiteral("XIX")).relatorio;
-    xix.antesImprimirElemento(QStringLiteral("ppTipoAlteracaoXIX"),
-                              [](orvek::relatorio::ImpressaoElemento& e) { e.texto = orvek::anexos::TipoAlteracaoXIX(e.texto); });
-    xix.antesImprimirElemento(QStringLiteral("ppContratoOriginalXIX"),
-                              [](orvek::relatorio::ImpressaoElemento& e) { e.texto = orvek::anexos::ContratoOriginalXIX(e.texto); });
+    xix.antesImprimirElemento(QStringLiteral("ppTipoAlteracaoXIX"), [](orvek::relatorio::ImpressaoElemento& e) {
+        e.texto = orvek::anexos::TipoAlteracaoXIX(e.texto);
+    });
+    xix.antesImprimirElemento(QStringLiteral("ppContratoOriginalXIX"), [](orvek::relatorio::ImpressaoElemento& e) {
+        e.texto = orvek::anexos::ContratoOriginalXIX(e.texto);
+    });
 
     TRelatorio& xxviii = *p->membro(QStringLiteral("XXVIII")).relatorio;
     xxviii.definePipeline(QStringLiteral("cdsFR"), &p->fr);
@@ -180,7 +182,8 @@ void TdmAnexos::ImprimirAnexoXVII(const QString& MesAtual, const QString& MesAte
         m.relatorio.get(), QStringLiteral("XVII"), 17, true,
         [this, &m, MesAte](int mes, int ano, int entidade) {
             Contagem = 0;
-            orvek::anexos::AbreAnexoXVII(m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XVII"), m_ctx, ano, mes, MesAte, entidade, "P"));
+            orvek::anexos::AbreAnexoXVII(
+                m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XVII"), m_ctx, ano, mes, MesAte, entidade, "P"));
         },
         MesAtual, Entidade);
 }
@@ -192,8 +195,8 @@ void TdmAnexos::ImprimirAnexoXVIII(const QString& MesAtual, const QString& MesAt
         m.relatorio.get(), QStringLiteral("XVIII"), 18, true,
         [this, &m, MesAte](int mes, int ano, int entidade) {
             Contagem = 0;
-            orvek::anexos::AbreAnexoXVIII(m.cds,
-                                          pedidoSpan(*m.relatorio, QStringLiteral("XVIII"), m_ctx, ano, mes, MesAte, entidade, "A"));
+            orvek::anexos::AbreAnexoXVIII(
+                m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XVIII"), m_ctx, ano, mes, MesAte, entidade, "A"));
         },
         MesAtual, Entidade);
 }
@@ -204,7 +207,8 @@ void TdmAnexos::ImprimirAnexoXIX(const QString& MesAtual, const QString& MesAte,
     imprimeMembro(
         m.relatorio.get(), QStringLiteral("XIX"), 19, true,
         [this, &m, MesAte](int mes, int ano, int entidade) {
-            orvek::anexos::AbreAnexoXIX(m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XIX"), m_ctx, ano, mes, MesAte, entidade, "A"));
+            orvek::anexos::AbreAnexoXIX(
+                m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XIX"), m_ctx, ano, mes, MesAte, entidade, "A"));
         },
         MesAtual, Entidade);
 }
@@ -226,8 +230,8 @@ void TdmAnexos::ImprimirAnexoXXVII(const QString& MesAtual, const QString& MesAt
     imprimeMembro(
         m.relatorio.get(), QStringLiteral("XXVII"), 27, true,
         [this, &m, MesAte](int mes, int ano, int entidade) {
-            orvek::anexos::AbreAnexoXXVII(m.cds,
-                                          pedidoSpan(*m.relatorio, QStringLiteral("XXVII"), m_ctx, ano, mes, MesAte, entidade, "A"));
+            orvek::anexos::AbreAnexoXXVII(
+                m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XXVII"), m_ctx, ano, mes, MesAte, entidade, "A"));
         },
         MesAtual, Entidade);
 }
@@ -253,8 +257,8 @@ void TdmAnexos::ImprimirAnexoXXVIII(const QString& MesAtual, const QString& Enti
                 Decimal soma;
                 for (int i = 0; i < mp.frTot.recordCount(); ++i)
                     soma = soma + mp.frTot.valueAt(i, mp.frTot.fieldIndex(QString::fromLatin1(v))).toDecimal();
-                if (orvek::relatorio::Elemento* e =
-                        m.relatorio->layout().elemento(QString::fromLatin1(orvek::anexos::kTotalFonteXXVIII) + QString::fromLatin1(v)))
+                if (orvek::relatorio::Elemento* e = m.relatorio->layout().elemento(
+                        QString::fromLatin1(orvek::anexos::kTotalFonteXXVIII) + QString::fromLatin1(v)))
                     e->texto = orvek::relatorio::FormataNumeroPicture(QStringLiteral("#,0.00;-#,0.00"), soma);
             }
         },

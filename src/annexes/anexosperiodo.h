@@ -14,7 +14,10 @@ struct TdmAnexos::MembrosPeriodo
 {
     struct Membro
     {
-        Membro(orvek::app::TFDConnection* conn, const QString& romano) : query(conn), cds(QStringLiteral("cdsAnexo") + romano) {}
+        Membro(orvek::app::TFDConnection* conn, const QString& romano)
+            : query(conn), cds(QStringLiteral("cdsAnexo") + romano)
+        {
+        }
         orvek::app::TFDQuery query;
         orvek::app::TClientDataSet cds;
         std::unique_ptr<orvek::relatorio::TRelatorio> relatorio;

@@ -107,7 +107,8 @@ TEST(AnexosPeriodoTextos, ModalidadesDoTribunal)
         {"16", ""},
         {"18", ""},
         {"17", "Adesão a registro de preços (não participante) ou participação em registro e preços de outros órgãos"},
-        {"48", "Adesão à ata de registro de preço (carona) decorrente de licitação disciplinada pelo Regime Diferenciado de Contratação"},
+        {"48",
+         "Adesão à ata de registro de preço (carona) decorrente de licitação disciplinada pelo Regime Diferenciado de Contratação"},
         {"67", "Pré-qualificação permanente (Lei 13303/2016-Art 63)"},
         {"72", "Inexigibilidade (eletrônico)"},
         {"73", ""},
@@ -161,13 +162,14 @@ TEST_F(AnexosPeriodo, XVIGrupoDaModalidadeEmOrdemEComLicitacoesSemEntidade)
     dm->ImprimirAnexoXVI(QStringLiteral("03"), QStringLiteral("03"), QStringLiteral("1"));
     // 101 and 103 one after the other under their modality; 106 (no entity) listed; 104 (April),
     // 105 (entity 2) and 107 (partition 2) out; 101's notice from its earliest publication
-    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVI")),
-                     {QStringLiteral("MODALIDADE"), QStringLiteral("MODALIDADETCE"), QStringLiteral("DTPUB"), QStringLiteral("TIPOPUBL"),
-                      QStringLiteral("DATAE")}),
-              lista({"CONVITE - 002/2026|Convite para compras e serviços|2026-03-06|MURAL DA PREFEITURA|2026-03-05",
-                     "PREGÃO ELETRÔNICO - 001/2026|Pregão eletrônico (Bens e serviços comuns)|2026-03-01|JORNAL A GAZETA|2026-03-02",
-                     "PREGÃO ELETRÔNICO - 001/2026|Inexigibilidade (eletrônico)|-|-|2026-03-31",
-                     "TOMADA DE PREÇOS - 003/2026|-|-|-|2026-03-20"}));
+    EXPECT_EQ(
+        Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVI")),
+               {QStringLiteral("MODALIDADE"), QStringLiteral("MODALIDADETCE"), QStringLiteral("DTPUB"),
+                QStringLiteral("TIPOPUBL"), QStringLiteral("DATAE")}),
+        lista({"CONVITE - 002/2026|Convite para compras e serviços|2026-03-06|MURAL DA PREFEITURA|2026-03-05",
+               "PREGÃO ELETRÔNICO - 001/2026|Pregão eletrônico (Bens e serviços comuns)|2026-03-01|JORNAL A GAZETA|2026-03-02",
+               "PREGÃO ELETRÔNICO - 001/2026|Inexigibilidade (eletrônico)|-|-|2026-03-31",
+               "TOMADA DE PREÇOS - 003/2026|-|-|-|2026-03-20"}));
     const QString t = textoPdf(pdf);
     EXPECT_TRUE(t.contains(QStringLiteral("Mês/Ano: 03/2026"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("até Mês/Ano")));
@@ -217,12 +219,13 @@ TEST_F(AnexosPeriodo, XVIIUmaLinhaDeGrupoPorLicitacaoEOsDemaisVencedoresNoDetalh
     EXPECT_EQ(paginas, 1);
     // each bid once (its header line), each winner once: the first in the header, the others in
     // the detail band; the one-row group prints only its header
-    for (const char* uma : {"PREGÃO ELETRÔNICO-001/2026 NRO:7", "CONVITE-002/2026 NRO:8", "AQUISIÇÃO DE MEDICAMENTOS", "MATERIAL DE LIMPEZA",
-                            "FARMA BRASIL LTDA", "11.111.111/0001-11", "DROGARIA CENTRAL", "74,00", "110,00", "21,00", "10/03/2026",
-                            "31/03/2026"})
+    for (const char* uma : {"PREGÃO ELETRÔNICO-001/2026 NRO:7", "CONVITE-002/2026 NRO:8", "AQUISIÇÃO DE MEDICAMENTOS",
+                            "MATERIAL DE LIMPEZA", "FARMA BRASIL LTDA", "11.111.111/0001-11", "DROGARIA CENTRAL", "74,00",
+                            "110,00", "21,00", "10/03/2026", "31/03/2026"})
         EXPECT_EQ(t.count(QString::fromUtf8(uma)), 1) << uma << "\n" << t.toStdString();
     EXPECT_EQ(t.count(QStringLiteral("LIMPA TUDO ME")), 2);
-    EXPECT_TRUE(t.contains(QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas aos Procedimentos Licitatórios Homologados")));
+    EXPECT_TRUE(t.contains(QStringLiteral(
+        "Demonstrativo Analítico das Ocorrências Mensais Relativas aos Procedimentos Licitatórios Homologados")));
     EXPECT_TRUE(t.contains(QStringLiteral("ANEXO XVII")));
     // header, winner, winner: the detail lines follow their own bid's header
     EXPECT_LT(t.indexOf(QStringLiteral("FARMA BRASIL LTDA")), t.indexOf(QStringLiteral("DROGARIA CENTRAL")));
@@ -234,16 +237,16 @@ TEST_F(AnexosPeriodo, XVIIIContratoComOPrimeiroEmpenhoNoCabecalho)
     ultimoDia = true;
     dm->ImprimirAnexoXVIII(QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("1"));
     EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XVIII")),
-                     {QStringLiteral("CONTRATO"), QStringLiteral("DATA_CONTRATO"), QStringLiteral("CREDOR"), QStringLiteral("VALOR"),
-                      QStringLiteral("EMPENHO"), QStringLiteral("VALOR_EMPENHO"), QStringLiteral("NUMERO_LICITACAO"),
-                      QStringLiteral("CONVENIO")}),
+                     {QStringLiteral("CONTRATO"), QStringLiteral("DATA_CONTRATO"), QStringLiteral("CREDOR"),
+                      QStringLiteral("VALOR"), QStringLiteral("EMPENHO"), QStringLiteral("VALOR_EMPENHO"),
+                      QStringLiteral("NUMERO_LICITACAO"), QStringLiteral("CONVENIO")}),
               lista({"CT-010/2026|2026-03-03|FARMA BRASIL LTDA|50000.00|15/2026|10000.00|001/2026|12",
                      "CT-010/2026|2026-03-03|FARMA BRASIL LTDA|50000.00|22/2026|5000.00|001/2026|-",
                      "CT-010/2026|2026-03-03|FARMA BRASIL LTDA|50000.00|31/2026|2500.00|001/2026|-",
                      "CT-011/2026|2026-03-31|LIMPA TUDO ME|8000.00|-|-|-|-"}));
     const QString t = textoPdf(pdf);
-    for (const char* uma : {"CT-010/2026", "FORNECIMENTO DE MEDICAMENTOS", "50.000,00", "15/2026", "22/2026", "31/2026", "000012",
-                            "CT-011/2026", "LIMPEZA PREDIAL"})
+    for (const char* uma : {"CT-010/2026", "FORNECIMENTO DE MEDICAMENTOS", "50.000,00", "15/2026", "22/2026", "31/2026",
+                            "000012", "CT-011/2026", "LIMPEZA PREDIAL"})
         EXPECT_EQ(t.count(QString::fromUtf8(uma)), 1) << uma << "\n" << t.toStdString();
     // the span's label and its closing date
     EXPECT_TRUE(t.contains(QStringLiteral("Mês/Ano: 02/2026 até Mês/Ano: 03/2026"))) << t.toStdString();
@@ -254,17 +257,19 @@ TEST_F(AnexosPeriodo, XIXAditamentosAgrupadosPelaChave)
 {
     dm->ImprimirAnexoXIX(QStringLiteral("03"), QStringLiteral("03"), QStringLiteral("1"));
     const QString b = QString(31, u' ');
-    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XIX")),
-                     {QStringLiteral("CHAVE"), QStringLiteral("MOTIVO"), QStringLiteral("VIGENCIADE"), QStringLiteral("VIGENCIAATE"),
-                      QStringLiteral("VALOR"), QStringLiteral("INSMF"), QStringLiteral("EMPENHO")}),
-              juntar(QStringList{QStringLiteral("ADITAMENTO Nº 1") + b
-                               + QStringLiteral("CT-010/2026|PRORROGAÇÃO DE PRAZO|2026-03-20|2027-03-20|12500.00|11.111.111/0001-11|15/2026"),
-                           QStringLiteral("ADITAMENTO Nº 1") + b
-                               + QStringLiteral("CT-010/2026|PRORROGAÇÃO DE PRAZO|2026-03-20|2027-03-20|12500.00|11.111.111/0001-11|22/2026"),
-                           QStringLiteral("ADITAMENTO Nº 1") + b
-                               + QStringLiteral("CT-010/2026|PRORROGAÇÃO DE PRAZO|2026-03-20|2027-03-20|12500.00|11.111.111/0001-11|31/2026"),
-                           QStringLiteral("ADITAMENTO Nº 2") + b
-                               + QStringLiteral("CT-011/2026|ACRÉSCIMO DE SERVIÇOS|2026-03-25|2026-09-30|2000.00|33.333.333/0001-33|-")}));
+    EXPECT_EQ(
+        Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XIX")),
+               {QStringLiteral("CHAVE"), QStringLiteral("MOTIVO"), QStringLiteral("VIGENCIADE"),
+                QStringLiteral("VIGENCIAATE"), QStringLiteral("VALOR"), QStringLiteral("INSMF"), QStringLiteral("EMPENHO")}),
+        juntar(QStringList{
+            QStringLiteral("ADITAMENTO Nº 1") + b
+                + QStringLiteral("CT-010/2026|PRORROGAÇÃO DE PRAZO|2026-03-20|2027-03-20|12500.00|11.111.111/0001-11|15/2026"),
+            QStringLiteral("ADITAMENTO Nº 1") + b
+                + QStringLiteral("CT-010/2026|PRORROGAÇÃO DE PRAZO|2026-03-20|2027-03-20|12500.00|11.111.111/0001-11|22/2026"),
+            QStringLiteral("ADITAMENTO Nº 1") + b
+                + QStringLiteral("CT-010/2026|PRORROGAÇÃO DE PRAZO|2026-03-20|2027-03-20|12500.00|11.111.111/0001-11|31/2026"),
+            QStringLiteral("ADITAMENTO Nº 2") + b
+                + QStringLiteral("CT-011/2026|ACRÉSCIMO DE SERVIÇOS|2026-03-25|2026-09-30|2000.00|33.333.333/0001-33|-")}));
     EXPECT_EQ(anexos::TipoAlteracaoXIX(QStringLiteral("ADITAMENTO Nº 1") + b + QStringLiteral("CT-010/2026")),
               QStringLiteral("ADITAMENTO Nº 1"));
     EXPECT_EQ(anexos::ContratoOriginalXIX(QStringLiteral("ADITAMENTO Nº 1") + b + QStringLiteral("CT-010/2026")),
@@ -276,8 +281,8 @@ TEST_F(AnexosPeriodo, XIXAditamentosAgrupadosPelaChave)
 
 TEST_F(AnexosPeriodo, XXVIPelasOrigensMarcadas)
 {
-    const QStringList campos{QStringLiteral("FORMA"), QStringLiteral("REG"), QStringLiteral("DATA_MOV"), QStringLiteral("VALOR_MOV"),
-                             QStringLiteral("NEMPG_PAT"), QStringLiteral("PROCLIC_PAT")};
+    const QStringList campos{QStringLiteral("FORMA"),     QStringLiteral("REG"),       QStringLiteral("DATA_MOV"),
+                             QStringLiteral("VALOR_MOV"), QStringLiteral("NEMPG_PAT"), QStringLiteral("PROCLIC_PAT")};
     const QString compra = QStringLiteral("COMPRA|01/000123|2026-03-10|3500.00|40|001/2026");
     const QString doacao = QStringLiteral("DOAÇÃO|02/000124|2026-03-12|800.00|-|-");
     const QString semOrigem = QStringLiteral("COMPRA|03/000125|2026-03-31|90000.00|-|-");
@@ -286,10 +291,8 @@ TEST_F(AnexosPeriodo, XXVIPelasOrigensMarcadas)
         QStringList origens;
         QStringList esperado;
     } casos[] = {
-        {{QStringLiteral("C")}, {compra}},
-        {{}, {compra, doacao, semOrigem}},
-        {{QStringLiteral("D")}, {doacao}},
-        {{QStringLiteral("C"), QStringLiteral("D")}, {compra, doacao}},
+        {{QStringLiteral("C")}, {compra}}, {{}, {compra, doacao, semOrigem}},
+        {{QStringLiteral("D")}, {doacao}}, {{QStringLiteral("C"), QStringLiteral("D")}, {compra, doacao}},
         {{QStringLiteral("P")}, {}},
     };
     for (const auto& c : casos) {
@@ -308,8 +311,9 @@ TEST_F(AnexosPeriodo, XXVIPelasOrigensMarcadas)
             dm->ImprimirAnexoXXVI(QStringLiteral("03"), QStringLiteral("1"), {ruim});
             ADD_FAILURE() << ruim.toStdString();
         } catch (const EEvError& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Ocorreu um erro durante a impressão do Anexo XXVI.\rErro: Tipo de movimento inválido: \"")
-                                       + ruim + QStringLiteral("\"."));
+            EXPECT_EQ(e.message(),
+                      QStringLiteral("Ocorreu um erro durante a impressão do Anexo XXVI.\rErro: Tipo de movimento inválido: \"")
+                          + ruim + QStringLiteral("\"."));
         }
     }
 }
@@ -318,11 +322,12 @@ TEST_F(AnexosPeriodo, XXVIIBaixasDoSpan)
 {
     dm->ImprimirAnexoXXVII(QStringLiteral("02"), QStringLiteral("03"), QStringLiteral("1"));
     // February's write-off prints without its missing reason; entity 2's stays out
-    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVII")),
-                     {QStringLiteral("MOTIVO_BAIXA"), QStringLiteral("REG"), QStringLiteral("DISCR_PAT"), QStringLiteral("VALOR_MOV")}),
+    EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVII")), {QStringLiteral("MOTIVO_BAIXA"), QStringLiteral("REG"),
+                                                                    QStringLiteral("DISCR_PAT"), QStringLiteral("VALOR_MOV")}),
               lista({"-|02/000124|CADEIRA GIRATÓRIA|800.00", "INSERVÍVEL|01/000123|COMPUTADOR DESKTOP|3500.00"}));
     const QString t = textoPdf(pdf);
-    for (const char* texto : {"Mês/Ano: 02/2026 até Mês/Ano: 03/2026", "Lotação", "Procedimento Licitatório", "R$3.500,00", "Total: R$4.300,00"})
+    for (const char* texto :
+         {"Mês/Ano: 02/2026 até Mês/Ano: 03/2026", "Lotação", "Procedimento Licitatório", "R$3.500,00", "Total: R$4.300,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(texto))) << texto << "\n" << t.toStdString();
 }
 
@@ -334,9 +339,11 @@ TEST_F(AnexosPeriodo, XXVIIIDuasFontesDuasLinhasEOConciliadoUmaVez)
     // ledger code out), 2.000,00 invested, 3.100,00 reconciled; the long account: 4.000,00 -
     // 500,00 invested; the cash (3111) prints nowhere
     EXPECT_EQ(Linhas(dm->cdsAnexoPeriodo(QStringLiteral("XXVIII")),
-                     QStringList{QStringLiteral("BANCO"), QStringLiteral("AGENCIA"), QStringLiteral("CONTA"), QStringLiteral("DENOMINACAO")}
+                     QStringList{QStringLiteral("BANCO"), QStringLiteral("AGENCIA"), QStringLiteral("CONTA"),
+                                 QStringLiteral("DENOMINACAO")}
                          + valores),
-              lista({"001|1234|5001|MOVIMENTO|1100.00|2000.00|3100.00", "104|00000|1234567890123456|APLICACOES|0.00|3500.00|0.00"}));
+              lista({"001|1234|5001|MOVIMENTO|1100.00|2000.00|3100.00",
+                     "104|00000|1234567890123456|APLICACOES|0.00|3500.00|0.00"}));
     const QStringList fontes = anexos::CamposFonteXXVIII();
     // the breakdown stays filtered to the last account printed
     EXPECT_EQ(Linhas(dm->cdsFR(), {QStringLiteral("CONTA")}), "1234567890123456");
@@ -350,8 +357,9 @@ TEST_F(AnexosPeriodo, XXVIIIDuasFontesDuasLinhasEOConciliadoUmaVez)
               lista({"1|500|0000|0|-|-|800.00|5500.00|3100.00", "1|540|0000|0|001|0001|300.00|0.00|0.00"}));
 
     const QString t = textoPdf(pdf);
-    for (const char* texto : {"ANEXO XXVIII", "Demonstrativo Analítico das Dadire Bancárias", "TOTALIZAÇÃO POR FONTE DE RECURSO",
-                              "1234567890123456", "MOVIMENTO", "Totais: 1.100,00 5.500,00 3.100,00"})
+    for (const char* texto :
+         {"ANEXO XXVIII", "Demonstrativo Analítico das Dadire Bancárias", "TOTALIZAÇÃO POR FONTE DE RECURSO",
+          "1234567890123456", "MOVIMENTO", "Totais: 1.100,00 5.500,00 3.100,00"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(texto))) << texto << "\n" << t.toStdString();
     // the reconciled balance: the account's line, its first source line, the source total
     EXPECT_EQ(t.count(QStringLiteral("3.100,00")), 5) << t.toStdString();

@@ -138,7 +138,8 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
     // One unit of work: a refused write leaves the month and the balances as they were.
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
         // the entity of the session's partition; the month's row is of that partition too
-        fb::Statement ent(tr, QStringLiteral("SELECT FIRST 1 EMPRESA, DB FROM TABEMPRESA T WHERE T.EMPRESA = ?") + filtro("T"));
+        fb::Statement ent(tr,
+                          QStringLiteral("SELECT FIRST 1 EMPRESA, DB FROM TABEMPRESA T WHERE T.EMPRESA = ?") + filtro("T"));
         ent.bind(0, fb::Value(entidadeInformada));
         ent.execute();
         if (!ent.fetch())
@@ -147,14 +148,15 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         const fb::Value particao = ent.value(1);
         const QString daParticao = m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("AND")) : QString();
 
-        const fb::Value codigoMes = tr.queryValue(
-            QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?")
-                + daParticao,
-            {fb::Value(E), fb::Value(MM), fb::Value(Y)});
+        const fb::Value codigoMes
+            = tr.queryValue(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela
+                                + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?") + daParticao,
+                            {fb::Value(E), fb::Value(MM), fb::Value(Y)});
         qint64 codigo = 0;
         if (codigoMes.isNull()) {
-            fb::Statement ins(tr, QStringLiteral("INSERT INTO ") + tabela
-                                      + QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, ?, ?, ?, ?) RETURNING CODIGO"));
+            fb::Statement ins(
+                tr, QStringLiteral("INSERT INTO ") + tabela
+                        + QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, ?, ?, ?, ?) RETURNING CODIGO"));
             ins.bind(0, fb::Value(E));
             ins.bind(1, fb::Value(MM));
             ins.bind(2, fb::Value(Y));
@@ -169,12 +171,11 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         // Employer part: what was liquidated and paid in the month on the contribution category.
         const QString categoria = vii ? QStringLiteral("3.1.91.13") : QStringLiteral("3.1.90.13");
         for (int g = 0; g < kGruposPrev; ++g) {
-            fb::Statement soma(
-                tr, QStringLiteral("SELECT COALESCE(SUM(L.VADEM), 0), COALESCE(SUM(L.VAPAG), 0) FROM VIEWLIQ L "
-                                   "JOIN DESPES D ON D.PKEMP = L.PKEMP JOIN DESDIS S ON S.FICHA = D.FICHA "
-                                   "WHERE S.EMPRESA = ? AND L.DATAE BETWEEN ? AND ? "
-                                   "AND COALESCE(D.CATEC, D.CATEC_ANT) CONTAINING ? AND ")
-                        + QString::fromLatin1(kFiltroGrupo[g]) + filtro("L") + filtro("D") + filtro("S"));
+            fb::Statement soma(tr, QStringLiteral("SELECT COALESCE(SUM(L.VADEM), 0), COALESCE(SUM(L.VAPAG), 0) FROM VIEWLIQ L "
+                                                  "JOIN DESPES D ON D.PKEMP = L.PKEMP JOIN DESDIS S ON S.FICHA = D.FICHA "
+                                                  "WHERE S.EMPRESA = ? AND L.DATAE BETWEEN ? AND ? "
+                                                  "AND COALESCE(D.CATEC, D.CATEC_ANT) CONTAINING ? AND ")
+                                       + QString::fromLatin1(kFiltroGrupo[g]) + filtro("L") + filtro("D") + filtro("S"));
             soma.bind(0, fb::Value(E));
             soma.bind(1, fb::Value(F));
             soma.bind(2, fb::Value(L));
@@ -189,13 +190,13 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
 
         // Employees' part: credits (withheld) and debits (collected) of the accounts the session's
         // municipality configured. An account of a group outside 1..4 belongs to no group.
-        fb::Statement ret(
-            tr, QStringLiteral("SELECT C.TIPO, SUM(COALESCE(X.CREDI, 0) + COALESCE(X.CREDI_INDEPENDENTE, 0)), "
-                               "SUM(COALESCE(X.DEBIT, 0) + COALESCE(X.DEBIT_INDEPENDENTE, 0)) "
-                               "FROM SALDO_EXTRA_DATA(?, ?) X JOIN ")
-                    + tabela + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
-                                              "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4")
-                    + filtro("X") + filtro("C") + QStringLiteral(" GROUP BY C.TIPO"));
+        fb::Statement ret(tr, QStringLiteral("SELECT C.TIPO, SUM(COALESCE(X.CREDI, 0) + COALESCE(X.CREDI_INDEPENDENTE, 0)), "
+                                             "SUM(COALESCE(X.DEBIT, 0) + COALESCE(X.DEBIT_INDEPENDENTE, 0)) "
+                                             "FROM SALDO_EXTRA_DATA(?, ?) X JOIN ")
+                                  + tabela
+                                  + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
+                                                   "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4")
+                                  + filtro("X") + filtro("C") + QStringLiteral(" GROUP BY C.TIPO"));
         ret.bind(0, fb::Value(F));
         ret.bind(1, fb::Value(L));
         ret.bind(2, fb::Value(E));
@@ -211,10 +212,11 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         }
 
         // Balances of every row of the entity, from its earliest one.
-        QList<LinhaAnexoPrev> linhas =
-            lerLinhas(tr, QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ")
-                              + tabela + QStringLiteral(" WHERE ENTIDADE = ?") + daParticao + QStringLiteral(" ORDER BY ANO, MES"),
-                      {fb::Value(E)});
+        QList<LinhaAnexoPrev> linhas = lerLinhas(
+            tr,
+            QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ") + tabela
+                + QStringLiteral(" WHERE ENTIDADE = ?") + daParticao + QStringLiteral(" ORDER BY ANO, MES"),
+            {fb::Value(E)});
         RolarSaldos(linhas, SementeSaldo::PrimeiraLinha);
         gravarSaldos(tr, tabela, linhas);
     });
@@ -228,11 +230,11 @@ void TdmAnexos::AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QSt
     const int entidade = numeroObrigatorio(Entidade, "Entidade", 0, 9999);
     const QString daParticao = m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("AND")) : QString();
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
-        QList<LinhaAnexoPrev> linhas =
-            lerLinhas(tr, QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ")
-                              + tabela + QStringLiteral(" WHERE ENTIDADE = ? AND ANO = ?") + daParticao
-                              + QStringLiteral(" ORDER BY MES"),
-                      {fb::Value(entidade), fb::Value(Ano.trimmed())});
+        QList<LinhaAnexoPrev> linhas = lerLinhas(
+            tr,
+            QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ") + tabela
+                + QStringLiteral(" WHERE ENTIDADE = ? AND ANO = ?") + daParticao + QStringLiteral(" ORDER BY MES"),
+            {fb::Value(entidade), fb::Value(Ano.trimmed())});
         RolarSaldos(linhas, SementeSaldo::Janeiro);
         gravarSaldos(tr, tabela, linhas);
     });

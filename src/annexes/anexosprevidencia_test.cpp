@@ -23,7 +23,10 @@ using anexos::SementeSaldo;
 
 namespace {
 
-Decimal d(const char* t) { return Decimal::fromString(QString::fromLatin1(t)); }
+Decimal d(const char* t)
+{
+    return Decimal::fromString(QString::fromLatin1(t));
+}
 
 // A row with values of the Educação group (ED) given as {n, value}.
 LinhaAnexoPrev linha(const char* mes, std::initializer_list<std::pair<int, const char*>> ed)
@@ -52,9 +55,10 @@ TEST(RolarSaldos, CasosDeSaldo)
         {"janeiro abre o ano; o valor 1 digitado depois é substituído",
          SementeSaldo::Janeiro,
          {linha("01", {{1, "100.00"}, {2, "50.00"}, {3, "30.00"}, {5, "10.00"}, {6, "5.00"}, {7, "2.00"}}),
-          linha("02", {{1, "999.00"}, {2, "10.00"}, {5, "999.00"}, {7, "13.00"}}),
-          linha("03", {{3, "20.00"}, {4, "100.00"}})},
-         {{{"100.00", "120.00", "10.00", "13.00"}}, {{"120.00", "130.00", "13.00", "0.00"}}, {{"130.00", "110.00", "0.00", "0.00"}}}},
+          linha("02", {{1, "999.00"}, {2, "10.00"}, {5, "999.00"}, {7, "13.00"}}), linha("03", {{3, "20.00"}, {4, "100.00"}})},
+         {{{"100.00", "120.00", "10.00", "13.00"}},
+          {{"120.00", "130.00", "13.00", "0.00"}},
+          {{"130.00", "110.00", "0.00", "0.00"}}}},
         {"ano sem janeiro começa em zero",
          SementeSaldo::Janeiro,
          {linha("02", {{1, "500.00"}, {2, "10.00"}, {3, "3.00"}}), linha("03", {{2, "1.00"}})},
@@ -100,7 +104,7 @@ protected:
         c.conexao = conn.get();
         c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
             return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
-                + QStringLiteral("DB = 1 ");
+                   + QStringLiteral("DB = 1 ");
         };
         c.exercicio = [] { return QStringLiteral("2026"); };
         c.assinatura = &assinatura;
@@ -111,9 +115,10 @@ protected:
     QString valor(const char* tabela, int entidade, const char* mes, const QString& coluna, int particao = 1)
     {
         fb::Transaction tr(*att);
-        const fb::Value v = tr.queryValue(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + QString::fromLatin1(tabela)
-                                              + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = '2026' AND DB = ?"),
-                                          {fb::Value(entidade), fb::Value(QString::fromLatin1(mes)), fb::Value(particao)});
+        const fb::Value v
+            = tr.queryValue(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM ") + QString::fromLatin1(tabela)
+                                + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = '2026' AND DB = ?"),
+                            {fb::Value(entidade), fb::Value(QString::fromLatin1(mes)), fb::Value(particao)});
         return v.toStringOrEmpty();
     }
     int linhas(const char* tabela)
@@ -137,7 +142,8 @@ TEST_F(AnexosPrevidencia, PreencheMarcoDoAnexoVIIPorGrupoERolaOsSaldosDaEntidade
         // the other partition's municipality has its account 9001 of entity 1 in Saúde: not this
         // municipality's configuration, so March's 9001 counts for Educação alone
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (2, '2026', 1, 2, 9001)"));
+        tr.execute(QStringLiteral(
+            "INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (2, '2026', 1, 2, 9001)"));
         tr.commit();
     }
     modulo->MontaDadosAnexos(QStringLiteral("VII"), QStringLiteral("1"), QStringLiteral("3"));
@@ -149,21 +155,36 @@ TEST_F(AnexosPrevidencia, PreencheMarcoDoAnexoVIIPorGrupoERolaOsSaldosDaEntidade
         const char* esperado;
     } casos[] = {
         // employer part of March: 3.1.91.13 liquidated and paid in the month, per group filter
-        {"03", "ED_VALOR2", "1200.50"}, {"03", "ED_VALOR3", "800.00"},
-        {"03", "SA_VALOR2", "300.00"},  {"03", "SA_VALOR3", "300.00"},
-        {"03", "FU_VALOR2", "450.00"},  {"03", "FU_VALOR3", "150.00"},
-        {"03", "DE_VALOR2", "60.00"},   {"03", "DE_VALOR3", "20.00"},
+        {"03", "ED_VALOR2", "1200.50"},
+        {"03", "ED_VALOR3", "800.00"},
+        {"03", "SA_VALOR2", "300.00"},
+        {"03", "SA_VALOR3", "300.00"},
+        {"03", "FU_VALOR2", "450.00"},
+        {"03", "FU_VALOR3", "150.00"},
+        {"03", "DE_VALOR2", "60.00"},
+        {"03", "DE_VALOR3", "20.00"},
         // employees' part: the configured accounts of the partition; group 7 adds nothing
-        {"03", "ED_VALOR6", "110.00"},  {"03", "ED_VALOR7", "90.00"},
-        {"03", "DE_VALOR6", "40.00"},   {"03", "DE_VALOR7", "40.00"},
-        {"03", "SA_VALOR6", ""},        {"03", "FU_VALOR6", ""},
+        {"03", "ED_VALOR6", "110.00"},
+        {"03", "ED_VALOR7", "90.00"},
+        {"03", "DE_VALOR6", "40.00"},
+        {"03", "DE_VALOR7", "40.00"},
+        {"03", "SA_VALOR6", ""},
+        {"03", "FU_VALOR6", ""},
         // balances from the earliest row (February) on
-        {"02", "ED_VALOR1", "500.00"},  {"02", "ED_VALOR4", "550.00"}, {"02", "ED_VALOR8", "25.00"},
-        {"03", "ED_VALOR1", "550.00"},  {"03", "ED_VALOR4", "950.50"},
-        {"03", "ED_VALOR5", "25.00"},   {"03", "ED_VALOR8", "45.00"},
-        {"03", "DE_VALOR1", "0.00"},    {"03", "DE_VALOR4", "40.00"}, {"03", "DE_VALOR8", "0.00"},
-        {"04", "ED_VALOR1", "950.50"},  {"04", "ED_VALOR4", "960.50"},
-        {"04", "ED_VALOR5", "45.00"},   {"04", "ED_VALOR8", "45.00"},
+        {"02", "ED_VALOR1", "500.00"},
+        {"02", "ED_VALOR4", "550.00"},
+        {"02", "ED_VALOR8", "25.00"},
+        {"03", "ED_VALOR1", "550.00"},
+        {"03", "ED_VALOR4", "950.50"},
+        {"03", "ED_VALOR5", "25.00"},
+        {"03", "ED_VALOR8", "45.00"},
+        {"03", "DE_VALOR1", "0.00"},
+        {"03", "DE_VALOR4", "40.00"},
+        {"03", "DE_VALOR8", "0.00"},
+        {"04", "ED_VALOR1", "950.50"},
+        {"04", "ED_VALOR4", "960.50"},
+        {"04", "ED_VALOR5", "45.00"},
+        {"04", "ED_VALOR8", "45.00"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.mes) + " " + c.coluna);
@@ -201,7 +222,8 @@ TEST_F(AnexosPrevidencia, UmaGravacaoRecusadaDesfazOMesInteiro)
     {
         // the database refuses Saúde's value 2 of March (300.00) halfway through the fill
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("ALTER TABLE ZOVEV_ANX_VII ADD CONSTRAINT CK_TESTE_SAUDE CHECK (SA_VALOR2 IS NULL OR SA_VALOR2 < 100)"));
+        tr.execute(QStringLiteral(
+            "ALTER TABLE ZOVEV_ANX_VII ADD CONSTRAINT CK_TESTE_SAUDE CHECK (SA_VALOR2 IS NULL OR SA_VALOR2 < 100)"));
         tr.commit();
     }
     EXPECT_ANY_THROW(modulo->MontaDadosAnexos(QStringLiteral("VII"), QStringLiteral("1"), QStringLiteral("03")));
@@ -220,8 +242,9 @@ TEST_F(AnexosPrevidencia, EntradaInvalidaEhRecusadaComMensagem)
     } casos[] = {{"1", "13"}, {"1", "0"}, {"1", "ab"}, {"", "03"}, {"x", "03"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.entidade) + "/" + c.mes);
-        EXPECT_THROW(modulo->MontaDadosAnexos(QStringLiteral("VII"), QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes)),
-                     EEvError);
+        EXPECT_THROW(
+            modulo->MontaDadosAnexos(QStringLiteral("VII"), QString::fromLatin1(c.entidade), QString::fromLatin1(c.mes)),
+            EEvError);
     }
     EXPECT_EQ(linhas("ZOVEV_ANX_VII"), 4);
 }
@@ -266,11 +289,12 @@ TEST(AnexosPrevidenciaNoBancoDoUsuario, OPreenchimentoDeUmMesNovoFuncionaDepoisD
 {
     fbtest::TempDatabase db{bancodousuario::OpcoesDoUsuario()};
     fb::Attachment att(db.params());
-    fb::runScript(att, QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA');"
-                                      "INSERT INTO ZOVEV_ANX_VII_CONFIG (EXERCICIO, EMPRESA, TIPO, FICHA) VALUES ('2026', 1, 1, 9101);"
-                                      "INSERT INTO EXTRA_MOVIMENTO (DB, EMPRESA, EXTRA, DATA, DEBIT, DEBIT_INDEPENDENTE, CREDI, "
-                                      "CREDI_INDEPENDENTE) VALUES (1, 1, 9101, '2026-03-31', 90.00, 0, 110.00, 0);"
-                                      "COMMIT;"));
+    fb::runScript(
+        att, QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA');"
+                            "INSERT INTO ZOVEV_ANX_VII_CONFIG (EXERCICIO, EMPRESA, TIPO, FICHA) VALUES ('2026', 1, 1, 9101);"
+                            "INSERT INTO EXTRA_MOVIMENTO (DB, EMPRESA, EXTRA, DATA, DEBIT, DEBIT_INDEPENDENTE, CREDI, "
+                            "CREDI_INDEPENDENTE) VALUES (1, 1, 9101, '2026-03-31', 90.00, 0, 110.00, 0);"
+                            "COMMIT;"));
     orvek::app::AdicionarParticaoDosAnexos(att, 1);
     app::TFDConnection conn(att);
     app::TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
@@ -278,7 +302,7 @@ TEST(AnexosPrevidenciaNoBancoDoUsuario, OPreenchimentoDeUmMesNovoFuncionaDepoisD
     c.conexao = &conn;
     c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
         return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
-            + QStringLiteral("DB = 1 ");
+               + QStringLiteral("DB = 1 ");
     };
     c.exercicio = [] { return QStringLiteral("2026"); };
     c.assinatura = &assinatura;

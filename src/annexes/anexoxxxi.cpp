@@ -24,9 +24,10 @@ QString somaDosNiveis()
     QStringList partes;
     for (int n = 1; n <= 6; ++n) {
         const QString c = QStringLiteral("N") + QString::number(n);
-        partes << QStringLiteral("SELECT ") + c + QStringLiteral(" AS CODRE, SUM(ORCADA_ATUAL) AS ORCADA_ATUAL, SUM(MES) AS MES "
-                                                                  "FROM RECEITA_NIVEL(:DATA1, :DATA2) WHERE ")
-                + c + QStringLiteral(" IS NOT NULL GROUP BY ") + c;
+        partes << QStringLiteral("SELECT ") + c
+                      + QStringLiteral(" AS CODRE, SUM(ORCADA_ATUAL) AS ORCADA_ATUAL, SUM(MES) AS MES "
+                                       "FROM RECEITA_NIVEL(:DATA1, :DATA2) WHERE ")
+                      + c + QStringLiteral(" IS NOT NULL GROUP BY ") + c;
     }
     return partes.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1");
 }
@@ -60,8 +61,11 @@ AnexoXXXI MontaAnexoXXXI(app::TFDConnection& conexao, int mes, int ano, const QS
             auto it = linhas.find(q.value(QStringLiteral("CODRE")).toStringOrEmpty().trimmed());
             if (it == linhas.end())
                 continue;
-            const Decimal orc = q.value(QStringLiteral("ORCADA_ATUAL")).isNull() ? Decimal() : q.value(QStringLiteral("ORCADA_ATUAL")).toDecimal();
-            const Decimal arr = q.value(QStringLiteral("MES")).isNull() ? Decimal() : q.value(QStringLiteral("MES")).toDecimal();
+            const Decimal orc = q.value(QStringLiteral("ORCADA_ATUAL")).isNull()
+                                    ? Decimal()
+                                    : q.value(QStringLiteral("ORCADA_ATUAL")).toDecimal();
+            const Decimal arr
+                = q.value(QStringLiteral("MES")).isNull() ? Decimal() : q.value(QStringLiteral("MES")).toDecimal();
             (bimestre ? it->orc1 : it->orc2) += orc;
             (bimestre ? it->arr1 : it->arr2) += arr;
         }

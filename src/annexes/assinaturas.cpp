@@ -15,8 +15,12 @@ const char* SufixoLado(int lado)
 
 QStringList PapeisAssinatura()
 {
-    return {QString(), QStringLiteral("AUTORIDADE"), QStringLiteral("CONTADOR"), QStringLiteral("TESOUREIRO"),
-            QStringLiteral("AUTORIZADOR DE DESPESA"), QStringLiteral("SECRETÁRIO DE FINANÇAS")};
+    return {QString(),
+            QStringLiteral("AUTORIDADE"),
+            QStringLiteral("CONTADOR"),
+            QStringLiteral("TESOUREIRO"),
+            QStringLiteral("AUTORIZADOR DE DESPESA"),
+            QStringLiteral("SECRETÁRIO DE FINANÇAS")};
 }
 
 ColunasPapel ColunasDoPapel(int papel)

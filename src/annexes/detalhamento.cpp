@@ -10,13 +10,53 @@ namespace orvek::anexos {
 namespace {
 
 // The ledger columns the keys read.
-const char* const kColunasChave[] = {
-    "BANCO", "AGENCIA", "CONTA_XML", "DVCONTA_XML", "CONTA_TIPO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO",
-    "VINGRUPO", "VINCODIGO", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV", "CDCATEC", "NDOC",
-    "ANO_DOC", "CODRE", "UG", "FORN_IDENT", "TIPO_MOV", "ORGAORECEBEDOR", "ORGAOCONCESSOR", "GRUPO_PAT", "CHAPA_PAT",
-    "CONTRATO", "ANO_CONTRATO", "CONTRATO_XML", "CONTRATO_ADIT", "CONTRATO_ADIT_ANO", "CONTRATO_TIPO", "NUMCONV",
-    "ANO_CONV", "CONVENIO_ADIT", "CONVENIO_ADIT_ANO", "DOC_FIN", "DOC_FIN_TIPO", "ORDPGSEQ", "EXERC_COMPET",
-    "OBRA_NUMERO", "OBRA_ANO", "CODDIVIDA_FUNDADA", "NDOC_TIPO", "NUMEROATO", "MODALIDADE_BAIXA_DIVIDA_ATIVA"};
+const char* const kColunasChave[] = {"BANCO",
+                                     "AGENCIA",
+                                     "CONTA_XML",
+                                     "DVCONTA_XML",
+                                     "CONTA_TIPO",
+                                     "FONINDUSO",
+                                     "FONGRUPO",
+                                     "FONCODIGO",
+                                     "FONRO",
+                                     "VINGRUPO",
+                                     "VINCODIGO",
+                                     "CODLO",
+                                     "CDFUNCAO",
+                                     "CDSUBFUNCAO",
+                                     "CDPROGRAMA",
+                                     "CDPROJATIV",
+                                     "CDCATEC",
+                                     "NDOC",
+                                     "ANO_DOC",
+                                     "CODRE",
+                                     "UG",
+                                     "FORN_IDENT",
+                                     "TIPO_MOV",
+                                     "ORGAORECEBEDOR",
+                                     "ORGAOCONCESSOR",
+                                     "GRUPO_PAT",
+                                     "CHAPA_PAT",
+                                     "CONTRATO",
+                                     "ANO_CONTRATO",
+                                     "CONTRATO_XML",
+                                     "CONTRATO_ADIT",
+                                     "CONTRATO_ADIT_ANO",
+                                     "CONTRATO_TIPO",
+                                     "NUMCONV",
+                                     "ANO_CONV",
+                                     "CONVENIO_ADIT",
+                                     "CONVENIO_ADIT_ANO",
+                                     "DOC_FIN",
+                                     "DOC_FIN_TIPO",
+                                     "ORDPGSEQ",
+                                     "EXERC_COMPET",
+                                     "OBRA_NUMERO",
+                                     "OBRA_ANO",
+                                     "CODDIVIDA_FUNDADA",
+                                     "NDOC_TIPO",
+                                     "NUMEROATO",
+                                     "MODALIDADE_BAIXA_DIVIDA_ATIVA"};
 
 class Chave
 {
@@ -57,7 +97,7 @@ public:
     QString programatica() const
     {
         return n("CDFUNCAO", 2, "00") + u'|' + n("CDSUBFUNCAO", 3, "000") + u'|' + n("CDPROGRAMA", 4, "0000") + u'|'
-            + n("CDPROJATIV", 4, "0000") + u'|' + n("CDCATEC", 12, "000000000000");
+               + n("CDPROJATIV", 4, "0000") + u'|' + n("CDCATEC", 12, "000000000000");
     }
     QString doc() const { return n("NDOC", 6, "000000") + u'/' + ou("ANO_DOC", "00000"); }
     QString mesAno() const { return v("MES_DATAE").rightJustified(2, u'0') + u'|' + v("ANO_DATAE").rightJustified(4, u'0'); }
@@ -83,38 +123,51 @@ QString ChaveDetalhamento(int tag, const QString& balco, const ColunasLedger& li
     const Chave k(linha);
     const int ie = linha.value(QStringLiteral("IE")).trimmed().toInt();
     switch (tag) {
-    case 1: return k.banco();
+    case 1:
+        return k.banco();
     case 2:
-    case 45: return junta({k.banco(), k.fv(), k.movimento()});
-    case 3: return k.fornecedor();
+    case 45:
+        return junta({k.banco(), k.fv(), k.movimento()});
+    case 3:
+        return k.fornecedor();
     case 4:
-    case 27: return junta({k.fornecedor(), k.fv()});
-    case 5: return junta({k.fornecedor(), k.mesAno()});
+    case 27:
+        return junta({k.fornecedor(), k.fv()});
+    case 5:
+        return junta({k.fornecedor(), k.mesAno()});
     case 6:
         if (balco.startsWith(QLatin1String("35")))
             return junta({k.n("ORGAORECEBEDOR", 6, "0"), k.fv()});
         if (balco.startsWith(QLatin1String("45")))
             return junta({k.n("ORGAOCONCESSOR", 6, "0"), k.fv()});
         return junta({k.n("UG", 6, "0"), k.fv()});
-    case 7: return junta({k.n("ORGAORECEBEDOR", 6, "0"), k.fv()});
-    case 8: return k.fv();
+    case 7:
+        return junta({k.n("ORGAORECEBEDOR", 6, "0"), k.fv()});
+    case 8:
+        return k.fv();
     case 9:
-    case 42: return junta({k.rec(), k.fv()});
+    case 42:
+        return junta({k.rec(), k.fv()});
     case 10:
     case 11:
     case 30:
-    case 40: return junta({k.unidade(), k.programatica(), k.fv()});
+    case 40:
+        return junta({k.unidade(), k.programatica(), k.fv()});
     case 12:
     case 19:
-    case 33: return junta({k.unidade(), k.doc()});
-    case 13: return k.ou("CODRE", "0");
-    case 14: return junta({k.ou("CODRE", "0"), k.fv()});
+    case 33:
+        return junta({k.unidade(), k.doc()});
+    case 13:
+        return k.ou("CODRE", "0");
+    case 14:
+        return junta({k.ou("CODRE", "0"), k.fv()});
     case 15:
-    case 21: return Chave::n(k.v("GRUPO_PAT") + k.v("CHAPA_PAT"), 20, "0");
+    case 21:
+        return Chave::n(k.v("GRUPO_PAT") + k.v("CHAPA_PAT"), 20, "0");
     case 16: {
-        const QString contrato = contratoD
-            ? k.n("CONTRATO_XML", 16, "00000000000/0000")
-            : Chave::n(k.v("CONTRATO").left(4), 11, "00000000000") + u'/' + k.n("ANO_CONTRATO", 4, "0000");
+        const QString contrato
+            = contratoD ? k.n("CONTRATO_XML", 16, "00000000000/0000")
+                        : Chave::n(k.v("CONTRATO").left(4), 11, "00000000000") + u'/' + k.n("ANO_CONTRATO", 4, "0000");
         return junta({contrato, k.aditivo(), k.n("CONTRATO_TIPO", 2, "00")});
     }
     case 17:
@@ -124,59 +177,80 @@ QString ChaveDetalhamento(int tag, const QString& balco, const ColunasLedger& li
         const QString doc = k.n("DOC_FIN", 15, "000000000000000") + k.n("DOC_FIN_TIPO", 1, "0");
         return junta({doc, doc, k.n("ORDPGSEQ", 11, "00000000000")});
     }
-    case 20: return junta({k.unidade(), k.doc(), k.mesAno()});
+    case 20:
+        return junta({k.unidade(), k.doc(), k.mesAno()});
     case 22:
         return junta({k.n("CDFUNCAO", 2, "00"), k.n("CDSUBFUNCAO", 3, "000"), k.n("CDPROGRAMA", 4, "0000"),
                       k.n("EXERC_COMPET", 4, "0000")});
-    case 23: return junta({k.n("OBRA_NUMERO", 7, "0000000"), k.n("OBRA_ANO", 4, "0000")});
+    case 23:
+        return junta({k.n("OBRA_NUMERO", 7, "0000000"), k.n("OBRA_ANO", 4, "0000")});
     case 24:
-    case 25: return junta({k.unidade(), k.doc(), k.programatica(), k.fv(), k.fornecedor()});
+    case 25:
+        return junta({k.unidade(), k.doc(), k.programatica(), k.fv(), k.fornecedor()});
     case 26:
         return junta({k.fornecedor(), k.mesAno(), k.n("CDFUNCAO", 2, "00"), k.n("CDSUBFUNCAO", 3, "000"),
                       k.n("CDCATEC", 12, "000000000000"), k.fv()});
-    case 29: return k.ou("CODDIVIDA_FUNDADA", "0");
-    case 32: return junta({k.doc(), k.unidade(), k.programatica(), k.fv(), k.fornecedor()});
+    case 29:
+        return k.ou("CODDIVIDA_FUNDADA", "0");
+    case 32:
+        return junta({k.doc(), k.unidade(), k.programatica(), k.fv(), k.fornecedor()});
     case 35:
         return junta({k.n("CDFUNCAO", 2, "00"), k.n("CDSUBFUNCAO", 3, "000"), k.n("CDCATEC", 12, "000000000000"),
                       k.n("EXERC_COMPET", 4, "0000")});
-    case 36: return k.n("EXERC_COMPET", 4, "0000");
-    case 37: return k.ug7();
+    case 36:
+        return k.n("EXERC_COMPET", 4, "0000");
+    case 37:
+        return k.ug7();
     case 38:
-    case 44: return junta({k.ug7(), k.rec()});
-    case 39: return junta({k.ug7(), k.unidade(), k.doc()});
-    case 41: return junta({k.rec(), k.ou("NDOC_TIPO", "00")});
+    case 44:
+        return junta({k.ug7(), k.rec()});
+    case 39:
+        return junta({k.ug7(), k.unidade(), k.doc()});
+    case 41:
+        return junta({k.rec(), k.ou("NDOC_TIPO", "00")});
     case 43:
     case 58:
-    case 59: return k.rec();
-    case 47: return junta({k.ug7(), k.fv()});
+    case 59:
+        return k.rec();
+    case 47:
+        return junta({k.ug7(), k.fv()});
     case 48:
-    case 49: return junta({k.unidade(), k.doc(), k.fv()});
+    case 49:
+        return junta({k.unidade(), k.doc(), k.fv()});
     case 50:
         return junta({k.ug7(), Chave::n(k.v("CODLO").mid(2, 2), 2, "00"), k.n("CDPROGRAMA", 4, "0000"),
                       k.n("EXERC_COMPET", 4, "0000"), k.n("NUMEROATO", 5, "00000")});
     case 51:
     case 52:
     case 53:
-    case 54: return junta({k.rec(), k.n("ANO_DOC", 4, "0000")});
+    case 54:
+        return junta({k.rec(), k.n("ANO_DOC", 4, "0000")});
     case 55:
         if (ie < 4)
             return junta({k.banco(), k.ou("CONTA_TIPO", "0"), k.fv(), QStringLiteral("102"), QStringLiteral("0")});
         return junta({k.banco(), k.ou("CONTA_TIPO", "0"), k.fv(), k.movimento(), k.fornecedor()});
-    case 56: return junta({k.fv(), k.movimento(), k.fornecedor()});
+    case 56:
+        return junta({k.fv(), k.movimento(), k.fornecedor()});
     case 60:
-    case 61: return junta({k.rec(), k.ou("MODALIDADE_BAIXA_DIVIDA_ATIVA", "4")});
+    case 61:
+        return junta({k.rec(), k.ou("MODALIDADE_BAIXA_DIVIDA_ATIVA", "4")});
     case 70:
     case 71:
-    case 83: return junta({k.unidade(), k.programatica(), k.fonte3()});
-    case 72: return junta({k.doc(), k.unidade(), k.programatica(), k.fonte3(), k.fornecedor()});
-    case 82: return junta({k.unidade(), k.doc(), k.programatica(), k.fonte3(), k.fornecedor()});
+    case 83:
+        return junta({k.unidade(), k.programatica(), k.fonte3()});
+    case 72:
+        return junta({k.doc(), k.unidade(), k.programatica(), k.fonte3(), k.fornecedor()});
+    case 82:
+        return junta({k.unidade(), k.doc(), k.programatica(), k.fonte3(), k.fornecedor()});
     case 78:
-    case 79: return junta({k.rec(), k.fonte3()});
+    case 79:
+        return junta({k.rec(), k.fonte3()});
     case 80:
         if (ie >= 4)
             return junta({k.banco(), k.ou("CONTA_TIPO", "0"), k.fonte3(), k.movimento(), k.fornecedor()});
         break;
-    default: break;
+    default:
+        break;
     }
     return QStringLiteral("--");
 }
@@ -215,19 +289,20 @@ QList<LinhaDetalhamento> MontaDetalhamento(app::TFDConnection& conexao, const Pe
             colunas << QStringLiteral("C.") + QLatin1String(c);
     colunas << QStringLiteral("C.UG") << QStringLiteral("C.IE");
     // summed in the database by every column a key may read, keyed here
-    const QString selecao = QStringLiteral("P.BALCO, P.TAG, P.TITCO, P.D_C, P.IDENTIFICADOR_SUP_FINAN, ") + colunas.join(QStringLiteral(", "));
+    const QString selecao
+        = QStringLiteral("P.BALCO, P.TAG, P.TITCO, P.D_C, P.IDENTIFICADOR_SUP_FINAN, ") + colunas.join(QStringLiteral(", "));
     const QString grupo = selecao + QStringLiteral(", EXTRACT(MONTH FROM C.DATAE), EXTRACT(YEAR FROM C.DATAE)");
     QMap<QPair<QString, QString>, LinhaDetalhamento> linhas;
     auto parte = [&](bool inicial) {
         QString sql = QStringLiteral("SELECT ") + selecao
-            + QStringLiteral(", EXTRACT(MONTH FROM C.DATAE) AS MES_DATAE, EXTRACT(YEAR FROM C.DATAE) AS ANO_DATAE, "
-                             "SUM(C.DEBIT) AS DEBITO, SUM(C.CREDI) AS CREDITO "
-                             "FROM CONDIA_TCE C JOIN CONPLA_TCE P ON P.BALCO = C.BALCO AND P.DB = C.DB WHERE ")
-            + (inicial ? QStringLiteral("C.DATAE < :INICIO AND ") + periodo.kindsInicial
-                       : QStringLiteral("C.DATAE BETWEEN :INICIO AND :FIM AND ") + periodo.kindsPeriodo)
-            + QStringLiteral(" AND C.UG = :UG AND P.TAG IS NOT NULL AND TRIM(P.TAG) <> '' "
-                             "AND P.BALCO BETWEEN :CONTADE AND :CONTAATE")
-            + p.filtroDB + QStringLiteral(" GROUP BY ") + grupo;
+                      + QStringLiteral(", EXTRACT(MONTH FROM C.DATAE) AS MES_DATAE, EXTRACT(YEAR FROM C.DATAE) AS ANO_DATAE, "
+                                       "SUM(C.DEBIT) AS DEBITO, SUM(C.CREDI) AS CREDITO "
+                                       "FROM CONDIA_TCE C JOIN CONPLA_TCE P ON P.BALCO = C.BALCO AND P.DB = C.DB WHERE ")
+                      + (inicial ? QStringLiteral("C.DATAE < :INICIO AND ") + periodo.kindsInicial
+                                 : QStringLiteral("C.DATAE BETWEEN :INICIO AND :FIM AND ") + periodo.kindsPeriodo)
+                      + QStringLiteral(" AND C.UG = :UG AND P.TAG IS NOT NULL AND TRIM(P.TAG) <> '' "
+                                       "AND P.BALCO BETWEEN :CONTADE AND :CONTAATE")
+                      + p.filtroDB + QStringLiteral(" GROUP BY ") + grupo;
         app::TFDQuery q(&conexao);
         q.setSQL(sql);
         q.setParam(QStringLiteral("INICIO"), fb::Value(periodo.inicio));

@@ -32,8 +32,8 @@ Elemento rotulo(const QString& t, double x, double y, double l, double a, double
     return e;
 }
 
-Elemento campo(const QString& pipeline, const QString& c, double x, double y, double l, double a, double pt,
-               bool negrito, Qt::Alignment al)
+Elemento campo(const QString& pipeline, const QString& c, double x, double y, double l, double a, double pt, bool negrito,
+               Qt::Alignment al)
 {
     Elemento e = texto(TipoElemento::Campo, QString(), x, y, l, a, pt, negrito, al);
     e.pipeline = pipeline;
@@ -107,8 +107,7 @@ LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo, 
     d.altura = 4.5;
     x = 0;
     for (const ColunaAnexo& c : colunas) {
-        Elemento e = campo(QString(), c.campo, x + 0.7, 0.5, c.largura - 1.4, 3.5, 7, false,
-                           c.alinhamento | Qt::AlignVCenter);
+        Elemento e = campo(QString(), c.campo, x + 0.7, 0.5, c.largura - 1.4, 3.5, 7, false, c.alinhamento | Qt::AlignVCenter);
         if (c.memo) {
             e.tipo = TipoElemento::Memo;
             e.estica = true;
@@ -157,8 +156,8 @@ LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo, 
     Elemento quando = texto(TipoElemento::DataHora, QString(), 0, 0.8, 80, 4, 7, false, Qt::AlignLeft | Qt::AlignVCenter);
     quando.formato = QStringLiteral("dd/mm/yyyy hh:nn:ss");
     f.elementos << quando;
-    Elemento pagina = texto(TipoElemento::NumeroPagina, QString(), largura - 60, 0.8, 60, 4, 7, false,
-                            Qt::AlignRight | Qt::AlignVCenter);
+    Elemento pagina
+        = texto(TipoElemento::NumeroPagina, QString(), largura - 60, 0.8, 60, 4, 7, false, Qt::AlignRight | Qt::AlignVCenter);
     pagina.texto = QStringLiteral("Página {N} de {M}");
     f.elementos << pagina;
     l.bandas << f;

@@ -23,18 +23,18 @@ inline constexpr const char* kPipelineAssinatura = "Assinatura"; // the signatur
 
 struct ColunaAnexo
 {
-    QString titulo;        // stacked lines separated by "\n"
+    QString titulo; // stacked lines separated by "\n"
     QString campo;
-    double largura = 20;   // mm
+    double largura = 20; // mm
     QString formato;
     Qt::Alignment alinhamento = Qt::AlignLeft;
-    bool memo = false;     // wraps and stretches the row
+    bool memo = false; // wraps and stretches the row
 };
 
 struct NomesAnexo
 {
-    QString romano;        // "XX"
-    int numero = 0;        // 20
+    QString romano; // "XX"
+    int numero = 0; // 20
     QString mesAno() const { return QStringLiteral("MesAno") + QString::number(numero); }
     QString dataHoje() const { return QStringLiteral("ppDataHoje") + romano; }
     QString ultimoDia() const { return QStringLiteral("ppUltimoDia") + romano; }
@@ -52,9 +52,8 @@ struct OpcoesLayoutAnexo
 };
 
 // The layout of an annex with its title lines and columns over the pipeline.
-relatorio::LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo,
-                                       const QList<ColunaAnexo>& colunas, const QString& pipeline,
-                                       const OpcoesLayoutAnexo& opcoes = {});
+relatorio::LayoutRelatorio LayoutAnexo(const NomesAnexo& nomes, const QStringList& titulo, const QList<ColunaAnexo>& colunas,
+                                       const QString& pipeline, const OpcoesLayoutAnexo& opcoes = {});
 
 // Refills the header pipeline (kPipelineCabecalho) with the one row of the entity printed.
 void PreencheCabecalho(app::TClientDataSet& cabecalho, const app::CabecalhoEntidade& entidade);

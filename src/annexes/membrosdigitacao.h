@@ -33,11 +33,11 @@ struct CampoDigitacao
 
 struct MembroDigitacao
 {
-    QString romano;     // "XXIII"
-    QString tabela;     // "ZOVEV_ANX_XXIII"
-    QString ordem;      // "CODIGO"
+    QString romano; // "XXIII"
+    QString tabela; // "ZOVEV_ANX_XXIII"
+    QString ordem;  // "CODIGO"
     QList<CampoDigitacao> campos;
-    QStringList lista;  // list columns
+    QStringList lista;     // list columns
     bool comCodigo = true; // keyed by CODIGO (0 for a new row, the real key from the database)
     bool mensal() const;
     QString titulo() const { return QStringLiteral("Digitação do Anexo ") + romano; }
@@ -52,6 +52,9 @@ const MembroDigitacao* MembroDigitacaoDe(const QString& romano);
 std::optional<QString> MesDigitado(const QString& texto);
 
 // The message of a month outside 01 to 12.
-inline QString MensagemMesInvalido() { return QStringLiteral("Mês inválido! Informe um mês de 01 a 12."); }
+inline QString MensagemMesInvalido()
+{
+    return QStringLiteral("Mês inválido! Informe um mês de 01 a 12.");
+}
 
 } // namespace orvek::anexos

@@ -33,7 +33,7 @@ QString ValorPorExtensoTermo(const Decimal& valor);
 struct TagsTermo
 {
     QString ano;
-    QString mes;          // the month written out
+    QString mes; // the month written out
     SaldosTermo saldos;
 };
 

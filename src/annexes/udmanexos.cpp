@@ -29,8 +29,8 @@ using orvek::relatorio::TRelatorio;
 
 namespace {
 
-const char* const kMesExtenso[] = {"Janeiro", "Fevereiro", "Marco",    "Abril",    "Maio",     "Junho",    "Julho",
-                                   "Agosto",  "Setembro",  "Outubro",  "Novembro", "Dezembro", "Dec.Terc."};
+const char* const kMesExtenso[] = {"Janeiro", "Fevereiro", "Marco",   "Abril",    "Maio",     "Junho",    "Julho",
+                                   "Agosto",  "Setembro",  "Outubro", "Novembro", "Dezembro", "Dec.Terc."};
 
 const NomesAnexo kNomesXX{QStringLiteral("XX"), 20};
 
@@ -139,8 +139,9 @@ orvek::relatorio::LayoutRelatorio layoutAnexoXXXI()
 {
     using namespace orvek::relatorio;
     const QString valor = QStringLiteral("#,0.00;-#,0.00");
-    const char* const titulos[] = {"Orçada\nno Bim",   "Arrecadada\nno Bim",   "Diferença\npara Mais", "Diferença\npara Menos",
-                                   "Orçada\nno Exerc", "Arrecadada\nno Exerc", "Diferença\npara Mais", "Diferença\npara Menos"};
+    const char* const titulos[]
+        = {"Orçada\nno Bim",   "Arrecadada\nno Bim",   "Diferença\npara Mais", "Diferença\npara Menos",
+           "Orçada\nno Exerc", "Arrecadada\nno Exerc", "Diferença\npara Mais", "Diferença\npara Menos"};
     QList<ColunaAnexo> colunas{{QStringLiteral("Código"), QStringLiteral("CODRE"), 42, {}, Qt::AlignLeft, false},
                                {QStringLiteral("T I T U L O S"), QStringLiteral("NOME"), 82, {}, Qt::AlignLeft, true}};
     for (int i = 0; i < 8; ++i)
@@ -148,8 +149,8 @@ orvek::relatorio::LayoutRelatorio layoutAnexoXXXI()
     orvek::anexos::OpcoesLayoutAnexo o;
     o.linhaAnexo = false;
     LayoutRelatorio l = orvek::anexos::LayoutAnexo(
-        kNomesXXXI, {QStringLiteral("A N E X O   XXXI"), QStringLiteral("COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA")}, colunas,
-        QStringLiteral("anexo10"), o);
+        kNomesXXXI, {QStringLiteral("A N E X O   XXXI"), QStringLiteral("COMPARATIVO DA RECEITA ORCADA COM A ARRECADADA")},
+        colunas, QStringLiteral("anexo10"), o);
     // the period line says the exercise and the bimester
     if (Elemento* e = l.elemento(kNomesXXXI.mesAno()))
         e->nome = QStringLiteral("ppBimestre31");
@@ -185,11 +186,18 @@ const NomesAnexo kNomesI{QStringLiteral("I"), 1};
 orvek::relatorio::LayoutRelatorio layoutAnexoI()
 {
     using namespace orvek::relatorio;
-    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesI, {QStringLiteral("Cadastro dos Responsáveis")}, {}, QStringLiteral("anexoI"));
+    LayoutRelatorio l
+        = orvek::anexos::LayoutAnexo(kNomesI, {QStringLiteral("Cadastro dos Responsáveis")}, {}, QStringLiteral("anexoI"));
     const double largura = l.tamanhoPaginaMm().width() - 2 * 6.35;
-    const char* const linhas[][2] = {{"NOME", "NOME"},         {"CARGO", "CARGO"},       {"RG", "RG"},
-                                     {"CPF", "CPF"},           {"ENDERECO", "ENDERECO"}, {"TELEFONE", "TELEFONE"},
-                                     {"FILIAÇÃO", "FILIACAO"}, {"PERÍODO CARGO/MANDATO", "PERIODO"}, {"E-MAIL", "EMAIL"}};
+    const char* const linhas[][2] = {{"NOME", "NOME"},
+                                     {"CARGO", "CARGO"},
+                                     {"RG", "RG"},
+                                     {"CPF", "CPF"},
+                                     {"ENDERECO", "ENDERECO"},
+                                     {"TELEFONE", "TELEFONE"},
+                                     {"FILIAÇÃO", "FILIACAO"},
+                                     {"PERÍODO CARGO/MANDATO", "PERIODO"},
+                                     {"E-MAIL", "EMAIL"}};
     Banda* d = l.banda(TipoBanda::Detalhe);
     d->elementos.clear();
     const double altura = 4.5;
@@ -231,15 +239,17 @@ orvek::relatorio::LayoutRelatorio layoutDetalha()
 {
     using namespace orvek::relatorio;
     const QString valor = QStringLiteral("#,0.00;-#,0.00");
-    QList<ColunaAnexo> colunas{{QStringLiteral("Conta Contábil"), QStringLiteral("BALCO"), 32, {}, Qt::AlignLeft, false},
-                               {QStringLiteral("Conta Corrente"), QStringLiteral("CONTACORRENTE"), 148, {}, Qt::AlignLeft, true}};
+    QList<ColunaAnexo> colunas{
+        {QStringLiteral("Conta Contábil"), QStringLiteral("BALCO"), 32, {}, Qt::AlignLeft, false},
+        {QStringLiteral("Conta Corrente"), QStringLiteral("CONTACORRENTE"), 148, {}, Qt::AlignLeft, true}};
     const char* const titulos[] = {"Inicial", "Débito", "Crédito", "Final"};
     for (int i = 0; i < 4; ++i)
-        colunas.append({QString::fromUtf8(titulos[i]), QString::fromLatin1(kValoresDetalha[i]), 26, valor, Qt::AlignRight, false});
+        colunas.append(
+            {QString::fromUtf8(titulos[i]), QString::fromLatin1(kValoresDetalha[i]), 26, valor, Qt::AlignRight, false});
     orvek::anexos::OpcoesLayoutAnexo o;
     o.linhaAnexo = false;
-    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesDetalha, {QStringLiteral("DETALHAMENTO DA CONTA CONTABIL ")}, colunas,
-                                                   QStringLiteral("CdsDetalha"), o);
+    LayoutRelatorio l = orvek::anexos::LayoutAnexo(kNomesDetalha, {QStringLiteral("DETALHAMENTO DA CONTA CONTABIL ")},
+                                                   colunas, QStringLiteral("CdsDetalha"), o);
     l.nome = QStringLiteral("RelDetalha");
     if (Elemento* e = l.elemento(kNomesDetalha.mesAno()))
         e->nome = QStringLiteral("ppPeriodoDetalha");
@@ -343,7 +353,7 @@ struct TdmAnexos::DadosTermo
 };
 
 std::unique_ptr<TRelatorio> TdmAnexos::relatorioComCabecalho(const QString& nome, orvek::relatorio::LayoutRelatorio layout,
-                                                          const QString& pipeline, TClientDataSet* dados)
+                                                             const QString& pipeline, TClientDataSet* dados)
 {
     auto r = std::make_unique<TRelatorio>(nome, std::move(layout));
     r->definePipeline(pipeline, dados);
@@ -357,14 +367,17 @@ TdmAnexos::TdmAnexos(ContextoAnexos contexto, QObject* parent)
 {
     setObjectName(QStringLiteral("dmAnexos"));
     m_cdsAnexoXX.setProvider(&m_qrAnexoXX);
-    m_relAnexoXX = relatorioComCabecalho(QStringLiteral("RelAnexoXX"), layoutAnexoXX(), QStringLiteral("anexoXX"), &m_cdsAnexoXX);
+    m_relAnexoXX
+        = relatorioComCabecalho(QStringLiteral("RelAnexoXX"), layoutAnexoXX(), QStringLiteral("anexoXX"), &m_cdsAnexoXX);
 
-    m_relAnexo10 = relatorioComCabecalho(QStringLiteral("relatorio10"), layoutAnexoXXXI(), QStringLiteral("anexo10"), &m_cdsAnexo10);
+    m_relAnexo10
+        = relatorioComCabecalho(QStringLiteral("relatorio10"), layoutAnexoXXXI(), QStringLiteral("anexo10"), &m_cdsAnexo10);
 
     m_cdsAnexoI.setProvider(&m_qrAnexoI);
     m_relAnexoI = relatorioComCabecalho(QStringLiteral("RelAnexoI"), layoutAnexoI(), QStringLiteral("anexoI"), &m_cdsAnexoI);
 
-    m_relDetalha = relatorioComCabecalho(QStringLiteral("RelDetalha"), layoutDetalha(), QStringLiteral("CdsDetalha"), &m_cdsDetalha);
+    m_relDetalha
+        = relatorioComCabecalho(QStringLiteral("RelDetalha"), layoutDetalha(), QStringLiteral("CdsDetalha"), &m_cdsDetalha);
 
     m_termo = std::make_unique<DadosTermo>();
     m_relTermo = relatorioComCabecalho(QStringLiteral("RelTermo"), layoutTermo(), QStringLiteral("cdsTermo"), &m_cdsTermo);
@@ -388,9 +401,10 @@ void TdmAnexos::ImprimirAnexo10(const QString& MesAtual, const QString& Entidade
         const orvek::anexos::AnexoXXXI a = orvek::anexos::MontaAnexoXXXI(*m_ctx.conexao, mes, ano, filtro);
         orvek::relatorio::LayoutRelatorio& l = m_relAnexo10->layout();
         if (orvek::relatorio::Elemento* e = l.elemento(QStringLiteral("ppBimestre31")))
-            e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ") + QString::number(a.bimestre.numero)
-                + QStringLiteral("º. Bimestre - ");
-        QList<orvek::app::DsField> campos{campoMemoria("CODRE", fb::SqlType::Char, 23), campoMemoria("NOME", fb::SqlType::Char, 100)};
+            e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ")
+                       + QString::number(a.bimestre.numero) + QStringLiteral("º. Bimestre - ");
+        QList<orvek::app::DsField> campos{campoMemoria("CODRE", fb::SqlType::Char, 23),
+                                          campoMemoria("NOME", fb::SqlType::Char, 100)};
         for (const char* v : kValoresXXXI)
             campos << campoMemoria(v, fb::SqlType::Numeric);
         m_cdsAnexo10.close();
@@ -430,7 +444,8 @@ void TdmAnexos::ImprimirAnexoI(const QString& MesAtual, const QString& Entidade)
     m.nomes = kNomesI;
     m.consulta = [this](int, int, int entidade) {
         // five groups of columns, each where its name is filled; the same person twice prints once
-        const char* const grupos[][2] = {{"AUTORID", nullptr}, {"CONT", "CONTADOR"}, {"TESOU", nullptr}, {"ORDENA", nullptr}, {"FINAN", nullptr}};
+        const char* const grupos[][2]
+            = {{"AUTORID", nullptr}, {"CONT", "CONTADOR"}, {"TESOU", nullptr}, {"ORDENA", nullptr}, {"FINAN", nullptr}};
         QStringList partes;
         for (const auto& g : grupos) {
             const QString s = QString::fromLatin1(g[0]);
@@ -438,13 +453,18 @@ void TdmAnexos::ImprimirAnexoI(const QString& MesAtual, const QString& Entidade)
             QString cargo = QStringLiteral("SUBSTRING(") + col("CARGO_") + QStringLiteral(" FROM 1 FOR 45)");
             if (g[1])
                 cargo = QStringLiteral("'") + QLatin1String(g[1]) + u'\'';
-            QString p = QStringLiteral("SELECT T.EMPRESA, CAST(") + col("NOME_") + QStringLiteral(" AS VARCHAR(100)) AS NOME, CAST(") + cargo
-                + QStringLiteral(" AS VARCHAR(45)) AS CARGO, CAST(") + col("RG_") + QStringLiteral(" AS VARCHAR(30)) AS RG, CAST(") + col("CPF_")
-                + QStringLiteral(" AS VARCHAR(20)) AS CPF, CAST(") + col("END_") + QStringLiteral(" AS VARCHAR(150)) AS ENDERECO, CAST(")
-                + col("FONE_") + QStringLiteral(" AS VARCHAR(30)) AS TELEFONE, CAST(") + col("FILIACAO_")
-                + QStringLiteral(" AS VARCHAR(150)) AS FILIACAO, SUBSTRING('Mandato ' || ") + col("INIMANDATO_") + QStringLiteral(" || '/' || ")
-                + col("FIMMANDATO_") + QStringLiteral(" FROM 1 FOR 20) AS PERIODO, CAST(") + col("EMAIL_")
-                + QStringLiteral(" AS VARCHAR(100)) AS EMAIL FROM TABEMPRESA T WHERE ") + col("NOME_") + QStringLiteral(" IS NOT NULL");
+            QString p = QStringLiteral("SELECT T.EMPRESA, CAST(") + col("NOME_")
+                        + QStringLiteral(" AS VARCHAR(100)) AS NOME, CAST(") + cargo
+                        + QStringLiteral(" AS VARCHAR(45)) AS CARGO, CAST(") + col("RG_")
+                        + QStringLiteral(" AS VARCHAR(30)) AS RG, CAST(") + col("CPF_")
+                        + QStringLiteral(" AS VARCHAR(20)) AS CPF, CAST(") + col("END_")
+                        + QStringLiteral(" AS VARCHAR(150)) AS ENDERECO, CAST(") + col("FONE_")
+                        + QStringLiteral(" AS VARCHAR(30)) AS TELEFONE, CAST(") + col("FILIACAO_")
+                        + QStringLiteral(" AS VARCHAR(150)) AS FILIACAO, SUBSTRING('Mandato ' || ") + col("INIMANDATO_")
+                        + QStringLiteral(" || '/' || ") + col("FIMMANDATO_")
+                        + QStringLiteral(" FROM 1 FOR 20) AS PERIODO, CAST(") + col("EMAIL_")
+                        + QStringLiteral(" AS VARCHAR(100)) AS EMAIL FROM TABEMPRESA T WHERE ") + col("NOME_")
+                        + QStringLiteral(" IS NOT NULL");
             if (entidade != 0)
                 p += QStringLiteral(" AND T.EMPRESA = :EMPRESA");
             // another partition's officials are not this one's
@@ -479,8 +499,10 @@ void TdmAnexos::ImprimirDetalhamento(const QString& TipoCarga, const QString& Me
         p.contratoD = m_ctx.opcaoContrato && m_ctx.opcaoContrato() == QLatin1String("D");
         p.filtroDB = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("C"), QStringLiteral("AND")) : QString();
         const QList<orvek::anexos::LinhaDetalhamento> linhas = orvek::anexos::MontaDetalhamento(*m_ctx.conexao, p);
-        QList<orvek::app::DsField> campos{campoMemoria("BALCO", fb::SqlType::VarChar, 21), campoMemoria("TAG", fb::SqlType::Integer, 0),
-                                          campoMemoria("TITCO", fb::SqlType::VarChar, 90), campoMemoria("D_C", fb::SqlType::VarChar, 1),
+        QList<orvek::app::DsField> campos{campoMemoria("BALCO", fb::SqlType::VarChar, 21),
+                                          campoMemoria("TAG", fb::SqlType::Integer, 0),
+                                          campoMemoria("TITCO", fb::SqlType::VarChar, 90),
+                                          campoMemoria("D_C", fb::SqlType::VarChar, 1),
                                           campoMemoria("IDENTIFICADOR_SUP_FINAN", fb::SqlType::VarChar, 1),
                                           campoMemoria("CONTACORRENTE", fb::SqlType::VarChar, 255)};
         for (const char* v : kValoresDetalha)
@@ -504,8 +526,8 @@ void TdmAnexos::ImprimirDetalhamento(const QString& TipoCarga, const QString& Me
         m_cdsDetalha.mergeChangeLog();
         m_cdsDetalha.first();
         if (orvek::relatorio::Elemento* e = m_relDetalha->layout().elemento(QStringLiteral("ppPeriodoDetalha")))
-            e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ") + MesExtenso(QString::number(mes))
-                + QStringLiteral(" - ( ") + TipoCarga + QStringLiteral(" )");
+            e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ")
+                       + MesExtenso(QString::number(mes)) + QStringLiteral(" - ( ") + TipoCarga + QStringLiteral(" )");
     };
     imprime(m, MesAtual.trimmed().isEmpty() ? QStringLiteral("01") : MesAtual.left(2), Entidade);
 }
@@ -525,7 +547,8 @@ void TdmAnexos::ImprimirTermo(const QString& MesAtual, const QString& Entidade)
         t.ano = QString::number(ano);
         t.mes = MesExtenso(QString::number(mes));
         m_cdsTermo.close();
-        m_cdsTermo.createDataSet({campoMemoria("SALDOCAIXA", fb::SqlType::Numeric), campoMemoria("SALDOCORRENTE", fb::SqlType::Numeric),
+        m_cdsTermo.createDataSet({campoMemoria("SALDOCAIXA", fb::SqlType::Numeric),
+                                  campoMemoria("SALDOCORRENTE", fb::SqlType::Numeric),
                                   campoMemoria("SALDOTOTAL", fb::SqlType::Numeric)});
         m_cdsTermo.append();
         m_cdsTermo.setValue(QStringLiteral("SALDOCAIXA"), fb::Value(t.saldos.caixa));
@@ -611,8 +634,8 @@ void TdmAnexos::imprime(const Moldura& m, const QString& MesAtual, const QString
 
         m.consulta(mes, ano, entidade);
 
-        const orvek::app::CabecalhoEntidade c =
-            m_ctx.retornaEntidade ? m_ctx.retornaEntidade(entidade) : orvek::app::CabecalhoEntidade{};
+        const orvek::app::CabecalhoEntidade c
+            = m_ctx.retornaEntidade ? m_ctx.retornaEntidade(entidade) : orvek::app::CabecalhoEntidade{};
         orvek::anexos::PreencheCabecalho(m_cabecalho, c);
 
         rel.relogio = m_ctx.agora;
@@ -625,7 +648,8 @@ void TdmAnexos::imprime(const Moldura& m, const QString& MesAtual, const QString
         return;
     }
     const QString prefixo = QStringLiteral("Ocorreu um erro durante a impressão do ")
-        + (m.descricao.isEmpty() ? QStringLiteral("Anexo ") + m.nomes.romano : m.descricao) + QStringLiteral(".\rErro: ");
+                            + (m.descricao.isEmpty() ? QStringLiteral("Anexo ") + m.nomes.romano : m.descricao)
+                            + QStringLiteral(".\rErro: ");
     try {
         corpo();
     } catch (const EEvError& e) {
@@ -643,13 +667,13 @@ void TdmAnexos::ImprimirAnexoXX(const QString& MesAtual, const QString& Entidade
     m.relatorio = m_relAnexoXX.get();
     m.nomes = kNomesXX;
     m.consulta = [this](int mes, int ano, int entidade) {
-        QString sql = QStringLiteral(
-            "SELECT A.NUMCONV, A.DATA, C.NOME AS CONVENENTE, B.NOME AS CONCEDENTE, A.ESPECIF AS OBJETO, "
-            "A.NOME AS AREA, A.VALOR, A.DATA AS VIGENCIA, SUBSTRING(A.TIPOPRES FROM 5 FOR 20) AS PRAZO "
-            "FROM CADCONV A "
-            "LEFT JOIN DESFOR B ON B.PK_DESFOR = A.FK_CODIF_CONC "
-            "LEFT JOIN DESFOR C ON C.PK_DESFOR = A.FK_CODIF "
-            "WHERE EXTRACT(MONTH FROM A.DATA) = :MES AND EXTRACT(YEAR FROM A.DATA) = :ANO");
+        QString sql
+            = QStringLiteral("SELECT A.NUMCONV, A.DATA, C.NOME AS CONVENENTE, B.NOME AS CONCEDENTE, A.ESPECIF AS OBJETO, "
+                             "A.NOME AS AREA, A.VALOR, A.DATA AS VIGENCIA, SUBSTRING(A.TIPOPRES FROM 5 FOR 20) AS PRAZO "
+                             "FROM CADCONV A "
+                             "LEFT JOIN DESFOR B ON B.PK_DESFOR = A.FK_CODIF_CONC "
+                             "LEFT JOIN DESFOR C ON C.PK_DESFOR = A.FK_CODIF "
+                             "WHERE EXTRACT(MONTH FROM A.DATA) = :MES AND EXTRACT(YEAR FROM A.DATA) = :ANO");
         if (entidade != 0)
             sql += QStringLiteral(" AND A.EMPRESA = :EMPRESA");
         if (m_ctx.filtraDB)
@@ -682,13 +706,15 @@ struct ImpressaoMembro
 QList<ColunaAnexo> colunasPrevidencia(bool)
 {
     const QString valor = QStringLiteral("#,0.00;-#,0.00");
-    const char* const titulos[8] = {"PATRONAL\nSaldo Anterior\nnão Transferido", "PATRONAL\nLiquidado no\nMês R$",
-                                    "PATRONAL\nTransferido no\nMês R$", "PATRONAL\nSaldo Devedor\npara o Mês\nSeguinte",
-                                    "SERVIDORES\nSaldo Anterior\nnão recolhido", "SERVIDORES\nRetido no Mês R$",
-                                    "SERVIDORES\nRecolhido\nno Mês R$", "SERVIDORES\nSaldo Devedor\npara o Mês\nSeguinte"};
+    const char* const titulos[8]
+        = {"PATRONAL\nSaldo Anterior\nnão Transferido", "PATRONAL\nLiquidado no\nMês R$",
+           "PATRONAL\nTransferido no\nMês R$",          "PATRONAL\nSaldo Devedor\npara o Mês\nSeguinte",
+           "SERVIDORES\nSaldo Anterior\nnão recolhido", "SERVIDORES\nRetido no Mês R$",
+           "SERVIDORES\nRecolhido\nno Mês R$",          "SERVIDORES\nSaldo Devedor\npara o Mês\nSeguinte"};
     QList<ColunaAnexo> c{{QStringLiteral("SEGURADOS"), QStringLiteral("GRUPO"), 40, {}, Qt::AlignLeft, false}};
     for (int n = 0; n < 8; ++n)
-        c.append({QString::fromUtf8(titulos[n]), QStringLiteral("V") + QString::number(n + 1), 30, valor, Qt::AlignRight, false});
+        c.append(
+            {QString::fromUtf8(titulos[n]), QStringLiteral("V") + QString::number(n + 1), 30, valor, Qt::AlignRight, false});
     return c;
 }
 
@@ -707,29 +733,39 @@ const QList<ImpressaoMembro>& impressoesMembros()
         {{QStringLiteral("VII"), 7},
          {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas às Contribuições Previdenciárias"),
           QStringLiteral("ao Regime Próprio de Previdência Social (RPPS)")},
-         M::Previdencia, colunasPrevidencia(false)},
+         M::Previdencia,
+         colunasPrevidencia(false)},
         {{QStringLiteral("VIII"), 8},
          {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas às Contribuições Previdenciárias"),
           QStringLiteral("ao Regime Geral de Previdência Social (RGPS - INSS)")},
-         M::Previdencia, colunasPrevidencia(true)},
-        {{QStringLiteral("XXIII"), 23}, {QStringLiteral("Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício")}, M::MesAno,
+         M::Previdencia,
+         colunasPrevidencia(true)},
+        {{QStringLiteral("XXIII"), 23},
+         {QStringLiteral("Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício")},
+         M::MesAno,
          {col("Número Processo", "PROCESSO", 40, {}, esq), col("Nome do Executado", "EXCECUTADO", 110, {}, esq, true),
-          col("Valor R$", "VALOR", 35, valor, dir), col("Situação (Judicial ou\nExtraJudicial)", "SITUACAO", 90, {}, esq, true)}},
+          col("Valor R$", "VALOR", 35, valor, dir),
+          col("Situação (Judicial ou\nExtraJudicial)", "SITUACAO", 90, {}, esq, true)}},
         {{QStringLiteral("XXIV"), 24},
-         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais Concedidos")}, M::Data,
+         {QStringLiteral("Demonstrativo Analítico das Ocorrências Mensais Relativas a Benefícios Fiscais Concedidos")},
+         M::Data,
          {col("Nº Lei", "LEI", 28, {}, esq), col("Data", "DATA", 20, data, cen), col("Segmento", "SEGMENTO", 60, {}, esq, true),
           col("Vigência", "VIGENCIA", 20, data, cen), col("Valor", "VALOR", 30, valor, dir),
           col("Tipo Benefício", "TIPOBENEFICIO", 45, {}, esq, true), col("Finalidade", "FINALIDADE", 70, {}, esq, true)}},
-        {{QStringLiteral("XXV"), 25}, {QStringLiteral("Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais")},
+        {{QStringLiteral("XXV"), 25},
+         {QStringLiteral("Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais")},
          M::Data,
-         {col("N.º Lei", "LEI", 35, {}, esq), col("Data", "DATA", 25, data, cen), col("Empresa Cadastrada", "EMPRESA", 170, {}, esq, true),
-          col("Data de\nVigência", "VIGENCIA", 30, data, cen)}},
+         {col("N.º Lei", "LEI", 35, {}, esq), col("Data", "DATA", 25, data, cen),
+          col("Empresa Cadastrada", "EMPRESA", 170, {}, esq, true), col("Data de\nVigência", "VIGENCIA", 30, data, cen)}},
         {{QStringLiteral("XXIX"), 29},
-         {QStringLiteral("Demonstrativo dos Processos de Tomadas de Dadire Especiais Iniciados no Mês")}, M::Data,
+         {QStringLiteral("Demonstrativo dos Processos de Tomadas de Dadire Especiais Iniciados no Mês")},
+         M::Data,
          {col("Data de Abertura\ndo Processo", "DATA", 32, data, cen), col("N.º Processo\nna UG", "PROCESSO", 35, {}, esq),
-          col("Motivo", "MOTIVO", 130, {}, esq, true), col("Responsável pelas\nziduze Tomadas", "RESPONSAVEL", 80, {}, esq, true)}},
+          col("Motivo", "MOTIVO", 130, {}, esq, true),
+          col("Responsável pelas\nziduze Tomadas", "RESPONSAVEL", 80, {}, esq, true)}},
         {{QStringLiteral("XXX"), 30},
-         {QStringLiteral("Demonstrativo dos Processos de Tomadas de Dadire Especiais Concluídos no Mês")}, M::MesAno,
+         {QStringLiteral("Demonstrativo dos Processos de Tomadas de Dadire Especiais Concluídos no Mês")},
+         M::MesAno,
          {col("N.º PROCESSO\nNA UNIDADE\nGESTORA", "PROCESSO", 25, {}, esq),
           col("PERÍODO DAS\nDADIRE\nTOMADAS", "PERIODO", 25, {}, esq, true),
           col("MOTIVO DA\nTOMADA DE\nDADIRE", "MOTIVO", 35, {}, esq, true),
@@ -738,7 +774,9 @@ const QList<ImpressaoMembro>& impressoesMembros()
           col("ENDEREÇO DO\nRESPONSÁVEL PELAS\nDADIRE TOMADAS", "ENDRESP", 35, {}, esq, true),
           col("CONCLUSÃO", "CONCLUSAO", 45, {}, esq, true), col("VALOR R$ DO\nDANO AO\nERÁRIO", "VALOR", 24, valor, dir),
           col("N.º PROCESSO\nDO TCE", "PROCESSO_TCE", 22, {}, esq)}},
-        {{QStringLiteral("XXXII"), 32}, {QStringLiteral("Demonstrativo Analítico da Utilização dos Recursos")}, M::MesAno,
+        {{QStringLiteral("XXXII"), 32},
+         {QStringLiteral("Demonstrativo Analítico da Utilização dos Recursos")},
+         M::MesAno,
          {col("PROVENTOS E PENSÕES\nVALOR R$", "VL_PROV", 60, valor, dir),
           col("OUTROS BENEFÍCIOS\nPREVIDENCIÁRIOS\nVALOR R$", "VL_OUTR", 60, valor, dir),
           col("DESPESAS ADMINISTRATIVAS (art.17, § 3º, Portaria n.º 4.992/99 MAPS e\nAcórdão n.º 21/2005 - TCE/MT);\nVALOR R$",
@@ -746,22 +784,33 @@ const QList<ImpressaoMembro>& impressoesMembros()
           col("DESPESAS COM APLICAÇÕES FINANCEIRAS (art. 17, § 4º, Portaria n.º\n4.992/99 MAPS e Acórdão n.º 21/2005 - TCE/MT)\nVALOR R$",
               "VL_DAPL", 80, valor, dir)}},
         {{QStringLiteral("XXXIII"), 33},
-         {QStringLiteral("Demonstrativo do Valor Total da Remuneração Utilizada como Base de Cálculo da Contribuição Previdenciária")},
+         {QStringLiteral(
+             "Demonstrativo do Valor Total da Remuneração Utilizada como Base de Cálculo da Contribuição Previdenciária")},
          M::MesAno,
-         {col("SERVIDORES DA PREFEITURA\nVALOR R$", "VL_PREF", 60, valor, dir), col("SERVIDORES DA CÂMARA\nVALOR R$", "VL_CAMA", 60, valor, dir),
+         {col("SERVIDORES DA PREFEITURA\nVALOR R$", "VL_PREF", 60, valor, dir),
+          col("SERVIDORES DA CÂMARA\nVALOR R$", "VL_CAMA", 60, valor, dir),
           col("SERVIDORES DA ADMINISTRAÇÃO\nINDIRETA\nVALOR R$", "VL_ADMI", 70, valor, dir),
-          col("INATIVOS E PENSIONISTAS ACIMA DO LIMENTE DO RGPS (arts. 22 e 25\nda ON n.º 03/2004 do MAPS)\nVALOR R$", "VL_INAT", 90,
-              valor, dir)}},
-        {{QStringLiteral("XXXIV"), 34}, {QStringLiteral("Demonstratívo das Alíquotas de Contribuição ao RPPS")}, M::MesAno,
-         {col("Contribuição  Patronal\nALÍQUOTA", "AL_PATRONAL", 22, valor, dir), col("FUNDAMENTO LEGAL", "FU_PATRONAL", 48, {}, esq, true),
-          col("Contribuição Servidores\nALÍQUOTA", "AL_SERVIDOR", 22, valor, dir), col("FUNDAMENTO LEGAL", "FU_SERVIDOR", 48, {}, esq, true),
-          col("Contribuição Inativos\nALÍQUOTA", "AL_INATIVOS", 22, valor, dir), col("FUNDAMENTO LEGAL", "FU_INATIVOS", 48, {}, esq, true),
-          col("Contribuição Pensionistas\nALÍQUOTA", "AL_PENSIONI", 22, valor, dir), col("FUNDAMENTO LEGAL", "FU_PENSIONI", 48, {}, esq, true)}},
+          col("INATIVOS E PENSIONISTAS ACIMA DO LIMENTE DO RGPS (arts. 22 e 25\nda ON n.º 03/2004 do MAPS)\nVALOR R$",
+              "VL_INAT", 90, valor, dir)}},
+        {{QStringLiteral("XXXIV"), 34},
+         {QStringLiteral("Demonstratívo das Alíquotas de Contribuição ao RPPS")},
+         M::MesAno,
+         {col("Contribuição  Patronal\nALÍQUOTA", "AL_PATRONAL", 22, valor, dir),
+          col("FUNDAMENTO LEGAL", "FU_PATRONAL", 48, {}, esq, true),
+          col("Contribuição Servidores\nALÍQUOTA", "AL_SERVIDOR", 22, valor, dir),
+          col("FUNDAMENTO LEGAL", "FU_SERVIDOR", 48, {}, esq, true),
+          col("Contribuição Inativos\nALÍQUOTA", "AL_INATIVOS", 22, valor, dir),
+          col("FUNDAMENTO LEGAL", "FU_INATIVOS", 48, {}, esq, true),
+          col("Contribuição Pensionistas\nALÍQUOTA", "AL_PENSIONI", 22, valor, dir),
+          col("FUNDAMENTO LEGAL", "FU_PENSIONI", 48, {}, esq, true)}},
         {{QStringLiteral("XLI"), 41},
          {QStringLiteral("Demonstrativo das Despesas com Manutenção do RPPS no Exercício"),
           QStringLiteral("(nos termos do art. 17, caput e parágrafos, da Portaria n.º 4.992/99")},
-         M::MesAno, {col("Identificação da Despesas", "DESCRICAO", 200, {}, esq, true), col("Valor R$", "VALOR", 50, valor, dir)}},
-        {{QStringLiteral("XLV"), 45}, {QStringLiteral("Justificativas para o não-envio dos Documentos/Informações")}, M::NaoEnvio,
+         M::MesAno,
+         {col("Identificação da Despesas", "DESCRICAO", 200, {}, esq, true), col("Valor R$", "VALOR", 50, valor, dir)}},
+        {{QStringLiteral("XLV"), 45},
+         {QStringLiteral("Justificativas para o não-envio dos Documentos/Informações")},
+         M::NaoEnvio,
          {col("N.º do Item", "ITEM", 25, {}, cen), col("Documento/Informação Ausente", "DESCRICAO", 110, {}, esq, true),
           col("Motivo da Ausência", "MOTIVO", 130, {}, esq, true)}},
     };
@@ -780,7 +829,10 @@ const ImpressaoMembro* impressaoMembro(const QString& romano)
 
 struct TdmAnexos::ImpressaoDigitada
 {
-    ImpressaoDigitada(orvek::app::TFDConnection* conn, const QString& romano) : query(conn), cds(QStringLiteral("cdsAnexo") + romano) {}
+    ImpressaoDigitada(orvek::app::TFDConnection* conn, const QString& romano)
+        : query(conn), cds(QStringLiteral("cdsAnexo") + romano)
+    {
+    }
     orvek::app::TFDQuery query;
     TClientDataSet cds;
     std::unique_ptr<TRelatorio> relatorio;
@@ -797,8 +849,9 @@ TdmAnexos::ImpressaoDigitada& TdmAnexos::impressaoDigitada(const QString& romano
     auto imp = std::make_unique<ImpressaoDigitada>(m_ctx.conexao, romano);
     imp->cds.setProvider(&imp->query);
     const QString pipeline = QStringLiteral("anexo") + romano;
-    imp->relatorio = relatorioComCabecalho(QStringLiteral("RelAnexo") + romano,
-                                           orvek::anexos::LayoutAnexo(m->nomes, m->titulo, m->colunas, pipeline), pipeline, &imp->cds);
+    imp->relatorio
+        = relatorioComCabecalho(QStringLiteral("RelAnexo") + romano,
+                                orvek::anexos::LayoutAnexo(m->nomes, m->titulo, m->colunas, pipeline), pipeline, &imp->cds);
     ImpressaoDigitada& r = *imp;
     m_impressoes.emplace(romano, std::move(imp));
     return r;
@@ -822,26 +875,29 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
         QString colunaEntidade = QStringLiteral("ENTIDADE");
         switch (membro.mes) {
         case M::MesAno:
-            sql = QStringLiteral("SELECT * FROM ZOVEV_ANX_") + romano + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
+            sql = QStringLiteral("SELECT * FROM ZOVEV_ANX_") + romano
+                  + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
             break;
         case M::Data:
             sql = QStringLiteral("SELECT * FROM ZOVEV_ANX_") + romano
-                + QStringLiteral(" A WHERE EXTRACT(MONTH FROM A.DATA) = :MES AND EXTRACT(YEAR FROM A.DATA) = :ANO");
+                  + QStringLiteral(" A WHERE EXTRACT(MONTH FROM A.DATA) = :MES AND EXTRACT(YEAR FROM A.DATA) = :ANO");
             break;
         case M::Previdencia: {
             // the month's sums of each group (0 when no row), one line per group
-            const char* const grupos[4][2] = {{"ED", "Educação"}, {"SA", "Saúde"}, {"FU", nullptr}, {"DE", "Demais Segurados"}};
+            const char* const grupos[4][2]
+                = {{"ED", "Educação"}, {"SA", "Saúde"}, {"FU", nullptr}, {"DE", "Demais Segurados"}};
             QStringList partes;
             for (int g = 0; g < 4; ++g) {
                 const QString nome = grupos[g][1] ? QString::fromUtf8(grupos[g][1])
                                                   : (romano == QLatin1String("VIII") ? QStringLiteral("Fundef 60%")
                                                                                      : QStringLiteral("Fundeb 60%"));
                 QString p = QStringLiteral("SELECT ") + QString::number(g + 1) + QStringLiteral(" AS ORDEM, CAST('") + nome
-                    + QStringLiteral("' AS VARCHAR(20)) AS GRUPO");
+                            + QStringLiteral("' AS VARCHAR(20)) AS GRUPO");
                 for (int n = 1; n <= 8; ++n)
                     p += QStringLiteral(", COALESCE(SUM(A.") + QLatin1String(grupos[g][0]) + QStringLiteral("_VALOR")
-                        + QString::number(n) + QStringLiteral("), 0) AS V") + QString::number(n);
-                p += QStringLiteral(" FROM ZOVEV_ANX_") + romano + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
+                         + QString::number(n) + QStringLiteral("), 0) AS V") + QString::number(n);
+                p += QStringLiteral(" FROM ZOVEV_ANX_") + romano
+                     + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
                 if (entidade != 0)
                     p += QStringLiteral(" AND A.ENTIDADE = :EMPRESA");
                 if (m_ctx.filtraDB)
@@ -897,7 +953,10 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
 
 struct TdmAnexos::ImpressaoContabil
 {
-    ImpressaoContabil(orvek::app::TFDConnection* conn, const QString& romano) : query(conn), cds(QStringLiteral("cdsAnexo") + romano) {}
+    ImpressaoContabil(orvek::app::TFDConnection* conn, const QString& romano)
+        : query(conn), cds(QStringLiteral("cdsAnexo") + romano)
+    {
+    }
     orvek::app::TFDQuery query;
     TClientDataSet cds;
     std::unique_ptr<TRelatorio> relatorio;
@@ -913,7 +972,8 @@ TdmAnexos::ImpressaoContabil& TdmAnexos::impressaoContabil(const QString& romano
         throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não é impresso dos dados contábeis."));
     auto imp = std::make_unique<ImpressaoContabil>(m_ctx.conexao, romano);
     imp->cds.setProvider(&imp->query);
-    imp->relatorio = relatorioComCabecalho(QStringLiteral("RelAnexo") + romano, m->layout(), QStringLiteral("anexo") + romano, &imp->cds);
+    imp->relatorio = relatorioComCabecalho(QStringLiteral("RelAnexo") + romano, m->layout(),
+                                           QStringLiteral("anexo") + romano, &imp->cds);
     ImpressaoContabil& r = *imp;
     m_contabeis.emplace(romano, std::move(imp));
     return r;
@@ -952,13 +1012,15 @@ void TdmAnexos::imprimeContabil(const QString& romano, const QString& MesAtual, 
         imp.cds.setParam(QStringLiteral("MES"), fb::Value(mes));
         imp.cds.setParam(QStringLiteral("ANO"), fb::Value(ano));
         imp.cds.setParam(QStringLiteral("EMPRESA"), fb::Value(entidade));
-        imp.cds.setParam(QStringLiteral("PRAZO"), fb::Value(QDate(ano, mes, 1).addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
+        imp.cds.setParam(QStringLiteral("PRAZO"),
+                         fb::Value(QDate(ano, mes, 1).addMonths(1).addDays(-1).toString(QStringLiteral("dd/MM/yyyy"))));
         imp.cds.open();
         if (!balancete)
             return;
         orvek::anexos::MarcaTotaisBalancete(imp.cds, p.analiticas);
         // the module's totals, as the summary prints them
-        double* totais[] = {&TotAntDeb, &TotAntCre, &TotMovDebMes, &TotMovDebAte, &TotMovCreMes, &TotMovCreAte, &TotSalDeb, &TotSalCre};
+        double* totais[]
+            = {&TotAntDeb, &TotAntCre, &TotMovDebMes, &TotMovDebAte, &TotMovCreMes, &TotMovCreAte, &TotSalDeb, &TotSalCre};
         for (int i = 0; i < imp.cds.recordCount(); ++i) {
             imp.cds.setRecNo(i);
             for (int t = 0; t < 8; ++t) {
@@ -977,14 +1039,38 @@ void TdmAnexos::ImprimirAnexoII(const QString& MesAtual, const QString& Entidade
 {
     imprimeContabil(QStringLiteral("II"), MesAtual, Entidade, Analiticas);
 }
-void TdmAnexos::ImprimirAnexoIII(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("III"), MesAtual, Entidade, false); }
-void TdmAnexos::ImprimirAnexoIV(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("IV"), MesAtual, Entidade, false); }
-void TdmAnexos::ImprimirAnexoV(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("V"), MesAtual, Entidade, false); }
-void TdmAnexos::ImprimirAnexoVI(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("VI"), MesAtual, Entidade, false); }
-void TdmAnexos::ImprimirAnexoIX(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("IX"), MesAtual, Entidade, false); }
-void TdmAnexos::ImprimirAnexoX(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("X"), MesAtual, Entidade, false); }
-void TdmAnexos::ImprimirAnexoXXI(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("XXI"), MesAtual, Entidade, false); }
-void TdmAnexos::ImprimirAnexoXXII(const QString& MesAtual, const QString& Entidade) { imprimeContabil(QStringLiteral("XXII"), MesAtual, Entidade, false); }
+void TdmAnexos::ImprimirAnexoIII(const QString& MesAtual, const QString& Entidade)
+{
+    imprimeContabil(QStringLiteral("III"), MesAtual, Entidade, false);
+}
+void TdmAnexos::ImprimirAnexoIV(const QString& MesAtual, const QString& Entidade)
+{
+    imprimeContabil(QStringLiteral("IV"), MesAtual, Entidade, false);
+}
+void TdmAnexos::ImprimirAnexoV(const QString& MesAtual, const QString& Entidade)
+{
+    imprimeContabil(QStringLiteral("V"), MesAtual, Entidade, false);
+}
+void TdmAnexos::ImprimirAnexoVI(const QString& MesAtual, const QString& Entidade)
+{
+    imprimeContabil(QStringLiteral("VI"), MesAtual, Entidade, false);
+}
+void TdmAnexos::ImprimirAnexoIX(const QString& MesAtual, const QString& Entidade)
+{
+    imprimeContabil(QStringLiteral("IX"), MesAtual, Entidade, false);
+}
+void TdmAnexos::ImprimirAnexoX(const QString& MesAtual, const QString& Entidade)
+{
+    imprimeContabil(QStringLiteral("X"), MesAtual, Entidade, false);
+}
+void TdmAnexos::ImprimirAnexoXXI(const QString& MesAtual, const QString& Entidade)
+{
+    imprimeContabil(QStringLiteral("XXI"), MesAtual, Entidade, false);
+}
+void TdmAnexos::ImprimirAnexoXXII(const QString& MesAtual, const QString& Entidade)
+{
+    imprimeContabil(QStringLiteral("XXII"), MesAtual, Entidade, false);
+}
 
 struct TdmAnexos::ImpressaoVeracidade
 {
@@ -1004,12 +1090,21 @@ TdmAnexos::ImpressaoVeracidade& TdmAnexos::impressaoVeracidade()
     return *m_veracidade;
 }
 
-TRelatorio& TdmAnexos::RelVeracidade() { return *impressaoVeracidade().relatorio; }
-TClientDataSet& TdmAnexos::cdsVeracidadeNew() { return impressaoVeracidade().atuais; }
-TClientDataSet& TdmAnexos::CdsVeracidade2() { return impressaoVeracidade().anteriores; }
+TRelatorio& TdmAnexos::RelVeracidade()
+{
+    return *impressaoVeracidade().relatorio;
+}
+TClientDataSet& TdmAnexos::cdsVeracidadeNew()
+{
+    return impressaoVeracidade().atuais;
+}
+TClientDataSet& TdmAnexos::CdsVeracidade2()
+{
+    return impressaoVeracidade().anteriores;
+}
 
-void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataAssinatura, const QString& Nome, const QString& Cpf,
-                                   const QString& Gestao, bool Decimo)
+void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataAssinatura, const QString& Nome,
+                                   const QString& Cpf, const QString& Gestao, bool Decimo)
 {
     using orvek::app::DsField;
     ImpressaoVeracidade& v = impressaoVeracidade();
@@ -1026,7 +1121,8 @@ void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataA
         if (!q.eof()) {
             cidade = q.value(QStringLiteral("CID")).toStringOrEmpty().trimmed();
             cgc = q.value(QStringLiteral("CGC")).toStringOrEmpty().trimmed();
-            empresa = QString::number(q.value(QStringLiteral("EMPRESA")).isNull() ? 0 : q.value(QStringLiteral("EMPRESA")).toInt64());
+            empresa = QString::number(
+                q.value(QStringLiteral("EMPRESA")).isNull() ? 0 : q.value(QStringLiteral("EMPRESA")).toInt64());
         }
     }
     Moldura m;
@@ -1063,12 +1159,19 @@ void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataA
             cds.setValue(QStringLiteral("NOME_EMPRESA"), fb::Value(l.NOME_EMPRESA));
             cds.setValue(QStringLiteral("TIPO"), fb::Value(l.TIPO));
         };
-        const QList<DsField> comuns{f("EMPRESA", fb::SqlType::Integer), f("EXERCICIO", fb::SqlType::Integer), f("MES", fb::SqlType::Integer),
-                                    f("TIPO_CONTRIBUICAO", fb::SqlType::Integer), f("MESEXTENSO", fb::SqlType::VarChar, 30),
-                                    f("TIPOCONTRIB", fb::SqlType::VarChar, 11), f("VALOR_DEVIDO", fb::SqlType::Numeric),
-                                    f("VALOR_PAGO", fb::SqlType::Numeric), f("DATAPAGTO", fb::SqlType::Date),
-                                    f("MULTAJUROS_DEVIDO", fb::SqlType::Numeric), f("MULTAJUROS_PAGO", fb::SqlType::Numeric),
-                                    f("SALDO", fb::SqlType::Numeric), f("NOME_EMPRESA", fb::SqlType::VarChar, 119),
+        const QList<DsField> comuns{f("EMPRESA", fb::SqlType::Integer),
+                                    f("EXERCICIO", fb::SqlType::Integer),
+                                    f("MES", fb::SqlType::Integer),
+                                    f("TIPO_CONTRIBUICAO", fb::SqlType::Integer),
+                                    f("MESEXTENSO", fb::SqlType::VarChar, 30),
+                                    f("TIPOCONTRIB", fb::SqlType::VarChar, 11),
+                                    f("VALOR_DEVIDO", fb::SqlType::Numeric),
+                                    f("VALOR_PAGO", fb::SqlType::Numeric),
+                                    f("DATAPAGTO", fb::SqlType::Date),
+                                    f("MULTAJUROS_DEVIDO", fb::SqlType::Numeric),
+                                    f("MULTAJUROS_PAGO", fb::SqlType::Numeric),
+                                    f("SALDO", fb::SqlType::Numeric),
+                                    f("NOME_EMPRESA", fb::SqlType::VarChar, 119),
                                     f("TIPO", fb::SqlType::Integer)};
         v.atuais.close();
         v.atuais.createDataSet(QList<DsField>{f("ORDEMRELATORIO", fb::SqlType::VarChar, 1), f("SEQ", fb::SqlType::Integer),

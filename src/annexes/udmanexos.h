@@ -130,8 +130,10 @@ public:
 private:
     struct Moldura;
     // A report over one dataset with the entity header and the signature pipelines.
-    std::unique_ptr<orvek::relatorio::TRelatorio> relatorioComCabecalho(const QString& nome, orvek::relatorio::LayoutRelatorio layout,
-                                                                        const QString& pipeline, orvek::app::TClientDataSet* dados);
+    std::unique_ptr<orvek::relatorio::TRelatorio> relatorioComCabecalho(const QString& nome,
+                                                                        orvek::relatorio::LayoutRelatorio layout,
+                                                                        const QString& pipeline,
+                                                                        orvek::app::TClientDataSet* dados);
     // The frame around one annex's query; `wrap` re-words errors with the annex number.
     void imprime(const Moldura& m, const QString& MesAtual, const QString& Entidade);
 
@@ -191,6 +193,7 @@ private:
     std::map<QString, std::unique_ptr<ImpressaoContabil>> m_contabeis;
     ImpressaoContabil& impressaoContabil(const QString& romano);
     void imprimeContabil(const QString& romano, const QString& MesAtual, const QString& Entidade, bool analiticas);
+
 public:
     // --- bids, contracts, assets and bank accounts (annexes XVI to XIX, XXVI to XXVIII) -------
     // Span annexes: MesAtual to MesAte ("01".."12") of the exercise; Entidade "0" for all.

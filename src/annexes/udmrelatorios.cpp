@@ -21,8 +21,7 @@ double DataHoraComoDias(const QDateTime& momento)
     return double(base.daysTo(momento.date())) + momento.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-TdmRelatorios::TdmRelatorios(orvek::app::TFDConnection* conexao, QObject* parent)
-    : QObject(parent), m_conexao(conexao)
+TdmRelatorios::TdmRelatorios(orvek::app::TFDConnection* conexao, QObject* parent) : QObject(parent), m_conexao(conexao)
 {
     setObjectName(QStringLiteral("dmRelatorios"));
     pastaRTM = [] { return orvek::pastas::RetornaDiretorio(QStringLiteral("RTM")); };
@@ -71,8 +70,8 @@ void TdmRelatorios::CarregarLayoutPadrao(const QString& FORMULARIO, TRelatorio& 
     try {
         RELATORIO.carregaLayout(orvek::relatorio::LayoutDeBytes(bytes));
     } catch (const ErroLayout& e) {
-        throw EEvError(QStringLiteral("O layout gravado \"%1\" do relatório %2 é inválido: %3.")
-                           .arg(nome, report, e.message()));
+        throw EEvError(
+            QStringLiteral("O layout gravado \"%1\" do relatório %2 é inválido: %3.").arg(nome, report, e.message()));
     }
 }
 

@@ -38,8 +38,7 @@ public:
     // report, in one transaction (the old defaults lose their mark), then renames the file to
     // "_IMPORTADO_" + ARQUIVO. A missing file does nothing; a file that is not a valid layout of
     // this program is refused with its reason and nothing changes.
-    void ImportarArquivoLayout(const QString& FORMULARIO, const QString& ARQUIVO,
-                               orvek::relatorio::TRelatorio& RELATORIO);
+    void ImportarArquivoLayout(const QString& FORMULARIO, const QString& ARQUIVO, orvek::relatorio::TRelatorio& RELATORIO);
 
     // The report-layout folder ("RTM", ending in a separator); replaceable in tests.
     std::function<QString()> pastaRTM;

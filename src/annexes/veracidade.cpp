@@ -15,33 +15,46 @@ using namespace relatorio;
 
 QString MesVeracidade(int mes)
 {
-    static const char* const nomes[] = {"JANEIRO", "FEVEREIRO", "MARCO",    "ABRIL",    "MAIO",     "JUNHO",    "JULHO",
-                                        "AGOSTO",  "SETEMBRO",  "OUTUBRO",  "NOVEMBRO", "DEZEMBRO", "DEC.TERC."};
+    static const char* const nomes[] = {"JANEIRO", "FEVEREIRO", "MARCO",   "ABRIL",    "MAIO",     "JUNHO",    "JULHO",
+                                        "AGOSTO",  "SETEMBRO",  "OUTUBRO", "NOVEMBRO", "DEZEMBRO", "DEC.TERC."};
     return mes >= 1 && mes <= 13 ? QString::fromLatin1(nomes[mes - 1]) : QString();
 }
 
 QString TipoContribuicaoVeracidade(int tipo)
 {
     switch (tipo) {
-    case 1: return QStringLiteral("SEGURADO");
-    case 2: return QStringLiteral("PATRONAL");
-    case 3: return QStringLiteral("SUPLEMENTAR");
-    default: return {};
+    case 1:
+        return QStringLiteral("SEGURADO");
+    case 2:
+        return QStringLiteral("PATRONAL");
+    case 3:
+        return QStringLiteral("SUPLEMENTAR");
+    default:
+        return {};
     }
 }
 
 namespace {
 
-Decimal ouZero(const fb::Value& v) { return v.isNull() ? Decimal() : v.toDecimal(); }
-std::optional<Decimal> opcional(const fb::Value& v) { return v.isNull() ? std::nullopt : std::optional(v.toDecimal()); }
-int inteiro(const fb::Value& v) { return v.isNull() ? 0 : int(v.toInt64()); }
+Decimal ouZero(const fb::Value& v)
+{
+    return v.isNull() ? Decimal() : v.toDecimal();
+}
+std::optional<Decimal> opcional(const fb::Value& v)
+{
+    return v.isNull() ? std::nullopt : std::optional(v.toDecimal());
+}
+int inteiro(const fb::Value& v)
+{
+    return v.isNull() ? 0 : int(v.toInt64());
+}
 
 // The same month, type and exercise of the entity (and the partition) of the contribution A.
 QString mesmaContribuicao(const char* alias)
 {
     const QString a = QString::fromLatin1(alias);
     return a + QStringLiteral(".EMPRESA = A.EMPRESA AND ") + a + QStringLiteral(".EXERCICIO = A.EXERCICIO AND ") + a
-        + QStringLiteral(".MES = A.MES AND ") + a + QStringLiteral(".TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO");
+           + QStringLiteral(".MES = A.MES AND ") + a + QStringLiteral(".TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO");
 }
 
 QString filtro(const PedidoVeracidade& p, const char* alias)
@@ -61,21 +74,25 @@ Veracidade MontaVeracidade(app::TFDConnection& conexao, const PedidoVeracidade& 
             QStringLiteral("SELECT E.TIPO, A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_CONTRIBUICAO, A.SEQ, A.VALOR_BASE_CALCULO, "
                            "A.VALOR - COALESCE((SELECT SUM(P.VALORPRINCIPAL) FROM ZOVEV_RPPS_PAGO P WHERE ")
             + mesmaContribuicao("P") + QStringLiteral(" AND P.SEQ = A.SEQ AND P.MESPAGTO < B.MESPAGTO") + filtro(p, "P")
-            + QStringLiteral("), 0) AS VALOR_DEVIDO, B.VALORPRINCIPAL, B.MESPAGTO, B.DATAPAGTO, "
-                             "COALESCE((SELECT SUM(COALESCE(U.VALOR_MULTA, 0) + COALESCE(U.VALOR_JUROS, 0)) FROM ZOVEV_RPPS_DEVIDO_ATUAL U WHERE ")
+            + QStringLiteral(
+                "), 0) AS VALOR_DEVIDO, B.VALORPRINCIPAL, B.MESPAGTO, B.DATAPAGTO, "
+                "COALESCE((SELECT SUM(COALESCE(U.VALOR_MULTA, 0) + COALESCE(U.VALOR_JUROS, 0)) FROM ZOVEV_RPPS_DEVIDO_ATUAL U WHERE ")
             + mesmaContribuicao("U") + QStringLiteral(" AND U.MES_ATUALIZACAO <= B.MESPAGTO") + filtro(p, "U")
-            + QStringLiteral("), 0) - COALESCE((SELECT SUM(COALESCE(P.VALORMULTA, 0) + COALESCE(P.VALORJUROS, 0)) FROM ZOVEV_RPPS_PAGO P WHERE ")
+            + QStringLiteral(
+                "), 0) - COALESCE((SELECT SUM(COALESCE(P.VALORMULTA, 0) + COALESCE(P.VALORJUROS, 0)) FROM ZOVEV_RPPS_PAGO P WHERE ")
             + mesmaContribuicao("P") + QStringLiteral(" AND P.MESPAGTO < B.MESPAGTO") + filtro(p, "P")
-            + QStringLiteral("), 0) AS MULTAJUROS_DEVIDO, COALESCE(B.VALORMULTA, 0) + COALESCE(B.VALORJUROS, 0) AS MULTAJUROS_PAGO, "
-                             "E.NOME FROM ZOVEV_RPPS_DEVIDO A "
-                             "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
-                             "LEFT JOIN ZOVEV_RPPS_PAGO B ON ")
+            + QStringLiteral(
+                "), 0) AS MULTAJUROS_DEVIDO, COALESCE(B.VALORMULTA, 0) + COALESCE(B.VALORJUROS, 0) AS MULTAJUROS_PAGO, "
+                "E.NOME FROM ZOVEV_RPPS_DEVIDO A "
+                "INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
+                "LEFT JOIN ZOVEV_RPPS_PAGO B ON ")
             + mesmaContribuicao("B")
-            + QStringLiteral(" AND B.DB = A.DB AND B.SEQ = A.SEQ AND B.MESPAGTO <= :MES "
-                             "WHERE ((A.MES <= :MES AND A.EXERCICIO = :ANO) OR (A.MES = 12 AND A.EXERCICIO = :ANTERIOR) "
-                             "OR (A.MES = 13 AND :DECIMO = 'S')) "
-                             "AND ((B.MESPAGTO <= :MES AND EXTRACT(YEAR FROM B.DATAPAGTO) = :ANO) OR B.PK_ZOVEV_RPPS_PAGO IS NULL "
-                             "OR (B.MESPAGTO = 12 AND EXTRACT(YEAR FROM B.DATAPAGTO) = :ANTERIOR) OR (B.MESPAGTO = 13 AND :DECIMO = 'S'))")
+            + QStringLiteral(
+                " AND B.DB = A.DB AND B.SEQ = A.SEQ AND B.MESPAGTO <= :MES "
+                "WHERE ((A.MES <= :MES AND A.EXERCICIO = :ANO) OR (A.MES = 12 AND A.EXERCICIO = :ANTERIOR) "
+                "OR (A.MES = 13 AND :DECIMO = 'S')) "
+                "AND ((B.MESPAGTO <= :MES AND EXTRACT(YEAR FROM B.DATAPAGTO) = :ANO) OR B.PK_ZOVEV_RPPS_PAGO IS NULL "
+                "OR (B.MESPAGTO = 12 AND EXTRACT(YEAR FROM B.DATAPAGTO) = :ANTERIOR) OR (B.MESPAGTO = 13 AND :DECIMO = 'S'))")
             + filtro(p, "A")
             + QStringLiteral(" ORDER BY E.TIPO, A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_CONTRIBUICAO, B.DATAPAGTO, B.MESPAGTO"));
         q.setParam(QStringLiteral("MES"), fb::Value(p.mes));
@@ -96,7 +113,7 @@ Veracidade MontaVeracidade(app::TFDConnection& conexao, const PedidoVeracidade& 
             l.MESEXTENSO = l.EXERCICIO == anterior && l.MES == 12 ? QStringLiteral("DEZ/ANO ANTERIOR") : MesVeracidade(l.MES);
             l.TIPOCONTRIB = TipoContribuicaoVeracidade(l.TIPO_CONTRIBUICAO);
             l.NOME_EMPRESA = q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed()
-                + QStringLiteral(" - CONTRIBUIÇÕES PREVIDENCIARIAS (RPPS)");
+                             + QStringLiteral(" - CONTRIBUIÇÕES PREVIDENCIARIAS (RPPS)");
             l.VALOR_BASE_CALCULO = opcional(q.value(QStringLiteral("VALOR_BASE_CALCULO")));
             l.VALOR_DEVIDO = ouZero(q.value(QStringLiteral("VALOR_DEVIDO")));
             const fb::Value mesPagto = q.value(QStringLiteral("MESPAGTO"));
@@ -135,7 +152,7 @@ Veracidade MontaVeracidade(app::TFDConnection& conexao, const PedidoVeracidade& 
         // the statement's order; the instalments of one contribution keep their payment order
         std::stable_sort(r.atuais.begin(), r.atuais.end(), [](const LinhaVeracidade& a, const LinhaVeracidade& b) {
             return std::tie(a.TIPO, a.EMPRESA, a.EXERCICIO, a.MES, a.TIPO_CONTRIBUICAO, a.SEQ)
-                < std::tie(b.TIPO, b.EMPRESA, b.EXERCICIO, b.MES, b.TIPO_CONTRIBUICAO, b.SEQ);
+                   < std::tie(b.TIPO, b.EMPRESA, b.EXERCICIO, b.MES, b.TIPO_CONTRIBUICAO, b.SEQ);
         });
     }
     {
@@ -224,7 +241,8 @@ LayoutRelatorio LayoutVeracidade()
     const QString data = QStringLiteral("dd/mm/yyyy");
     OpcoesLayoutAnexo o;
     o.linhaAnexo = false;
-    LayoutRelatorio l = LayoutAnexo({QStringLiteral("Veracidade"), 0}, {QStringLiteral("DECLARAÇÃO DE VERACIDADE ( CONTRIBUIÇÕES PREVIDENCIÁRIAS )")}, {},
+    LayoutRelatorio l = LayoutAnexo({QStringLiteral("Veracidade"), 0},
+                                    {QStringLiteral("DECLARAÇÃO DE VERACIDADE ( CONTRIBUIÇÕES PREVIDENCIÁRIAS )")}, {},
                                     QStringLiteral("cdsVeracidadeNew"), o);
     l.nome = QStringLiteral("RelVeracidade");
     const double largura = l.tamanhoPaginaMm().width() - 2 * 6.35;
@@ -241,7 +259,8 @@ LayoutRelatorio LayoutVeracidade()
     for (Elemento& e : cab->elementos)
         if (e.y > 1)
             e.y += 4.5;
-    Elemento endereco = campo(QStringLiteral("ENDERECO_ENTIDADE"), 0, 5.5, largura, 4, {}, Qt::AlignHCenter | Qt::AlignVCenter);
+    Elemento endereco
+        = campo(QStringLiteral("ENDERECO_ENTIDADE"), 0, 5.5, largura, 4, {}, Qt::AlignHCenter | Qt::AlignVCenter);
     endereco.pipeline = QString::fromLatin1(kPipelineCabecalho);
     cab->elementos << endereco;
     y += 4.5;
@@ -312,7 +331,8 @@ LayoutRelatorio LayoutVeracidade()
         }
         x += c.largura;
     }
-    entidade.rodape.elementos << rotulo(QStringLiteral("TOTAL GERAL: "), 0, 1, 65, 4, 7, true, Qt::AlignRight | Qt::AlignVCenter);
+    entidade.rodape.elementos << rotulo(QStringLiteral("TOTAL GERAL: "), 0, 1, 65, 4, 7, true,
+                                        Qt::AlignRight | Qt::AlignVCenter);
     l.grupos << ordem << entidade;
 
     // the summary: the earlier exercises, the closing statement and the signatory
@@ -321,9 +341,10 @@ LayoutRelatorio LayoutVeracidade()
     auto sub = std::make_shared<LayoutRelatorio>();
     sub->pipeline = QStringLiteral("CdsVeracidade2");
     Banda titulo{TipoBanda::Titulo, QStringLiteral("ppTituloAnteriores"), 15};
-    titulo.elementos << rotulo(QStringLiteral("Informo ainda, a seguinte situação relativa a débitos ao RPPS de exercícios anteriores e "
-                                              "não parcelados."),
-                               0, 1, largura, 5, 8, false);
+    titulo.elementos << rotulo(
+        QStringLiteral("Informo ainda, a seguinte situação relativa a débitos ao RPPS de exercícios anteriores e "
+                       "não parcelados."),
+        0, 1, largura, 5, 8, false);
     const Coluna anteriores[] = {{"Órgão devedor", "NOME_EMPRESA", 84.3, false, false},
                                  {"Mês de Competência", "MESEXTENSO", 40, false, false},
                                  {"Tipo de Contribuição", "TIPOCONTRIB", 40, false, false},
@@ -344,8 +365,8 @@ LayoutRelatorio LayoutVeracidade()
                          << rotulo(QString::fromUtf8(c.titulo), x + 0.5, 7.5, c.largura - 1, 6, 7, true, Qt::AlignCenter);
         const Qt::Alignment al = c.valor ? Qt::AlignRight | Qt::AlignVCenter
                                          : (c.data ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
-        det.elementos << campo(QString::fromLatin1(c.campo), x + 0.7, 0.5, c.largura - 1.4, 3.5, c.valor ? valor : (c.data ? data : QString()),
-                               al);
+        det.elementos << campo(QString::fromLatin1(c.campo), x + 0.7, 0.5, c.largura - 1.4, 3.5,
+                               c.valor ? valor : (c.data ? data : QString()), al);
         if (c.valor) {
             // the sub-report's totals are written by the print
             Elemento t = rotulo({}, x + 0.7, 1, c.largura - 1.4, 4, 7, true, al);

@@ -52,9 +52,9 @@ struct Veracidade
 
 struct PedidoVeracidade
 {
-    int mes = 1;          // reference month 1..13
-    int ano = 0;          // the exercise
-    bool decimo = false;  // "Imprimir DÉC.TERC."
+    int mes = 1;         // reference month 1..13
+    int ano = 0;         // the exercise
+    bool decimo = false; // "Imprimir DÉC.TERC."
     // The partition condition of an alias (FiltraDB(alias, "AND")).
     std::function<QString(const QString& alias)> filtro;
 };

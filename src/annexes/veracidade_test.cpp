@@ -10,7 +10,6 @@
 #include "platform/fb/script.h"
 #include "support/bancofbteste.h"
 
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -68,9 +67,10 @@ protected:
     int entidadeCabecalho = -1;
 };
 
-const QStringList kCampos{QStringLiteral("MESEXTENSO"),        QStringLiteral("TIPOCONTRIB"),     QStringLiteral("VALOR_DEVIDO"),
-                          QStringLiteral("VALOR_PAGO"),        QStringLiteral("DATAPAGTO"),       QStringLiteral("MULTAJUROS_DEVIDO"),
-                          QStringLiteral("MULTAJUROS_PAGO"),   QStringLiteral("SALDO")};
+const QStringList kCampos{QStringLiteral("MESEXTENSO"),      QStringLiteral("TIPOCONTRIB"),
+                          QStringLiteral("VALOR_DEVIDO"),    QStringLiteral("VALOR_PAGO"),
+                          QStringLiteral("DATAPAGTO"),       QStringLiteral("MULTAJUROS_DEVIDO"),
+                          QStringLiteral("MULTAJUROS_PAGO"), QStringLiteral("SALDO")};
 
 } // namespace
 
@@ -85,19 +85,20 @@ TEST_F(Veracidade, ParcelasNaPrimeiraLinhaEDezembroDoAnoAnterior)
          {"DEZ/ANO ANTERIOR|PATRONAL|900.00|900.00|10/01/2026|0.00|0.00|0.00",
           "JANEIRO|SEGURADO|800.00|800.00|15/03/2026|12.00|12.00|0.00",
           // three instalments: the first line owes what is left after all of them
-          "JANEIRO|PATRONAL|1000.00|400.00|20/01/2026|0.00|0.00|100.00", "JANEIRO|PATRONAL|0.00|300.00|20/02/2026|0.00|0.00|0.00",
-          "JANEIRO|PATRONAL|0.00|200.00|20/03/2026|0.00|0.00|0.00",
+          "JANEIRO|PATRONAL|1000.00|400.00|20/01/2026|0.00|0.00|100.00",
+          "JANEIRO|PATRONAL|0.00|300.00|20/02/2026|0.00|0.00|0.00", "JANEIRO|PATRONAL|0.00|200.00|20/03/2026|0.00|0.00|0.00",
           // paid beyond what was due: the balance stops at 0
-          "FEVEREIRO|SEGURADO|500.00|300.00|10/02/2026|0.00|0.00|0.00", "FEVEREIRO|SEGURADO|0.00|400.00|05/03/2026|0.00|0.00|0.00",
+          "FEVEREIRO|SEGURADO|500.00|300.00|10/02/2026|0.00|0.00|0.00",
+          "FEVEREIRO|SEGURADO|0.00|400.00|05/03/2026|0.00|0.00|0.00",
           // paid only after the reference month: no payment, the whole value owed
           "MARCO|SUPLEMENTAR|250.00|||0.00|0.00|250.00"}},
         {true,
          {"DEZ/ANO ANTERIOR|PATRONAL|900.00|900.00|10/01/2026|0.00|0.00|0.00", "DEC.TERC.|SEGURADO|70.00|||0.00|0.00|70.00",
           "JANEIRO|SEGURADO|800.00|800.00|15/03/2026|12.00|12.00|0.00",
-          "JANEIRO|PATRONAL|1000.00|400.00|20/01/2026|0.00|0.00|100.00", "JANEIRO|PATRONAL|0.00|300.00|20/02/2026|0.00|0.00|0.00",
-          "JANEIRO|PATRONAL|0.00|200.00|20/03/2026|0.00|0.00|0.00",
-          "FEVEREIRO|SEGURADO|500.00|300.00|10/02/2026|0.00|0.00|0.00", "FEVEREIRO|SEGURADO|0.00|400.00|05/03/2026|0.00|0.00|0.00",
-          "MARCO|SUPLEMENTAR|250.00|||0.00|0.00|250.00"}},
+          "JANEIRO|PATRONAL|1000.00|400.00|20/01/2026|0.00|0.00|100.00",
+          "JANEIRO|PATRONAL|0.00|300.00|20/02/2026|0.00|0.00|0.00", "JANEIRO|PATRONAL|0.00|200.00|20/03/2026|0.00|0.00|0.00",
+          "FEVEREIRO|SEGURADO|500.00|300.00|10/02/2026|0.00|0.00|0.00",
+          "FEVEREIRO|SEGURADO|0.00|400.00|05/03/2026|0.00|0.00|0.00", "MARCO|SUPLEMENTAR|250.00|||0.00|0.00|250.00"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.decimo);
@@ -112,10 +113,12 @@ TEST_F(Veracidade, ExerciciosAnterioresContamODevidoUmaVez)
 {
     dm->ImprimirVeracidade(QStringLiteral("03"), QStringLiteral("31/03/2026"), QStringLiteral("ANA MARIA SOUZA"),
                            QStringLiteral("529.982.247-25"), QStringLiteral("(03 - MARÇO/2026)"), false);
-    EXPECT_EQ(anexos::teste::Linhas(dm->CdsVeracidade2(), {QStringLiteral("MESEXTENSO"), QStringLiteral("TIPOCONTRIB"), QStringLiteral("VALOR_DEVIDO"),
-                                            QStringLiteral("VALOR_DEVIDO_UNICO"), QStringLiteral("VALOR_PAGO"), QStringLiteral("DATAPAGTO")}),
-              (QStringList{"JUNHO/2024|PATRONAL|600.00|600.00|200.00|10/07/2024", "JUNHO/2024|PATRONAL|600.00|0.00|100.00|10/08/2024",
-                           "DEZEMBRO/2025|PATRONAL|900.00|900.00|900.00|10/01/2026", "DEC.TERC./2025|SEGURADO|70.00|70.00||"}));
+    EXPECT_EQ(
+        anexos::teste::Linhas(dm->CdsVeracidade2(), {QStringLiteral("MESEXTENSO"), QStringLiteral("TIPOCONTRIB"),
+                                                     QStringLiteral("VALOR_DEVIDO"), QStringLiteral("VALOR_DEVIDO_UNICO"),
+                                                     QStringLiteral("VALOR_PAGO"), QStringLiteral("DATAPAGTO")}),
+        (QStringList{"JUNHO/2024|PATRONAL|600.00|600.00|200.00|10/07/2024", "JUNHO/2024|PATRONAL|600.00|0.00|100.00|10/08/2024",
+                     "DEZEMBRO/2025|PATRONAL|900.00|900.00|900.00|10/01/2026", "DEC.TERC./2025|SEGURADO|70.00|70.00||"}));
 
     const QStringList paginas = anexos::teste::PaginasPdf(pdf);
     const QString p = paginas.join(u' ');
@@ -130,8 +133,8 @@ TEST_F(Veracidade, ExerciciosAnterioresContamODevidoUmaVez)
           "TOTAL GERAL: 8.000,00 3.450,00 3.300,00 12,00 12,00 350,00",
           "Informo ainda, a seguinte situação relativa a débitos ao RPPS de exercícios anteriores e não parcelados.",
           // earlier exercises: each contribution's due amount once
-          "TOTAL GERAL: 1.570,00 1.200,00", "Por ser verdade, firmo a presente declaração.", "CHAPADA DOS GUIMARAES, 31/03/2026",
-          "Atenciosamente,", "ANA MARIA SOUZA", "529.982.247-25", "(03 - MARÇO/2026)"})
+          "TOTAL GERAL: 1.570,00 1.200,00", "Por ser verdade, firmo a presente declaração.",
+          "CHAPADA DOS GUIMARAES, 31/03/2026", "Atenciosamente,", "ANA MARIA SOUZA", "529.982.247-25", "(03 - MARÇO/2026)"})
         EXPECT_TRUE(p.contains(QString::fromUtf8(t))) << t << "\n" << p.toStdString();
 }
 

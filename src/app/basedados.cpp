@@ -51,8 +51,7 @@ const QString kFinalizado = QStringLiteral("\r\rO Sistema será finalizado.");
 
 QString mensagemBiblioteca(const QString& nome)
 {
-    return QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (")
-           + nome
+    return QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado (") + nome
            + QStringLiteral(") !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador automático e "
                             "marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será finalizado.");
 }
@@ -103,8 +102,7 @@ QString pasta(const QString& codigo)
 
 QString anoINI()
 {
-    return ini::readIniString(pastas::CaminhoArquivoINI(), QString::fromUtf16(pastas::kSecaoZEVA),
-                              QStringLiteral("Ano"));
+    return ini::readIniString(pastas::CaminhoArquivoINI(), QString::fromUtf16(pastas::kSecaoZEVA), QStringLiteral("Ano"));
 }
 
 // A database file on this machine (the embedded engine) must exist: the engine would create
@@ -164,9 +162,8 @@ TDM::TDM(QObject* parent) : QObject(parent)
 
     Conexao.setBeforeConnect([this](TFDConnection& c) { preparaExercicio(c, 0); });
     ConexaoAnt.setBeforeConnect([this](TFDConnection& c) { preparaExercicio(c, 1); });
-    ConexaoPCASP.setBeforeConnect([this](TFDConnection& c) {
-        preparaPCASP(c, true, QStringLiteral("Base de Dados do sistema não encontrada "));
-    });
+    ConexaoPCASP.setBeforeConnect(
+        [this](TFDConnection& c) { preparaPCASP(c, true, QStringLiteral("Base de Dados do sistema não encontrada ")); });
     plano.setBeforeConnect([this](TFDConnection& c) {
         preparaPCASP(c, false, QStringLiteral("Base de Dados com o plano de ziduze não encontrada "));
     });
@@ -203,8 +200,8 @@ QObject* TDM::clVerificacoesCadastro()
     if (!fabricaVerificacoes())
         throw ErroBancoDados(QStringLiteral("O validador de fontes de recurso não está disponível nesta versão "
                                             "do programa."));
-    cVCad = fabricaVerificacoes()(this, m_cadCli->DB(), PCASP_OBJ->GetUtilizaPlanoPadrao(),
-                                  ConexaoPCASP.params().database, Conexao.params().database, QString());
+    cVCad = fabricaVerificacoes()(this, m_cadCli->DB(), PCASP_OBJ->GetUtilizaPlanoPadrao(), ConexaoPCASP.params().database,
+                                  Conexao.params().database, QString());
     return cVCad;
 }
 
@@ -234,15 +231,14 @@ bool TDM::VerificaAssinatura(const QString& CodEMP)
 {
     return orvek::app::VerificaAssinatura(*m_xmlDb, CdsAssinatura, CodEMP, pastas::RetornaDiretorio(QStringLiteral("D")),
                                           [](const QString& titulo, const QString& texto) {
-                                              return CaixaMensagem(texto, MsgTipo::Confirmacao,
-                                                                   MsgBotao::Sim | MsgBotao::Nao, titulo, {}, 0,
-                                                                   MsgResultado::Nao)
+                                              return CaixaMensagem(texto, MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao,
+                                                                   titulo, {}, 0, MsgResultado::Nao)
                                                      == MsgResultado::Sim;
                                           });
 }
 
-void TDM::SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExportavel* ppReport,
-                    const QString& periodo, const QString& titulo, const QString& subgrupo)
+void TDM::SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExportavel* ppReport, const QString& periodo,
+                    const QString& titulo, const QString& subgrupo)
 {
     if (!PortalTransparenciaLiberado(Conexao))
         return;
@@ -251,8 +247,8 @@ void TDM::SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExpo
                       MsgResultado::Nao)
         != MsgResultado::Sim)
         return;
-    const QString vEntidade =
-        !entidade.trimmed().isEmpty() && entidade.trimmed() != QLatin1String("0") ? entidade : m_cadCli->Empresa();
+    const QString vEntidade
+        = !entidade.trimmed().isEmpty() && entidade.trimmed() != QLatin1String("0") ? entidade : m_cadCli->Empresa();
     TClientDataSet& cliente = m_cadeias->cds(QStringLiteral("CdsCliente"));
     if (!cliente.active())
         cliente.open();
@@ -280,10 +276,13 @@ void TDM::instalaServicos()
     ConexaoPrincipalInfo info;
     info.parametros = [this]() -> QStringList {
         const fb::ConnectParams& p = Conexao.params();
-        return QStringList{QStringLiteral("DriverName=FB"), QStringLiteral("Database=") + p.database,
-                           QStringLiteral("User_Name=") + p.user, QStringLiteral("Password=") + p.password,
+        return QStringList{QStringLiteral("DriverName=FB"),
+                           QStringLiteral("Database=") + p.database,
+                           QStringLiteral("User_Name=") + p.user,
+                           QStringLiteral("Password=") + p.password,
                            QStringLiteral("SQLDialect=") + QString::number(p.dialect),
-                           QStringLiteral("CharacterSet=") + p.charset, QStringLiteral("RoleName=") + p.role};
+                           QStringLiteral("CharacterSet=") + p.charset,
+                           QStringLiteral("RoleName=") + p.role};
     };
     info.usuario = [this] { return Conexao.params().user; };
     info.senha = [this] { return Conexao.params().password; };
@@ -293,9 +292,8 @@ void TDM::instalaServicos()
     };
     DefineConexaoPrincipalExcecao(info);
     ConsultaGravacao consulta;
-    consulta.parametroConfig = [this](const QString& modulo, const QString& parametro) {
-        return m_cadCli->RETORNA_PARAMETRO(modulo, parametro);
-    };
+    consulta.parametroConfig
+        = [this](const QString& modulo, const QString& parametro) { return m_cadCli->RETORNA_PARAMETRO(modulo, parametro); };
     consulta.bloqueioBanco = [this] {
         fb::Transaction tr(Conexao.attachment());
         fb::Statement st(tr, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI ")
@@ -364,8 +362,8 @@ void TDM::preparaExercicio(TFDConnection& c, int anosAntes)
         c.params().database = pasta(QStringLiteral("B")) + QStringLiteral("ZEVA") + anoINI() + QStringLiteral(".FDB");
     } else {
         const int ano = anoINI().toInt();
-        c.params().database =
-            pasta(QStringLiteral("BA")) + QStringLiteral("ZEVA") + QString::number(ano - anosAntes) + QStringLiteral(".FDB");
+        c.params().database = pasta(QStringLiteral("BA")) + QStringLiteral("ZEVA") + QString::number(ano - anosAntes)
+                              + QStringLiteral(".FDB");
     }
     testaArquivoLocal(c);
 }
@@ -390,7 +388,8 @@ void TDM::preparaPCASP(TFDConnection& c, bool testaBib, const QString& mensagemA
 QString TDM::RETORNA_PARAMETRO(const QString& modulo, const QString& parametro)
 {
     fb::Transaction tr(Conexao.attachment());
-    fb::Statement st(tr, QStringLiteral("SELECT A.* FROM CONFIG_ZEVA A WHERE A.modulo = :modulo AND A.parametro = :parametro"));
+    fb::Statement st(tr,
+                     QStringLiteral("SELECT A.* FROM CONFIG_ZEVA A WHERE A.modulo = :modulo AND A.parametro = :parametro"));
     st.bind(QStringLiteral("modulo"), fb::Value(modulo));
     st.bind(QStringLiteral("parametro"), fb::Value(parametro));
     st.execute();
@@ -432,14 +431,15 @@ void TDM::Retorna_Entidade(int Entidade)
     leEmpresa(fb::Value(Entidade), [&](bool tem, fb::Statement& st) {
         if (texto(tem, st, "MNOME") == QLatin1String("T")) {
             propria = true;
-            c.NOME_ENTIDADE = texto(tem, st, "NOME") + QStringLiteral("  (Cód. TCE - ") + texto(tem, st, "COD_TCE")
-                              + QLatin1Char(')');
+            c.NOME_ENTIDADE
+                = texto(tem, st, "NOME") + QStringLiteral("  (Cód. TCE - ") + texto(tem, st, "COD_TCE") + QLatin1Char(')');
             c.ENDERECO_ENTIDADE = texto(tem, st, "ENDERECO");
             c.CNPJ_ENTIDADE = texto(tem, st, "CGC");
         }
     });
     if (!propria) {
-        fb::Statement cli(tr, QStringLiteral("SELECT * FROM CADCLI ") + m_cadCli->FiltraDB(QString(), QStringLiteral("WHERE")));
+        fb::Statement cli(tr,
+                          QStringLiteral("SELECT * FROM CADCLI ") + m_cadCli->FiltraDB(QString(), QStringLiteral("WHERE")));
         cli.execute();
         const bool temCli = cli.fetch();
         const QString clnt1 = texto(temCli, cli, "CLNT1");
@@ -485,10 +485,10 @@ const char* const kCorrecoesNivel[] = {
     "N4 = '9.5.0.0.00.00.00', N5 = '9.5.0.0.00.00.00', N6 = '9.5.0.0.00.00.00', N7 = '9.5.0.0.00.00.00', "
     "N8 = '9.5.0.0.00.00.00' WHERE CODRE_ORIGEM = '9500.00.00.00.00'",
 };
-const char kCorrecaoSempre[] =
-    "UPDATE RECTAB SET N1 = '7.0.0.0.00.00.00', N2 = '7.2.0.0.00.00.00', N3 = '7.2.1.0.00.00.00', "
-    "N4 = '7.2.1.0.00.00.00', N5 = '7.2.1.0.00.00.00', N6 = '7.2.1.0.99.01.00', N7 = '7.2.1.0.99.01.00', "
-    "N8 = '7.2.1.0.99.01.00' WHERE CODRE_ORIGEM = '7210.99.01.00.00'";
+const char kCorrecaoSempre[]
+    = "UPDATE RECTAB SET N1 = '7.0.0.0.00.00.00', N2 = '7.2.0.0.00.00.00', N3 = '7.2.1.0.00.00.00', "
+      "N4 = '7.2.1.0.00.00.00', N5 = '7.2.1.0.00.00.00', N6 = '7.2.1.0.99.01.00', N7 = '7.2.1.0.99.01.00', "
+      "N8 = '7.2.1.0.99.01.00' WHERE CODRE_ORIGEM = '7210.99.01.00.00'";
 
 void executaIgnorandoErro(TFDConnection& c, const char* sql)
 {
@@ -521,11 +521,10 @@ void TDM::VerificaNivelCODRE()
         // The court program's folder, from the court-module parameter file beside the executable.
         const DataPacket parametros = loadPacketFile(
             pastas::arquivoNaPasta(pastas::ambiente().pastaExecutavel, QStringLiteral("PARAM_ZOVEV_PCASP.XML")));
-        const QString localAplic = parametros.rowCount() > 0
-                                       ? parametros.value(0, QStringLiteral("LOCAL_APLIC")).toString()
-                                       : QString();
-        const DataPacket especificacao =
-            loadPacketFile(pastas::arquivoNaPasta(localAplic, QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
+        const QString localAplic
+            = parametros.rowCount() > 0 ? parametros.value(0, QStringLiteral("LOCAL_APLIC")).toString() : QString();
+        const DataPacket especificacao
+            = loadPacketFile(pastas::arquivoNaPasta(localAplic, QStringLiteral("ESPECIFICACAO_RECEITA.xml")));
         const int fCodigo = especificacao.requireField(QStringLiteral("ESPRC_CODIGO"));
         const int fPai = especificacao.requireField(QStringLiteral("ESPRC_CONTA_PAI"));
         QHash<QString, QString> pai; // ESPRC_CODIGO -> ESPRC_CONTA_PAI, first row of each code
@@ -554,9 +553,8 @@ void TDM::VerificaNivelCODRE()
                 n.pk = st.value(QStringLiteral("PK_RECTAB"));
                 QString atual = codigo;
                 for (int q = 7; q >= 1; --q) {
-                    const QString valor = nivelCodigo(atual) > q && pai.contains(atual)
-                                              ? FormataCodigoReceita(pai.value(atual))
-                                              : atual;
+                    const QString valor
+                        = nivelCodigo(atual) > q && pai.contains(atual) ? FormataCodigoReceita(pai.value(atual)) : atual;
                     n.n[q - 1] = valor;
                     atual = valor;
                 }

@@ -36,9 +36,9 @@ public:
 
 // Makes the fund-source validator (rules layer), owned by AOwner, for the partition, the
 // standard-chart flag and the chart-of-accounts and exercise database paths.
-using FabricaVerificacoesCadastro =
-    std::function<QObject*(QObject* AOwner, int DB, bool UtilizaPlanoPadrao, const QString& StrConnPCASP,
-                           const QString& StrConn, const QString& CodEmpresa)>;
+using FabricaVerificacoesCadastro
+    = std::function<QObject*(QObject* AOwner, int DB, bool UtilizaPlanoPadrao, const QString& StrConnPCASP,
+                             const QString& StrConn, const QString& CodEmpresa)>;
 // Installed once by the rules layer; nullptr removes it.
 void DefineFabricaVerificacoesCadastro(FabricaVerificacoesCadastro fabrica);
 
@@ -98,8 +98,8 @@ public:
 
     // After printing a report: offers to publish it on the transparency portal (group
     // "LAI12527") when the session may publish; entidade empty or "0" means the client's own.
-    void SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExportavel* ppReport,
-                   const QString& periodo, const QString& titulo, const QString& subgrupo);
+    void SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExportavel* ppReport, const QString& periodo,
+                   const QString& titulo, const QString& subgrupo);
 
     // VALOR of CONFIG_ZEVA for (modulo, parametro), trimmed; empty when absent.
     QString RETORNA_PARAMETRO(const QString& modulo, const QString& parametro);

@@ -169,8 +169,7 @@ const std::vector<CasoFalha>& InicioFalha::casos()
     static const std::vector<CasoFalha> c = {
         {"SemZevaIni", [](Inicio& t) { QFile::remove(t.exe + "ZEVA.INI"); },
          [](const Inicio& t) -> QString {
-             return "Arquivo de configuração ZEVA.INI não encontrado: " + t.exe
-                    + "ZEVA.INI !!!\r\rO Sistema será finalizado.";
+             return "Arquivo de configuração ZEVA.INI não encontrado: " + t.exe + "ZEVA.INI !!!\r\rO Sistema será finalizado.";
          }},
         {"SemAno", [](Inicio& t) { t.zeva("Servidor=\nCaminho_Base_Dados=/x/\n"); },
          [](const Inicio& t) -> QString {
@@ -179,34 +178,31 @@ const std::vector<CasoFalha>& InicioFalha::casos()
          }},
         {"SemBaseDoExercicio", [](Inicio& t) { QFile::remove(t.base + "ARQ2026/ZEVA2026.FDB"); },
          [](const Inicio& t) -> QString {
-             return "Base de Dados do sistema não encontrada " + t.base
-                    + "ARQ2026/ZEVA2026.FDB!!! O Sistema será finalizado.";
+             return "Base de Dados do sistema não encontrada " + t.base + "ARQ2026/ZEVA2026.FDB!!! O Sistema será finalizado.";
          }},
         {"SemPlanoDeContas", [](Inicio& t) { QFile::remove(t.base + "TABDEF/TCE_PCASP.FDB"); },
-         [](const Inicio&) -> QString { return QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado."); }},
-        {"SemBibliotecaDoDriver",
-         [](Inicio& t) { t.programa("Usuario_Banco=SYSDBA\nBibliotecaDriver=dbxfb.dll\n"); },
+         [](const Inicio&) -> QString {
+             return QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado.");
+         }},
+        {"SemBibliotecaDoDriver", [](Inicio& t) { t.programa("Usuario_Banco=SYSDBA\nBibliotecaDriver=dbxfb.dll\n"); },
          [](const Inicio&) -> QString {
              return QStringLiteral("Um arquivo DLL necessário para o correto funcionamento do sistema não foi encontrado "
                                    "(dbxfb.dll) !!! \r\rSOLUÇÃO:\rFaça atualização do sistema utilizando o atualizador "
                                    "automático e marque a opção \"Biblioteca para Conexão Nova\" .\r\rO Sistema será "
                                    "finalizado.");
          }},
-        {"BaseDanificada",
-         [](Inicio& t) {
-             t.escreve(t.base + "ARQ2026/ZEVA2026.FDB", QByteArray(16384, 'x'));
-         },
+        {"BaseDanificada", [](Inicio& t) { t.escreve(t.base + "ARQ2026/ZEVA2026.FDB", QByteArray(16384, 'x')); },
          [](const Inicio& t) -> QString {
-             return "Não foi possível conectar à Base de Dados " + t.base
-                    + "ARQ2026/ZEVA2026.FDB !!!\r\r…";
+             return "Não foi possível conectar à Base de Dados " + t.base + "ARQ2026/ZEVA2026.FDB !!!\r\r…";
          }},
         {"ServidorInacessivel",
          [](Inicio& t) {
              t.zeva("Ano=2026\nServidor=127.0.0.1/1\nSO_Servidor=LINUX\n"
-                                               "Caminho_Base_Dados=/srv/zeva/\nDiretorio_Servidor=/tmp/\n");
+                    "Caminho_Base_Dados=/srv/zeva/\nDiretorio_Servidor=/tmp/\n");
          },
          [](const Inicio&) -> QString {
-             return QStringLiteral("Não foi possível conectar à Base de Dados 127.0.0.1/1:/srv/zeva/ARQ2026/ZEVA2026.FDB !!!\r\r…");
+             return QStringLiteral(
+                 "Não foi possível conectar à Base de Dados 127.0.0.1/1:/srv/zeva/ARQ2026/ZEVA2026.FDB !!!\r\r…");
          }},
     };
     return c;
@@ -235,8 +231,9 @@ TEST_P(InicioFalha, ShowsItsMessageAndEndsWithAnErrorCode)
     EXPECT_EQ(DM, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, InicioFalha, ::testing::Range(0, 7),
-                         [](const ::testing::TestParamInfo<int>& i) { return std::string(InicioFalha::casos().at(i.param).nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, InicioFalha, ::testing::Range(0, 7), [](const ::testing::TestParamInfo<int>& i) {
+    return std::string(InicioFalha::casos().at(i.param).nome);
+});
 
 TEST_F(Inicio, DriverLibraryBesideTheExecutable)
 {
@@ -347,10 +344,10 @@ TEST_F(Inicio, RevenueLevelsFromTheCourtCatalogue)
     savePacketFile(param, exe + "PARAM_ZOVEV_PCASP.XML");
     DataPacket esp({{"ESPRC_CODIGO", PacketFieldType::String, 30}, {"ESPRC_CONTA_PAI", PacketFieldType::String, 30}});
     // The parent of the level-7 account is at level 5: level 6 takes the deeper value.
-    const QStringList linhas = {"1.1.1.2.50.0.1.00.00.00", "1.1.1.2.50.0.0.00.00.00", "1.1.1.2.50.0.0.00.00.00",
-                                "1.1.1.2.00.0.0.00.00.00", "1.1.1.2.00.0.0.00.00.00", "1.1.1.0.00.0.0.00.00.00",
-                                "1.1.1.0.00.0.0.00.00.00", "1.1.0.0.00.0.0.00.00.00", "1.1.0.0.00.0.0.00.00.00",
-                                "1.0.0.0.00.0.0.00.00.00"};
+    const QStringList linhas
+        = {"1.1.1.2.50.0.1.00.00.00", "1.1.1.2.50.0.0.00.00.00", "1.1.1.2.50.0.0.00.00.00", "1.1.1.2.00.0.0.00.00.00",
+           "1.1.1.2.00.0.0.00.00.00", "1.1.1.0.00.0.0.00.00.00", "1.1.1.0.00.0.0.00.00.00", "1.1.0.0.00.0.0.00.00.00",
+           "1.1.0.0.00.0.0.00.00.00", "1.0.0.0.00.0.0.00.00.00"};
     for (int i = 0; i < linhas.size(); i += 2) {
         const int r = esp.appendRow();
         esp.setValue(r, 0, linhas.at(i));
@@ -359,9 +356,9 @@ TEST_F(Inicio, RevenueLevelsFromTheCourtCatalogue)
     savePacketFile(esp, aplic + "ESPECIFICACAO_RECEITA.xml");
     dm.VerificaNivelCODRE();
     EXPECT_EQ(vErroApply, 0);
-    const char* esperado[] = {"1.0.0.0.00.0.0.00.00.00", "1.1.0.0.00.0.0.00.00.00", "1.1.1.0.00.0.0.00.00.00",
-                              "1.1.1.2.00.0.0.00.00.00", "1.1.1.2.50.0.0.00.00.00", "1.1.1.2.50.0.0.00.00.00",
-                              "1.1.1.2.50.0.1.00.00.00"};
+    const char* esperado[]
+        = {"1.0.0.0.00.0.0.00.00.00", "1.1.0.0.00.0.0.00.00.00", "1.1.1.0.00.0.0.00.00.00", "1.1.1.2.00.0.0.00.00.00",
+           "1.1.1.2.50.0.0.00.00.00", "1.1.1.2.50.0.0.00.00.00", "1.1.1.2.50.0.1.00.00.00"};
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(nivel("11125001", n), esperado[n - 1]) << "N" << n;
     EXPECT_EQ(nivel("99999999", 1), "") << "a code the catalogue lacks is left alone";
@@ -502,12 +499,12 @@ TEST_F(Inicio, FundSourceValidatorIsMadeOnceByTheRulesLayer)
 
     int feitos = 0;
     QStringList argumentos;
-    DefineFabricaVerificacoesCadastro([&](QObject* dono, int db, bool padrao, const QString& pcasp,
-                                          const QString& exercicio, const QString& empresa) {
-        ++feitos;
-        argumentos << QString::number(db) << (padrao ? "S" : "N") << pcasp << exercicio << empresa;
-        return new QObject(dono);
-    });
+    DefineFabricaVerificacoesCadastro(
+        [&](QObject* dono, int db, bool padrao, const QString& pcasp, const QString& exercicio, const QString& empresa) {
+            ++feitos;
+            argumentos << QString::number(db) << (padrao ? "S" : "N") << pcasp << exercicio << empresa;
+            return new QObject(dono);
+        });
     QObject* v = dm.clVerificacoesCadastro();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->parent(), &dm);

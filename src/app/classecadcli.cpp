@@ -186,11 +186,11 @@ void TCadCli::carregaCliente()
 {
     FECHA_CDS_PARAMETRO();
     adicionaColunas();
-    const QString sql =
-        QStringLiteral("SELECT CC.EST, CC.MEXER, CC.CGC, CC.SEMXML, CC.CLNT1, CC.CICLO_PPA, CC.CONTROLE_RESERVA, "
-                       "CC.CID, CC.CGC, CC.ENDERE, CC.PCASP, CC.CIDADE_IBGE, CC.CARREGA_XML, CC.EMPRESA, CC.ORDCRE "
-                       "FROM CADCLI CC")
-        + FiltraDB(QStringLiteral("CC"), QStringLiteral("WHERE"));
+    const QString sql
+        = QStringLiteral("SELECT CC.EST, CC.MEXER, CC.CGC, CC.SEMXML, CC.CLNT1, CC.CICLO_PPA, CC.CONTROLE_RESERVA, "
+                         "CC.CID, CC.CGC, CC.ENDERE, CC.PCASP, CC.CIDADE_IBGE, CC.CARREGA_XML, CC.EMPRESA, CC.ORDCRE "
+                         "FROM CADCLI CC")
+          + FiltraDB(QStringLiteral("CC"), QStringLiteral("WHERE"));
     fb::Transaction tr(FConexao->attachment());
     fb::Statement st(tr, sql);
     st.execute();
@@ -255,11 +255,10 @@ QString TCadCli::RETORNA_PARAMETRO(const QString& modulo, const QString& paramet
         if (FPorEmpresa) {
             try {
                 fb::Transaction tr(a);
-                fb::Statement st(
-                    tr, QStringLiteral("SELECT A.PK_CONFIG_ZEVA_EMPRESA, A.FK_CONFIG_ZEVA, A.EMPRESA, A.VALOR "
-                                       "FROM CONFIG_ZEVA_EMPRESA A INNER JOIN CONFIG_ZEVA B ON B.PK_CONFIG_ZEVA = "
-                                       "A.FK_CONFIG_ZEVA WHERE (COALESCE(B.PARAMETROPOR, '') = 'E') ")
-                            + FiltraDB(QStringLiteral("A"), QStringLiteral("AND")));
+                fb::Statement st(tr, QStringLiteral("SELECT A.PK_CONFIG_ZEVA_EMPRESA, A.FK_CONFIG_ZEVA, A.EMPRESA, A.VALOR "
+                                                    "FROM CONFIG_ZEVA_EMPRESA A INNER JOIN CONFIG_ZEVA B ON B.PK_CONFIG_ZEVA = "
+                                                    "A.FK_CONFIG_ZEVA WHERE (COALESCE(B.PARAMETROPOR, '') = 'E') ")
+                                         + FiltraDB(QStringLiteral("A"), QStringLiteral("AND")));
                 st.execute();
                 while (st.fetch()) {
                     const QString k = chave(st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty());
@@ -322,8 +321,7 @@ void TCadCli::SetCampo(const QString& campo, const QString& valor)
     FConexao->emTrabalho([&](fb::Transaction& tr) {
         if (valor.isEmpty())
             return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = NULL ") + filtro);
-        return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = ? ") + filtro,
-                          {fb::Value(valor)});
+        return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = ? ") + filtro, {fb::Value(valor)});
     });
 }
 
@@ -339,7 +337,8 @@ QString TCadCli::primeiroValor(const QString& sql)
 
 QString TCadCli::Empresa()
 {
-    return primeiroValor(QStringLiteral("select empresa from cadcli ") + FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+    return primeiroValor(QStringLiteral("select empresa from cadcli ")
+                         + FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
 }
 
 QString TCadCli::EmpresaTipo()
@@ -371,10 +370,22 @@ QString TCadCli::leiInicial(const QString& coluna, const QString& condicaoTipo)
                          + (filtro.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condicaoTipo);
 }
 
-QString TCadCli::PKLeiPPAInicial() { return leiInicial(QStringLiteral("PK_AUTORCAM"), QStringLiteral("tipolei = 'PPA'")); }
-QString TCadCli::PKLeiLDOInicial() { return leiInicial(QStringLiteral("PK_AUTORCAM"), QStringLiteral("tipolei = 'LDO'")); }
-QString TCadCli::LeiPPAInicial() { return leiInicial(QStringLiteral("LEI"), QStringLiteral("tipolei = 'PPA'")); }
-QString TCadCli::LeiLDOInicial() { return leiInicial(QStringLiteral("LEI"), QStringLiteral("tipolei = 'LDO'")); }
+QString TCadCli::PKLeiPPAInicial()
+{
+    return leiInicial(QStringLiteral("PK_AUTORCAM"), QStringLiteral("tipolei = 'PPA'"));
+}
+QString TCadCli::PKLeiLDOInicial()
+{
+    return leiInicial(QStringLiteral("PK_AUTORCAM"), QStringLiteral("tipolei = 'LDO'"));
+}
+QString TCadCli::LeiPPAInicial()
+{
+    return leiInicial(QStringLiteral("LEI"), QStringLiteral("tipolei = 'PPA'"));
+}
+QString TCadCli::LeiLDOInicial()
+{
+    return leiInicial(QStringLiteral("LEI"), QStringLiteral("tipolei = 'LDO'"));
+}
 
 // The budget law is the law that is neither the PPA nor the LDO.
 QString TCadCli::LeiLOAInicial()
@@ -398,8 +409,8 @@ void TCadCli::setTRAVA(const QString& valor)
 QString TCadCli::TRAVADIARIO()
 {
     if (FTRAVADIARIO.trimmed().isEmpty())
-        FTRAVADIARIO =
-            primeiroValor(QStringLiteral("select TRAVADIARIO FROM CADCLI ") + FiltraDB(QString(), QStringLiteral("WHERE")));
+        FTRAVADIARIO
+            = primeiroValor(QStringLiteral("select TRAVADIARIO FROM CADCLI ") + FiltraDB(QString(), QStringLiteral("WHERE")));
     return FTRAVADIARIO;
 }
 

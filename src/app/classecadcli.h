@@ -104,8 +104,8 @@ private:
     };
     bool FParametrosAbertos = false;
     bool FPorEmpresa = false;
-    QHash<QString, Parametro> FCdsConfig_ZEVA;               // MODULO \x1f PARAMETRO
-    QHash<QString, QString> FCdsConfig_ZEVA_Empresa;         // FK_CONFIG_ZEVA \x1f EMPRESA
+    QHash<QString, Parametro> FCdsConfig_ZEVA;       // MODULO \x1f PARAMETRO
+    QHash<QString, QString> FCdsConfig_ZEVA_Empresa; // FK_CONFIG_ZEVA \x1f EMPRESA
 };
 
 } // namespace orvek::app

@@ -74,10 +74,8 @@ TEST_F(CadCli, PartitionConditionOfAPartitionedDatabase)
     EXPECT_EQ(cc.NROSCRIPT(), 15344);
     EXPECT_EQ(cc.DB(), 2);
     const CasoFiltro casos[] = {
-        {"A", "WHERE", "  WHERE A.DB = 2 "},
-        {"", "WHERE", "  WHERE DB = 2 "},
-        {"B", "AND", "  AND B.DB = 2 "},
-        {"", "", " DB = 2 "},
+        {"A", "WHERE", "  WHERE A.DB = 2 "},   {"", "WHERE", "  WHERE DB = 2 "},
+        {"B", "AND", "  AND B.DB = 2 "},       {"", "", " DB = 2 "},
         {" CC ", " and ", "  and CC.DB = 2 "},
     };
     for (const CasoFiltro& c : casos)
@@ -161,7 +159,8 @@ TEST_F(CadCli, AddsTheMissingColumnsBeforeReadingTheRow)
     EXPECT_EQ(cc.CLNT1(), "PREFEITURA");
     EXPECT_EQ(cc.Estado(), "");
     for (const auto& [tabela, coluna, tipo, tamanho] :
-         {std::tuple{"CADCLI", "EST", 37, 2}, std::tuple{"CADCLI", "CIDADE_IBGE", 37, 7}, std::tuple{"TABEMPRESA", "TIPO", 8, 4}}) {
+         {std::tuple{"CADCLI", "EST", 37, 2}, std::tuple{"CADCLI", "CIDADE_IBGE", 37, 7},
+          std::tuple{"TABEMPRESA", "TIPO", 8, 4}}) {
         fb::Transaction tr(conexao.attachment());
         fb::Statement st(tr, "SELECT F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) "
                              "FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
@@ -181,7 +180,8 @@ TEST_F(CadCli, ParametersOfThePartitionReadOnceUntilClosed)
     clientes();
     executa("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'DADIRE', 'RECEITA_DETALHE', '  S  ')");
     executa("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (2, 'DADIRE', 'RECEITA_DETALHE', 'N')");
-    executa("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR, PARAMETROPOR) VALUES (1, 'DADIRE', 'HABIL_FONRO', 'N', 'E')");
+    executa(
+        "INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR, PARAMETROPOR) VALUES (1, 'DADIRE', 'HABIL_FONRO', 'N', 'E')");
     executa("INSERT INTO CONFIG_ZEVA_EMPRESA (DB, FK_CONFIG_ZEVA, EMPRESA, VALOR) "
             "SELECT 1, PK_CONFIG_ZEVA, 1, 'S' FROM CONFIG_ZEVA WHERE PARAMETRO = 'HABIL_FONRO'");
     TCadCli cc(&conexao, 1);
@@ -232,7 +232,8 @@ TEST_F(CadCli, ColumnsReadAndWritten)
 
     cc.SetCampo("ZOVEV_NIVELDETALHA", "E");
     EXPECT_EQ(consulta("SELECT ZOVEV_NIVELDETALHA FROM CADCLI WHERE DB = 1"), "E");
-    EXPECT_EQ(consulta("SELECT COALESCE(ZOVEV_NIVELDETALHA, '-') FROM CADCLI WHERE DB = 2"), "-") << "other partition untouched";
+    EXPECT_EQ(consulta("SELECT COALESCE(ZOVEV_NIVELDETALHA, '-') FROM CADCLI WHERE DB = 2"), "-")
+        << "other partition untouched";
     cc.SetCampo("CLNT1", "O'Brien");
     EXPECT_EQ(consulta("SELECT CLNT1 FROM CADCLI WHERE DB = 1"), "O'Brien") << "value bound, quotes kept";
     cc.SetCampo("ZOVEV_NIVELDETALHA", "");

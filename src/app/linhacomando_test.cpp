@@ -24,14 +24,14 @@ TEST(LinhaComando, FlagsAreExactComparisons)
 {
     const QString exe = "/opt/ORVEK9";
     const CasoLinha casos[] = {
-        {{exe}, "zeta", false, false},                                   // no parameters
+        {{exe}, "zeta", false, false}, // no parameters
         {{exe, "ZEVA", "zeta"}, "zeta", true, false},
         {{exe, "", "zeta", "ignorapk"}, "zeta", true, true},
-        {{exe, "", "ZETA"}, "zeta", false, false},                       // other letter case
+        {{exe, "", "ZETA"}, "zeta", false, false}, // other letter case
         {{exe, "", "zeta "}, "zeta", false, false},
-        {{exe, "", "", "ignorapk"}, "zeta", false, true},                // flag alone; no effect without developer mode
+        {{exe, "", "", "ignorapk"}, "zeta", false, true}, // flag alone; no effect without developer mode
         {{exe, "", "zeta", "IGNORAPK"}, "zeta", true, false},
-        {{exe, "", ""}, "", false, false},                               // no developer word set: never
+        {{exe, "", ""}, "", false, false}, // no developer word set: never
         {{exe}, "", false, false},
     };
     for (const CasoLinha& c : casos) {
@@ -111,7 +111,7 @@ TEST_F(Ordem, CreatesRegisteredClassesInOrderAndDestroysLastFirst)
 TEST_F(Ordem, AFailedStartUpCheckStopsTheSequence)
 {
     bool segundo = false;
-    o.registra("TDM", [] () -> QObject* { throw InicioInterrompido(3); });
+    o.registra("TDM", []() -> QObject* { throw InicioInterrompido(3); });
     o.registra("TdmPCASP", [&] {
         segundo = true;
         return new QObject;

@@ -56,8 +56,10 @@ QString MensagemLinhasSemParticao(const QList<LinhasSemParticao>& linhas)
     QString texto = QStringLiteral("Esta base de dados é particionada e tem registros gravados sem partição (DB = -1), "
                                    "que não entram nos arquivos do Tribunal de nenhuma partição:\r");
     for (const LinhasSemParticao& l : linhas)
-        texto += QStringLiteral("\r%1: %2 %3").arg(l.tabela).arg(l.quantidade).arg(l.quantidade == 1 ? QStringLiteral("registro")
-                                                                                                       : QStringLiteral("registros"));
+        texto += QStringLiteral("\r%1: %2 %3")
+                     .arg(l.tabela)
+                     .arg(l.quantidade)
+                     .arg(l.quantidade == 1 ? QStringLiteral("registro") : QStringLiteral("registros"));
     texto += QStringLiteral("\r\rEsses registros não foram alterados. Entre em contato com o suporte para atribuí-los à "
                             "partição correta.");
     return texto;

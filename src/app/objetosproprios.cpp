@@ -67,11 +67,11 @@ void AdicionarColunasDaGeracao(fb::Attachment& conexao)
 const QList<TabelaAnexoComParticao>& TabelasAnexoComParticao()
 {
     static const QList<TabelaAnexoComParticao> tabelas = {
-        {"ZOVEV_ANX_VII", "ENTIDADE"},      {"ZOVEV_ANX_VIII", "ENTIDADE"},     {"ZOVEV_ANX_VII_CONFIG", "EMPRESA"},
+        {"ZOVEV_ANX_VII", "ENTIDADE"},        {"ZOVEV_ANX_VIII", "ENTIDADE"},   {"ZOVEV_ANX_VII_CONFIG", "EMPRESA"},
         {"ZOVEV_ANX_VIII_CONFIG", "EMPRESA"}, {"ZOVEV_ANX_XXIII", "ENTIDADE"},  {"ZOVEV_ANX_XXIV", "ENTIDADE"},
-        {"ZOVEV_ANX_XXV", "ENTIDADE"},      {"ZOVEV_ANX_XXIX", "ENTIDADE"},     {"ZOVEV_ANX_XXX", "ENTIDADE"},
-        {"ZOVEV_ANX_XXXII", "ENTIDADE"},    {"ZOVEV_ANX_XXXIII", "ENTIDADE"},   {"ZOVEV_ANX_XXXIV", "ENTIDADE"},
-        {"ZOVEV_ANX_XLI", "ENTIDADE"},      {"ZOVEV_ANX_XLII", "ENTIDADE"},     {"ZOVEV_NAOENVIO", "EMPRESA"},
+        {"ZOVEV_ANX_XXV", "ENTIDADE"},        {"ZOVEV_ANX_XXIX", "ENTIDADE"},   {"ZOVEV_ANX_XXX", "ENTIDADE"},
+        {"ZOVEV_ANX_XXXII", "ENTIDADE"},      {"ZOVEV_ANX_XXXIII", "ENTIDADE"}, {"ZOVEV_ANX_XXXIV", "ENTIDADE"},
+        {"ZOVEV_ANX_XLI", "ENTIDADE"},        {"ZOVEV_ANX_XLII", "ENTIDADE"},   {"ZOVEV_NAOENVIO", "EMPRESA"},
         {"ZOVEV_NAOENVIO_ITEM", "EMPRESA"},
     };
     return tabelas;
@@ -96,8 +96,8 @@ QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao)
             fb::TransactionOptions leitura;
             leitura.readOnly = true;
             fb::Transaction tr(conexao, leitura);
-            const bool semParticao =
-                !tr.queryValue(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE DB IS NULL").arg(tabela)).isNull();
+            const bool semParticao
+                = !tr.queryValue(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE DB IS NULL").arg(tabela)).isNull();
             tr.commit();
             if (!semParticao)
                 continue;

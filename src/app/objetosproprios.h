@@ -33,7 +33,8 @@ void AdicionarColunasDaGeracao(fb::Attachment& conexao);
 QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao);
 
 // The tables of AdicionarParticaoDosAnexos, with the column of each that names the entity.
-struct TabelaAnexoComParticao {
+struct TabelaAnexoComParticao
+{
     const char* tabela;
     const char* entidade;
 };

@@ -32,23 +32,24 @@ QStringList particoes(fb::Attachment& att, const char* tabela, const char* entid
     return r;
 }
 
-class ParticaoDosAnexos : public ::testing::Test {
+class ParticaoDosAnexos : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         fb::Attachment att(db.params());
         // entity 1 in both partitions, entity 5 in partition 1 only, entity 9 in none
-        fb::runScript(att, QStringLiteral(
-                               "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA A');"
-                               "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (2, 1, 'PREFEITURA B');"
-                               "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 5, 'INSTITUTO A');"
-                               "INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO) VALUES (0, 1, '03', '2026');"
-                               "INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO) VALUES (0, 5, '03', '2026');"
-                               "INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO) VALUES (0, 9, '03', '2026');"
-                               "INSERT INTO ZOVEV_NAOENVIO (EMPRESA, ANO, MES) VALUES (1, 2026, 3);"
-                               "INSERT INTO ZOVEV_NAOENVIO (EMPRESA, ANO, MES) VALUES (5, 2026, 3);"
-                               "INSERT INTO ZOVEV_NAOENVIO (EMPRESA, ANO, MES) VALUES (9, 2026, 3);"
-                               "COMMIT;"));
+        fb::runScript(att,
+                      QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 1, 'PREFEITURA A');"
+                                     "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (2, 1, 'PREFEITURA B');"
+                                     "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 5, 'INSTITUTO A');"
+                                     "INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO) VALUES (0, 1, '03', '2026');"
+                                     "INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO) VALUES (0, 5, '03', '2026');"
+                                     "INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO) VALUES (0, 9, '03', '2026');"
+                                     "INSERT INTO ZOVEV_NAOENVIO (EMPRESA, ANO, MES) VALUES (1, 2026, 3);"
+                                     "INSERT INTO ZOVEV_NAOENVIO (EMPRESA, ANO, MES) VALUES (5, 2026, 3);"
+                                     "INSERT INTO ZOVEV_NAOENVIO (EMPRESA, ANO, MES) VALUES (9, 2026, 3);"
+                                     "COMMIT;"));
     }
 
     fbtest::TempDatabase db{bancodousuario::OpcoesDoUsuario()};
@@ -71,7 +72,8 @@ TEST_F(ParticaoDosAnexos, AddedOnceAndGivenToTheRowsOfTheSessionsOwnEntities)
     // a row typed afterwards keeps the partition it was saved with
     {
         fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, DB, MES, ANO) VALUES (0, 5, 2, '04', '2026')"));
+        tr.execute(
+            QStringLiteral("INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, DB, MES, ANO) VALUES (0, 5, 2, '04', '2026')"));
         tr.commit();
     }
     AdicionarParticaoDosAnexos(att, 1);

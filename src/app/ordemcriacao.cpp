@@ -2,8 +2,7 @@
 
 namespace orvek::app {
 
-InicioInterrompido::InicioInterrompido(int codigoSaida)
-    : std::runtime_error("start-up interrupted"), m_codigo(codigoSaida)
+InicioInterrompido::InicioInterrompido(int codigoSaida) : std::runtime_error("start-up interrupted"), m_codigo(codigoSaida)
 {
 }
 

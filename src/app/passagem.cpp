@@ -20,7 +20,8 @@ namespace {
 
 const QString& msgSomentePrincipal()
 {
-    static const QString t = QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal!!!\rOperação Cancelada!!!");
+    static const QString t
+        = QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal!!!\rOperação Cancelada!!!");
     return t;
 }
 
@@ -63,8 +64,10 @@ ConfiguracaoPassagem ConfiguracaoPassagem::doPrograma()
 {
     ConfiguracaoPassagem c;
     c.classeLancador = ini::valorConfiguracao(QStringLiteral("ClasseLancador"), QStringLiteral("TFrmPrincipalZEVA"));
-    c.palavraLancadorAlternativo = ini::valorConfiguracao(QStringLiteral("PalavraLancadorAlternativo"), QStringLiteral("ZCOMPRAS"));
-    c.classeLancadorAlternativo = ini::valorConfiguracao(QStringLiteral("ClasseLancadorAlternativo"), QStringLiteral("TFrmPrincipalCompras"));
+    c.palavraLancadorAlternativo
+        = ini::valorConfiguracao(QStringLiteral("PalavraLancadorAlternativo"), QStringLiteral("ZCOMPRAS"));
+    c.classeLancadorAlternativo
+        = ini::valorConfiguracao(QStringLiteral("ClasseLancadorAlternativo"), QStringLiteral("TFrmPrincipalCompras"));
     c.textoAutenticacao = ini::valorConfiguracao(QStringLiteral("TextoAutenticacao"), QStringLiteral("ZEVAMODULO20140418"));
     const QString chave = ini::valorConfiguracao(QStringLiteral("ChavePassagem"));
     if (!chave.isEmpty())

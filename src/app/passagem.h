@@ -22,8 +22,7 @@ public:
     // Whether a launcher window of that class is there.
     virtual bool localiza(const QString& classeJanela) = 0;
     // Sends the request (dwData 0) and returns the launcher's reply, nullopt when none came.
-    virtual std::optional<QByteArray> envia(const QString& classeJanela, const QByteArray& pedido,
-                                            quint64 remetente) = 0;
+    virtual std::optional<QByteArray> envia(const QString& classeJanela, const QByteArray& pedido, quint64 remetente) = 0;
 };
 // The program's channel: the local socket of the platform layer.
 std::unique_ptr<CanalPassagem> CanalPassagemSocket(int limiteMs = 15000);
@@ -57,9 +56,8 @@ struct CampoResposta
     int mantidos; // characters kept after unscrambling
 };
 namespace resposta {
-inline constexpr CampoResposta Login{0, 120}, Senha{121, 100}, Nome{222, 120}, Codigo{343, 100},
-    CodigoCurto{444, 3}, Texto545{545, 100}, Eco{646, 100}, EstadoLogin{747, 10},
-    DireitoModulo{859, 30}, Particao{890, 11}, Texto902{902, 100};
+inline constexpr CampoResposta Login{0, 120}, Senha{121, 100}, Nome{222, 120}, Codigo{343, 100}, CodigoCurto{444, 3},
+    Texto545{545, 100}, Eco{646, 100}, EstadoLogin{747, 10}, DireitoModulo{859, 30}, Particao{890, 11}, Texto902{902, 100};
 }
 
 // A length-prefixed text at an offset: written cut to 255 (and to the record's end), read only

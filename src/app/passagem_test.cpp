@@ -23,7 +23,8 @@ namespace platform = orvek::platform;
 
 namespace {
 
-const QString kSomentePrincipal = QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal!!!\rOperação Cancelada!!!");
+const QString kSomentePrincipal
+    = QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal!!!\rOperação Cancelada!!!");
 const QString kSemPermissao = QStringLiteral("Usuário não tem permissão para abrir o Módulo!!!");
 const QString kAtualize = QStringLiteral("Efetue a atualização do Módulo Principal para a Versão 8.21.14.418 ou superior!!!");
 const QString kEntre = QStringLiteral("Entre com o Usuário e Senha no Módulo Principal!!!\rOperação Cancelada!!!");
@@ -90,8 +91,7 @@ struct CasoPassagem
 };
 
 class PassagemCasos : public Passagem, public ::testing::WithParamInterface<CasoPassagem>
-{
-};
+{};
 
 TEST_P(PassagemCasos, MessageSequence)
 {
@@ -113,16 +113,49 @@ TEST_P(PassagemCasos, MessageSequence)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launcher, PassagemCasos,
-    ::testing::Values(
-        CasoPassagem{"aceito", Resposta{}, true, {}},
-        CasoPassagem{"estadoVazio", [] { Resposta r; r.estado = ""; return r; }(), true, {}},
-        CasoPassagem{"semResposta", [] { Resposta r; r.responde = false; return r; }(), false, {kAtualize}},
-        CasoPassagem{"ecoErrado", [] { Resposta r; r.ecoErrado = true; return r; }(), false, {kSomentePrincipal, kSemPermissao}},
-        CasoPassagem{"naoLogado", [] { Resposta r; r.estado = "F"; return r; }(), false, {kEntre, kSemPermissao}},
-        CasoPassagem{"semDireito", [] { Resposta r; r.direito = "F"; return r; }(), false, {kSemPermissao}}),
-    [](const ::testing::TestParamInfo<CasoPassagem>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Launcher, PassagemCasos,
+                         ::testing::Values(CasoPassagem{"aceito", Resposta{}, true, {}},
+                                           CasoPassagem{"estadoVazio",
+                                                        [] {
+                                                            Resposta r;
+                                                            r.estado = "";
+                                                            return r;
+                                                        }(),
+                                                        true,
+                                                        {}},
+                                           CasoPassagem{"semResposta",
+                                                        [] {
+                                                            Resposta r;
+                                                            r.responde = false;
+                                                            return r;
+                                                        }(),
+                                                        false,
+                                                        {kAtualize}},
+                                           CasoPassagem{"ecoErrado",
+                                                        [] {
+                                                            Resposta r;
+                                                            r.ecoErrado = true;
+                                                            return r;
+                                                        }(),
+                                                        false,
+                                                        {kSomentePrincipal, kSemPermissao}},
+                                           CasoPassagem{"naoLogado",
+                                                        [] {
+                                                            Resposta r;
+                                                            r.estado = "F";
+                                                            return r;
+                                                        }(),
+                                                        false,
+                                                        {kEntre, kSemPermissao}},
+                                           CasoPassagem{"semDireito",
+                                                        [] {
+                                                            Resposta r;
+                                                            r.direito = "F";
+                                                            return r;
+                                                        }(),
+                                                        false,
+                                                        {kSemPermissao}}),
+                         [](const ::testing::TestParamInfo<CasoPassagem>& i) { return std::string(i.param.nome); });
 
 TEST_F(Passagem, RequestRecordCarriesHandleAuthenticationAndModule)
 {

@@ -63,8 +63,8 @@ void ExportaRelatorioArquivo(RelatorioExportavel& Relatorio, const QString& Disp
 
 bool PermissaoPortalTransparencia(TFDConnection& Conexao)
 {
-    const QString permissao =
-        TextoPermissaoUsuario(Conexao, parametroUsuario(), RetornaFiltroDB(QString(), QStringLiteral("AND")));
+    const QString permissao
+        = TextoPermissaoUsuario(Conexao, parametroUsuario(), RetornaFiltroDB(QString(), QStringLiteral("AND")));
     return permissao.size() >= 20 && permissao.at(19) == u'S';
 }
 
@@ -76,17 +76,18 @@ bool PortalTransparenciaLiberado(TFDConnection& Conexao)
         TFDQuery q(&Conexao);
         q.setSQL(QStringLiteral("SELECT TRANSP_WEB FROM CADCLI") + partes(RetornaFiltroDB(QString(), QStringLiteral("WHERE"))));
         q.open();
-        const bool liberado = !q.isEmpty() && q.value(QStringLiteral("TRANSP_WEB")).toStringOrEmpty().trimmed() == QLatin1String("S");
+        const bool liberado
+            = !q.isEmpty() && q.value(QStringLiteral("TRANSP_WEB")).toStringOrEmpty().trimmed() == QLatin1String("S");
         return liberado && PermissaoPortalTransparencia(Conexao);
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidade, const QString& Grupo,
-                                const QString& Item, TClientDataSet& DataSet, RelatorioExportavel* Relatorio,
-                                const QString& Arquivo, const QString& Periodo, const QString& Titulo,
-                                const QString& CodigoRel, const QString& Subgrupo)
+bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidade, const QString& Grupo, const QString& Item,
+                                TClientDataSet& DataSet, RelatorioExportavel* Relatorio, const QString& Arquivo,
+                                const QString& Periodo, const QString& Titulo, const QString& CodigoRel,
+                                const QString& Subgrupo)
 {
     QString arquivo = Arquivo;
     bool produzido = false;
@@ -97,12 +98,11 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
         if (arquivo.isEmpty()) {
             pastaTemporaria.emplace();
             if (!pastaTemporaria->isValid())
-                throw std::runtime_error(
-                    QStringLiteral("Não foi possível criar a pasta temporária do relatório (%1).")
-                        .arg(pastaTemporaria->errorString())
-                        .toStdString());
+                throw std::runtime_error(QStringLiteral("Não foi possível criar a pasta temporária do relatório (%1).")
+                                             .arg(pastaTemporaria->errorString())
+                                             .toStdString());
             arquivo = pastaTemporaria->filePath(QFileInfo(QCoreApplication::applicationFilePath()).fileName() + CodigoRel
-                                               + QStringLiteral(".PDF"));
+                                                + QStringLiteral(".PDF"));
             if (Relatorio)
                 ExportaRelatorioArquivo(*Relatorio, QStringLiteral("PDF"), arquivo, false);
             produzido = true;
@@ -116,10 +116,11 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
         {
             const QString particao = RetornaFiltroDB(QString(), QStringLiteral("AND"));
             DataSet.close();
-            DataSet.setCommandText(QStringLiteral(
-                "SELECT * FROM TAB_TRANSP_WEB WHERE EXERCICIO = :EXERCICIO AND ENTIDADE = :ENTIDADE "
-                "AND GRUPO = :GRUPO AND SUBGRUPO = :SUBGRUPO AND CODIGOREL = :CODIGOREL "
-                "AND (PERIODO = :PERIODO OR PERIODO IS NULL)") + partes(particao));
+            DataSet.setCommandText(
+                QStringLiteral("SELECT * FROM TAB_TRANSP_WEB WHERE EXERCICIO = :EXERCICIO AND ENTIDADE = :ENTIDADE "
+                               "AND GRUPO = :GRUPO AND SUBGRUPO = :SUBGRUPO AND CODIGOREL = :CODIGOREL "
+                               "AND (PERIODO = :PERIODO OR PERIODO IS NULL)")
+                + partes(particao));
             DataSet.setParam(QStringLiteral("EXERCICIO"), Exercicio);
             DataSet.setParam(QStringLiteral("ENTIDADE"), Entidade.trimmed().isEmpty() ? fb::Value() : valorNumerico(Entidade));
             DataSet.setParam(QStringLiteral("GRUPO"), Grupo);
@@ -160,8 +161,8 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
             DataSet.post();
             // A refused row is a failed publication, not a success.
             if (DataSet.applyUpdates(-1) > 0) {
-                const QString motivo = DataSet.lastApplyErrors().isEmpty() ? QString()
-                                                                           : DataSet.lastApplyErrors().first().message;
+                const QString motivo
+                    = DataSet.lastApplyErrors().isEmpty() ? QString() : DataSet.lastApplyErrors().first().message;
                 throw std::runtime_error(motivo.toStdString());
             }
         }

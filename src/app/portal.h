@@ -19,8 +19,7 @@ public:
     virtual ~RelatorioExportavel();
     // Prints to the file without showing the print dialog; the PDF's author and title come
     // with the settings. Throws on failure.
-    virtual void exporta(const QString& dispositivo, const QString& arquivo, const QString& autor,
-                         const QString& titulo) = 0;
+    virtual void exporta(const QString& dispositivo, const QString& arquivo, const QString& autor, const QString& titulo) = 0;
 };
 
 // Author and title of the PDFs (ORVEK9.INI [ORVEK9] AutorPDF / TituloPDF).
@@ -42,9 +41,9 @@ bool PortalTransparenciaLiberado(TFDConnection& Conexao);
 // as <CodigoRel>.PDF and removed afterwards). DataSet is a client dataset over TAB_TRANSP_WEB
 // whose provider takes command texts. Shows "O seguinte erro ocorreu:" and returns false on
 // failure, a report file that does not exist included (nothing is stored then).
-bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidade, const QString& Grupo,
-                                const QString& Item, TClientDataSet& DataSet, RelatorioExportavel* Relatorio,
-                                const QString& Arquivo, const QString& Periodo, const QString& Titulo,
-                                const QString& CodigoRel, const QString& Subgrupo);
+bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidade, const QString& Grupo, const QString& Item,
+                                TClientDataSet& DataSet, RelatorioExportavel* Relatorio, const QString& Arquivo,
+                                const QString& Periodo, const QString& Titulo, const QString& CodigoRel,
+                                const QString& Subgrupo);
 
 } // namespace orvek::app

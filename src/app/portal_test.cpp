@@ -144,7 +144,8 @@ TEST_F(Portal, PublicationRight)
     exec("UPDATE CADCLI SET TRANSP_WEB = 'N'");
     EXPECT_FALSE(PortalTransparenciaLiberado(*conn));
     exec("UPDATE CADCLI SET TRANSP_WEB = 'S'");
-    exec("UPDATE SENHA SET PERMISSAO = CAST(? AS VARCHAR(200) CHARACTER SET OCTETS)", {FormaBinariaBytes("SNNNNNNNNNNNNNNNNNN")});
+    exec("UPDATE SENHA SET PERMISSAO = CAST(? AS VARCHAR(200) CHARACTER SET OCTETS)",
+         {FormaBinariaBytes("SNNNNNNNNNNNNNNNNNN")});
     EXPECT_FALSE(PortalTransparenciaLiberado(*conn)); // 19 characters: no right
 }
 

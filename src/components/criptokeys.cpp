@@ -31,8 +31,14 @@ QString& handOverKeyRef()
 
 namespace CriptoKeys {
 
-QString builtInDefaultKey() { return QString::fromUtf16(kDefaultKey); }
-QString builtInHandOverKey() { return QString::fromUtf16(kHandOverKey); }
+QString builtInDefaultKey()
+{
+    return QString::fromUtf16(kDefaultKey);
+}
+QString builtInHandOverKey()
+{
+    return QString::fromUtf16(kHandOverKey);
+}
 
 QString defaultKey()
 {

@@ -10,7 +10,8 @@ namespace teste_echkcnpj {
 
 namespace {
 
-struct CnpjCase {
+struct CnpjCase
+{
     const char* text;
     bool valid;
 };
@@ -20,7 +21,8 @@ void PrintTo(const CnpjCase& c, std::ostream* os)
     *os << '"' << c.text << "\" -> " << (c.valid ? "valid" : "invalid");
 }
 
-class CnpjIsValid : public ::testing::TestWithParam<CnpjCase> {};
+class CnpjIsValid : public ::testing::TestWithParam<CnpjCase>
+{};
 
 TEST_P(CnpjIsValid, answersByCheckDigits)
 {
@@ -28,24 +30,20 @@ TEST_P(CnpjIsValid, answersByCheckDigits)
     EXPECT_EQ(chk.IsValid(QString::fromUtf8(GetParam().text)), GetParam().valid) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CnpjIsValid, ::testing::Values(
-    CnpjCase{"11.222.333/0001-81", true},
-    CnpjCase{"11222333000181", true},
-    CnpjCase{"  11.222.333/0001-81\t", true},   // surrounding blanks and control characters
-    CnpjCase{"11.222.333/0001-82", false},
-    CnpjCase{"11.222.333/0001-91", false},
-    CnpjCase{"11.222.334/0001-81", false},
-    CnpjCase{"00000000000000", false},
-    CnpjCase{"00.000.000/0000-00", false},
-    CnpjCase{"", false},
-    CnpjCase{"__.___.___/____-__", false},      // empty mask
-    CnpjCase{"1122233300018", false},           // thirteen characters
-    CnpjCase{"12.ABC.345/01DE-35", true},       // alphanumeric
-    CnpjCase{"12ABC34501DE35", true},
-    CnpjCase{"12.abc.345/01de-35", false},      // letters are upper case only
-    CnpjCase{"12.ABC.345/01DE-36", false},
-    CnpjCase{"12.ABC.345/01DE-3A", false},      // check digits are numeric
-    CnpjCase{"11 222 333 0001 81", false}));    // inner blanks are not removed
+INSTANTIATE_TEST_SUITE_P(Table, CnpjIsValid,
+                         ::testing::Values(CnpjCase{"11.222.333/0001-81", true}, CnpjCase{"11222333000181", true},
+                                           CnpjCase{"  11.222.333/0001-81\t", true}, // surrounding blanks and control characters
+                                           CnpjCase{"11.222.333/0001-82", false}, CnpjCase{"11.222.333/0001-91", false},
+                                           CnpjCase{"11.222.334/0001-81", false}, CnpjCase{"00000000000000", false},
+                                           CnpjCase{"00.000.000/0000-00", false}, CnpjCase{"", false},
+                                           CnpjCase{"__.___.___/____-__", false}, // empty mask
+                                           CnpjCase{"1122233300018", false},      // thirteen characters
+                                           CnpjCase{"12.ABC.345/01DE-35", true},  // alphanumeric
+                                           CnpjCase{"12ABC34501DE35", true},
+                                           CnpjCase{"12.abc.345/01de-35", false}, // letters are upper case only
+                                           CnpjCase{"12.ABC.345/01DE-36", false},
+                                           CnpjCase{"12.ABC.345/01DE-3A", false},   // check digits are numeric
+                                           CnpjCase{"11 222 333 0001 81", false})); // inner blanks are not removed
 
 TEST(CnpjCalculaDV, computesBothDigits)
 {
@@ -61,8 +59,7 @@ TEST(CnpjCalculaDV, refusesBasesThatCannotBeComputed)
             TEvCheckCNPJ::CalculaDV(QString::fromUtf8(base));
             ADD_FAILURE() << "no exception for " << base;
         } catch (const EEvError& e) {
-            EXPECT_EQ(e.message(),
-                      QStringLiteral("CNPJ %1 não é válido para o cálculo do DV").arg(QString::fromUtf8(base)));
+            EXPECT_EQ(e.message(), QStringLiteral("CNPJ %1 não é válido para o cálculo do DV").arg(QString::fromUtf8(base)));
         }
     }
 }

@@ -9,7 +9,8 @@ namespace teste_echkcpf {
 
 namespace {
 
-struct CpfCase {
+struct CpfCase
+{
     const char* text;
     bool valid;
 };
@@ -19,7 +20,8 @@ void PrintTo(const CpfCase& c, std::ostream* os)
     *os << '"' << c.text << "\" -> " << (c.valid ? "valid" : "invalid");
 }
 
-class CpfIsValid : public ::testing::TestWithParam<CpfCase> {};
+class CpfIsValid : public ::testing::TestWithParam<CpfCase>
+{};
 
 TEST_P(CpfIsValid, answersByCheckDigits)
 {
@@ -27,26 +29,22 @@ TEST_P(CpfIsValid, answersByCheckDigits)
     EXPECT_EQ(chk.IsValid(QString::fromUtf8(GetParam().text)), GetParam().valid) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CpfIsValid, ::testing::Values(
-    CpfCase{"000.000.001-91", true},
-    CpfCase{"00000000191", true},
-    CpfCase{"529.982.247-25", true},
-    CpfCase{"111.444.777-35", true},
-    CpfCase{" 111 444 777/35 ", true},       // blanks and '/' are separators too
-    CpfCase{"000.000.001-92", false},        // second check digit
-    CpfCase{"000.000.001-81", false},        // first check digit
-    CpfCase{"000.000.002-91", false},        // one of the first nine digits
-    CpfCase{"100.000.001-91", false},
-    CpfCase{"111.111.111-11", false},        // one repeated digit, though its digits follow the rule
-    CpfCase{"999.999.999-99", false},
-    CpfCase{"000.000.001-9a", false},        // a letter
-    CpfCase{"000,000,001-91", false},        // comma is not an accepted separator
-    CpfCase{"", true},                       // empty field
-    CpfCase{"___.___.___-__", true},         // empty mask
-    CpfCase{"   ", true},
-    CpfCase{"0000000019", false},            // ten digits
-    CpfCase{"000000001910", false},          // twelve digits
-    CpfCase{"529.982.247-2_", false}));
+INSTANTIATE_TEST_SUITE_P(Table, CpfIsValid,
+                         ::testing::Values(CpfCase{"000.000.001-91", true}, CpfCase{"00000000191", true},
+                                           CpfCase{"529.982.247-25", true}, CpfCase{"111.444.777-35", true},
+                                           CpfCase{" 111 444 777/35 ", true}, // blanks and '/' are separators too
+                                           CpfCase{"000.000.001-92", false},  // second check digit
+                                           CpfCase{"000.000.001-81", false},  // first check digit
+                                           CpfCase{"000.000.002-91", false},  // one of the first nine digits
+                                           CpfCase{"100.000.001-91", false},
+                                           CpfCase{"111.111.111-11", false}, // one repeated digit, though its digits follow the rule
+                                           CpfCase{"999.999.999-99", false}, CpfCase{"000.000.001-9a", false}, // a letter
+                                           CpfCase{"000,000,001-91", false}, // comma is not an accepted separator
+                                           CpfCase{"", true},                // empty field
+                                           CpfCase{"___.___.___-__", true},  // empty mask
+                                           CpfCase{"   ", true}, CpfCase{"0000000019", false}, // ten digits
+                                           CpfCase{"000000001910", false},                     // twelve digits
+                                           CpfCase{"529.982.247-2_", false}));
 
 TEST(CpfProperties, settingSameTextDoesNotRecomputeAndValidFollowsNumber)
 {

@@ -13,7 +13,8 @@ namespace teste_ecripto {
 namespace {
 
 // Worked by hand from the rule: reverse, then xor with (key byte + position).
-struct BinCase {
+struct BinCase
+{
     const char* key;
     const char16_t* text;
     const char* hex;
@@ -24,7 +25,8 @@ void PrintTo(const BinCase& c, std::ostream* os)
     *os << '"' << c.key << "\" " << c.hex;
 }
 
-class CriptoKnownForms : public ::testing::TestWithParam<BinCase> {};
+class CriptoKnownForms : public ::testing::TestWithParam<BinCase>
+{};
 
 TEST_P(CriptoKnownForms, binaryAndHexMatchHandWorkedValues)
 {
@@ -38,12 +40,10 @@ TEST_P(CriptoKnownForms, binaryAndHexMatchHandWorkedValues)
     EXPECT_EQ(c.CriptoBinToText(bin), text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CriptoKnownForms, ::testing::Values(
-    BinCase{".,;:", u"AB", "6F7C"},
-    BinCase{".,;:", u"ABCD", "697E7F73"},
-    BinCase{"x", u"a", "18"},            // one-character key: every position uses it
-    BinCase{"x", u"aa", "181B"},
-    BinCase{".,;:", u"", ""}));
+INSTANTIATE_TEST_SUITE_P(Table, CriptoKnownForms,
+                         ::testing::Values(BinCase{".,;:", u"AB", "6F7C"}, BinCase{".,;:", u"ABCD", "697E7F73"},
+                                           BinCase{"x", u"a", "18"}, // one-character key: every position uses it
+                                           BinCase{"x", u"aa", "181B"}, BinCase{".,;:", u"", ""}));
 
 TEST(Cripto, binaryFormRoundTripsAnyCharacter)
 {

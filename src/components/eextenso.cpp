@@ -3,12 +3,12 @@
 namespace {
 
 const char* const kUnits[] = {"", "um", "dois", "três", "quatro", "cinco", "seis", "sete", "oito", "nove"};
-const char* const kTens[] = {"", "dez", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta",
-                             "oitenta", "noventa"};
-const char* const kHundreds[] = {"", "cento", "duzentos", "trezentos", "quatrocentos", "quinhentos",
-                                 "seiscentos", "setecentos", "oitocentos", "novecentos"};
-const char* const kTeens[] = {"", "onze", "doze", "treze", "quatorze", "quinze", "dezesseis", "dezessete",
-                              "dezoito", "dezenove"};
+const char* const kTens[]
+    = {"", "dez", "vinte", "trinta", "quarenta", "cinquenta", "sessenta", "setenta", "oitenta", "noventa"};
+const char* const kHundreds[] = {"",           "cento",      "duzentos",   "trezentos",  "quatrocentos",
+                                 "quinhentos", "seiscentos", "setecentos", "oitocentos", "novecentos"};
+const char* const kTeens[]
+    = {"", "onze", "doze", "treze", "quatorze", "quinze", "dezesseis", "dezessete", "dezoito", "dezenove"};
 
 QString w(const char* s)
 {
@@ -46,9 +46,8 @@ QString groupWords(const QString& digits, const QString& singular, const QString
 } // namespace
 
 TEvExtenso::TEvExtenso(QObject* owner)
-    : QObject(owner),
-      m_currency{QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"),
-                 QStringLiteral("centavos")}
+    : QObject(owner), m_currency{QStringLiteral("real"), QStringLiteral("reais"), QStringLiteral("centavo"),
+                                 QStringLiteral("centavos")}
 {
 }
 
@@ -72,8 +71,8 @@ QString TEvExtenso::GetExtenso(double aValue) const
     return GetExtensoFmt(aValue, m_currency.at(0), m_currency.at(1), m_currency.at(2), m_currency.at(3));
 }
 
-QString TEvExtenso::GetExtensoFmt(double aValue, const QString& aUnit, const QString& aUnits,
-                                  const QString& aFrac, const QString& aFracs)
+QString TEvExtenso::GetExtensoFmt(double aValue, const QString& aUnit, const QString& aUnits, const QString& aFrac,
+                                  const QString& aFracs)
 {
     if (!(aValue > 0) || aValue >= 1e12)
         return QString();
@@ -91,8 +90,7 @@ QString TEvExtenso::GetExtensoFmt(double aValue, const QString& aUnit, const QSt
     const QString millions = groupWords(s.mid(3, 3), QStringLiteral(" milhão"), QStringLiteral(" milhões"));
     const QString thousands = groupWords(s.mid(6, 3), QStringLiteral(" mil"), QStringLiteral(" mil"));
     const QString units = groupWords(s.mid(9, 3), QString(), QString());
-    const QString cents = groupWords(QLatin1Char('0') + s.mid(13, 2), QLatin1Char(' ') + aFrac,
-                                     QLatin1Char(' ') + aFracs);
+    const QString cents = groupWords(QLatin1Char('0') + s.mid(13, 2), QLatin1Char(' ') + aFrac, QLatin1Char(' ') + aFracs);
 
     QString r = billions;
     if (!millions.isEmpty()) {

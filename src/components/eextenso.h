@@ -21,8 +21,8 @@ public:
 
     QString GetExtenso(double aValue) const;
     // Empty for 0, for amounts of one trillion or more and for negative amounts.
-    static QString GetExtensoFmt(double aValue, const QString& aUnit, const QString& aUnits,
-                                 const QString& aFrac, const QString& aFracs);
+    static QString GetExtensoFmt(double aValue, const QString& aUnit, const QString& aUnits, const QString& aFrac,
+                                 const QString& aFracs);
 
 private:
     double m_value = 0;

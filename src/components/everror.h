@@ -7,8 +7,7 @@
 class EEvError : public std::runtime_error
 {
 public:
-    explicit EEvError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EEvError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     QString message() const { return m_message; }
 
 private:

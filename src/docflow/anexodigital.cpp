@@ -110,8 +110,8 @@ bool TAnexoDigital::tamanhoPermitido(const QString& caminho) const
         return DM->TamanhoMaximo(caminho);
     QFile f(caminho.trimmed());
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroBancoDados(QStringLiteral("Não foi possível abrir o arquivo \"") + caminho.trimmed() + QStringLiteral("\": ")
-                             + f.errorString());
+        throw ErroBancoDados(QStringLiteral("Não foi possível abrir o arquivo \"") + caminho.trimmed()
+                             + QStringLiteral("\": ") + f.errorString());
     return f.size() <= TClientDataSet::TamanhoMaximo;
 }
 
@@ -135,8 +135,9 @@ bool TAnexoDigital::EscolherArquivo()
     const QString mostrado = textoCampoNome ? textoCampoNome() : FCds.value(campoNome()).toStringOrEmpty();
     if (FConfig.perguntaSubstituir && !mostrado.trimmed().isEmpty()
         && !FCds.value(campoNome()).toStringOrEmpty().trimmed().isEmpty()) {
-        if (CaixaMensagem(QStringLiteral("Atualizar Nome do Arquivo!\rJá existe um nome de arquivo definido! Refazer o processo ?"),
-                          MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao)
+        if (CaixaMensagem(
+                QStringLiteral("Atualizar Nome do Arquivo!\rJá existe um nome de arquivo definido! Refazer o processo ?"),
+                MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao)
             != MsgResultado::Sim)
             return false;
     }
@@ -154,7 +155,8 @@ bool TAnexoDigital::EscolherArquivo()
     if (aposNome)
         aposNome();
     if (anexosAPI()) {
-        mostra(QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+        mostra(QStringLiteral(
+            "Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
     } else {
         FCds.loadBlobFromFile(campoArquivo(), caminho,
                               FConfig.limitaTamanho ? TClientDataSet::TamanhoMaximo : std::numeric_limits<qint64>::max());
@@ -192,8 +194,8 @@ void TAnexoDigital::removeDoServico(qint64 id, const QString& aviso)
         if (aviso.isEmpty())
             return;
         // the record is already committed; the file stays in the service and is only reported
-        const QString msg = dynamic_cast<const ETramova*>(&e) ? static_cast<const ETramova&>(e).mensagem()
-                                                               : QString::fromUtf8(e.what());
+        const QString msg
+            = dynamic_cast<const ETramova*>(&e) ? static_cast<const ETramova&>(e).mensagem() : QString::fromUtf8(e.what());
         MostraCaixa(aviso + QStringLiteral("\r") + msg, QStringLiteral("Atenção"), MsgTipo::Aviso);
     }
 }
@@ -273,7 +275,8 @@ TAnexoDigital::Resultado TAnexoDigital::Salvar()
         desfazEnvio();
         return Resultado::Falhou;
     }
-    removeDoServico(idRemover, QStringLiteral("O registro foi gravado, mas o arquivo anterior não foi removido do servidor de arquivos."));
+    removeDoServico(
+        idRemover, QStringLiteral("O registro foi gravado, mas o arquivo anterior não foi removido do servidor de arquivos."));
     FAlterouPDF = false;
     FArquivoEscolhido.clear();
     FIdAnterior = idArquivo();
@@ -284,11 +287,11 @@ std::unique_ptr<QTemporaryDir> TAnexoDigital::pastaPrivada() const
 {
     const QString base = pastaTemporariaBase.isEmpty() ? QDir::tempPath() : pastaTemporariaBase;
     QDir().mkpath(base);
-    auto dir = std::make_unique<QTemporaryDir>(QDir(base).filePath(QStringLiteral("PASTA_TEMPORARIA-") + FConfig.pasta
-                                                                    + QStringLiteral("-XXXXXX")));
+    auto dir = std::make_unique<QTemporaryDir>(
+        QDir(base).filePath(QStringLiteral("PASTA_TEMPORARIA-") + FConfig.pasta + QStringLiteral("-XXXXXX")));
     if (!dir->isValid()) {
-        MostraCaixa(QStringLiteral("Não é possível criar o diretório: ") + QDir::toNativeSeparators(base), QStringLiteral("Erro"),
-                    MsgTipo::Erro);
+        MostraCaixa(QStringLiteral("Não é possível criar o diretório: ") + QDir::toNativeSeparators(base),
+                    QStringLiteral("Erro"), MsgTipo::Erro);
         return nullptr;
     }
     // only this user may read the copies of the documents
@@ -322,8 +325,7 @@ void TAnexoDigital::visualizaDoServico(qint64 id)
     } catch (const ETramova& e) {
         mostra(QStringLiteral("API. Falha ao recuperar o pdf: \"%1\"!").arg(e.mensagem()));
     } catch (const std::exception& e) {
-        mostra(
-            QStringLiteral("API. Falha ao recuperar o pdf: \"%1\"!").arg(QString::fromUtf8(e.what())));
+        mostra(QStringLiteral("API. Falha ao recuperar o pdf: \"%1\"!").arg(QString::fromUtf8(e.what())));
     }
     if (salvo && copia.contains(QLatin1String(".PDF"), Qt::CaseInsensitive) && mostraPdf)
         mostraPdf(copia);
@@ -370,7 +372,8 @@ bool TAnexoDigital::ExcluirRegistro()
         return false;
     // the stored file goes after the deletion is committed: a refused deletion keeps it
     if (id > 0 && FAnexosAPI)
-        removeDoServico(id, QStringLiteral("O registro foi excluído, mas o seu arquivo não foi removido do servidor de arquivos."));
+        removeDoServico(
+            id, QStringLiteral("O registro foi excluído, mas o seu arquivo não foi removido do servidor de arquivos."));
     return true;
 }
 
@@ -426,7 +429,8 @@ void TAnexoDigital::DesfazEnvio()
 
 void TAnexoDigital::ConcluiGravacao()
 {
-    removeDoServico(FIdRemover, QStringLiteral("O registro foi gravado, mas o arquivo anterior não foi removido do servidor de arquivos."));
+    removeDoServico(FIdRemover,
+                    QStringLiteral("O registro foi gravado, mas o arquivo anterior não foi removido do servidor de arquivos."));
     FIdEnviado = 0;
     FIdRemover = 0;
     FAlterouPDF = false;
@@ -436,5 +440,6 @@ void TAnexoDigital::ConcluiGravacao()
 
 void TAnexoDigital::RemoveAposExclusao(qint64 id)
 {
-    removeDoServico(id, QStringLiteral("O registro foi excluído, mas o seu arquivo não foi removido do servidor de arquivos."));
+    removeDoServico(id,
+                    QStringLiteral("O registro foi excluído, mas o seu arquivo não foi removido do servidor de arquivos."));
 }

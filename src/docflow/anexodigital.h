@@ -171,8 +171,8 @@ private:
     bool FAlterouPDF = false;
     qint64 FIdAnterior = 0;
     QString FArquivoEscolhido;
-    qint64 FIdEnviado = 0;       // sent by the save under way
-    qint64 FIdRemover = 0;       // to remove once that save is committed
+    qint64 FIdEnviado = 0; // sent by the save under way
+    qint64 FIdRemover = 0; // to remove once that save is committed
 };
 
 // A name usable as a file name inside our temporary folder (no folders, no "..").

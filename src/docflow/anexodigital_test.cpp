@@ -82,8 +82,10 @@ protected:
     {
         const QString p = prefixo;
         stub.on("GET", p + "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{}));
-        stub.on("POST", p + "/api/files/cadastros", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 900}, {"cod_pas", 901}}));
-        sql(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', 'INTEGRADO', 'S', -1)"));
+        stub.on("POST", p + "/api/files/cadastros",
+                HttpStubResponse::json(200, QJsonObject{{"cod_cad", 900}, {"cod_pas", 901}}));
+        sql(QStringLiteral(
+            "INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', 'INTEGRADO', 'S', -1)"));
         sql(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', 'URL_API', ?, -1)"),
             {fb::Value(stub.baseUrl() + p.mid(1) + (p.isEmpty() ? QString() : QStringLiteral("/")))});
         sql(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', 'URL_BASE', ?, -1)"),
@@ -101,7 +103,8 @@ protected:
         integra->Integrar_File_Server();
         integra->aguardaSegundoPlano();
         stub.on("GET", p + "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_cad", 40}}}));
-        stub.on("GET", p + "/api/files/cadastros/40/pastas", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 41}}}));
+        stub.on("GET", p + "/api/files/cadastros/40/pastas",
+                HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 41}}}));
         stub.on("POST", p + "/api/files/arquivos", HttpStubResponse::json(200, QJsonObject{{"cod_arq", 77}}));
         stub.on("DELETE", p + "/api/files/arquivos/55", HttpStubResponse::empty(204));
         stub.on("DELETE", p + "/api/files/arquivos/77", HttpStubResponse::empty(204));
@@ -121,9 +124,7 @@ protected:
         anexo = std::make_unique<TAnexoDigital>(*cds, *conn, integra.get(), config);
         anexo->pastaTemporariaBase = tmp.path();
         anexo->escolheArquivo = [this] { return escolhido; };
-        anexo->formaNome = [this] {
-            return anexanomes(cds->value("DATA").toDate(), cds->value("NUMCONV").toStringOrEmpty());
-        };
+        anexo->formaNome = [this] { return anexanomes(cds->value("DATA").toDate(), cds->value("NUMCONV").toStringOrEmpty()); };
         anexo->mostraPdf = [this](const QString& c) { vistos.append(visto(c)); };
         anexo->mostraAnexo = [this](const QString& c) { vistos.append(visto(c)); };
         legenda = anexo->DefineIntegracao();
@@ -205,7 +206,8 @@ TEST_F(AnexoTest, NoBancoEscolheGravaVisualizaELimpa)
     rec.limpa();
     rec.responde(MsgResultado::Nao);
     EXPECT_FALSE(anexo->EscolherArquivo());
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Atualizar Nome do Arquivo!\rJá existe um nome de arquivo definido! Refazer o processo ?"));
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("Atualizar Nome do Arquivo!\rJá existe um nome de arquivo definido! Refazer o processo ?"));
     EXPECT_FALSE(anexo->Alterou_PDF());
 
     // clearing the name empties the attachment
@@ -224,7 +226,8 @@ TEST_F(AnexoTest, NoBancoEscolheGravaVisualizaELimpa)
 // anything else is refused when chosen, and the record keeps what it had.
 TEST_F(AnexoTest, UmArquivoQueNaoEPdfERecusadoAoSerEscolhido)
 {
-    const struct {
+    const struct
+    {
         const char* nome;
         QByteArray conteudo;
         bool aceito;
@@ -270,7 +273,11 @@ TEST_F(AnexoTest, UmArquivoQueNaoEPdfERecusadoAoSerEscolhido)
 TEST_F(AnexoTest, LimiteDeVinteMilhoesDeBytes)
 {
     abre();
-    const struct { qint64 tamanho; bool aceito; } casos[] = {{20000000, true}, {20000001, false}};
+    const struct
+    {
+        qint64 tamanho;
+        bool aceito;
+    } casos[] = {{20000000, true}, {20000001, false}};
     for (const auto& c : casos) {
         QFile f(dir.filePath(QStringLiteral("grande.pdf")));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -287,7 +294,9 @@ TEST_F(AnexoTest, LimiteDeVinteMilhoesDeBytes)
             EXPECT_EQ(cds->value("ARQDIGITAL").toBytes().size(), c.tamanho);
         } else {
             ASSERT_EQ(rec.quantidade(), 1);
-            EXPECT_EQ(rec.ultima().texto, QStringLiteral("Atenção! O tamanho do arquivo é maior do que o permitido!\rRelacionar arquivo até 20 MB"));
+            EXPECT_EQ(
+                rec.ultima().texto,
+                QStringLiteral("Atenção! O tamanho do arquivo é maior do que o permitido!\rRelacionar arquivo até 20 MB"));
             EXPECT_TRUE(cds->value("ARQDIGITAL").isNull());
             EXPECT_TRUE(cds->value("NOME_ARQDIGITAL_TCE").isNull());
         }
@@ -305,7 +314,10 @@ TEST_F(AnexoTest, IntegradoEnviaESubstituiSemPerderOAnterior)
     ASSERT_TRUE(anexo->EscolherArquivo());
     // not read now: it goes to the service on confirm
     EXPECT_TRUE(cds->value("ARQDIGITAL").isNull());
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+    EXPECT_EQ(
+        rec.ultima().texto,
+        QStringLiteral(
+            "Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
 
     EXPECT_EQ(anexo->Salvar(), TAnexoDigital::Resultado::Gravado);
     EXPECT_EQ(coluna("ID_FX_ARQUIVO").toInt64(), 77);
@@ -386,7 +398,11 @@ TEST_F(AnexoTest, IntegradoVisualizaPelaCopiaBaixada)
     EXPECT_EQ(vistos[0].permissoesPasta & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
     EXPECT_TRUE(sobrasTemporarias().isEmpty());
 
-    const struct { HttpStubResponse resposta; const char* mensagem; } casos[] = {
+    const struct
+    {
+        HttpStubResponse resposta;
+        const char* mensagem;
+    } casos[] = {
         {HttpStubResponse::raw(200, "", "application/pdf"), "API. Não retornou o pdf!"},
         {HttpStubResponse::json(500, QJsonObject{{"error", "perdido"}}), "API. Falha ao recuperar o pdf: \"URL: "},
     };
@@ -410,7 +426,8 @@ TEST_F(AnexoTest, HomologacaoDescreveComGuid)
     const QList<HttpStubRequest> up = stub.requestsTo("POST", "/Homologacao/api/files/arquivos");
     ASSERT_EQ(up.size(), 1);
     const QString d = QJsonDocument::fromJson(up.first().part("json")->body).object().value("descricao_arq").toString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$")).match(d).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$")).match(d).hasMatch())
         << d.toStdString();
     EXPECT_EQ(coluna("ID_FX_ARQUIVO").toInt64(), 77);
 }

@@ -14,7 +14,11 @@ using namespace anexonomes;
 
 TEST(AnexoNomes, NomesDoTribunal)
 {
-    const struct { QString obtido; const char* esperado; } casos[] = {
+    const struct
+    {
+        QString obtido;
+        const char* esperado;
+    } casos[] = {
         {NomeConvenio("05/03/2024", "12"), "CONV_202403_00012.PDF"},
         {NomeConvenio("05/03/2024", "123456789"), "CONV_202403_12345.PDF"},
         {NomeConvenio("", ""), "CONV_000000_00000.PDF"},
@@ -38,7 +42,11 @@ TEST(AnexoNomes, NomesDoTribunal)
 
 TEST(AnexoNomes, ProximoExtratoEOrigemIncompativel)
 {
-    const struct { std::optional<QString> maior; std::optional<QString> proximo; } casos[] = {
+    const struct
+    {
+        std::optional<QString> maior;
+        std::optional<QString> proximo;
+    } casos[] = {
         {std::nullopt, QStringLiteral("00001")},
         {QStringLiteral(""), QStringLiteral("00001")},
         {QStringLiteral("00001"), QStringLiteral("00002")},

@@ -28,7 +28,10 @@ namespace {
 const QString kFluxo = QStringLiteral("FLUXO");
 const QString kAnexos = QStringLiteral("DB_ANEXOS");
 
-QString esc(const QString& s) { return s.toHtmlEscaped(); }
+QString esc(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
 
 QString mensagemDe(const std::exception& e)
 {
@@ -60,7 +63,10 @@ TFluxoZEVA::TAbreEndereco& abreEndereco()
     return f;
 }
 
-QString codifica(const QString& s) { return QString::fromLatin1(QUrl::toPercentEncoding(s)); }
+QString codifica(const QString& s)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(s));
+}
 
 // Deletes the file when the scope ends, also through an exception.
 class ApagaAoSair
@@ -179,7 +185,10 @@ QString TFluxoZEVA::LeIntegracao(const QString& Campo, const QString& Sistema)
     return v.toStringOrEmpty().trimmed();
 }
 
-QString TFluxoZEVA::IdEmpresa() const { return QString::number(FIdEmpresa); }
+QString TFluxoZEVA::IdEmpresa() const
+{
+    return QString::number(FIdEmpresa);
+}
 
 void TFluxoZEVA::setIdEmpresa(const QString& v)
 {
@@ -198,12 +207,36 @@ void TFluxoZEVA::setIdEmpresa(const QString& v)
     GetParametros();
 }
 
-bool TFluxoZEVA::Integrado() const { QMutexLocker t(&FMutex); return FIntegrado; }
-bool TFluxoZEVA::LoginEfetuado() const { QMutexLocker t(&FMutex); return FLoginEfetuado; }
-bool TFluxoZEVA::PermiteProcesso() const { QMutexLocker t(&FMutex); return FLoginEfetuado && FPermiteProcesso; }
-void TFluxoZEVA::setPermiteProcesso(bool v) { QMutexLocker t(&FMutex); FPermiteProcesso = v; }
-QString TFluxoZEVA::MsgErroLogin() const { QMutexLocker t(&FMutex); return FMsgErroLogin; }
-QString TFluxoZEVA::LogInicializacao() const { QMutexLocker t(&FMutex); return FLogInicializacao; }
+bool TFluxoZEVA::Integrado() const
+{
+    QMutexLocker t(&FMutex);
+    return FIntegrado;
+}
+bool TFluxoZEVA::LoginEfetuado() const
+{
+    QMutexLocker t(&FMutex);
+    return FLoginEfetuado;
+}
+bool TFluxoZEVA::PermiteProcesso() const
+{
+    QMutexLocker t(&FMutex);
+    return FLoginEfetuado && FPermiteProcesso;
+}
+void TFluxoZEVA::setPermiteProcesso(bool v)
+{
+    QMutexLocker t(&FMutex);
+    FPermiteProcesso = v;
+}
+QString TFluxoZEVA::MsgErroLogin() const
+{
+    QMutexLocker t(&FMutex);
+    return FMsgErroLogin;
+}
+QString TFluxoZEVA::LogInicializacao() const
+{
+    QMutexLocker t(&FMutex);
+    return FLogInicializacao;
+}
 
 QString TFluxoZEVA::LeUrl(const QString& ACampoFluxo, const QString& ACampoAnexos)
 {
@@ -215,9 +248,15 @@ QString TFluxoZEVA::LeUrl(const QString& ACampoFluxo, const QString& ACampoAnexo
     }
 }
 
-QString TFluxoZEVA::ConfUrlAPI() { return LeUrl(QStringLiteral("URLAPI"), QStringLiteral("URL_API")); }
+QString TFluxoZEVA::ConfUrlAPI()
+{
+    return LeUrl(QStringLiteral("URLAPI"), QStringLiteral("URL_API"));
+}
 
-QString TFluxoZEVA::ConfUrlFluxo() { return LeUrl(QStringLiteral("URLBASE"), QStringLiteral("URL_BASE")); }
+QString TFluxoZEVA::ConfUrlFluxo()
+{
+    return LeUrl(QStringLiteral("URLBASE"), QStringLiteral("URL_BASE"));
+}
 
 bool TFluxoZEVA::IntegradoAPIArquivos()
 {
@@ -249,7 +288,10 @@ bool TFluxoZEVA::AssinarDocumentos()
     return FAssinaDigital == QLatin1String("S");
 }
 
-QString TFluxoZEVA::TokenAcessoUsuario() const { return TTramovaConfig::GetInstance().AccessToken(); }
+QString TFluxoZEVA::TokenAcessoUsuario() const
+{
+    return TTramovaConfig::GetInstance().AccessToken();
+}
 
 void TFluxoZEVA::GetParametros()
 {
@@ -267,7 +309,10 @@ void TFluxoZEVA::GetParametros()
         if (FConfIntegrado.isEmpty())
             FConfIntegrado = LeIntegracao(QStringLiteral("INTEGRADO"), kFluxo);
         if (FConfIntegrado == QLatin1String("S")) {
-            { QMutexLocker t(&FMutex); FIntegrado = true; }
+            {
+                QMutexLocker t(&FMutex);
+                FIntegrado = true;
+            }
             bool ok = false;
             try {
                 ok = GetToken();
@@ -308,8 +353,9 @@ void TFluxoZEVA::GetParametros()
             gravaIntegracao(tr, QStringLiteral("CANCEL_ID_FX_PASTA"), QString::number(novo.IdPasta));
             tr.commit();
         } catch (const std::exception& e) {
-            throw ETramova(QStringLiteral("Falha ao gravar configurações de pasta virtual do log cancelamento Tramova, com erro: \"%1\".")
-                               .arg(mensagemDe(e)));
+            throw ETramova(
+                QStringLiteral("Falha ao gravar configurações de pasta virtual do log cancelamento Tramova, com erro: \"%1\".")
+                    .arg(mensagemDe(e)));
         }
     } catch (const std::exception& e) {
         erroLogin(QStringLiteral("<p>Falha ao logar na API, erro: <br/>") + esc(mensagemDe(e)) + QStringLiteral("</p>"));
@@ -336,7 +382,8 @@ bool TFluxoZEVA::GetToken()
         return true;
     }
     if (FLogin.isEmpty() || FLogin == QLatin1String("-1")) {
-        log(QStringLiteral("<p>GetToken()<ul><li>Login \"") + esc(FLogin) + QStringLiteral("\" inválido para obter token</li></ul></p>"));
+        log(QStringLiteral("<p>GetToken()<ul><li>Login \"") + esc(FLogin)
+            + QStringLiteral("\" inválido para obter token</li></ul></p>"));
         QMutexLocker t(&FMutex);
         FMsgErroLogin = QStringLiteral("Login inválido!");
         return false;
@@ -373,31 +420,36 @@ bool TFluxoZEVA::GetToken()
             FMsgErroLogin = texto;
         }
         if (FEntrada.mostraFalhaLogin)
-            ExibeMensagem(QStringLiteral("<span style=\"color: black; font-weight: bold;\">FALHA NO BANCO DE DADOS!</span><br/>"
-                                         "<p style=\"border: 1px solid rgb(255, 201, 201); padding: 10px; background-color: rgb(255, 201, 201);\">"
-                                         "    Não foi possível ler o banco de dados para identificar o usuário do Tramova; o login "
-                                         "e a senha não chegaram a ser verificados. Recursos relacionados à assinatura digital de "
-                                         "documentos podem não funcionar corretamente.<br><br>    <b>Seção</b>: Token de acesso do "
-                                         "usuário<br/>    <b>Mensagem de erro</b>: <em><q>")
-                              + texto + QStringLiteral("</q></em></p>"),
-                          MsgTipo::Erro, MsgBotao::OK);
+            ExibeMensagem(
+                QStringLiteral(
+                    "<span style=\"color: black; font-weight: bold;\">FALHA NO BANCO DE DADOS!</span><br/>"
+                    "<p style=\"border: 1px solid rgb(255, 201, 201); padding: 10px; background-color: rgb(255, 201, 201);\">"
+                    "    Não foi possível ler o banco de dados para identificar o usuário do Tramova; o login "
+                    "e a senha não chegaram a ser verificados. Recursos relacionados à assinatura digital de "
+                    "documentos podem não funcionar corretamente.<br><br>    <b>Seção</b>: Token de acesso do "
+                    "usuário<br/>    <b>Mensagem de erro</b>: <em><q>")
+                    + texto + QStringLiteral("</q></em></p>"),
+                MsgTipo::Erro, MsgBotao::OK);
         return false;
     } catch (const std::exception& e) {
         const QString msg = mensagemDe(e);
         QString texto;
         {
             QMutexLocker t(&FMutex);
-            FMsgErroLogin = (msg.contains(QLatin1String("401")) ? QStringLiteral("<b>NÂO AUTORIZADO!</b>") : QString()) + esc(msg);
+            FMsgErroLogin
+                = (msg.contains(QLatin1String("401")) ? QStringLiteral("<b>NÂO AUTORIZADO!</b>") : QString()) + esc(msg);
             texto = FMsgErroLogin;
         }
         if (FEntrada.mostraFalhaLogin)
-            ExibeMensagem(QStringLiteral("<span style=\"color: black; font-weight: bold;\">FALHA NO LOGIN!</span><br/>"
-                                         "<p style=\"border: 1px solid rgb(255, 201, 201); padding: 10px; background-color: rgb(255, 201, 201);\">"
-                                         "    Falha ao fazer login na API do Tramova! Recursos relacionados à assinatura digital de "
-                                         "documentos podem não funcionar corretamente.Verifique o login/CPF utilizados no ZEVA e no "
-                                         "Tramova.<br><br>    <b>Seção</b>: Token de acesso do usuário<br/>    <b>Mensagem de erro</b>: <em><q>")
-                              + texto + QStringLiteral("</q></em></p>"),
-                          MsgTipo::Erro, MsgBotao::OK);
+            ExibeMensagem(
+                QStringLiteral(
+                    "<span style=\"color: black; font-weight: bold;\">FALHA NO LOGIN!</span><br/>"
+                    "<p style=\"border: 1px solid rgb(255, 201, 201); padding: 10px; background-color: rgb(255, 201, 201);\">"
+                    "    Falha ao fazer login na API do Tramova! Recursos relacionados à assinatura digital de "
+                    "documentos podem não funcionar corretamente.Verifique o login/CPF utilizados no ZEVA e no "
+                    "Tramova.<br><br>    <b>Seção</b>: Token de acesso do usuário<br/>    <b>Mensagem de erro</b>: <em><q>")
+                    + texto + QStringLiteral("</q></em></p>"),
+                MsgTipo::Erro, MsgBotao::OK);
         return false;
     }
     return resultado;
@@ -430,7 +482,8 @@ RecordCadPasta TFluxoZEVA::CriarPastaVirtualAnexos(const TTramovaFilesPasta& ADa
         if (ADadosPasta.Cadastro < 1)
             return CriarCadastroAnexos(AIdRegistro, ATabela, ADadosPasta.Descricao);
         ITramovaFiles files = TTramova::New()->Files();
-        const qint64 raiz = !AIdPastaRaiz.trimmed().isEmpty() ? AIdPastaRaiz.trimmed().toLongLong() : files->GetPastaRaiz(ADadosPasta.Cadastro);
+        const qint64 raiz = !AIdPastaRaiz.trimmed().isEmpty() ? AIdPastaRaiz.trimmed().toLongLong()
+                                                              : files->GetPastaRaiz(ADadosPasta.Cadastro);
         r.IdPasta = ASubPasta ? files->CriarPasta(ADadosPasta, raiz) : raiz;
         r.IdCad = ADadosPasta.Cadastro;
         return r;
@@ -453,7 +506,8 @@ RecordCadPasta TFluxoZEVA::CriarCadastroAnexos(const QString& AIdRegistro, const
         c.Sistema = QStringLiteral("ZEVA");
         id = files->BuscarCadastro(c);
     } catch (const std::exception& e) {
-        erroLogin(QStringLiteral("<p>Falha ao criar Cadastro (CriarCadastroAnexos), erro: <br/>") + esc(mensagemDe(e)) + QStringLiteral("</p>"));
+        erroLogin(QStringLiteral("<p>Falha ao criar Cadastro (CriarCadastroAnexos), erro: <br/>") + esc(mensagemDe(e))
+                  + QStringLiteral("</p>"));
         throw;
     }
     if (id > 0) {
@@ -491,7 +545,8 @@ std::optional<QByteArray> TFluxoZEVA::baixa(QString& AMsgErroOutput, qint64 AIdA
             return std::nullopt;
         return bytes;
     } catch (const std::exception& e) {
-        const QString url = QStringLiteral("%1api/files/arquivos/%2/download").arg(TTramovaConfig::GetInstance().TramovaApiUrl()).arg(AIdArquivo);
+        const QString url
+            = QStringLiteral("%1api/files/arquivos/%2/download").arg(TTramovaConfig::GetInstance().TramovaApiUrl()).arg(AIdArquivo);
         AMsgErroOutput = QStringLiteral("URL: \"%1\", %2erro: \"%3\"").arg(url, QStringLiteral("\r\n"), mensagemDe(e));
         return std::nullopt;
     }

@@ -28,11 +28,11 @@
 // Everything a facade is built from.
 struct TFluxoZEVAEntrada
 {
-    fb::ConnectParams conexao;   // the exercise database and the suite's database login
-    QString login;               // session user
-    QString senha;               // never logged
+    fb::ConnectParams conexao; // the exercise database and the suite's database login
+    QString login;             // session user
+    QString senha;             // never logged
     QString idEmpresa = QStringLiteral("-1");
-    QString fallbackUsuario;     // the file service's fallback account (settings)
+    QString fallbackUsuario; // the file service's fallback account (settings)
     QString fallbackSenha;
     // The login-failure dialog belongs to the user-interface thread: a facade built elsewhere
     // leaves it to the one built there, which reports the same failure.

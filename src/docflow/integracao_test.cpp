@@ -33,7 +33,10 @@ namespace teste_integracao {
 
 namespace {
 
-QJsonObject comDados(const QJsonArray& d) { return QJsonObject{{"data", d}}; }
+QJsonObject comDados(const QJsonArray& d)
+{
+    return QJsonObject{{"data", d}};
+}
 
 class IntegracaoTest : public ::testing::Test
 {
@@ -57,7 +60,8 @@ protected:
     QString valor(const QString& campo)
     {
         fb::Transaction tr(*att);
-        return tr.queryValue(QStringLiteral("SELECT VALOR FROM INTEGRACAO WHERE SISTEMA = 'FLUXO' AND CAMPO = ?"), {campo}).toStringOrEmpty();
+        return tr.queryValue(QStringLiteral("SELECT VALOR FROM INTEGRACAO WHERE SISTEMA = 'FLUXO' AND CAMPO = ?"), {campo})
+            .toStringOrEmpty();
     }
     void sql(const QString& s)
     {
@@ -67,15 +71,19 @@ protected:
     }
     void usuario()
     {
-        sql(QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME, CPF, BLOQUEADO, CODIF) VALUES ('1', 'maria', 'MARIA', '123.456.789-09', 'F', 5)"));
+        sql(QStringLiteral(
+            "INSERT INTO SENHA (CODIGO, LOGIN, NOME, CPF, BLOQUEADO, CODIF) VALUES ('1', 'maria', 'MARIA', '123.456.789-09', 'F', 5)"));
         sql(QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, EMAIL) VALUES (5, 'MARIA', '  Maria@Prefeitura.MT.gov.br ')"));
-        sql(QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME, CPF, BLOQUEADO) VALUES ('2', 'jose', 'JOSE', '98765432100', 'T')"));
+        sql(QStringLiteral(
+            "INSERT INTO SENHA (CODIGO, LOGIN, NOME, CPF, BLOQUEADO) VALUES ('2', 'jose', 'JOSE', '98765432100', 'T')"));
     }
     void servicoDeLogin()
     {
         stub.on("GET", "/api/auth/anonymous", HttpStubResponse::json(200, QJsonObject{}));
-        stub.on("GET", "/api/fluxo/pessoas", HttpStubResponse::json(200, comDados({QJsonObject{{"id_pes", 7}, {"documento_pes", "12345678909"}}})));
-        stub.on("GET", "/api/auth/users", HttpStubResponse::json(200, comDados({QJsonObject{{"id_usr", 70}, {"login_usr", "maria.flow"}}})));
+        stub.on("GET", "/api/fluxo/pessoas",
+                HttpStubResponse::json(200, comDados({QJsonObject{{"id_pes", 7}, {"documento_pes", "12345678909"}}})));
+        stub.on("GET", "/api/auth/users",
+                HttpStubResponse::json(200, comDados({QJsonObject{{"id_usr", 70}, {"login_usr", "maria.flow"}}})));
         stub.on("POST", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"bearer", "chave"}}));
         stub.on("GET", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"access", "AAA"}, {"refresh", "RRR"}}));
     }
@@ -131,13 +139,17 @@ TEST_F(IntegracaoTest, EstadosDaFachadaPelasConfiguracoes)
         EXPECT_FALSE(f.LogInicializacao().contains(QStringLiteral("segredo")));
     }
     stub.clearLog();
-    { TFluxoZEVA f(entrada()); }
+    {
+        TFluxoZEVA f(entrada());
+    }
     EXPECT_TRUE(stub.requestsTo("POST", "/api/files/cadastros").isEmpty());
 
     // the old sample id counts as not configured
     sql(QStringLiteral("UPDATE INTEGRACAO SET VALOR = '21958' WHERE CAMPO = 'CANCEL_ID_ANEXOS'"));
     stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 910}, {"cod_pas", 911}}));
-    { TFluxoZEVA f(entrada()); }
+    {
+        TFluxoZEVA f(entrada());
+    }
     EXPECT_EQ(valor("CANCEL_ID_ANEXOS"), QStringLiteral("910"));
     EXPECT_EQ(valor("CANCEL_ID_FX_PASTA"), QStringLiteral("911"));
 
@@ -169,7 +181,12 @@ TEST_F(IntegracaoTest, IdentificaCPFPorCpfEmailELogin)
 {
     usuario();
     TIntegraFluxo id(db.params(), -1);
-    const struct { const char* login; const char* cpf; const char* status; } casos[] = {
+    const struct
+    {
+        const char* login;
+        const char* cpf;
+        const char* status;
+    } casos[] = {
         {"123.456.789-09", "12345678909", "ATIVO"},
         {"123_456_789_09", "12345678909", "ATIVO"},
         {"maria@prefeitura.mt.gov.br", "12345678909", "ATIVO"},
@@ -192,7 +209,8 @@ TEST_F(IntegracaoTest, ParticaoObrigatoriaComVariosClientes)
         TIntegraFluxo id(db.params(), -1);
         ADD_FAILURE() << "sem exceção";
     } catch (const std::exception& e) {
-        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Necessário informar o DB no construtor da classe “TIntegraFluxo” do Projeto!"));
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("Necessário informar o DB no construtor da classe “TIntegraFluxo” do Projeto!"));
     }
     // with the flow on, the facade reports it as a failed login, in the dialog
     config("FLUXO", "INTEGRADO", "S");
@@ -241,8 +259,10 @@ TEST_F(IntegracaoTest, LoginNoFluxoGuardaOsTokens)
     EXPECT_EQ(TTramovaConfig::GetInstance().AccessToken(), QStringLiteral("Bearer AAA"));
     EXPECT_EQ(TTramovaConfig::GetInstance().RefreshToken(), QStringLiteral("Bearer RRR"));
     EXPECT_EQ(TTramovaConfig::GetInstance().CallbackUrl(), QStringLiteral("https://retorno.test/"));
-    EXPECT_EQ(stub.requestsTo("GET", "/api/fluxo/pessoas").first().queryValue("fields"), QStringLiteral("documento_pes,eq,12345678909"));
-    EXPECT_EQ(stub.requestsTo("POST", "/api/auth/login").first().json().value("username").toString(), QStringLiteral("maria.flow"));
+    EXPECT_EQ(stub.requestsTo("GET", "/api/fluxo/pessoas").first().queryValue("fields"),
+              QStringLiteral("documento_pes,eq,12345678909"));
+    EXPECT_EQ(stub.requestsTo("POST", "/api/auth/login").first().json().value("username").toString(),
+              QStringLiteral("maria.flow"));
     EXPECT_TRUE(rec.vazio());
     // the cancellation log went through the logged-in user's token
     EXPECT_EQ(stub.requestsTo("POST", "/api/files/cadastros").first().header("Authorization"), QByteArray("Bearer AAA"));
@@ -278,7 +298,8 @@ TEST_F(IntegracaoTest, AnexosEnviarBaixarERemover)
         f.DownloadArquivo(7);
         ADD_FAILURE() << "sem exceção";
     } catch (const ETramova& e) {
-        EXPECT_EQ(e.mensagem(), QStringLiteral("URL: \"%1api/files/arquivos/7/download\", \r\nerro: \"perdido\"").arg(stub.baseUrl()));
+        EXPECT_EQ(e.mensagem(),
+                  QStringLiteral("URL: \"%1api/files/arquivos/7/download\", \r\nerro: \"perdido\"").arg(stub.baseUrl()));
     }
 
     EXPECT_FALSE(f.RemoverArquivo(msg, 0));
@@ -307,8 +328,14 @@ TEST_F(ModuloTest, CaptionPorExercicioEConfiguracao)
         EXPECT_THROW(m.ExcluirPdf(3), ETramova);
     }
     integraAnexos(stub.baseUrl());
-    const struct { const char* exercicio; const char* caption; } casos[] = {
-        {"2024", ""}, {"2025", "(integrado com API de Arquivos)"}, {"2026", "(integrado com API de Arquivos)"},
+    const struct
+    {
+        const char* exercicio;
+        const char* caption;
+    } casos[] = {
+        {"2024", ""},
+        {"2025", "(integrado com API de Arquivos)"},
+        {"2026", "(integrado com API de Arquivos)"},
     };
     for (const auto& c : casos) {
         TdmIntegra m(entradas(QString::fromLatin1(c.exercicio)));
@@ -364,7 +391,8 @@ TEST_F(ModuloTest, ExcluirPdfToleraRegistroNaoEncontrado)
     TdmIntegra m(entradas(QStringLiteral("2026")));
     m.Integrar_File_Server();
     m.aguardaSegundoPlano();
-    stub.on("DELETE", "/api/files/arquivos/11", HttpStubResponse::json(404, QJsonObject{{"error", "Registro não encontrado"}}));
+    stub.on("DELETE", "/api/files/arquivos/11",
+            HttpStubResponse::json(404, QJsonObject{{"error", "Registro não encontrado"}}));
     stub.on("DELETE", "/api/files/arquivos/12", HttpStubResponse::json(500, QJsonObject{{"error", "bloqueado"}}));
     stub.on("DELETE", "/api/files/arquivos/13", HttpStubResponse::empty(204));
     EXPECT_NO_THROW(m.ExcluirPdf(11));
@@ -376,7 +404,8 @@ TEST_F(ModuloTest, ExcluirPdfToleraRegistroNaoEncontrado)
         m.ExcluirPdf(12);
         ADD_FAILURE() << "sem exceção";
     } catch (const ETramova& e) {
-        EXPECT_EQ(e.mensagem(), QStringLiteral("Tratamento de exceção reportou: arquivo de id 12 não foi excluído, erro interno: bloqueado"));
+        EXPECT_EQ(e.mensagem(),
+                  QStringLiteral("Tratamento de exceção reportou: arquivo de id 12 não foi excluído, erro interno: bloqueado"));
     }
     EXPECT_EQ(stub.requestsTo("DELETE", "/api/files/arquivos/12").size(), 1);
 }
@@ -400,7 +429,9 @@ protected:
     QByteArray senhaGravada()
     {
         fb::Transaction tr(*att);
-        return tr.queryValue(QStringLiteral("SELECT CAST(SENHA AS VARCHAR(100) CHARACTER SET OCTETS) FROM SENHA WHERE CODIGO = '1'")).toBytes();
+        return tr
+            .queryValue(QStringLiteral("SELECT CAST(SENHA AS VARCHAR(100) CHARACTER SET OCTETS) FROM SENHA WHERE CODIGO = '1'"))
+            .toBytes();
     }
     // The plain password whose binary form is these bytes.
     static QString senha(const QByteArray& gravada) { return orvek::app::TextoDeFormaBinaria(gravada); }
@@ -411,7 +442,14 @@ TEST_F(ValidaUsuarioTest, SenhaComparadaComoBytesNaParticao)
     ASSERT_EQ(senhaGravada(), kSenhaGravada); // stored as sent
     ASSERT_EQ(orvek::app::FormaBinariaBytes(senha(kSenhaGravada)), kSenhaGravada);
     const QString certa = senha(kSenhaGravada);
-    const struct { const char* caso; QString login; QString senha; int particao; bool esperado; } casos[] = {
+    const struct
+    {
+        const char* caso;
+        QString login;
+        QString senha;
+        int particao;
+        bool esperado;
+    } casos[] = {
         {"login como gravado", QStringLiteral("Maria"), certa, 1, true},
         {"login em minúsculas", QStringLiteral("maria"), certa, 1, true},
         {"login em maiúsculas", QStringLiteral("MARIA"), certa, 1, true},
@@ -483,7 +521,8 @@ TEST_F(IntegracaoTest, LinkDeCadastroLevaOCpfSoQuandoPedido)
     TTramovaConfig::GetInstance().setTramovaUrl(QStringLiteral("https://web.tramova.test/"));
     id.identificaCPF(QStringLiteral("maria"));
     const QString base = QStringLiteral("https://web.tramova.test/credentials/solicitar-acesso-form?internal=S&user=bWFyaWE=");
-    EXPECT_EQ(id.montaLinkCadastro(QStringLiteral("maria"), QStringLiteral("segredo"), true), base + QStringLiteral("&document=12345678909"));
+    EXPECT_EQ(id.montaLinkCadastro(QStringLiteral("maria"), QStringLiteral("segredo"), true),
+              base + QStringLiteral("&document=12345678909"));
     EXPECT_EQ(id.montaLinkCadastro(QStringLiteral("maria"), QStringLiteral("segredo"), false), base);
 }
 
@@ -557,7 +596,12 @@ TEST_F(ProcessoTest, NovoProcessoCriaCadastroPastaEnviaEAbreOFluxo)
 
 TEST_F(ProcessoTest, FluxoExistenteUsaOCadastroEAPaginaDeEnvio)
 {
-    const struct { const char* fluxo; const char* noEndereco; const char* continueTo; } casos[] = {
+    const struct
+    {
+        const char* fluxo;
+        const char* noEndereco;
+        const char* continueTo;
+    } casos[] = {
         {"123", "%2F123%3Fsys", "/admin/inbox/send//123?sys=KDW&type=1&folderId=61"},
         // an id cannot add parameters, neither to the address nor to the page it continues to
         {"9&key=x", "%2F9%2526key%253Dx%3Fsys", "/admin/inbox/send//9%26key%3Dx?sys=KDW&type=1&folderId=61"},
@@ -589,15 +633,26 @@ TEST_F(ProcessoTest, FluxoExistenteUsaOCadastroEAPaginaDeEnvio)
 TEST_F(ProcessoTest, FalhaNaoAbreONavegadorEApagaOArquivo)
 {
     // each case adds its refusal to those before it, in the order the steps run backwards
-    const struct { const char* caso; std::function<void()> prepara; const char* mensagem; } casos[] = {
+    const struct
+    {
+        const char* caso;
+        std::function<void()> prepara;
+        const char* mensagem;
+    } casos[] = {
         {"envio recusado",
-         [this] { stub.on("POST", "/api/files/arquivos", HttpStubResponse::json(500, QJsonObject{{"error", "arquivo recusado"}})); },
+         [this] {
+             stub.on("POST", "/api/files/arquivos", HttpStubResponse::json(500, QJsonObject{{"error", "arquivo recusado"}}));
+         },
          "arquivo recusado"},
         {"pasta recusada",
-         [this] { stub.on("POST", "/api/files/pastas/60", HttpStubResponse::json(500, QJsonObject{{"error", "x"}})); },
+         [this] {
+             stub.on("POST", "/api/files/pastas/60", HttpStubResponse::json(500, QJsonObject{{"error", "x"}}));
+         },
          "Falha na integração com Tramova: pasta do processo não foi criada"},
         {"cadastro recusado",
-         [this] { stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(500, QJsonObject{{"error", "x"}})); },
+         [this] {
+             stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(500, QJsonObject{{"error", "x"}}));
+         },
          "Falha na integração com Tramova: cadastro do processo não foi criado"},
         {"sem login no fluxo",
          [this] {

@@ -52,8 +52,8 @@ private:
     TIntegraEntradas FEntradas;
     mutable QMutex FMutex;
     std::shared_ptr<TFluxoZEVA> FFluxoZEVA;
-    quint64 FGeracao = 0;         // of the facade held
-    quint64 FUltimaGeracao = 0;   // of the last start
+    quint64 FGeracao = 0;       // of the facade held
+    quint64 FUltimaGeracao = 0; // of the last start
     QThreadPool FPool;
 };
 

@@ -29,7 +29,8 @@ TIntegraFluxo::TIntegraFluxo(const fb::ConnectParams& StringCon, int _DB) : FDB(
     vSiglaSistema = QStringLiteral("ZEVA");
     try {
         fb::Transaction tr(FDConnection, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
-        fb::Statement st(tr, QStringLiteral("SELECT CAMPO, VALOR FROM INTEGRACAO WHERE SISTEMA = 'FLUXO' ") + FiltraDB(QString(), QStringLiteral("AND")));
+        fb::Statement st(tr, QStringLiteral("SELECT CAMPO, VALOR FROM INTEGRACAO WHERE SISTEMA = 'FLUXO' ")
+                                 + FiltraDB(QString(), QStringLiteral("AND")));
         bindDB(st);
         st.execute();
         QString integrado, urlBase, urlApi;
@@ -37,9 +38,16 @@ TIntegraFluxo::TIntegraFluxo(const fb::ConnectParams& StringCon, int _DB) : FDB(
         while (st.fetch()) {
             const QString campo = st.value(0).toStringOrEmpty().trimmed().toUpper();
             const QString valor = st.value(1).toStringOrEmpty();
-            if (campo == QLatin1String("INTEGRADO") && !achouIntegrado) { integrado = valor; achouIntegrado = true; }
-            else if (campo == QLatin1String("URLBASE") && !achouBase) { urlBase = valor; achouBase = true; }
-            else if (campo == QLatin1String("URLAPI") && !achouApi) { urlApi = valor; achouApi = true; }
+            if (campo == QLatin1String("INTEGRADO") && !achouIntegrado) {
+                integrado = valor;
+                achouIntegrado = true;
+            } else if (campo == QLatin1String("URLBASE") && !achouBase) {
+                urlBase = valor;
+                achouBase = true;
+            } else if (campo == QLatin1String("URLAPI") && !achouApi) {
+                urlApi = valor;
+                achouApi = true;
+            }
         }
         VIntegraFluxo = integrado == QLatin1String("S");
         if (VIntegraFluxo) {
@@ -77,19 +85,20 @@ QString TIntegraFluxo::identificaCPF(const QString& pLogin)
     const QString juncao = comParticao ? QStringLiteral("F.PK_DESFOR = S.FK_DESFOR") : QStringLiteral("F.CODIF = S.CODIF");
     // digits read as big integers; an answer without digits is no CPF (NULL, never 0 = 0)
     const QString digitos = QStringLiteral("CAST(NULLIF((SELECT NUMERO FROM PEGA_NUMERO(%1)), '') AS BIGINT)");
-    const QString sql =
-        QStringLiteral("SELECT DISTINCT (SELECT NUMERO FROM PEGA_NUMERO(S.CPF)) AS CPF, "
-                       "CASE WHEN S.BLOQUEADO = 'F' THEN 'ATIVO' ELSE 'BLOQUEADO' END AS STATUS "
-                       "FROM SENHA S LEFT JOIN DESFOR F ON ")
-        + juncao + QStringLiteral(" WHERE ((") + digitos.arg(QStringLiteral("COALESCE(S.CPF, F.INSMF, '0')"))
-        + QStringLiteral(" = ") + digitos.arg(QStringLiteral("CAST(:CPF AS VARCHAR(255))"))
-        + QStringLiteral(" AND ") + digitos.arg(QStringLiteral("COALESCE(S.CPF, F.INSMF, '0')"))
-        + QStringLiteral(" <> 0)"
-                         " OR (LOWER(TRIM(F.EMAIL)) = LOWER(TRIM(CAST(:EMAIL AS VARCHAR(255)))) AND TRIM(F.EMAIL) <> '')"
-                         " OR (LOWER(TRIM(F.EMAIL_PESSOAL)) = LOWER(TRIM(CAST(:EMAIL_PESSOAL AS VARCHAR(255)))) AND TRIM(F.EMAIL_PESSOAL) <> '')"
-                         " OR (UPPER(TRIM(S.LOGIN)) = UPPER(TRIM(CAST(:LOGIN AS VARCHAR(255)))) AND TRIM(S.LOGIN) <> ''))"
-                         " AND TRIM(S.LOGIN) <> '' ")
-        + FiltraDB(QStringLiteral("S"), QStringLiteral("AND"));
+    const QString sql
+        = QStringLiteral("SELECT DISTINCT (SELECT NUMERO FROM PEGA_NUMERO(S.CPF)) AS CPF, "
+                         "CASE WHEN S.BLOQUEADO = 'F' THEN 'ATIVO' ELSE 'BLOQUEADO' END AS STATUS "
+                         "FROM SENHA S LEFT JOIN DESFOR F ON ")
+          + juncao + QStringLiteral(" WHERE ((") + digitos.arg(QStringLiteral("COALESCE(S.CPF, F.INSMF, '0')"))
+          + QStringLiteral(" = ") + digitos.arg(QStringLiteral("CAST(:CPF AS VARCHAR(255))")) + QStringLiteral(" AND ")
+          + digitos.arg(QStringLiteral("COALESCE(S.CPF, F.INSMF, '0')"))
+          + QStringLiteral(
+              " <> 0)"
+              " OR (LOWER(TRIM(F.EMAIL)) = LOWER(TRIM(CAST(:EMAIL AS VARCHAR(255)))) AND TRIM(F.EMAIL) <> '')"
+              " OR (LOWER(TRIM(F.EMAIL_PESSOAL)) = LOWER(TRIM(CAST(:EMAIL_PESSOAL AS VARCHAR(255)))) AND TRIM(F.EMAIL_PESSOAL) <> '')"
+              " OR (UPPER(TRIM(S.LOGIN)) = UPPER(TRIM(CAST(:LOGIN AS VARCHAR(255)))) AND TRIM(S.LOGIN) <> ''))"
+              " AND TRIM(S.LOGIN) <> '' ")
+          + FiltraDB(QStringLiteral("S"), QStringLiteral("AND"));
     fb::Transaction tr(FDConnection, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
     fb::Statement st(tr, sql);
     QString cpf = pLogin;
@@ -124,8 +133,8 @@ bool TIntegraFluxo::ValidaUsuarioZEVA(const QString& pLogin, const QString& PSen
         fb::Transaction tr(FDConnection, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
         fb::Statement st(tr, QStringLiteral("SELECT LOGIN FROM SENHA WHERE UPPER(LOGIN) = :LOGIN"
                                             " AND CAST(SENHA AS VARCHAR(100) CHARACTER SET OCTETS) = ")
-                                 + senha + QStringLiteral(" AND OCTET_LENGTH(SENHA) = OCTET_LENGTH(") + senha + QStringLiteral(") ")
-                                 + FiltraDB(QString(), QStringLiteral("AND")));
+                                 + senha + QStringLiteral(" AND OCTET_LENGTH(SENHA) = OCTET_LENGTH(") + senha
+                                 + QStringLiteral(") ") + FiltraDB(QString(), QStringLiteral("AND")));
         st.bind(QStringLiteral("LOGIN"), pLogin.toUpper());
         st.bind(QStringLiteral("SENHA"), orvek::app::FormaBinariaBytes(PSenha));
         bindDB(st);
@@ -140,9 +149,7 @@ bool TIntegraFluxo::conexaoServidor(int tempoLimiteMs)
 {
     try {
         ITramovaRequest r = TTramovaRequest::New(false);
-        r->BaseURL(TTramovaConfig::GetInstance().TramovaApiUrl())
-            .Resource(QStringLiteral("api/auth/ping"))
-            .Timeout(tempoLimiteMs);
+        r->BaseURL(TTramovaConfig::GetInstance().TramovaApiUrl()).Resource(QStringLiteral("api/auth/ping")).Timeout(tempoLimiteMs);
         r->Get();
         return r->StatusCode() == 200;
     } catch (...) {
@@ -154,13 +161,17 @@ bool TIntegraFluxo::CPFExiste(const QString& PCpf, QString& pMsg)
 {
     try {
         fb::Transaction tr(FDConnection);
-        fb::Statement st(tr, QStringLiteral("SELECT FIRST 1 CPF, NOME FROM SENHA WHERE (SELECT NUMERO FROM PEGA_NUMERO(SENHA.CPF)) = CAST(:CPF AS VARCHAR(255)) ")
-                                 + FiltraDB(QString(), QStringLiteral("AND")));
+        fb::Statement st(
+            tr,
+            QStringLiteral(
+                "SELECT FIRST 1 CPF, NOME FROM SENHA WHERE (SELECT NUMERO FROM PEGA_NUMERO(SENHA.CPF)) = CAST(:CPF AS VARCHAR(255)) ")
+                + FiltraDB(QString(), QStringLiteral("AND")));
         st.bind(QStringLiteral("CPF"), PCpf);
         bindDB(st);
         st.execute();
         if (st.fetch()) {
-            pMsg = QStringLiteral("CPF ") + PCpf + QStringLiteral(" já existe para o usuário ") + st.value(1).toStringOrEmpty();
+            pMsg = QStringLiteral("CPF ") + PCpf + QStringLiteral(" já existe para o usuário ")
+                   + st.value(1).toStringOrEmpty();
             return true;
         }
         pMsg.clear();
@@ -180,7 +191,8 @@ void TIntegraFluxo::AtivarUsuarioIdentificadoAPI(const QString& ACpf)
 void TIntegraFluxo::salvaCPF(const QString& pLogin, const QString& pCpf)
 {
     fb::Transaction tr(FDConnection);
-    fb::Statement st(tr, QStringLiteral("UPDATE SENHA SET CPF = :CPF WHERE UPPER(LOGIN) = :LOGIN ") + FiltraDB(QString(), QStringLiteral("AND")));
+    fb::Statement st(tr, QStringLiteral("UPDATE SENHA SET CPF = :CPF WHERE UPPER(LOGIN) = :LOGIN ")
+                             + FiltraDB(QString(), QStringLiteral("AND")));
     st.bind(QStringLiteral("CPF"), pCpf);
     st.bind(QStringLiteral("LOGIN"), pLogin.toUpper());
     bindDB(st);
@@ -197,8 +209,10 @@ void TIntegraFluxo::atualizaSenha(const QString& plogin, const QString& pNovaSen
     for (const QChar c : pNovaSenha)
         bytes.append(char(c.unicode() & 0xFF));
     fb::Transaction tr(FDConnection);
-    fb::Statement st(tr, QStringLiteral("UPDATE SENHA SET SENHA = CAST(:SENHA AS VARCHAR(100) CHARACTER SET OCTETS) WHERE UPPER(LOGIN) = :LOGIN ")
-                             + FiltraDB(QString(), QStringLiteral("AND")));
+    fb::Statement st(
+        tr, QStringLiteral(
+                "UPDATE SENHA SET SENHA = CAST(:SENHA AS VARCHAR(100) CHARACTER SET OCTETS) WHERE UPPER(LOGIN) = :LOGIN ")
+                + FiltraDB(QString(), QStringLiteral("AND")));
     st.bind(QStringLiteral("SENHA"), bytes);
     st.bind(QStringLiteral("LOGIN"), plogin.toUpper());
     bindDB(st);

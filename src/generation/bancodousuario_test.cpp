@@ -27,7 +27,8 @@ namespace teste_bancodousuario {
 
 namespace {
 
-struct CargaDoUsuario {
+struct CargaDoUsuario
+{
     int ano;
     QString tipo;
     QString mes;
@@ -49,8 +50,9 @@ bool temColuna(const fb::ConnectParams& banco, const char* tabela, const char* c
 {
     fb::Attachment att(banco);
     fb::Transaction tr(att);
-    return !tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?"),
-                          {fb::Value(QString::fromLatin1(tabela)), fb::Value(QString::fromLatin1(coluna))})
+    return !tr.queryValue(
+                  QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? AND RDB$FIELD_NAME = ?"),
+                  {fb::Value(QString::fromLatin1(tabela)), fb::Value(QString::fromLatin1(coluna))})
                 .isNull();
 }
 
@@ -80,7 +82,8 @@ QString descreve(const QMap<QString, int>& arquivos)
     return linhas.join(QLatin1Char('\n'));
 }
 
-class DemoNoBancoDoUsuario : public ::testing::TestWithParam<CargaDoUsuario> {
+class DemoNoBancoDoUsuario : public ::testing::TestWithParam<CargaDoUsuario>
+{
 protected:
     void SetUp() override
     {
@@ -109,9 +112,17 @@ protected:
     int rodar(const fbtest::TempDatabase& banco, const QString& saida, QString& texto)
     {
         const CargaDoUsuario& c = GetParam();
-        QStringList args = {"--banco", banco.file(), "--ano", QString::number(c.ano), "--tipo", c.tipo, "--entidade", "1",
-                            "--mes", c.mes, "--saida", saida, "--particao", "1", "--opcao",
-                            "GerarSemRegistros=S", "--aplic", ORVEK_FONTE("/db/demo/aplic"), "--dados", dados(), "--todos"};
+        QStringList args = {"--banco",    banco.file(),
+                            "--ano",      QString::number(c.ano),
+                            "--tipo",     c.tipo,
+                            "--entidade", "1",
+                            "--mes",      c.mes,
+                            "--saida",    saida,
+                            "--particao", "1",
+                            "--opcao",    "GerarSemRegistros=S",
+                            "--aplic",    ORVEK_FONTE("/db/demo/aplic"),
+                            "--dados",    dados(),
+                            "--todos"};
         if (c.tipo == TiposCarga::EnvioImediato)
             args << "--dtemp" << QStringLiteral("10.03.%1").arg(c.ano);
         texto.clear();
@@ -148,7 +159,8 @@ TEST_P(DemoNoBancoDoUsuario, WritesTheFilesOfTheFullDemo)
     EXPECT_EQ(descreve(arquivosDaPasta(saidaUsuario)).toStdString(), descreve(esperados).toStdString())
         << textoUsuario.toStdString();
     for (auto it = esperados.cbegin(); it != esperados.cend(); ++it)
-        EXPECT_EQ(ler(QDir(saidaUsuario).filePath(it.key())).toStdString(), ler(QDir(saidaCompleto).filePath(it.key())).toStdString())
+        EXPECT_EQ(ler(QDir(saidaUsuario).filePath(it.key())).toStdString(),
+                  ler(QDir(saidaCompleto).filePath(it.key())).toStdString())
             << it.key().toStdString();
 
     // what the run owns, it added on the way: its lock table and the ledger's sent number
@@ -179,8 +191,7 @@ std::vector<CargaDoUsuario> Cargas()
 
 INSTANTIATE_TEST_SUITE_P(Cargas, DemoNoBancoDoUsuario, ::testing::ValuesIn(Cargas()),
                          [](const ::testing::TestParamInfo<CargaDoUsuario>& i) {
-                             return QString(QString::number(i.param.ano) + TiposCarga::Prefixo(i.param.tipo)
-                                            + i.param.mes)
+                             return QString(QString::number(i.param.ano) + TiposCarga::Prefixo(i.param.tipo) + i.param.mes)
                                  .remove(QLatin1Char('-'))
                                  .toStdString();
                          });

@@ -77,9 +77,8 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho)
             throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está incompleto.").arg(caminho));
         if (marca < 0 || marca > qint8(TMarcaRodada::DesfazTransacao) || via < 0
             || via > qint8(TConsultaRegistrada::Via::Percorrer))
-            throw ErroGeracao(QStringLiteral("O arquivo de consultas %1 está corrompido (registro %2).")
-                                  .arg(caminho)
-                                  .arg(i + 1));
+            throw ErroGeracao(
+                QStringLiteral("O arquivo de consultas %1 está corrompido (registro %2).").arg(caminho).arg(i + 1));
         c.auxiliares = auxiliares;
         c.marca = TMarcaRodada(marca);
         c.via = TConsultaRegistrada::Via(via);
@@ -109,7 +108,8 @@ namespace {
 bool leituraPura(const QString& sql)
 {
     const QString t = sql.trimmed();
-    return (t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) || t.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive))
+    return (t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)
+            || t.startsWith(QLatin1String("WITH"), Qt::CaseInsensitive))
            && !t.contains(QLatin1String("GEN_ID"), Qt::CaseInsensitive);
 }
 
@@ -208,31 +208,31 @@ int ExecutarSobreConsultas(const QStringList& argumentos, const QString& opcao, 
 
 namespace {
 
-struct TOpcoesPiso {
+struct TOpcoesPiso
+{
     bool confirmar = false; // the writes kept where the run kept them, the lock taken
     QString pastaArquivos;  // the run's output folder, whose files are written again; empty: none
 };
 
-struct TContagemPiso {
+struct TContagemPiso
+{
     qint64 linhas = 0, linhasPrincipais = 0, msEscritas = 0, msArquivos = 0, bytesArquivos = 0;
-    int auxiliares = 0, principais = 0, leituras = 0, escritas = 0, falhas = 0, confirmadas = 0, travas = 0,
-        arquivos = 0;
+    int auxiliares = 0, principais = 0, leituras = 0, escritas = 0, falhas = 0, confirmadas = 0, travas = 0, arquivos = 0;
 };
 
 // A recorded run done again, mark by mark and statement by statement, through the run's
 // own database adapter: its transactions, savepoints, prepared statements and lock are
 // the run's.
-class TPiso {
+class TPiso
+{
 public:
-    TPiso(fb::Attachment& conexao, const TOpcoesPiso& opcoes, TContagemPiso& n)
-        : m_base(conexao), m_opcoes(opcoes), m_n(n)
+    TPiso(fb::Attachment& conexao, const TOpcoesPiso& opcoes, TContagemPiso& n) : m_base(conexao), m_opcoes(opcoes), m_n(n)
     {
         if (m_opcoes.pastaArquivos.isEmpty())
             return;
         // The run's files in a stable order, the hash file among them by its name.
         const QDir pasta(m_opcoes.pastaArquivos);
-        QDirIterator it(pasta.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
+        QDirIterator it(pasta.absolutePath(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext())
             m_arquivos << pasta.relativeFilePath(it.next());
         std::sort(m_arquivos.begin(), m_arquivos.end());
@@ -486,7 +486,7 @@ private:
     TBaseGeracaoFb m_base;
     const TOpcoesPiso& m_opcoes;
     TContagemPiso& m_n;
-    QStringList m_arquivos; // the run's files, relative to its folder
+    QStringList m_arquivos;                    // the run's files, relative to its folder
     std::unique_ptr<QTemporaryDir> m_rascunho; // removed with the floor
     bool m_travada = false;
     // Writes done and not yet kept: in the run's transaction, there when the writer's
@@ -564,8 +564,9 @@ int ExecutarPisoConsultas(const QStringList& argumentos, QTextStream& saida)
             for (const TConsultaRegistrada& c : consultas)
                 if (c.principal && !c.escrita)
                     comAuxiliares.append(c);
-            std::stable_sort(comAuxiliares.begin(), comAuxiliares.end(),
-                             [](const TConsultaRegistrada& a, const TConsultaRegistrada& b) { return a.auxiliares > b.auxiliares; });
+            std::stable_sort(
+                comAuxiliares.begin(), comAuxiliares.end(),
+                [](const TConsultaRegistrada& a, const TConsultaRegistrada& b) { return a.auxiliares > b.auxiliares; });
             for (qsizetype i = 0; i < qMin<qsizetype>(comAuxiliares.size(), 10) && comAuxiliares.at(i).auxiliares > 0; ++i)
                 saida << "AUXILIAR\t" << comAuxiliares.at(i).arquivo << '\t' << comAuxiliares.at(i).auxiliares << '\n';
             return 0;

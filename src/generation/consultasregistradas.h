@@ -23,22 +23,23 @@ class QTextStream;
 
 // What the run did besides a statement, at its place among them.
 enum class TMarcaRodada : qint8 {
-    Nenhuma = 0,       // a statement
-    Trava,             // the run lock taken (the outer TravarRodada)
-    Libera,            // the run lock let go (the outer LiberarRodada)
-    IniciaRodada,      // the run's transaction started
-    ConfirmaRodada,    // the run's transaction committed (its files go to disk just before, the hash file after)
-    DesfazRodada,      // the run's transaction undone
-    IniciaTransacao,   // a writer's transaction (a savepoint inside the run's)
+    Nenhuma = 0,     // a statement
+    Trava,           // the run lock taken (the outer TravarRodada)
+    Libera,          // the run lock let go (the outer LiberarRodada)
+    IniciaRodada,    // the run's transaction started
+    ConfirmaRodada,  // the run's transaction committed (its files go to disk just before, the hash file after)
+    DesfazRodada,    // the run's transaction undone
+    IniciaTransacao, // a writer's transaction (a savepoint inside the run's)
     ConfirmaTransacao,
     DesfazTransacao,
 };
 
-struct TConsultaRegistrada {
-    QString arquivo;      // the file the query was read for ("EMPENHO.XML"; "" before the first file)
+struct TConsultaRegistrada
+{
+    QString arquivo; // the file the query was read for ("EMPENHO.XML"; "" before the first file)
     QString sql;
     QVariantList parametros;
-    int auxiliares = 0;   // further reads the run made for that file (look-ups), on its main query
+    int auxiliares = 0;    // further reads the run made for that file (look-ups), on its main query
     bool principal = true; // the file's main query; a look-up otherwise
     bool escrita = false;  // a write (or a read that moves a generator), in the run's transaction
     bool isolada = false;  // a write in a transaction of its own (ExecutarIsolado)
@@ -64,7 +65,8 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho);
 // read and write: a file's main query is the first read after the file's header reached the
 // SQL log (the general query opens right after it); every other read from the file's
 // start to the next file's is that file's look-up, counted on its main query too.
-class TBaseRegistradora : public IBaseGeracao {
+class TBaseRegistradora : public IBaseGeracao
+{
 public:
     explicit TBaseRegistradora(IBaseGeracao& base) : m_base(base) {}
 
@@ -158,7 +160,7 @@ private:
     IBaseGeracao& m_base;
     QList<TConsultaRegistrada> m_consultas;
     QString m_arquivo;
-    int m_auxiliares = 0; // look-ups of the file in hand before its main query
+    int m_auxiliares = 0;       // look-ups of the file in hand before its main query
     qsizetype m_principal = -1; // the last main query kept
     bool m_aguardandoPrincipal = false;
     int m_travas = 0;

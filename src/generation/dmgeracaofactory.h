@@ -11,13 +11,15 @@ class QObject;
 
 // An exercise the build generates and the value of its layout year (2019 takes
 // the 2020 value).
-struct TLinhaAno {
+struct TLinhaAno
+{
     int exercicio = 0;
     const TAnoLayout& (*valor)() = nullptr;
 };
 
 // A table of exercises and values: the accepted exercises are its rows.
-class TTabelaAnos {
+class TTabelaAnos
+{
 public:
     explicit TTabelaAnos(QList<TLinhaAno> linhas) : m_linhas(std::move(linhas)) {}
 
@@ -38,7 +40,8 @@ private:
     QList<TLinhaAno> m_linhas;
 };
 
-class TDmGeracaoFactory {
+class TDmGeracaoFactory
+{
 public:
     TDmGeracaoFactory() = delete;
 

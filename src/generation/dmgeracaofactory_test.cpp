@@ -31,10 +31,11 @@ TEST(Factory, TheAcceptedExercisesAreTheTablesRows)
         exercicios << l.exercicio;
     EXPECT_EQ(exercicios, (QList<int>{2026, 2025, 2024, 2023, 2022, 2021, 2020, 2019}));
 
-    const struct {
+    const struct
+    {
         int exercicio;
         int layout; // 0: refused
-    } casos[] = {{2018, 0}, {2019, 2020}, {2020, 2020}, {2021, 2021}, {2022, 2022}, {2023, 2023},
+    } casos[] = {{2018, 0},    {2019, 2020}, {2020, 2020}, {2021, 2021}, {2022, 2022}, {2023, 2023},
                  {2024, 2024}, {2025, 2025}, {2026, 2026}, {2027, 0},    {0, 0}};
     for (const auto& c : casos)
         EXPECT_EQ(TDmGeracaoFactory::AnoLayout(c.exercicio), c.layout) << c.exercicio;
@@ -49,13 +50,13 @@ TEST(Factory, EachExerciseGivesAModuleOverItsValue)
 {
     TAmbienteGeracao ambiente;
     QObject dono;
-    const struct {
+    const struct
+    {
         int exercicio;
         const TAnoLayout* valor; // nullptr: refused
-    } casos[] = {{2026, &Ano2026()}, {2025, &Ano2025()}, {2024, &Ano2024()},
-                 {2023, &Ano2023()}, {2022, &Ano2022()}, {2021, &Ano2021()},
-                 {2020, &Ano2020()}, {2019, &Ano2020()}, {2018, nullptr},
-                 {2027, nullptr},              {0, nullptr}};
+    } casos[] = {{2026, &Ano2026()}, {2025, &Ano2025()}, {2024, &Ano2024()}, {2023, &Ano2023()},
+                 {2022, &Ano2022()}, {2021, &Ano2021()}, {2020, &Ano2020()}, {2019, &Ano2020()},
+                 {2018, nullptr},    {2027, nullptr},    {0, nullptr}};
     for (const auto& c : casos) {
         IDmGeracao* i = TDmGeracaoFactory::GetInstanciaDmGeracao(c.exercicio, &dono, ambiente);
         if (!c.valor) {
@@ -117,8 +118,7 @@ TEST(Factory, EachModuleBuildsItsOwnWriterTable)
 // A layout year newer than 2026, made up: the 2026 value with one difference.
 const TAnoLayout& AnoFuturo()
 {
-    static const TAnoLayout valor = AnoDerivado(Ano2026(), 2027, [](TAnoLayout&, TPoliticaAno&,
-                                                                     TParametrosFamilias& f) {
+    static const TAnoLayout valor = AnoDerivado(Ano2026(), 2027, [](TAnoLayout&, TPoliticaAno&, TParametrosFamilias& f) {
         // The one difference of the made-up layout: a person's e-mail is required.
         f.cadastro.exigeEmail = true;
     });
@@ -145,8 +145,7 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
     EXPECT_EQ(&comFuturo.ValorDoFormulario(2030), &AnoFuturo()) << "an exercise past the table offers the newest";
 
     // The new year differs from 2026 in its year and its one difference, nothing else.
-    EXPECT_EQ(DiferencasAnoLayout(Ano2026(), AnoFuturo()),
-              QStringList({"politica.ano", "familias.cadastro.exigeEmail"}));
+    EXPECT_EQ(DiferencasAnoLayout(Ano2026(), AnoFuturo()), QStringList({"politica.ano", "familias.cadastro.exigeEmail"}));
 
     // Its module writes its files under its own year, with its value.
     QObject dono;
@@ -163,8 +162,7 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
     ASSERT_EQ(depois.size(), antes.size());
     for (qsizetype i = 0; i < antes.size(); ++i)
         EXPECT_TRUE(DiferencasAnoLayout(antes.at(i), depois.at(i).valor()).isEmpty()) << depois.at(i).exercicio;
-    EXPECT_TRUE(DiferencasCampos(TParametrosFamilias(), Ano2026().familias).isEmpty())
-        << "the families' defaults are 2026's";
+    EXPECT_TRUE(DiferencasCampos(TParametrosFamilias(), Ano2026().familias).isEmpty()) << "the families' defaults are 2026's";
     EXPECT_FALSE(TParametrosCadastro().exigeEmail);
 }
 

@@ -5,10 +5,10 @@
 #include <QString>
 #include <stdexcept>
 
-class ErroGeracao : public std::runtime_error {
+class ErroGeracao : public std::runtime_error
+{
 public:
-    explicit ErroGeracao(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
+    explicit ErroGeracao(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
     const QString& mensagem() const { return m_mensagem; }
 
 private:
@@ -17,10 +17,13 @@ private:
 
 // A run stopped by a row another connection held past the wait, or changed during
 // the run: the text names the table; the engine's own text is kept for the run log.
-class ErroRegistroBloqueado : public ErroGeracao {
+class ErroRegistroBloqueado : public ErroGeracao
+{
 public:
     ErroRegistroBloqueado(const QString& mensagem, const QString& tabela, const QString& textoBase)
-        : ErroGeracao(mensagem), m_tabela(tabela), m_textoBase(textoBase) {}
+        : ErroGeracao(mensagem), m_tabela(tabela), m_textoBase(textoBase)
+    {
+    }
     const QString& tabela() const { return m_tabela; }
     const QString& textoBase() const { return m_textoBase; }
 

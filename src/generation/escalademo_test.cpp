@@ -50,7 +50,8 @@ void aplicarEscala(fb::Attachment& att, int escala)
     }
 }
 
-class EscalaDemo : public ::testing::Test {
+class EscalaDemo : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -73,7 +74,8 @@ protected:
 
     // A count over the demo: {BASE} is the condition that keeps only the base rows
     // (before the copies: every row; after them: the rows with keys below 100000).
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QString sql;
         QString base;
@@ -82,12 +84,18 @@ protected:
     static const QList<Caso>& Casos()
     {
         static const QList<Caso> casos = {
-            {"empenhos", QStringLiteral("SELECT COUNT(*) FROM DESPES S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_DESPES < 100000")},
-            {"liquidações", QStringLiteral("SELECT COUNT(*) FROM VIEWLIQ S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_VIEWLIQ < 100000")},
-            {"pagamentos", QStringLiteral("SELECT COUNT(*) FROM DESSUB S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_DESSUB < 100000")},
-            {"ordens", QStringLiteral("SELECT COUNT(*) FROM ORDPAG S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_ORDPAG < 100000")},
-            {"receitas", QStringLiteral("SELECT COUNT(*) FROM RECEIT S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_RECEIT < 100000")},
-            {"notas", QStringLiteral("SELECT COUNT(*) FROM NOTA S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.PK_NOTA < 100000")},
+            {"empenhos", QStringLiteral("SELECT COUNT(*) FROM DESPES S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_DESPES < 100000")},
+            {"liquidações", QStringLiteral("SELECT COUNT(*) FROM VIEWLIQ S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_VIEWLIQ < 100000")},
+            {"pagamentos", QStringLiteral("SELECT COUNT(*) FROM DESSUB S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_DESSUB < 100000")},
+            {"ordens", QStringLiteral("SELECT COUNT(*) FROM ORDPAG S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_ORDPAG < 100000")},
+            {"receitas", QStringLiteral("SELECT COUNT(*) FROM RECEIT S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_RECEIT < 100000")},
+            {"notas", QStringLiteral("SELECT COUNT(*) FROM NOTA S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.PK_NOTA < 100000")},
             {"linhas do diário do mês",
              QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE S WHERE S.IE SIMILAR TO '[0-9]+' AND "
                             "CAST(S.IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM S.DATAE) = 2026 "
@@ -95,10 +103,12 @@ protected:
              QStringLiteral("AND S.SEQUENCIA < 100000"), 3},
             {"movimentos de investimento", QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV S WHERE 1 = 1 {BASE}"),
              QStringLiteral("AND S.PK_ZOVEV_INVEST_MOV < 100000")},
-            {"licitações", QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.NUMLIC < 1000")},
+            {"licitações", QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
             {"itens de licitação", QStringLiteral("SELECT COUNT(*) FROM CADPROLIC S WHERE 1 = 1 {BASE}"),
              QStringLiteral("AND S.NUMLIC < 1000")},
-            {"itens vencedores", QStringLiteral("SELECT COUNT(*) FROM CADPRO S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.NUMLIC < 1000")},
+            {"itens vencedores", QStringLiteral("SELECT COUNT(*) FROM CADPRO S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
             {"publicações de licitação", QStringLiteral("SELECT COUNT(*) FROM PUBLICLIC S WHERE 1 = 1 {BASE}"),
              QStringLiteral("AND S.NUMLIC < 1000")},
             {"propostas", QStringLiteral("SELECT COUNT(*) FROM CADPRO_PROPOSTA S WHERE 1 = 1 {BASE}"),
@@ -111,11 +121,13 @@ protected:
              QStringLiteral("AND S.PK_CONTRATOSADITAMENTO < 100000")},
             {"dotações de contrato", QStringLiteral("SELECT COUNT(*) FROM CONTRATOS_DOTACAO S WHERE 1 = 1 {BASE}"),
              QStringLiteral("AND S.PK_CONTRATOS_DOTACAO < 100000")},
-            {"convênios", QStringLiteral("SELECT COUNT(*) FROM CADCONV S WHERE 1 = 1 {BASE}"), QStringLiteral("AND S.CONVENIO < 1000")},
+            {"convênios", QStringLiteral("SELECT COUNT(*) FROM CADCONV S WHERE 1 = 1 {BASE}"),
+             QStringLiteral("AND S.CONVENIO < 1000")},
             {"aditamentos de convênio", QStringLiteral("SELECT COUNT(*) FROM CADCONVADITAMENTO S WHERE 1 = 1 {BASE}"),
              QStringLiteral("AND S.PK_CADCONVADITAMENTO < 100000")},
-            {"convênios assinados em março", QStringLiteral("SELECT COUNT(*) FROM CADCONV S WHERE S.DATA BETWEEN "
-                                                            "DATE '2026-03-01' AND DATE '2026-03-31' {BASE}"),
+            {"convênios assinados em março",
+             QStringLiteral("SELECT COUNT(*) FROM CADCONV S WHERE S.DATA BETWEEN "
+                            "DATE '2026-03-01' AND DATE '2026-03-31' {BASE}"),
              QStringLiteral("AND S.CONVENIO < 1000")},
             // what must not happen more often in the copies than in the base
             {"processo de licitação repetido",
@@ -140,8 +152,8 @@ protected:
              QStringLiteral("SELECT COUNT(*) FROM PUBLICLIC S JOIN CADLIC L ON L.NUMLIC = S.NUMLIC AND L.DB = S.DB "
                             "WHERE S.DTPUB < CAST(L.DATAE AS DATE) {BASE}"),
              QStringLiteral("AND S.NUMLIC < 1000")},
-            {"homologação antes da abertura",
-             QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE S.DTHOM < S.DATAE {BASE}"), QStringLiteral("AND S.NUMLIC < 1000")},
+            {"homologação antes da abertura", QStringLiteral("SELECT COUNT(*) FROM CADLIC S WHERE S.DTHOM < S.DATAE {BASE}"),
+             QStringLiteral("AND S.NUMLIC < 1000")},
             {"vencedor diferente de quantidade vezes preço",
              QStringLiteral("SELECT COUNT(*) FROM CADPRO S WHERE S.VATO1 <> S.QTDADT * S.VAUNADT {BASE}"),
              QStringLiteral("AND S.NUMLIC < 1000")},
@@ -150,8 +162,9 @@ protected:
                             "WHERE I.NUMLIC <> S.NUMLIC {BASE}"),
              QStringLiteral("AND S.NUMLIC < 1000")},
             {"documento de licitação sem licitação",
-             QStringLiteral("SELECT COUNT(*) FROM DOCUMENTOS_RTF S WHERE S.NUMLIC IS NOT NULL AND (S.CHAVE <> "
-                            "CAST(S.NUMLIC AS VARCHAR(20)) OR NOT EXISTS (SELECT 1 FROM CADLIC L WHERE L.NUMLIC = S.NUMLIC)) {BASE}"),
+             QStringLiteral(
+                 "SELECT COUNT(*) FROM DOCUMENTOS_RTF S WHERE S.NUMLIC IS NOT NULL AND (S.CHAVE <> "
+                 "CAST(S.NUMLIC AS VARCHAR(20)) OR NOT EXISTS (SELECT 1 FROM CADLIC L WHERE L.NUMLIC = S.NUMLIC)) {BASE}"),
              QStringLiteral("AND S.PK_DOCUMENTOS_RTF < 100000")},
             {"contrato repetido",
              QStringLiteral("SELECT COUNT(*) FROM (SELECT S.DB, S.CODIGO FROM CONTRATOS S WHERE 1 = 1 {BASE} "
@@ -240,14 +253,16 @@ protected:
                             "EXTRACT(MONTH FROM S.DATAE) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
              QStringLiteral("AND S.PK_VIEWLIQ < 100000")},
             {"nota em outro mês que a liquidação",
-             QStringLiteral("SELECT COUNT(*) FROM NOTA S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMSUB "
-                            "AND L.DB = S.DB WHERE EXTRACT(YEAR FROM L.DATAE) = 2026 AND S.DTLAN IS NOT NULL AND "
-                            "(EXTRACT(YEAR FROM S.DTLAN) <> 2026 OR EXTRACT(MONTH FROM S.DTLAN) <> EXTRACT(MONTH FROM L.DATAE)) {BASE}"),
+             QStringLiteral(
+                 "SELECT COUNT(*) FROM NOTA S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMSUB "
+                 "AND L.DB = S.DB WHERE EXTRACT(YEAR FROM L.DATAE) = 2026 AND S.DTLAN IS NOT NULL AND "
+                 "(EXTRACT(YEAR FROM S.DTLAN) <> 2026 OR EXTRACT(MONTH FROM S.DTLAN) <> EXTRACT(MONTH FROM L.DATAE)) {BASE}"),
              QStringLiteral("AND S.PK_NOTA < 100000")},
             {"pagamento em outro mês que a liquidação",
-             QStringLiteral("SELECT COUNT(*) FROM DESSUB S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.DB = S.DB "
-                            "AND L.NUMSUB = S.NUMLIQ WHERE EXTRACT(YEAR FROM L.DATAE) = 2026 AND S.DTPAG IS NOT NULL AND "
-                            "(EXTRACT(YEAR FROM S.DTPAG) <> 2026 OR EXTRACT(MONTH FROM S.DTPAG) <> EXTRACT(MONTH FROM L.DATAE)) {BASE}"),
+             QStringLiteral(
+                 "SELECT COUNT(*) FROM DESSUB S JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.DB = S.DB "
+                 "AND L.NUMSUB = S.NUMLIQ WHERE EXTRACT(YEAR FROM L.DATAE) = 2026 AND S.DTPAG IS NOT NULL AND "
+                 "(EXTRACT(YEAR FROM S.DTPAG) <> 2026 OR EXTRACT(MONTH FROM S.DTPAG) <> EXTRACT(MONTH FROM L.DATAE)) {BASE}"),
              QStringLiteral("AND S.PK_DESSUB < 100000")},
             {"ordem em outro mês que o pagamento",
              QStringLiteral("SELECT COUNT(*) FROM ORDPAG S JOIN SUBORD O ON O.ORDPG = S.ORDPG AND O.DB = S.DB "
@@ -256,9 +271,10 @@ protected:
                             "EXTRACT(MONTH FROM S.DTPAG) <> EXTRACT(MONTH FROM P.DTPAG)) {BASE}"),
              QStringLiteral("AND S.PK_ORDPAG < 100000")},
             {"retenção em outro mês que o empenho",
-             QStringLiteral("SELECT COUNT(*) FROM DESSUB_RETENCAO S JOIN RECEIT R ON R.NLANC = S.RECEIT AND R.DB = S.DB "
-                            "JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB WHERE EXTRACT(YEAR FROM D.DATAE) = 2026 AND "
-                            "(EXTRACT(YEAR FROM R.DTLAN) <> 2026 OR EXTRACT(MONTH FROM R.DTLAN) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
+             QStringLiteral(
+                 "SELECT COUNT(*) FROM DESSUB_RETENCAO S JOIN RECEIT R ON R.NLANC = S.RECEIT AND R.DB = S.DB "
+                 "JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB WHERE EXTRACT(YEAR FROM D.DATAE) = 2026 AND "
+                 "(EXTRACT(YEAR FROM R.DTLAN) <> 2026 OR EXTRACT(MONTH FROM R.DTLAN) <> EXTRACT(MONTH FROM D.DATAE)) {BASE}"),
              QStringLiteral("AND S.PK_DESSUB_RETENCAO < 100000")},
             {"linha do diário em outro mês que o empenho",
              QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE S JOIN DESPES D ON D.PKEMP = S.PKEMP AND D.DB = S.DB "
@@ -344,8 +360,9 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
     auto distintos = [&](const QString& expr, const QString& filtro) {
-        return contar(tr, QStringLiteral("SELECT COUNT(DISTINCT %1) FROM DESPES WHERE EXTRACT(YEAR FROM DATAE) = 2026 %2")
-                              .arg(expr, filtro));
+        return contar(
+            tr,
+            QStringLiteral("SELECT COUNT(DISTINCT %1) FROM DESPES WHERE EXTRACT(YEAR FROM DATAE) = 2026 %2").arg(expr, filtro));
     };
     const QString soBase = QStringLiteral("AND PK_DESPES < 100000");
     EXPECT_GT(distintos(QStringLiteral("DATAE"), QString()), distintos(QStringLiteral("DATAE"), soBase));
@@ -356,11 +373,14 @@ TEST_F(EscalaDemo, CopiesVaryInDateAndAmountAndStayInTheExercise)
               0);
     // the invoice and bid process numbers keep their width, and the last ten characters of
     // an invoice number (what the court sees of it) are a copy's own
-    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM NOTA C JOIN NOTA S ON S.PK_NOTA = MOD(C.PK_NOTA, 100000) "
-                                        "WHERE C.PK_NOTA >= 100000 AND (CHAR_LENGTH(C.NOTA) <> CHAR_LENGTH(S.NOTA) OR C.NOTA = S.NOTA)")),
+    EXPECT_EQ(contar(tr, QStringLiteral(
+                             "SELECT COUNT(*) FROM NOTA C JOIN NOTA S ON S.PK_NOTA = MOD(C.PK_NOTA, 100000) "
+                             "WHERE C.PK_NOTA >= 100000 AND (CHAR_LENGTH(C.NOTA) <> CHAR_LENGTH(S.NOTA) OR C.NOTA = S.NOTA)")),
               0);
-    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM (SELECT RIGHT(TRIM(NOTA), 10) AS FIM FROM NOTA GROUP BY 1 HAVING COUNT(*) > 1)")),
-              0);
+    EXPECT_EQ(
+        contar(tr, QStringLiteral(
+                       "SELECT COUNT(*) FROM (SELECT RIGHT(TRIM(NOTA), 10) AS FIM FROM NOTA GROUP BY 1 HAVING COUNT(*) > 1)")),
+        0);
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM CADLIC C JOIN CADLIC S ON S.NUMLIC = MOD(C.NUMLIC, 1000) "
                                         "WHERE C.NUMLIC >= 1000 AND CHAR_LENGTH(C.PROCLIC) <> CHAR_LENGTH(S.PROCLIC)")),
               0);
@@ -409,7 +429,8 @@ TEST_F(EscalaDemo, EveryCopyMovesToTheMonthOfItsCopyNumber)
 {
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* tabela;
         const char* chave;
@@ -434,8 +455,8 @@ TEST_F(EscalaDemo, EveryCopyMovesToTheMonthOfItsCopyNumber)
     };
     for (const auto& t : tabelas) {
         SCOPED_TRACE(t.nome);
-        const QString passo = QString::fromLatin1(t.tabela) == QLatin1String("CADLIC") ? QStringLiteral("1000")
-                                                                                     : QStringLiteral("100000");
+        const QString passo
+            = QString::fromLatin1(t.tabela) == QLatin1String("CADLIC") ? QStringLiteral("1000") : QStringLiteral("100000");
         QString juncao = QStringLiteral("FROM %1 C JOIN %1 S ON S.%2 = MOD(C.%2, %3) WHERE C.%2 >= %3 ")
                              .arg(QString::fromLatin1(t.tabela), QString::fromLatin1(t.chave), passo)
                          + QString::fromLatin1(t.filtro);
@@ -443,14 +464,16 @@ TEST_F(EscalaDemo, EveryCopyMovesToTheMonthOfItsCopyNumber)
             juncao += QStringLiteral("AND ") + CadeiaLivre.arg(QString::fromLatin1(t.cadeia)) + QLatin1Char(' ');
         const QString data = QString::fromLatin1(t.data);
         const QString mesBase = QStringLiteral("EXTRACT(MONTH FROM S.%1)").arg(data);
-        const QString mesDaCopia =
-            t.cadeia ? QStringLiteral("IIF(%1 = 12, 12, 1 + MOD(%1 - 1 + %2, 11))").arg(mesBase, QString::fromLatin1(t.copia))
-                     : mesBase;
+        const QString mesDaCopia
+            = t.cadeia
+                  ? QStringLiteral("IIF(%1 = 12, 12, 1 + MOD(%1 - 1 + %2, 11))").arg(mesBase, QString::fromLatin1(t.copia))
+                  : mesBase;
         EXPECT_GT(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao), 0);
         // dates of another exercise stay as they are
-        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
-                                 + QStringLiteral("AND EXTRACT(YEAR FROM S.%1) <> 2026 AND C.%1 IS DISTINCT FROM S.%1").arg(data)),
-                  0);
+        EXPECT_EQ(
+            contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
+                           + QStringLiteral("AND EXTRACT(YEAR FROM S.%1) <> 2026 AND C.%1 IS DISTINCT FROM S.%1").arg(data)),
+            0);
         EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + juncao
                                  + QStringLiteral("AND EXTRACT(YEAR FROM S.%1) = 2026 AND (EXTRACT(YEAR FROM C.%1) <> 2026 OR "
                                                   "EXTRACT(MONTH FROM C.%1) <> %2)")
@@ -490,26 +513,38 @@ TEST_F(EscalaDemo, EveryMonthHoldsItsShareAndDecemberNTimesItsOwn)
     constexpr int Rodadas = (Escala - 1) / 11;
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* consulta; // %1: the month, %2: the condition on the key, %3: on the chain
         const char* cadeia;
     } movimentos[] = {
-        {"empenhos", "SELECT COUNT(*) FROM DESPES S WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
-                     "AND PK_DESPES %2 %3", "COALESCE(S.PKEMPA, S.PKEMP)"},
-        {"liquidações", "SELECT COUNT(*) FROM VIEWLIQ S WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
-                        "AND PK_VIEWLIQ %2 %3", "S.PKEMP"},
-        {"pagamentos", "SELECT COUNT(*) FROM DESSUB S WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND EXTRACT(MONTH FROM DTPAG) %1 "
-                       "AND PK_DESSUB %2 %3", "S.PKEMP"},
-        {"ordens de pagamento", "SELECT COUNT(*) FROM ORDPAG S WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND "
-                                "EXTRACT(MONTH FROM DTPAG) %1 AND PK_ORDPAG %2 %3",
+        {"empenhos",
+         "SELECT COUNT(*) FROM DESPES S WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
+         "AND PK_DESPES %2 %3",
+         "COALESCE(S.PKEMPA, S.PKEMP)"},
+        {"liquidações",
+         "SELECT COUNT(*) FROM VIEWLIQ S WHERE EXTRACT(YEAR FROM DATAE) = 2026 AND EXTRACT(MONTH FROM DATAE) %1 "
+         "AND PK_VIEWLIQ %2 %3",
+         "S.PKEMP"},
+        {"pagamentos",
+         "SELECT COUNT(*) FROM DESSUB S WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND EXTRACT(MONTH FROM DTPAG) %1 "
+         "AND PK_DESSUB %2 %3",
+         "S.PKEMP"},
+        {"ordens de pagamento",
+         "SELECT COUNT(*) FROM ORDPAG S WHERE EXTRACT(YEAR FROM DTPAG) = 2026 AND "
+         "EXTRACT(MONTH FROM DTPAG) %1 AND PK_ORDPAG %2 %3",
          "(SELECT MIN(O.PKEMP) FROM SUBORD O WHERE O.ORDPG = S.ORDPG AND O.DB = S.DB)"},
-        {"receitas", "SELECT COUNT(*) FROM RECEIT S WHERE EXTRACT(YEAR FROM DTLAN) = 2026 AND EXTRACT(MONTH FROM DTLAN) %1 "
-                     "AND PK_RECEIT %2 %3", "S.PKEMP"},
+        {"receitas",
+         "SELECT COUNT(*) FROM RECEIT S WHERE EXTRACT(YEAR FROM DTLAN) = 2026 AND EXTRACT(MONTH FROM DTLAN) %1 "
+         "AND PK_RECEIT %2 %3",
+         "S.PKEMP"},
         // the base lines of the month's movements (each copied line is three)
-        {"linhas do diário", "SELECT COUNT(*) / IIF('%2' = '< 100000', 1, 3) FROM CONDIA_TCE S WHERE IE SIMILAR TO '[0-9]+' "
-                             "AND CAST(IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM DATAE) = 2026 AND "
-                             "EXTRACT(MONTH FROM DATAE) %1 AND SEQUENCIA < 1300000000 AND SEQUENCIA %2 %3", "S.PKEMP"},
+        {"linhas do diário",
+         "SELECT COUNT(*) / IIF('%2' = '< 100000', 1, 3) FROM CONDIA_TCE S WHERE IE SIMILAR TO '[0-9]+' "
+         "AND CAST(IE AS INTEGER) BETWEEN 3 AND 29 AND EXTRACT(YEAR FROM DATAE) = 2026 AND "
+         "EXTRACT(MONTH FROM DATAE) %1 AND SEQUENCIA < 1300000000 AND SEQUENCIA %2 %3",
+         "S.PKEMP"},
     };
     for (const auto& m : movimentos) {
         SCOPED_TRACE(m.nome);
@@ -549,20 +584,25 @@ TEST_F(EscalaDemo, EveryCopiedEventHasItsBalancedEntryOfSixLines)
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
     const QString linhas = QStringLiteral("FROM CONDIA_TCE J WHERE J.SEQUENCIA >= ") + LinhasDosEventos;
-    const struct {
+    const struct
+    {
         const char* nome;
         int tipo;
         const char* eventos; // the copied events of the exercise, with their day and amount
     } tipos[] = {
-        {"empenhos", 0, "SELECT C.PK_DESPES AS CHAVE, C.DATAE AS DIA, ABS(C.VADEM) AS VALOR FROM DESPES C "
-                        "WHERE C.PK_DESPES >= 100000 AND EXTRACT(YEAR FROM C.DATAE) = 2026 AND C.VADEM <> 0"},
-        {"liquidações", 1, "SELECT L.PK_VIEWLIQ, L.DATAE, ABS(L.VADEM) FROM VIEWLIQ L "
-                           "WHERE L.PK_VIEWLIQ >= 100000 AND EXTRACT(YEAR FROM L.DATAE) = 2026 AND L.VADEM <> 0"},
-        {"pagamentos", 2, "SELECT P.PK_DESSUB, P.DTPAG, ABS(L.VADEM) FROM DESSUB P JOIN VIEWLIQ L ON L.PKEMP = P.PKEMP "
-                          "AND L.NUMSUB = P.NUMLIQ AND L.DB = P.DB "
-                          "WHERE P.PK_DESSUB >= 100000 AND EXTRACT(YEAR FROM P.DTPAG) = 2026 AND L.VADEM <> 0"},
-        {"receitas", 3, "SELECT R.PK_RECEIT, R.DTLAN, ABS(R.VAREC) FROM RECEIT R "
-                        "WHERE R.PK_RECEIT >= 100000 AND EXTRACT(YEAR FROM R.DTLAN) = 2026 AND R.VAREC <> 0"},
+        {"empenhos", 0,
+         "SELECT C.PK_DESPES AS CHAVE, C.DATAE AS DIA, ABS(C.VADEM) AS VALOR FROM DESPES C "
+         "WHERE C.PK_DESPES >= 100000 AND EXTRACT(YEAR FROM C.DATAE) = 2026 AND C.VADEM <> 0"},
+        {"liquidações", 1,
+         "SELECT L.PK_VIEWLIQ, L.DATAE, ABS(L.VADEM) FROM VIEWLIQ L "
+         "WHERE L.PK_VIEWLIQ >= 100000 AND EXTRACT(YEAR FROM L.DATAE) = 2026 AND L.VADEM <> 0"},
+        {"pagamentos", 2,
+         "SELECT P.PK_DESSUB, P.DTPAG, ABS(L.VADEM) FROM DESSUB P JOIN VIEWLIQ L ON L.PKEMP = P.PKEMP "
+         "AND L.NUMSUB = P.NUMLIQ AND L.DB = P.DB "
+         "WHERE P.PK_DESSUB >= 100000 AND EXTRACT(YEAR FROM P.DTPAG) = 2026 AND L.VADEM <> 0"},
+        {"receitas", 3,
+         "SELECT R.PK_RECEIT, R.DTLAN, ABS(R.VAREC) FROM RECEIT R "
+         "WHERE R.PK_RECEIT >= 100000 AND EXTRACT(YEAR FROM R.DTLAN) = 2026 AND R.VAREC <> 0"},
     };
     qint64 total = 0;
     for (const auto& t : tipos) {
@@ -595,11 +635,10 @@ TEST_F(EscalaDemo, TheSchemaIsLeftAsItWasAndNewKeysComeAboveTheCopies)
 {
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
-    for (const char* consulta :
-         {"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'ESCALA'",
-          "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME STARTING WITH 'ESCALA'",
-          "SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME STARTING WITH 'ESCALA'",
-          "SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME STARTING WITH 'ESCALA'"})
+    for (const char* consulta : {"SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME STARTING WITH 'ESCALA'",
+                                 "SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME STARTING WITH 'ESCALA'",
+                                 "SELECT COUNT(*) FROM RDB$FUNCTIONS WHERE RDB$FUNCTION_NAME STARTING WITH 'ESCALA'",
+                                 "SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME STARTING WITH 'ESCALA'"})
         EXPECT_EQ(contar(tr, QString::fromLatin1(consulta)), 0) << consulta;
     const qint64 maior = contar(tr, QStringLiteral("SELECT MAX(PK_DESPES) FROM DESPES"));
     EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO DESPES (DB) VALUES (1) RETURNING PK_DESPES")).toInt64(), maior);
@@ -675,7 +714,8 @@ TEST_F(EscalaDemo, TheAgreementsGrowWithTheCityWithTheirAmendments)
 {
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* sql;
         qint64 esperado;
@@ -688,34 +728,42 @@ TEST_F(EscalaDemo, TheAgreementsGrowWithTheCityWithTheirAmendments)
          "SELECT COUNT(*) FROM CADCONV WHERE EMPRESA = 1 AND DATA BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 200},
         {"aditados em março",
          "SELECT COUNT(*) FROM CADCONVADITAMENTO WHERE DTLAN BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 100},
-        {"rescindidos em março", "SELECT COUNT(*) FROM CADCONV WHERE DATA_ANU BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 100},
-        {"publicados em março", "SELECT COUNT(*) FROM CADCONV WHERE DTPUB BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 100},
+        {"rescindidos em março",
+         "SELECT COUNT(*) FROM CADCONV WHERE DATA_ANU BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'", 100},
+        {"publicados em março", "SELECT COUNT(*) FROM CADCONV WHERE DTPUB BETWEEN DATE '2026-03-01' AND DATE '2026-03-31'",
+         100},
         {"o 230 e suas cópias com aditamento",
          "SELECT COUNT(*) FROM CADCONV C WHERE MOD(C.CONVENIO, 1000) = 230 AND EXISTS (SELECT 1 FROM CADCONVADITAMENTO A "
-         "WHERE A.CONVENIO = C.CONVENIO AND A.DB = C.DB AND A.FK_CADCONV = C.PK_CADCONV)", 100},
+         "WHERE A.CONVENIO = C.CONVENIO AND A.DB = C.DB AND A.FK_CADCONV = C.PK_CADCONV)",
+         100},
         {"cópia numerada fora da regra",
          "SELECT COUNT(*) FROM CADCONV C JOIN CADCONV S ON S.PK_CADCONV = MOD(C.PK_CADCONV, 100000) "
          "WHERE C.PK_CADCONV >= 100000 AND (C.CONVENIO <> S.CONVENIO + C.PK_CADCONV / 100000 * 1000 "
          "OR CAST(C.NUMCONV AS INTEGER) <> CAST(S.NUMCONV AS INTEGER) + C.PK_CADCONV / 100000 * 1000 "
-         "OR CHAR_LENGTH(C.NUMCONV) <> CHAR_LENGTH(S.NUMCONV))", 0},
+         "OR CHAR_LENGTH(C.NUMCONV) <> CHAR_LENGTH(S.NUMCONV))",
+         0},
         {"cópia com outras partes, conta, lei ou entidade",
          "SELECT COUNT(*) FROM CADCONV C JOIN CADCONV S ON S.PK_CADCONV = MOD(C.PK_CADCONV, 100000) "
          "WHERE C.PK_CADCONV >= 100000 AND (C.DB <> S.DB OR C.EMPRESA <> S.EMPRESA OR C.ANO <> S.ANO "
          "OR C.CODIF IS DISTINCT FROM S.CODIF OR C.CODIF_CONC IS DISTINCT FROM S.CODIF_CONC "
          "OR C.FK_CODIF IS DISTINCT FROM S.FK_CODIF OR C.CONTA IS DISTINCT FROM S.CONTA "
-         "OR C.LEGISLACAONUM IS DISTINCT FROM S.LEGISLACAONUM OR C.PARTICFAVOR IS DISTINCT FROM S.PARTICFAVOR)", 0},
+         "OR C.LEGISLACAONUM IS DISTINCT FROM S.LEGISLACAONUM OR C.PARTICFAVOR IS DISTINCT FROM S.PARTICFAVOR)",
+         0},
         {"valor da cópia fora de 1 a 4 vezes o da base",
          "SELECT COUNT(*) FROM CADCONV C JOIN CADCONV S ON S.PK_CADCONV = MOD(C.PK_CADCONV, 100000) "
-         "WHERE C.PK_CADCONV >= 100000 AND C.VALOR NOT IN (S.VALOR, S.VALOR * 2, S.VALOR * 3, S.VALOR * 4)", 0},
+         "WHERE C.PK_CADCONV >= 100000 AND C.VALOR NOT IN (S.VALOR, S.VALOR * 2, S.VALOR * 3, S.VALOR * 4)",
+         0},
         {"aditamento com outro fator que o convênio",
          "SELECT COUNT(*) FROM CADCONVADITAMENTO A JOIN CADCONV C ON C.PK_CADCONV = A.FK_CADCONV "
          "JOIN CADCONVADITAMENTO B ON B.PK_CADCONVADITAMENTO = MOD(A.PK_CADCONVADITAMENTO, 100000) "
-         "JOIN CADCONV S ON S.PK_CADCONV = B.FK_CADCONV WHERE A.VALOR * S.VALOR <> B.VALOR * C.VALOR", 0},
+         "JOIN CADCONV S ON S.PK_CADCONV = B.FK_CADCONV WHERE A.VALOR * S.VALOR <> B.VALOR * C.VALOR",
+         0},
         {"aditamento em outro mês que o da base",
          "SELECT COUNT(*) FROM CADCONVADITAMENTO A JOIN CADCONVADITAMENTO B "
          "ON B.PK_CADCONVADITAMENTO = MOD(A.PK_CADCONVADITAMENTO, 100000) WHERE A.TERMO <> B.TERMO "
          "OR EXTRACT(MONTH FROM A.DTLAN) <> EXTRACT(MONTH FROM B.DTLAN) "
-         "OR EXTRACT(MONTH FROM A.DTPUBL) <> EXTRACT(MONTH FROM B.DTPUBL)", 0},
+         "OR EXTRACT(MONTH FROM A.DTPUBL) <> EXTRACT(MONTH FROM B.DTPUBL)",
+         0},
     };
     for (const auto& c : casos)
         EXPECT_EQ(contar(tr, QString::fromUtf8(c.sql)), c.esperado) << c.nome;
@@ -723,9 +771,9 @@ TEST_F(EscalaDemo, TheAgreementsGrowWithTheCityWithTheirAmendments)
     const qint64 convenio = contar(tr, QStringLiteral("SELECT MAX(PK_CADCONV) FROM CADCONV"));
     EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO CADCONV (DB) VALUES (1) RETURNING PK_CADCONV")).toInt64(), convenio);
     const qint64 aditamento = contar(tr, QStringLiteral("SELECT MAX(PK_CADCONVADITAMENTO) FROM CADCONVADITAMENTO"));
-    EXPECT_GT(tr.queryValue(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB) VALUES (1) RETURNING PK_CADCONVADITAMENTO"))
-                  .toInt64(),
-              aditamento);
+    EXPECT_GT(
+        tr.queryValue(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB) VALUES (1) RETURNING PK_CADCONVADITAMENTO")).toInt64(),
+        aditamento);
     tr.rollback();
 }
 
@@ -741,27 +789,32 @@ TEST_F(EscalaDemo, EveryJournalLineOfACopiedEventCarriesTheLinksOfItsOwnEvent)
 {
     // Each generated line with its event's kind and key (the entry number's parts) and
     // the key of the commitment the event hangs on.
-    const QString linhas = QStringLiteral(
-        "(SELECT J.*, B.TAG, (CAST(J.SEQ_SAGRES AS BIGINT) - 10000000) / 500000000 AS TIPO_EVENTO, "
-        "MOD(CAST(J.SEQ_SAGRES AS BIGINT) - 10000000, 500000000) AS CHAVE_EVENTO "
-        "FROM CONDIA_TCE J JOIN CONPLA_TCE B ON B.BALCO = J.BALCO AND B.DB = J.DB WHERE J.SEQUENCIA >= %1) X "
-        "LEFT JOIN DESPES D ON D.PK_DESPES = CASE X.TIPO_EVENTO WHEN 0 THEN X.CHAVE_EVENTO "
-        "WHEN 1 THEN (SELECT L.FK_DESPES FROM VIEWLIQ L WHERE L.PK_VIEWLIQ = X.CHAVE_EVENTO) "
-        "WHEN 2 THEN (SELECT L.FK_DESPES FROM DESSUB P JOIN VIEWLIQ L ON L.PKEMP = P.PKEMP AND L.NUMSUB = P.NUMLIQ "
-        "AND L.DB = P.DB WHERE P.PK_DESSUB = X.CHAVE_EVENTO) END "
-        "LEFT JOIN DESDIS I ON I.PK_DESDIS = D.FK_DESDIS")
-                               .arg(LinhasDosEventos);
+    const QString linhas
+        = QStringLiteral(
+              "(SELECT J.*, B.TAG, (CAST(J.SEQ_SAGRES AS BIGINT) - 10000000) / 500000000 AS TIPO_EVENTO, "
+              "MOD(CAST(J.SEQ_SAGRES AS BIGINT) - 10000000, 500000000) AS CHAVE_EVENTO "
+              "FROM CONDIA_TCE J JOIN CONPLA_TCE B ON B.BALCO = J.BALCO AND B.DB = J.DB WHERE J.SEQUENCIA >= %1) X "
+              "LEFT JOIN DESPES D ON D.PK_DESPES = CASE X.TIPO_EVENTO WHEN 0 THEN X.CHAVE_EVENTO "
+              "WHEN 1 THEN (SELECT L.FK_DESPES FROM VIEWLIQ L WHERE L.PK_VIEWLIQ = X.CHAVE_EVENTO) "
+              "WHEN 2 THEN (SELECT L.FK_DESPES FROM DESSUB P JOIN VIEWLIQ L ON L.PKEMP = P.PKEMP AND L.NUMSUB = P.NUMLIQ "
+              "AND L.DB = P.DB WHERE P.PK_DESSUB = X.CHAVE_EVENTO) END "
+              "LEFT JOIN DESDIS I ON I.PK_DESDIS = D.FK_DESDIS")
+              .arg(LinhasDosEventos);
     const auto consulta = [&](const QString& colunas, const QString& condicao) {
-        return fbtest::LinhasDaConsulta(db->params(), QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(colunas, linhas, condicao));
+        return fbtest::LinhasDaConsulta(db->params(),
+                                        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(colunas, linhas, condicao));
     };
     {
         SCOPED_TRACE("contrato");
-        const QStringList l = consulta(QStringLiteral("X.TIPO_EVENTO, D.CONTRATO, X.CONTRATO, X.ANO_CONTRATO, X.CONTRATO_TIPO, "
-                                                      "(SELECT FIRST 1 T.ANO FROM CONTRATOS T WHERE T.CODIGO = D.CONTRATO AND T.DB = D.DB), "
-                                                      "(SELECT FIRST 1 T.TIPOCO FROM CONTRATOS T WHERE T.CODIGO = D.CONTRATO AND T.DB = D.DB)"),
-                                       QStringLiteral("X.TAG = '16'"));
-        const qint64 comContrato = fbtest::LinhasDaConsulta(db->params(), QStringLiteral(
-            "SELECT COUNT(*) FROM DESPES WHERE CONTRATO IS NOT NULL")).value(0).toLongLong();
+        const QStringList l = consulta(
+            QStringLiteral("X.TIPO_EVENTO, D.CONTRATO, X.CONTRATO, X.ANO_CONTRATO, X.CONTRATO_TIPO, "
+                           "(SELECT FIRST 1 T.ANO FROM CONTRATOS T WHERE T.CODIGO = D.CONTRATO AND T.DB = D.DB), "
+                           "(SELECT FIRST 1 T.TIPOCO FROM CONTRATOS T WHERE T.CODIGO = D.CONTRATO AND T.DB = D.DB)"),
+            QStringLiteral("X.TAG = '16'"));
+        const qint64 comContrato
+            = fbtest::LinhasDaConsulta(db->params(), QStringLiteral("SELECT COUNT(*) FROM DESPES WHERE CONTRATO IS NOT NULL"))
+                  .value(0)
+                  .toLongLong();
         EXPECT_EQ(comContrato, 0); // the demo's commitments have no contract
         QStringList erradas;
         for (const QString& linha : l) {
@@ -775,9 +828,10 @@ TEST_F(EscalaDemo, EveryJournalLineOfACopiedEventCarriesTheLinksOfItsOwnEvent)
     }
     {
         SCOPED_TRACE("fornecedor");
-        const QStringList l = consulta(QStringLiteral("X.TIPO_EVENTO, X.FORN_TIPO, X.FORN_IDENT, (SELECT FIRST 1 F.INSMF FROM "
-                                                      "DESFOR F WHERE F.CODIF = D.CODIF AND F.DB = D.DB ORDER BY F.PK_DESFOR)"),
-                                       QStringLiteral("X.TAG = '3'"));
+        const QStringList l
+            = consulta(QStringLiteral("X.TIPO_EVENTO, X.FORN_TIPO, X.FORN_IDENT, (SELECT FIRST 1 F.INSMF FROM "
+                                      "DESFOR F WHERE F.CODIF = D.CODIF AND F.DB = D.DB ORDER BY F.PK_DESFOR)"),
+                       QStringLiteral("X.TAG = '3'"));
         EXPECT_FALSE(l.isEmpty());
         QSet<QString> tipos;
         QStringList erradas;
@@ -798,9 +852,10 @@ TEST_F(EscalaDemo, EveryJournalLineOfACopiedEventCarriesTheLinksOfItsOwnEvent)
     }
     {
         SCOPED_TRACE("receita");
-        const QStringList l = consulta(QStringLiteral("X.TIPO_EVENTO, X.CODRE, (SELECT FIRST 1 S.CODRE FROM RECEIT R JOIN RECDIS S "
-                                                      "ON S.FICHA = R.FICHA AND S.DB = R.DB WHERE R.PK_RECEIT = X.CHAVE_EVENTO)"),
-                                       QStringLiteral("X.TAG = '9'"));
+        const QStringList l
+            = consulta(QStringLiteral("X.TIPO_EVENTO, X.CODRE, (SELECT FIRST 1 S.CODRE FROM RECEIT R JOIN RECDIS S "
+                                      "ON S.FICHA = R.FICHA AND S.DB = R.DB WHERE R.PK_RECEIT = X.CHAVE_EVENTO)"),
+                       QStringLiteral("X.TAG = '9'"));
         EXPECT_FALSE(l.isEmpty());
         QStringList erradas;
         for (const QString& linha : l) {
@@ -812,12 +867,13 @@ TEST_F(EscalaDemo, EveryJournalLineOfACopiedEventCarriesTheLinksOfItsOwnEvent)
     }
     {
         SCOPED_TRACE("fonte, dotação e documento");
-        const QStringList l = consulta(QStringLiteral("COUNT(*), SUM(IIF(X.FONGRUPO IS NOT DISTINCT FROM I.FONGRUPO AND "
-                                                      "X.FONCODIGO IS NOT DISTINCT FROM I.FONCODIGO AND X.CDFUNCAO IS NOT "
-                                                      "DISTINCT FROM I.FUNCAO AND X.CDPROJATIV IS NOT DISTINCT FROM I.PROJATIV "
-                                                      "AND X.NDOC = CAST(D.NEMPG AS VARCHAR(20)) AND X.ANO_DOC = "
-                                                      "CAST(EXTRACT(YEAR FROM D.DATAE) AS VARCHAR(4)), 1, 0)), COUNT(X.FONCODIGO)"),
-                                       QStringLiteral("X.TAG IN ('8', '10', '12') AND X.TIPO_EVENTO < 3"));
+        const QStringList l
+            = consulta(QStringLiteral("COUNT(*), SUM(IIF(X.FONGRUPO IS NOT DISTINCT FROM I.FONGRUPO AND "
+                                      "X.FONCODIGO IS NOT DISTINCT FROM I.FONCODIGO AND X.CDFUNCAO IS NOT "
+                                      "DISTINCT FROM I.FUNCAO AND X.CDPROJATIV IS NOT DISTINCT FROM I.PROJATIV "
+                                      "AND X.NDOC = CAST(D.NEMPG AS VARCHAR(20)) AND X.ANO_DOC = "
+                                      "CAST(EXTRACT(YEAR FROM D.DATAE) AS VARCHAR(4)), 1, 0)), COUNT(X.FONCODIGO)"),
+                       QStringLiteral("X.TAG IN ('8', '10', '12') AND X.TIPO_EVENTO < 3"));
         ASSERT_EQ(l.size(), 1);
         const QStringList c = l.first().split(QLatin1Char('|'));
         ASSERT_EQ(c.size(), 3);
@@ -835,8 +891,8 @@ TEST_F(EscalaDemo, TheDecemberJournalHasNoFindingTheBaseDemoHasNot)
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
-    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"),
-                            {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")}};
+    fbtest::PedidoGeracao p{
+        TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"), {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")}};
     p.particao = 1;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
     rodada.rodar<TAnoDoValor<Ano2026>>(db->params(), p, pasta.path());
@@ -846,7 +902,8 @@ TEST_F(EscalaDemo, TheDecemberJournalHasNoFindingTheBaseDemoHasNot)
     fb::Transaction tr(att);
     const qint64 dezembro = contar(tr, QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE UG = 1 AND DB = 1 AND "
                                                       "DATAE BETWEEN DATE '2026-12-01' AND DATE '2026-12-31' AND "
-                                                      "SEQUENCIA >= ") + LinhasDosEventos);
+                                                      "SEQUENCIA >= ")
+                                           + LinhasDosEventos);
     EXPECT_GT(dezembro, 0);
     EXPECT_GE(rodada.arquivo(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).count("<ROW "), dezembro);
     QStringList doDiario;
@@ -861,7 +918,8 @@ TEST_F(EscalaDemo, TheDecemberJournalHasNoFindingTheBaseDemoHasNot)
 // commitment, its liquidation and that liquidation's reversal, its payment), each with
 // its contract pair: 8 lines a copy, all naming that contract; no other line of the
 // events is on a contract account.
-class EscalaDemoContrato : public ::testing::Test {
+class EscalaDemoContrato : public ::testing::Test
+{
 protected:
     static constexpr int Copias = 3;
 
@@ -901,7 +959,8 @@ TEST_F(EscalaDemoContrato, TheEventsOfACommitmentOnAContractNameThatContract)
 // width, no number of a copy repeats another one or a base one, and the keys stay within
 // their columns. Only the copy numbers and the series are built (010, 015): the numbers
 // are what a copy's rules take from them.
-class EscalaDemoMaior : public ::testing::Test {
+class EscalaDemoMaior : public ::testing::Test
+{
 protected:
     static constexpr int Maior = 4000;
 
@@ -937,10 +996,11 @@ TEST_F(EscalaDemoMaior, EveryCourtNumberKeepsItsWidthAndNoneRepeats)
     fb::Attachment att(db->params());
     fb::Transaction tr(att);
     EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM ESCALA_COPIA")), Maior - 1);
-    const struct {
+    const struct
+    {
         const char* serie;
-        qint64 limite;   // the court's width
-        int minimo;      // base numbers the demo has at least
+        qint64 limite; // the court's width
+        int minimo;    // base numbers the demo has at least
     } series[] = {
         {"NEMPG", 999999, 10},     // commitment numbers
         {"ANULACAO", 999999, 1},   // annulment numbers
@@ -953,8 +1013,9 @@ TEST_F(EscalaDemoMaior, EveryCourtNumberKeepsItsWidthAndNoneRepeats)
         SCOPED_TRACE(s.serie);
         const QString serie = QString::fromLatin1(s.serie);
         // the copies a series allows: every copy, but for the authorisations as many as fit
-        const qint64 copias = contar(tr, QStringLiteral("SELECT ESCALA_COPIAS_ATE('%1', %2, %3) FROM RDB$DATABASE")
-                                             .arg(serie).arg(s.limite).arg(Maior));
+        const qint64 copias = contar(
+            tr,
+            QStringLiteral("SELECT ESCALA_COPIAS_ATE('%1', %2, %3) FROM RDB$DATABASE").arg(serie).arg(s.limite).arg(Maior));
         if (serie != QLatin1String("AUTORIZACAO"))
             EXPECT_EQ(copias, Maior);
         else
@@ -975,15 +1036,17 @@ TEST_F(EscalaDemoMaior, EveryCourtNumberKeepsItsWidthAndNoneRepeats)
                                                   "AND B.VALOR = ESCALA_DENSO(S.SERIE, S.VALOR, C.K))")),
                   0);
         // as text a number keeps at least the width it had
-        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) ") + numeros
-                                 + QStringLiteral(" AND CHAR_LENGTH(ESCALA_DENSO_TEXTO(S.SERIE, LPAD(S.VALOR, 6, '0'), C.K)) <> 6")),
-                  0);
+        EXPECT_EQ(
+            contar(tr, QStringLiteral("SELECT COUNT(*) ") + numeros
+                           + QStringLiteral(" AND CHAR_LENGTH(ESCALA_DENSO_TEXTO(S.SERIE, LPAD(S.VALOR, 6, '0'), C.K)) <> 6")),
+            0);
     }
     // an annulment's number never meets a base commitment's key nor a copy's (from 1000000)
-    EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM ESCALA_SERIE S CROSS JOIN ESCALA_COPIA C "
-                                        "WHERE S.SERIE = 'ANULACAO' AND (ESCALA_DENSO(S.SERIE, S.VALOR, C.K) >= 1000000 "
-                                        "OR EXISTS (SELECT 1 FROM DESPES D WHERE D.PKEMP = ESCALA_DENSO(S.SERIE, S.VALOR, C.K)))")),
-              0);
+    EXPECT_EQ(
+        contar(tr, QStringLiteral("SELECT COUNT(*) FROM ESCALA_SERIE S CROSS JOIN ESCALA_COPIA C "
+                                  "WHERE S.SERIE = 'ANULACAO' AND (ESCALA_DENSO(S.SERIE, S.VALOR, C.K) >= 1000000 "
+                                  "OR EXISTS (SELECT 1 FROM DESPES D WHERE D.PKEMP = ESCALA_DENSO(S.SERIE, S.VALOR, C.K)))")),
+        0);
 }
 
 TEST_F(EscalaDemoMaior, KeysStayWithinTheirColumnsAndSplitAmountsAddUp)
@@ -1008,7 +1071,8 @@ TEST_F(EscalaDemoMaior, KeysStayWithinTheirColumnsAndSplitAmountsAddUp)
                                     .arg(v))
                       .toDecimal(),
                   Decimal::fromString(v));
-        EXPECT_EQ(contar(tr, QStringLiteral("SELECT COUNT(*) FROM ESCALA_PARTE P WHERE ABS(ESCALA_PARCELA(%1, P.P, 3) * 3 - %1) > 0.06")
+        EXPECT_EQ(contar(tr, QStringLiteral(
+                                 "SELECT COUNT(*) FROM ESCALA_PARTE P WHERE ABS(ESCALA_PARCELA(%1, P.P, 3) * 3 - %1) > 0.06")
                                  .arg(v)),
                   0);
     }

@@ -24,7 +24,8 @@
 
 namespace {
 
-struct Argumentos {
+struct Argumentos
+{
     QHash<QString, QString> valores;
     QStringList opcoes;
     QStringList arquivos;
@@ -33,9 +34,9 @@ struct Argumentos {
 
 bool lerArgumentos(const QStringList& args, Argumentos& a, QString& erro)
 {
-    static const QStringList comValor = {"--banco", "--usuario", "--ano", "--tipo", "--entidade", "--mes", "--saida",
-                                         "--log", "--dtemp", "--situacoes", "--particao", "--consultas",
-                                         "--aplic", "--dados"};
+    static const QStringList comValor
+        = {"--banco", "--usuario", "--ano",       "--tipo",     "--entidade",  "--mes",   "--saida",
+           "--log",   "--dtemp",   "--situacoes", "--particao", "--consultas", "--aplic", "--dados"};
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args.at(i);
         if (arg == QLatin1String("--todos")) {
@@ -92,7 +93,8 @@ QString emUmaLinha(const QString& texto)
 }
 
 // Shows the finished files as the form's list would.
-class ProgressoTexto : public TGravadorProgresso {
+class ProgressoTexto : public TGravadorProgresso
+{
 public:
     explicit ProgressoTexto(QTextStream& s) : m_saida(s) {}
     int AdicionarArquivo(const QString& arquivo, const QString& tipoArquivo, int imagem) override
@@ -110,8 +112,8 @@ public:
     {
         TGravadorProgresso::ConcluirArquivo(linha, dados);
         if (linha >= 0 && linha < linhas.size())
-            m_saida << linhas.at(linha).arquivo << '\t' << dados.registros << '\t' << dados.tamanho << '\t'
-                    << dados.status << '\n';
+            m_saida << linhas.at(linha).arquivo << '\t' << dados.registros << '\t' << dados.tamanho << '\t' << dados.status
+                    << '\n';
     }
 
     TBaseRegistradora* registradora = nullptr; // --consultas: the run's main queries are kept
@@ -163,11 +165,11 @@ TOpcoesGeracao opcoesDosArgumentos(const Argumentos& a)
     const QStringList oferecidos = PartidaGeracao::ArquivosDoTipo(tipo, textoAno);
     for (const QString& tag : a.arquivos) {
         if (temModulo && !oferecidos.contains(tag))
-            throw ErroGeracao(QStringLiteral("O arquivo %1 não é oferecido para a carga %2 no exercício %3. Arquivos "
-                                             "da carga: %4.")
-                                  .arg(tag, tipo, textoAno,
-                                       oferecidos.isEmpty() ? QStringLiteral("nenhum")
-                                                            : oferecidos.join(QStringLiteral(", "))));
+            throw ErroGeracao(
+                QStringLiteral("O arquivo %1 não é oferecido para a carga %2 no exercício %3. Arquivos "
+                               "da carga: %4.")
+                    .arg(tag, tipo, textoAno,
+                         oferecidos.isEmpty() ? QStringLiteral("nenhum") : oferecidos.join(QStringLiteral(", "))));
         if (!TOpcoesGeracao::DefineCampo(TiposCarga::Prefixo(tipo) + tag))
             throw ErroGeracao(QStringLiteral("O arquivo %1 não é oferecido para a carga %2.").arg(tag, tipo));
     }
@@ -181,8 +183,7 @@ TOpcoesGeracao opcoesDosArgumentos(const Argumentos& a)
     const qint64 numero = entidade.toLongLong(&entidadeOk);
     e.entidade = entidadeOk && numero >= 0 ? QString::number(numero) : entidade;
     // --saida is the run's folder, the output folder and the run's subfolder of the form.
-    e.pathXml = QDir::toNativeSeparators(QDir(a.valores.value(QStringLiteral("--saida"))).absolutePath()
-                                         + QLatin1Char('/'));
+    e.pathXml = QDir::toNativeSeparators(QDir(a.valores.value(QStringLiteral("--saida"))).absolutePath() + QLatin1Char('/'));
     e.ano = a.valores.value(QStringLiteral("--ano"));
     // The month item the form's list holds for --mes (the other loads read none).
     for (const QString& item : PartidaGeracao::Meses())
@@ -219,8 +220,8 @@ TOpcoesGeracao opcoesDosArgumentos(const Argumentos& a)
     }
     // The form's thirteen situation boxes, each marked or not.
     if (!QRegularExpression(QStringLiteral("^[01]{13}$")).match(e.situacoes).hasMatch())
-        throw ErroGeracao(QStringLiteral("Situações inválidas: %1 (informe 13 algarismos 0 ou 1, um por situação).")
-                              .arg(e.situacoes));
+        throw ErroGeracao(
+            QStringLiteral("Situações inválidas: %1 (informe 13 algarismos 0 ou 1, um por situação).").arg(e.situacoes));
     // Every file the form lists for the load, ticked or not, as the form sends them.
     for (const QString& nome : oferecidos)
         e.arquivos.append({nome, a.todos || a.arquivos.contains(nome)});
@@ -326,8 +327,8 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         QObject dono;
         IDmGeracao* modulo = TDmGeracaoFactory::GetInstanciaDmGeracao(ano, &dono, ambiente);
         if (!modulo)
-            throw ErroGeracao(QStringLiteral("Não há gerador de arquivos para o exercício %1.")
-                                  .arg(a.valores.value(QStringLiteral("--ano"))));
+            throw ErroGeracao(
+                QStringLiteral("Não há gerador de arquivos para o exercício %1.").arg(a.valores.value(QStringLiteral("--ano"))));
         // What the form offers and the database holds, checked before anything is written.
         PartidaGeracao::TPedidoRodada pedido;
         pedido.tipo = tipo;

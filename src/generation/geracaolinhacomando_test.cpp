@@ -33,7 +33,8 @@ namespace teste_geracaolinhacomando {
 
 namespace {
 
-class HeadlessRunTest : public ::testing::Test {
+class HeadlessRunTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -71,9 +72,16 @@ protected:
 TEST_F(HeadlessRunTest, ImmediateSendRunWritesItsFilesLogAndMarksTheBid)
 {
     const QString log = QDir(pasta.path()).absoluteFilePath(QStringLiteral("log.json"));
-    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
-                              "--saida", saida(), "--log", log, "--dtemp", "10.03.2026", "--particao", "3",
-                              "--opcao", "GerarAssinatura=S", "--arquivo", "PROCESSO_LICITATORIO"});
+    const int codigo = rodar({"--ano",      "2026",
+                              "--tipo",     "CARGA DE ENVIO IMEDIATO",
+                              "--entidade", "1",
+                              "--mes",      "00",
+                              "--saida",    saida(),
+                              "--log",      log,
+                              "--dtemp",    "10.03.2026",
+                              "--particao", "3",
+                              "--opcao",    "GerarAssinatura=S",
+                              "--arquivo",  "PROCESSO_LICITATORIO"});
     // the bid file with its one bid, no finding: the run is "OK"
     EXPECT_EQ(codigo, 0) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t1\t"))) << texto.toStdString();
@@ -115,9 +123,9 @@ TEST_F(HeadlessRunTest, APartitionGivenOnADatabaseWithoutPartitionsReadsEveryRow
                                   "VALUES (2, -1, 1, 'L2', '2026-03-10')"));
         tr.commit();
     }
-    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
-                              "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "1", "--arquivo",
-                              "PROCESSO_LICITATORIO"});
+    const int codigo
+        = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00", "--saida", saida(),
+                 "--dtemp", "10.03.2026", "--particao", "1", "--arquivo", "PROCESSO_LICITATORIO"});
     EXPECT_EQ(codigo, 0) << texto.toStdString();
     EXPECT_TRUE(texto.startsWith(QStringLiteral("A base de dados não tem partições: a partição 1 informada em "
                                                 "--particao foi desconsiderada, e a geração lê todos os registros "
@@ -135,9 +143,9 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
     // the database as the run finds it: the run marks its bid as sent
     const QString antes = QDir(pasta.path()).absoluteFilePath(QStringLiteral("antes.fdb"));
     ASSERT_TRUE(QFile::copy(db.file(), antes));
-    const int codigo = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
-                              "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "3", "--arquivo",
-                              "PROCESSO_LICITATORIO", "--consultas", consultas});
+    const int codigo
+        = rodar({"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00", "--saida", saida(),
+                 "--dtemp", "10.03.2026", "--particao", "3", "--arquivo", "PROCESSO_LICITATORIO", "--consultas", consultas});
     // keeping the queries changes nothing of the run
     EXPECT_EQ(codigo, 0) << texto.toStdString();
     EXPECT_TRUE(texto.contains(QStringLiteral("PROCESSO_LICITATORIO.XML\t1\t"))) << texto.toStdString();
@@ -166,7 +174,7 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
             EXPECT_FALSE(c.principal) << c.sql.toStdString();
             if (c.sql.startsWith(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S'")))
                 marcas << (c.isolada ? QStringLiteral("isolada ") : QStringLiteral("rodada "))
-                                  + c.parametros.value(1).toDate().toString(Qt::ISODate);
+                              + c.parametros.value(1).toDate().toString(Qt::ISODate);
             continue;
         }
         lidas.append(c);
@@ -179,8 +187,8 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
     EXPECT_EQ(marcas, QStringList{QStringLiteral("rodada 2026-03-10")});
     EXPECT_GT(escritas, 1); // the bid triggers switched off and on around the mark
     EXPECT_EQ(isoladas, 4); // each of the two bid triggers switched off and on, at once
-    EXPECT_EQ(pontos, (QList<TMarcaRodada>{TMarcaRodada::Trava, TMarcaRodada::IniciaRodada,
-                                           TMarcaRodada::ConfirmaRodada, TMarcaRodada::Libera}));
+    EXPECT_EQ(pontos, (QList<TMarcaRodada>{TMarcaRodada::Trava, TMarcaRodada::IniciaRodada, TMarcaRodada::ConfirmaRodada,
+                                           TMarcaRodada::Libera}));
     EXPECT_GT(lidas.size(), 1);
     ASSERT_EQ(principais.size(), 1);
     EXPECT_EQ(principais.first().arquivo, QStringLiteral("PROCESSO_LICITATORIO.XML"));
@@ -240,23 +248,25 @@ TEST_F(HeadlessRunTest, MainQueriesAreKeptWithTheirValuesAndTimedAgainAlone)
         fb::Transaction tr(att);
         EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt(), 1);
         // the lock's owner row cleared again: the next run finds no run cut short
-        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_GERACAO_TRAVA WHERE TRANSACAO IS NOT NULL"))
-                      .toInt(),
-                  0);
+        EXPECT_EQ(
+            tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_GERACAO_TRAVA WHERE TRANSACAO IS NOT NULL")).toInt(), 0);
     }
 
-    struct {
+    struct
+    {
         QStringList args;
         int codigo;
         const char* texto;
     } erros[] = {
         {{"--piso", pasta.filePath(QStringLiteral("nada.bin")), "--banco", db.file()}, 2, "Não foi possível ler"},
-        {{"--piso", saida() + QStringLiteral("/PROCESSO_LICITATORIO.XML"), "--banco", db.file()}, 2,
+        {{"--piso", saida() + QStringLiteral("/PROCESSO_LICITATORIO.XML"), "--banco", db.file()},
+         2,
          "não é um arquivo de consultas"},
         {{"--piso", consultas}, 3, "Informe --piso e --banco."},
         {{"--piso", consultas, "--banco"}, 3, "sem valor: --banco"},
         {{"--piso", consultas, "--banco", db.file(), "--arquivos"}, 3, "sem valor: --arquivos"},
-        {{"--piso", consultas, "--banco", db.file(), "--arquivos", pasta.filePath(QStringLiteral("nada"))}, 3,
+        {{"--piso", consultas, "--banco", db.file(), "--arquivos", pasta.filePath(QStringLiteral("nada"))},
+         3,
          "A pasta dos arquivos da geração não existe:"},
     };
     for (const auto& e : erros) {
@@ -318,20 +328,19 @@ TEST_F(HeadlessRunTest, TheFloorKeepsTheRunsWritesOnlyWhenAskedAndWritesTheRunsF
         c.marca = m;
         return c;
     };
-    const TConsultaRegistrada leitura{QStringLiteral("PROCESSO_LICITATORIO.XML"),
-                                      QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE DB = ?"), {3}, 0, true};
+    const TConsultaRegistrada leitura{
+        QStringLiteral("PROCESSO_LICITATORIO.XML"), QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE DB = ?"), {3}, 0, true};
     const QString comMarcas = raiz.absoluteFilePath(QStringLiteral("marcas.bin"));
     SalvarConsultasRegistradas(
-        comMarcas,
-        {marca(TMarcaRodada::Trava), marca(TMarcaRodada::IniciaRodada), leitura,
-         escrita("UPDATE TABEMPRESA SET NOME = 'OUTRO NOME' WHERE EMPRESA = ?", {1}, false),
-         marca(TMarcaRodada::IniciaTransacao),
-         escrita("UPDATE TABEMPRESA SET NOME = 'DESFEITO' WHERE EMPRESA = ?", {1}, false),
-         marca(TMarcaRodada::DesfazTransacao), marca(TMarcaRodada::IniciaTransacao),
-         escrita("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, ?, 'CAMARA MUNICIPAL')", {2}, false),
-         marca(TMarcaRodada::ConfirmaTransacao),
-         escrita("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, ?, 'FUNDO MUNICIPAL')", {3}, true),
-         marca(TMarcaRodada::ConfirmaRodada), marca(TMarcaRodada::Libera)});
+        comMarcas, {marca(TMarcaRodada::Trava), marca(TMarcaRodada::IniciaRodada), leitura,
+                    escrita("UPDATE TABEMPRESA SET NOME = 'OUTRO NOME' WHERE EMPRESA = ?", {1}, false),
+                    marca(TMarcaRodada::IniciaTransacao),
+                    escrita("UPDATE TABEMPRESA SET NOME = 'DESFEITO' WHERE EMPRESA = ?", {1}, false),
+                    marca(TMarcaRodada::DesfazTransacao), marca(TMarcaRodada::IniciaTransacao),
+                    escrita("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, ?, 'CAMARA MUNICIPAL')", {2}, false),
+                    marca(TMarcaRodada::ConfirmaTransacao),
+                    escrita("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (3, ?, 'FUNDO MUNICIPAL')", {3}, true),
+                    marca(TMarcaRodada::ConfirmaRodada), marca(TMarcaRodada::Libera)});
     // the same statements as a file of the format before the marks (no mark field, no marks)
     const QString semMarcas = raiz.absoluteFilePath(QStringLiteral("antigo.bin"));
     {
@@ -349,23 +358,24 @@ TEST_F(HeadlessRunTest, TheFloorKeepsTheRunsWritesOnlyWhenAskedAndWritesTheRunsF
     // the run's folder: two files, one in a subfolder, and the hash file (3 + 5 + 6 bytes)
     ASSERT_TRUE(raiz.mkpath(QStringLiteral("rodada/xml/ANEXOS")));
     const QString xml = raiz.absoluteFilePath(QStringLiteral("rodada/xml"));
-    const QList<QPair<QString, QByteArray>> arquivosRodada = {
-        {QStringLiteral("A.XML"), QByteArrayLiteral("abc")},
-        {QStringLiteral("ANEXOS/B.PDF"), QByteArrayLiteral("12345")},
-        {QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QByteArrayLiteral("A;1\r\n\n")}};
+    const QList<QPair<QString, QByteArray>> arquivosRodada
+        = {{QStringLiteral("A.XML"), QByteArrayLiteral("abc")},
+           {QStringLiteral("ANEXOS/B.PDF"), QByteArrayLiteral("12345")},
+           {QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QByteArrayLiteral("A;1\r\n\n")}};
     for (const auto& [nome, bytes] : arquivosRodada) {
         QFile f(QDir(xml).absoluteFilePath(nome));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(bytes), bytes.size());
     }
 
-    struct {
+    struct
+    {
         const char* nome;
         QString consultas;
         bool confirmar, arquivos;
-        const char* nomeDepois;     // of the entity 1
-        int empresas;               // entities after the floor
-        const char* contagens;      // kept writes, locks taken, files and bytes written
+        const char* nomeDepois; // of the entity 1
+        int empresas;           // entities after the floor
+        const char* contagens;  // kept writes, locks taken, files and bytes written
     } casos[] = {
         {"marks, kept", comMarcas, true, true, "OUTRO NOME", 3,
          "ESCRITAS\t4\nESCRITAS_FALHAS\t0\n|ESCRITAS_CONFIRMADAS\t3\nTRAVAS\t1\nARQUIVOS\t3\nBYTES_ARQUIVOS\t14\n"},
@@ -394,12 +404,12 @@ TEST_F(HeadlessRunTest, TheFloorKeepsTheRunsWritesOnlyWhenAskedAndWritesTheRunsF
         EXPECT_TRUE(piso.startsWith(QStringLiteral("CONSULTAS\t1\nPRINCIPAIS\t1\nLINHAS\t1\nLINHAS_PRINCIPAIS\t1\n")))
             << c.nome << piso.toStdString();
         for (const QString& parte : QString::fromUtf8(c.contagens).split(QLatin1Char('|')))
-            EXPECT_TRUE(piso.contains(QLatin1Char('\n') + parte)) << c.nome << " " << parte.toStdString() << piso.toStdString();
+            EXPECT_TRUE(piso.contains(QLatin1Char('\n') + parte))
+                << c.nome << " " << parte.toStdString() << piso.toStdString();
         // the floor's folder of files gone (only the case's copy is new), the run's files as they were
         entradas << QStringLiteral("caso%1.fdb").arg(n);
         entradas.sort();
-        EXPECT_EQ(raiz.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), entradas)
-            << c.nome;
+        EXPECT_EQ(raiz.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name), entradas) << c.nome;
         for (const auto& [nome, bytes] : arquivosRodada) {
             QFile f(QDir(xml).absoluteFilePath(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -441,15 +451,15 @@ TEST_F(HeadlessRunTest, TheFloorKeepsTheRunsWritesOnlyWhenAskedAndWritesTheRunsF
 
 TEST_F(HeadlessRunTest, NothingSelectedFinishesOk)
 {
-    EXPECT_EQ(rodar({"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida()}),
-              0)
+    EXPECT_EQ(rodar({"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida()}), 0)
         << texto.toStdString();
     EXPECT_TRUE(texto.trimmed().endsWith(QStringLiteral("OK")));
 }
 
 TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
 {
-    struct {
+    struct
+    {
         QStringList args;
         int codigo;
         const char* texto;
@@ -457,33 +467,39 @@ TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
         {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--mes", "03", "--saida", saida()}, 3, "Informe --entidade."},
         {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--arquivo",
           "PROCESSO_LICITATORIO"},
-         3, "não é oferecido"},
-        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "123456", "--mes", "03", "--saida", saida()}, 3,
-         "excede"},
-        {{"--ano", "2027", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida()}, 2,
+         3,
+         "não é oferecido"},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "123456", "--mes", "03", "--saida", saida()}, 3, "excede"},
+        {{"--ano", "2027", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida()},
+         2,
          "FALHA: Não há gerador de arquivos para o exercício 2027."},
-        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "XX", "--saida", saida()}, 3,
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "XX", "--saida", saida()},
+         3,
          "Mês de referência 'XX' inválido para a carga CARGA MENSAL: use de 01 a 12."},
-        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--nada",
-          "1"},
-         3, "Argumento desconhecido"},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--nada", "1"},
+         3,
+         "Argumento desconhecido"},
         {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--aplic",
           saida() + QStringLiteral("/nao-existe")},
-         3, "A pasta de --aplic não existe: "},
+         3,
+         "A pasta de --aplic não existe: "},
         // only what the form lets the user choose: its constant options and the day are not arguments
         {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--opcao",
           "TratarEmpenhoGlobal=S"},
-         3, "A opção TratarEmpenhoGlobal não é uma escolha da geração: use GerarSemRegistros, GerarAssinatura, "
-            "DtEdital, Situacoes."},
+         3,
+         "A opção TratarEmpenhoGlobal não é uma escolha da geração: use GerarSemRegistros, GerarAssinatura, "
+         "DtEdital, Situacoes."},
         {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--opcao",
           "GerarAssinatura=s"},
-         3, "Valor inválido para a opção GerarAssinatura: s (use S ou N)."},
-        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(),
-          "--situacoes", "0101"},
-         3, "Situações inválidas: 0101 (informe 13 algarismos 0 ou 1, um por situação)."},
-        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--dia", "31", "--saida",
-          saida()},
-         3, "Argumento desconhecido: --dia"},
+         3,
+         "Valor inválido para a opção GerarAssinatura: s (use S ou N)."},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--situacoes",
+          "0101"},
+         3,
+         "Situações inválidas: 0101 (informe 13 algarismos 0 ou 1, um por situação)."},
+        {{"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--dia", "31", "--saida", saida()},
+         3,
+         "Argumento desconhecido: --dia"},
     };
     for (const auto& c : casos) {
         EXPECT_EQ(rodar(c.args), c.codigo) << texto.toStdString();
@@ -503,7 +519,8 @@ TEST_F(HeadlessRunTest, ArgumentsAreCheckedAgainstTheLoadTypeAndTheDatabaseBefor
         tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 2, 'CAMARA MUNICIPAL')"));
         tr.commit();
     }
-    struct {
+    struct
+    {
         const char* tipo;
         const char* mes;
         const char* entidade;
@@ -538,17 +555,17 @@ TEST_F(HeadlessRunTest, ArgumentsAreCheckedAgainstTheLoadTypeAndTheDatabaseBefor
          "exercício 2025."},
     };
     for (const auto& c : casos) {
-        const int codigo = rodar({"--ano", c.ano, "--tipo", QString::fromUtf8(c.tipo), "--entidade", c.entidade,
-                                  "--mes", c.mes, "--particao", c.particao, "--saida", saida(), "--todos"});
+        const int codigo = rodar({"--ano", c.ano, "--tipo", QString::fromUtf8(c.tipo), "--entidade", c.entidade, "--mes",
+                                  c.mes, "--particao", c.particao, "--saida", saida(), "--todos"});
         EXPECT_EQ(codigo, 3) << c.tipo << ' ' << c.mes << ": " << texto.toStdString();
         EXPECT_EQ(texto, QString::fromUtf8(c.texto) + QLatin1Char('\n')) << c.tipo << ' ' << c.mes;
         EXPECT_FALSE(QDir(saida()).exists()) << "nothing written: " << c.texto;
     }
     // The months the form offers pass.
-    for (const auto& [tipo, mes] : {std::pair{"ENCERRAMENTO", "13"}, std::pair{"CARGA MENSAL", "12"},
-                                    std::pair{"CARGA INICIAL", "00"}}) {
-        EXPECT_EQ(rodar({"--ano", "2026", "--tipo", QString::fromUtf8(tipo), "--entidade", "1", "--mes", mes,
-                         "--particao", "3", "--saida", saida()}),
+    for (const auto& [tipo, mes] :
+         {std::pair{"ENCERRAMENTO", "13"}, std::pair{"CARGA MENSAL", "12"}, std::pair{"CARGA INICIAL", "00"}}) {
+        EXPECT_EQ(rodar({"--ano", "2026", "--tipo", QString::fromUtf8(tipo), "--entidade", "1", "--mes", mes, "--particao",
+                         "3", "--saida", saida()}),
                   0)
             << tipo << ": " << texto.toStdString();
     }
@@ -570,9 +587,14 @@ TEST_F(HeadlessRunTest, ArgumentsAreCheckedAgainstTheLoadTypeAndTheDatabaseBefor
 // its hash file included.
 TEST_F(HeadlessRunTest, AMissingOrImpossibleSendDateIsRefusedBeforeTheFolderOfACompleteRunIsTouched)
 {
-    const QStringList base = {"--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
-                              "--saida", saida(), "--particao", "3", "--opcao", "GerarAssinatura=S", "--arquivo",
-                              "PROCESSO_LICITATORIO"};
+    const QStringList base = {"--ano",      "2026",
+                              "--tipo",     "CARGA DE ENVIO IMEDIATO",
+                              "--entidade", "1",
+                              "--mes",      "00",
+                              "--saida",    saida(),
+                              "--particao", "3",
+                              "--opcao",    "GerarAssinatura=S",
+                              "--arquivo",  "PROCESSO_LICITATORIO"};
     ASSERT_EQ(rodar(base + QStringList{"--dtemp", "10.03.2026"}), 0) << texto.toStdString();
     const auto ler = [this](const char* nome) {
         QFile f(QDir(saida()).absoluteFilePath(QString::fromLatin1(nome)));
@@ -584,7 +606,8 @@ TEST_F(HeadlessRunTest, AMissingOrImpossibleSendDateIsRefusedBeforeTheFolderOfAC
     ASSERT_FALSE(pacote.isEmpty());
     const QStringList antes = QDir(saida()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
-    struct {
+    struct
+    {
         QStringList data;
         const char* texto;
     } casos[] = {
@@ -606,7 +629,8 @@ TEST_F(HeadlessRunTest, AMissingOrImpossibleSendDateIsRefusedBeforeTheFolderOfAC
 // answered as if written), are bad arguments: exit 3, the reason, no folder.
 TEST_F(HeadlessRunTest, AYearThatIsNoYearAndAFileTheLoadDoesNotOfferAreRefusedBeforeAnythingIsWritten)
 {
-    struct {
+    struct
+    {
         QStringList args;
         const char* texto;
     } casos[] = {
@@ -654,14 +678,15 @@ TEST_F(HeadlessRunTest, ARunWhileAnotherHoldsTheDatabaseIsRefusedAndWritesNothin
 
 // The demo exercise as scripts/demo-db.sh builds it (the shared schema and the
 // demo rows the immediate-send load reads), with the schema's own bid locks.
-class HeadlessDemoRunTest : public ::testing::Test {
+class HeadlessDemoRunTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "110_deducoes_receita.sql", "200_licitacoes.sql",
-                                 "220_licitacao_processo.sql", "222_licitacao_itens.sql"}) {
+        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "110_deducoes_receita.sql",
+                                 "200_licitacoes.sql", "220_licitacao_processo.sql", "222_licitacao_itens.sql"}) {
             QFile f(ORVEK_FONTE("/db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
@@ -678,11 +703,11 @@ TEST_F(HeadlessDemoRunTest, ImmediateSendOfTheCityHallMarksItsBidWithoutDatabase
     QString texto;
     QTextStream s(&texto);
     const QString log = pasta.filePath(QStringLiteral("log.json"));
-    const int codigo = ExecutarGeracaoLinhaComando(
-        {"--banco", db.file(), "--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00",
-         "--saida", pasta.filePath(QStringLiteral("IMEDIATO")), "--log", log, "--dtemp", "10.03.2026", "--particao",
-         "1", "--todos"},
-        s);
+    const int codigo = ExecutarGeracaoLinhaComando({"--banco", db.file(), "--ano", "2026", "--tipo",
+                                                    "CARGA DE ENVIO IMEDIATO", "--entidade", "1", "--mes", "00", "--saida",
+                                                    pasta.filePath(QStringLiteral("IMEDIATO")), "--log", log, "--dtemp",
+                                                    "10.03.2026", "--particao", "1", "--todos"},
+                                                   s);
     // the run finishes without errors: every file of the load has its writer (the
     // files written may warn, as the bid documents do without the court's tables)
     EXPECT_EQ(codigo, 0) << texto.toStdString();
@@ -699,13 +724,13 @@ TEST_F(HeadlessDemoRunTest, ImmediateSendOfTheCityHallMarksItsBidWithoutDatabase
     // the bid of the send date is marked; the sent one and the unsent one stay as they were
     fb::Attachment att(db.params());
     fb::Transaction tr(att);
-    const struct {
+    const struct
+    {
         int numlic;
         const char* enviotce;
     } licitacoes[] = {{1, "S"}, {2, "S"}, {3, ""}};
     for (const auto& l : licitacoes)
-        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = ?"), {l.numlic})
-                      .toStringOrEmpty(),
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = ?"), {l.numlic}).toStringOrEmpty(),
                   QString::fromLatin1(l.enviotce))
             << l.numlic;
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH "
@@ -724,13 +749,11 @@ TEST_F(HeadlessDemoRunTest, TheCourtFolderGivesTheRunItsReferenceTables)
         QTextStream s(&texto);
         const QString saida = pasta.filePath(QStringLiteral("IMEDIATO%1").arg(extra.size()));
         const QString log = saida + QStringLiteral(".json");
-        const int codigo = ExecutarGeracaoLinhaComando(QStringList{"--banco", db.file(), "--ano", "2026", "--tipo",
-                                                                   "CARGA DE ENVIO IMEDIATO", "--entidade", "1",
-                                                                   "--mes", "00", "--saida", saida, "--log", log,
-                                                                   "--dtemp", "10.03.2026", "--particao", "1",
-                                                                   "--todos"}
-                                                           + extra,
-                                                       s);
+        const int codigo = ExecutarGeracaoLinhaComando(
+            QStringList{"--banco", db.file(), "--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1",
+                        "--mes", "00", "--saida", saida, "--log", log, "--dtemp", "10.03.2026", "--particao", "1", "--todos"}
+                + extra,
+            s);
         // 0 or 1: this fixture holds only the bids, so a file may report what it lacks
         EXPECT_LE(codigo, 1) << texto.toStdString();
         QFile f(log);
@@ -753,7 +776,8 @@ QStringList conteudo(const QString& pasta)
 
 // Runs into a folder of a full file system: what cannot be written fails the
 // run, is listed with its error and leaves no file behind.
-class HeadlessFullDiskTest : public HeadlessDemoRunTest {
+class HeadlessFullDiskTest : public HeadlessDemoRunTest
+{
 protected:
     void SetUp() override
     {
@@ -768,8 +792,8 @@ protected:
     {
         texto.clear();
         QTextStream s(&texto);
-        QStringList args = {"--banco", db.file(), "--ano", "2026", "--tipo", tipo, "--entidade",
-                            "1", "--mes", "00", "--particao", "1"};
+        QStringList args
+            = {"--banco", db.file(), "--ano", "2026", "--tipo", tipo, "--entidade", "1", "--mes", "00", "--particao", "1"};
         return ExecutarGeracaoLinhaComando(args + extra, s);
     }
 
@@ -787,8 +811,8 @@ TEST_F(HeadlessFullDiskTest, APacketThatCannotBeWrittenFailsTheRunAndIsListedWit
 {
     ASSERT_TRUE(cheia.Encher());
     const QString log = pasta.filePath(QStringLiteral("log.json"));
-    const int codigo = rodar({"--saida", saida, "--log", log, "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO",
-                              "--arquivo", "PROGRAMA"});
+    const int codigo = rodar(
+        {"--saida", saida, "--log", log, "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO", "--arquivo", "PROGRAMA"});
     const QString erro = semEspaco(saida + QStringLiteral("/ORGAO.XML"));
     EXPECT_EQ(codigo, 2) << texto.toStdString();
     const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);
@@ -824,17 +848,14 @@ TEST_F(HeadlessFullDiskTest, AHashFileThatCannotBeWrittenFailsTheRun)
 TEST_F(HeadlessFullDiskTest, AnImmediateSendWhoseHashFileFailsLeavesItsBidUnsent)
 {
     ASSERT_TRUE(cheia.Encher(1));
-    const int codigo = rodar({"--saida", saida, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S", "--arquivo",
-                              "ORGAO"},
+    const int codigo = rodar({"--saida", saida, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO"},
                              QStringLiteral("CARGA DE ENVIO IMEDIATO"));
     EXPECT_EQ(codigo, 2) << texto.toStdString();
-    EXPECT_TRUE(texto.trimmed().endsWith(semEspaco(saida + QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT"))))
-        << texto.toStdString();
+    EXPECT_TRUE(texto.trimmed().endsWith(semEspaco(saida + QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")))) << texto.toStdString();
     // the bid of the send date (2) keeps its unsent state: the submission is not complete
     fb::Attachment att(db.params());
     fb::Transaction tr(att);
-    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(),
-              QString());
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(), QString());
 }
 
 TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenFailsAnOtherwiseCleanRun)
@@ -914,10 +935,10 @@ TEST(HeadlessRun, AServerThatIsGoneFailsTheRunInPortuguese)
     fbtest::TestServer::instance().stop();
     QString texto;
     QTextStream s(&texto);
-    const int codigo = ExecutarGeracaoLinhaComando(
-        {"--banco", p.database, "--usuario", p.user, "--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1",
-         "--mes", "03", "--saida", pasta.filePath(QStringLiteral("saida"))},
-        s);
+    const int codigo
+        = ExecutarGeracaoLinhaComando({"--banco", p.database, "--usuario", p.user, "--ano", "2026", "--tipo", "CARGA MENSAL",
+                                       "--entidade", "1", "--mes", "03", "--saida", pasta.filePath(QStringLiteral("saida"))},
+                                      s);
     EXPECT_EQ(codigo, 2);
     const QString inicio = QStringLiteral("FALHA: A conexão com o banco de dados foi perdida. Verifique a rede e o "
                                           "servidor e tente novamente. Descrição do problema: ");
@@ -932,10 +953,10 @@ TEST(HeadlessRun, AMissingDatabaseFailsTheRun)
     QTemporaryDir pasta;
     QString texto;
     QTextStream s(&texto);
-    const int codigo = ExecutarGeracaoLinhaComando(
-        {"--banco", pasta.filePath(QStringLiteral("NAO_EXISTE.FDB")), "--ano", "2026", "--tipo", "CARGA MENSAL",
-         "--entidade", "1", "--mes", "03", "--saida", pasta.filePath(QStringLiteral("saida"))},
-        s);
+    const int codigo = ExecutarGeracaoLinhaComando({"--banco", pasta.filePath(QStringLiteral("NAO_EXISTE.FDB")), "--ano",
+                                                    "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03",
+                                                    "--saida", pasta.filePath(QStringLiteral("saida"))},
+                                                   s);
     EXPECT_EQ(codigo, 2);
     EXPECT_TRUE(texto.contains(QStringLiteral("FALHA: "))) << texto.toStdString();
 }

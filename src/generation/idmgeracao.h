@@ -4,7 +4,8 @@
 // Gera_Arquivos and then reads the two counters.
 #include "generation/opcoesgeracao.h"
 
-class IDmGeracao {
+class IDmGeracao
+{
 public:
     virtual ~IDmGeracao() = default;
 

@@ -6,10 +6,9 @@ namespace LicitacoesTemp {
 
 QString TextoSituacao(const QString& comp)
 {
-    static const QStringList textos = {
-        QStringLiteral("0 - LICITAÇÃO INICIADA"), QStringLiteral("1 - LICITAÇÃO ABERTA"),
-        QStringLiteral("2 - LICITAÇÃO CLASSIFICADA"), QStringLiteral("3 - LICITAÇÃO ENCERRADA"),
-        QStringLiteral("4 - LICITAÇÃO ANULADA")};
+    static const QStringList textos = {QStringLiteral("0 - LICITAÇÃO INICIADA"), QStringLiteral("1 - LICITAÇÃO ABERTA"),
+                                       QStringLiteral("2 - LICITAÇÃO CLASSIFICADA"),
+                                       QStringLiteral("3 - LICITAÇÃO ENCERRADA"), QStringLiteral("4 - LICITAÇÃO ANULADA")};
     bool ok = false;
     const int n = comp.trimmed().toInt(&ok);
     if (ok && n >= 0 && n < textos.size())
@@ -19,19 +18,18 @@ QString TextoSituacao(const QString& comp)
 
 QString TextoPublicacao(const QVariant& tipoPub)
 {
-    static const QStringList textos = {
-        QStringLiteral("01 - ABERTURA"),
-        QStringLiteral("02 - RETIFICAÇÃO DO EDITAL DE ABERTURA"),
-        QStringLiteral("03 - CANCELAMENTO"),
-        QStringLiteral("04 - PRORROGAÇÃO"),
-        QStringLiteral("05 - HOMOLOGAÇÃO"),
-        QStringLiteral("06 - RETIFICAÇÃO DA HOMOLOGAÇÃO"),
-        QStringLiteral("07 - LICITAÇÃO FRACASSADA"),
-        QStringLiteral("08 - LICITAÇÃO DESERTA"),
-        QStringLiteral("09 - ANULAÇÃO"),
-        QStringLiteral("10 - REVOGAÇÃO"),
-        QStringLiteral("11 - SUSPENSÃO / PARALISAÇÃO"),
-        QStringLiteral("12 - ADESÃO À ATA DE REGISTRO DE PREÇO")};
+    static const QStringList textos = {QStringLiteral("01 - ABERTURA"),
+                                       QStringLiteral("02 - RETIFICAÇÃO DO EDITAL DE ABERTURA"),
+                                       QStringLiteral("03 - CANCELAMENTO"),
+                                       QStringLiteral("04 - PRORROGAÇÃO"),
+                                       QStringLiteral("05 - HOMOLOGAÇÃO"),
+                                       QStringLiteral("06 - RETIFICAÇÃO DA HOMOLOGAÇÃO"),
+                                       QStringLiteral("07 - LICITAÇÃO FRACASSADA"),
+                                       QStringLiteral("08 - LICITAÇÃO DESERTA"),
+                                       QStringLiteral("09 - ANULAÇÃO"),
+                                       QStringLiteral("10 - REVOGAÇÃO"),
+                                       QStringLiteral("11 - SUSPENSÃO / PARALISAÇÃO"),
+                                       QStringLiteral("12 - ADESÃO À ATA DE REGISTRO DE PREÇO")};
     if (tipoPub.isNull())
         return QStringLiteral("### SEM PUBLICAÇÃO REGISTRADA ###");
     const QString t = TextoDoValor(tipoPub).trimmed();
@@ -62,14 +60,13 @@ QList<TLicitacaoTemp> Carregar(IBaseGeracao& base, const FiltroParticaoLicitacoe
                                                      "AND RDB$FIELD_NAME = 'HORAPUB'"))
                            .linhas.isEmpty();
     const TResultadoConsulta r = base.Consultar(
-        QStringLiteral(
-            "SELECT L.EMPRESA, L.PROCLIC, SUBSTRING(COALESCE(C.LICITACAO, '') FROM 1 FOR 10), L.LICIT, L.DATAE, "
-            "L.DTPUB, L.DTHOM, L.COMP, "
-            "(SELECT FIRST 1 P.TIPOPUB FROM PUBLICLIC P WHERE P.NUMLIC = L.NUMLIC "
-            "ORDER BY P.DTPUB DESC%1), "
-            "L.DTENVIO_TCE, L.NUMLIC, L.ENVIOTCE "
-            "FROM CADLIC L LEFT JOIN CADLICITACAO C ON C.NUMLIC = L.NUMLIC "
-            "WHERE L.EMPRESA = ? ")
+        QStringLiteral("SELECT L.EMPRESA, L.PROCLIC, SUBSTRING(COALESCE(C.LICITACAO, '') FROM 1 FOR 10), L.LICIT, L.DATAE, "
+                       "L.DTPUB, L.DTHOM, L.COMP, "
+                       "(SELECT FIRST 1 P.TIPOPUB FROM PUBLICLIC P WHERE P.NUMLIC = L.NUMLIC "
+                       "ORDER BY P.DTPUB DESC%1), "
+                       "L.DTENVIO_TCE, L.NUMLIC, L.ENVIOTCE "
+                       "FROM CADLIC L LEFT JOIN CADLICITACAO C ON C.NUMLIC = L.NUMLIC "
+                       "WHERE L.EMPRESA = ? ")
                 .arg(hora ? QStringLiteral(", P.HORAPUB DESC") : QString())
             + particao + QStringLiteral(" ORDER BY L.DATAE DESC"),
         {entidade.trimmed().toLongLong()});

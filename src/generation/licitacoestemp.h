@@ -12,7 +12,8 @@
 
 #include <functional>
 
-struct TLicitacaoTemp {
+struct TLicitacaoTemp
+{
     qint64 EMPRESA = 0;
     QString PROCLIC;
     QString NUMLICIT;

@@ -15,9 +15,11 @@
 #include <array>
 #include <optional>
 
-class TOpcoesGeracao {
+class TOpcoesGeracao
+{
 public:
-    struct CampoTexto {
+    struct CampoTexto
+    {
         const char* nome;
         int tamanho;
     };
@@ -353,8 +355,8 @@ public:
         const QString chave = chaveTexto(campo);
         const int tamanho = tamanhoTexto().value(chave);
         if (valor.size() > tamanho)
-            throw ErroGeracao(QStringLiteral("O valor do campo %1 excede %2 caracteres: \"%3\"")
-                                  .arg(campo).arg(tamanho).arg(valor));
+            throw ErroGeracao(
+                QStringLiteral("O valor do campo %1 excede %2 caracteres: \"%3\"").arg(campo).arg(tamanho).arg(valor));
         m_textos.insert(chave, valor);
     }
 

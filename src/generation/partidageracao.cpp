@@ -26,16 +26,21 @@ namespace {
 // Bid-situation presets and the files each one marks.
 const QList<QPair<QString, QStringList>>& tabelaPresets()
 {
-    static const QStringList situacao = {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
-                                         QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")};
-    static const QStringList homologacao = {
-        QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO"),
-        QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
-        QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
-        QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
-        QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
-        QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"), QStringLiteral("PARTICIPANTE_PROC_LICIT"),
-        QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+    static const QStringList situacao
+        = {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")};
+    static const QStringList homologacao = {QStringLiteral("CADASTRO_GERAL"),
+                                            QStringLiteral("CADASTRO_GERAL_SOCIO"),
+                                            QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+                                            QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+                                            QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
+                                            QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
+                                            QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+                                            QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+                                            QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+                                            QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+                                            QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+                                            QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                                            QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
     static const QList<QPair<QString, QStringList>> t = {
         {QStringLiteral("Todos"), {}},
         {QStringLiteral("Abertura"),
@@ -120,8 +125,8 @@ QString formataTotal(const Decimal& valor)
 QString linhaTotais(const Decimal& orcamento, const Decimal& diario)
 {
     return QStringLiteral("MÓDULO DADIRE           = ") + formataTotal(orcamento) + QStringLiteral("\r")
-        + QStringLiteral("MÓDULO DIÁRIO-APLIC = ") + formataTotal(diario) + QStringLiteral("\r")
-        + QStringLiteral("---------------------------------------------------------------------------");
+           + QStringLiteral("MÓDULO DIÁRIO-APLIC = ") + formataTotal(diario) + QStringLiteral("\r")
+           + QStringLiteral("---------------------------------------------------------------------------");
 }
 
 qint64 numeroEntidade(const QString& codigo)
@@ -150,10 +155,9 @@ QString TextoFalhaGeracao(const std::exception& e)
 const QStringList& TiposDeGeracao()
 {
     static const QStringList t = {
-        TiposCarga::PecasPlanejamento, TiposCarga::CargaInicial, TiposCarga::CargaMensal,
-        TiposCarga::DecretoLegislativo, TiposCarga::EspecialGoverno, TiposCarga::EspecialPpa,
-        TiposCarga::EspecialLdo, TiposCarga::EspecialLoa, TiposCarga::EnvioImediato,
-        TiposCarga::ContratoConvenio, TiposCarga::Patrimonio, TiposCarga::Encerramento,
+        TiposCarga::PecasPlanejamento, TiposCarga::CargaInicial,     TiposCarga::CargaMensal, TiposCarga::DecretoLegislativo,
+        TiposCarga::EspecialGoverno,   TiposCarga::EspecialPpa,      TiposCarga::EspecialLdo, TiposCarga::EspecialLoa,
+        TiposCarga::EnvioImediato,     TiposCarga::ContratoConvenio, TiposCarga::Patrimonio,  TiposCarga::Encerramento,
     };
     return t;
 }
@@ -171,8 +175,7 @@ const QStringList& Meses()
 
 bool TipoMensal(const QString& tipo)
 {
-    return tipo == TiposCarga::CargaMensal || tipo == TiposCarga::ContratoConvenio
-        || tipo == TiposCarga::Patrimonio;
+    return tipo == TiposCarga::CargaMensal || tipo == TiposCarga::ContratoConvenio || tipo == TiposCarga::Patrimonio;
 }
 
 QStringList ArquivosDoTipo(const QString& tipo, const QString& exercicio)
@@ -294,8 +297,7 @@ QString VerificarMes(const QString& tipo, const QString& mes)
         return QStringLiteral("Tipo de carga desconhecido: %1.").arg(tipo);
     if (!meses.contains(mes))
         return QStringLiteral("Mês de referência '%1' inválido para a carga %2: use %3.")
-            .arg(mes, tipo,
-                 meses.size() == 1 ? meses.first() : QStringLiteral("de %1 a %2").arg(meses.first(), meses.last()));
+            .arg(mes, tipo, meses.size() == 1 ? meses.first() : QStringLiteral("de %1 a %2").arg(meses.first(), meses.last()));
     return QString();
 }
 
@@ -318,9 +320,9 @@ QString VerificarPedido(IBaseGeracao& base, const TPedidoRodada& p)
         return p.filtraDB ? p.filtraDB(alias, conectivo) : QString();
     };
     // The client row of the partition holds the database's exercise.
-    const TResultadoConsulta cliente = base.Consultar(
-        QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI") + filtro(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
-        + QStringLiteral(" ORDER BY PK_CADCLI"));
+    const TResultadoConsulta cliente
+        = base.Consultar(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")
+                         + filtro(QStringLiteral("CADCLI"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY PK_CADCLI"));
     if (cliente.linhas.isEmpty())
         return p.particao.isEmpty()
                    ? QStringLiteral("A base de dados não tem os parâmetros do cliente (tabela CADCLI).")
@@ -387,10 +389,10 @@ TOpcoesGeracao PreencherOpcoes(const TEntradaOpcoes& e)
 TParametrosCliente LerParametrosCliente(const TAmbientePartida& amb)
 {
     TParametrosCliente p;
-    const TResultadoConsulta r = amb.base->Consultar(
-        QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA, MEXER, ZOVEV_VERIFICA_RECEITA_DESPESA, "
-                       "ZOVEV_COM_ASSINATURA, ZOVEV_COM_REGISTRO FROM CADCLI WHERE 1 = 1 ")
-        + filtro(amb, QStringLiteral("CADCLI")));
+    const TResultadoConsulta r
+        = amb.base->Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA, MEXER, ZOVEV_VERIFICA_RECEITA_DESPESA, "
+                                             "ZOVEV_COM_ASSINATURA, ZOVEV_COM_REGISTRO FROM CADCLI WHERE 1 = 1 ")
+                              + filtro(amb, QStringLiteral("CADCLI")));
     if (r.linhas.isEmpty())
         return p;
     const auto& l = r.linhas.first();
@@ -405,9 +407,9 @@ TParametrosCliente LerParametrosCliente(const TAmbientePartida& amb)
 
 bool VerificarDeducoes(const TAmbientePartida& amb, const QString& codigoEntidade)
 {
-    const TResultadoConsulta tipo = amb.base->Consultar(
-        QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ? ") + filtro(amb, QStringLiteral("TABEMPRESA")),
-        {numeroEntidade(codigoEntidade)});
+    const TResultadoConsulta tipo = amb.base->Consultar(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = ? ")
+                                                            + filtro(amb, QStringLiteral("TABEMPRESA")),
+                                                        {numeroEntidade(codigoEntidade)});
     if (tipo.linhas.isEmpty() || TextoDoValor(tipo.linhas.first().first()).trimmed() != QLatin1String("1"))
         return true; // only a city hall carries the deduction revenues
     // the municipality's own deduction revenues: another partition's neither satisfies nor fails the checks
@@ -415,9 +417,9 @@ bool VerificarDeducoes(const TAmbientePartida& amb, const QString& codigoEntidad
         QStringLiteral("SELECT SUBSTRING(COALESCE(CODRE_REF, '') FROM 1 FOR 2) FROM RECORC_DEDUCOES WHERE 1 = 1 ")
         + filtro(amb, QStringLiteral("RECORC_DEDUCOES")) + QStringLiteral(" ORDER BY CODRE"));
     if (ref.linhas.isEmpty() || TextoDoValor(ref.linhas.first().first()).trimmed().isEmpty()) {
-        mensagemSimples(QStringLiteral(
-            "Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo Orçamento > Receita > "
-            "Orçamento,\rLocalizar códigos de receita iniciados com 95 e alterar Receitas Deduzidas."));
+        mensagemSimples(
+            QStringLiteral("Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo Orçamento > Receita > "
+                           "Orçamento,\rLocalizar códigos de receita iniciados com 95 e alterar Receitas Deduzidas."));
         return false;
     }
     const TResultadoConsulta semTce = amb.base->Consultar(
@@ -476,14 +478,14 @@ bool ConferirReceitasDiario(const TAmbientePartida& amb, const QString& entidade
                          + filtro(amb, QStringLiteral("RECEIT")) + filtro(amb, QStringLiteral("RECDIS")),
                      p),
         2);
-    const Decimal diario = Arredonda(
-        somaConsulta(*amb.base,
-                     QStringLiteral("SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM CONDIA_TCE "
-                                    "WHERE DATAE BETWEEN ? AND ? AND (BALCO STARTING WITH '4' OR BALCO STARTING "
-                                    "WITH '9') AND IE NOT IN ('33', '34') AND UG = ? ")
-                         + filtro(amb, QStringLiteral("CONDIA_TCE")),
-                     p),
-        2);
+    const Decimal diario
+        = Arredonda(somaConsulta(*amb.base,
+                                 QStringLiteral("SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM CONDIA_TCE "
+                                                "WHERE DATAE BETWEEN ? AND ? AND (BALCO STARTING WITH '4' OR BALCO STARTING "
+                                                "WITH '9') AND IE NOT IN ('33', '34') AND UG = ? ")
+                                     + filtro(amb, QStringLiteral("CONDIA_TCE")),
+                                 p),
+                    2);
     if (orcamento == diario)
         return true;
     mensagemAtencao(QStringLiteral("Receitas orçamentárias lançadas no periodo não estão atualizadas no diário "
@@ -506,14 +508,14 @@ bool ConferirDespesasDiario(const TAmbientePartida& amb, const QString& entidade
                          + filtro(amb, QStringLiteral("DESPES")) + filtro(amb, QStringLiteral("DESDIS")),
                      p),
         2);
-    const Decimal diario = Arredonda(
-        somaConsulta(*amb.base,
-                     QStringLiteral("SELECT SUM(CREDI) FROM CONDIA_TCE WHERE DATAE BETWEEN ? AND ? "
-                                    "AND BALCO STARTING WITH '82221' AND IE NOT IN ('33', '34', '1', '2') "
-                                    "AND UG = ? ")
-                         + filtro(amb, QStringLiteral("CONDIA_TCE")),
-                     p),
-        2);
+    const Decimal diario
+        = Arredonda(somaConsulta(*amb.base,
+                                 QStringLiteral("SELECT SUM(CREDI) FROM CONDIA_TCE WHERE DATAE BETWEEN ? AND ? "
+                                                "AND BALCO STARTING WITH '82221' AND IE NOT IN ('33', '34', '1', '2') "
+                                                "AND UG = ? ")
+                                     + filtro(amb, QStringLiteral("CONDIA_TCE")),
+                                 p),
+                    2);
     if (orcamento == diario)
         return true;
     mensagemAtencao(QStringLiteral("Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo não estão "
@@ -531,35 +533,34 @@ bool VerificarPagamentos(const TAmbientePartida& amb, const QString& codigoEntid
         "Entre no módulo ziduze, no menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"8-Efetuar Rateio dos "
         "cheques p/ empenhos\"");
     const QVariantList p = {numeroEntidade(codigoEntidade), dataDeSql(dataInicial), dataDeSql(dataFinal)};
-    const TResultadoConsulta semRateio = amb.base->Consultar(
-        QStringLiteral("SELECT ENT.EMPRESA, EXTRACT(MONTH FROM ORDPAG.DATAE) FROM ORDPAG "
-                       "LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG = ORDPAG.ORDPG AND RP.DB = ORDPAG.DB "
-                       "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = ORDPAG.EMPRESA "
-                       "WHERE RP.ID IS NULL AND ORDPAG.COMP = 'S' AND ENT.EMPRESA = ? "
-                       "AND ORDPAG.DTPAG BETWEEN ? AND ? ")
-            + filtro(amb, QStringLiteral("ORDPAG"))
-            + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1"),
-        p);
+    const TResultadoConsulta semRateio
+        = amb.base->Consultar(QStringLiteral("SELECT ENT.EMPRESA, EXTRACT(MONTH FROM ORDPAG.DATAE) FROM ORDPAG "
+                                             "LEFT JOIN RATEIO_PAGAMENTO RP ON RP.ORDPG = ORDPAG.ORDPG AND RP.DB = ORDPAG.DB "
+                                             "LEFT JOIN TABEMPRESA ENT ON ENT.EMPRESA = ORDPAG.EMPRESA "
+                                             "WHERE RP.ID IS NULL AND ORDPAG.COMP = 'S' AND ENT.EMPRESA = ? "
+                                             "AND ORDPAG.DTPAG BETWEEN ? AND ? ")
+                                  + filtro(amb, QStringLiteral("ORDPAG")) + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1"),
+                              p);
     if (!semRateio.linhas.isEmpty()) {
         const auto& l = semRateio.linhas.first();
         mensagemSimples(QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEmpresa: ")
-                        + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ") + TextoDoValor(l.at(1))
-                        + QStringLiteral("\r") + rodape);
+                        + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ") + TextoDoValor(l.at(1)) + QStringLiteral("\r")
+                        + rodape);
         return false;
     }
-    const TResultadoConsulta desatualizados = amb.base->Consultar(
-        QStringLiteral("SELECT DISTINCT ENT.EMPRESA, EXTRACT(MONTH FROM A.DATAE) FROM ORDPAG A "
-                       "JOIN RATEIO_PAGAMENTO B ON B.ORDPG = A.ORDPG AND B.DB = A.DB "
-                       "JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA "
-                       "WHERE A.COMP = 'S' AND A.ORDPGSEQ <> B.ORDPGSEQ AND ENT.EMPRESA = ? "
-                       "AND A.DTPAG BETWEEN ? AND ? ")
-            + filtro(amb, QStringLiteral("A")),
-        p);
+    const TResultadoConsulta desatualizados
+        = amb.base->Consultar(QStringLiteral("SELECT DISTINCT ENT.EMPRESA, EXTRACT(MONTH FROM A.DATAE) FROM ORDPAG A "
+                                             "JOIN RATEIO_PAGAMENTO B ON B.ORDPG = A.ORDPG AND B.DB = A.DB "
+                                             "JOIN TABEMPRESA ENT ON ENT.EMPRESA = A.EMPRESA "
+                                             "WHERE A.COMP = 'S' AND A.ORDPGSEQ <> B.ORDPGSEQ AND ENT.EMPRESA = ? "
+                                             "AND A.DTPAG BETWEEN ? AND ? ")
+                                  + filtro(amb, QStringLiteral("A")),
+                              p);
     if (!desatualizados.linhas.isEmpty()) {
         const auto& l = desatualizados.linhas.first();
         mensagemSimples(QStringLiteral("Foram encontrados alguns pagamentos desatualizados!\rEmpresa: ")
-                        + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ") + TextoDoValor(l.at(1))
-                        + QStringLiteral("\r") + rodape);
+                        + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ") + TextoDoValor(l.at(1)) + QStringLiteral("\r")
+                        + rodape);
         return false;
     }
     return true;
@@ -570,11 +571,11 @@ int RemoverDuplicadosDocDiversos(const TAmbientePartida& amb)
     IBaseGeracao& base = *amb.base;
     // The key also holds the partition and the entity: the same document number
     // in another entity or partition is a different document.
-    const TResultadoConsulta r = base.Consultar(
-        QStringLiteral("SELECT PK_ZOVEV_DOCDIVERSOS, DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA "
-                       "FROM ZOVEV_DOCDIVERSOS D")
-        + (amb.filtraDB ? amb.filtraDB(QStringLiteral("D"), QStringLiteral("WHERE")) : QString())
-        + QStringLiteral(" ORDER BY PK_ZOVEV_DOCDIVERSOS"));
+    const TResultadoConsulta r
+        = base.Consultar(QStringLiteral("SELECT PK_ZOVEV_DOCDIVERSOS, DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA "
+                                        "FROM ZOVEV_DOCDIVERSOS D")
+                         + (amb.filtraDB ? amb.filtraDB(QStringLiteral("D"), QStringLiteral("WHERE")) : QString())
+                         + QStringLiteral(" ORDER BY PK_ZOVEV_DOCDIVERSOS"));
     QHash<QString, QVariant> ultimo; // key -> newest row
     QList<QVariant> apagar;
     for (const auto& l : r.linhas) {
@@ -598,8 +599,7 @@ int RemoverDuplicadosDocDiversos(const TAmbientePartida& amb)
 const QStringList& GatilhosLicitacao()
 {
     static const QStringList g = {QStringLiteral("TBU_CADLICITACAO_BLOQUEIO"), QStringLiteral("TBU_CADLICITACAO"),
-                                  QStringLiteral("TBU_CADLIC_BLOQUEIO"),
-                                  QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE")};
+                                  QStringLiteral("TBU_CADLIC_BLOQUEIO"), QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE")};
     return g;
 }
 
@@ -609,8 +609,8 @@ namespace {
 void mostraFalhaGravacao(const std::exception& e)
 {
     TrataErroGravacao(QString::fromUtf8(e.what()));
-    MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
-                QStringLiteral("Atenção"), MsgTipo::Erro);
+    MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"), QStringLiteral("Atenção"),
+                MsgTipo::Erro);
 }
 
 // Switches the triggers on again; a failure is told with the trigger and the engine's reason.
@@ -685,22 +685,21 @@ bool LimparEnvioLicitacoes(const TAmbientePartida& amb, const QString& codigoEnt
     // partition: the same entity and send date in another municipality is another bid.
     return ComGatilhosLicitacaoDesligados(base, [&] {
         return GravaSQLGeracaoJuntos(
-            base,
-            {{QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
-                  + filtro(amb, QStringLiteral("CADLIC")),
-              p},
-             {QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
-                  + filtro(amb, QStringLiteral("CADLICITACAO")),
-              p}});
+            base, {{QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+                        + filtro(amb, QStringLiteral("CADLIC")),
+                    p},
+                   {QStringLiteral("UPDATE CADLICITACAO SET ENVIOU_TCE = 'N' WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+                        + filtro(amb, QStringLiteral("CADLICITACAO")),
+                    p}});
     });
 }
 
 QString SituacaoEnvio(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataSql)
 {
-    const TResultadoConsulta r = amb.base->Consultar(
-        QStringLiteral("SELECT FIRST 1 ENVIOTCE FROM CADLIC WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
-            + filtro(amb, QStringLiteral("CADLIC")) + QStringLiteral(" ORDER BY ENVIOTCE NULLS FIRST"),
-        {numeroEntidade(codigoEntidade), dataDeSql(dataSql)});
+    const TResultadoConsulta r
+        = amb.base->Consultar(QStringLiteral("SELECT FIRST 1 ENVIOTCE FROM CADLIC WHERE EMPRESA = ? AND DTENVIO_TCE = ? ")
+                                  + filtro(amb, QStringLiteral("CADLIC")) + QStringLiteral(" ORDER BY ENVIOTCE NULLS FIRST"),
+                              {numeroEntidade(codigoEntidade), dataDeSql(dataSql)});
     if (!r.linhas.isEmpty() && TextoDoValor(r.linhas.first().first()).trimmed() == QLatin1String("S"))
         return QStringLiteral("SIM");
     return QStringLiteral("NÃO");

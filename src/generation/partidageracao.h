@@ -53,7 +53,8 @@ QString PastaExecucao(const QString& local, const QString& tipo, const QString& 
 
 // ---- Saved choices (TCEMTPARAM.INI, section ZOVEV) ----
 
-struct TEscolhas {
+struct TEscolhas
+{
     QString caminho;
     int tipoArquivo = 2;
     QString dataTempestivo;
@@ -75,7 +76,8 @@ bool GravarEscolhas(const QString& arquivoIni, const TEscolhas& escolhas, const 
 
 // ---- Option record ----
 
-struct TEntradaOpcoes {
+struct TEntradaOpcoes
+{
     QString tipo;          // ComboTIPO text
     QString entidade;      // code without leading zeros
     QString pathXml;       // output folder + subfolder
@@ -100,13 +102,14 @@ TOpcoesGeracao PreencherOpcoes(const TEntradaOpcoes& entrada);
 // ---- Arguments of a run, checked before anything is written ----
 
 // What a run is asked for, as the form or the command line gives it.
-struct TPedidoRodada {
-    QString tipo;     // load type text
-    QString mes;      // MES of the record: "01".."12", "13" or "00"
-    QString entidade; // entity code (digits)
-    QString ano;      // the exercise asked for
+struct TPedidoRodada
+{
+    QString tipo;      // load type text
+    QString mes;       // MES of the record: "01".."12", "13" or "00"
+    QString entidade;  // entity code (digits)
+    QString ano;       // the exercise asked for
     QString dataEnvio; // DTEMP of the record ("DD.MM.YYYY"), read for the immediate-send load
-    QString particao; // the partition's number for the messages; empty without partitions
+    QString particao;  // the partition's number for the messages; empty without partitions
     // The partition condition for an alias (" AND X.DB = 3 "); unset without partitions.
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
 };
@@ -126,14 +129,16 @@ QString VerificarPedido(IBaseGeracao& base, const TPedidoRodada& pedido);
 // ---- Checks before a run ----
 
 // What the checks reach outside themselves.
-struct TAmbientePartida {
+struct TAmbientePartida
+{
     IBaseGeracao* base = nullptr;
     // The partition condition for an alias, e.g. " AND A.DB = 1 "; empty without partitions.
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
 };
 
 // Client parameters the start reads (the CADCLI row of the partition).
-struct TParametrosCliente {
+struct TParametrosCliente
+{
     bool encontrado = false;
     QString nivelDetalha, mexer, verificaReceitaDespesa, comAssinatura, comRegistro;
 };

@@ -29,7 +29,8 @@ using namespace PartidaGeracao;
 namespace {
 
 // Records the statements and fails the ones that contain a given text.
-class BaseGravadora : public IBaseGeracao {
+class BaseGravadora : public IBaseGeracao
+{
 public:
     TResultadoConsulta Consultar(const QString&, const QVariantList& = {}) override { return {}; }
     void Executar(const QString& sql, const QVariantList& p = {}) override
@@ -46,16 +47,16 @@ public:
 
 TEST(ArquivosDoTipoTest, ListsPerLoadTypeAndExercise)
 {
-    struct Caso {
+    struct Caso
+    {
         QString tipo, exercicio;
         int quantidade;
     };
     const QList<Caso> casos = {
-        {"PEÇAS DE PLANEJAMENTO", "2026", 36}, {"CARGA INICIAL", "2026", 21}, {"CARGA MENSAL", "2026", 99},
-        {"DECRETO LEGISLATIVO", "2026", 2},   {"CARGA ESPECIAL DO PPA", "2026", 1},
-        {"CARGA DE ENVIO IMEDIATO", "2026", 32}, {"CONTRATO E CONVENIO", "2025", 23},
-        {"CONTRATO E CONVENIO", "2026", 18}, {"PATRIMONIO", "2026", 21}, {"ENCERRAMENTO", "2025", 5},
-        {"ENCERRAMENTO", "2026", 28},
+        {"PEÇAS DE PLANEJAMENTO", "2026", 36}, {"CARGA INICIAL", "2026", 21},        {"CARGA MENSAL", "2026", 99},
+        {"DECRETO LEGISLATIVO", "2026", 2},    {"CARGA ESPECIAL DO PPA", "2026", 1}, {"CARGA DE ENVIO IMEDIATO", "2026", 32},
+        {"CONTRATO E CONVENIO", "2025", 23},   {"CONTRATO E CONVENIO", "2026", 18},  {"PATRIMONIO", "2026", 21},
+        {"ENCERRAMENTO", "2025", 5},           {"ENCERRAMENTO", "2026", 28},
     };
     for (const Caso& c : casos) {
         const QStringList l = ArquivosDoTipo(c.tipo, c.exercicio);
@@ -72,11 +73,18 @@ TEST(ArquivosDoTipoTest, ListsPerLoadTypeAndExercise)
 // layout's, and one after the newest the newest's.
 TEST(ArquivosDoTipoTest, AnExerciseIsOfferedItsLayoutYearsLists)
 {
-    const QList<QPair<QString, int>> contagens2025 = {
-        {"PEÇAS DE PLANEJAMENTO", 36}, {"CARGA INICIAL", 16}, {"CARGA MENSAL", 96}, {"DECRETO LEGISLATIVO", 2},
-        {"CARGA ESPECIAL DE DADIRE DE GOVERNO", 1}, {"CARGA ESPECIAL DO PPA", 1}, {"CARGA ESPECIAL DA LDO", 1},
-        {"CARGA ESPECIAL DA LOA", 1}, {"CARGA DE ENVIO IMEDIATO", 32}, {"CONTRATO E CONVENIO", 23},
-        {"PATRIMONIO", 21}, {"ENCERRAMENTO", 5}};
+    const QList<QPair<QString, int>> contagens2025 = {{"PEÇAS DE PLANEJAMENTO", 36},
+                                                      {"CARGA INICIAL", 16},
+                                                      {"CARGA MENSAL", 96},
+                                                      {"DECRETO LEGISLATIVO", 2},
+                                                      {"CARGA ESPECIAL DE DADIRE DE GOVERNO", 1},
+                                                      {"CARGA ESPECIAL DO PPA", 1},
+                                                      {"CARGA ESPECIAL DA LDO", 1},
+                                                      {"CARGA ESPECIAL DA LOA", 1},
+                                                      {"CARGA DE ENVIO IMEDIATO", 32},
+                                                      {"CONTRATO E CONVENIO", 23},
+                                                      {"PATRIMONIO", 21},
+                                                      {"ENCERRAMENTO", 5}};
     for (const auto& [tipo, quantidade] : contagens2025) {
         const QStringList l = ArquivosDoTipo(tipo, " 2025 ");
         EXPECT_EQ(l.size(), quantidade) << tipo.toStdString();
@@ -163,7 +171,8 @@ TEST(EscolhasTest, DefaultsAndRoundTripKeepOtherKeys)
 
 TEST(OpcoesTest, RecordAsARunHandsItOver)
 {
-    struct Caso {
+    struct Caso
+    {
         QString tipo, mes, ano, mesEsperado, diaEsperado;
     };
     const QList<Caso> casos = {
@@ -212,15 +221,15 @@ TEST(TextoFalhaGeracaoTest, SystemFailuresAreToldInPortugueseWithTheirOwnTextAft
     const QString descricao = QStringLiteral("\r\rDescrição do problema: \r");
     const QString permissao = QStringLiteral("Sem permissão de acesso ao arquivo ou ao banco de dados.\r\r"
                                              "Verifique as permissões ou contate o administrador.");
-    struct Caso {
+    struct Caso
+    {
         std::string sistema;
         QString esperado;
     } casos[] = {
         {"Operation not permitted", permissao + descricao + QStringLiteral("Operation not permitted")},
         {"/saida/ORGAO.XML: Permission denied", permissao + descricao + QStringLiteral("/saida/ORGAO.XML: Permission denied")},
-        {"No space left on device",
-         QStringLiteral("Não há espaço livre no disco.\r\rLibere espaço no disco e tente novamente.") + descricao
-             + QStringLiteral("No space left on device")},
+        {"No space left on device", QStringLiteral("Não há espaço livre no disco.\r\rLibere espaço no disco e tente novamente.")
+                                        + descricao + QStringLiteral("No space left on device")},
         {"Error reading data from the connection.",
          QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.")
              + descricao + QStringLiteral("Error reading data from the connection.")},
@@ -278,7 +287,8 @@ TEST(GatilhosTest, ATriggerThatCannotBeSwitchedOffChangesNothingAndSaysWhy)
                                                  "nenhuma alteração foi feita.\r\rMotivo: falha"));
 }
 
-class PartidaBancoTest : public ::testing::Test {
+class PartidaBancoTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -287,9 +297,7 @@ protected:
         geracaotest::inserirCliente(*att);
         base = std::make_unique<TBaseGeracaoFb>(*att);
         amb.base = base.get();
-        amb.filtraDB = [](const QString& alias, const QString& c) {
-            return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias);
-        };
+        amb.filtraDB = [](const QString& alias, const QString& c) { return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias); };
     }
     void sql(const QString& s)
     {
@@ -405,8 +413,8 @@ TEST_F(PartidaBancoTest, DuplicateDocumentsRemovedWithinEntityAndPartitionOnly)
             + QString::fromLatin1(l));
     const TAmbientePartida semParticoes{base.get(), {}};
     EXPECT_EQ(RemoverDuplicadosDocDiversos(semParticoes), 2);
-    const TResultadoConsulta r = base->Consultar(
-        "SELECT DB, EMPRESA, DD_MESCOMPETENCIA, PK_ZOVEV_DOCDIVERSOS FROM ZOVEV_DOCDIVERSOS ORDER BY 4");
+    const TResultadoConsulta r
+        = base->Consultar("SELECT DB, EMPRESA, DD_MESCOMPETENCIA, PK_ZOVEV_DOCDIVERSOS FROM ZOVEV_DOCDIVERSOS ORDER BY 4");
     ASSERT_EQ(r.linhas.size(), 4);
     // the newest of the three duplicates survives; the other entity, partition and month stay
     EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(3)), "3");
@@ -425,12 +433,10 @@ TEST_F(PartidaBancoTest, DuplicateDocumentsOfAnotherPartitionAreLeftAsTheyWere)
         sql(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) "
                            "VALUES (%1, 1, '10', '2026', '03')")
                 .arg(db));
-    const TAmbientePartida particao2{base.get(), [](const QString& alias, const QString& c) {
-                                         return QStringLiteral(" %1 %2.DB = 2 ").arg(c, alias);
-                                     }};
+    const TAmbientePartida particao2{
+        base.get(), [](const QString& alias, const QString& c) { return QStringLiteral(" %1 %2.DB = 2 ").arg(c, alias); }};
     EXPECT_EQ(RemoverDuplicadosDocDiversos(particao2), 2);
-    const TResultadoConsulta r =
-        base->Consultar("SELECT DB, PK_ZOVEV_DOCDIVERSOS FROM ZOVEV_DOCDIVERSOS ORDER BY 2");
+    const TResultadoConsulta r = base->Consultar("SELECT DB, PK_ZOVEV_DOCDIVERSOS FROM ZOVEV_DOCDIVERSOS ORDER BY 2");
     ASSERT_EQ(r.linhas.size(), 3);
     // partition 1's two rows as they were, partition 2's newest row
     EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(0)) + "/" + TextoDoValor(r.linhas.at(0).at(1)), "1/1");
@@ -454,9 +460,9 @@ TEST_F(PartidaBancoTest, SentMarksResetForTheEntityAndDateWithTriggersActiveAgai
     EXPECT_EQ(TextoDoValor(r.linhas.at(2).at(1)), "S");
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOU_TCE FROM CADLICITACAO").linhas.at(0).at(0)), "N");
     EXPECT_EQ(SituacaoEnvio(amb, "0001", "15.03.2026"), QStringLiteral("NÃO"));
-    const TResultadoConsulta g = base->Consultar(
-        "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
-        "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");
+    const TResultadoConsulta g
+        = base->Consultar("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
+                          "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");
     EXPECT_EQ(TextoDoValor(g.linhas.at(0).at(0)), "4");
 }
 
@@ -472,9 +478,9 @@ TEST_F(PartidaBancoTest, AClearingThatFailsHalfWayChangesNeitherTableAndShowsThe
     ASSERT_EQ(rec.quantidade(), 2);
     EXPECT_TRUE(rec.at(0).texto.contains("CK_ENVIOU_TESTE")) << rec.at(0).texto.toStdString();
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"));
-    const TResultadoConsulta g = base->Consultar(
-        "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
-        "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");
+    const TResultadoConsulta g
+        = base->Consultar("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC' "
+                          "AND COALESCE(RDB$TRIGGER_INACTIVE, 0) = 0");
     EXPECT_EQ(TextoDoValor(g.linhas.at(0).at(0)), "4");
 }
 
@@ -506,7 +512,8 @@ TEST_F(PartidaBancoTest, SentMarksAndPickedBidsKeepToTheSessionsPartition)
         return l.join(QLatin1Char(' '));
     };
     const TAmbientePartida semParticao{base.get(), {}};
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sessao; // the mark of the session's bid (partition 1); "-" for no bid that day
         const char* outra;  // the mark of partition 2's look-alike bid
@@ -589,13 +596,12 @@ TEST_F(PartidaBancoTest, BidPickerTakesTheLatestPublicationByHourWhereTheDatabas
     {
         fb::Attachment att(semHora.params());
         geracaotest::aplicarContabil(att);
-        fb::runScript(att, QStringLiteral(
-                               "ALTER TABLE PUBLICLIC DROP HORAPUB; COMMIT;"
-                               "INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) "
-                               "VALUES (1, 1, 1, '000123/26', 'obra', '2026-02-01', '1');"
-                               "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', 5);"
-                               "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', 1);"
-                               "COMMIT;"));
+        fb::runScript(att, QStringLiteral("ALTER TABLE PUBLICLIC DROP HORAPUB; COMMIT;"
+                                          "INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) "
+                                          "VALUES (1, 1, 1, '000123/26', 'obra', '2026-02-01', '1');"
+                                          "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', 5);"
+                                          "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', 1);"
+                                          "COMMIT;"));
     }
     fb::Attachment att(semHora.params());
     TBaseGeracaoFb baseSemHora(att);

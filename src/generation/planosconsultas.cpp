@@ -11,36 +11,36 @@
 
 const QStringList& TabelasMovimento()
 {
-    static const QStringList tabelas = {
-        QStringLiteral("DESPES"),           QStringLiteral("APAGAR_SALDO"),          QStringLiteral("VIEWLIQ"),
-        QStringLiteral("VIEWLIQ_ITEM"),     QStringLiteral("NOTA"),                  QStringLiteral("DESSUB"),
-        QStringLiteral("VIEWVAPAG"),        QStringLiteral("SUBORD"),                QStringLiteral("DESCSUB"),
-        QStringLiteral("ORDPAG"),           QStringLiteral("RATEIO_PAGAMENTO"),      QStringLiteral("DESSUB_RETENCAO"),
-        QStringLiteral("RECEIT"),           QStringLiteral("CONDIA_TCE"),            QStringLiteral("CONTRATOS"),
-        QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("CONTRATOSAPOSTILAMENTO"),
-        QStringLiteral("CONTRATOS_DOTACAO"), QStringLiteral("CONTRATOS_DESFOR"),   QStringLiteral("CONTRATOS_PUBLICACOES"),
-        QStringLiteral("CADCONVADITAMENTO"), QStringLiteral("ZOVEV_INVEST_MOV"),
-        // bids and their trees grow with the movement too
-        QStringLiteral("CADLIC"), QStringLiteral("CADLICITACAO"), QStringLiteral("CADPRO"), QStringLiteral("CADPROLIC"),
-        QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("PUBLICLIC"), QStringLiteral("DOCUMENTOS_RTF"),
-        QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS"), QStringLiteral("PROLICS"),
-        QStringLiteral("CADLIC_SESSAO"), QStringLiteral("CADLIC_PNCP"), QStringLiteral("LICITCOMISS"),
-        QStringLiteral("CADLOTELIC"), QStringLiteral("CADPRO_FINAL"), QStringLiteral("DESFORCRC_LIC"),
-        QStringLiteral("DOCUMENTOS_RTF_PUBLICLIC"), QStringLiteral("REGPRECO"), QStringLiteral("CADLIC_CARONA_ITEM"),
-        // the contracts' managers and inspectors
-        QStringLiteral("CONTRATOS_RESPONSAVEL"),
-        // with the budget requests their items come from
-        QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("CADORC"), QStringLiteral("ICADORC_FIC"),
-        QStringLiteral("FCADORC"),
-        // and the registers a large city keeps: thousands of suppliers and products, and
-        // the agreements its commitments name
-        QStringLiteral("DESFOR"), QStringLiteral("CADEST"), QStringLiteral("CADCONV")};
+    static const QStringList tabelas
+        = {QStringLiteral("DESPES"), QStringLiteral("APAGAR_SALDO"), QStringLiteral("VIEWLIQ"),
+           QStringLiteral("VIEWLIQ_ITEM"), QStringLiteral("NOTA"), QStringLiteral("DESSUB"), QStringLiteral("VIEWVAPAG"),
+           QStringLiteral("SUBORD"), QStringLiteral("DESCSUB"), QStringLiteral("ORDPAG"), QStringLiteral("RATEIO_PAGAMENTO"),
+           QStringLiteral("DESSUB_RETENCAO"), QStringLiteral("RECEIT"), QStringLiteral("CONDIA_TCE"),
+           QStringLiteral("CONTRATOS"), QStringLiteral("CONTRATOSADITAMENTO"), QStringLiteral("CONTRATOSAPOSTILAMENTO"),
+           QStringLiteral("CONTRATOS_DOTACAO"), QStringLiteral("CONTRATOS_DESFOR"), QStringLiteral("CONTRATOS_PUBLICACOES"),
+           QStringLiteral("CADCONVADITAMENTO"), QStringLiteral("ZOVEV_INVEST_MOV"),
+           // bids and their trees grow with the movement too
+           QStringLiteral("CADLIC"), QStringLiteral("CADLICITACAO"), QStringLiteral("CADPRO"), QStringLiteral("CADPROLIC"),
+           QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("PUBLICLIC"), QStringLiteral("DOCUMENTOS_RTF"),
+           QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS"), QStringLiteral("PROLICS"),
+           QStringLiteral("CADLIC_SESSAO"), QStringLiteral("CADLIC_PNCP"), QStringLiteral("LICITCOMISS"),
+           QStringLiteral("CADLOTELIC"), QStringLiteral("CADPRO_FINAL"), QStringLiteral("DESFORCRC_LIC"),
+           QStringLiteral("DOCUMENTOS_RTF_PUBLICLIC"), QStringLiteral("REGPRECO"), QStringLiteral("CADLIC_CARONA_ITEM"),
+           // the contracts' managers and inspectors
+           QStringLiteral("CONTRATOS_RESPONSAVEL"),
+           // with the budget requests their items come from
+           QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("CADORC"), QStringLiteral("ICADORC_FIC"),
+           QStringLiteral("FCADORC"),
+           // and the registers a large city keeps: thousands of suppliers and products, and
+           // the agreements its commitments name
+           QStringLiteral("DESFOR"), QStringLiteral("CADEST"), QStringLiteral("CADCONV")};
     return tabelas;
 }
 
 namespace {
 
-struct No {
+struct No
+{
     int recuo = 0;
     QString texto;
     bool repetido = false; // runs once per row of another stream
@@ -169,42 +169,42 @@ QList<TConsultaRepetida> ConsultasRepetidas(const QList<TConsultaRegistrada>& co
 
 int ExecutarPlanosConsultas(const QStringList& argumentos, QTextStream& saida)
 {
-    return ExecutarSobreConsultas(
-        argumentos, QStringLiteral("--planos"), saida,
-        [&saida](const QList<TConsultaRegistrada>& consultas, fb::Attachment& conexao) {
-            fb::TransactionOptions opcoes;
-            opcoes.readOnly = true;
-            fb::Transaction tr(conexao, opcoes);
-            // Prepared only, once per text: the plan is the engine's choice for these
-            // tables and indexes, whatever the values bound.
-            QHash<QString, QString> planos;
-            auto planoDe = [&tr, &planos](const QString& sql) -> QString {
-                auto it = planos.constFind(sql);
-                if (it == planos.constEnd())
-                    it = planos.insert(sql, fb::Statement(tr, sql).plan(true));
-                return *it;
-            };
-            int total = 0, leituras = 0;
-            for (const TConsultaRegistrada& c : consultas) {
-                if (c.escrita)
-                    continue; // the run's writes: their cost is timed by the floor
-                ++leituras;
-                for (const TAchadoPlano& a : AnalisarPlano(planoDe(c.sql))) {
-                    saida << "PLANO\t" << c.arquivo << '\t' << a.tabela << '\t' << a.apelido << '\t' << a.acesso << '\t'
-                          << a.onde << '\n';
-                    ++total;
-                }
-            }
-            // A look-up per row of the file: what its plan reads whole, it reads per row.
-            for (const TConsultaRepetida& r : ConsultasRepetidas(consultas)) {
-                for (const TAchadoPlano& a : LeiturasInteirasPorExecucao(planoDe(r.sql))) {
-                    saida << "PLANO\t" << r.arquivo << '\t' << a.tabela << '\t' << a.apelido << '\t' << a.acesso
-                          << "\tconsulta por linha\t" << r.vezes << '\t' << r.sql.simplified() << '\n';
-                    ++total;
-                }
-            }
-            tr.commit();
-            saida << "CONSULTAS\t" << leituras << '\n' << "ACHADOS\t" << total << '\n';
-            return total > 0 ? 1 : 0;
-        });
+    return ExecutarSobreConsultas(argumentos, QStringLiteral("--planos"), saida,
+                                  [&saida](const QList<TConsultaRegistrada>& consultas, fb::Attachment& conexao) {
+                                      fb::TransactionOptions opcoes;
+                                      opcoes.readOnly = true;
+                                      fb::Transaction tr(conexao, opcoes);
+                                      // Prepared only, once per text: the plan is the engine's choice for these
+                                      // tables and indexes, whatever the values bound.
+                                      QHash<QString, QString> planos;
+                                      auto planoDe = [&tr, &planos](const QString& sql) -> QString {
+                                          auto it = planos.constFind(sql);
+                                          if (it == planos.constEnd())
+                                              it = planos.insert(sql, fb::Statement(tr, sql).plan(true));
+                                          return *it;
+                                      };
+                                      int total = 0, leituras = 0;
+                                      for (const TConsultaRegistrada& c : consultas) {
+                                          if (c.escrita)
+                                              continue; // the run's writes: their cost is timed by the floor
+                                          ++leituras;
+                                          for (const TAchadoPlano& a : AnalisarPlano(planoDe(c.sql))) {
+                                              saida << "PLANO\t" << c.arquivo << '\t' << a.tabela << '\t' << a.apelido
+                                                    << '\t' << a.acesso << '\t' << a.onde << '\n';
+                                              ++total;
+                                          }
+                                      }
+                                      // A look-up per row of the file: what its plan reads whole, it reads per row.
+                                      for (const TConsultaRepetida& r : ConsultasRepetidas(consultas)) {
+                                          for (const TAchadoPlano& a : LeiturasInteirasPorExecucao(planoDe(r.sql))) {
+                                              saida << "PLANO\t" << r.arquivo << '\t' << a.tabela << '\t' << a.apelido
+                                                    << '\t' << a.acesso << "\tconsulta por linha\t" << r.vezes << '\t'
+                                                    << r.sql.simplified() << '\n';
+                                              ++total;
+                                          }
+                                      }
+                                      tr.commit();
+                                      saida << "CONSULTAS\t" << leituras << '\n' << "ACHADOS\t" << total << '\n';
+                                      return total > 0 ? 1 : 0;
+                                  });
 }

@@ -17,7 +17,8 @@ struct TConsultaRegistrada;
 // bids and their items.
 const QStringList& TabelasMovimento();
 
-struct TAchadoPlano {
+struct TAchadoPlano
+{
     QString tabela;  // "DESPES"
     QString apelido; // the alias the plan gives ("A"; "" when none)
     QString acesso;  // "Full Scan" or the index walked whole ("Index \"PK_X\" Full Scan")
@@ -35,7 +36,8 @@ QList<TAchadoPlano> LeiturasInteirasPorExecucao(const QString& planoDetalhado,
                                                 const QStringList& tabelas = TabelasMovimento());
 
 // A read run with the same text many times for one file.
-struct TConsultaRepetida {
+struct TConsultaRepetida
+{
     QString arquivo;
     QString sql;
     int vezes = 0;
@@ -50,8 +52,7 @@ inline constexpr int LimiteRepeticoes = 30;
 
 // The recorded reads (the writes left out) of one text for one file run more than
 // `limite` times, in the order of their first run. The text is compared as recorded.
-QList<TConsultaRepetida> ConsultasRepetidas(const QList<TConsultaRegistrada>& consultas,
-                                            int limite = LimiteRepeticoes);
+QList<TConsultaRepetida> ConsultasRepetidas(const QList<TConsultaRegistrada>& consultas, int limite = LimiteRepeticoes);
 
 // orvek_gerar --planos CONSULTAS --banco ARQUIVO.FDB [--usuario U]
 // Prepares every recorded query and prints, per query whose plan has findings, one line

@@ -46,7 +46,8 @@ QStringList resumo(const QList<TAchadoPlano>& achados)
 }
 
 // A query planned on the database and its findings ("TABLE where"), sorted.
-struct CasoPlano {
+struct CasoPlano
+{
     const char* nome;
     const char* sql;
     QStringList esperado;
@@ -68,9 +69,9 @@ void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos, const QSt
 // A commitment's amendments looked up per row, and a liquidation joined to the
 // liquidation it annuls: one read per row of the month, each a whole table without
 // the join-key indexes, a lookup with them.
-const QString ConsultaAditivo = QStringLiteral(
-    "SELECT A.NEMPG, (SELECT FIRST 1 CA.TERMO FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = A.CONTRATO "
-    "AND CA.DB = A.DB ORDER BY CA.DTLAN DESC) AS TERMO FROM DESPES A WHERE A.DATAE >= ? AND A.DATAE < ?");
+const QString ConsultaAditivo
+    = QStringLiteral("SELECT A.NEMPG, (SELECT FIRST 1 CA.TERMO FROM CONTRATOSADITAMENTO CA WHERE CA.CONTRATO = A.CONTRATO "
+                     "AND CA.DB = A.DB ORDER BY CA.DTLAN DESC) AS TERMO FROM DESPES A WHERE A.DATAE >= ? AND A.DATAE < ?");
 const QString ConsultaAnulacao = QStringLiteral(
     "SELECT A.NUMSUB, E.DATAE FROM VIEWLIQ A LEFT JOIN VIEWLIQ E ON E.PKEMP = A.PKEMP AND E.NUMSUB = A.NUMSUBA "
     "AND E.DB = A.DB WHERE A.VADEM < 0 AND A.DATAE >= ? AND A.DATAE < ?");
@@ -106,7 +107,8 @@ TEST(PlanosConsultas, TheBidSituationLookUpsPerRowAreReportedAndTheReadOnceIsNot
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* sql;
         QStringList esperado;
@@ -148,12 +150,12 @@ TEST(PlanosConsultas, TheBudgetRequestOfEachBidItemLineIsReported)
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    const QString sql = QStringLiteral(
-        "SELECT DISTINCT L.NUMLIC, F.FICHA FROM CADPROLIC_DETALHE X "
-        "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
-        "LEFT JOIN CADORC O ON O.NUMORC = X.NUMORC AND O.EMPRESA = L.EMPRESA AND O.DB = X.DB "
-        "LEFT JOIN ICADORC_FIC F ON F.ID_CADORC = O.ID_CADORC AND F.ITEM = X.ITEMORC AND F.DB = X.DB "
-        "WHERE L.DTENVIO_TCE = ? AND L.EMPRESA = ?");
+    const QString sql
+        = QStringLiteral("SELECT DISTINCT L.NUMLIC, F.FICHA FROM CADPROLIC_DETALHE X "
+                         "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
+                         "LEFT JOIN CADORC O ON O.NUMORC = X.NUMORC AND O.EMPRESA = L.EMPRESA AND O.DB = X.DB "
+                         "LEFT JOIN ICADORC_FIC F ON F.ID_CADORC = O.ID_CADORC AND F.ITEM = X.ITEMORC AND F.DB = X.DB "
+                         "WHERE L.DTENVIO_TCE = ? AND L.EMPRESA = ?");
     const QString plano = planoDe(att, sql);
     EXPECT_EQ(resumo(AnalisarPlano(plano)),
               (QStringList{QStringLiteral("CADORC laço aninhado"), QStringLiteral("ICADORC_FIC laço aninhado")}))
@@ -189,7 +191,8 @@ TEST(PlanosConsultas, TheSuppliersAndDecisionsOfEachBidRowAreReportedAndTheReadO
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
     const QStringList tabelas = {QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS")};
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* sql;
         QStringList esperado;
@@ -282,19 +285,19 @@ TEST(PlanosConsultas, TheItemsOfEachLotAreReportedWithoutTheItemIndexAndTheReadO
     const QString itensDaRodada = QStringLiteral(
         "FROM CADPROLIC F1 INNER JOIN CADLIC A1 ON A1.NUMLIC = F1.NUMLIC AND A1.DB IS NOT DISTINCT FROM F1.DB "
         "WHERE A1.DTENVIO_TCE = ? AND A1.EMPRESA = ?");
-    const QString umaVez =
-        QStringLiteral("SELECT A.NUMLIC, C.LOTELIC, COUNT(F.PK_CADPROLIC) FROM CADLIC A "
-                       "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
-                       "INNER JOIN (SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, F1.PK_CADPROLIC ")
-        + itensDaRodada
-        + QStringLiteral(" UNION ALL SELECT K.NUMLIC, K.DB, K.LOTELIC, NULL FROM (SELECT C1.NUMLIC, C1.DB, C1.LOTELIC, "
-                         "0 AS PAR FROM CADLOTELIC C1 INNER JOIN CADLIC A1 ON A1.NUMLIC = C1.NUMLIC "
-                         "AND A1.DB IS NOT DISTINCT FROM C1.DB WHERE A1.DTENVIO_TCE = ? AND A1.EMPRESA = ? "
-                         "UNION ALL SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, 1 ")
-        + itensDaRodada
-        + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB, K.LOTELIC HAVING MAX(K.PAR) = 0) F "
-                         "ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC AND F.DB IS NOT DISTINCT FROM A.DB "
-                         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ? GROUP BY A.NUMLIC, C.LOTELIC");
+    const QString umaVez
+        = QStringLiteral("SELECT A.NUMLIC, C.LOTELIC, COUNT(F.PK_CADPROLIC) FROM CADLIC A "
+                         "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+                         "INNER JOIN (SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, F1.PK_CADPROLIC ")
+          + itensDaRodada
+          + QStringLiteral(" UNION ALL SELECT K.NUMLIC, K.DB, K.LOTELIC, NULL FROM (SELECT C1.NUMLIC, C1.DB, C1.LOTELIC, "
+                           "0 AS PAR FROM CADLOTELIC C1 INNER JOIN CADLIC A1 ON A1.NUMLIC = C1.NUMLIC "
+                           "AND A1.DB IS NOT DISTINCT FROM C1.DB WHERE A1.DTENVIO_TCE = ? AND A1.EMPRESA = ? "
+                           "UNION ALL SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, 1 ")
+          + itensDaRodada
+          + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB, K.LOTELIC HAVING MAX(K.PAR) = 0) F "
+                           "ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC AND F.DB IS NOT DISTINCT FROM A.DB "
+                           "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ? GROUP BY A.NUMLIC, C.LOTELIC");
     const QString planoUmaVez = planoDe(att, umaVez);
     EXPECT_EQ(resumo(AnalisarPlano(planoUmaVez)), QStringList()) << planoUmaVez.toStdString();
 }
@@ -320,13 +323,12 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
     };
     const QStringList chavesItem = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_ITEM"), QStringLiteral("CH_DB")};
     const QStringList chavesLote = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_DB"), QStringLiteral("CH_LOTE")};
-    const QStringList chavesDecisao = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"),
-                                       QStringLiteral("CH_ITEMP"), QStringLiteral("CH_DB")};
+    const QStringList chavesDecisao
+        = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"), QStringLiteral("CH_DB")};
     // `selecao` of the rows of `tabela` of the run's bids, then the run's bids with `dasLicitacoes`.
-    const auto eDasLicitacoes = [&](const QString& selecao, const QString& tabela,
-                                    const QString& dasLicitacoes) -> QString {
-        return selecao + QStringLiteral(" FROM ") + tabela + daRodada + QStringLiteral(" UNION ALL SELECT ")
-               + dasLicitacoes + QStringLiteral(" FROM CADLIC A0 WHERE ") + rodada;
+    const auto eDasLicitacoes = [&](const QString& selecao, const QString& tabela, const QString& dasLicitacoes) -> QString {
+        return selecao + QStringLiteral(" FROM ") + tabela + daRodada + QStringLiteral(" UNION ALL SELECT ") + dasLicitacoes
+               + QStringLiteral(" FROM CADLIC A0 WHERE ") + rodada;
     };
     // The run's bid items with `colunas`, for the keys `chaves` selects.
     const auto itensDaRodada = [&](const QStringList& colunas, const QString& chaves) -> QString {
@@ -336,10 +338,10 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
                                  + QStringLiteral(" AND T0.ITEM IS NOT NULL"),
                              chaves);
     };
-    const QString itens = itensDaRodada(
-        {QStringLiteral("CADPRO")},
-        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
-                       QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB")));
+    const QString itens
+        = itensDaRodada({QStringLiteral("CADPRO")},
+                        eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
+                                       QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB")));
     const QString primeiros = linhasOuNulas(
         chavesLote, {QStringLiteral("TIPOPRO")},
         QStringLiteral("SELECT W.CH_NUMLIC, W.CH_DB, W.CH_LOTE, W.TIPOPRO FROM (SELECT T0.NUMLIC AS CH_NUMLIC, "
@@ -364,14 +366,14 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
         "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.CODIF = F.CODIF AND PP.SESSAO = F.ULT_SESSAO "
         "AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB %2 "
         "%3 %4 WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
-    const QString produtoPorLinha =
-        QStringLiteral("LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB");
-    const QString produtos = licitacao::JuncaoCadastro(
-        QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")}, QStringLiteral("E"),
-        QStringLiteral("I.CADPRO"), QStringLiteral("F.DB"), false,
-        QStringLiteral("SELECT T0.CADPRO AS CH_CODIGO, T0.DB AS CH_DB FROM CADPROLIC") + daRodada
-            + QStringLiteral(" UNION ALL SELECT NULL, A0.DB FROM CADLIC A0 WHERE ") + rodada,
-        {}, p);
+    const QString produtoPorLinha
+        = QStringLiteral("LEFT JOIN CADEST E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM F.DB");
+    const QString produtos
+        = licitacao::JuncaoCadastro(QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")},
+                                    QStringLiteral("E"), QStringLiteral("I.CADPRO"), QStringLiteral("F.DB"), false,
+                                    QStringLiteral("SELECT T0.CADPRO AS CH_CODIGO, T0.DB AS CH_DB FROM CADPROLIC") + daRodada
+                                        + QStringLiteral(" UNION ALL SELECT NULL, A0.DB FROM CADLIC A0 WHERE ") + rodada,
+                                    {}, p);
     const QString quotas = QStringLiteral(
         "SELECT Q.CODIF, I.LOTELIC, I.ITEM FROM CADPRO Q INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC "
         "AND A.DB IS NOT DISTINCT FROM Q.DB LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
@@ -380,40 +382,40 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
         {QStringLiteral("LOTELIC"), QStringLiteral("ITEM")},
         eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
                        QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB")));
-    const struct {
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
     } casos[] = {
         {"each result's item, its lot's first item and its decision by outer joins and a sub-query",
-         resultados.arg(
-             QStringLiteral(", (SELECT FIRST 1 E2.TIPOPRO FROM CADPROLIC I2 INNER JOIN CADEST E2 ON E2.CADPRO = I2.CADPRO "
-                            "WHERE I2.NUMLIC = F.NUMLIC AND I2.DB IS NOT DISTINCT FROM F.DB "
-                            "AND COALESCE(CAST(I2.LOTELIC AS VARCHAR(20)), '') = COALESCE(PP.LOTELIC, '') "
-                            "ORDER BY I2.ITEM) AS PRIMEIRO"),
-             QStringLiteral("LEFT JOIN CADPROLIC I ON I.NUMLIC = F.NUMLIC AND I.ITEM = PP.ITEM "
-                            "AND I.DB IS NOT DISTINCT FROM F.DB"),
-             produtoPorLinha,
-             QStringLiteral("LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC AND S.SESSAO = PP.SESSAO "
-                            "AND S.ITEMP = PP.ITEMP AND S.DB IS NOT DISTINCT FROM F.DB")),
-         {QStringLiteral("CADEST laço aninhado"), QStringLiteral("CADEST subconsulta"), QStringLiteral("CADPROLIC laço aninhado"),
-          QStringLiteral("CADPROLIC subconsulta"), QStringLiteral("CADPRO_STATUS laço aninhado")}},
+         resultados.arg(QStringLiteral(", (SELECT FIRST 1 E2.TIPOPRO FROM CADPROLIC I2 INNER JOIN CADEST E2 ON E2.CADPRO = I2.CADPRO "
+                                       "WHERE I2.NUMLIC = F.NUMLIC AND I2.DB IS NOT DISTINCT FROM F.DB "
+                                       "AND COALESCE(CAST(I2.LOTELIC AS VARCHAR(20)), '') = COALESCE(PP.LOTELIC, '') "
+                                       "ORDER BY I2.ITEM) AS PRIMEIRO"),
+                        QStringLiteral("LEFT JOIN CADPROLIC I ON I.NUMLIC = F.NUMLIC AND I.ITEM = PP.ITEM "
+                                       "AND I.DB IS NOT DISTINCT FROM F.DB"),
+                        produtoPorLinha,
+                        QStringLiteral("LEFT JOIN CADPRO_STATUS S ON S.NUMLIC = F.NUMLIC AND S.SESSAO = PP.SESSAO "
+                                       "AND S.ITEMP = PP.ITEMP AND S.DB IS NOT DISTINCT FROM F.DB")),
+         {QStringLiteral("CADEST laço aninhado"), QStringLiteral("CADEST subconsulta"),
+          QStringLiteral("CADPROLIC laço aninhado"), QStringLiteral("CADPROLIC subconsulta"),
+          QStringLiteral("CADPRO_STATUS laço aninhado")}},
         {"the same with the run's items, first items, products and decisions read once",
-         resultados.arg(
-             QStringLiteral(", I2.TIPOPRO AS PRIMEIRO"),
-             QStringLiteral("INNER JOIN ") + itens + QStringLiteral(" I ON ")
-                 + licitacao::JuncaoLinhasOuNulas(QStringLiteral("I"), chavesItem,
-                                                  {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"),
-                                                   QStringLiteral("F.DB")})
-                 + QStringLiteral(" INNER JOIN ") + primeiros + QStringLiteral(" I2 ON ")
-                 + licitacao::JuncaoLinhasOuNulas(QStringLiteral("I2"), chavesLote,
-                                                  {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
-                                                   QStringLiteral("COALESCE(PP.LOTELIC, '')")}),
-             produtos,
-             QStringLiteral("INNER JOIN ") + decisoes + QStringLiteral(" S ON ")
-                 + licitacao::JuncaoLinhasOuNulas(QStringLiteral("S"), chavesDecisao,
-                                                  {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.SESSAO"),
-                                                   QStringLiteral("PP.ITEMP"), QStringLiteral("F.DB")})),
+         resultados.arg(QStringLiteral(", I2.TIPOPRO AS PRIMEIRO"),
+                        QStringLiteral("INNER JOIN ") + itens + QStringLiteral(" I ON ")
+                            + licitacao::JuncaoLinhasOuNulas(
+                                QStringLiteral("I"), chavesItem,
+                                {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"), QStringLiteral("F.DB")})
+                            + QStringLiteral(" INNER JOIN ") + primeiros + QStringLiteral(" I2 ON ")
+                            + licitacao::JuncaoLinhasOuNulas(QStringLiteral("I2"), chavesLote,
+                                                             {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
+                                                              QStringLiteral("COALESCE(PP.LOTELIC, '')")}),
+                        produtos,
+                        QStringLiteral("INNER JOIN ") + decisoes + QStringLiteral(" S ON ")
+                            + licitacao::JuncaoLinhasOuNulas(QStringLiteral("S"), chavesDecisao,
+                                                             {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.SESSAO"),
+                                                              QStringLiteral("PP.ITEMP"), QStringLiteral("F.DB")})),
          {}},
         {"each homologated quota's bid item by an outer join",
          quotas.arg(QStringLiteral("LEFT JOIN CADPROLIC I ON I.NUMLIC = X.NUMLIC AND I.ITEM = X.ITEM_CADPROLIC "
@@ -421,9 +423,9 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
          {QStringLiteral("CADPROLIC laço aninhado")}},
         {"the same with the run's items read once",
          quotas.arg(QStringLiteral("INNER JOIN ") + itensDasLinhas + QStringLiteral(" I ON ")
-                    + licitacao::JuncaoLinhasOuNulas(QStringLiteral("I"), chavesItem,
-                                                     {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"),
-                                                      QStringLiteral("Q.DB")})),
+                    + licitacao::JuncaoLinhasOuNulas(
+                        QStringLiteral("I"), chavesItem,
+                        {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")})),
          {}},
     };
     conferirAchadosOrdenados(att, casos);
@@ -443,7 +445,8 @@ TEST(PlanosConsultas, TheContractAndBidOfEachCommitmentAreReportedAndTheReadOnce
         tr.execute(QStringLiteral("DROP INDEX IX_CADLICITACAO_NLICITACAO"));
         tr.commit();
     }
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* sql;
         QStringList esperado;
@@ -498,7 +501,8 @@ TEST(PlanosConsultas, TheAnnulledPaymentsAndWithholdingSequencesPerRowAreReporte
         tr.commit();
     }
     const QString linhaNoLaco = QStringLiteral(" laço aninhado"), porSubconsulta = QStringLiteral(" subconsulta");
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* sql;
         QStringList esperado;
@@ -532,7 +536,8 @@ TEST(PlanosConsultas, TheAnnulledPaymentsAndWithholdingSequencesPerRowAreReporte
          "WHERE O.ORDPG IS NOT NULL AND O.DB = 1",
          {}},
         {"the partition's sub-commitments' orders read once",
-         "SELECT D.PKEMP, D.NUMSUB, D.DB, D.ORDPG FROM SUBORD D WHERE D.PKEMP IS NOT NULL AND D.DB = 1", {}},
+         "SELECT D.PKEMP, D.NUMSUB, D.DB, D.ORDPG FROM SUBORD D WHERE D.PKEMP IS NOT NULL AND D.DB = 1",
+         {}},
         {"the month's annulled withholdings with their sequence looked up per row",
          "WITH TABAUX AS (SELECT a.DB, a.RECEIT, a.VALOR, (SELECT FIRST 1 r2.CODRETPAGO FROM DESSUB_RETENCAO r2 "
          "INNER JOIN DESSUB s2 ON s2.PKEMP = r2.PKEMP AND s2.NUMSUB = r2.NUMSUB AND s2.DB = r2.DB "
@@ -580,18 +585,19 @@ TEST(PlanosConsultas, ThePaidPerDiemsOfEachRequestAreReportedAndTheReadOnceAreNo
             tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
         tr.commit();
     }
-    const QString origem = QStringLiteral(
-        "SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, A.MATRICULAFOLHA, V.DATAE, ABS(V.VADEM), V.PK_VIEWLIQ "
-        "FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
-        "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
-        "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-        "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB");
+    const QString origem
+        = QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, A.MATRICULAFOLHA, V.DATAE, ABS(V.VADEM), V.PK_VIEWLIQ "
+                         "FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
+                         "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
+                         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                         "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB");
     const QString condicao = QStringLiteral(
         " (B.ELEMENTO = '14' OR (B.ELEMENTO = '36' AND B.DESDOBRO IN ('02', '46'))) AND V.VADEM < 0 AND A.DB = 1 "
         "ORDER BY 5, 3, 7");
     const QString pagos = QStringLiteral(
         "SELECT DISTINCT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE RT.DTLAN >= ? AND RT.DTLAN < ? AND RT.DB = 1");
-    const struct {
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
@@ -632,23 +638,21 @@ TEST(PlanosConsultas, TheOpeningMovementsReadTheJournalOnceForTheEightLevels)
         selecao += QStringLiteral(" WHEN %1 THEN CASE WHEN 1 = 1 AND D.N%1 IS NOT NULL THEN 1 ELSE 0 END").arg(k);
         codigo += QStringLiteral(" WHEN %1 THEN D.N%1").arg(k);
     }
-    const QString umaLeitura =
-        QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT X.EMPRESA, X.ECTCE_CODIGO, X.MCC_DATA, X.TMC_CODIGO, "
-                       "X.MCC_VALORDEBITO, X.MCC_VALORCREDITO FROM (SELECT K.I, D.EMPRESA, CASE K.N")
-        + codigo
-        + QStringLiteral(" END AS ECTCE_CODIGO, CAST('2026-01-01' AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, "
-                         "COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, COALESCE(SUM(D.CREDITO), 0) AS MCC_VALORCREDITO "
-                         "FROM (SELECT G.EMPRESA, G.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, G.DEBITO, "
-                         "G.CREDITO FROM (SELECT A.UG AS EMPRESA, A.BALCO, A.DB, SUM(A.DEBIT) AS DEBITO, "
-                         "SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A WHERE (A.IE IN ('0','1')) AND A.UG = 1 AND A.DB = 1 "
-                         "GROUP BY 1, 2, 3) G INNER JOIN CONPLA_TCE B ON B.BALCO = G.BALCO AND B.DB = G.DB) D "
-                         "INNER JOIN (") + passes
-        + QStringLiteral(") K ON K.C = 0 AND 1 = CASE K.I") + selecao
-        + QStringLiteral(" END GROUP BY 1, 2, 3, 4, 5) X) Y ORDER BY 1, 3, 2, 4");
+    const QString umaLeitura
+        = QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT X.EMPRESA, X.ECTCE_CODIGO, X.MCC_DATA, X.TMC_CODIGO, "
+                         "X.MCC_VALORDEBITO, X.MCC_VALORCREDITO FROM (SELECT K.I, D.EMPRESA, CASE K.N")
+          + codigo
+          + QStringLiteral(" END AS ECTCE_CODIGO, CAST('2026-01-01' AS DATE) AS MCC_DATA, '1' AS TMC_CODIGO, "
+                           "COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, COALESCE(SUM(D.CREDITO), 0) AS MCC_VALORCREDITO "
+                           "FROM (SELECT G.EMPRESA, G.BALCO, B.N1, B.N2, B.N3, B.N4, B.N5, B.N6, B.N7, B.N8, G.DEBITO, "
+                           "G.CREDITO FROM (SELECT A.UG AS EMPRESA, A.BALCO, A.DB, SUM(A.DEBIT) AS DEBITO, "
+                           "SUM(A.CREDI) AS CREDITO FROM CONDIA_TCE A WHERE (A.IE IN ('0','1')) AND A.UG = 1 AND A.DB = 1 "
+                           "GROUP BY 1, 2, 3) G INNER JOIN CONPLA_TCE B ON B.BALCO = G.BALCO AND B.DB = G.DB) D "
+                           "INNER JOIN (")
+          + passes + QStringLiteral(") K ON K.C = 0 AND 1 = CASE K.I") + selecao
+          + QStringLiteral(" END GROUP BY 1, 2, 3, 4, 5) X) Y ORDER BY 1, 3, 2, 4");
     const QString umPorNivel = porNivel.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 3, 2, 4");
-    const auto leiturasDoDiario = [](const QString& plano) {
-        return plano.count(QStringLiteral("Table \"CONDIA_TCE\""));
-    };
+    const auto leiturasDoDiario = [](const QString& plano) { return plano.count(QStringLiteral("Table \"CONDIA_TCE\"")); };
     for (const bool semIndice : {false, true}) {
         SCOPED_TRACE(semIndice ? "without the date index" : "with the indexes");
         if (semIndice)
@@ -678,14 +682,14 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegister
                                 "WHERE ")
                + rodada;
     };
-    const QString resultados =
-        QStringLiteral("SELECT F.NUMLIC, D.INSMF FROM CADPRO_FINAL F "
-                       "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB %1 "
-                       "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
-    const QString fornecedoresDosResultados = licitacao::JuncaoCadastro(
-        QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
-        QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false,
-        codigos(QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF")), {}, p);
+    const QString resultados
+        = QStringLiteral("SELECT F.NUMLIC, D.INSMF FROM CADPRO_FINAL F "
+                         "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB %1 "
+                         "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
+    const QString fornecedoresDosResultados
+        = licitacao::JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                                    QStringLiteral("D"), QStringLiteral("F.CODIF"), QStringLiteral("F.DB"), false,
+                                    codigos(QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF")), {}, p);
     const QString orgaos = QStringLiteral("SELECT A.NUMLIC, F.INSMF, F.CODIGO_SAE FROM CADLIC A %1 "
                                           "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
     const QString orgaosLidosUmaVez = licitacao::JuncaoCadastro(
@@ -695,11 +699,12 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegister
     const QString itens = QStringLiteral("SELECT I.ITEM, E.TIPOPRO FROM CADPROLIC I "
                                          "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB %1 "
                                          "WHERE A.DTENVIO_TCE = ? AND A.EMPRESA = ?");
-    const QString produtosLidosUmaVez = licitacao::JuncaoCadastro(
-        QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")}, QStringLiteral("E"),
-        QStringLiteral("I.CADPRO"), QStringLiteral("I.DB"), false,
-        codigos(QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO")), {}, p);
-    const struct {
+    const QString produtosLidosUmaVez
+        = licitacao::JuncaoCadastro(QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")},
+                                    QStringLiteral("E"), QStringLiteral("I.CADPRO"), QStringLiteral("I.DB"), false,
+                                    codigos(QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO")), {}, p);
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
@@ -722,7 +727,8 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegister
 
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* plano;
         QStringList esperado;
@@ -861,8 +867,7 @@ TEST(PlanosConsultas, ARepeatedStatementIsCountedPerFileAndOverTheLimitOnly)
     QStringList r;
     for (const TConsultaRepetida& c : repetidas)
         r << c.arquivo + QLatin1Char(' ') + QString::number(c.vezes) + QLatin1Char(' ') + c.sql;
-    EXPECT_EQ(r, (QStringList{QStringLiteral("CONTRATO.XML 31 ") + porLinha,
-                              QStringLiteral("CONTRATADO.XML 31 ") + porLinha,
+    EXPECT_EQ(r, (QStringList{QStringLiteral("CONTRATO.XML 31 ") + porLinha, QStringLiteral("CONTRATADO.XML 31 ") + porLinha,
                               QStringLiteral("EMPENHO.XML 31 ") + porMes}));
     EXPECT_TRUE(ConsultasRepetidas(gravadas, 31).isEmpty());
     EXPECT_EQ(ConsultasRepetidas(gravadas, 11).size(), 4); // CONTRATO.XML's 12 month runs too
@@ -873,7 +878,8 @@ TEST(PlanosConsultas, ARepeatedStatementIsCountedPerFileAndOverTheLimitOnly)
 // given again, nor a table outside the list.
 TEST(PlanosConsultas, TheWholeReadsOfEachRunAreTheOnesNotRepeatedInsideThePlan)
 {
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* plano;
         QStringList esperado;
@@ -935,9 +941,10 @@ TEST(PlanosConsultas, CommandLineReportsALookUpRunOncePerRowOfItsFile)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("consultas.bin"));
-    const QString nome = QStringLiteral("SELECT FIRST 1 F.NOME FROM DESFOR F\n WHERE F.INSMF = ? AND F.DB = 1 ORDER BY F.CODIF");
-    const QString documento =
-        QStringLiteral("SELECT FIRST 1 ARQDIGITAL FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = ? AND DOCUMENTOS_RTF.DB = 1");
+    const QString nome
+        = QStringLiteral("SELECT FIRST 1 F.NOME FROM DESFOR F\n WHERE F.INSMF = ? AND F.DB = 1 ORDER BY F.CODIF");
+    const QString documento = QStringLiteral(
+        "SELECT FIRST 1 ARQDIGITAL FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = ? AND DOCUMENTOS_RTF.DB = 1");
     const QString principal = QStringLiteral("SELECT CT.CODIGO, CT.CPFLEG FROM CONTRATOS CT WHERE CT.DB = 1");
     QList<TConsultaRegistrada> gravadas;
     auto registrar = [&gravadas](const char* arquivo, const QString& sql, int vezes) {
@@ -976,21 +983,26 @@ TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheRea
          "WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1",
          // the DISTINCT's sort runs it again for its key
          {QStringLiteral("DESFOR subconsulta"), QStringLiteral("DESFOR subconsulta")}},
-        {"the contracts with their partition", "SELECT DISTINCT CT.CODIGO, CT.CPFLEG, CT.DB AS CPFLEG_DB "
-         "FROM CONTRATOS CT WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1", {}},
-        {"the register read once", "SELECT F.INSMF, F.DB, F.NOME FROM DESFOR F WHERE F.INSMF IS NOT NULL "
-         "AND F.DB = 1 ORDER BY F.CODIF NULLS FIRST, F.PK_DESFOR", {}},
+        {"the contracts with their partition",
+         "SELECT DISTINCT CT.CODIGO, CT.CPFLEG, CT.DB AS CPFLEG_DB "
+         "FROM CONTRATOS CT WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1",
+         {}},
+        {"the register read once",
+         "SELECT F.INSMF, F.DB, F.NOME FROM DESFOR F WHERE F.INSMF IS NOT NULL "
+         "AND F.DB = 1 ORDER BY F.CODIF NULLS FIRST, F.PK_DESFOR",
+         {}},
     };
     conferirAchadosOrdenados(att, casos);
     // A contract's inspectors with their supplier's tax number, outer-joined by code
     // and with the register read once.
-    const QString fiscais = QStringLiteral(
-        "SELECT DISTINCT CT.CODIGO, COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO FROM CONTRATOS CT "
-        "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
-        "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB%1 "
-        "WHERE CR.TIPO = 'F' AND B.DATADOC >= ? AND B.DATADOC < ? AND CT.DB = 1");
+    const QString fiscais
+        = QStringLiteral("SELECT DISTINCT CT.CODIGO, COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO FROM CONTRATOS CT "
+                         "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
+                         "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB%1 "
+                         "WHERE CR.TIPO = 'F' AND B.DATADOC >= ? AND B.DATADOC < ? AND CT.DB = 1");
     QVariantList p;
-    const struct {
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
@@ -1031,10 +1043,11 @@ TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheRea
     // The contract's bid rows by its bid number, outer-joined and read once, without
     // the bid rows' index on that number.
     derrubarIndice(att, QStringLiteral("IX_CADLICITACAO_NLICITACAO"));
-    const QString licitacoes = QStringLiteral(
-        "SELECT DISTINCT CT.CODIGO, E.PROCLIC FROM CONTRATOS CT%1 LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
-        "AND E.DB = CT.DB WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1");
-    const struct {
+    const QString licitacoes
+        = QStringLiteral("SELECT DISTINCT CT.CODIGO, E.PROCLIC FROM CONTRATOS CT%1 LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
+                         "AND E.DB = CT.DB WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1");
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
@@ -1044,10 +1057,9 @@ TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheRea
          {QStringLiteral("CADLICITACAO laço aninhado")}},
         {"the same with the bid rows read once",
          licitacoes.arg(licitacao::JuncaoCadastro(
-             QStringLiteral("CADLICITACAO"), QStringLiteral("NLICITACAO"), {QStringLiteral("NUMLIC")},
-             QStringLiteral("I"), QStringLiteral("CT.NUMLIC"), QStringLiteral("CT.DB"), true,
-             QStringLiteral("SELECT CT0.NUMLIC AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"), {},
-             p)),
+             QStringLiteral("CADLICITACAO"), QStringLiteral("NLICITACAO"), {QStringLiteral("NUMLIC")}, QStringLiteral("I"),
+             QStringLiteral("CT.NUMLIC"), QStringLiteral("CT.DB"), true,
+             QStringLiteral("SELECT CT0.NUMLIC AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"), {}, p)),
          {}},
     };
     conferirAchadosOrdenados(att, porLicitacao);
@@ -1061,7 +1073,8 @@ TEST(PlanosConsultas, TheRequestsSupplierOuterJoinedPerRowIsReportedAndTheReadOn
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
     const QStringList tabelas = {QStringLiteral("DESFOR"), QStringLiteral("DESPES")};
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* sql;
         QStringList esperado;
@@ -1171,19 +1184,18 @@ TEST(PlanosConsultas, TheSupplierOfEachAdvanceAndAccountIsReportedAndTheReadOnce
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
     QVariantList p;
-    const QString adiantamentos =
-        QStringLiteral("SELECT B.NEMPG, SUBSTRING(E.MATRICULA FROM 1 FOR 10) FROM DESPES B %1 "
-                       "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-                       "WHERE B.TPEM = 'AD' AND B.DATAE >= ? AND B.DATAE < ? AND B.DB = 1 "
-                       "ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
-    const QString prestacoes =
-        QStringLiteral("SELECT D.NEMPG, SUBSTRING(F.MATRICULA FROM 1 FOR 10), G.NUMERODOC FROM ADIANT_PREST P "
-                       "INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
-                       "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB %1 "
-                       "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB "
-                       "INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB "
-                       "WHERE P.DTPREST >= ? AND P.DTPREST < ? AND D.TPEM = 'AD' AND P.DB = 1 "
-                       "ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
+    const QString adiantamentos = QStringLiteral("SELECT B.NEMPG, SUBSTRING(E.MATRICULA FROM 1 FOR 10) FROM DESPES B %1 "
+                                                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                                 "WHERE B.TPEM = 'AD' AND B.DATAE >= ? AND B.DATAE < ? AND B.DB = 1 "
+                                                 "ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
+    const QString prestacoes
+        = QStringLiteral("SELECT D.NEMPG, SUBSTRING(F.MATRICULA FROM 1 FOR 10), G.NUMERODOC FROM ADIANT_PREST P "
+                         "INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
+                         "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB %1 "
+                         "INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB "
+                         "INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB "
+                         "WHERE P.DTPREST >= ? AND P.DTPREST < ? AND D.TPEM = 'AD' AND P.DB = 1 "
+                         "ORDER BY P.DTPREST, D.NEMPG, P.IDPREST");
     const auto lidoUmaVez = [&p](const QString& alias, const QString& empenho) -> QString {
         return licitacao::JuncaoCadastro(
             QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")},
@@ -1191,16 +1203,17 @@ TEST(PlanosConsultas, TheSupplierOfEachAdvanceAndAccountIsReportedAndTheReadOnce
             QStringLiteral("SELECT B0.CODIF AS CH_CODIGO, B0.DB AS CH_DB FROM DESPES B0 WHERE B0.TPEM = 'AD' AND B0.DB = 1"),
             {}, p);
     };
-    const QByteArray adiantamentoJuntado =
-        adiantamentos.arg(QStringLiteral("LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB")).toUtf8();
+    const QByteArray adiantamentoJuntado
+        = adiantamentos.arg(QStringLiteral("LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB")).toUtf8();
     const QByteArray adiantamentoLidoUmaVez = adiantamentos.arg(lidoUmaVez(QStringLiteral("E"), QStringLiteral("B"))).toUtf8();
-    const QByteArray prestacaoJuntada =
-        prestacoes.arg(QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB")).toUtf8();
+    const QByteArray prestacaoJuntada
+        = prestacoes.arg(QStringLiteral("LEFT JOIN DESFOR F ON F.CODIF = D.CODIF AND F.DB = D.DB")).toUtf8();
     const QByteArray prestacaoLidaUmaVez = prestacoes.arg(lidoUmaVez(QStringLiteral("F"), QStringLiteral("D"))).toUtf8();
     const CasoPlano casos[] = {
         {"each advance's supplier by an outer join", adiantamentoJuntado.constData(), {QStringLiteral("DESFOR laço aninhado")}},
         {"the same with the register read once", adiantamentoLidoUmaVez.constData(), {}},
-        {"each account document's supplier by an outer join", prestacaoJuntada.constData(),
+        {"each account document's supplier by an outer join",
+         prestacaoJuntada.constData(),
          {QStringLiteral("DESFOR laço aninhado")}},
         {"the same with the register read once", prestacaoLidaUmaVez.constData(), {}},
     };
@@ -1226,7 +1239,8 @@ TEST(PlanosConsultas, TheSuppliersOfEachDebtAndFundRowAreReportedAndTheReadOnceA
          "AND A.DB = 1 ORDER BY 2",
          {QStringLiteral("DESFOR laço aninhado")}},
         {"the suppliers' tax numbers read once",
-         "SELECT F.CODIF, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB = 1 ORDER BY F.PK_DESFOR", {}},
+         "SELECT F.CODIF, F.INSMF FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB = 1 ORDER BY F.PK_DESFOR",
+         {}},
         {"the debts of the window with their creditor's code",
          "SELECT A.EMPRESA, A.CODIGO, CAST(NULL AS VARCHAR(20)) AS CG_IDENTIFICACAO, A.CODIF AS CODIF_CREDOR, "
          "A.CONTRATO FROM ZOVEV_DIVIDAPUBLICA A WHERE A.DATAINSC >= ? AND A.DATAINSC <= ? AND A.DB = 1 ORDER BY 2",
@@ -1321,7 +1335,8 @@ TEST(PlanosConsultas, TheJournalsAccountsBranchesClientAndProjectsPerLineAreRepo
          "ORDER BY D.PK_DESCON",
          {}},
         {"the partition's branches read once",
-         "SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G WHERE G.DB = 1 ORDER BY G.PK_AGENCIA", {}},
+         "SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G WHERE G.DB = 1 ORDER BY G.PK_AGENCIA",
+         {}},
         {"the exercise's client rows read once",
          "SELECT 'C', CLI.DB, CLI.ZOVEV_NIVELDETALHA FROM CADCLI CLI WHERE CLI.MEXER = ? AND CLI.DB = 1 "
          "ORDER BY CLI.PK_CADCLI",
@@ -1331,9 +1346,9 @@ TEST(PlanosConsultas, TheJournalsAccountsBranchesClientAndProjectsPerLineAreRepo
          "ORDER BY PRJ.PK_TABPROJATIV",
          {}},
     };
-    conferirAchadosOrdenados(att, casos,
-                             {QStringLiteral("DESCON"), QStringLiteral("AGENCIA"), QStringLiteral("CADCLI"),
-                              QStringLiteral("TABPROJATIV")});
+    conferirAchadosOrdenados(
+        att, casos,
+        {QStringLiteral("DESCON"), QStringLiteral("AGENCIA"), QStringLiteral("CADCLI"), QStringLiteral("TABPROJATIV")});
 }
 
 // The contractor of each contract and amendment: four sub-queries per row, each reading
@@ -1371,28 +1386,26 @@ TEST(PlanosConsultas, TheContractorsLookUpsPerContractAreReportedAndTheFirstOfEa
     auto juntar = [&p](const QStringList& chaves, const QString& coluna, const QString& linhas, const QString& daRodada,
                        const QString& alias, const QStringList& expressoes) -> QString {
         return QStringLiteral(" INNER JOIN ") + licitacao::LinhasOuNulas(chaves, {coluna}, linhas, {}, daRodada, {}, p)
-               + QLatin1Char(' ') + alias + QStringLiteral(" ON ")
-               + licitacao::JuncaoLinhasOuNulas(alias, chaves, expressoes);
+               + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + licitacao::JuncaoLinhasOuNulas(alias, chaves, expressoes);
     };
     const QStringList codigo = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
-    const QString fornecedores = primeiro(
-        QStringLiteral("CH_CODIGO, CH_DB, INSMF"), QStringLiteral("F.CODIF AS CH_CODIGO, F.DB AS CH_DB, F.INSMF"),
-        QStringLiteral("F.CODIF, F.DB"), QStringLiteral("F.PK_DESFOR"),
-        QStringLiteral("FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL AND F.DB = 1"));
+    const QString fornecedores
+        = primeiro(QStringLiteral("CH_CODIGO, CH_DB, INSMF"), QStringLiteral("F.CODIF AS CH_CODIGO, F.DB AS CH_DB, F.INSMF"),
+                   QStringLiteral("F.CODIF, F.DB"), QStringLiteral("F.PK_DESFOR"),
+                   QStringLiteral("FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL AND F.DB = 1"));
     const QStringList contrato = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
     const QString vigentes = primeiro(
-        QStringLiteral("CH_CONTRATO, CH_DB, INSMF"),
-        QStringLiteral("CD.CONTRATO AS CH_CONTRATO, CD.DB AS CH_DB, F.INSMF"), QStringLiteral("CD.CONTRATO, CD.DB"),
-        QStringLiteral("CD.VIGENCIA NULLS LAST, CD.PK_CONTRATOS_DESFOR, F.PK_DESFOR"),
+        QStringLiteral("CH_CONTRATO, CH_DB, INSMF"), QStringLiteral("CD.CONTRATO AS CH_CONTRATO, CD.DB AS CH_DB, F.INSMF"),
+        QStringLiteral("CD.CONTRATO, CD.DB"), QStringLiteral("CD.VIGENCIA NULLS LAST, CD.PK_CONTRATOS_DESFOR, F.PK_DESFOR"),
         QStringLiteral("FROM CONTRATOS_DESFOR CD INNER JOIN DESFOR F ON F.CODIF = CD.CODIF AND F.DB = CD.DB "
                        "WHERE CD.IDADITIVO IS NULL AND CD.CONTRATO IS NOT NULL AND CD.DB IS NOT NULL AND CD.DB = 1"));
     const QStringList termo = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
-    const QString termos = primeiro(
-        QStringLiteral("CH_CODIGO, CH_CONTRATO, CH_DB, TERMO"),
-        QStringLiteral("X.CODIGO AS CH_CODIGO, X.CONTRATO AS CH_CONTRATO, X.DB AS CH_DB, X.TERMO"),
-        QStringLiteral("X.CODIGO, X.CONTRATO, X.DB"), QStringLiteral("X.PK_CONTRATOSADITAMENTO"),
-        QStringLiteral("FROM CONTRATOSADITAMENTO X WHERE X.CODIGO IS NOT NULL AND X.CONTRATO IS NOT NULL "
-                       "AND X.DB IS NOT NULL AND X.DB = 1"));
+    const QString termos
+        = primeiro(QStringLiteral("CH_CODIGO, CH_CONTRATO, CH_DB, TERMO"),
+                   QStringLiteral("X.CODIGO AS CH_CODIGO, X.CONTRATO AS CH_CONTRATO, X.DB AS CH_DB, X.TERMO"),
+                   QStringLiteral("X.CODIGO, X.CONTRATO, X.DB"), QStringLiteral("X.PK_CONTRATOSADITAMENTO"),
+                   QStringLiteral("FROM CONTRATOSADITAMENTO X WHERE X.CODIGO IS NOT NULL AND X.CONTRATO IS NOT NULL "
+                                  "AND X.DB IS NOT NULL AND X.DB = 1"));
     const QString vigentesAditivo = primeiro(
         QStringLiteral("CH_CHAVE, INSMF"), QStringLiteral("A2.PK_CONTRATOSADITAMENTO AS CH_CHAVE, F.INSMF"),
         QStringLiteral("A2.PK_CONTRATOSADITAMENTO"),
@@ -1406,42 +1419,44 @@ TEST(PlanosConsultas, TheContractorsLookUpsPerContractAreReportedAndTheFirstOfEa
                      {QStringLiteral("CD.IDADITIVO"), QStringLiteral("CD.CONTRATO"), QStringLiteral("CD.DB")})
             + QStringLiteral(" WHERE (CD.IDADITIVO IS NULL OR CD.IDADITIVO <> A2.CODIGO) "
                              "AND CD.VIGENCIA <= A2.DATAABERTURA AND A2.DB = 1 AND CD.DB = 1"));
-    const QString lidosUmaVez =
-        QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO, COALESCE(VC.INSMF, B.INSMF) AS CG FROM CONTRATOS CT "
-                       "INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB")
-        + juntar(contrato, QStringLiteral("INSMF"), vigentes,
-                 QStringLiteral("SELECT CT0.CODIGO AS CH_CONTRATO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"),
-                 QStringLiteral("VC"), {QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB")})
-        + QStringLiteral(" WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1 "
-                         "UNION SELECT DISTINCT CT.EMPRESA, CT.CODIGO, COALESCE(FA.INSMF, VA.INSMF, FC.INSMF) "
-                         "FROM CONTRATOSADITAMENTO CAD INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB")
-        + juntar(codigo, QStringLiteral("INSMF"), fornecedores,
-                 QStringLiteral("SELECT CAD1.CODIF AS CH_CODIGO, CAD1.DB AS CH_DB FROM CONTRATOSADITAMENTO CAD1 "
-                                "WHERE CAD1.DB = 1"),
-                 QStringLiteral("FA"), {QStringLiteral("CAD.CODIF"), QStringLiteral("CAD.DB")})
-        + juntar({QStringLiteral("CH_CHAVE")}, QStringLiteral("INSMF"), vigentesAditivo,
-                 QStringLiteral("SELECT CAD0.PK_CONTRATOSADITAMENTO AS CH_CHAVE FROM CONTRATOSADITAMENTO CAD0 "
-                                "WHERE CAD0.DB = 1"),
-                 QStringLiteral("VA"), {QStringLiteral("CAD.PK_CONTRATOSADITAMENTO + 0")})
-        + juntar(codigo, QStringLiteral("INSMF"), fornecedores,
-                 QStringLiteral("SELECT CT1.CODIF AS CH_CODIGO, CT1.DB AS CH_DB FROM CONTRATOS CT1 WHERE CT1.DB = 1"),
-                 QStringLiteral("FC"), {QStringLiteral("CT.CODIF"), QStringLiteral("CT.DB")})
-        + QStringLiteral(" WHERE CAD.DATAINSC >= ? AND CAD.DATAINSC < ? AND CAD.DB = 1 ORDER BY 1, 2, 3");
+    const QString lidosUmaVez
+        = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO, COALESCE(VC.INSMF, B.INSMF) AS CG FROM CONTRATOS CT "
+                         "INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB")
+          + juntar(contrato, QStringLiteral("INSMF"), vigentes,
+                   QStringLiteral("SELECT CT0.CODIGO AS CH_CONTRATO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"),
+                   QStringLiteral("VC"), {QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB")})
+          + QStringLiteral(
+              " WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1 "
+              "UNION SELECT DISTINCT CT.EMPRESA, CT.CODIGO, COALESCE(FA.INSMF, VA.INSMF, FC.INSMF) "
+              "FROM CONTRATOSADITAMENTO CAD INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB")
+          + juntar(codigo, QStringLiteral("INSMF"), fornecedores,
+                   QStringLiteral("SELECT CAD1.CODIF AS CH_CODIGO, CAD1.DB AS CH_DB FROM CONTRATOSADITAMENTO CAD1 "
+                                  "WHERE CAD1.DB = 1"),
+                   QStringLiteral("FA"), {QStringLiteral("CAD.CODIF"), QStringLiteral("CAD.DB")})
+          + juntar({QStringLiteral("CH_CHAVE")}, QStringLiteral("INSMF"), vigentesAditivo,
+                   QStringLiteral("SELECT CAD0.PK_CONTRATOSADITAMENTO AS CH_CHAVE FROM CONTRATOSADITAMENTO CAD0 "
+                                  "WHERE CAD0.DB = 1"),
+                   QStringLiteral("VA"), {QStringLiteral("CAD.PK_CONTRATOSADITAMENTO + 0")})
+          + juntar(codigo, QStringLiteral("INSMF"), fornecedores,
+                   QStringLiteral("SELECT CT1.CODIF AS CH_CODIGO, CT1.DB AS CH_DB FROM CONTRATOS CT1 WHERE CT1.DB = 1"),
+                   QStringLiteral("FC"), {QStringLiteral("CT.CODIF"), QStringLiteral("CT.DB")})
+          + QStringLiteral(" WHERE CAD.DATAINSC >= ? AND CAD.DATAINSC < ? AND CAD.DB = 1 ORDER BY 1, 2, 3");
     const QString subconsulta = QStringLiteral("DESFOR subconsulta");
-    const struct {
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
     } casos[] = {
         // The contract's sub-query and the amendment's three that read the register,
         // each twice: the DISTINCT's sort runs them again for its key.
-        {"the look-ups per contract and amendment", porLinha,
+        {"the look-ups per contract and amendment",
+         porLinha,
          {subconsulta, subconsulta, subconsulta, subconsulta, subconsulta, subconsulta, subconsulta, subconsulta}},
         {"the first of each key read once", lidosUmaVez, {}},
     };
     conferirAchadosOrdenados(att, casos);
 }
-
 
 // The contracts load's look-ups of the agreements and publications: an amendment's
 // publication vehicle by a sub-query per row, first by the publications' key, walks
@@ -1456,18 +1471,17 @@ TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTh
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
     QVariantList p;
-    const QString documentos = QStringLiteral(
-        "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
-        "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
-        "INNER JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB");
-    const QString doMes = QStringLiteral(
-        " WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND COALESCE(B.TERMO, '') <> '' "
-        "AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1 ORDER BY 2, 4");
-    const QString veiculoPorLinha =
-        QStringLiteral("SELECT DISTINCT A.EMPRESA, A.CODIGO, (SELECT FIRST 1 P.DESCR FROM CONTRATOS_PUBLICACOES P "
-                       "WHERE P.CONTRATO = A.CODIGO AND P.TIPO = 'A' AND P.CODADIT = D.CODIGO AND P.DB = A.DB "
-                       "ORDER BY P.PK_CONTRATOS_PUBLICACOES) AS VEICULO, D.TERMO ")
-        + documentos + doMes;
+    const QString documentos
+        = QStringLiteral("FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+                         "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                         "INNER JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB");
+    const QString doMes = QStringLiteral(" WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND COALESCE(B.TERMO, '') <> '' "
+                                         "AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1 ORDER BY 2, 4");
+    const QString veiculoPorLinha
+        = QStringLiteral("SELECT DISTINCT A.EMPRESA, A.CODIGO, (SELECT FIRST 1 P.DESCR FROM CONTRATOS_PUBLICACOES P "
+                         "WHERE P.CONTRATO = A.CODIGO AND P.TIPO = 'A' AND P.CODADIT = D.CODIGO AND P.DB = A.DB "
+                         "ORDER BY P.PK_CONTRATOS_PUBLICACOES) AS VEICULO, D.TERMO ")
+          + documentos + doMes;
     const QStringList chaves = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_ADITIVO"), QStringLiteral("CH_DB")};
     const QString primeiras = PrimeiroDeCada(
         {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_ADITIVO"), QStringLiteral("CH_DB"), QStringLiteral("DESCR")},
@@ -1475,35 +1489,36 @@ TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTh
         QStringLiteral("P.CONTRATO, P.CODADIT, P.DB"), QStringLiteral("P.PK_CONTRATOS_PUBLICACOES"),
         QStringLiteral("FROM CONTRATOS_PUBLICACOES P WHERE P.TIPO = 'A' AND P.CONTRATO IS NOT NULL "
                        "AND P.CODADIT IS NOT NULL AND P.DB IS NOT NULL AND P.DB = 1"));
-    const QString veiculoLidoUmaVez =
-        QStringLiteral("SELECT DISTINCT A.EMPRESA, A.CODIGO, PA.DESCR AS VEICULO, D.TERMO ") + documentos
-        + QStringLiteral(" INNER JOIN ")
-        + licitacao::LinhasOuNulas(chaves, {QStringLiteral("DESCR")}, primeiras, {},
-                                   QStringLiteral("SELECT D0.CONTRATO AS CH_CONTRATO, D0.CODIGO AS CH_ADITIVO, "
-                                                  "D0.DB AS CH_DB FROM CONTRATOSADITAMENTO D0 WHERE D0.DB = 1"),
-                                   {}, p)
-        + QStringLiteral(" PA ON ")
-        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("PA"), chaves,
-                                         {QStringLiteral("A.CODIGO"), QStringLiteral("D.CODIGO"), QStringLiteral("A.DB")})
-        + doMes;
+    const QString veiculoLidoUmaVez
+        = QStringLiteral("SELECT DISTINCT A.EMPRESA, A.CODIGO, PA.DESCR AS VEICULO, D.TERMO ") + documentos
+          + QStringLiteral(" INNER JOIN ")
+          + licitacao::LinhasOuNulas(chaves, {QStringLiteral("DESCR")}, primeiras, {},
+                                     QStringLiteral("SELECT D0.CONTRATO AS CH_CONTRATO, D0.CODIGO AS CH_ADITIVO, "
+                                                    "D0.DB AS CH_DB FROM CONTRATOSADITAMENTO D0 WHERE D0.DB = 1"),
+                                     {}, p)
+          + QStringLiteral(" PA ON ")
+          + licitacao::JuncaoLinhasOuNulas(QStringLiteral("PA"), chaves,
+                                           {QStringLiteral("A.CODIGO"), QStringLiteral("D.CODIGO"), QStringLiteral("A.DB")})
+          + doMes;
     const QString contratos = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO, CV.NUMCONV, CV.ANO, CV.CONVENIO, "
                                              "CV.DTVENC FROM CONTRATOS CT ");
     const QString doMesContratos = QStringLiteral(" WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1 ORDER BY 2");
-    const QString convenioPorLinha =
-        contratos + QStringLiteral("LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB") + doMesContratos;
-    const QString convenioLidoUmaVez =
-        contratos
-        + licitacao::JuncaoCadastro(QStringLiteral("CADCONV"), QStringLiteral("NUMERO"),
-                                    {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"),
-                                     QStringLiteral("DTVENC")},
-                                    QStringLiteral("CV"), QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB"), true,
-                                    QStringLiteral("SELECT CT0.CODIGO AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0 "
-                                                   "WHERE CT0.DB = 1"),
-                                    {}, p)
-        + doMesContratos;
+    const QString convenioPorLinha
+        = contratos + QStringLiteral("LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO AND CV.DB = CT.DB") + doMesContratos;
+    const QString convenioLidoUmaVez
+        = contratos
+          + licitacao::JuncaoCadastro(
+              QStringLiteral("CADCONV"), QStringLiteral("NUMERO"),
+              {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")},
+              QStringLiteral("CV"), QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB"), true,
+              QStringLiteral("SELECT CT0.CODIGO AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0 "
+                             "WHERE CT0.DB = 1"),
+              {}, p)
+          + doMesContratos;
     const QStringList tabelas = TabelasMovimento() + QStringList{QStringLiteral("CADCONV")};
     const QString subconsulta = QStringLiteral("CONTRATOS_PUBLICACOES subconsulta");
-    const struct {
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
@@ -1515,7 +1530,8 @@ TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTh
     };
     conferirAchadosOrdenados(att, casos, tabelas);
     // Run once per agreement of the file: what each run reads whole.
-    const struct {
+    const struct
+    {
         const char* nome;
         const char* sql;
         QStringList esperado;
@@ -1524,7 +1540,8 @@ TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTh
          "SELECT FIRST 1 ARQDIGITAL AS ARQDIGITAL FROM CADCONV WHERE CONVENIO = ? AND CADCONV.DB = 1",
          {QStringLiteral("CADCONV  Full Scan")}},
         {"the PDF by the row's own key",
-         "SELECT FIRST 1 ARQDIGITAL AS ARQDIGITAL FROM CADCONV WHERE PK_CADCONV = ? AND CADCONV.DB = 1", {}},
+         "SELECT FIRST 1 ARQDIGITAL AS ARQDIGITAL FROM CADCONV WHERE PK_CADCONV = ? AND CADCONV.DB = 1",
+         {}},
     };
     for (const auto& c : pdfs) {
         SCOPED_TRACE(c.nome);
@@ -1535,7 +1552,6 @@ TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTh
         EXPECT_EQ(r, c.esperado) << plano.toStdString();
     }
 }
-
 
 // The same load on a database without the movement tables' contract indexes: each
 // document joined to its amendments by an outer join, a contract publication's
@@ -1556,72 +1572,72 @@ TEST(PlanosConsultas, TheContractsJoinsAndExistsPerRowWithoutTheIndexesAreReport
     const QString documentos = QStringLiteral(
         "SELECT B.ID_DOC, D.TERMO FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
         "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
-    const QString documentosDoMes =
-        QStringLiteral(" WHERE C.CODIGO_TCE IN ('1', '2', '9') AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1");
+    const QString documentosDoMes
+        = QStringLiteral(" WHERE C.CODIGO_TCE IN ('1', '2', '9') AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1");
     const QStringList termo = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_TERMO"), QStringLiteral("CH_DB")};
-    const QString aditivosLidosUmaVez =
-        documentos + QStringLiteral("INNER JOIN ")
-        + licitacao::LinhasOuNulas(
-            termo, {QStringLiteral("TERMO")},
-            QStringLiteral("SELECT X.CONTRATO AS CH_CONTRATO, X.TERMO AS CH_TERMO, X.DB AS CH_DB, X.TERMO "
-                           "FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO IS NOT NULL AND X.TERMO IS NOT NULL "
-                           "AND X.DB IS NOT NULL AND X.DB = 1"),
-            {},
-            QStringLiteral("SELECT B0.CHAVE AS CH_CONTRATO, B0.TERMO AS CH_TERMO, B0.DB AS CH_DB FROM DOCUMENTOS_RTF B0 "
-                           "WHERE B0.DB = 1"),
-            {}, p)
-        + QStringLiteral(" D ON ")
-        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("D"), termo,
-                                         {QStringLiteral("B.CHAVE"), QStringLiteral("B.TERMO"), QStringLiteral("B.DB")})
-        + documentosDoMes;
+    const QString aditivosLidosUmaVez
+        = documentos + QStringLiteral("INNER JOIN ")
+          + licitacao::LinhasOuNulas(
+              termo, {QStringLiteral("TERMO")},
+              QStringLiteral("SELECT X.CONTRATO AS CH_CONTRATO, X.TERMO AS CH_TERMO, X.DB AS CH_DB, X.TERMO "
+                             "FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO IS NOT NULL AND X.TERMO IS NOT NULL "
+                             "AND X.DB IS NOT NULL AND X.DB = 1"),
+              {},
+              QStringLiteral("SELECT B0.CHAVE AS CH_CONTRATO, B0.TERMO AS CH_TERMO, B0.DB AS CH_DB FROM DOCUMENTOS_RTF B0 "
+                             "WHERE B0.DB = 1"),
+              {}, p)
+          + QStringLiteral(" D ON ")
+          + licitacao::JuncaoLinhasOuNulas(QStringLiteral("D"), termo,
+                                           {QStringLiteral("B.CHAVE"), QStringLiteral("B.TERMO"), QStringLiteral("B.DB")})
+          + documentosDoMes;
     const QString publicacoes = QStringLiteral(
         "SELECT DISTINCT A.CODIGO, P.DESCR FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO "
         "AND B.DB = A.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
-    const QString publicacoesDoMes = QStringLiteral(
-        " WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND COALESCE(B.TERMO, '') = '' AND B.DATADOC >= ? "
-        "AND B.DATADOC < ? AND A.DB = 1");
+    const QString publicacoesDoMes
+        = QStringLiteral(" WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND COALESCE(B.TERMO, '') = '' AND B.DATADOC >= ? "
+                         "AND B.DATADOC < ? AND A.DB = 1");
     const QStringList contrato = {QStringLiteral("CH_CONTRATO"), QStringLiteral("CH_DB")};
-    const QString veiculosLidosUmaVez =
-        publicacoes + QStringLiteral("INNER JOIN ")
-        + licitacao::LinhasOuNulas(
-            contrato, {QStringLiteral("DESCR")},
-            QStringLiteral("SELECT P0.CONTRATO AS CH_CONTRATO, P0.DB AS CH_DB, P0.DESCR FROM CONTRATOS_PUBLICACOES P0 "
-                           "WHERE P0.TIPO = 'C' AND P0.CONTRATO IS NOT NULL AND P0.DB IS NOT NULL AND P0.DB = 1"),
-            {}, QStringLiteral("SELECT CT0.CODIGO AS CH_CONTRATO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"),
-            {}, p)
-        + QStringLiteral(" P ON ")
-        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("P"), contrato, {QStringLiteral("A.CODIGO"), QStringLiteral("A.DB")})
-        + publicacoesDoMes;
+    const QString veiculosLidosUmaVez
+        = publicacoes + QStringLiteral("INNER JOIN ")
+          + licitacao::LinhasOuNulas(
+              contrato, {QStringLiteral("DESCR")},
+              QStringLiteral("SELECT P0.CONTRATO AS CH_CONTRATO, P0.DB AS CH_DB, P0.DESCR FROM CONTRATOS_PUBLICACOES P0 "
+                             "WHERE P0.TIPO = 'C' AND P0.CONTRATO IS NOT NULL AND P0.DB IS NOT NULL AND P0.DB = 1"),
+              {}, QStringLiteral("SELECT CT0.CODIGO AS CH_CONTRATO, CT0.DB AS CH_DB FROM CONTRATOS CT0 WHERE CT0.DB = 1"),
+              {}, p)
+          + QStringLiteral(" P ON ")
+          + licitacao::JuncaoLinhasOuNulas(QStringLiteral("P"), contrato, {QStringLiteral("A.CODIGO"), QStringLiteral("A.DB")})
+          + publicacoesDoMes;
     const QString apostilas = QStringLiteral(
         "SELECT DISTINCT B.ID_DOC, B.CHAVE FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO "
         "AND B.DB = A.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
-    const QString apostilasDoMes = QStringLiteral(
-        " WHERE C.CODIGO_TCE IN ('10') AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1");
+    const QString apostilasDoMes
+        = QStringLiteral(" WHERE C.CODIGO_TCE IN ('10') AND B.DATADOC >= ? AND B.DATADOC < ? AND A.DB = 1");
     const QString empenhos = QStringLiteral(
         "SELECT DISTINCT CT.CODIGO, DP.NEMPG FROM CONTRATOS CT INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO "
         "AND DP.DB = CT.DB INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB ");
-    const QString empenhosDoMes =
-        QStringLiteral("DP.TPEM IN ('OR', 'GL') AND DP.DATAE >= ? AND DP.DATAE < ? AND CT.DB = 1");
-    const QString participantes = QStringLiteral(
-        "SELECT DISTINCT CV.NUMCONV, DF.INSMF FROM CADCONV CV INNER JOIN DESFOR DF ON DF.CODIF = CV.CODIF "
-        "AND DF.DB = CV.DB");
+    const QString empenhosDoMes = QStringLiteral("DP.TPEM IN ('OR', 'GL') AND DP.DATAE >= ? AND DP.DATAE < ? AND CT.DB = 1");
+    const QString participantes
+        = QStringLiteral("SELECT DISTINCT CV.NUMCONV, DF.INSMF FROM CADCONV CV INNER JOIN DESFOR DF ON DF.CODIF = CV.CODIF "
+                         "AND DF.DB = CV.DB");
     const QStringList convenio = {QStringLiteral("CH_CONVENIO"), QStringLiteral("CH_DB")};
     QVariantList pl{1, 1};
-    const QString participantesLidosUmaVez =
-        participantes + QStringLiteral(" INNER JOIN ")
-        + licitacao::LinhasOuNulas(
-            convenio, {QStringLiteral("COM_ADITIVO")},
-            QStringLiteral("SELECT DISTINCT C.CONVENIO AS CH_CONVENIO, C.DB AS CH_DB, 1 AS COM_ADITIVO "
-                           "FROM CADCONVADITAMENTO C WHERE C.CONVENIO IS NOT NULL AND C.DB IS NOT NULL "
-                           "AND C.DTLAN >= ? AND C.DTLAN < ? AND C.DB = 1"),
-            pl, QStringLiteral("SELECT CV0.CONVENIO AS CH_CONVENIO, CV0.DB AS CH_DB FROM CADCONV CV0 WHERE CV0.DB = 1"),
-            {}, p)
-        + QStringLiteral(" CA ON ")
-        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("CA"), convenio,
-                                         {QStringLiteral("CV.CONVENIO"), QStringLiteral("CV.DB")})
-        + QStringLiteral(" WHERE (CV.DATA >= ? AND CV.DATA < ? OR CA.COM_ADITIVO = 1) AND CV.DB = 1");
+    const QString participantesLidosUmaVez
+        = participantes + QStringLiteral(" INNER JOIN ")
+          + licitacao::LinhasOuNulas(
+              convenio, {QStringLiteral("COM_ADITIVO")},
+              QStringLiteral("SELECT DISTINCT C.CONVENIO AS CH_CONVENIO, C.DB AS CH_DB, 1 AS COM_ADITIVO "
+                             "FROM CADCONVADITAMENTO C WHERE C.CONVENIO IS NOT NULL AND C.DB IS NOT NULL "
+                             "AND C.DTLAN >= ? AND C.DTLAN < ? AND C.DB = 1"),
+              pl, QStringLiteral("SELECT CV0.CONVENIO AS CH_CONVENIO, CV0.DB AS CH_DB FROM CADCONV CV0 WHERE CV0.DB = 1"),
+              {}, p)
+          + QStringLiteral(" CA ON ")
+          + licitacao::JuncaoLinhasOuNulas(QStringLiteral("CA"), convenio,
+                                           {QStringLiteral("CV.CONVENIO"), QStringLiteral("CV.DB")})
+          + QStringLiteral(" WHERE (CV.DATA >= ? AND CV.DATA < ? OR CA.COM_ADITIVO = 1) AND CV.DB = 1");
     const QString aditivo = QStringLiteral("CONTRATOSADITAMENTO laço aninhado");
-    const struct {
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
@@ -1675,7 +1691,6 @@ TEST(PlanosConsultas, TheContractsJoinsAndExistsPerRowWithoutTheIndexesAreReport
     conferirAchadosOrdenados(att, casos);
 }
 
-
 // The suppliers consulted in the bids' price surveys: FCADORC has no index on its survey,
 // so each outer join to it reads it whole per survey, in the query and in the supplier
 // codes it gathers; read once, with one row of nulls per survey without suppliers, it
@@ -1685,36 +1700,38 @@ TEST(PlanosConsultas, TheSurveysSuppliersPerSurveyAreReportedAndTheReadOnceAreNo
     const QString laco = QStringLiteral("FCADORC laço aninhado");
     const QStringList pesquisa = {QStringLiteral("CH_PESQUISA"), QStringLiteral("CH_DB")};
     QVariantList p;
-    const QString porLinha =
-        QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, D.INSMF FROM CADORC C "
-                       "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB "
-                       "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB")
-        + licitacao::JuncaoCadastro(
-            QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
-            QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false,
-            QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, C0.DB AS CH_DB FROM CADORC C0 "
-                           "INNER JOIN CADLIC A0 ON A0.NUMLIC = C0.NUMLIC AND A0.DB IS NOT DISTINCT FROM C0.DB "
-                           "LEFT JOIN FCADORC F0 ON F0.ID_CADORC = C0.ID_CADORC AND F0.DB IS NOT DISTINCT FROM C0.DB "
-                           "WHERE A0.DTPUB >= ?"),
-            {}, p)
-        + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
-    const QString lidosUmaVez =
-        QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, D.INSMF FROM CADORC C "
-                       "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB INNER JOIN ")
-        + licitacao::LinhasOuNulas(pesquisa, {QStringLiteral("CODIF")},
-                                   QStringLiteral("SELECT F0.ID_CADORC AS CH_PESQUISA, F0.DB AS CH_DB, F0.CODIF "
-                                                  "FROM FCADORC F0 WHERE F0.ID_CADORC IS NOT NULL"),
-                                   {}, QStringLiteral("SELECT C1.ID_CADORC AS CH_PESQUISA, C1.DB AS CH_DB FROM CADORC C1"),
-                                   {}, p)
-        + QStringLiteral(" F ON ")
-        + licitacao::JuncaoLinhasOuNulas(QStringLiteral("F"), pesquisa, {QStringLiteral("C.ID_CADORC"), QStringLiteral("C.DB")})
-        + licitacao::JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
-                                    QStringLiteral("D"), QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false,
-                                    QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, F0.DB AS CH_DB FROM FCADORC F0 "
-                                                   "UNION ALL SELECT CAST(NULL AS INTEGER), C0.DB FROM CADORC C0"),
-                                    {}, p)
-        + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
-    const struct {
+    const QString porLinha
+        = QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, D.INSMF FROM CADORC C "
+                         "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB "
+                         "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT DISTINCT FROM C.DB")
+          + licitacao::JuncaoCadastro(
+              QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
+              QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false,
+              QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, C0.DB AS CH_DB FROM CADORC C0 "
+                             "INNER JOIN CADLIC A0 ON A0.NUMLIC = C0.NUMLIC AND A0.DB IS NOT DISTINCT FROM C0.DB "
+                             "LEFT JOIN FCADORC F0 ON F0.ID_CADORC = C0.ID_CADORC AND F0.DB IS NOT DISTINCT FROM C0.DB "
+                             "WHERE A0.DTPUB >= ?"),
+              {}, p)
+          + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
+    const QString lidosUmaVez
+        = QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, D.INSMF FROM CADORC C "
+                         "INNER JOIN CADLIC L ON L.NUMLIC = C.NUMLIC AND L.DB IS NOT DISTINCT FROM C.DB INNER JOIN ")
+          + licitacao::LinhasOuNulas(pesquisa, {QStringLiteral("CODIF")},
+                                     QStringLiteral("SELECT F0.ID_CADORC AS CH_PESQUISA, F0.DB AS CH_DB, F0.CODIF "
+                                                    "FROM FCADORC F0 WHERE F0.ID_CADORC IS NOT NULL"),
+                                     {}, QStringLiteral("SELECT C1.ID_CADORC AS CH_PESQUISA, C1.DB AS CH_DB FROM CADORC C1"),
+                                     {}, p)
+          + QStringLiteral(" F ON ")
+          + licitacao::JuncaoLinhasOuNulas(QStringLiteral("F"), pesquisa,
+                                           {QStringLiteral("C.ID_CADORC"), QStringLiteral("C.DB")})
+          + licitacao::JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                                      QStringLiteral("D"), QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false,
+                                      QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, F0.DB AS CH_DB FROM FCADORC F0 "
+                                                     "UNION ALL SELECT CAST(NULL AS INTEGER), C0.DB FROM CADORC C0"),
+                                      {}, p)
+          + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
@@ -1726,7 +1743,6 @@ TEST(PlanosConsultas, TheSurveysSuppliersPerSurveyAreReportedAndTheReadOnceAreNo
     fb::Attachment att(db.params());
     conferirAchadosOrdenados(att, casos);
 }
-
 
 // A commitment's agreement by its number: CADCONV keeps no index on CONVENIO, and the
 // outer joins of the month's commitments, of the liquidations' and the payments'
@@ -1747,35 +1763,34 @@ TEST(PlanosConsultas, TheAgreementOfEachCommitmentIsReportedAndTheReadOnceIsNot)
         return QStringLiteral(" LEFT JOIN CADCONV CV ON CV.CONVENIO = %1.CONVENIO AND CV.DB = %1.DB").arg(QLatin1String(e));
     };
     auto lidoUmaVez = [&](const char* e) { return empenho::juntarConvenio(rod, QLatin1String(e), QStringLiteral("CV"), p); };
-    const QString empenhos = QStringLiteral(
-        "SELECT DISTINCT A.NEMPG, CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC FROM DESPES A "
-        "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
-        "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB%1 "
-        "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
-        "WHERE B.EXTRA = 'N' AND A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1");
-    const QString liquidacoes = QStringLiteral(
-        "SELECT A.NUMSUB, CV.NUMCONV, CV.ANO FROM VIEWLIQ A "
-        "INNER JOIN DESPES B ON B.PK_DESPES = A.FK_DESPES AND B.DB = A.DB "
-        "INNER JOIN DESDIS C ON C.PK_DESDIS = B.FK_DESDIS AND C.DB = B.DB "
-        "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB%1 "
-        "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE "
-        "AND I.DB = C.DB WHERE C.EXTRA = 'N' AND A.VADEM > 0 AND A.DATAE BETWEEN ? AND ? AND A.DB = 1 "
-        "ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
-    const QString pagamentos = QStringLiteral(
-        "SELECT D.EMPRESA, A.ORDPGSEQ, CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC, SUM(A.VALOR) "
-        "FROM RATEIO_PAGAMENTO A INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-        "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB%1 "
-        "WHERE D.EXTRA = 'N' AND A.DTLAN BETWEEN ? AND ? AND A.DB = 1 GROUP BY 1, 2, 3, 4, 5, 6");
+    const QString empenhos = QStringLiteral("SELECT DISTINCT A.NEMPG, CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC FROM DESPES A "
+                                            "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+                                            "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB%1 "
+                                            "LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
+                                            "WHERE B.EXTRA = 'N' AND A.DATAE >= ? AND A.DATAE < ? AND A.DB = 1");
+    const QString liquidacoes
+        = QStringLiteral("SELECT A.NUMSUB, CV.NUMCONV, CV.ANO FROM VIEWLIQ A "
+                         "INNER JOIN DESPES B ON B.PK_DESPES = A.FK_DESPES AND B.DB = A.DB "
+                         "INNER JOIN DESDIS C ON C.PK_DESDIS = B.FK_DESDIS AND C.DB = B.DB "
+                         "INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB%1 "
+                         "LEFT JOIN TABAUTORIZADOR I ON I.PODER = C.PODER AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE "
+                         "AND I.DB = C.DB WHERE C.EXTRA = 'N' AND A.VADEM > 0 AND A.DATAE BETWEEN ? AND ? AND A.DB = 1 "
+                         "ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
+    const QString pagamentos
+        = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ, CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC, SUM(A.VALOR) "
+                         "FROM RATEIO_PAGAMENTO A INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                         "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB%1 "
+                         "WHERE D.EXTRA = 'N' AND A.DTLAN BETWEEN ? AND ? AND A.DB = 1 GROUP BY 1, 2, 3, 4, 5, 6");
     // December's balances (the older layouts' natural keys), the commitment reached from
     // the procedure's row by its index (%1) or hash-joined ("C.PKEMP + 0")
-    const QString saldos = QStringLiteral(
-        "SELECT DISTINCT C.NEMPG, CV.NUMCONV, CV.ANO FROM CALCULA_APAGAR(?) A "
-        "INNER JOIN DESPES C ON %1 = A.PKEMP AND C.DB = A.DB "
-        "INNER JOIN DESDIS DD ON DD.FICHA = C.FICHA AND DD.DB = C.DB "
-        "INNER JOIN DESFOR B ON B.CODIF = C.CODIF AND B.DB = C.DB%2 "
-        "WHERE DD.EXTRA = 'N' AND A.PROCESSADO > 0 AND A.DB = 1");
+    const QString saldos = QStringLiteral("SELECT DISTINCT C.NEMPG, CV.NUMCONV, CV.ANO FROM CALCULA_APAGAR(?) A "
+                                          "INNER JOIN DESPES C ON %1 = A.PKEMP AND C.DB = A.DB "
+                                          "INNER JOIN DESDIS DD ON DD.FICHA = C.FICHA AND DD.DB = C.DB "
+                                          "INNER JOIN DESFOR B ON B.CODIF = C.CODIF AND B.DB = C.DB%2 "
+                                          "WHERE DD.EXTRA = 'N' AND A.PROCESSADO > 0 AND A.DB = 1");
     const QStringList porLinha = {QStringLiteral("CADCONV laço aninhado")};
-    const struct {
+    const struct
+    {
         const char* nome;
         QString sql;
         QStringList esperado;
@@ -1793,7 +1808,8 @@ TEST(PlanosConsultas, TheAgreementOfEachCommitmentIsReportedAndTheReadOnceIsNot)
          {QStringLiteral("CADCONV laço aninhado"), QStringLiteral("CADCONV laço aninhado"),
           QStringLiteral("DESPES laço aninhado")}},
         {"the balances' commitments hash-joined, the agreements read once",
-         saldos.arg(QStringLiteral("C.PKEMP + 0"), lidoUmaVez("C")), {}},
+         saldos.arg(QStringLiteral("C.PKEMP + 0"), lidoUmaVez("C")),
+         {}},
     };
     conferirAchadosOrdenados(att, casos);
     EXPECT_TRUE(p.isEmpty());

@@ -23,7 +23,8 @@ namespace teste_valorano {
 
 namespace {
 
-struct Impressao {
+struct Impressao
+{
     int codigo = -1;
     QStringList linhas;
 };
@@ -53,7 +54,8 @@ QString caminho(const QString& linha)
 TEST(ValorAno, PrintsTheExercisesLayoutYear)
 {
     // The facts below are the layouts', typed from them, not read from the values.
-    const struct {
+    const struct
+    {
         const char* exercicio;
         QStringList linhas;
     } casos[] = {
@@ -82,7 +84,8 @@ TEST(ValorAno, PrintsTheExercisesLayoutYear)
 
 TEST(ValorAno, RefusesAnExerciseWithoutLayout)
 {
-    const struct {
+    const struct
+    {
         QStringList argumentos;
         const char* mensagem;
     } casos[] = {
@@ -104,8 +107,8 @@ TEST(ValorAno, RefusesAnExerciseWithoutLayout)
 // and on no other: the printout shows each year's differences as its value holds them.
 TEST(ValorAno, NeighbouringYearsDifferOnTheLinesOfTheirDifferences)
 {
-    const QList<const TAnoLayout*> anos = {&Ano2026(), &Ano2025(), &Ano2024(), &Ano2023(),
-                                           &Ano2022(), &Ano2021(), &Ano2020()};
+    const QList<const TAnoLayout*> anos
+        = {&Ano2026(), &Ano2025(), &Ano2024(), &Ano2023(), &Ano2022(), &Ano2021(), &Ano2020()};
     for (int i = 0; i + 1 < anos.size(); ++i) {
         const TAnoLayout& novo = *anos.at(i);
         const TAnoLayout& velho = *anos.at(i + 1);

@@ -17,7 +17,8 @@ namespace teste_ambienteteste {
 namespace {
 constexpr char kFilho[] = "ORVEK_TESTE_AMBIENTE_FILHO";
 
-struct Rodada {
+struct Rodada
+{
     int codigo = -1;
     QString saida;
 };
@@ -56,7 +57,8 @@ TEST(FaltaNoAmbiente, SkipsOnADevelopersMachineAndFailsInCI)
 {
     if (!qEnvironmentVariableIsEmpty(kFilho))
         GTEST_SKIP();
-    const struct {
+    const struct
+    {
         const char* ci;
         bool falha;
     } casos[] = {{nullptr, false}, {"", false}, {"0", false}, {"false", false}, {"true", true}, {"1", true}};

@@ -6,11 +6,25 @@ namespace {
 
 using i128 = __int128;
 
-constexpr std::int64_t kPow10[19] = {
-    1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
-    1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
-    100000000000000LL, 1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
-    1000000000000000000LL};
+constexpr std::int64_t kPow10[19] = {1LL,
+                                     10LL,
+                                     100LL,
+                                     1000LL,
+                                     10000LL,
+                                     100000LL,
+                                     1000000LL,
+                                     10000000LL,
+                                     100000000LL,
+                                     1000000000LL,
+                                     10000000000LL,
+                                     100000000000LL,
+                                     1000000000000LL,
+                                     10000000000000LL,
+                                     100000000000000LL,
+                                     1000000000000000LL,
+                                     10000000000000000LL,
+                                     100000000000000000LL,
+                                     1000000000000000000LL};
 
 void checkScale(int scale)
 {
@@ -52,10 +66,7 @@ i128 widen(std::int64_t v, int by)
 
 } // namespace
 
-DecimalError::DecimalError(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
+DecimalError::DecimalError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
 Decimal::Decimal(std::int64_t unscaled, int scale) : m_unscaled(unscaled), m_scale(scale)
 {
@@ -80,7 +91,7 @@ std::optional<Decimal> Decimal::parse(QStringView text, QString* error)
         ++i;
     }
     i128 acc = 0;
-    int digits = 0;        // significant digits so far (leading zeros do not count)
+    int digits = 0; // significant digits so far (leading zeros do not count)
     int scale = 0;
     bool anyDigit = false;
     bool point = false;

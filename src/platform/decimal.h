@@ -17,7 +17,8 @@
 #include <stdexcept>
 
 // Bad decimal text, overflow, or a scale outside 0..18.
-class DecimalError : public std::runtime_error {
+class DecimalError : public std::runtime_error
+{
 public:
     explicit DecimalError(const QString& message);
     QString message() const { return m_message; }
@@ -26,7 +27,8 @@ private:
     QString m_message;
 };
 
-class Decimal {
+class Decimal
+{
 public:
     static constexpr int MaxScale = 18;
 

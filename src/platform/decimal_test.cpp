@@ -9,7 +9,8 @@ namespace teste_decimal {
 
 namespace {
 
-struct ParseCase {
+struct ParseCase
+{
     const char* text;
     std::int64_t unscaled;
     int scale;
@@ -54,9 +55,14 @@ TEST(Decimal, RejectsBadTextWithAReason)
 
 TEST(Decimal, TextKeepsItsScale)
 {
-    const struct { std::int64_t unscaled; int scale; const char* text; } cases[] = {
-        {0, 0, "0"}, {0, 2, "0.00"}, {-1, 4, "-0.0001"}, {1010, 2, "10.10"}, {-5, 1, "-0.5"},
-        {std::numeric_limits<std::int64_t>::min(), 4, "-922337203685477.5808"},
+    const struct
+    {
+        std::int64_t unscaled;
+        int scale;
+        const char* text;
+    } cases[] = {
+        {0, 0, "0"},        {0, 2, "0.00"},  {-1, 4, "-0.0001"},
+        {1010, 2, "10.10"}, {-5, 1, "-0.5"}, {std::numeric_limits<std::int64_t>::min(), 4, "-922337203685477.5808"},
         {123, 0, "123"},
     };
     for (const auto& c : cases) {
@@ -67,10 +73,15 @@ TEST(Decimal, TextKeepsItsScale)
 
 TEST(Decimal, RescaleRoundsHalfAwayFromZero)
 {
-    const struct { const char* from; int scale; const char* to; } cases[] = {
-        {"2.345", 2, "2.35"},   {"-2.345", 2, "-2.35"}, {"2.344", 2, "2.34"}, {"-2.344", 2, "-2.34"},
-        {"0.5", 0, "1"},        {"-0.5", 0, "-1"},      {"0.49", 0, "0"},     {"1.2", 4, "1.2000"},
-        {"9.995", 2, "10.00"},  {"-0.004", 2, "0.00"},  {"123.4567", 2, "123.46"},
+    const struct
+    {
+        const char* from;
+        int scale;
+        const char* to;
+    } cases[] = {
+        {"2.345", 2, "2.35"},  {"-2.345", 2, "-2.35"}, {"2.344", 2, "2.34"},      {"-2.344", 2, "-2.34"},
+        {"0.5", 0, "1"},       {"-0.5", 0, "-1"},      {"0.49", 0, "0"},          {"1.2", 4, "1.2000"},
+        {"9.995", 2, "10.00"}, {"-0.004", 2, "0.00"},  {"123.4567", 2, "123.46"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);

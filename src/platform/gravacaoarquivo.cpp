@@ -27,7 +27,8 @@ QString MensagemFalhaGravacao(const QString& caminho, const QString& motivo)
     return QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(QDir::toNativeSeparators(caminho), motivo);
 }
 
-struct ArquivoAtomico::Estado {
+struct ArquivoAtomico::Estado
+{
     QString caminho; // as the caller gave it, for the messages
     QString destino; // the file that is replaced (a link's target)
     QFile temporario;
@@ -229,12 +230,14 @@ QString ArquivoAtomico::Fechar(QString* erro)
     return nomeTemporario;
 }
 
-struct LoteGravacao::Estado {
-    struct Pendente {
-        QString caminho;     // as the caller gave it, for the messages
-        QString chave;       // its absolute path
-        QString temporario;  // the written data
-        QString destino;     // the file the rename replaces (a link's target)
+struct LoteGravacao::Estado
+{
+    struct Pendente
+    {
+        QString caminho;    // as the caller gave it, for the messages
+        QString chave;      // its absolute path
+        QString temporario; // the written data
+        QString destino;    // the file the rename replaces (a link's target)
     };
     // In the order written (by a number given as each is written), and by absolute path:
     // a load of the capital's size writes tens of thousands of files, and each file

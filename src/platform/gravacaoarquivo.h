@@ -40,7 +40,8 @@ QString MensagemFalhaGravacao(const QString& caminho, const QString& motivo);
 // Until Concluir succeeds the target is untouched; an object destroyed without
 // it (or after a failure) removes its temporary file. Errors carry the message
 // of GravarArquivo.
-class ArquivoAtomico {
+class ArquivoAtomico
+{
 public:
     explicit ArquivoAtomico(const QString& caminho);
     ~ArquivoAtomico();
@@ -72,7 +73,8 @@ private:
 // file, and a file is still complete or absent under its name: a run killed
 // before Publicar leaves only temporary files (RemoverTemporarios), the old
 // files whole. Until it is published a file is read at Atual(target).
-class LoteGravacao {
+class LoteGravacao
+{
 public:
     LoteGravacao();
     ~LoteGravacao(); // discards what was not published

@@ -65,8 +65,8 @@ TEST(GravarArquivo, WritesANewFileAndReplacesAnOldOneExactly)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString alvo = dir.filePath(QStringLiteral("ORGAO.XML"));
-    const QByteArray casos[] = {QByteArray("<primeiro/>"), padrao(3 * 1024 * 1024 + 7, 'a'), QByteArray(),
-                                QByteArray("\xEF\xBB\xBFçã\r\n", 9)};
+    const QByteArray casos[]
+        = {QByteArray("<primeiro/>"), padrao(3 * 1024 * 1024 + 7, 'a'), QByteArray(), QByteArray("\xEF\xBB\xBFçã\r\n", 9)};
     for (const QByteArray& dados : casos) {
         QString erro = QStringLiteral("intocado");
         ASSERT_TRUE(GravarArquivo(alvo, dados, &erro)) << erro.toStdString();
@@ -82,8 +82,8 @@ TEST(GravarArquivo, KeepsTheTargetsPermissionsAndItsLink)
     ASSERT_TRUE(dir.isValid());
     const QString real = dir.filePath(QStringLiteral("ZEVA.INI"));
     criar(real, "antigo");
-    const QFileDevice::Permissions somenteDono = QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                 | QFileDevice::ReadUser | QFileDevice::WriteUser;
+    const QFileDevice::Permissions somenteDono
+        = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
     ASSERT_TRUE(QFile::setPermissions(real, somenteDono));
     const QString link = dir.filePath(QStringLiteral("LINK.INI"));
     const QString linkDoLink = dir.filePath(QStringLiteral("LINK2.INI"));
@@ -104,7 +104,8 @@ TEST(GravarArquivo, RefusesWhatCannotBeAFileWithAClearMessage)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("PASTA")));
-    const struct {
+    const struct
+    {
         QString caminho;
         QString esperado;
     } casos[] = {
@@ -151,14 +152,16 @@ TEST(GravarArquivo, AStreamThatIsNotConcludedLeavesNothing)
 
 // A file-size limit (SIGXFSZ ignored, so writes past it fail with EFBIG) in a
 // child process: a write stopped at the limit must not reach the target.
-struct CasoLimite {
+struct CasoLimite
+{
     const char* nome;
     qsizetype tamanho; // bytes to write; the limit is 64 KiB
     bool alvoExiste;
     bool emPartes;
 };
 
-class GravarArquivoComLimite : public ::testing::TestWithParam<CasoLimite> {};
+class GravarArquivoComLimite : public ::testing::TestWithParam<CasoLimite>
+{};
 
 TEST_P(GravarArquivoComLimite, FailsWithTheSystemsReasonAndLeavesTheTargetAsItWas)
 {
@@ -200,13 +203,12 @@ TEST_P(GravarArquivoComLimite, FailsWithTheSystemsReasonAndLeavesTheTargetAsItWa
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, GravarArquivoComLimite,
-    ::testing::Values(CasoLimite{"UmByteAlem", 64 * 1024 + 1, true, false},
-                      CasoLimite{"MuitoAlem", 5 * 1024 * 1024, true, false},
-                      CasoLimite{"ArquivoNovo", 200 * 1024, false, false},
-                      CasoLimite{"EmPartes", 200 * 1024, true, true}),
-    [](const ::testing::TestParamInfo<CasoLimite>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, GravarArquivoComLimite,
+                         ::testing::Values(CasoLimite{"UmByteAlem", 64 * 1024 + 1, true, false},
+                                           CasoLimite{"MuitoAlem", 5 * 1024 * 1024, true, false},
+                                           CasoLimite{"ArquivoNovo", 200 * 1024, false, false},
+                                           CasoLimite{"EmPartes", 200 * 1024, true, true}),
+                         [](const ::testing::TestParamInfo<CasoLimite>& i) { return std::string(i.param.nome); });
 
 TEST(GravarArquivo, UpToTheLimitIsWrittenWhole)
 {
@@ -237,7 +239,8 @@ TEST(GravarArquivo, AFullFileSystemKeepsTheOldFileAndLeavesNoTemporary)
     criar(velho, antigo);
     ASSERT_TRUE(cheia.Encher());
 
-    const struct {
+    const struct
+    {
         QString caminho;
         qsizetype tamanho;
         bool emPartes;
@@ -333,8 +336,7 @@ TEST(LoteGravacao, APendingFileIsFoundByNameWithoutRegardToCase)
     ASSERT_TRUE(lote.Gravar(minusculas, "2"));
     EXPECT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("Ata.Pdf")), maiusculas);
     EXPECT_EQ(lote.PendenteSemCaixa(dir.path() + QStringLiteral("/sub/.."), QStringLiteral("ata.PDF")), maiusculas);
-    EXPECT_EQ(lote.PendenteSemCaixa(QDir(dir.path()).filePath(QStringLiteral("sub")), QStringLiteral("ATA.pdf")),
-              naSubpasta);
+    EXPECT_EQ(lote.PendenteSemCaixa(QDir(dir.path()).filePath(QStringLiteral("sub")), QStringLiteral("ATA.pdf")), naSubpasta);
     // Rewritten, the first goes after the second.
     ASSERT_TRUE(lote.Gravar(maiusculas, "3"));
     EXPECT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("Ata.Pdf")), minusculas);

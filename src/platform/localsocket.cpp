@@ -57,7 +57,8 @@ QString nomeCanalCopia(const QString& classeJanela)
 bool pontaDoMesmoUsuario(const QLocalSocket& socket)
 {
 #if defined(Q_OS_LINUX)
-    struct ucred cred {};
+    struct ucred cred
+    {};
     socklen_t tam = sizeof cred;
     const int fd = int(socket.socketDescriptor());
     if (fd < 0 || ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &tam) != 0 || tam != sizeof cred)
@@ -115,8 +116,8 @@ bool ClienteCopia::existe(const QString& classeJanela)
     return ok;
 }
 
-std::optional<RegistroCopia> ClienteCopia::envia(const QString& classeJanela, const RegistroCopia& pedido,
-                                                 int limiteMs, QString* erro)
+std::optional<RegistroCopia> ClienteCopia::envia(const QString& classeJanela, const RegistroCopia& pedido, int limiteMs,
+                                                 QString* erro)
 {
     auto falha = [&](const QString& motivo) -> std::optional<RegistroCopia> {
         if (erro)
@@ -169,8 +170,7 @@ std::optional<RegistroCopia> ServidorCopia::aguardaPedido(int limiteMs)
     relogio.start();
     while (int(relogio.elapsed()) < limiteMs) {
         encerraCliente();
-        if (!m_servidor->hasPendingConnections()
-            && !m_servidor->waitForNewConnection(limiteMs - int(relogio.elapsed())))
+        if (!m_servidor->hasPendingConnections() && !m_servidor->waitForNewConnection(limiteMs - int(relogio.elapsed())))
             return std::nullopt;
         m_cliente = m_servidor->nextPendingConnection();
         if (!m_cliente)

@@ -46,8 +46,8 @@ public:
     static bool existe(const QString& classeJanela);
     // Sends the record and waits for the answer. nullopt when no answer came; *erro (when
     // given) says why. Throws nothing.
-    static std::optional<RegistroCopia> envia(const QString& classeJanela, const RegistroCopia& pedido,
-                                              int limiteMs, QString* erro = nullptr);
+    static std::optional<RegistroCopia> envia(const QString& classeJanela, const RegistroCopia& pedido, int limiteMs,
+                                              QString* erro = nullptr);
 };
 
 // The launcher's side (the suite's main module, and the tests' fake launcher).

@@ -106,7 +106,8 @@ TEST(CanalCopia, SocketLivesInAUserPrivateFolder)
     const QString caminho = nomeCanalCopia("x");
 #ifndef Q_OS_WIN
     const QFileInfo pasta(QFileInfo(caminho).path());
-    EXPECT_EQ(pasta.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+    EXPECT_EQ(pasta.permissions()
+                  & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
               QFileDevice::Permissions());
 #endif
 }

@@ -91,7 +91,8 @@ void ClienteServidorMetodos::conecta()
     if (erro == QAbstractSocket::ConnectionRefusedError)
         throw ErroServidorMetodos(
             QStringLiteral("Não foi possível conectar ao servidor de dados em %1: conexão recusada. Verifique se o servidor "
-                           "está em execução.").arg(endereco()));
+                           "está em execução.")
+                .arg(endereco()));
     if (erro == QAbstractSocket::HostNotFoundError)
         throw ErroServidorMetodos(QStringLiteral("Servidor de dados não encontrado: %1.").arg(endereco()));
     throw ErroServidorMetodos(
@@ -145,7 +146,8 @@ QByteArray ClienteServidorMetodos::chama(const QString& metodo, const QStringLis
     QTcpSocket& s = *m_socket;
     if (!Espera(s, m_cfg.tempoLimiteMs, [&s] { return s.bytesToWrite() == 0; })) {
         desconecta();
-        throw ErroServidorMetodos(QStringLiteral("Não foi possível enviar a consulta ao servidor de dados em %1.").arg(endereco()));
+        throw ErroServidorMetodos(
+            QStringLiteral("Não foi possível enviar a consulta ao servidor de dados em %1.").arg(endereco()));
     }
     const QByteArray corpo = leQuadro();
     QJsonParseError erro;
@@ -156,8 +158,8 @@ QByteArray ClienteServidorMetodos::chama(const QString& metodo, const QStringLis
     }
     const QJsonObject r = doc.object();
     if (r.contains(QStringLiteral("erro")))
-        throw ErroServidorMetodos(QStringLiteral("O servidor de dados recusou a consulta: %1")
-                                      .arg(r.value(QStringLiteral("erro")).toString()));
+        throw ErroServidorMetodos(
+            QStringLiteral("O servidor de dados recusou a consulta: %1").arg(r.value(QStringLiteral("erro")).toString()));
     if (!r.value(QStringLiteral("resultado")).isString())
         throw ErroServidorMetodos(QStringLiteral("Resposta inválida do servidor de dados em %1.").arg(endereco()));
     return r.value(QStringLiteral("resultado")).toString().toUtf8();

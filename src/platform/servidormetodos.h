@@ -26,8 +26,8 @@ struct ConfiguracaoServidorMetodos
 {
     QString host = QStringLiteral("127.0.0.1");
     quint16 porta = 3063;
-    QString autentica;          // DSAutentica: sent with every call, never logged nor shown
-    int tempoLimiteMs = 30000;  // connection and each answer
+    QString autentica;         // DSAutentica: sent with every call, never logged nor shown
+    int tempoLimiteMs = 30000; // connection and each answer
 };
 
 // A failure of the connection or of a call, with the message the user sees.
@@ -59,7 +59,7 @@ public:
 
     const ConfiguracaoServidorMetodos& configuracao() const { return m_cfg; }
 
-    static QByteArray quadro(const QByteArray& corpo);   // the framing above
+    static QByteArray quadro(const QByteArray& corpo); // the framing above
 
 private:
     QString endereco() const;

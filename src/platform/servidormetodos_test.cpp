@@ -42,12 +42,12 @@ TEST(ServidorMetodos, CallsTheMethodWithItsEightTextsOverOneConnection)
     EXPECT_EQ(proxy._ConsultaDividaAtivaManual("1", "", "", "", "01/03/2026", "  /  /    ", "TRIB", "C"),
               QByteArray("<DATAPACKET Version=\"2.0\"/>"));
     EXPECT_TRUE(c.conectado());
-    EXPECT_EQ(proxy._ConsultaDividaAtivaManual("2", "", "", "", "", "", "NTRIB", "C"), QByteArray("<DATAPACKET Version=\"2.0\"/>"));
+    EXPECT_EQ(proxy._ConsultaDividaAtivaManual("2", "", "", "", "", "", "NTRIB", "C"),
+              QByteArray("<DATAPACKET Version=\"2.0\"/>"));
     ASSERT_EQ(stub.chamadas().size(), 2);
     EXPECT_EQ(stub.chamadas().at(0).metodo, QStringLiteral("TdtmFinanceiro._ConsultaDividaAtivaManual"));
     EXPECT_EQ(stub.chamadas().at(0).autentica, QStringLiteral("12345678ABCDEFGH"));
-    EXPECT_EQ(stub.chamadas().at(0).parametros,
-              (QStringList{"1", "", "", "", "01/03/2026", "  /  /    ", "TRIB", "C"}));
+    EXPECT_EQ(stub.chamadas().at(0).parametros, (QStringList{"1", "", "", "", "01/03/2026", "  /  /    ", "TRIB", "C"}));
     EXPECT_EQ(stub.chamadas().at(1).parametros.at(6), QStringLiteral("NTRIB"));
 }
 
@@ -63,8 +63,9 @@ TEST(ServidorMetodos, FailuresBecomeMessagesThatNeverShowTheAuthentication)
     const QString tempo = Mensagem([&] { c.chama(QStringLiteral("M"), {}); });
     EXPECT_EQ(tempo, QStringLiteral("O servidor de dados em 127.0.0.1:%1 não respondeu no tempo limite.").arg(stub.porta()));
     const QString queda = Mensagem([&] { c.chama(QStringLiteral("M"), {}); });
-    EXPECT_EQ(queda, QStringLiteral("A conexão com o servidor de dados em 127.0.0.1:%1 foi encerrada antes da resposta.")
-                         .arg(stub.porta()));
+    EXPECT_EQ(
+        queda,
+        QStringLiteral("A conexão com o servidor de dados em 127.0.0.1:%1 foi encerrada antes da resposta.").arg(stub.porta()));
     for (const QString& m : {erro, tempo, queda})
         EXPECT_FALSE(m.contains(QStringLiteral("ABCDEFGH")));
 
@@ -73,7 +74,8 @@ TEST(ServidorMetodos, FailuresBecomeMessagesThatNeverShowTheAuthentication)
     ClienteServidorMetodos fora(Cfg(porta));
     EXPECT_EQ(Mensagem([&] { fora.conecta(); }),
               QStringLiteral("Não foi possível conectar ao servidor de dados em 127.0.0.1:%1: conexão recusada. Verifique se "
-                             "o servidor está em execução.").arg(porta));
+                             "o servidor está em execução.")
+                  .arg(porta));
     EXPECT_FALSE(fora.conectado());
 }
 

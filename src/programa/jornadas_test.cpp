@@ -336,7 +336,10 @@ struct Inicio
     const char* nome;
     bool lancador;
 };
-void PrintTo(const Inicio& i, std::ostream* os) { *os << i.nome; }
+void PrintTo(const Inicio& i, std::ostream* os)
+{
+    *os << i.nome;
+}
 
 class JornadaInicio : public Jornada, public ::testing::WithParamInterface<Inicio>
 {
@@ -366,15 +369,14 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
     EXPECT_EQ(pastaRodada, inst->saida + QStringLiteral("CARGA MENSAL (03)") + QDir::separator());
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE DB = 2 AND LEI_NUMERO = '45'")).toInt64(), 1);
     // one law: Nobres' 45 of March, registered on the 11th, its PDF named for the court by its row
-    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"),
-                   {{{"LEI_Numero", "00045/2026"},
-                     {"LEI_EsferaOrigem", "3"},
-                     {"LEI_Natureza", "1"},
-                     {"LEI_DataAprovacao", "09/03/2026"},
-                     {"LEI_Altera", "N"},
-                     {"LEI_NomeArqPDF", "LEI_202603_00045.PDF"},
-                     {"LEI_DataPublicacao", "10/03/2026"},
-                     {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
+    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"), {{{"LEI_Numero", "00045/2026"},
+                                                              {"LEI_EsferaOrigem", "3"},
+                                                              {"LEI_Natureza", "1"},
+                                                              {"LEI_DataAprovacao", "09/03/2026"},
+                                                              {"LEI_Altera", "N"},
+                                                              {"LEI_NomeArqPDF", "LEI_202603_00045.PDF"},
+                                                              {"LEI_DataPublicacao", "10/03/2026"},
+                                                              {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
 }
 
@@ -432,10 +434,9 @@ TEST_F(Jornada, LeiComArquivoQueNaoEPdfEComEmojiEhCorrigidaEChegaAoLeiXml)
         pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
     });
     EXPECT_EQ(codigo, 0);
-    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"),
-                   {{{"LEI_Numero", "00045/2026"},
-                     {"LEI_NomeArqPDF", "LEI_202603_00045.PDF"},
-                     {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
+    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"), {{{"LEI_Numero", "00045/2026"},
+                                                              {"LEI_NomeArqPDF", "LEI_202603_00045.PDF"},
+                                                              {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
 }
 
@@ -455,7 +456,8 @@ TEST_F(Jornada, ParcelamentoRecusaDocumentoQueNaoEPdfAoEscolher)
         ASSERT_TRUE(nome);
         // the file's own button beside the court name (the law's lookup is an "sb" button too)
         auto* escolheDocumento = parc.findChild<QPushButton*>(QStringLiteral("sbArqDigital"));
-        for (const QByteArray& conteudo : {QByteArray("PK\x03\x04word/document.xml", 22), QByteArray("Termo de parcelamento\n")}) {
+        for (const QByteArray& conteudo :
+             {QByteArray("PK\x03\x04word/document.xml", 22), QByteArray("Termo de parcelamento\n")}) {
             escolheraPdf(conteudo);
             rec.limpa();
             clica(escolheDocumento);
@@ -557,8 +559,8 @@ TEST_P(JornadaInicio, ConselhoComMembroEReuniaoChegamAosTresArquivos)
             rec.limpa();
             clica(c.btnConfirma());
             ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
-            (conselho ? educacao : conselho) =
-                inst->valor(QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_CONSMUNIC WHERE DB = 2")).toInt64();
+            (conselho ? educacao : conselho)
+                = inst->valor(QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_CONSMUNIC WHERE DB = 2")).toInt64();
         }
         ASSERT_GT(conselho, 0);
         ASSERT_GT(educacao, conselho);
@@ -677,22 +679,20 @@ TEST_P(JornadaInicio, ContribuicaoDevidaEPagaChegaAosDoisArquivos)
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_PAGO WHERE DB = 2 AND MESPAGTO = 3")).toInt64(), 1);
     // the city hall under its court code, March of 2026, the insured's contribution
-    confereArquivo(pastaRodada + QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"),
-                   {{{"TCONTRIB_CODIGO", "1"},
-                     {"UG_CODIGO", "3333333"},
-                     {"CPD_ExercicioContribuicao", "2026"},
-                     {"CPD_MESCOMPETENCIA", "03"},
-                     {"CPD_VALOR", "1500.25"},
-                     {"CPD_ContribuicaoComplementar", "N"}}});
-    confereArquivo(pastaRodada + QStringLiteral("RPPS_CONTRIB_PREVID_PAGO.XML"),
-                   {{{"TCONTRIB_CODIGO", "1"},
-                     {"UG_CODIGO", "3333333"},
-                     {"CPD_EXERCICIOCONTRIBUICAO", "2026"},
-                     {"CPD_MESCOMPETENCIA", "03"},
-                     {"CPP_VALORMULTA", "1.50"},
-                     {"CPP_VALORJUROS", "3.10"},
-                     {"CPP_VALORPRINCIPAL", "1500.25"},
-                     {"CPP_DataPagamento", "10/03/2026"}}});
+    confereArquivo(pastaRodada + QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"), {{{"TCONTRIB_CODIGO", "1"},
+                                                                                     {"UG_CODIGO", "3333333"},
+                                                                                     {"CPD_ExercicioContribuicao", "2026"},
+                                                                                     {"CPD_MESCOMPETENCIA", "03"},
+                                                                                     {"CPD_VALOR", "1500.25"},
+                                                                                     {"CPD_ContribuicaoComplementar", "N"}}});
+    confereArquivo(pastaRodada + QStringLiteral("RPPS_CONTRIB_PREVID_PAGO.XML"), {{{"TCONTRIB_CODIGO", "1"},
+                                                                                   {"UG_CODIGO", "3333333"},
+                                                                                   {"CPD_EXERCICIOCONTRIBUICAO", "2026"},
+                                                                                   {"CPD_MESCOMPETENCIA", "03"},
+                                                                                   {"CPP_VALORMULTA", "1.50"},
+                                                                                   {"CPP_VALORJUROS", "3.10"},
+                                                                                   {"CPP_VALORPRINCIPAL", "1500.25"},
+                                                                                   {"CPP_DataPagamento", "10/03/2026"}}});
 }
 
 // 12.01/12.02: a court-ordered payment of the city hall inscribed in March and its March
@@ -710,15 +710,9 @@ TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
             auto& d = static_cast<TFrmDividaPublica&>(*t);
             clica(d.btnIncluir());
             const std::pair<const char*, const char*> campos[] = {
-                {"EMPRESA", "1"},
-                {"TIPO", "11"},
-                {"NUMDOCUMENTO", "PREC-7/2026"},
-                {"TIPOMOEDA", "1"},
-                {"SEQPRECATORIO", "4"},
-                {"VALORCONTRATADO", "50000"},
-                {"QTDPARCELA", "10"},
-                {"VALORPARCELA", "5000"},
-                {"DTPRIMEIRAPARCELA", "10042026"},
+                {"EMPRESA", "1"},     {"TIPO", "11"},           {"NUMDOCUMENTO", "PREC-7/2026"},
+                {"TIPOMOEDA", "1"},   {"SEQPRECATORIO", "4"},   {"VALORCONTRATADO", "50000"},
+                {"QTDPARCELA", "10"}, {"VALORPARCELA", "5000"}, {"DTPRIMEIRAPARCELA", "10042026"},
                 {"CODIF", "10"},
             };
             for (const auto& [campo, texto] : campos)
@@ -751,19 +745,18 @@ TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
     EXPECT_EQ(codigo, 0);
     const QString numero = QString::number(divida);
     // a court-ordered payment: no law, its creditor by CPF, a title with its document
-    confereArquivo(pastaRodada + QStringLiteral("DIVIDA_PUBLICA.XML"),
-                   {{{"DVPB_NumSequencial", numero},
-                     {"TDVPB_Codigo", "11"},
-                     {"DVPB_Data", "16/03/2026"},
-                     {"DVPB_DataPrimeiraParcela", "10/04/2026"},
-                     {"DVPB_QtdeParcela", "10"},
-                     {"TMO_Codigo", "1"},
-                     {"DVPB_ValorContratado", "50000.00"},
-                     {"DVPB_ValorParcela", "5000.00"},
-                     {"DVPB_NumDocumento", "PREC-7/2026"},
-                     {"DVPB_SeqInscricao", "4"},
-                     {"DVPB_ContratoTitulo", "2"},
-                     {"CG_Identificacao", "529.982.247-25"}}});
+    confereArquivo(pastaRodada + QStringLiteral("DIVIDA_PUBLICA.XML"), {{{"DVPB_NumSequencial", numero},
+                                                                         {"TDVPB_Codigo", "11"},
+                                                                         {"DVPB_Data", "16/03/2026"},
+                                                                         {"DVPB_DataPrimeiraParcela", "10/04/2026"},
+                                                                         {"DVPB_QtdeParcela", "10"},
+                                                                         {"TMO_Codigo", "1"},
+                                                                         {"DVPB_ValorContratado", "50000.00"},
+                                                                         {"DVPB_ValorParcela", "5000.00"},
+                                                                         {"DVPB_NumDocumento", "PREC-7/2026"},
+                                                                         {"DVPB_SeqInscricao", "4"},
+                                                                         {"DVPB_ContratoTitulo", "2"},
+                                                                         {"CG_Identificacao", "529.982.247-25"}}});
     confereArquivo(pastaRodada + QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"),
                    {{{"DVPB_NumSequencial", numero}, {"DVPBS_Saldo", "45000.00"}, {"DVPBS_QtdeParcelasRestantes", "9"}}});
 }
@@ -796,9 +789,10 @@ TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
             EXPECT_TRUE(rec.ultima().texto.startsWith(
                 QStringLiteral("O caractere \"🏦\" (U+1F3E6) do campo \"AGENCIA_XML\" não pode ser gravado")))
                 << rec.ultima().texto.toStdString();
-            EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NOT NULL AND AGENCIA = '3401'"))
-                          .toInt64(),
-                      0);
+            EXPECT_EQ(
+                inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NOT NULL AND AGENCIA = '3401'"))
+                    .toInt64(),
+                0);
             EXPECT_EQ(m->data(m->index(linha, 5)).toString(), QStringLiteral("3401-7🏦"));
             digitaNaGrade(f.Dbxml, linha, 5, QStringLiteral("3401-7"));
             rec.limpa();
@@ -808,8 +802,13 @@ TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
         pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("AGENCIA")});
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NOT NULL AND AGENCIA = '3401'")).toInt64(), 1);
-    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NULL AND AGENCIA = '3401' AND DB = 1")).toInt64(), 1);
+    EXPECT_EQ(
+        inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NOT NULL AND AGENCIA = '3401'")).toInt64(),
+        1);
+    EXPECT_EQ(
+        inst->valor(QStringLiteral("SELECT COUNT(*) FROM AGENCIA WHERE AGENCIA_XML IS NULL AND AGENCIA = '3401' AND DB = 1"))
+            .toInt64(),
+        1);
     confereArquivo(pastaRodada + QStringLiteral("AGENCIA.XML"),
                    {{{"BCO_Codigo", "104"}, {"AGN_Codigo", "3401-7"}, {"AGN_Nome", "AGÊNCIA NOBRES"}}});
 }
@@ -823,21 +822,24 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
     const QByteArray pdfDemo = pdf("Planejamento da Chapada");
-    inst->executa(QStringLiteral(
-        "INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, TPPLANEJAMENTO, "
-        "OBJETO, VALOR, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', 0, 2, "
-        "'REFORMA DA ESCOLA MUNICIPAL DA CHAPADA', 98000, 'PLICP_202603_00002.PDF', ?)"),
-                  {fb::Value(pdfDemo)});
-    inst->executa(QStringLiteral(
-        "INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, DTPUBLICSIT, "
-        "SITUACAOFASE, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', 0, '2026-03-04', 16, "
-        "'PLICPS_202603_00002.PDF', ?)"),
-                  {fb::Value(pdfDemo)});
-    inst->executa(QStringLiteral(
-        "INSERT INTO ZOVEV_PROC_LICIT_PLAN_DOCUMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, DTPUBLICSIT, "
-        "SITUACAOFASE, TIPODOCUMENTO, NRODOCUMENTO, VEICCOUMUNIC, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', "
-        "0, '2026-03-04', 16, 2, '9', 'DIÁRIO DA CHAPADA', 'PLICPDOC_202603_00009.PDF', ?)"),
-                  {fb::Value(pdfDemo)});
+    inst->executa(
+        QStringLiteral(
+            "INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, TPPLANEJAMENTO, "
+            "OBJETO, VALOR, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', 0, 2, "
+            "'REFORMA DA ESCOLA MUNICIPAL DA CHAPADA', 98000, 'PLICP_202603_00002.PDF', ?)"),
+        {fb::Value(pdfDemo)});
+    inst->executa(
+        QStringLiteral(
+            "INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, DTPUBLICSIT, "
+            "SITUACAOFASE, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', 0, '2026-03-04', 16, "
+            "'PLICPS_202603_00002.PDF', ?)"),
+        {fb::Value(pdfDemo)});
+    inst->executa(
+        QStringLiteral(
+            "INSERT INTO ZOVEV_PROC_LICIT_PLAN_DOCUMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, DTPUBLICSIT, "
+            "SITUACAOFASE, TIPODOCUMENTO, NRODOCUMENTO, VEICCOUMUNIC, NOMEARQ, ARQDIGITAL) VALUES (1, 1, 2, 2026, 5, '2026-03-02', "
+            "0, '2026-03-04', 16, 2, '9', 'DIÁRIO DA CHAPADA', 'PLICPDOC_202603_00009.PDF', ?)"),
+        {fb::Value(pdfDemo)});
     inst->executa(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_CADLIC (DB, EMPRESA, NUMLIC, NUMERO, ANO, MODALIDADE, "
                                  "DTPUBLIC, SITUACAO) VALUES (1, 1, 2, 2, 2026, 5, '2026-03-02', 0)"));
     const QByteArray extrato = pdf("Extrato do planejamento 2 de Nobres");
@@ -939,9 +941,11 @@ TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
         EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 2").arg(QLatin1String(tabela))).toInt64(), 1)
             << tabela;
     // Nobres' bid of the day is sent; the demo's bids of the same day are not
-    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toStringOrEmpty(), QStringLiteral("S"));
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toStringOrEmpty(),
+              QStringLiteral("S"));
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND DTENVIO_TCE = '2026-03-10' "
-                                         "AND ENVIOTCE = 'S'")).toInt64(),
+                                         "AND ENVIOTCE = 'S'"))
+                  .toInt64(),
               0);
     confereArquivo(pastaRodada + QStringLiteral("PROC_LICIT_PLANEJAMENTO.XML"),
                    {{{"PLIC_NUMERO", "00000000002/2026"},
@@ -984,9 +988,10 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
                               "UPDATE CADLICITACAO SET ENVIOU_TCE = 'S' WHERE DTENVIO_TCE = '2026-03-10' AND EMPRESA = 1"})
         inst->executa(QLatin1String(marca));
     const auto enviadasDemo = [this](const char* tabela, const char* coluna) {
-        return inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 1 AND EMPRESA = 1 AND DTENVIO_TCE = '2026-03-10' "
-                                          "AND %2 = 'S'")
-                               .arg(QLatin1String(tabela), QLatin1String(coluna)))
+        return inst
+            ->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB = 1 AND EMPRESA = 1 AND DTENVIO_TCE = '2026-03-10' "
+                                   "AND %2 = 'S'")
+                        .arg(QLatin1String(tabela), QLatin1String(coluna)))
             .toInt64();
     };
     const qint64 demoCadlic = enviadasDemo("CADLIC", "ENVIOTCE");
@@ -994,11 +999,12 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
     ASSERT_GT(demoCadlic, 0);
     ASSERT_GT(demoCadlicitacao, 0);
     const QByteArray extrato = pdf("Extrato do planejamento 2 de Nobres");
-    inst->executa(QStringLiteral(
-        "INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, TPPLANEJAMENTO, "
-        "OBJETO, VALOR, NOMEARQ, ARQDIGITAL) VALUES (2, 1, 2, 2026, 5, '2026-03-02', 0, 1, "
-        "'CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES', 150000, 'PLICP_202603_00002.PDF', ?)"),
-                  {fb::Value(extrato)});
+    inst->executa(
+        QStringLiteral(
+            "INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, TPPLANEJAMENTO, "
+            "OBJETO, VALOR, NOMEARQ, ARQDIGITAL) VALUES (2, 1, 2, 2026, 5, '2026-03-02', 0, 1, "
+            "'CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES', 150000, 'PLICP_202603_00002.PDF', ?)"),
+        {fb::Value(extrato)});
     inst->executa(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_CADLIC (DB, EMPRESA, NUMLIC, NUMERO, ANO, MODALIDADE, "
                                  "DTPUBLIC, SITUACAO) VALUES (2, 1, 21, 2, 2026, 5, '2026-03-02', 0)"));
     QList<qint64> listadas;
@@ -1038,9 +1044,8 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
         EXPECT_TRUE(aberto);
         situacao = f->LbEnvioTCE->text();
         for (int i = 0; i < f->lstOpcoes->count(); ++i)
-            f->lstOpcoes->item(i)->setCheckState(f->lstOpcoes->item(i)->text() == QLatin1String("PROC_LICIT_PLANEJAMENTO")
-                                                      ? Qt::Checked
-                                                      : Qt::Unchecked);
+            f->lstOpcoes->item(i)->setCheckState(
+                f->lstOpcoes->item(i)->text() == QLatin1String("PROC_LICIT_PLANEJAMENTO") ? Qt::Checked : Qt::Unchecked);
         rec.limpa();
         rec.responde(MsgResultado::Sim); // "processar novamente"
         f->BtnConfirmaClick();
@@ -1057,7 +1062,8 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
     // the demo's bids of the day are still sent, in both tables; Nobres' is sent again
     EXPECT_EQ(enviadasDemo("CADLIC", "ENVIOTCE"), demoCadlic);
     EXPECT_EQ(enviadasDemo("CADLICITACAO", "ENVIOU_TCE"), demoCadlicitacao);
-    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toStringOrEmpty(), QStringLiteral("S"));
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 21")).toStringOrEmpty(),
+              QStringLiteral("S"));
     confereArquivo(pastaRodada + QStringLiteral("PROC_LICIT_PLANEJAMENTO.XML"),
                    {{{"PLIC_NUMERO", "00000000002/2026"},
                      {"PLICP_OBJETO", "CONSTRUÇÃO DA QUADRA DA ESCOLA DE NOBRES"},
@@ -1083,7 +1089,8 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
         tabelasAnexo << QString::fromLatin1(t.tabela);
     qint64 linhasDaDemo = 0;
     if (semParticaoNosAnexos) {
-        for (const QString& sql : bancodousuario::RetiraColunasDoPrograma(QStringLiteral("950_programa_colunas.sql"), tabelasAnexo))
+        for (const QString& sql :
+             bancodousuario::RetiraColunasDoPrograma(QStringLiteral("950_programa_colunas.sql"), tabelasAnexo))
             inst->executa(sql);
         ASSERT_TRUE(inst->valor(QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = 'ZOVEV_ANX_XXIII' "
                                                "AND RDB$FIELD_NAME = 'DB'"))
@@ -1161,8 +1168,8 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
             clica(t->btnIncluir());
             digita(t->DBMES, QStringLiteral("3"));
             digita(t->DBEdit2, QStringLiteral("1"));
-            const std::pair<const char*, const char*> valores[] = {
-                {"ED_VALOR2", "5000"}, {"ED_VALOR3", "4800"}, {"ED_VALOR6", "2500"}, {"ED_VALOR7", "2400"}};
+            const std::pair<const char*, const char*> valores[]
+                = {{"ED_VALOR2", "5000"}, {"ED_VALOR3", "4800"}, {"ED_VALOR6", "2500"}, {"ED_VALOR7", "2400"}};
             for (const auto& [campo, texto] : valores)
                 digita(t->valor(QLatin1String(campo)), QLatin1String(texto));
             rec.limpa();
@@ -1223,7 +1230,8 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
             rec.limpa();
             rec.responde(MsgResultado::Sim);
             clica(t.BtnExcluir);
-            EXPECT_EQ(rec.textos().value(1), QStringLiteral("Registro Excluído com Sucesso!!!")) << rec.textos().join(" | ").toStdString();
+            EXPECT_EQ(rec.textos().value(1), QStringLiteral("Registro Excluído com Sucesso!!!"))
+                << rec.textos().join(" | ").toStdString();
         }
     });
     EXPECT_EQ(codigo, 0);
@@ -1234,7 +1242,8 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
             << tabela;
     }
     if (semParticaoNosAnexos) {
-        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XXIII WHERE DB IS NULL")).toInt64(), linhasDaDemo);
+        EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XXIII WHERE DB IS NULL")).toInt64(),
+                  linhasDaDemo);
         EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB IS NULL")).toInt64(), 2);
     }
     const struct
@@ -1245,22 +1254,22 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
     } casos[] = {
         {"RelAnexoXXIII",
          {QStringLiteral("ANEXO XXIII"), QStringLiteral("Mês/Ano: 03/2026"), QStringLiteral("MUNICÍPIO DE NOBRES"),
-          QStringLiteral("1000123-45.2026"), QStringLiteral("MERCEARIA BOA VISTA DE NOBRES LTDA"), QStringLiteral("7.250,80"),
-          QStringLiteral("JUDICIAL - PETIÇÃO INICIAL")},
+          QStringLiteral("1000123-45.2026"), QStringLiteral("MERCEARIA BOA VISTA DE NOBRES LTDA"),
+          QStringLiteral("7.250,80"), QStringLiteral("JUDICIAL - PETIÇÃO INICIAL")},
          {QStringLiteral("COMERCIAL SERRA AZUL LTDA"), QStringLiteral("18.450,32"), QStringLiteral("JOSÉ RIBAMAR FONTES")}},
         // Educação: nothing carried into March, 5.000,00 liquidated, 4.800,00 transferred, 200,00 due;
         // the staff's 2.500,00 withheld, 2.400,00 collected, 100,00 due
         {"RelAnexoVII",
          {QStringLiteral("ANEXO VII"), QStringLiteral("MUNICÍPIO DE NOBRES"), QStringLiteral("Mês/Ano: 03/2026"),
-          QStringLiteral("Educação"), QStringLiteral("5.000,00"),
-          QStringLiteral("4.800,00"), QStringLiteral("200,00"), QStringLiteral("2.500,00"), QStringLiteral("2.400,00"),
-          QStringLiteral("100,00")},
+          QStringLiteral("Educação"), QStringLiteral("5.000,00"), QStringLiteral("4.800,00"), QStringLiteral("200,00"),
+          QStringLiteral("2.500,00"), QStringLiteral("2.400,00"), QStringLiteral("100,00")},
          {QStringLiteral("48.410,00"), QStringLiteral("25.430,00"), QStringLiteral("38.930,55")}},
         // the type's description from the court's list, and the reason typed
         {"RelAnexoXLV",
-         {QStringLiteral("ANEXO XLV"), QStringLiteral("MUNICÍPIO DE NOBRES"), QStringLiteral("Extrato Bancário de Conta Vinculada"),
-          QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO")},
-         {QStringLiteral("Ata de Audiência Pública"), QStringLiteral("adiada para abril"), QStringLiteral("não teve movimento")}},
+         {QStringLiteral("ANEXO XLV"), QStringLiteral("MUNICÍPIO DE NOBRES"),
+          QStringLiteral("Extrato Bancário de Conta Vinculada"), QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO")},
+         {QStringLiteral("Ata de Audiência Pública"), QStringLiteral("adiada para abril"),
+          QStringLiteral("não teve movimento")}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.relatorio);
@@ -1283,8 +1292,7 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressaoSemParticaoNasTabelas)
     anexosDigitadosSaemNaImpressao(true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sessao, JornadaInicio,
-                         ::testing::Values(Inicio{"desenvolvedor", false}, Inicio{"lancador", true}),
+INSTANTIATE_TEST_SUITE_P(Sessao, JornadaInicio, ::testing::Values(Inicio{"desenvolvedor", false}, Inicio{"lancador", true}),
                          [](const ::testing::TestParamInfo<Inicio>& i) { return std::string(i.param.nome); });
 
 // The rows of a court file, each row's fields joined by "|".
@@ -1352,8 +1360,10 @@ TEST_F(Jornada, ALeiExcluidaNaParticao2NaoMexeNoArquivoDaParticao1)
         EXPECT_EQ(lista->recordCount(), leisDe2 - 1);
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = '00045' AND DB = 2")).toInt64(), 0);
-    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = '00045' AND DB = 1")).toInt64(), 1);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = '00045' AND DB = 2")).toInt64(),
+              0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = '00045' AND DB = 1")).toInt64(),
+              1);
 
     QStringList depois;
     QByteArray pdfDepois;
@@ -1379,13 +1389,12 @@ TEST_F(Jornada, SemParticaoALeiDigitadaEntraComAsDemais)
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT DB FROM ZOVEV_LEI WHERE LEI_NUMERO = '47'")).toInt64(), -1);
     // the laws registered in March, all of the city hall: the demo's 45 and 46, then the one typed
-    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"),
-                   {{{"LEI_Numero", "00045/2026"}},
-                    {{"LEI_Numero", "00046/2026"}},
-                    {{"LEI_Numero", "00047/2026"},
-                     {"LEI_DataAprovacao", "23/03/2026"},
-                     {"LEI_NomeArqPDF", "LEI_202603_00047.PDF"},
-                     {"LEI_VeicComunicacao", "Diario Oficial"}}});
+    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"), {{{"LEI_Numero", "00045/2026"}},
+                                                             {{"LEI_Numero", "00046/2026"}},
+                                                             {{"LEI_Numero", "00047/2026"},
+                                                              {"LEI_DataAprovacao", "23/03/2026"},
+                                                              {"LEI_NomeArqPDF", "LEI_202603_00047.PDF"},
+                                                              {"LEI_VeicComunicacao", "Diario Oficial"}}});
 }
 
 } // namespace
@@ -1487,13 +1496,15 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
             ui::TFrmListaManual::ExibeModalPadrao(t);
             espera.stop();
             EXPECT_FALSE(naoAbriu) << "the screen did not come up on its own"
-                                   << (QApplication::activeModalWidget() ? QApplication::activeModalWidget()->objectName().toStdString()
-                                                                         : std::string());
+                                   << (QApplication::activeModalWidget()
+                                           ? QApplication::activeModalWidget()->objectName().toStdString()
+                                           : std::string());
             EXPECT_TRUE(fora.isEmpty()) << fora.join(u',').toStdString();
             EXPECT_TRUE(iconeProprio) << "the toolkit's icon";
             EXPECT_TRUE(internas.isEmpty()) << internas.join(u',').toStdString();
             EXPECT_FALSE(legenda.trimmed().isEmpty());
-            EXPECT_TRUE(cortadas.isEmpty()) << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
+            EXPECT_TRUE(cortadas.isEmpty())
+                << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
             delete t.data();
         }
     });

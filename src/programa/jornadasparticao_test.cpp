@@ -41,24 +41,27 @@ namespace {
 struct CasoParticao
 {
     const char* nome;
-    const char* classe;     // as the manual-entry list creates it
+    const char* classe; // as the manual-entry list creates it
     const char* tabela;
-    const char* colunas;    // the seeded columns, after DB
-    const char* valores;    // their values; %1 is a number of each row's own (codes unique over all partitions)
-    const char* marca;      // the column that finds the twins
+    const char* colunas; // the seeded columns, after DB
+    const char* valores; // their values; %1 is a number of each row's own (codes unique over all partitions)
+    const char* marca;   // the column that finds the twins
     const char* valorMarca;
-    const char* altera;     // the column changed in partition 2
+    const char* altera; // the column changed in partition 2
     const char* novoValor;
-    bool incluiExclui;      // the screen adds and deletes rows (the court-code editors only change them)
+    bool incluiExclui; // the screen adds and deletes rows (the court-code editors only change them)
 };
 
-void PrintTo(const CasoParticao& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoParticao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 const CasoParticao kCasos[] = {
     {"Atos", "TFrmDecretoLegislativo", "ZOVEV_DECRETO_LEGISLATIVO", "ENTIDADE, ANO, COD_DECISAO, COD_JULGAMENTO",
      "1, '2025', 77, 1", "COD_DECISAO", "77", "ANO", "2024", true},
-    {"Conselhos", "TFrmConselho", "ZOVEV_CONSMUNIC", "EMPRESA, CODIGO, TIPO_CONSELHO, NOME",
-     "1, %1, '03', 'CONSELHO GÊMEO'", "NOME", "CONSELHO GÊMEO", "TELEFONE", "6533330000", true},
+    {"Conselhos", "TFrmConselho", "ZOVEV_CONSMUNIC", "EMPRESA, CODIGO, TIPO_CONSELHO, NOME", "1, %1, '03', 'CONSELHO GÊMEO'",
+     "NOME", "CONSELHO GÊMEO", "TELEFONE", "6533330000", true},
     {"Divida", "TFrmDividaPublica", "ZOVEV_DIVIDAPUBLICA", "EMPRESA, CODIGO, NUMDOCUMENTO, VALOR",
      "1, 77, 'DOC GÊMEO', 1000.00", "NUMDOCUMENTO", "DOC GÊMEO", "CONTRATO", "ALTERADO", true},
     {"Previdencia", "TFrmPrevBeneficio", "ZOVEV_PREVBENEFICIO", "EMPRESA, TIPOBENEFICIO, LEI_NUMERO, ANOLEI",
@@ -101,8 +104,7 @@ protected:
         int n = 901;
         for (int db : {1, 2, -1})
             inst->executa(QStringLiteral("INSERT INTO %1 (DB, %2) VALUES (%3, %4)")
-                              .arg(QLatin1String(c.tabela), QLatin1String(c.colunas), QString::number(db),
-                                   valores(n++)));
+                              .arg(QLatin1String(c.tabela), QLatin1String(c.colunas), QString::number(db), valores(n++)));
     }
     QString tabela() const { return QLatin1String(GetParam().tabela); }
     static QString valores(int n)
@@ -164,7 +166,8 @@ TEST_P(JornadaParticao, AListaDaParticaoMostraSoSuasLinhasEAsMudancasFicamNela)
     ASSERT_GE(daParticao, 1);
     ASSERT_GT(conta(QStringLiteral("DB IS DISTINCT FROM 2")), 0);
     // partition 1's rows and the row without a partition, whole, as they are before the session
-    const QString outras = QStringLiteral("SELECT * FROM ") + tabela() + QStringLiteral(" WHERE DB IS DISTINCT FROM 2 ORDER BY 1");
+    const QString outras
+        = QStringLiteral("SELECT * FROM ") + tabela() + QStringLiteral(" WHERE DB IS DISTINCT FROM 2 ORDER BY 1");
     const QStringList antes = linhas(*inst, outras);
 
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
@@ -213,7 +216,8 @@ TEST_P(JornadaParticao, AListaDaParticaoMostraSoSuasLinhasEAsMudancasFicamNela)
                   .toString(),
               QString::fromUtf8(c.novoValor));
     EXPECT_EQ(conta(QStringLiteral("DB <> 2 AND ") + marca), 2);
-    EXPECT_EQ(conta(QStringLiteral("DB <> 2 AND %1 IS NOT DISTINCT FROM '%2' AND ").arg(QLatin1String(c.altera), QString::fromUtf8(c.novoValor))
+    EXPECT_EQ(conta(QStringLiteral("DB <> 2 AND %1 IS NOT DISTINCT FROM '%2' AND ")
+                        .arg(QLatin1String(c.altera), QString::fromUtf8(c.novoValor))
                     + marca),
               0);
 }

@@ -92,8 +92,7 @@ QObject* criaTdmLog()
     c.estruturaDB = [] { return orvek::app::DM && orvek::app::DM->CadCli() && orvek::app::DM->CadCli()->EstruturaDB(); };
     c.db = [] { return orvek::app::DM && orvek::app::DM->CadCli() ? orvek::app::DM->CadCli()->DB() : -1; };
     c.filtraDB = [](const QString& alias, const QString& tpFiltro) {
-        return orvek::app::DM && orvek::app::DM->CadCli() ? orvek::app::DM->CadCli()->FiltraDB(alias, tpFiltro)
-                                                          : QString();
+        return orvek::app::DM && orvek::app::DM->CadCli() ? orvek::app::DM->CadCli()->FiltraDB(alias, tpFiltro) : QString();
     };
 
     // Page views start once the settings file is known and the session user is set; the
@@ -129,8 +128,7 @@ void mostraImpressao(orvek::relatorio::TRelatorio& relatorio)
         destino(relatorio);
         return;
     }
-    VisualizaRelatorio(relatorio, true,
-                       qobject_cast<QWidget*>(orvek::app::OrdemCriacao::instancia().formularioPrincipal()));
+    VisualizaRelatorio(relatorio, true, qobject_cast<QWidget*>(orvek::app::OrdemCriacao::instancia().formularioPrincipal()));
 }
 
 } // namespace
@@ -157,12 +155,10 @@ static void registraObjetosDeInicio()
     RegistraModulosAnexos(mostraImpressao);
     // The 2019-2020 generator made at start-up serves the criteria display of every exercise
     // (no run uses it: each run makes its own module); its window is the annexes' one.
-    OrdemCriacao::instancia().registra(QStringLiteral("TDmArqs_2020"),
-                                       [] { return new TDmArqs_2020(TAmbienteGeracao{}); });
+    OrdemCriacao::instancia().registra(QStringLiteral("TDmArqs_2020"), [] { return new TDmArqs_2020(TAmbienteGeracao{}); });
     criterios::InstalarJanela([](const criterios::TJanela& j) { MostrarCriterios(j, QApplication::activeWindow()); });
-    OrdemCriacao::instancia().registra(QStringLiteral("TdmIntegra"), [] {
-        return new ModuloInicial<TdmIntegra>(std::make_unique<TdmIntegra>());
-    });
+    OrdemCriacao::instancia().registra(QStringLiteral("TdmIntegra"),
+                                       [] { return new ModuloInicial<TdmIntegra>(std::make_unique<TdmIntegra>()); });
 }
 
 // The screens the manual-entry list opens by class name.
@@ -215,8 +211,7 @@ static void registraTelasManuais()
 // over the exercise database of the main data module.
 static void DemonstrarCriterioDoPrograma(const QString& arquivo)
 {
-    auto* modulo = qobject_cast<TDmArqs_2020*>(
-        orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TDmArqs_2020")));
+    auto* modulo = qobject_cast<TDmArqs_2020*>(orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TDmArqs_2020")));
     if (!modulo || !orvek::app::DM)
         throw ErroGeracao(QStringLiteral("A base de dados do exercício não está aberta."));
     TBaseGeracaoFb base(orvek::app::DM->Conexao.attachment());
@@ -231,7 +226,8 @@ static void registraAcoesMenu()
         return CriaGeracaoAplicDoPrograma(
             DM,
             []() -> QString {
-                auto* f = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+                auto* f
+                    = qobject_cast<TFrmPrincipalOV8*>(OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
                 return f ? f->VerSeTemProgAplic() : QString();
             },
             pai, DemonstrarCriterioDoPrograma);

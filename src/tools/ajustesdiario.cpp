@@ -16,10 +16,10 @@ const QString Eventos81322 = QStringLiteral("('8.13-22', '8.13-23', '8.13-24')")
 // The accounts of the fund-source control (72111, 72112, ... 82114).
 QString contasControleFonte(const QString& alias)
 {
-    static const QStringList prefixos = {QStringLiteral("72111"),   QStringLiteral("72112"),   QStringLiteral("72113"),
-                                         QStringLiteral("8211101"), QStringLiteral("8211102"), QStringLiteral("82112"),
-                                         QStringLiteral("8211301"), QStringLiteral("8211302"), QStringLiteral("8211303"),
-                                         QStringLiteral("82114")};
+    static const QStringList prefixos
+        = {QStringLiteral("72111"),   QStringLiteral("72112"), QStringLiteral("72113"),   QStringLiteral("8211101"),
+           QStringLiteral("8211102"), QStringLiteral("82112"), QStringLiteral("8211301"), QStringLiteral("8211302"),
+           QStringLiteral("8211303"), QStringLiteral("82114")};
     QStringList partes;
     for (const QString& p : prefixos)
         partes << QStringLiteral("%1.BALCO STARTING WITH '%2'").arg(alias, p);
@@ -173,7 +173,8 @@ private:
             c << QStringLiteral(" AND A.IE IN ('0', '1')");
         else if (t == QLatin1String("CARGA MENSAL"))
             c << (o.mes == 12 ? QStringLiteral(" AND ((CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) "
-                                               "OR A.EVENTO IN ") + Eventos81322 + QStringLiteral(")")
+                                               "OR A.EVENTO IN ")
+                                    + Eventos81322 + QStringLiteral(")")
                               : QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30)"));
         else
             c << QStringLiteral(" AND CAST(A.IE AS INTEGER) >= 30 AND COALESCE(A.EVENTO, '') NOT IN ") + Eventos81322;
@@ -401,8 +402,8 @@ private:
             for (const QList<QVariant>& l : r.linhas) {
                 TComandoSql u;
                 u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
-                  << QStringLiteral(" WHERE ") << linhasPeriodo() << QStringLiteral(" AND A.SEQ_SAGRES IS NOT DISTINCT FROM ")
-                  << ValorSql{l.value(0)};
+                  << QStringLiteral(" WHERE ") << linhasPeriodo()
+                  << QStringLiteral(" AND A.SEQ_SAGRES IS NOT DISTINCT FROM ") << ValorSql{l.value(0)};
                 executarSql(u);
             }
             trava.Restaurar();
@@ -414,41 +415,40 @@ private:
     {
         // No message of its own: the database's reason alone.
         passo(QString(), [this] {
-                  TComandoSql c;
-                  c << QStringLiteral(
-                           "SELECT COALESCE(NULLIF(A.ESTORNO, ''), 'N') AS K1, "
-                           "CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1', '2', '3', '4') THEN 'P' "
-                           "WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('5', '6') THEN 'O' "
-                           "WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('7', '8') THEN 'C' END AS K2, "
-                           "CASE WHEN A.IE IN ('0', '1') THEN '0' WHEN A.IE = '2' THEN '1' "
-                           "WHEN CAST(A.IE AS INTEGER) BETWEEN 4 AND 29 THEN '2' "
-                           "WHEN CAST(A.IE AS INTEGER) >= 30 THEN '3' ELSE '0' END AS K3, "
-                           "A.DATAE, A.EVENTO, A.CHAVE, A.SEQUENCIA FROM CONDIA_TCE A WHERE ")
-                    << doPeriodo()
-                    << QStringLiteral(" AND CAST(A.IE AS INTEGER) >= 30 AND COALESCE(A.BALCO, '') <> '' "
-                                      "AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO "
-                                      "AND B.DB IS NOT DISTINCT FROM A.DB) "
-                                      "AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG "
-                                      "AND C.DB IS NOT DISTINCT FROM A.DB) ORDER BY 1, 2, 3, 4, 5, 6, 7");
-                  const TResultadoConsulta r = consultar(c);
-                  trava.Liberar();
-                  QStringList anterior;
-                  QString numero;
-                  for (const QList<QVariant>& l : r.linhas) {
-                      QStringList chaves;
-                      for (int i = 0; i < 6; ++i)
-                          chaves << TextoDoValor(l.value(i));
-                      if (numero.isEmpty() || chaves != anterior)
-                          numero = QString::number(ProximoSeqSagres(base()));
-                      anterior = chaves;
-                      TComandoSql u;
-                      u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
-                        << QStringLiteral(" WHERE A.SEQUENCIA = ") << ValorSql{l.value(6)}
-                        << QStringLiteral(" AND A.UG = ") << ValorSql{o.entidade} << p(QStringLiteral("A"));
-                      executarSql(u);
-                  }
-                  trava.Restaurar();
-              });
+            TComandoSql c;
+            c << QStringLiteral("SELECT COALESCE(NULLIF(A.ESTORNO, ''), 'N') AS K1, "
+                                "CASE WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('1', '2', '3', '4') THEN 'P' "
+                                "WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('5', '6') THEN 'O' "
+                                "WHEN SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('7', '8') THEN 'C' END AS K2, "
+                                "CASE WHEN A.IE IN ('0', '1') THEN '0' WHEN A.IE = '2' THEN '1' "
+                                "WHEN CAST(A.IE AS INTEGER) BETWEEN 4 AND 29 THEN '2' "
+                                "WHEN CAST(A.IE AS INTEGER) >= 30 THEN '3' ELSE '0' END AS K3, "
+                                "A.DATAE, A.EVENTO, A.CHAVE, A.SEQUENCIA FROM CONDIA_TCE A WHERE ")
+              << doPeriodo()
+              << QStringLiteral(" AND CAST(A.IE AS INTEGER) >= 30 AND COALESCE(A.BALCO, '') <> '' "
+                                "AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO "
+                                "AND B.DB IS NOT DISTINCT FROM A.DB) "
+                                "AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG "
+                                "AND C.DB IS NOT DISTINCT FROM A.DB) ORDER BY 1, 2, 3, 4, 5, 6, 7");
+            const TResultadoConsulta r = consultar(c);
+            trava.Liberar();
+            QStringList anterior;
+            QString numero;
+            for (const QList<QVariant>& l : r.linhas) {
+                QStringList chaves;
+                for (int i = 0; i < 6; ++i)
+                    chaves << TextoDoValor(l.value(i));
+                if (numero.isEmpty() || chaves != anterior)
+                    numero = QString::number(ProximoSeqSagres(base()));
+                anterior = chaves;
+                TComandoSql u;
+                u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
+                  << QStringLiteral(" WHERE A.SEQUENCIA = ") << ValorSql{l.value(6)} << QStringLiteral(" AND A.UG = ")
+                  << ValorSql{o.entidade} << p(QStringLiteral("A"));
+                executarSql(u);
+            }
+            trava.Restaurar();
+        });
     }
 
     // ---- Active-debt years of the inscriptions (non-tax, then tax) ----
@@ -456,7 +456,8 @@ private:
     {
         const QDate inicioMes(o.exercicio, o.mes, 1);
         const QDate fimMes(o.exercicio, o.mes, inicioMes.daysInMonth());
-        const struct {
+        const struct
+        {
             const char* tabela;
             const char* erro;
         } tabelas[] = {{"ZOVEV_INSCDIVNTRIB", "8"}, {"ZOVEV_INSCDIVTRIB", "9"}};
@@ -488,9 +489,8 @@ private:
                                         "('51', '52', '53', '54')")
                       << p(QStringLiteral("B")) << QStringLiteral(") AND A.DATAE BETWEEN ") << ValorSql{inicioMes}
                       << QStringLiteral(" AND ") << ValorSql{fimMes} << QStringLiteral(" AND A.CODRE STARTING WITH ")
-                      << ValorSql{digitos.left(8)}
-                      << QStringLiteral(" AND (COALESCE(A.ANO_DOC, '') = '' OR A.ANO_DOC <> ") << ValorSql{anoDoc}
-                      << QStringLiteral(") AND A.IE > '2'") << p(QStringLiteral("A"));
+                      << ValorSql{digitos.left(8)} << QStringLiteral(" AND (COALESCE(A.ANO_DOC, '') = '' OR A.ANO_DOC <> ")
+                      << ValorSql{anoDoc} << QStringLiteral(") AND A.IE > '2'") << p(QStringLiteral("A"));
                     trava.Liberar();
                     executarSql(u);
                     trava.Restaurar();
@@ -537,15 +537,14 @@ private:
     void controleDividaAtiva()
     {
         passo(erroPasso(QStringLiteral("11")), [this] {
-            const struct {
+            const struct
+            {
                 const char* conta;
                 const char* raiz;
                 QStringList origens;
             } pares[] = {
-                {"73211000000", "73211",
-                 {"83211", "83221", "8323101", "8323102", "8324101", "8324102", "8325101", "8325102"}},
-                {"73212000000", "73212",
-                 {"83212", "83222", "8323201", "8323202", "8324201", "8324202", "8325201", "8325202"}},
+                {"73211000000", "73211", {"83211", "83221", "8323101", "8323102", "8324101", "8324102", "8325101", "8325102"}},
+                {"73212000000", "73212", {"83212", "83222", "8323201", "8323202", "8324201", "8324202", "8325201", "8325202"}},
             };
             trava.Liberar();
             for (const auto& par : pares) {
@@ -563,8 +562,8 @@ private:
                                         "SELECT A.DB, A.UG, A.DATAE, A.IE, A.DISCRI, A.GRUPO, A.CODRE, A.FONTE_STN, "
                                         "A.SEQ_SAGRES, '%1', A.CREDI, A.DEBIT FROM CONDIA_TCE A WHERE A.UG = ")
                              .arg(QLatin1String(par.conta))
-                      << ValorSql{o.entidade} << QStringLiteral(" AND A.IE = '1' AND (") + origens.join(QStringLiteral(" OR "))
-                             + QStringLiteral(")")
+                      << ValorSql{o.entidade}
+                      << QStringLiteral(" AND A.IE = '1' AND (") + origens.join(QStringLiteral(" OR ")) + QStringLiteral(")")
                       << p(QStringLiteral("A"));
                 executarSql(copia);
             }
@@ -602,7 +601,8 @@ private:
                 const QString lei = TextoDoValor(m.value(2)).trimmed();
                 QString numeroAto;
                 if (!lei.isEmpty()) {
-                    numeroAto = lei + QLatin1Char('/') + (m.value(3).isNull() ? QString() : QString::number(m.value(3).toDate().year()));
+                    numeroAto = lei + QLatin1Char('/')
+                                + (m.value(3).isNull() ? QString() : QString::number(m.value(3).toDate().year()));
                 } else {
                     const QList<QVariant> po = orc.linhas.value(0);
                     const QString leiOrc = TextoDoValor(po.value(0)).trimmed();
@@ -626,9 +626,8 @@ private:
                 u << QStringLiteral("UPDATE CONDIA_TCE A SET A.NUMEROATO = ") << ValorSql{numeroAto}
                   << QStringLiteral(", A.DECRETO = ") << ValorSql{decreto} << QStringLiteral(", A.DECRETO_DATA = ")
                   << ValorSql{dataDecreto} << QStringLiteral(", A.TIPO_ALTERACAO_LOA = ") << ValorSql{tipoAlteracao}
-                  << QStringLiteral(", A.TIPO_RECURSO = ") << ValorSql{tipoRecurso}
-                  << QStringLiteral(" WHERE A.SEQUENCIA = ") << ValorSql{l.value(0)} << QStringLiteral(" AND A.UG = ")
-                  << ValorSql{o.entidade} << p(QStringLiteral("A"));
+                  << QStringLiteral(", A.TIPO_RECURSO = ") << ValorSql{tipoRecurso} << QStringLiteral(" WHERE A.SEQUENCIA = ")
+                  << ValorSql{l.value(0)} << QStringLiteral(" AND A.UG = ") << ValorSql{o.entidade} << p(QStringLiteral("A"));
                 executarSql(u);
             }
             trava.Restaurar();

@@ -25,16 +25,16 @@ inline const QStringList TiposCargaAjuste = {QStringLiteral("PEÇAS DE PLANEJAME
 
 struct OpcoesAjuste
 {
-    qint64 entidade = 0;      // TABEMPRESA.EMPRESA; 0: none chosen
-    QString tipoCarga;        // the load type's text
-    int mes = 1;              // the chosen month (monthly load)
-    int exercicio = 0;        // CADCLI.MEXER
+    qint64 entidade = 0; // TABEMPRESA.EMPRESA; 0: none chosen
+    QString tipoCarga;   // the load type's text
+    int mes = 1;         // the chosen month (monthly load)
+    int exercicio = 0;   // CADCLI.MEXER
     bool con70 = false;
-    QString numero;           // CON70: the number at the court
+    QString numero; // CON70: the number at the court
     bool con90 = false, evento5R006 = false, independentes = false, divergentes = false, inscricao = false,
          tipoContrato = false, controleDividaAtiva = false, decreto = false;
     bool con71 = false;
-    QString sequencia;        // CON71: the start value
+    QString sequencia; // CON71: the start value
 };
 
 // Why the options cannot run (a message for the user), or empty.

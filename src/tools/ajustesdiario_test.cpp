@@ -34,9 +34,8 @@ protected:
         // The next entry number is 101.
         sql(QStringLiteral("ALTER SEQUENCE GEN_CONPLA_SAGRES_ID RESTART WITH 100"));
         base = std::make_unique<TBaseGeracaoFb>(*att);
-        ajustes = std::make_unique<TAjustesDiario>(*base, [](const QString& alias) -> QString {
-            return QStringLiteral(" AND %1.DB = 1 ").arg(alias);
-        });
+        ajustes = std::make_unique<TAjustesDiario>(
+            *base, [](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = 1 ").arg(alias); });
         ajustes->mensagem = [this](const QString& t) { mensagens << t; };
         opcoes.entidade = 1;
         opcoes.tipoCarga = QStringLiteral("CARGA MENSAL");
@@ -80,9 +79,8 @@ protected:
 };
 
 // Before any correction.
-const QMap<int, QString> Inicial = {{1, "7"},  {2, "7"},     {3, "8"},  {4, "9"},  {5, "9"},
-                                    {6, "10"}, {7, ""},      {8, "null"}, {9, ""}, {10, "0"},
-                                    {11, ""},  {12, "7"},    {13, ""},  {14, ""},  {15, ""}};
+const QMap<int, QString> Inicial = {{1, "7"}, {2, "7"},  {3, "8"}, {4, "9"},  {5, "9"}, {6, "10"}, {7, ""}, {8, "null"},
+                                    {9, ""},  {10, "0"}, {11, ""}, {12, "7"}, {13, ""}, {14, ""},  {15, ""}};
 
 TEST_F(AjustesDiario, Con90NumbersTheUnnumberedAndJoinsTheUnbalancedEntriesOfADate)
 {
@@ -244,7 +242,8 @@ TEST(AjustesDiarioOpcoes, RefusesWhatCannotRun)
     base.mes = 3;
     base.exercicio = 2026;
     EXPECT_EQ(tools::VerificarOpcoesAjuste(base), QString());
-    struct {
+    struct
+    {
         std::function<void(OpcoesAjuste&)> muda;
         const char* mensagem;
     } casos[] = {

@@ -63,13 +63,15 @@ std::vector<Simbolo> Simbolos(const QString& s)
                 t += s.at(i++);
             }
             if (!fechou)
-                throw ErroFiltro(QStringLiteral("Filtro inválido: texto sem as aspas de fechamento (posição %1).").arg(inicio + 1));
+                throw ErroFiltro(
+                    QStringLiteral("Filtro inválido: texto sem as aspas de fechamento (posição %1).").arg(inicio + 1));
             r.push_back({Simbolo::Tipo::Texto, t, inicio});
         } else if (c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>')) {
             QString op(c);
             ++i;
-            if (i < n && ((c == QLatin1Char('<') && (s.at(i) == QLatin1Char('=') || s.at(i) == QLatin1Char('>')))
-                          || (c == QLatin1Char('>') && s.at(i) == QLatin1Char('='))))
+            if (i < n
+                && ((c == QLatin1Char('<') && (s.at(i) == QLatin1Char('=') || s.at(i) == QLatin1Char('>')))
+                    || (c == QLatin1Char('>') && s.at(i) == QLatin1Char('='))))
                 op += s.at(i++);
             r.push_back({Simbolo::Tipo::Operador, op, inicio});
         } else if (c.isDigit() || ((c == QLatin1Char('-') || c == QLatin1Char('.')) && i + 1 < n && s.at(i + 1).isDigit())) {
@@ -167,8 +169,8 @@ private:
             ++m_i;
             return e;
         }
-        if (atual().tipo != Simbolo::Tipo::Nome || palavra("AND") || palavra("OR") || palavra("NOT")
-            || palavra("IS") || palavra("NULL"))
+        if (atual().tipo != Simbolo::Tipo::Nome || palavra("AND") || palavra("OR") || palavra("NOT") || palavra("IS")
+            || palavra("NULL"))
             falha(QStringLiteral("esperado o nome de uma coluna"));
         const QString nome = atual().texto;
         int coluna = -1;

@@ -14,8 +14,8 @@ using orvek::tools::FiltroPacote;
 
 namespace {
 
-const QStringList Colunas = {QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("VALOR"),
-                             QStringLiteral("DATA_FIM")};
+const QStringList Colunas
+    = {QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("VALOR"), QStringLiteral("DATA_FIM")};
 
 // Four rows: (1, 'CAMARA', 10.5, null), (2, 'D'AGUA', 2.25, 2026-03-31), (3, 'camara', null, null),
 // (10, 'PREFEITURA', -4, 2025-12-31).
@@ -52,12 +52,12 @@ TEST(FiltroPacote, KeepsTheRowsEachExpressionSelects)
         {"codigo <> 1", "2,3,10"},
         {"CODIGO < 3", "1,2"},
         {"CODIGO >= 3", "3,10"},
-        {"CODIGO > 2", "3,10"},          // numbers as numbers: 10 > 2
+        {"CODIGO > 2", "3,10"}, // numbers as numbers: 10 > 2
         {"CODIGO <= 2", "1,2"},
-        {"VALOR > 2.5", "1"},            // the null value passes no comparison
+        {"VALOR > 2.5", "1"}, // the null value passes no comparison
         {"VALOR < 0", "10"},
         {"VALOR = -4", "10"},
-        {"NOME = 'CAMARA'", "1"},        // case-sensitive and whole
+        {"NOME = 'CAMARA'", "1"}, // case-sensitive and whole
         {"NOME = 'D''AGUA'", "2"},
         {"NOME = 'CAM'", ""},
         {"NOME > 'C'", "1,2,3,10"},
@@ -98,7 +98,8 @@ TEST(FiltroPacote, RefusesWhatItCannotRead)
             ADD_FAILURE() << "accepted: " << c.filtro;
         } catch (const ErroFiltro& e) {
             EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Filtro inválido: "))) << e.mensagem().toStdString();
-            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.trecho))) << c.filtro << " -> " << e.mensagem().toStdString();
+            EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.trecho)))
+                << c.filtro << " -> " << e.mensagem().toStdString();
         }
     }
 }

@@ -47,16 +47,11 @@ const QList<TabelaReferencia>& Tabelas()
         rec.titulo = QStringLiteral("ESPECIFICACAO_RECEITA_2026");
         rec.arquivo = QStringLiteral("ESPECIFICACAO_RECEITA_2026.XML");
         rec.masculino = QStringLiteral("da");
-        rec.campos = {{QStringLiteral("ECTCE_CODIGO"), 11, 0},
-                      {QStringLiteral("ESPRC_CODIGO"), 25, 2},
-                      {QStringLiteral("ESPRC_TIPO_CONTA"), 1, 3},
-                      {QStringLiteral("ESPRC_CONTA_PAI"), 15, 0},
-                      {QStringLiteral("ESPRC_DESCRICAO"), 250, 5},
-                      {QStringLiteral("ECTCE_EXERCICIO"), 4, 6},
-                      {QStringLiteral("ESPRC_CONTA_PAI_02"), 25, 7},
-                      {QStringLiteral("ESPRC_TIPO_PERM_DEDUCAO"), 1, 8},
-                      {QStringLiteral("ESPRC_FONTE"), 15, 9},
-                      {QStringLiteral("ESPRC_OBSERVACAO"), 250, 10}};
+        rec.campos = {{QStringLiteral("ECTCE_CODIGO"), 11, 0},       {QStringLiteral("ESPRC_CODIGO"), 25, 2},
+                      {QStringLiteral("ESPRC_TIPO_CONTA"), 1, 3},    {QStringLiteral("ESPRC_CONTA_PAI"), 15, 0},
+                      {QStringLiteral("ESPRC_DESCRICAO"), 250, 5},   {QStringLiteral("ECTCE_EXERCICIO"), 4, 6},
+                      {QStringLiteral("ESPRC_CONTA_PAI_02"), 25, 7}, {QStringLiteral("ESPRC_TIPO_PERM_DEDUCAO"), 1, 8},
+                      {QStringLiteral("ESPRC_FONTE"), 15, 9},        {QStringLiteral("ESPRC_OBSERVACAO"), 250, 10}};
         rec.chave = 2;
         rec.codigo = QStringLiteral("ESPRC_CODIGO");
         rec.descricao = QStringLiteral("ESPRC_DESCRICAO");
@@ -105,7 +100,7 @@ QString Ajusta(const CampoTabela& c, QString v)
 
 QStringList AlvosImportacao()
 {
-    return {QStringLiteral("DESTINACAO_RECURSO_2021.xlsx"),      QStringLiteral("DESTINACAO_RECURSO_IDUSO_2021.xlsx"),
+    return {QStringLiteral("DESTINACAO_RECURSO_2021.xlsx"),       QStringLiteral("DESTINACAO_RECURSO_IDUSO_2021.xlsx"),
             QStringLiteral("DESTINACAO_RECURSO_GRUPO_2021.xlsx"), QStringLiteral("DESTINACAO_RECURSO_ESPECIFIC_2021.xlsx"),
             QStringLiteral("ESPECIFICACAO_RECEITA_2026.xlsx"),    QStringLiteral("ELENCO_ZIDUZE_ZOVEV_2026.xlsx")};
 }

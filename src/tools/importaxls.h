@@ -20,20 +20,20 @@ struct CampoTabela
 {
     QString nome;
     int largura = 0;
-    int coluna = 0;     // column of the sheet (A = 1); 0: left empty
-    int zeros = 0;      // left-padded with "0" to this length
+    int coluna = 0; // column of the sheet (A = 1); 0: left empty
+    int zeros = 0;  // left-padded with "0" to this length
 };
 
 struct TabelaReferencia
 {
-    QString alvo;       // the target's name in the list ("DESTINACAO_RECURSO_2021.xlsx")
-    QString arquivo;    // the table's file ("DESTINACAO_RECURSO_2021.XML")
-    QString titulo;     // in the status line ("DESTINACAO_RECURSO_2021", "ELENCO DE DADIRE")
-    QString masculino;  // "Inicio do" / "Fim do" for the chart, "da" for the others
+    QString alvo;      // the target's name in the list ("DESTINACAO_RECURSO_2021.xlsx")
+    QString arquivo;   // the table's file ("DESTINACAO_RECURSO_2021.XML")
+    QString titulo;    // in the status line ("DESTINACAO_RECURSO_2021", "ELENCO DE DADIRE")
+    QString masculino; // "Inicio do" / "Fim do" for the chart, "da" for the others
     QList<CampoTabela> campos;
-    int chave = 0;      // the column whose trimmed text ends the rows when empty
-    QString codigo, descricao;   // the fields the status line shows
-    QString unificado;  // the merged table of a destination target
+    int chave = 0;             // the column whose trimmed text ends the rows when empty
+    QString codigo, descricao; // the fields the status line shows
+    QString unificado;         // the merged table of a destination target
 };
 
 // The targets in the list's order.
@@ -43,8 +43,8 @@ const TabelaReferencia& TabelaDoAlvo(const QString& alvo);
 
 struct ProgressoImportacao
 {
-    std::function<void(const QString&)> status;     // the label: "Inicio da ...", "Fim da ..."
-    std::function<void(const QString&)> linha;      // code + " - " + description of each row
+    std::function<void(const QString&)> status; // the label: "Inicio da ...", "Fim da ..."
+    std::function<void(const QString&)> linha;  // code + " - " + description of each row
     std::function<void(int feito, int total)> barra;
 };
 

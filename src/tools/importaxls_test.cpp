@@ -92,12 +92,20 @@ TEST(ImportaXls, AnXlsxDestinationTablePaddedCutAndEndedByAnEmptyKey)
     QTemporaryDir d;
     const QString xlsx = d.filePath(QStringLiteral("DESTINACAO_RECURSO_2021.xlsx"));
     const std::string longa(300, 'a');
-    EscreveXlsx(xlsx, {{0, 0, "EXERCICIO", 0}, {0, 1, "CODIGO", 0}, {0, 2, "DESCRICAO", 0},
-                       {1, 0, nullptr, 2021}, {1, 1, nullptr, 15}, {1, 2, "Recursos não vinculados", 0},
-                       {2, 0, nullptr, 2021}, {2, 1, nullptr, 7}, {2, 2, longa.c_str(), 0},
-                       {3, 0, nullptr, 2021}, {3, 1, "   ", 0},
+    EscreveXlsx(xlsx, {{0, 0, "EXERCICIO", 0},
+                       {0, 1, "CODIGO", 0},
+                       {0, 2, "DESCRICAO", 0},
+                       {1, 0, nullptr, 2021},
+                       {1, 1, nullptr, 15},
+                       {1, 2, "Recursos não vinculados", 0},
+                       {2, 0, nullptr, 2021},
+                       {2, 1, nullptr, 7},
+                       {2, 2, longa.c_str(), 0},
+                       {3, 0, nullptr, 2021},
+                       {3, 1, "   ", 0},
                        // after the gap: not read
-                       {4, 0, nullptr, 2021}, {4, 1, nullptr, 99}});
+                       {4, 0, nullptr, 2021},
+                       {4, 1, nullptr, 99}});
     const auto planilha = Planilha::Abrir(xlsx);
     EXPECT_EQ(planilha->linhasUsadas(), 5);
     QStringList status, linhas;
@@ -198,7 +206,8 @@ TEST(ImportaXls, TheMergedDestinationTableHoldsBothYears)
         p.setValue(r, 0, QString::fromLatin1(ano));
         p.setValue(r, 1, QString::fromLatin1(codigo));
         p.setValue(r, 2, QString(QStringLiteral("Grupo ") + QString::fromLatin1(codigo)));
-        savePacketFile(p, d.filePath(QStringLiteral("DESTINACAO_RECURSO_GRUPO_") + QLatin1String(ano) + QStringLiteral(".XML")),
+        savePacketFile(p,
+                       d.filePath(QStringLiteral("DESTINACAO_RECURSO_GRUPO_") + QLatin1String(ano) + QStringLiteral(".XML")),
                        PacketForm::Plain);
     }
     QStringList status;

@@ -129,9 +129,15 @@ std::function<QString(const QList<fb::Value>&, QChar)> linhaDe(QList<Campo> camp
         for (int i = 0; i < campos.size(); ++i) {
             const fb::Value& v = linha.at(i);
             switch (campos.at(i)) {
-            case Campo::Texto: r += v.toStringOrEmpty(); break;
-            case Campo::Receita: r += CodigoReceitaLRF(v.toStringOrEmpty()); break;
-            case Campo::Valor: r += ValorLRF(v, separador); break;
+            case Campo::Texto:
+                r += v.toStringOrEmpty();
+                break;
+            case Campo::Receita:
+                r += CodigoReceitaLRF(v.toStringOrEmpty());
+                break;
+            case Campo::Valor:
+                r += ValorLRF(v, separador);
+                break;
             }
             r += QLatin1Char(';');
         }
@@ -296,8 +302,8 @@ ConsultaLRF ConsultaArquivoLRF(const QString& arquivo, const PeriodoLRF& p, cons
         alteracoes(m, c, p.inicioMes2, p.fimMes2);
         m << QStringLiteral(" FROM (SELECT DISTINCT D.CATEC FROM DESDIS D WHERE D.EXTRA = 'N'");
         m.restricao(QStringLiteral("D")) << QStringLiteral(") G ORDER BY G.CATEC");
-        return m.consulta(linhaDe({Campo::Texto, Campo::Valor, Campo::Valor, Campo::Valor, Campo::Valor, Campo::Valor,
-                                   Campo::Valor}));
+        return m.consulta(
+            linhaDe({Campo::Texto, Campo::Valor, Campo::Valor, Campo::Valor, Campo::Valor, Campo::Valor, Campo::Valor}));
     }
     if (nome == QLatin1String("DFS_ORCD.TXT")) {
         m << QStringLiteral("SELECT D.FUNCAO, D.SUBFUNCAO, SUM(D.DOTAC) FROM DESDIS D WHERE D.EXTRA = 'N'");
@@ -305,8 +311,8 @@ ConsultaLRF ConsultaArquivoLRF(const QString& arquivo, const PeriodoLRF& p, cons
         return m.consulta(linhaDe({Campo::Texto, Campo::Texto, Campo::Valor}));
     }
     if (nome == QLatin1String("DFS_RZDA.TXT")) {
-        const QString c =
-            QStringLiteral("D2.FUNCAO IS NOT DISTINCT FROM G.FUNCAO AND D2.SUBFUNCAO IS NOT DISTINCT FROM G.SUBFUNCAO");
+        const QString c
+            = QStringLiteral("D2.FUNCAO IS NOT DISTINCT FROM G.FUNCAO AND D2.SUBFUNCAO IS NOT DISTINCT FROM G.SUBFUNCAO");
         m << QStringLiteral("SELECT G.FUNCAO, G.SUBFUNCAO, ");
         for (const auto& [inicio, fim] : {std::pair(p.inicioMes1, p.fimMes1), std::pair(p.inicioMes2, p.fimMes2)}) {
             empenhado(m, c, inicio, fim);
@@ -318,8 +324,7 @@ ConsultaLRF ConsultaArquivoLRF(const QString& arquivo, const PeriodoLRF& p, cons
                 m << QStringLiteral(", ");
         }
         m << QStringLiteral(" FROM (SELECT D.FUNCAO, D.SUBFUNCAO, SUM(D.DOTAC) AS DOTAC FROM DESDIS D WHERE D.EXTRA = 'N'");
-        m.restricao(QStringLiteral("D"))
-            << QStringLiteral(" GROUP BY D.FUNCAO, D.SUBFUNCAO) G ORDER BY G.FUNCAO, G.SUBFUNCAO");
+        m.restricao(QStringLiteral("D")) << QStringLiteral(" GROUP BY D.FUNCAO, D.SUBFUNCAO) G ORDER BY G.FUNCAO, G.SUBFUNCAO");
         return m.consulta(linhaDe({Campo::Texto, Campo::Texto, Campo::Valor, Campo::Valor, Campo::Valor, Campo::Valor,
                                    Campo::Valor, Campo::Valor}));
     }
@@ -398,8 +403,8 @@ QString textoParametros(const QList<fb::Value>& parametros)
 bool TGeradorLRF::GerarArquivo(const QString& nome, const ConsultaLRF& consulta, const QString& pasta, QString* erro)
 {
     if (sql) {
-        QString texto = QStringLiteral("\n-- ############ ") + nome.toUpper() + QStringLiteral(") ############\n\n")
-                        + consulta.sql;
+        QString texto
+            = QStringLiteral("\n-- ############ ") + nome.toUpper() + QStringLiteral(") ############\n\n") + consulta.sql;
         if (!consulta.parametros.isEmpty())
             texto += QStringLiteral("\n-- valores: ") + textoParametros(consulta.parametros);
         sql(texto);
@@ -459,8 +464,7 @@ TGeradorLRF::Resultado TGeradorLRF::Gerar(const QStringList& caixasMarcadas, int
             continue;
         if (!caixa.semArquivo()) {
             QString erro;
-            if (GerarArquivo(caixa.arquivo, ConsultaArquivoLRF(caixa.arquivo, periodo, entidades, filtro), pasta,
-                             &erro)) {
+            if (GerarArquivo(caixa.arquivo, ConsultaArquivoLRF(caixa.arquivo, periodo, entidades, filtro), pasta, &erro)) {
                 ++r.criados;
                 if (mensagem)
                     mensagem(QStringLiteral("Arquivo ") + caixa.arquivo + QStringLiteral(" criado com sucesso!"));

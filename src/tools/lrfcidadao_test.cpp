@@ -41,7 +41,8 @@ QByteArray comCrLf(const QStringList& linhas)
 
 TEST(LrfCidadao, PeriodOfEachBimester)
 {
-    struct {
+    struct
+    {
         int bimestre, ano;
         const char *inicio1, *fim1, *inicio2, *fim2;
     } casos[] = {
@@ -66,7 +67,8 @@ TEST(LrfCidadao, RevenueCodesAndAmountsAsWritten)
     EXPECT_EQ(tools::CodigoReceitaLRF(QStringLiteral("9721.01.00")), QStringLiteral("9.7.2.1.01.00"));
     EXPECT_EQ(tools::CodigoReceitaLRF(QStringLiteral("1112.50")), QStringLiteral("1.1.1.2.50."));
     EXPECT_EQ(tools::CodigoReceitaLRF(QStringLiteral("97")), QStringLiteral("9.7...."));
-    struct {
+    struct
+    {
         fb::Value valor;
         QChar separador;
         const char* esperado;
@@ -114,12 +116,16 @@ protected:
     QStringList mensagens;
 };
 
-struct ArquivoEsperado {
+struct ArquivoEsperado
+{
     const char* nome;
     QStringList linhas;
 };
 
-void PrintTo(const ArquivoEsperado& a, std::ostream* os) { *os << a.nome; }
+void PrintTo(const ArquivoEsperado& a, std::ostream* os)
+{
+    *os << a.nome;
+}
 
 const ArquivoEsperado Esperados[] = {
     // Sign reversed; entity 2's code and partition 2's row left out.
@@ -136,8 +142,7 @@ const ArquivoEsperado Esperados[] = {
     {"DFS_RZDA.TXT",
      {"10;301;1040,00;800,00;16400,00;560,00;800,00;16000,00;", "12;361;200,00;0,00;2000,00;0,00;150,00;2000,00;"}},
     {"DSO_ORCD.TXT",
-     {"1.11;15000,00;", "1.12;0,00;", "1.13;0,00;", "1.20;400,00;", "1.30;0,00;", "2.10;3000,00;", "2.20;0,00;",
-      "2.30;0,00;"}},
+     {"1.11;15000,00;", "1.12;0,00;", "1.13;0,00;", "1.20;400,00;", "1.30;0,00;", "2.10;3000,00;", "2.20;0,00;", "2.30;0,00;"}},
     // Group 1.20's second month goes by the commitment's category: commitment 7
     // (sheet 100, category 3.1.90.34) counts there and not in 1.11's first month.
     {"DSA_ORCD.TXT",
@@ -149,7 +154,8 @@ const ArquivoEsperado Esperados[] = {
     {"REC_RZDA.TXT", {"1.1.1.2.50.00;1200,00;5100,00;300,00;5150,00;", "1.7.1.8.01.00;0,00;250,00;20,00;250,00;"}},
 };
 
-class LrfCidadaoArquivo : public LrfCidadaoBase, public ::testing::WithParamInterface<ArquivoEsperado> {};
+class LrfCidadaoArquivo : public LrfCidadaoBase, public ::testing::WithParamInterface<ArquivoEsperado>
+{};
 
 TEST_P(LrfCidadaoArquivo, WritesTheHandComputedLines)
 {
@@ -169,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, LrfCidadaoArquivo, ::testing::ValuesIn(Espera
 TEST_F(LrfCidadaoBase, WithoutEntitiesEveryEntityOfThePartitionCounts)
 {
     const QString nome = QStringLiteral("REC_ORCD.TXT");
-    ASSERT_TRUE(gerador->GerarArquivo(nome, tools::ConsultaArquivoLRF(nome, PeriodoLRF::DoBimestre(1, 2024), {}, gerador->filtro),
-                                      pasta.path(), nullptr));
+    ASSERT_TRUE(gerador->GerarArquivo(
+        nome, tools::ConsultaArquivoLRF(nome, PeriodoLRF::DoBimestre(1, 2024), {}, gerador->filtro), pasta.path(), nullptr));
     EXPECT_EQ(ler(pasta.filePath(nome)).toStdString(),
               comCrLf({"1.1.1.2.50.00;5999,00;", "1.7.1.8.01.00;250,00;"}).toStdString());
 }
@@ -190,7 +196,7 @@ TEST_F(LrfCidadaoBase, AWholeRunWritesTenFilesAndItsSummary)
     ASSERT_EQ(mensagens.size(), 13);
     EXPECT_EQ(mensagens.first(), QStringLiteral("Arquivo DED_ORCD.TXT criado com sucesso!"));
     EXPECT_EQ(mensagens.mid(10), (QStringList{".: Finalizei :.", "10 arquivo(s) criado(s) com sucesso!",
-                                             "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+                                              "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
     ASSERT_EQ(sqls.size(), 10);
     EXPECT_TRUE(sqls.first().startsWith(QStringLiteral("\n-- ############ DED_ORCD.TXT) ############\n\nSELECT ")));
 }
@@ -199,9 +205,9 @@ TEST_F(LrfCidadaoBase, OnlyRedBoxesWriteNothing)
 {
     int passos = 0;
     gerador->avancaArquivo = [&passos] { ++passos; };
-    const TGeradorLRF::Resultado r =
-        gerador->Gerar({QStringLiteral("Div_rzda.txt"), QStringLiteral("Dpr_orcd.txt"), QStringLiteral("Dpr_rzda.txt")},
-                       1, 2024, {}, pasta.path());
+    const TGeradorLRF::Resultado r
+        = gerador->Gerar({QStringLiteral("Div_rzda.txt"), QStringLiteral("Dpr_orcd.txt"), QStringLiteral("Dpr_rzda.txt")}, 1,
+                         2024, {}, pasta.path());
     EXPECT_EQ(r.criados + r.falhas, 0);
     EXPECT_EQ(passos, 3);
     EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
@@ -222,9 +228,9 @@ TEST_F(LrfCidadaoBase, AFailedFileIsCountedAndTheRunGoesOn)
     ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
     antigo.write("ANTIGO\r\n");
     antigo.close();
-    const TGeradorLRF::Resultado r = gerador->Gerar(
-        {QStringLiteral("Ded_orcd.txt"), QStringLiteral("Ded_rzda.txt"), QStringLiteral("Rec_rzda.txt")}, 1, 2024, {1, 3},
-        pasta.path());
+    const TGeradorLRF::Resultado r
+        = gerador->Gerar({QStringLiteral("Ded_orcd.txt"), QStringLiteral("Ded_rzda.txt"), QStringLiteral("Rec_rzda.txt")}, 1,
+                         2024, {1, 3}, pasta.path());
     EXPECT_EQ(r.criados, 1);
     EXPECT_EQ(r.falhas, 2);
     EXPECT_EQ(ler(pasta.filePath(QStringLiteral("REC_RZDA.TXT"))), QByteArray("ANTIGO\r\n"));

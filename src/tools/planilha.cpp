@@ -36,7 +36,8 @@ public:
             orcus::orcus_xlsx leitor(&fabrica);
             leitor.read_file(QFile::encodeName(caminho).toStdString());
         } catch (const std::exception& e) {
-            throw ErroPlanilha(QStringLiteral("Não foi possível ler a planilha \"%1\": %2").arg(caminho, QString::fromUtf8(e.what())));
+            throw ErroPlanilha(
+                QStringLiteral("Não foi possível ler a planilha \"%1\": %2").arg(caminho, QString::fromUtf8(e.what())));
         }
         if (m_doc.get_sheet_count() == 0)
             throw ErroPlanilha(QStringLiteral("A planilha \"%1\" não tem nenhuma aba.").arg(caminho));

@@ -71,11 +71,10 @@ public:
 
     void ati081()
     {
-        const QString contas =
-            prefixos(QStringLiteral("A.BALCO"), {QStringLiteral("83231"), QStringLiteral("1125"), QStringLiteral("121110401"),
-                                                 QStringLiteral("121110402"), QStringLiteral("121120401"),
-                                                 QStringLiteral("121130401"), QStringLiteral("1211404"),
-                                                 QStringLiteral("1211504")});
+        const QString contas = prefixos(QStringLiteral("A.BALCO"),
+                                        {QStringLiteral("83231"), QStringLiteral("1125"), QStringLiteral("121110401"),
+                                         QStringLiteral("121110402"), QStringLiteral("121120401"),
+                                         QStringLiteral("121130401"), QStringLiteral("1211404"), QStringLiteral("1211504")});
         TComandoSql dias;
         dias << QStringLiteral("SELECT A.DATAE, CAST(COALESCE(SUM(A.DEBIT), 0) - COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) "
                                "FROM CONDIA_TCE A WHERE A.UG = ")
@@ -119,8 +118,9 @@ public:
     {
         TComandoSql c;
         c << QStringLiteral("SELECT ") + Fonte
-                 + (lado.devedor ? QStringLiteral(", CAST(COALESCE(SUM(A.DEBIT), 0) - COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2))")
-                                 : QStringLiteral(", CAST(COALESCE(SUM(A.CREDI), 0) - COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2))"))
+                 + (lado.devedor
+                        ? QStringLiteral(", CAST(COALESCE(SUM(A.DEBIT), 0) - COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2))")
+                        : QStringLiteral(", CAST(COALESCE(SUM(A.CREDI), 0) - COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2))"))
           << origem() << QStringLiteral(" AND A.DATAE <= ") << ValorSql{ate} << QStringLiteral(" AND ") + lado.contas
           << QStringLiteral(" GROUP BY 1");
         QMap<QString, ::Decimal> r;
@@ -140,15 +140,15 @@ public:
 
     void con757()
     {
-        const Lado de82{prefixos(QStringLiteral("A.BALCO"), {QStringLiteral("8211202"), QStringLiteral("8211301"),
-                                                             QStringLiteral("8211302"), QStringLiteral("8211303"),
-                                                             QStringLiteral("8211304"), QStringLiteral("8211399")})
+        const Lado de82{prefixos(QStringLiteral("A.BALCO"),
+                                 {QStringLiteral("8211202"), QStringLiteral("8211301"), QStringLiteral("8211302"),
+                                  QStringLiteral("8211303"), QStringLiteral("8211304"), QStringLiteral("8211399")})
                             + QStringLiteral(" AND B.TAG = '68'"),
                         false};
         const Lado classe2{QStringLiteral("A.BALCO STARTING WITH '2' AND B.TAG IN ('68', '73', '74')"), false};
-        for (const QList<QVariant>& par : pares({QLatin1Char('(') + de82.contas + QLatin1Char(')'),
-                                                 QLatin1Char('(') + classe2.contas + QLatin1Char(')')})
-                                              .linhas) {
+        for (const QList<QVariant>& par :
+             pares({QLatin1Char('(') + de82.contas + QLatin1Char(')'), QLatin1Char('(') + classe2.contas + QLatin1Char(')')})
+                 .linhas) {
             const QString fonte = TextoDoValor(par.value(0));
             const ::Decimal s82 = saldos(de82, par.value(1)).value(fonte);
             const ::Decimal s2 = saldos(classe2, par.value(1)).value(fonte);

@@ -16,8 +16,7 @@ class IBaseGeracao;
 
 namespace orvek::tools {
 
-inline const QStringList RegrasValidacao = {QStringLiteral("ATI08-1"), QStringLiteral("CON75-7"),
-                                            QStringLiteral("CON86")};
+inline const QStringList RegrasValidacao = {QStringLiteral("ATI08-1"), QStringLiteral("CON75-7"), QStringLiteral("CON86")};
 
 // The rule's text as the window shows it; empty for an unknown code.
 QString TextoDaRegra(const QString& regra);

@@ -21,8 +21,8 @@ protected:
     void SetUp() override
     {
         att = std::make_unique<fb::Attachment>(db.params());
-        for (const char* conta : {"83231000000:10", "11251000000:10", "72111000000:68", "82114000000:68",
-                                  "11111000000:68", "21111000000:68", "82112020000:68", "21311000000:73"}) {
+        for (const char* conta : {"83231000000:10", "11251000000:10", "72111000000:68", "82114000000:68", "11111000000:68",
+                                  "21111000000:68", "82112020000:68", "21311000000:73"}) {
             const QStringList c = QString::fromLatin1(conta).split(u':');
             sql(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, TAG) VALUES (1, '%1', '%2')").arg(c[0], c[1]));
         }
@@ -76,10 +76,11 @@ TEST_F(ValidacoesDiario, Ati081ListsTheDaysAndTheRowsOfTheDifference)
     lancamento(2, "2026-03-02", "11251000000", "1000", "0");
     lancamento(5, "2026-03-10", "83231000000", "0", "150.25");
     lancamento(6, "2026-03-10", "11251000000", "150.20", "0", "1.500", 2); // another entity
-    EXPECT_EQ(calcular(QStringLiteral("ATI08-1")),
-              (QStringList{"02/03/2026 Saldo até o dia: 0,00", "10/03/2026 Saldo até o dia: -150,25", "",
-                           "Diferença encontrada nos lançamentos abaixo: ",
-                           "10/03/2026 - Controle: 55 - IE: 5 - Conta Contabil: 83231000000 - Debito: 0,00 - Credito: 150,25"}));
+    EXPECT_EQ(
+        calcular(QStringLiteral("ATI08-1")),
+        (QStringList{"02/03/2026 Saldo até o dia: 0,00", "10/03/2026 Saldo até o dia: -150,25", "",
+                     "Diferença encontrada nos lançamentos abaixo: ",
+                     "10/03/2026 - Controle: 55 - IE: 5 - Conta Contabil: 83231000000 - Debito: 0,00 - Credito: 150,25"}));
 }
 
 TEST_F(ValidacoesDiario, Con757ComparesClassTwoWithTheSourceControl)

@@ -35,7 +35,8 @@ bool emCI();
 // deep, without waiting on timers that are not yet due.
 void DrenarEventos(int rodadas = 20);
 
-class LocalPadraoTeste {
+class LocalPadraoTeste
+{
 public:
     explicit LocalPadraoTeste(const QLocale& local) : m_anterior(QLocale()) { QLocale::setDefault(local); }
     ~LocalPadraoTeste() { QLocale::setDefault(m_anterior); }
@@ -48,7 +49,8 @@ private:
 
 // The zone is an IANA name ("Asia/Kathmandu"); disponivel() is false when this machine has no
 // such zone in its time-zone database.
-class FusoHorarioTeste {
+class FusoHorarioTeste
+{
 public:
     explicit FusoHorarioTeste(const QByteArray& zona);
     ~FusoHorarioTeste();
@@ -65,10 +67,10 @@ private:
 } // namespace fbtest
 
 // Skips the case, or fails it in CI, naming what the machine lacks. Usable where GTEST_SKIP is.
-#define ORVEK_FALTA_NO_AMBIENTE(motivo)                                                                    \
-    do {                                                                                                    \
-        if (::fbtest::emCI())                                                                               \
-            GTEST_FAIL() << "em CI o comando de testes instala o que os testes usam; falta: " << (motivo); \
-        else                                                                                                \
-            GTEST_SKIP() << (motivo);                                                                       \
+#define ORVEK_FALTA_NO_AMBIENTE(motivo)                                                                                     \
+    do {                                                                                                                    \
+        if (::fbtest::emCI())                                                                                               \
+            GTEST_FAIL() << "em CI o comando de testes instala o que os testes usam; falta: " << (motivo);                  \
+        else                                                                                                                \
+            GTEST_SKIP() << (motivo);                                                                                       \
     } while (0)

@@ -37,10 +37,16 @@ inline QStringList Linhas(app::TClientDataSet& cds, const QStringList& campos)
             const fb::Value v = cds.value(c);
             switch (v.kind()) {
             case fb::Value::Kind::Decimal:
-            case fb::Value::Kind::Double: l << v.toDecimal().toString(2); break;
+            case fb::Value::Kind::Double:
+                l << v.toDecimal().toString(2);
+                break;
             case fb::Value::Kind::Date:
-            case fb::Value::Kind::Timestamp: l << v.toDate().toString(QStringLiteral("dd/MM/yyyy")); break;
-            default: l << v.toStringOrEmpty().trimmed(); break;
+            case fb::Value::Kind::Timestamp:
+                l << v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+                break;
+            default:
+                l << v.toStringOrEmpty().trimmed();
+                break;
             }
         }
         r << l.join(u'|');

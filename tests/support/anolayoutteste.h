@@ -51,7 +51,8 @@ namespace anoteste {
 using FnValor = const TAnoLayout& (*)();
 
 // A layout year in the years' common checks.
-struct TAnoDoTeste {
+struct TAnoDoTeste
+{
     int ano = 0;
     FnValor valor = nullptr;
     // The next newer year's value, the one this year's derives from; none for the base.
@@ -174,7 +175,8 @@ inline QStringList Marcadores(const TTabelaDespacho& despacho)
 }
 
 // Not for the base layout: it has no newer year to derive from.
-class AnoValor : public ::testing::TestWithParam<TAnoDoTeste> {};
+class AnoValor : public ::testing::TestWithParam<TAnoDoTeste>
+{};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AnoValor);
 
 TEST_P(AnoValor, IsTheNextYearsValueWithTheLayoutsDifferencesAndNoOther)
@@ -187,17 +189,18 @@ TEST_P(AnoValor, IsTheNextYearsValueWithTheLayoutsDifferencesAndNoOther)
     EXPECT_TRUE(DiferencasAnoLayout(v, v).isEmpty());
 }
 
-class AnoDespacho : public ::testing::TestWithParam<TAnoDoTeste> {};
+class AnoDespacho : public ::testing::TestWithParam<TAnoDoTeste>
+{};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AnoDespacho);
 
 TEST_P(AnoDespacho, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
 {
     const TAnoDoTeste& l = GetParam();
     const TTabelaDespacho& tabela = l.valor().despacho;
-    fbtest::ConferirDespacho(tabela,
-                             fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_") + QString::number(l.ano)
-                                                      + QStringLiteral(".txt")),
-                             Quantidades(l.quantidades));
+    fbtest::ConferirDespacho(
+        tabela,
+        fbtest::LerOrdemDespacho(ORVEK_DADOS_TESTE("/ordem_arquivos_") + QString::number(l.ano) + QStringLiteral(".txt")),
+        Quantidades(l.quantidades));
     EXPECT_EQ(Marcadores(tabela), Ordenada(Palavras(l.marcadores)));
     // Every dispatched file has its selection flag.
     for (const TTipoCarga& t : TiposCarga::Todos())
@@ -209,12 +212,12 @@ TEST_P(AnoDespacho, EveryLoadTypeCallsItsFilesInTheLayoutsOrder)
             proprias << TipoDoPrefixo(p);
         const TTabelaDespacho& seguinte = l.seguinte().despacho;
         for (const TTipoCarga& t : TiposCarga::Todos())
-            EXPECT_EQ(tabela.value(t.texto) == seguinte.value(t.texto), !proprias.contains(t.texto))
-                << t.texto.toStdString();
+            EXPECT_EQ(tabela.value(t.texto) == seguinte.value(t.texto), !proprias.contains(t.texto)) << t.texto.toStdString();
     }
 }
 
-class AnoEscritores : public ::testing::TestWithParam<TAnoDoTeste> {};
+class AnoEscritores : public ::testing::TestWithParam<TAnoDoTeste>
+{};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AnoEscritores);
 
 TEST_P(AnoEscritores, WritesEveryFileItDispatchesUnderItsYearOnly)
@@ -227,8 +230,7 @@ TEST_P(AnoEscritores, WritesEveryFileItDispatchesUnderItsYearOnly)
     for (const auto& itens : v.despacho)
         for (const TItemDespacho& i : itens) {
             despachados << i.tag;
-            EXPECT_EQ(registro.Contem(l.ano, i.tag), !i.marcador && !v.naoEscritos.contains(i.tag))
-                << i.tag.toStdString();
+            EXPECT_EQ(registro.Contem(l.ano, i.tag), !i.marcador && !v.naoEscritos.contains(i.tag)) << i.tag.toStdString();
             EXPECT_EQ(registro.Contem(l.ano, i.tag), escritos.contains(i.tag)) << i.tag.toStdString();
         }
     for (const QString& tag : escritos) {
@@ -242,7 +244,8 @@ TEST_P(AnoEscritores, WritesEveryFileItDispatchesUnderItsYearOnly)
 }
 
 // Not for the base layout, whose form offers lists of their own.
-class AnoFabrica : public ::testing::TestWithParam<TAnoDoTeste> {};
+class AnoFabrica : public ::testing::TestWithParam<TAnoDoTeste>
+{};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AnoFabrica);
 
 TEST_P(AnoFabrica, TheExercisesGetTheModuleAndTheFormItsLists)
@@ -277,7 +280,8 @@ TEST_P(AnoFabrica, TheExercisesGetTheModuleAndTheFormItsLists)
 // its list row in calling order; those the year does not write yet show as not produced,
 // with one error each; placeholders only move the overall bar. Not for the layouts whose
 // run ends at a missing court reference table (the stand-in database has none).
-class AnoRodada : public ::testing::TestWithParam<std::tuple<TAnoDoTeste, TTipoCarga>> {};
+class AnoRodada : public ::testing::TestWithParam<std::tuple<TAnoDoTeste, TTipoCarga>>
+{};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AnoRodada);
 
 TEST_P(AnoRodada, EverySelectedFileIsAccountedForInCallingOrder)
@@ -290,19 +294,19 @@ TEST_P(AnoRodada, EverySelectedFileIsAccountedForInCallingOrder)
 
 // The years' common checks over the row `linha` of a year (a TAnoDoTeste), each suite
 // under the name `prefixo`.
-#define ORVEK_TESTES_DO_ANO(prefixo, linha)                                                                        \
-    using ::anoteste::AnoValor;                                                                                    \
-    using ::anoteste::AnoDespacho;                                                                                 \
-    using ::anoteste::AnoEscritores;                                                                               \
-    using ::anoteste::AnoFabrica;                                                                                  \
-    using ::anoteste::AnoRodada;                                                                                   \
-    INSTANTIATE_TEST_SUITE_P(prefixo, AnoValor, ::testing::ValuesIn(::anoteste::Se(linha, linha.seguinte)),        \
-                             ::anoteste::NomeDoAno);                                                               \
-    INSTANTIATE_TEST_SUITE_P(prefixo, AnoDespacho, ::testing::Values(linha), ::anoteste::NomeDoAno);               \
-    INSTANTIATE_TEST_SUITE_P(prefixo, AnoEscritores, ::testing::Values(linha), ::anoteste::NomeDoAno);             \
-    INSTANTIATE_TEST_SUITE_P(prefixo, AnoFabrica, ::testing::ValuesIn(::anoteste::Se(linha, linha.doAno)),         \
-                             ::anoteste::NomeDoAno);                                                               \
-    INSTANTIATE_TEST_SUITE_P(prefixo, AnoRodada,                                                                   \
-                             ::testing::Combine(::testing::ValuesIn(::anoteste::Se(linha, linha.rodadas)),         \
-                                                ::testing::ValuesIn(TiposCarga::Todos().toVector())),              \
+#define ORVEK_TESTES_DO_ANO(prefixo, linha)                                                                                 \
+    using ::anoteste::AnoValor;                                                                                             \
+    using ::anoteste::AnoDespacho;                                                                                          \
+    using ::anoteste::AnoEscritores;                                                                                        \
+    using ::anoteste::AnoFabrica;                                                                                           \
+    using ::anoteste::AnoRodada;                                                                                            \
+    INSTANTIATE_TEST_SUITE_P(prefixo, AnoValor, ::testing::ValuesIn(::anoteste::Se(linha, linha.seguinte)),                 \
+                             ::anoteste::NomeDoAno);                                                                        \
+    INSTANTIATE_TEST_SUITE_P(prefixo, AnoDespacho, ::testing::Values(linha), ::anoteste::NomeDoAno);                        \
+    INSTANTIATE_TEST_SUITE_P(prefixo, AnoEscritores, ::testing::Values(linha), ::anoteste::NomeDoAno);                      \
+    INSTANTIATE_TEST_SUITE_P(prefixo, AnoFabrica, ::testing::ValuesIn(::anoteste::Se(linha, linha.doAno)),                  \
+                             ::anoteste::NomeDoAno);                                                                        \
+    INSTANTIATE_TEST_SUITE_P(prefixo, AnoRodada,                                                                            \
+                             ::testing::Combine(::testing::ValuesIn(::anoteste::Se(linha, linha.rodadas)),                  \
+                                                ::testing::ValuesIn(TiposCarga::Todos().toVector())),                       \
                              ::anoteste::NomeDaRodada)

@@ -21,7 +21,8 @@ inline QByteArray Pdf(const char* decreto)
     return QByteArray("%PDF-1.4\n% ") + decreto + "\n%%EOF\n";
 }
 
-class Rodada {
+class Rodada
+{
 public:
     Rodada(int ano, const QString& script, const char* mudanca = nullptr) : m_ano(QString::number(ano))
     {

@@ -21,7 +21,8 @@
 namespace fbtest {
 
 template <QString (*Script)(), int Ano = 0, class Base = ::testing::Test>
-class BancoDaSuite : public Base {
+class BancoDaSuite : public Base
+{
 protected:
     static void SetUpTestSuite()
     {

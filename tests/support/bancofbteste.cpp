@@ -119,8 +119,7 @@ void copiarModelo(const QString& source, const QString& target)
     const auto falha = [&](const char* what) {
         const int e = errno;
         return std::runtime_error(QStringLiteral("cannot copy %1 to %2 (%3: %4)")
-                                      .arg(source, target, QString::fromLatin1(what),
-                                           QString::fromLocal8Bit(std::strerror(e)))
+                                      .arg(source, target, QString::fromLatin1(what), QString::fromLocal8Bit(std::strerror(e)))
                                       .toStdString());
     };
     const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
@@ -427,7 +426,8 @@ bool TestServer::tryStart(QString* why)
             script = QStringLiteral("create database %1 user 'SYSDBA';\n").arg(quoted(security));
         script += QStringLiteral("create or alter user %1 password %2 using plugin Srp%3;\ncommit;\n")
                       .arg(m_user, quoted(m_password),
-                           m_user.compare(u"SYSDBA", Qt::CaseInsensitive) == 0 ? QString() : QStringLiteral(" grant admin role"));
+                           m_user.compare(u"SYSDBA", Qt::CaseInsensitive) == 0 ? QString()
+                                                                               : QStringLiteral(" grant admin role"));
         QProcess p;
         p.setProcessEnvironment(fbEnv);
         p.start(isql, args);
@@ -575,8 +575,8 @@ void applyDemoScripts(fb::Attachment& attachment, int year)
         QFile f(pasta.filePath(nome));
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error(QString(u"cannot read " + f.fileName()).toStdString());
-        fb::runScript(attachment,
-                      QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QString::number(year)), nome);
+        fb::runScript(attachment, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QString::number(year)),
+                      nome);
     }
 }
 

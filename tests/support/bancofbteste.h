@@ -38,15 +38,20 @@ namespace fbtest {
 enum class Path { Embedded, Server };
 // "embedded" / "server", for TEST_P names.
 QString pathName(Path path);
-inline void PrintTo(Path path, std::ostream* os) { *os << pathName(path).toStdString(); }
+inline void PrintTo(Path path, std::ostream* os)
+{
+    *os << pathName(path).toStdString();
+}
 
-struct TempDatabaseOptions {
+struct TempDatabaseOptions
+{
     Path path = Path::Embedded;
     bool applySchema = true; // *.sql of schemaDir in name order; false gives an empty WIN1252 database
     QString schemaDir;       // empty: the program's db/schema
 };
 
-class TempDatabase {
+class TempDatabase
+{
 public:
     explicit TempDatabase(Path path = Path::Embedded);
     explicit TempDatabase(const TempDatabaseOptions& options);
@@ -69,7 +74,8 @@ private:
 };
 
 // The test server (one per test process, started on first use).
-class TestServer {
+class TestServer
+{
 public:
     static TestServer& instance(); // starts it; throws std::runtime_error when it cannot
     static bool isRunning();       // started in this process and not stopped
@@ -95,7 +101,8 @@ private:
 
 // Test base: a TempDatabase (embedded) with an open attachment and a
 // read-committed transaction; TearDown rolls back what the test left open.
-class DatabaseTest : public ::testing::Test {
+class DatabaseTest : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -120,7 +127,8 @@ private:
 //   class MyTest : public fbtest::PathTest {};
 //   TEST_P(MyTest, Works) { db(); tx(); ... }
 //   INSTANTIATE_TEST_SUITE_P(Paths, MyTest, fbtest::bothPaths(), fbtest::PathParamName());
-class PathTest : public DatabaseTest, public ::testing::WithParamInterface<Path> {
+class PathTest : public DatabaseTest, public ::testing::WithParamInterface<Path>
+{
 protected:
     Path databasePath() const override { return GetParam(); }
 };
@@ -135,7 +143,8 @@ inline auto bothPaths()
 // database that has the schema.
 void applyDemoScripts(fb::Attachment& attachment, int year = 2026);
 
-struct PathParamName {
+struct PathParamName
+{
     std::string operator()(const ::testing::TestParamInfo<Path>& info) const { return pathName(info.param).toStdString(); }
 };
 

@@ -10,9 +10,11 @@
 
 #include <stdexcept>
 
-class TBaseMemoria : public IBaseGeracao {
+class TBaseMemoria : public IBaseGeracao
+{
 public:
-    struct Execucao {
+    struct Execucao
+    {
         QString sql;
         QVariantList parametros;
     };

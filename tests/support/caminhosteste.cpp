@@ -11,10 +11,19 @@ QString raizFonte()
     return env.isEmpty() ? QStringLiteral(ORVEK_RAIZ_FONTE) : env;
 }
 
-QString pastaModelos() { return QStringLiteral(ORVEK_FBTEST_CACHE_DIR); }
+QString pastaModelos()
+{
+    return QStringLiteral(ORVEK_FBTEST_CACHE_DIR);
+}
 
-QString leitorCompilado() { return QStringLiteral(ORVEK_PKTDUMP); }
+QString leitorCompilado()
+{
+    return QStringLiteral(ORVEK_PKTDUMP);
+}
 
-QString programaCompilado() { return QStringLiteral(ORVEK_PROGRAMA); }
+QString programaCompilado()
+{
+    return QStringLiteral(ORVEK_PROGRAMA);
+}
 
 } // namespace fbtest

@@ -14,7 +14,7 @@ QString raizFonte();
 QString pastaModelos();
 // The independent packet reader the build compiled (empty when it could not be).
 QString leitorCompilado();
-}
+} // namespace fbtest
 
 // A file or folder below the source root: ORVEK_FONTE("/db/demo/aplic/").
 #define ORVEK_FONTE(rel) QString(::fbtest::raizFonte() + QStringLiteral(rel))

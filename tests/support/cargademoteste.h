@@ -26,7 +26,8 @@ namespace demo2025 {
 using fbtest::ler;
 
 // A load type and its month.
-struct Carga {
+struct Carga
+{
     QString tipo;
     const char* mes;
     // The entity the load runs for.
@@ -59,7 +60,8 @@ inline void ConferirGerado(const fbtest::RodadaGeracao& rodada, const QString& a
     EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
 }
 
-class TesteDemo : public ::testing::TestWithParam<Carga> {
+class TesteDemo : public ::testing::TestWithParam<Carga>
+{
 protected:
     static void SetUpTestSuite()
     {

@@ -26,15 +26,16 @@ namespace cargasdemo {
 
 // A year's demo: its layout year, the checks of one load run by the year's module,
 // and the files the demo gives rows in each load (ComLinhasDaTabela).
-struct TDemoDoAno {
+struct TDemoDoAno
+{
     int ano;
-    void (*conferir)(const fb::ConnectParams& banco, int ano, const demo2025::Carga& carga,
-                     const QStringList& comLinhas);
+    void (*conferir)(const fb::ConnectParams& banco, int ano, const demo2025::Carga& carga, const QStringList& comLinhas);
     const std::vector<TLinhasDaCarga>* comLinhas;
 };
 
 // One load of a year's demo.
-struct TCargaDoAno {
+struct TCargaDoAno
+{
     TDemoDoAno demo;
     demo2025::Carga carga;
 };
@@ -63,7 +64,8 @@ inline std::string NomeDaCargaDoAno(const ::testing::TestParamInfo<TCargaDoAno>&
 }
 
 // The demo of the year of the suite's loads, one database for the suite.
-class CargasDemoDoAno : public ::testing::TestWithParam<TCargaDoAno> {
+class CargasDemoDoAno : public ::testing::TestWithParam<TCargaDoAno>
+{
 protected:
     void SetUp() override
     {

@@ -37,7 +37,8 @@ namespace cargasdemo {
 // What a year's loads add to the common request (the year, options such as the
 // notice date, the send date of the immediate-send load), and the files of its
 // dispatch the year has no writer for yet (the run reports them "not generated").
-struct TOpcoesCarga {
+struct TOpcoesCarga
+{
     TOpcoesCarga(int ano_, QMap<QString, QString> valores_ = {}, QStringList semEscritor_ = {})
         : ano(ano_), valores(std::move(valores_)), semEscritor(std::move(semEscritor_))
     {
@@ -88,7 +89,8 @@ inline void AplicarDemo(const fbtest::TempDatabase& db, int ano)
 // The demo of exercise `Ano` (AplicarDemo), one database for each suite, its cases
 // run one after the other on it.
 template <int Ano, class Caso = demo2025::Carga>
-class TesteDemoDoAno : public ::testing::TestWithParam<Caso> {
+class TesteDemoDoAno : public ::testing::TestWithParam<Caso>
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -150,7 +152,8 @@ bool RodarCarga(fbtest::RodadaGeracao& rodada, const fb::ConnectParams& banco, c
 // What a load gave: the files written (in the dispatch's order) and those of its
 // list it left out on purpose (PPA_EXECUCAO outside the months that close a
 // four-month period, and the other files a run has no place for).
-struct TArquivosDaCarga {
+struct TArquivosDaCarga
+{
     QStringList escritos;
     QStringList semArquivo;
 };
@@ -182,9 +185,9 @@ inline TArquivosDaCarga ConferirCarga(const fbtest::RodadaGeracao& rodada, const
             // the run's log saying why; only the others stand for a missing writer.
             bool recusado = false;
             for (const TRegistroLog& l : rodada.log.Registros())
-                recusado = recusado
-                           || (l.Arquivo == i.tag && l.tipo == QLatin1String("E")
-                               && l.erro != TDmArqs::CodigoArquivoNaoGerado);
+                recusado
+                    = recusado
+                      || (l.Arquivo == i.tag && l.tipo == QLatin1String("E") && l.erro != TDmArqs::CodigoArquivoNaoGerado);
             if (!recusado && !naoGerados.contains(i.tag))
                 naoGerados << i.tag;
             EXPECT_FALSE(QFileInfo::exists(rodada.saida + arquivo));
@@ -243,8 +246,8 @@ bool RodarCargaDaDemo(fbtest::RodadaGeracao& rodada, const fb::ConnectParams& ba
     {
         QFile execucao(dados.path() + QStringLiteral("/PPAExecucao.XML"));
         EXPECT_TRUE(execucao.open(QIODevice::WriteOnly));
-        execucao.write(demo2025::ler(ORVEK_FONTE("/db/demo/dados/PPAExecucao.XML"))
-                           .replace("@ANO@", QByteArray::number(opcoes.ano)));
+        execucao.write(
+            demo2025::ler(ORVEK_FONTE("/db/demo/dados/PPAExecucao.XML")).replace("@ANO@", QByteArray::number(opcoes.ano)));
     }
     rodada.ambiente.pastaDados = dados.path() + QLatin1Char('/');
     if (carga.tipo == TiposCarga::EnvioImediato && !opcoes.valores.contains(QStringLiteral("DTEMP")))
@@ -278,8 +281,7 @@ void RodarCargaDoAno(fbtest::RodadaGeracao& rodada, const QString& pasta, const 
 
 // The same in a folder of its own, the run left behind.
 template <class Modulo>
-void ConferirCargaDoAno(const fb::ConnectParams& banco, int ano, const demo2025::Carga& carga,
-                        const QStringList& comLinhas)
+void ConferirCargaDoAno(const fb::ConnectParams& banco, int ano, const demo2025::Carga& carga, const QStringList& comLinhas)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
@@ -301,7 +303,8 @@ inline std::string NomeDaCarga(const ::testing::TestParamInfo<demo2025::Carga>& 
 // A row of the files a year's demo gives rows in: the loads, a space between, each as Cargas
 // names it ("Mes01", "Ini00/3") or by its prefix alone for every month of the city hall's load
 // ("Pla", "Mes"), and the files, a space between.
-struct TLinhasDaCarga {
+struct TLinhasDaCarga
+{
     const char* cargas;
     const char* arquivos;
 };
@@ -314,9 +317,9 @@ inline QStringList ComLinhasDaTabela(const std::vector<TLinhasDaCarga>& tabela, 
     const QLatin1String entidade(c.entidade);
     const auto nomeia = [&](const QString& carga) {
         const QString tipoMes = carga.section(QLatin1Char('/'), 0, 0);
-        EXPECT_TRUE(std::any_of(TiposCarga::Todos().cbegin(), TiposCarga::Todos().cend(),
-                                [&](const TTipoCarga& t) { return t.prefixo == tipoMes.left(3) + QLatin1Char('-'); }))
-            << carga.toStdString();
+        EXPECT_TRUE(std::any_of(TiposCarga::Todos().cbegin(), TiposCarga::Todos().cend(), [&](const TTipoCarga& t) {
+            return t.prefixo == tipoMes.left(3) + QLatin1Char('-');
+        })) << carga.toStdString();
         const QString daCarga = carga.section(QLatin1Char('/'), 1);
         return prefixo == tipoMes.left(3) + QLatin1Char('-') && (tipoMes.size() == 3 || tipoMes.mid(3) == mes)
                && (daCarga.isEmpty() ? entidade == QLatin1String("1") : daCarga == entidade);
@@ -334,8 +337,7 @@ inline QStringList ComLinhasDaTabela(const std::vector<TLinhasDaCarga>& tabela, 
 // The month "00" to "13" of a load.
 inline const char* MesDaCarga(int mes)
 {
-    static const char* const meses[] = {"00", "01", "02", "03", "04", "05", "06",
-                                        "07", "08", "09", "10", "11", "12", "13"};
+    static const char* const meses[] = {"00", "01", "02", "03", "04", "05", "06", "07", "08", "09", "10", "11", "12", "13"};
     EXPECT_TRUE(mes >= 0 && mes <= 13) << mes;
     return meses[mes >= 0 && mes <= 13 ? mes : 0];
 }

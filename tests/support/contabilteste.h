@@ -28,20 +28,21 @@
 
 namespace contabilteste {
 
-const QStringList Arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
-                              "SALDO_CONTA_CONTABIL_ZOVEV"};
+const QStringList Arquivos
+    = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", "SALDO_CONTA_CONTABIL_ZOVEV"};
 
 using fbtest::ler;
 
 // A ledger line of entity 1 (or `ug`), written to partition 3 and, unchanged, to partition 4.
-struct Linha {
+struct Linha
+{
     int sequencia;
-    const char* seq; // SEQ_SAGRES; nullptr: none
+    const char* seq;  // SEQ_SAGRES; nullptr: none
     const char* data; // 'YYYY-MM-DD'
     const char* ie;
     const char* evento;
     const char* balco;
-    const char* debito;  // nullptr: no amount (NULL)
+    const char* debito; // nullptr: no amount (NULL)
     const char* credito;
     const char* automa = nullptr;
     const char* discri = "LANCAMENTO DE TESTE";
@@ -49,7 +50,8 @@ struct Linha {
     bool semChave = false; // stored without SEQUENCIA
 };
 
-class ContabilTest : public ::testing::Test {
+class ContabilTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -135,8 +137,7 @@ protected:
                             l.evento ? fb::Value(l.evento) : fb::Value(), l.balco,
                             l.debito ? fb::Value(QString::fromLatin1(l.debito)) : fb::Value(),
                             l.credito ? fb::Value(QString::fromLatin1(l.credito)) : fb::Value(),
-                            l.automa ? fb::Value(l.automa) : fb::Value(),
-                            l.discri ? fb::Value(l.discri) : fb::Value()});
+                            l.automa ? fb::Value(l.automa) : fb::Value(), l.discri ? fb::Value(l.discri) : fb::Value()});
         tr.commit();
     }
 
@@ -161,8 +162,8 @@ protected:
     {
         fb::Attachment att(db.params());
         fb::Transaction tr(att);
-        const fb::Value v = tr.queryValue(
-            QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = ? AND EMPRESA = ?"), {particao, empresa});
+        const fb::Value v = tr.queryValue(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = ? AND EMPRESA = ?"),
+                                          {particao, empresa});
         return v.isNull() ? QStringLiteral("null") : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
 
@@ -177,8 +178,9 @@ protected:
         st.execute();
         QStringList l;
         while (st.fetch())
-            l << QStringLiteral("%1:%2:%3>%4").arg(st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(),
-                                                 st.value(2).toStringOrEmpty(), st.value(3).toStringOrEmpty());
+            l << QStringLiteral("%1:%2:%3>%4")
+                     .arg(st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty(),
+                          st.value(3).toStringOrEmpty());
         return l;
     }
 
@@ -223,9 +225,8 @@ protected:
     {
         for (const QString& a : arquivos) {
             SCOPED_TRACE(a.toStdString());
-            const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/contabil/") + gabaritos + QLatin1Char('/')
-                                            + a + QStringLiteral(".XML"))
-                                            .trimmed();
+            const QByteArray esperado
+                = ler(ORVEK_DADOS_TESTE("/contabil/") + gabaritos + QLatin1Char('/') + a + QStringLiteral(".XML")).trimmed();
             ASSERT_FALSE(esperado.isEmpty());
             EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
         }

@@ -15,14 +15,15 @@
 
 namespace testecontacorrente {
 
-struct TConsultasFalsas : IConsultasContaCorrente {
+struct TConsultasFalsas : IConsultasContaCorrente
+{
     std::map<QString, QString> categorias; // "entidade|numero|ano"
     std::map<QString, QString> desdobros, receitas;
     std::map<QString, TAlteracaoOrcamentaria> r1, r2;
-    std::map<QString, QString> bens;  // "grupo|chapa"
-    std::map<QString, QString> obras; // "numero|ano"
+    std::map<QString, QString> bens;                       // "grupo|chapa"
+    std::map<QString, QString> obras;                      // "numero|ano"
     std::map<QString, TContaBancariaLinha> contrapartidas; // "entidade|ndoc|C or D"
-    std::map<QString, TOrgaoUnidade> orgaos; // "K|entidade|pkemp" or "N|entidade|nempg|ano" (KA|, NA|)
+    std::map<QString, TOrgaoUnidade> orgaos;               // "K|entidade|pkemp" or "N|entidade|nempg|ano" (KA|, NA|)
     QStringList chamadas;
 
     template <typename T>
@@ -146,14 +147,16 @@ inline TContextoContaCorrente contextoBase()
     return c;
 }
 
-struct Cenario {
+struct Cenario
+{
     TLinhaContaCorrente l = linhaBase();
     TContextoContaCorrente c = contextoBase();
     TConsultasFalsas q;
 };
 
 // Findings as "code|kind|record|title|problem|hint".
-struct Achados {
+struct Achados
+{
     QStringList lista;
     TSinkOcorrencia sink()
     {
@@ -183,7 +186,8 @@ inline QString MontarChave(const std::function<void(Cenario&)>& preparar, const 
 
 // A line whose key differs between a year's layout and 2026's: its name, how the case sets
 // it up, and the keys typed from each layout's rules.
-struct CasoAno2026 {
+struct CasoAno2026
+{
     const char* nome;
     std::function<void(Cenario&)> preparar;
     QString chaveAno;
@@ -216,11 +220,12 @@ inline std::string NomeDoCasoAno2026(const ::testing::TestParamInfo<CasoAno2026>
 // A year's table `casos` of the lines whose key differs from 2026's, as the suite `suite` with
 // the one case `caso`: each line under the year's value `valor`, without a finding, and under
 // 2026's (Ano2026 declared where it is used), a case per line.
-#define ORVEK_CHAVES_DO_ANO_E_DE_2026(suite, caso, valor, casos)                                                 \
-    class suite : public ::testing::TestWithParam<::testecontacorrente::CasoAno2026> {};                         \
-    TEST_P(suite, caso)                                                                                          \
-    {                                                                                                            \
-        ::testecontacorrente::ConferirChavesAno2026(GetParam(), valor().familias.contabil.contaCorrente,         \
-                                                    Ano2026().familias.contabil.contaCorrente);                  \
-    }                                                                                                            \
+#define ORVEK_CHAVES_DO_ANO_E_DE_2026(suite, caso, valor, casos)                                                            \
+    class suite : public ::testing::TestWithParam<::testecontacorrente::CasoAno2026>                                        \
+    {};                                                                                                                     \
+    TEST_P(suite, caso)                                                                                                     \
+    {                                                                                                                       \
+        ::testecontacorrente::ConferirChavesAno2026(GetParam(), valor().familias.contabil.contaCorrente,                    \
+                                                    Ano2026().familias.contabil.contaCorrente);                             \
+    }                                                                                                                       \
     INSTANTIATE_TEST_SUITE_P(Tags, suite, ::testing::ValuesIn(casos), ::testecontacorrente::NomeDoCasoAno2026)

@@ -45,8 +45,7 @@ inline QStringList ArquivosDaCarga2025(const QString& tipo, const QStringList& a
 // The request of one load of the demo for the 2025 exercise: entity 1 of partition 1, the
 // files of `tags` ticked and files without records written; the run reads the demo's
 // program folder.
-inline PedidoGeracao PedidoDemo2025(RodadaGeracao& rodada, const QString& tipo, const char* mes,
-                                    const QStringList& tags)
+inline PedidoGeracao PedidoDemo2025(RodadaGeracao& rodada, const QString& tipo, const char* mes, const QStringList& tags)
 {
     rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes), tags};

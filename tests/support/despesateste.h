@@ -21,7 +21,8 @@ namespace despesateste {
 // A fresh database of `script` (goldens in `pasta`, the fixture put in `anoFixtura`, by
 // default the exercise) of the exercise `ano`, with `mudancas`; every run must end well.
 template <class ModuloAno>
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public fbtest::RodadaGabarito
+{
 public:
     Rodada(const QString& script, const QString& pasta, int ano, const QStringList& mudancas, int anoFixtura = 0)
         : RodadaGabarito(script, pasta, ano, mudancas, anoFixtura)
@@ -41,7 +42,8 @@ public:
 
 // One difference of the year's value: `texto` is in the year's file `arquivo` and absent
 // once `mudanca` turns the value back (present once turned back when `soNoAnoAusente`).
-struct CasoDiferenca {
+struct CasoDiferenca
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     QString tipo;

@@ -35,7 +35,8 @@ inline const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 
 // A switch of the year's value turned back to the rule of another layout: the case's name, the
 // change, and a fragment of the journal that rule writes in place of the golden's.
-struct Volta {
+struct Volta
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     QByteArray linha;
@@ -47,7 +48,8 @@ inline void PrintTo(const Volta& v, std::ostream* os)
 }
 
 template <class ModuloAno>
-class Fixture : public ::testing::Test {
+class Fixture : public ::testing::Test
+{
 public:
     // The year's module with one change of its value.
     using Alterado = TModuloAlteradoTeste<&ModuloAno::Ano>;

@@ -37,8 +37,7 @@ inline QByteArray Ler(const QString& caminho)
 // Each file of `arquivos` ("TAG") in the folder `saida` is, to the byte, its golden
 // `gabaritos` + "TAG.XML", which exists and is not empty, and (with `lidos`) the independent
 // reader reads it with the golden's rows.
-inline void ConferirGabaritos(const QString& saida, const QString& gabaritos, const QStringList& arquivos,
-                              bool lidos = true)
+inline void ConferirGabaritos(const QString& saida, const QString& gabaritos, const QStringList& arquivos, bool lidos = true)
 {
     for (const QString& a : arquivos) {
         SCOPED_TRACE(a.toStdString());
@@ -69,7 +68,8 @@ inline void ConferirPasta(const QString& saida, const QMap<QString, QByteArray>&
 }
 
 // A load of the family's fixture whose files are compared with the goldens of the folder `nome`.
-struct Carga {
+struct Carga
+{
     const char* nome; // test name and golden folder
     QString tipo;
     const char* mes;
@@ -77,11 +77,15 @@ struct Carga {
     QStringList achados; // "code|kind|file|line|problem", in run order
 };
 
-inline void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+inline void PrintTo(const Carga& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 // A variant of the fixture, run for one file, and what the file holds (rows counted, rows it
 // must hold).
-struct VarianteArquivo {
+struct VarianteArquivo
+{
     const char* nome;
     const char* sql; // change to the fixture before the run (or nullptr)
     QString tipo;
@@ -92,15 +96,20 @@ struct VarianteArquivo {
     QStringList contem; // rows the file holds
 };
 
-inline void PrintTo(const VarianteArquivo& v, std::ostream* os) { *os << v.nome; }
+inline void PrintTo(const VarianteArquivo& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
 // The same with the codes of the run's findings, in order.
-struct Variante : VarianteArquivo {
+struct Variante : VarianteArquivo
+{
     QStringList codigos;
 };
 
 // The name of a parameterised case: its `nome`.
-struct PeloNome {
+struct PeloNome
+{
     template <class Caso>
     std::string operator()(const ::testing::TestParamInfo<Caso>& i) const
     {
@@ -108,7 +117,8 @@ struct PeloNome {
     }
 };
 
-class Familia2026 : public ::testing::Test {
+class Familia2026 : public ::testing::Test
+{
 protected:
     // Runs the script file on the case's database.
     void carregar(const QString& script)
@@ -148,8 +158,8 @@ protected:
     }
 
     // A run of the 2026 module with `arquivos` selected, into the subfolder `nome`.
-    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes,
-               const QStringList& arquivos, const QMap<QString, QString>& valores = {})
+    void rodar(const char* nome, const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos,
+               const QMap<QString, QString>& valores = {})
     {
         fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
         p.valores = valores;
@@ -217,7 +227,8 @@ protected:
 };
 
 // A case on the demo exercise of 2026.
-class Demo2026 : public Familia2026 {
+class Demo2026 : public Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -226,8 +237,7 @@ protected:
     }
 
     // A request of the demo's partition.
-    static fbtest::PedidoGeracao pedido(const QString& tipo, const char* entidade, const char* mes,
-                                        const QStringList& arquivos)
+    static fbtest::PedidoGeracao pedido(const QString& tipo, const char* entidade, const char* mes, const QStringList& arquivos)
     {
         fbtest::PedidoGeracao p{tipo, QString::fromLatin1(entidade), QString::fromLatin1(mes), arquivos};
         p.particao = 1;

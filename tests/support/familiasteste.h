@@ -50,19 +50,21 @@ inline Carga CadastroImediatoDe(int ano)
 // sends and the year's `outros`.
 inline Carga LicitacoesImediatasDe(int ano, const QStringList& outros)
 {
-    return {"licitacao.sql",
-            TiposCarga::EnvioImediato,
-            "00",
-            "1",
-            QStringList{QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
-                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_PLANEJAMENTO")}
-                + outros,
-            {{QStringLiteral("DTEMP"), QStringLiteral("10.03.%1").arg(ano)}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+    return {
+        "licitacao.sql",
+        TiposCarga::EnvioImediato,
+        "00",
+        "1",
+        QStringList{QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("PROCESSO_LICITATORIO"),
+                    QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_PLANEJAMENTO")}
+            + outros,
+        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.%1").arg(ano)}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
 }
 
 // One run of the module of the exercise `ano` (or of its altered twin) on a fresh database of a
 // load's script in the year's folder `pasta` and the statements `extras`.
-class Rodada : public teste2024::RodadaFixture {
+class Rodada : public teste2024::RodadaFixture
+{
 public:
     Rodada(const QString& ano, const QString& pasta, const Carga& c, const QStringList& extras = {})
         : RodadaFixture(ano, pasta + QString::fromLatin1(c.script), extras), pasta(pasta)
@@ -77,7 +79,8 @@ public:
 
 // The run of the exercise `Ano` over the loads of the year's folder `Pasta`.
 template <int Ano, const QString& Pasta>
-class RodadaDoAno : public Rodada {
+class RodadaDoAno : public Rodada
+{
 public:
     explicit RodadaDoAno(const Carga& c, const QStringList& extras = {}) : Rodada(QString::number(Ano), Pasta, c, extras) {}
 };
@@ -142,11 +145,10 @@ inline void ConferirAchados(const QStringList& achados, const QStringList& esper
 // The contract texts of a run: their names as the database keeps them ("ID_DOC=name"), the
 // counter "Contrato.xml" of partition 3, the counter at 41 to start from, and the texts
 // copied to the output folder.
-inline const QString NomesDosTextos =
-    QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '') FROM DOCUMENTOS_RTF WHERE DB = 3 "
-                   "ORDER BY ID_DOC");
-inline const QString Contador =
-    QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 3 AND TABELA = 'Contrato.xml'");
+inline const QString NomesDosTextos
+    = QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NOME_ARQDIGITAL_TCE, '') FROM DOCUMENTOS_RTF WHERE DB = 3 "
+                     "ORDER BY ID_DOC");
+inline const QString Contador = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE DB = 3 AND TABELA = 'Contrato.xml'");
 inline const QString ContadorDe41 = QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
                                                    "VALUES (3, 1, '2021', 'Contrato.xml', '01', '00041')");
 
@@ -189,7 +191,8 @@ void ConferirFalhaNosTextos(const C& carga, const QStringList& travas, const QSt
 // sub-folder, what holds on the year's run (an `R`) and must fail on the altered one, and
 // the statements added to the load's script for both runs.
 template <class R, class C = Carga>
-struct CasoChave {
+struct CasoChave
+{
     const char* chave;
     std::function<void(TAnoLayout&)> mudar;
     const C* carga;

@@ -14,8 +14,7 @@ namespace fbtest {
 
 // The run's file `arquivo` ("TAG.XML") is, to the byte, the golden of `pasta` + `subpasta`,
 // and the independent reader reads it.
-inline void ConferirComGabarito(const RodadaGeracao& rodada, const QString& pasta, const char* subpasta,
-                                const QString& arquivo)
+inline void ConferirComGabarito(const RodadaGeracao& rodada, const QString& pasta, const char* subpasta, const QString& arquivo)
 {
     SCOPED_TRACE(arquivo.toStdString());
     QFile gabarito(pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + arquivo);

@@ -81,7 +81,9 @@ private:
             return;
         }
         QByteArray r(orvek::app::kTamanhoResposta, '\0');
-        auto poe = [&](const orvek::app::CampoResposta& c, const QString& t) { orvek::app::EscreveCampo(r, c.offset, lancador::hexDe(t).toLatin1()); };
+        auto poe = [&](const orvek::app::CampoResposta& c, const QString& t) {
+            orvek::app::EscreveCampo(r, c.offset, lancador::hexDe(t).toLatin1());
+        };
         poe(orvek::app::resposta::Login, m_r.login);
         poe(orvek::app::resposta::Senha, m_r.senha);
         poe(orvek::app::resposta::Nome, m_r.nome);

@@ -13,7 +13,8 @@ namespace fbtest {
 // empty when the build had no Free Pascal compiler or no reader source.
 QString leitorIndependente();
 
-struct LeituraIndependente {
+struct LeituraIndependente
+{
     bool ok = false;
     QString saida; // FIELD / ROW / ROWS lines (the packet's texts in Windows-1252, decoded)
     QString erro;  // the reader's error, or why it did not run

@@ -27,9 +27,10 @@
 namespace licitacaofamilia {
 
 inline const QStringList ArquivosProcesso = {QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("COMISSAO_PROC_LICIT"),
-                                      QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")};
+                                             QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")};
 
-class Licitacao2026 : public ::testing::Test {
+class Licitacao2026 : public ::testing::Test
+{
 protected:
     // A written file's bytes, empty when it cannot be read. A member, so that the fixture's
     // tests find it before any other file's reader of the same name in a unity batch.
@@ -65,8 +66,7 @@ protected:
     }
 
     // The immediate-send load of 10/03/2026 on partition 3.
-    void rodar(const char* nome, const QStringList& arquivos, const char* entidade = "1",
-               const char* dataEnvio = "10.03.2026")
+    void rodar(const char* nome, const QStringList& arquivos, const char* entidade = "1", const char* dataEnvio = "10.03.2026")
     {
         fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QString::fromLatin1(entidade), QStringLiteral("03"), arquivos};
         p.valores.insert(QStringLiteral("DTEMP"), QString::fromLatin1(dataEnvio));
@@ -96,10 +96,7 @@ protected:
         EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
     }
 
-    QByteArray arquivo(const char* tag) const
-    {
-        return ler(saida + QString::fromLatin1(tag) + QStringLiteral(".XML"));
-    }
+    QByteArray arquivo(const char* tag) const { return ler(saida + QString::fromLatin1(tag) + QStringLiteral(".XML")); }
 
     fbtest::TempDatabase db;
     QTemporaryDir pasta;

@@ -36,17 +36,17 @@
 namespace licitacaoteste {
 
 // The files of a bid's process: its committee and members, the process and its opening.
-inline const QStringList ArquivosProcesso = {QStringLiteral("COMISSAO_PROC_LICIT"),
-                                             QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
-                                             QStringLiteral("PROCESSO_LICITATORIO"),
-                                             QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")};
+inline const QStringList ArquivosProcesso
+    = {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
+       QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")};
 
 // A bid value of the year turned back to the next newer year's: the text `trecho` of
 // the file `arquivo` (of the findings when none) the run of `arquivos` writes is there
 // in the year only (`soNoAno`) or with the newer value only. `script` is added to
 // licitacao.sql (once for all the cases that name it), or none. Without `mudanca` the case
 // copies the newer value's field its name starts with ("lotesComChamadaPublica, participation").
-struct CasoValor {
+struct CasoValor
+{
     const char* nome;
     std::function<void(TParametrosLicitacao&, const TParametrosLicitacao&)> mudanca;
     const char* script;
@@ -57,13 +57,13 @@ struct CasoValor {
 };
 
 template <class Modulo>
-class Fixture : public ::testing::Test {
+class Fixture : public ::testing::Test
+{
 public:
     // The year's module with one change of its value (none when `mudanca` is empty).
     using Alterado = TModuloAlteradoTeste<&Modulo::Ano>;
 
 protected:
-
     // `dados`: the year's data folder (ending in "/"); `dataEnvio`: the load's DTEMP.
     Fixture(QString dados, int ano, const char* dataEnvio)
         : dados(std::move(dados)), exercicio(ano), dataEnvio(QString::fromLatin1(dataEnvio))
@@ -143,8 +143,8 @@ protected:
                                      const std::function<void(TAnoLayout&)>& comExportacao, const char* pdf)
     {
         aplicar(QStringLiteral("certidoes.sql"));
-        const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"),
-                                      QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+        const QStringList arquivos
+            = {QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
         const QString contador = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA "
                                                 "WHERE TABELA = 'PARTICIPANTE_PROC_LICIT_CERTID.XML'");
         fbtest::RodadaGeracao rodada;

@@ -15,7 +15,8 @@
 #include <QString>
 #include <QStringList>
 
-class MensagemRecorder : public MessagePresenter {
+class MensagemRecorder : public MessagePresenter
+{
 public:
     MensagemRecorder() : m_anterior(setPresenter(this)) {}
     ~MensagemRecorder() override { setPresenter(m_anterior); }

@@ -18,7 +18,8 @@
 #include <utility>
 
 template <const TAnoLayout& (*AnoBase)()>
-struct TModuloAlteradoTeste {
+struct TModuloAlteradoTeste
+{
     // The change of the next modules; none when empty.
     static inline std::function<void(TAnoLayout&)> mudanca;
 

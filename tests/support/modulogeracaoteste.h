@@ -19,7 +19,8 @@
 // A layout year's value as a type, for the test templates that take the year as one
 // (rodar<TAnoDoValor<Ano2026>>, Fixture<TAnoDoValor<Ano2025>>).
 template <const TAnoLayout& (&Valor)()>
-struct TAnoDoValor {
+struct TAnoDoValor
+{
     static const TAnoLayout& Ano() { return Valor(); }
 };
 

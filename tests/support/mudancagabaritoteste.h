@@ -17,7 +17,8 @@ namespace teste2024 {
 
 // A part of the value changed, the load that shows it and the golden it must fail
 // (`pasta` + `subpasta` + "/" + `arquivo` + ".XML").
-struct CasoMudanca {
+struct CasoMudanca
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     const CargaFixture* carga;
@@ -32,8 +33,8 @@ void ConferirMudancasFalhamGabaritos(const QString& ano, const QString& pasta, c
 {
     for (const CasoMudanca& c : casos) {
         SCOPED_TRACE(c.nome);
-        const QByteArray gabarito =
-            ler(pasta + QString::fromLatin1(c.subpasta) + QLatin1Char('/') + c.arquivo + QStringLiteral(".XML"));
+        const QByteArray gabarito
+            = ler(pasta + QString::fromLatin1(c.subpasta) + QLatin1Char('/') + c.arquivo + QStringLiteral(".XML"));
         ASSERT_FALSE(gabarito.isEmpty());
 
         Modulo::mudanca = c.mudanca;

@@ -38,7 +38,8 @@ inline const char* const EspecificacaoReceita =
 </DATAPACKET>
 )";
 
-struct Pedido {
+struct Pedido
+{
     QString tipo;
     const char* mes;
     QStringList arquivos;
@@ -49,7 +50,8 @@ struct Pedido {
 // changes, run as entity 1 of partition 3 of the year by `Modulo`, or by the module
 // over `Ano()` with one change.
 template <int Exercicio, class Modulo, const TAnoLayout& (*Ano)()>
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public fbtest::RodadaGabarito
+{
 public:
     using Trocado = TModuloAlteradoTeste<Ano>;
 
@@ -116,18 +118,20 @@ public:
 
 // The year's run over the fixture folder beside its tests (testdata/orcamento<year>/).
 template <int Exercicio, class Modulo>
-class RodadaDoAno : public Rodada<Exercicio, Modulo, &Modulo::Ano> {
+class RodadaDoAno : public Rodada<Exercicio, Modulo, &Modulo::Ano>
+{
 public:
     explicit RodadaDoAno(const QStringList& mudancas = {})
         : Rodada<Exercicio, Modulo, &Modulo::Ano>(
-              ORVEK_DADOS_TESTE("/orcamento") + QString::number(Exercicio) + QLatin1Char('/'), mudancas)
+            ORVEK_DADOS_TESTE("/orcamento") + QString::number(Exercicio) + QLatin1Char('/'), mudancas)
     {
     }
 };
 
 // A reading of the disbursement schedule's source group: the year's value (`troca` empty) or
 // the value `troca` changes, and the rows then in group 1 and in group 2.
-struct CasoGrupos {
+struct CasoGrupos
+{
     const char* nome;
     std::function<void(TAnoLayout&)> troca;
     int grupo1, grupo2;
@@ -154,7 +158,8 @@ void ConferirGruposDoCronograma(const Pedido& janeiro, const QList<CasoGrupos>& 
 }
 
 // A load of the year and the findings its run records.
-struct CasoCarga {
+struct CasoCarga
+{
     Pedido pedido;
     QStringList achados;
 };
@@ -173,11 +178,10 @@ inline QStringList AlertasMeta()
 
 // The change that makes the fixtures' schedule (900.00) and budget (1100.00) differ, and
 // the two texts of ANÁLISE.00002 then.
-inline const QStringList MudancaTotalReceita = {
-    QStringLiteral("UPDATE RECORC SET TOTOR = 1200 WHERE DB = 3 AND FICHA = 1")};
+inline const QStringList MudancaTotalReceita = {QStringLiteral("UPDATE RECORC SET TOTOR = 1200 WHERE DB = 3 AND FICHA = 1")};
 inline const QString InstrucaoTotalReceita = QStringLiteral("Recalcular o Cronograma de Receita");
-inline const QString TotaisReceita =
-    QStringLiteral("O Total da Receita do Cronograma: \"900.00\" está diferente que do Orçamento: 1100.00");
+inline const QString TotaisReceita
+    = QStringLiteral("O Total da Receita do Cronograma: \"900.00\" está diferente que do Orçamento: 1100.00");
 
 // ANÁLISE.00002 of the planning load `planejamento` when the schedule and the budget
 // differ, in the year's own wording (`instrucaoNoProblema`: the instruction as the problem
@@ -218,7 +222,8 @@ void ConferirCargas(const QList<Caso>& casos, const std::function<void(const Cas
 
 // A difference of the year's value turned back by `troca`: the files of the request that
 // must then differ from their goldens.
-struct CasoTroca {
+struct CasoTroca
+{
     const char* nome;
     Pedido pedido;
     std::function<void(TAnoLayout&)> troca;

@@ -28,7 +28,8 @@ PastaCheia::PastaCheia(int kilobytes)
     const QByteArray alvo = QFile::encodeName(m_ponto.path());
     const QByteArray opcoes = "size=" + QByteArray::number(kilobytes) + "k,mode=0755";
     if (::mount("tmpfs", alvo.constData(), "tmpfs", MS_NOSUID | MS_NODEV, opcoes.constData()) != 0) {
-        m_motivo = QStringLiteral("este sistema não deixa montar um tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        m_motivo
+            = QStringLiteral("este sistema não deixa montar um tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     m_montada = true;

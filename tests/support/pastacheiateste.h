@@ -17,7 +17,8 @@
 
 namespace fbtest {
 
-class PastaCheia {
+class PastaCheia
+{
 public:
     explicit PastaCheia(int kilobytes = 256);
     ~PastaCheia();

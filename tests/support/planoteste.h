@@ -42,7 +42,8 @@ inline const QString Decreto = QStringLiteral("DECRETO");
 
 namespace planoteste {
 
-struct Pedido {
+struct Pedido
+{
     QString tipo;
     const char* mes;
     QStringList arquivos;
@@ -61,7 +62,8 @@ inline Pedido mensal(const char* mes, const QStringList& arquivos)
 
 // A fresh database with the fixture of `pasta` (".../plano<year>/") and the case's changes.
 template <class ModuloAno>
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public fbtest::RodadaGabarito
+{
 public:
     // The year's module with one change of its value.
     using Alterado = TModuloAlteradoTeste<&ModuloAno::Ano>;
@@ -124,7 +126,8 @@ public:
 // A guidelines (LDO) case: the request over the fixture with `mudancas`, its file against
 // the golden of `subpasta`; with `semAChave` (the year's switch that makes the case turned
 // back) the same request must differ from it.
-struct CasoLdo {
+struct CasoLdo
+{
     const char* nome;
     QStringList mudancas;
     Pedido pedido;
@@ -157,7 +160,8 @@ void ConferirLdo(const QList<CasoLdo>& casos, const std::function<void(const Cas
 // One of the year's switches set back: `esperadoNoAno` holds on the run of the year's value
 // (over the fixture with `mudancas`) and must fail once `mudar` sets the switch back.
 template <class R>
-struct CasoChave {
+struct CasoChave
+{
     const char* chave;
     std::function<void(TAnoLayout&)> mudar;
     QStringList mudancas;

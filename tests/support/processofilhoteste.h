@@ -9,7 +9,8 @@
 
 namespace fbtest {
 
-struct ResultadoFilho {
+struct ResultadoFilho
+{
     bool iniciado = false; // fork worked
     int codigo = -1;       // exit code, when it ended normally
     int sinal = 0;         // the signal that ended it, else 0

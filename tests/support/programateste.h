@@ -6,4 +6,4 @@
 namespace fbtest {
 // build/bin/ORVEK9 (it may not be built yet).
 QString programaCompilado();
-}
+} // namespace fbtest

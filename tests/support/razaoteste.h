@@ -32,7 +32,8 @@ inline const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
 // A ledger column a case expects after its run: the column, the line's SEQUENCIA, its value
 // ("NULL" when null) and the partition.
-struct ColunaEsperada {
+struct ColunaEsperada
+{
     const char* coluna;
     int linha;
     const char* valor;
@@ -41,7 +42,8 @@ struct ColunaEsperada {
 
 // A journal run of a case: the script it loads over the fixture, the load, month and the
 // folder of the run (and of the journal's golden, unless `semGabarito`).
-struct RodadaDiario {
+struct RodadaDiario
+{
     const char* fixture;
     QString tipo;
     const char* mes;
@@ -53,7 +55,8 @@ struct RodadaDiario {
 // loads, the load, month and entity, the file the change breaks, the folder of its golden
 // ("": not compared), a piece of what the next year's value writes (empty: none), or a piece
 // of a finding it records, or a ledger column it leaves otherwise (column, line, its value).
-struct Volta {
+struct Volta
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     const char* fixture;
@@ -69,19 +72,21 @@ struct Volta {
     const char* valor = nullptr;
 };
 
-inline void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+inline void PrintTo(const Volta& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class RazaoTeste : public ::testing::Test {
+class RazaoTeste : public ::testing::Test
+{
 protected:
     // `dados`: the folder of the year's test data (ending in "/"), `script` the fixture in it;
     // `colunasRazao` the ledger's columns a case compares before and after a run. The fixture
     // locks entity 1 of partition 3 on 30 June of the year, entity 2 on 31 May, and entity 1 of
     // partition 4 not at all.
-    RazaoTeste(const QString& dados, const QString& script, int ano,
-               const char* colunasRazao = "DB, SEQUENCIA, SEQ_SAGRES, IE")
-        : dados(dados), ano(ano),
-          travasIniciais{QStringLiteral("3|1|30/06/%1").arg(ano), QStringLiteral("3|2|31/05/%1").arg(ano),
-                         QStringLiteral("4|1|NULL")},
+    RazaoTeste(const QString& dados, const QString& script, int ano, const char* colunasRazao = "DB, SEQUENCIA, SEQ_SAGRES, IE")
+        : dados(dados), ano(ano), travasIniciais{QStringLiteral("3|1|30/06/%1").arg(ano),
+                                                 QStringLiteral("3|2|31/05/%1").arg(ano), QStringLiteral("4|1|NULL")},
           r{dados + script, dados, ano}, colunasRazao(QString::fromLatin1(colunasRazao))
     {
     }

@@ -11,10 +11,10 @@
 
 namespace fbtest {
 
-class RodadaComTabelaBancos : public RodadaGabarito {
+class RodadaComTabelaBancos : public RodadaGabarito
+{
 public:
-    RodadaComTabelaBancos(const QString& script, const QString& gabaritos, int ano)
-        : RodadaGabarito(script, gabaritos, ano)
+    RodadaComTabelaBancos(const QString& script, const QString& gabaritos, int ano) : RodadaGabarito(script, gabaritos, ano)
     {
         QFile f(aplic.path() + QStringLiteral("/banco.xml"));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -54,7 +54,8 @@ public:
 // The bank-file run of the exercise `Ano` over the fixture `Script` of the year's folder `Pasta`
 // (ending in "/"), whose goldens it holds.
 template <int Ano, const QString& Pasta, const char* Script>
-class RodadaBancosDoAno : public RodadaComTabelaBancos {
+class RodadaBancosDoAno : public RodadaComTabelaBancos
+{
 public:
     RodadaBancosDoAno() : RodadaComTabelaBancos(Pasta + QString::fromLatin1(Script), Pasta, Ano) {}
 };

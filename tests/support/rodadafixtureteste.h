@@ -77,7 +77,8 @@ inline QStringList AchadosComPrefixo(const fbtest::RodadaGeracao& rodada, const 
 
 // A load over a fixture: its script, the load type, month and entity, the files
 // ticked and the form's further choices.
-struct CargaFixture {
+struct CargaFixture
+{
     const char* script;
     QString tipo;
     const char* mes;
@@ -90,7 +91,8 @@ struct CargaFixture {
 // on a fresh database made of the fixture `script` (put in that exercise) and the
 // statements `extras`. A run that
 // raises counts as failed, its message in `erro`.
-class RodadaFixture {
+class RodadaFixture
+{
 public:
     RodadaFixture(QString ano, const QString& script, const QStringList& extras = {}) : m_ano(std::move(ano))
     {
@@ -183,8 +185,9 @@ QByteArray LotesComLoteSemItens(const QString& pasta, QString& erro, const std::
               QStringList{QStringLiteral("INSERT INTO CADLOTELIC (DB, NUMLIC, LOTELIC, DESCR, MICROEMPRESA) "
                                          "VALUES (3, 13, 3, 'LOTE SEM ITENS', 'N')")}
                   + extras);
-    const CargaFixture lotes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_LOTE")},
-                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const CargaFixture lotes{
+        "",  TiposCarga::EnvioImediato,           "03",
+        "1", {QStringLiteral("PROC_LICIT_LOTE")}, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     r.rodarMudado<Modulo, Alterado>(lotes, QStringLiteral("lotes"), mudanca);
     erro = r.rodada.resultado ? QString() : (r.erro.isEmpty() ? QStringLiteral("a rodada falhou") : r.erro);
     return r.rodada.resultado ? r.rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML")) : QByteArray();
@@ -206,18 +209,18 @@ void ConferirLoteSemItensContaUm()
         QString erro;
         const QByteArray p = LotesComLoteSemItens<Modulo, Alterado>(pasta, erro, mudanca);
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        const QString esperado =
-            QStringLiteral("<ROWDATA><ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL" )"
-                             R"(PLICLOTE_QuantidadeItem="2.00" PLICLOTE_ValEstimado="21.00" PLICLOTE_LoteMicroEmpresa="S"/>)")
-            + QStringLiteral("<ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="2" PLICLOTE_QuantidadeItem="1.00" PLICLOTE_ValEstimado="5.00" )"
-                             R"(PLICLOTE_LoteMicroEmpresa="N"/>)")
-            + QStringLiteral("<ROW ") + chave
-            + QStringLiteral(R"(PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
-                             R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)")
-                  .arg(em2026 ? QStringLiteral("0.00") : QStringLiteral("1.00"))
-            + QStringLiteral("</ROWDATA>");
+        const QString esperado
+            = QStringLiteral("<ROWDATA><ROW ") + chave
+              + QStringLiteral(R"(PLICLOTE_NumeroLote="1" PLICLOTE_DescricaoLote="LOTE DE PAPEL" )"
+                               R"(PLICLOTE_QuantidadeItem="2.00" PLICLOTE_ValEstimado="21.00" PLICLOTE_LoteMicroEmpresa="S"/>)")
+              + QStringLiteral("<ROW ") + chave
+              + QStringLiteral(R"(PLICLOTE_NumeroLote="2" PLICLOTE_QuantidadeItem="1.00" PLICLOTE_ValEstimado="5.00" )"
+                               R"(PLICLOTE_LoteMicroEmpresa="N"/>)")
+              + QStringLiteral("<ROW ") + chave
+              + QStringLiteral(R"(PLICLOTE_NumeroLote="3" PLICLOTE_DescricaoLote="LOTE SEM ITENS" )"
+                               R"(PLICLOTE_QuantidadeItem="%1" PLICLOTE_ValEstimado="0.00" PLICLOTE_LoteMicroEmpresa="N"/>)")
+                    .arg(em2026 ? QStringLiteral("0.00") : QStringLiteral("1.00"))
+              + QStringLiteral("</ROWDATA>");
         EXPECT_TRUE(p.contains(esperado.toUtf8())) << p.toStdString();
     }
 }
@@ -232,7 +235,11 @@ template <class Modulo, class Alterado>
 QString AchadosDotacaoSemDestinacao(QByteArray& arquivo, const std::function<void(TAnoLayout&)>& mudanca)
 {
     const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const CargaFixture dotacao{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+    const CargaFixture dotacao{"",
+                               TiposCarga::EnvioImediato,
+                               "03",
+                               "1",
+                               {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
                                {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"),
                     {QStringLiteral("UPDATE DESDIS SET FONRO = NULL WHERE DB = 3 AND FICHA = 2")});
@@ -250,12 +257,12 @@ QString AchadosDotacaoSemDestinacao(QByteArray& arquivo, const std::function<voi
 // The families' expenditure sample (escritores/testdata/empenho/mes.sql, exercise 2026) with the
 // withholding of sequence 3 reversed by -7.00 in March and the statement `extra` (the line's
 // EXTRA), for the withholding reversal files.
-class RodadaEstornos : public RodadaFixture {
+class RodadaEstornos : public RodadaFixture
+{
 public:
     explicit RodadaEstornos(const QString& extra)
         : RodadaFixture(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
-                        {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
-                         extra})
+                        {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"), extra})
     {
     }
 

@@ -38,13 +38,13 @@ inline void ConferirComGabarito(const RodadaGeracao& rodada, const QString& tag,
     EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(esperado.count("<ROW ")))) << l.saida.toStdString();
 }
 
-class RodadaGabarito {
+class RodadaGabarito
+{
 public:
     // `gabaritos`: the folder of the goldens' sub-folders, with a trailing separator. The
     // fixture is put in the run's exercise, or in `anoFixtura` where a case runs a year's
     // fixture as another exercise (its changes move the rows).
-    RodadaGabarito(const QString& script, QString gabaritos, int ano, const QStringList& mudancas = {},
-                   int anoFixtura = 0)
+    RodadaGabarito(const QString& script, QString gabaritos, int ano, const QStringList& mudancas = {}, int anoFixtura = 0)
         : pastaGabaritos(std::move(gabaritos)), exercicio(ano)
     {
         fb::Attachment att(db.params());

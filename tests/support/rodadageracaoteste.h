@@ -31,15 +31,16 @@
 
 namespace fbtest {
 
-struct PedidoGeracao {
+struct PedidoGeracao
+{
     PedidoGeracao(QString tipo_, QString entidade_, QString mes_, QStringList arquivos_)
         : tipo(std::move(tipo_)), entidade(std::move(entidade_)), mes(std::move(mes_)), arquivos(std::move(arquivos_))
     {
     }
-    QString tipo;                    // TiposCarga::...
+    QString tipo; // TiposCarga::...
     QString entidade;
-    QString mes;                     // "00" for the loads without a month
-    QStringList arquivos;            // file tags without the load's prefix ("EMPENHO")
+    QString mes;          // "00" for the loads without a month
+    QStringList arquivos; // file tags without the load's prefix ("EMPENHO")
     QString dia = QStringLiteral("00");
     QString ano = QStringLiteral("2026");
     // Further choices of the form ("ZeroADireitaNaUnidade" = "S", ...).
@@ -85,7 +86,8 @@ inline TOpcoesGeracao OpcoesDoPedido(const PedidoGeracao& p, const QString& said
     return o;
 }
 
-class RodadaGeracao {
+class RodadaGeracao
+{
 public:
     // Set what the family needs before rodar (pathAplic, dataMovDiario,
     // baixarArquivo, ...); base, progress, log, registry and partition are the run's own.
@@ -95,7 +97,7 @@ public:
     TRegistroEscritores registro;
     QString saida; // the run's output folder, with a trailing separator
     bool resultado = false;
-    int erros = 0;         // the module's error and warning counts after the run
+    int erros = 0; // the module's error and warning counts after the run
     int advertencias = 0;
 
     // Runs the module into <pasta>/<subpasta>/ (created); the log starts empty.

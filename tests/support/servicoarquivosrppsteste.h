@@ -24,8 +24,9 @@ struct ServicoArquivosRpps
             fb::Transaction tr(att);
             const char* campos[][2] = {{"INTEGRADO", nullptr}, {"URL_API", ""}, {"URL_BASE", ""}};
             for (const auto& c : campos)
-                tr.execute(QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', ?, ?, -1)"),
-                           {fb::Value(QLatin1String(c[0])), c[1] ? fb::Value(stub.baseUrl()) : fb::Value(QStringLiteral("S"))});
+                tr.execute(
+                    QStringLiteral("INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES ('DB_ANEXOS', ?, ?, -1)"),
+                    {fb::Value(QLatin1String(c[0])), c[1] ? fb::Value(stub.baseUrl()) : fb::Value(QStringLiteral("S"))});
             tr.commit();
         }
         TIntegraEntradas e;
@@ -40,7 +41,8 @@ struct ServicoArquivosRpps
         e.exercicio = [] { return QStringLiteral("2026"); };
         integra = std::make_unique<TdmIntegra>(e);
         stub.on("GET", "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_cad", 40}}}));
-        stub.on("GET", "/api/files/cadastros/40/pastas", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 41}}}));
+        stub.on("GET", "/api/files/cadastros/40/pastas",
+                HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 41}}}));
     }
     void desliga()
     {

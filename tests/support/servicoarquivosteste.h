@@ -19,7 +19,8 @@
 #include <optional>
 #include <stdexcept>
 
-class TServicoArquivosTeste {
+class TServicoArquivosTeste
+{
 public:
     void Arquivo(qint64 id, const QByteArray& bytes) { m_dados->respostas.insert(id, {bytes, {}, true}); }
     void SemArquivo(qint64 id) { m_dados->respostas.insert(id, {{}, {}, false}); }
@@ -45,12 +46,14 @@ public:
     }
 
 private:
-    struct Resposta {
+    struct Resposta
+    {
         QByteArray bytes;
         QString falha;
         bool temArquivo = false;
     };
-    struct Dados {
+    struct Dados
+    {
         QHash<qint64, Resposta> respostas;
         QList<qint64> pedidos;
     };

@@ -28,24 +28,42 @@ QByteArray findHeader(const HttpStubHeaders& headers, const QByteArray& name)
 QByteArray reasonFor(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 303: return "See Other";
-    case 307: return "Temporary Redirect";
-    case 308: return "Permanent Redirect";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 409: return "Conflict";
-    case 422: return "Unprocessable Entity";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 201:
+        return "Created";
+    case 204:
+        return "No Content";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 303:
+        return "See Other";
+    case 307:
+        return "Temporary Redirect";
+    case 308:
+        return "Permanent Redirect";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 409:
+        return "Conflict";
+    case 422:
+        return "Unprocessable Entity";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 
@@ -119,9 +137,15 @@ QList<HttpStubPart> parseMultipart(const QByteArray& contentType, const QByteArr
 
 } // namespace
 
-QByteArray HttpStubPart::header(const QByteArray& name) const { return findHeader(headers, name); }
+QByteArray HttpStubPart::header(const QByteArray& name) const
+{
+    return findHeader(headers, name);
+}
 
-QByteArray HttpStubRequest::header(const QByteArray& name) const { return findHeader(headers, name); }
+QByteArray HttpStubRequest::header(const QByteArray& name) const
+{
+    return findHeader(headers, name);
+}
 
 bool HttpStubRequest::hasHeader(const QByteArray& name) const
 {
@@ -131,14 +155,20 @@ bool HttpStubRequest::hasHeader(const QByteArray& name) const
     return false;
 }
 
-bool HttpStubRequest::hasQuery(const QString& key) const { return query.hasQueryItem(key); }
+bool HttpStubRequest::hasQuery(const QString& key) const
+{
+    return query.hasQueryItem(key);
+}
 
 QString HttpStubRequest::queryValue(const QString& key) const
 {
     return query.queryItemValue(key, QUrl::FullyDecoded);
 }
 
-QJsonObject HttpStubRequest::json() const { return QJsonDocument::fromJson(body).object(); }
+QJsonObject HttpStubRequest::json() const
+{
+    return QJsonDocument::fromJson(body).object();
+}
 
 const HttpStubPart* HttpStubRequest::part(const QByteArray& name) const
 {
@@ -385,7 +415,8 @@ void HttpStub::Server::incomingConnection(qintptr descriptor)
 
 HttpStub::HttpStub(QObject* parent) : QObject(parent), m_server(new Server(this))
 {
-    m_fallback = HttpStubResponse::json(404, QJsonObject{{QStringLiteral("error"), QStringLiteral("rota não prevista no teste")}});
+    m_fallback
+        = HttpStubResponse::json(404, QJsonObject{{QStringLiteral("error"), QStringLiteral("rota não prevista no teste")}});
     m_server->listen(QHostAddress::LocalHost, 0);
 }
 
@@ -411,7 +442,10 @@ bool HttpStub::useTls(const QString& certificatePemPath, const QString& keyPemPa
     return true;
 }
 
-quint16 HttpStub::port() const { return m_server->serverPort(); }
+quint16 HttpStub::port() const
+{
+    return m_server->serverPort();
+}
 
 QString HttpStub::baseUrl() const
 {
@@ -442,7 +476,10 @@ void HttpStub::on(const QByteArray& method, const QString& path, Handler handler
     m_routes.append(route);
 }
 
-void HttpStub::setFallback(const HttpStubResponse& response) { m_fallback = response; }
+void HttpStub::setFallback(const HttpStubResponse& response)
+{
+    m_fallback = response;
+}
 
 QList<HttpStubRequest> HttpStub::requestsTo(const QByteArray& method, const QString& path) const
 {

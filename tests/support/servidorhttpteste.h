@@ -39,9 +39,9 @@ struct HttpStubPart
 struct HttpStubRequest
 {
     QByteArray method;
-    QString path;          // decoded path, without the query
-    QByteArray rawTarget;  // request target exactly as sent (path and query, encoded)
-    QUrlQuery query;       // the query as sent (use queryValue for decoded values)
+    QString path;         // decoded path, without the query
+    QByteArray rawTarget; // request target exactly as sent (path and query, encoded)
+    QUrlQuery query;      // the query as sent (use queryValue for decoded values)
     HttpStubHeaders headers;
     QByteArray body;
     QList<HttpStubPart> parts; // filled when the body is multipart/form-data
@@ -49,18 +49,18 @@ struct HttpStubRequest
     QByteArray header(const QByteArray& name) const; // case-insensitive; empty when absent
     bool hasHeader(const QByteArray& name) const;
     bool hasQuery(const QString& key) const;
-    QString queryValue(const QString& key) const;    // fully decoded
-    QJsonObject json() const;                        // body as a JSON object (empty when not one)
+    QString queryValue(const QString& key) const; // fully decoded
+    QJsonObject json() const;                     // body as a JSON object (empty when not one)
     const HttpStubPart* part(const QByteArray& name) const;
 };
 
 struct HttpStubResponse
 {
     int status = 200;
-    QByteArray reason;     // default: the usual phrase of the status
+    QByteArray reason; // default: the usual phrase of the status
     HttpStubHeaders headers;
     QByteArray body;
-    int delayMs = 0;       // wait this long before answering
+    int delayMs = 0;             // wait this long before answering
     bool dropConnection = false; // close the connection without answering
 
     static HttpStubResponse json(int status, const QJsonObject& body);

@@ -67,8 +67,8 @@ void ServidorMetodosStub::leia(QTcpSocket* s)
             resposta.insert(QStringLiteral("erro"), QString::fromUtf8(r.conteudo));
         else
             resposta.insert(QStringLiteral("resultado"), QString::fromUtf8(r.conteudo));
-        const QByteArray quadro =
-            orvek::platform::ClienteServidorMetodos::quadro(QJsonDocument(resposta).toJson(QJsonDocument::Compact));
+        const QByteArray quadro
+            = orvek::platform::ClienteServidorMetodos::quadro(QJsonDocument(resposta).toJson(QJsonDocument::Compact));
         QPointer<QTcpSocket> alvo(s);
         if (r.atrasoMs > 0)
             QTimer::singleShot(r.atrasoMs, this, [alvo, quadro] {

@@ -26,7 +26,7 @@ struct RespostaMetodo
 {
     enum class Tipo { Pacote, Erro, Queda };
     Tipo tipo = Tipo::Pacote;
-    QByteArray conteudo;     // the packet's XML, or the error's text
+    QByteArray conteudo; // the packet's XML, or the error's text
     int atrasoMs = 0;
 
     static RespostaMetodo pacote(const QByteArray& xml, int atrasoMs = 0) { return {Tipo::Pacote, xml, atrasoMs}; }

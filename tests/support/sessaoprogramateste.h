@@ -137,10 +137,7 @@ private:
     static constexpr const char16_t* kPalavraU = u"tatu";
     const QString kPalavra = QString::fromUtf16(kPalavraU);
 
-    static QString classeLancador()
-    {
-        return QStringLiteral("LancadorSessao_%1").arg(QCoreApplication::applicationPid());
-    }
+    static QString classeLancador() { return QStringLiteral("LancadorSessao_%1").arg(QCoreApplication::applicationPid()); }
 
     // Runs the program until the main window's start-up checks are through, then the journey
     // inside its message loop, then ends it as closing the window does.
@@ -201,7 +198,8 @@ private:
         QDir().mkpath(QFileInfo(para).absolutePath());
         QFile::remove(para);
         if (!QFile::copy(de, para))
-            throw std::runtime_error(QString(QStringLiteral("cannot copy ") + de + QStringLiteral(" to ") + para).toStdString());
+            throw std::runtime_error(
+                QString(QStringLiteral("cannot copy ") + de + QStringLiteral(" to ") + para).toStdString());
         QFile(para).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     static void escreve(const QString& caminho, const QByteArray& conteudo)
@@ -222,8 +220,9 @@ private:
             m = std::make_unique<TempDatabase>();
             fb::Attachment att(m->params());
             applyDemoScripts(att, 2026);
-            fb::runScriptFile(att, raizFonte() + (particionada ? QStringLiteral("/tests/support/sessaoprograma/segunda_particao.sql")
-                                                               : QStringLiteral("/tests/support/sessaoprograma/sem_particao.sql")));
+            fb::runScriptFile(att, raizFonte()
+                                       + (particionada ? QStringLiteral("/tests/support/sessaoprograma/segunda_particao.sql")
+                                                       : QStringLiteral("/tests/support/sessaoprograma/sem_particao.sql")));
         }
         return m->file();
     }

@@ -8,8 +8,14 @@
 #include <QSslConfiguration>
 #include <QString>
 
-inline QString StubCertificado() { return ORVEK_DADOS_TESTE("/stub-cert.pem"); }
-inline QString StubChave() { return ORVEK_DADOS_TESTE("/stub-key.pem"); }
+inline QString StubCertificado()
+{
+    return ORVEK_DADOS_TESTE("/stub-cert.pem");
+}
+inline QString StubChave()
+{
+    return ORVEK_DADOS_TESTE("/stub-key.pem");
+}
 
 class TConfiaNoStub
 {

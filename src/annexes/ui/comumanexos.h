@@ -5,7 +5,7 @@
 namespace orvek::app {
 class TClientDataSet;
 class TFDConnection;
-}
+} // namespace orvek::app
 
 // The entity lookup over TABEMPRESA (EMPRESA, NOME); nothing when cancelled.
 orvek::entry::LinhaPesquisa PesquisaEntidadeAnexos(QWidget* dono);

@@ -21,12 +21,14 @@ namespace teste_criteriosjanela {
 namespace {
 
 // What the window showed: filled as the program fills it, read before it would be shown.
-struct TVisto {
+struct TVisto
+{
     QString titulo, texto, opcao;
     bool alterar = false;
 };
 
-class CriteriosJanela : public ::testing::Test {
+class CriteriosJanela : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -106,7 +108,8 @@ TEST_F(CriteriosJanela, ModuloDe2020SemBaseNemTabelaNaoAbreJanela)
 
 TEST_F(CriteriosJanela, ModulosAnuaisSomenteLeituraSemTocarATabela)
 {
-    const struct {
+    const struct
+    {
         int ano;
         const char* arquivo;
         QString texto;

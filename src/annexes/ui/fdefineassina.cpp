@@ -193,8 +193,8 @@ void TFDefineAssina::ComboTipoChange(int lado)
     QString nome, cargo, cpf;
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
         // the column names come from the fixed role table, never from the user
-        fb::Statement st(tr, sql(QStringLiteral("SELECT ") + c.nome + QStringLiteral(", ") + c.cargo
-                                 + QStringLiteral(", ") + c.cpf + QStringLiteral(" FROM TABEMPRESA WHERE EMPRESA = ?")));
+        fb::Statement st(tr, sql(QStringLiteral("SELECT ") + c.nome + QStringLiteral(", ") + c.cargo + QStringLiteral(", ")
+                                 + c.cpf + QStringLiteral(" FROM TABEMPRESA WHERE EMPRESA = ?")));
         st.bind(0, fb::Value(VarCodEMP.toLongLong()));
         st.execute();
         if (st.fetch()) {

@@ -22,14 +22,14 @@ class QPushButton;
 namespace orvek::app {
 class TClientDataSet;
 class TFDConnection;
-}
+} // namespace orvek::app
 
 struct ContextoDefineAssina
 {
     orvek::app::TFDConnection* conexao = nullptr;
     // The in-memory signature packet of the main data module (TDM.CdsAssinatura).
     orvek::app::TClientDataSet* cdsAssinatura = nullptr;
-    QString pastaD;  // the data folder "D", ending in a separator
+    QString pastaD; // the data folder "D", ending in a separator
     std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
 };
 

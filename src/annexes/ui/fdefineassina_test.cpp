@@ -55,7 +55,7 @@ protected:
         c.pastaD = QStringLiteral("/dados/");
         c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
             return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
-                + QStringLiteral("DB = 1 ");
+                   + QStringLiteral("DB = 1 ");
         };
         return c;
     }
@@ -170,7 +170,8 @@ TEST_F(JanelaAssinaturas, GravacaoRecusadaMostraErroENaoSucesso)
     j.EdtNome[0]->setText(QStringLiteral("FULANO"));
     j.BtnConfirma->click();
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("Erro ao Gravar o Registro!"))) << rec.ultima().texto.toStdString();
+    EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("Erro ao Gravar o Registro!")))
+        << rec.ultima().texto.toStdString();
     EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
     EXPECT_EQ(pacotesGravados(), 0);
     EXPECT_EQ(j.EdtNome[0]->text(), QStringLiteral("FULANO")); // what was typed stays

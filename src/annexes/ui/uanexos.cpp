@@ -39,26 +39,38 @@
 
 namespace {
 
-const char* const kMeses[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
-                              "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
-                              "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
+const char* const kMeses[]
+    = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",   "05 - MAIO",     "06 - JUNHO",
+       "07 - JULHO",   "08 - AGOSTO",    "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO", "12 - DEZEMBRO"};
 
 // Items with an entry screen, by the annex it keeps.
 QString digitacaoDoItem(int item)
 {
     switch (item) {
-    case 6: return QStringLiteral("VII");
-    case 7: return QStringLiteral("VIII");
-    case 17: return QStringLiteral("XXIII");
-    case 18: return QStringLiteral("XXIV");
-    case 19: return QStringLiteral("XXV");
-    case 23: return QStringLiteral("XXIX");
-    case 24: return QStringLiteral("XXX");
-    case 25: return QStringLiteral("XXXII");
-    case 26: return QStringLiteral("XXXIII");
-    case 27: return QStringLiteral("XXXIV");
-    case 28: return QStringLiteral("XLI");
-    default: break;
+    case 6:
+        return QStringLiteral("VII");
+    case 7:
+        return QStringLiteral("VIII");
+    case 17:
+        return QStringLiteral("XXIII");
+    case 18:
+        return QStringLiteral("XXIV");
+    case 19:
+        return QStringLiteral("XXV");
+    case 23:
+        return QStringLiteral("XXIX");
+    case 24:
+        return QStringLiteral("XXX");
+    case 25:
+        return QStringLiteral("XXXII");
+    case 26:
+        return QStringLiteral("XXXIII");
+    case 27:
+        return QStringLiteral("XXXIV");
+    case 28:
+        return QStringLiteral("XLI");
+    default:
+        break;
     }
     return {};
 }
@@ -78,28 +90,38 @@ const QStringList& TFrmAnexos::Itens()
         QStringLiteral("Anexo III - Balancete de Verificação do Sistema Orçamentário"),
         QStringLiteral("Anexo IV - Identificação das Ocorrências Mensais Relativas aos Repasses Concedidos"),
         QStringLiteral("Anexo V - Demonstrativo Analítico dos Repasses Recebidos"),
-        QStringLiteral("Anexo VI - Demonstrativo Analítico das Ocorrências Mensais relativas as Receitas e Despesas Extra-Orçamentárias"),
-        QStringLiteral("Anexo VII - Demonstrativo Analítico das Ocorrências Mensais relativas às Contribuições Previdenciárias ao RPPS"),
-        QStringLiteral("Anexo VIII - Demonstrativo Analítico das Ocorrências Mensais relativas às Contribuições Previdenciárias ao RGPS - INSS"),
+        QStringLiteral(
+            "Anexo VI - Demonstrativo Analítico das Ocorrências Mensais relativas as Receitas e Despesas Extra-Orçamentárias"),
+        QStringLiteral(
+            "Anexo VII - Demonstrativo Analítico das Ocorrências Mensais relativas às Contribuições Previdenciárias ao RPPS"),
+        QStringLiteral(
+            "Anexo VIII - Demonstrativo Analítico das Ocorrências Mensais relativas às Contribuições Previdenciárias ao RGPS - INSS"),
         QStringLiteral("Anexo IX - Demonstrativo Analítico das Ocorrências Mensais relativas a Adiantamentos Concedidos"),
         QStringLiteral("Anexo X - Demonstrativo Analítico das Ocorrências Mensais Relativas a Diárias Concedidas"),
-        QStringLiteral("Anexo XVI - Demonstrativo Analítico das Ocorrências Mensais relativas aos Procedimentos Licitatórios Abertos"),
-        QStringLiteral("Anexo XVII - Demonstrativo Analítico das Ocorrências Mensais relativas aos Procedimentos Licitatórios Homologados"),
-        QStringLiteral("Anexo XVIII - Demonstrativo Analítico das Ocorrências Mensais relativas a Contratos e Instrumentos Congêneres"),
+        QStringLiteral(
+            "Anexo XVI - Demonstrativo Analítico das Ocorrências Mensais relativas aos Procedimentos Licitatórios Abertos"),
+        QStringLiteral(
+            "Anexo XVII - Demonstrativo Analítico das Ocorrências Mensais relativas aos Procedimentos Licitatórios Homologados"),
+        QStringLiteral(
+            "Anexo XVIII - Demonstrativo Analítico das Ocorrências Mensais relativas a Contratos e Instrumentos Congêneres"),
         QStringLiteral("Anexo XIX - Demonstrativo Analítico das Ocorrências Mensais relativas a Alterações Contratuais"),
         QStringLiteral("Anexo XX - Demonstrativo Analítico das Ocorrências Mensais Relativas a Convênios"),
         QStringLiteral("Anexo XXI - Demonstrativo Analítico das Ocorrências Mensais Relativas a Alterações de Convênios"),
-        QStringLiteral("Anexo XXII - Demonstrativo Analítico das Ocorrências Mensais relativas a Transferências de Convênios - Recebidas e Concedidas"),
+        QStringLiteral(
+            "Anexo XXII - Demonstrativo Analítico das Ocorrências Mensais relativas a Transferências de Convênios - Recebidas e Concedidas"),
         QStringLiteral("Anexo XXIII - Demonstrativo Analítico das Execuções Fiscais Iniciadas no Exercício"),
         QStringLiteral("Anexo XXIV - Demonstrativo Analítico das Ocorrências Mensais relativas a Benefícios Fiscais Concedidos"),
         QStringLiteral("Anexo XXV - Demonstrativo Analítico do Cadastro de Beneficiários de Benefícios Fiscais"),
-        QStringLiteral("Anexo XXVI - Demonstrativo Analítico das Ocorrências Mensais relativas a Bens Móveis e Imóveis Adquiridos"),
-        QStringLiteral("Anexo XXVII - Demonstrativo Analítico das Ocorrências Mensais relativas a Bens Móveis e Imóveis Baixados"),
+        QStringLiteral(
+            "Anexo XXVI - Demonstrativo Analítico das Ocorrências Mensais relativas a Bens Móveis e Imóveis Adquiridos"),
+        QStringLiteral(
+            "Anexo XXVII - Demonstrativo Analítico das Ocorrências Mensais relativas a Bens Móveis e Imóveis Baixados"),
         QStringLiteral("Anexo XXVIII - Demonstrativo Analítico das Dadire Bancárias"),
         QStringLiteral("Anexo XXIX - Demonstrativo dos Processos de Tomadas de Dadire Especiais Iniciados no Mês"),
         QStringLiteral("Anexo XXX - Demonstrativo dos Processos de Tomadas de Dadire Especiais Concluídos do Mês"),
         QStringLiteral("Anexo XXXII - Demonstrativo Analítico da Utilização dos Recursos"),
-        QStringLiteral("Anexo XXXIII - Demonstrativo do Valor Total da Remuneração Utilizada como Base de Cálculo da Contribuição Previdenciária"),
+        QStringLiteral(
+            "Anexo XXXIII - Demonstrativo do Valor Total da Remuneração Utilizada como Base de Cálculo da Contribuição Previdenciária"),
         QStringLiteral("Anexo XXXIV - Demonstrativo das Alíquotas de Contribuição ao RPPS"),
         QStringLiteral("Anexo XLI - Demonstrativo das Despesas com Manutenção do RPPS no Exercício"),
         QStringLiteral("Anexo XLV - Justificativas para o não-envio dos Documentos/Informações"),
@@ -363,8 +385,8 @@ void TFrmAnexos::BtnImprimirClick()
 {
     // Nothing ticked prints nothing: said at once, before any question about signatures.
     if (selecionado() < 0) {
-        MostraCaixa(QStringLiteral("Nenhum anexo selecionado! Marque na lista o anexo a imprimir."), QStringLiteral("Atenção"),
-                    MsgTipo::Aviso);
+        MostraCaixa(QStringLiteral("Nenhum anexo selecionado! Marque na lista o anexo a imprimir."),
+                    QStringLiteral("Atenção"), MsgTipo::Aviso);
         return;
     }
     const bool grupo = RgEntidade->isVisibleTo(this);
@@ -439,10 +461,10 @@ void TFrmAnexos::ExecutaItem(int item)
     }
     if (a) {
         using Imprimir = void (TdmAnexos::*)(const QString&, const QString&);
-        const std::pair<int, Imprimir> contabeis[] = {{2, &TdmAnexos::ImprimirAnexoIII}, {3, &TdmAnexos::ImprimirAnexoIV},
-                                                      {4, &TdmAnexos::ImprimirAnexoV},   {5, &TdmAnexos::ImprimirAnexoVI},
-                                                      {8, &TdmAnexos::ImprimirAnexoIX},  {9, &TdmAnexos::ImprimirAnexoX},
-                                                      {15, &TdmAnexos::ImprimirAnexoXXI}, {16, &TdmAnexos::ImprimirAnexoXXII}};
+        const std::pair<int, Imprimir> contabeis[]
+            = {{2, &TdmAnexos::ImprimirAnexoIII},  {3, &TdmAnexos::ImprimirAnexoIV},   {4, &TdmAnexos::ImprimirAnexoV},
+               {5, &TdmAnexos::ImprimirAnexoVI},   {8, &TdmAnexos::ImprimirAnexoIX},   {9, &TdmAnexos::ImprimirAnexoX},
+               {15, &TdmAnexos::ImprimirAnexoXXI}, {16, &TdmAnexos::ImprimirAnexoXXII}};
         for (const auto& [numero, imprimir] : contabeis)
             if (numero == item) {
                 (a->*imprimir)(MesATU, CodEMP);
@@ -452,8 +474,8 @@ void TFrmAnexos::ExecutaItem(int item)
     // bids, contracts, assets and bank accounts
     if (a && item >= 10 && item <= 13) {
         using Membro = void (TdmAnexos::*)(const QString&, const QString&, const QString&);
-        const Membro membros[] = {&TdmAnexos::ImprimirAnexoXVI, &TdmAnexos::ImprimirAnexoXVII, &TdmAnexos::ImprimirAnexoXVIII,
-                                  &TdmAnexos::ImprimirAnexoXIX};
+        const Membro membros[] = {&TdmAnexos::ImprimirAnexoXVI, &TdmAnexos::ImprimirAnexoXVII,
+                                  &TdmAnexos::ImprimirAnexoXVIII, &TdmAnexos::ImprimirAnexoXIX};
         (a->*membros[item - 10])(MesATU, MesATE, CodEMP);
         return;
     }
@@ -481,8 +503,8 @@ void TFrmAnexos::ExecutaItem(int item)
         c.visualizar = ca.visualizar;
         c.agora = ca.agora;
         if (orvek::app::DM)
-            c.salvaWeb = [](const QString& entidade, const QString& sigla, orvek::app::RelatorioExportavel* r, const QString& periodo,
-                            const QString& titulo, const QString& subgrupo) {
+            c.salvaWeb = [](const QString& entidade, const QString& sigla, orvek::app::RelatorioExportavel* r,
+                            const QString& periodo, const QString& titulo, const QString& subgrupo) {
                 orvek::app::DM->SALVA_WEB(entidade, sigla, r, periodo, titulo, subgrupo);
             };
         c.aviso = [](const QString& t) { MensagemOK(t, MsgTipo::Aviso); };
@@ -506,8 +528,9 @@ void TFrmAnexos::BtnDigitaClick()
 {
     const int item = selecionado();
     if (item == 9) {
-        MensagemOK(QStringLiteral("A Inclusão de Diárias foi transferida para o Sistema de Dadire >> Liquidação >> botão Diaria."),
-                   MsgTipo::Personalizado);
+        MensagemOK(
+            QStringLiteral("A Inclusão de Diárias foi transferida para o Sistema de Dadire >> Liquidação >> botão Diaria."),
+            MsgTipo::Personalizado);
         return;
     }
     const QString romano = digitacaoDoItem(item);
@@ -533,27 +556,48 @@ orvek::relatorio::TRelatorio* TFrmAnexos::relatorioDoItem(TdmAnexos& anexos, int
 {
     TdmAnexos* a = &anexos;
     switch (item) {
-    case 0: return &a->RelAnexoI();
-    case 1: return &a->RelAnexoContabil(QStringLiteral("II"));
-    case 2: return &a->RelAnexoContabil(QStringLiteral("III"));
-    case 3: return &a->RelAnexoContabil(QStringLiteral("IV"));
-    case 4: return &a->RelAnexoContabil(QStringLiteral("V"));
-    case 5: return &a->RelAnexoContabil(QStringLiteral("VI"));
-    case 8: return &a->RelAnexoContabil(QStringLiteral("IX"));
-    case 9: return &a->RelAnexoContabil(QStringLiteral("X"));
-    case 10: return &a->RelAnexoPeriodo(QStringLiteral("XVI"));
-    case 11: return &a->RelAnexoPeriodo(QStringLiteral("XVII"));
-    case 12: return &a->RelAnexoPeriodo(QStringLiteral("XVIII"));
-    case 13: return &a->RelAnexoPeriodo(QStringLiteral("XIX"));
-    case 14: return &a->RelAnexoXX();
-    case 15: return &a->RelAnexoContabil(QStringLiteral("XXI"));
-    case 16: return &a->RelAnexoContabil(QStringLiteral("XXII"));
-    case 20: return &a->RelAnexoPeriodo(QStringLiteral("XXVI"));
-    case 21: return &a->RelAnexoPeriodo(QStringLiteral("XXVII"));
-    case 22: return &a->RelAnexoPeriodo(QStringLiteral("XXVIII"));
-    case 29: return &a->RelAnexoDigitado(QStringLiteral("XLV"));
-    case 30: return &a->RelTermo();
-    default: break;
+    case 0:
+        return &a->RelAnexoI();
+    case 1:
+        return &a->RelAnexoContabil(QStringLiteral("II"));
+    case 2:
+        return &a->RelAnexoContabil(QStringLiteral("III"));
+    case 3:
+        return &a->RelAnexoContabil(QStringLiteral("IV"));
+    case 4:
+        return &a->RelAnexoContabil(QStringLiteral("V"));
+    case 5:
+        return &a->RelAnexoContabil(QStringLiteral("VI"));
+    case 8:
+        return &a->RelAnexoContabil(QStringLiteral("IX"));
+    case 9:
+        return &a->RelAnexoContabil(QStringLiteral("X"));
+    case 10:
+        return &a->RelAnexoPeriodo(QStringLiteral("XVI"));
+    case 11:
+        return &a->RelAnexoPeriodo(QStringLiteral("XVII"));
+    case 12:
+        return &a->RelAnexoPeriodo(QStringLiteral("XVIII"));
+    case 13:
+        return &a->RelAnexoPeriodo(QStringLiteral("XIX"));
+    case 14:
+        return &a->RelAnexoXX();
+    case 15:
+        return &a->RelAnexoContabil(QStringLiteral("XXI"));
+    case 16:
+        return &a->RelAnexoContabil(QStringLiteral("XXII"));
+    case 20:
+        return &a->RelAnexoPeriodo(QStringLiteral("XXVI"));
+    case 21:
+        return &a->RelAnexoPeriodo(QStringLiteral("XXVII"));
+    case 22:
+        return &a->RelAnexoPeriodo(QStringLiteral("XXVIII"));
+    case 29:
+        return &a->RelAnexoDigitado(QStringLiteral("XLV"));
+    case 30:
+        return &a->RelTermo();
+    default:
+        break;
     }
     // annex XXXI, the current-account detail and the follow-up print their built-in layout only
     const QString romano = digitacaoDoItem(item);
@@ -571,7 +615,8 @@ void RegistraTelasAnexos()
 {
     using namespace orvek::app;
     AcoesMenuPrincipal::registraFilho(
-        QStringLiteral("Anexos"), [](QWidget* pai) -> QWidget* { return new TFrmAnexos(ContextoFrmAnexosDoTDM(), pai); }, true);
+        QStringLiteral("Anexos"), [](QWidget* pai) -> QWidget* { return new TFrmAnexos(ContextoFrmAnexosDoTDM(), pai); },
+        true);
     ui::RegistraTelaManual(QStringLiteral("TFrmJustificativaNaoEnvio"), [](QWidget* dono) -> QWidget* {
         return new TFrmJustificativaNaoEnvio(ContextoJustificativaDoTDM(), dono);
     });

@@ -22,7 +22,7 @@ class TdmAnexos;
 namespace orvek::app {
 class TClientDataSet;
 class TFDConnection;
-}
+} // namespace orvek::app
 
 namespace orvek::relatorio {
 class TRelatorio;

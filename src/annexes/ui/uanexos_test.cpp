@@ -100,7 +100,8 @@ TEST_F(TelaAnexos, CadaItemMostraSeusControles)
 {
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Anexos do ZOV - EV"));
     ASSERT_EQ(tela->CheckAnexos->count(), 34);
-    EXPECT_EQ(tela->CheckAnexos->item(29)->text(), QStringLiteral("Anexo XLV - Justificativas para o não-envio dos Documentos/Informações"));
+    EXPECT_EQ(tela->CheckAnexos->item(29)->text(),
+              QStringLiteral("Anexo XLV - Justificativas para o não-envio dos Documentos/Informações"));
     EXPECT_EQ(tela->EdtMes->count(), 12);
     EXPECT_EQ(tela->EdtMes->itemText(2), QStringLiteral("03 - MARÇO"));
 
@@ -127,9 +128,10 @@ TEST_F(TelaAnexos, CadaItemMostraSeusControles)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item);
         tela->SelecionaItem(c.item);
-        const std::array<bool, 8> v = {visivel(tela->GroupMES),        visivel(tela->RgEntidade),     visivel(tela->EdtMesAte),
-                                       visivel(tela->CheckSoAnalitica), visivel(tela->CheckUltimoDia), visivel(tela->btnDigita),
-                                       visivel(tela->btnAssinaturas),   visivel(tela->LabAnexoIX)};
+        const std::array<bool, 8> v
+            = {visivel(tela->GroupMES),         visivel(tela->RgEntidade),     visivel(tela->EdtMesAte),
+               visivel(tela->CheckSoAnalitica), visivel(tela->CheckUltimoDia), visivel(tela->btnDigita),
+               visivel(tela->btnAssinaturas),   visivel(tela->LabAnexoIX)};
         EXPECT_EQ(v, c.v);
         for (int i = 0; i < 34; ++i)
             EXPECT_EQ(tela->CheckAnexos->item(i)->checkState() == Qt::Checked, i == c.item);
@@ -193,7 +195,8 @@ TEST_F(TelaAnexos, ImprimirEntidadeMesEAssinaturas)
         EXPECT_EQ(tela->MesATU, QStringLiteral("03"));
         EXPECT_EQ(verificadas.last(), QString::fromLatin1(c.codEmp));
     }
-    EXPECT_EQ(impressos, (QStringList{QStringLiteral("RelAnexoXXIII"), QStringLiteral("RelAnexoXXIII"), QStringLiteral("RelAnexoXXIII")}));
+    EXPECT_EQ(impressos, (QStringList{QStringLiteral("RelAnexoXXIII"), QStringLiteral("RelAnexoXXIII"),
+                                      QStringLiteral("RelAnexoXXIII")}));
 
     // signature flags of the entity's row reach the prints
     assinatura.createDataSet(app::camposAssinatura(true));
@@ -262,10 +265,9 @@ TEST_F(TelaAnexos, ItensDosDadosContabeisImprimem)
         int item;
         bool entidade;
         const char* relatorio;
-    } casos[] = {{0, true, "RelAnexoI"}, {30, true, "RelTermo"}, {31, false, "relatorio10"},
-                 {1, true, "RelAnexoII"}, {2, true, "RelAnexoIII"}, {3, true, "RelAnexoIV"}, {4, true, "RelAnexoV"},
-                 {5, true, "RelAnexoVI"}, {8, true, "RelAnexoIX"}, {9, true, "RelAnexoX"}, {15, true, "RelAnexoXXI"},
-                 {16, false, "RelAnexoXXII"}};
+    } casos[] = {{0, true, "RelAnexoI"},   {30, true, "RelTermo"},  {31, false, "relatorio10"}, {1, true, "RelAnexoII"},
+                 {2, true, "RelAnexoIII"}, {3, true, "RelAnexoIV"}, {4, true, "RelAnexoV"},     {5, true, "RelAnexoVI"},
+                 {8, true, "RelAnexoIX"},  {9, true, "RelAnexoX"},  {15, true, "RelAnexoXXI"},  {16, false, "RelAnexoXXII"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item);
         impressos.clear();
@@ -291,9 +293,9 @@ TEST_F(TelaAnexos, LayoutAbreOGerenciadorDoRelatorioDoItem)
     {
         int item;
         const char* relatorio; // nullptr: printed with the built-in layout only, no button
-    } casos[] = {{0, "RelAnexoI"},     {1, "RelAnexoII"},    {10, "RelAnexoXVI"}, {14, "RelAnexoXX"},
+    } casos[] = {{0, "RelAnexoI"},      {1, "RelAnexoII"},      {10, "RelAnexoXVI"}, {14, "RelAnexoXX"},
                  {17, "RelAnexoXXIII"}, {22, "RelAnexoXXVIII"}, {29, "RelAnexoXLV"}, {30, "RelTermo"},
-                 {31, nullptr},        {32, nullptr},        {33, nullptr}};
+                 {31, nullptr},         {32, nullptr},          {33, nullptr}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item);
         tela->SelecionaItem(c.item);

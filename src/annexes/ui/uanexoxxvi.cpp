@@ -25,8 +25,8 @@ TFrmAnexoXXVI::TFrmAnexoXXVI(TdmAnexos* anexos, const QString& CodEMP, QWidget* 
     raiz->addWidget(titulo);
     auto* grupo = new QGroupBox(QStringLiteral(" Indicar Tipos de  Movimentos para Impressão "));
     auto* grade = new QGridLayout(grupo);
-    const char* const textos[] = {"C- Compras",     "D - Doação",         "F - Fabricação Própria", "P - Permuta",
-                                  "O - Comodato",   "S - Desapropriação", "U - Usucapião",          "L - Locação",
+    const char* const textos[] = {"C- Compras",     "D - Doação",         "F - Fabricação Própria",  "P - Permuta",
+                                  "O - Comodato",   "S - Desapropriação", "U - Usucapião",           "L - Locação",
                                   "E - Empréstimo", "M - Desmembramento", "I - Outras Incorporações"};
     for (int i = 0; i < 11; ++i) {
         auto* c = new QCheckBox(QString::fromUtf8(textos[i]));

@@ -27,13 +27,20 @@ namespace {
 QString tituloBanda(const Banda& b, const QString& grupo = QString())
 {
     switch (b.tipo) {
-    case TipoBanda::CabecalhoPagina: return QStringLiteral("Cabeçalho da Página");
-    case TipoBanda::Titulo: return QStringLiteral("Título");
-    case TipoBanda::CabecalhoGrupo: return QStringLiteral("Cabeçalho do Grupo ") + grupo;
-    case TipoBanda::Detalhe: return QStringLiteral("Detalhe");
-    case TipoBanda::RodapeGrupo: return QStringLiteral("Rodapé do Grupo ") + grupo;
-    case TipoBanda::Sumario: return QStringLiteral("Sumário");
-    case TipoBanda::RodapePagina: return QStringLiteral("Rodapé da Página");
+    case TipoBanda::CabecalhoPagina:
+        return QStringLiteral("Cabeçalho da Página");
+    case TipoBanda::Titulo:
+        return QStringLiteral("Título");
+    case TipoBanda::CabecalhoGrupo:
+        return QStringLiteral("Cabeçalho do Grupo ") + grupo;
+    case TipoBanda::Detalhe:
+        return QStringLiteral("Detalhe");
+    case TipoBanda::RodapeGrupo:
+        return QStringLiteral("Rodapé do Grupo ") + grupo;
+    case TipoBanda::Sumario:
+        return QStringLiteral("Sumário");
+    case TipoBanda::RodapePagina:
+        return QStringLiteral("Rodapé da Página");
     }
     return QString();
 }
@@ -41,17 +48,28 @@ QString tituloBanda(const Banda& b, const QString& grupo = QString())
 QString nomeTipo(TipoElemento t)
 {
     switch (t) {
-    case TipoElemento::Rotulo: return QStringLiteral("Texto");
-    case TipoElemento::Campo: return QStringLiteral("Campo");
-    case TipoElemento::Memo: return QStringLiteral("Memo");
-    case TipoElemento::DataHora: return QStringLiteral("Data/Hora");
-    case TipoElemento::NumeroPagina: return QStringLiteral("Número da Página");
-    case TipoElemento::Linha: return QStringLiteral("Linha");
-    case TipoElemento::Moldura: return QStringLiteral("Moldura");
-    case TipoElemento::Imagem: return QStringLiteral("Imagem");
-    case TipoElemento::Regiao: return QStringLiteral("Região");
-    case TipoElemento::Soma: return QStringLiteral("Soma");
-    case TipoElemento::SubRelatorio: return QStringLiteral("Sub-relatório");
+    case TipoElemento::Rotulo:
+        return QStringLiteral("Texto");
+    case TipoElemento::Campo:
+        return QStringLiteral("Campo");
+    case TipoElemento::Memo:
+        return QStringLiteral("Memo");
+    case TipoElemento::DataHora:
+        return QStringLiteral("Data/Hora");
+    case TipoElemento::NumeroPagina:
+        return QStringLiteral("Número da Página");
+    case TipoElemento::Linha:
+        return QStringLiteral("Linha");
+    case TipoElemento::Moldura:
+        return QStringLiteral("Moldura");
+    case TipoElemento::Imagem:
+        return QStringLiteral("Imagem");
+    case TipoElemento::Regiao:
+        return QStringLiteral("Região");
+    case TipoElemento::Soma:
+        return QStringLiteral("Soma");
+    case TipoElemento::SubRelatorio:
+        return QStringLiteral("Sub-relatório");
     }
     return QString();
 }
@@ -61,13 +79,18 @@ QString conteudo(const Elemento& e)
 {
     switch (e.tipo) {
     case TipoElemento::Rotulo:
-    case TipoElemento::NumeroPagina: return e.texto;
-    case TipoElemento::Memo: return e.campo.isEmpty() ? e.texto : u'[' + e.campo + u']';
+    case TipoElemento::NumeroPagina:
+        return e.texto;
+    case TipoElemento::Memo:
+        return e.campo.isEmpty() ? e.texto : u'[' + e.campo + u']';
     case TipoElemento::Campo:
     case TipoElemento::Soma:
-    case TipoElemento::Imagem: return u'[' + e.campo + u']';
-    case TipoElemento::DataHora: return e.formato.isEmpty() ? QStringLiteral("[data/hora]") : e.formato;
-    default: return QString();
+    case TipoElemento::Imagem:
+        return u'[' + e.campo + u']';
+    case TipoElemento::DataHora:
+        return e.formato.isEmpty() ? QStringLiteral("[data/hora]") : e.formato;
+    default:
+        return QString();
     }
 }
 
@@ -89,7 +112,7 @@ bool usaFonte(TipoElemento t)
 constexpr int PapelBanda = Qt::UserRole;
 constexpr int PapelElemento = Qt::UserRole + 1;
 
-template<typename T>
+template <typename T>
 T* ponteiro(const QTreeWidgetItem* i, int papel)
 {
     return i ? reinterpret_cast<T*>(i->data(0, papel).value<quintptr>()) : nullptr;
@@ -189,10 +212,11 @@ TVisaoLayout::Achado TVisaoLayout::em(const QPoint& ponto) const
         if (!d.area.contains(ponto))
             continue;
         a.banda = d.banda;
-        percorre(d.banda->elementos, QPointF(d.area.left(), d.area.top() + AlturaTituloBanda), [&](Elemento& e, const QRectF& r) {
-            if (r.contains(ponto))
-                a.elemento = &e; // the last drawn, the innermost, wins
-        });
+        percorre(d.banda->elementos, QPointF(d.area.left(), d.area.top() + AlturaTituloBanda),
+                 [&](Elemento& e, const QRectF& r) {
+                     if (r.contains(ponto))
+                         a.elemento = &e; // the last drawn, the innermost, wins
+                 });
         break;
     }
     return a;
@@ -202,10 +226,11 @@ QRect TVisaoLayout::retanguloDe(const Elemento* alvo) const
 {
     QRect achado;
     for (const Desenho& d : desenhos())
-        percorre(d.banda->elementos, QPointF(d.area.left(), d.area.top() + AlturaTituloBanda), [&](Elemento& e, const QRectF& r) {
-            if (&e == alvo)
-                achado = r.toRect();
-        });
+        percorre(d.banda->elementos, QPointF(d.area.left(), d.area.top() + AlturaTituloBanda),
+                 [&](Elemento& e, const QRectF& r) {
+                     if (&e == alvo)
+                         achado = r.toRect();
+                 });
     return achado;
 }
 
@@ -382,16 +407,16 @@ void TFrmDesenhaLayout::montaArvore()
     m_banda = nullptr;
     m_elemento = nullptr;
     Visao->defineLayout(&m_layout);
-    std::function<void(QTreeWidgetItem*, Banda*, QList<Elemento>&)> elementos = [&](QTreeWidgetItem* pai, Banda* b,
-                                                                                   QList<Elemento>& lista) {
-        for (Elemento& e : lista) {
-            auto* i = new QTreeWidgetItem(pai, {nomeTipo(e.tipo) + QStringLiteral(": ") + e.nome, conteudo(e)});
-            i->setData(0, PapelBanda, QVariant::fromValue(quintptr(b)));
-            i->setData(0, PapelElemento, QVariant::fromValue(quintptr(&e)));
-            if (e.tipo == TipoElemento::Regiao)
-                elementos(i, b, e.filhos);
-        }
-    };
+    std::function<void(QTreeWidgetItem*, Banda*, QList<Elemento>&)> elementos
+        = [&](QTreeWidgetItem* pai, Banda* b, QList<Elemento>& lista) {
+              for (Elemento& e : lista) {
+                  auto* i = new QTreeWidgetItem(pai, {nomeTipo(e.tipo) + QStringLiteral(": ") + e.nome, conteudo(e)});
+                  i->setData(0, PapelBanda, QVariant::fromValue(quintptr(b)));
+                  i->setData(0, PapelElemento, QVariant::fromValue(quintptr(&e)));
+                  if (e.tipo == TipoElemento::Regiao)
+                      elementos(i, b, e.filhos);
+              }
+          };
     auto banda = [&](Banda* b, const QString& grupo) {
         auto* i = new QTreeWidgetItem(Arvore, {tituloBanda(*b, grupo), QString()});
         i->setData(0, PapelBanda, QVariant::fromValue(quintptr(b)));

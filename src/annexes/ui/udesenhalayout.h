@@ -76,7 +76,7 @@ public:
     QTreeWidget* Arvore = nullptr;
     TVisaoLayout* Visao = nullptr;
     QLabel* LbTipo = nullptr;
-    QComboBox* CbTipo = nullptr;       // "Texto" or "Campo" (other kinds keep theirs)
+    QComboBox* CbTipo = nullptr; // "Texto" or "Campo" (other kinds keep theirs)
     QLineEdit* EdTexto = nullptr;
     QLineEdit* EdCampo = nullptr;
     QDoubleSpinBox* EdX = nullptr;

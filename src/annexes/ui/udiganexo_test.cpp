@@ -109,13 +109,19 @@ protected:
     static QString valorDe(TipoCampoDigitacao t)
     {
         switch (t) {
-        case TipoCampoDigitacao::Mes: return QStringLiteral("7");
-        case TipoCampoDigitacao::Entidade: return QStringLiteral("1");
-        case TipoCampoDigitacao::Valor: return QStringLiteral("1234,50");
-        case TipoCampoDigitacao::Data: return QStringLiteral("05032026");
-        case TipoCampoDigitacao::Inteiro: return QStringLiteral("3");
+        case TipoCampoDigitacao::Mes:
+            return QStringLiteral("7");
+        case TipoCampoDigitacao::Entidade:
+            return QStringLiteral("1");
+        case TipoCampoDigitacao::Valor:
+            return QStringLiteral("1234,50");
+        case TipoCampoDigitacao::Data:
+            return QStringLiteral("05032026");
+        case TipoCampoDigitacao::Inteiro:
+            return QStringLiteral("3");
         case TipoCampoDigitacao::Texto:
-        case TipoCampoDigitacao::TextoLongo: break;
+        case TipoCampoDigitacao::TextoLongo:
+            break;
         }
         return QStringLiteral("ABC");
     }
@@ -145,12 +151,12 @@ TEST_F(DigitacaoAnexos, CadaMembroPedeSeusCamposNaOrdemEGravaSemMensagem)
          {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!", "Campo Processo Obrigatório!",
           "Campo Nome do Executado Obrigatório!", "Campo Valor Obrigatório!", "Campo Situação Obrigatório!"}},
         {"XXIV",
-         {"Campo Entidade Obrigatório!", "Campo Lei Obrigatório!", "Campo Data da Lei Obrigatório!", "Campo Vigência Obrigatório!",
-          "Campo Segmento Obrigatório!", "Campo Valor Obrigatório!", "Campo Tipo Benefício Obrigatório!",
-          "Campo Finalidade Obrigatório!"}},
+         {"Campo Entidade Obrigatório!", "Campo Lei Obrigatório!", "Campo Data da Lei Obrigatório!",
+          "Campo Vigência Obrigatório!", "Campo Segmento Obrigatório!", "Campo Valor Obrigatório!",
+          "Campo Tipo Benefício Obrigatório!", "Campo Finalidade Obrigatório!"}},
         {"XXV",
-         {"Campo Entidade Obrigatório!", "Campo Lei Obrigatório!", "Campo Data da Lei Obrigatório!", "Campo Vigência Obrigatório!",
-          "Campo Entidade Obrigatório!"}},
+         {"Campo Entidade Obrigatório!", "Campo Lei Obrigatório!", "Campo Data da Lei Obrigatório!",
+          "Campo Vigência Obrigatório!", "Campo Entidade Obrigatório!"}},
         {"XXIX",
          {"Campo Entidade Obrigatório!", "Campo Data Obrigatório!", "Campo Processo Obrigatório!",
           "Campo Responsável Obrigatório!", "Campo Motivo Obrigatório!"}},
@@ -160,10 +166,12 @@ TEST_F(DigitacaoAnexos, CadaMembroPedeSeusCamposNaOrdemEGravaSemMensagem)
         {"XXXII", {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!"}},
         {"XXXIII", {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!"}},
         {"XXXIV", {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!"}},
-        {"XLI", {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!", "Campo Identificação da Despesa Obrigatório!",
-                 "Campo Valor Obrigatório!"}},
-        {"XLII", {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!", "Campo Item Obrigatório!",
-                  "Campo Documento Obrigatório!", "Campo Motivo Obrigatório!"}},
+        {"XLI",
+         {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!", "Campo Identificação da Despesa Obrigatório!",
+          "Campo Valor Obrigatório!"}},
+        {"XLII",
+         {"Campo Mês Obrigatório!", "Campo Entidade Obrigatório!", "Campo Item Obrigatório!", "Campo Documento Obrigatório!",
+          "Campo Motivo Obrigatório!"}},
     };
     ASSERT_EQ(std::size(casos), size_t(anexos::MembrosDigitacao().size()));
     for (const auto& c : casos) {
@@ -231,8 +239,9 @@ TEST_F(DigitacaoAnexos, MesSoAceitaDigitosDe01a12)
             EXPECT_TRUE(rec.vazio());
         } else {
             ASSERT_EQ(rec.quantidade(), 1);
-            EXPECT_EQ(rec.ultima().texto, std::string(c.noCampo).empty() ? QStringLiteral("Campo Mês Obrigatório!")
-                                                                           : QStringLiteral("Mês inválido! Informe um mês de 01 a 12."));
+            EXPECT_EQ(rec.ultima().texto, std::string(c.noCampo).empty()
+                                              ? QStringLiteral("Campo Mês Obrigatório!")
+                                              : QStringLiteral("Mês inválido! Informe um mês de 01 a 12."));
             t->btnFechar()->click(); // Cancelar
         }
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XLI")).toInt(), gravadas);
@@ -319,7 +328,8 @@ TEST_F(DigitacaoAnexos, XliiDaOutraParticaoNaoEhAlteradaPelaMesmaChave)
     rec.limpa();
     t->btnConfirma()->click();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE DB = 1")).toString(), QStringLiteral("Balancete mensal"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE DB = 1")).toString(),
+              QStringLiteral("Balancete mensal"));
     EXPECT_EQ(valor(QStringLiteral("SELECT DOCUMENTO FROM ZOVEV_ANX_XLII WHERE DB = 2")).toString(),
               QStringLiteral("Balancete da outra base"));
 }

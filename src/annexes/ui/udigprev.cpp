@@ -39,9 +39,9 @@ namespace {
 
 const char* const kPaginas[kGruposPrev] = {"Educação", "Saúde", "Fundef 60%", "Demais Segurados"};
 const char* const kSufixos[kGruposPrev] = {"(Edu)", "(Sau)", "(Fun)", "(Dem)"};
-const char* const kRotulos[8] = {"Saldo Anterior não Transferido", "Liquidado no Mês", "Transferido no Mês",
-                                 "Saldo Devedor p/Mês seguinte", "Saldo Anterior não Recolhido", "Retido no Mês",
-                                 "Recolhido no Mês", "Saldo Devedor p/Mês seguinte"};
+const char* const kRotulos[8]
+    = {"Saldo Anterior não Transferido", "Liquidado no Mês", "Transferido no Mês", "Saldo Devedor p/Mês seguinte",
+       "Saldo Anterior não Recolhido",   "Retido no Mês",    "Recolhido no Mês",   "Saldo Devedor p/Mês seguinte"};
 const char* const kTitulosLista[8] = {"Saldo Ant. Patronal", "Liquidado Patronal", "Pago Patronal", "Saldo Dev. Patronal",
                                       "Saldo Ant. Servidor", "Liquidado Servidor", "Pago Servidor", "Saldo Dev. Servidor"};
 
@@ -309,7 +309,8 @@ QStringList TFrmDigPrev::LinhasCriterios() const
     };
     if (m_tipo == QLatin1String("VIII"))
         for (QString& s : l)
-            s.replace(QStringLiteral("1. Categoria da Despesa 3.1.91.13;"), QStringLiteral("1. Categoria da Despesa 3.1.90.13;"));
+            s.replace(QStringLiteral("1. Categoria da Despesa 3.1.91.13;"),
+                      QStringLiteral("1. Categoria da Despesa 3.1.90.13;"));
     return l;
 }
 
@@ -353,7 +354,8 @@ TFrmDigPrevConfig::TFrmDigPrevConfig(const QString& tipo, TdmAnexos* anexos, QWi
     m_cadeia->cds.setProvider(&m_cadeia->query, {.updateTable = tabela});
     setWindowTitle(QStringLiteral("ZOV - EV - Config"));
     auto* raiz = new QVBoxLayout(this);
-    raiz->addWidget(new QLabel(vii ? QStringLiteral("Configuração do Anexo VII - RPPS") : QStringLiteral("Configuração do Anexo VIII - RGPS")));
+    raiz->addWidget(new QLabel(vii ? QStringLiteral("Configuração do Anexo VII - RPPS")
+                                   : QStringLiteral("Configuração do Anexo VIII - RGPS")));
     auto* f = new QFormLayout;
     EdEntidade = new QLineEdit;
     LbEntidade = new QLabel;
@@ -453,7 +455,8 @@ void TFrmDigPrevConfig::EdExtraExit()
     if (EdExtra->text().trimmed().isEmpty())
         return;
     orvek::app::TFDQuery q(m_anexos->contexto().conexao);
-    q.setSQL(QStringLiteral("SELECT EMPRESA, EXTRA, BALCO_TCE, DESCRICAO FROM EXTRA WHERE EXTRA = :EXTRA AND EMPRESA = :EMPRESA"));
+    q.setSQL(
+        QStringLiteral("SELECT EMPRESA, EXTRA, BALCO_TCE, DESCRICAO FROM EXTRA WHERE EXTRA = :EXTRA AND EMPRESA = :EMPRESA"));
     q.setParam(QStringLiteral("EXTRA"), fb::Value(EdExtra->text().toInt()));
     q.setParam(QStringLiteral("EMPRESA"), fb::Value(EdEntidade->text().toInt()));
     q.open();

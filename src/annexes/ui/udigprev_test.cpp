@@ -121,10 +121,14 @@ TEST_F(DigitacaoPrev, GravarMarcoRolaOAnoEPreencherAutomaticamente)
     tela.btnConfirma()->click();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     // January 10 -> February (stored 500 + 100 - 50) now opens with 10: 10 + 100 - 50 = 60; April 60 + 10
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '01'")), QStringLiteral("10.00"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR1 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '02'")), QStringLiteral("10.00"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '02'")), QStringLiteral("60.00"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '04'")), QStringLiteral("70.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '01'")),
+              QStringLiteral("10.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR1 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '02'")),
+              QStringLiteral("10.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '02'")),
+              QStringLiteral("60.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR4 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '04'")),
+              QStringLiteral("70.00"));
 
     // the fill needs entity and month
     rec.limpa();
@@ -137,7 +141,8 @@ TEST_F(DigitacaoPrev, GravarMarcoRolaOAnoEPreencherAutomaticamente)
     digita(tela.DBMES, QStringLiteral("3"));
     digita(tela.DBEdit2, QStringLiteral("1"));
     tela.btnPreencheAuto->click();
-    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR2 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '03'")), QStringLiteral("1200.50"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ED_VALOR2 FROM ZOVEV_ANX_VII WHERE DB = 1 AND ENTIDADE = 1 AND MES = '03'")),
+              QStringLiteral("1200.50"));
     // the list now holds entity 1's rows in year and month order
     app::TClientDataSet& cds = *tela.dataSet();
     ASSERT_EQ(cds.recordCount(), 4);
@@ -168,7 +173,8 @@ TEST_F(DigitacaoPrev, ConfiguracaoDaOutraParticaoNaoApareceNemRecusa)
 {
     {
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (2, '2026', 1, 2, 9005)"));
+        tr.execute(QStringLiteral(
+            "INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (2, '2026', 1, 2, 9005)"));
         tr.commit();
     }
     TFrmDigPrevConfig tela(QStringLiteral("VII"), modulo.get());
@@ -181,7 +187,8 @@ TEST_F(DigitacaoPrev, ConfiguracaoDaOutraParticaoNaoApareceNemRecusa)
     rec.limpa();
     tela.BtnConfirmaClick();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE DB = 1 AND EMPRESA = 1 AND TIPO = 2 AND FICHA = 9005")),
+    EXPECT_EQ(valor(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE DB = 1 AND EMPRESA = 1 AND TIPO = 2 AND FICHA = 9005")),
               QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE DB = 2")), QStringLiteral("1"));
     EXPECT_EQ(tela.DBGrid1->model()->rowCount(), 4);
@@ -193,8 +200,10 @@ TEST_F(DigitacaoPrev, ListaSoComAsLinhasDaParticaoDaSessao)
 {
     {
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VIII (DB, CODIGO, ENTIDADE, MES, ANO) VALUES (2, 0, 1, '01', '2026')"));
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VIII (DB, CODIGO, ENTIDADE, MES, ANO) VALUES (1, 0, 1, '02', '2026')"));
+        tr.execute(
+            QStringLiteral("INSERT INTO ZOVEV_ANX_VIII (DB, CODIGO, ENTIDADE, MES, ANO) VALUES (2, 0, 1, '01', '2026')"));
+        tr.execute(
+            QStringLiteral("INSERT INTO ZOVEV_ANX_VIII (DB, CODIGO, ENTIDADE, MES, ANO) VALUES (1, 0, 1, '02', '2026')"));
         tr.commit();
     }
     const struct
@@ -210,7 +219,8 @@ TEST_F(DigitacaoPrev, ListaSoComAsLinhasDaParticaoDaSessao)
         QStringList linhas;
         for (cds.first(); !cds.eof(); cds.next()) {
             EXPECT_EQ(cds.value(QStringLiteral("DB")).toInt(), 1);
-            linhas << cds.value(QStringLiteral("ENTIDADE")).toStringOrEmpty() + u'/' + cds.value(QStringLiteral("MES")).toStringOrEmpty();
+            linhas << cds.value(QStringLiteral("ENTIDADE")).toStringOrEmpty() + u'/'
+                          + cds.value(QStringLiteral("MES")).toStringOrEmpty();
         }
         EXPECT_EQ(linhas, c.linhas);
         EXPECT_EQ(tela.grade()->model()->rowCount(), c.linhas.size());
@@ -231,14 +241,16 @@ TEST_F(DigitacaoPrev, ConfiguracaoRecusaAMesmaFichaDuasVezesNoGrupo)
     rec.limpa();
     tela.BtnConfirmaClick();
     EXPECT_TRUE(rec.vazio());
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE EMPRESA = 1 AND TIPO = 2 AND FICHA = 9005")),
-              QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE EMPRESA = 1 AND TIPO = 2 AND FICHA = 9005")),
+        QStringLiteral("1"));
     // the same account for the same group again, once refused by the screen ...
     tela.BtnConfirmaClick();
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Ficha Extra já configurada para esta Entidade e Tipo!"));
     // ... and by the database, for a row written elsewhere
     fb::Transaction tr(*att);
-    EXPECT_ANY_THROW(tr.execute(QStringLiteral("INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (1, '2025', 1, 2, 9005)")));
+    EXPECT_ANY_THROW(tr.execute(QStringLiteral(
+        "INSERT INTO ZOVEV_ANX_VII_CONFIG (DB, EXERCICIO, EMPRESA, TIPO, FICHA) VALUES (1, '2025', 1, 2, 9005)")));
     tr.rollback();
     // another group takes it
     tela.CbTipo->setCurrentIndex(3);
@@ -246,7 +258,8 @@ TEST_F(DigitacaoPrev, ConfiguracaoRecusaAMesmaFichaDuasVezesNoGrupo)
     tela.BtnConfirmaClick();
     EXPECT_TRUE(rec.vazio());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII_CONFIG WHERE FICHA = 9005")), QStringLiteral("2"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT EXERCICIO FROM ZOVEV_ANX_VII_CONFIG WHERE FICHA = 9005 AND TIPO = 4")), QStringLiteral("2026"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT EXERCICIO FROM ZOVEV_ANX_VII_CONFIG WHERE FICHA = 9005 AND TIPO = 4")),
+              QStringLiteral("2026"));
 }
 
 // The lookups run their own statement on the database; the stand-in picks the row whose EXTRA
@@ -255,10 +268,14 @@ TEST_F(DigitacaoPrev, ConfiguracaoPesquisaAFichaExtraDaEntidade)
 {
     {
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 9010, '2.1.8.8', 'INSS RETIDO')"));
-        tr.execute(QStringLiteral("INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 9004, '2.1.8.8', 'RPPS RETIDO')"));
-        tr.execute(QStringLiteral("INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 8999, '2.1.8.8', 'FORA DA FAIXA')"));
-        tr.execute(QStringLiteral("INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 2, 9020, '2.1.8.8', 'DA CAMARA')"));
+        tr.execute(QStringLiteral(
+            "INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 9010, '2.1.8.8', 'INSS RETIDO')"));
+        tr.execute(QStringLiteral(
+            "INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 9004, '2.1.8.8', 'RPPS RETIDO')"));
+        tr.execute(QStringLiteral(
+            "INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 1, 8999, '2.1.8.8', 'FORA DA FAIXA')"));
+        tr.execute(QStringLiteral(
+            "INSERT INTO EXTRA (DB, EMPRESA, EXTRA, BALCO_TCE, DESCRICAO) VALUES (1, 2, 9020, '2.1.8.8', 'DA CAMARA')"));
         tr.commit();
     }
     const entry::FuncaoPesquisa salva = entry::PesquisaCadastro();
@@ -275,7 +292,8 @@ TEST_F(DigitacaoPrev, ConfiguracaoPesquisaAFichaExtraDaEntidade)
         entry::LinhaPesquisa escolhida;
         listadas.clear();
         for (; !q.eof(); q.next()) {
-            const QString chave = q.value(p.locEmpresa ? QStringLiteral("EMPRESA") : QStringLiteral("EXTRA")).toStringOrEmpty();
+            const QString chave
+                = q.value(p.locEmpresa ? QStringLiteral("EMPRESA") : QStringLiteral("EXTRA")).toStringOrEmpty();
             listadas << chave;
             if (chave == escolher) {
                 QHash<QString, fb::Value> linha;

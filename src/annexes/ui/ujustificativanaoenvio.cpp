@@ -54,11 +54,18 @@ QTableView* lista(TClientDataSet* cds, const QList<orvek::app::DataSetColumn>& c
     return v;
 }
 
-void aviso(const QString& t) { MensagemOK(t, MsgTipo::Aviso); }
-void informacao(const QString& t) { MostraCaixa(t, QStringLiteral("Informação"), MsgTipo::Informacao); }
+void aviso(const QString& t)
+{
+    MensagemOK(t, MsgTipo::Aviso);
+}
+void informacao(const QString& t)
+{
+    MostraCaixa(t, QStringLiteral("Informação"), MsgTipo::Informacao);
+}
 bool pergunta(const QString& t)
 {
-    return MostraCaixa(t, QStringLiteral("Atenção"), MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao, false, MsgResultado::Nao)
+    return MostraCaixa(t, QStringLiteral("Atenção"), MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao, false,
+                       MsgResultado::Nao)
            == MsgResultado::Sim;
 }
 
@@ -72,7 +79,8 @@ ContextoJustificativa ContextoJustificativaDoTDM()
     c.cabecalho = &DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio"));
     c.itens = &DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio_Item"));
     c.pastaAplic = []() -> QString {
-        auto* f = qobject_cast<orvek::app::TFrmPrincipalOV8*>(orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+        auto* f = qobject_cast<orvek::app::TFrmPrincipalOV8*>(
+            orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
         return f ? f->VerSeTemProgAplic() : QString();
     };
     c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
@@ -125,9 +133,10 @@ TFrmJustificativaNaoEnvio::TFrmJustificativaNaoEnvio(ContextoJustificativa conte
     cab->addWidget(BtnConfirmar);
     cab->addWidget(BtnFechar);
     raiz->addLayout(cab);
-    DbGrid = lista(m_ctx.cabecalho, {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
-                                     {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
-                                     {QStringLiteral("MES"), QStringLiteral("Mês"), {}, false}},
+    DbGrid = lista(m_ctx.cabecalho,
+                   {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
+                    {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
+                    {QStringLiteral("MES"), QStringLiteral("Mês"), {}, false}},
                    "DbGrid");
     raiz->addWidget(DbGrid, 1);
 
@@ -157,11 +166,12 @@ TFrmJustificativaNaoEnvio::TFrmJustificativaNaoEnvio(ContextoJustificativa conte
     botoesItem->addWidget(BtnCancelarItem);
     item->addRow(botoesItem);
     raiz->addLayout(item);
-    DbGridItem = lista(m_ctx.itens, {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
-                                     {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
-                                     {QStringLiteral("MES"), QStringLiteral("Mês"), {}, false},
-                                     {QStringLiteral("ITEM"), QStringLiteral("Item"), {}, false},
-                                     {QStringLiteral("MOTIVO"), QStringLiteral("Motivo"), {}, false}},
+    DbGridItem = lista(m_ctx.itens,
+                       {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
+                        {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
+                        {QStringLiteral("MES"), QStringLiteral("Mês"), {}, false},
+                        {QStringLiteral("ITEM"), QStringLiteral("Item"), {}, false},
+                        {QStringLiteral("MOTIVO"), QStringLiteral("Motivo"), {}, false}},
                        "DbGridItem");
     raiz->addWidget(DbGridItem, 1);
 

@@ -17,7 +17,7 @@ class QTableView;
 namespace orvek::app {
 class TClientDataSet;
 class TFDConnection;
-}
+} // namespace orvek::app
 
 namespace orvek::entry {
 class VinculoCampos;

@@ -128,9 +128,10 @@ TEST_F(Justificativas, CabecalhoItensEExclusaoJunto)
     tela->BtnConfirmar->click();
     digita(tela->DbAno, QStringLiteral("2026"));
     tela->BtnConfirmar->click();
-    EXPECT_EQ(rec.textos(), (QStringList{QStringLiteral("Confirmar Período Acima, antes de incluir item !"),
-                                         QStringLiteral("Campo \"Entidade\" Obrigatório!!!"), QStringLiteral("Campo \"Ano\" Obrigatório!!!"),
-                                         QStringLiteral("Campo \"Mes\" Obrigatório!!!")}));
+    EXPECT_EQ(rec.textos(),
+              (QStringList{QStringLiteral("Confirmar Período Acima, antes de incluir item !"),
+                           QStringLiteral("Campo \"Entidade\" Obrigatório!!!"),
+                           QStringLiteral("Campo \"Ano\" Obrigatório!!!"), QStringLiteral("Campo \"Mes\" Obrigatório!!!")}));
     digita(tela->dbMes, QStringLiteral("3"));
     rec.limpa();
     tela->BtnConfirmar->click();
@@ -143,8 +144,10 @@ TEST_F(Justificativas, CabecalhoItensEExclusaoJunto)
     rec.limpa();
     gravaItem(2, "Nao houve audiencia");
     gravaItem(1, "Conta sem movimento");
-    EXPECT_EQ(rec.textos(), (QStringList{QStringLiteral("Item Gravado com Sucesso!!!"), QStringLiteral("Item Gravado com Sucesso!!!")}));
-    EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE EMPRESA = 1 AND ANO = 2026 AND MES = 3 AND ITEM IN (7, 12)"), 2);
+    EXPECT_EQ(rec.textos(),
+              (QStringList{QStringLiteral("Item Gravado com Sucesso!!!"), QStringLiteral("Item Gravado com Sucesso!!!")}));
+    EXPECT_EQ(
+        conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE EMPRESA = 1 AND ANO = 2026 AND MES = 3 AND ITEM IN (7, 12)"), 2);
 
     // altering an item shows its type by code (12 is the third line, not the twelfth)
     item.first();
@@ -188,7 +191,8 @@ TEST_F(Justificativas, CadaParticaoComSeuCabecalhoESeusItens)
     gravaCabecalho("1", "2026", "3");
     ASSERT_TRUE(cab.locate({QStringLiteral("DB")}, {fb::Value(1)}));
     gravaItem(1, "Conta sem movimento");
-    EXPECT_EQ(rec.textos(), (QStringList{QStringLiteral("Registro Gravado com Sucesso!!!"), QStringLiteral("Item Gravado com Sucesso!!!")}));
+    EXPECT_EQ(rec.textos(),
+              (QStringList{QStringLiteral("Registro Gravado com Sucesso!!!"), QStringLiteral("Item Gravado com Sucesso!!!")}));
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO WHERE DB = 1 AND EMPRESA = 1 AND ANO = 2026 AND MES = 3"), 1);
     EXPECT_EQ(conta("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE DB = 1 AND ITEM = 7"), 1);
 
@@ -243,8 +247,10 @@ TEST_F(Justificativas, ListasPintadasComAsCoresDaDigitacao)
         fb::Transaction tr(*att);
         for (int mes : {1, 2, 3})
             tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO (EMPRESA, ANO, MES) VALUES (1, 2026, %1)").arg(mes));
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (EMPRESA, ANO, MES, ITEM, MOTIVO) VALUES (1, 2026, 1, 7, 'A')"));
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (EMPRESA, ANO, MES, ITEM, MOTIVO) VALUES (1, 2026, 1, 12, 'B')"));
+        tr.execute(
+            QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (EMPRESA, ANO, MES, ITEM, MOTIVO) VALUES (1, 2026, 1, 7, 'A')"));
+        tr.execute(
+            QStringLiteral("INSERT INTO ZOVEV_NAOENVIO_ITEM (EMPRESA, ANO, MES, ITEM, MOTIVO) VALUES (1, 2026, 1, 12, 'B')"));
         tr.commit();
     }
     tela->FormShow();
@@ -255,7 +261,8 @@ TEST_F(Justificativas, ListasPintadasComAsCoresDaDigitacao)
         v->resize(600, 300);
         v->selectRow(0);
         const QImage img = v->viewport()->grab().toImage();
-        auto cor = [&](int linha) { return img.pixelColor(v->columnViewportPosition(0) + 3, v->rowViewportPosition(linha) + 3); };
+        auto cor
+            = [&](int linha) { return img.pixelColor(v->columnViewportPosition(0) + 3, v->rowViewportPosition(linha) + 3); };
         EXPECT_EQ(cor(0), atual);
         EXPECT_EQ(cor(1), par);
         if (v == tela->DbGrid) {

@@ -27,10 +27,9 @@ public:
         if (e->type() == QEvent::KeyPress) {
             auto* editor = qobject_cast<QPlainTextEdit*>(alvo->parent());
             auto* k = static_cast<QKeyEvent*>(e);
-            const bool insere = !k->text().isEmpty() && (k->text().at(0).isPrint() || k->key() == Qt::Key_Return
-                                                         || k->key() == Qt::Key_Enter);
-            if (editor && insere && !editor->textCursor().hasSelection()
-                && CaracteresAjuda(editor->toPlainText()) >= kLimite)
+            const bool insere = !k->text().isEmpty()
+                                && (k->text().at(0).isPrint() || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter);
+            if (editor && insere && !editor->textCursor().hasSelection() && CaracteresAjuda(editor->toPlainText()) >= kLimite)
                 return true;
         }
         return QObject::eventFilter(alvo, e);

@@ -30,7 +30,8 @@ protected:
     void gravaAntes(const QString& arquivo, const QString& texto)
     {
         fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO TCE_AJUDA (UF, TIPO, ARQUIVO, AJUDA, DTALTERACAO) VALUES ('MT', '', ?, ?, '2025-01-02')"),
+        tr.execute(QStringLiteral(
+                       "INSERT INTO TCE_AJUDA (UF, TIPO, ARQUIVO, AJUDA, DTALTERACAO) VALUES ('MT', '', ?, ?, '2025-01-02')"),
                    {fb::Value(arquivo), fb::Value(texto)});
         tr.commit();
     }
@@ -38,7 +39,8 @@ protected:
     std::optional<QString> ajuda(const QString& arquivo)
     {
         fb::Transaction tr(*att);
-        fb::Statement st(tr, QStringLiteral("SELECT AJUDA, DTALTERACAO FROM TCE_AJUDA WHERE UF = 'MT' AND TIPO = '' AND ARQUIVO = ?"));
+        fb::Statement st(
+            tr, QStringLiteral("SELECT AJUDA, DTALTERACAO FROM TCE_AJUDA WHERE UF = 'MT' AND TIPO = '' AND ARQUIVO = ?"));
         st.bind(0, fb::Value(arquivo));
         st.execute();
         if (!st.fetch())
@@ -90,8 +92,8 @@ TEST_F(JanelaObservacoes, AlterarGravaOTextoComoDeve)
     } casos[] = {
         {"2150 caracteres gravam os 2000 primeiros, aparados", QStringLiteral("ADIANTAMENTO.XML"), longo,
          QString(1990, u'a') + QString(8, u'b')},
-        {"linhas separadas por CR LF, sem brancos nas pontas", QStringLiteral("LDO.XML"), QStringLiteral(" linha 1\nlinha 2 \n\n"),
-         QStringLiteral("linha 1\r\nlinha 2")},
+        {"linhas separadas por CR LF, sem brancos nas pontas", QStringLiteral("LDO.XML"),
+         QStringLiteral(" linha 1\nlinha 2 \n\n"), QStringLiteral("linha 1\r\nlinha 2")},
         {"apóstrofo no nome do arquivo", QStringLiteral("D'AGUA.XML"), QStringLiteral("texto"), QStringLiteral("texto")},
         {"só brancos não é vazio: linha com texto vazio", QStringLiteral("LOA.XML"), QStringLiteral("  \n "), QString()},
         {"texto vazio só apaga", QStringLiteral("PPA.XML"), QString(), std::nullopt},

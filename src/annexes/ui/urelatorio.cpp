@@ -59,7 +59,8 @@ QString avisoCopiar()
 }
 
 // The designer, maximised and modal; the layout as the user left it.
-orvek::relatorio::LayoutRelatorio desenhista(QWidget* dono, const QString& nome, const orvek::relatorio::LayoutRelatorio& layout)
+orvek::relatorio::LayoutRelatorio desenhista(QWidget* dono, const QString& nome,
+                                             const orvek::relatorio::LayoutRelatorio& layout)
 {
     TFrmDesenhaLayout d(layout, nome, dono);
     d.setWindowState(d.windowState() | Qt::WindowMaximized);
@@ -97,7 +98,8 @@ TFRelatorio::TFRelatorio(orvek::app::TFDConnection* conexao, QWidget* parent)
     esquerda->addWidget(LbSelecione);
     Lista = new QTableWidget(0, 3, this);
     Lista->setObjectName(QStringLiteral("Lista"));
-    Lista->setHorizontalHeaderLabels({QStringLiteral("Nome do Relatório"), QStringLiteral("Data/Hora"), QStringLiteral("Padrão")});
+    Lista->setHorizontalHeaderLabels(
+        {QStringLiteral("Nome do Relatório"), QStringLiteral("Data/Hora"), QStringLiteral("Padrão")});
     Lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     Lista->setSelectionMode(QAbstractItemView::SingleSelection);
     Lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -147,7 +149,8 @@ TFRelatorio::TFRelatorio(orvek::app::TFDConnection* conexao, QWidget* parent)
     MenuOpcoes = new QMenu(BtnOpcoes);
     connect(MenuOpcoes->addAction(QStringLiteral("Renomear")), &QAction::triggered, this, [this] { RenomearClick(); });
     connect(MenuOpcoes->addAction(QStringLiteral("Copiar")), &QAction::triggered, this, [this] { CopiarClick(); });
-    connect(MenuOpcoes->addAction(QStringLiteral("Salvar em Arquivo")), &QAction::triggered, this, [this] { SalvarArquivoClick(); });
+    connect(MenuOpcoes->addAction(QStringLiteral("Salvar em Arquivo")), &QAction::triggered, this,
+            [this] { SalvarArquivoClick(); });
     connect(MenuOpcoes->addAction(QStringLiteral("Carregar de Arquivo")), &QAction::triggered, this,
             [this] { CarregarArquivoClick(); });
     connect(BtnOpcoes, &QPushButton::clicked, this,
@@ -164,7 +167,8 @@ TFRelatorio::TFRelatorio(orvek::app::TFDConnection* conexao, QWidget* parent)
     connect(BtnOk, &QPushButton::clicked, this, [this] { BtnOkClick(); });
     connect(BtnSair, &QPushButton::clicked, this, &QDialog::reject);
     connect(Lista, &QTableWidget::itemSelectionChanged, this, [this] { Seleciona(selecionado()); });
-    connect(BtnZoomMais, &QPushButton::clicked, this, [this] { Visualizador->setZoomFactor(Visualizador->zoomFactor() + 0.05); });
+    connect(BtnZoomMais, &QPushButton::clicked, this,
+            [this] { Visualizador->setZoomFactor(Visualizador->zoomFactor() + 0.05); });
     connect(BtnZoomMenos, &QPushButton::clicked, this, [this] {
         if (Visualizador->zoomFactor() > 0.1)
             Visualizador->setZoomFactor(Visualizador->zoomFactor() - 0.05);
@@ -182,7 +186,8 @@ TFRelatorio::TFRelatorio(orvek::app::TFDConnection* conexao, QWidget* parent)
         }
     });
 
-    pedeTexto = [this](const QString& titulo, const QString& rotulo, const QString& inicial, int maximo) -> std::optional<QString> {
+    pedeTexto
+        = [this](const QString& titulo, const QString& rotulo, const QString& inicial, int maximo) -> std::optional<QString> {
         QInputDialog d(this);
         d.setWindowTitle(titulo);
         d.setLabelText(rotulo);
@@ -450,9 +455,9 @@ void TFRelatorio::BtnAlterarClick()
     const QString nome = m_cds.value(QStringLiteral("NOME")).toStringOrEmpty();
     for (;;) {
         editado = editaLayout(nome, editado);
-        const MsgResultado r = MostraCaixa(QStringLiteral("Deseja Salvar as Alterações feitas no Relatório Selecionado?"),
-                                           QStringLiteral("Salvar alterações"), MsgTipo::Confirmacao,
-                                           MsgBotao::Sim | MsgBotao::Nao);
+        const MsgResultado r
+            = MostraCaixa(QStringLiteral("Deseja Salvar as Alterações feitas no Relatório Selecionado?"),
+                          QStringLiteral("Salvar alterações"), MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao);
         if (r != MsgResultado::Sim)
             break;
         // Stored only as the report layer reads it back: what its reader refuses never lands.
@@ -462,7 +467,8 @@ void TFRelatorio::BtnAlterarClick()
             orvek::relatorio::LayoutDeBytes(bytes);
         } catch (const ErroLayout& e) {
             // nothing is stored; the designer opens again with the layout as it was left
-            MostraCaixa(QStringLiteral("O layout não foi salvo: %1.").arg(e.message()), QStringLiteral("Atenção"), MsgTipo::Aviso);
+            MostraCaixa(QStringLiteral("O layout não foi salvo: %1.").arg(e.message()), QStringLiteral("Atenção"),
+                        MsgTipo::Aviso);
             continue;
         }
         posiciona(linha);
@@ -543,8 +549,8 @@ void TFRelatorio::RenomearClick()
     if (recusaComChave(QStringLiteral("Esse Relatório não Pode Sofre Alteração")))
         return;
     const int linha = m_cds.recNo();
-    const std::optional<QString> nome = pedeNome(QStringLiteral("Novo nome do Relatório"),
-                                                 m_cds.value(QStringLiteral("NOME")).toStringOrEmpty());
+    const std::optional<QString> nome
+        = pedeNome(QStringLiteral("Novo nome do Relatório"), m_cds.value(QStringLiteral("NOME")).toStringOrEmpty());
     if (!nome)
         return;
     posiciona(linha);
@@ -585,8 +591,8 @@ void TFRelatorio::SalvarArquivoClick()
     const fb::Value v = m_cds.value(QStringLiteral("LAYOUT"));
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(v.isNull() ? QByteArray() : v.toBytes()) < 0 || !f.commit())
-        MostraCaixa(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()), QStringLiteral("Erro"),
-                    MsgTipo::Erro);
+        MostraCaixa(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()),
+                    QStringLiteral("Erro"), MsgTipo::Erro);
 }
 
 void TFRelatorio::CarregarArquivoClick()
@@ -598,8 +604,8 @@ void TFRelatorio::CarregarArquivoClick()
         return;
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
-        MostraCaixa(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()), QStringLiteral("Erro"),
-                    MsgTipo::Erro);
+        MostraCaixa(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivo, f.errorString()),
+                    QStringLiteral("Erro"), MsgTipo::Erro);
         return;
     }
     const QByteArray bytes = f.read(orvek::relatorio::kTamanhoMaximoLayout + 1);
@@ -642,8 +648,8 @@ void TFRelatorio::BtnOkClick()
         Carrega();
 }
 
-void AbreGerenciadorLayout(orvek::app::TFDConnection* conexao, const QString& formulario, orvek::relatorio::TRelatorio& relatorio,
-                           QWidget* dono)
+void AbreGerenciadorLayout(orvek::app::TFDConnection* conexao, const QString& formulario,
+                           orvek::relatorio::TRelatorio& relatorio, QWidget* dono)
 {
     TFRelatorio janela(conexao, dono);
     janela.Formulario = formulario.trimmed().toUpper();

@@ -63,11 +63,9 @@ public:
 
     // The dialogs the window asks through; replaceable in tests.
     // A line of text (title, label, initial text, at most `maximo` characters); nothing when cancelled.
-    std::function<std::optional<QString>(const QString& titulo, const QString& rotulo, const QString& inicial, int maximo)>
-        pedeTexto;
+    std::function<std::optional<QString>(const QString& titulo, const QString& rotulo, const QString& inicial, int maximo)> pedeTexto;
     // The layout in the designer window; returns the layout as the user left it.
-    std::function<orvek::relatorio::LayoutRelatorio(const QString& nome, const orvek::relatorio::LayoutRelatorio& layout)>
-        editaLayout;
+    std::function<orvek::relatorio::LayoutRelatorio(const QString& nome, const orvek::relatorio::LayoutRelatorio& layout)> editaLayout;
     // Save and open dialogs: the file chosen, empty when cancelled.
     std::function<QString(const QString& proposto)> arquivoParaSalvar;
     std::function<QString()> arquivoParaAbrir;
@@ -130,5 +128,5 @@ private:
 
 // Opens the manager for a report of a form (modal, freed on return). The report prints with its
 // stored default layout afterwards, as before.
-void AbreGerenciadorLayout(orvek::app::TFDConnection* conexao, const QString& formulario, orvek::relatorio::TRelatorio& relatorio,
-                           QWidget* dono);
+void AbreGerenciadorLayout(orvek::app::TFDConnection* conexao, const QString& formulario,
+                           orvek::relatorio::TRelatorio& relatorio, QWidget* dono);

@@ -95,14 +95,14 @@ protected:
         att.reset();
         app::DatasetContext::instance() = saved;
     }
-    void insere(int pastaRel, const char* nome, const char* form, const char* comp, const char* padrao, std::optional<int> chave,
-                const QByteArray& layout)
+    void insere(int pastaRel, const char* nome, const char* form, const char* comp, const char* padrao,
+                std::optional<int> chave, const QByteArray& layout)
     {
         fb::Transaction tr(*att);
         tr.execute(QStringLiteral("INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, FORMULARIO, PADRAO, "
                                   "COMPONENTE, CHAVE_NORVALIS) VALUES (?, 0, ?, 1, 46096.6, ?, ?, ?, ?, ?)"),
-                   {fb::Value(pastaRel), fb::Value(nome), fb::Value(layout), fb::Value(form), fb::Value(padrao), fb::Value(comp),
-                    chave ? fb::Value(*chave) : fb::Value()});
+                   {fb::Value(pastaRel), fb::Value(nome), fb::Value(layout), fb::Value(form), fb::Value(padrao),
+                    fb::Value(comp), chave ? fb::Value(*chave) : fb::Value()});
         tr.commit();
     }
     // Read through a connection of its own: only what was committed.
@@ -143,8 +143,8 @@ protected:
     MensagemRecorder rec;
     QTemporaryDir pasta;
     QByteArray sistema, local;
-    QStringList nomes;     // answers of the name prompt, in order (none left: cancelled)
-    QStringList pedidos;   // "title|label|initial" of each prompt
+    QStringList nomes;   // answers of the name prompt, in order (none left: cancelled)
+    QStringList pedidos; // "title|label|initial" of each prompt
     // what the designer does to the layout, in order (none left: nothing)
     QList<std::function<void(relatorio::LayoutRelatorio&)>> edicoes;
     QList<relatorio::LayoutRelatorio> editados; // the layouts the designer was opened with
@@ -157,8 +157,9 @@ const QString kAviso = QStringLiteral("\rSe Desejar Altera-lo Clique em \"Opçõ
 TEST_F(GerenciadorLayout, ListsTheReportsLayoutsByName)
 {
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("Gerênciador de Relatórios - ZEVA 8.0"));
-    const QStringList titulos = {janela->Lista->horizontalHeaderItem(0)->text(), janela->Lista->horizontalHeaderItem(1)->text(),
-                                 janela->Lista->horizontalHeaderItem(2)->text()};
+    const QStringList titulos
+        = {janela->Lista->horizontalHeaderItem(0)->text(), janela->Lista->horizontalHeaderItem(1)->text(),
+           janela->Lista->horizontalHeaderItem(2)->text()};
     EXPECT_EQ(titulos, (QStringList{"Nome do Relatório", "Data/Hora", "Padrão"}));
     EXPECT_EQ(coluna(0), (QStringList{"Anexo I - 2026/03", "Anexo XX - Sistema"}));
     EXPECT_EQ(coluna(1), (QStringList{"15/03/2026 14:24", "15/03/2026 14:24"}));
@@ -201,9 +202,10 @@ TEST_F(GerenciadorLayout, KeyedLayoutIsRefusedWhileItsCopyIsEditableAndDeletable
     EXPECT_EQ(rec.at(2).tipo, MsgTipo::Informacao);
     EXPECT_TRUE(pedidos.isEmpty());
     EXPECT_TRUE(editados.isEmpty());
-    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE NOME = 'Anexo XX - Sistema' AND CHAVE_NORVALIS = 7"))
-                  .toInt(),
-              1);
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE NOME = 'Anexo XX - Sistema' AND CHAVE_NORVALIS = 7"))
+            .toInt(),
+        1);
 
     // the copy: same layout, same owner, no key, not the default
     rec.limpa();
@@ -220,7 +222,8 @@ TEST_F(GerenciadorLayout, KeyedLayoutIsRefusedWhileItsCopyIsEditableAndDeletable
 
     // ... which can be edited, renamed and deleted
     janela->Seleciona(linhaDe(QStringLiteral("Cópia do sistema")));
-    edicoes = {[](relatorio::LayoutRelatorio& l) { l.elemento(QStringLiteral("ppTitulo"))->texto = QStringLiteral("Editado"); }};
+    edicoes
+        = {[](relatorio::LayoutRelatorio& l) { l.elemento(QStringLiteral("ppTitulo"))->texto = QStringLiteral("Editado"); }};
     rec.responde(MsgResultado::Sim);
     janela->BtnAlterar->click();
     ASSERT_EQ(editados.size(), 1);
@@ -258,7 +261,8 @@ TEST_F(GerenciadorLayout, PadraoMarksOnlyTheSelectedRowAndOriginalClearsThemAll)
     EXPECT_EQ(padroes(), QStringLiteral("Anexo I - 2026/03=N;Anexo XX - Sistema=N"));
     EXPECT_EQ(coluna(2), (QStringList{"N", "N"}));
     // the rows of other folders, forms and reports keep their mark
-    EXPECT_EQ(valor(QStringLiteral("SELECT PADRAO FROM RB_RELATORIOS WHERE NOME = 'Outro relatorio'")).toString(), QStringLiteral("S"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PADRAO FROM RB_RELATORIOS WHERE NOME = 'Outro relatorio'")).toString(),
+              QStringLiteral("S"));
 
     janela->Seleciona(linhaDe(QStringLiteral("Anexo I - 2026/03")));
     janela->BtnPadrao->click();
@@ -274,7 +278,8 @@ TEST_F(GerenciadorLayout, PadraoMarksOnlyTheSelectedRowAndOriginalClearsThemAll)
     ASSERT_EQ(rec.quantidade(), 2);
     EXPECT_EQ(rec.at(0).texto, QStringLiteral("Tem certeza que deseja voltar o Layout Original ?"));
     EXPECT_EQ(rec.at(0).titulo, QStringLiteral("Atenção"));
-    EXPECT_EQ(rec.at(1).texto, QStringLiteral("Layout Padrão Restaurado Com Sucesso! será Necessário Fechar a Tela Anterior..."));
+    EXPECT_EQ(rec.at(1).texto,
+              QStringLiteral("Layout Padrão Restaurado Com Sucesso! será Necessário Fechar a Tela Anterior..."));
     EXPECT_EQ(padroes(), QStringLiteral("Anexo I - 2026/03=N;Anexo XX - Sistema=N"));
     EXPECT_FALSE(rel->usaLayoutGravado());
 }
@@ -321,7 +326,8 @@ TEST_F(GerenciadorLayout, ARefusedLayoutLeavesTheStoredLayoutUnchanged)
         {"campo sem nome",
          [](relatorio::LayoutRelatorio& l) { l.elemento(QStringLiteral("ppTitulo"))->tipo = relatorio::TipoElemento::Campo; },
          QStringLiteral("O layout não foi salvo: elemento \"ppTitulo\" sem campo.")},
-        {"fonte de 300 pontos", [](relatorio::LayoutRelatorio& l) { l.elemento(QStringLiteral("ppTitulo"))->fonte.tamanho = 300; },
+        {"fonte de 300 pontos",
+         [](relatorio::LayoutRelatorio& l) { l.elemento(QStringLiteral("ppTitulo"))->fonte.tamanho = 300; },
          QStringLiteral("O layout não foi salvo: \"tamanho\" fora dos limites.")},
     };
     for (const auto& c : casos) {
@@ -441,7 +447,8 @@ TEST_F(GerenciadorLayout, LayoutFilesOutAndIn)
     janela->CarregarArquivoClick();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(layoutDe(QStringLiteral("Do arquivo")), local);
-    EXPECT_EQ(valor(QStringLiteral("SELECT PADRAO FROM RB_RELATORIOS WHERE NOME = 'Do arquivo'")).toString(), QStringLiteral("N"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PADRAO FROM RB_RELATORIOS WHERE NOME = 'Do arquivo'")).toString(),
+              QStringLiteral("N"));
     EXPECT_EQ(rel->layout().elemento(QStringLiteral("ppTitulo"))->texto, QStringLiteral("Da prefeitura"));
 }
 
@@ -472,7 +479,8 @@ TEST_F(GerenciadorLayout, ARefusedSaveIsReportedRolledBackAndKeptForOk)
     EXPECT_TRUE(rec.textos().join(u'|').contains(QStringLiteral("CK_TESTE_NOME"))) << rec.textos().join(u'|').toStdString();
     EXPECT_FALSE(conn->inTransaction());
     EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM RB_RELATORIOS WHERE NOME = 'Anexo I - 2026/03'")).toInt(), 1);
-    EXPECT_EQ(janela->Lista->item(linhaDe(QStringLiteral("Anexo I - 2026/03")), 0)->text(), QStringLiteral("Anexo I - 2026/03"));
+    EXPECT_EQ(janela->Lista->item(linhaDe(QStringLiteral("Anexo I - 2026/03")), 0)->text(),
+              QStringLiteral("Anexo I - 2026/03"));
     // the change waits for "Ok", which is refused again while the database keeps refusing it
     EXPECT_TRUE(janela->dados().hasChanges());
     EXPECT_TRUE(janela->BtnOk->isEnabled());

@@ -15,9 +15,9 @@
 
 namespace {
 
-const char* const kMesesDetalha[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",
-                                     "05 - MAIO",    "06 - JUNHO",     "07 - JULHO",    "08 - AGOSTO",
-                                     "09 - SETEMBRO", "10 - OUTUBRO",  "11 - NOVEMBRO", "12 - DEZEMBRO"};
+const char* const kMesesDetalha[]
+    = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",   "05 - MAIO",     "06 - JUNHO",
+       "07 - JULHO",   "08 - AGOSTO",    "09 - SETEMBRO", "10 - OUTUBRO", "11 - NOVEMBRO", "12 - DEZEMBRO"};
 const QString kContaZero = QStringLiteral("00000000000");
 
 } // namespace
@@ -30,7 +30,8 @@ TFrmRelDetalha::TFrmRelDetalha(TdmAnexos* anexos, QWidget* parent) : QDialog(par
     raiz->addWidget(new QLabel(QStringLiteral("Detalhamento da Carga do Aplic")));
     auto* f = new QFormLayout;
     ComboTIPO = new QComboBox;
-    ComboTIPO->addItems({QStringLiteral("PEÇAS DE PLANEJAMENTO"), QStringLiteral("CARGA INICIAL"), QStringLiteral("CARGA MENSAL")});
+    ComboTIPO->addItems(
+        {QStringLiteral("PEÇAS DE PLANEJAMENTO"), QStringLiteral("CARGA INICIAL"), QStringLiteral("CARGA MENSAL")});
     ComboTIPO->setCurrentIndex(-1);
     f->addRow(QStringLiteral("Tipo de Geração"), ComboTIPO);
     cbent = new QComboBox;

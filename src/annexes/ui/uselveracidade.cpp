@@ -16,9 +16,9 @@
 
 namespace {
 
-const char* const kMesesVeracidade[] = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",    "04 - ABRIL",    "05 - MAIO",
-                                        "06 - JUNHO",   "07 - JULHO",     "08 - AGOSTO",   "09 - SETEMBRO", "10 - OUTUBRO",
-                                        "11 - NOVEMBRO", "12 - DEZEMBRO", "13 - DÉC.TERC."};
+const char* const kMesesVeracidade[]
+    = {"01 - JANEIRO", "02 - FEVEREIRO", "03 - MARÇO",   "04 - ABRIL",    "05 - MAIO",     "06 - JUNHO",    "07 - JULHO",
+       "08 - AGOSTO",  "09 - SETEMBRO",  "10 - OUTUBRO", "11 - NOVEMBRO", "12 - DEZEMBRO", "13 - DÉC.TERC."};
 
 // The role's column suffix in TABEMPRESA.
 QString sufixoDoCargo(const QString& cargo)

@@ -23,7 +23,7 @@ struct Def
 {
     const char* cds;
     const char* query;
-    const char* sql;   // empty: set at run time by its users
+    const char* sql; // empty: set at run time by its users
     unsigned flags;
 };
 
@@ -41,7 +41,13 @@ CadeiasTDM::CadeiasTDM(TFDConnection* conexao, TFDConnection* plano, TFDConnecti
                        QObject* parent)
     : QObject(parent)
 {
-    struct Item { const char* cds; const char* query; QString sql; unsigned flags; };
+    struct Item
+    {
+        const char* cds;
+        const char* query;
+        QString sql;
+        unsigned flags;
+    };
     const QList<Item> itens = {
         // client and entities
         {"CdsCliente", "QrCliente", QStringLiteral("SELECT * FROM CADCLI"), 0},
@@ -49,7 +55,8 @@ CadeiasTDM::CadeiasTDM(TFDConnection* conexao, TFDConnection* plano, TFDConnecti
         {"CdsEntidade", "QrEntidade", QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"), 0},
         // laws and decrees
         {"CdsLei", "QrLei", tabela("ZOVEV_LEI"), CODIGO_ZERO},
-        {"CdsDecreto", "QrDecreto", QStringLiteral("SELECT * FROM ZOVEV_DECRETO ORDER BY EMPRESA, DECR_ANO,DECR_NUMERO ASCENDING"), CODIGO_ZERO},
+        {"CdsDecreto", "QrDecreto",
+         QStringLiteral("SELECT * FROM ZOVEV_DECRETO ORDER BY EMPRESA, DECR_ANO,DECR_NUMERO ASCENDING"), CODIGO_ZERO},
         {"CdsDecLeg", "QrDecLeg", tabela("ZOVEV_DECRETO_LEGISLATIVO"), 0},
         // fiscal responsibility
         {"CdsAudiencia", "QrAudiencia", QStringLiteral("SELECT A.* FROM ZOVEV_LRF_AUDIENCIA A"), 0},
@@ -72,9 +79,14 @@ CadeiasTDM::CadeiasTDM(TFDConnection* conexao, TFDConnection* plano, TFDConnecti
         // accounting product tables
         {"CdsDesp", "QrDesp", QStringLiteral("SELECT * FROM DESDIS WHERE EXTRA = 'N' ORDER BY FICHA ASCENDING"), 0},
         {"CdsRec", "QrRec", QStringLiteral("SELECT A.*  FROM RECDIS A \nWHERE A.EXTRA = 'N' ORDER BY A.FICHA ASCENDING"), 0},
-        {"CdsResto", "QrResto", QStringLiteral("SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.BALCO LIKE '3211%' AND A.TPEM <> 'AN' ORDER BY A.DATAE,A.NEMPG"), KEY_ONLY},
-        {"CdsUnidOrc", "QrUnidOrc", QStringLiteral("SELECT CODLO,NOME, LEI_NUMERO, DT_LEI FROM TABUNIDADE \nORDER BY CODLO"), 0},
-        {"CdsTipoOrgao", "QrTipoOrgao", QStringLiteral("SELECT DISTINCT PODER, ORGAO, CODAUDESP FROM TABORGAO WHERE PODER <> '99' ORDER BY ORGAO"), 0},
+        {"CdsResto", "QrResto",
+         QStringLiteral(
+             "SELECT A.* FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA WHERE B.BALCO LIKE '3211%' AND A.TPEM <> 'AN' ORDER BY A.DATAE,A.NEMPG"),
+         KEY_ONLY},
+        {"CdsUnidOrc", "QrUnidOrc", QStringLiteral("SELECT CODLO,NOME, LEI_NUMERO, DT_LEI FROM TABUNIDADE \nORDER BY CODLO"),
+         0},
+        {"CdsTipoOrgao", "QrTipoOrgao",
+         QStringLiteral("SELECT DISTINCT PODER, ORGAO, CODAUDESP FROM TABORGAO WHERE PODER <> '99' ORDER BY ORGAO"), 0},
         // the names behind CdsTipoOrgao's NOME_ORGAO
         {"CdsOrgaoNome", "QrOrgaoNome", QStringLiteral("SELECT PODER, ORGAO, NOME FROM TABORGAO"), 0},
         {"CdsOrgao", "QrOrgao", QStringLiteral("SELECT * FROM TABORGAO"), 0},
@@ -83,9 +95,12 @@ CadeiasTDM::CadeiasTDM(TFDConnection* conexao, TFDConnection* plano, TFDConnecti
         {"CdsRespContrato", "QrRespContrato", QStringLiteral("SELECT * FROM CONTRATOS_RESPONSAVEL"), CODIGO_ZERO},
         {"CdsRecTAB", "QrRecTAB", QStringLiteral("SELECT A.*  FROM RECTAB A ORDER BY A.CODRE"), 0},
         {"QRBALCOREC", "SqlBalcoRec", QStringLiteral("SELECT * FROM CONPLA_TCE WHERE BALCO LIKE '4%'"), 0},
-        {"cdsbalancete", "Sqlbalancete", QStringLiteral("SELECT A.* FROM CONPLA_TCE_MES A \nINNER JOIN CONPLA_TCE B ON A.BALCO=B.BALCO"), 0},
-        {"cds_saldos", "Sql_saldos", QStringLiteral("SELECT SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, "
-                                                   "SUM(A.SALDO_FINAL) AS SALDO_FINAL FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON A.BALCO=B.BALCO"), 0},
+        {"cdsbalancete", "Sqlbalancete",
+         QStringLiteral("SELECT A.* FROM CONPLA_TCE_MES A \nINNER JOIN CONPLA_TCE B ON A.BALCO=B.BALCO"), 0},
+        {"cds_saldos", "Sql_saldos",
+         QStringLiteral("SELECT SUM(A.SALDO_INICIAL) AS SALDO_INICIAL, SUM(A.CREDI) AS CREDI, SUM(A.DEBIT) AS DEBIT, "
+                        "SUM(A.SALDO_FINAL) AS SALDO_FINAL FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON A.BALCO=B.BALCO"),
+         0},
         // per diems
         {"CdsDiaria", "QrDiaria", tabela("ZOVEV_DIARIA"), CODIGO_ZERO},
         // public and active debt
@@ -115,7 +130,10 @@ CadeiasTDM::CadeiasTDM(TFDConnection* conexao, TFDConnection* plano, TFDConnecti
         {"CDSInvest", "QrInvest", tabela("ZOVEV_INVEST"), CODIGO_ZERO},
         {"CDSInvestDoc", "QrInvestDoc", tabela("ZOVEV_INVEST_DOC"), CODIGO_ZERO},
         {"CDSInvestMov", "QrInvestMov", tabela("ZOVEV_INVEST_MOV"), CODIGO_ZERO | KEY_ONLY},
-        {"CdsInvestRentab", "QrInvestRentab", QStringLiteral("Select A.CODIGO,A.PERCRENTAB,B.num_invest,B.tipo from ZOVEV_INVEST_RENTAB A inner join zovev_invest B on B.codigo = A.codigo"), KEY_ONLY},
+        {"CdsInvestRentab", "QrInvestRentab",
+         QStringLiteral(
+             "Select A.CODIGO,A.PERCRENTAB,B.num_invest,B.tipo from ZOVEV_INVEST_RENTAB A inner join zovev_invest B on B.codigo = A.codigo"),
+         KEY_ONLY},
         // pension fund
         {"CDSRPPSPol", "QrRPPSPol", tabela("ZOVEV_RPPS_POL"), CODIGO_ZERO},
         {"CDSRPPSAval", "QrRPPSAval", tabela("ZOVEV_RPPS_AVAL"), CODIGO_ZERO},
@@ -173,7 +191,8 @@ CadeiasTDM::CadeiasTDM(TFDConnection* conexao, TFDConnection* plano, TFDConnecti
     // the detail of the items not sent
     cds(QStringLiteral("CdsNaoEnvio_Item"))
         .setMaster(&cds(QStringLiteral("CdsNaoEnvio")),
-                   {{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")}, {QStringLiteral("ANO"), QStringLiteral("ANO")},
+                   {{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")},
+                    {QStringLiteral("ANO"), QStringLiteral("ANO")},
                     {QStringLiteral("MES"), QStringLiteral("MES")}},
                    MasterMode::FieldLink);
 
@@ -238,15 +257,16 @@ void CadeiasTDM::instalaEventos()
     // audit of every applied law and decree, in the change's own transaction
     for (const auto& [n, t] : {std::pair{"CdsLei", "ZOVEV_LEI"}, std::pair{"CdsDecreto", "ZOVEV_DECRETO"}}) {
         const QString tabelaLog = QLatin1String(t);
-        cds(QLatin1String(n)).afterUpdateRecord = [this, tabelaLog](TClientDataSet& ds, UpdateKind kind, const DsRowView& novos,
-                                                                   const DsRowView& velhos, fb::Transaction& tr) {
-            Zovev_Log(usuario ? usuario() : QString(), tabelaLog, kind, ds, novos, velhos, tr);
-        };
+        cds(QLatin1String(n)).afterUpdateRecord
+            = [this, tabelaLog](TClientDataSet& ds, UpdateKind kind, const DsRowView& novos, const DsRowView& velhos,
+                                fb::Transaction& tr) {
+                  Zovev_Log(usuario ? usuario() : QString(), tabelaLog, kind, ds, novos, velhos, tr);
+              };
     }
 }
 
-void Zovev_Log(const QString& Usuario, const QString& Tabela, UpdateKind kind, TClientDataSet& ds,
-               const DsRowView& novos, const DsRowView& velhos, fb::Transaction& tr)
+void Zovev_Log(const QString& Usuario, const QString& Tabela, UpdateKind kind, TClientDataSet& ds, const DsRowView& novos,
+               const DsRowView& velhos, fb::Transaction& tr)
 {
     QStringList nomes;
     QList<TipoCampoLog> tipos;

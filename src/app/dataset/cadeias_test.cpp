@@ -73,10 +73,15 @@ TEST_F(CadeiasDb, LawsGetCodigoFromTheDatabaseAndEveryAppliedLawIsAudited)
     lei.setValue("LEI_ANO", QStringLiteral("2026"));
     lei.post();
     conn->startTransaction();
-    ASSERT_EQ(lei.applyUpdates(0), 0) << (lei.lastApplyErrors().isEmpty() ? std::string() : lei.lastApplyErrors().at(0).message.toStdString());
+    ASSERT_EQ(lei.applyUpdates(0), 0) << (lei.lastApplyErrors().isEmpty() ? std::string()
+                                                                          : lei.lastApplyErrors().at(0).message.toStdString());
     conn->commit();
     EXPECT_GT(lei.value("CODIGO").toInt(), 0);
-    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'ZOVEV_LEI' AND ACAO = 'INCLUIU' AND USUARIO = 'MARIA CONTADORA'")).toInt64(), 1);
+    EXPECT_EQ(
+        query(QStringLiteral(
+                  "SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'ZOVEV_LEI' AND ACAO = 'INCLUIU' AND USUARIO = 'MARIA CONTADORA'"))
+            .toInt64(),
+        1);
 
     lei.setValue("LEI_ANO", QStringLiteral("2025"));
     lei.post();
@@ -88,7 +93,8 @@ TEST_F(CadeiasDb, LawsGetCodigoFromTheDatabaseAndEveryAppliedLawIsAudited)
     conn->startTransaction();
     ASSERT_EQ(lei.applyUpdates(0), 0);
     conn->commit();
-    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'ZOVEV_LEI' AND ACAO = 'ALTEROU'")).toInt64(), 1);
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM LOG_DB WHERE TABELA = 'ZOVEV_LEI' AND ACAO = 'ALTEROU'")).toInt64(),
+              1);
     // a chain without the rule keeps CODIGO as the user leaves it
     TClientDataSet& membro = cadeias->cds(QStringLiteral("CdsMembro"));
     membro.open();

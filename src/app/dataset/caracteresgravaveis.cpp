@@ -10,9 +10,9 @@ bool CaractereGravavel(char32_t c)
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return true;
     // The letters and signs WIN1252 keeps in 0x80-0x9F.
-    static constexpr char32_t extras[] = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030,
-                                          0x0160, 0x2039, 0x0152, 0x017D, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-                                          0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
+    static constexpr char32_t extras[]
+        = {0x20AC, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x017D, 0x2018,
+           0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x017E, 0x0178};
     for (char32_t e : extras)
         if (c == e)
             return true;
@@ -42,7 +42,8 @@ QString MensagemCaractereNaoGravavel(const QString& texto, qsizetype posicao, co
     if (QChar::category(c) == QChar::Mark_NonSpacing || QChar::category(c) == QChar::Mark_Enclosing
         || QChar::category(c) == QChar::Mark_SpacingCombining)
         caractere.prepend(QChar(0x25CC));
-    const QString codigo = QStringLiteral("U+") + QString::number(quint32(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    const QString codigo
+        = QStringLiteral("U+") + QString::number(quint32(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
     return QStringLiteral("O caractere \"%1\" (%2) do campo \"%3\" não pode ser gravado na base de dados, que guarda "
                           "os textos no conjunto de caracteres WIN1252 (sem emojis, ideogramas nem acentos "
                           "combinados).\rRetire-o ou troque-o (por exemplo, por uma letra já acentuada) e grave "
@@ -50,8 +51,7 @@ QString MensagemCaractereNaoGravavel(const QString& texto, qsizetype posicao, co
         .arg(caractere, codigo, campo);
 }
 
-QString CaractereNaoGravavelNosValores(const QList<DsField>& campos, const QList<fb::Value>& valores,
-                                       const RotuloCampo& rotulo)
+QString CaractereNaoGravavelNosValores(const QList<DsField>& campos, const QList<fb::Value>& valores, const RotuloCampo& rotulo)
 {
     for (qsizetype i = 0; i < campos.size() && i < valores.size(); ++i) {
         const DsField& f = campos.at(i);

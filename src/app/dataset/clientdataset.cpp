@@ -60,7 +60,8 @@ int compareValues(const fb::Value& a, const fb::Value& b, bool caseInsensitive =
             const auto c = a.toDecimal() <=> b.toDecimal();
             return c < 0 ? -1 : (c > 0 ? 1 : 0);
         }
-        if ((ka == K::Double || ka == K::Integer || ka == K::Decimal) && (kb == K::Double || kb == K::Integer || kb == K::Decimal)) {
+        if ((ka == K::Double || ka == K::Integer || ka == K::Decimal)
+            && (kb == K::Double || kb == K::Integer || kb == K::Decimal)) {
             const double x = a.toDouble(), y = b.toDouble();
             return x < y ? -1 : (x > y ? 1 : 0);
         }
@@ -118,17 +119,29 @@ PacketFieldType packetType(const DsField& f)
 {
     using T = fb::SqlType;
     switch (f.type) {
-    case T::SmallInt: return PacketFieldType::SmallInt;
-    case T::Integer: return PacketFieldType::Integer;
-    case T::BigInt: return PacketFieldType::LargeInt;
-    case T::Numeric: return PacketFieldType::Fixed;
-    case T::Double: case T::Float: return PacketFieldType::Float;
-    case T::Date: return PacketFieldType::Date;
-    case T::Time: return PacketFieldType::Time;
-    case T::Timestamp: return PacketFieldType::DateTime;
-    case T::Boolean: return PacketFieldType::Boolean;
-    case T::Blob: return f.isTextBlob() ? PacketFieldType::Memo : PacketFieldType::Blob;
-    default: return PacketFieldType::String;
+    case T::SmallInt:
+        return PacketFieldType::SmallInt;
+    case T::Integer:
+        return PacketFieldType::Integer;
+    case T::BigInt:
+        return PacketFieldType::LargeInt;
+    case T::Numeric:
+        return PacketFieldType::Fixed;
+    case T::Double:
+    case T::Float:
+        return PacketFieldType::Float;
+    case T::Date:
+        return PacketFieldType::Date;
+    case T::Time:
+        return PacketFieldType::Time;
+    case T::Timestamp:
+        return PacketFieldType::DateTime;
+    case T::Boolean:
+        return PacketFieldType::Boolean;
+    case T::Blob:
+        return f.isTextBlob() ? PacketFieldType::Memo : PacketFieldType::Blob;
+    default:
+        return PacketFieldType::String;
     }
 }
 
@@ -141,19 +154,56 @@ DsField fieldFromPacket(const PacketField& p)
     f.visible = !p.hidden;
     using T = PacketFieldType;
     switch (p.type) {
-    case T::String: case T::WideString: f.type = fb::SqlType::VarChar; f.size = p.effectiveWidth(); break;
-    case T::SmallInt: case T::ShortInt: case T::Byte: f.type = fb::SqlType::SmallInt; break;
-    case T::Integer: case T::Word: f.type = fb::SqlType::Integer; break;
-    case T::LongWord: case T::LargeInt: f.type = fb::SqlType::BigInt; break;
-    case T::Boolean: f.type = fb::SqlType::Boolean; break;
-    case T::Float: f.type = fb::SqlType::Double; break;
-    case T::Money: f.type = fb::SqlType::Numeric; f.scale = 4; break;
-    case T::Fixed: case T::FixedFmt: f.type = fb::SqlType::Numeric; f.scale = p.decimals; break;
-    case T::Date: f.type = fb::SqlType::Date; break;
-    case T::Time: f.type = fb::SqlType::Time; break;
-    case T::DateTime: f.type = fb::SqlType::Timestamp; break;
-    case T::Memo: f.type = fb::SqlType::Blob; f.subType = 1; break;
-    case T::Blob: f.type = fb::SqlType::Blob; f.subType = 0; break;
+    case T::String:
+    case T::WideString:
+        f.type = fb::SqlType::VarChar;
+        f.size = p.effectiveWidth();
+        break;
+    case T::SmallInt:
+    case T::ShortInt:
+    case T::Byte:
+        f.type = fb::SqlType::SmallInt;
+        break;
+    case T::Integer:
+    case T::Word:
+        f.type = fb::SqlType::Integer;
+        break;
+    case T::LongWord:
+    case T::LargeInt:
+        f.type = fb::SqlType::BigInt;
+        break;
+    case T::Boolean:
+        f.type = fb::SqlType::Boolean;
+        break;
+    case T::Float:
+        f.type = fb::SqlType::Double;
+        break;
+    case T::Money:
+        f.type = fb::SqlType::Numeric;
+        f.scale = 4;
+        break;
+    case T::Fixed:
+    case T::FixedFmt:
+        f.type = fb::SqlType::Numeric;
+        f.scale = p.decimals;
+        break;
+    case T::Date:
+        f.type = fb::SqlType::Date;
+        break;
+    case T::Time:
+        f.type = fb::SqlType::Time;
+        break;
+    case T::DateTime:
+        f.type = fb::SqlType::Timestamp;
+        break;
+    case T::Memo:
+        f.type = fb::SqlType::Blob;
+        f.subType = 1;
+        break;
+    case T::Blob:
+        f.type = fb::SqlType::Blob;
+        f.subType = 0;
+        break;
     }
     return f;
 }
@@ -167,16 +217,26 @@ QVariant toVariant(const fb::Value& v)
 {
     using K = fb::Value::Kind;
     switch (v.kind()) {
-    case K::Null: return {};
-    case K::Integer: return QVariant(qlonglong(v.toInt64()));
-    case K::Decimal: return v.toDecimal().toString();
-    case K::Double: return v.toDouble();
-    case K::Text: return v.toString();
-    case K::Date: return v.toDate();
-    case K::Time: return v.toTime();
-    case K::Timestamp: return v.toDateTime();
-    case K::Boolean: return v.toBool();
-    case K::Bytes: return v.toBytes();
+    case K::Null:
+        return {};
+    case K::Integer:
+        return QVariant(qlonglong(v.toInt64()));
+    case K::Decimal:
+        return v.toDecimal().toString();
+    case K::Double:
+        return v.toDouble();
+    case K::Text:
+        return v.toString();
+    case K::Date:
+        return v.toDate();
+    case K::Time:
+        return v.toTime();
+    case K::Timestamp:
+        return v.toDateTime();
+    case K::Boolean:
+        return v.toBool();
+    case K::Bytes:
+        return v.toBytes();
     }
     return {};
 }
@@ -191,7 +251,9 @@ fb::Value fromVariant(const QVariant& v, const DsField& f)
     if (isText && s.trimmed().isEmpty() && f.type != T::Char && f.type != T::VarChar && !f.isTextBlob())
         return {};
     switch (f.type) {
-    case T::SmallInt: case T::Integer: case T::BigInt: {
+    case T::SmallInt:
+    case T::Integer:
+    case T::BigInt: {
         bool ok = false;
         const qlonglong n = isText ? s.trimmed().toLongLong(&ok) : v.toLongLong(&ok);
         if (!ok)
@@ -204,7 +266,8 @@ fb::Value fromVariant(const QVariant& v, const DsField& f)
             throw ErroBancoDados(QStringLiteral("'%1' is not a valid value for field '%2'").arg(v.toString(), f.name));
         return fb::Value(*d);
     }
-    case T::Double: case T::Float: {
+    case T::Double:
+    case T::Float: {
         bool ok = false;
         const double d = isText ? QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : v.toDouble(&ok);
         if (!ok)
@@ -212,9 +275,9 @@ fb::Value fromVariant(const QVariant& v, const DsField& f)
         return fb::Value(d);
     }
     case T::Date: {
-        QDate d = v.metaType().id() == QMetaType::QDate ? v.toDate()
-                : v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date()
-                : QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy"));
+        QDate d = v.metaType().id() == QMetaType::QDate       ? v.toDate()
+                  : v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date()
+                                                              : QDate::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy"));
         if (!d.isValid() && isText)
             d = QDate::fromString(s.trimmed(), Qt::ISODate);
         if (!d.isValid())
@@ -222,7 +285,8 @@ fb::Value fromVariant(const QVariant& v, const DsField& f)
         return fb::Value(d);
     }
     case T::Time: {
-        QTime t = v.metaType().id() == QMetaType::QTime ? v.toTime() : QTime::fromString(s.trimmed(), QStringLiteral("hh:mm:ss"));
+        QTime t = v.metaType().id() == QMetaType::QTime ? v.toTime()
+                                                        : QTime::fromString(s.trimmed(), QStringLiteral("hh:mm:ss"));
         if (!t.isValid() && isText)
             t = QTime::fromString(s.trimmed(), QStringLiteral("hh:mm"));
         if (!t.isValid())
@@ -231,8 +295,9 @@ fb::Value fromVariant(const QVariant& v, const DsField& f)
     }
     case T::Timestamp: {
         QDateTime t = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime()
-                    : v.metaType().id() == QMetaType::QDate ? v.toDate().startOfDay()
-                    : QDateTime::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+                      : v.metaType().id() == QMetaType::QDate
+                          ? v.toDate().startOfDay()
+                          : QDateTime::fromString(s.trimmed(), QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         if (!t.isValid() && isText)
             t = QDateTime::fromString(s.trimmed(), Qt::ISODate);
         if (!t.isValid() && isText) {
@@ -282,8 +347,7 @@ fb::Value DsRowView::value(const QString& field) const
 // ---------------------------------------------------------------------------------------------
 // TClientDataSet
 
-TClientDataSet::TClientDataSet(const QString& name, QObject* parent)
-    : QObject(parent)
+TClientDataSet::TClientDataSet(const QString& name, QObject* parent) : QObject(parent)
 {
     setObjectName(name);
 }
@@ -408,7 +472,8 @@ DataPacket TClientDataSet::toPacket() const
     };
     for (int v = 0; v < m_rows.size(); ++v) {
         const Row& r = m_rows.at(v);
-        const bool editing = (m_state == DsState::Edit || m_state == DsState::Insert) && m_cur >= 0 && m_view.value(m_cur) == v;
+        const bool editing
+            = (m_state == DsState::Edit || m_state == DsState::Insert) && m_cur >= 0 && m_view.value(m_cur) == v;
         PacketRow pr;
         pr.values = convert(editing ? m_buffer : r.values);
         if (r.status == RowStatus::Inserted)
@@ -837,11 +902,14 @@ fb::Value TClientDataSet::convertFor(const DsField& f, const fb::Value& v) const
     using T = fb::SqlType;
     try {
         switch (f.type) {
-        case T::SmallInt: case T::Integer: case T::BigInt:
+        case T::SmallInt:
+        case T::Integer:
+        case T::BigInt:
             return fb::Value(qlonglong(v.toInt64()));
         case T::Numeric:
             return fb::Value(v.toDecimal());
-        case T::Double: case T::Float:
+        case T::Double:
+        case T::Float:
             return fb::Value(v.toDouble());
         case T::Date:
             return fb::Value(v.toDate());
@@ -861,7 +929,9 @@ fb::Value TClientDataSet::convertFor(const DsField& f, const fb::Value& v) const
                 return {}; // an empty text is no value, as the screens and packets expect
             if (f.size > 0 && s.size() > f.size)
                 throw ErroBancoDados(QStringLiteral("O texto do campo %1 tem %2 caracteres e excede o tamanho de %3 caracteres.")
-                                         .arg(f.name).arg(s.size()).arg(f.size));
+                                         .arg(f.name)
+                                         .arg(s.size())
+                                         .arg(f.size));
             return fb::Value(s);
         }
         }
@@ -911,8 +981,14 @@ void TClientDataSet::edit()
     Q_EMIT stateChanged(m_state);
 }
 
-void TClientDataSet::insert() { startNewRow(false); }
-void TClientDataSet::append() { startNewRow(true); }
+void TClientDataSet::insert()
+{
+    startNewRow(false);
+}
+void TClientDataSet::append()
+{
+    startNewRow(true);
+}
 
 void TClientDataSet::startNewRow(bool appendAtEnd)
 {
@@ -1230,7 +1306,7 @@ QString TClientDataSet::quote(const QString& ident) const
 bool TClientDataSet::participates(const DsField& f, const QString& table) const
 {
     return f.kind == DsFieldKind::Data && f.inUpdate && !f.origin.isEmpty()
-        && f.relation.compare(table, Qt::CaseInsensitive) == 0;
+           && f.relation.compare(table, Qt::CaseInsensitive) == 0;
 }
 
 void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, const QString& table)
@@ -1263,7 +1339,7 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
 
     TFDConnection* conn = connection();
     const bool partitionOnly = kind != UpdateKind::Insert && DatasetContext::instance().partition() >= 0
-        && !(m_query && m_query->todasParticoes()) && conn && conn->hasPartitionColumn(table);
+                               && !(m_query && m_query->todasParticoes()) && conn && conn->hasPartitionColumn(table);
     QString sql;
     QList<fb::Value> binds;
     auto whereClause = [&]() -> QString {
@@ -1301,7 +1377,8 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
             binds << v;
         }
         sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(quote(table))
-                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quote(table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(quote(table), cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         sql += returningClause();
     } else if (kind == UpdateKind::Modify) {
         QStringList sets;
@@ -1325,7 +1402,9 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
     tr.execute(QString::fromLatin1(kSavepoint));
     try {
         static const QList<fb::Value> none;
-        const QList<fb::Value>& velhos = kind == UpdateKind::Modify ? row.original : kind == UpdateKind::Delete ? row.values : none;
+        const QList<fb::Value>& velhos = kind == UpdateKind::Modify   ? row.original
+                                         : kind == UpdateKind::Delete ? row.values
+                                                                      : none;
         const QList<fb::Value>& novos = kind == UpdateKind::Delete ? none : row.values;
         if (beforeUpdateRecord)
             beforeUpdateRecord(*this, kind, DsRowView(*this, novos), DsRowView(*this, velhos), tr);
@@ -1338,9 +1417,11 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
             back = st.row();
         const qint64 n = st.rowsAffected();
         if (n != 1) {
-            throw ErroBancoDados(n == 0
-                ? QStringLiteral("Registro não encontrado ou alterado por outro usuário (tabela %1).").arg(table)
-                : QStringLiteral("A operação atingiria %1 registros da tabela %2 em vez de um; nada foi gravado.").arg(n).arg(table));
+            throw ErroBancoDados(
+                n == 0 ? QStringLiteral("Registro não encontrado ou alterado por outro usuário (tabela %1).").arg(table)
+                       : QStringLiteral("A operação atingiria %1 registros da tabela %2 em vez de um; nada foi gravado.")
+                             .arg(n)
+                             .arg(table));
         }
         // the database's values (keys from generators, trigger changes) back in the row
         for (int j = 0; j < back.size() && j < returning.size(); ++j) {
@@ -1547,7 +1628,8 @@ bool TClientDataSet::locate(const QStringList& fields, const QList<fb::Value>& v
     return false;
 }
 
-fb::Value TClientDataSet::lookup(const QStringList& keyFields, const QList<fb::Value>& keyValues, const QString& resultField) const
+fb::Value TClientDataSet::lookup(const QStringList& keyFields, const QList<fb::Value>& keyValues,
+                                 const QString& resultField) const
 {
     if (!active())
         return {};
@@ -1614,7 +1696,10 @@ void TClientDataSet::setSort(const QString& field, Qt::SortOrder order)
     }
 }
 
-void TClientDataSet::clearSort() { setSort(QString(), Qt::AscendingOrder); }
+void TClientDataSet::clearSort()
+{
+    setSort(QString(), Qt::AscendingOrder);
+}
 
 // --- master / detail -------------------------------------------------------------------------
 
@@ -1674,10 +1759,13 @@ void TClientDataSet::loadBlobFromFile(const QString& field, const QString& path,
 {
     QFile f(path.trimmed());
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroBancoDados(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(path), f.errorString()));
+        throw ErroBancoDados(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(path), f.errorString()));
     if (maxBytes >= 0 && f.size() > maxBytes)
         throw ErroBancoDados(QStringLiteral("O arquivo \"%1\" tem %2 bytes e excede o tamanho máximo de %3 bytes.")
-                                 .arg(QDir::toNativeSeparators(path)).arg(f.size()).arg(maxBytes));
+                                 .arg(QDir::toNativeSeparators(path))
+                                 .arg(f.size())
+                                 .arg(maxBytes));
     const QByteArray bytes = f.readAll();
     const int i = fieldIndex(field);
     if (i >= 0 && m_fields.at(i).isTextBlob())

@@ -61,14 +61,14 @@ struct ApplyError
 {
     UpdateKind kind = UpdateKind::Modify;
     QString message;
-    std::vector<long> codes;        // Firebird codes when the engine refused
-    QList<fb::Value> values;        // the row as it was sent
+    std::vector<long> codes; // Firebird codes when the engine refused
+    QList<fb::Value> values; // the row as it was sent
 };
 
 struct LocateOptions
 {
     bool caseInsensitive = false;
-    bool partialKey = false;        // text values match by their beginning
+    bool partialKey = false; // text values match by their beginning
 };
 
 class TClientDataSet;
@@ -102,6 +102,7 @@ class TClientDataSet : public QObject
 {
     Q_OBJECT
     friend class DsRowView;
+
 public:
     explicit TClientDataSet(const QString& name = QString(), QObject* parent = nullptr);
     ~TClientDataSet() override;
@@ -123,7 +124,7 @@ public:
     void createDataSet(const QList<DsField>& fields);
     // Fields and rows (with their row states) from a data packet.
     void loadFromPacket(const DataPacket& packet);
-    DataPacket toPacket() const;   // fields, rows and change log as they stand
+    DataPacket toPacket() const; // fields, rows and change log as they stand
     // When set, closing an active dataset writes it to this file (plain packet form).
     void setFileName(const QString& path) { m_fileName = path; }
     QString fileName() const { return m_fileName; }
@@ -131,7 +132,7 @@ public:
     // --- open / close -------------------------------------------------------------------
     void open();
     void close();
-    void refresh();                 // reopens, keeping the position when the key is found
+    void refresh(); // reopens, keeping the position when the key is found
     bool active() const { return m_state != DsState::Inactive; }
     DsState state() const { return m_state; }
 
@@ -149,7 +150,7 @@ public:
 
     // --- navigation (over the rows the filter, master link and sort let through) ------------
     int recordCount() const { return int(m_view.size()); }
-    int recNo() const { return m_cur; }                  // 0-based; -1 when empty
+    int recNo() const { return m_cur; } // 0-based; -1 when empty
     void setRecNo(int r);
     void first() { setRecNo(0); }
     void last() { setRecNo(recordCount() - 1); }
@@ -172,9 +173,9 @@ public:
 
     // --- editing ----------------------------------------------------------------------------
     void edit();
-    void insert();                  // a new row before the current one
-    void append();                  // a new row at the end
-    void post();                    // runs updateRecord() first
+    void insert(); // a new row before the current one
+    void append(); // a new row at the end
+    void post();   // runs updateRecord() first
     void cancel();
     void deleteRecord();
 
@@ -190,7 +191,7 @@ public:
     bool hasChanges() const;
     int changeCount() const;
     void mergeChangeLog();
-    void cancelUpdates();           // back to the rows as fetched or last merged
+    void cancelUpdates(); // back to the rows as fetched or last merged
     int applyUpdates(int maxErrors = -1);
     const QList<ApplyError>& lastApplyErrors() const { return m_lastErrors; }
     bool waitingForCommit() const { return m_pending.has_value(); }
@@ -228,12 +229,12 @@ public:
     void saveBlobToFile(const QString& field, const QString& path) const;
 
     // --- events -----------------------------------------------------------------------------
-    std::function<void(TClientDataSet&)> onNewRecord;        // the dataset's own new-row rule
-    std::function<bool(TClientDataSet&)> beforeInsert;       // false refuses the new row silently
+    std::function<void(TClientDataSet&)> onNewRecord;  // the dataset's own new-row rule
+    std::function<bool(TClientDataSet&)> beforeInsert; // false refuses the new row silently
     std::function<void(TClientDataSet&)> beforeEdit;
-    std::function<void(TClientDataSet&)> beforePost;         // throw to refuse
+    std::function<void(TClientDataSet&)> beforePost; // throw to refuse
     std::function<void(TClientDataSet&)> afterPost;
-    std::function<void(TClientDataSet&)> beforeDelete;       // throw to refuse
+    std::function<void(TClientDataSet&)> beforeDelete; // throw to refuse
     std::function<void(TClientDataSet&)> afterScroll;
     std::function<void(const TClientDataSet&, DsCalcRow&)> onCalcFields;
     // A failed post: the handler sees the error text; the post fails anyway.
@@ -242,14 +243,14 @@ public:
     // Per applied row, inside the apply's transaction; throwing makes it the row's error.
     // `novos` holds the values sent (empty for a deletion), `velhos` the values before the
     // change (empty for an insert); after the update, `novos` includes what the database returned.
-    using UpdateRecordEvent = std::function<void(TClientDataSet&, UpdateKind, const DsRowView& novos,
-                                                 const DsRowView& velhos, fb::Transaction&)>;
+    using UpdateRecordEvent
+        = std::function<void(TClientDataSet&, UpdateKind, const DsRowView& novos, const DsRowView& velhos, fb::Transaction&)>;
     UpdateRecordEvent beforeUpdateRecord;
     UpdateRecordEvent afterUpdateRecord;
 
 Q_SIGNALS:
-    void dataReset();                // opened, closed, filtered, sorted, reloaded
-    void rowChanged(int viewRow);    // a row's values changed
+    void dataReset();             // opened, closed, filtered, sorted, reloaded
+    void rowChanged(int viewRow); // a row's values changed
     void currentChanged(int viewRow);
     void stateChanged(DsState state);
 
@@ -260,13 +261,13 @@ private:
         quint64 id = 0;
         QList<fb::Value> values;
         RowStatus status = RowStatus::Unchanged;
-        QList<fb::Value> original;   // Modified rows: the values before the change
+        QList<fb::Value> original; // Modified rows: the values before the change
     };
     struct Pending
     {
-        QList<Row> rows;             // as before the first apply of the transaction
+        QList<Row> rows; // as before the first apply of the transaction
         QList<Row> deleted;
-        QSet<quint64> applied;       // rows and deletions the database accepted
+        QSet<quint64> applied; // rows and deletions the database accepted
     };
 
     void requireActive() const;
@@ -313,13 +314,13 @@ private:
     QList<Row> m_rows;
     QList<Row> m_deleted;
     quint64 m_nextId = 1;
-    QList<int> m_view;               // indices into m_rows
+    QList<int> m_view; // indices into m_rows
     int m_cur = -1;
     bool m_eof = true;
     bool m_bof = true;
     DsState m_state = DsState::Inactive;
-    QList<fb::Value> m_buffer;       // edit / insert buffer
-    int m_insertAt = -1;             // row index the new row goes before (-1: the end)
+    QList<fb::Value> m_buffer; // edit / insert buffer
+    int m_insertAt = -1;       // row index the new row goes before (-1: the end)
 
     std::function<bool(const DsRowView&)> m_filter;
     bool m_filtered = false;

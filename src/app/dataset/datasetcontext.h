@@ -11,9 +11,9 @@ namespace orvek::app {
 
 struct DatasetContext
 {
-    bool developerMode = false;   // the second command-line parameter is the developer word
-    bool ignoraPk = false;        // the third parameter is "ignorapk"
-    QString developerWord;        // shown in capitals in the required-field report
+    bool developerMode = false; // the second command-line parameter is the developer word
+    bool ignoraPk = false;      // the third parameter is "ignorapk"
+    QString developerWord;      // shown in capitals in the required-field report
     // The session's partition is TDM.CadCli.DB: the main data module points this at it, so the
     // datasets, the screens' own queries, the generator and the annexes read the one value
     // (the hand-over's or developer mode's, -1 in a database without partitions). Unset: -1.

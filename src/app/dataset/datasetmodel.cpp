@@ -4,8 +4,7 @@
 
 namespace orvek::app {
 
-DataSetModel::DataSetModel(TClientDataSet* ds, QObject* parent)
-    : QAbstractTableModel(parent), m_ds(ds)
+DataSetModel::DataSetModel(TClientDataSet* ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds)
 {
     if (ds) {
         connect(ds, &TClientDataSet::dataReset, this, &DataSetModel::resetFromDataSet);

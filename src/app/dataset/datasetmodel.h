@@ -18,8 +18,8 @@ namespace orvek::app {
 struct DataSetColumn
 {
     QString field;
-    QString title;       // the field's label or name when empty
-    QString format;      // the field's format when empty
+    QString title;  // the field's label or name when empty
+    QString format; // the field's format when empty
     bool editable = true;
 };
 

@@ -4,15 +4,9 @@
 
 namespace orvek::app {
 
-TFDConnection::TFDConnection(QObject* parent)
-    : QObject(parent)
-{
-}
+TFDConnection::TFDConnection(QObject* parent) : QObject(parent) {}
 
-TFDConnection::TFDConnection(fb::Attachment& external, QObject* parent)
-    : QObject(parent), m_external(&external)
-{
-}
+TFDConnection::TFDConnection(fb::Attachment& external, QObject* parent) : QObject(parent), m_external(&external) {}
 
 TFDConnection::~TFDConnection()
 {
@@ -156,11 +150,10 @@ QStringList TFDConnection::primaryKey(const QString& table)
     fb::Transaction& tr = workTransaction();
     bool ok = false;
     try {
-        fb::Statement st(tr, QStringLiteral(
-            "SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
-            "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
-            "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
-            "ORDER BY S.RDB$FIELD_POSITION"));
+        fb::Statement st(tr, QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
+                                            "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "
+                                            "WHERE C.RDB$RELATION_NAME = ? AND C.RDB$CONSTRAINT_TYPE = 'PRIMARY KEY' "
+                                            "ORDER BY S.RDB$FIELD_POSITION"));
         st.bind(0, fb::Value(t));
         st.execute();
         while (st.fetch())

@@ -18,7 +18,10 @@ TFDConnection& need(TFDConnection* c)
     return *c;
 }
 
-bool isKeyName(const QString& upper) { return upper.startsWith(QLatin1String("PK_")); }
+bool isKeyName(const QString& upper)
+{
+    return upper.startsWith(QLatin1String("PK_"));
+}
 
 // Runs one statement in the connection's unit of work.
 template <typename F>

@@ -39,13 +39,13 @@ enum class DsFieldKind { Data, Lookup, Calculated };
 
 struct DsField
 {
-    QString name;                 // the column's name in the result (its alias when given)
-    QString origin;               // the table column it comes from; empty for an expression
-    QString relation;             // the table it comes from
+    QString name;     // the column's name in the result (its alias when given)
+    QString origin;   // the table column it comes from; empty for an expression
+    QString relation; // the table it comes from
     fb::SqlType type = fb::SqlType::VarChar;
-    int scale = 0;                // NUMERIC/DECIMAL digits after the point
-    int size = 0;                 // CHAR/VARCHAR characters
-    int subType = 0;              // BLOB sub-type (1 = text)
+    int scale = 0;   // NUMERIC/DECIMAL digits after the point
+    int size = 0;    // CHAR/VARCHAR characters
+    int subType = 0; // BLOB sub-type (1 = text)
     bool required = false;
     bool readOnly = false;
     // provider flags
@@ -54,13 +54,13 @@ struct DsField
     bool inKey = false;
     DsFieldKind kind = DsFieldKind::Data;
     // grid and screen presentation
-    QString label;                // column title; the name when empty
-    QString format;               // "0.00", "#,##0.00", "dd/MM/yyyy"...
+    QString label;  // column title; the name when empty
+    QString format; // "0.00", "#,##0.00", "dd/MM/yyyy"...
     bool visible = true;
     // lookup fields
-    QStringList keyFields;                  // fields of this dataset
+    QStringList keyFields; // fields of this dataset
     TClientDataSet* lookupDataSet = nullptr;
-    QStringList lookupKeyFields;            // fields of the lookup dataset
+    QStringList lookupKeyFields; // fields of the lookup dataset
     QString lookupResultField;
 
     bool isBlob() const { return type == fb::SqlType::Blob; }

@@ -19,12 +19,15 @@ QStringList& siblings()
 const QStringList& formsWithoutPageView()
 {
     static const QStringList names = {
-        QStringLiteral("TfrmAguardeVista"), QStringLiteral("TFrmFundo"), QStringLiteral("TFrmFundo2"),
-        QStringLiteral("TFrmFundo3"), QStringLiteral("TFrmFundo4"), QStringLiteral("TFrmFundo5"),
-        QStringLiteral("TFrmAguarde"), QStringLiteral("TFrmPesquisaEmpresa"), QStringLiteral("TFrmEspera"),
-        QStringLiteral("TFrmSelecionaEntidade"), QStringLiteral("TFrmSelEntidade"), QStringLiteral("TfrmCarregando"),
-        QStringLiteral("TFrmConectando"), QStringLiteral("TFrmAtuModulo"), QStringLiteral("TFrmDiretorio"),
-        QStringLiteral("TFrmSenha"), QStringLiteral("TForm1"),
+        QStringLiteral("TfrmAguardeVista"), QStringLiteral("TFrmFundo"),
+        QStringLiteral("TFrmFundo2"),       QStringLiteral("TFrmFundo3"),
+        QStringLiteral("TFrmFundo4"),       QStringLiteral("TFrmFundo5"),
+        QStringLiteral("TFrmAguarde"),      QStringLiteral("TFrmPesquisaEmpresa"),
+        QStringLiteral("TFrmEspera"),       QStringLiteral("TFrmSelecionaEntidade"),
+        QStringLiteral("TFrmSelEntidade"),  QStringLiteral("TfrmCarregando"),
+        QStringLiteral("TFrmConectando"),   QStringLiteral("TFrmAtuModulo"),
+        QStringLiteral("TFrmDiretorio"),    QStringLiteral("TFrmSenha"),
+        QStringLiteral("TForm1"),
     };
     return names;
 }
@@ -71,7 +74,8 @@ void formShown(QObject* form, const QString& className)
             const QMetaObject* mo = found->metaObject();
             for (int i = 0; i < mo->propertyCount(); ++i) {
                 const QMetaProperty p = mo->property(i);
-                if (QString::fromLatin1(p.name()).compare(QLatin1String("maxLength"), Qt::CaseInsensitive) == 0 && p.isWritable()) {
+                if (QString::fromLatin1(p.name()).compare(QLatin1String("maxLength"), Qt::CaseInsensitive) == 0
+                    && p.isWritable()) {
                     p.write(found, 4);
                     break;
                 }

@@ -35,7 +35,8 @@ struct Views
     orvek::app::DatasetContext saved = orvek::app::DatasetContext::instance();
     Views()
     {
-        orvek::app::DatasetContext::instance().pageView = [this](const QString& t, const QString& p) { sent << t + QLatin1Char('|') + p; };
+        orvek::app::DatasetContext::instance().pageView
+            = [this](const QString& t, const QString& p) { sent << t + QLatin1Char('|') + p; };
     }
     ~Views() { orvek::app::DatasetContext::instance() = saved; }
 };
@@ -64,7 +65,8 @@ TEST(FormInterposer, PageViewUnlessExcludedAndFirstEarmarkEditLimitedToFour)
 TEST(FormInterposer, AFailingPageViewDoesNotStopTheForm)
 {
     Views views;
-    orvek::app::DatasetContext::instance().pageView = [](const QString&, const QString&) { throw std::runtime_error("offline"); };
+    orvek::app::DatasetContext::instance().pageView
+        = [](const QString&, const QString&) { throw std::runtime_error("offline"); };
     TFrmGeral geral;
     Edit e("EditVincCod", &geral);
     EXPECT_NO_THROW(orvek::app::formShown(&geral));
@@ -77,6 +79,5 @@ TEST(FormInterposer, AFailingPageViewDoesNotStopTheForm)
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_forminterposer {
-
 
 } // namespace teste_forminterposer

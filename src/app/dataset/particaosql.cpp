@@ -15,14 +15,20 @@ struct Token
 {
     qsizetype pos = 0;
     qsizetype len = 0;
-    int nivel = 0;      // brackets around it (a bracket counts at its outer level)
+    int nivel = 0; // brackets around it (a bracket counts at its outer level)
     Tipo tipo = Tipo::Outro;
-    QString maiusc;     // a word in capitals; a quoted name as written inside its quotes
+    QString maiusc; // a word in capitals; a quoted name as written inside its quotes
     qsizetype fim() const { return pos + len; }
 };
 
-bool inicioPalavra(QChar c) { return c.isLetter() || c == u'_'; }
-bool letraPalavra(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+bool inicioPalavra(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+bool letraPalavra(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_' || c == u'$';
+}
 
 // Tokens outside strings and comments.
 QList<Token> tokens(const QString& s)
@@ -67,7 +73,8 @@ QList<Token> tokens(const QString& s)
             t.nivel = nivel;
             if (c == u'"') {
                 t.tipo = Tipo::NomeAspas;
-                t.maiusc = s.mid(i + 1, std::max<qsizetype>(0, t.len - 2)).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+                t.maiusc
+                    = s.mid(i + 1, std::max<qsizetype>(0, t.len - 2)).replace(QStringLiteral("\"\""), QStringLiteral("\""));
             }
             out.append(t);
             i = e;
@@ -116,10 +123,10 @@ QList<Token> tokens(const QString& s)
 // The words that open the clauses after FROM.
 const QSet<QString>& clausulas()
 {
-    static const QSet<QString> s = {QStringLiteral("WHERE"),  QStringLiteral("GROUP"),  QStringLiteral("HAVING"),
-                                    QStringLiteral("ORDER"),  QStringLiteral("ROWS"),   QStringLiteral("PLAN"),
-                                    QStringLiteral("FOR"),    QStringLiteral("FETCH"),  QStringLiteral("OFFSET"),
-                                    QStringLiteral("WINDOW"), QStringLiteral("RETURNING"), QStringLiteral("UNION")};
+    static const QSet<QString> s
+        = {QStringLiteral("WHERE"),  QStringLiteral("GROUP"),  QStringLiteral("HAVING"),    QStringLiteral("ORDER"),
+           QStringLiteral("ROWS"),   QStringLiteral("PLAN"),   QStringLiteral("FOR"),       QStringLiteral("FETCH"),
+           QStringLiteral("OFFSET"), QStringLiteral("WINDOW"), QStringLiteral("RETURNING"), QStringLiteral("UNION")};
     return s;
 }
 
@@ -128,8 +135,8 @@ const QSet<QString>& naoAlias()
 {
     static const QSet<QString> s = [] {
         QSet<QString> r = clausulas();
-        for (const char* w : {"ON", "JOIN", "LEFT", "RIGHT", "FULL", "INNER", "OUTER", "CROSS", "NATURAL", "USING", "SET",
-                              "AS", "LATERAL"})
+        for (const char* w :
+             {"ON", "JOIN", "LEFT", "RIGHT", "FULL", "INNER", "OUTER", "CROSS", "NATURAL", "USING", "SET", "AS", "LATERAL"})
             r.insert(QLatin1String(w));
         return r;
     }();
@@ -220,16 +227,13 @@ private:
     // Where text goes in front of token j: right after the token before it.
     qsizetype antes(int j) const { return j <= 0 ? 0 : m_t.at(j - 1).fim(); }
     void insere(qsizetype pos, const QString& texto) { m_ins.append({pos, m_ordem++, texto}); }
-    QString condicao(const QString& qualificador) const
-    {
-        return qualificador + QStringLiteral(".DB = ") + m_param;
-    }
+    QString condicao(const QString& qualificador) const { return qualificador + QStringLiteral(".DB = ") + m_param; }
 
     struct Ref
     {
         QString qualificador;
         bool temDB = false;
-        int depois = 0;   // the token after the reference
+        int depois = 0; // the token after the reference
     };
     // A table reference at token k: the table and its alias.
     Ref referencia(int k, int ate) const
@@ -245,8 +249,9 @@ private:
         }
         if (j < ate && palavra(j, "AS"))
             ++j;
-        if (j < ate && (m_t.at(j).tipo == Tipo::NomeAspas
-                        || (m_t.at(j).tipo == Tipo::Palavra && !naoAlias().contains(m_t.at(j).maiusc)))) {
+        if (j < ate
+            && (m_t.at(j).tipo == Tipo::NomeAspas
+                || (m_t.at(j).tipo == Tipo::Palavra && !naoAlias().contains(m_t.at(j).maiusc)))) {
             qual = m_sql.mid(m_t.at(j).pos, m_t.at(j).len);
             ++j;
         }
@@ -283,9 +288,9 @@ private:
         if (from >= fim)
             return;
         const int fimFrom = procura(from + 1, fim, nivel, clausulas());
-        static const QSet<QString> inicioJuncao = {QStringLiteral("LEFT"),  QStringLiteral("RIGHT"), QStringLiteral("FULL"),
-                                                   QStringLiteral("INNER"), QStringLiteral("JOIN"),  QStringLiteral("CROSS"),
-                                                   QStringLiteral("NATURAL")};
+        static const QSet<QString> inicioJuncao
+            = {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("FULL"),   QStringLiteral("INNER"),
+               QStringLiteral("JOIN"), QStringLiteral("CROSS"), QStringLiteral("NATURAL")};
         QStringList internas;
         bool esperaRef = true;
         bool externa = false;
@@ -302,8 +307,9 @@ private:
                     k = fechamento(k) + 1;
                     if (k < fimFrom && palavra(k, "AS"))
                         ++k;
-                    if (k < fimFrom && (m_t.at(k).tipo == Tipo::NomeAspas
-                                        || (m_t.at(k).tipo == Tipo::Palavra && !naoAlias().contains(m_t.at(k).maiusc))))
+                    if (k < fimFrom
+                        && (m_t.at(k).tipo == Tipo::NomeAspas
+                            || (m_t.at(k).tipo == Tipo::Palavra && !naoAlias().contains(m_t.at(k).maiusc))))
                         ++k;
                     externa = false;
                     continue;

@@ -15,10 +15,10 @@ namespace {
 // Tables with DB in this fixture; RECTAB and RDB$DATABASE have none.
 bool temDB(const QString& t)
 {
-    static const QSet<QString> s = {QStringLiteral("ZOVEV_LEI"),         QStringLiteral("ZOVEV_INSCDIVTRIB"),
-                                    QStringLiteral("ZOVEV_BXDIVTRIB"),   QStringLiteral("ZOVEV_EXECDIVTRIB"),
-                                    QStringLiteral("CADLIC"),            QStringLiteral("DOCUMENTOS_RTF"),
-                                    QStringLiteral("MODELO_RTF"),        QStringLiteral("Minha Tabela"),
+    static const QSet<QString> s = {QStringLiteral("ZOVEV_LEI"),        QStringLiteral("ZOVEV_INSCDIVTRIB"),
+                                    QStringLiteral("ZOVEV_BXDIVTRIB"),  QStringLiteral("ZOVEV_EXECDIVTRIB"),
+                                    QStringLiteral("CADLIC"),           QStringLiteral("DOCUMENTOS_RTF"),
+                                    QStringLiteral("MODELO_RTF"),       QStringLiteral("Minha Tabela"),
                                     QStringLiteral("ZOVEV_CONSMEMBRO"), QStringLiteral("DESFOR")};
     return s.contains(t);
 }
@@ -30,11 +30,13 @@ struct Caso
     const char* esperado;
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 class Particao : public ::testing::TestWithParam<Caso>
-{
-};
+{};
 
 TEST_P(Particao, CondicaoNoLugarCerto)
 {

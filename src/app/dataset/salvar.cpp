@@ -86,10 +86,16 @@ void mostra(FamiliaMensagens familia, Evento evento, const QString& rotulo = QSt
     if (!proprio.isEmpty())
         texto = proprio;
     switch (familia) {
-    case FamiliaMensagens::DialogoPadrao: MensagemOK(texto, tipo); break;
-    case FamiliaMensagens::Exibe: ExibeMensagem(texto, MsgTipo::Informacao); break;
+    case FamiliaMensagens::DialogoPadrao:
+        MensagemOK(texto, tipo);
+        break;
+    case FamiliaMensagens::Exibe:
+        ExibeMensagem(texto, MsgTipo::Informacao);
+        break;
     case FamiliaMensagens::ComSucesso:
-    case FamiliaMensagens::SomenteFalha: MostraCaixa(texto, titulo, tipo); break;
+    case FamiliaMensagens::SomenteFalha:
+        MostraCaixa(texto, titulo, tipo);
+        break;
     }
 }
 
@@ -145,7 +151,8 @@ bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesExclui
 {
     if (cds.isEmpty())
         return false;
-    const QString pergunta = opcoes.pergunta.isEmpty() ? QStringLiteral("Deseja realmente Excluir o Registro?") : opcoes.pergunta;
+    const QString pergunta
+        = opcoes.pergunta.isEmpty() ? QStringLiteral("Deseja realmente Excluir o Registro?") : opcoes.pergunta;
     if (opcoes.padraoNao) {
         if (CaixaMensagem(pergunta, MsgTipo::Personalizado, MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"),
                           {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Nao)

@@ -10,8 +10,7 @@
 
 namespace orvek::app {
 
-XmlDb::XmlDb(TFDConnection* conn)
-    : m_conn(conn), m_query(conn), m_cds(QStringLiteral("cdsXML_DB"))
+XmlDb::XmlDb(TFDConnection* conn) : m_conn(conn), m_query(conn), m_cds(QStringLiteral("cdsXML_DB"))
 {
     m_query.setSQL(QStringLiteral("select * from XMLFORFILES where NOMEARQUIVO = :NOME"));
     ProviderOptions o;
@@ -188,8 +187,9 @@ bool VerificaAssinatura(XmlDb& store, TClientDataSet& cdsAssinatura, const QStri
     if (cdsAssinatura.recordCount() > 0)
         return true;
     const QString texto = QStringLiteral("Relatório sem Assinatura definida para a Entidade: \"") + codEmp
-        + QStringLiteral("\" ") + QStringLiteral("\r") + QStringLiteral("Deseja definir as assinaturas agora?")
-        + QStringLiteral("\r\r") + QStringLiteral("Obs.: Caso escolha \"NÃO\" o relatório será apresentado sem as assinaturas.");
+                          + QStringLiteral("\" ") + QStringLiteral("\r")
+                          + QStringLiteral("Deseja definir as assinaturas agora?") + QStringLiteral("\r\r")
+                          + QStringLiteral("Obs.: Caso escolha \"NÃO\" o relatório será apresentado sem as assinaturas.");
     return !pergunta(QStringLiteral("Definir Assinaturas?"), texto);
 }
 

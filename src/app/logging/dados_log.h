@@ -24,10 +24,18 @@
 
 // Field types as the formatter tells them apart.
 enum class TipoCampoLog {
-    Texto, Memo, Blob,
-    Float, Currency, FmtBCD,
-    SmallInt, Integer, LargeInt,
-    Data, Hora, DataHora,
+    Texto,
+    Memo,
+    Blob,
+    Float,
+    Currency,
+    FmtBCD,
+    SmallInt,
+    Integer,
+    LargeInt,
+    Data,
+    Hora,
+    DataHora,
     Booleano,
     Array,
     Outro
@@ -117,8 +125,7 @@ public:
     static QString FormataValorLog(TipoCampoLog tipo, const std::optional<fb::Value>& valor);
     static QString TextoChave(int updateKind, const DeltaRegistro& delta, const QStringList& campos,
                               const QString& rotuloVelho, const QString& rotuloNovo);
-    QStringList ListaCamposAlterados(fb::Transaction& tr, const QString& tabela, int updateKind,
-                                     const DeltaRegistro& delta);
+    QStringList ListaCamposAlterados(fb::Transaction& tr, const QString& tabela, int updateKind, const DeltaRegistro& delta);
     static void ListaPermissoesModulos(const QString& rotulo, const QString& permissoes, QStringList& linhas);
 
 private:
@@ -138,5 +145,5 @@ private:
 // What the providers' after-update events call: nothing happens when no TdmLog exists.
 void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& cpf,
                 const QString& tabela, int updateKind, const DeltaRegistro& delta);
-void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& tabela,
-                int updateKind, const DeltaRegistro& delta);
+void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& tabela, int updateKind,
+                const DeltaRegistro& delta);

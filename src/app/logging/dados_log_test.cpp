@@ -18,7 +18,10 @@ namespace teste_dados_log {
 
 namespace {
 
-fb::Value dec(const char* s) { return fb::Value(Decimal::fromString(QString::fromLatin1(s))); }
+fb::Value dec(const char* s)
+{
+    return fb::Value(Decimal::fromString(QString::fromLatin1(s)));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Texts of the LOG column, without a database.
@@ -118,10 +121,10 @@ TEST(AuditTextTest, PermissionListingTakesTheSuitePositions)
     EXPECT_EQ(linhas.first(), QString());
     EXPECT_EQ(linhas.at(1), QStringLiteral("----- Permissões de Módulos -> Início New -----------------------"));
     EXPECT_TRUE(linhas.at(2).endsWith(QStringLiteral(" = A")));
-    EXPECT_TRUE(linhas.at(25).endsWith(QStringLiteral(" = X")));  // position 24
-    EXPECT_TRUE(linhas.at(26).endsWith(QStringLiteral(" = Z")));  // position 26 (25 skipped)
-    EXPECT_TRUE(linhas.at(28).endsWith(QStringLiteral(" = C")));  // position 29
-    EXPECT_TRUE(linhas.at(29).endsWith(QStringLiteral(" = B")));  // position 28
+    EXPECT_TRUE(linhas.at(25).endsWith(QStringLiteral(" = X"))); // position 24
+    EXPECT_TRUE(linhas.at(26).endsWith(QStringLiteral(" = Z"))); // position 26 (25 skipped)
+    EXPECT_TRUE(linhas.at(28).endsWith(QStringLiteral(" = C"))); // position 29
+    EXPECT_TRUE(linhas.at(29).endsWith(QStringLiteral(" = B"))); // position 28
     EXPECT_EQ(linhas.at(30), QStringLiteral("----- Permissões de Módulos -> Fim New -------------------"));
     QStringList curtas;
     TdmLog::ListaPermissoesModulos(QStringLiteral("Old"), QStringLiteral("S"), curtas);
@@ -182,15 +185,15 @@ protected:
         while (st.fetch())
             r.append({st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty(),
                       st.value(3).toStringOrEmpty(), st.value(4).toStringOrEmpty(), st.value(5).toStringOrEmpty(),
-                      st.value(6).toStringOrEmpty(), st.value(7).toStringOrEmpty(), st.value(8), st.value(9),
-                      st.value(10)});
+                      st.value(6).toStringOrEmpty(), st.value(7).toStringOrEmpty(), st.value(8), st.value(9), st.value(10)});
         return r;
     }
     QString contexto(const char* nome)
     {
         fb::Transaction tr(*att);
-        return tr.queryValue(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', ?) FROM RDB$DATABASE"),
-                             {QString::fromLatin1(nome)})
+        return tr
+            .queryValue(QStringLiteral("SELECT RDB$GET_CONTEXT('USER_SESSION', ?) FROM RDB$DATABASE"),
+                        {QString::fromLatin1(nome)})
             .toStringOrEmpty();
     }
 
@@ -253,15 +256,16 @@ TEST_F(AuditDbTest, ModificationDeletionAndOtherKinds)
     TdmLog dm;
     dm.contexto().estruturaDB = [] { return true; };
     dm.contexto().db = [] { return 4; };
-    dm.contexto().filtraDB = [](const QString&, const QString& tp) -> QString { return QStringLiteral(" ") + tp + QStringLiteral(" DB = 1 "); };
+    dm.contexto().filtraDB
+        = [](const QString&, const QString& tp) -> QString { return QStringLiteral(" ") + tp + QStringLiteral(" DB = 1 "); };
     fb::Transaction tr(*att);
     DeltaRegistro m;
     m.campos = {campo("PK_ZLOG_TESTE", TipoCampoLog::Integer, fb::Value(3), std::nullopt),
                 campo("NOME", TipoCampoLog::Texto, fb::Value("Velho"), fb::Value()),
                 campo("VALOR", TipoCampoLog::FmtBCD, fb::Value(), dec("7")),
                 campo("DATA", TipoCampoLog::Data, fb::Value(QDate(2026, 1, 1)), std::nullopt)};
-    dm.GravaLogDB(*att, tr, QStringLiteral("Fulano D'Ávila"), QStringLiteral("999.999.999-99"),
-                  QStringLiteral("ZLOG_TESTE"), ukModify, m);
+    dm.GravaLogDB(*att, tr, QStringLiteral("Fulano D'Ávila"), QStringLiteral("999.999.999-99"), QStringLiteral("ZLOG_TESTE"),
+                  ukModify, m);
     DeltaRegistro x;
     x.campos = {campo("PK_ZLOG_TESTE", TipoCampoLog::Integer, fb::Value(3), std::nullopt),
                 campo("NOME", TipoCampoLog::Texto, fb::Value("Velho"), std::nullopt)};
@@ -447,8 +451,7 @@ TEST(SessionLogTest, SignatureAndWebFlag)
 }
 
 class SessionLogDbTest : public AuditDbTest
-{
-};
+{};
 
 TEST_F(SessionLogDbTest, ExceptionsSwitchesAndFreeEntries)
 {

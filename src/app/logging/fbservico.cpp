@@ -13,7 +13,10 @@ namespace fbsvc {
 
 namespace {
 
-IMaster* master() { return fb_get_master_interface(); }
+IMaster* master()
+{
+    return fb_get_master_interface();
+}
 
 fb::Error paraErro(const IStatus* status)
 {
@@ -52,7 +55,10 @@ auto chama(F&& f)
     }
 }
 
-int inteiro2(const unsigned char* p) { return int(isc_portable_integer(p, 2)); }
+int inteiro2(const unsigned char* p)
+{
+    return int(isc_portable_integer(p, 2));
+}
 
 } // namespace
 
@@ -76,8 +82,8 @@ Servico::Servico(const Login& login) : d(std::make_unique<Impl>())
         spb->insertTag(s, isc_spb_utf8_filename);
         IService* svc = nullptr;
         try {
-            svc = master()->getDispatcher()->attachServiceManager(s, nome.toUtf8().constData(),
-                                                                  spb->getBufferLength(s), spb->getBuffer(s));
+            svc = master()->getDispatcher()->attachServiceManager(s, nome.toUtf8().constData(), spb->getBufferLength(s),
+                                                                  spb->getBuffer(s));
         } catch (...) {
             spb->dispose();
             throw;
@@ -162,9 +168,15 @@ static QString textoDe(const QByteArray& r, unsigned char item)
     return QString::fromUtf8(r.constData() + 3, qMin(len, int(r.size()) - 3));
 }
 
-QString Servico::versaoServidor() { return textoDe(consulta(isc_info_svc_server_version), isc_info_svc_server_version); }
+QString Servico::versaoServidor()
+{
+    return textoDe(consulta(isc_info_svc_server_version), isc_info_svc_server_version);
+}
 
-QString Servico::pastaServidor() { return textoDe(consulta(isc_info_svc_get_env), isc_info_svc_get_env); }
+QString Servico::pastaServidor()
+{
+    return textoDe(consulta(isc_info_svc_get_env), isc_info_svc_get_env);
+}
 
 void Servico::inicia(const Acao& acao)
 {
@@ -174,9 +186,15 @@ void Servico::inicia(const Acao& acao)
             spb->insertTag(s, acao.acao);
             for (const Acao::Item& it : acao.itens) {
                 switch (it.tipo) {
-                case Acao::Item::Tipo::Tag: spb->insertTag(s, it.tag); break;
-                case Acao::Item::Tipo::Texto: spb->insertString(s, it.tag, it.texto.toUtf8().constData()); break;
-                case Acao::Item::Tipo::Inteiro: spb->insertInt(s, it.tag, int(it.inteiro)); break;
+                case Acao::Item::Tipo::Tag:
+                    spb->insertTag(s, it.tag);
+                    break;
+                case Acao::Item::Tipo::Texto:
+                    spb->insertString(s, it.tag, it.texto.toUtf8().constData());
+                    break;
+                case Acao::Item::Tipo::Inteiro:
+                    spb->insertInt(s, it.tag, int(it.inteiro));
+                    break;
                 }
             }
             d->svc->start(s, spb->getBufferLength(s), spb->getBuffer(s));

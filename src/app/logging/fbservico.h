@@ -31,17 +31,29 @@ struct Acao
     };
     unsigned char acao = 0;
     QList<Item> itens;
-    Acao& tag(unsigned char t) { itens.append({Item::Tipo::Tag, t, {}, 0}); return *this; }
-    Acao& texto(unsigned char t, const QString& v) { itens.append({Item::Tipo::Texto, t, v, 0}); return *this; }
-    Acao& inteiro(unsigned char t, unsigned int v) { itens.append({Item::Tipo::Inteiro, t, {}, v}); return *this; }
+    Acao& tag(unsigned char t)
+    {
+        itens.append({Item::Tipo::Tag, t, {}, 0});
+        return *this;
+    }
+    Acao& texto(unsigned char t, const QString& v)
+    {
+        itens.append({Item::Tipo::Texto, t, v, 0});
+        return *this;
+    }
+    Acao& inteiro(unsigned char t, unsigned int v)
+    {
+        itens.append({Item::Tipo::Inteiro, t, {}, v});
+        return *this;
+    }
 };
 
 // What one answer of the service manager to "next output line, still running?" says.
 struct RespostaLinha
 {
-    QString linha;             // the output line (empty: none in this answer)
+    QString linha;              // the output line (empty: none in this answer)
     bool semDadosAinda = false; // the engine said no output is ready yet (not the end)
-    int rodando = -1;          // 1 running, 0 ended, -1 the engine did not say
+    int rodando = -1;           // 1 running, 0 ended, -1 the engine did not say
     // The service has ended and its output is exhausted: the action is over.
     bool terminou() const { return linha.isEmpty() && !semDadosAinda && rodando != 1; }
 };

@@ -84,7 +84,8 @@ void TFDScripts::setParamsConfig()
     const QString pasta = pastaExecutavel();
     if (!lib.isEmpty() && QFileInfo(lib).fileName() == lib)
         lib = QDir(pasta).filePath(lib);
-    if (lib.isEmpty() || !QFileInfo::exists(lib) || QFileInfo(lib).fileName().compare(QLatin1String("fbclient.dll"), Qt::CaseInsensitive) == 0)
+    if (lib.isEmpty() || !QFileInfo::exists(lib)
+        || QFileInfo(lib).fileName().compare(QLatin1String("fbclient.dll"), Qt::CaseInsensitive) == 0)
         lib = QDir(pasta).filePath(QStringLiteral("fbclient.dll"));
     _paramsConfig.ClientLib = lib;
 
@@ -162,8 +163,10 @@ bool TFDScripts::execScripts(const QString& sqls, int nroScript, bool usaTransac
         int erros = 0;
         static const QRegularExpression ignorados(QStringLiteral("^SET\\s+(AUTODDL|SQL\\s+DIALECT|NAMES)\\b"),
                                                   QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"), QRegularExpression::CaseInsensitiveOption);
-        static const QRegularExpression rollback(QStringLiteral("^ROLLBACK(\\s+WORK)?$"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression commit(QStringLiteral("^COMMIT(\\s+WORK)?$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression rollback(QStringLiteral("^ROLLBACK(\\s+WORK)?$"),
+                                                 QRegularExpression::CaseInsensitiveOption);
         for (const fb::ScriptStatement& st : fb::splitScript(sqls)) {
             const QString sql = st.sql.trimmed();
             if (sql.isEmpty() || ignorados.match(sql).hasMatch())
@@ -242,8 +245,7 @@ fbsvc::Login loginServico(bool temServidor, const QString& servidor, const QStri
 
 } // namespace
 
-void TFDScripts::executaServico(const fbsvc::Acao& acao, QString& erros, bool showUserNameMsgProgress,
-                                QStringList* vMemoLines)
+void TFDScripts::executaServico(const fbsvc::Acao& acao, QString& erros, bool showUserNameMsgProgress, QStringList* vMemoLines)
 {
     try {
         fbsvc::Servico svc(loginServico(m_temServidor, vServer, vPort, _paramsConfig.User_Name, _paramsConfig.Password));
@@ -284,7 +286,8 @@ bool TFDScripts::execRestore(const QString& pathBackupFile, bool showUserNameMsg
     executaServico(acao, FErrorRestoreExec, showUserNameMsgProgress, vMemoLines);
     // Done only when the restored database opens, online, with the connection the user opens next.
     try {
-        aguardaBancoDisponivel(vDatabase, [this] { abreBancoOnline(m_conexaoParams); }, 15000);
+        aguardaBancoDisponivel(
+            vDatabase, [this] { abreBancoOnline(m_conexaoParams); }, 15000);
     } catch (const fb::Error& e) {
         acrescenta(FErrorRestoreExec, e.message());
         throw;
@@ -310,8 +313,8 @@ void TFDScripts::aguardaBancoDisponivel(const QString& banco, const std::functio
         } catch (const fb::Error& e) {
             const bool fechado = e.has(isc_shutdown) || e.has(isc_shutinprog);
             if (!fechado || prazo.hasExpired()) {
-                const QString espera =
-                    fechado ? QStringLiteral(" (continua fechado após %1 s)").arg((limiteMs + 999) / 1000) : QString();
+                const QString espera
+                    = fechado ? QStringLiteral(" (continua fechado após %1 s)").arg((limiteMs + 999) / 1000) : QString();
                 throw fb::Error(e.codes(), e.sqlCode(),
                                 QStringLiteral("A restauração terminou, mas o banco de dados \"%1\" não ficou disponível%2: %3")
                                     .arg(banco, espera, e.message()));
@@ -342,14 +345,19 @@ bool TFDScripts::execAnalyze(bool showUserNameMsgProgress, QStringList* vMemoLin
 
 QString TFDScripts::getCaminhoFD()
 {
-    fbsvc::Servico svc(loginServico(m_temServidor, vServer, vPort, _paramsConfig.Default_User_Name,
-                                    _paramsConfig.Default_Password));
+    fbsvc::Servico svc(
+        loginServico(m_temServidor, vServer, vPort, _paramsConfig.Default_User_Name, _paramsConfig.Default_Password));
     return svc.pastaServidor();
 }
 
 void TFDScripts::descreveVersaoFD(const QString& versao, TGetParams& params)
 {
-    struct Linha { const char* contem; const char* desc; const char* sigla; };
+    struct Linha
+    {
+        const char* contem;
+        const char* desc;
+        const char* sigla;
+    };
     static const Linha tabela[] = {
         {"FIREBIRD 1.0", "FireBird 1.0", "FB10"}, {"FIREBIRD 1.5", "FireBird 1.5", "FB15"},
         {"FIREBIRD 2.0", "FireBird 2.0", "FB20"}, {"FIREBIRD 2.1", "FireBird 2.1", "FB21"},
@@ -399,11 +407,16 @@ QString TFDScripts::getVrsFD()
 
 void TFDScripts::descreveODS(const QString& ods, TGetParams& params)
 {
-    struct Linha { const char* ods; const char* desc; const char* sigla; };
+    struct Linha
+    {
+        const char* ods;
+        const char* desc;
+        const char* sigla;
+    };
     static const Linha tabela[] = {
         {"10.0", "FireBird 1.0", "FB10"}, {"10.1", "FireBird 1.5", "FB15"}, {"11.0", "FireBird 2.0", "FB20"},
-        {"11.1", "FireBird 2.1", "FB21"}, {"11.2", "FireBird 2.5", "FB25"}, {"12.0", "FireBird 3.0", "FB30"}, {"12.2", "FireBird 3.0", "FB30"},
-        {"13.0", "FireBird 4.0", "FB40"}, {"13.1", "FireBird 5.0", "FB50"},
+        {"11.1", "FireBird 2.1", "FB21"}, {"11.2", "FireBird 2.5", "FB25"}, {"12.0", "FireBird 3.0", "FB30"},
+        {"12.2", "FireBird 3.0", "FB30"}, {"13.0", "FireBird 4.0", "FB40"}, {"13.1", "FireBird 5.0", "FB50"},
     };
     params.GetODS = ods;
     for (const Linha& l : tabela)
@@ -468,10 +481,9 @@ QString TFDScripts::getListaProcessosConectados()
     if (!modulo.isEmpty())
         nomes << modulo.toUpper();
 
-    const QString ip = QStringLiteral(
-        "TRIM(CASE WHEN POSITION('/' IN %1.MON$REMOTE_ADDRESS) > 0 "
-        "THEN SUBSTRING(%1.MON$REMOTE_ADDRESS FROM 1 FOR POSITION('/' IN %1.MON$REMOTE_ADDRESS)) "
-        "ELSE %1.MON$REMOTE_ADDRESS END)");
+    const QString ip = QStringLiteral("TRIM(CASE WHEN POSITION('/' IN %1.MON$REMOTE_ADDRESS) > 0 "
+                                      "THEN SUBSTRING(%1.MON$REMOTE_ADDRESS FROM 1 FOR POSITION('/' IN %1.MON$REMOTE_ADDRESS)) "
+                                      "ELSE %1.MON$REMOTE_ADDRESS END)");
     QStringList filtros;
     QList<fb::Value> valores;
     for (const QString& n : std::as_const(nomes)) {
@@ -480,14 +492,14 @@ QString TFDScripts::getListaProcessosConectados()
     }
     if (filtros.isEmpty())
         return QString();
-    const QString sql =
-        QStringLiteral("SELECT FIRST 20 DISTINCT %1 AS IP, COALESCE(A.MON$REMOTE_PROCESS, '') AS PROCESSO "
-                       "FROM MON$ATTACHMENTS A "
-                       "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-                       "AND COALESCE(%1, '') <> COALESCE((SELECT %2 FROM MON$ATTACHMENTS B "
-                       "WHERE B.MON$ATTACHMENT_ID = CURRENT_CONNECTION), '') "
-                       "AND (%3) ORDER BY 2, 1")
-            .arg(ip.arg(QStringLiteral("A")), ip.arg(QStringLiteral("B")), filtros.join(QStringLiteral(" OR ")));
+    const QString sql
+        = QStringLiteral("SELECT FIRST 20 DISTINCT %1 AS IP, COALESCE(A.MON$REMOTE_PROCESS, '') AS PROCESSO "
+                         "FROM MON$ATTACHMENTS A "
+                         "WHERE A.MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
+                         "AND COALESCE(%1, '') <> COALESCE((SELECT %2 FROM MON$ATTACHMENTS B "
+                         "WHERE B.MON$ATTACHMENT_ID = CURRENT_CONNECTION), '') "
+                         "AND (%3) ORDER BY 2, 1")
+              .arg(ip.arg(QStringLiteral("A")), ip.arg(QStringLiteral("B")), filtros.join(QStringLiteral(" OR ")));
 
     fb::Transaction tr(*_FDConnection, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
     fb::Statement st(tr, sql);
@@ -508,8 +520,8 @@ QString TFDScripts::getListaProcessosConectados()
 
 bool TFDScripts::verifFD_addUsrDB()
 {
-    fbsvc::Servico svc(loginServico(m_temServidor, vServer, vPort, _paramsConfig.Default_User_Name,
-                                    _paramsConfig.Default_Password));
+    fbsvc::Servico svc(
+        loginServico(m_temServidor, vServer, vPort, _paramsConfig.Default_User_Name, _paramsConfig.Default_Password));
     const QStringList usuarios = svc.usuarios();
     if (usuarios.isEmpty())
         return false;

@@ -15,18 +15,20 @@
 #include <functional>
 #include <memory>
 
-namespace fbsvc { struct Acao; }
+namespace fbsvc {
+struct Acao;
+}
 
 struct TParamsConfig
 {
     QString Server_Port_Database; // "server/port:path" or a plain database path
     QString User_Name;
     QString Password;
-    QString ClientLib;            // normalised to a file in the executable's folder; not loaded
+    QString ClientLib; // normalised to a file in the executable's folder; not loaded
     QString PageSize = QStringLiteral("8192");
     QString DefaultCharacter = QStringLiteral("WIN1252");
     QString Default_User_Name = QStringLiteral("SYSDBA");
-    QString Default_Password;     // the administrator's password: a setting, no default
+    QString Default_Password; // the administrator's password: a setting, no default
 };
 
 struct TGetParams
@@ -94,8 +96,7 @@ private:
     void ConfiguraConexao(bool completa);
     // Runs one services action with the login of the settings, sending its non-empty output
     // lines (masked) to vMemoLines; a failure is added to erros and raised again.
-    void executaServico(const fbsvc::Acao& acao, QString& erros, bool showUserNameMsgProgress,
-                        QStringList* vMemoLines);
+    void executaServico(const fbsvc::Acao& acao, QString& erros, bool showUserNameMsgProgress, QStringList* vMemoLines);
     QString mascara(const QString& linha, bool mostraUsuario) const;
     static void acrescenta(QString& erros, const QString& msg);
 

@@ -55,7 +55,13 @@ TEST(FDScriptsTest, DatabaseTextIsSplitIntoServerPortAndPath)
 
 TEST(FDScriptsTest, VersionTextsAreDescribed)
 {
-    struct Caso { const char* versao; const char* desc; const char* sigla; const char* cliente; };
+    struct Caso
+    {
+        const char* versao;
+        const char* desc;
+        const char* sigla;
+        const char* cliente;
+    };
     const Caso casos[] = {
         {"WI-V5.0.1.1469 Firebird 5.0", "FireBird 5.0", "FB50", "5.0.1.1469"},
         {"LI-V3.0.11.33637 Firebird 3.0", "FireBird 3.0", "FB30", ""},
@@ -144,16 +150,25 @@ TEST(FDScriptsTest, RestoreIsDoneOnlyWhenTheDatabaseOpens)
     const auto fechado = [] { return fb::Error({isc_shutdown}, -902, QStringLiteral("database /d/r.fdb shutdown")); };
 
     int tentativas = 0;
-    EXPECT_NO_THROW(TFDScripts::aguardaBancoDisponivel(QStringLiteral("/d/r.fdb"), [&] {
-        if (++tentativas < 3)
-            throw fechado();
-    }, 60000));
+    EXPECT_NO_THROW(TFDScripts::aguardaBancoDisponivel(
+        QStringLiteral("/d/r.fdb"),
+        [&] {
+            if (++tentativas < 3)
+                throw fechado();
+        },
+        60000));
     EXPECT_EQ(tentativas, 3);
 
     // Still shut down at the limit: the restore fails, with the reason.
     tentativas = 0;
     try {
-        TFDScripts::aguardaBancoDisponivel(QStringLiteral("/d/r.fdb"), [&] { ++tentativas; throw fechado(); }, 0);
+        TFDScripts::aguardaBancoDisponivel(
+            QStringLiteral("/d/r.fdb"),
+            [&] {
+                ++tentativas;
+                throw fechado();
+            },
+            0);
         ADD_FAILURE() << "a database that stays shut down was reported usable";
     } catch (const fb::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"/d/r.fdb\" não ficou "
@@ -165,10 +180,13 @@ TEST(FDScriptsTest, RestoreIsDoneOnlyWhenTheDatabaseOpens)
     // Any other refusal is no reason to wait.
     tentativas = 0;
     try {
-        TFDScripts::aguardaBancoDisponivel(QStringLiteral("/d/r.fdb"), [&] {
-            ++tentativas;
-            throw fb::Error({isc_login}, -902, QStringLiteral("Your user name and password are not defined."));
-        }, 60000);
+        TFDScripts::aguardaBancoDisponivel(
+            QStringLiteral("/d/r.fdb"),
+            [&] {
+                ++tentativas;
+                throw fb::Error({isc_login}, -902, QStringLiteral("Your user name and password are not defined."));
+            },
+            60000);
         ADD_FAILURE() << "a refused login was reported usable";
     } catch (const fb::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"/d/r.fdb\" não ficou "
@@ -250,7 +268,8 @@ TEST_P(FDScriptsDbTest, ScriptWithLoggingOffLeavesNoAuditRows)
 TEST_P(FDScriptsDbTest, BackupRestoreAndSweep)
 {
     QTemporaryDir dir;
-    const QString fbk = QDir(GetParam() == fbtest::Path::Server ? db->folder() : dir.path()).filePath(QStringLiteral("copia.fbk"));
+    const QString fbk
+        = QDir(GetParam() == fbtest::Path::Server ? db->folder() : dir.path()).filePath(QStringLiteral("copia.fbk"));
     // A backup onto a folder that does not exist is the service's error, kept and raised. It comes
     // first: the engine's utility still winds down after raising it, and the process must not end
     // under it (see fb::encerraMotor).
@@ -267,10 +286,10 @@ TEST_P(FDScriptsDbTest, BackupRestoreAndSweep)
     TFDScripts destino;
     const QString novo = QDir(db->folder()).filePath(QStringLiteral("restaurada.fdb"));
     destino._paramsConfig = u._paramsConfig;
-    destino._paramsConfig.Server_Port_Database =
-        GetParam() == fbtest::Path::Server
-            ? QStringLiteral("127.0.0.1/%1:%2").arg(fbtest::TestServer::instance().port()).arg(novo)
-            : novo;
+    destino._paramsConfig.Server_Port_Database
+        = GetParam() == fbtest::Path::Server
+              ? QStringLiteral("127.0.0.1/%1:%2").arg(fbtest::TestServer::instance().port()).arg(novo)
+              : novo;
     destino.setParamsConfig();
     QStringList linhas;
     ASSERT_TRUE(destino.execRestore(fbk, true, &linhas));
@@ -309,7 +328,8 @@ TEST_P(FDScriptsDbTest, DatabaseInMaintenanceOpensForTheOwnerButIsNotOnline)
         EXPECT_EQ(e.message(), QStringLiteral("o banco de dados está em modo de manutenção"));
     }
     try {
-        TFDScripts::aguardaBancoDisponivel(u.pDatabase(), [&] { TFDScripts::abreBancoOnline(db->params()); }, 0);
+        TFDScripts::aguardaBancoDisponivel(
+            u.pDatabase(), [&] { TFDScripts::abreBancoOnline(db->params()); }, 0);
         ADD_FAILURE() << "a database in maintenance was reported usable";
     } catch (const fb::Error& e) {
         EXPECT_EQ(e.message(), QStringLiteral("A restauração terminou, mas o banco de dados \"%1\" não ficou disponível "

@@ -21,9 +21,9 @@ const QString kSemConexao = QStringLiteral("Obrigado informar a conexão!!!");
 
 QString TEnumConverter::EnumToString(TAcaoLogDB acao)
 {
-    static const char* const nomes[] = {"INCLUIU", "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU", "SAIU", "SQL",
-                                        "ERRO", "MSG", "BACKUP", "IMPLANTA", "REIMPL", "ACESSO", "TERMO",
-                                        "AUTORIZA", "LAYOUT", "INCORPDE", "DESINCDE", "DESINCLE", "TABDEF"};
+    static const char* const nomes[]
+        = {"INCLUIU",  "ALTEROU", "EXCLUIU", "EXECUTOU", "ENTROU",   "SAIU",   "SQL",      "ERRO",     "MSG",      "BACKUP",
+           "IMPLANTA", "REIMPL",  "ACESSO",  "TERMO",    "AUTORIZA", "LAYOUT", "INCORPDE", "DESINCDE", "DESINCLE", "TABDEF"};
     const int i = int(acao);
     return (i >= 0 && i < int(std::size(nomes))) ? QString::fromLatin1(nomes[i]) : QString();
 }
@@ -41,8 +41,7 @@ TLogDB::TLogDB()
                        .arg(QStringLiteral("TLogDB")));
 }
 
-TLogDB::TLogDB(PrivateTag, fb::Attachment* conexao, fb::Transaction* transacao)
-    : FConexaoFD(conexao), FTransacao(transacao)
+TLogDB::TLogDB(PrivateTag, fb::Attachment* conexao, fb::Transaction* transacao) : FConexaoFD(conexao), FTransacao(transacao)
 {
     if (!conexao)
         throw EEvError(kSemConexao);
@@ -171,18 +170,16 @@ ILogDB& TLogDB::iniciaLog()
     QString semente;
     if (conectado()) {
         auto le = [&](fb::Transaction& tr) {
-            fb::Statement st(tr, QStringLiteral(
-                                     "SELECT FIRST 1 X.PK_CADCLI, X.CGC, X.CLNT1, X.CID, X.EST, X.MEXER, "
-                                     "CURRENT_CONNECTION AS IDSESSION, CURRENT_TIMESTAMP AS DTHR FROM CADCLI X"));
+            fb::Statement st(tr, QStringLiteral("SELECT FIRST 1 X.PK_CADCLI, X.CGC, X.CLNT1, X.CID, X.EST, X.MEXER, "
+                                                "CURRENT_CONNECTION AS IDSESSION, CURRENT_TIMESTAMP AS DTHR FROM CADCLI X"));
             st.execute();
             if (st.fetch()) {
                 auto t = [&](const char* c) { return st.value(QLatin1String(c)).toStringOrEmpty().trimmed(); };
                 idSessao = t("IDSESSION");
                 const QDateTime dthr = st.value(QStringLiteral("DTHR")).toDateTime();
                 const QString quando = dthr.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-                semente = idSessao + t("PK_CADCLI") + idSessao + t("CGC") + idSessao + t("CLNT1") + idSessao
-                          + t("CID") + idSessao + t("EST") + idSessao + t("MEXER") + idSessao + quando.trimmed()
-                          + idSessao;
+                semente = idSessao + t("PK_CADCLI") + idSessao + t("CGC") + idSessao + t("CLNT1") + idSessao + t("CID")
+                          + idSessao + t("EST") + idSessao + t("MEXER") + idSessao + quando.trimmed() + idSessao;
             }
         };
         try {
@@ -285,13 +282,13 @@ QString TLogDB::VersaoServidorFB() const
     const fb::ConnectParams& p = FConexaoFD->params();
     if (p.isRemote())
         utilitario._paramsConfig.Server_Port_Database = p.host().trimmed() + QLatin1Char('/')
-                                                        + QString::number(p.port() > 0 ? p.port() : 3050)
-                                                        + QLatin1Char(':') + p.path().trimmed();
+                                                        + QString::number(p.port() > 0 ? p.port() : 3050) + QLatin1Char(':')
+                                                        + p.path().trimmed();
     else
         utilitario._paramsConfig.Server_Port_Database = p.database.trimmed();
     // The embedded engine takes SYSDBA when no user is named.
-    utilitario._paramsConfig.User_Name =
-        p.user.trimmed().isEmpty() && !p.isRemote() ? QStringLiteral("SYSDBA") : p.user.trimmed();
+    utilitario._paramsConfig.User_Name
+        = p.user.trimmed().isEmpty() && !p.isRemote() ? QStringLiteral("SYSDBA") : p.user.trimmed();
     utilitario._paramsConfig.Password = p.password;
     // The audit log refreshes the context once per applied record; a server's version does not
     // change while the program runs, so it is asked once per server and user.

@@ -19,8 +19,26 @@
 #include <memory>
 
 enum class TAcaoLogDB {
-    INCLUIU, ALTEROU, EXCLUIU, EXECUTOU, ENTROU, SAIU, SQL, ERRO, MSG, BACKUP,
-    IMPLANTA, REIMPL, ACESSO, TERMO, AUTORIZA, LAYOUT, INCORPDE, DESINCDE, DESINCLE, TABDEF
+    INCLUIU,
+    ALTEROU,
+    EXCLUIU,
+    EXECUTOU,
+    ENTROU,
+    SAIU,
+    SQL,
+    ERRO,
+    MSG,
+    BACKUP,
+    IMPLANTA,
+    REIMPL,
+    ACESSO,
+    TERMO,
+    AUTORIZA,
+    LAYOUT,
+    INCORPDE,
+    DESINCDE,
+    DESINCLE,
+    TABDEF
 };
 
 class TEnumConverter
@@ -56,7 +74,8 @@ ILogDBPtr CriaLogDB(fb::Attachment* conexao, fb::Transaction* transacao = nullpt
 
 class TLogDB : public ILogDB
 {
-    struct PrivateTag {};
+    struct PrivateTag
+    {};
 
 public:
     // Only CriaLogDB makes instances; this one always throws.

@@ -8,10 +8,7 @@
 
 #include <limits>
 
-PacketError::PacketError(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message)
-{
-}
+PacketError::PacketError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
 
 // ---------------------------------------------------------------------------------------------
 // Windows-1252
@@ -21,10 +18,9 @@ namespace {
 // 0x80..0x9F; the five bytes the code page leaves undefined map to the C1 control of the same
 // number, as Windows itself does, so that they survive a round trip.
 const char16_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 int encodeChar(char16_t c)
@@ -85,7 +81,15 @@ QString PacketField::attrName() const
     QString a = name;
     for (QChar& c : a) {
         switch (c.unicode()) {
-        case ' ': case '(': case ')': case '#': case '*': case '!': case '$': case '%': case '?':
+        case ' ':
+        case '(':
+        case ')':
+        case '#':
+        case '*':
+        case '!':
+        case '$':
+        case '%':
+        case '?':
             c = QLatin1Char('_');
             break;
         default:
@@ -104,8 +108,7 @@ int PacketField::effectiveWidth() const
 
 bool PacketField::isText() const
 {
-    return type == PacketFieldType::String || type == PacketFieldType::WideString
-        || type == PacketFieldType::Memo;
+    return type == PacketFieldType::String || type == PacketFieldType::WideString || type == PacketFieldType::Memo;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -113,20 +116,30 @@ bool PacketField::isText() const
 
 namespace {
 
-QString q(const QString& s) { return QLatin1Char('"') + s + QLatin1Char('"'); }
+QString q(const QString& s)
+{
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
 
 [[noreturn]] void badValue(const PacketField& f, const QVariant& v, const QString& kind)
 {
-    throw PacketError(QStringLiteral("Valor inválido para o campo %1 (%2): %3.")
-                          .arg(q(f.name), kind, q(v.toString())));
+    throw PacketError(QStringLiteral("Valor inválido para o campo %1 (%2): %3.").arg(q(f.name), kind, q(v.toString())));
 }
 
 bool isIntegerType(const QVariant& v)
 {
     switch (v.metaType().id()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
         return true;
     default:
         return false;
@@ -137,8 +150,7 @@ qint64 toInteger(const PacketField& f, const QVariant& v, qint64 lo, qint64 hi)
 {
     qint64 n = 0;
     if (isIntegerType(v)) {
-        if (v.metaType().id() == QMetaType::ULongLong
-            && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
+        if (v.metaType().id() == QMetaType::ULongLong && v.toULongLong() > quint64(std::numeric_limits<qint64>::max()))
             badValue(f, v, QStringLiteral("número inteiro fora do limite"));
         n = v.toLongLong();
     } else if (v.metaType().id() == QMetaType::QString) {
@@ -164,7 +176,8 @@ void checkText(const PacketField& f, const QString& s, bool ansi)
         if (c < 0x20 && c != '\r' && c != '\n' && c != '\t')
             throw PacketError(QStringLiteral("O campo %1 contém um caractere de controle (código %2), "
                                              "que não pode ser gravado no arquivo XML.")
-                                  .arg(q(f.name)).arg(int(c)));
+                                  .arg(q(f.name))
+                                  .arg(int(c)));
     }
     int bad = -1;
     if (ansi && !cp1252::canEncode(s, &bad))
@@ -175,14 +188,18 @@ void checkText(const PacketField& f, const QString& s, bool ansi)
     if (f.type != PacketFieldType::Memo && w > 0 && s.size() > w)
         throw PacketError(QStringLiteral("O texto do campo %1 tem %2 caracteres e excede o tamanho "
                                          "máximo de %3 caracteres: %4.")
-                              .arg(q(f.name)).arg(s.size()).arg(w).arg(q(s)));
+                              .arg(q(f.name))
+                              .arg(s.size())
+                              .arg(w)
+                              .arg(q(s)));
 }
 
 QString exactDecimal(const PacketField& f, const QVariant& v)
 {
     if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
         throw PacketError(QStringLiteral("O campo %1 guarda um valor decimal exato e não aceita um "
-                                         "número de ponto flutuante.").arg(q(f.name)));
+                                         "número de ponto flutuante.")
+                              .arg(q(f.name)));
     QString s;
     if (isIntegerType(v))
         s = QString::number(v.toLongLong());
@@ -222,8 +239,10 @@ QVariant DataPacket::normalizeValue(const PacketField& f, const QVariant& v, boo
         const QString s = v.toString();
         if (s.isEmpty())
             return {};
-        const bool ansi = strictCharset && (f.type == T::String
-            || (f.type == T::Memo && f.subtype.compare(QLatin1String("WideText"), Qt::CaseInsensitive) != 0));
+        const bool ansi
+            = strictCharset
+              && (f.type == T::String
+                  || (f.type == T::Memo && f.subtype.compare(QLatin1String("WideText"), Qt::CaseInsensitive) != 0));
         checkText(f, s, ansi);
         return s;
     }
@@ -332,10 +351,8 @@ int DataPacket::addField(const PacketField& f)
         throw PacketError(QStringLiteral("Campo sem nome na definição do pacote de dados."));
     const QString attr = f.attrName();
     for (const PacketField& o : m_fields) {
-        if (o.name.compare(f.name, Qt::CaseInsensitive) == 0
-            || o.attrName().compare(attr, Qt::CaseInsensitive) == 0)
-            throw PacketError(QStringLiteral("O campo \"%1\" está definido mais de uma vez no pacote de dados.")
-                                  .arg(f.name));
+        if (o.name.compare(f.name, Qt::CaseInsensitive) == 0 || o.attrName().compare(attr, Qt::CaseInsensitive) == 0)
+            throw PacketError(QStringLiteral("O campo \"%1\" está definido mais de uma vez no pacote de dados.").arg(f.name));
     }
     m_fields.append(f);
     m_indexByName.insert(f.name, int(m_fields.size()) - 1);
@@ -371,8 +388,8 @@ int DataPacket::requireField(const QString& name) const
 int DataPacket::checkRow(int row) const
 {
     if (row >= 0 && row < m_released)
-        throw PacketError(QStringLiteral("O registro %1 já foi gravado no arquivo e não pode mais ser lido nem alterado.")
-                              .arg(row + 1));
+        throw PacketError(
+            QStringLiteral("O registro %1 já foi gravado no arquivo e não pode mais ser lido nem alterado.").arg(row + 1));
     if (row < 0 || row - m_released >= m_rows.size())
         throw PacketError(QStringLiteral("Registro %1 inexistente no pacote de dados.").arg(row + 1));
     return row - m_released;

@@ -70,14 +70,13 @@ enum class PacketFieldType {
 struct PacketField
 {
     PacketField() = default;
-    PacketField(const QString& n, PacketFieldType t, int w = 0, int d = 0)
-        : name(n), type(t), width(w), decimals(d) {}
+    PacketField(const QString& n, PacketFieldType t, int w = 0, int d = 0) : name(n), type(t), width(w), decimals(d) {}
 
-    QString name;                  // the true field name, letter case kept
+    QString name; // the true field name, letter case kept
     PacketFieldType type = PacketFieldType::String;
-    int width = 0;                 // String/WideString: characters (0 = 20); Fixed: digits
-    int decimals = 0;              // Fixed/FixedFmt
-    QString subtype;               // extra SUBTYPE of the file ("Autoinc", "Graphics", ...)
+    int width = 0;    // String/WideString: characters (0 = 20); Fixed: digits
+    int decimals = 0; // Fixed/FixedFmt
+    QString subtype;  // extra SUBTYPE of the file ("Autoinc", "Graphics", ...)
     bool required = false;
     bool readOnly = false;
     bool hidden = false;
@@ -89,17 +88,17 @@ struct PacketField
     // The name the file uses for the field and for its row attributes: blanks and ( ) # * ! $ % ?
     // become "_"; when it differs from `name`, the true name travels in "fieldname".
     QString attrName() const;
-    int effectiveWidth() const;    // the width with the default of 20 for a text given none
-    bool isText() const;           // String, WideString or Memo
+    int effectiveWidth() const; // the width with the default of 20 for a text given none
+    bool isText() const;        // String, WideString or Memo
 };
 
 enum class PacketRowStatus { Unchanged, Inserted, Modified };
 
 struct PacketRow
 {
-    QList<QVariant> values;        // one per field, in field order
+    QList<QVariant> values; // one per field, in field order
     PacketRowStatus status = PacketRowStatus::Unchanged;
-    QList<QVariant> original;      // Modified rows: the values before the change
+    QList<QVariant> original; // Modified rows: the values before the change
 };
 
 class DataPacket
@@ -113,9 +112,9 @@ public:
     const QList<PacketField>& fields() const { return m_fields; }
     int fieldCount() const { return int(m_fields.size()); }
     const PacketField& field(int i) const { return m_fields.at(i); }
-    int addField(const PacketField& f);                // throws on a repeated or empty name
-    int fieldIndex(const QString& name) const;         // -1 when absent; case-insensitive
-    int requireField(const QString& name) const;       // throws when absent
+    int addField(const PacketField& f);          // throws on a repeated or empty name
+    int fieldIndex(const QString& name) const;   // -1 when absent; case-insensitive
+    int requireField(const QString& name) const; // throws when absent
 
     // Rows (visible rows; deleted rows are in deletedRows()). Rows handed over by takeRows()
     // keep their numbers: rowCount() counts them, and reaching one raises PacketError.
@@ -125,8 +124,8 @@ public:
     const QList<PacketRow>& rows() const { return m_rows; }
     // Rows already handed over by takeRows().
     int releasedRows() const { return m_released; }
-    int appendRow();                                   // an unchanged row of nulls; returns its index
-    int appendRow(const PacketRow& r);                 // a row already checked (reader); index
+    int appendRow();                   // an unchanged row of nulls; returns its index
+    int appendRow(const PacketRow& r); // a row already checked (reader); index
     void setValue(int row, int field, const QVariant& v);
     void setValue(int row, const QString& field, const QVariant& v);
     QVariant value(int row, int field) const;
@@ -134,16 +133,21 @@ public:
     bool isNull(int row, const QString& field) const { return value(row, field).isNull(); }
 
     // Change log
-    int insertRowLogged(int at = -1);                  // a new row marked inserted
+    int insertRowLogged(int at = -1);                           // a new row marked inserted
     void setValueLogged(int row, int field, const QVariant& v); // marks the row modified
-    void deleteRowLogged(int row);                     // inserted rows vanish, others go to deleted
+    void deleteRowLogged(int row);                              // inserted rows vanish, others go to deleted
     const QList<QList<QVariant>>& deletedRows() const { return m_deleted; }
     void addDeletedRow(const QList<QVariant>& originalValues);
     void setRowStatus(int row, PacketRowStatus s, const QList<QVariant>& original = {});
     bool hasChangeLog() const;
     void mergeChangeLog();
 
-    void clearRows() { m_rows.clear(); m_deleted.clear(); m_released = 0; }
+    void clearRows()
+    {
+        m_rows.clear();
+        m_deleted.clear();
+        m_released = 0;
+    }
 
     // A file written as its rows are made: hands over every row held, change log merged, and
     // keeps none. The rows handed over still count in rowCount(); they can no longer be read
@@ -169,6 +173,6 @@ private:
 // plain packet form needs.
 namespace cp1252 {
 bool canEncode(const QString& s, int* badPos = nullptr);
-QByteArray encode(const QString& s);   // characters outside the code page become "?"
+QByteArray encode(const QString& s); // characters outside the code page become "?"
 QString decode(const QByteArray& b);
-}
+} // namespace cp1252

@@ -32,7 +32,10 @@ QByteArray golden(const char* name)
     return f.readAll();
 }
 
-std::string show(const QByteArray& b) { return b.toStdString(); }
+std::string show(const QByteArray& b)
+{
+    return b.toStdString();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Writer: the exact bytes
@@ -155,15 +158,31 @@ TEST(PacketWriter, ChangeLogRoundTripsThroughTheReader)
 
 TEST(PacketWriter, EveryFieldTypeRoundTripsInBothForms)
 {
-    DataPacket p({{"I2", PacketFieldType::SmallInt}, {"I8", PacketFieldType::LargeInt}, {"B", PacketFieldType::Boolean},
-                  {"F", PacketFieldType::Float}, {"M", PacketFieldType::Money}, {"V", PacketFieldType::Fixed, 15, 2},
-                  {"D", PacketFieldType::Date}, {"T", PacketFieldType::Time}, {"DT", PacketFieldType::DateTime},
-                  {"MEMO", PacketFieldType::Memo}, {"BLOB", PacketFieldType::Blob}, {"W", PacketFieldType::WideString, 10}});
+    DataPacket p({{"I2", PacketFieldType::SmallInt},
+                  {"I8", PacketFieldType::LargeInt},
+                  {"B", PacketFieldType::Boolean},
+                  {"F", PacketFieldType::Float},
+                  {"M", PacketFieldType::Money},
+                  {"V", PacketFieldType::Fixed, 15, 2},
+                  {"D", PacketFieldType::Date},
+                  {"T", PacketFieldType::Time},
+                  {"DT", PacketFieldType::DateTime},
+                  {"MEMO", PacketFieldType::Memo},
+                  {"BLOB", PacketFieldType::Blob},
+                  {"W", PacketFieldType::WideString, 10}});
     const int r = p.appendRow();
-    const QList<QVariant> values = {-32768, qint64(-9007199254740993LL), true, 0.1, QStringLiteral("-1234.5678"),
-                                    QStringLiteral("0.05"), QDate(2026, 2, 28), QTime(23, 59, 58, 7),
-                                    QDateTime(QDate(2026, 12, 31), QTime(0, 0, 1, 999)), QStringLiteral("a\r\nb & <c>"),
-                                    QByteArray("\x00\x01%PDF\xFF", 8), QStringLiteral("\u0394\u2264")};
+    const QList<QVariant> values = {-32768,
+                                    qint64(-9007199254740993LL),
+                                    true,
+                                    0.1,
+                                    QStringLiteral("-1234.5678"),
+                                    QStringLiteral("0.05"),
+                                    QDate(2026, 2, 28),
+                                    QTime(23, 59, 58, 7),
+                                    QDateTime(QDate(2026, 12, 31), QTime(0, 0, 1, 999)),
+                                    QStringLiteral("a\r\nb & <c>"),
+                                    QByteArray("\x00\x01%PDF\xFF", 8),
+                                    QStringLiteral("\u0394\u2264")};
     for (int i = 0; i < values.size(); ++i)
         p.setValue(r, i, values.at(i));
     const QByteArray utf8 = writePacket(p);
@@ -192,7 +211,8 @@ struct Refusal
     const char* messagePart;
 };
 
-class PacketRefusal : public ::testing::TestWithParam<Refusal> {};
+class PacketRefusal : public ::testing::TestWithParam<Refusal>
+{};
 
 TEST_P(PacketRefusal, ValueIsRefusedWithAPortugueseMessage)
 {
@@ -210,7 +230,8 @@ TEST_P(PacketRefusal, ValueIsRefusedWithAPortugueseMessage)
 INSTANTIATE_TEST_SUITE_P(
     Values, PacketRefusal,
     ::testing::Values(
-        Refusal{"longer than width", {"NOME", PacketFieldType::String, 5}, QStringLiteral("123456"), "excede o tamanho máximo de 5"},
+        Refusal{
+            "longer than width", {"NOME", PacketFieldType::String, 5}, QStringLiteral("123456"), "excede o tamanho máximo de 5"},
         Refusal{"default width 20", {"NOME", PacketFieldType::String}, QString(21, QLatin1Char('x')), "máximo de 20"},
         Refusal{"not WIN1252", {"NOME", PacketFieldType::String, 10}, QStringLiteral("a\u0394b"), "WIN1252"},
         Refusal{"control character", {"NOME", PacketFieldType::String, 10}, QStringLiteral("a\u0001b"), "caractere de controle"},
@@ -312,8 +333,8 @@ TEST(PacketWriter, AProcessKilledWhileSavingLeavesAWholePacketUnderTheName)
         relogio.start();
         bool durante = false;
         while (!durante && relogio.elapsed() < 60000) {
-            const QFileInfoList temporarios =
-                QDir(dir.path()).entryInfoList({QStringLiteral(".EMPENHO.XML.*.tmp")}, QDir::Files | QDir::Hidden);
+            const QFileInfoList temporarios
+                = QDir(dir.path()).entryInfoList({QStringLiteral(".EMPENHO.XML.*.tmp")}, QDir::Files | QDir::Hidden);
             durante = !temporarios.isEmpty() && temporarios.first().size() >= qint64(rodada) * 500000;
         }
         ::kill(filho, SIGKILL);
@@ -404,7 +425,7 @@ TEST(PacketReader, ReadsRowStatesAndTheChangeLog)
     EXPECT_EQ(p.row(1).status, PacketRowStatus::Modified);
     EXPECT_EQ(p.value(1, "CODIGO").toInt(), 2); // unchanged fields come from the original
     EXPECT_EQ(p.value(1, "NOME").toString(), QStringLiteral("Várzea Grande"));
-    EXPECT_TRUE(p.isNull(1, "UF"));             // cleared by the change
+    EXPECT_TRUE(p.isNull(1, "UF")); // cleared by the change
     EXPECT_EQ(p.row(1).original.at(1).toString(), QStringLiteral("Várzea"));
     EXPECT_EQ(p.row(2).status, PacketRowStatus::Inserted);
     EXPECT_EQ(p.value(2, "NOME").toString(), QStringLiteral("Sinop"));
@@ -454,7 +475,8 @@ struct BadPacket
     const char* messagePart;
 };
 
-class PacketReaderRefusal : public ::testing::TestWithParam<BadPacket> {};
+class PacketReaderRefusal : public ::testing::TestWithParam<BadPacket>
+{};
 
 TEST_P(PacketReaderRefusal, IsRefusedWithAPortugueseMessage)
 {
@@ -474,15 +496,17 @@ TEST_P(PacketReaderRefusal, IsRefusedWithAPortugueseMessage)
 INSTANTIATE_TEST_SUITE_P(
     Packets, PacketReaderRefusal,
     ::testing::Values(
-        BadPacket{"empty", "", "vazio"},
-        BadPacket{"not xml", "isto não é XML", "não é um pacote de dados XML válido"},
+        BadPacket{"empty", "", "vazio"}, BadPacket{"not xml", "isto não é XML", "não é um pacote de dados XML válido"},
         BadPacket{"truncated", HEAD F_A TAIL "<ROW A=\"x\"/>", "X.XML"},
         BadPacket{"other root", "<?xml version=\"1.0\"?><TABELA/>", "DATAPACKET"},
         BadPacket{"no rowdata", HEAD F_A "</FIELDS><PARAMS/></METADATA></DATAPACKET>", "ROWDATA"},
-        BadPacket{"undefined field", HEAD F_A TAIL "<ROW A=\"x\" B=\"y\"/></ROWDATA></DATAPACKET>", "\"B\", que não está definido"},
+        BadPacket{"undefined field", HEAD F_A TAIL "<ROW A=\"x\" B=\"y\"/></ROWDATA></DATAPACKET>",
+                  "\"B\", que não está definido"},
         BadPacket{"too long", HEAD F_A TAIL "<ROW A=\"xyzw\"/></ROWDATA></DATAPACKET>", "excede o tamanho máximo de 3"},
-        BadPacket{"bad integer", HEAD "<FIELD attrname=\"N\" fieldtype=\"i4\"/>" TAIL "<ROW N=\"1.5\"/></ROWDATA></DATAPACKET>", "registro 1"},
-        BadPacket{"unknown type", HEAD "<FIELD attrname=\"N\" fieldtype=\"nested\"/>" TAIL "</ROWDATA></DATAPACKET>", "não é suportado"},
+        BadPacket{"bad integer", HEAD "<FIELD attrname=\"N\" fieldtype=\"i4\"/>" TAIL "<ROW N=\"1.5\"/></ROWDATA></DATAPACKET>",
+                  "registro 1"},
+        BadPacket{"unknown type", HEAD "<FIELD attrname=\"N\" fieldtype=\"nested\"/>" TAIL "</ROWDATA></DATAPACKET>",
+                  "não é suportado"},
         BadPacket{"declared utf-8, is not", HEAD F_A TAIL "<ROW A=\"\xE3\"/></ROWDATA></DATAPACKET>", "UTF-8"},
         BadPacket{"change without original", HEAD F_A TAIL "<ROW RowState=\"8\" A=\"x\"/></ROWDATA></DATAPACKET>", "original"}),
     [](const auto& p) {

@@ -72,9 +72,8 @@ QString decodePacket(const QByteArray& raw, const QString& source)
             return QString::fromUtf8(raw);
         return cp1252::decode(raw);
     }
-    if (enc == QLatin1String("WINDOWS-1252") || enc == QLatin1String("CP1252")
-        || enc == QLatin1String("ISO-8859-1") || enc == QLatin1String("LATIN1")
-        || enc == QLatin1String("US-ASCII"))
+    if (enc == QLatin1String("WINDOWS-1252") || enc == QLatin1String("CP1252") || enc == QLatin1String("ISO-8859-1")
+        || enc == QLatin1String("LATIN1") || enc == QLatin1String("US-ASCII"))
         return cp1252::decode(raw);
     malformed(source, QStringLiteral("a codificação \"%1\" não é suportada").arg(m.captured(1)));
 }
@@ -112,30 +111,54 @@ PacketField fieldFrom(const QXmlStreamAttributes& a, const QString& source, QStr
     auto is = [&](const char* n) { return type.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     auto subIs = [&](const char* n) { return sub.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     bool keepSub = true;
-    if (is("string")) f.type = T::String;
-    else if (is("string.uni")) { f.type = T::WideString; f.width = width / 2; }
-    else if (is("i4")) f.type = T::Integer;
-    else if (is("i2")) f.type = T::SmallInt;
-    else if (is("i1")) f.type = T::ShortInt;
-    else if (is("ui1")) f.type = T::Byte;
-    else if (is("ui2")) f.type = T::Word;
-    else if (is("ui4")) f.type = T::LongWord;
-    else if (is("i8")) f.type = T::LargeInt;
-    else if (is("boolean")) f.type = T::Boolean;
-    else if (is("r8") && subIs("Money")) { f.type = T::Money; keepSub = false; }
-    else if (is("r8") || is("r4")) f.type = T::Float;
-    else if (is("fixed")) f.type = T::Fixed;
-    else if (is("fixedFMT")) f.type = T::FixedFmt;
-    else if (is("date")) f.type = T::Date;
-    else if (is("time")) f.type = T::Time;
-    else if (is("dateTime") || is("SQLdateTime")) f.type = T::DateTime;
-    else if (is("bin.hex") && (subIs("Text") || subIs("WideText"))) { f.type = T::Memo; keepSub = subIs("WideText"); }
-    else if (is("bin.hex")) { f.type = T::Blob; keepSub = !sub.isEmpty() && !subIs("Binary"); }
-    else
+    if (is("string"))
+        f.type = T::String;
+    else if (is("string.uni")) {
+        f.type = T::WideString;
+        f.width = width / 2;
+    } else if (is("i4"))
+        f.type = T::Integer;
+    else if (is("i2"))
+        f.type = T::SmallInt;
+    else if (is("i1"))
+        f.type = T::ShortInt;
+    else if (is("ui1"))
+        f.type = T::Byte;
+    else if (is("ui2"))
+        f.type = T::Word;
+    else if (is("ui4"))
+        f.type = T::LongWord;
+    else if (is("i8"))
+        f.type = T::LargeInt;
+    else if (is("boolean"))
+        f.type = T::Boolean;
+    else if (is("r8") && subIs("Money")) {
+        f.type = T::Money;
+        keepSub = false;
+    } else if (is("r8") || is("r4"))
+        f.type = T::Float;
+    else if (is("fixed"))
+        f.type = T::Fixed;
+    else if (is("fixedFMT"))
+        f.type = T::FixedFmt;
+    else if (is("date"))
+        f.type = T::Date;
+    else if (is("time"))
+        f.type = T::Time;
+    else if (is("dateTime") || is("SQLdateTime"))
+        f.type = T::DateTime;
+    else if (is("bin.hex") && (subIs("Text") || subIs("WideText"))) {
+        f.type = T::Memo;
+        keepSub = subIs("WideText");
+    } else if (is("bin.hex")) {
+        f.type = T::Blob;
+        keepSub = !sub.isEmpty() && !subIs("Binary");
+    } else
         malformed(source, QStringLiteral("o campo \"%1\" tem o tipo \"%2\", que não é suportado").arg(f.name, type));
     if (keepSub)
         f.subtype = sub;
-    auto flag = [&](const char* n) { return attr(a, QLatin1String(n)).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
+    auto flag
+        = [&](const char* n) { return attr(a, QLatin1String(n)).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0; };
     f.required = flag("required");
     f.readOnly = flag("readonly");
     f.hidden = flag("hidden");
@@ -177,7 +200,7 @@ QVariant parseValue(const PacketField& f, const QString& s)
     case T::Date: {
         const QDate d = QDate::fromString(s.left(10).contains(QLatin1Char('-')) ? s.left(10) : s.left(8),
                                           s.left(10).contains(QLatin1Char('-')) ? QStringLiteral("yyyy-MM-dd")
-                                                                                 : QStringLiteral("yyyyMMdd"));
+                                                                                : QStringLiteral("yyyyMMdd"));
         return DataPacket::normalizeValue(f, d.isValid() ? QVariant(d) : QVariant(s), false);
     }
     case T::Time: {
@@ -189,7 +212,8 @@ QVariant parseValue(const PacketField& f, const QString& s)
     case T::DateTime: {
         const int tpos = s.indexOf(QLatin1Char('T'));
         const QString ds = tpos < 0 ? s : s.left(tpos);
-        QDate d = QDate::fromString(ds, ds.contains(QLatin1Char('-')) ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("yyyyMMdd"));
+        QDate d = QDate::fromString(ds, ds.contains(QLatin1Char('-')) ? QStringLiteral("yyyy-MM-dd")
+                                                                      : QStringLiteral("yyyyMMdd"));
         QTime t = tpos < 0 ? QTime(0, 0) : parseTime(s.mid(tpos + 1));
         if (!d.isValid() || !t.isValid())
             return DataPacket::normalizeValue(f, s, false);
@@ -244,7 +268,8 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
                         haveFields = true;
                         while (x.readNextStartElement()) {
                             if (x.name() != QLatin1String("FIELD"))
-                                malformed(source, QStringLiteral("elemento \"%1\" inesperado em FIELDS").arg(x.name().toString()));
+                                malformed(source,
+                                          QStringLiteral("elemento \"%1\" inesperado em FIELDS").arg(x.name().toString()));
                             QString an;
                             const PacketField f = fieldFrom(x.attributes(), source, &an);
                             if (f.type == PacketFieldType::String && !hasAttr(x.attributes(), QLatin1String("width")))
@@ -277,7 +302,9 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
                             bool ok = false;
                             r.state = a.value().toInt(&ok);
                             if (!ok || r.state < 0 || r.state > 255)
-                                malformed(source, QStringLiteral("RowState \"%1\" inválido no registro %2").arg(a.value().toString()).arg(rowNo));
+                                malformed(source, QStringLiteral("RowState \"%1\" inválido no registro %2")
+                                                      .arg(a.value().toString())
+                                                      .arg(rowNo));
                             continue;
                         }
                         int fi = byAttr.value(name, -1);
@@ -288,12 +315,16 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
                         }
                         if (fi < 0)
                             throw PacketError(QStringLiteral("O arquivo%1 tem no registro %2 o campo \"%3\", que não está "
-                                                             "definido no pacote de dados.").arg(where(source)).arg(rowNo).arg(name));
+                                                             "definido no pacote de dados.")
+                                                  .arg(where(source))
+                                                  .arg(rowNo)
+                                                  .arg(name));
                         const QString v = a.value().toString();
                         try {
                             r.present.insert(fi, v.isEmpty() ? QVariant() : parseValue(p.field(fi), v));
                         } catch (const PacketError& e) {
-                            throw PacketError(QStringLiteral("Arquivo%1, registro %2: %3").arg(where(source)).arg(rowNo).arg(e.message()));
+                            throw PacketError(
+                                QStringLiteral("Arquivo%1, registro %2: %3").arg(where(source)).arg(rowNo).arg(e.message()));
                         }
                     }
                     raw.append(r);
@@ -304,7 +335,9 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
             }
         }
         if (x.hasError())
-            malformed(source, QStringLiteral("%1 (linha %2, coluna %3)").arg(x.errorString()).arg(x.lineNumber()).arg(x.columnNumber()));
+            malformed(
+                source,
+                QStringLiteral("%1 (linha %2, coluna %3)").arg(x.errorString()).arg(x.lineNumber()).arg(x.columnNumber()));
         // nothing but blanks may follow the packet
         while (!x.atEnd()) {
             x.readNext();
@@ -312,7 +345,9 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
                 malformed(source, QStringLiteral("há conteúdo depois de DATAPACKET"));
         }
         if (x.hasError() && x.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-            malformed(source, QStringLiteral("%1 (linha %2, coluna %3)").arg(x.errorString()).arg(x.lineNumber()).arg(x.columnNumber()));
+            malformed(
+                source,
+                QStringLiteral("%1 (linha %2, coluna %3)").arg(x.errorString()).arg(x.lineNumber()).arg(x.columnNumber()));
     } catch (const PacketError&) {
         throw;
     }
@@ -393,7 +428,7 @@ DataPacket loadPacketFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw PacketError(QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2")
-                              .arg(QDir::toNativeSeparators(path), f.errorString()));
+        throw PacketError(
+            QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(path), f.errorString()));
     return readPacket(f.readAll(), path);
 }

@@ -15,15 +15,33 @@ void appendEscaped(QString& out, const QString& s, PacketForm form)
     for (int i = 0; i < s.size(); ++i) {
         const QChar ch = s.at(i);
         switch (ch.unicode()) {
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '&': out += QLatin1String("&amp;"); break;
-        case '\'': out += QLatin1String("&apos;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\r': out += QLatin1String("&#013;"); break;
-        case '\n': out += QLatin1String("&#010;"); break;
-        case '\t': out += QLatin1String("&#009;"); break;
-        case '\\': out += QLatin1String("&#092;"); break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '\'':
+            out += QLatin1String("&apos;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        case '\r':
+            out += QLatin1String("&#013;");
+            break;
+        case '\n':
+            out += QLatin1String("&#010;");
+            break;
+        case '\t':
+            out += QLatin1String("&#009;");
+            break;
+        case '\\':
+            out += QLatin1String("&#092;");
+            break;
         default:
             if (form == PacketForm::Plain && !cp1252::canEncode(QString(ch))) {
                 char32_t code = ch.unicode();
@@ -43,25 +61,44 @@ QString typeName(const PacketField& f)
 {
     using T = PacketFieldType;
     switch (f.type) {
-    case T::String: return QStringLiteral("string");
-    case T::WideString: return QStringLiteral("string.uni");
-    case T::Integer: return QStringLiteral("i4");
-    case T::SmallInt: return QStringLiteral("i2");
-    case T::ShortInt: return QStringLiteral("i1");
-    case T::Byte: return QStringLiteral("ui1");
-    case T::Word: return QStringLiteral("ui2");
-    case T::LongWord: return QStringLiteral("ui4");
-    case T::LargeInt: return QStringLiteral("i8");
-    case T::Boolean: return QStringLiteral("boolean");
-    case T::Float: return QStringLiteral("r8");
-    case T::Money: return QStringLiteral("r8");
-    case T::Fixed: return QStringLiteral("fixed");
-    case T::FixedFmt: return QStringLiteral("fixedFMT");
-    case T::Date: return QStringLiteral("date");
-    case T::Time: return QStringLiteral("time");
-    case T::DateTime: return QStringLiteral("dateTime");
-    case T::Memo: return QStringLiteral("bin.hex");
-    case T::Blob: return QStringLiteral("bin.hex");
+    case T::String:
+        return QStringLiteral("string");
+    case T::WideString:
+        return QStringLiteral("string.uni");
+    case T::Integer:
+        return QStringLiteral("i4");
+    case T::SmallInt:
+        return QStringLiteral("i2");
+    case T::ShortInt:
+        return QStringLiteral("i1");
+    case T::Byte:
+        return QStringLiteral("ui1");
+    case T::Word:
+        return QStringLiteral("ui2");
+    case T::LongWord:
+        return QStringLiteral("ui4");
+    case T::LargeInt:
+        return QStringLiteral("i8");
+    case T::Boolean:
+        return QStringLiteral("boolean");
+    case T::Float:
+        return QStringLiteral("r8");
+    case T::Money:
+        return QStringLiteral("r8");
+    case T::Fixed:
+        return QStringLiteral("fixed");
+    case T::FixedFmt:
+        return QStringLiteral("fixedFMT");
+    case T::Date:
+        return QStringLiteral("date");
+    case T::Time:
+        return QStringLiteral("time");
+    case T::DateTime:
+        return QStringLiteral("dateTime");
+    case T::Memo:
+        return QStringLiteral("bin.hex");
+    case T::Blob:
+        return QStringLiteral("bin.hex");
     }
     return {};
 }
@@ -71,10 +108,14 @@ QString subtypeName(const PacketField& f)
     if (!f.subtype.isEmpty())
         return f.subtype;
     switch (f.type) {
-    case PacketFieldType::Money: return QStringLiteral("Money");
-    case PacketFieldType::Memo: return QStringLiteral("Text");
-    case PacketFieldType::Blob: return QStringLiteral("Binary");
-    default: return {};
+    case PacketFieldType::Money:
+        return QStringLiteral("Money");
+    case PacketFieldType::Memo:
+        return QStringLiteral("Text");
+    case PacketFieldType::Blob:
+        return QStringLiteral("Binary");
+    default:
+        return {};
     }
 }
 
@@ -136,11 +177,20 @@ QString packetValueText(const PacketField& f, const QVariant& v)
 {
     using T = PacketFieldType;
     switch (f.type) {
-    case T::String: case T::WideString: case T::Memo:
-    case T::Money: case T::Fixed: case T::FixedFmt:
+    case T::String:
+    case T::WideString:
+    case T::Memo:
+    case T::Money:
+    case T::Fixed:
+    case T::FixedFmt:
         return v.toString();
-    case T::Integer: case T::SmallInt: case T::ShortInt: case T::Byte: case T::Word:
-    case T::LongWord: case T::LargeInt:
+    case T::Integer:
+    case T::SmallInt:
+    case T::ShortInt:
+    case T::Byte:
+    case T::Word:
+    case T::LongWord:
+    case T::LargeInt:
         return QString::number(v.toLongLong());
     case T::Boolean:
         return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
@@ -170,9 +220,8 @@ QByteArray encodeText(const QString& text, PacketForm form)
 QByteArray headText(const QList<PacketField>& fields, const QStringList& log, PacketForm form)
 {
     QString head;
-    head += form == PacketForm::Utf8
-        ? QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  ")
-        : QLatin1String("<?xml version=\"1.0\" standalone=\"yes\"?>  ");
+    head += form == PacketForm::Utf8 ? QLatin1String("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>  ")
+                                     : QLatin1String("<?xml version=\"1.0\" standalone=\"yes\"?>  ");
     head += QLatin1String("<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>");
     for (const PacketField& f : fields) {
         if (form == PacketForm::Plain && !cp1252::canEncode(f.name))
@@ -199,8 +248,7 @@ struct PacketStreamEncoder::Impl
 
     // One ROW element: `state` 0 (unchanged) or the change log's state; with `onlyChangedFrom`,
     // only the fields that differ from it (the second half of a modified row).
-    void write(QByteArray& out, const QList<QVariant>& values, int state, int rowNumber,
-               const QList<QVariant>* onlyChangedFrom)
+    void write(QByteArray& out, const QList<QVariant>& values, int state, int rowNumber, const QList<QVariant>* onlyChangedFrom)
     {
         const auto check = [this, rowNumber](int field, const QVariant& v) {
             try {
@@ -235,8 +283,7 @@ struct PacketStreamEncoder::Impl
     }
 };
 
-PacketStreamEncoder::PacketStreamEncoder(const QList<PacketField>& fields, PacketForm form)
-    : d(std::make_unique<Impl>())
+PacketStreamEncoder::PacketStreamEncoder(const QList<PacketField>& fields, PacketForm form) : d(std::make_unique<Impl>())
 {
     d->fields = fields;
     d->form = form;

@@ -151,8 +151,8 @@ Decimal deDouble(double v)
 const char* const kMeses[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
                               "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
 const char* const kMesesAbrev[] = {"jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez"};
-const char* const kDias[] = {"segunda-feira", "terça-feira", "quarta-feira", "quinta-feira",
-                             "sexta-feira",   "sábado",      "domingo"};
+const char* const kDias[]
+    = {"segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira", "sábado", "domingo"};
 const char* const kDiasAbrev[] = {"seg", "ter", "qua", "qui", "sex", "sáb", "dom"};
 
 QString dois(int n)
@@ -309,8 +309,7 @@ QString FormataValorCampo(const QString& picture, const fb::Value& valor)
         return FormataDataPicture(picture.isEmpty() ? QStringLiteral("hh:nn:ss") : picture,
                                   QDateTime(QDate(1899, 12, 30), valor.toTime()));
     case fb::Value::Kind::Timestamp:
-        return FormataDataPicture(picture.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : picture,
-                                  valor.toDateTime());
+        return FormataDataPicture(picture.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : picture, valor.toDateTime());
     case fb::Value::Kind::Boolean:
         return valor.toBool() ? QStringLiteral("Sim") : QStringLiteral("Não");
     case fb::Value::Kind::Text: {

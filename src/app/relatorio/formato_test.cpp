@@ -20,8 +20,8 @@ const CasoNumero kNumeros[] = {
     {"#,0.00;-#,0.00", "1234.5", "1.234,50"},
     {"#,0.00;-#,0.00", "-1234.5", "-1.234,50"},
     {"#,0.00;-#,0.00", "0", "0,00"},
-    {"#,0.00;-#,0.00", "-0.004", "0,00"},        // rounds to zero: no sign
-    {"#,0.00;-#,0.00", "0.005", "0,01"},          // half away from zero
+    {"#,0.00;-#,0.00", "-0.004", "0,00"}, // rounds to zero: no sign
+    {"#,0.00;-#,0.00", "0.005", "0,01"},  // half away from zero
     {"#,0.00;-#,0.00", "-0.005", "-0,01"},
     {"#,0.00;-#,0.00", "1234567890.12", "1.234.567.890,12"},
     {"#000000", "123", "000123"},
@@ -29,7 +29,7 @@ const CasoNumero kNumeros[] = {
     {"###,###,##0.00", "1234567.891", "1.234.567,89"},
     {"###,###,##0.00", "0", "0,00"},
     {"###,###,##0.00", "999.999", "1.000,00"},
-    {"###,###,###,##0.00", "-15.5", "-15,50"},   // one section: a leading minus
+    {"###,###,###,##0.00", "-15.5", "-15,50"}, // one section: a leading minus
     {"$#,0.00;-$#,0.00", "1234.5", "R$1.234,50"},
     {"$#,0.00;-$#,0.00", "-0.5", "-R$0,50"},
     {"0.##", "2.5", "2,5"},
@@ -63,8 +63,7 @@ TEST(FormatoPicture, DoubleEValoresDeCampo)
               QStringLiteral("48.600,50"));
     EXPECT_EQ(FormataValorCampo(QString(), fb::Value(QDate(2026, 3, 5))), QStringLiteral("05/03/2026"));
     EXPECT_EQ(FormataValorCampo(QStringLiteral("#,0.00"), fb::Value()), QString());
-    EXPECT_EQ(FormataValorCampo(QStringLiteral("#000000"), fb::Value(QStringLiteral("12/2026"))),
-              QStringLiteral("12/2026"));
+    EXPECT_EQ(FormataValorCampo(QStringLiteral("#000000"), fb::Value(QStringLiteral("12/2026"))), QStringLiteral("12/2026"));
     EXPECT_EQ(FormataValorCampo(QStringLiteral("#000000"), fb::Value(QStringLiteral("12"))), QStringLiteral("000012"));
     EXPECT_EQ(FormataValorCampo(QString(), fb::Value(QStringLiteral("0012"))), QStringLiteral("0012"));
 }
@@ -80,7 +79,7 @@ TEST(FormatoPicture, Datas)
     } casos[] = {
         {"dd \"de\" mmmm \"de\" yyyy\".\"", QDateTime(QDate(2026, 3, 15), QTime()), "15 de março de 2026."},
         {"dd/mm/yyyy hh:nn:ss", t, "05/03/2026 09:07:03"},
-        {"dd/mm/yyyy hh:mm", t, "05/03/2026 09:07"},   // mm right after an hour is minutes
+        {"dd/mm/yyyy hh:mm", t, "05/03/2026 09:07"}, // mm right after an hour is minutes
         {"d/m/yy", t, "5/3/26"},
         {"dddd, d 'de' mmm", t, "quinta-feira, 5 de mar"},
         {"mmmm", QDateTime(QDate(2026, 12, 1), QTime()), "dezembro"},

@@ -186,15 +186,14 @@ QJsonObject paraJson(const LayoutRelatorio& l)
                                   {QStringLiteral("cabecalho"), paraJson(g.cabecalho)},
                                   {QStringLiteral("rodape"), paraJson(g.rodape)}});
     const QMarginsF& m = l.pagina.margens;
-    return QJsonObject{
-        {QStringLiteral("nome"), l.nome},
-        {QStringLiteral("pagina"),
-         QJsonObject{{QStringLiteral("tamanho"), int(l.pagina.tamanho)},
-                     {QStringLiteral("paisagem"), l.pagina.orientacao == QPageLayout::Landscape},
-                     {QStringLiteral("margens"), QJsonArray{m.left(), m.top(), m.right(), m.bottom()}}}},
-        {QStringLiteral("pipeline"), l.pipeline},
-        {QStringLiteral("bandas"), bandas},
-        {QStringLiteral("grupos"), grupos}};
+    return QJsonObject{{QStringLiteral("nome"), l.nome},
+                       {QStringLiteral("pagina"),
+                        QJsonObject{{QStringLiteral("tamanho"), int(l.pagina.tamanho)},
+                                    {QStringLiteral("paisagem"), l.pagina.orientacao == QPageLayout::Landscape},
+                                    {QStringLiteral("margens"), QJsonArray{m.left(), m.top(), m.right(), m.bottom()}}}},
+                       {QStringLiteral("pipeline"), l.pipeline},
+                       {QStringLiteral("bandas"), bandas},
+                       {QStringLiteral("grupos"), grupos}};
 }
 
 // Reading: every value is checked, so a damaged layout stops with its reason instead of

@@ -21,17 +21,17 @@
 namespace orvek::relatorio {
 
 enum class TipoElemento {
-    Rotulo,        // fixed text
-    Campo,         // a pipeline field after its picture
-    Memo,          // text (fixed or a field) that wraps and, when `estica`, stretches its band
-    DataHora,      // the print date/time after its picture
-    NumeroPagina,  // "Página {N} de {M}" (the text holds the placeholders)
-    Linha,         // a line along the longer side of its rectangle
-    Moldura,       // a frame
-    Imagem,        // an image from a BLOB field (the logo)
-    Regiao,        // a named group of elements shown or hidden whole
-    Soma,          // a sum of a pipeline field per group, page or report
-    SubRelatorio,  // another pipeline printed under the element, its bands stacked
+    Rotulo,       // fixed text
+    Campo,        // a pipeline field after its picture
+    Memo,         // text (fixed or a field) that wraps and, when `estica`, stretches its band
+    DataHora,     // the print date/time after its picture
+    NumeroPagina, // "Página {N} de {M}" (the text holds the placeholders)
+    Linha,        // a line along the longer side of its rectangle
+    Moldura,      // a frame
+    Imagem,       // an image from a BLOB field (the logo)
+    Regiao,       // a named group of elements shown or hidden whole
+    Soma,         // a sum of a pipeline field per group, page or report
+    SubRelatorio, // another pipeline printed under the element, its bands stacked
 };
 
 enum class EscopoSoma { Grupo, Pagina, Relatorio };
@@ -40,7 +40,7 @@ enum class TipoBanda { CabecalhoPagina, Titulo, CabecalhoGrupo, Detalhe, RodapeG
 
 struct Fonte
 {
-    double tamanho = 8;    // points
+    double tamanho = 8; // points
     bool negrito = false;
     bool italico = false;
 };
@@ -50,20 +50,20 @@ struct LayoutRelatorio;
 struct Elemento
 {
     TipoElemento tipo = TipoElemento::Rotulo;
-    QString nome;          // hooks and regions find elements by name (case-insensitive)
+    QString nome; // hooks and regions find elements by name (case-insensitive)
     double x = 0, y = 0, largura = 0, altura = 0;
-    QString texto;         // Rotulo/Memo text; NumeroPagina template
-    QString pipeline;      // Campo, Memo, Imagem, Soma: empty = the report's main pipeline
+    QString texto;    // Rotulo/Memo text; NumeroPagina template
+    QString pipeline; // Campo, Memo, Imagem, Soma: empty = the report's main pipeline
     QString campo;
-    QString formato;       // number or date picture
+    QString formato; // number or date picture
     Fonte fonte;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     bool visivel = true;
-    bool estica = false;   // Memo: the band grows with the text
+    bool estica = false;    // Memo: the band grows with the text
     double espessura = 0.2; // Linha, Moldura: mm
     EscopoSoma escopo = EscopoSoma::Relatorio;
-    QString grupo;         // Soma over a group: the group's name
-    QList<Elemento> filhos; // Regiao
+    QString grupo;                        // Soma over a group: the group's name
+    QList<Elemento> filhos;               // Regiao
     std::shared_ptr<LayoutRelatorio> sub; // SubRelatorio: its pipeline and bands (no page bands)
 };
 
@@ -83,8 +83,8 @@ struct Banda
 struct Grupo
 {
     QString nome;
-    QString campo;          // key field of the main pipeline: a new group at each change
-    bool novaPagina = false; // each group after the first starts a page
+    QString campo;            // key field of the main pipeline: a new group at each change
+    bool novaPagina = false;  // each group after the first starts a page
     bool manterJunto = false; // the whole group on one page when it fits in one
     Banda cabecalho{TipoBanda::CabecalhoGrupo};
     Banda rodape{TipoBanda::RodapeGrupo};
@@ -101,9 +101,9 @@ struct LayoutRelatorio
 {
     QString nome;
     Pagina pagina;
-    QString pipeline;       // the main pipeline (drives the detail band)
-    QList<Banda> bandas;    // page header, title, detail, summary, page footer (at most one each)
-    QList<Grupo> grupos;    // outermost first
+    QString pipeline;    // the main pipeline (drives the detail band)
+    QList<Banda> bandas; // page header, title, detail, summary, page footer (at most one each)
+    QList<Grupo> grupos; // outermost first
 
     Banda* banda(TipoBanda tipo);
     const Banda* banda(TipoBanda tipo) const;

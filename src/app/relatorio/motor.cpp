@@ -13,7 +13,6 @@
 #include <QPdfWriter>
 #include <QTextLayout>
 
-
 namespace orvek::relatorio {
 
 namespace {
@@ -92,12 +91,17 @@ struct Bloco
 {
     double altura = 0;
     QList<OperacaoDesenho> operacoes;
-    bool quebraAntes = false;   // a group that starts a page
-    int unidade = 0;            // blocos of one unit stay on one page when they fit
+    bool quebraAntes = false; // a group that starts a page
+    int unidade = 0;          // blocos of one unit stay on one page when they fit
     bool manterJunto = true;
     QHash<QString, Decimal> valores; // detail rows: the summed fields of the row
     // Page sums painted at placement: (operation index, field, picture)
-    struct SomaPagina { int op; QString campo; QString formato; };
+    struct SomaPagina
+    {
+        int op;
+        QString campo;
+        QString formato;
+    };
     QList<SomaPagina> somasPagina;
 };
 
@@ -199,9 +203,7 @@ private:
     {
         app::TClientDataSet* ds = m_r.pipeline(nome);
         if (!ds)
-            throw EEvError(QStringLiteral("Relatório %1: pipeline \"%2\" não definido.")
-                                         .arg(m_r.nome(), nome)
-                                         );
+            throw EEvError(QStringLiteral("Relatório %1: pipeline \"%2\" não definido.").arg(m_r.nome(), nome));
         // an in-memory dataset never loaded (no signatures yet) prints as empty
         if (!ds->active() && (ds->provider() || ds->fieldCount() > 0))
             ds->open();
@@ -213,9 +215,8 @@ private:
         if (!ds->active())
             return {};
         if (ds->fieldIndex(campo) < 0)
-            throw EEvError(QStringLiteral("Relatório %1: campo \"%2\" não existe no pipeline \"%3\".")
-                                         .arg(m_r.nome(), campo, ds->name())
-                                         );
+            throw EEvError(
+                QStringLiteral("Relatório %1: campo \"%2\" não existe no pipeline \"%3\".").arg(m_r.nome(), campo, ds->name()));
         return ds->recordCount() > 0 ? ds->value(campo) : fb::Value();
     }
 
@@ -225,9 +226,7 @@ private:
         for (const Grupo& g : m_l.grupos) {
             const int f = ds->fieldIndex(g.campo);
             if (f < 0)
-                throw EEvError(QStringLiteral("Relatório %1: campo de grupo \"%2\" não existe.")
-                                             .arg(m_r.nome(), g.campo)
-                                             );
+                throw EEvError(QStringLiteral("Relatório %1: campo de grupo \"%2\" não existe.").arg(m_r.nome(), g.campo));
             r << ds->valueAt(linha, f);
         }
         return r;
@@ -301,7 +300,8 @@ private:
                            const LayoutRelatorio* dono = nullptr)
     {
         ImpressaoBanda ib{banda, m_r, banda.visivel};
-        if (const auto it = m_r.m_antesBanda.constFind(chave(banda.nome)); !banda.nome.isEmpty() && it != m_r.m_antesBanda.cend())
+        if (const auto it = m_r.m_antesBanda.constFind(chave(banda.nome));
+            !banda.nome.isEmpty() && it != m_r.m_antesBanda.cend())
             (*it)(ib);
         QList<Bloco> blocos;
         if (!ib.visivel)
@@ -316,7 +316,8 @@ private:
         blocos << b;
         for (const Elemento* s : subs)
             blocos << geraSub(*s, unidade, deslocX + s->x);
-        if (const auto it = m_r.m_depoisBanda.constFind(chave(banda.nome)); !banda.nome.isEmpty() && it != m_r.m_depoisBanda.cend())
+        if (const auto it = m_r.m_depoisBanda.constFind(chave(banda.nome));
+            !banda.nome.isEmpty() && it != m_r.m_depoisBanda.cend())
             (*it)(ib);
         return blocos;
     }
@@ -340,8 +341,7 @@ private:
         return r;
     }
 
-    QString textoElemento(const Elemento& e, app::TClientDataSet* ds, const LayoutRelatorio& dono, Bloco& b,
-                          bool& paraPagina)
+    QString textoElemento(const Elemento& e, app::TClientDataSet* ds, const LayoutRelatorio& dono, Bloco& b, bool& paraPagina)
     {
         auto fonteDados = [&]() -> app::TClientDataSet* {
             if (!e.pipeline.isEmpty())
@@ -350,9 +350,7 @@ private:
                 return ds;
             if (!dono.pipeline.isEmpty())
                 return dados(dono.pipeline);
-            throw EEvError(QStringLiteral("Relatório %1: o elemento \"%2\" não tem pipeline.")
-                                         .arg(m_r.nome(), e.nome)
-                                         );
+            throw EEvError(QStringLiteral("Relatório %1: o elemento \"%2\" não tem pipeline.").arg(m_r.nome(), e.nome));
         };
         switch (e.tipo) {
         case TipoElemento::Rotulo:
@@ -362,8 +360,7 @@ private:
         case TipoElemento::Memo:
             return e.campo.isEmpty() ? e.texto : valorCampo(fonteDados(), e.campo).toStringOrEmpty();
         case TipoElemento::DataHora:
-            return FormataDataPicture(e.formato.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : e.formato,
-                                      m_r.relogio());
+            return FormataDataPicture(e.formato.isEmpty() ? QStringLiteral("dd/mm/yyyy hh:nn:ss") : e.formato, m_r.relogio());
         case TipoElemento::NumeroPagina:
             return e.texto.isEmpty() ? QStringLiteral("Página {N} de {M}") : e.texto;
         case TipoElemento::Soma: {
@@ -372,8 +369,8 @@ private:
                 paraPagina = true;
                 return QString();
             }
-            const Decimal v = e.escopo == EscopoSoma::Grupo ? m_somasGrupo.value(chave(e.grupo)).value(c)
-                                                             : m_somasRelatorio.value(c);
+            const Decimal v
+                = e.escopo == EscopoSoma::Grupo ? m_somasGrupo.value(chave(e.grupo)).value(c) : m_somasRelatorio.value(c);
             return FormataNumeroPicture(e.formato, v);
         }
         default:
@@ -387,12 +384,13 @@ private:
     {
         bool paraPagina = false;
         ImpressaoElemento ie{e, m_r, QString(), e.visivel};
-        const bool temTexto = e.tipo == TipoElemento::Rotulo || e.tipo == TipoElemento::Campo
-            || e.tipo == TipoElemento::Memo || e.tipo == TipoElemento::DataHora
-            || e.tipo == TipoElemento::NumeroPagina || e.tipo == TipoElemento::Soma;
+        const bool temTexto = e.tipo == TipoElemento::Rotulo || e.tipo == TipoElemento::Campo || e.tipo == TipoElemento::Memo
+                              || e.tipo == TipoElemento::DataHora || e.tipo == TipoElemento::NumeroPagina
+                              || e.tipo == TipoElemento::Soma;
         if (temTexto && e.visivel)
             ie.texto = textoElemento(e, ds, dono, b, paraPagina);
-        if (const auto it = m_r.m_antesElemento.constFind(chave(e.nome)); !e.nome.isEmpty() && it != m_r.m_antesElemento.cend())
+        if (const auto it = m_r.m_antesElemento.constFind(chave(e.nome));
+            !e.nome.isEmpty() && it != m_r.m_antesElemento.cend())
             (*it)(ie);
         if (!ie.visivel)
             return;
@@ -662,8 +660,7 @@ void TRelatorio::pintaPagina(QPainter& p, int pagina, double porMm) const
     p.scale(porMm / kUnidadesPorMm, porMm / kUnidadesPorMm);
     p.setPen(Qt::black);
     auto emUnidades = [](const QRectF& r) {
-        return QRectF(r.x() * kUnidadesPorMm, r.y() * kUnidadesPorMm, r.width() * kUnidadesPorMm,
-                      r.height() * kUnidadesPorMm);
+        return QRectF(r.x() * kUnidadesPorMm, r.y() * kUnidadesPorMm, r.width() * kUnidadesPorMm, r.height() * kUnidadesPorMm);
     };
     const QString total = QString::number(m_paginas.size());
     const QString atual = QString::number(pagina + 1);
@@ -711,9 +708,7 @@ void TRelatorio::pinta(QPagedPaintDevice& dispositivo)
     dispositivo.setPageLayout(layoutPagina());
     QPainter p;
     if (!p.begin(&dispositivo))
-        throw EEvError(QStringLiteral("Não foi possível iniciar a impressão do relatório %1.")
-                                     .arg(m_nome)
-                                     );
+        throw EEvError(QStringLiteral("Não foi possível iniciar a impressão do relatório %1.").arg(m_nome));
     const double porMm = dispositivo.logicalDpiX() / 25.4;
     for (int i = 0; i < m_paginas.size(); ++i) {
         if (i > 0)
@@ -746,12 +741,10 @@ void TRelatorio::salvaPdf(const QString& arquivo, const QString& autor, const QS
         throw EEvError(erro);
 }
 
-void TRelatorio::exporta(const QString& dispositivo, const QString& arquivo, const QString& autor,
-                         const QString& titulo)
+void TRelatorio::exporta(const QString& dispositivo, const QString& arquivo, const QString& autor, const QString& titulo)
 {
     if (dispositivo.compare(QLatin1String("PDF"), Qt::CaseInsensitive) != 0)
-        throw EEvError(
-            QStringLiteral("Dispositivo de impressão não suportado: %1").arg(dispositivo));
+        throw EEvError(QStringLiteral("Dispositivo de impressão não suportado: %1").arg(dispositivo));
     salvaPdf(arquivo, autor, titulo);
 }
 

@@ -59,8 +59,8 @@ struct OperacaoDesenho
 {
     enum class Tipo { Texto, Linha, Retangulo, Imagem };
     Tipo tipo = Tipo::Texto;
-    QRectF ret;            // mm
-    QString texto;         // one line; with `totalPaginas` a template with {N} and {M}
+    QRectF ret;    // mm
+    QString texto; // one line; with `totalPaginas` a template with {N} and {M}
     Fonte fonte;
     Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
     bool totalPaginas = false;
@@ -119,8 +119,7 @@ public:
     QByteArray pdf(const QString& autor, const QString& titulo);
     // Written to a temporary name in the folder of `arquivo` and renamed into place.
     void salvaPdf(const QString& arquivo, const QString& autor, const QString& titulo);
-    void exporta(const QString& dispositivo, const QString& arquivo, const QString& autor,
-                 const QString& titulo) override;
+    void exporta(const QString& dispositivo, const QString& arquivo, const QString& autor, const QString& titulo) override;
 
 private:
     class Gerador;

@@ -301,7 +301,8 @@ TEST(MotorRelatorio, SubRelatorioFiltradoAntesDeCadaImpressaoRegiaoEGanchos)
     r.definePipeline(QStringLiteral("itens"), &itens);
     r.antesImprimirElemento(QStringLiteral("SUBITENS"), [&](ImpressaoElemento&) {
         const QString conta = mestre.value(QStringLiteral("CONTA")).toString();
-        itens.setFilter([conta](const orvek::app::DsRowView& v) { return v.value(QStringLiteral("CONTA")).toString() == conta; });
+        itens.setFilter(
+            [conta](const orvek::app::DsRowView& v) { return v.value(QStringLiteral("CONTA")).toString() == conta; });
         itens.setFiltered(true);
     });
     int vezesBanda = 0;

@@ -31,7 +31,8 @@ ContextoConfiguracoes ResolveContexto(ContextoConfiguracoes c)
 {
     if (!c.conexao || !c.cadCli) {
         if (!DM)
-            throw ErroBancoDados(QStringLiteral("O módulo de dados principal não está aberto: as configurações não podem ser lidas."));
+            throw ErroBancoDados(
+                QStringLiteral("O módulo de dados principal não está aberto: as configurações não podem ser lidas."));
         if (!c.conexao)
             c.conexao = &DM->Conexao;
         if (!c.cadCli)
@@ -40,7 +41,8 @@ ContextoConfiguracoes ResolveContexto(ContextoConfiguracoes c)
     if (c.pastaExecutavel.isEmpty())
         c.pastaExecutavel = pastas::ambiente().pastaExecutavel;
     if (c.arquivoIni.isEmpty())
-        c.arquivoIni = pastas::arquivoNaPasta(pastas::RetornaDiretorio(QStringLiteral("D")), QString::fromUtf16(kArquivoTCEMTPARAM));
+        c.arquivoIni
+            = pastas::arquivoNaPasta(pastas::RetornaDiretorio(QStringLiteral("D")), QString::fromUtf16(kArquivoTCEMTPARAM));
     return c;
 }
 
@@ -117,8 +119,8 @@ QString SequenciasGerencia::particao(QList<fb::Value>& binds, const QString& ali
 std::optional<QString> SequenciasGerencia::contador(const QString& tabela, const QString& ano)
 {
     QList<fb::Value> binds{fb::Value(1), fb::Value(ano), fb::Value(tabela)};
-    const QString sql = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND TABELA = ?")
-                        + particao(binds);
+    const QString sql
+        = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND TABELA = ?") + particao(binds);
     return m_conexao.emTrabalho([&](fb::Transaction& tr) {
         fb::Statement st(tr, sql);
         for (int i = 0; i < binds.size(); ++i)
@@ -135,19 +137,25 @@ std::optional<QString> SequenciasGerencia::contador(const QString& tabela, const
 void SequenciasGerencia::gravaContador(const QString& tabela, const QString& ano, qint64 valor)
 {
     QList<fb::Value> binds{fb::Value(ano), fb::Value(tabela)};
-    const QString existe = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA WHERE ANO = ? AND TABELA = ?") + particao(binds);
+    const QString existe
+        = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA WHERE ANO = ? AND TABELA = ?") + particao(binds);
     m_conexao.emTrabalho([&](fb::Transaction& tr) {
         if (tr.queryValue(existe, binds).toInt64() == 0) {
             const fb::Value db = valorParticao();
             if (db.isNull())
-                tr.execute(QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, ?, ?, '01', '0')"),
+                tr.execute(QStringLiteral(
+                               "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, ?, ?, '01', '0')"),
                            {fb::Value(ano), fb::Value(tabela)});
             else
-                tr.execute(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, 1, ?, ?, '01', '0')"),
-                           {db, fb::Value(ano), fb::Value(tabela)});
+                tr.execute(
+                    QStringLiteral(
+                        "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, 1, ?, ?, '01', '0')"),
+                    {db, fb::Value(ano), fb::Value(tabela)});
         }
         QList<fb::Value> b{fb::Value(QString::number(valor)), fb::Value(tabela), fb::Value(ano)};
-        tr.execute(QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?") + particao(b), b);
+        tr.execute(QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?")
+                       + particao(b),
+                   b);
     });
     m_conexao.touch();
 }
@@ -156,7 +164,8 @@ void SequenciasGerencia::removeContador(const QString& tabela, const QString& an
 {
     QList<fb::Value> b{fb::Value(tabela), fb::Value(ano)};
     m_conexao.emTrabalho([&](fb::Transaction& tr) {
-        tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?") + particao(b), b);
+        tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?") + particao(b),
+                   b);
     });
     m_conexao.touch();
 }
@@ -166,7 +175,8 @@ std::optional<SequenciasGerencia::Documento> SequenciasGerencia::documentoAnteri
     if (!data.isValid())
         return std::nullopt;
     QList<fb::Value> binds{fb::Value(QString::fromUtf16(kTabelaDocumentoLicitacao))};
-    const QString sql = QStringLiteral("SELECT IDPESSOA, MES, ANO, ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = ?") + particao(binds);
+    const QString sql
+        = QStringLiteral("SELECT IDPESSOA, MES, ANO, ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = ?") + particao(binds);
     std::optional<Documento> melhor;
     m_conexao.emTrabalho([&](fb::Transaction& tr) {
         fb::Statement st(tr, sql);
@@ -201,14 +211,18 @@ QDate SequenciasGerencia::gravaDocumento(const QDate& data, const QString& seque
         fb::Transaction& tr = m_conexao.workTransaction();
         const QString tabela = QString::fromUtf16(kTabelaDocumentoLicitacao);
         QList<fb::Value> b{fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(mes2(k)), fb::Value(tabela)};
-        tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND MES = ? AND TABELA = ?") + particao(b), b);
+        tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND MES = ? AND TABELA = ?")
+                       + particao(b),
+                   b);
         const QString seq = sequencia.trimmed().left(5).trimmed();
         const fb::Value db = valorParticao();
         if (db.isNull())
             tr.execute(QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
-                       {fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela), fb::Value(mes2(k)), fb::Value(seq)});
+                       {fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela), fb::Value(mes2(k)),
+                        fb::Value(seq)});
         else
-            tr.execute(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
+            tr.execute(QStringLiteral(
+                           "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
                        {db, fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela), fb::Value(mes2(k)),
                         fb::Value(seq)});
         if (propria)
@@ -229,7 +243,8 @@ QDate SequenciasGerencia::gravaDocumento(const QDate& data, const QString& seque
 // --- the screen's stores -------------------------------------------------------------------
 
 ConfiguracoesGerais::ConfiguracoesGerais(const ContextoConfiguracoes& contexto)
-    : m_ctx(contexto), m_query(contexto.conexao), m_cds(QStringLiteral("CdsCliente")), m_seq(*contexto.conexao, contexto.cadCli)
+    : m_ctx(contexto), m_query(contexto.conexao), m_cds(QStringLiteral("CdsCliente")),
+      m_seq(*contexto.conexao, contexto.cadCli)
 {
     // the partition's client row only: another partition's options are not this session's
     const int db = m_ctx.cadCli ? m_ctx.cadCli->DB() : -1;
@@ -373,8 +388,7 @@ bool ConfiguracoesGerais::confirma(OpcoesGerais& o)
     }
 
     // 5. the last month of the stored reallocations
-    if (!gravaCliente(QStringLiteral("ZOVEV_REMANEJAMENTO"),
-                      o.remanejamento ? fb::Value(*o.remanejamento) : fb::Value()))
+    if (!gravaCliente(QStringLiteral("ZOVEV_REMANEJAMENTO"), o.remanejamento ? fb::Value(*o.remanejamento) : fb::Value()))
         return false;
 
     MensagemOK(QStringLiteral("Alteração efetuada com Sucesso!!!"), MsgTipo::Personalizado);

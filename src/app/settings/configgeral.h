@@ -38,8 +38,8 @@ struct ContextoConfiguracoes
 {
     TFDConnection* conexao = nullptr;
     TCadCli* cadCli = nullptr;
-    QString pastaExecutavel;   // with a trailing separator; where PARAM_ZOVEV_PCASP.XML lives
-    QString arquivoIni;        // TCEMTPARAM.INI
+    QString pastaExecutavel; // with a trailing separator; where PARAM_ZOVEV_PCASP.XML lives
+    QString arquivoIni;      // TCEMTPARAM.INI
 };
 // Fills the empty members. Throws when the main data module is not there to give them.
 ContextoConfiguracoes ResolveContexto(ContextoConfiguracoes c);
@@ -77,13 +77,13 @@ struct OpcoesGerais
     // Chosen index of each option group (GruposOpcoes order); -1: no choice.
     std::array<int, 6> grupos{-1, -1, -1, -1, -1, -1};
     QString anoInscricao;
-    bool dataMovFinal = false;          // "Data Final do Exercicio Anterior"
+    bool dataMovFinal = false; // "Data Final do Exercicio Anterior"
     QString localAplic;
-    std::optional<int> remanejamento;   // 1..12
+    std::optional<int> remanejamento; // 1..12
     struct Contador
     {
         bool ativo = false;
-        QString valor;                  // last number used
+        QString valor; // last number used
     };
     std::array<Contador, 5> contadores;
 

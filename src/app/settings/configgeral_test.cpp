@@ -70,12 +70,8 @@ protected:
 TEST(PastaAplic, FinalSeparatorFollowsThePath)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"C:\\APLIC", "C:\\APLIC\\"},
-        {"D:/dados/aplic", "D:/dados/aplic/"},
-        {"", "\\"},
-        {"C:\\APLIC\\", "C:\\APLIC\\"},
-        {"/opt/aplic/", "/opt/aplic/"},
-        {"C:\\misto/pasta", "C:\\misto/pasta/"},
+        {"C:\\APLIC", "C:\\APLIC\\"},   {"D:/dados/aplic", "D:/dados/aplic/"}, {"", "\\"},
+        {"C:\\APLIC\\", "C:\\APLIC\\"}, {"/opt/aplic/", "/opt/aplic/"},        {"C:\\misto/pasta", "C:\\misto/pasta/"},
     };
     for (const auto& [entrada, esperado] : casos)
         EXPECT_EQ(CompletaPastaAplic(QString::fromUtf8(entrada)), QString::fromUtf8(esperado)) << entrada;
@@ -105,8 +101,8 @@ TEST_F(Configuracoes, ConfirmStoresEveryOptionAndReadsBack)
     MensagemRecorder rec;
     ConfiguracoesGerais cfg(ctx);
     OpcoesGerais o = cfg.carrega();
-    EXPECT_EQ(o.grupos[0], 1);   // 'E'
-    EXPECT_EQ(o.grupos[1], -1);  // 'X' is no choice
+    EXPECT_EQ(o.grupos[0], 1);  // 'E'
+    EXPECT_EQ(o.grupos[1], -1); // 'X' is no choice
     EXPECT_EQ(o.remanejamento, 3);
     EXPECT_FALSE(o.dataMovFinal); // no DATAMOVDIARIO: "Data Inicial do Exercicio Atual"
     EXPECT_EQ(o.localAplic, QString());
@@ -129,8 +125,9 @@ TEST_F(Configuracoes, ConfirmStoresEveryOptionAndReadsBack)
     EXPECT_EQ(valor("SELECT COALESCE(ZOVEV_REMANEJAMENTO, -1) FROM CADCLI"), QStringLiteral("-1"));
     EXPECT_EQ(orvek::ini::readIniString(ctx.arquivoIni, "ZOVEV", "DATAMOVDIARIO"), QStringLiteral("FINAL"));
     EXPECT_EQ(LeLocalAplic(cfg.arquivoParametros()), QStringLiteral("C:\\APLIC\\"));
-    EXPECT_EQ(valor("SELECT ULTSEQ || '/' || MES || '/' || IDPESSOA FROM PR_SEQGERENCIA WHERE TABELA = 'Contrato.xml' AND ANO = '2026'"),
-              QStringLiteral("12/01/1"));
+    EXPECT_EQ(
+        valor("SELECT ULTSEQ || '/' || MES || '/' || IDPESSOA FROM PR_SEQGERENCIA WHERE TABELA = 'Contrato.xml' AND ANO = '2026'"),
+        QStringLiteral("12/01/1"));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM PR_SEQGERENCIA"), QStringLiteral("2"));
 
     // what was stored is what the screen shows next time
@@ -195,13 +192,15 @@ TEST_F(Configuracoes, ANumberBoxWithoutANumberStopsBeforeTheSuccessMessage)
 TEST_F(Configuracoes, CountersAndClientRowBelongToThePartition)
 {
     prepara(true, 2);
-    executa("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, 1, '2026', 'Contrato.xml', '01', '90')");
-    executa("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, 1, '2026', 'Contrato_Fiscal.xml', '01', '8')");
+    executa(
+        "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, 1, '2026', 'Contrato.xml', '01', '90')");
+    executa(
+        "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, 1, '2026', 'Contrato_Fiscal.xml', '01', '8')");
     MensagemRecorder rec;
     ConfiguracoesGerais cfg(ctx);
     OpcoesGerais o = cfg.carrega();
-    EXPECT_EQ(o.grupos[0], 0);            // partition 2's 'M', not partition 1's 'E'
-    EXPECT_FALSE(o.contadores[0].ativo);  // partition 1's counter is not this session's
+    EXPECT_EQ(o.grupos[0], 0);           // partition 2's 'M', not partition 1's 'E'
+    EXPECT_FALSE(o.contadores[0].ativo); // partition 1's counter is not this session's
     o.grupos[0] = 1;
     o.contadores[0] = {true, QStringLiteral("3")};
     o.contadores[2].ativo = false;
@@ -229,8 +228,10 @@ TEST_F(Configuracoes, CountersAndClientRowBelongToThePartition)
 TEST_F(Configuracoes, BidDocumentCounterOfTheReferenceMonth)
 {
     prepara(false);
-    executa("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2025', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '11')");
-    executa("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2025', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '04', '44')");
+    executa(
+        "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2025', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '11')");
+    executa(
+        "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2025', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '04', '44')");
     // a contract counter of 1 February must survive the rewrite of the bid-document day
     executa("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2025', 'Contrato.xml', '02', '9')");
     MensagemRecorder rec;
@@ -246,7 +247,8 @@ TEST_F(Configuracoes, BidDocumentCounterOfTheReferenceMonth)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Alteração da sequência do mês de referência efetuada com sucesso!"));
     EXPECT_EQ(valor("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML' AND MES = '02'"),
               QStringLiteral("12345"));
-    EXPECT_EQ(valor("SELECT COUNT(*) FROM PR_SEQGERENCIA WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML'"), QStringLiteral("2"));
+    EXPECT_EQ(valor("SELECT COUNT(*) FROM PR_SEQGERENCIA WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML'"),
+              QStringLiteral("2"));
     EXPECT_EQ(valor("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = 'Contrato.xml'"), QStringLiteral("9"));
     EXPECT_EQ(orvek::ini::readIniString(ctx.arquivoIni, "ZOVEV", "DATATEMPESTIVO"), QStringLiteral("15/03/2025"));
 
@@ -264,7 +266,8 @@ TEST_F(Configuracoes, BidDocumentCounterOfTheReferenceMonth)
 TEST_F(Configuracoes, AFailedCounterUpdateLeavesCounterAndIniAsTheyWere)
 {
     prepara(false);
-    executa("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2025', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '11')");
+    executa(
+        "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, '2025', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '11')");
     orvek::ini::writeIniString(ctx.arquivoIni, "ZOVEV", "DATATEMPESTIVO", "01/01/2025");
     // the insert is refused after the delete ran
     executa("CREATE EXCEPTION E_SEQ 'contador recusado'");
@@ -357,8 +360,13 @@ TEST_F(Entidades, CancelAfterAFailedConfirmDiscardsWhatItPosted)
 TEST(EntidadeCampos, RegistryNumberChecks)
 {
     const std::pair<const char*, bool> cpfs[] = {
-        {"", true}, {"   .   .   -  ", true}, {"..-", true}, {"529.982.247-25", true},
-        {"529.982.247-24", false}, {"111.111.111-11", false}, {"529.98", false},
+        {"", true},
+        {"   .   .   -  ", true},
+        {"..-", true},
+        {"529.982.247-25", true},
+        {"529.982.247-24", false},
+        {"111.111.111-11", false},
+        {"529.98", false},
     };
     for (const auto& [v, ok] : cpfs)
         EXPECT_EQ(CPFAceito(QString::fromUtf8(v)), ok) << v;
@@ -420,7 +428,12 @@ TEST(ListaManual, TreeShapeAndCodes)
 
 TEST(ListaManual, WhatEachCodeDoes)
 {
-    struct Caso { const char* codigo; AcaoListaManual::Tipo tipo; const char* esperado; };
+    struct Caso
+    {
+        const char* codigo;
+        AcaoListaManual::Tipo tipo;
+        const char* esperado;
+    };
     using T = AcaoListaManual::Tipo;
     const Caso casos[] = {
         {"01.01", T::Tela, "TFrmLeiManual2"},

@@ -26,9 +26,9 @@ constexpr char kFinancas[] = "Secretário de Finanças";
 
 const QStringList& AbasEntidade()
 {
-    static const QStringList a = {QString::fromUtf8(kDados),      QString::fromUtf8(kAutoridade),
-                                  QString::fromUtf8(kContador),   QString::fromUtf8(kTesoureiro),
-                                  QString::fromUtf8(kOrdenador),  QString::fromUtf8(kFinancas)};
+    static const QStringList a
+        = {QString::fromUtf8(kDados),      QString::fromUtf8(kAutoridade), QString::fromUtf8(kContador),
+           QString::fromUtf8(kTesoureiro), QString::fromUtf8(kOrdenador),  QString::fromUtf8(kFinancas)};
     return a;
 }
 
@@ -109,8 +109,9 @@ const QList<CampoEntidade>& CamposEntidade()
 
 const QStringList& UnidadesFederativas()
 {
-    static const QStringList u = QStringLiteral("AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO")
-                                     .split(QLatin1Char(' '));
+    static const QStringList u
+        = QStringLiteral("AC AL AP AM BA CE DF ES GO MA MT MS MG PA PB PR PE PI RJ RN RS RO RR SC SP SE TO")
+              .split(QLatin1Char(' '));
     return u;
 }
 

@@ -22,10 +22,10 @@ namespace orvek::app {
 // One box of the screen.
 struct CampoEntidade
 {
-    const char* aba;        // tab caption
-    const char* rotulo;     // label
-    const char* coluna;     // TABEMPRESA column
-    int largura;            // characters (0: integer)
+    const char* aba;    // tab caption
+    const char* rotulo; // label
+    const char* coluna; // TABEMPRESA column
+    int largura;        // characters (0: integer)
     enum Tipo { Texto, CPF, CNPJ, UF, SomenteLeitura } tipo = Texto;
 };
 // The boxes in screen (tab) order.

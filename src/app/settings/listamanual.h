@@ -10,8 +10,8 @@ namespace orvek::app {
 
 struct ItemListaManual
 {
-    QString texto;                   // as shown, menu code first
-    QString classe;                  // screen class of a leaf; empty for a group or a message
+    QString texto;  // as shown, menu code first
+    QString classe; // screen class of a leaf; empty for a group or a message
     QList<ItemListaManual> filhos;
     bool grupo() const { return !filhos.isEmpty(); }
 };

@@ -8,7 +8,8 @@
 #include <exception>
 
 // A text that should have been a number or a date (month, year, day...).
-class ErroConversao : public EEvConvertError {
+class ErroConversao : public EEvConvertError
+{
 public:
     using EEvConvertError::EEvConvertError;
 };
@@ -16,7 +17,8 @@ public:
 // A refusal of the dataset layer (field not found, dataset closed, required
 // value, key violation...). The handler reads its message through the
 // database-message table.
-class ErroBancoDados : public EEvError {
+class ErroBancoDados : public EEvError
+{
 public:
     using EEvError::EEvError;
 };

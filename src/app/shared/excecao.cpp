@@ -37,8 +37,8 @@ QString copia(const QString& t, qsizetype inicio, qsizetype n)
     return t.mid(inicio - 1, n);
 }
 
-CaixaErro caixa(const QString& texto, const QString& titulo = QStringLiteral("Atenção"),
-                MsgTipo tipo = MsgTipo::Informacao, bool semDono = false)
+CaixaErro caixa(const QString& texto, const QString& titulo = QStringLiteral("Atenção"), MsgTipo tipo = MsgTipo::Informacao,
+                bool semDono = false)
 {
     CaixaErro c;
     c.texto = texto;
@@ -49,8 +49,8 @@ CaixaErro caixa(const QString& texto, const QString& titulo = QStringLiteral("At
 }
 
 const QString kAtualizeEstrutura = QStringLiteral("Atualize a estrutura dos arquivos!!!");
-const QString kComoAtualizar = QStringLiteral(
-    "Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!");
+const QString kComoAtualizar
+    = QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!");
 
 // Field name of "<dataset>: Field 'NAME' ...": after "Field ", from its second
 // character up to the next apostrophe (or the end).
@@ -99,9 +99,9 @@ QString mensagemFaixa(const QString& m)
         f = QStringLiteral("Percentual de Consumo");
     else if (f == QLatin1String("PercPerda"))
         f = QStringLiteral("Percentual da Perda");
-    return QStringLiteral("O Valor Informado de: <") + v + QStringLiteral("%> é Inválido!!  O Valor do Campo  <")
-        + f + QStringLiteral(">  deve estar entre  <") + lo.trimmed() + QStringLiteral(">  e  <")
-        + hi.trimmed() + QStringLiteral("%>");
+    return QStringLiteral("O Valor Informado de: <") + v + QStringLiteral("%> é Inválido!!  O Valor do Campo  <") + f
+           + QStringLiteral(">  deve estar entre  <") + lo.trimmed() + QStringLiteral(">  e  <") + hi.trimmed()
+           + QStringLiteral("%>");
 }
 
 const QString kDescricaoProblema = QStringLiteral("\r\rDescrição do problema: \r");
@@ -156,43 +156,64 @@ InfoExcecao ClassificaExcecao(std::exception_ptr e)
 std::optional<QString> MensagemErroInterbase(long codigo, const QString& m)
 {
     switch (codigo) {
-    case 335544321: return QStringLiteral("Expressão numérica inválida ou string truncada. Contate Suporte");
-    case 335544324: return QStringLiteral("Endereço inválido para o Banco de dados. Conexão não está Ativa") + m;
-    case 335544346: return QStringLiteral("Tabelas de Sistema Corrompidas");
-    case 335544363: return QStringLiteral("Operação inválida. Transação inválida ou Nula. Reinicie o Computador ");
+    case 335544321:
+        return QStringLiteral("Expressão numérica inválida ou string truncada. Contate Suporte");
+    case 335544324:
+        return QStringLiteral("Endereço inválido para o Banco de dados. Conexão não está Ativa") + m;
+    case 335544346:
+        return QStringLiteral("Tabelas de Sistema Corrompidas");
+    case 335544363:
+        return QStringLiteral("Operação inválida. Transação inválida ou Nula. Reinicie o Computador ");
     case 335544375:
         return QStringLiteral(
             "O Serviço do Interbase está desligado.\rCausas prováveis:\r(*) O Interbase Server não foi instalado\r"
             "(*) O Interbase Server foi desinstalado do Servidor\r(*) O Serviço do Interbase Server não está sendo "
             "ativado na inicalização do Windows\rdigite CTRL+ALT+DEL Verifique se o serviço INTERBASE SERVER está ativo");
     case 335544402:
-    case 335544415: return QStringLiteral("Internal ERROR. ") + m;
+    case 335544415:
+        return QStringLiteral("Internal ERROR. ") + m;
     case 335544404:
         return QStringLiteral("Foi detecado corrupção no Banco de Dados.\r Anote o módulo que está operando e contate ")
-            + g_contatoSuporte;
+               + g_contatoSuporte;
     case 335544451:
-        return QStringLiteral("A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo atualizado por outro Usuário");
+        return QStringLiteral(
+            "A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo atualizado por outro Usuário");
     case 335544466:
-        return QStringLiteral("Este registro não pode ser excluído porque\rExistem outros que dependem dele e que não foram excluídos");
+        return QStringLiteral(
+            "Este registro não pode ser excluído porque\rExistem outros que dependem dele e que não foram excluídos");
     case 335544472:
         return QStringLiteral("Você não tem Acesso ao Banco de Dados. Erro de Acesso, contate o Administrador") + m;
-    case 335544517: return QStringLiteral("Exceção encontrata no banco de dados. ") + m;
-    case 335544531: return QStringLiteral("Voce não pode entrar com um Registro NULO.");
-    case 335544665: return QStringLiteral("Chave Primária já existente. Regitro não pode ser duplicado");
-    case 335544676: return QStringLiteral("Falta de Memória no Servidor Interbase");
-    case 335544706: return QStringLiteral("O Nome do Servidor não foi Encontrado ") + m;
-    case 335544721: return QStringLiteral("O servidor de rede selecionado no SetupServer não foi encontrado ") + m;
-    case 335544722: return QStringLiteral("Erro na Conexão de Rede Local ") + m;
-    case 335544726: return QStringLiteral("Erro Lendo dados da Conexão. Contate o Adminstrador da Rede");
+    case 335544517:
+        return QStringLiteral("Exceção encontrata no banco de dados. ") + m;
+    case 335544531:
+        return QStringLiteral("Voce não pode entrar com um Registro NULO.");
+    case 335544665:
+        return QStringLiteral("Chave Primária já existente. Regitro não pode ser duplicado");
+    case 335544676:
+        return QStringLiteral("Falta de Memória no Servidor Interbase");
+    case 335544706:
+        return QStringLiteral("O Nome do Servidor não foi Encontrado ") + m;
+    case 335544721:
+        return QStringLiteral("O servidor de rede selecionado no SetupServer não foi encontrado ") + m;
+    case 335544722:
+        return QStringLiteral("Erro na Conexão de Rede Local ") + m;
+    case 335544726:
+        return QStringLiteral("Erro Lendo dados da Conexão. Contate o Adminstrador da Rede");
     case 335544741:
         return QStringLiteral("Base de Dados está fora do ar. Favor entrar\rem contato com o responsável pela rede na \r"
                               "localidade selecionada ou tente mais tarde.");
-    case 335544751: return QStringLiteral("O Protocolo de Rede informado na Conexão com o servidor Interbase é Inválido");
-    case 335544753: return QStringLiteral("Usuário Já Existente no Interbase");
-    case 335544754: return QStringLiteral("Erro Adicionando Usuário");
-    case 335544755: return QStringLiteral("Erro Modificando dados do Usuário");
-    case 335544756: return QStringLiteral("Erro deletando Usuário do Servidor Interbase");
-    default: return std::nullopt;
+    case 335544751:
+        return QStringLiteral("O Protocolo de Rede informado na Conexão com o servidor Interbase é Inválido");
+    case 335544753:
+        return QStringLiteral("Usuário Já Existente no Interbase");
+    case 335544754:
+        return QStringLiteral("Erro Adicionando Usuário");
+    case 335544755:
+        return QStringLiteral("Erro Modificando dados do Usuário");
+    case 335544756:
+        return QStringLiteral("Erro deletando Usuário do Servidor Interbase");
+    default:
+        return std::nullopt;
     }
 }
 
@@ -205,12 +226,12 @@ std::optional<CaixaErro> MensagemBancoDados(const QString& m, bool* falhaConexao
     auto igual = [&](const char* s) { return m == QLatin1String(s); };
 
     if (tem("Field") && u.contains(QLatin1String("NOT FOUND")))
-        return caixa(QStringLiteral("O Campo \"") + nomeCampo(m) + QStringLiteral("\" não foi encontrado na tabela ")
-                         + nomeDataSet(m) + QStringLiteral("!! ") + u'\r' + kAtualizeEstrutura + u'\r' + kComoAtualizar
-                         + QStringLiteral("\r\r")
-                         + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"TABDEF\" "
-                                          "pelo \"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site."),
-                     QStringLiteral("ERRO DE ESTRUTURA"));
+        return caixa(
+            QStringLiteral("O Campo \"") + nomeCampo(m) + QStringLiteral("\" não foi encontrado na tabela ") + nomeDataSet(m)
+                + QStringLiteral("!! ") + u'\r' + kAtualizeEstrutura + u'\r' + kComoAtualizar + QStringLiteral("\r\r")
+                + QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-\"TABDEF\" "
+                                 "pelo \"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site."),
+            QStringLiteral("ERRO DE ESTRUTURA"));
     if (tem("Field") && u.contains(QLatin1String("IS NOT OF THE EXPECTED TYPE")))
         return caixa(QStringLiteral("O Tipo do Campo \"") + nomeCampo(m) + QStringLiteral("\" foi modificado !!  ") + u'\r'
                          + kAtualizeEstrutura + u'\r'
@@ -292,9 +313,10 @@ std::optional<QString> MensagemFalhaComum(const QString& m, const std::vector<lo
     if (codigo(fb::isc::network_error) || codigo(fb::isc::net_read_err) || codigo(fb::isc::net_write_err)
         || codigo(fb::isc::lost_db_connection) || codigo(fb::isc::shutdown) || codigo(fb::isc::att_shutdown)
         || tem({"connection lost", "connection shutdown", "error reading data from the connection",
-                "error writing data to the connection", "connection reset by peer", "broken pipe",
-                "connection refused", "remote host closed the connection"}))
-        texto = QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.");
+                "error writing data to the connection", "connection reset by peer", "broken pipe", "connection refused",
+                "remote host closed the connection"}))
+        texto = QStringLiteral(
+            "A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.");
     else if (codigo(fb::isc::lock_conflict) || tem({"lock conflict"}))
         texto = kRegistroEmUso;
     else if (codigo(fb::isc::deadlock) || codigo(fb::isc::update_conflict)
@@ -469,9 +491,9 @@ void TrataExcecao(std::exception_ptr e)
         if (!d.falhaConexao || !g_conexao.reabre)
             return;
         if (d.mostraParametros && g_conexao.parametros) {
-            const QString texto = ParametrosMascarados(
-                g_conexao.parametros(), g_conexao.usuario ? g_conexao.usuario() : QString(),
-                g_conexao.senha ? g_conexao.senha() : QString());
+            const QString texto
+                = ParametrosMascarados(g_conexao.parametros(), g_conexao.usuario ? g_conexao.usuario() : QString(),
+                                       g_conexao.senha ? g_conexao.senha() : QString());
             mostra(caixa(texto));
         }
         try {
@@ -498,8 +520,7 @@ void LimpaConsultaGravacao()
     g_consulta = ConsultaGravacao();
 }
 
-ConsultaGravacao ConsultaGravacaoFirebird(std::function<fb::ConnectParams()> parametros,
-                                          std::function<int()> particao)
+ConsultaGravacao ConsultaGravacaoFirebird(std::function<fb::ConnectParams()> parametros, std::function<int()> particao)
 {
     ConsultaGravacao c;
     c.parametroConfig = [parametros, particao](const QString& modulo, const QString& parametro) -> QString {
@@ -540,9 +561,7 @@ QList<CaixaErro> DecideErroGravacao(const QString& M)
     const QString erro = QStringLiteral("Erro");
     auto erroSemDono = [&](const QString& texto) { return caixa(texto, erro, MsgTipo::Erro, true); };
     // positions in M of the markers found in U (ASCII markers: same position)
-    auto posicao = [&](const char* marcador) {
-        return int(pos1(QLatin1String(marcador), M, Qt::CaseInsensitive));
-    };
+    auto posicao = [&](const char* marcador) { return int(pos1(QLatin1String(marcador), M, Qt::CaseInsensitive)); };
     bool mostrou = false;
 
     // A character the database cannot store, named by the dataset layer: the message says it all.
@@ -557,18 +576,19 @@ QList<CaixaErro> DecideErroGravacao(const QString& M)
         && U.contains(QLatin1String("_DESCSUB")) && U.contains(QLatin1String("_SUBORD"))) {
         try {
             if (g_consulta.parametroConfig) {
-                const QString detalhe = g_consulta.parametroConfig(QStringLiteral("DADIRE"), QStringLiteral("RECEITA_DETALHE"));
+                const QString detalhe
+                    = g_consulta.parametroConfig(QStringLiteral("DADIRE"), QStringLiteral("RECEITA_DETALHE"));
                 const QString ctaPag = g_consulta.parametroConfig(QStringLiteral("DADIRE"), QStringLiteral("CTA_PAG_DESCO"));
                 if (detalhe == QLatin1String("N") || detalhe == QLatin1String("ME") || ctaPag == QLatin1String("N")) {
-                    caixas << caixa(QStringLiteral(
-                                        "Violação de Chave Única de Detalhamento ao inserir descontos de pagamento!\r\r"
-                                        "Conforme parametrizado, o sistema está controlando o saldo financeiro do desconto "
-                                        "pelo Detalhamento da Ficha de Receita. \r\rVerifique se existe Detalhamento da Conta "
-                                        "Corrente igual o Detalhamento da Ficha de Receita. \r\rOBS: Esta verificação ocorre "
-                                        "independente do Detalhamento da Conta Corrente possuir data de encerramento. \r\r"
-                                        "Descrição do problema: \r")
-                                        + M,
-                                    QStringLiteral("Atenção"), MsgTipo::Aviso);
+                    caixas << caixa(
+                        QStringLiteral("Violação de Chave Única de Detalhamento ao inserir descontos de pagamento!\r\r"
+                                       "Conforme parametrizado, o sistema está controlando o saldo financeiro do desconto "
+                                       "pelo Detalhamento da Ficha de Receita. \r\rVerifique se existe Detalhamento da Conta "
+                                       "Corrente igual o Detalhamento da Ficha de Receita. \r\rOBS: Esta verificação ocorre "
+                                       "independente do Detalhamento da Conta Corrente possuir data de encerramento. \r\r"
+                                       "Descrição do problema: \r")
+                            + M,
+                        QStringLiteral("Atenção"), MsgTipo::Aviso);
                     mostrou = true;
                 }
             }
@@ -578,22 +598,23 @@ QList<CaixaErro> DecideErroGravacao(const QString& M)
     }
     // 2.
     if (U.contains(QLatin1String("DEADLOCK"))) {
-        caixas << caixa(kConflitoTransacao + kDescricaoProblema + M,
-                        QStringLiteral("Atenção"), MsgTipo::Aviso);
+        caixas << caixa(kConflitoTransacao + kDescricaoProblema + M, QStringLiteral("Atenção"), MsgTipo::Aviso);
         mostrou = true;
     }
     // 3.
     if (U.contains(QLatin1String("VALOR_MENOR_ANULADO"))) {
-        caixas << erroSemDono(QStringLiteral("Atenção!!! \r\rErro de checagem! Com essa alteração o valor poderá ficar "
-                                             "negativo devido já existir uma anulação! \rA Operação será cancelada.\r\r Checagem:")
-                              + ExtraiAteAspas(posicao("VALOR_MENOR_ANULADO"), M));
+        caixas << erroSemDono(
+            QStringLiteral("Atenção!!! \r\rErro de checagem! Com essa alteração o valor poderá ficar "
+                           "negativo devido já existir uma anulação! \rA Operação será cancelada.\r\r Checagem:")
+            + ExtraiAteAspas(posicao("VALOR_MENOR_ANULADO"), M));
         mostrou = true;
     }
     // 4.
     if (U.contains(QLatin1String("FK_"))) {
-        caixas << erroSemDono(QStringLiteral("Atenção!!! \r\rExistem Registros que dependem do Registro que você está "
-                                             "tentando alterar ou excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira:")
-                              + ExtraiAteAspas(posicao("FK_"), M));
+        caixas << erroSemDono(
+            QStringLiteral("Atenção!!! \r\rExistem Registros que dependem do Registro que você está "
+                           "tentando alterar ou excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira:")
+            + ExtraiAteAspas(posicao("FK_"), M));
         mostrou = true;
     }
     // 5.
@@ -605,7 +626,8 @@ QList<CaixaErro> DecideErroGravacao(const QString& M)
     }
     // 6.
     if (U.contains(QLatin1String("MUST HAVE A VALUE"))) {
-        caixas << erroSemDono(QStringLiteral("Atenção!!! \r\rCampo de Preenchimento Obrigatório!!!\r\rFavor Informar um Valor"));
+        caixas << erroSemDono(
+            QStringLiteral("Atenção!!! \r\rCampo de Preenchimento Obrigatório!!!\r\rFavor Informar um Valor"));
         mostrou = true;
     }
     // 7.
@@ -665,8 +687,8 @@ bool ErroObjetoAusente(const std::exception& e)
         return false;
     // Codes of the engine's iberror.h: unknown column, table and procedure in a statement, and a
     // table, column or trigger that a metadata change does not find.
-    static const long ausentes[] = {335544578L, 335544580L, 335544581L, 336397206L,
-                                    336068849L, 336068784L, 336068748L, 336068755L};
+    static const long ausentes[]
+        = {335544578L, 335544580L, 335544581L, 336397206L, 336068849L, 336068784L, 336068748L, 336068755L};
     for (long c : ausentes)
         if (f->has(c))
             return true;

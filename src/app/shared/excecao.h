@@ -14,26 +14,30 @@
 #include <optional>
 #include <vector>
 
-namespace fb { struct ConnectParams; }
+namespace fb {
+struct ConnectParams;
+}
 
 // What the handler needs to know of an exception.
-struct InfoExcecao {
+struct InfoExcecao
+{
     enum class Classe {
-        Firebird,    // an error of the database engine or client (fb::Error)
-        BancoDados,  // a refusal of the dataset layer (ErroBancoDados)
-        Conversao,   // a text that is no number or date
-        Outra,       // anything else
+        Firebird,   // an error of the database engine or client (fb::Error)
+        BancoDados, // a refusal of the dataset layer (ErroBancoDados)
+        Conversao,  // a text that is no number or date
+        Outra,      // anything else
     };
     Classe classe = Classe::Outra;
     QString mensagem;
-    std::vector<long> codigos; // Firebird error codes, primary first
+    std::vector<long> codigos;   // Firebird error codes, primary first
     bool conexaoPerdida = false; // the attachment is gone (network error, shutdown...)
 };
 
 InfoExcecao ClassificaExcecao(std::exception_ptr e);
 
 // One message box of the translation.
-struct CaixaErro {
+struct CaixaErro
+{
     QString texto;
     QString titulo = QStringLiteral("Atenção");
     MsgTipo tipo = MsgTipo::Informacao;
@@ -42,10 +46,11 @@ struct CaixaErro {
 };
 
 // What the handler does with one exception.
-struct DecisaoExcecao {
-    QList<CaixaErro> caixas;        // shown in order
-    bool falhaConexao = false;      // the connection path: after the boxes the main connection is reopened
-    bool mostraParametros = false;  // on that path, the connection parameters (masked) are shown first
+struct DecisaoExcecao
+{
+    QList<CaixaErro> caixas;       // shown in order
+    bool falhaConexao = false;     // the connection path: after the boxes the main connection is reopened
+    bool mostraParametros = false; // on that path, the connection parameters (masked) are shown first
 };
 
 DecisaoExcecao DecideExcecao(const InfoExcecao& info);
@@ -78,7 +83,8 @@ QString ExtraiAteAspas(int Posicao, const QString& Texto);
 // The main connection as the handler sees it; the main data module installs it.
 // parametros: one "name=value" per entry; reabre: closes and opens the connection
 // again (throws when it cannot).
-struct ConexaoPrincipalInfo {
+struct ConexaoPrincipalInfo
+{
     std::function<QStringList()> parametros;
     std::function<QString()> usuario;
     std::function<QString()> senha;
@@ -89,8 +95,7 @@ void LimpaConexaoPrincipalExcecao();
 
 // The parameter list as text, one per line, with every occurrence of the login's
 // user name and password replaced by "***********".
-QString ParametrosMascarados(const QStringList& parametros, const QString& usuario,
-                             const QString& senha);
+QString ParametrosMascarados(const QStringList& parametros, const QString& usuario, const QString& senha);
 
 // Shows the translation of the exception and, after a lost connection, reopens the
 // main connection (once: a second failure is shown and left to the user's next try).
@@ -101,7 +106,8 @@ void TrataExcecao(std::exception_ptr e);
 
 // What TrataErroGravacao reads of the exercise database on a connection of its own
 // (the main data module installs it). Each throws when the database cannot be read.
-struct ConsultaGravacao {
+struct ConsultaGravacao
+{
     // Trimmed VALOR of CONFIG_ZEVA (MODULO, PARAMETRO) for the open partition; empty when none.
     std::function<QString(const QString& modulo, const QString& parametro)> parametroConfig;
     // BLOQBANCO, BLOQNOME, BLOQMSG of CADCLI.
@@ -111,8 +117,7 @@ void DefineConsultaGravacao(ConsultaGravacao consulta);
 // The lookups on a connection of their own to the exercise database, opened for
 // each read and closed after it (the caller gives the parameters: exercise
 // database path and the suite's login; and the open partition, -1 without one).
-ConsultaGravacao ConsultaGravacaoFirebird(std::function<fb::ConnectParams()> parametros,
-                                          std::function<int()> particao);
+ConsultaGravacao ConsultaGravacaoFirebird(std::function<fb::ConnectParams()> parametros, std::function<int()> particao);
 void LimpaConsultaGravacao();
 
 // The boxes for the error text of a failed save, edit, delete or reconcile.

@@ -20,7 +20,8 @@ InfoExcecao infoDe(auto&& excecao)
 
 // --- the database-message table --------------------------------------------------
 
-struct CasoBanco {
+struct CasoBanco
+{
     const char* mensagem;
     QString esperado; // "" = nothing shown
     QString titulo = "Atenção";
@@ -76,12 +77,15 @@ TEST(MensagemBancoDados, TabelaDeMensagens)
 
 TEST(MensagemGeral, NomesDeTabelaECampoDaMensagemDoBanco)
 {
-    const QString tabela = MensagemGeral("Dynamic SQL Error\nSQL error code = -204\nTable unknown\nZOVEV_LEI\nAt line 1, column 15").texto;
-    EXPECT_TRUE(tabela.startsWith("A Tabela \"ZOVEV_LEI\" não foi encontrada no banco de dados !! \r")) << tabela.toStdString();
+    const QString tabela
+        = MensagemGeral("Dynamic SQL Error\nSQL error code = -204\nTable unknown\nZOVEV_LEI\nAt line 1, column 15").texto;
+    EXPECT_TRUE(tabela.startsWith("A Tabela \"ZOVEV_LEI\" não foi encontrada no banco de dados !! \r"))
+        << tabela.toStdString();
     EXPECT_TRUE(MensagemGeral("Table unknown ZOVEV_X").texto.startsWith("A Tabela \"ZOVEV_X\"")); // no line feed: the rest
     EXPECT_EQ(MensagemGeral("Table unknown ZOVEV_X").titulo, "ERRO DE ESTRUTURA");
 
-    const QString campo = MensagemGeral("Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nNOMEX\nAt line 1, column 8").texto;
+    const QString campo
+        = MensagemGeral("Dynamic SQL Error\nSQL error code = -206\nColumn unknown\nNOMEX\nAt line 1, column 8").texto;
     EXPECT_TRUE(campo.startsWith("O Campo \"NOMEX\" não foi encontrado na tabela !! \r")) << campo.toStdString();
 
     bool conexao = false;
@@ -93,7 +97,8 @@ TEST(MensagemGeral, NomesDeTabelaECampoDaMensagemDoBanco)
 
 TEST(MensagemErroInterbase, CodigosDaTabela)
 {
-    EXPECT_EQ(MensagemErroInterbase(335544665, "m"), QString::fromUtf8("Chave Primária já existente. Regitro não pode ser duplicado"));
+    EXPECT_EQ(MensagemErroInterbase(335544665, "m"),
+              QString::fromUtf8("Chave Primária já existente. Regitro não pode ser duplicado"));
     EXPECT_EQ(MensagemErroInterbase(335544517, "EX_X"), QString::fromUtf8("Exceção encontrata no banco de dados. EX_X"));
     EXPECT_EQ(MensagemErroInterbase(335544402, "m"), "Internal ERROR. m");
     EXPECT_FALSE(MensagemErroInterbase(335544569, "m").has_value());
@@ -105,8 +110,9 @@ TEST(DecideExcecao, ConversaoEOutras)
 {
     auto d = DecideExcecao(infoDe(ErroConversao("'ab' não é um valor inteiro válido")));
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
-                                 "permitida! O seguinte Erro Ocorreu:'ab' não é um valor inteiro válido"));
+    EXPECT_EQ(d.caixas[0].texto,
+              QString::fromUtf8("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
+                                "permitida! O seguinte Erro Ocorreu:'ab' não é um valor inteiro válido"));
     EXPECT_FALSE(d.falhaConexao);
 
     d = DecideExcecao(infoDe(std::runtime_error("arquivo em uso")));
@@ -131,12 +137,14 @@ TEST(DecideExcecao, ErroFirebirdPorCodigo)
     EXPECT_EQ(d.caixas[0].titulo, "ERRO DE ESTRUTURA");
 
     // the first listed code of the status answers (update conflict after lock conflict)
-    d = DecideExcecao(infoDe(fb::Error({fb::isc::lock_conflict, fb::isc::deadlock, fb::isc::update_conflict}, -913,
-                                       "lock conflict on no wait transaction\ndeadlock\nupdate conflicts with concurrent update")));
+    d = DecideExcecao(
+        infoDe(fb::Error({fb::isc::lock_conflict, fb::isc::deadlock, fb::isc::update_conflict}, -913,
+                         "lock conflict on no wait transaction\ndeadlock\nupdate conflicts with concurrent update")));
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo "
-                                 "atualizado por outro Usuário\r\rDescrição do problema: \rlock conflict on no wait transaction\n"
-                                 "deadlock\nupdate conflicts with concurrent update"));
+    EXPECT_EQ(d.caixas[0].texto,
+              QString::fromUtf8("A atualização atual conflita com outro processo na rede\rO Registro pode estar sendo "
+                                "atualizado por outro Usuário\r\rDescrição do problema: \rlock conflict on no wait transaction\n"
+                                "deadlock\nupdate conflicts with concurrent update"));
 }
 
 // The everyday failures of the engine and of the system: a Portuguese explanation first, the
@@ -153,10 +161,11 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
         "O arquivo está bloqueado, em uso por outro programa ou usuário.\r\rFeche o programa que o utiliza e tente novamente.");
     const QString permissao = QString::fromUtf8(
         "Sem permissão de acesso ao arquivo ou ao banco de dados.\r\rVerifique as permissões ou contate o administrador.");
-    const QString naoEncontrado = QString::fromUtf8("Arquivo ou pasta não encontrado.\r\rVerifique se o caminho informado existe.");
+    const QString naoEncontrado
+        = QString::fromUtf8("Arquivo ou pasta não encontrado.\r\rVerifique se o caminho informado existe.");
     const QString discoCheio = QString::fromUtf8("Não há espaço livre no disco.\r\rLibere espaço no disco e tente novamente.");
-    const QString conexao = QString::fromUtf8(
-        "A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.");
+    const QString conexao
+        = QString::fromUtf8("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.");
     struct Caso
     {
         const char* nome;
@@ -173,8 +182,8 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
                           "I/O error during \"lock\" operation for file \"/dados/ZEVA2026.FDB\"\n"
                           "-Database already opened with engine instance, incompatible with current")),
          bloqueado},
-        {"no permission",
-         infoDe(fb::Error({fb::isc::no_priv}, -551, "no permission for SELECT access to TABLE ZOVEV_LEI")), permissao},
+        {"no permission", infoDe(fb::Error({fb::isc::no_priv}, -551, "no permission for SELECT access to TABLE ZOVEV_LEI")),
+         permissao},
         {"file not found (engine)",
          infoDe(fb::Error({fb::isc::io_error}, -902,
                           "I/O error during \"open\" operation for file \"/dados/ZEVA2025.FDB\"\n"
@@ -182,7 +191,8 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
          naoEncontrado},
         {"permission denied (system)", infoDe(std::runtime_error("/dados/ARQ2026: Permission denied")), permissao},
         {"file not found (system)",
-         infoDe(ErroBancoDados("Não foi possível abrir o arquivo \"/aplic/LEI.XML\": No such file or directory")), naoEncontrado},
+         infoDe(ErroBancoDados("Não foi possível abrir o arquivo \"/aplic/LEI.XML\": No such file or directory")),
+         naoEncontrado},
         {"disk full (system)", infoDe(std::runtime_error("write failed: No space left on device")), discoCheio},
         {"connection lost (system)", infoDe(std::runtime_error("Error reading data from the connection.")), conexao},
     };
@@ -197,9 +207,10 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
     const QString m = QStringLiteral("deadlock\nupdate conflicts with concurrent update\nconcurrent transaction number is 57");
     const DecisaoExcecao d = DecideExcecao(infoDe(fb::Error({fb::isc::deadlock, fb::isc::update_conflict}, -913, m)));
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("A atualização atual conflita com outro processo na rede\rO Registro pode estar "
-                                                   "sendo atualizado por outro Usuário")
-                                     + descricao + m);
+    EXPECT_EQ(d.caixas[0].texto,
+              QString::fromUtf8("A atualização atual conflita com outro processo na rede\rO Registro pode estar "
+                                "sendo atualizado por outro Usuário")
+                  + descricao + m);
 
     // the same failures in a save's error text
     EXPECT_EQ(DecideErroGravacao("Error writing data to the connection.").value(0).texto,
@@ -216,7 +227,8 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
 TEST(ErroGravacao, CadaTesteQueCasaMostraSuaCaixa)
 {
     LimpaConsultaGravacao();
-    struct {
+    struct
+    {
         QString mensagem;
         QStringList inicios; // each box's start, in order
     } casos[] = {
@@ -246,7 +258,8 @@ TEST(ErroGravacao, CadaTesteQueCasaMostraSuaCaixa)
                 << c.mensagem.toStdString() << " -> " << caixas[i].texto.toStdString();
     }
     // deadlock is captioned "Atenção" with the warning icon; the others "Erro", without owner
-    EXPECT_EQ(DecideErroGravacao("deadlock")[0], (CaixaErro{DecideErroGravacao("deadlock")[0].texto, "Atenção", MsgTipo::Aviso, false}));
+    EXPECT_EQ(DecideErroGravacao("deadlock")[0],
+              (CaixaErro{DecideErroGravacao("deadlock")[0].texto, "Atenção", MsgTipo::Aviso, false}));
     const CaixaErro fk = DecideErroGravacao("FK_X")[0];
     EXPECT_EQ(fk.titulo, "Erro");
     EXPECT_EQ(fk.tipo, MsgTipo::Erro);
@@ -260,9 +273,10 @@ TEST(ErroGravacao, BancoBloqueadoLeOBloqueio)
     DefineConsultaGravacao(consulta);
     auto caixas = DecideErroGravacao("FALHA CATASTRÓFICA no banco");
     ASSERT_EQ(caixas.size(), 1);
-    EXPECT_EQ(caixas[0].texto, QString::fromUtf8("Atenção!!! \r\rOperação não permitida, banco de dados bloqueado para manutenção!\r\r"
-                               "A Operação será cancelada.\r\rUsuário responsável pelo bloqueio: JOAO\r"
-                               "Mensagem do usuário: Fechamento do mês\r\rErro:FALHA CATASTRÓFICA no banco"));
+    EXPECT_EQ(caixas[0].texto,
+              QString::fromUtf8("Atenção!!! \r\rOperação não permitida, banco de dados bloqueado para manutenção!\r\r"
+                                "A Operação será cancelada.\r\rUsuário responsável pelo bloqueio: JOAO\r"
+                                "Mensagem do usuário: Fechamento do mês\r\rErro:FALHA CATASTRÓFICA no banco"));
     consulta.bloqueioBanco = [] { return QStringList{"N", "", ""}; };
     DefineConsultaGravacao(consulta);
     caixas = DecideErroGravacao("falha catastrófica");
@@ -277,7 +291,8 @@ TEST(ErroGravacao, ChaveUnicaDeDetalhamentoDosDescontos)
                       "\"PAG_RECEIT_DESCON_DETALHE\" (CODIGO_DESCSUB, CODIGO_SUBORD)";
     ConsultaGravacao consulta;
     QString detalhe = "N";
-    consulta.parametroConfig = [&](const QString&, const QString& p) { return p == "RECEITA_DETALHE" ? detalhe : QString("S"); };
+    consulta.parametroConfig
+        = [&](const QString&, const QString& p) { return p == "RECEITA_DETALHE" ? detalhe : QString("S"); };
     DefineConsultaGravacao(consulta);
     auto caixas = DecideErroGravacao(m);
     ASSERT_EQ(caixas.size(), 1);
@@ -316,9 +331,8 @@ TEST(ExtraiAteAspas, AteAAspaOuAoFim)
 
 TEST(ParametrosMascarados, UsuarioESenhaNuncaAparecem)
 {
-    const QString t = ParametrosMascarados({"Database=srv:/dados/ZEVA2026.FDB", "User_Name=ZEVA", "Password=s3nh@",
-                                            "Obs=ZEVA usa s3nh@"},
-                                           "ZEVA", "s3nh@");
+    const QString t = ParametrosMascarados(
+        {"Database=srv:/dados/ZEVA2026.FDB", "User_Name=ZEVA", "Password=s3nh@", "Obs=ZEVA usa s3nh@"}, "ZEVA", "s3nh@");
     EXPECT_FALSE(t.contains("s3nh@"));
     // every occurrence of the login goes, even inside the path
     EXPECT_TRUE(t.contains("Database=srv:/dados/***********2026.FDB"));
@@ -329,7 +343,8 @@ TEST(ParametrosMascarados, UsuarioESenhaNuncaAparecem)
 
 // --- real errors from a database --------------------------------------------------------
 
-class ErrosDoBanco : public ::testing::Test {
+class ErrosDoBanco : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -392,11 +407,13 @@ TEST_F(ErrosDoBanco, ChaveEstrangeira)
         const InfoExcecao info = ClassificaExcecao(falha(sql));
         const DecisaoExcecao d = DecideExcecao(info);
         ASSERT_EQ(d.caixas.size(), 1) << sql;
-        EXPECT_EQ(d.caixas[0].texto, QString::fromUtf8("Este registro não pode ser excluído porque\rExistem outros que dependem dele e que "
-                                     "não foram excluídos"));
+        EXPECT_EQ(d.caixas[0].texto,
+                  QString::fromUtf8("Este registro não pode ser excluído porque\rExistem outros que dependem dele e que "
+                                    "não foram excluídos"));
         const QList<CaixaErro> gravacao = DecideErroGravacao(info.mensagem);
         ASSERT_EQ(gravacao.size(), 1) << info.mensagem.toStdString();
-        EXPECT_TRUE(gravacao[0].texto.endsWith(" Erro de chave estrangeira:\nFK_LEI_TIPO\"")) << gravacao[0].texto.toStdString();
+        EXPECT_TRUE(gravacao[0].texto.endsWith(" Erro de chave estrangeira:\nFK_LEI_TIPO\""))
+            << gravacao[0].texto.toStdString();
     }
 }
 
@@ -404,12 +421,14 @@ TEST_F(ErrosDoBanco, TabelaEColunaDesconhecidas)
 {
     auto d = DecideExcecao(ClassificaExcecao(falha("SELECT * FROM ZOVEV_NAO_EXISTE")));
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_TRUE(d.caixas[0].texto.startsWith("A Tabela \"ZOVEV_NAO_EXISTE\" não foi encontrada")) << d.caixas[0].texto.toStdString();
+    EXPECT_TRUE(d.caixas[0].texto.startsWith("A Tabela \"ZOVEV_NAO_EXISTE\" não foi encontrada"))
+        << d.caixas[0].texto.toStdString();
     EXPECT_EQ(d.caixas[0].titulo, "ERRO DE ESTRUTURA");
 
     d = DecideExcecao(ClassificaExcecao(falha("SELECT NOMEX FROM LEI")));
     ASSERT_EQ(d.caixas.size(), 1);
-    EXPECT_TRUE(d.caixas[0].texto.startsWith("O Campo \"NOMEX\" não foi encontrado na tabela")) << d.caixas[0].texto.toStdString();
+    EXPECT_TRUE(d.caixas[0].texto.startsWith("O Campo \"NOMEX\" não foi encontrado na tabela"))
+        << d.caixas[0].texto.toStdString();
 }
 
 // What a start-up correction may pass over: a missing table, column or procedure only.
@@ -422,7 +441,8 @@ TEST_F(ErrosDoBanco, OnlyAMissingObjectIsAMissingObject)
             return ErroObjetoAusente(e);
         }
     };
-    const struct {
+    const struct
+    {
         const char* sql;
         bool ausente;
     } casos[] = {
@@ -531,7 +551,8 @@ TEST(ErroGravacaoNoBanco, LeParametrosEBloqueioDoExercicio)
 
     caixas = DecideErroGravacao(QString::fromUtf8("Operação não permitida, banco de dados bloqueado!"));
     ASSERT_EQ(caixas.size(), 1);
-    EXPECT_TRUE(caixas[0].texto.contains(QString::fromUtf8("Usuário responsável pelo bloqueio: MARIA\rMensagem do usuário: Virada do exercício")))
+    EXPECT_TRUE(caixas[0].texto.contains(
+        QString::fromUtf8("Usuário responsável pelo bloqueio: MARIA\rMensagem do usuário: Virada do exercício")))
         << caixas[0].texto.toStdString();
     LimpaConsultaGravacao();
 }
@@ -546,13 +567,15 @@ TEST(TrataExcecao, ReaberturaQueFalhaNaoRepeteNemEncerra)
     };
     DefineConexaoPrincipalExcecao(conexao);
     MensagemRecorder rec;
-    EXPECT_NO_THROW(TrataExcecao(std::make_exception_ptr(
-        fb::Error({fb::isc::net_read_err}, -902, "Error reading data from the connection."))));
+    EXPECT_NO_THROW(TrataExcecao(
+        std::make_exception_ptr(fb::Error({fb::isc::net_read_err}, -902, "Error reading data from the connection."))));
     LimpaConexaoPrincipalExcecao();
     EXPECT_EQ(tentativas, 1);
     ASSERT_EQ(rec.quantidade(), 2);
-    EXPECT_EQ(rec.at(0).texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Error reading data from the connection."));
-    EXPECT_EQ(rec.at(1).texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\""));
+    EXPECT_EQ(rec.at(0).texto,
+              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Error reading data from the connection."));
+    EXPECT_EQ(rec.at(1).texto,
+              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\""));
 }
 
 } // namespace

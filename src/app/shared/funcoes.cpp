@@ -50,7 +50,8 @@ int paraInteiro(const QString& texto)
 // formatting does it: the value is first written with 18 significant digits, and
 // that text is rounded half away from zero. Returns the integer part and the
 // decimal part (exactly `casas` digits) as texts, and the sign.
-struct TextoFixo {
+struct TextoFixo
+{
     bool negativo = false;
     QString inteiro;
     QString decimais;
@@ -227,10 +228,8 @@ QString MaiusculasAscii(const QString& Texto)
 
 QString RemoveAcentos(const QString& Texto)
 {
-    static const QString de = QStringLiteral(
-        "àâãáêéíôõóûúüçÀÂÃÁÊÉÍÔÕÓÛÚÜÇº°ª&*?!@#$%´`¨^~\"'");
-    static const QString para = QStringLiteral(
-        "aaaaeeiooouuucAAAAEEIOOOUUUCooaE              ");
+    static const QString de = QStringLiteral("àâãáêéíôõóûúüçÀÂÃÁÊÉÍÔÕÓÛÚÜÇº°ª&*?!@#$%´`¨^~\"'");
+    static const QString para = QStringLiteral("aaaaeeiooouuucAAAAEEIOOOUUUCooaE              ");
     QString r = Texto;
     for (QChar& c : r) {
         const qsizetype i = de.indexOf(c);
@@ -309,17 +308,13 @@ QString FormataMascara(const QString& Valor, const QString& Tipo)
         return u'(' + d.mid(0, 2) + u')' + d.mid(2, 4) + u'-' + d.mid(6, 4);
     }
     if (Tipo == QLatin1String("CPF"))
-        return v.size() == 11
-            ? v.mid(0, 3) + u'.' + v.mid(3, 3) + u'.' + v.mid(6, 3) + u'-' + v.mid(9, 2)
-            : v;
+        return v.size() == 11 ? v.mid(0, 3) + u'.' + v.mid(3, 3) + u'.' + v.mid(6, 3) + u'-' + v.mid(9, 2) : v;
     if (Tipo == QLatin1String("CNPJ"))
         return v.size() == 14
-            ? v.mid(0, 2) + u'.' + v.mid(2, 3) + u'.' + v.mid(5, 3) + u'/' + v.mid(8, 4) + u'-' + v.mid(12, 2)
-            : v;
+                   ? v.mid(0, 2) + u'.' + v.mid(2, 3) + u'.' + v.mid(5, 3) + u'/' + v.mid(8, 4) + u'-' + v.mid(12, 2)
+                   : v;
     if (Tipo == QLatin1String("IE"))
-        return v.size() == 12
-            ? v.mid(0, 3) + u'.' + v.mid(3, 3) + u'.' + v.mid(6, 3) + u'.' + v.mid(9, 3)
-            : v;
+        return v.size() == 12 ? v.mid(0, 3) + u'.' + v.mid(3, 3) + u'.' + v.mid(6, 3) + u'.' + v.mid(9, 3) : v;
     if (Tipo == QLatin1String("RG")) {
         if (v.size() == 9)
             return v.mid(0, 2) + u'.' + v.mid(2, 3) + u'.' + v.mid(5, 3) + u'-' + v.mid(8, 1);
@@ -505,8 +500,8 @@ QString SubtraiMeses(const QString& Competencia, int Meses)
 bool DataVazia(const QString& Data)
 {
     static const QStringList vazias = {
-        "/  /", "30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899", "30121899",
-        "12301899", "00/00/0000", "00.00.0000", "00000000", "//", "",
+        "/  /",     "30.12.1899", "12.30.1899", "30/12/1899", "12/30/1899", "30121899",
+        "12301899", "00/00/0000", "00.00.0000", "00000000",   "//",         "",
     };
     return vazias.contains(Data.trimmed());
 }
@@ -529,8 +524,8 @@ QString DataPorExtenso(const QString& Data)
     if (!data.isValid())
         throw ErroConversao(QStringLiteral("'%1' não é uma data válida").arg(Data));
     return ZerosAEsquerda(QString::number(data.day()), 2) + QStringLiteral(" de ")
-        + br.monthName(data.month(), QLocale::LongFormat) + QStringLiteral(" de ")
-        + ZerosAEsquerda(QString::number(data.year()), 4);
+           + br.monthName(data.month(), QLocale::LongFormat) + QStringLiteral(" de ")
+           + ZerosAEsquerda(QString::number(data.year()), 4);
 }
 
 // --- codes, keys and versions ----------------------------------------------------
@@ -578,8 +573,8 @@ bool ValidaChaveNFe(const QString& Chave)
         return falha(QStringLiteral("Chave da NF-e precisa conter 44 caracteres. \rEsta Contem: ")
                      + aspas(QString::number(Chave.size())));
 
-    static const QStringList ufs = QStringLiteral(
-        "11,12,13,14,15,16,17,21,22,23,24,25,26,27,28,29,31,32,33,35,41,42,43,50,51,52,53").split(u',');
+    static const QStringList ufs
+        = QStringLiteral("11,12,13,14,15,16,17,21,22,23,24,25,26,27,28,29,31,32,33,35,41,42,43,50,51,52,53").split(u',');
     const QString uf = Chave.mid(0, 2);
     if (!ufs.contains(uf))
         return falha(QStringLiteral("O Código UF informado na chave de acesso é inválido.\rCódigo: ") + aspas(uf));
@@ -642,13 +637,13 @@ QString VersaoArquivo(const QString& Arquivo)
     while (pos >= 0) {
         if (pos % 4 == 0 && pos + 16 <= dados.size()) {
             auto le32 = [&](qsizetype p) {
-                return quint32(quint8(dados[p])) | quint32(quint8(dados[p + 1])) << 8
-                     | quint32(quint8(dados[p + 2])) << 16 | quint32(quint8(dados[p + 3])) << 24;
+                return quint32(quint8(dados[p])) | quint32(quint8(dados[p + 1])) << 8 | quint32(quint8(dados[p + 2])) << 16
+                       | quint32(quint8(dados[p + 3])) << 24;
             };
             const quint32 ms = le32(pos + 8);
             const quint32 ls = le32(pos + 12);
-            return QString::number(ms >> 16) + QString::number(ms & 0xFFFF)
-                 + QString::number(ls >> 16) + QString::number(ls & 0xFFFF);
+            return QString::number(ms >> 16) + QString::number(ms & 0xFFFF) + QString::number(ls >> 16)
+                   + QString::number(ls & 0xFFFF);
         }
         pos = dados.indexOf(assinatura, pos + 1);
     }

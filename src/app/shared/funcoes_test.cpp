@@ -16,15 +16,20 @@ namespace teste_funcoes {
 
 namespace {
 
-struct CasoTexto {
+struct CasoTexto
+{
     const char* nome;
     std::function<QString()> chamada;
     QString esperado;
 };
 
-void PrintTo(const CasoTexto& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoTexto& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class RotinasDeTexto : public ::testing::TestWithParam<CasoTexto> {};
+class RotinasDeTexto : public ::testing::TestWithParam<CasoTexto>
+{};
 
 TEST_P(RotinasDeTexto, DaOResultadoDaRegra)
 {
@@ -51,8 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTexto{"somente_numeros", [] { return SomenteNumeros("(65) 3322-1100"); }, "6533221100"},
         CasoTexto{"somente_letras", [] { return SomenteLetras("Rua 7, nº 10"); }, "Rua   n   "},
         CasoTexto{"maiusculas_ascii", [] { return MaiusculasAscii("ação total"); }, "AçãO TOTAL"},
-        CasoTexto{"remove_acentos_letras",
-                  [] { return RemoveAcentos("àâãáêéíôõóûúüçÀÂÃÁÊÉÍÔÕÓÛÚÜÇ"); },
+        CasoTexto{"remove_acentos_letras", [] { return RemoveAcentos("àâãáêéíôõóûúüçÀÂÃÁÊÉÍÔÕÓÛÚÜÇ"); },
                   "aaaaeeiooouuucAAAAEEIOOOUUUC"},
         CasoTexto{"remove_acentos_sinais", [] { return RemoveAcentos("nº 1° 2ª & *?!@#$%´`¨^~\"'"); },
                   QString("no 1o 2a E ") + QString(14, u' ')},
@@ -83,14 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTexto{"valor_mascara_milhoes", [] { return FormataValorMascara("###.###.##0,00", 1234567.891); }, "  1.234.567,89"},
         CasoTexto{"valor_mascara_pequeno", [] { return FormataValorMascara("###.###.##0,00", 0.5); }, "          0,50"},
         CasoTexto{"valor_mascara_negativo", [] { return FormataValorMascara("###.###.##0,00", -1234.5); }, "     -1.234,50"},
-        CasoTexto{"valor_mascara_negativo_sem_milhar", [] { return FormataValorMascara("###.###.##0,00", -234.5); }, "       -234,50"},
+        CasoTexto{"valor_mascara_negativo_sem_milhar", [] { return FormataValorMascara("###.###.##0,00", -234.5); },
+                  "       -234,50"},
         CasoTexto{"valor_mascara_meio_arredonda_para_cima", [] { return FormataValorMascara("##0,00", 0.125); }, "  0,13"},
         CasoTexto{"valor_mascara_sem_decimais", [] { return FormataValorMascara("###.##0", 1234.4); }, "  1.234"},
         CasoTexto{"codigo_receita", [] { return FormataCodigoReceita("1.1.1.2.50.1.1"); }, "1.1.1.2.50.1.1.00.00.00"},
         CasoTexto{"codigo_receita_16", [] { return FormataCodigoReceita("1112501101020399"); }, "1.1.1.2.50.1.1.01.02.03"},
-        CasoTexto{"codigo_receita_longo", [] { return FormataCodigoReceita("11125011010203999999"); }, "1.1.1.2.50.1.1.01.02.03"},
+        CasoTexto{"codigo_receita_longo", [] { return FormataCodigoReceita("11125011010203999999"); },
+                  "1.1.1.2.50.1.1.01.02.03"},
         CasoTexto{"natureza_receita", [] { return FormataNaturezaReceita("1112.50.1.1"); }, "1112.50.1.1.00.00.00.00"},
-        CasoTexto{"natureza_receita_longa", [] { return FormataNaturezaReceita("11125011010203049"); }, "1112.50.1.1.01.02.03.04"},
+        CasoTexto{"natureza_receita_longa", [] { return FormataNaturezaReceita("11125011010203049"); },
+                  "1112.50.1.1.01.02.03.04"},
         CasoTexto{"subtrai_barra_longo", [] { return SubtraiMeses("01/2025", 1); }, "12/2024"},
         CasoTexto{"subtrai_sem_barra_curto", [] { return SubtraiMeses("2401", 2); }, "2311"},
         CasoTexto{"subtrai_barra_curto_ano_negativo", [] { return SubtraiMeses("01/00", 1); }, "12/99"},
@@ -131,8 +138,11 @@ TEST(EhNumeroEhLetra, ListasDaRegra)
 
 TEST(UltimoDiaMes, ViradaDeAnoEBissextos)
 {
-    struct { int mes, ano, dia; } casos[] = {
-        {1, 2025, 31}, {2, 2024, 29}, {2, 2025, 28}, {2, 1900, 28}, {2, 2000, 29},
+    struct
+    {
+        int mes, ano, dia;
+    } casos[] = {
+        {1, 2025, 31}, {2, 2024, 29},  {2, 2025, 28},  {2, 1900, 28}, {2, 2000, 29},
         {4, 2025, 30}, {12, 2025, 31}, {13, 2025, 31}, {0, 2025, 31},
     };
     for (auto c : casos)
@@ -187,7 +197,12 @@ TEST(Arredonda, MeiasCasasParaLongeDoZero)
 
 TEST(ValoresExatos, MascaraEArredondamentoSemPassarPorDouble)
 {
-    struct { const char* valor; const char* mascara; QString esperado; } casos[] = {
+    struct
+    {
+        const char* valor;
+        const char* mascara;
+        QString esperado;
+    } casos[] = {
         {"1234.5", "###.###.##0,00", "      1.234,50"},
         {"-234.5", "###.###.##0,00", "       -234,50"},
         {"0.125", "##0,00", "  0,13"},
@@ -196,8 +211,8 @@ TEST(ValoresExatos, MascaraEArredondamentoSemPassarPorDouble)
         {"1234", "###.##0", "  1.234"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(FormataValorMascara(QString::fromLatin1(c.mascara), Decimal::fromString(QString::fromLatin1(c.valor))),
-                  c.esperado) << c.valor;
+        EXPECT_EQ(FormataValorMascara(QString::fromLatin1(c.mascara), Decimal::fromString(QString::fromLatin1(c.valor))), c.esperado)
+            << c.valor;
     EXPECT_EQ(Arredonda2(Decimal::fromString(u"2.675")).toString(), "2.68"); // exact: the half rounds up
     EXPECT_EQ(Arredonda(Decimal::fromString(u"-2.345"), 2).toString(), "-2.35");
 }
@@ -208,7 +223,14 @@ TEST(ValoresExatos, MascaraEArredondamentoSemPassarPorDouble)
 QString chaveValida()
 {
     // UF 51, 2301 (Jan 2023), CNPJ 11222333000181, model 55, series 001, number, type, code
-    const QString base = "51" "2301" "11222333000181" "55" "001" "000000123" "1" "12345678";
+    const QString base = "51"
+                         "2301"
+                         "11222333000181"
+                         "55"
+                         "001"
+                         "000000123"
+                         "1"
+                         "12345678";
     int soma = 0, peso = 2;
     for (int i = base.size() - 1; i >= 0; --i) {
         soma += base.at(i).digitValue() * peso;
@@ -235,11 +257,16 @@ TEST(ValidaChaveNFe, PrimeiraFalhaEhMostradaComTituloErro)
 {
     const QString ok = chaveValida();
     const QString anoFuturo = QString::number((QDate::currentDate().year() + 1) % 100).rightJustified(2, u'0');
-    struct { QString chave; QString texto; } casos[] = {
+    struct
+    {
+        QString chave;
+        QString texto;
+    } casos[] = {
         {ok.left(43), "Chave da NF-e precisa conter 44 caracteres. \rEsta Contem: '43'"},
         {trocaEm(ok, 1, "99"), "O Código UF informado na chave de acesso é inválido.\rCódigo: '99'"},
         {trocaEm(ok, 5, "13"), "A Data de Emissão informada na chave de acesso é inválida.\rCódigo: '2313'"},
-        {trocaEm(ok, 3, anoFuturo), "A Data de Emissão informada na chave de acesso é inválida.\rCódigo: '" + anoFuturo + "01'"},
+        {trocaEm(ok, 3, anoFuturo),
+         "A Data de Emissão informada na chave de acesso é inválida.\rCódigo: '" + anoFuturo + "01'"},
         {trocaEm(ok, 7, "11222333000182"), "O CNPJ informado na chave de acesso é inválida.\rCNPJ: '11222333000182'"},
         {trocaEm(ok, 21, "65"), "O Modelo da Nota Fiscal é inválida.\rCódigo: '65'"},
         {trocaEm(ok, 44, QString::number((ok.at(43).digitValue() + 1) % 10)), "O Digito Verificador da Chave NF-e é inválido."},

@@ -14,7 +14,6 @@ ExecutorSQL g_executor;
 FiltroParticao g_filtro;
 std::function<bool()> g_utilizaMSC;
 
-
 // Terms of the search text: each trimmed except the last, upper-cased; the first
 // a prefix pattern, the others infix.
 QStringList padroesLike(const QString& texto)
@@ -73,8 +72,8 @@ void GravaSQL(const QString& SQL, const QList<fb::Value>& Parametros)
     if (!ExecutaSQL(SQL, Parametros, &motivo)) {
         // The engine's reason, translated, first; then the request to try again.
         TrataErroGravacao(motivo);
-        MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"),
-                    QStringLiteral("Atenção"), MsgTipo::Erro);
+        MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"), QStringLiteral("Atenção"),
+                    MsgTipo::Erro);
     }
 }
 

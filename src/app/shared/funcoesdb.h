@@ -10,7 +10,9 @@
 #include <QString>
 #include <functional>
 
-namespace fb { class Attachment; }
+namespace fb {
+class Attachment;
+}
 
 // Runs one statement with its values bound, on the main connection (opening it
 // when closed) and returns the rows affected; throws on failure.
@@ -42,7 +44,8 @@ QString RetornaFiltroDB(const QString& Alias, const QString& Conector);
 QString MontaFiltroLike(const QString& Campo, const QString& Texto);
 // The same condition with the patterns as named parameters (:<prefixo>1, ...),
 // for callers that run the statement themselves.
-struct FiltroLike {
+struct FiltroLike
+{
     QString sql;
     QList<QPair<QString, fb::Value>> parametros; // name (without ':'), pattern
 };

@@ -12,7 +12,8 @@ namespace teste_funcoesdb {
 
 namespace {
 
-class RotinasSQL : public ::testing::Test {
+class RotinasSQL : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

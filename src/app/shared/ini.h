@@ -49,17 +49,18 @@ public:
     bool save(QString* error = nullptr) const;
 
 private:
-    struct Line {
-        QString raw;        // the line as read, without its line ending
-        QString section;    // header line: section name; else empty
-        QString key;        // key line: key as written (trimmed)
+    struct Line
+    {
+        QString raw;     // the line as read, without its line ending
+        QString section; // header line: section name; else empty
+        QString key;     // key line: key as written (trimmed)
         bool isSection = false;
         bool isKey = false;
     };
     static Line parseLine(const QString& raw);
     int findSection(const QString& section) const;          // index of header line, -1
-    int findKey(int sectionLine, const QString& key) const;  // index of key line, -1
-    int sectionEnd(int sectionLine) const;                   // index after the section's last line
+    int findKey(int sectionLine, const QString& key) const; // index of key line, -1
+    int sectionEnd(int sectionLine) const;                  // index after the section's last line
 
     QString m_path;
     QList<Line> m_lines;
@@ -72,9 +73,8 @@ private:
 
 // One-call forms, as GetPrivateProfileString / WritePrivateProfileString: a missing or
 // unreadable file reads as default values.
-QString readIniString(const QString& path, const QString& section, const QString& key,
-                      const QString& def = QString());
-bool writeIniString(const QString& path, const QString& section, const QString& key,
-                    const QString& value, QString* error = nullptr);
+QString readIniString(const QString& path, const QString& section, const QString& key, const QString& def = QString());
+bool writeIniString(const QString& path, const QString& section, const QString& key, const QString& value,
+                    QString* error = nullptr);
 
 } // namespace orvek::ini

@@ -61,9 +61,9 @@ TEST(Ini, WritingKeepsTheRestOfTheFile)
     gravaBytes(path, "; suite\r\n[ZEVA]\r\nano=2025\r\nServidor=\r\n\r\n[analytics]\r\ncidade=Cuiabá\r\n");
     IniFile ini(path);
     ASSERT_TRUE(ini.load());
-    ini.writeString("ZEVA", "ANO", "2026");                 // in place, spelling of the file kept
-    ini.writeString("zeva", "DebugDB", "3");                // new key before the blank separator
-    ini.writeString("TCE", "CAMINHO", "D:\\Saída\\");        // new section at the end
+    ini.writeString("ZEVA", "ANO", "2026");           // in place, spelling of the file kept
+    ini.writeString("zeva", "DebugDB", "3");          // new key before the blank separator
+    ini.writeString("TCE", "CAMINHO", "D:\\Saída\\"); // new section at the end
     ASSERT_TRUE(ini.save());
     EXPECT_EQ(leBytes(path), QByteArray("; suite\r\n[ZEVA]\r\nano=2026\r\nServidor=\r\nDebugDB=3\r\n\r\n"
                                         "[analytics]\r\ncidade=Cuiabá\r\n[TCE]\r\nCAMINHO=D:\\Saída\\\r\n"));

@@ -26,11 +26,10 @@ int arredondaPar(double v)
 
 int TZEVAMsgDlgHTMLUtil::EstimaLinhas(const QString& h)
 {
-    int n = conta(h, QLatin1String("<br/>")) + conta(h, QLatin1String("<br>"))
-          + conta(h, QLatin1String("</tr>"));
-    n += 2 * (conta(h, QLatin1String("<hr/>")) + conta(h, QLatin1String("<hr>"))
-              + conta(h, QLatin1String("</ul>")) + conta(h, QLatin1String("</ol>"))
-              + conta(h, QLatin1String("</p>")) + conta(h, QLatin1String("</table>")));
+    int n = conta(h, QLatin1String("<br/>")) + conta(h, QLatin1String("<br>")) + conta(h, QLatin1String("</tr>"));
+    n += 2
+         * (conta(h, QLatin1String("<hr/>")) + conta(h, QLatin1String("<hr>")) + conta(h, QLatin1String("</ul>"))
+            + conta(h, QLatin1String("</ol>")) + conta(h, QLatin1String("</p>")) + conta(h, QLatin1String("</table>")));
     n += arredondaPar(0.5 * conta(h, QLatin1String("</li>")));
     n += arredondaPar(0.5 * conta(h, QLatin1String("padding: 5")));
     n += arredondaPar(0.5 * conta(h, QLatin1String("padding-top:")));

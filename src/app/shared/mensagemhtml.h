@@ -7,7 +7,8 @@
 #include <QSize>
 #include <QString>
 
-class TZEVAMsgDlgHTMLUtil {
+class TZEVAMsgDlgHTMLUtil
+{
 public:
     // Shows the HTML dialog modally (caption and icon of the kind, OK alone).
     static void Show(const QString& ACorpoMsg, MsgTipo ATipo);

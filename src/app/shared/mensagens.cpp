@@ -11,7 +11,8 @@ namespace {
 
 // Used while no presenter is installed (start-up before the widgets exist,
 // tools without a display): the message is not lost, it goes to the log.
-class LogPresenter final : public MessagePresenter {
+class LogPresenter final : public MessagePresenter
+{
 public:
     MsgResultado apresenta(const Mensagem& m) override
     {
@@ -39,9 +40,9 @@ QString tituloAplicacao()
 QList<MsgBotao> BotoesEmOrdem(MsgBotoes botoes)
 {
     static const MsgBotao ordem[] = {
-        MsgBotao::Sim, MsgBotao::Nao, MsgBotao::OK, MsgBotao::Cancelar,
-        MsgBotao::Abortar, MsgBotao::Repetir, MsgBotao::Ignorar, MsgBotao::Todos,
-        MsgBotao::NaoParaTodos, MsgBotao::SimParaTodos, MsgBotao::Ajuda, MsgBotao::Fechar,
+        MsgBotao::Sim,          MsgBotao::Nao,          MsgBotao::OK,      MsgBotao::Cancelar,
+        MsgBotao::Abortar,      MsgBotao::Repetir,      MsgBotao::Ignorar, MsgBotao::Todos,
+        MsgBotao::NaoParaTodos, MsgBotao::SimParaTodos, MsgBotao::Ajuda,   MsgBotao::Fechar,
     };
     QList<MsgBotao> lista;
     for (MsgBotao b : ordem)
@@ -53,18 +54,30 @@ QList<MsgBotao> BotoesEmOrdem(MsgBotoes botoes)
 MsgResultado ResultadoDoBotao(MsgBotao botao)
 {
     switch (botao) {
-    case MsgBotao::Sim: return MsgResultado::Sim;
-    case MsgBotao::Nao: return MsgResultado::Nao;
-    case MsgBotao::OK: return MsgResultado::OK;
-    case MsgBotao::Cancelar: return MsgResultado::Cancelar;
-    case MsgBotao::Abortar: return MsgResultado::Abortar;
-    case MsgBotao::Repetir: return MsgResultado::Repetir;
-    case MsgBotao::Ignorar: return MsgResultado::Ignorar;
-    case MsgBotao::Todos: return MsgResultado::Todos;
-    case MsgBotao::NaoParaTodos: return MsgResultado::NaoParaTodos;
-    case MsgBotao::SimParaTodos: return MsgResultado::SimParaTodos;
-    case MsgBotao::Ajuda: return MsgResultado::Ajuda;
-    case MsgBotao::Fechar: return MsgResultado::Fechar;
+    case MsgBotao::Sim:
+        return MsgResultado::Sim;
+    case MsgBotao::Nao:
+        return MsgResultado::Nao;
+    case MsgBotao::OK:
+        return MsgResultado::OK;
+    case MsgBotao::Cancelar:
+        return MsgResultado::Cancelar;
+    case MsgBotao::Abortar:
+        return MsgResultado::Abortar;
+    case MsgBotao::Repetir:
+        return MsgResultado::Repetir;
+    case MsgBotao::Ignorar:
+        return MsgResultado::Ignorar;
+    case MsgBotao::Todos:
+        return MsgResultado::Todos;
+    case MsgBotao::NaoParaTodos:
+        return MsgResultado::NaoParaTodos;
+    case MsgBotao::SimParaTodos:
+        return MsgResultado::SimParaTodos;
+    case MsgBotao::Ajuda:
+        return MsgResultado::Ajuda;
+    case MsgBotao::Fechar:
+        return MsgResultado::Fechar;
     }
     return MsgResultado::Nenhum;
 }
@@ -94,11 +107,16 @@ MsgResultado Apresenta(const Mensagem& mensagem)
 QString TituloPadraoDoTipo(MsgTipo tipo)
 {
     switch (tipo) {
-    case MsgTipo::Aviso: return QStringLiteral("Aviso");
-    case MsgTipo::Erro: return QStringLiteral("Erro");
-    case MsgTipo::Informacao: return QStringLiteral("Informação");
-    case MsgTipo::Confirmacao: return QStringLiteral("Confirmação");
-    case MsgTipo::Personalizado: break;
+    case MsgTipo::Aviso:
+        return QStringLiteral("Aviso");
+    case MsgTipo::Erro:
+        return QStringLiteral("Erro");
+    case MsgTipo::Informacao:
+        return QStringLiteral("Informação");
+    case MsgTipo::Confirmacao:
+        return QStringLiteral("Confirmação");
+    case MsgTipo::Personalizado:
+        break;
     }
     return tituloAplicacao();
 }
@@ -106,19 +124,23 @@ QString TituloPadraoDoTipo(MsgTipo tipo)
 QString TituloCaixaMensagem(MsgTipo tipo)
 {
     switch (tipo) {
-    case MsgTipo::Aviso: return QStringLiteral("Atenção");
-    case MsgTipo::Erro: return QStringLiteral("Erro");
-    case MsgTipo::Informacao: return QStringLiteral("Informação");
-    case MsgTipo::Confirmacao: return QStringLiteral("Confirmação");
-    case MsgTipo::Personalizado: break;
+    case MsgTipo::Aviso:
+        return QStringLiteral("Atenção");
+    case MsgTipo::Erro:
+        return QStringLiteral("Erro");
+    case MsgTipo::Informacao:
+        return QStringLiteral("Informação");
+    case MsgTipo::Confirmacao:
+        return QStringLiteral("Confirmação");
+    case MsgTipo::Personalizado:
+        break;
     }
     return tituloAplicacao();
 }
 
 bool TemMarcacaoHtml(const QString& texto)
 {
-    return texto.contains(u'<')
-        && (texto.contains(QLatin1String("</")) || texto.contains(QLatin1String("/>")));
+    return texto.contains(u'<') && (texto.contains(QLatin1String("</")) || texto.contains(QLatin1String("/>")));
 }
 
 void ExibeMensagem(const QString& texto, MsgTipo tipo, MsgBotoes botoes)
@@ -145,9 +167,8 @@ void MensagemOK(const QString& texto, MsgTipo tipo)
     Apresenta(m);
 }
 
-MsgResultado CaixaMensagem(const QString& texto, MsgTipo tipo, MsgBotoes botoes,
-                           const QString& titulo, const QStringList& legendas,
-                           int contextoAjuda, MsgResultado botaoPadrao)
+MsgResultado CaixaMensagem(const QString& texto, MsgTipo tipo, MsgBotoes botoes, const QString& titulo,
+                           const QStringList& legendas, int contextoAjuda, MsgResultado botaoPadrao)
 {
     Mensagem m;
     m.texto = texto;
@@ -163,8 +184,8 @@ MsgResultado CaixaMensagem(const QString& texto, MsgTipo tipo, MsgBotoes botoes,
     return Apresenta(m);
 }
 
-MsgResultado MostraCaixa(const QString& texto, const QString& titulo, MsgTipo tipo,
-                         MsgBotoes botoes, bool semDono, MsgResultado botaoPadrao)
+MsgResultado MostraCaixa(const QString& texto, const QString& titulo, MsgTipo tipo, MsgBotoes botoes, bool semDono,
+                         MsgResultado botaoPadrao)
 {
     Mensagem m;
     m.texto = texto;
@@ -178,9 +199,8 @@ MsgResultado MostraCaixa(const QString& texto, const QString& titulo, MsgTipo ti
 
 bool Confirma(const QString& texto, bool padraoSim)
 {
-    return CaixaMensagem(texto, MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao,
-                         QStringLiteral("Atenção"),
+    return CaixaMensagem(texto, MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"),
                          {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0,
                          padraoSim ? MsgResultado::Sim : MsgResultado::Nao)
-        == MsgResultado::Sim;
+           == MsgResultado::Sim;
 }

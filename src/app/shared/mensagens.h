@@ -61,29 +61,31 @@ QList<MsgBotao> BotoesEmOrdem(MsgBotoes botoes);
 MsgResultado ResultadoDoBotao(MsgBotao botao);
 
 // One message as it must reach the user.
-struct Mensagem {
+struct Mensagem
+{
     enum class Forma {
         Padrao, // the standard message dialog (text, icon, buttons)
         Html    // the HTML message dialog (browser + OK button)
     };
     Forma forma = Forma::Padrao;
-    QString texto;                 // as the caller wrote it ("\r" = line break)
-    QString titulo;                // window caption, already resolved
+    QString texto;                      // as the caller wrote it ("\r" = line break)
+    QString titulo;                     // window caption, already resolved
     MsgTipo tipo = MsgTipo::Informacao; // icon and kind
     MsgBotoes botoes = MsgBotao::OK;
-    QStringList legendas;          // own button captions, in layout order (may be fewer than buttons)
+    QStringList legendas;                            // own button captions, in layout order (may be fewer than buttons)
     MsgResultado botaoPadrao = MsgResultado::Nenhum; // button that starts focused (Nenhum: the dialog's own choice)
     int contextoAjuda = 0;
-    bool semDono = false;          // shown without an owner window
-    bool tocaSom = false;          // CaixaMensagem plays the kind's sound
+    bool semDono = false; // shown without an owner window
+    bool tocaSom = false; // CaixaMensagem plays the kind's sound
     // HTML dialog only:
-    QString documentoHtml;         // the document loaded into the browser
-    int linhas = 0;                // line estimate taken from the markup
-    QSize tamanhoCliente;          // client size before fitting to the screen
+    QString documentoHtml; // the document loaded into the browser
+    int linhas = 0;        // line estimate taken from the markup
+    QSize tamanhoCliente;  // client size before fitting to the screen
 };
 
 // The one seam between the program's logic and its dialogs.
-class MessagePresenter {
+class MessagePresenter
+{
 public:
     virtual ~MessagePresenter();
     // Shows the message modally and returns the button pressed.
@@ -117,10 +119,8 @@ void MensagemOK(const QString& texto, MsgTipo tipo);
 
 // Standard dialog with a title by kind (unless given), own captions on the
 // buttons and a chosen default button; returns the button pressed.
-MsgResultado CaixaMensagem(const QString& texto, MsgTipo tipo, MsgBotoes botoes,
-                           const QString& titulo = QString(),
-                           const QStringList& legendas = QStringList(),
-                           int contextoAjuda = 0,
+MsgResultado CaixaMensagem(const QString& texto, MsgTipo tipo, MsgBotoes botoes, const QString& titulo = QString(),
+                           const QStringList& legendas = QStringList(), int contextoAjuda = 0,
                            MsgResultado botaoPadrao = MsgResultado::Nenhum);
 
 // Title of CaixaMensagem by kind when none is given: "Atenção", "Erro",
@@ -129,9 +129,8 @@ QString TituloCaixaMensagem(MsgTipo tipo);
 
 // A message box with its own caption and icon (the program's "Atenção"/"Erro"
 // boxes). semDono: not owned by the main window.
-MsgResultado MostraCaixa(const QString& texto, const QString& titulo, MsgTipo tipo,
-                         MsgBotoes botoes = MsgBotao::OK, bool semDono = false,
-                         MsgResultado botaoPadrao = MsgResultado::Nenhum);
+MsgResultado MostraCaixa(const QString& texto, const QString& titulo, MsgTipo tipo, MsgBotoes botoes = MsgBotao::OK,
+                         bool semDono = false, MsgResultado botaoPadrao = MsgResultado::Nenhum);
 
 // Usual question of the screens: "Atenção", Sim/Não with "&Sim"/"&Não";
 // true when the user answers Sim.

@@ -26,7 +26,8 @@ TEST(ExibeMensagem, HtmlComSoOKVaiAoDialogoHtml)
 
 TEST(ExibeMensagem, RoteamentoPorMarcacaoEBotoes)
 {
-    struct {
+    struct
+    {
         const char* texto;
         MsgBotoes botoes;
         Mensagem::Forma forma;
@@ -60,7 +61,11 @@ TEST(MensagemOK, DialogoPadraoComSoOK)
 
 TEST(CaixaMensagem, TituloPorTipoQuandoNaoDado)
 {
-    struct { MsgTipo tipo; QString titulo; } casos[] = {
+    struct
+    {
+        MsgTipo tipo;
+        QString titulo;
+    } casos[] = {
         {MsgTipo::Aviso, "Atenção"},
         {MsgTipo::Erro, "Erro"},
         {MsgTipo::Informacao, "Informação"},
@@ -82,9 +87,9 @@ TEST(CaixaMensagem, LegendasEBotaoPadraoChegamAoDialogoERespostaVolta)
 {
     MensagemRecorder rec;
     rec.responde(MsgResultado::Nao);
-    const MsgResultado r = CaixaMensagem("Deseja realmente Excluir o Registro?", MsgTipo::Confirmacao,
-                                         MsgBotao::Sim | MsgBotao::Nao, "Atenção", {"&Sim", "&Não", "sobra"}, 0,
-                                         MsgResultado::Nao);
+    const MsgResultado r
+        = CaixaMensagem("Deseja realmente Excluir o Registro?", MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao,
+                        "Atenção", {"&Sim", "&Não", "sobra"}, 0, MsgResultado::Nao);
     EXPECT_EQ(r, MsgResultado::Nao);
     const Mensagem& m = rec.ultima();
     EXPECT_EQ(m.legendas, QStringList({"&Sim", "&Não"}));
@@ -122,14 +127,18 @@ TEST(Presenter, RecorderRestauraOAnterior)
 
 TEST(DialogoHtml, LinhasEstimadasDaMarcacao)
 {
-    struct { QString html; int linhas; } casos[] = {
+    struct
+    {
+        QString html;
+        int linhas;
+    } casos[] = {
         {"a<br>b<br>c<br>", 3},
         {"<br/><br><tr></tr>", 3},
         {"<hr/><hr><ul></ul><ol></ol><p></p><table></table>", 12},
-        {"<li>a</li>", 0},                 // round(0.5) = 0 (halves to even)
+        {"<li>a</li>", 0},                  // round(0.5) = 0 (halves to even)
         {"<li></li><li></li><li></li>", 2}, // round(1.5) = 2
         {"<h1>x</h1>", 5},
-        {"<h2>x</h2><h2>y</h2>", 6},        // round(6.4)
+        {"<h2>x</h2><h2>y</h2>", 6},           // round(6.4)
         {"<h4>a</h4><h4>b</h4><h4>c</h4>", 7}, // round(6.6)
         {"<h3>a</h3><h5>b</h5>", 5},
         {"<div style=\"padding: 10px\">", 1},
@@ -142,9 +151,14 @@ TEST(DialogoHtml, LinhasEstimadasDaMarcacao)
 
 TEST(DialogoHtml, TamanhoPelasLinhas)
 {
-    struct { int linhas; int largura; int altura; } casos[] = {
-        {0, 470, 150}, {3, 470, 150}, {4, 520, 150}, {5, 520, 175}, {6, 570, 200},
-        {9, 570, 275}, {10, 700, 300}, {20, 700, 550},
+    struct
+    {
+        int linhas;
+        int largura;
+        int altura;
+    } casos[] = {
+        {0, 470, 150}, {3, 470, 150}, {4, 520, 150},  {5, 520, 175},
+        {6, 570, 200}, {9, 570, 275}, {10, 700, 300}, {20, 700, 550},
     };
     for (auto c : casos)
         EXPECT_EQ(TZEVAMsgDlgHTMLUtil::TamanhoCliente(c.linhas), QSize(c.largura, c.altura)) << c.linhas;

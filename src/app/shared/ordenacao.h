@@ -3,7 +3,9 @@
 // dataset by that column, ascending on the first click and descending on the next.
 #include <QString>
 
-namespace orvek::app { class TClientDataSet; }
+namespace orvek::app {
+class TClientDataSet;
+}
 
 // Body of a grid's title click: nothing unless the dataset exists and is open;
 // ascending by the column, or descending when it is already ascending by it; then

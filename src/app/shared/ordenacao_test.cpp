@@ -25,7 +25,13 @@ void preenche(TClientDataSet& cds)
 {
     cds.createDataSet({campo("CODIGO", fb::SqlType::Integer), campo("NOME", fb::SqlType::VarChar),
                        campo("VALOR", fb::SqlType::Numeric), campo("DATA", fb::SqlType::Date)});
-    const struct { int codigo; const char* nome; const char* valor; QDate data; } linhas[] = {
+    const struct
+    {
+        int codigo;
+        const char* nome;
+        const char* valor;
+        QDate data;
+    } linhas[] = {
         {2, "Beta", "10.50", QDate(2025, 3, 1)},
         {1, "Alfa; sul", "7.25", QDate(2025, 1, 31)},
         {3, "Gama", "100.00", QDate()},

@@ -32,8 +32,7 @@ Ambiente ambienteDoProcesso()
     a.separadorEstacao = QStringLiteral("/");
 #endif
     if (QCoreApplication::instance()) {
-        a.pastaExecutavel = comSeparador(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()),
-                                         a.separadorEstacao);
+        a.pastaExecutavel = comSeparador(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()), a.separadorEstacao);
         a.arquivoExecutavel = QCoreApplication::applicationFilePath();
     }
     a.variavel = [](const QString& nome) { return qEnvironmentVariable(nome.toLocal8Bit().constData()); };
@@ -53,7 +52,10 @@ std::function<void()>& instalaTratamento()
     return f;
 }
 
-QString trimmed(const QString& s) { return s.trimmed(); }
+QString trimmed(const QString& s)
+{
+    return s.trimmed();
+}
 
 bool criaPasta(const QString& pasta)
 {
@@ -311,14 +313,12 @@ QString LocalizaArquivoINI(const QString& NomeArquivo)
     ini::IniFile local(arquivoNaPasta(pastaExe, NomeArquivo));
     local.load();
     const QString s = QString::fromUtf16(kSecaoZEVA);
-    const bool terminal = local.readString(s, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed()
-                          == u"S";
+    const bool terminal = local.readString(s, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed() == u"S";
     if (!terminal)
         return pastaExe;
-    const bool cidade =
-        local.readString(s, QStringLiteral("TERMINAL_SERVICES_INSTALL_NORVALIS_CIDADE_ZEVA_EXES"), QStringLiteral("N"))
-            .trimmed()
-        == u"S";
+    const bool cidade
+        = local.readString(s, QStringLiteral("TERMINAL_SERVICES_INSTALL_NORVALIS_CIDADE_ZEVA_EXES"), QStringLiteral("N")).trimmed()
+          == u"S";
 
     const QString appData = a.variavel ? a.variavel(QStringLiteral("APPDATA")) : QString();
     if (appData.trimmed().isEmpty())
@@ -406,7 +406,8 @@ QString VerificaArquivoINI()
     bool ok = false;
     const int n = ano.toInt(&ok);
     if (!ok || ano.size() != 4 || n < 1000)
-        return QStringLiteral("O exercício \"%1\" informado na chave \"Ano\" do arquivo de configuração %2 não é um ano válido !!!")
+        return QStringLiteral(
+                   "O exercício \"%1\" informado na chave \"Ano\" do arquivo de configuração %2 não é um ano válido !!!")
                    .arg(ano, caminho)
                + fim;
     if (f.readString(s, QStringLiteral("Caminho_Base_Dados")).isEmpty())

@@ -142,7 +142,7 @@ TEST_F(Pastas, LocalModeCodes)
     zeva("Ano=2026\nSO_Servidor=LINUX\nCaminho_Base_Dados=" + base + "\n");
     const QString tabdef = tmp.path() + "/Norvalis/zeva_8/TABDEF/";
     const Caso casos[] = {
-        {"B", "ARQ2026/"}, {"D", "ARQ2026/"}, {"BK", "ARQ2026/"}, {"BA", "ARQ2025/"}, {"DA", "ARQ2025/"},
+        {"B", "ARQ2026/"},   {"D", "ARQ2026/"},   {"BK", "ARQ2026/"},  {"BA", "ARQ2025/"}, {"DA", "ARQ2025/"},
         {"BA2", "ARQ2024/"}, {"B2A", "ARQ2024/"}, {"B4A", "ARQ2022/"}, {"AP", ""},
     };
     for (const Caso& c : casos)

@@ -50,10 +50,7 @@ QString FonteCSVModelo::texto(int registro, int campo) const
     return m_modelo->data(m_modelo->index(registro, campo), Qt::DisplayRole).toString();
 }
 
-FonteCSVDataSet::FonteCSVDataSet(const orvek::app::TClientDataSet* dataSet)
-    : m_ds(dataSet)
-{
-}
+FonteCSVDataSet::FonteCSVDataSet(const orvek::app::TClientDataSet* dataSet) : m_ds(dataSet) {}
 
 int FonteCSVDataSet::quantidadeCampos() const
 {
@@ -84,18 +81,23 @@ QString FonteCSVDataSet::texto(int registro, int campo) const
 {
     const fb::Value v = m_ds->valueAt(registro, campo);
     switch (v.kind()) {
-    case fb::Value::Kind::Null: return QString();
-    case fb::Value::Kind::Date: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-    case fb::Value::Kind::Timestamp: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    case fb::Value::Kind::Null:
+        return QString();
+    case fb::Value::Kind::Date:
+        return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case fb::Value::Kind::Timestamp:
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
     case fb::Value::Kind::Decimal:
-    case fb::Value::Kind::Double: return v.toString().replace(u'.', u',');
-    case fb::Value::Kind::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return v.toString();
+    case fb::Value::Kind::Double:
+        return v.toString().replace(u'.', u',');
+    case fb::Value::Kind::Boolean:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return v.toString();
     }
 }
 
-QString TZEVAUtil::FormatarUnitMetodoErro(const QString& AUnitName, const QString& AMetodo,
-                                          const QString& AErro)
+QString TZEVAUtil::FormatarUnitMetodoErro(const QString& AUnitName, const QString& AMetodo, const QString& AErro)
 {
     QString r;
     if (!AUnitName.trimmed().isEmpty())
@@ -120,9 +122,7 @@ QString TZEVAUtil::RemoverZerosEsquerda(const QString& ANumeroStr)
 
 QString TZEVAUtil::GerarGUID(bool ARemoverChaves)
 {
-    return QUuid::createUuid()
-        .toString(ARemoverChaves ? QUuid::WithoutBraces : QUuid::WithBraces)
-        .toUpper();
+    return QUuid::createUuid().toString(ARemoverChaves ? QUuid::WithoutBraces : QUuid::WithBraces).toUpper();
 }
 
 QString TZEVAUtil::NormalizarNomeArquivo(const QString& ANomeArquivo)
@@ -141,27 +141,71 @@ QString TZEVAUtil::AnalisarCodigoRetornoShellExecute(int ACodigoRetorno)
         return QString();
     QString texto;
     switch (ACodigoRetorno) {
-    case 0: texto = QStringLiteral("Sistema operacional com falta de memória ou recursos"); break;
-    case 2: texto = QStringLiteral("Arquivo especificado não foi encontrado"); break;
-    case 3: texto = QStringLiteral("Caminho do arquivo/diretório especificado não foi encontrado"); break;
-    case 5: texto = QStringLiteral("Windows 95: sistema operacional negou acesso ao arquivo especificado"); break;
-    case 8: texto = QStringLiteral("Windows 95: não há memória suficiente para completar operação"); break;
-    case 10: texto = QStringLiteral("Versão incorreta do sistema operacional Windows"); break;
-    case 11: texto = QStringLiteral("O arquivo .EXE é inválido (não-Win32 .EXE ou .EXE corrompido)"); break;
-    case 12: texto = QStringLiteral("Aplicação foi desenvolvida para um sistema operacional diferente"); break;
-    case 13: texto = QStringLiteral("Aplicação foi desenvolvida para MS-DOS 4.0"); break;
-    case 15: texto = QStringLiteral("Tentativa de carregar um programa \"real-mode\""); break;
-    case 16: texto = QStringLiteral("Tentativa de carregar uma segunda instância da aplicação com segmentos de dados \"non-readonly\""); break;
-    case 19: texto = QStringLiteral("Tentativa de carregar um arquivo de aplicativo compactado"); break;
-    case 20: texto = QStringLiteral("Falha em alguma DLL requerida"); break;
-    case 26: texto = QStringLiteral("Uma violação de compartilhamento ocorreu"); break;
-    case 27: texto = QStringLiteral("A associação do nome do arquivo está incompleta ou inválida"); break;
-    case 28: texto = QStringLiteral("The DDE transaction could not be completed because the request timed out"); break;
-    case 29: texto = QStringLiteral("The DDE transaction failed"); break;
-    case 30: texto = QStringLiteral("The DDE transaction could not be completed because other DDE transactions were being processed"); break;
-    case 31: texto = QStringLiteral("Nenhuma aplicação associada à extensão no nome do arquivo fornecido"); break;
-    case 32: texto = QStringLiteral("Windows 95: DLL especificada não encontrada"); break;
-    default: texto = QStringLiteral("não documentado"); break;
+    case 0:
+        texto = QStringLiteral("Sistema operacional com falta de memória ou recursos");
+        break;
+    case 2:
+        texto = QStringLiteral("Arquivo especificado não foi encontrado");
+        break;
+    case 3:
+        texto = QStringLiteral("Caminho do arquivo/diretório especificado não foi encontrado");
+        break;
+    case 5:
+        texto = QStringLiteral("Windows 95: sistema operacional negou acesso ao arquivo especificado");
+        break;
+    case 8:
+        texto = QStringLiteral("Windows 95: não há memória suficiente para completar operação");
+        break;
+    case 10:
+        texto = QStringLiteral("Versão incorreta do sistema operacional Windows");
+        break;
+    case 11:
+        texto = QStringLiteral("O arquivo .EXE é inválido (não-Win32 .EXE ou .EXE corrompido)");
+        break;
+    case 12:
+        texto = QStringLiteral("Aplicação foi desenvolvida para um sistema operacional diferente");
+        break;
+    case 13:
+        texto = QStringLiteral("Aplicação foi desenvolvida para MS-DOS 4.0");
+        break;
+    case 15:
+        texto = QStringLiteral("Tentativa de carregar um programa \"real-mode\"");
+        break;
+    case 16:
+        texto = QStringLiteral(
+            "Tentativa de carregar uma segunda instância da aplicação com segmentos de dados \"non-readonly\"");
+        break;
+    case 19:
+        texto = QStringLiteral("Tentativa de carregar um arquivo de aplicativo compactado");
+        break;
+    case 20:
+        texto = QStringLiteral("Falha em alguma DLL requerida");
+        break;
+    case 26:
+        texto = QStringLiteral("Uma violação de compartilhamento ocorreu");
+        break;
+    case 27:
+        texto = QStringLiteral("A associação do nome do arquivo está incompleta ou inválida");
+        break;
+    case 28:
+        texto = QStringLiteral("The DDE transaction could not be completed because the request timed out");
+        break;
+    case 29:
+        texto = QStringLiteral("The DDE transaction failed");
+        break;
+    case 30:
+        texto
+            = QStringLiteral("The DDE transaction could not be completed because other DDE transactions were being processed");
+        break;
+    case 31:
+        texto = QStringLiteral("Nenhuma aplicação associada à extensão no nome do arquivo fornecido");
+        break;
+    case 32:
+        texto = QStringLiteral("Windows 95: DLL especificada não encontrada");
+        break;
+    default:
+        texto = QStringLiteral("não documentado");
+        break;
     }
     return QStringLiteral("Código do erro (%1): %2").arg(ACodigoRetorno).arg(texto);
 }
@@ -270,8 +314,7 @@ QString TZEVAUtil::DataSetToCSV(const FonteCSV* ds, const QHash<QString, QString
     return r;
 }
 
-bool TZEVAUtil::ExportarDataSetToCSV(const FonteCSV* ds, const QString& caminho,
-                                     const QHash<QString, QString>* dic)
+bool TZEVAUtil::ExportarDataSetToCSV(const FonteCSV* ds, const QString& caminho, const QHash<QString, QString>* dic)
 {
     if (!ds || ds->quantidadeRegistros() == 0)
         return true;

@@ -8,11 +8,14 @@
 #include <QVariant>
 
 class QAbstractItemModel;
-namespace orvek::app { class TClientDataSet; }
+namespace orvek::app {
+class TClientDataSet;
+}
 
 // What the CSV export reads of a dataset: its fields in order (name, visible)
 // and the text of each row's value. The dataset layer and item models adapt to it.
-class FonteCSV {
+class FonteCSV
+{
 public:
     virtual ~FonteCSV();
     virtual int quantidadeCampos() const = 0;
@@ -27,7 +30,8 @@ public:
 // An item model as a CSV source: columns are fields (names from the horizontal
 // header, Qt::UserRole when set, else Qt::DisplayRole), rows are records, the
 // first row is the current record.
-class FonteCSVModelo : public FonteCSV {
+class FonteCSVModelo : public FonteCSV
+{
 public:
     explicit FonteCSVModelo(const QAbstractItemModel* modelo, int registroAtual = 0);
     int quantidadeCampos() const override;
@@ -45,7 +49,8 @@ private:
 // A client dataset as a CSV source: its fields (visible flag of each field), its
 // rows as they are shown (filter and sort applied), the current record. Dates are
 // written dd/MM/yyyy and decimals with a comma, as the screens show them.
-class FonteCSVDataSet : public FonteCSV {
+class FonteCSVDataSet : public FonteCSV
+{
 public:
     explicit FonteCSVDataSet(const orvek::app::TClientDataSet* dataSet);
     int quantidadeCampos() const override;
@@ -59,13 +64,13 @@ private:
     const orvek::app::TClientDataSet* m_ds;
 };
 
-class TZEVAUtil {
+class TZEVAUtil
+{
 public:
     TZEVAUtil() = delete;
 
     // "[unit] metodo: erro", each part only when not blank.
-    static QString FormatarUnitMetodoErro(const QString& AUnitName, const QString& AMetodo,
-                                          const QString& AErro);
+    static QString FormatarUnitMetodoErro(const QString& AUnitName, const QString& AMetodo, const QString& AErro);
     // Leading "0" removed ("000" gives an empty text).
     static QString RemoverZerosEsquerda(const QString& ANumeroStr);
     // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" upper case; without braces on request.
@@ -87,8 +92,7 @@ public:
     // The table as ";"-separated text. With a caption dictionary (keyed by the
     // upper-cased field name) only its fields are written, under their captions;
     // without one, the visible fields under their names.
-    static QString DataSetToCSV(const FonteCSV* ADataSet,
-                                const QHash<QString, QString>* ADicFieldNamesCaptionRef = nullptr);
+    static QString DataSetToCSV(const FonteCSV* ADataSet, const QHash<QString, QString>* ADicFieldNamesCaptionRef = nullptr);
     // DataSetToCSV written to a file in UTF-8 (its folder created when missing);
     // nothing for a missing or empty table. False when the file cannot be written.
     static bool ExportarDataSetToCSV(const FonteCSV* ADataSet, const QString& ACaminhoArquivo,

@@ -41,7 +41,8 @@ TEST(TZEVAUtil, GUIDComESemChaves)
 TEST(TZEVAUtil, CodigoDeRetornoDaExecucao)
 {
     EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(42), "");
-    EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(2), QString::fromUtf8("Código do erro (2): Arquivo especificado não foi encontrado"));
+    EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(2),
+              QString::fromUtf8("Código do erro (2): Arquivo especificado não foi encontrado"));
     EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(33), "");
     EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(7), QString::fromUtf8("Código do erro (7): não documentado"));
     EXPECT_EQ(TZEVAUtil::AnalisarCodigoRetornoShellExecute(15),
@@ -50,14 +51,19 @@ TEST(TZEVAUtil, CodigoDeRetornoDaExecucao)
 
 TEST(TZEVAUtil, DataPeloFormato)
 {
-    struct { const char* data; const char* formato; QDate esperada; } casos[] = {
+    struct
+    {
+        const char* data;
+        const char* formato;
+        QDate esperada;
+    } casos[] = {
         {"311299", "DDMMYY", QDate(1999, 12, 31)},
         {"010150", "DDMMYY", QDate(2050, 1, 1)},
         {"010151", "ddmmyy", QDate(1951, 1, 1)},
         {"20250315", "YYYYMMDD", QDate(2025, 3, 15)},
         {"15/03/2025", "DD/MM/YYYY", QDate(2025, 3, 15)},
-        {"310225", "DDMMYY", QDate()},     // 31 February
-        {"3112", "DDMMYY", QDate()},       // lengths differ
+        {"310225", "DDMMYY", QDate()}, // 31 February
+        {"3112", "DDMMYY", QDate()},   // lengths differ
         {"AB1299", "DDMMYY", QDate()},
         {"311299", "XXXXXX", QDate()},
     };
@@ -90,8 +96,8 @@ QStandardItemModel* tabela(QObject* dono)
         m->setHeaderData(c, Qt::Horizontal, nomes[c]);
     m->appendRow({new QStandardItem("1"), new QStandardItem("Lei; do\r\nano"), new QStandardItem("i"),
                   new QStandardItem("<img src=x>")});
-    m->appendRow({new QStandardItem("2"), new QStandardItem("linha\nsó LF"), new QStandardItem("i"),
-                  new QStandardItem("sem foto")});
+    m->appendRow(
+        {new QStandardItem("2"), new QStandardItem("linha\nsó LF"), new QStandardItem("i"), new QStandardItem("sem foto")});
     return m;
 }
 
@@ -123,7 +129,8 @@ TEST(TZEVAUtil, ExportaCSVEmUTF8CriandoAPasta)
     QFile f(caminho);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
-    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF" "CODIGO;NOME;\r\n"));
+    EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"
+                                 "CODIGO;NOME;\r\n"));
     EXPECT_TRUE(bytes.contains("s\xC3\xB3 LF"));
 }
 

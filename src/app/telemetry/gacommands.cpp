@@ -170,7 +170,10 @@ IGoogleAnalyticsFactoryPtr TGoogleAnalyticsFactory::New()
     return std::make_shared<TGoogleAnalyticsFactory>();
 }
 
-IGoogleAppInfoPtr TGoogleAnalyticsFactory::AppInfo() { return TGoogleAppInfo::New(); }
+IGoogleAppInfoPtr TGoogleAnalyticsFactory::AppInfo()
+{
+    return TGoogleAppInfo::New();
+}
 
 IGoogleScreenViewPtr TGoogleAnalyticsFactory::ScreeView(const IGoogleAnalyticsPtr& parent)
 {

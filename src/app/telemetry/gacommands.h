@@ -59,11 +59,23 @@ public:
     static IGooglePageViewPtr New(const IGoogleAnalyticsPtr& parent);
 
     QString DocumentHostName() const override { return FHostName; }
-    IGooglePageView& DocumentHostName(const QString& value) override { FHostName = value; return *this; }
+    IGooglePageView& DocumentHostName(const QString& value) override
+    {
+        FHostName = value;
+        return *this;
+    }
     QString Page() const override { return FPage; }
-    IGooglePageView& Page(const QString& value) override { FPage = value; return *this; }
+    IGooglePageView& Page(const QString& value) override
+    {
+        FPage = value;
+        return *this;
+    }
     QString Title() const override { return FTitle; }
-    IGooglePageView& Title(const QString& value) override { FTitle = value; return *this; }
+    IGooglePageView& Title(const QString& value) override
+    {
+        FTitle = value;
+        return *this;
+    }
     ICommandPtr Send() override { return shared_from_this(); }
     ICommandPtr Execute() override;
 
@@ -81,11 +93,23 @@ public:
     static IGoogleFirstVisitPtr New(const IGoogleAnalyticsPtr& parent);
 
     QString DocumentHostName() const override { return FHostName; }
-    IGoogleFirstVisit& DocumentHostName(const QString& value) override { FHostName = value; return *this; }
+    IGoogleFirstVisit& DocumentHostName(const QString& value) override
+    {
+        FHostName = value;
+        return *this;
+    }
     QString Page() const override { return FPage; }
-    IGoogleFirstVisit& Page(const QString& value) override { FPage = value; return *this; }
+    IGoogleFirstVisit& Page(const QString& value) override
+    {
+        FPage = value;
+        return *this;
+    }
     QString Title() const override { return FTitle; }
-    IGoogleFirstVisit& Title(const QString& value) override { FTitle = value; return *this; }
+    IGoogleFirstVisit& Title(const QString& value) override
+    {
+        FTitle = value;
+        return *this;
+    }
     ICommandPtr Send() override { return shared_from_this(); }
     ICommandPtr Execute() override;
 
@@ -103,7 +127,11 @@ public:
     static IGoogleScreenViewPtr New(const IGoogleAnalyticsPtr& parent);
 
     QString ScreenName() const override { return FScreenName; }
-    IGoogleScreenView& ScreenName(const QString& value) override { FScreenName = value; return *this; }
+    IGoogleScreenView& ScreenName(const QString& value) override
+    {
+        FScreenName = value;
+        return *this;
+    }
     ICommandPtr Send() override { return shared_from_this(); }
     ICommandPtr Execute() override;
 
@@ -121,9 +149,17 @@ public:
     static IGoogleExceptionPtr New(const IGoogleAnalyticsPtr& parent);
 
     QString Description() const override { return FDescription; }
-    IGoogleException& Description(const QString& value) override { FDescription = value; return *this; }
+    IGoogleException& Description(const QString& value) override
+    {
+        FDescription = value;
+        return *this;
+    }
     bool isFatal() const override { return FisFatal; }
-    IGoogleException& isFatal(bool value) override { FisFatal = value; return *this; }
+    IGoogleException& isFatal(bool value) override
+    {
+        FisFatal = value;
+        return *this;
+    }
     ICommandPtr Send() override { return shared_from_this(); }
     ICommandPtr Execute() override;
 
@@ -133,19 +169,25 @@ private:
     bool FisFatal = false;
 };
 
-class TGoogleAnalyticsEvent : public ICommand,
-                              public IGoogleEvent,
-                              public std::enable_shared_from_this<TGoogleAnalyticsEvent>
+class TGoogleAnalyticsEvent : public ICommand, public IGoogleEvent, public std::enable_shared_from_this<TGoogleAnalyticsEvent>
 {
 public:
     explicit TGoogleAnalyticsEvent(const IGoogleAnalyticsPtr& parent) : FParent(parent) {}
     static IGoogleEventPtr New(const IGoogleAnalyticsPtr& parent);
 
     QString Action() const override { return FAction; }
-    IGoogleEvent& Action(const QString& value) override { FAction = value; return *this; }
+    IGoogleEvent& Action(const QString& value) override
+    {
+        FAction = value;
+        return *this;
+    }
     QStringList EventParams() const override { return FParams; }
     // Keeps its own copy: the caller's list may be gone before the hit thread reads it.
-    IGoogleEvent& EventParams(const QStringList& value) override { FParams = value; return *this; }
+    IGoogleEvent& EventParams(const QStringList& value) override
+    {
+        FParams = value;
+        return *this;
+    }
     IGoogleEvent& EventParam(const QString& name, const QString& value) override;
     ICommandPtr Send() override { return shared_from_this(); }
     ICommandPtr Execute() override;

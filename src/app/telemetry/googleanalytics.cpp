@@ -192,8 +192,14 @@ IGoogleAnalytics& TGoogleAnalytics::UserID(const QString& value)
     return *this;
 }
 
-QString TGoogleAnalytics::SystemPlatform() const { return m_platform; }
-QString TGoogleAnalytics::ScreenResolution() const { return m_config.screenResolution; }
+QString TGoogleAnalytics::SystemPlatform() const
+{
+    return m_platform;
+}
+QString TGoogleAnalytics::ScreenResolution() const
+{
+    return m_config.screenResolution;
+}
 
 QString TGoogleAnalytics::URL() const
 {
@@ -384,8 +390,7 @@ QByteArray TGoogleAnalytics::MontaURL(const QStringList& params) const
     QByteArrayList pares;
     pares.reserve(params.size());
     for (const QString& line : params)
-        pares.append(QUrl::toPercentEncoding(galines::nameOf(line)) + '='
-                     + QUrl::toPercentEncoding(galines::valueOf(line)));
+        pares.append(QUrl::toPercentEncoding(galines::nameOf(line)) + '=' + QUrl::toPercentEncoding(galines::valueOf(line)));
     return url + '?' + pares.join('&');
 }
 
@@ -443,13 +448,23 @@ QStringList g_excluidosExtras;
 
 const QSet<QString>& excluidosFixos()
 {
-    static const QSet<QString> nomes = {
-        QStringLiteral("TfrmAguardeVista"), QStringLiteral("TFrmFundo"), QStringLiteral("TFrmFundo2"),
-        QStringLiteral("TFrmFundo3"), QStringLiteral("TFrmFundo4"), QStringLiteral("TFrmFundo5"),
-        QStringLiteral("TFrmAguarde"), QStringLiteral("TFrmPesquisaEmpresa"), QStringLiteral("TFrmEspera"),
-        QStringLiteral("TFrmSelecionaEntidade"), QStringLiteral("TFrmSelEntidade"), QStringLiteral("TfrmCarregando"),
-        QStringLiteral("TFrmConectando"), QStringLiteral("TFrmAtuModulo"), QStringLiteral("TFrmDiretorio"),
-        QStringLiteral("TFrmSenha"), QStringLiteral("TForm1")};
+    static const QSet<QString> nomes = {QStringLiteral("TfrmAguardeVista"),
+                                        QStringLiteral("TFrmFundo"),
+                                        QStringLiteral("TFrmFundo2"),
+                                        QStringLiteral("TFrmFundo3"),
+                                        QStringLiteral("TFrmFundo4"),
+                                        QStringLiteral("TFrmFundo5"),
+                                        QStringLiteral("TFrmAguarde"),
+                                        QStringLiteral("TFrmPesquisaEmpresa"),
+                                        QStringLiteral("TFrmEspera"),
+                                        QStringLiteral("TFrmSelecionaEntidade"),
+                                        QStringLiteral("TFrmSelEntidade"),
+                                        QStringLiteral("TfrmCarregando"),
+                                        QStringLiteral("TFrmConectando"),
+                                        QStringLiteral("TFrmAtuModulo"),
+                                        QStringLiteral("TFrmDiretorio"),
+                                        QStringLiteral("TFrmSenha"),
+                                        QStringLiteral("TForm1")};
     return nomes;
 }
 

@@ -19,8 +19,7 @@
 class EGoogleAnalyticsError : public std::runtime_error
 {
 public:
-    explicit EGoogleAnalyticsError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit EGoogleAnalyticsError(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
     QString message() const { return m_message; }
 
 private:
@@ -43,11 +42,11 @@ struct TGoogleAnalyticsConfig
 
 class TGoogleAnalytics : public IGoogleAnalytics, public std::enable_shared_from_this<TGoogleAnalytics>
 {
-    struct PrivateTag {};
+    struct PrivateTag
+    {};
 
 public:
-    TGoogleAnalytics(PrivateTag, const QString& propertyID, const QString& userID,
-                     const TGoogleAnalyticsConfig& config);
+    TGoogleAnalytics(PrivateTag, const QString& propertyID, const QString& userID, const TGoogleAnalyticsConfig& config);
     ~TGoogleAnalytics() override;
 
     // The program-wide client: the first call creates it with the configuration given to
@@ -128,9 +127,9 @@ private:
 
 struct AnalyticsContexto
 {
-    TGoogleAnalyticsConfig config; // endpoint left empty: taken from [analytics] "endpoint"
-    QString measurementID;         // empty: taken from [analytics] "measurement_id"
-    QString appVersion;            // the executable's version
+    TGoogleAnalyticsConfig config;  // endpoint left empty: taken from [analytics] "endpoint"
+    QString measurementID;          // empty: taken from [analytics] "measurement_id"
+    QString appVersion;             // the executable's version
     std::function<QString()> login; // the session user's login; may throw
 };
 

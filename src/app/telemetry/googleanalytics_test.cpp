@@ -114,9 +114,8 @@ TEST_F(TelemetryTest, PageViewCarriesTheCommonParametersInOrderAndTheHeaders)
     EXPECT_EQ(r.queryValue("dl"), QStringLiteral("TFrmGeral"));
     EXPECT_EQ(r.queryValue("dt"), QStringLiteral("Geral"));
 
-    const QStringList expected = {"v", "tid", "cid", "uid", "ul", "sr", "uap", "uapv", "uapa", "an",
-                                  "ds", "geoid", "de", "sd", "gtm", "uaw", "_s", "sid", "sct", "seg",
-                                  "_ee", "_ss", "en", "dl", "dt"};
+    const QStringList expected = {"v",  "tid", "cid", "uid", "ul",  "sr",  "uap", "uapv", "uapa", "an", "ds", "geoid", "de",
+                                  "sd", "gtm", "uaw", "_s",  "sid", "sct", "seg", "_ee",  "_ss",  "en", "dl", "dt"};
     QStringList names = nomesDaQuery(r.rawTarget);
     // Platform values may be blank on some machines, in which case they are left out.
     QStringList want = expected;
@@ -158,8 +157,7 @@ TEST_F(TelemetryTest, CommandsSendTheirOwnParameters)
     esperaHits(stub, 2);
     ga->ScreenView(QStringLiteral("Principal"));
     esperaHits(stub, 3);
-    ga->Event(QStringLiteral("gerou"), {QStringLiteral("layout=LEI"), QStringLiteral("vazio="),
-                                        QStringLiteral("mes=12")});
+    ga->Event(QStringLiteral("gerou"), {QStringLiteral("layout=LEI"), QStringLiteral("vazio="), QStringLiteral("mes=12")});
     esperaHits(stub, 4);
     ga->PageView(QStringLiteral("TFrmX"), QString());
     esperaHits(stub, 5);
@@ -214,8 +212,7 @@ struct Silencio
 };
 
 class TelemetrySilenceTest : public TelemetryTest, public ::testing::WithParamInterface<Silencio>
-{
-};
+{};
 
 TEST_P(TelemetrySilenceTest, NothingIsSent)
 {

@@ -24,11 +24,12 @@ TEST(CaracteresGravacao, NomeiaOPrimeiroCaractereDoRegistroOuDasLinhasPendentes)
     TFDQuery q(&conn);
     q.execSQL("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'PREFEITURA')");
     q.execSQL("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'CAMARA')");
-    const struct {
+    const struct
+    {
         const char* caso;
         int linha;
         QString nome;
-        bool postado;  // posted (pending) or still in the edit buffer
+        bool postado;     // posted (pending) or still in the edit buffer
         QString esperado; // the start of the message; empty: nothing to say
     } casos[] = {
         {"emoji no registro em edição", 0, QStringLiteral("PREFEITURA \U0001F600"), false,
@@ -54,8 +55,9 @@ TEST(CaracteresGravacao, NomeiaOPrimeiroCaractereDoRegistroOuDasLinhasPendentes)
             cds.first(); // another row is current: the pending one is found all the same
         }
         MensagemRecorder rec;
-        const bool recusou = RecusaCaractereNaoGravavel(
-            cds, [](const QString& campo) { return campo == QLatin1String("NOME") ? QStringLiteral("Entidade") : QString(); });
+        const bool recusou = RecusaCaractereNaoGravavel(cds, [](const QString& campo) {
+            return campo == QLatin1String("NOME") ? QStringLiteral("Entidade") : QString();
+        });
         EXPECT_EQ(recusou, !c.esperado.isEmpty());
         if (c.esperado.isEmpty()) {
             EXPECT_TRUE(rec.vazio());

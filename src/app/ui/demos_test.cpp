@@ -71,7 +71,8 @@ void ConfereDemo(int ano)
     ASSERT_EQ(e.codigo, 0) << e.saida.toStdString() << e.erros.toStdString();
     const QString demo = build.filePath(ano == 2026 ? QStringLiteral("demo") : QStringLiteral("demo%1").arg(ano));
     const QString aplic = demo + QStringLiteral("/ZEVA_8/TABDEF/MT/");
-    EXPECT_TRUE(e.saida.contains(QStringLiteral("ORVEK9: início concluído no exercício %1, pasta do Aplic %2").arg(ano).arg(aplic)))
+    EXPECT_TRUE(
+        e.saida.contains(QStringLiteral("ORVEK9: início concluído no exercício %1, pasta do Aplic %2").arg(ano).arg(aplic)))
         << e.saida.toStdString() << e.erros.toStdString();
     // The tables a run of the year reads (the 2021 and 2020 layouts have no chart list).
     QStringList tabelas = {QStringLiteral("ESPECIFICACAO_RECEITA_%1.XML").arg(ano), QStringLiteral("BANCO.XML"),
@@ -90,13 +91,34 @@ void ConfereDemo(int ano)
 } // namespace
 
 // One suite a year, so the years run side by side.
-TEST(Demo2020, StartsThroughRunSh) { ConfereDemo(2020); }
-TEST(Demo2021, StartsThroughRunSh) { ConfereDemo(2021); }
-TEST(Demo2022, StartsThroughRunSh) { ConfereDemo(2022); }
-TEST(Demo2023, StartsThroughRunSh) { ConfereDemo(2023); }
-TEST(Demo2024, StartsThroughRunSh) { ConfereDemo(2024); }
-TEST(Demo2025, StartsThroughRunSh) { ConfereDemo(2025); }
-TEST(Demo2026, StartsThroughRunSh) { ConfereDemo(2026); }
+TEST(Demo2020, StartsThroughRunSh)
+{
+    ConfereDemo(2020);
+}
+TEST(Demo2021, StartsThroughRunSh)
+{
+    ConfereDemo(2021);
+}
+TEST(Demo2022, StartsThroughRunSh)
+{
+    ConfereDemo(2022);
+}
+TEST(Demo2023, StartsThroughRunSh)
+{
+    ConfereDemo(2023);
+}
+TEST(Demo2024, StartsThroughRunSh)
+{
+    ConfereDemo(2024);
+}
+TEST(Demo2025, StartsThroughRunSh)
+{
+    ConfereDemo(2025);
+}
+TEST(Demo2026, StartsThroughRunSh)
+{
+    ConfereDemo(2026);
+}
 
 TEST(DemoAnoInvalido, IsRefusedNamingTheYears)
 {
@@ -105,7 +127,8 @@ TEST(DemoAnoInvalido, IsRefusedNamingTheYears)
     for (const char* ano : {"2019", "2027", "x"}) {
         const Execucao e = RodaRunSh(build.path(), {QStringLiteral("--ano"), QLatin1String(ano)}, 30000);
         EXPECT_EQ(e.codigo, 1) << ano;
-        EXPECT_TRUE(e.erros.contains(QStringLiteral("Ano da demonstração inválido: '%1' (informe de 2020 a 2026).").arg(QLatin1String(ano))))
+        EXPECT_TRUE(e.erros.contains(
+            QStringLiteral("Ano da demonstração inválido: '%1' (informe de 2020 a 2026).").arg(QLatin1String(ano))))
             << e.erros.toStdString();
     }
 }

@@ -41,8 +41,7 @@ bool NotificaProtegido(QObject* receiver, QEvent* event, const std::function<boo
     }
 }
 
-TAplicacao::TAplicacao(int& argc, char** argv)
-    : QApplication(argc, argv)
+TAplicacao::TAplicacao(int& argc, char** argv) : QApplication(argc, argv)
 {
     orvek::pastas::defineInstalaTratamentoExcecao(&InstalaTratamentoExcecao);
 }

@@ -6,7 +6,8 @@
 #include <QApplication>
 #include <functional>
 
-class TAplicacao : public QApplication {
+class TAplicacao : public QApplication
+{
     Q_OBJECT
 public:
     TAplicacao(int& argc, char** argv);
@@ -15,8 +16,7 @@ public:
 
 // Delivers the event through `entrega`, catching what it throws: shown by the
 // handler once installed (before that, written to the log); never rethrown.
-bool NotificaProtegido(QObject* receiver, QEvent* event,
-                       const std::function<bool(QObject*, QEvent*)>& entrega);
+bool NotificaProtegido(QObject* receiver, QEvent* event, const std::function<bool(QObject*, QEvent*)>& entrega);
 
 // Puts the handler in force (the settings-file lookup calls it before the first
 // connection; repeated calls keep the same handler) and the on-screen presenter

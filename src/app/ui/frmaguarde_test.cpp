@@ -25,12 +25,14 @@ TEST(AguardeVista, ClosesWhenAWindowThatWaitsForTheUserOpens)
         const char* nome;
         std::function<void(QWidget*)> abre; // runs modally until the check closes it
     } janelas[] = {
-        {"prévia do relatório", [](QWidget*) {
+        {"prévia do relatório",
+         [](QWidget*) {
              QDialog previa;
              previa.setWindowTitle(QStringLiteral("Visualizar"));
              previa.exec();
          }},
-        {"Salvar PDF", [](QWidget*) {
+        {"Salvar PDF",
+         [](QWidget*) {
              QFileDialog d(nullptr, QStringLiteral("Salvar PDF"));
              d.setOption(QFileDialog::DontUseNativeDialog);
              d.setAcceptMode(QFileDialog::AcceptSave);

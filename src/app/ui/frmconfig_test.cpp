@@ -53,7 +53,6 @@ void captura(QWidget* w, const char* nome)
     w->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
 }
 
-
 class Telas : public ::testing::Test
 {
 protected:
@@ -62,8 +61,10 @@ protected:
         conexao.params() = base.params();
         conexao.open();
         executa("INSERT INTO VERSAO (VERSAO, NROSCRIPT) VALUES ('8.0', 15344)");
-        executa("INSERT INTO CADCLI (DB, EST, MEXER, ZOVEV_NIVELDETALHA, ZOVEV_REMANEJAMENTO) VALUES (1, 'MT', '2026', 'E', 4)");
-        executa("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CGC) VALUES (1, 1, 'PREFEITURA MUNICIPAL DE CHAPADA', '03.507.415/0001-44')");
+        executa(
+            "INSERT INTO CADCLI (DB, EST, MEXER, ZOVEV_NIVELDETALHA, ZOVEV_REMANEJAMENTO) VALUES (1, 'MT', '2026', 'E', 4)");
+        executa(
+            "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CGC) VALUES (1, 1, 'PREFEITURA MUNICIPAL DE CHAPADA', '03.507.415/0001-44')");
         executa("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CÂMARA MUNICIPAL DE CHAPADA')");
         executa("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 3, 'FUNDO MUNICIPAL DE SAÚDE')");
         cadCli = std::make_unique<TCadCli>(&conexao, 1);
@@ -124,7 +125,7 @@ TEST_F(Telas, GeneralSettingsFillConfirmAndReadBack)
     f.grupos[2]->button(1)->click();
     f.ck[0]->click();
     EXPECT_TRUE(f.ed[0]->isEnabled());
-    QTest::keyClicks(f.ed[0], "12x3");            // digits only
+    QTest::keyClicks(f.ed[0], "12x3"); // digits only
     EXPECT_EQ(f.ed[0]->text(), QStringLiteral("123"));
     f.EdAnoInscricao->setText(QStringLiteral("2020"));
     f.ComboDataMov->setCurrentIndex(1);
@@ -174,7 +175,8 @@ TEST_F(Telas, GeneralSettingsReportAFailedApply)
 TEST_F(Telas, ReferenceMonthCounterFromTheDateBox)
 {
     MensagemRecorder rec;
-    executa("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, 1, '2025', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '31')");
+    executa(
+        "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, 1, '2025', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '31')");
     orvek::ini::writeIniString(ctx.arquivoIni, "ZOVEV", "DATATEMPESTIVO", "15/03/2025");
     TFrmGeral f(ctx);
     f.show();
@@ -184,7 +186,8 @@ TEST_F(Telas, ReferenceMonthCounterFromTheDateBox)
     f.edSeq->setText(QStringLiteral("40"));
     f.BtnAtualizar->click();
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Alteração da sequência do mês de referência efetuada com sucesso!"));
-    EXPECT_EQ(valor("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML'"), QStringLiteral("40"));
+    EXPECT_EQ(valor("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = 'PROCESSO_LICITATORIO_DOCUMENTO.XML'"),
+              QStringLiteral("40"));
 }
 
 TEST_F(Telas, EntitySettingsEditChecksAndConfirm)
@@ -264,8 +267,9 @@ TEST_F(Telas, EntitySettingsEditChecksAndConfirm)
     EXPECT_TRUE(rec.vazio());
     EXPECT_EQ(f.BtnFechar->text(), QStringLiteral("Fechar"));
     EXPECT_TRUE(f.BtnAlterar->isEnabled());
-    EXPECT_EQ(valor("SELECT CGC || '|' || CPF_CONT || '|' || UF_CRC_CONT || '|' || COALESCE(CPF_TESOU, '-') FROM TABEMPRESA WHERE EMPRESA = 2"),
-              QStringLiteral("03.507.415/0001-44|529.982.247-25|MT|-"));
+    EXPECT_EQ(
+        valor("SELECT CGC || '|' || CPF_CONT || '|' || UF_CRC_CONT || '|' || COALESCE(CPF_TESOU, '-') FROM TABEMPRESA WHERE EMPRESA = 2"),
+        QStringLiteral("03.507.415/0001-44|529.982.247-25|MT|-"));
 }
 
 TEST_F(Telas, EntityCancelAfterAFailedConfirmRestoresTheRow)
@@ -293,7 +297,8 @@ TEST_F(Telas, EntityCancelAfterAFailedConfirmRestoresTheRow)
     EXPECT_EQ(fone->text(), QString());
     EXPECT_EQ(nome->text(), QString());
     EXPECT_FALSE(f.entidades().dados().hasChanges());
-    EXPECT_EQ(valor("SELECT COALESCE(FONE, '-') || COALESCE(NOME_AUTORID, '-') FROM TABEMPRESA WHERE EMPRESA = 1"), QStringLiteral("--"));
+    EXPECT_EQ(valor("SELECT COALESCE(FONE, '-') || COALESCE(NOME_AUTORID, '-') FROM TABEMPRESA WHERE EMPRESA = 1"),
+              QStringLiteral("--"));
     EXPECT_TRUE(f.isVisible());
     f.BtnFechar->click(); // browse mode: "Fechar" closes
     EXPECT_FALSE(f.isVisible());
@@ -363,7 +368,8 @@ TEST(ListaManualTela, OpensRegisteredScreensAndTellsTheRest)
     f.ListaManualDblClick();
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto,
-              QStringLiteral("O item \"18.03b - Movimentação ( Modelo Antigo )\" ainda não está disponível nesta versão do sistema."));
+              QStringLiteral(
+                  "O item \"18.03b - Movimentação ( Modelo Antigo )\" ainda não está disponível nesta versão do sistema."));
     rec.limpa();
 
     ASSERT_TRUE(f.selecionaCodigo("02.01"));

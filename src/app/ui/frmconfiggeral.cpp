@@ -61,9 +61,9 @@ const DefContador kContadores[5] = {
     {"CkParticipante", "EdParticipante", "Participante_Proc_Licit_Certid.xml ..........................."},
 };
 
-const char* const kMeses[12] = {"01 - Janeiro", "02 - Fevereiro", "03 - Março",    "04 - Abril",
-                                "05 - Maio",    "06 - Junho",     "07 - Julho",    "08 - Agosto",
-                                "09 - Setembro", "10 - Outubro",  "11 - Novembro", "12 - Dezembro"};
+const char* const kMeses[12]
+    = {"01 - Janeiro", "02 - Fevereiro", "03 - Março",    "04 - Abril",   "05 - Maio",     "06 - Junho",
+       "07 - Julho",   "08 - Agosto",    "09 - Setembro", "10 - Outubro", "11 - Novembro", "12 - Dezembro"};
 
 // Radio group without a choice: exclusivity off while clearing.
 void limpaGrupo(QButtonGroup* g)
@@ -240,7 +240,8 @@ QWidget* TFrmGeral::abaDiversos()
     v->addWidget(new QLabel(QStringLiteral("Data do Movimento do Diário (Carga Inicial)"), w));
     ComboDataMov = new QComboBox(w);
     ComboDataMov->setObjectName(QStringLiteral("ComboDataMov"));
-    ComboDataMov->addItems({QStringLiteral("Data Final do Exercicio Anterior"), QStringLiteral("Data Inicial do Exercicio Atual")});
+    ComboDataMov->addItems(
+        {QStringLiteral("Data Final do Exercicio Anterior"), QStringLiteral("Data Inicial do Exercicio Atual")});
     v->addWidget(ComboDataMov);
     v->addSpacing(8);
 
@@ -372,7 +373,8 @@ void TFrmGeral::EdDtTempExit()
 void TFrmGeral::BtnAtualizarClick()
 {
     if (EdDtTemp->DateEmpty() || !EdDtTemp->Date().isValid()) {
-        MostraCaixa(QStringLiteral("Informe uma data válida no Mês de Referência!"), QStringLiteral("Atenção"), MsgTipo::Aviso);
+        MostraCaixa(QStringLiteral("Informe uma data válida no Mês de Referência!"), QStringLiteral("Atenção"),
+                    MsgTipo::Aviso);
         EdDtTemp->setFocus();
         return;
     }
@@ -387,7 +389,8 @@ void TFrmGeral::sbClick()
     if (escolhida.isEmpty())
         return;
     QString p = QDir::toNativeSeparators(escolhida);
-    const QString sep = pastas::ambiente().separadorEstacao.isEmpty() ? QString(QDir::separator()) : pastas::ambiente().separadorEstacao;
+    const QString sep
+        = pastas::ambiente().separadorEstacao.isEmpty() ? QString(QDir::separator()) : pastas::ambiente().separadorEstacao;
     if (!p.endsWith(sep))
         p += sep;
     EdtAplic->setText(p);

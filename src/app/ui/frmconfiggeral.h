@@ -52,8 +52,8 @@ public:
     // Controls.
     TituloGradiente* Titulo = nullptr;
     QTabWidget* Page = nullptr;
-    std::array<QButtonGroup*, 6> grupos{};   // RdNivelDetalha, RdNumeroContrato, RdNumeroLicitacao,
-                                             // RdComRegistro, RdComAssinatura, RdVerificaRecDes
+    std::array<QButtonGroup*, 6> grupos{}; // RdNivelDetalha, RdNumeroContrato, RdNumeroLicitacao,
+                                           // RdComRegistro, RdComAssinatura, RdVerificaRecDes
     QComboBox* ComboDataMov = nullptr;
     QLineEdit* EdAnoInscricao = nullptr;
     QLineEdit* EdtAplic = nullptr;
@@ -61,8 +61,8 @@ public:
     QLabel* LbRemanejamento = nullptr;
     QComboBox* cbMesRemanejamento = nullptr;
     QPushButton* btnLimpaRemanej = nullptr;
-    std::array<QCheckBox*, 5> ck{};          // CkContrato, CkPublicacao_Contrato, CkContrato_Fiscal,
-    std::array<QLineEdit*, 5> ed{};          // CkContrato_Acompanhamento, CkParticipante and their boxes
+    std::array<QCheckBox*, 5> ck{}; // CkContrato, CkPublicacao_Contrato, CkContrato_Fiscal,
+    std::array<QLineEdit*, 5> ed{}; // CkContrato_Acompanhamento, CkParticipante and their boxes
     TEvDateEdit* EdDtTemp = nullptr;
     QLineEdit* edSeq = nullptr;
     QPushButton* BtnAtualizar = nullptr;

@@ -30,7 +30,7 @@ namespace orvek::app::ui {
 
 namespace {
 
-constexpr int kTagFixo = 99;   // stays locked in edit mode
+constexpr int kTagFixo = 99; // stays locked in edit mode
 
 // Rows alternately $E6EFEF and $EFF7F7, the selected row $9CDEF7, text black.
 class CoresGrade : public QStyledItemDelegate
@@ -131,7 +131,8 @@ TFrmEntidade::TFrmEntidade(const ContextoConfiguracoes& contexto, QWidget* paren
             }
             connect(e, &QLineEdit::textEdited, this, [this, coluna, e](const QString&) {
                 // a masked box keeps its points and hyphen; one without a digit is empty
-                QString t = e->inputMask().isEmpty() ? e->text() : e->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+                QString t
+                    = e->inputMask().isEmpty() ? e->text() : e->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
                 if (!e->inputMask().isEmpty() && !t.contains(QRegularExpression(QStringLiteral("[0-9]"))))
                     t.clear();
                 gravaCaixa(coluna, t);
@@ -262,9 +263,10 @@ void TFrmEntidade::carregaCaixas()
             if (cb->currentIndex() != i)
                 cb->setCurrentIndex(i);
         } else if (auto* e = qobject_cast<QLineEdit*>(it.value())) {
-            const QString atual = e->inputMask().isEmpty() ? e->text()
-                                                            : e->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
-            if (atual.trimmed() != v.trimmed() && !(v.isEmpty() && !e->inputMask().isEmpty() && !atual.contains(QRegularExpression(QStringLiteral("[0-9]")))))
+            const QString atual
+                = e->inputMask().isEmpty() ? e->text() : e->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+            if (atual.trimmed() != v.trimmed()
+                && !(v.isEmpty() && !e->inputMask().isEmpty() && !atual.contains(QRegularExpression(QStringLiteral("[0-9]")))))
                 e->setText(v);
         }
     }

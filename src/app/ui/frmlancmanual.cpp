@@ -22,7 +22,7 @@ namespace orvek::app::ui {
 
 namespace {
 
-constexpr int kRoleItem = Qt::UserRole + 1;   // index path of the item in the fixed table
+constexpr int kRoleItem = Qt::UserRole + 1; // index path of the item in the fixed table
 
 QIcon imagem(int indice)
 {
@@ -54,7 +54,8 @@ TFrmListaManual::TFrmListaManual(const ContextoListaManual& contexto, QWidget* p
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    RzPanel1 = new TituloGradiente(QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao APLIC"), this);
+    RzPanel1 = new TituloGradiente(QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao APLIC"),
+                                   this);
     RzPanel1->setObjectName(QStringLiteral("RzPanel1"));
     l->addWidget(RzPanel1);
 

@@ -10,7 +10,8 @@
 namespace orvek::app {
 
 TFrmLocEmpresa::TFrmLocEmpresa(QWidget* parent, TFDConnection* conexao)
-    : TFrmPesquisarBase(QStringLiteral("Pesquisa Entidades"), QStringLiteral("Confirmar"), QStringLiteral("Cancelar"), true, parent)
+    : TFrmPesquisarBase(QStringLiteral("Pesquisa Entidades"), QStringLiteral("Confirmar"), QStringLiteral("Cancelar"), true,
+                        parent)
 {
     setObjectName(QStringLiteral("FrmLocEmpresa"));
     TFDConnection* c = conexao ? conexao : (DM ? &DM->Conexao : nullptr);

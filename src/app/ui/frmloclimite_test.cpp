@@ -78,21 +78,28 @@ TEST_F(LocLimite, ShowsTheSixLimitsAsBrazilianAmounts)
     EXPECT_TRUE(f.CdsLocLimite->field(f.CdsLocLimite->fieldIndex("COD")).required);
 
     DataSetModel* m = f.modelo();
-    const QStringList titulos{"Código", "Convite para Obras", "Tomada para Obras", "Concorrência para Obras",
-                              "Convite para Compras", "Tomada para Compras", "Concorrência para Compras"};
+    const QStringList titulos{"Código",
+                              "Convite para Obras",
+                              "Tomada para Obras",
+                              "Concorrência para Obras",
+                              "Convite para Compras",
+                              "Tomada para Compras",
+                              "Concorrência para Compras"};
     ASSERT_EQ(m->columnCount(), titulos.size());
     for (int c = 0; c < titulos.size(); ++c)
         EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), titulos.at(c)) << c;
     ASSERT_EQ(m->rowCount(), 3);
 
     auto texto = [&](int linha, int coluna) { return m->index(linha, coluna).data().toString(); };
-    struct Caso { int linha, coluna; const char* esperado; };
-    for (const Caso& c : {Caso{1, 0, "002"}, Caso{1, 1, "330.000,00"}, Caso{1, 2, "3.300.000,00"},
-                          Caso{1, 3, "3.300.000,00"}, Caso{1, 4, "176.000,00"}, Caso{1, 5, "1.430.000,00"},
-                          Caso{1, 6, "1.430.000,00"},
+    struct Caso
+    {
+        int linha, coluna;
+        const char* esperado;
+    };
+    for (const Caso& c : {Caso{1, 0, "002"}, Caso{1, 1, "330.000,00"}, Caso{1, 2, "3.300.000,00"}, Caso{1, 3, "3.300.000,00"},
+                          Caso{1, 4, "176.000,00"}, Caso{1, 5, "1.430.000,00"}, Caso{1, 6, "1.430.000,00"},
                           // Purchases' convite and tomada of the third set; an empty limit stays empty.
-                          Caso{2, 4, "1.234.567,89"}, Caso{2, 5, "0,50"}, Caso{2, 6, ""},
-                          Caso{2, 3, "9.999.999.999.999,99"}})
+                          Caso{2, 4, "1.234.567,89"}, Caso{2, 5, "0,50"}, Caso{2, 6, ""}, Caso{2, 3, "9.999.999.999.999,99"}})
         EXPECT_EQ(texto(c.linha, c.coluna), c.esperado) << c.linha << "," << c.coluna;
     EXPECT_EQ(m->index(1, 2).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
 }
@@ -101,17 +108,19 @@ TEST_F(LocLimite, CallerReadsTheChosenCodeOnlyOnOk)
 {
     TFrmLocLimite f(nullptr, conn.get());
     // Confirmar on the second row.
-    EXPECT_EQ(escolhe(f, [](TFrmLocLimite& d) {
-                  d.grade()->setCurrentIndex(d.modelo()->index(1, 3));
-                  d.botaoConfirmar()->click();
-              }),
+    EXPECT_EQ(escolhe(f,
+                      [](TFrmLocLimite& d) {
+                          d.grade()->setCurrentIndex(d.modelo()->index(1, 3));
+                          d.botaoConfirmar()->click();
+                      }),
               "002");
     // A double-click confirms the row clicked.
-    EXPECT_EQ(escolhe(f, [](TFrmLocLimite& d) {
-                  const QModelIndex i = d.modelo()->index(0, 1);
-                  d.grade()->setCurrentIndex(i);
-                  Q_EMIT d.grade()->doubleClicked(i);
-              }),
+    EXPECT_EQ(escolhe(f,
+                      [](TFrmLocLimite& d) {
+                          const QModelIndex i = d.modelo()->index(0, 1);
+                          d.grade()->setCurrentIndex(i);
+                          Q_EMIT d.grade()->doubleClicked(i);
+                      }),
               "001");
     // Cancelar and Esc leave the caller's value alone.
     EXPECT_EQ(escolhe(f, [](TFrmLocLimite& d) { d.botaoCancelar()->click(); }), "");
@@ -119,11 +128,12 @@ TEST_F(LocLimite, CallerReadsTheChosenCodeOnlyOnOk)
 
     // The caller's reopen shows rows added since.
     insere("003", {"35200", "352000", "2860000", "2860000", "66000", "660000", "6600000", "6600000"}, "Consórcio");
-    EXPECT_EQ(escolhe(f, [](TFrmLocLimite& d) {
-                  ASSERT_EQ(d.modelo()->rowCount(), 3);
-                  d.grade()->setCurrentIndex(d.modelo()->index(2, 0));
-                  d.botaoConfirmar()->click();
-              }),
+    EXPECT_EQ(escolhe(f,
+                      [](TFrmLocLimite& d) {
+                          ASSERT_EQ(d.modelo()->rowCount(), 3);
+                          d.grade()->setCurrentIndex(d.modelo()->index(2, 0));
+                          d.botaoConfirmar()->click();
+                      }),
               "003");
 }
 

@@ -16,19 +16,22 @@ namespace {
 QStyle::StandardPixmap pixmapDo(MsgTipo tipo)
 {
     switch (tipo) {
-    case MsgTipo::Aviso: return QStyle::SP_MessageBoxWarning;
-    case MsgTipo::Erro: return QStyle::SP_MessageBoxCritical;
-    case MsgTipo::Confirmacao: return QStyle::SP_MessageBoxQuestion;
+    case MsgTipo::Aviso:
+        return QStyle::SP_MessageBoxWarning;
+    case MsgTipo::Erro:
+        return QStyle::SP_MessageBoxCritical;
+    case MsgTipo::Confirmacao:
+        return QStyle::SP_MessageBoxQuestion;
     case MsgTipo::Informacao:
-    case MsgTipo::Personalizado: break;
+    case MsgTipo::Personalizado:
+        break;
     }
     return QStyle::SP_MessageBoxInformation;
 }
 
 } // namespace
 
-TFrmMensagemHtml::TFrmMensagemHtml(const Mensagem& m, QWidget* parent)
-    : QDialog(parent)
+TFrmMensagemHtml::TFrmMensagemHtml(const Mensagem& m, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(m.titulo);
     setObjectName(QStringLiteral("TZEVAMsgDlgHTMLUtil"));
@@ -84,8 +87,7 @@ TFrmMensagemHtml::TFrmMensagemHtml(const Mensagem& m, QWidget* parent)
     QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect area = tela ? tela->availableGeometry() : QRect(0, 0, 1024, 768);
     const int moldura = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QSize cliente = m.tamanhoCliente.isValid() ? m.tamanhoCliente
-                                                     : TZEVAMsgDlgHTMLUtil::TamanhoCliente(m.linhas);
+    const QSize cliente = m.tamanhoCliente.isValid() ? m.tamanhoCliente : TZEVAMsgDlgHTMLUtil::TamanhoCliente(m.linhas);
     m_tamanho = TZEVAMsgDlgHTMLUtil::AjustaATela(cliente, moldura, area.height());
     resize(m_tamanho);
     move(area.center() - QPoint(m_tamanho.width() / 2, m_tamanho.height() / 2));

@@ -8,7 +8,8 @@
 class QTextBrowser;
 class QPushButton;
 
-class TFrmMensagemHtml : public QDialog {
+class TFrmMensagemHtml : public QDialog
+{
     Q_OBJECT
 public:
     TFrmMensagemHtml(const Mensagem& mensagem, QWidget* parent = nullptr);

@@ -35,9 +35,10 @@ bool colunaInterna(const QString& nome)
 // Fantasia"), the usual abbreviations kept in capitals.
 QString tituloLegivel(const QString& nome)
 {
-    static const QStringList siglas = {QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CEP"), QStringLiteral("UF"),
-                                       QStringLiteral("TCE"), QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("LOA"),
-                                       QStringLiteral("RPPS"), QStringLiteral("ID"), QStringLiteral("PDF"), QStringLiteral("XML")};
+    static const QStringList siglas
+        = {QStringLiteral("CNPJ"), QStringLiteral("CPF"), QStringLiteral("CEP"), QStringLiteral("UF"),
+           QStringLiteral("TCE"),  QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("LOA"),
+           QStringLiteral("RPPS"), QStringLiteral("ID"),  QStringLiteral("PDF"), QStringLiteral("XML")};
     QStringList palavras;
     for (const QString& p : nome.split(QLatin1Char('_'), Qt::SkipEmptyParts)) {
         const QString maiuscula = p.toUpper();
@@ -56,7 +57,9 @@ TFrmPesquisar::TFrmPesquisar(QWidget* parent, TFDConnection* conexao)
     grade()->setSelectionBehavior(QAbstractItemView::SelectItems);
 
     auto* instrucao = new QLabel(
-        QStringLiteral("Digite abaixo para Filtrar... (Para pesquisar outras colunas basta clicar na coluna desejada e digitar)"), this);
+        QStringLiteral(
+            "Digite abaixo para Filtrar... (Para pesquisar outras colunas basta clicar na coluna desejada e digitar)"),
+        this);
     instrucao->setWordWrap(true);
     EdtFiltro = new QLineEdit(this);
     EdtFiltro->setObjectName(QStringLiteral("EdtFiltro"));
@@ -170,11 +173,14 @@ void TFrmPesquisar::EdtFiltroChange()
     }
     if (!valido) {
         if (textoLivre)
-            MostraCaixa(QStringLiteral("Erro na pesquisa de campos\rCertifique de indicar um campo válido na grid e repetir a pesquisa !"),
+            MostraCaixa(QStringLiteral(
+                            "Erro na pesquisa de campos\rCertifique de indicar um campo válido na grid e repetir a pesquisa !"),
                         QStringLiteral("Atenção"), MsgTipo::Aviso);
         else
-            MostraCaixa(QStringLiteral("Atenção ! Certifique da coluna que indicou para a pesquisa !\rQuando indicado coluna de códigos, apenas números são permitidos para pesquisa!"),
-                        QStringLiteral("Atenção"), MsgTipo::Aviso);
+            MostraCaixa(
+                QStringLiteral(
+                    "Atenção ! Certifique da coluna que indicou para a pesquisa !\rQuando indicado coluna de códigos, apenas números são permitidos para pesquisa!"),
+                QStringLiteral("Atenção"), MsgTipo::Aviso);
         return;
     }
     CdsPesquisa->setFilter(filtro);

@@ -114,9 +114,8 @@ TEST_F(Pesquisas, ACallersKeyColumnIsNotShownEither)
 {
     TFrmPesquisar f(nullptr, conn.get());
     f.VarPesqSQL = "SELECT 70 + EMPRESA AS PK_CONTRATOS, 4 AS DB, EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA";
-    f.modelo()->setColumns({{"PK_CONTRATOS", "PK_CONTRATOS", {}, false},
-                            {"DB", "DB", {}, false},
-                            {"NOME", "Entidade", {}, false}});
+    f.modelo()->setColumns(
+        {{"PK_CONTRATOS", "PK_CONTRATOS", {}, false}, {"DB", "DB", {}, false}, {"NOME", "Entidade", {}, false}});
     f.abre();
     ASSERT_EQ(f.modelo()->columnCount(), 1);
     EXPECT_EQ(f.modelo()->headerData(0, Qt::Horizontal).toString(), "Entidade");
@@ -141,7 +140,8 @@ TEST_F(Pesquisas, EntityPickerListsEntitiesAndConfirmsOnDoubleClick)
 TEST(LocInterno, LoadsACourtTable)
 {
     QTemporaryDir tmp;
-    DataPacket p({PacketField("MBDA_CODIGO", PacketFieldType::String, 5), PacketField("MBDA_DESCRICAO", PacketFieldType::String, 60)});
+    DataPacket p({PacketField("MBDA_CODIGO", PacketFieldType::String, 5),
+                  PacketField("MBDA_DESCRICAO", PacketFieldType::String, 60)});
     for (const auto& [c, d] : {std::pair{"1", "Pagamento"}, std::pair{"2", "Cancelamento"}}) {
         const int r = p.appendRow();
         p.setValue(r, "MBDA_CODIGO", QString(c));

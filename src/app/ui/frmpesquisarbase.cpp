@@ -42,9 +42,9 @@ TFrmPesquisarBase::TFrmPesquisarBase(const QString& titulo, const QString& confi
     m_titulo->setObjectName(QStringLiteral("LabTitulo"));
     m_titulo->setMinimumHeight(34);
     m_titulo->setContentsMargins(10, 0, 10, 0);
-    m_titulo->setStyleSheet(QStringLiteral(
-        "QLabel { color: white; font-weight: bold; font-size: 12pt;"
-        " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1F4E79, stop:1 #9DB9D5); }"));
+    m_titulo->setStyleSheet(
+        QStringLiteral("QLabel { color: white; font-weight: bold; font-size: 12pt;"
+                       " background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1F4E79, stop:1 #9DB9D5); }"));
     raiz->addWidget(m_titulo);
 
     m_meio = new QVBoxLayout();

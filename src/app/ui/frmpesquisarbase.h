@@ -28,8 +28,8 @@ class TFrmPesquisarBase : public QDialog
 {
     Q_OBJECT
 public:
-    TFrmPesquisarBase(const QString& titulo, const QString& confirmar, const QString& cancelar,
-                      bool confirmarPrimeiro, QWidget* parent);
+    TFrmPesquisarBase(const QString& titulo, const QString& confirmar, const QString& cancelar, bool confirmarPrimeiro,
+                      QWidget* parent);
 
     QTableView* grade() const { return m_grade; }
     QLabel* tituloLabel() const { return m_titulo; }

@@ -86,12 +86,12 @@ const QList<QPair<QString, QStringList>>& menu()
 const QStringList& arquivosObsoletos()
 {
     static const QStringList l = {
-        QStringLiteral("BENEFICIO_ESPECIE.XML"),       QStringLiteral("BENEFICIO_TIPO_DESCONTO.XML"),
+        QStringLiteral("BENEFICIO_ESPECIE.XML"),          QStringLiteral("BENEFICIO_TIPO_DESCONTO.XML"),
         QStringLiteral("BENEFICIO_TIPO_DOC_REVISAO.XML"), QStringLiteral("CARGO_NATUREZA.XML"),
-        QStringLiteral("CONCURSO_TIPO_DOCUMENTO.XML"), QStringLiteral("PESSOAL_TIPO_DOCUMENTO.XML"),
-        QStringLiteral("SITUACAO_CONCURSO.XML"),       QStringLiteral("TIPO_ALTERACAO_CARGO.XML"),
-        QStringLiteral("TIPO_ALTERACAO_PCCS.XML"),     QStringLiteral("TIPO_ATO_PESSOAL.XML"),
-        QStringLiteral("TIPO_CARGO_CONTRIBUICAO.XML"), QStringLiteral("TIPO_DOCUMENTO_ATO_PESSOAL.XML"),
+        QStringLiteral("CONCURSO_TIPO_DOCUMENTO.XML"),    QStringLiteral("PESSOAL_TIPO_DOCUMENTO.XML"),
+        QStringLiteral("SITUACAO_CONCURSO.XML"),          QStringLiteral("TIPO_ALTERACAO_CARGO.XML"),
+        QStringLiteral("TIPO_ALTERACAO_PCCS.XML"),        QStringLiteral("TIPO_ATO_PESSOAL.XML"),
+        QStringLiteral("TIPO_CARGO_CONTRIBUICAO.XML"),    QStringLiteral("TIPO_DOCUMENTO_ATO_PESSOAL.XML"),
     };
     return l;
 }
@@ -368,8 +368,7 @@ void TFrmPrincipalOV8::FormCreate()
 {
     _DmPermissao = new TDmPermissao(this, m_ctx.conexao);
 
-    std::unique_ptr<TfrmQTRModulo> passagem =
-        m_ctx.criaPassagem ? m_ctx.criaPassagem() : std::make_unique<TfrmQTRModulo>();
+    std::unique_ptr<TfrmQTRModulo> passagem = m_ctx.criaPassagem ? m_ctx.criaPassagem() : std::make_unique<TfrmQTRModulo>();
     const bool liberado = passagem->MODULO_LIBERADO();
     const ResultadoPassagem resultado = passagem->resultado();
     passagem.reset();
@@ -501,7 +500,8 @@ bool TFrmPrincipalOV8::FormShow()
         }
     } catch (const std::exception&) {
         const MsgResultado r = CaixaMensagem(
-            QStringLiteral("Erro ao fazer a leitura do arquivo XML. \rDeseja abrir as configurações para ajustar o caminho?\r\rLocal Configurado: \"")
+            QStringLiteral(
+                "Erro ao fazer a leitura do arquivo XML. \rDeseja abrir as configurações para ajustar o caminho?\r\rLocal Configurado: \"")
                 + pasta + QStringLiteral("\"") + QStringLiteral("\r")
                 + QStringLiteral("Obs.: Necessário que o caminho destes XMLs seja na pasta \"TABDEF/MT\" do sistema"),
             MsgTipo::Aviso, MsgBotao::Sim | MsgBotao::Nao, kAtencao, {QStringLiteral("&Sim"), QStringLiteral("&Não")});
@@ -577,9 +577,9 @@ bool TFrmPrincipalOV8::FormShow()
     // check above has passed, saying which exercise and court folder it found.
     if (qEnvironmentVariableIsSet("ORVEK_SAIR_APOS_INICIO")) {
         std::printf("%s\n", QStringLiteral("ORVEK9: início concluído no exercício %1, pasta do Aplic %2")
-                                 .arg(m_exercicio, pasta)
-                                 .toLocal8Bit()
-                                 .constData());
+                                .arg(m_exercicio, pasta)
+                                .toLocal8Bit()
+                                .constData());
         std::fflush(stdout);
         QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
     }
@@ -592,7 +592,8 @@ QString TFrmPrincipalOV8::VerSeTemProgAplic()
     const QString novo = exe + QString::fromUtf16(kArquivoParametrosAplic);
     const QString antigo = exe + QStringLiteral("PARAM_ZOVEV.XML");
     QString pasta;
-    const QString obs = QStringLiteral("\r\rObs.: Verifique tambem se tem a pasta \"MT\" dentro da Pasta do TABDEF do Sistema ZEVA.");
+    const QString obs
+        = QStringLiteral("\r\rObs.: Verifique tambem se tem a pasta \"MT\" dentro da Pasta do TABDEF do Sistema ZEVA.");
     if (QFileInfo(novo).isFile()) {
         pasta = LeLocalAplic(novo);
         const QString fim = pasta.right(10);
@@ -604,7 +605,9 @@ QString TFrmPrincipalOV8::VerSeTemProgAplic()
             GravaLocalAplic(novo, pasta);
         }
         if (!QFileInfo(pasta).isDir()) {
-            MostraCaixa(QStringLiteral("Arquivos padrões do Aplic não encontrado!!!\rExecute o Instalador de Auxiliares do Sistema!!!") + obs,
+            MostraCaixa(QStringLiteral(
+                            "Arquivos padrões do Aplic não encontrado!!!\rExecute o Instalador de Auxiliares do Sistema!!!")
+                            + obs,
                         kAtencao, MsgTipo::Aviso);
             pasta.clear();
         }
@@ -612,8 +615,11 @@ QString TFrmPrincipalOV8::VerSeTemProgAplic()
         // Taken over once under the new name; the folder is read at the next call.
         CopiaArquivo(antigo, novo, false);
     } else {
-        MostraCaixa(QStringLiteral("Arquivo de Configurações do Aplic não encontrado!!!\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos padrões!!!") + obs,
-                    kAtencao, MsgTipo::Aviso);
+        MostraCaixa(
+            QStringLiteral(
+                "Arquivo de Configurações do Aplic não encontrado!!!\rEntre em Configurações > Gerais e informe o local da pasta dos arquivos padrões!!!")
+                + obs,
+            kAtencao, MsgTipo::Aviso);
     }
     if (!pasta.isEmpty())
         for (const QString& nome : arquivosObsoletos())

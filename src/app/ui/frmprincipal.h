@@ -55,12 +55,12 @@ inline constexpr const char* kTelaNoticias = "TFrmNoticias";
 // Settings of the main form (ORVEK9.INI [ORVEK9]).
 struct ConfiguracaoPrincipal
 {
-    QString arquivoAuxiliar;  // ArquivoAuxiliar: the suite's auxiliary program beside this one
-    QString nomeAuxiliar;     // NomeAuxiliar: its short name in the texts
-    QString arquivoRazao;     // ArquivoRazao: the suite's ledger program
-    QString siteAplic;        // SiteAplic: the court's APLIC web page
-    QString nomeFabricante;   // NomeFabricante
-    QString siteFabricante;   // SiteFabricante
+    QString arquivoAuxiliar; // ArquivoAuxiliar: the suite's auxiliary program beside this one
+    QString nomeAuxiliar;    // NomeAuxiliar: its short name in the texts
+    QString arquivoRazao;    // ArquivoRazao: the suite's ledger program
+    QString siteAplic;       // SiteAplic: the court's APLIC web page
+    QString nomeFabricante;  // NomeFabricante
+    QString siteFabricante;  // SiteFabricante
     static ConfiguracaoPrincipal doPrograma();
 };
 
@@ -74,12 +74,12 @@ struct ContextoPrincipal
     TCadCli* cadCli = nullptr;        // client parameters (default: the main data module's)
     QString pastaExecutavel;          // with a final separator; default: the resolver's
     std::function<std::unique_ptr<TfrmQTRModulo>()> criaPassagem;
-    std::function<void()> verificaNivelCODRE;      // default TDM::VerificaNivelCODRE
+    std::function<void()> verificaNivelCODRE;              // default TDM::VerificaNivelCODRE
     std::function<void(QWidget* pai)> configuracoesGerais; // the general settings screen, modal
     // Starts a program without a shell: file, arguments, working folder.
     std::function<bool(const QString&, const QStringList&, const QString&)> iniciaProcesso;
     std::function<void(const QString& url)> abreEndereco;
-    bool verificaAoMostrar = true;    // run the checks on the first show
+    bool verificaAoMostrar = true; // run the checks on the first show
     std::optional<ConfiguracaoPrincipal> configuracao;
 };
 

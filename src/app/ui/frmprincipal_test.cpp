@@ -185,22 +185,27 @@ TEST_P(Verificacoes, FailedCheckEndsWithItsMessageAndStops)
 INSTANTIATE_TEST_SUITE_P(
     Inicio, Verificacoes,
     ::testing::Values(
-        CasoVerificacao{"exercicio2019", [](Principal& p) { static_cast<Verificacoes&>(p).exec("UPDATE CADCLI SET MEXER = '2019'"); },
+        CasoVerificacao{"exercicio2019",
+                        [](Principal& p) { static_cast<Verificacoes&>(p).exec("UPDATE CADCLI SET MEXER = '2019'"); },
                         "Atenção! Execução permitida somente para bases >= 2020! Exercício Atual: 2019"},
         CasoVerificacao{"semAuxiliar", [](Principal& p) { QFile::remove(static_cast<Verificacoes&>(p).exe + "AUX.EXE"); },
                         "Arquivo \"Aux\" não foi encontrado.\r\rAtualize seu sistema."},
-        CasoVerificacao{"auxiliar80478", [](Principal& p) { arquivoComVersao(static_cast<Verificacoes&>(p).exe + "AUX.EXE", 8, 0, 4, 78); },
+        CasoVerificacao{"auxiliar80478",
+                        [](Principal& p) { arquivoComVersao(static_cast<Verificacoes&>(p).exe + "AUX.EXE", 8, 0, 4, 78); },
                         "Arquivo \"Aux\" esta desatualizado.\r\rVersão Aux : 80478\rVersão Aceita..: 800478 (ou superior)"},
-        CasoVerificacao{"auxiliar80478b", [](Principal& p) { arquivoComVersao(static_cast<Verificacoes&>(p).exe + "AUX.EXE", 8, 0, 47, 8); },
+        CasoVerificacao{"auxiliar80478b",
+                        [](Principal& p) { arquivoComVersao(static_cast<Verificacoes&>(p).exe + "AUX.EXE", 8, 0, 47, 8); },
                         "Arquivo \"Aux\" esta desatualizado."},
-        CasoVerificacao{"auxiliarSemVersao", [](Principal& p) {
+        CasoVerificacao{"auxiliarSemVersao",
+                        [](Principal& p) {
                             QFile f(static_cast<Verificacoes&>(p).exe + "AUX.EXE");
                             f.open(QIODevice::WriteOnly);
                             f.write("MZ");
                         },
                         "Arquivo \"Aux\" esta desatualizado.\r\rVersão Aux : 0\r"},
-        CasoVerificacao{"script14089", [](Principal& p) { static_cast<Verificacoes&>(p).exec("UPDATE VERSAO SET NROSCRIPT = 14089"); },
-                        "A Tabela de Definições (TABDEF) está desatualizada!!!\r\rVersão TabDef : 14089\rVersão Aceita..: 14090"}),
+        CasoVerificacao{
+            "script14089", [](Principal& p) { static_cast<Verificacoes&>(p).exec("UPDATE VERSAO SET NROSCRIPT = 14089"); },
+            "A Tabela de Definições (TABDEF) está desatualizada!!!\r\rVersão TabDef : 14089\rVersão Aceita..: 14090"}),
     [](const ::testing::TestParamInfo<CasoVerificacao>& i) { return std::string(i.param.nome); });
 
 TEST_F(Principal, RefusedHandOverChecksNothing)

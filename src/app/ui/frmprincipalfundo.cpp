@@ -18,8 +18,7 @@ std::array<QPointer<TFrmFundo>, kNiveisFundo>& niveis()
 
 } // namespace
 
-TFrmFundo::TFrmFundo(int nivel, QWidget* parent)
-    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_nivel(nivel)
+TFrmFundo::TFrmFundo(int nivel, QWidget* parent) : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_nivel(nivel)
 {
     setObjectName(nivel == 0 ? QStringLiteral("FrmFundo") : QStringLiteral("FrmFundo%1").arg(nivel + 1));
     setWindowOpacity(200.0 / 255.0);

@@ -11,8 +11,7 @@ constexpr int kPassoPixels = 2;
 constexpr int kMargem = 8;
 } // namespace
 
-TMarqueeStatus::TMarqueeStatus(const QString& texto, QWidget* parent)
-    : QFrame(parent), m_texto(texto)
+TMarqueeStatus::TMarqueeStatus(const QString& texto, QWidget* parent) : QFrame(parent), m_texto(texto)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);

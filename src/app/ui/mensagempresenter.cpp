@@ -17,11 +17,16 @@ const char* const kResultado = "orvekResultado";
 QMessageBox::Icon iconeDo(MsgTipo tipo)
 {
     switch (tipo) {
-    case MsgTipo::Aviso: return QMessageBox::Warning;
-    case MsgTipo::Erro: return QMessageBox::Critical;
-    case MsgTipo::Informacao: return QMessageBox::Information;
-    case MsgTipo::Confirmacao: return QMessageBox::Question;
-    case MsgTipo::Personalizado: break;
+    case MsgTipo::Aviso:
+        return QMessageBox::Warning;
+    case MsgTipo::Erro:
+        return QMessageBox::Critical;
+    case MsgTipo::Informacao:
+        return QMessageBox::Information;
+    case MsgTipo::Confirmacao:
+        return QMessageBox::Question;
+    case MsgTipo::Personalizado:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -31,16 +36,22 @@ QMessageBox::ButtonRole papelDo(MsgBotao b)
     switch (b) {
     case MsgBotao::Sim:
     case MsgBotao::SimParaTodos:
-    case MsgBotao::Todos: return QMessageBox::YesRole;
+    case MsgBotao::Todos:
+        return QMessageBox::YesRole;
     case MsgBotao::Nao:
-    case MsgBotao::NaoParaTodos: return QMessageBox::NoRole;
-    case MsgBotao::OK: return QMessageBox::AcceptRole;
+    case MsgBotao::NaoParaTodos:
+        return QMessageBox::NoRole;
+    case MsgBotao::OK:
+        return QMessageBox::AcceptRole;
     case MsgBotao::Cancelar:
     case MsgBotao::Fechar:
-    case MsgBotao::Abortar: return QMessageBox::RejectRole;
+    case MsgBotao::Abortar:
+        return QMessageBox::RejectRole;
     case MsgBotao::Repetir:
-    case MsgBotao::Ignorar: return QMessageBox::ActionRole;
-    case MsgBotao::Ajuda: return QMessageBox::HelpRole;
+    case MsgBotao::Ignorar:
+        return QMessageBox::ActionRole;
+    case MsgBotao::Ajuda:
+        return QMessageBox::HelpRole;
     }
     return QMessageBox::ActionRole;
 }
@@ -66,18 +77,30 @@ QWidget* donoPadrao()
 QString LegendaPadrao(MsgBotao botao)
 {
     switch (botao) {
-    case MsgBotao::Sim: return QStringLiteral("&Sim");
-    case MsgBotao::Nao: return QStringLiteral("&Não");
-    case MsgBotao::OK: return QStringLiteral("OK");
-    case MsgBotao::Cancelar: return QStringLiteral("Cancelar");
-    case MsgBotao::Abortar: return QStringLiteral("&Abortar");
-    case MsgBotao::Repetir: return QStringLiteral("&Repetir");
-    case MsgBotao::Ignorar: return QStringLiteral("&Ignorar");
-    case MsgBotao::Todos: return QStringLiteral("&Todos");
-    case MsgBotao::NaoParaTodos: return QStringLiteral("N&ão para Todos");
-    case MsgBotao::SimParaTodos: return QStringLiteral("Sim para &Todos");
-    case MsgBotao::Ajuda: return QStringLiteral("&Ajuda");
-    case MsgBotao::Fechar: return QStringLiteral("&Fechar");
+    case MsgBotao::Sim:
+        return QStringLiteral("&Sim");
+    case MsgBotao::Nao:
+        return QStringLiteral("&Não");
+    case MsgBotao::OK:
+        return QStringLiteral("OK");
+    case MsgBotao::Cancelar:
+        return QStringLiteral("Cancelar");
+    case MsgBotao::Abortar:
+        return QStringLiteral("&Abortar");
+    case MsgBotao::Repetir:
+        return QStringLiteral("&Repetir");
+    case MsgBotao::Ignorar:
+        return QStringLiteral("&Ignorar");
+    case MsgBotao::Todos:
+        return QStringLiteral("&Todos");
+    case MsgBotao::NaoParaTodos:
+        return QStringLiteral("N&ão para Todos");
+    case MsgBotao::SimParaTodos:
+        return QStringLiteral("Sim para &Todos");
+    case MsgBotao::Ajuda:
+        return QStringLiteral("&Ajuda");
+    case MsgBotao::Fechar:
+        return QStringLiteral("&Fechar");
     }
     return QString();
 }
@@ -123,8 +146,8 @@ MsgResultado ApresentadorMensagens::apresenta(const Mensagem& m)
     // thread is shown there, and the worker waits for the answer.
     if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) {
         MsgResultado r = MsgResultado::Nenhum;
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [this, &m, &r] { r = apresenta(m); },
-                                  Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this, &m, &r] { r = apresenta(m); }, Qt::BlockingQueuedConnection);
         return r;
     }
     if (m.forma == Mensagem::Forma::Html) {

@@ -6,7 +6,8 @@
 class QMessageBox;
 class QWidget;
 
-class ApresentadorMensagens : public MessagePresenter {
+class ApresentadorMensagens : public MessagePresenter
+{
 public:
     MsgResultado apresenta(const Mensagem& mensagem) override;
 

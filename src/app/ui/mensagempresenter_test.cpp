@@ -47,7 +47,8 @@ QPushButton* botaoComTexto(QWidget* w, const QString& texto)
     return nullptr;
 }
 
-class Apresentador : public ::testing::Test {
+class Apresentador : public ::testing::Test
+{
 protected:
     void SetUp() override { m_anterior = setPresenter(&m_apresentador); }
     void TearDown() override { setPresenter(m_anterior); }
@@ -73,8 +74,7 @@ TEST_F(Apresentador, CaixaPadraoComLegendasEBotaoPadrao)
         botaoComTexto(caixa, QString::fromUtf8("&Não"))->click();
     });
     const MsgResultado r = CaixaMensagem(QString::fromUtf8("Deseja realmente Excluir o Registro?\rSem volta."),
-                                         MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao,
-                                         QString::fromUtf8("Atenção"),
+                                         MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao, QString::fromUtf8("Atenção"),
                                          {QStringLiteral("&Sim"), QString::fromUtf8("&Não")}, 0, MsgResultado::Nao);
     EXPECT_EQ(r, MsgResultado::Nao);
     EXPECT_EQ(titulo, QString::fromUtf8("Atenção"));
@@ -136,7 +136,8 @@ TEST_F(Apresentador, MensagemDeOutraThreadAbreNaThreadDaInterface)
         botaoComTexto(w, QStringLiteral("OK"))->click();
     });
     MsgResultado r = MsgResultado::Nenhum;
-    QThread* trabalho = QThread::create([&] { r = CaixaMensagem(QStringLiteral("de fora"), MsgTipo::Informacao, MsgBotao::OK); });
+    QThread* trabalho
+        = QThread::create([&] { r = CaixaMensagem(QStringLiteral("de fora"), MsgTipo::Informacao, MsgBotao::OK); });
     trabalho->start();
     while (!trabalho->isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
@@ -160,7 +161,8 @@ TEST(DialogoHtml, AltoDemaisOcupaATelaCom900)
 
 // --- exception handler ------------------------------------------------------------------
 
-class Lanca : public QObject {
+class Lanca : public QObject
+{
 public:
     std::function<void()> acao;
     bool event(QEvent* e) override
@@ -200,8 +202,10 @@ TEST(TratamentoExcecao, ExcecaoDeUmEventoViraMensagemEOProgramaSegue)
     QEvent ev(QEvent::User);
     objeto.acao = [] { throw ErroBancoDados(QStringLiteral("CdsLei: Dataset not in edit or insert mode")); };
     EXPECT_FALSE(NotificaProtegido(&objeto, &ev, entregaPeloQt));
-    objeto.acao = [] { throw fb::Error({fb::isc::unique_key_violation}, -803,
-                                       QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_LEI\"")); };
+    objeto.acao = [] {
+        throw fb::Error({fb::isc::unique_key_violation}, -803,
+                        QStringLiteral("violation of PRIMARY or UNIQUE KEY constraint \"PK_LEI\""));
+    };
     EXPECT_FALSE(NotificaProtegido(&objeto, &ev, entregaPeloQt));
     objeto.acao = [] { throw 42; };
     EXPECT_FALSE(NotificaProtegido(&objeto, &ev, entregaPeloQt));

@@ -26,42 +26,57 @@
 
 namespace orvek::app {
 
-QColor CorVisualizacao() { return TEvXPStyle::bgr(0xE8E8E8); }
-QColor CorGrade() { return TEvXPStyle::bgr(0xE6EFEF); }
-QColor CorJanela() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
-QColor CorBotao() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+QColor CorVisualizacao()
+{
+    return TEvXPStyle::bgr(0xE8E8E8);
+}
+QColor CorGrade()
+{
+    return TEvXPStyle::bgr(0xE6EFEF);
+}
+QColor CorJanela()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Base);
+}
+QColor CorBotao()
+{
+    return QApplication::palette().color(QPalette::Active, QPalette::Button);
+}
 
 namespace {
 
 enum class Tipo {
     Nenhum,
-    EditDados,      // bound line edit
-    GrupoDados,     // bound radio group
-    ComboDados,     // bound combo box
-    Marcacao,       // check box, bound or not
-    DataHora,       // date-time picker
-    Numerico,       // spin box
-    MemoDados,      // bound memo
-    Memo,           // plain memo
-    Mascara,        // plain masked edit
-    Edit,           // plain edit
-    DataEv,         // the components' date edits
-    NumeroEv,       // the components' number edit
-    Combo,          // plain combo box
-    BotaoRapido,    // tool (speed) button
-    Grade,          // grid
-    BotaoSalvar,    // push button named BTNOK or BTNCANCEL
-    Botao,          // any other push button
+    EditDados,   // bound line edit
+    GrupoDados,  // bound radio group
+    ComboDados,  // bound combo box
+    Marcacao,    // check box, bound or not
+    DataHora,    // date-time picker
+    Numerico,    // spin box
+    MemoDados,   // bound memo
+    Memo,        // plain memo
+    Mascara,     // plain masked edit
+    Edit,        // plain edit
+    DataEv,      // the components' date edits
+    NumeroEv,    // the components' number edit
+    Combo,       // plain combo box
+    BotaoRapido, // tool (speed) button
+    Grade,       // grid
+    BotaoSalvar, // push button named BTNOK or BTNCANCEL
+    Botao,       // any other push button
 };
 
 enum class Modo { Visualizar, Editar };
 
-bool ligado(const QWidget* w) { return !w->property(kPropriedadeCampo).toString().isEmpty(); }
+bool ligado(const QWidget* w)
+{
+    return !w->property(kPropriedadeCampo).toString().isEmpty();
+}
 
 bool ehMemo(const QWidget* w)
 {
     return qobject_cast<const QPlainTextEdit*>(w)
-        || (qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QTextBrowser*>(w));
+           || (qobject_cast<const QTextEdit*>(w) && !qobject_cast<const QTextBrowser*>(w));
 }
 
 // The components' edits derive from QLineEdit, so they are told apart first.
@@ -106,7 +121,7 @@ bool temPartesProprias(const QWidget* w)
     if (qobject_cast<const QScrollArea*>(w))
         return false;
     return qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QAbstractButton*>(w)
-        || qobject_cast<const QTabBar*>(w) || qobject_cast<const QCalendarWidget*>(w);
+           || qobject_cast<const QTabBar*>(w) || qobject_cast<const QCalendarWidget*>(w);
 }
 
 // The control's background in every state: a closed field must look closed whether or not

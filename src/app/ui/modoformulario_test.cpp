@@ -81,9 +81,12 @@ std::unique_ptr<QWidget> criaTela()
     auto* l = new QVBoxLayout(tela.get());
 
     auto* botoes = new QHBoxLayout;
-    for (auto [nome, texto, tag] : {std::tuple{"BtnIncluir", "Incluir", 0}, {"BtnAlterar", "Alterar", 0},
-                                    {"BtnConfirma", "Confirmar", 2}, {"BtnOk", "OK", 0},
-                                    {"btnCancel", "Cancelar", 2}, {"BtnFechar", "Fechar", 99}}) {
+    for (auto [nome, texto, tag] : {std::tuple{"BtnIncluir", "Incluir", 0},
+                                    {"BtnAlterar", "Alterar", 0},
+                                    {"BtnConfirma", "Confirmar", 2},
+                                    {"BtnOk", "OK", 0},
+                                    {"btnCancel", "Cancelar", 2},
+                                    {"BtnFechar", "Fechar", 99}}) {
         auto* b = new QPushButton(QString::fromUtf8(texto), tela.get());
         marca(b, nome, tag);
         botoes->addWidget(b);
@@ -238,20 +241,25 @@ struct Caso
     bool habilitado;
     enum Cor { Nenhuma, Cinza, Creme, Janela, Botao } cor;
     bool mantemTexto;
-    bool intocado = false;  // enabled state not touched either
+    bool intocado = false; // enabled state not touched either
 };
 
-const QColor kMarca(255, 0, 0);  // a background no mode paints
+const QColor kMarca(255, 0, 0); // a background no mode paints
 
 // Read when the test runs: the platform colours need the application.
 QColor corDe(Caso::Cor c)
 {
     switch (c) {
-    case Caso::Cinza: return TEvXPStyle::bgr(0xE8E8E8);
-    case Caso::Creme: return TEvXPStyle::bgr(0xE6EFEF);
-    case Caso::Janela: return CorJanela();
-    case Caso::Botao: return CorBotao();
-    case Caso::Nenhuma: break;
+    case Caso::Cinza:
+        return TEvXPStyle::bgr(0xE8E8E8);
+    case Caso::Creme:
+        return TEvXPStyle::bgr(0xE6EFEF);
+    case Caso::Janela:
+        return CorJanela();
+    case Caso::Botao:
+        return CorBotao();
+    case Caso::Nenhuma:
+        break;
     }
     return kMarca;
 }
@@ -450,7 +458,10 @@ TEST(ModoFormularioPartes, AparenciaPintaOCinzaDoCampoFechado)
     }
 }
 
-QString pastaCapturas() { return qEnvironmentVariable("ORVEK_CAPTURA_DIR"); }
+QString pastaCapturas()
+{
+    return qEnvironmentVariable("ORVEK_CAPTURA_DIR");
+}
 
 // Pictures of the screen in both modes, for a look under a real X server:
 //   ORVEK_CAPTURA_DIR=/tmp/modos QT_QPA_PLATFORM=xcb xvfb-run -a <tests> --gtest_filter='Captura*'

@@ -16,7 +16,8 @@ using namespace orvek::app::ui;
 
 TEST(TraducoesQt, DialogosDoQtEmPortugues)
 {
-    ASSERT_TRUE(CarregaTraducoesQt()) << "instale qt6-translations-l10n (scripts/setup.sh): " << PastaTraducoesQt().toStdString();
+    ASSERT_TRUE(CarregaTraducoesQt()) << "instale qt6-translations-l10n (scripts/setup.sh): "
+                                      << PastaTraducoesQt().toStdString();
     EXPECT_TRUE(CarregaTraducoesQt()) << "a second call keeps the first";
     // The standard buttons of every Qt dialog and message box.
     QDialogButtonBox botoes(QDialogButtonBox::Save | QDialogButtonBox::Cancel | QDialogButtonBox::Open);

@@ -15,8 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TFrmVisualizaRelatorio::TFrmVisualizaRelatorio(orvek::relatorio::TRelatorio& relatorio, bool permiteArquivo,
-                                               QWidget* parent)
+TFrmVisualizaRelatorio::TFrmVisualizaRelatorio(orvek::relatorio::TRelatorio& relatorio, bool permiteArquivo, QWidget* parent)
     : QDialog(parent), m_relatorio(relatorio), m_printer(new QPrinter(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("FrmVisualizaRelatorio"));
@@ -43,8 +42,7 @@ TFrmVisualizaRelatorio::TFrmVisualizaRelatorio(orvek::relatorio::TRelatorio& rel
     raiz->addLayout(barra);
     Visualizador = new QPrintPreviewWidget(m_printer, this);
     Visualizador->setObjectName(QStringLiteral("Visualizador"));
-    connect(Visualizador, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* p) { m_relatorio.pinta(*p); });
+    connect(Visualizador, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { m_relatorio.pinta(*p); });
     raiz->addWidget(Visualizador, 1);
     Visualizador->setZoomFactor(0.8);
     // The whole screen also where no window manager maximises it (a dialog otherwise opens at

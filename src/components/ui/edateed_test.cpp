@@ -13,8 +13,9 @@ namespace teste_edateed {
 
 namespace {
 
-struct TypedDate {
-    const char* keys;       // typed into the empty edit
+struct TypedDate
+{
+    const char* keys; // typed into the empty edit
     int overCentury;
     QDate today;
     const char* beforeExit; // what the edit shows while focused
@@ -26,7 +27,8 @@ void PrintTo(const TypedDate& c, std::ostream* os)
     *os << '"' << c.keys << "\" -> " << c.afterExit;
 }
 
-class DateEditExit : public EvWidgetTest, public ::testing::WithParamInterface<TypedDate> {};
+class DateEditExit : public EvWidgetTest, public ::testing::WithParamInterface<TypedDate>
+{};
 
 TEST_P(DateEditExit, completesTheTypedDate)
 {
@@ -47,24 +49,25 @@ TEST_P(DateEditExit, completesTheTypedDate)
     EXPECT_EQ(beeps, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DateEditExit, ::testing::Values(
-    TypedDate{"3/4/26", 0, QDate(2026, 5, 20), "3_/4_/26__", "03/04/2026"},
-    TypedDate{"3.4.26", 0, QDate(2026, 5, 20), "3_/4_/26__", "03/04/2026"},   // '.' is the separator
-    TypedDate{"1/1/75", 50, QDate(2026, 5, 20), "", "01/01/1975"},
-    TypedDate{"1/1/26", 50, QDate(2026, 5, 20), "", "01/01/2026"},
-    TypedDate{"1/1/75", 0, QDate(2026, 5, 20), "", "01/01/2075"},
-    TypedDate{"1/1/5", 0, QDate(2026, 5, 20), "", "01/01/2025"},
-    TypedDate{"31022024", 0, QDate(2026, 5, 20), "31/02/2024", "29/02/2024"},
-    TypedDate{"31022026", 0, QDate(2026, 5, 20), "", "28/02/2026"},
-    TypedDate{"31022000", 0, QDate(2026, 5, 20), "", "29/02/2000"},     // divisible by 400
-    TypedDate{"29021900", 0, QDate(2026, 5, 20), "", "28/02/1900"},     // divisible by 100 only
-    TypedDate{"/06/2026", 0, QDate(2026, 5, 20), "", "20/06/2026"},     // today's day
-    TypedDate{"/02/2026", 0, QDate(2026, 5, 31), "", "28/02/2026"},     // today's day, limited
-    TypedDate{"15132026", 0, QDate(2026, 5, 20), "", "15/12/2026"},
-    TypedDate{"5", 0, QDate(2026, 5, 20), "", "05/05/2026"},
-    TypedDate{"310426", 0, QDate(2026, 5, 20), "", "30/04/2026"},
-    TypedDate{"", 0, QDate(2026, 5, 20), "__/__/____", "__/__/____"},
-    TypedDate{"00000000", 0, QDate(2026, 5, 20), "", "00/00/0000"}));  // empty: left as typed
+INSTANTIATE_TEST_SUITE_P(
+    Table, DateEditExit,
+    ::testing::Values(TypedDate{"3/4/26", 0, QDate(2026, 5, 20), "3_/4_/26__", "03/04/2026"},
+                      TypedDate{"3.4.26", 0, QDate(2026, 5, 20), "3_/4_/26__", "03/04/2026"}, // '.' is the separator
+                      TypedDate{"1/1/75", 50, QDate(2026, 5, 20), "", "01/01/1975"},
+                      TypedDate{"1/1/26", 50, QDate(2026, 5, 20), "", "01/01/2026"},
+                      TypedDate{"1/1/75", 0, QDate(2026, 5, 20), "", "01/01/2075"},
+                      TypedDate{"1/1/5", 0, QDate(2026, 5, 20), "", "01/01/2025"},
+                      TypedDate{"31022024", 0, QDate(2026, 5, 20), "31/02/2024", "29/02/2024"},
+                      TypedDate{"31022026", 0, QDate(2026, 5, 20), "", "28/02/2026"},
+                      TypedDate{"31022000", 0, QDate(2026, 5, 20), "", "29/02/2000"}, // divisible by 400
+                      TypedDate{"29021900", 0, QDate(2026, 5, 20), "", "28/02/1900"}, // divisible by 100 only
+                      TypedDate{"/06/2026", 0, QDate(2026, 5, 20), "", "20/06/2026"}, // today's day
+                      TypedDate{"/02/2026", 0, QDate(2026, 5, 31), "", "28/02/2026"}, // today's day, limited
+                      TypedDate{"15132026", 0, QDate(2026, 5, 20), "", "15/12/2026"},
+                      TypedDate{"5", 0, QDate(2026, 5, 20), "", "05/05/2026"},
+                      TypedDate{"310426", 0, QDate(2026, 5, 20), "", "30/04/2026"},
+                      TypedDate{"", 0, QDate(2026, 5, 20), "__/__/____", "__/__/____"},
+                      TypedDate{"00000000", 0, QDate(2026, 5, 20), "", "00/00/0000"})); // empty: left as typed
 
 TEST_F(EvWidgetTest, dateEditWithoutAssumeDefaultRefusesImpossibleDate)
 {
@@ -122,7 +125,8 @@ TEST_F(EvWidgetTest, twoDigitYearsWithoutCentury)
     e->setOverCentury(50);
     showWindow();
     EXPECT_EQ(e->displayText(), QStringLiteral("__/__/__"));
-    struct Y {
+    struct Y
+    {
         const char* keys;
         const char* shown;
         QDate date;
@@ -177,7 +181,8 @@ TEST_F(EvWidgetTest, cKeyOpensButtonActionAndEnterGoesToTheForm)
     EXPECT_EQ(clicks, 2);
 
     // Enter is left to the parent (the form moves to the next field).
-    struct Catcher : QObject {
+    struct Catcher : QObject
+    {
         int keys = 0;
         bool eventFilter(QObject*, QEvent* ev) override
         {
@@ -314,15 +319,15 @@ TEST_F(DBDateEditTest, calendarMonthGridAndArrows)
     EXPECT_EQ(cal->cellDate(6, 6), QDate(2000, 2, 5));
     EXPECT_EQ(cal->currentCell(), QPoint(1, 6));
 
-    struct Step {
+    struct Step
+    {
         int step;
         Qt::KeyboardModifiers mods;
         QDate expected;
     };
     const Step steps[] = {
-        {1, Qt::NoModifier, QDate(2000, 2, 29)},      // last day of February
-        {1, Qt::NoModifier, QDate(2000, 3, 29)},
-        {-1, Qt::ShiftModifier, QDate(1999, 3, 29)},
+        {1, Qt::NoModifier, QDate(2000, 2, 29)}, // last day of February
+        {1, Qt::NoModifier, QDate(2000, 3, 29)},      {-1, Qt::ShiftModifier, QDate(1999, 3, 29)},
         {1, Qt::ControlModifier, QDate(2009, 3, 29)}, // ten years
         {-1, Qt::NoModifier, QDate(2009, 2, 28)},
     };
@@ -348,7 +353,8 @@ enum class Kind { Plain, DataAware, Masked };
 // lookup gives back after it wrote the date, and a second click right of the mask while focused.
 enum class Entry { Tab, ClickRight, AfterLookup, ClickRightWhileFocused };
 
-struct Landing {
+struct Landing
+{
     Kind kind;
     Entry entry;
     bool filled; // the box holds 01/12/2025 before it is entered
@@ -360,8 +366,8 @@ std::string landingName(const ::testing::TestParamInfo<LandingParam>& i)
 {
     static const char* kinds[] = {"plain", "dataAware", "masked"};
     static const char* entries[] = {"tab", "clickRight", "afterLookup", "clickRightFocused"};
-    return std::string(kinds[int(std::get<0>(i.param))]) + '_' + entries[int(std::get<1>(i.param))] +
-           (std::get<2>(i.param) ? "_filled" : "_empty");
+    return std::string(kinds[int(std::get<0>(i.param))]) + '_' + entries[int(std::get<1>(i.param))]
+           + (std::get<2>(i.param) ? "_filled" : "_empty");
 }
 
 class DateTypingLands : public EvWidgetTest, public ::testing::WithParamInterface<LandingParam>

@@ -215,8 +215,7 @@ void TEvDBNumEdit::processChar(QChar k)
     if (k == u',' || k == u'.')
         k = sep;
     const bool accepted = k == u'-' || (k >= u'0' && k <= u'9') || k == sep;
-    if (!accepted || (negative && cursorPosition() == 0 && !hasSelectedText() && k != u'-') ||
-        (k == sep && m_decimals == 0)) {
+    if (!accepted || (negative && cursorPosition() == 0 && !hasSelectedText() && k != u'-') || (k == sep && m_decimals == 0)) {
         EvBeep::beep();
         return;
     }
@@ -257,8 +256,7 @@ void TEvDBNumEdit::processChar(QChar k)
         return;
     }
     // A digit among full decimals pushes the last decimal out.
-    if (sepPos >= 0 && cursorPosition() > sepPos && !hasSelectedText() &&
-        txt.size() - sepPos - 1 >= m_decimals) {
+    if (sepPos >= 0 && cursorPosition() > sepPos && !hasSelectedText() && txt.size() - sepPos - 1 >= m_decimals) {
         const int pos = cursorPosition();
         if (pos >= txt.size()) {
             EvBeep::beep();
@@ -330,4 +328,3 @@ QString TEvDBNumEdit::displayedText() const
         return QString();
     return m_showSeparator ? numberText(Value()) : fixedText(Value());
 }
-

@@ -21,18 +21,26 @@ public:
     int Decimals() const { return m_decimals; }
     void setDecimals(int d);
     bool EnabledBtn() const { return m_enabledBtn; }
-    void setEnabledBtn(bool b) { m_enabledBtn = b; update(); }
+    void setEnabledBtn(bool b)
+    {
+        m_enabledBtn = b;
+        update();
+    }
     // setGlyph: a null picture reloads the calculator picture.
     int MaxLength() const { return m_maxLength; }
-    void setMaxLength(int n);             // 0: no limit
+    void setMaxLength(int n); // 0: no limit
     double MaxValue() const { return m_max; }
     void setMaxValue(double v) { m_max = v; }
     double MinValue() const { return m_min; }
     void setMinValue(double v) { m_min = v; }
     bool ShowSeparator() const { return m_showSeparator; }
-    void setShowSeparator(bool b) { m_showSeparator = b; update(); }
+    void setShowSeparator(bool b)
+    {
+        m_showSeparator = b;
+        update();
+    }
 
-    TNotifyEvent OnOutOfRange;  // replaces the beep when set
+    TNotifyEvent OnOutOfRange; // replaces the beep when set
 
     // The number in the text: digits and the first decimal separator, negative when the
     // text begins with '-'; 0 for an empty or sign-only text.
@@ -49,7 +57,7 @@ public:
     bool canStartModify();
     // Takes the calculator's result.
     void takeCalculatorText(const QString& s);
-    QString displayedText() const;   // what the unfocused edit paints
+    QString displayedText() const; // what the unfocused edit paints
 
 Q_SIGNALS:
     void exited();

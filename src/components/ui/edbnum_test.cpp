@@ -39,9 +39,10 @@ protected:
     TEvDBNumEdit* e = nullptr;
 };
 
-struct KeyCase {
+struct KeyCase
+{
     int decimals;
-    const char* keys;  // typed over the selected field text (0)
+    const char* keys; // typed over the selected field text (0)
     const char* text;
     int beeps;
 };
@@ -51,7 +52,8 @@ void PrintTo(const KeyCase& c, std::ostream* os)
     *os << c.decimals << " dec, \"" << c.keys << "\" -> " << c.text;
 }
 
-class NumEditKeys : public NumEditTest, public ::testing::WithParamInterface<KeyCase> {};
+class NumEditKeys : public NumEditTest, public ::testing::WithParamInterface<KeyCase>
+{};
 
 TEST_P(NumEditKeys, filtersTypedCharacters)
 {
@@ -64,22 +66,23 @@ TEST_P(NumEditKeys, filtersTypedCharacters)
     EXPECT_EQ(beeps, c.beeps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, NumEditKeys, ::testing::Values(
-    KeyCase{2, "123,45", "123,45", 0},
-    KeyCase{2, "123.45", "123,45", 0},        // '.' becomes the decimal separator
-    KeyCase{2, "123,456", "123,45", 1},       // decimals full at the end
-    KeyCase{2, "123,45LL9", "123,94", 0},     // digits move right, the last one drops
-    KeyCase{2, "12,3H,9", "12,93", 0},        // a second separator jumps behind the first
-    KeyCase{2, "12345HL", "12345", 0},
-    KeyCase{2, "1234H" "5,", "5,12", 0},      // separator cuts the text to the decimals
-    KeyCase{0, "12,", "12", 1},               // no separator without decimals
-    KeyCase{0, "12-", "-12", 0},
-    KeyCase{0, "12--", "12", 0},
-    KeyCase{0, "E-", "0", 0},                 // sign of zero: nothing
-    KeyCase{0, "-", "-", 0},                  // the whole text selected: replaced
-    KeyCase{0, "12-H5", "-12", 1},            // nothing before the sign
-    KeyCase{0, "1a2", "12", 1},
-    KeyCase{2, "7 ", "7", 1}));
+INSTANTIATE_TEST_SUITE_P(Table, NumEditKeys,
+                         ::testing::Values(KeyCase{2, "123,45", "123,45", 0},
+                                           KeyCase{2, "123.45", "123,45", 0},    // '.' becomes the decimal separator
+                                           KeyCase{2, "123,456", "123,45", 1},   // decimals full at the end
+                                           KeyCase{2, "123,45LL9", "123,94", 0}, // digits move right, the last one drops
+                                           KeyCase{2, "12,3H,9", "12,93", 0},    // a second separator jumps behind the first
+                                           KeyCase{2, "12345HL", "12345", 0},
+                                           KeyCase{2,
+                                                   "1234H"
+                                                   "5,",
+                                                   "5,12", 0},         // separator cuts the text to the decimals
+                                           KeyCase{0, "12,", "12", 1}, // no separator without decimals
+                                           KeyCase{0, "12-", "-12", 0}, KeyCase{0, "12--", "12", 0},
+                                           KeyCase{0, "E-", "0", 0},      // sign of zero: nothing
+                                           KeyCase{0, "-", "-", 0},       // the whole text selected: replaced
+                                           KeyCase{0, "12-H5", "-12", 1}, // nothing before the sign
+                                           KeyCase{0, "1a2", "12", 1}, KeyCase{2, "7 ", "7", 1}));
 
 TEST_F(NumEditTest, unfocusedShowsThousandsSeparatorsFocusedPlainDecimals)
 {
@@ -96,12 +99,13 @@ TEST_F(NumEditTest, unfocusedShowsThousandsSeparatorsFocusedPlainDecimals)
 
 TEST_F(NumEditTest, valueReadsDigitsFirstSeparatorAndLeadingSign)
 {
-    struct V {
+    struct V
+    {
         const char* text;
         double value;
     };
-    for (const V& v : {V{"", 0}, V{"-", 0}, V{"1.234,5", 1234.5}, V{"-12,5,3", -12.53},
-                       V{"1-2", 12}, V{"abc", 0}, V{",5", 0.5}}) {
+    for (const V& v :
+         {V{"", 0}, V{"-", 0}, V{"1.234,5", 1234.5}, V{"-12,5,3", -12.53}, V{"1-2", 12}, V{"abc", 0}, V{",5", 0.5}}) {
         EXPECT_DOUBLE_EQ(TEvDBNumEdit::valueOf(QString::fromUtf8(v.text)), v.value) << v.text;
     }
 }
@@ -198,7 +202,8 @@ TEST_F(NumEditTest, cKeyOpensCalculatorWhichHandsItsResultOver)
 
 // Calculator arithmetic ---------------------------------------------------------------------
 
-struct CalcCase {
+struct CalcCase
+{
     const char* keys;
     const char* display;
 };
@@ -208,9 +213,8 @@ void PrintTo(const CalcCase& c, std::ostream* os)
     *os << '"' << c.keys << "\" -> " << c.display;
 }
 
-class CalcKeys : public ::testing::TestWithParam<CalcCase> {};
-
-
+class CalcKeys : public ::testing::TestWithParam<CalcCase>
+{};
 
 TEST_P(CalcKeys, computesLikeAPocketCalculator)
 {
@@ -220,27 +224,20 @@ TEST_P(CalcKeys, computesLikeAPocketCalculator)
     EXPECT_EQ(cal->display(), QString::fromUtf8(GetParam().display));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CalcKeys, ::testing::Values(
-    CalcCase{"7+3=", "10"},
-    CalcCase{"10/0=", "E"},
-    CalcCase{"10/0=+", "E"},                    // an operator keeps E shown
-    CalcCase{"10/4=", "2,5"},
-    CalcCase{"2,5*2=", "5"},
-    CalcCase{"1.5+1·5=", "3"},                  // '.' and '·' are the separator
-    CalcCase{"1,2,3", "1,23"},                  // one separator only
-    CalcCase{"123456789012345678", "12345678901234"},
-    CalcCase{"5+3+2=", "10"},
-    CalcCase{"5+3+", "8"},                      // the pending operation applied
-    CalcCase{"9-12=", "-3"},
-    CalcCase{"200+10%", "20"},
-    CalcCase{"5t", "-5"},
-    CalcCase{"5tt", "5"},
-    CalcCase{"5+3c", "0"},
-    CalcCase{"5+3c2=", "7"},                    // C clears only the typed number
-    CalcCase{"99999999*99999999=", "E"},        // 10^15 or more
-    CalcCase{"3=", "3"},                        // no operator: nothing to do
-    CalcCase{"12\b", "1"},
-    CalcCase{"1\b", "0"}));
+INSTANTIATE_TEST_SUITE_P(Table, CalcKeys,
+                         ::testing::Values(CalcCase{"7+3=", "10"}, CalcCase{"10/0=", "E"},
+                                           CalcCase{"10/0=+", "E"}, // an operator keeps E shown
+                                           CalcCase{"10/4=", "2,5"}, CalcCase{"2,5*2=", "5"},
+                                           CalcCase{"1.5+1·5=", "3"}, // '.' and '·' are the separator
+                                           CalcCase{"1,2,3", "1,23"}, // one separator only
+                                           CalcCase{"123456789012345678", "12345678901234"}, CalcCase{"5+3+2=", "10"},
+                                           CalcCase{"5+3+", "8"}, // the pending operation applied
+                                           CalcCase{"9-12=", "-3"}, CalcCase{"200+10%", "20"}, CalcCase{"5t", "-5"},
+                                           CalcCase{"5tt", "5"}, CalcCase{"5+3c", "0"},
+                                           CalcCase{"5+3c2=", "7"},             // C clears only the typed number
+                                           CalcCase{"99999999*99999999=", "E"}, // 10^15 or more
+                                           CalcCase{"3=", "3"},                 // no operator: nothing to do
+                                           CalcCase{"12\b", "1"}, CalcCase{"1\b", "0"}));
 
 TEST(Calc, okAfterErrorLeavesTheEditAlone)
 {

@@ -15,10 +15,11 @@ int evTag(const QObject* o)
 }
 
 TEvFocusColor::TEvFocusColor(QObject* owner)
-    : QObject(owner),
-      m_color(QApplication::palette().color(QPalette::ToolTipBase)),
-      m_controls{TEvFocusControl::fcEdit, TEvFocusControl::fcMemo, TEvFocusControl::fcComboBox,
-                 TEvFocusControl::fcListBox, TEvFocusControl::fcRichEdit}
+    : QObject(owner), m_color(QApplication::palette().color(QPalette::ToolTipBase)), m_controls{TEvFocusControl::fcEdit,
+                                                                                                TEvFocusControl::fcMemo,
+                                                                                                TEvFocusControl::fcComboBox,
+                                                                                                TEvFocusControl::fcListBox,
+                                                                                                TEvFocusControl::fcRichEdit}
 {
     auto* w = qobject_cast<QWidget*>(owner);
     m_font = w ? w->font() : QApplication::font();
@@ -101,8 +102,8 @@ void TEvFocusColor::focusChanged(QWidget* now)
 {
     restore();
     // The line edit inside a combo or spin box stands for its box.
-    if (now && qobject_cast<QLineEdit*>(now) && now->parentWidget() &&
-        (qobject_cast<QComboBox*>(now->parentWidget()) || qobject_cast<QAbstractSpinBox*>(now->parentWidget())))
+    if (now && qobject_cast<QLineEdit*>(now) && now->parentWidget()
+        && (qobject_cast<QComboBox*>(now->parentWidget()) || qobject_cast<QAbstractSpinBox*>(now->parentWidget())))
         now = now->parentWidget();
     if (!now || !eligible(now) || (!m_changeColor && !m_changeFont))
         return;

@@ -230,17 +230,15 @@ void TEvGauge::drawBar(QPainter& painter)
     case TEvGaugeStyle::gsImage:
         if (!m_image.isNull()) {
             const int srcW = int(std::nearbyint(fraction() * m_image.width()));
-            p.drawPixmap(QRect(0, 0, barWidth(size.width()), size.height()), m_image,
-                         QRect(0, 0, srcW, m_image.height()));
+            p.drawPixmap(QRect(0, 0, barWidth(size.width()), size.height()), m_image, QRect(0, 0, srcW, m_image.height()));
         }
         break;
     }
     if (m_showPercent) {
         // The font colour over the filled part, the box colour over the rest, so that the
         // figure stays readable on the light background.
-        const int filled = m_style == TEvGaugeStyle::gsBoxes
-                               ? qMin(size.width(), boxesShown() * (boxWidth() + m_boxSpace))
-                               : barWidth(size.width());
+        const int filled = m_style == TEvGaugeStyle::gsBoxes ? qMin(size.width(), boxesShown() * (boxWidth() + m_boxSpace))
+                                                             : barWidth(size.width());
         p.setFont(font());
         p.setClipRect(0, 0, filled, size.height());
         p.setPen(palette().color(QPalette::WindowText));

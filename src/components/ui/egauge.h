@@ -24,21 +24,21 @@ public:
     QColor Color() const { return m_color; }
     void setColor(const QColor& c);
     int BoxNumber() const { return m_boxNumber; }
-    void setBoxNumber(int n);          // 2 to 100
+    void setBoxNumber(int n); // 2 to 100
     int BoxSpace() const { return m_boxSpace; }
-    void setBoxSpace(int n);           // 1 to 10
+    void setBoxSpace(int n); // 1 to 10
     TEvGaugeStyle GaugeStyle() const { return m_style; }
     void setGaugeStyle(TEvGaugeStyle s);
     QPixmap Image() const { return m_image; }
     void setImage(const QPixmap& pm);
     int Margin() const { return m_margin; }
-    void setMargin(int n);             // 0 to 9
+    void setMargin(int n); // 0 to 9
     int MaxValue() const { return m_max; }
-    void setMaxValue(int v);           // kept above MinValue
+    void setMaxValue(int v); // kept above MinValue
     int MinValue() const { return m_min; }
-    void setMinValue(int v);           // kept below MaxValue
+    void setMinValue(int v); // kept below MaxValue
     int Progress() const { return m_progress; }
-    void setProgress(int v);           // clamped to the range
+    void setProgress(int v); // clamped to the range
     bool ShowPercent() const { return m_showPercent; }
     void setShowPercent(bool b);
 

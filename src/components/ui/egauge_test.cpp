@@ -8,7 +8,8 @@ namespace teste_egauge {
 
 namespace {
 
-struct GaugeCase {
+struct GaugeCase
+{
     int min, max, progress, boxes;
     int shown;
     const char* percent;
@@ -19,7 +20,8 @@ void PrintTo(const GaugeCase& c, std::ostream* os)
     *os << c.min << ".." << c.max << " at " << c.progress << ", " << c.boxes << " boxes";
 }
 
-class GaugeDrawing : public ::testing::TestWithParam<GaugeCase> {};
+class GaugeDrawing : public ::testing::TestWithParam<GaugeCase>
+{};
 
 TEST_P(GaugeDrawing, boxesAndPercentFollowTheFraction)
 {
@@ -33,16 +35,15 @@ TEST_P(GaugeDrawing, boxesAndPercentFollowTheFraction)
     EXPECT_EQ(g.percentText(), QString::fromLatin1(c.percent));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, GaugeDrawing, ::testing::Values(
-    GaugeCase{0, 100, 20, 20, 4, "20%"},
-    GaugeCase{50, 150, 100, 20, 10, "50%"},
-    GaugeCase{0, 1000, 625, 20, 12, "62%"},     // 12.5 boxes and 62.5 % round to even
-    GaugeCase{0, 1000, 675, 20, 14, "68%"},     // 13.5 rounds to 14
-    GaugeCase{0, 200, 1, 10, 0, "0%"},          // 0.5 % rounds to 0
-    GaugeCase{0, 200, 3, 10, 0, "2%"},          // 1.5 % rounds to 2
-    GaugeCase{0, 100, 100, 20, 20, "100%"},
-    GaugeCase{0, 100, 150, 20, 20, "100%"},     // clamped
-    GaugeCase{0, 100, -5, 20, 0, "0%"}));
+INSTANTIATE_TEST_SUITE_P(Table, GaugeDrawing,
+                         ::testing::Values(GaugeCase{0, 100, 20, 20, 4, "20%"}, GaugeCase{50, 150, 100, 20, 10, "50%"},
+                                           GaugeCase{0, 1000, 625, 20, 12, "62%"}, // 12.5 boxes and 62.5 % round to even
+                                           GaugeCase{0, 1000, 675, 20, 14, "68%"}, // 13.5 rounds to 14
+                                           GaugeCase{0, 200, 1, 10, 0, "0%"},      // 0.5 % rounds to 0
+                                           GaugeCase{0, 200, 3, 10, 0, "2%"},      // 1.5 % rounds to 2
+                                           GaugeCase{0, 100, 100, 20, 20, "100%"},
+                                           GaugeCase{0, 100, 150, 20, 20, "100%"}, // clamped
+                                           GaugeCase{0, 100, -5, 20, 0, "0%"}));
 
 TEST(Gauge, settersKeepTheirLimits)
 {
@@ -60,12 +61,12 @@ TEST(Gauge, settersKeepTheirLimits)
     EXPECT_EQ(g.BoxSpace(), 1);
     g.setMargin(10);
     EXPECT_EQ(g.Margin(), 1);
-    g.setMinValue(100);      // not below the maximum
+    g.setMinValue(100); // not below the maximum
     EXPECT_EQ(g.MinValue(), 0);
-    g.setMaxValue(0);        // not above the minimum
+    g.setMaxValue(0); // not above the minimum
     EXPECT_EQ(g.MaxValue(), 100);
 
-    g.Initialize(200, 300);  // 200 is not below the old maximum 100
+    g.Initialize(200, 300); // 200 is not below the old maximum 100
     EXPECT_EQ(g.MinValue(), 0);
     EXPECT_EQ(g.MaxValue(), 300);
     EXPECT_EQ(g.Progress(), 0);

@@ -6,8 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-TEvButtonEdit::TEvButtonEdit(QPixmap (*defaultGlyph)(), QWidget* parent)
-    : QLineEdit(parent), m_defaultGlyph(defaultGlyph)
+TEvButtonEdit::TEvButtonEdit(QPixmap (*defaultGlyph)(), QWidget* parent) : QLineEdit(parent), m_defaultGlyph(defaultGlyph)
 {
     m_background = new QWidget(this);
     m_background->setAutoFillBackground(true);
@@ -22,8 +21,14 @@ void TEvButtonEdit::setGlyph(const QPixmap& pm)
     m_button->setGlyph(pm.isNull() ? m_defaultGlyph() : pm);
 }
 
-QString TEvButtonEdit::HintBtn() const { return m_button->toolTip(); }
-void TEvButtonEdit::setHintBtn(const QString& s) { m_button->setToolTip(s); }
+QString TEvButtonEdit::HintBtn() const
+{
+    return m_button->toolTip();
+}
+void TEvButtonEdit::setHintBtn(const QString& s)
+{
+    m_button->setToolTip(s);
+}
 
 void TEvButtonEdit::setShowButton(bool b)
 {

@@ -14,13 +14,13 @@ class TEvButtonEdit : public QLineEdit
 public:
     using TNotifyEvent = std::function<void(QObject* sender)>;
 
-    void setGlyph(const QPixmap& pm);   // a null picture reloads the edit's own picture
+    void setGlyph(const QPixmap& pm); // a null picture reloads the edit's own picture
     QString HintBtn() const;
     void setHintBtn(const QString& s);
     bool ShowButton() const { return m_showButton; }
     void setShowButton(bool b);
 
-    TNotifyEvent OnBtnClick;   // replaces the edit's pop-up when set
+    TNotifyEvent OnBtnClick; // replaces the edit's pop-up when set
     void clickButton();
 
 protected:

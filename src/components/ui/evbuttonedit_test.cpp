@@ -31,13 +31,14 @@ TEST_F(EvWidgetTest, buttonEditsKeepTheirOwnPictureAndDisabledColour)
     const QColor disabledText(Qt::red);
     const QColor grey(128, 128, 128);
     showWindow();
-    struct Case {
+    struct Case
+    {
         TEvButtonEdit* edit;
         QPixmap own;
         bool paletteColour;
     };
-    for (const Case& c : {Case{date, TEvEditButton::calendarGlyph(), true},
-                          Case{num, TEvEditButton::calculatorGlyph(), false}}) {
+    for (const Case& c :
+         {Case{date, TEvEditButton::calendarGlyph(), true}, Case{num, TEvEditButton::calculatorGlyph(), false}}) {
         auto* button = c.edit->findChild<TEvEditButton*>();
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->glyph().toImage(), c.own.toImage());

@@ -35,7 +35,10 @@ void TEvDateEditBase::setEnabledBtn(bool b)
     editButton()->setEnabled(buttonEnabled());
 }
 
-QPixmap TEvDateEditBase::Glyph() const { return editButton()->glyph(); }
+QPixmap TEvDateEditBase::Glyph() const
+{
+    return editButton()->glyph();
+}
 
 void TEvDateEditBase::setOverCentury(int v)
 {
@@ -46,8 +49,8 @@ void TEvDateEditBase::setOverCentury(int v)
 QString TEvDateEditBase::editMask() const
 {
     const QChar s = EvLocale::dateSeparator();
-    return QStringLiteral("99") + s + QStringLiteral("99") + s + QStringLiteral("99") +
-           (m_century ? QStringLiteral("99") : QString()) + QLatin1Char(';') + m_baseChar;
+    return QStringLiteral("99") + s + QStringLiteral("99") + s + QStringLiteral("99")
+           + (m_century ? QStringLiteral("99") : QString()) + QLatin1Char(';') + m_baseChar;
 }
 
 QString TEvDateEditBase::displayFormat() const
@@ -218,9 +221,8 @@ void TEvDateEditBase::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
-    const bool modifying = (plainChar && !t.isEmpty() && t.at(0).isPrint()) || key == Qt::Key_Backspace ||
-                           key == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
-                           e->matches(QKeySequence::Cut);
+    const bool modifying = (plainChar && !t.isEmpty() && t.at(0).isPrint()) || key == Qt::Key_Backspace
+                           || key == Qt::Key_Delete || e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut);
     if (modifying) {
         // Starting the edit may show the field again, which moves the cursor to the end: the
         // key goes where the user put the cursor.
@@ -241,8 +243,8 @@ void TEvDateEditBase::keyPressEvent(QKeyEvent* e)
     }
     if (plainChar && t == QLatin1String(".")) {
         const QChar sep = EvLocale::dateSeparator();
-        QKeyEvent sepEvent(QEvent::KeyPress, sep.unicode() == u'/' ? Qt::Key_Slash : Qt::Key_unknown,
-                           e->modifiers(), QString(sep));
+        QKeyEvent sepEvent(QEvent::KeyPress, sep.unicode() == u'/' ? Qt::Key_Slash : Qt::Key_unknown, e->modifiers(),
+                           QString(sep));
         QLineEdit::keyPressEvent(&sepEvent);
         e->accept();
         return;

@@ -24,11 +24,11 @@ public:
     void setCentury(bool b);
     bool EnabledBtn() const { return m_enabledBtn; }
     void setEnabledBtn(bool b);
-    QPixmap Glyph() const;   // setGlyph: a null picture reloads the calendar picture
+    QPixmap Glyph() const; // setGlyph: a null picture reloads the calendar picture
     int OverCentury() const { return m_overCentury; }
     void setOverCentury(int v);
 
-    TNotifyEvent OnDateError;  // replaces the beep when set
+    TNotifyEvent OnDateError; // replaces the beep when set
 
     virtual double DateValue() const = 0;
     bool DateEmpty() const { return DateValue() == EmptyDate; }
@@ -37,8 +37,8 @@ public:
 
     // Date rules, on the edit's settings and EvLocale::today().
     QString editMask() const;
-    QString displayFormat() const;  // Qt date format: dd/MM/yyyy or dd/MM/yy
-    QString zeroText() const;       // text of the empty date: 00/00/0000
+    QString displayFormat() const; // Qt date format: dd/MM/yyyy or dd/MM/yy
+    QString zeroText() const;      // text of the empty date: 00/00/0000
     QString Normalize(const QString& typed) const;
     static bool IsEmptyText(const QString& normalized);
     bool IsValidText(const QString& normalized) const;

@@ -16,13 +16,13 @@ public:
     using QObject::QObject;
 
     virtual bool hasField() const = 0;
-    virtual bool active() const = 0;          // the dataset is open
-    virtual bool editing() const = 0;         // in edit or insert state
-    virtual bool autoEdit() const = 0;        // the data source may start editing by itself
-    virtual bool canModify() const = 0;       // the field can be changed at all
+    virtual bool active() const = 0;    // the dataset is open
+    virtual bool editing() const = 0;   // in edit or insert state
+    virtual bool autoEdit() const = 0;  // the data source may start editing by itself
+    virtual bool canModify() const = 0; // the field can be changed at all
     // Puts the dataset into edit mode when allowed; answers whether it is editing now.
     virtual bool edit() = 0;
-    virtual QVariant value() const = 0;       // null for an empty field
+    virtual QVariant value() const = 0; // null for an empty field
     // Writes the field; throws EEvError when the dataset refuses.
     virtual void setValue(const QVariant& v) = 0;
     virtual Qt::Alignment alignment() const { return Qt::AlignLeft; }
@@ -48,14 +48,30 @@ public:
     void setValue(const QVariant& v) override;
     Qt::Alignment alignment() const override { return m_alignment; }
 
-    void setHasField(bool b) { m_hasField = b; Q_EMIT dataChanged(); }
-    void setActive(bool b) { m_active = b; Q_EMIT dataChanged(); }
+    void setHasField(bool b)
+    {
+        m_hasField = b;
+        Q_EMIT dataChanged();
+    }
+    void setActive(bool b)
+    {
+        m_active = b;
+        Q_EMIT dataChanged();
+    }
     void setEditing(bool b) { m_editing = b; }
     void setAutoEdit(bool b) { m_autoEdit = b; }
     void setReadOnly(bool b) { m_readOnly = b; }
-    void setAlignment(Qt::Alignment a) { m_alignment = a; Q_EMIT dataChanged(); }
+    void setAlignment(Qt::Alignment a)
+    {
+        m_alignment = a;
+        Q_EMIT dataChanged();
+    }
     // Loads a value as a record move would (no edit state involved).
-    void load(const QVariant& v) { m_value = v; Q_EMIT dataChanged(); }
+    void load(const QVariant& v)
+    {
+        m_value = v;
+        Q_EMIT dataChanged();
+    }
     // Next setValue throws with this message (once).
     void failNextWrite(const QString& message) { m_failMessage = message; }
     int writes() const { return m_writes; }

@@ -81,8 +81,7 @@ public:
     explicit TypingPlace(QLineEdit* edit) : QObject(edit), m_edit(edit)
     {
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::cursorPositionChanged, this,
-                [this](int, int now) { m_typedCursor = m_inKey ? now : -1; });
+        connect(edit, &QLineEdit::cursorPositionChanged, this, [this](int, int now) { m_typedCursor = m_inKey ? now : -1; });
     }
 
 protected:
@@ -96,8 +95,8 @@ protected:
             m_inKey = typing || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
             if (typing && !m_edit->isReadOnly() && m_edit->cursorPosition() != m_typedCursor)
                 placeTyping(m_edit);
-        } else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonPress ||
-                   e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        } else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn
+                   || e->type() == QEvent::FocusOut) {
             m_inKey = false;
         }
         return false;

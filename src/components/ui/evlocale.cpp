@@ -15,8 +15,14 @@ QDate& pinnedToday()
 
 namespace EvLocale {
 
-QLocale locale() { return localeRef(); }
-void setLocale(const QLocale& l) { localeRef() = l; }
+QLocale locale()
+{
+    return localeRef();
+}
+void setLocale(const QLocale& l)
+{
+    localeRef() = l;
+}
 
 QChar dateSeparator()
 {
@@ -33,7 +39,13 @@ QChar decimalSeparator()
     return d.isEmpty() ? QChar(u',') : d.at(0);
 }
 
-QDate today() { return pinnedToday().isValid() ? pinnedToday() : QDate::currentDate(); }
-void setToday(const QDate& d) { pinnedToday() = d; }
+QDate today()
+{
+    return pinnedToday().isValid() ? pinnedToday() : QDate::currentDate();
+}
+void setToday(const QDate& d)
+{
+    pinnedToday() = d;
+}
 
 } // namespace EvLocale

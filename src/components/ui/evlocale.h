@@ -7,12 +7,12 @@
 
 namespace EvLocale {
 
-QLocale locale();                 // pt-BR unless changed
+QLocale locale(); // pt-BR unless changed
 void setLocale(const QLocale& l);
 QChar dateSeparator();
 QChar decimalSeparator();
 
-QDate today();                    // the system date unless pinned
-void setToday(const QDate& d);    // an invalid date unpins
+QDate today();                 // the system date unless pinned
+void setToday(const QDate& d); // an invalid date unpins
 
 } // namespace EvLocale

@@ -22,27 +22,43 @@
 
 namespace {
 
-struct ColorEntry {
+struct ColorEntry
+{
     const char* name;
     quint32 value;
 };
 
 const ColorEntry kDefaults[] = {
-    {"clEditBorder", 0xC39D75},          {"clBtnFaceShadow", 0xDBE3E3},
-    {"clBtnFaceLight", 0xEEF4F4},        {"clBtnBorder", 0x743C00},
-    {"clBtnGrayText", 0x92A1A1},         {"clBtnFaceSilver", 0xDFCCCD},
-    {"clCheckBorder", 0x80511C},         {"clCheckMark", 0x21A121},
-    {"clCheckMarkGrayed", 0x72C173},     {"clGroupBoxBorder", 0x99A8AC},
-    {"clGroupBoxTitle", 0xA64D28},       {"clProgressBorder", 0x686868},
-    {"clProgressBackground", 0xFFFFFF},  {"clProgressBar", 0x0BAB16},
-    {"clArrowBtnBorder", 0xE7B9A5},      {"clArrowBtnBorderShadow", 0xD99285},
-    {"clArrowBtnBorderDisable", 0xDBE5E5}, {"clArrowBtnFace", 0xFBD3C1},
-    {"clArrowBtnFaceLight", 0xFEEAD2},   {"clArrowBtnFaceShadow", 0xF2AC93},
-    {"clArrowBtnFaceDisable", 0xE6EDED}, {"clArrow", 0x85644D},
-    {"clArrowDisable", 0xC2C9C9},        {"clPageControlBorder", 0x9C9B91},
-    {"clPageControlFace", 0xF6F7F8},     {"clPageControlTabBorder", 0xB4A791},
-    {"clStatusBarBorder", 0x859395},     {"clGridHeaderFace", 0xD9E5E7},
-    {"clGridHeaderBorder", 0xA7B1B3},    {"clGridHeaderSelected", 0x0097E5},
+    {"clEditBorder", 0xC39D75},
+    {"clBtnFaceShadow", 0xDBE3E3},
+    {"clBtnFaceLight", 0xEEF4F4},
+    {"clBtnBorder", 0x743C00},
+    {"clBtnGrayText", 0x92A1A1},
+    {"clBtnFaceSilver", 0xDFCCCD},
+    {"clCheckBorder", 0x80511C},
+    {"clCheckMark", 0x21A121},
+    {"clCheckMarkGrayed", 0x72C173},
+    {"clGroupBoxBorder", 0x99A8AC},
+    {"clGroupBoxTitle", 0xA64D28},
+    {"clProgressBorder", 0x686868},
+    {"clProgressBackground", 0xFFFFFF},
+    {"clProgressBar", 0x0BAB16},
+    {"clArrowBtnBorder", 0xE7B9A5},
+    {"clArrowBtnBorderShadow", 0xD99285},
+    {"clArrowBtnBorderDisable", 0xDBE5E5},
+    {"clArrowBtnFace", 0xFBD3C1},
+    {"clArrowBtnFaceLight", 0xFEEAD2},
+    {"clArrowBtnFaceShadow", 0xF2AC93},
+    {"clArrowBtnFaceDisable", 0xE6EDED},
+    {"clArrow", 0x85644D},
+    {"clArrowDisable", 0xC2C9C9},
+    {"clPageControlBorder", 0x9C9B91},
+    {"clPageControlFace", 0xF6F7F8},
+    {"clPageControlTabBorder", 0xB4A791},
+    {"clStatusBarBorder", 0x859395},
+    {"clGridHeaderFace", 0xD9E5E7},
+    {"clGridHeaderBorder", 0xA7B1B3},
+    {"clGridHeaderSelected", 0x0097E5},
 };
 
 QHash<QString, QColor>& table()
@@ -62,7 +78,8 @@ QColor C(const char* name)
 }
 
 // Four colours: outer top-left, inner top-left, outer bottom-right, inner bottom-right.
-struct Pal4 {
+struct Pal4
+{
     quint32 c[4];
 };
 constexpr Pal4 kFocus{{0xF6D4BC, 0xF6D4BC, 0xEE8269, 0xEBBB9D}};
@@ -315,7 +332,10 @@ void TEvXPStyle::ChangeColor(const QString& id, const QColor& c)
         *it = c;
 }
 
-QColor TEvXPStyle::color(const QString& id) { return table().value(id); }
+QColor TEvXPStyle::color(const QString& id)
+{
+    return table().value(id);
+}
 
 bool TEvXPStyle::appliesTo(const QWidget* w) const
 {
@@ -350,9 +370,9 @@ void TEvXPStyle::drawGaugeFrame(QPainter* p, const QRect& r, const QWidget* w) c
 void TEvXPStyle::polish(QWidget* w)
 {
     QProxyStyle::polish(w);
-    if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w) ||
-        qobject_cast<QComboBox*>(w) || qobject_cast<QToolButton*>(w) || qobject_cast<QTabBar*>(w) ||
-        qobject_cast<QAbstractSpinBox*>(w))
+    if (qobject_cast<QPushButton*>(w) || qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)
+        || qobject_cast<QComboBox*>(w) || qobject_cast<QToolButton*>(w) || qobject_cast<QTabBar*>(w)
+        || qobject_cast<QAbstractSpinBox*>(w))
         w->setAttribute(Qt::WA_Hover);
     if (auto* tw = qobject_cast<QTabWidget*>(w); tw && appliesTo(w)) {
         for (int i = 0; i < tw->count(); ++i) {
@@ -376,8 +396,7 @@ int TEvXPStyle::pixelMetric(PixelMetric pm, const QStyleOption* opt, const QWidg
     return QProxyStyle::pixelMetric(pm, opt, w);
 }
 
-QSize TEvXPStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& size,
-                                   const QWidget* w) const
+QSize TEvXPStyle::sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& size, const QWidget* w) const
 {
     QSize s = QProxyStyle::sizeFromContents(ct, opt, size, w);
     if (ct == CT_HeaderSection && appliesTo(w)) {
@@ -445,8 +464,8 @@ void TEvXPStyle::drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPa
         break;
     }
     case PE_PanelButtonTool: {
-        const bool flat = !(opt->state & State_Raised) || (w && qobject_cast<const QToolButton*>(w) &&
-                                                          static_cast<const QToolButton*>(w)->autoRaise());
+        const bool flat = !(opt->state & State_Raised)
+                          || (w && qobject_cast<const QToolButton*>(w) && static_cast<const QToolButton*>(w)->autoRaise());
         const bool held = opt->state & State_On;
         const QColor parent = parentColor(w, opt);
         QColor fill;
@@ -680,8 +699,8 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
             p->setPen(current ? under : blend(f, under, pcts[i]));
             p->drawLine(r.left(), r.bottom() - 2 + i, r.right(), r.bottom() - 2 + i);
         }
-        const bool first = h && (h->position == QStyleOptionHeader::Beginning ||
-                                 h->position == QStyleOptionHeader::OnlyOneSection);
+        const bool first
+            = h && (h->position == QStyleOptionHeader::Beginning || h->position == QStyleOptionHeader::OnlyOneSection);
         if (!first) {
             p->setPen(blend(C("clGridHeaderBorder"), window, 90));
             p->drawLine(r.left(), r.top() + 2, r.left(), r.bottom() - 5);
@@ -747,8 +766,7 @@ void TEvXPStyle::drawControl(ControlElement ce, const QStyleOption* opt, QPainte
     QProxyStyle::drawControl(ce, opt, p, w);
 }
 
-void TEvXPStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
-                                    const QWidget* w) const
+void TEvXPStyle::drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p, const QWidget* w) const
 {
     if (!appliesTo(w)) {
         QProxyStyle::drawComplexControl(cc, opt, p, w);

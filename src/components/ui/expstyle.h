@@ -35,10 +35,8 @@ public:
     void polish(QWidget* w) override;
     void polish(QPalette& pal) override { QProxyStyle::polish(pal); }
     void polish(QApplication* app) override { QProxyStyle::polish(app); }
-    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p,
-                       const QWidget* w = nullptr) const override;
-    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p,
-                     const QWidget* w = nullptr) const override;
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w = nullptr) const override;
+    void drawControl(ControlElement ce, const QStyleOption* opt, QPainter* p, const QWidget* w = nullptr) const override;
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                             const QWidget* w = nullptr) const override;
     QSize sizeFromContents(ContentsType ct, const QStyleOption* opt, const QSize& size,

@@ -20,7 +20,8 @@ void setStyleDeep(QWidget* w, QStyle* s)
 }
 
 // A small form: a group box holding a push button, plus a bare button.
-struct Form {
+struct Form
+{
     QWidget top;
     QGroupBox* box;
     QPushButton* inner;

@@ -157,10 +157,8 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget* parent)
     m_btnPrev = mkBtn(QStringLiteral("UpDownMonthPrev"), Qt::LeftArrow, QString());
     m_btnNext = mkBtn(QStringLiteral("UpDownMonthNext"), Qt::RightArrow, QString());
     m_btnClose = mkBtn(QStringLiteral("BtnClose"), Qt::NoArrow, QStringLiteral("×"));
-    connect(m_btnPrev, &QToolButton::clicked, this,
-            [this] { UpDownMonthClick(-1, QApplication::keyboardModifiers()); });
-    connect(m_btnNext, &QToolButton::clicked, this,
-            [this] { UpDownMonthClick(1, QApplication::keyboardModifiers()); });
+    connect(m_btnPrev, &QToolButton::clicked, this, [this] { UpDownMonthClick(-1, QApplication::keyboardModifiers()); });
+    connect(m_btnNext, &QToolButton::clicked, this, [this] { UpDownMonthClick(1, QApplication::keyboardModifiers()); });
     connect(m_btnClose, &QToolButton::clicked, this, &TFrmDateEdCal::closeToEdit);
     outer->addWidget(top);
     m_grid = new TEvCalendarGrid(this);
@@ -218,8 +216,8 @@ void TFrmDateEdCal::FillMonth()
     const QDate first(m_active.year(), m_active.month(), 1);
     // dayOfWeek: Monday 1 .. Sunday 7; the grid starts on Sunday.
     m_start = first.addDays(-(first.dayOfWeek() % 7));
-    QString cap = EvLocale::locale().monthName(m_active.month(), QLocale::LongFormat) + QLatin1Char('/') +
-                  QString::number(m_active.year());
+    QString cap = EvLocale::locale().monthName(m_active.month(), QLocale::LongFormat) + QLatin1Char('/')
+                  + QString::number(m_active.year());
     if (!cap.isEmpty() && cap.at(0) >= u'a' && cap.at(0) <= u'z')
         cap[0] = cap.at(0).toUpper();
     m_panMonth->setText(cap);
@@ -228,11 +226,20 @@ void TFrmDateEdCal::FillMonth()
     m_grid->update();
 }
 
-QString TFrmDateEdCal::monthCaption() const { return m_panMonth->text(); }
+QString TFrmDateEdCal::monthCaption() const
+{
+    return m_panMonth->text();
+}
 
-QDate TFrmDateEdCal::cellDate(int row, int col) const { return m_start.addDays((row - 1) * 7 + col); }
+QDate TFrmDateEdCal::cellDate(int row, int col) const
+{
+    return m_start.addDays((row - 1) * 7 + col);
+}
 
-QPoint TFrmDateEdCal::currentCell() const { return m_grid->current; }
+QPoint TFrmDateEdCal::currentCell() const
+{
+    return m_grid->current;
+}
 
 void TFrmDateEdCal::setActiveDate(const QDate& d)
 {

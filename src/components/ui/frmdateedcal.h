@@ -21,7 +21,7 @@ public:
     virtual void open(TEvDateEditBase* edit);
 
     QDate activeDate() const { return m_active; }
-    void setActiveDate(const QDate& d);   // refills when the month changes
+    void setActiveDate(const QDate& d); // refills when the month changes
     QString monthCaption() const;
     // The 42 days shown, row by row from the Sunday on or before the 1st.
     QDate cellDate(int row, int col) const;

@@ -45,22 +45,20 @@ TFrmDBNumEdCalc::TFrmDBNumEdCalc(QWidget* parent)
     auto* grid = new QGridLayout();
     grid->setSpacing(2);
     const QChar sep = EvLocale::decimalSeparator();
-    struct B {
+    struct B
+    {
         const char* name;
         QString text;
         int row, col;
     };
     const B buttons[] = {
-        {"BtnCE", QStringLiteral("CE"), 0, 0}, {"BtnC", QStringLiteral("C"), 0, 1},
-        {"BtnSgn", QStringLiteral("±"), 0, 2}, {"BtnPerc", QStringLiteral("%"), 0, 3},
-        {"Btn7", QStringLiteral("7"), 1, 0},   {"Btn8", QStringLiteral("8"), 1, 1},
-        {"Btn9", QStringLiteral("9"), 1, 2},   {"BtnMult", QString(kMul), 1, 3},
-        {"Btn4", QStringLiteral("4"), 2, 0},   {"Btn5", QStringLiteral("5"), 2, 1},
-        {"Btn6", QStringLiteral("6"), 2, 2},   {"BtnDiv", QString(kDiv), 2, 3},
-        {"Btn1", QStringLiteral("1"), 3, 0},   {"Btn2", QStringLiteral("2"), 3, 1},
-        {"Btn3", QStringLiteral("3"), 3, 2},   {"BtnSub", QStringLiteral("-"), 3, 3},
-        {"Btn0", QStringLiteral("0"), 4, 0},   {"BtnSep", QString(sep), 4, 1},
-        {"BtnRes", QStringLiteral("="), 4, 2}, {"BtnAdd", QStringLiteral("+"), 4, 3},
+        {"BtnCE", QStringLiteral("CE"), 0, 0},  {"BtnC", QStringLiteral("C"), 0, 1},   {"BtnSgn", QStringLiteral("±"), 0, 2},
+        {"BtnPerc", QStringLiteral("%"), 0, 3}, {"Btn7", QStringLiteral("7"), 1, 0},   {"Btn8", QStringLiteral("8"), 1, 1},
+        {"Btn9", QStringLiteral("9"), 1, 2},    {"BtnMult", QString(kMul), 1, 3},      {"Btn4", QStringLiteral("4"), 2, 0},
+        {"Btn5", QStringLiteral("5"), 2, 1},    {"Btn6", QStringLiteral("6"), 2, 2},   {"BtnDiv", QString(kDiv), 2, 3},
+        {"Btn1", QStringLiteral("1"), 3, 0},    {"Btn2", QStringLiteral("2"), 3, 1},   {"Btn3", QStringLiteral("3"), 3, 2},
+        {"BtnSub", QStringLiteral("-"), 3, 3},  {"Btn0", QStringLiteral("0"), 4, 0},   {"BtnSep", QString(sep), 4, 1},
+        {"BtnRes", QStringLiteral("="), 4, 2},  {"BtnAdd", QStringLiteral("+"), 4, 3},
     };
     for (const B& b : buttons) {
         auto* btn = new QPushButton(b.text, this);
@@ -141,9 +139,15 @@ void TFrmDBNumEdCalc::open(TEvDBNumEdit* edit)
     EvPopup::showActive(this);
 }
 
-QString TFrmDBNumEdCalc::display() const { return PanDisplay->text(); }
+QString TFrmDBNumEdCalc::display() const
+{
+    return PanDisplay->text();
+}
 
-void TFrmDBNumEdCalc::setDisplay(const QString& s) { PanDisplay->setText(s); }
+void TFrmDBNumEdCalc::setDisplay(const QString& s)
+{
+    PanDisplay->setText(s);
+}
 
 double TFrmDBNumEdCalc::typed() const
 {

@@ -22,7 +22,7 @@ public:
 
     // The buttons' actions, also reached from the keyboard.
     void BtnNumClick(QChar digitOrSeparator);
-    void BtnBaseOpClick(QChar op);   // '+', '-', '×', '÷'
+    void BtnBaseOpClick(QChar op); // '+', '-', '×', '÷'
     void BtnResClick();
     void BtnCEClick();
     void BtnCClick();

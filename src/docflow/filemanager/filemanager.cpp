@@ -27,7 +27,10 @@ TFileManagerPartsFactory& fabrica()
     return f;
 }
 
-QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+QString sn(bool v)
+{
+    return v ? QStringLiteral("S") : QStringLiteral("N");
+}
 
 } // namespace
 
@@ -75,11 +78,26 @@ void TFileManager::instalaJanela()
     // The window calls back through weak references: a manager gone leaves them inert.
     std::weak_ptr<TFileManager> fraco = weak_from_this();
     TFileControlCallbacks cb;
-    cb.previousFolder = [fraco] { if (auto m = fraco.lock()) m->PreviousFolder(); };
-    cb.createFolder = [fraco] { if (auto m = fraco.lock()) m->CreateFolder(); };
-    cb.refreshFolder = [fraco] { if (auto m = fraco.lock()) m->RefreshFolder(); };
-    cb.newFrameName = [fraco] { auto m = fraco.lock(); return m ? m->GetNewFrameName() : QString(); };
-    cb.currentFolder = [fraco] { auto m = fraco.lock(); return m ? m->GetCurrentFolder() : QString(); };
+    cb.previousFolder = [fraco] {
+        if (auto m = fraco.lock())
+            m->PreviousFolder();
+    };
+    cb.createFolder = [fraco] {
+        if (auto m = fraco.lock())
+            m->CreateFolder();
+    };
+    cb.refreshFolder = [fraco] {
+        if (auto m = fraco.lock())
+            m->RefreshFolder();
+    };
+    cb.newFrameName = [fraco] {
+        auto m = fraco.lock();
+        return m ? m->GetNewFrameName() : QString();
+    };
+    cb.currentFolder = [fraco] {
+        auto m = fraco.lock();
+        return m ? m->GetCurrentFolder() : QString();
+    };
     cb.uploadFiles = [fraco](const QList<IFrameFileUpload*>& l, bool w) {
         auto m = fraco.lock();
         return m ? m->UploadFiles(l, w) : TResponse::New();
@@ -103,9 +121,22 @@ bool TFileManager::aceita(const IResponse& r)
     return TResponseHandler::New(FFileControl.get())->HandleResponse(r);
 }
 
-IFileManagerContract& TFileManager::AddFilePermission(TFilePermission p) { FFilePermissions |= unsigned(p); return *this; }
-IFileManagerContract& TFileManager::AddFolderPermission(TFolderPermission p) { FFolderPermissions |= unsigned(p); return *this; }
-IFileManagerContract& TFileManager::ClearPermissions() { FFilePermissions = 0; FFolderPermissions = 0; return *this; }
+IFileManagerContract& TFileManager::AddFilePermission(TFilePermission p)
+{
+    FFilePermissions |= unsigned(p);
+    return *this;
+}
+IFileManagerContract& TFileManager::AddFolderPermission(TFolderPermission p)
+{
+    FFolderPermissions |= unsigned(p);
+    return *this;
+}
+IFileManagerContract& TFileManager::ClearPermissions()
+{
+    FFilePermissions = 0;
+    FFolderPermissions = 0;
+    return *this;
+}
 
 IFileManagerContract& TFileManager::SetMaxFileSize(qint64 n)
 {
@@ -113,10 +144,22 @@ IFileManagerContract& TFileManager::SetMaxFileSize(qint64 n)
     return *this;
 }
 
-QList<TGrArquivo> TFileManager::GetFiles(const QString& id) { return FServer->Arquivo().GetFiles(id); }
-TGrCadastro& TFileManager::CreateRegister(TGrCadastro& c) { return FServer->Cadastro().CreateRegister(c); }
-bool TFileManager::RegisterExists(const QString& id) { return FServer->Cadastro().RegisterExists(id); }
-bool TFileManager::HasFiles(const QString& id) { return FServer->Cadastro().HasFiles(id); }
+QList<TGrArquivo> TFileManager::GetFiles(const QString& id)
+{
+    return FServer->Arquivo().GetFiles(id);
+}
+TGrCadastro& TFileManager::CreateRegister(TGrCadastro& c)
+{
+    return FServer->Cadastro().CreateRegister(c);
+}
+bool TFileManager::RegisterExists(const QString& id)
+{
+    return FServer->Cadastro().RegisterExists(id);
+}
+bool TFileManager::HasFiles(const QString& id)
+{
+    return FServer->Cadastro().HasFiles(id);
+}
 
 bool TFileManager::Ping()
 {
@@ -146,7 +189,10 @@ void TFileManager::GetConnectionData(TConnectionData& d)
     }
 }
 
-QString TFileManager::GetNewFrameName() { return QStringLiteral("Frame_%1").arg(++FFrameCount); }
+QString TFileManager::GetNewFrameName()
+{
+    return QStringLiteral("Frame_%1").arg(++FFrameCount);
+}
 
 QString TFileManager::GetCurrentFolder() const
 {
@@ -167,16 +213,46 @@ IFileManagerContract& TFileManager::SetUploadFileViewMode(TViewMode v)
     return *this;
 }
 
-bool TFileManager::DeleteFileById(qint64 id) { return FServer->Arquivo().DeleteFileById(id); }
-IResponse TFileManager::UploadFiles(QList<TGrArquivo>& fs) { return FServer->Arquivo().UploadFiles(fs); }
-IResponse TFileManager::UploadFile(TGrArquivo& f) { return FServer->Arquivo().UploadFile(f, TResponse::New()); }
-QString TFileManager::GetMainFolderId(const QString& id) { return FServer->Pasta().GetMainFolderId(id); }
-IResponse TFileManager::MakeRelation(qint64 c, const QList<TGrCadastro>& rs) { return FServer->Cadastro().MakeRelation(c, rs); }
-QList<TGrCadastro> TFileManager::InsertRegisterBatch(const QList<TGrCadastro>& cs) { return FServer->Cadastro().InsertRegisterBatch(cs); }
-IResponse TFileManager::DeleteRegister(const QString& id) { return FServer->Cadastro().DeleteRegister(id); }
-QByteArray TFileManager::DownloadFile(qint64 id, bool s) { return FServer->Arquivo().DownloadFile(id, s); }
-TGrArquivo TFileManager::GetFile(qint64 id) { return FServer->Arquivo().GetFile(QString::number(id)); }
-void TFileManager::DownloadFiles(const QString& id, const QString& p) { FServer->Arquivo().DownloadFiles(id, p); }
+bool TFileManager::DeleteFileById(qint64 id)
+{
+    return FServer->Arquivo().DeleteFileById(id);
+}
+IResponse TFileManager::UploadFiles(QList<TGrArquivo>& fs)
+{
+    return FServer->Arquivo().UploadFiles(fs);
+}
+IResponse TFileManager::UploadFile(TGrArquivo& f)
+{
+    return FServer->Arquivo().UploadFile(f, TResponse::New());
+}
+QString TFileManager::GetMainFolderId(const QString& id)
+{
+    return FServer->Pasta().GetMainFolderId(id);
+}
+IResponse TFileManager::MakeRelation(qint64 c, const QList<TGrCadastro>& rs)
+{
+    return FServer->Cadastro().MakeRelation(c, rs);
+}
+QList<TGrCadastro> TFileManager::InsertRegisterBatch(const QList<TGrCadastro>& cs)
+{
+    return FServer->Cadastro().InsertRegisterBatch(cs);
+}
+IResponse TFileManager::DeleteRegister(const QString& id)
+{
+    return FServer->Cadastro().DeleteRegister(id);
+}
+QByteArray TFileManager::DownloadFile(qint64 id, bool s)
+{
+    return FServer->Arquivo().DownloadFile(id, s);
+}
+TGrArquivo TFileManager::GetFile(qint64 id)
+{
+    return FServer->Arquivo().GetFile(QString::number(id));
+}
+void TFileManager::DownloadFiles(const QString& id, const QString& p)
+{
+    FServer->Arquivo().DownloadFiles(id, p);
+}
 
 TGrArquivo TFileManager::NewFile(const QString& AFilePath, qint64 AIdFolder)
 {
@@ -239,8 +315,7 @@ void TFileManager::Start(std::unique_ptr<TGrCadastro> ARegister, const QString& 
         if (self->FRegister.trimmed().isEmpty())
             self->FRegister = pastas.texto(0, QStringLiteral("cod_cad_pas"));
         const QString pasta = pastas.texto(0, QStringLiteral("cod_pas"));
-        if (!AFatherRegister.trimmed().isEmpty()
-            && !self->aceita(self->FServer->Pasta().MakeRelation(AFatherRegister, pasta)))
+        if (!AFatherRegister.trimmed().isEmpty() && !self->aceita(self->FServer->Pasta().MakeRelation(AFatherRegister, pasta)))
             return;
         self->OpenFolder(pasta, QStringLiteral("Arquivos"));
     });
@@ -279,9 +354,18 @@ void TFileManager::LoadFolders(TMemTable& t)
 {
     std::weak_ptr<TFileManager> fraco = weak_from_this();
     TFolderRowCallbacks cb;
-    cb.open = [fraco](const QString& id, const QString& nome) { if (auto m = fraco.lock()) m->OpenFolder(id, nome); };
-    cb.edit = [fraco](const QJsonObject& d, TBooleanCallBack c) { if (auto m = fraco.lock()) m->EditFolder(d, c); };
-    cb.remove = [fraco](const QString& id, const QString& f) { if (auto m = fraco.lock()) m->DeleteFolder(id, f); };
+    cb.open = [fraco](const QString& id, const QString& nome) {
+        if (auto m = fraco.lock())
+            m->OpenFolder(id, nome);
+    };
+    cb.edit = [fraco](const QJsonObject& d, TBooleanCallBack c) {
+        if (auto m = fraco.lock())
+            m->EditFolder(d, c);
+    };
+    cb.remove = [fraco](const QString& id, const QString& f) {
+        if (auto m = fraco.lock())
+            m->DeleteFolder(id, f);
+    };
     for (int i = 0; i < t.recordCount(); ++i)
         FFileControl->AddFolderRow(GetNewFrameName(), (i + 1) * 30, t.linha(i), cb);
 }
@@ -290,9 +374,18 @@ void TFileManager::LoadFiles(TMemTable& t)
 {
     std::weak_ptr<TFileManager> fraco = weak_from_this();
     TFileRowCallbacks cb;
-    cb.download = [fraco](const QString& id) { if (auto m = fraco.lock()) m->DownloadFileView(id); };
-    cb.edit = [fraco](const TGrArquivo& a, TBooleanCallBack c) { if (auto m = fraco.lock()) m->EditFile(a, c); };
-    cb.remove = [fraco](const QString& id, const QString& f) { if (auto m = fraco.lock()) m->DeleteFile(id, f); };
+    cb.download = [fraco](const QString& id) {
+        if (auto m = fraco.lock())
+            m->DownloadFileView(id);
+    };
+    cb.edit = [fraco](const TGrArquivo& a, TBooleanCallBack c) {
+        if (auto m = fraco.lock())
+            m->EditFile(a, c);
+    };
+    cb.remove = [fraco](const QString& id, const QString& f) {
+        if (auto m = fraco.lock())
+            m->DeleteFile(id, f);
+    };
     const QString atual = GetCurrentFolder();
     for (int i = 0; i < t.recordCount(); ++i)
         if (t.texto(i, QStringLiteral("cod_pas_arq")) == atual)

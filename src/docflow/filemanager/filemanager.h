@@ -137,8 +137,7 @@ private:
     void exigeJanela(const char* operacao) const;
     // One file sent or compressed while the caller waits: the window refreshes after a success, a
     // failure goes into the answer as AFalha with the row's name (%1) and the reason (%2).
-    void registraEspera(const IResponse& r, const IFrameFileUpload* f, const IResponse& resposta,
-                        const QString& AFalha);
+    void registraEspera(const IResponse& r, const IFrameFileUpload* f, const IResponse& resposta, const QString& AFalha);
     // The end of a row's own sending or compression: its failure on the row, else the window refreshes.
     static void concluiLinha(const std::weak_ptr<TFileManager>& fraco, const IResponse& r, IFrameFileUpload* frame);
 

@@ -52,7 +52,11 @@ protected:
 TEST(FileManagerFunctions, FormatFileSize)
 {
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    const struct { qint64 n; const char* texto; } casos[] = {
+    const struct
+    {
+        qint64 n;
+        const char* texto;
+    } casos[] = {
         {0, "0 Bytes"}, {1024, "1024 Bytes"}, {1025, "1 KB"}, {1536, "1,5 KB"}, {20000000, "19,07 MB"},
     };
     for (const auto& c : casos)
@@ -109,7 +113,8 @@ TEST_F(FileApiTest, RenovaOTokenUmaVez)
 {
     stub.on("GET", "/api/auth/refresh", HttpStubResponse::json(200, QJsonObject{{"access", "novo"}}));
     stub.on("GET", "/api/files/pastas/5", HttpStubResponse::json(403, QJsonObject{{"error", "expirado"}}));
-    stub.on("GET", "/api/files/pastas/5", HttpStubResponse::json(200, QJsonObject{{"alterar_pas", "S"}, {"excluir_pas", "N"}}));
+    stub.on("GET", "/api/files/pastas/5",
+            HttpStubResponse::json(200, QJsonObject{{"alterar_pas", "S"}, {"excluir_pas", "N"}}));
     EXPECT_EQ(TPasta().GetFolderPermisions(QStringLiteral("5")), unsigned(TFolderPermission::UPDATE));
     ASSERT_EQ(stub.count(), 3);
     EXPECT_EQ(stub.requests()[1].header("Authorization"), QByteArray("Bearer ref"));
@@ -153,7 +158,8 @@ TEST_F(FileApiTest, UploadMultipartELimite)
 TEST_F(FileApiTest, PastasECadastros)
 {
     stub.on("GET", "/api/files/cadastros/3/pastas", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 30}}}));
-    stub.on("GET", "/api/files/pastas/30/relacionamentopastas/31/possuirelacionamento", HttpStubResponse::json(200, QJsonObject{}));
+    stub.on("GET", "/api/files/pastas/30/relacionamentopastas/31/possuirelacionamento",
+            HttpStubResponse::json(200, QJsonObject{}));
     IResponse r = TPasta().MakeRelation(QStringLiteral("3"), QStringLiteral("31"));
     EXPECT_TRUE(r->IsSuccess());
     EXPECT_TRUE(stub.requestsTo("POST", "/api/files/relacionamentopastas").isEmpty());
@@ -173,8 +179,12 @@ TEST_F(FileApiTest, PastasECadastros)
     ASSERT_EQ(volta.size(), 1);
     EXPECT_EQ(volta.first().Origem, QStringLiteral("1"));
 
-    stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 8}, {"cod_pas", 80}, {"origem_cad", "0"},
-                                                                                    {"tabela_cad", "ZOVEV_PDF"}, {"descr_pas", "ZOVEV_PDF"}}));
+    stub.on("POST", "/api/files/cadastros",
+            HttpStubResponse::json(200, QJsonObject{{"cod_cad", 8},
+                                                    {"cod_pas", 80},
+                                                    {"origem_cad", "0"},
+                                                    {"tabela_cad", "ZOVEV_PDF"},
+                                                    {"descr_pas", "ZOVEV_PDF"}}));
     TGrCadastro c = TFileManagerUtils::GetNewRegister("0", "ZOVEV_PDF", "ZOVEV_PDF");
     TFileManager(true).CreateRegister(c);
     EXPECT_EQ(c.Id, 8);
@@ -185,7 +195,8 @@ TEST_F(FileApiTest, PastasECadastros)
 
 TEST_F(FileApiTest, DownloadsRecusadosNaoViramArquivo)
 {
-    EXPECT_TRUE(TArquivo::EnderecoDownload(12, true).endsWith(QStringLiteral("/api/files/arquivos/12/download?gerar_link_assinatura=S")));
+    EXPECT_TRUE(TArquivo::EnderecoDownload(12, true).endsWith(
+        QStringLiteral("/api/files/arquivos/12/download?gerar_link_assinatura=S")));
     stub.on("GET", "/api/files/arquivos/12/download", HttpStubResponse::raw(200, "%PDF", "application/pdf"));
     EXPECT_EQ(TFileManager(true).DownloadFile(12, true), QByteArray("%PDF"));
     EXPECT_EQ(stub.requests().last().queryValue("gerar_link_assinatura"), QStringLiteral("S"));
@@ -227,7 +238,8 @@ TEST_F(FileApiTest, EnvioEsperandoTodosRemoveTodasAsLinhas)
 {
     QList<QString> removidos;
     TFileManager m(true);
-    EXPECT_EQ(m.UploadFiles(QList<IFrameFileUpload*>{}, true)->GetMensagem(), QStringLiteral("Não existe nenhum anexo para enviar"));
+    EXPECT_EQ(m.UploadFiles(QList<IFrameFileUpload*>{}, true)->GetMensagem(),
+              QStringLiteral("Não existe nenhum anexo para enviar"));
 
     stub.on("POST", "/api/files/arquivos", HttpStubResponse::json(200, QJsonObject{{"cod_arq", 1}}));
     stub.on("POST", "/api/files/arquivos", HttpStubResponse::json(400, QJsonObject{{"error", "duplicado"}}));
@@ -283,7 +295,13 @@ class Caminho : public IPathControl
 {
 public:
     void Next(const QString& id, const QString&) override { pilha.append(id); }
-    bool Previous() override { if (pilha.size() < 2) return false; pilha.removeLast(); return true; }
+    bool Previous() override
+    {
+        if (pilha.size() < 2)
+            return false;
+        pilha.removeLast();
+        return true;
+    }
     QString Current() const override { return pilha.isEmpty() ? QString() : pilha.last(); }
     QStringList pilha;
 };
@@ -297,8 +315,14 @@ public:
     void SetCallbacks(const TFileControlCallbacks& c) override { cb = c; }
     IPathControl& PathControl() override { return caminho; }
     void ClearFileList() override { linhas.clear(); }
-    void AddFolderRow(const QString& n, int, const QJsonObject&, const TFolderRowCallbacks&) override { linhas.append("P:" + n); }
-    void AddFileRow(const QString& n, int, const TGrArquivo& a, const TFileRowCallbacks&) override { linhas.append("A:" + a.Nome()); }
+    void AddFolderRow(const QString& n, int, const QJsonObject&, const TFolderRowCallbacks&) override
+    {
+        linhas.append("P:" + n);
+    }
+    void AddFileRow(const QString& n, int, const TGrArquivo& a, const TFileRowCallbacks&) override
+    {
+        linhas.append("A:" + a.Nome());
+    }
     void RemoveRow(const QString& n) override { linhas.removeAll(n); }
     void SetUploadVisible(bool v) override { upload = v; }
     void SetNovaPastaVisible(bool v) override { novaPasta = v; }
@@ -310,7 +334,11 @@ public:
     bool Confirma(const QString&) override { return true; }
     void Aguarde(const QString&, const std::function<void()>& f) override
     {
-        try { f(); } catch (const ETramova& e) { erro = e.mensagem(); }
+        try {
+            f();
+        } catch (const ETramova& e) {
+            erro = e.mensagem();
+        }
     }
     TFileControlCallbacks cb;
     Caminho caminho;
@@ -328,7 +356,11 @@ public:
     TMemTable& mtArquivos() override { return arquivos; }
     IResponse GetRegister(const QString&) override { return TResponse::New(); }
     IResponse GetMainFolder() override { return TResponse::New(); }
-    IResponse GetSubFolders(const QString&) override { pastas.clear(); return TResponse::New(); }
+    IResponse GetSubFolders(const QString&) override
+    {
+        pastas.clear();
+        return TResponse::New();
+    }
     IResponse GetFiles(const QString&) override { return TResponse::New(); }
     IResponse CreateRegister(std::unique_ptr<TGrCadastro>) override { return TResponse::New(); }
     IResponse CreateFolder(const QString&, const QString&, TFolderPermissions) override { return TResponse::New(); }

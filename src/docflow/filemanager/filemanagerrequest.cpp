@@ -28,7 +28,11 @@ IFileManagerRequestContract& TFileManagerRequest::AddBody(const QJsonArray& b)
     return *this;
 }
 
-IFileManagerRequestContract& TFileManagerRequest::AddFile(const QString& p) { FFile = p; return *this; }
+IFileManagerRequestContract& TFileManagerRequest::AddFile(const QString& p)
+{
+    FFile = p;
+    return *this;
+}
 
 IFileManagerRequestContract& TFileManagerRequest::AddQueryParam(const QString& n, const QString& v)
 {
@@ -44,10 +48,26 @@ IFileManagerRequestContract& TFileManagerRequest::ClearBody()
     return *this;
 }
 
-IFileManagerRequestContract& TFileManagerRequest::ClearParams() { FQueryParams.clear(); return *this; }
-IFileManagerRequestContract& TFileManagerRequest::Clear() { ClearBody(); return ClearParams(); }
-IFileManagerRequestContract& TFileManagerRequest::Resource(const QString& r) { FResource = r; return *this; }
-IFileManagerRequestContract& TFileManagerRequest::DataSetAdapter(TMemTable* d) { FDataSet = d; return *this; }
+IFileManagerRequestContract& TFileManagerRequest::ClearParams()
+{
+    FQueryParams.clear();
+    return *this;
+}
+IFileManagerRequestContract& TFileManagerRequest::Clear()
+{
+    ClearBody();
+    return ClearParams();
+}
+IFileManagerRequestContract& TFileManagerRequest::Resource(const QString& r)
+{
+    FResource = r;
+    return *this;
+}
+IFileManagerRequestContract& TFileManagerRequest::DataSetAdapter(TMemTable* d)
+{
+    FDataSet = d;
+    return *this;
+}
 
 QJsonValue TFileManagerRequest::JSONValue()
 {
@@ -77,10 +97,22 @@ QString TFileManagerRequest::Endereco() const
     return url;
 }
 
-bool TFileManagerRequest::Get(bool i) { return Executa("GET", i); }
-bool TFileManagerRequest::Delete() { return Executa("DELETE", false); }
-bool TFileManagerRequest::Post() { return Executa("POST", false); }
-bool TFileManagerRequest::Put() { return Executa("PUT", false); }
+bool TFileManagerRequest::Get(bool i)
+{
+    return Executa("GET", i);
+}
+bool TFileManagerRequest::Delete()
+{
+    return Executa("DELETE", false);
+}
+bool TFileManagerRequest::Post()
+{
+    return Executa("POST", false);
+}
+bool TFileManagerRequest::Put()
+{
+    return Executa("PUT", false);
+}
 
 bool TFileManagerRequest::Executa(const QByteArray& verbo, bool ignore404, bool podeRenovar)
 {
@@ -107,8 +139,8 @@ bool TFileManagerRequest::Executa(const QByteArray& verbo, bool ignore404, bool 
     try {
         resposta = FHttp.executar(pedido);
     } catch (const std::exception& e) {
-        const QString msg = dynamic_cast<const ETramova*>(&e) ? static_cast<const ETramova&>(e).mensagem()
-                                                               : QString::fromUtf8(e.what());
+        const QString msg
+            = dynamic_cast<const ETramova*>(&e) ? static_cast<const ETramova&>(e).mensagem() : QString::fromUtf8(e.what());
         if (!FResponse)
             throw;
         FResponse->AddError(msg);

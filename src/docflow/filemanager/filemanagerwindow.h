@@ -79,8 +79,11 @@ public:
     virtual void SetCallbacks(const TFileControlCallbacks& ACallbacks) = 0;
     virtual IPathControl& PathControl() = 0;
     virtual void ClearFileList() = 0;
-    virtual void AddFolderRow(const QString& AFrameName, int ATop, const QJsonObject& AData, const TFolderRowCallbacks& ACallbacks) = 0;
-    virtual void AddFileRow(const QString& AFrameName, int ATop, const TGrArquivo& AFile, const TFileRowCallbacks& ACallbacks) = 0;
+    virtual void AddFolderRow(const QString& AFrameName, int ATop, const QJsonObject& AData,
+                              const TFolderRowCallbacks& ACallbacks)
+        = 0;
+    virtual void AddFileRow(const QString& AFrameName, int ATop, const TGrArquivo& AFile, const TFileRowCallbacks& ACallbacks)
+        = 0;
     // Frees one row (folder or file) by its frame name.
     virtual void RemoveRow(const QString& AFrameName) = 0;
     virtual void SetUploadVisible(bool AVisible) = 0;

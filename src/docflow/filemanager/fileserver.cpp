@@ -20,9 +20,8 @@ namespace {
 
 std::function<void(const QString&)>& abridor()
 {
-    static std::function<void(const QString&)> f = [](const QString& caminho) {
-        QProcess::startDetached(QStringLiteral("xdg-open"), {caminho});
-    };
+    static std::function<void(const QString&)> f
+        = [](const QString& caminho) { QProcess::startDetached(QStringLiteral("xdg-open"), {caminho}); };
     return f;
 }
 
@@ -64,7 +63,10 @@ TArquivo::~TArquivo()
         QFile::remove(f);
 }
 
-void TArquivo::setAbridor(std::function<void(const QString&)> f) { abridor() = std::move(f); }
+void TArquivo::setAbridor(std::function<void(const QString&)> f)
+{
+    abridor() = std::move(f);
+}
 
 QStringList TArquivo::TempFiles() const
 {
@@ -323,7 +325,9 @@ IResponse TCadastro::MakeRelation(qint64 AChildRegister, const QList<TGrCadastro
     for (const TGrCadastro& c : ARegisters)
         corpo.append(c.toJson());
     IFileManagerRequest req = TFileManagerRequest::New(r);
-    req->Resource(QStringLiteral("cadastros/") + QString::number(AChildRegister) + QStringLiteral("/relacionar")).AddBody(corpo).Post();
+    req->Resource(QStringLiteral("cadastros/") + QString::number(AChildRegister) + QStringLiteral("/relacionar"))
+        .AddBody(corpo)
+        .Post();
     return r;
 }
 
@@ -372,11 +376,16 @@ TFolderPermissions TPasta::GetFolderPermisions(const QString& id)
             return 0;
         const QJsonObject o = req->JSONValue().toObject();
         auto s = [&o](const char* k) { return o.value(QLatin1String(k)).toString() == QLatin1String("S"); };
-        if (s("alterar_pas")) p = com(p, TFolderPermission::UPDATE);
-        if (s("excluir_pas")) p = com(p, TFolderPermission::DELETE);
-        if (s("abrir_pas")) p = com(p, TFolderPermission::OPEN);
-        if (s("criar_pas")) p = com(p, TFolderPermission::CREATE);
-        if (s("upload_pas")) p = com(p, TFolderPermission::UPLOAD);
+        if (s("alterar_pas"))
+            p = com(p, TFolderPermission::UPDATE);
+        if (s("excluir_pas"))
+            p = com(p, TFolderPermission::DELETE);
+        if (s("abrir_pas"))
+            p = com(p, TFolderPermission::OPEN);
+        if (s("criar_pas"))
+            p = com(p, TFolderPermission::CREATE);
+        if (s("upload_pas"))
+            p = com(p, TFolderPermission::UPLOAD);
     } catch (const std::exception&) {
         return 0;
     }
@@ -386,7 +395,8 @@ TFolderPermissions TPasta::GetFolderPermisions(const QString& id)
 QString TPasta::GetMainFolderId(const QString& id)
 {
     IFileManagerRequest req = TFileManagerRequest::New();
-    req->Resource(QStringLiteral("cadastros/") + id + QStringLiteral("/pastas")).AddQueryParam(QStringLiteral("raiz"), QStringLiteral("S"));
+    req->Resource(QStringLiteral("cadastros/") + id + QStringLiteral("/pastas"))
+        .AddQueryParam(QStringLiteral("raiz"), QStringLiteral("S"));
     try {
         if (!req->Get())
             return QString();
@@ -404,7 +414,8 @@ QString TPasta::GetMainFolderId(const QString& id)
 bool TPasta::HasRelation(const QString& pai, const QString& filho)
 {
     IFileManagerRequest req = TFileManagerRequest::New();
-    req->Resource(QStringLiteral("pastas/") + pai + QStringLiteral("/relacionamentopastas/") + filho + QStringLiteral("/possuirelacionamento"));
+    req->Resource(QStringLiteral("pastas/") + pai + QStringLiteral("/relacionamentopastas/") + filho
+                  + QStringLiteral("/possuirelacionamento"));
     try {
         return req->Get();
     } catch (const std::exception&) {

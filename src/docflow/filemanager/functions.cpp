@@ -56,8 +56,8 @@ TTramovaHttpPedido TFunctions::GetNewHTTPRequest()
     p.tempoLimiteMs = kTempoLimiteMs;
     p.cabecalhos.append(TTramovaCabecalho{"Connection", "Keep-Alive"});
     p.cabecalhos.append(TTramovaCabecalho{"User-Agent",
-                         "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
-                         "Chrome/58.0.3029.96 Safari/537.36"});
+                                          "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
+                                          "Chrome/58.0.3029.96 Safari/537.36"});
     p.cabecalhos.append(TTramovaCabecalho{"Content-Type", "application/json; charset=utf-8"});
     const QString token = TFileManagerConfig::GetInstance().AccessToken();
     if (!token.trimmed().isEmpty()) {
@@ -65,8 +65,8 @@ TTramovaHttpPedido TFunctions::GetNewHTTPRequest()
     } else {
         const TTramovaConfig& c = TTramovaConfig::GetInstance();
         if (!c.FallbackUsuario().isEmpty())
-            p.cabecalhos.append(TTramovaCabecalho{"Authorization",
-                                 "Basic " + (c.FallbackUsuario() + QLatin1Char(':') + c.FallbackSenha()).toUtf8().toBase64()});
+            p.cabecalhos.append(TTramovaCabecalho{
+                "Authorization", "Basic " + (c.FallbackUsuario() + QLatin1Char(':') + c.FallbackSenha()).toUtf8().toBase64()});
     }
     return p;
 }

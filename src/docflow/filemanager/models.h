@@ -15,14 +15,23 @@
 enum class TFolderPermission { UPDATE = 0x01, DELETE = 0x02, CREATE = 0x04, OPEN = 0x08, UPLOAD = 0x10 };
 using TFolderPermissions = unsigned;
 inline constexpr TFolderPermissions todasPermissoesPasta = 0x1F;
-inline bool tem(TFolderPermissions s, TFolderPermission p) { return (s & unsigned(p)) != 0; }
-inline TFolderPermissions com(TFolderPermissions s, TFolderPermission p) { return s | unsigned(p); }
+inline bool tem(TFolderPermissions s, TFolderPermission p)
+{
+    return (s & unsigned(p)) != 0;
+}
+inline TFolderPermissions com(TFolderPermissions s, TFolderPermission p)
+{
+    return s | unsigned(p);
+}
 
 // File permissions of the file-manager window.
 enum class TFilePermission { DOWNLOAD = 0x01, UPDATE = 0x02, DELETE = 0x04 };
 using TFilePermissions = unsigned;
 inline constexpr TFilePermissions todasPermissoesArquivo = 0x07;
-inline bool tem(TFilePermissions s, TFilePermission p) { return (s & unsigned(p)) != 0; }
+inline bool tem(TFilePermissions s, TFilePermission p)
+{
+    return (s & unsigned(p)) != 0;
+}
 
 class TGrArquivo
 {
@@ -106,7 +115,11 @@ public:
     TGrPasta MainFolder;
     QStringList FatherRegisters;
 
-    TGrCadastro& AddFatherId(const QString& id) { FatherRegisters.append(id); return *this; }
+    TGrCadastro& AddFatherId(const QString& id)
+    {
+        FatherRegisters.append(id);
+        return *this;
+    }
 
     // The register with its main folder under "pasta" and its parents under "pais" when any.
     QJsonObject toJson() const;

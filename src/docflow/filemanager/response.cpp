@@ -8,14 +8,35 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-IResponse TResponse::New() { return std::make_shared<TResponse>(); }
+IResponse TResponse::New()
+{
+    return std::make_shared<TResponse>();
+}
 
-IResponseContract& TResponse::ErrorIf(bool c, const QString& m) { return c ? AddError(m) : *this; }
-IResponseContract& TResponse::ErrorIfNot(bool c, const QString& m) { return c ? *this : AddError(m); }
-IResponseContract& TResponse::ErrorIfAssigned(const void* o, const QString& m) { return o ? AddError(m) : *this; }
-IResponseContract& TResponse::ErrorIfNotAssigned(const void* o, const QString& m) { return o ? *this : AddError(m); }
-IResponseContract& TResponse::ErrorIfEmpty(const QString& v, const QString& m) { return v.trimmed().isEmpty() ? AddError(m) : *this; }
-IResponseContract& TResponse::ErrorIfNotEmpty(const QString& v, const QString& m) { return v.trimmed().isEmpty() ? *this : AddError(m); }
+IResponseContract& TResponse::ErrorIf(bool c, const QString& m)
+{
+    return c ? AddError(m) : *this;
+}
+IResponseContract& TResponse::ErrorIfNot(bool c, const QString& m)
+{
+    return c ? *this : AddError(m);
+}
+IResponseContract& TResponse::ErrorIfAssigned(const void* o, const QString& m)
+{
+    return o ? AddError(m) : *this;
+}
+IResponseContract& TResponse::ErrorIfNotAssigned(const void* o, const QString& m)
+{
+    return o ? *this : AddError(m);
+}
+IResponseContract& TResponse::ErrorIfEmpty(const QString& v, const QString& m)
+{
+    return v.trimmed().isEmpty() ? AddError(m) : *this;
+}
+IResponseContract& TResponse::ErrorIfNotEmpty(const QString& v, const QString& m)
+{
+    return v.trimmed().isEmpty() ? *this : AddError(m);
+}
 
 IResponseContract& TResponse::adiciona(TResponseType tipo, const QString& msg, const QString& componente)
 {
@@ -38,18 +59,56 @@ IResponseContract& TResponse::adicionaCampo(TResponseType tipo, const QString& m
     return *this;
 }
 
-IResponseContract& TResponse::AddError(const QString& m, const QString& c) { return adiciona(TResponseType::Error, m, c); }
-IResponseContract& TResponse::AddError(const QString& m, const TCampoFoco& f) { return adicionaCampo(TResponseType::Error, m, f); }
-IResponseContract& TResponse::SetError() { FTipo = TResponseType::Error; return *this; }
-IResponseContract& TResponse::AddWarning(const QString& m, const QString& c) { return adiciona(TResponseType::Warning, m, c); }
-IResponseContract& TResponse::AddWarning(const QString& m, const TCampoFoco& f) { return adicionaCampo(TResponseType::Warning, m, f); }
-IResponseContract& TResponse::SetWarning() { FTipo = TResponseType::Warning; return *this; }
-IResponseContract& TResponse::AddInfo(const QString& m, const QString& c) { return adiciona(TResponseType::Info, m, c); }
-IResponseContract& TResponse::AddInfo(const QString& m, const TCampoFoco& f) { return adicionaCampo(TResponseType::Info, m, f); }
-IResponseContract& TResponse::SetInfo() { FTipo = TResponseType::Info; return *this; }
+IResponseContract& TResponse::AddError(const QString& m, const QString& c)
+{
+    return adiciona(TResponseType::Error, m, c);
+}
+IResponseContract& TResponse::AddError(const QString& m, const TCampoFoco& f)
+{
+    return adicionaCampo(TResponseType::Error, m, f);
+}
+IResponseContract& TResponse::SetError()
+{
+    FTipo = TResponseType::Error;
+    return *this;
+}
+IResponseContract& TResponse::AddWarning(const QString& m, const QString& c)
+{
+    return adiciona(TResponseType::Warning, m, c);
+}
+IResponseContract& TResponse::AddWarning(const QString& m, const TCampoFoco& f)
+{
+    return adicionaCampo(TResponseType::Warning, m, f);
+}
+IResponseContract& TResponse::SetWarning()
+{
+    FTipo = TResponseType::Warning;
+    return *this;
+}
+IResponseContract& TResponse::AddInfo(const QString& m, const QString& c)
+{
+    return adiciona(TResponseType::Info, m, c);
+}
+IResponseContract& TResponse::AddInfo(const QString& m, const TCampoFoco& f)
+{
+    return adicionaCampo(TResponseType::Info, m, f);
+}
+IResponseContract& TResponse::SetInfo()
+{
+    FTipo = TResponseType::Info;
+    return *this;
+}
 
-IResponseContract& TResponse::SetShowMessageOnSucess(bool v) { FShowMessageOnSucess = v; return *this; }
-IResponseContract& TResponse::SetIniciouTransacao(bool v) { FIniciouTransacao = v; return *this; }
+IResponseContract& TResponse::SetShowMessageOnSucess(bool v)
+{
+    FShowMessageOnSucess = v;
+    return *this;
+}
+IResponseContract& TResponse::SetIniciouTransacao(bool v)
+{
+    FIniciouTransacao = v;
+    return *this;
+}
 
 IResponseContract& TResponse::AddMensagem(const QString& t)
 {
@@ -86,11 +145,18 @@ IResponseContract& TResponse::LoadFromResponse(const TTramovaHttpResposta& r, TM
         while (!ds->isEmpty()) {
             const int i = ds->recordCount() - 1;
             if (s != 404) {
-                const QString campo = ds->hasField(QStringLiteral("field")) ? ds->texto(i, QStringLiteral("field")).trimmed() : QString();
-                struct Tipo { const char* coluna; TResponseType tipo; const char* semColuna; };
+                const QString campo
+                    = ds->hasField(QStringLiteral("field")) ? ds->texto(i, QStringLiteral("field")).trimmed() : QString();
+                struct Tipo
+                {
+                    const char* coluna;
+                    TResponseType tipo;
+                    const char* semColuna;
+                };
                 static const Tipo tipos[] = {
                     {"error", TResponseType::Error, "An error happened, but the error field is not declared in the dataset!"},
-                    {"warning", TResponseType::Warning, "An warning happened, but the warning field is not declared in the dataset!"},
+                    {"warning", TResponseType::Warning,
+                     "An warning happened, but the warning field is not declared in the dataset!"},
                     {"info", TResponseType::Info, "An info happened, but the info field is not declared in the dataset!"},
                 };
                 for (const Tipo& t : tipos) {
@@ -127,7 +193,7 @@ IResponseContract& TResponse::LoadFromResponse(const TTramovaHttpResposta& r, TM
     } else if (doc.isArray()) {
         const QJsonArray a = doc.array();
         for (const char* chave : {"error", "warning", "info"}) {
-            const TResponseType tipo = QByteArray(chave) == "error"   ? TResponseType::Error
+            const TResponseType tipo = QByteArray(chave) == "error"     ? TResponseType::Error
                                        : QByteArray(chave) == "warning" ? TResponseType::Warning
                                                                         : TResponseType::Info;
             for (const QJsonValue& v : a)

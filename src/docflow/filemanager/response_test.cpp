@@ -73,8 +73,9 @@ TEST(Response, LoadFromResponse)
         IResponse r = TResponse::New();
         r->LoadFromResponse(resposta(500, "{}"), &t);
         EXPECT_EQ(r->GetTipo(), TResponseType::Error);
-        EXPECT_EQ(r->GetMensagem(), QStringLiteral("falhou\r\nAn warning happened, but the warning field is not declared in the dataset!\r\n"
-                                                   "An info happened, but the info field is not declared in the dataset!"));
+        EXPECT_EQ(r->GetMensagem(),
+                  QStringLiteral("falhou\r\nAn warning happened, but the warning field is not declared in the dataset!\r\n"
+                                 "An info happened, but the info field is not declared in the dataset!"));
     }
     {
         IResponse r = TResponse::New();
@@ -86,7 +87,10 @@ TEST(Response, LoadFromResponse)
 class Dono : public IResponseOwner
 {
 public:
-    QString componenteDoCampo(const QString& c) override { return c.compare(QLatin1String("nome"), Qt::CaseInsensitive) == 0 ? QStringLiteral("edtNome") : QString(); }
+    QString componenteDoCampo(const QString& c) override
+    {
+        return c.compare(QLatin1String("nome"), Qt::CaseInsensitive) == 0 ? QStringLiteral("edtNome") : QString();
+    }
     void focaComponente(const QString& n) override { focados.append(n); }
     void focaPrimeiroEditavel() override { focados.append(QStringLiteral("<primeiro>")); }
     QStringList focados;

@@ -4,7 +4,10 @@
 
 #include "app/shared/mensagens.h"
 
-IResponseHandler TResponseHandler::New(IResponseOwner* AOwner) { return std::make_shared<TResponseHandler>(AOwner); }
+IResponseHandler TResponseHandler::New(IResponseOwner* AOwner)
+{
+    return std::make_shared<TResponseHandler>(AOwner);
+}
 
 bool TResponseHandler::HandleResponse(const IResponse& r)
 {

@@ -20,7 +20,8 @@ void executaNaInterface(const std::function<void()>& f)
         f();
         return;
     }
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&f] { f(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&f] { f(); }, Qt::BlockingQueuedConnection);
 }
 
 void enfileiraNaInterface(std::function<void()> f)

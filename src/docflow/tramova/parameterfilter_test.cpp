@@ -17,16 +17,16 @@ namespace {
 TEST(TFilter, CadaCondicaoTemOCodigoDoServico)
 {
     const QList<QPair<TCondicaoFiltro, QString>> codigos{
-        {TCondicaoFiltro::IGUAL, "eq"},           {TCondicaoFiltro::MAIOR, "gt"},
-        {TCondicaoFiltro::MAIOR_IGUAL, "ge"},     {TCondicaoFiltro::MENOR, "lt"},
-        {TCondicaoFiltro::MENOR_IGUAL, "le"},     {TCondicaoFiltro::DIFERENTE, "ne"},
-        {TCondicaoFiltro::INTERVALO, "gap"},      {TCondicaoFiltro::COMECE, "begin"},
-        {TCondicaoFiltro::CONTENHA, "c"},         {TCondicaoFiltro::TERMINE, "eeq"},
-        {TCondicaoFiltro::NAO_NULO, "nnull"},     {TCondicaoFiltro::NULO, "null"},
-        {TCondicaoFiltro::SEQUENCIA, "seq"},      {TCondicaoFiltro::INTERVALO_NAO, "ngap"},
-        {TCondicaoFiltro::COMECE_NAO, "nbegin"},  {TCondicaoFiltro::CONTENHA_NAO, "nc"},
-        {TCondicaoFiltro::TERMINE_NAO, "neeq"},   {TCondicaoFiltro::SEQUENCIA_NAO, "nseq"},
-        {TCondicaoFiltro::MES_IGUAL, "meq"},      {TCondicaoFiltro::ANO_IGUAL, "yeq"},
+        {TCondicaoFiltro::IGUAL, "eq"},          {TCondicaoFiltro::MAIOR, "gt"},
+        {TCondicaoFiltro::MAIOR_IGUAL, "ge"},    {TCondicaoFiltro::MENOR, "lt"},
+        {TCondicaoFiltro::MENOR_IGUAL, "le"},    {TCondicaoFiltro::DIFERENTE, "ne"},
+        {TCondicaoFiltro::INTERVALO, "gap"},     {TCondicaoFiltro::COMECE, "begin"},
+        {TCondicaoFiltro::CONTENHA, "c"},        {TCondicaoFiltro::TERMINE, "eeq"},
+        {TCondicaoFiltro::NAO_NULO, "nnull"},    {TCondicaoFiltro::NULO, "null"},
+        {TCondicaoFiltro::SEQUENCIA, "seq"},     {TCondicaoFiltro::INTERVALO_NAO, "ngap"},
+        {TCondicaoFiltro::COMECE_NAO, "nbegin"}, {TCondicaoFiltro::CONTENHA_NAO, "nc"},
+        {TCondicaoFiltro::TERMINE_NAO, "neeq"},  {TCondicaoFiltro::SEQUENCIA_NAO, "nseq"},
+        {TCondicaoFiltro::MES_IGUAL, "meq"},     {TCondicaoFiltro::ANO_IGUAL, "yeq"},
     };
     ASSERT_EQ(codigos.size(), 20);
     for (int i = 0; i < codigos.size(); ++i) {
@@ -44,7 +44,10 @@ struct CasoFiltro
     QStringList ignorar = {};
 };
 
-void PrintTo(const CasoFiltro& caso, std::ostream* os) { *os << caso.nome; }
+void PrintTo(const CasoFiltro& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class FiltrosParaParametros : public ::testing::TestWithParam<CasoFiltro>
 {};
@@ -68,9 +71,15 @@ INSTANTIATE_TEST_SUITE_P(
                    [](TFilters& f) { f.AddIgual("ASSUNTO_FXO", QStringLiteral("Ofício 12")); },
                    {{"fields", "assunto_fxo,eq,Ofício 12"}}},
         CasoFiltro{"IgualInteiro", [](TFilters& f) { f.AddIgual("id_fxo", 42); }, {{"fields", "id_fxo,eq,42"}}},
-        CasoFiltro{"Intervalo", [](TFilters& f) { f.AddIntervalo("numero", QStringList{"1", "9"}); },
+        CasoFiltro{"Intervalo",
+                   [](TFilters& f) {
+                       f.AddIntervalo("numero", QStringList{"1", "9"});
+                   },
                    {{"fields", "numero,gap,1,9"}}},
-        CasoFiltro{"SequenciaNao", [](TFilters& f) { f.AddSequenciaNao("status", QStringList{"1", "2", "3"}); },
+        CasoFiltro{"SequenciaNao",
+                   [](TFilters& f) {
+                       f.AddSequenciaNao("status", QStringList{"1", "2", "3"});
+                   },
                    {{"fields", "status,nseq,1,2,3"}}},
         CasoFiltro{"DuasCondicoesNoMesmoParametro",
                    [](TFilters& f) {
@@ -88,8 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    {{"commands", "3,eq,abc"}}},
         CasoFiltro{"ComandoSemNumeroESemValorCai",
-                   [](TFilters& f) { f.Add(TFilter::NewCommand("pesquisa", TCondicaoFiltro::IGUAL, {})); }, {}},
-        CasoFiltro{"ValoresVaoSemEscape", [](TFilters& f) { f.AddTermine("nome", QStringLiteral("a,b;c")); },
+                   [](TFilters& f) { f.Add(TFilter::NewCommand("pesquisa", TCondicaoFiltro::IGUAL, {})); },
+                   {}},
+        CasoFiltro{"ValoresVaoSemEscape",
+                   [](TFilters& f) { f.AddTermine("nome", QStringLiteral("a,b;c")); },
                    {{"fields", "nome,eeq,a,b;c"}}},
         CasoFiltro{"IgnoraSemDiferencaDeCaixa",
                    [](TFilters& f) { f.AddIgual("Assunto", QStringLiteral("x")).AddIgual("numero", QStringLiteral("7")); },

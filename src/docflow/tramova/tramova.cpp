@@ -13,7 +13,10 @@ using namespace tramovajson;
 
 namespace {
 
-QString erroOu(const ITramovaRequestContract& r, const QString& padrao) { return erroDoServico(r.RawBytes(), padrao); }
+QString erroOu(const ITramovaRequestContract& r, const QString& padrao)
+{
+    return erroDoServico(r.RawBytes(), padrao);
+}
 
 // The answer's "data" array, raising the given text (or the service's error) when it is missing or empty.
 QJsonArray dadosObrigatorios(const ITramovaRequestContract& r, const QString& msgSemDados, const QString& msgVazio)
@@ -50,7 +53,10 @@ QString preencher(const QString& modelo, const QList<QPair<QString, QString>>& v
     return saida;
 }
 
-QString embed(bool e) { return e ? QStringLiteral("&embed=true") : QString(); }
+QString embed(bool e)
+{
+    return e ? QStringLiteral("&embed=true") : QString();
+}
 
 bool hostNaoEncontrado(const ETramovaTransporte& e)
 {
@@ -59,7 +65,10 @@ bool hostNaoEncontrado(const ETramovaTransporte& e)
 
 } // namespace
 
-ITramova TTramova::New() { return std::make_shared<TTramova>(); }
+ITramova TTramova::New()
+{
+    return std::make_shared<TTramova>();
+}
 
 TTramova::TTramova() : FTramovaFiles(TTramovaFiles::New()) {}
 
@@ -215,9 +224,9 @@ bool TTramova::AutorizarUsuario(const QString& ASistema, qint64 AIdUsuario)
     if (!idGrupo)
         return false;
     r->Resource(QStringLiteral("api/auth/users")).ResourceSuffix(QString::number(AIdUsuario)).ClearParams();
-    r->AddBody(QJsonObject{{QStringLiteral("grupos"),
-                            QJsonArray{QJsonObject{{QStringLiteral("id_grp_gru"), *idGrupo},
-                                                   {QStringLiteral("object_state"), QStringLiteral("INSERTED")}}}}});
+    r->AddBody(QJsonObject{
+        {QStringLiteral("grupos"), QJsonArray{QJsonObject{{QStringLiteral("id_grp_gru"), *idGrupo},
+                                                          {QStringLiteral("object_state"), QStringLiteral("INSERTED")}}}}});
     return r->Put();
 }
 
@@ -253,8 +262,9 @@ TTramovaPessoa TTramova::ConsultarDocumento(const QString& ADocumento)
     r->AddParam(QStringLiteral("fields"), QStringLiteral("documento_pes,eq,") + ADocumento);
     if (!r->Get())
         throw ETramova(erroOu(*r, QStringLiteral("Erro ao localizar pessoa pelo documento") + sufixo));
-    const QJsonArray pessoas = dadosObrigatorios(*r, QStringLiteral("Erro ao extrair pessoas") + sufixo,
-                                                 QStringLiteral("Nenhuma pessoa localizada com o documento informado") + sufixo);
+    const QJsonArray pessoas
+        = dadosObrigatorios(*r, QStringLiteral("Erro ao extrair pessoas") + sufixo,
+                            QStringLiteral("Nenhuma pessoa localizada com o documento informado") + sufixo);
     TTramovaPessoa pessoa = TTramovaPessoa::FromJson(pessoas.first().toObject());
 
     r->Resource(QStringLiteral("api/auth/users"));
@@ -262,9 +272,9 @@ TTramovaPessoa TTramova::ConsultarDocumento(const QString& ADocumento)
     r->AddParam(QStringLiteral("fields"), QStringLiteral("id_pes_usr,eq,%1;tipo_usr,eq,0").arg(pessoa.Id));
     if (!r->Get())
         throw ETramova(erroOu(*r, QStringLiteral("Erro ao localizar usuário pela pessoa") + sufixo));
-    const QJsonArray usuarios =
-        dadosObrigatorios(*r, QStringLiteral("Erro ao extrair usuários") + sufixo,
-                          QStringLiteral("Nenhum usuário interno localizado para a pessoa informada") + sufixo);
+    const QJsonArray usuarios
+        = dadosObrigatorios(*r, QStringLiteral("Erro ao extrair usuários") + sufixo,
+                            QStringLiteral("Nenhum usuário interno localizado para a pessoa informada") + sufixo);
     const QJsonObject usuario = usuarios.first().toObject();
     pessoa.IdUsuario = inteiro(usuario, QStringLiteral("id_usr"));
     pessoa.Login = texto(usuario, QStringLiteral("login_usr"));
@@ -320,7 +330,8 @@ bool TTramova::IsUsuarioAutorizado(const QString& ASistema, qint64 AIdUsuario)
 bool TTramova::PodeEncaminhar(const QString& AIdFluxo)
 {
     try {
-        ITramovaRequest r = NovaRequisicaoToken(QStringLiteral("api/fluxo/inbox/0/fluxos/") + AIdFluxo + QStringLiteral("/permissoes"));
+        ITramovaRequest r
+            = NovaRequisicaoToken(QStringLiteral("api/fluxo/inbox/0/fluxos/") + AIdFluxo + QStringLiteral("/permissoes"));
         if (!r->Get())
             return false;
         return logico(objeto(r->JSONValue()), QStringLiteral("permite_encaminhar"));
@@ -347,7 +358,8 @@ QString link(const QString& modelo, const QList<QPair<QString, QString>>& valore
 
 QString TTramova::LinkInbox(bool AEmbed, const QString& AKey)
 {
-    const QString modelo = AKey.isEmpty() ? QStringLiteral("admin/inbox") : kLoginComChave + QStringLiteral("%2Fadmin%2Finbox");
+    const QString modelo
+        = AKey.isEmpty() ? QStringLiteral("admin/inbox") : kLoginComChave + QStringLiteral("%2Fadmin%2Finbox");
     return link(modelo, {{QStringLiteral(":KEY"), AKey}}) + embed(AEmbed);
 }
 
@@ -375,10 +387,11 @@ QString TTramova::LinkAbrirFluxo(const QString& AIdFluxo, bool AEmbed, const QSt
 static QString linkEnviarFluxo(const QString& tipo, const QString& AIdFluxo, const QString& AIdPasta, bool AEmbed,
                                const QString& AKey)
 {
-    const QString modelo =
-        AKey.isEmpty() ? QString(QStringLiteral("admin/inbox/send/:id_fluxo?type=") + tipo + QStringLiteral("&folderId=:id_folder"))
-                       : QString(kLoginComChave + QStringLiteral("%2Fadmin%2Finbox%2Fsend/%2F:id_fluxo%3Ftype=") + tipo
-                             + QStringLiteral("%26folderId=:id_folder"));
+    const QString modelo
+        = AKey.isEmpty()
+              ? QString(QStringLiteral("admin/inbox/send/:id_fluxo?type=") + tipo + QStringLiteral("&folderId=:id_folder"))
+              : QString(kLoginComChave + QStringLiteral("%2Fadmin%2Finbox%2Fsend/%2F:id_fluxo%3Ftype=") + tipo
+                        + QStringLiteral("%26folderId=:id_folder"));
     return link(modelo, {{QStringLiteral(":KEY"), AKey},
                          {QStringLiteral(":id_fluxo"), AIdFluxo},
                          {QStringLiteral(":id_folder"), AIdPasta}})
@@ -439,14 +452,18 @@ QString TTramova::LinkEmail(const QString& ASistema, const QString& AKey, bool A
 QString TTramova::LinkSolicitarAcessoForm(const QString& AUsuario, const QString& ADocumento)
 {
     // The login and the document only; never a password.
-    QString l = TTramovaConfig::GetInstance().TramovaUrl() + QStringLiteral("credentials/solicitar-acesso-form?internal=S&user=")
+    QString l = TTramovaConfig::GetInstance().TramovaUrl()
+                + QStringLiteral("credentials/solicitar-acesso-form?internal=S&user=")
                 + QString::fromLatin1(AUsuario.toUtf8().toBase64());
     if (!ADocumento.isEmpty())
         l += QStringLiteral("&document=") + ADocumento;
     return l;
 }
 
-QString TTramova::LinkRecuperarSenha() { return TTramovaConfig::GetInstance().TramovaUrl() + QStringLiteral("credentials/recover"); }
+QString TTramova::LinkRecuperarSenha()
+{
+    return TTramovaConfig::GetInstance().TramovaUrl() + QStringLiteral("credentials/recover");
+}
 
 QString TTramova::LinkSolicitarAcesso()
 {

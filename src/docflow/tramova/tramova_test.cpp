@@ -16,7 +16,10 @@ namespace teste_tramova {
 
 namespace {
 
-QJsonObject comDados(const QJsonArray& dados) { return QJsonObject{{"data", dados}}; }
+QJsonObject comDados(const QJsonArray& dados)
+{
+    return QJsonObject{{"data", dados}};
+}
 
 class TramovaTest : public ::testing::Test
 {
@@ -30,17 +33,19 @@ protected:
         c.setRefreshToken(QStringLiteral("Bearer ref"));
         c.setCallbackUrl(QString());
         c.setFallbackAccount(QString(), QString());
-        stub.on("GET", "/api/auth/anonymous", HttpStubResponse::json(200, QJsonObject{})
-                                                  .withHeader("Set-Cookie", "sessao=anon123; Path=/"));
+        stub.on("GET", "/api/auth/anonymous",
+                HttpStubResponse::json(200, QJsonObject{}).withHeader("Set-Cookie", "sessao=anon123; Path=/"));
     }
 
     // A person with an internal user, as the service answers for document 12345678909.
     void pessoaComUsuario()
     {
         stub.on("GET", "/api/fluxo/pessoas",
-                HttpStubResponse::json(200, comDados({QJsonObject{{"id_pes", 77}, {"tipo_pes", 1},
+                HttpStubResponse::json(200, comDados({QJsonObject{{"id_pes", 77},
+                                                                  {"tipo_pes", 1},
                                                                   {"documento_pes", "12345678909"},
-                                                                  {"nome_pes", "Maria Conceição"}, {"status_pes", 1}}})));
+                                                                  {"nome_pes", "Maria Conceição"},
+                                                                  {"status_pes", 1}}})));
         stub.on("GET", "/api/auth/users",
                 HttpStubResponse::json(200, comDados({QJsonObject{{"id_usr", 501}, {"login_usr", "maria"}}})));
     }
@@ -93,7 +98,8 @@ TEST_F(TramovaTest, ConsultarDocumentoFalhasComAsMensagensDoPrograma)
          "Sistema bloqueado"},
         {"pessoas recusado", ok, HttpStubResponse::json(400, QJsonObject{{"x", 1}}), ok,
          "Erro ao localizar pessoa pelo documento [ConsultarDocumento] " + doc},
-        {"sem data", ok, HttpStubResponse::raw(200, "texto", "text/plain"), ok, "Erro ao extrair pessoas [ConsultarDocumento] " + doc},
+        {"sem data", ok, HttpStubResponse::raw(200, "texto", "text/plain"), ok,
+         "Erro ao extrair pessoas [ConsultarDocumento] " + doc},
         {"nenhuma pessoa", ok, HttpStubResponse::json(200, comDados({})), ok,
          "Nenhuma pessoa localizada com o documento informado [ConsultarDocumento] " + doc},
         {"usuarios recusado", ok, pessoa, HttpStubResponse::json(500, QJsonObject{{"error", "banco fora"}}), "banco fora"},
@@ -179,7 +185,8 @@ TEST_F(TramovaTest, LoginNumaThreadDeFundo)
 {
     // the automatic login runs off the user-interface thread while that thread keeps serving
     stub.on("POST", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"bearer", "k"}}));
-    stub.on("GET", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"access", "fundo"}, {"refresh", "r"}}).withDelay(50));
+    stub.on("GET", "/api/auth/login",
+            HttpStubResponse::json(200, QJsonObject{{"access", "fundo"}, {"refresh", "r"}}).withDelay(50));
     QString erro;
     QThread* t = QThread::create([&erro] {
         try {
@@ -232,8 +239,8 @@ TEST_F(TramovaTest, SenhasETokensNuncaVaoParaOLog)
 {
     static QStringList mensagens;
     mensagens.clear();
-    const QtMessageHandler anterior = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& m) { mensagens.append(m); });
+    const QtMessageHandler anterior
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { mensagens.append(m); });
     stub.on("POST", "/api/auth/login", HttpStubResponse::json(401, QJsonObject{}));
     EXPECT_THROW(tramova->Login("maria", "senha-secreta", "ZEVA"), ETramova);
     TTramovaConfig::GetInstance().setTramovaApiUrl(QStringLiteral("http://127.0.0.1:1/"));
@@ -257,7 +264,8 @@ TEST_F(TramovaTest, ChamadasSimplesEOQueElasMandam)
     stub.on("GET", "/api/auth/login/keys/new", HttpStubResponse::json(200, QJsonObject{{"bearer", "k9"}}));
     EXPECT_EQ(tramova->NovaChave(), QStringLiteral("k9"));
 
-    stub.on("GET", "/api/fluxo/inbox/0/fluxos/33/permissoes", HttpStubResponse::json(200, QJsonObject{{"permite_encaminhar", true}}));
+    stub.on("GET", "/api/fluxo/inbox/0/fluxos/33/permissoes",
+            HttpStubResponse::json(200, QJsonObject{{"permite_encaminhar", true}}));
     EXPECT_TRUE(tramova->PodeEncaminhar("33"));
 
     stub.on("PUT", "/api/auth/users/8", HttpStubResponse::json(200, QJsonObject{}));
@@ -297,7 +305,9 @@ TEST_F(TramovaTest, GetFluxosMandaPaginacaoEFiltros)
 {
     stub.on("GET", "/api/fluxo/me/fluxos", HttpStubResponse::json(200, comDados({QJsonObject{{"id_fxo", 1}}})));
     TFilters filtros;
-    filtros.AddContenha("assunto_fxo", QStringLiteral("obra")).AddIgual("numero_fxo", QString()).AddIgual("order", "dta_inc", QStringLiteral("desc"));
+    filtros.AddContenha("assunto_fxo", QStringLiteral("obra"))
+        .AddIgual("numero_fxo", QString())
+        .AddIgual("order", "dta_inc", QStringLiteral("desc"));
     const std::optional<QJsonObject> r = tramova->GetFluxos(filtros, 50, 0);
     ASSERT_TRUE(r.has_value());
     const HttpStubRequest& got = stub.requests().last();
@@ -315,14 +325,15 @@ TEST_F(TramovaTest, AutorizarEDesautorizarUsuario)
     stub.on("PUT", "/api/auth/users/8", HttpStubResponse::empty(204));
     EXPECT_TRUE(tramova->AutorizarUsuario("ZEVA", 8));
     const HttpStubRequest put = stub.requestsTo("PUT", "/api/auth/users/8").last();
-    EXPECT_EQ(put.json(), (QJsonObject{{"grupos", QJsonArray{QJsonObject{{"id_grp_gru", "15"}, {"object_state", "INSERTED"}}}}}));
+    EXPECT_EQ(put.json(),
+              (QJsonObject{{"grupos", QJsonArray{QJsonObject{{"id_grp_gru", "15"}, {"object_state", "INSERTED"}}}}}));
     EXPECT_FALSE(put.hasQuery("fields"));
     EXPECT_EQ(stub.requestsTo("GET", "/api/auth/groups").last().queryValue("fields"), QStringLiteral("id_sis_grp,eq,4"));
 
     stub.clearLog();
     stub.on("GET", "/api/auth/users/8",
             HttpStubResponse::json(200, QJsonObject{{"grupos", QJsonArray{QJsonObject{{"id_grp_gru", 3}, {"id_gru", 70}},
-                                                                         QJsonObject{{"id_grp_gru", 15}, {"id_gru", 71}}}}}));
+                                                                          QJsonObject{{"id_grp_gru", 15}, {"id_gru", 71}}}}}));
     EXPECT_TRUE(tramova->DesautorizarUsuario("ZEVA", 8));
     EXPECT_TRUE(stub.requestsTo("GET", "/api/auth/anonymous").isEmpty());
     EXPECT_EQ(stub.requestsTo("PUT", "/api/auth/users/8").last().json(),
@@ -341,13 +352,16 @@ TEST_F(TramovaTest, AutorizarEDesautorizarUsuario)
 
 TEST_F(TramovaTest, CnpjDaPrefeituraEFotoDoUsuario)
 {
-    stub.on("GET", "/api/fluxo/empresas", HttpStubResponse::json(200, comDados({QJsonObject{{"documento_pes", "03507415000144"}}})));
+    stub.on("GET", "/api/fluxo/empresas",
+            HttpStubResponse::json(200, comDados({QJsonObject{{"documento_pes", "03507415000144"}}})));
     EXPECT_EQ(tramova->GetCNPJPrefeitura(), QStringLiteral("03507415000144"));
     stub.on("GET", "/api/fluxo/empresas", HttpStubResponse::json(200, comDados({})));
     EXPECT_EQ(tramova->GetCNPJPrefeitura(), QString());
 
-    const QByteArray carga = QByteArray(R"({"id_photo":"555"})").toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-    TTramovaConfig::GetInstance().setAccessToken(QStringLiteral("Bearer hdr.") + QString::fromLatin1(carga) + QStringLiteral(".sig"));
+    const QByteArray carga
+        = QByteArray(R"({"id_photo":"555"})").toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+    TTramovaConfig::GetInstance().setAccessToken(QStringLiteral("Bearer hdr.") + QString::fromLatin1(carga)
+                                                 + QStringLiteral(".sig"));
     stub.on("GET", "/api/files/arquivos/555/download", HttpStubResponse::raw(200, "\x89PNG", "image/png"));
     QByteArray foto;
     EXPECT_TRUE(tramova->GetFotoUsuario(foto));
@@ -368,19 +382,25 @@ TEST_F(TramovaTest, LinksDoNavegador)
         {tramova->LinkInbox(false, ""), b + "admin/inbox"},
         {tramova->LinkInbox(true, "k1"), b + "credentials/login?key=k1&sys=KDW&continueTo=%2Fadmin%2Finbox&embed=true"},
         {tramova->LinkNovoFluxo(false, "", "44", true), b + "admin/inbox/send?folderId=44"},
-        {tramova->LinkNovoFluxo(true, "k", "", false), b + "credentials/login?key=k&sys=KDW&continueTo=%2Fadmin%2Finbox%2Fsend%3F&embed=true"},
+        {tramova->LinkNovoFluxo(true, "k", "", false),
+         b + "credentials/login?key=k&sys=KDW&continueTo=%2Fadmin%2Finbox%2Fsend%3F&embed=true"},
         {tramova->LinkAbrirFluxo("12", false, ""), b + "admin/inbox?openFlux=12"},
-        {tramova->LinkAbrirFluxo("12", false, "k"), b + "credentials/login?key=k&sys=KDW&continueTo=%2Fadmin%2Finbox%3FopenFlux%3D12"},
+        {tramova->LinkAbrirFluxo("12", false, "k"),
+         b + "credentials/login?key=k&sys=KDW&continueTo=%2Fadmin%2Finbox%3FopenFlux%3D12"},
         {tramova->LinkEnviarFluxoTipo1("12", "44", false, ""), b + "admin/inbox/send/12?type=1&folderId=44"},
         {tramova->LinkEnviarFluxoTipo0("12", "44", true, "k"),
          b + "credentials/login?key=k&sys=KDW&continueTo=%2Fadmin%2Finbox%2Fsend/%2F12%3Ftype=0%26folderId=44&embed=true"},
         {tramova->LinkDashboard(0, "ZEVA", "", false), b + "admin/dashboard"},
-        {tramova->LinkDashboard(7, "ZEVA", "k", true), b + "credentials/login?key=k&sys=ZEVA&continueTo=%2Fadmin%2Fdashboard%2F7&embed=true"},
+        {tramova->LinkDashboard(7, "ZEVA", "k", true),
+         b + "credentials/login?key=k&sys=ZEVA&continueTo=%2Fadmin%2Fdashboard%2F7&embed=true"},
         {tramova->LinkDashboard(7, "ZEVA", "", false), b + "admin/dashboard%2F7"},
-        {tramova->LinkDashboardGestor("ZEVA", "", false), b + "credentials/login?key=&sys=ZEVA&continueTo=%2Fadmin%2Fdashboard-manager"},
-        {tramova->LinkGruposUsuario("ZEVA", "k", false), b + "credentials/login?key=k&sys=ZEVA&continueTo=%2Fadmin%2Fgrupos-usuario"},
+        {tramova->LinkDashboardGestor("ZEVA", "", false),
+         b + "credentials/login?key=&sys=ZEVA&continueTo=%2Fadmin%2Fdashboard-manager"},
+        {tramova->LinkGruposUsuario("ZEVA", "k", false),
+         b + "credentials/login?key=k&sys=ZEVA&continueTo=%2Fadmin%2Fgrupos-usuario"},
         {tramova->LinkUsuarios("ZEVA", "k", false), b + "credentials/login?key=k&sys=ZEVA&continueTo=%2Fadmin%2Fusuarios"},
-        {tramova->LinkGraficos("ZEVA", "k", true), b + "credentials/login?key=k&sys=ZEVA&continueTo=%2Fadmin%2Fgraficos&embed=true"},
+        {tramova->LinkGraficos("ZEVA", "k", true),
+         b + "credentials/login?key=k&sys=ZEVA&continueTo=%2Fadmin%2Fgraficos&embed=true"},
         {tramova->LinkEmail("ZEVA", "k", false), b + "credentials/login?key=k&sys=ZEVA&continueTo=%2Fadmin%2Femail"},
         {tramova->LinkSolicitarAcessoForm("joão", "12345678909"),
          b + "credentials/solicitar-acesso-form?internal=S&user=am/Do28=&document=12345678909"},
@@ -388,7 +408,8 @@ TEST_F(TramovaTest, LinksDoNavegador)
         {tramova->LinkRecuperarSenha(), b + "credentials/recover"},
         {tramova->LinkSolicitarAcesso(), b + "credentials/solicitar-acesso?internal=S"},
         // a key that holds a placeholder's name is inserted as it is
-        {tramova->LinkDashboard(0, "ZEVA", "x:SYS", false), b + "credentials/login?key=x:SYS&sys=ZEVA&continueTo=%2Fadmin%2Fdashboard"},
+        {tramova->LinkDashboard(0, "ZEVA", "x:SYS", false),
+         b + "credentials/login?key=x:SYS&sys=ZEVA&continueTo=%2Fadmin%2Fdashboard"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(c.obtido, c.esperado);

@@ -28,18 +28,54 @@ void TTramovaConfig::grava(QString& campo, const QString& valor)
     campo = valor;
 }
 
-QString TTramovaConfig::TramovaApiUrl() const { return lido(m_tramovaApiUrl); }
-void TTramovaConfig::setTramovaApiUrl(const QString& url) { grava(m_tramovaApiUrl, comBarra(url)); }
-QString TTramovaConfig::AccessToken() const { return lido(m_accessToken); }
-void TTramovaConfig::setAccessToken(const QString& token) { grava(m_accessToken, token); }
-QString TTramovaConfig::RefreshToken() const { return lido(m_refreshToken); }
-void TTramovaConfig::setRefreshToken(const QString& token) { grava(m_refreshToken, token); }
-QString TTramovaConfig::TramovaUrl() const { return lido(m_tramovaUrl); }
-void TTramovaConfig::setTramovaUrl(const QString& url) { grava(m_tramovaUrl, comBarra(url)); }
-QString TTramovaConfig::CallbackUrl() const { return lido(m_callbackUrl); }
-void TTramovaConfig::setCallbackUrl(const QString& url) { grava(m_callbackUrl, url); }
-QString TTramovaConfig::FallbackUsuario() const { return lido(m_fallbackUsuario); }
-QString TTramovaConfig::FallbackSenha() const { return lido(m_fallbackSenha); }
+QString TTramovaConfig::TramovaApiUrl() const
+{
+    return lido(m_tramovaApiUrl);
+}
+void TTramovaConfig::setTramovaApiUrl(const QString& url)
+{
+    grava(m_tramovaApiUrl, comBarra(url));
+}
+QString TTramovaConfig::AccessToken() const
+{
+    return lido(m_accessToken);
+}
+void TTramovaConfig::setAccessToken(const QString& token)
+{
+    grava(m_accessToken, token);
+}
+QString TTramovaConfig::RefreshToken() const
+{
+    return lido(m_refreshToken);
+}
+void TTramovaConfig::setRefreshToken(const QString& token)
+{
+    grava(m_refreshToken, token);
+}
+QString TTramovaConfig::TramovaUrl() const
+{
+    return lido(m_tramovaUrl);
+}
+void TTramovaConfig::setTramovaUrl(const QString& url)
+{
+    grava(m_tramovaUrl, comBarra(url));
+}
+QString TTramovaConfig::CallbackUrl() const
+{
+    return lido(m_callbackUrl);
+}
+void TTramovaConfig::setCallbackUrl(const QString& url)
+{
+    grava(m_callbackUrl, url);
+}
+QString TTramovaConfig::FallbackUsuario() const
+{
+    return lido(m_fallbackUsuario);
+}
+QString TTramovaConfig::FallbackSenha() const
+{
+    return lido(m_fallbackSenha);
+}
 
 void TTramovaConfig::setFallbackAccount(const QString& usuario, const QString& senha)
 {

@@ -50,8 +50,10 @@ public:
     virtual QString LinkInbox(bool AEmbed, const QString& AKey) = 0;
     virtual QString LinkNovoFluxo(bool AEmbed, const QString& AKey, const QString& AIdPasta, bool ACallback) = 0;
     virtual QString LinkAbrirFluxo(const QString& AIdFluxo, bool AEmbed, const QString& AKey) = 0;
-    virtual QString LinkEnviarFluxoTipo1(const QString& AIdFluxo, const QString& AIdPasta, bool AEmbed, const QString& AKey) = 0;
-    virtual QString LinkEnviarFluxoTipo0(const QString& AIdFluxo, const QString& AIdPasta, bool AEmbed, const QString& AKey) = 0;
+    virtual QString LinkEnviarFluxoTipo1(const QString& AIdFluxo, const QString& AIdPasta, bool AEmbed, const QString& AKey)
+        = 0;
+    virtual QString LinkEnviarFluxoTipo0(const QString& AIdFluxo, const QString& AIdPasta, bool AEmbed, const QString& AKey)
+        = 0;
     virtual QString LinkDashboard(int ANumero, const QString& ASistema, const QString& AKey, bool AEmbed) = 0;
     virtual QString LinkDashboardGestor(const QString& ASistema, const QString& AKey, bool AEmbed) = 0;
     virtual QString LinkSolicitarAcessoForm(const QString& AUsuario, const QString& ADocumento) = 0;

@@ -10,8 +10,7 @@
 class ETramova : public std::runtime_error
 {
 public:
-    explicit ETramova(const QString& mensagem)
-        : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
+    explicit ETramova(const QString& mensagem) : std::runtime_error(mensagem.toStdString()), m_mensagem(mensagem) {}
     const QString& mensagem() const noexcept { return m_mensagem; }
 
 private:

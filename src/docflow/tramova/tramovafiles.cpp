@@ -11,10 +11,13 @@
 
 namespace {
 
-const QString kMsgServidorArquivo = QStringLiteral(
-    "Não foi possível fazer requisições para o servidor de arquivo. Verifique a URL base da API externa.");
+const QString kMsgServidorArquivo
+    = QStringLiteral("Não foi possível fazer requisições para o servidor de arquivo. Verifique a URL base da API externa.");
 
-QString id(qint64 n) { return QString::number(n); }
+QString id(qint64 n)
+{
+    return QString::number(n);
+}
 
 } // namespace
 
@@ -58,7 +61,10 @@ QString ErroDaResposta(const ITramovaRequestContract& requisicao)
 
 } // namespace tramovafiles
 
-ITramovaFiles TTramovaFiles::New() { return std::make_shared<TTramovaFiles>(); }
+ITramovaFiles TTramovaFiles::New()
+{
+    return std::make_shared<TTramovaFiles>();
+}
 
 ITramovaRequest TTramovaFiles::NovaRequisicao(const QString& recurso) const
 {
@@ -95,7 +101,7 @@ TTramovaHttpPedido TTramovaFiles::pedidoArquivo(const QByteArray& verbo, const Q
 }
 
 TTramovaHttpPedido TTramovaFiles::pedidoMultipart(const QByteArray& verbo, const QString& caminho,
-                                                   const TTramovaFilesArquivo& AArquivo) const
+                                                  const TTramovaFilesArquivo& AArquivo) const
 {
     TTramovaHttpPedido pedido = pedidoArquivo(verbo, caminho);
     const QString arquivo = AArquivo.Arquivo();
@@ -107,8 +113,8 @@ TTramovaHttpPedido TTramovaFiles::pedidoMultipart(const QByteArray& verbo, const
 bool TTramovaFiles::SubstituirArquivo(const TTramovaFilesArquivo& AArquivo)
 {
     TTramovaHttp http;
-    const TTramovaHttpResposta resposta =
-        http.executar(pedidoMultipart("PATCH", QStringLiteral("api/files/arquivos/") + id(AArquivo.Id), AArquivo));
+    const TTramovaHttpResposta resposta
+        = http.executar(pedidoMultipart("PATCH", QStringLiteral("api/files/arquivos/") + id(AArquivo.Id), AArquivo));
     return resposta.status == 200 || resposta.status == 204;
 }
 

@@ -10,8 +10,8 @@ class TTramovaFiles final : public ITramovaFilesContract
 {
 public:
     static constexpr int kTempoLimiteArquivos = 900000;
-    static constexpr const char* kUserAgent =
-        "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/58.0.3029.96 Safari/537.36";
+    static constexpr const char* kUserAgent
+        = "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/58.0.3029.96 Safari/537.36";
 
     static ITramovaFiles New();
 

@@ -19,8 +19,8 @@ namespace teste_tramovafiles {
 
 namespace {
 
-const QString kMsgServidor = QStringLiteral(
-    "Não foi possível fazer requisições para o servidor de arquivo. Verifique a URL base da API externa.");
+const QString kMsgServidor
+    = QStringLiteral("Não foi possível fazer requisições para o servidor de arquivo. Verifique a URL base da API externa.");
 
 class TramovaFilesTest : public ::testing::Test
 {
@@ -94,13 +94,16 @@ TEST_F(TramovaFilesTest, EnviarArquivoRecusadoOuInalcancavel)
         QString mensagem;
     };
     const QList<Caso> casos{
-        {"lista de erros", HttpStubResponse::json(400, QJsonArray{QJsonObject{{"error", "Pasta inexistente"}},
-                                                                  QJsonObject{{"error", "Arquivo duplicado"}}}),
+        {"lista de erros",
+         HttpStubResponse::json(
+             400, QJsonArray{QJsonObject{{"error", "Pasta inexistente"}}, QJsonObject{{"error", "Arquivo duplicado"}}}),
          QStringLiteral("Pasta inexistente\r\nArquivo duplicado")},
         {"objeto de erro", HttpStubResponse::json(413, QJsonObject{{"error", "Arquivo grande demais"}}),
          QStringLiteral("Arquivo grande demais")},
-        {"página html", HttpStubResponse::raw(502, "<html>proxy</html>", "text/html"), QStringLiteral("HTTP/1.1 502 Bad Gateway")},
-        {"json sem error", HttpStubResponse::json(500, QJsonObject{{"x", 1}}), QStringLiteral("HTTP/1.1 500 Internal Server Error")},
+        {"página html", HttpStubResponse::raw(502, "<html>proxy</html>", "text/html"),
+         QStringLiteral("HTTP/1.1 502 Bad Gateway")},
+        {"json sem error", HttpStubResponse::json(500, QJsonObject{{"x", 1}}),
+         QStringLiteral("HTTP/1.1 500 Internal Server Error")},
         {"tempo esgotado", HttpStubResponse::json(201, QJsonObject{{"cod_arq", 1}}).withDelay(2000), kMsgServidor},
     };
     auto* f = static_cast<TTramovaFiles*>(files.get());
@@ -156,7 +159,8 @@ TEST_F(TramovaFilesTest, SemTokenUsaAContaReservaEmBasic)
     ASSERT_EQ(stub.count(), 2);
     for (const HttpStubRequest& r : stub.requests())
         EXPECT_EQ(r.header("Authorization"), basic) << r.path.toStdString();
-    EXPECT_EQ(stub.requests()[0].json(), (QJsonObject{{"tabela_cad", "ZOVEV_PDF"}, {"sistema_cad", "KDW"}, {"origem_cad", ""}}));
+    EXPECT_EQ(stub.requests()[0].json(),
+              (QJsonObject{{"tabela_cad", "ZOVEV_PDF"}, {"sistema_cad", "KDW"}, {"origem_cad", ""}}));
 }
 
 TEST_F(TramovaFilesTest, Downloads)
@@ -202,7 +206,8 @@ TEST_F(TramovaFilesTest, BuscarCadastroMontaOFiltro)
     EXPECT_EQ(stub.requests().last().queryValue("fields"),
               QStringLiteral("origem_cad,eq,0;tabela_cad,eq,ZOVEV_PDF;sistema_cad,eq,ZEVA"));
 
-    stub.on("GET", "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_cad", 1}}, QJsonObject{{"cod_cad", 2}}}));
+    stub.on("GET", "/api/files/cadastros",
+            HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_cad", 1}}, QJsonObject{{"cod_cad", 2}}}));
     try {
         files->BuscarCadastro(cad);
         FAIL();
@@ -246,7 +251,8 @@ TEST_F(TramovaFilesTest, PastasERelacionamentos)
     EXPECT_EQ(stub.requests().last().json(), (QJsonObject{{"pai_pas_rep", "10"}, {"filho_pas_rep", "11"}}));
 
     const TTramovaFilesPasta padrao;
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} - \\d\\d:\\d\\d:\\d\\d$")).match(padrao.Descricao).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d\\d/\\d\\d/\\d{4} - \\d\\d:\\d\\d:\\d\\d$")).match(padrao.Descricao).hasMatch())
         << padrao.Descricao.toStdString();
 }
 
@@ -332,10 +338,10 @@ TEST_F(TramovaFilesTest, AssinarArquivoEAlterarCadastro)
 TEST(TDMImagens, TipoDoArquivoPelaExtensao)
 {
     const QList<QPair<QString, int>> casos{
-        {"ata.pdf", 13},        {"ATA.PDF", 13},         {"foto.JPEG", 8},     {"foto.jpeg", 8},
-        {"foto.JpEg", 8},       {"foto.jpg", 8},         {"semextensao", 20},  {"planilha.xlsx", 21},
-        {"a.tar.gz", 20},       {"pasta.v2/arquivo", 20}, {"dados.json", 10},  {"texto.txt", 19},
-        {"pacote.rar", 23},     {"apresentacao.pptx", 15}, {"x.ai", 0},        {"C:\\docs\\lei.xml", 22},
+        {"ata.pdf", 13},    {"ATA.PDF", 13},           {"foto.JPEG", 8},    {"foto.jpeg", 8},
+        {"foto.JpEg", 8},   {"foto.jpg", 8},           {"semextensao", 20}, {"planilha.xlsx", 21},
+        {"a.tar.gz", 20},   {"pasta.v2/arquivo", 20},  {"dados.json", 10},  {"texto.txt", 19},
+        {"pacote.rar", 23}, {"apresentacao.pptx", 15}, {"x.ai", 0},         {"C:\\docs\\lei.xml", 22},
     };
     for (const auto& c : casos)
         EXPECT_EQ(TDMImagens::TipoArquivo(c.first), c.second) << c.first.toStdString();

@@ -7,10 +7,10 @@
 class TTramovaFilesCadastro
 {
 public:
-    QString Tabela;                        // "tabela_cad"
+    QString Tabela;                          // "tabela_cad"
     QString Sistema = QStringLiteral("KDW"); // "sistema_cad"
-    QString Origem;                        // "origem_cad"
-    qint64 Id = 0;                         // not sent as JSON
+    QString Origem;                          // "origem_cad"
+    qint64 Id = 0;                           // not sent as JSON
 
     QJsonObject toJson() const;
 };

@@ -76,8 +76,8 @@ bool TTramovaHttp::mesmaOrigem(const QUrl& a, const QUrl& b)
     const auto porta = [](const QUrl& u) {
         return u.port(u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
     };
-    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
-           && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && porta(a) == porta(b);
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+           && porta(a) == porta(b);
 }
 
 QString TTramovaHttp::enderecoParaMensagem(const QUrl& url)
@@ -90,9 +90,9 @@ TTramovaHttpResposta TTramovaHttp::executar(const TTramovaHttpPedido& original)
     const QString esquemaOriginal = original.url.scheme().toLower();
     if (original.url.isRelative() || original.url.host().isEmpty()
         || (esquemaOriginal != QLatin1String("http") && esquemaOriginal != QLatin1String("https")))
-        throw ETramovaTransporte(ETramovaTransporte::Causa::Outra,
-                                 QStringLiteral("Endereço do serviço inválido ou não configurado: \"%1\".")
-                                     .arg(enderecoParaMensagem(original.url)));
+        throw ETramovaTransporte(
+            ETramovaTransporte::Causa::Outra,
+            QStringLiteral("Endereço do serviço inválido ou não configurado: \"%1\".").arg(enderecoParaMensagem(original.url)));
     TTramovaHttpPedido pedido = original;
     for (int saltos = 0;; ++saltos) {
         TTramovaHttpResposta resposta = enviarUmaVez(pedido);
@@ -110,13 +110,14 @@ TTramovaHttpResposta TTramovaHttp::executar(const TTramovaHttpPedido& original)
         const bool seguro = pedido.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
         if ((seguro && esquema != QLatin1String("https"))
             || (esquema != QLatin1String("http") && esquema != QLatin1String("https")))
-            throw ETramovaTransporte(ETramovaTransporte::Causa::Redirecionamento,
-                                     QStringLiteral("Falha na requisição ao servidor: redirecionamento para um endereço não seguro recusado (%1).")
-                                         .arg(enderecoParaMensagem(destino)));
+            throw ETramovaTransporte(
+                ETramovaTransporte::Causa::Redirecionamento,
+                QStringLiteral("Falha na requisição ao servidor: redirecionamento para um endereço não seguro recusado (%1).")
+                    .arg(enderecoParaMensagem(destino)));
         if (!mesmaOrigem(pedido.url, destino))
             removerCabecalho(pedido.cabecalhos, "Authorization");
-        const bool viraGet = resposta.status == 303
-                             || ((resposta.status == 301 || resposta.status == 302) && pedido.verbo == "POST");
+        const bool viraGet
+            = resposta.status == 303 || ((resposta.status == 301 || resposta.status == 302) && pedido.verbo == "POST");
         if (viraGet && pedido.verbo != "HEAD") {
             pedido.verbo = "GET";
             pedido.corpo.clear();
@@ -189,9 +190,10 @@ TTramovaHttpResposta TTramovaHttp::enviarUmaVez(const TTramovaHttpPedido& pedido
                                      QStringLiteral("Falha na requisição ao servidor: conexão segura recusada em %1 (%2).")
                                          .arg(endereco, erroTls.isEmpty() ? reply->errorString() : erroTls));
         if (erro == E::HostNotFoundError)
-            throw ETramovaTransporte(ETramovaTransporte::Causa::HostNaoEncontrado,
-                                     QStringLiteral("Falha na requisição ao servidor: o nome ou o endereço do servidor não pôde ser resolvido (%1).")
-                                         .arg(pedido.url.host()));
+            throw ETramovaTransporte(
+                ETramovaTransporte::Causa::HostNaoEncontrado,
+                QStringLiteral("Falha na requisição ao servidor: o nome ou o endereço do servidor não pôde ser resolvido (%1).")
+                    .arg(pedido.url.host()));
         if (erro == E::ConnectionRefusedError)
             throw ETramovaTransporte(ETramovaTransporte::Causa::ConexaoRecusada,
                                      QStringLiteral("Falha na requisição ao servidor: conexão recusada em %1.").arg(endereco));
@@ -200,8 +202,9 @@ TTramovaHttpResposta TTramovaHttp::enviarUmaVez(const TTramovaHttpPedido& pedido
                                      QStringLiteral("Falha na requisição ao servidor: tempo de espera esgotado (%1 ms) em %2.")
                                          .arg(pedido.tempoLimiteMs)
                                          .arg(endereco));
-        throw ETramovaTransporte(ETramovaTransporte::Causa::Outra,
-                                 QStringLiteral("Falha na requisição ao servidor em %1: %2.").arg(endereco, reply->errorString()));
+        throw ETramovaTransporte(
+            ETramovaTransporte::Causa::Outra,
+            QStringLiteral("Falha na requisição ao servidor em %1: %2.").arg(endereco, reply->errorString()));
     }
 
     TTramovaHttpResposta resposta;

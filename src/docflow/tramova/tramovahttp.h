@@ -48,10 +48,10 @@ QHttpMultiPart* TramovaFormArquivo(const QString& AArquivo, const QByteArray& AJ
 struct TTramovaHttpResposta
 {
     int status = 0;
-    QByteArray motivo;      // reason phrase of the status line
+    QByteArray motivo;       // reason phrase of the status line
     QByteArray tipoConteudo; // Content-Type header as received
     QByteArray corpo;
-    QUrl url;               // address that gave this answer (after redirects)
+    QUrl url; // address that gave this answer (after redirects)
 
     // "HTTP/1.1 404 Not Found"
     QString linhaStatus() const;

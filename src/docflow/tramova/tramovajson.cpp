@@ -67,8 +67,10 @@ QJsonObject objeto(const QJsonValue& valor)
 static QString textoDe(const QJsonValue& v)
 {
     switch (v.type()) {
-    case QJsonValue::String: return v.toString();
-    case QJsonValue::Bool: return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::String:
+        return v.toString();
+    case QJsonValue::Bool:
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case QJsonValue::Double: {
         const double d = v.toDouble();
         if (d == double(qint64(d)))
@@ -79,7 +81,8 @@ static QString textoDe(const QJsonValue& v)
         return QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
     case QJsonValue::Array:
         return QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -135,7 +138,10 @@ QJsonArray lista(const QJsonObject& obj, const QString& nome)
     return v.isArray() ? v.toArray() : QJsonArray();
 }
 
-bool temLista(const QJsonObject& obj, const QString& nome) { return obj.value(nome).isArray(); }
+bool temLista(const QJsonObject& obj, const QString& nome)
+{
+    return obj.value(nome).isArray();
+}
 
 QString erroDoServico(const QByteArray& corpo, const QString& padrao)
 {

@@ -105,10 +105,22 @@ ITramovaRequestContract& TTramovaRequest::ClearAll()
     return *this;
 }
 
-QJsonValue TTramovaRequest::JSONValue() const { return tramovajson::valor(m_resposta.corpo); }
-QByteArray TTramovaRequest::RawBytes() const { return m_resposta.corpo; }
-int TTramovaRequest::StatusCode() const { return m_resposta.status; }
-QString TTramovaRequest::Content() const { return QString::fromUtf8(m_resposta.corpo); }
+QJsonValue TTramovaRequest::JSONValue() const
+{
+    return tramovajson::valor(m_resposta.corpo);
+}
+QByteArray TTramovaRequest::RawBytes() const
+{
+    return m_resposta.corpo;
+}
+int TTramovaRequest::StatusCode() const
+{
+    return m_resposta.status;
+}
+QString TTramovaRequest::Content() const
+{
+    return QString::fromUtf8(m_resposta.corpo);
+}
 
 ITramovaRequestContract& TTramovaRequest::BaseURL(const QString& url)
 {
@@ -140,11 +152,26 @@ ITramovaRequestContract& TTramovaRequest::Timeout(int ms)
     return *this;
 }
 
-bool TTramovaRequest::Get() { return Executa("GET"); }
-bool TTramovaRequest::Delete() { return Executa("DELETE"); }
-bool TTramovaRequest::Post() { return Executa("POST"); }
-bool TTramovaRequest::Put() { return Executa("PUT"); }
-bool TTramovaRequest::Patch() { return Executa("PATCH"); }
+bool TTramovaRequest::Get()
+{
+    return Executa("GET");
+}
+bool TTramovaRequest::Delete()
+{
+    return Executa("DELETE");
+}
+bool TTramovaRequest::Post()
+{
+    return Executa("POST");
+}
+bool TTramovaRequest::Put()
+{
+    return Executa("PUT");
+}
+bool TTramovaRequest::Patch()
+{
+    return Executa("PATCH");
+}
 
 QUrl TTramovaRequest::Endereco() const
 {

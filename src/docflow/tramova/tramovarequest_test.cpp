@@ -138,7 +138,9 @@ TEST_F(TramovaRequestTest, RegistrosCarregadosDaResposta)
 {
     TTramovaRegistros registros;
     // "data" array: its elements, not the wrapping object
-    stub.on("GET", "/api/lista", HttpStubResponse::json(200, QJsonObject{{"data", QJsonArray{QJsonObject{{"id", 1}}, QJsonObject{{"id", 2}}}}, {"total", 2}}));
+    stub.on("GET", "/api/lista",
+            HttpStubResponse::json(
+                200, QJsonObject{{"data", QJsonArray{QJsonObject{{"id", 1}}, QJsonObject{{"id", 2}}}}, {"total", 2}}));
     EXPECT_TRUE(requisicao("api/lista")->DataSetAdapter(&registros).Get());
     ASSERT_EQ(registros.size(), 2);
     EXPECT_EQ(registros[1].value("id").toInt(), 2);

@@ -34,7 +34,8 @@ public:
     // Nothing happens when the name or the value is blank after trimming; a parameter of the same
     // name and kind is replaced.
     virtual ITramovaRequestContract& AddParam(const QString& nome, const QString& valor,
-                                              TTramovaParamKind tipo = TTramovaParamKind::Query) = 0;
+                                              TTramovaParamKind tipo = TTramovaParamKind::Query)
+        = 0;
     virtual ITramovaRequestContract& BasicAuthentication(const QString& usuario, const QString& senha) = 0;
     virtual ITramovaRequestContract& ClearBody() = 0;
     virtual ITramovaRequestContract& ClearHeaders() = 0;

@@ -29,7 +29,10 @@ namespace teste_captura {
 
 namespace {
 
-QString pasta() { return qEnvironmentVariable("ORVEK_CAPTURA_DIR"); }
+QString pasta()
+{
+    return qEnvironmentVariable("ORVEK_CAPTURA_DIR");
+}
 
 void grava(QWidget* w, const QString& nome)
 {
@@ -64,8 +67,12 @@ TEST(CapturaTelas, JanelasDoGerenciadorDoKitEDaPesquisa)
     w.PathControl().Next(QStringLiteral("100"), QStringLiteral("Arquivos"));
     w.PathControl().Next(QStringLiteral("101"), QStringLiteral("Leis e Decretos"));
     w.AddFolderRow(QStringLiteral("Frame_a"), 30,
-                   QJsonObject{{"cod_pas", 102}, {"descr_pas", "Exercício 2026"}, {"dta_inc_pas", "2026-01-10T09:00:00"},
-                               {"abrir_pas", "S"}, {"alterar_pas", "S"}, {"excluir_pas", "S"}},
+                   QJsonObject{{"cod_pas", 102},
+                               {"descr_pas", "Exercício 2026"},
+                               {"dta_inc_pas", "2026-01-10T09:00:00"},
+                               {"abrir_pas", "S"},
+                               {"alterar_pas", "S"},
+                               {"excluir_pas", "S"}},
                    {});
     const QStringList nomes{QStringLiteral("lei_1234.pdf"), QStringLiteral("decreto_55.docx"),
                             QStringLiteral("planilha_ppa.xlsx"), QStringLiteral("foto_obra.jpg")};
@@ -126,7 +133,8 @@ TEST(CapturaTelas, JanelasDoGerenciadorDoKitEDaPesquisa)
     toast.hide();
 
     TFrmCheckDialog check;
-    check.lblTexto->setText(QStringLiteral("Os documentos serão enviados ao Tribunal de Contas com a assinatura do responsável."));
+    check.lblTexto->setText(
+        QStringLiteral("Os documentos serão enviados ao Tribunal de Contas com a assinatura do responsável."));
     grava(&check, QStringLiteral("08-check"));
     check.hide();
 
@@ -148,17 +156,28 @@ TEST(CapturaTelas, JanelasDoGerenciadorDoKitEDaPesquisa)
         QList<QStandardItem*> linha;
         for (const QString& campo : TdmFluxo::Campos()) {
             QVariant v;
-            if (campo == QLatin1String("ID_FXO")) v = 1000 + i;
-            else if (campo == QLatin1String("ID_ARQ_FXO")) v = 7000 + i;
-            else if (campo == QLatin1String("NUMERO_FXO")) v = i;
-            else if (campo == QLatin1String("ANO_FXO")) v = 2026;
-            else if (campo == QLatin1String("SIGILOSO_FXO")) v = QStringLiteral("N");
-            else if (campo == QLatin1String("DATATRAMITE_FXO")) v = QDateTime(QDate(2026, 3, i), QTime(14, 20));
-            else if (campo == QLatin1String("DESCRICAO_ASS")) v = QStringLiteral("Licitação");
-            else if (campo == QLatin1String("NOME_TFX")) v = QStringLiteral("Processo");
-            else if (campo == QLatin1String("CODIGO_ACESSO_FXO")) v = QStringLiteral("AC%1").arg(i);
-            else if (campo == QLatin1String("INTERESSADO")) v = QStringLiteral("Prefeitura de Cuiabá");
-            else if (campo == QLatin1String("TITULO_FXO")) v = QStringLiteral("Obra da escola %1").arg(i);
+            if (campo == QLatin1String("ID_FXO"))
+                v = 1000 + i;
+            else if (campo == QLatin1String("ID_ARQ_FXO"))
+                v = 7000 + i;
+            else if (campo == QLatin1String("NUMERO_FXO"))
+                v = i;
+            else if (campo == QLatin1String("ANO_FXO"))
+                v = 2026;
+            else if (campo == QLatin1String("SIGILOSO_FXO"))
+                v = QStringLiteral("N");
+            else if (campo == QLatin1String("DATATRAMITE_FXO"))
+                v = QDateTime(QDate(2026, 3, i), QTime(14, 20));
+            else if (campo == QLatin1String("DESCRICAO_ASS"))
+                v = QStringLiteral("Licitação");
+            else if (campo == QLatin1String("NOME_TFX"))
+                v = QStringLiteral("Processo");
+            else if (campo == QLatin1String("CODIGO_ACESSO_FXO"))
+                v = QStringLiteral("AC%1").arg(i);
+            else if (campo == QLatin1String("INTERESSADO"))
+                v = QStringLiteral("Prefeitura de Cuiabá");
+            else if (campo == QLatin1String("TITULO_FXO"))
+                v = QStringLiteral("Obra da escola %1").arg(i);
             auto* it = new QStandardItem;
             it->setData(v, Qt::DisplayRole);
             linha << it;

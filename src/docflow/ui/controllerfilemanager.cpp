@@ -12,7 +12,10 @@
 
 namespace {
 
-QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+QString sn(bool v)
+{
+    return v ? QStringLiteral("S") : QStringLiteral("N");
+}
 
 // GET of a list where a 404 means "none": the error body of that answer is no row.
 void getTolerante(const IResponse& r, TMemTable& tabela, const QString& recurso,
@@ -47,24 +50,24 @@ void TFileManagerController::DataModuleCreate(const QList<TMemTable*>& ATabelas)
 
 const QStringList& TControllerFileManager::CamposCadastro()
 {
-    static const QStringList c{"cod_cad", "origem_cad", "tabela_cad", "sistema_cad", "login_inc_cad",
-                               "dta_inc_cad", "login_alt_cad", "dta_alt_cad", "cod_pas", "descr_pas"};
+    static const QStringList c{"cod_cad",     "origem_cad",    "tabela_cad",  "sistema_cad", "login_inc_cad",
+                               "dta_inc_cad", "login_alt_cad", "dta_alt_cad", "cod_pas",     "descr_pas"};
     return c;
 }
 
 const QStringList& TControllerFileManager::CamposPastas()
 {
-    static const QStringList c{"cod_pas",     "descr_pas",     "cod_cad_pas",   "raiz_pas",    "alterar_pas",
-                               "excluir_pas", "abrir_pas",     "criar_pas",     "upload_pas",  "file_size_pas",
+    static const QStringList c{"cod_pas",       "descr_pas",   "cod_cad_pas",   "raiz_pas",   "alterar_pas",
+                               "excluir_pas",   "abrir_pas",   "criar_pas",     "upload_pas", "file_size_pas",
                                "login_inc_pas", "dta_inc_pas", "login_alt_pas", "dta_alt_pas"};
     return c;
 }
 
 const QStringList& TControllerFileManager::CamposArquivos()
 {
-    static const QStringList c{"cod_arq",       "cod_pas_arq",  "content_type_arq", "nome_arq",     "descricao_arq",
-                               "tamanho_arq",   "download_arq", "alterar_arq",      "excluir_arq",  "login_inc_arq",
-                               "dta_inc_arq",   "login_alt_arq", "dta_alt_arq"};
+    static const QStringList c{"cod_arq",     "cod_pas_arq",   "content_type_arq", "nome_arq",    "descricao_arq",
+                               "tamanho_arq", "download_arq",  "alterar_arq",      "excluir_arq", "login_inc_arq",
+                               "dta_inc_arq", "login_alt_arq", "dta_alt_arq"};
     return c;
 }
 
@@ -85,8 +88,8 @@ IResponse TControllerFileManager::GetMainFolder()
 {
     IResponse r = TResponse::New();
     // the register in hand: the last one loaded or created
-    const QString cadastro =
-        FCadastro.isEmpty() ? QString() : FCadastro.texto(FCadastro.recordCount() - 1, QStringLiteral("cod_cad"));
+    const QString cadastro
+        = FCadastro.isEmpty() ? QString() : FCadastro.texto(FCadastro.recordCount() - 1, QStringLiteral("cod_cad"));
     getTolerante(r, FPastas, QStringLiteral("cadastros/") + cadastro + QStringLiteral("/pastas"),
                  {{QStringLiteral("raiz"), QStringLiteral("S")}});
     return r;
@@ -134,11 +137,7 @@ IResponse TControllerFileManager::CreateFolder(const QString& AFatherFolder, con
         pasta.insert(QStringLiteral("cod_cad_pas"), cad);
     }
     FPastas.append(pasta);
-    TFileManagerRequest::New(r)
-        ->DataSetAdapter(&FPastas)
-        .Resource(QStringLiteral("pastas/") + AFatherFolder)
-        .AddBody(pasta)
-        .Post();
+    TFileManagerRequest::New(r)->DataSetAdapter(&FPastas).Resource(QStringLiteral("pastas/") + AFatherFolder).AddBody(pasta).Post();
     return r;
 }
 

@@ -35,8 +35,7 @@ public:
     IResponse GetSubFolders(const QString& AIdFolder) override;
     IResponse GetFiles(const QString& AIdFolder) override;
     IResponse CreateRegister(std::unique_ptr<TGrCadastro> ARegister) override;
-    IResponse CreateFolder(const QString& AFatherFolder, const QString& AFolderName,
-                           TFolderPermissions APermisions) override;
+    IResponse CreateFolder(const QString& AFatherFolder, const QString& AFolderName, TFolderPermissions APermisions) override;
     IResponse DownloadFile(const QString& AIdFile) override;
     // The folder record to be created: name, upload limit and permission flags.
     QJsonObject LoadFolder(const QString& AFolderName, TFolderPermissions APermisions) const;

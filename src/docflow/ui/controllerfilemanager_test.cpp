@@ -77,7 +77,8 @@ TEST_F(ControllerTest, CadastroInexistenteEhErroPastasEArquivosToleram404)
 
 TEST_F(ControllerTest, PastaRaizDoCadastroCarregadoESubpastas)
 {
-    stub.on("GET", "/api/files/cadastros/10", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 10}, {"tabela_cad", "ZOVEV_LEI"}}));
+    stub.on("GET", "/api/files/cadastros/10",
+            HttpStubResponse::json(200, QJsonObject{{"cod_cad", 10}, {"tabela_cad", "ZOVEV_LEI"}}));
     stub.on("GET", "/api/files/cadastros/10/pastas",
             HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 100}, {"descr_pas", "Leis"}, {"raiz_pas", "S"}}}));
     stub.on("GET", "/api/files/pastas/100/subpastas",
@@ -150,18 +151,27 @@ TEST_F(ServidorArquivos, JanelaAbreOCadastroENavegaPelasPastas)
     stub.on("GET", "/api/files/cadastros/10", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 10}}));
     stub.on("GET", "/api/files/cadastros/10/pastas",
             HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 100}, {"descr_pas", "Raiz"}}}));
-    const QJsonObject todas{{"cod_pas", 100}, {"alterar_pas", "S"}, {"excluir_pas", "S"}, {"abrir_pas", "S"},
-                            {"criar_pas", "S"}, {"upload_pas", "S"}};
+    const QJsonObject todas{{"cod_pas", 100},   {"alterar_pas", "S"}, {"excluir_pas", "S"},
+                            {"abrir_pas", "S"}, {"criar_pas", "S"},   {"upload_pas", "S"}};
     stub.on("GET", "/api/files/pastas/100", HttpStubResponse::json(200, todas));
-    stub.on("GET", "/api/files/pastas/100/subpastas",
-            HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_pas", 101}, {"descr_pas", "Leis"}, {"abrir_pas", "S"},
-                                                               {"dta_inc_pas", "2026-01-10T09:00:00"}}}));
+    stub.on(
+        "GET", "/api/files/pastas/100/subpastas",
+        HttpStubResponse::json(
+            200, QJsonArray{QJsonObject{
+                     {"cod_pas", 101}, {"descr_pas", "Leis"}, {"abrir_pas", "S"}, {"dta_inc_pas", "2026-01-10T09:00:00"}}}));
     stub.on("GET", "/api/files/pastas/100/arquivos",
-            HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_arq", 5}, {"cod_pas_arq", 100}, {"nome_arq", "lei.pdf"},
-                                                               {"descricao_arq", "Lei municipal 1.234"}, {"tamanho_arq", 20480},
-                                                               {"download_arq", "S"}, {"alterar_arq", "S"}, {"excluir_arq", "S"},
+            HttpStubResponse::json(200, QJsonArray{QJsonObject{{"cod_arq", 5},
+                                                               {"cod_pas_arq", 100},
+                                                               {"nome_arq", "lei.pdf"},
+                                                               {"descricao_arq", "Lei municipal 1.234"},
+                                                               {"tamanho_arq", 20480},
+                                                               {"download_arq", "S"},
+                                                               {"alterar_arq", "S"},
+                                                               {"excluir_arq", "S"},
                                                                {"dta_inc_arq", "2026-02-03T10:00:00.000"}},
-                                                   QJsonObject{{"cod_arq", 6}, {"cod_pas_arq", 999}, {"nome_arq", "outra.pdf"},
+                                                   QJsonObject{{"cod_arq", 6},
+                                                               {"cod_pas_arq", 999},
+                                                               {"nome_arq", "outra.pdf"},
                                                                {"descricao_arq", "De outra pasta"}}}));
     stub.on("GET", "/api/files/pastas/101", HttpStubResponse::json(200, QJsonObject{{"cod_pas", 101}, {"abrir_pas", "S"}}));
     stub.on("GET", "/api/files/pastas/101/subpastas", HttpStubResponse::json(200, QJsonArray{}));

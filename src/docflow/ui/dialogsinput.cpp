@@ -42,7 +42,10 @@ TFrmInput::TFrmInput(QWidget* parent)
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TFrmInput::~TFrmInput() { FBlockUI.reset(); }
+TFrmInput::~TFrmInput()
+{
+    FBlockUI.reset();
+}
 
 void TFrmInput::showEvent(QShowEvent* e)
 {

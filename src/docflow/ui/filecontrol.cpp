@@ -308,8 +308,7 @@ void TFrmFileControl::AddFolderRow(const QString& AFrameName, int, const QJsonOb
     f->show();
 }
 
-void TFrmFileControl::AddFileRow(const QString& AFrameName, int, const TGrArquivo& AFile,
-                                 const TFileRowCallbacks& ACallbacks)
+void TFrmFileControl::AddFileRow(const QString& AFrameName, int, const TGrArquivo& AFile, const TFileRowCallbacks& ACallbacks)
 {
     auto* f = new TFrameArquivo(FListaConteudo);
     f->setObjectName(AFrameName);
@@ -333,9 +332,15 @@ void TFrmFileControl::RemoveRow(const QString& AFrameName)
         }
 }
 
-void TFrmFileControl::SetUploadVisible(bool AVisible) { btnUpload->setVisible(AVisible); }
+void TFrmFileControl::SetUploadVisible(bool AVisible)
+{
+    btnUpload->setVisible(AVisible);
+}
 
-void TFrmFileControl::SetNovaPastaVisible(bool AVisible) { btnNovaPasta->setVisible(AVisible); }
+void TFrmFileControl::SetNovaPastaVisible(bool AVisible)
+{
+    btnNovaPasta->setVisible(AVisible);
+}
 
 void TFrmFileControl::ShowModal(TFilePermissions APermissions)
 {
@@ -348,7 +353,10 @@ bool TFrmFileControl::PerguntaNomePasta(QString& ANome)
     return TDialogsInput::Show(QStringLiteral("Informações da Pasta"), ANome, QString());
 }
 
-bool TFrmFileControl::Confirma(const QString& ATexto) { return TDialogs::Confirm(ATexto); }
+bool TFrmFileControl::Confirma(const QString& ATexto)
+{
+    return TDialogs::Confirm(ATexto);
+}
 
 void TFrmFileControl::Aguarde(const QString& ATexto, const std::function<void()>& ATrabalho)
 {
@@ -378,8 +386,8 @@ void TFrmFileControl::focaPrimeiroEditavel()
 {
     QWidget* atual = pclFileControl->currentWidget();
     for (QWidget* w = atual->nextInFocusChain(); w && w != atual; w = w->nextInFocusChain())
-        if (atual->isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
-            (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) {
+        if (atual->isAncestorOf(w) && w->isVisible() && w->isEnabled()
+            && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) {
             w->setFocus();
             return;
         }
@@ -411,7 +419,10 @@ void TFrmFileControl::RemoveFileItem(TFrameFileUpload* ARow)
     lblZeroFiles->setVisible(FFilesList.isEmpty());
 }
 
-void TFrmFileControl::btnUploadClick() { mostraPagina(tabUploadFiles); }
+void TFrmFileControl::btnUploadClick()
+{
+    mostraPagina(tabUploadFiles);
+}
 
 void TFrmFileControl::imgBackClick()
 {
@@ -472,9 +483,7 @@ void InstalaFileManagerUi()
         auto* janela = new TFrmFileControl(kit::FormPrincipal());
         QPointer<TFrmFileControl> guarda = janela;
         // The main form may go first and take the window with it.
-        partes.window = std::shared_ptr<IFileControlWindow>(janela, [guarda](IFileControlWindow*) {
-            delete guarda.data();
-        });
+        partes.window = std::shared_ptr<IFileControlWindow>(janela, [guarda](IFileControlWindow*) { delete guarda.data(); });
         partes.controller = std::make_shared<TControllerFileManager>();
         return partes;
     });

@@ -35,8 +35,7 @@ public:
     void ClearFileList() override;
     void AddFolderRow(const QString& AFrameName, int ATop, const QJsonObject& AData,
                       const TFolderRowCallbacks& ACallbacks) override;
-    void AddFileRow(const QString& AFrameName, int ATop, const TGrArquivo& AFile,
-                    const TFileRowCallbacks& ACallbacks) override;
+    void AddFileRow(const QString& AFrameName, int ATop, const TGrArquivo& AFile, const TFileRowCallbacks& ACallbacks) override;
     void RemoveRow(const QString& AFrameName) override;
     void SetUploadVisible(bool AVisible) override;
     void SetNovaPastaVisible(bool AVisible) override;

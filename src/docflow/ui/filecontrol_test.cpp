@@ -91,8 +91,7 @@ TEST(DialogsInputTest, SoAceitaTextoPreenchidoEDevolveOTextoSempre)
             (c.salvar ? f->btnSalvar : f->btnCancelar)->click();
         });
         QString descricao;
-        EXPECT_EQ(TDialogsInput::Show(QStringLiteral("Informações da Pasta"), descricao, QStringLiteral("padrão")),
-                  c.esperado)
+        EXPECT_EQ(TDialogsInput::Show(QStringLiteral("Informações da Pasta"), descricao, QStringLiteral("padrão")), c.esperado)
             << c.texto.toStdString();
         EXPECT_EQ(descricao, c.texto);
         EXPECT_EQ(titulo, QStringLiteral("Informações da Pasta"));
@@ -183,8 +182,12 @@ TEST(FramePastaTest, SoAbreComPermissaoDepoisDoClique)
 {
     QWidget pai;
     TFramePasta f(&pai);
-    f.LoadFolderData(QJsonObject{{"cod_pas", 901}, {"descr_pas", "Contratos"}, {"dta_inc_pas", "2026-02-01T08:30:00"},
-                                 {"alterar_pas", "S"}, {"excluir_pas", "S"}, {"abrir_pas", "N"}});
+    f.LoadFolderData(QJsonObject{{"cod_pas", 901},
+                                 {"descr_pas", "Contratos"},
+                                 {"dta_inc_pas", "2026-02-01T08:30:00"},
+                                 {"alterar_pas", "S"},
+                                 {"excluir_pas", "S"},
+                                 {"abrir_pas", "N"}});
     EXPECT_EQ(f.GetIdFolder(), QStringLiteral("901"));
     EXPECT_EQ(f.lblDataInclusao->text(), QStringLiteral("01/02/2026"));
     EXPECT_EQ(f.lblFolderName->cursor().shape(), Qt::ArrowCursor);

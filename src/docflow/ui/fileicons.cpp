@@ -19,30 +19,54 @@ struct Tipo
 Tipo tipoDoIndice(int i)
 {
     switch (i) {
-    case 0: return {"AI", QColor(0xF7, 0x7F, 0x00)};
-    case 1: return {"AVI", QColor(0x6A, 0x1B, 0x9A)};
-    case 2: return {"CSS", QColor(0x15, 0x65, 0xC0)};
-    case 3: return {"CSV", QColor(0x2E, 0x7D, 0x32)};
-    case 4: return {"DOC", QColor(0x1E, 0x55, 0xB3)};
-    case 5: return {"EXE", QColor(0x45, 0x5A, 0x64)};
-    case 6: return {"HTML", QColor(0xE6, 0x51, 0x00)};
-    case 7: return {"ISO", QColor(0x54, 0x6E, 0x7A)};
-    case 8: return {"JPG", QColor(0x00, 0x83, 0x8F)};
-    case 9: return {"JS", QColor(0xF9, 0xA8, 0x25)};
-    case 10: return {"JSON", QColor(0x5D, 0x40, 0x37)};
-    case 11: return {"MP3", QColor(0xAD, 0x14, 0x57)};
-    case 12: return {"MP4", QColor(0x6A, 0x1B, 0x9A)};
-    case 13: return {"PDF", QColor(0xD3, 0x2F, 0x2F)};
-    case 14: return {"PNG", QColor(0x00, 0x89, 0x7B)};
-    case 15: return {"PPT", QColor(0xD8, 0x43, 0x15)};
-    case 16: return {"PSD", QColor(0x02, 0x77, 0xBD)};
-    case 17: return {"RTF", QColor(0x39, 0x49, 0xAB)};
-    case 18: return {"SVG", QColor(0xEF, 0x6C, 0x00)};
-    case 19: return {"TXT", QColor(0x61, 0x61, 0x61)};
-    case 21: return {"XLS", QColor(0x1B, 0x5E, 0x20)};
-    case 22: return {"XML", QColor(0x00, 0x69, 0x5C)};
-    case 23: return {"ZIP", QColor(0x79, 0x55, 0x48)};
-    default: return {"", QColor(0x90, 0xA4, 0xAE)};
+    case 0:
+        return {"AI", QColor(0xF7, 0x7F, 0x00)};
+    case 1:
+        return {"AVI", QColor(0x6A, 0x1B, 0x9A)};
+    case 2:
+        return {"CSS", QColor(0x15, 0x65, 0xC0)};
+    case 3:
+        return {"CSV", QColor(0x2E, 0x7D, 0x32)};
+    case 4:
+        return {"DOC", QColor(0x1E, 0x55, 0xB3)};
+    case 5:
+        return {"EXE", QColor(0x45, 0x5A, 0x64)};
+    case 6:
+        return {"HTML", QColor(0xE6, 0x51, 0x00)};
+    case 7:
+        return {"ISO", QColor(0x54, 0x6E, 0x7A)};
+    case 8:
+        return {"JPG", QColor(0x00, 0x83, 0x8F)};
+    case 9:
+        return {"JS", QColor(0xF9, 0xA8, 0x25)};
+    case 10:
+        return {"JSON", QColor(0x5D, 0x40, 0x37)};
+    case 11:
+        return {"MP3", QColor(0xAD, 0x14, 0x57)};
+    case 12:
+        return {"MP4", QColor(0x6A, 0x1B, 0x9A)};
+    case 13:
+        return {"PDF", QColor(0xD3, 0x2F, 0x2F)};
+    case 14:
+        return {"PNG", QColor(0x00, 0x89, 0x7B)};
+    case 15:
+        return {"PPT", QColor(0xD8, 0x43, 0x15)};
+    case 16:
+        return {"PSD", QColor(0x02, 0x77, 0xBD)};
+    case 17:
+        return {"RTF", QColor(0x39, 0x49, 0xAB)};
+    case 18:
+        return {"SVG", QColor(0xEF, 0x6C, 0x00)};
+    case 19:
+        return {"TXT", QColor(0x61, 0x61, 0x61)};
+    case 21:
+        return {"XLS", QColor(0x1B, 0x5E, 0x20)};
+    case 22:
+        return {"XML", QColor(0x00, 0x69, 0x5C)};
+    case 23:
+        return {"ZIP", QColor(0x79, 0x55, 0x48)};
+    default:
+        return {"", QColor(0x90, 0xA4, 0xAE)};
     }
 }
 
@@ -152,8 +176,8 @@ QPixmap Ok(int lado)
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     selo(g, lado, QColor(0x43, 0xA0, 0x47));
-    g.drawPolyline(QPolygonF{QPointF(lado * 0.28, lado * 0.52), QPointF(lado * 0.45, lado * 0.68),
-                             QPointF(lado * 0.72, lado * 0.36)});
+    g.drawPolyline(
+        QPolygonF{QPointF(lado * 0.28, lado * 0.52), QPointF(lado * 0.45, lado * 0.68), QPointF(lado * 0.72, lado * 0.36)});
     return p;
 }
 
@@ -164,8 +188,8 @@ QPixmap Voltar(int lado)
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(QColor(0x3C, 0x3C, 0x3C), qMax(1.5, lado / 8.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     g.drawLine(QPointF(lado * 0.2, lado * 0.5), QPointF(lado * 0.85, lado * 0.5));
-    g.drawPolyline(QPolygonF{QPointF(lado * 0.45, lado * 0.22), QPointF(lado * 0.2, lado * 0.5),
-                             QPointF(lado * 0.45, lado * 0.78)});
+    g.drawPolyline(
+        QPolygonF{QPointF(lado * 0.45, lado * 0.22), QPointF(lado * 0.2, lado * 0.5), QPointF(lado * 0.45, lado * 0.78)});
     return p;
 }
 

@@ -53,13 +53,15 @@ TRotuloClicavel* icone(QWidget* pai, const QString& nome, const QPixmap& p, int 
 
 std::function<void(const QString&)>& abridor()
 {
-    static std::function<void(const QString&)> a = [](const QString& caminho) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(caminho));
-    };
+    static std::function<void(const QString&)> a
+        = [](const QString& caminho) { QDesktopServices::openUrl(QUrl::fromLocalFile(caminho)); };
     return a;
 }
 
-QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+QString sn(bool v)
+{
+    return v ? QStringLiteral("S") : QStringLiteral("N");
+}
 
 qint64 idPasta(const QString& texto)
 {
@@ -118,8 +120,14 @@ void TFrameFileManagerBase::setCor(const QColor& c)
     setPalette(pal);
 }
 
-void TFrameFileManagerBase::FrameMouseEnter() { setCor(CorFoco()); }
-void TFrameFileManagerBase::FrameMouseLeave() { setCor(Qt::white); }
+void TFrameFileManagerBase::FrameMouseEnter()
+{
+    setCor(CorFoco());
+}
+void TFrameFileManagerBase::FrameMouseLeave()
+{
+    setCor(Qt::white);
+}
 
 void TFrameFileManagerBase::enterEvent(QEnterEvent* e)
 {
@@ -214,7 +222,10 @@ void TFrameRegistro::ShowActions(bool AShow)
     imgDelete->setVisible(AShow && PodeExcluir());
 }
 
-void TFrameRegistro::AtualizaCursorNome() { FNome->setCursor(NomeAtivo() ? Qt::PointingHandCursor : Qt::ArrowCursor); }
+void TFrameRegistro::AtualizaCursorNome()
+{
+    FNome->setCursor(NomeAtivo() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
 
 void TFrameRegistro::enterEvent(QEnterEvent* e)
 {
@@ -379,7 +390,10 @@ void TFramePasta::imgEditClick()
 
 // ---- TFrameFileUpload ----------------------------------------------------------------------
 
-void TFrameFileUpload::setAbridor(std::function<void(const QString&)> a) { abridor() = std::move(a); }
+void TFrameFileUpload::setAbridor(std::function<void(const QString&)> a)
+{
+    abridor() = std::move(a);
+}
 
 TFrameFileUpload::TFrameFileUpload(QWidget* AOwner) : TFrameFileManagerBase(AOwner)
 {
@@ -420,7 +434,10 @@ TFrameFileUpload::TFrameFileUpload(QWidget* AOwner) : TFrameFileManagerBase(AOwn
     connect(imgRemoveFile, &TRotuloClicavel::clicado, this, &TFrameFileUpload::imgRemoveFileClick);
 }
 
-TFrameFileUpload::~TFrameFileUpload() { aguardaRegistro(); }
+TFrameFileUpload::~TFrameFileUpload()
+{
+    aguardaRegistro();
+}
 
 void TFrameFileUpload::montaGrande()
 {
@@ -540,7 +557,10 @@ TGrArquivo& TFrameFileUpload::File()
     return FFile;
 }
 
-void TFrameFileUpload::SetFolderId(const QString& AValue) { File().IdPasta = idPasta(AValue); }
+void TFrameFileUpload::SetFolderId(const QString& AValue)
+{
+    File().IdPasta = idPasta(AValue);
+}
 
 void TFrameFileUpload::SetLoading(bool AValue)
 {
@@ -571,9 +591,15 @@ void TFrameFileUpload::EndUpload(bool ASend)
     }
 }
 
-void TFrameFileUpload::SetErro(const QString& AMensagem) { lblErrorMessage->setText(AMensagem); }
+void TFrameFileUpload::SetErro(const QString& AMensagem)
+{
+    lblErrorMessage->setText(AMensagem);
+}
 
-void TFrameFileUpload::SetTamanho(const QString& ATexto) { lblFileSize->setText(ATexto); }
+void TFrameFileUpload::SetTamanho(const QString& ATexto)
+{
+    lblFileSize->setText(ATexto);
+}
 
 void TFrameFileUpload::DeleteFile()
 {
@@ -581,7 +607,10 @@ void TFrameFileUpload::DeleteFile()
         FDeleteFile(this);
 }
 
-void TFrameFileUpload::imgRemoveFileClick() { DeleteFile(); }
+void TFrameFileUpload::imgRemoveFileClick()
+{
+    DeleteFile();
+}
 
 void TFrameFileUpload::imgEditClick()
 {

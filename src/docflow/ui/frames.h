@@ -190,8 +190,7 @@ public:
     explicit TFrameFileUpload(QWidget* AOwner);
     ~TFrameFileUpload() override;
 
-    void LoadFileData(const QString& AFilePath, const QString& AIdFolder, TViewMode AViewMode,
-                      TFilePermissions APermisions);
+    void LoadFileData(const QString& AFilePath, const QString& AIdFolder, TViewMode AViewMode, TFilePermissions APermisions);
     TGrArquivo& GetFile() { return File(); }
     void SetDeleteFile(TDeleteUploadCallBack ADeleteFile) { FDeleteFile = std::move(ADeleteFile); }
     void SetFolderId(const QString& AValue);

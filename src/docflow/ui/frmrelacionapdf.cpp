@@ -36,14 +36,16 @@ using namespace orvek::app;
 
 namespace {
 
-const QStringList kTipos = {QStringLiteral("Convênio"),     QStringLiteral("Convênio Aditivo"), QStringLiteral("Comissão"),
-                            QStringLiteral("Programa"),     QStringLiteral("Encerra Conta"),    QStringLiteral("Extrato Conta"),
-                            QStringLiteral("Reativa Conta")};
+const QStringList kTipos
+    = {QStringLiteral("Convênio"),     QStringLiteral("Convênio Aditivo"), QStringLiteral("Comissão"),
+       QStringLiteral("Programa"),     QStringLiteral("Encerra Conta"),    QStringLiteral("Extrato Conta"),
+       QStringLiteral("Reativa Conta")};
 
 const QStringList kTiposDoc = {QStringLiteral("131-Extrato bancário de conta encerrada"),
                                QStringLiteral("132-Conciliação bancária de conta encerrada"),
                                QStringLiteral("133-Comprovante de encerramento da conta"),
-                               QStringLiteral("134-Reativação de Conta Encerrada"), QStringLiteral("900-Extrato"),
+                               QStringLiteral("134-Reativação de Conta Encerrada"),
+                               QStringLiteral("900-Extrato"),
                                QStringLiteral("901-Conciliação")};
 
 // Rows on alternating backgrounds by record number, black text; the selected cell stands out.
@@ -62,7 +64,8 @@ public:
         p->fillRect(o.rect, fundo);
         p->setPen(Qt::black);
         p->setFont(o.font);
-        p->drawText(o.rect.adjusted(3, 0, -3, 0), int(o.displayAlignment | Qt::AlignVCenter) & ~Qt::AlignTop & ~Qt::AlignBottom,
+        p->drawText(o.rect.adjusted(3, 0, -3, 0),
+                    int(o.displayAlignment | Qt::AlignVCenter) & ~Qt::AlignTop & ~Qt::AlignBottom,
                     o.fontMetrics.elidedText(o.text, Qt::ElideRight, o.rect.width() - 6));
         p->restore();
     }
@@ -131,8 +134,9 @@ TFrmRelacionarPDF::TFrmRelacionarPDF(QWidget* owner, TRelacionarPDFContexto cont
 
     auto* titulo = new QLabel(QStringLiteral("Relacionar PDF"), this);
     titulo->setObjectName(QStringLiteral("LabTitulo"));
-    titulo->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1F4E79, stop:1 #9DC3E6);"
-                                         " color: white; font-weight: bold; font-size: 14pt; padding: 8px; }"));
+    titulo->setStyleSheet(
+        QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #1F4E79, stop:1 #9DC3E6);"
+                       " color: white; font-weight: bold; font-size: 14pt; padding: 8px; }"));
     raiz->addWidget(titulo);
 
     auto* filtro = new QWidget(this);
@@ -174,14 +178,29 @@ TFrmRelacionarPDF::TFrmRelacionarPDF(QWidget* owner, TRelacionarPDFContexto cont
     const QString contaCols = QStringLiteral(", Z.DT_INATIVACAO, Z.DT_REATIVACAO");
 
     criaPagina(Convenio, QStringLiteral("Convênio"), QStringLiteral("SELECT * FROM CADCONV ORDER BY DATA"),
-               {{"EMPRESA", "Entidade"}, {"CONVENIO", "Código"}, {"NUMCONV", "Nro Convênio"}, {"ANO", "Ano"},
-                {"DATA", "Data Assinatura"}, {"NOME", "Descrição"}, arquivo, tipoArq},
-               {{"EMPRESA", "Entidade"}, {"CONVENIO", "Código"}, {"NUMCONV", "Nro Convênio"}, {"DATA", "Data Assinatura"},
+               {{"EMPRESA", "Entidade"},
+                {"CONVENIO", "Código"},
+                {"NUMCONV", "Nro Convênio"},
+                {"ANO", "Ano"},
+                {"DATA", "Data Assinatura"},
+                {"NOME", "Descrição"},
+                arquivo,
+                tipoArq},
+               {{"EMPRESA", "Entidade"},
+                {"CONVENIO", "Código"},
+                {"NUMCONV", "Nro Convênio"},
+                {"DATA", "Data Assinatura"},
                 {"NOME", "Descrição"}},
                true);
-    criaPagina(ConvenioAditivo, QStringLiteral("Convênio Aditivo"), QStringLiteral("SELECT * FROM CADCONVADITAMENTO ORDER BY DTLAN"),
-               {{"CONVENIO", "Código"}, {"DTLAN", "Data Lanc."}, {"TERMO", "Termo"}, {"VALOR", "Valor"}, {"TIPOHIST", "Histórico"},
-                arquivo, tipoArq},
+    criaPagina(ConvenioAditivo, QStringLiteral("Convênio Aditivo"),
+               QStringLiteral("SELECT * FROM CADCONVADITAMENTO ORDER BY DTLAN"),
+               {{"CONVENIO", "Código"},
+                {"DTLAN", "Data Lanc."},
+                {"TERMO", "Termo"},
+                {"VALOR", "Valor"},
+                {"TIPOHIST", "Histórico"},
+                arquivo,
+                tipoArq},
                {{"CONVENIO", "Código"}, {"DTLAN", "Data Lanc."}, {"TERMO", "Termo"}, {"TIPOHIST", "Histórico"}}, true);
     criaPagina(Comissao, QStringLiteral("Comissão"),
                QStringLiteral("SELECT * FROM COMISSAO WHERE PORTARIADECRETO = 'Portaria' ORDER BY DATA"),
@@ -193,18 +212,25 @@ TFrmRelacionarPDF::TFrmRelacionarPDF(QWidget* owner, TRelacionarPDFContexto cont
                QStringLiteral("SELECT P.PK_PLA_PPAPROG, P.DB, P.FK_TABPROGRAMA AS CODIGO, T.PROGRAMA, T.NOME, "
                               "P.NOME_ARQDIGITAL_TCE, P.TPARQDIGITAL, P.ARQDIGITAL FROM PLA_PPAPROG P "
                               "INNER JOIN TABPROGRAMA T ON T.PK_TABPROGRAMA = P.FK_TABPROGRAMA ORDER BY T.PROGRAMA"),
-               {{"PROGRAMA", "Programa"}, {"NOME", "Nome"}, arquivo, tipoArq}, {{"PROGRAMA", "Programa"}, {"NOME", "Nome"}}, false);
+               {{"PROGRAMA", "Programa"}, {"NOME", "Nome"}, arquivo, tipoArq}, {{"PROGRAMA", "Programa"}, {"NOME", "Nome"}},
+               false);
     criaPagina(EncerraConta, QStringLiteral("Encerra Conta"),
                parteConta(131, QString(), QStringLiteral("WHERE D.DATA_ENCERRA IS NOT NULL")) + QStringLiteral("UNION ")
-                   + parteConta(132, QString(), QStringLiteral("WHERE D.DATA_ENCERRA IS NOT NULL")) + QStringLiteral("UNION ")
-                   + parteConta(133, QString(), QStringLiteral("WHERE D.DATA_ENCERRA IS NOT NULL")) + QStringLiteral("ORDER BY 1, 2"),
+                   + parteConta(132, QString(), QStringLiteral("WHERE D.DATA_ENCERRA IS NOT NULL"))
+                   + QStringLiteral("UNION ") + parteConta(133, QString(), QStringLiteral("WHERE D.DATA_ENCERRA IS NOT NULL"))
+                   + QStringLiteral("ORDER BY 1, 2"),
                {{"CONTA", "Conta Banc."}, {"TIPODOC", "Tipo Doc TCE"}, arquivo, tipoArq}, {{"CONTA", "Conta Banc."}}, true);
     criaPagina(ExtratoConta, QStringLiteral("Conciliação"), QString(),
                {{"CONTA", "Conta Banc."}, {"TIPODOC", "Tipo Doc TCE (900-Extrato 901-Conciliação)"}, arquivo, tipoArq},
                {{"CONTA", "Conta Banc."}}, true);
-    criaPagina(ReativaConta, QStringLiteral("Reativa Conta"), parteConta(134, contaCols, QString()) + QStringLiteral("ORDER BY 1"),
-               {{"CONTA", "Conta Banc."}, {"TIPODOC", "Tipo Doc TCE"}, {"DT_INATIVACAO", "Dt.Inativação"},
-                {"DT_REATIVACAO", "Dt.Reativação"}, arquivo, tipoArq},
+    criaPagina(ReativaConta, QStringLiteral("Reativa Conta"),
+               parteConta(134, contaCols, QString()) + QStringLiteral("ORDER BY 1"),
+               {{"CONTA", "Conta Banc."},
+                {"TIPODOC", "Tipo Doc TCE"},
+                {"DT_INATIVACAO", "Dt.Inativação"},
+                {"DT_REATIVACAO", "Dt.Reativação"},
+                arquivo,
+                tipoArq},
                {{"CONTA", "Conta Banc."}}, true);
 
     connect(FCbTipoArquivo, &QComboBox::currentIndexChanged, this, &TFrmRelacionarPDF::MudaTipo);
@@ -224,14 +250,38 @@ TFrmRelacionarPDF::TFrmRelacionarPDF(QWidget* owner, TRelacionarPDFContexto cont
 
 TFrmRelacionarPDF::~TFrmRelacionarPDF() = default;
 
-TFrmRelacionarPDF::Pag& TFrmRelacionarPDF::pag(Pagina p) const { return *FPaginas.at(size_t(p)); }
-QTableView* TFrmRelacionarPDF::grade(Pagina p) const { return pag(p).grid; }
-QWidget* TFrmRelacionarPDF::painel(Pagina p) const { return pag(p).painel; }
-QLineEdit* TFrmRelacionarPDF::campoNome(Pagina p) const { return pag(p).edtNome; }
-QLineEdit* TFrmRelacionarPDF::campoDataReativacao() const { return pag(ReativaConta).edtDtReativacao; }
-TClientDataSet* TFrmRelacionarPDF::lista(Pagina p) const { return pag(p).lista.get(); }
-TClientDataSet* TFrmRelacionarPDF::edicao(Pagina p) const { return pag(p).edicao(); }
-TAnexoDigital* TFrmRelacionarPDF::anexo(Pagina p) const { return pag(p).anexo.get(); }
+TFrmRelacionarPDF::Pag& TFrmRelacionarPDF::pag(Pagina p) const
+{
+    return *FPaginas.at(size_t(p));
+}
+QTableView* TFrmRelacionarPDF::grade(Pagina p) const
+{
+    return pag(p).grid;
+}
+QWidget* TFrmRelacionarPDF::painel(Pagina p) const
+{
+    return pag(p).painel;
+}
+QLineEdit* TFrmRelacionarPDF::campoNome(Pagina p) const
+{
+    return pag(p).edtNome;
+}
+QLineEdit* TFrmRelacionarPDF::campoDataReativacao() const
+{
+    return pag(ReativaConta).edtDtReativacao;
+}
+TClientDataSet* TFrmRelacionarPDF::lista(Pagina p) const
+{
+    return pag(p).lista.get();
+}
+TClientDataSet* TFrmRelacionarPDF::edicao(Pagina p) const
+{
+    return pag(p).edicao();
+}
+TAnexoDigital* TFrmRelacionarPDF::anexo(Pagina p) const
+{
+    return pag(p).anexo.get();
+}
 
 void TFrmRelacionarPDF::criaPagina(Pagina p, const QString& titulo, const QString& sql,
                                    const QList<QPair<QString, QString>>& colunas,
@@ -315,8 +365,10 @@ void TFrmRelacionarPDF::criaPagina(Pagina p, const QString& titulo, const QStrin
             });
             return e;
         };
-        g->edtDtInativacao = edicaoData(QStringLiteral("EdtDtInativacao"), QStringLiteral("DT_INATIVACAO"), QStringLiteral("Dt.Inativação:"));
-        g->edtDtReativacao = edicaoData(QStringLiteral("EdtDtReativacao"), QStringLiteral("DT_REATIVACAO"), QStringLiteral("Dt.Reativação:"));
+        g->edtDtInativacao = edicaoData(QStringLiteral("EdtDtInativacao"), QStringLiteral("DT_INATIVACAO"),
+                                        QStringLiteral("Dt.Inativação:"));
+        g->edtDtReativacao = edicaoData(QStringLiteral("EdtDtReativacao"), QStringLiteral("DT_REATIVACAO"),
+                                        QStringLiteral("Dt.Reativação:"));
     }
     g->edtNome = new QLineEdit(g->painel);
     g->edtNome->setObjectName(QStringLiteral("EdtNomeArqDigitalTCE"));
@@ -391,18 +443,20 @@ void TFrmRelacionarPDF::regrasDeNome(Pag& g)
     switch (g.tipo) {
     case Convenio:
         a.formaNome = [=] { return anexonomes::NomeConvenio(dataDe("DATA"), texto("NUMCONV")); };
-        a.aposNome = avisaSeIncompativel("NUMCONV", QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Número!\r"
-                                                                  "O tamanho definido no APLIC é de 5 algarismos!\r"
-                                                                  "Verifique, pois para esse registro o campo NÚMERO está incompatível !"));
+        a.aposNome = avisaSeIncompativel(
+            "NUMCONV", QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Número!\r"
+                                      "O tamanho definido no APLIC é de 5 algarismos!\r"
+                                      "Verifique, pois para esse registro o campo NÚMERO está incompatível !"));
         break;
     case ConvenioAditivo:
         a.formaNome = [=] { return anexonomes::NomeConvenioAditivo(dataDe("DTLAN"), texto("TERMO")); };
         break;
     case Comissao:
         a.formaNome = [=] { return anexonomes::NomeComissao(dataDe("DATA"), texto("PORTARIA")); };
-        a.aposNome = avisaSeIncompativel("PORTARIA", QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Portaria!\r"
-                                                                   "O tamanho definido no APLIC é de 5 algarismos!\r"
-                                                                   "Verifique, pois para esse registro o campo PORTARIA está incompatível !"));
+        a.aposNome = avisaSeIncompativel(
+            "PORTARIA", QStringLiteral("Para formar o nome do arquivo PDF, é utilizado o campo Portaria!\r"
+                                       "O tamanho definido no APLIC é de 5 algarismos!\r"
+                                       "Verifique, pois para esse registro o campo PORTARIA está incompatível !"));
         break;
     case Programa:
     case Programa2026:
@@ -514,13 +568,20 @@ bool TFrmRelacionarPDF::eventFilter(QObject* o, QEvent* e)
 TFrmRelacionarPDF::Pagina TFrmRelacionarPDF::paginaDoTipo(int indice) const
 {
     switch (indice) {
-    case 0: return Convenio;
-    case 1: return ConvenioAditivo;
-    case 2: return Comissao;
-    case 3: return exercicio() < QLatin1String("2026") ? Programa : Programa2026;
-    case 4: return EncerraConta;
-    case 5: return ExtratoConta;
-    default: return ReativaConta;
+    case 0:
+        return Convenio;
+    case 1:
+        return ConvenioAditivo;
+    case 2:
+        return Comissao;
+    case 3:
+        return exercicio() < QLatin1String("2026") ? Programa : Programa2026;
+    case 4:
+        return EncerraConta;
+    case 5:
+        return ExtratoConta;
+    default:
+        return ReativaConta;
     }
 }
 

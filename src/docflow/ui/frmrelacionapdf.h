@@ -51,7 +51,7 @@ public:
     ~TFrmRelacionarPDF() override;
 
     // --- what the user does (also reached by the buttons) ------------------------------------
-    void MudaTipo(int indice);          // CbTipoArquivo: index of the kinds' list
+    void MudaTipo(int indice); // CbTipoArquivo: index of the kinds' list
     void Buscar();
     void IniciaEdicao(Pagina p, int linha);
     void EscolherArquivo(Pagina p);

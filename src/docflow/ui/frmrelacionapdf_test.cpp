@@ -123,11 +123,11 @@ TEST_F(RelacionarPDFTest, NomesDoTribunalEmCadaPagina)
     struct Caso
     {
         const char* exercicio;
-        int tipo;          // CbTipoArquivo
+        int tipo; // CbTipoArquivo
         P::Pagina pagina;
         const char* campo; // row of the list to edit
         const char* valor;
-        int tipodoc;       // bank pages: the document type of the row (0: any)
+        int tipodoc; // bank pages: the document type of the row (0: any)
         const char* nome;
         const char* aviso; // beginning of the message shown while choosing, or empty
         const char* consulta;
@@ -162,11 +162,13 @@ TEST_F(RelacionarPDFTest, NomesDoTribunalEmCadaPagina)
         auto t = tela();
         busca(*t, c.tipo);
         ASSERT_TRUE(t->Abas()->isTabVisible(c.pagina));
-        EXPECT_EQ(t->Abas()->tabText(c.pagina), c.pagina == P::Programa2026 ? QStringLiteral("Programa") : t->Abas()->tabText(c.pagina));
+        EXPECT_EQ(t->Abas()->tabText(c.pagina),
+                  c.pagina == P::Programa2026 ? QStringLiteral("Programa") : t->Abas()->tabText(c.pagina));
         int r = -1;
         TClientDataSet* l = t->lista(c.pagina);
         for (int i = 0; i < l->recordCount(); ++i) {
-            const bool conta = l->valueAt(i, l->fieldIndex(QString::fromLatin1(c.campo))).toStringOrEmpty() == QString::fromUtf8(c.valor);
+            const bool conta
+                = l->valueAt(i, l->fieldIndex(QString::fromLatin1(c.campo))).toStringOrEmpty() == QString::fromUtf8(c.valor);
             const bool tipo = !c.tipodoc || l->valueAt(i, l->fieldIndex(QStringLiteral("TIPODOC"))).toInt() == c.tipodoc;
             if (conta && tipo)
                 r = i;

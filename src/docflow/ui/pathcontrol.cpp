@@ -7,8 +7,7 @@ namespace {
 const QString kSeparador = QStringLiteral(" > ");
 }
 
-TPathControl::TPathControl(QLabel* APathTree, QWidget* APreviousImage)
-    : FPathTree(APathTree), FPreviousImage(APreviousImage)
+TPathControl::TPathControl(QLabel* APathTree, QWidget* APreviousImage) : FPathTree(APathTree), FPreviousImage(APreviousImage)
 {
     if (FPathTree)
         FPathTree->clear();

@@ -27,7 +27,7 @@ private:
 
     QString FCurrentFolderId;
     QString FCurrentFolderName;
-    QStringList FPreviousFolderId;   // used as stacks (top at the end)
+    QStringList FPreviousFolderId; // used as stacks (top at the end)
     QStringList FPreviousFolderName;
     QPointer<QLabel> FPathTree;
     QPointer<QWidget> FPreviousImage;

@@ -29,11 +29,16 @@ struct ColunaGrade
 
 // Grid columns in order; the file code shows the process's file identifier.
 const ColunaGrade kGrade[] = {
-    {"ID_FXO", "Código", 60},           {"CODIGO_ACESSO_FXO", "Código de acesso", 100},
-    {"NUMERO_FXO", "Número", 60},       {"ANO_FXO", "Ano", 60},
-    {"SIGILOSO_FXO", "Sigiloso", 45},   {"NOME_TFX", "Tipo", 150},
-    {"DESCRICAO_ASS", "Assunto", 150},  {"TITULO_FXO", "Título", 150},
-    {"INTERESSADO", "Interessados", 150}, {"DATATRAMITE_FXO", "Última movimentação", 120},
+    {"ID_FXO", "Código", 60},
+    {"CODIGO_ACESSO_FXO", "Código de acesso", 100},
+    {"NUMERO_FXO", "Número", 60},
+    {"ANO_FXO", "Ano", 60},
+    {"SIGILOSO_FXO", "Sigiloso", 45},
+    {"NOME_TFX", "Tipo", 150},
+    {"DESCRICAO_ASS", "Assunto", 150},
+    {"TITULO_FXO", "Título", 150},
+    {"INTERESSADO", "Interessados", 150},
+    {"DATATRAMITE_FXO", "Última movimentação", 120},
     {"ID_ARQ_FXO", "Código do arquivo", 100},
 };
 
@@ -75,15 +80,21 @@ public:
 
 const QStringList& TdmFluxo::Campos()
 {
-    static const QStringList c{"ID_FXO",          "ID_ARQ_FXO",    "NUMERO_FXO", "ANO_FXO",
-                               "SIGILOSO_FXO",    "STATUS_FXO",    "DATATRAMITE_FXO", "DESCRICAO_ASS",
-                               "NOME_TFX",        "CODIGO_ACESSO_FXO", "INTERESSADO", "TITULO_FXO"};
+    static const QStringList c{"ID_FXO",       "ID_ARQ_FXO",        "NUMERO_FXO",      "ANO_FXO",
+                               "SIGILOSO_FXO", "STATUS_FXO",        "DATATRAMITE_FXO", "DESCRICAO_ASS",
+                               "NOME_TFX",     "CODIGO_ACESSO_FXO", "INTERESSADO",     "TITULO_FXO"};
     return c;
 }
 
-TdmFluxo::TdmFluxo() : FFluxos(0, int(Campos().size())) { FFluxos.setHorizontalHeaderLabels(Campos()); }
+TdmFluxo::TdmFluxo() : FFluxos(0, int(Campos().size()))
+{
+    FFluxos.setHorizontalHeaderLabels(Campos());
+}
 
-int TdmFluxo::Coluna(const QString& ACampo) const { return int(Campos().indexOf(ACampo.toUpper())); }
+int TdmFluxo::Coluna(const QString& ACampo) const
+{
+    return int(Campos().indexOf(ACampo.toUpper()));
+}
 
 void TdmFluxo::ListAll(const TFilters& AFilters)
 {
@@ -231,9 +242,8 @@ TFrmPesqFluxo::TFrmPesqFluxo(QWidget* parent) : QDialog(parent), FDm(std::make_u
     connect(grdFluxos, &QTableView::doubleClicked, btnConfirmar, &QPushButton::click);
     connect(btnPrimeiro, &QPushButton::clicked, this, [this] { vaiPara(0); });
     connect(btnAnterior, &QPushButton::clicked, this, [this] { vaiPara(qMax(0, RegistroAtual() - 1)); });
-    connect(btnProximo, &QPushButton::clicked, this, [this] {
-        vaiPara(qMin(FDm->mtFluxos().rowCount() - 1, RegistroAtual() + 1));
-    });
+    connect(btnProximo, &QPushButton::clicked, this,
+            [this] { vaiPara(qMin(FDm->mtFluxos().rowCount() - 1, RegistroAtual() + 1)); });
     connect(btnUltimo, &QPushButton::clicked, this, [this] { vaiPara(FDm->mtFluxos().rowCount() - 1); });
 }
 

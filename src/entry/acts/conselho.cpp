@@ -39,8 +39,8 @@ QString RotuloConselho(TFDConnection& conn, const QString& codigo)
     const auto& r = q.row(0);
     const QDate inicio = r.value(2).isNull() ? QDate() : r.value(2).toDate();
     return QStringLiteral("Tipo Conselho: ") + r.value(0).toStringOrEmpty().trimmed() + QStringLiteral(" - Natureza: ")
-        + r.value(1).toStringOrEmpty().trimmed() + QStringLiteral(" - Data Inicio: ")
-        + (inicio.isValid() ? inicio.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+           + r.value(1).toStringOrEmpty().trimmed() + QStringLiteral(" - Data Inicio: ")
+           + (inicio.isValid() ? inicio.toString(QStringLiteral("dd/MM/yyyy")) : QString());
 }
 
 QString NormalizaDocumentoMembro(const QString& texto)
@@ -94,8 +94,8 @@ bool PessoaCadastrada(TFDConnection& conn, const QString& insmf)
     return !q.isEmpty();
 }
 
-int ProximaSequenciaReuniao(TFDConnection& conn, const QString& empresa, const QString& conselho, const QDate& data, int semDados,
-                            bool semNumeroContaUm)
+int ProximaSequenciaReuniao(TFDConnection& conn, const QString& empresa, const QString& conselho, const QDate& data,
+                            int semDados, bool semNumeroContaUm)
 {
     bool okEmpresa = false, okConselho = false;
     const int e = empresa.trimmed().toInt(&okEmpresa);
@@ -103,7 +103,8 @@ int ProximaSequenciaReuniao(TFDConnection& conn, const QString& empresa, const Q
     if (!okEmpresa || !okConselho || !data.isValid())
         return semDados;
     TFDQuery q(&conn);
-    q.setSQL(QStringLiteral("SELECT MAX(") + (semNumeroContaUm ? QStringLiteral("COALESCE(NUMSEQUENCIAL, 1)") : QStringLiteral("NUMSEQUENCIAL"))
+    q.setSQL(QStringLiteral("SELECT MAX(")
+             + (semNumeroContaUm ? QStringLiteral("COALESCE(NUMSEQUENCIAL, 1)") : QStringLiteral("NUMSEQUENCIAL"))
              + QStringLiteral(") FROM ZOVEV_CONSREUNIAO "
                               "WHERE EMPRESA = :EMPRESA AND COD_CONSELHO = :COD_CONSELHO AND DATAREUNIAO = :DATAREUNIAO"));
     q.setParam(QStringLiteral("EMPRESA"), fb::Value(e));
@@ -174,14 +175,17 @@ QString NomeArquivoConselho(const QString& prefixo, const QString& dataTexto, co
     const QString mes = dataTexto.mid(3, 2).trimmed();
     const QString seq = sequencia.trimmed();
     return prefixo + (ano.isEmpty() ? QStringLiteral("0000") : ano.rightJustified(4, QLatin1Char('0')))
-        + (mes.isEmpty() ? QStringLiteral("00") : mes.rightJustified(2, QLatin1Char('0'))) + QStringLiteral("_")
-        + (seq.isEmpty() ? QStringLiteral("00000") : seq.rightJustified(5, QLatin1Char('0'))) + QStringLiteral(".PDF");
+           + (mes.isEmpty() ? QStringLiteral("00") : mes.rightJustified(2, QLatin1Char('0'))) + QStringLiteral("_")
+           + (seq.isEmpty() ? QStringLiteral("00000") : seq.rightJustified(5, QLatin1Char('0'))) + QStringLiteral(".PDF");
 }
 
 OrigemNomePdf OrigemNomeReuniao(const fb::Value& empresa)
 {
-    return {QStringLiteral("ZOVEV_CONSREUNIAO"), QStringLiteral("PK_ZOVEV_CONSREUNIAO"), {QStringLiteral("NOME_ARQDIGITAL_TCE")},
-            {{QStringLiteral("EMPRESA"), empresa}}, QStringLiteral("outra reunião de conselho desta entidade")};
+    return {QStringLiteral("ZOVEV_CONSREUNIAO"),
+            QStringLiteral("PK_ZOVEV_CONSREUNIAO"),
+            {QStringLiteral("NOME_ARQDIGITAL_TCE")},
+            {{QStringLiteral("EMPRESA"), empresa}},
+            QStringLiteral("outra reunião de conselho desta entidade")};
 }
 
 OrigemNomePdf OrigemNomeMembro(const fb::Value& empresa)
@@ -210,7 +214,8 @@ QString NomeArquivoConselhoLivre(TFDConnection& conn, const OrigemNomePdf& orige
     return NomePdfLivre(mes, preferido, usados);
 }
 
-bool ReuniaoDuplicada(TFDConnection& conn, int empresa, int conselho, const QDate& data, int sequencia, const fb::Value& chavePropria)
+bool ReuniaoDuplicada(TFDConnection& conn, int empresa, int conselho, const QDate& data, int sequencia,
+                      const fb::Value& chavePropria)
 {
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_CONSREUNIAO WHERE EMPRESA = :EMPRESA AND COD_CONSELHO = :COD_CONSELHO "

@@ -16,7 +16,7 @@
 namespace orvek::app {
 class TClientDataSet;
 class TFDConnection;
-}
+} // namespace orvek::app
 
 namespace orvek::entry {
 

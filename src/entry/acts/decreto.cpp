@@ -171,11 +171,12 @@ int ImportarDecretos(TFDConnection& conn)
     return n;
 }
 
-ResultadoPublicacao PublicarDecreto(TFDConnection& conn, const TClientDataSet& cds, const QString& resumo, const QString& usuario,
-                                    const BaixaArquivo& baixa)
+ResultadoPublicacao PublicarDecreto(TFDConnection& conn, const TClientDataSet& cds, const QString& resumo,
+                                    const QString& usuario, const BaixaArquivo& baixa)
 {
-    const AtoPublicacao ato = AtoDoRegistro(cds, QStringLiteral("DECRETO"), QStringLiteral("DECR_NUMERO"), QStringLiteral("DECR_ANO"),
-                                            resumo.left(200), QStringLiteral("DECR_DATAPUBLICACAO"), usuario);
+    const AtoPublicacao ato
+        = AtoDoRegistro(cds, QStringLiteral("DECRETO"), QStringLiteral("DECR_NUMERO"), QStringLiteral("DECR_ANO"),
+                        resumo.left(200), QStringLiteral("DECR_DATAPUBLICACAO"), usuario);
     return PublicaAto(conn, ato, baixa, QString());
 }
 

@@ -13,11 +13,16 @@ using namespace orvek::app;
 const QStringList& TiposGeradoDocumento()
 {
     static const QStringList t = {
-        QStringLiteral("PEÇAS DE PLANEJAMENTO"),       QStringLiteral("CARGA INICIAL"),
-        QStringLiteral("CARGA MENSAL"),                QStringLiteral("DECRETO LEGISLATIVO"),
-        QStringLiteral("CARGA ESPECIAL DE DADIRE DE GOVERNO"), QStringLiteral("CARGA ESPECIAL DO PPA"),
-        QStringLiteral("CARGA ESPECIAL DA LDO"),       QStringLiteral("CARGA ESPECIAL DA LOA"),
-        QStringLiteral("CARGA DE ENVIO IMEDIATO"),     QStringLiteral("PATRIMONIO"),
+        QStringLiteral("PEÇAS DE PLANEJAMENTO"),
+        QStringLiteral("CARGA INICIAL"),
+        QStringLiteral("CARGA MENSAL"),
+        QStringLiteral("DECRETO LEGISLATIVO"),
+        QStringLiteral("CARGA ESPECIAL DE DADIRE DE GOVERNO"),
+        QStringLiteral("CARGA ESPECIAL DO PPA"),
+        QStringLiteral("CARGA ESPECIAL DA LDO"),
+        QStringLiteral("CARGA ESPECIAL DA LOA"),
+        QStringLiteral("CARGA DE ENVIO IMEDIATO"),
+        QStringLiteral("PATRIMONIO"),
         QStringLiteral("ENCERRAMENTO"),
     };
     return t;
@@ -26,14 +31,10 @@ const QStringList& TiposGeradoDocumento()
 std::optional<int> MesCompetenciaDaCarga(const QString& tipoGerado)
 {
     static const QHash<QString, int> meses = {
-        {QStringLiteral("ENCERRAMENTO"), 13},
-        {QStringLiteral("CARGA ESPECIAL DE DADIRE DE GOVERNO"), 20},
-        {QStringLiteral("CARGA ESPECIAL DO PPA"), 21},
-        {QStringLiteral("CARGA ESPECIAL DA LDO"), 22},
-        {QStringLiteral("CARGA ESPECIAL DA LOA"), 23},
-        {QStringLiteral("DECRETO LEGISLATIVO"), 24},
-        {QStringLiteral("CARGA INICIAL"), 99},
-        {QStringLiteral("PEÇAS DE PLANEJAMENTO"), 0},
+        {QStringLiteral("ENCERRAMENTO"), 13},          {QStringLiteral("CARGA ESPECIAL DE DADIRE DE GOVERNO"), 20},
+        {QStringLiteral("CARGA ESPECIAL DO PPA"), 21}, {QStringLiteral("CARGA ESPECIAL DA LDO"), 22},
+        {QStringLiteral("CARGA ESPECIAL DA LOA"), 23}, {QStringLiteral("DECRETO LEGISLATIVO"), 24},
+        {QStringLiteral("CARGA INICIAL"), 99},         {QStringLiteral("PEÇAS DE PLANEJAMENTO"), 0},
     };
     const auto it = meses.constFind(tipoGerado);
     if (it == meses.cend())
@@ -93,7 +94,8 @@ std::optional<FalhaPeriodo> VerificaPeriodo(int tipoDocumento, const QString& ti
     case 124:
         if (tipo != QLatin1String("Qua") && tipo != QLatin1String("Sem"))
             return FalhaPeriodo{
-                QStringLiteral("Para Tipo de Documento \"108\" ou \"124\" informar Tipo de Período Quadrimestre ou Semestre."), false};
+                QStringLiteral("Para Tipo de Documento \"108\" ou \"124\" informar Tipo de Período Quadrimestre ou Semestre."),
+                false};
         if (tipo == QLatin1String("Qua") && !entre(1, 3))
             return FalhaPeriodo{QStringLiteral("Para Tipo de Período Quadrimestre, informar Quadrimestre (1,2 ou 3)."), true};
         if (tipo == QLatin1String("Sem") && !entre(1, 2))
@@ -101,7 +103,8 @@ std::optional<FalhaPeriodo> VerificaPeriodo(int tipoDocumento, const QString& ti
         return std::nullopt;
     case 109:
         if (tipo != QLatin1String("Qua"))
-            return FalhaPeriodo{QStringLiteral("Para Tipo de Documento \"109\" informar Tipo de Período Quadrimestre."), false};
+            return FalhaPeriodo{QStringLiteral("Para Tipo de Documento \"109\" informar Tipo de Período Quadrimestre."),
+                                false};
         if (!entre(1, 3))
             return FalhaPeriodo{QStringLiteral("Para Tipo de Documento \"109\" informar Quadrimestre (1,2 ou 3)."), true};
         return std::nullopt;
@@ -109,7 +112,8 @@ std::optional<FalhaPeriodo> VerificaPeriodo(int tipoDocumento, const QString& ti
         if (!tipo.isEmpty())
             return FalhaPeriodo{QStringLiteral("Para esse Tipo de Documento, Tipo de Período não deve ser informado."), false};
         if (!nro.isEmpty())
-            return FalhaPeriodo{QStringLiteral("Para esse Tipo de Documento, Número do Período não deve ser informado."), true};
+            return FalhaPeriodo{QStringLiteral("Para esse Tipo de Documento, Número do Período não deve ser informado."),
+                                true};
         return std::nullopt;
     }
 }
@@ -132,8 +136,8 @@ const QStringList& TiposPublicacao()
 int ProximoCodigoDocumento(TFDConnection& conn)
 {
     // the code is unique over every partition: the next one is the whole table's
-    const QList<QList<fb::Value>> l =
-        LinhasConsulta(conn, QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_DOCDIVERSOS"), {}, true);
+    const QList<QList<fb::Value>> l
+        = LinhasConsulta(conn, QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_DOCDIVERSOS"), {}, true);
     const fb::Value v = l.isEmpty() || l.first().isEmpty() ? fb::Value() : l.first().first();
     return v.isNull() ? 1 : int(v.toInt64()) + 1;
 }

@@ -26,8 +26,9 @@ QString NomeArquivoEstimativa(TFDConnection& conn, const QString& data)
             maior = n;
     }
     return QStringLiteral("LRFEI_") + (ano.isEmpty() ? QStringLiteral("0000") : ano.rightJustified(4, QLatin1Char('0')))
-        + (mes.trimmed().isEmpty() || mes.startsWith(QLatin1Char(' ')) ? QStringLiteral("00") : mes.rightJustified(2, QLatin1Char('0')))
-        + QStringLiteral("_") + QString::number(maior + 1).rightJustified(5, QLatin1Char('0')) + QStringLiteral(".PDF");
+           + (mes.trimmed().isEmpty() || mes.startsWith(QLatin1Char(' ')) ? QStringLiteral("00")
+                                                                          : mes.rightJustified(2, QLatin1Char('0')))
+           + QStringLiteral("_") + QString::number(maior + 1).rightJustified(5, QLatin1Char('0')) + QStringLiteral(".PDF");
 }
 
 QList<QPair<QString, QString>> TiposImpactoLRF(const QString& pastaAplic)

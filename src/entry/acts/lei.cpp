@@ -81,7 +81,8 @@ std::optional<FaltaCadastro> VerificaLei(const TClientDataSet& cds, bool publica
                 return FaltaCadastro{QString::fromUtf8(r.mensagem), QLatin1String(r.campo)};
     }
     if (publicar && vazio(cds, QStringLiteral("RESUMO_PUBLICACAO")))
-        return FaltaCadastro{QStringLiteral("Campo Resumo de Publicação é Obrigatório!!!"), QStringLiteral("RESUMO_PUBLICACAO")};
+        return FaltaCadastro{QStringLiteral("Campo Resumo de Publicação é Obrigatório!!!"),
+                             QStringLiteral("RESUMO_PUBLICACAO")};
     return std::nullopt;
 }
 
@@ -120,8 +121,7 @@ QString NomeArquivoAto(const QString& prefixo, const QString& ano, const QString
     };
     // day/month/year: characters 4 and 5 are the month
     const QString mes = data.mid(3, 2).trimmed();
-    return prefixo + zeros(ano, 4) + zeros(mes, 2) + QStringLiteral("_") + zeros(numero, 5)
-        + QStringLiteral(".PDF");
+    return prefixo + zeros(ano, 4) + zeros(mes, 2) + QStringLiteral("_") + zeros(numero, 5) + QStringLiteral(".PDF");
 }
 
 std::optional<QString> VerificaLeiAlterada(TFDConnection& conn, const QString& numero, const QString& ano,
@@ -130,7 +130,8 @@ std::optional<QString> VerificaLeiAlterada(TFDConnection& conn, const QString& n
     if (anoAlt.trimmed().isEmpty())
         return std::nullopt;
     if (numero.trimmed() == numeroAlt.trimmed() && ano.trimmed() == anoAlt.trimmed())
-        return QStringLiteral("Conforme regra do Aplic !\rER121 - O número da lei alterado e o número da lei principal não podem ser iguais");
+        return QStringLiteral(
+            "Conforme regra do Aplic !\rER121 - O número da lei alterado e o número da lei principal não podem ser iguais");
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT FIRST 1 CODIGO FROM ZOVEV_LEI WHERE LEI_NUMERO = :NUMERO AND LEI_ANO = :ANO"));
     q.setParam(QStringLiteral("NUMERO"), numeroAlt.trimmed());
@@ -159,29 +160,31 @@ int ImportarLeis(TFDConnection& conn, const QString& naturezaOutros)
         // one piece after another: the bound values follow the text's order
         sql += QStringLiteral("SELECT * FROM (SELECT DISTINCT (SELECT FIRST 1 C.EMPRESA FROM CADCLI C WHERE 1 = 1");
         sql += particao(QStringLiteral("C"), params);
-        sql += QStringLiteral(") AS EMPRESA, ") + colunas + QStringLiteral(" FROM ") + tabela + QStringLiteral(" A WHERE ") + filtro;
+        sql += QStringLiteral(") AS EMPRESA, ") + colunas + QStringLiteral(" FROM ") + tabela + QStringLiteral(" A WHERE ")
+               + filtro;
         sql += particao(QStringLiteral("A"), params);
         sql += QStringLiteral(")");
     };
     auto porData = [](const QString& numeroSql, const QString& data) -> QString {
-        return numeroSql + QStringLiteral(" AS LEI_NUMERO, ") + data + QStringLiteral(" AS DATAAPROVACAO, EXTRACT(YEAR FROM ") + data
-            + QStringLiteral(") AS LEI_ANO");
+        return numeroSql + QStringLiteral(" AS LEI_NUMERO, ") + data
+               + QStringLiteral(" AS DATAAPROVACAO, EXTRACT(YEAR FROM ") + data + QStringLiteral(") AS LEI_ANO");
     };
-    fonte(porData(numero(QStringLiteral("TRIM(A.LEI)")), QStringLiteral("COALESCE(A.DTAPROV, A.DTLEI)")), QStringLiteral("PPA_CADASTRO"),
-          QStringLiteral("TRIM(COALESCE(A.LEI, '')) <> ''"));
+    fonte(porData(numero(QStringLiteral("TRIM(A.LEI)")), QStringLiteral("COALESCE(A.DTAPROV, A.DTLEI)")),
+          QStringLiteral("PPA_CADASTRO"), QStringLiteral("TRIM(COALESCE(A.LEI, '')) <> ''"));
     fonte(porData(QStringLiteral("CAST(TRIM(A.LEI) AS INTEGER)"), QStringLiteral("A.DTLEI")), QStringLiteral("CADDECRETO"),
           QStringLiteral("A.DTLEI IS NOT NULL"));
-    fonte(porData(numero(QStringLiteral("TRIM(A.LEI)")), QStringLiteral("A.DTLEI")), QStringLiteral("PARAMORC"), QStringLiteral("1 = 1"));
-    fonte(porData(QStringLiteral("CAST(TRIM(A.LEI_NUMERO) AS INTEGER)"), QStringLiteral("A.DT_LEI")), QStringLiteral("TABUNIDADE"),
-          QStringLiteral("A.LEI_NUMERO IS NOT NULL AND A.DT_LEI IS NOT NULL"));
+    fonte(porData(numero(QStringLiteral("TRIM(A.LEI)")), QStringLiteral("A.DTLEI")), QStringLiteral("PARAMORC"),
+          QStringLiteral("1 = 1"));
+    fonte(porData(QStringLiteral("CAST(TRIM(A.LEI_NUMERO) AS INTEGER)"), QStringLiteral("A.DT_LEI")),
+          QStringLiteral("TABUNIDADE"), QStringLiteral("A.LEI_NUMERO IS NOT NULL AND A.DT_LEI IS NOT NULL"));
 
     const QList<QList<fb::Value>> linhas = LinhasConsulta(conn, sql, params);
     if (linhas.isEmpty()) {
         MostraCaixa(QStringLiteral("Não há registros para importar!!!"), QStringLiteral("Informação"), MsgTipo::Informacao);
         return 0;
     }
-    if (CaixaMensagem(QStringLiteral("Confirma a importação das Leis ?"), MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao,
-                      QStringLiteral("Atenção"), {}, 0, MsgResultado::Nao)
+    if (CaixaMensagem(QStringLiteral("Confirma a importação das Leis ?"), MsgTipo::Confirmacao,
+                      MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"), {}, 0, MsgResultado::Nao)
         != MsgResultado::Sim)
         return 0;
 
@@ -192,7 +195,9 @@ int ImportarLeis(TFDConnection& conn, const QString& naturezaOutros)
         const qlonglong n = t.trimmed().toLongLong(&ok);
         return ok ? QString::number(n) : t.trimmed();
     };
-    auto chaveDe = [&](const QString& numeroLei, const QString& ano) -> QString { return normal(numeroLei) + QLatin1Char('/') + normal(ano); };
+    auto chaveDe = [&](const QString& numeroLei, const QString& ano) -> QString {
+        return normal(numeroLei) + QLatin1Char('/') + normal(ano);
+    };
     QSet<QString> existentes;
     {
         TFDQuery q(&conn);
@@ -251,7 +256,8 @@ void AtualizarSequenciaLeis(TFDConnection& conn)
         TFDQuery s(&conn);
         s.execSQL(QStringLiteral("SET GENERATOR GEN_ZOVEV_LEI TO %1").arg(maior));
     } catch (const std::exception& e) {
-        MensagemOK(QStringLiteral("Atualização não realizada! Contate suporte técnico com o erro: ") + QString::fromUtf8(e.what()),
+        MensagemOK(QStringLiteral("Atualização não realizada! Contate suporte técnico com o erro: ")
+                       + QString::fromUtf8(e.what()),
                    MsgTipo::Personalizado);
         return;
     }
@@ -330,17 +336,20 @@ ResultadoPublicacao GravaPublicacao(TFDConnection& conn, const AtoPublicacao& at
     return ResultadoPublicacao::Publicado;
 }
 
-ResultadoPublicacao PublicarLei(TFDConnection& conn, const TClientDataSet& cds, const QString& usuario, const BaixaArquivo& baixa)
+ResultadoPublicacao PublicarLei(TFDConnection& conn, const TClientDataSet& cds, const QString& usuario,
+                                const BaixaArquivo& baixa)
 {
-    const AtoPublicacao ato = AtoDoRegistro(cds, QStringLiteral("LEI"), QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO"),
-                                            cds.value(QStringLiteral("RESUMO_PUBLICACAO")).toStringOrEmpty(),
-                                            QStringLiteral("LEI_DATAPUBLICACAO"), usuario);
-    return PublicaAto(conn, ato, baixa,
-                      QStringLiteral("Lei Já Publicada no Módulo Transparência ! \rAtualização do Resumo da Lei ignorada! Verifique: ")
-                          + ato.numero);
+    const AtoPublicacao ato = AtoDoRegistro(
+        cds, QStringLiteral("LEI"), QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO"),
+        cds.value(QStringLiteral("RESUMO_PUBLICACAO")).toStringOrEmpty(), QStringLiteral("LEI_DATAPUBLICACAO"), usuario);
+    return PublicaAto(
+        conn, ato, baixa,
+        QStringLiteral("Lei Já Publicada no Módulo Transparência ! \rAtualização do Resumo da Lei ignorada! Verifique: ")
+            + ato.numero);
 }
 
-ResultadoPublicacao PublicaAto(TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa, const QString& jaPublicado)
+ResultadoPublicacao PublicaAto(TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa,
+                               const QString& jaPublicado)
 {
     ResultadoPublicacao r = ResultadoPublicacao::Falhou;
     try {
@@ -352,7 +361,9 @@ ResultadoPublicacao PublicaAto(TFDConnection& conn, const AtoPublicacao& ato, co
         return ResultadoPublicacao::Falhou;
     }
     switch (r) {
-    case ResultadoPublicacao::JaPublicado: MensagemOK(jaPublicado, MsgTipo::Erro); break;
+    case ResultadoPublicacao::JaPublicado:
+        MensagemOK(jaPublicado, MsgTipo::Erro);
+        break;
     case ResultadoPublicacao::Falhou:
         MensagemOK(QStringLiteral("Erro ao Gravar o Registro para o Portal Transparência !!!"), MsgTipo::Erro);
         break;
@@ -375,7 +386,8 @@ AtoPublicacao AtoDoRegistro(const TClientDataSet& cds, const QString& tipo, cons
     ato.numero = NumeroAto(textoDe(cds.value(numero)), textoDe(cds.value(ano)));
     ato.descricao = descricao;
     ato.dataPublicacao = cds.value(dataPublicacao).toDate();
-    ato.arquivo = cds.value(QStringLiteral("ARQDIGITAL")).isNull() ? QByteArray() : cds.value(QStringLiteral("ARQDIGITAL")).toBytes();
+    ato.arquivo = cds.value(QStringLiteral("ARQDIGITAL")).isNull() ? QByteArray()
+                                                                   : cds.value(QStringLiteral("ARQDIGITAL")).toBytes();
     ato.idArquivo = inteiro("ID_FX_ARQUIVO");
     ato.arquivoTipo = cds.value(QStringLiteral("TPARQDIGITAL")).toStringOrEmpty();
     ato.empresa = cds.value(QStringLiteral("EMPRESA"));

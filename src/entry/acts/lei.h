@@ -64,12 +64,12 @@ void AtualizarSequenciaLeis(app::TFDConnection& conn);
 // One act to publish on the transparency portal.
 struct AtoPublicacao
 {
-    QString tipo;            // "LEI", "DECRETO"
-    QString numero;          // "12/2024"
+    QString tipo;   // "LEI", "DECRETO"
+    QString numero; // "12/2024"
     QString descricao;
     QDate dataPublicacao;
-    QByteArray arquivo;      // the PDF kept in the row
-    qint64 idArquivo = 0;    // the PDF kept in the file service (then downloaded)
+    QByteArray arquivo;   // the PDF kept in the row
+    qint64 idArquivo = 0; // the PDF kept in the file service (then downloaded)
     QString arquivoTipo;
     fb::Value empresa;
     QString usuario;
@@ -83,7 +83,8 @@ bool AtoJaPublicado(app::TFDConnection& conn, const QString& tipo, const QString
 // Writes the portal row in a transaction of its own (ID_ATO from GEN_TRANSP_ATOS_PUBLICACOES);
 // umaVez: refused (JaPublicado) when the act is already there. A PDF kept in the file service
 // is downloaded first: a failed download writes nothing and throws. No messages.
-ResultadoPublicacao GravaPublicacao(app::TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa, bool umaVez);
+ResultadoPublicacao GravaPublicacao(app::TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa,
+                                    bool umaVez);
 // The same with the portal's messages; jaPublicado: the refusal's text, empty when an act may
 // be published any number of times.
 ResultadoPublicacao PublicaAto(app::TFDConnection& conn, const AtoPublicacao& ato, const BaixaArquivo& baixa,

@@ -56,7 +56,9 @@ QSet<QString> NomesPdfUsados(TFDConnection& conn, const OrigemNomePdf& origem, c
 
 QString NomePdfLivre(const QString& prefixo, int preferido, const QSet<QString>& usados)
 {
-    auto nome = [&prefixo](int n) -> QString { return prefixo + QString::number(n).rightJustified(5, QLatin1Char('0')) + QStringLiteral(".PDF"); };
+    auto nome = [&prefixo](int n) -> QString {
+        return prefixo + QString::number(n).rightJustified(5, QLatin1Char('0')) + QStringLiteral(".PDF");
+    };
     if (!usados.contains(nome(preferido).toUpper()))
         return nome(preferido);
     int maior = preferido;

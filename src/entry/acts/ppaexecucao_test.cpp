@@ -55,7 +55,8 @@ protected:
         const DataPacket p = loadPacketFile(arquivo);
         QHash<QString, QList<QVariant>> r;
         for (int i = 0; i < p.rowCount(); ++i)
-            r.insert(p.value(i, QStringLiteral("PRAT_Numero")).toString() + QLatin1Char('/') + p.value(i, QStringLiteral("PPA_Competencia")).toString(),
+            r.insert(p.value(i, QStringLiteral("PRAT_Numero")).toString() + QLatin1Char('/')
+                         + p.value(i, QStringLiteral("PPA_Competencia")).toString(),
                      p.row(i).values);
         return r;
     }
@@ -72,8 +73,17 @@ TEST_F(PPAExecucaoTest, AMissingFileIsCreatedEmptyWithItsElevenFields)
 {
     VerificaArquivoPPA(arquivo);
     const DataPacket p = loadPacketFile(arquivo);
-    const QStringList nomes{"Empresa", "FN_Codigo", "SFN_Codigo", "PRG_Codigo", "PRAT_Numero", "PPA_Exercicio", "PPA_Competencia",
-                            "PPA_VALOR", "PPA_META", "PPAEX_PercMetaFinanceira", "PPAEX_PercMetaFisica"};
+    const QStringList nomes{"Empresa",
+                            "FN_Codigo",
+                            "SFN_Codigo",
+                            "PRG_Codigo",
+                            "PRAT_Numero",
+                            "PPA_Exercicio",
+                            "PPA_Competencia",
+                            "PPA_VALOR",
+                            "PPA_META",
+                            "PPAEX_PercMetaFinanceira",
+                            "PPAEX_PercMetaFisica"};
     ASSERT_EQ(p.fieldCount(), 11);
     for (int i = 0; i < 11; ++i)
         EXPECT_EQ(p.field(i).name, nomes.at(i));
@@ -108,15 +118,18 @@ TEST_F(PPAExecucaoTest, From2026TheCurrentValuesAndTheLiquidationsUpToTheCutOff)
     exec(QStringLiteral("INSERT INTO TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV) VALUES (2, 4, '1002')"));
     exec(QStringLiteral("INSERT INTO PLA_PPAPROG (PK_PLA_PPAPROG, DB, FK_TABPROGRAMA, PPA) VALUES (1, 4, 1, 'S')"));
     exec(QStringLiteral("INSERT INTO PLA_PPAPROG (PK_PLA_PPAPROG, DB, FK_TABPROGRAMA, PPA) VALUES (2, 4, 1, 'N')"));
-    const QString acao = QStringLiteral("INSERT INTO PLA_PPAACOES (DB, EMPRESA, FK_PLA_PPAPROG, FK_TABFUNCAO, FK_TABSUBFUNCAO, "
-                                        "FK_TABPROJATIV, VLR1_ATU, META1_ATU, VLR2_ATU) VALUES (4, %1, %2, 1, 1, %3, %4, %5, 9)");
+    const QString acao
+        = QStringLiteral("INSERT INTO PLA_PPAACOES (DB, EMPRESA, FK_PLA_PPAPROG, FK_TABFUNCAO, FK_TABSUBFUNCAO, "
+                         "FK_TABPROJATIV, VLR1_ATU, META1_ATU, VLR2_ATU) VALUES (4, %1, %2, 1, 1, %3, %4, %5, 9)");
     exec(acao.arg(1).arg(1).arg(1).arg(600).arg(6));
-    exec(acao.arg(1).arg(1).arg(1).arg(400).arg(4)); // the same action twice: summed
-    exec(acao.arg(1).arg(1).arg(2).arg(0).arg(5));   // value 0
+    exec(acao.arg(1).arg(1).arg(1).arg(400).arg(4));  // the same action twice: summed
+    exec(acao.arg(1).arg(1).arg(2).arg(0).arg(5));    // value 0
     exec(acao.arg(1).arg(2).arg(1).arg(7000).arg(7)); // a programme outside the plan
     exec(acao.arg(2).arg(1).arg(1).arg(9000).arg(9)); // another entity
-    exec(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV) VALUES (4, 1, 7, '04', '122', '0001', '2001')"));
-    exec(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV) VALUES (4, 1, 8, '04', '122', '0001', '1002')"));
+    exec(QStringLiteral(
+        "INSERT INTO DESDIS (DB, EMPRESA, FICHA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV) VALUES (4, 1, 7, '04', '122', '0001', '2001')"));
+    exec(QStringLiteral(
+        "INSERT INTO DESDIS (DB, EMPRESA, FICHA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV) VALUES (4, 1, 8, '04', '122', '0001', '1002')"));
     exec(QStringLiteral("INSERT INTO DESPES (DB, PKEMP, FICHA) VALUES (4, 70, 7)"));
     exec(QStringLiteral("INSERT INTO DESPES (DB, PKEMP, FICHA) VALUES (4, 80, 8)"));
     exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, DATAE, VADEM) VALUES (4, 70, DATE '2026-04-30', 250.00)"));
@@ -130,14 +143,15 @@ TEST_F(PPAExecucaoTest, From2026TheCurrentValuesAndTheLiquidationsUpToTheCutOff)
               (QList<QVariant>{1, QStringLiteral("04"), QStringLiteral("122"), QStringLiteral("0001"), QStringLiteral("2001"),
                                QStringLiteral("2026"), QStringLiteral("04"), 1000.0, 10.0, 25.0, 0.0}));
     EXPECT_EQ(r.value(QStringLiteral("1002/04")),
-              (QList<QVariant>{1, QStringLiteral("04"), QStringLiteral("122"), QStringLiteral("0001"), QStringLiteral("1002"),
-                               QStringLiteral("2026"), QStringLiteral("04"), 0.0, 5.0, 0.0, 0.0}));
+              (QList<QVariant>{1, QStringLiteral("04"), QStringLiteral("122"), QStringLiteral("0001"),
+                               QStringLiteral("1002"), QStringLiteral("2026"), QStringLiteral("04"), 0.0, 5.0, 0.0, 0.0}));
 
     // the same period again computes nothing, even after the plan changed
     exec(QStringLiteral("UPDATE PLA_PPAACOES SET VLR1_ATU = 1"));
     EXPECT_EQ(ApuraPeriodoPPA(*conn, arquivo, 1, QStringLiteral("04"), QStringLiteral("2026")), ApuracaoPPA::Existente);
     EXPECT_EQ(linhas().size(), 2);
-    exec(QStringLiteral("UPDATE PLA_PPAACOES SET VLR1_ATU = 500 WHERE FK_TABPROJATIV = 1 AND FK_PLA_PPAPROG = 1 AND EMPRESA = 1"));
+    exec(QStringLiteral(
+        "UPDATE PLA_PPAACOES SET VLR1_ATU = 500 WHERE FK_TABPROJATIV = 1 AND FK_PLA_PPAPROG = 1 AND EMPRESA = 1"));
     ASSERT_EQ(ApuraPeriodoPPA(*conn, arquivo, 1, QStringLiteral("08"), QStringLiteral("2026")), ApuracaoPPA::Calculada);
     r = linhas();
     ASSERT_EQ(r.size(), 4);
@@ -158,15 +172,19 @@ TEST_F(PPAExecucaoTest, From2026TheCurrentValuesAndTheLiquidationsUpToTheCutOff)
 
 TEST_F(PPAExecucaoTest, Before2026TheNewValueOfThePlanYearAndNoneForIncluded)
 {
-    exec(QStringLiteral("INSERT INTO PPA_CADASTRO (DB, CODLEI, ANOINI, DTLEI, LEI, MODULO) VALUES (4, 1, '2022', DATE '2021-12-20', '100', 'PPA')"));
-    exec(QStringLiteral("INSERT INTO PPA_CADASTRO (DB, CODLEI, ANOINI, DTLEI, LEI, MODULO) VALUES (4, 2, '2022', DATE '2025-09-01', '130', 'PPA')"));
+    exec(QStringLiteral(
+        "INSERT INTO PPA_CADASTRO (DB, CODLEI, ANOINI, DTLEI, LEI, MODULO) VALUES (4, 1, '2022', DATE '2021-12-20', '100', 'PPA')"));
+    exec(QStringLiteral(
+        "INSERT INTO PPA_CADASTRO (DB, CODLEI, ANOINI, DTLEI, LEI, MODULO) VALUES (4, 2, '2022', DATE '2025-09-01', '130', 'PPA')"));
     exec(QStringLiteral("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA, PPA) VALUES (4, 5, '0002', 'S')"));
-    const QString acao = QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, CODLEI, "
-                                        "ANO1, ANO4, META1, META4) VALUES (4, 1, '10', '301', '%1', '%2', 5, %3, 111, %4, 1, %5)");
+    const QString acao
+        = QStringLiteral("INSERT INTO PPA_ACOES (DB, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, CODLEI, "
+                         "ANO1, ANO4, META1, META4) VALUES (4, 1, '10', '301', '%1', '%2', 5, %3, 111, %4, 1, %5)");
     exec(acao.arg(QStringLiteral("2002"), QStringLiteral("NV")).arg(1).arg(800).arg(8));
     exec(acao.arg(QStringLiteral("1003"), QStringLiteral("IN")).arg(1).arg(500).arg(5));
     exec(acao.arg(QStringLiteral("2004"), QStringLiteral("NV")).arg(2).arg(900).arg(9)); // law after the cut-off
-    exec(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV) VALUES (4, 1, 9, '10', '301', '0002', '2002')"));
+    exec(QStringLiteral(
+        "INSERT INTO DESDIS (DB, EMPRESA, FICHA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV) VALUES (4, 1, 9, '10', '301', '0002', '2002')"));
     exec(QStringLiteral("INSERT INTO DESPES (DB, PKEMP, FICHA) VALUES (4, 90, 9)"));
     exec(QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, DATAE, VADEM) VALUES (4, 90, DATE '2025-08-31', 200.00)"));
 
@@ -174,16 +192,17 @@ TEST_F(PPAExecucaoTest, Before2026TheNewValueOfThePlanYearAndNoneForIncluded)
     const auto r = linhas();
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r.value(QStringLiteral("2002/08")),
-              (QList<QVariant>{1, QStringLiteral("10"), QStringLiteral("301"), QStringLiteral("0002"), QStringLiteral("2002"),
-                               QStringLiteral("2025"), QStringLiteral("08"), 800.0, 8.0, 25.0, 0.0}));
+              (QList<QVariant>{1, QStringLiteral("10"), QStringLiteral("301"), QStringLiteral("0002"),
+                               QStringLiteral("2002"), QStringLiteral("2025"), QStringLiteral("08"), 800.0, 8.0, 25.0, 0.0}));
     EXPECT_EQ(r.value(QStringLiteral("1003/08")).mid(7), (QList<QVariant>{0.0, 0.0, 0.0, 0.0}));
 
     exec(QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER) VALUES (4, 1, '2025')"));
     const QString c = CriteriosPPA(*conn);
-    EXPECT_EQ(c, QStringLiteral("Critérios para Cálculo das Informações\r\rOK - Módulo do PPA\rOK - Programas do PPA\rOK - Ações do PPA\r"
-                                "OK - Nro/Data da Lei do PPA registrados: \rLEI: 100 / Data da Lei: 20/12/2021\r"
-                                "Certificar que a data da lei do PPA NÃO esteja em branco e \rNÃO seja maior que do período indicado ! \r"
-                                "Obs: O Percentual da Meta Física Não é Calculado !\r"));
+    EXPECT_EQ(c, QStringLiteral(
+                     "Critérios para Cálculo das Informações\r\rOK - Módulo do PPA\rOK - Programas do PPA\rOK - Ações do PPA\r"
+                     "OK - Nro/Data da Lei do PPA registrados: \rLEI: 100 / Data da Lei: 20/12/2021\r"
+                     "Certificar que a data da lei do PPA NÃO esteja em branco e \rNÃO seja maior que do período indicado ! \r"
+                     "Obs: O Percentual da Meta Física Não é Calculado !\r"));
 }
 
 TEST(PercentualFinanceiroPPA, ValueZeroOrEmptyGivesZero)

@@ -60,7 +60,8 @@ const ListaCodigos& ModalidadesPlanejamento()
         QStringLiteral("13- Pregão eletrônico (Bens e serviços comuns)"),
         QStringLiteral("14- Concorrência para Vendas/Concessão"),
         QStringLiteral("15- Credenciamento"),
-        QStringLiteral("17- Adesão a registro de preços (não participante) ou participação em registro e preços de outros órgãos"),
+        QStringLiteral(
+            "17- Adesão a registro de preços (não participante) ou participação em registro e preços de outros órgãos"),
         QStringLiteral("19- Dispensa para Desincorporação de Bens"),
         QStringLiteral("20- Dispensa de Licitação para Vendas/Concessão"),
         QStringLiteral("21- Pregão para Vendas"),
@@ -90,7 +91,8 @@ const ListaCodigos& ModalidadesPlanejamento()
         QStringLiteral("45- Pregão eletrônico para obras, serviços, bens e insumos para enfrentamento do COVID19"),
         QStringLiteral("46- Pregão presencial para obras, serviços, bens e insumos para enfrentamento do COVID19"),
         QStringLiteral("47- Chamamento Público para obras, serviços, bens e insumos para enfrentamento do COVID19"),
-        QStringLiteral("48- Adesão à ata de registro de preço (carona) decorrente de licitação disciplinada pelo Regime Diferenciado de Contratação"),
+        QStringLiteral(
+            "48- Adesão à ata de registro de preço (carona) decorrente de licitação disciplinada pelo Regime Diferenciado de Contratação"),
         QStringLiteral("49- Concorrência para Concessão Comum"),
         QStringLiteral("50- Diálogo Competitivo para Concessão Comum"),
         QStringLiteral("51- Diálogo competitivo (Contratação de PPP) Lei n. 11079/2004"),
@@ -119,25 +121,24 @@ const ListaCodigos& ModalidadesPlanejamento()
 
 const ListaCodigos& SituacoesPlanejamento()
 {
-    static const ListaCodigos l = pelosItens(
-        {QStringLiteral("00 - PLANEJAMENTO"), QStringLiteral("14 - RETIFICAÇÃO DO EXTRATO DE PLANEJAMENTO")});
+    static const ListaCodigos l
+        = pelosItens({QStringLiteral("00 - PLANEJAMENTO"), QStringLiteral("14 - RETIFICAÇÃO DO EXTRATO DE PLANEJAMENTO")});
     return l;
 }
 
 const ListaCodigos& TiposPlanejamento()
 {
-    static const ListaCodigos l = pelosItens({QStringLiteral("1 - Contratação de PPP"), QStringLiteral("2 - Concessão Comum")});
+    static const ListaCodigos l
+        = pelosItens({QStringLiteral("1 - Contratação de PPP"), QStringLiteral("2 - Concessão Comum")});
     return l;
 }
 
 const ListaCodigos& SituacoesFase()
 {
-    static const ListaCodigos l = pelosItens({QStringLiteral("15 - DELIBERAÇÃO DA CONTRATAÇÃO DE PPP/CONCESSÃO"),
-                                              QStringLiteral("16 - CONTRATAÇÃO DE PPP"),
-                                              QStringLiteral("17 - CONTRATAÇÃO PARA CONCESSÃO COMUM"),
-                                              QStringLiteral("18 - EVENTOS EXCEPCIONAIS"),
-                                              QStringLiteral("19 - PRORROGAÇÃO CONTRATUAL"),
-                                              QStringLiteral("20 - EXTINÇÃO DA CONCESSÃO/PPP")});
+    static const ListaCodigos l = pelosItens(
+        {QStringLiteral("15 - DELIBERAÇÃO DA CONTRATAÇÃO DE PPP/CONCESSÃO"), QStringLiteral("16 - CONTRATAÇÃO DE PPP"),
+         QStringLiteral("17 - CONTRATAÇÃO PARA CONCESSÃO COMUM"), QStringLiteral("18 - EVENTOS EXCEPCIONAIS"),
+         QStringLiteral("19 - PRORROGAÇÃO CONTRATUAL"), QStringLiteral("20 - EXTINÇÃO DA CONCESSÃO/PPP")});
     return l;
 }
 
@@ -179,8 +180,7 @@ QString NomeArquivoDocumentoPlano(const QDate& publicacaoPlano, const QString& n
     return QStringLiteral("PLICPDOC_")
            + (semData ? QStringLiteral("0000") : ZerosAEsquerda(QString::number(publicacaoPlano.year()), 4))
            + (semData ? QStringLiteral("00") : ZerosAEsquerda(QString::number(publicacaoPlano.month()), 2))
-           + (n.isEmpty() ? QStringLiteral("_00000") : QStringLiteral("_") + ZerosAEsquerda(n, 5))
-           + QStringLiteral(".PDF");
+           + (n.isEmpty() ? QStringLiteral("_00000") : QStringLiteral("_") + ZerosAEsquerda(n, 5)) + QStringLiteral(".PDF");
 }
 
 OrigemNomePdf OrigemNomePlano(const QString& tabela, const QString& chave)
@@ -228,8 +228,8 @@ bool PlanoExiste(TFDConnection& conn, const ChavePlano& chave)
     QList<fb::Value> v = chave.valores();
     const QString particao = daParticao(v);
     return !LinhasConsulta(conn,
-                           QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLANEJAMENTO") + QLatin1String(kCondicaoChave)
-                               + particao,
+                           QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLANEJAMENTO")
+                               + QLatin1String(kCondicaoChave) + particao,
                            v)
                 .isEmpty();
 }
@@ -242,8 +242,9 @@ bool SituacaoExiste(TFDConnection& conn, const ChavePlano& chave, const fb::Valu
     v << dtPublicSit << situacaoFase;
     const QString particao = daParticao(v);
     return !LinhasConsulta(conn,
-                           QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO") + QLatin1String(kCondicaoChave)
-                               + QStringLiteral(" AND DTPUBLICSIT = ? AND SITUACAOFASE = ?") + particao,
+                           QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO")
+                               + QLatin1String(kCondicaoChave) + QStringLiteral(" AND DTPUBLICSIT = ? AND SITUACAOFASE = ?")
+                               + particao,
                            v)
                 .isEmpty();
 }
@@ -251,7 +252,8 @@ bool SituacaoExiste(TFDConnection& conn, const ChavePlano& chave, const fb::Valu
 QString SqlPesquisaPlanejamento(const QString& entidade, QHash<QString, fb::Value>& parametros)
 {
     parametros.clear();
-    QString sql = QStringLiteral("SELECT EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO FROM ZOVEV_PROC_LICIT_PLANEJAMENTO");
+    QString sql
+        = QStringLiteral("SELECT EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO FROM ZOVEV_PROC_LICIT_PLANEJAMENTO");
     const QString e = entidade.trimmed();
     if (!e.isEmpty()) {
         bool ok = false;
@@ -281,10 +283,11 @@ TdmProcLicitPlan::TdmProcLicitPlan(TFDConnection* conn, QObject* parent)
 }
 
 TdmProcLicitPlanSituacao::TdmProcLicitPlanSituacao(TFDConnection* conn, QObject* parent)
-    : QObject(parent),
-      ProcLicPlanSit(conn, QStringLiteral("CdsProcLicPlanSit"), QStringLiteral("Select * from ZOVEV_PROC_LICIT_PLAN_SITUACAO")),
+    : QObject(parent), ProcLicPlanSit(conn, QStringLiteral("CdsProcLicPlanSit"),
+                                      QStringLiteral("Select * from ZOVEV_PROC_LICIT_PLAN_SITUACAO")),
       PLPSAux(conn, QStringLiteral("cdsPLPSAux"), QString()),
-      ProcLicPlanDoc(conn, QStringLiteral("CdsProcLicPlanDoc"), QStringLiteral("Select * from ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"))
+      ProcLicPlanDoc(conn, QStringLiteral("CdsProcLicPlanDoc"),
+                     QStringLiteral("Select * from ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"))
 {
     setObjectName(QStringLiteral("dmProcLicitPlanSituacao"));
     QList<QPair<QString, QString>> ligacoes;
@@ -294,8 +297,8 @@ TdmProcLicitPlanSituacao::TdmProcLicitPlanSituacao(TFDConnection* conn, QObject*
 }
 
 TdmProcLicitPlanCadLic::TdmProcLicitPlanCadLic(TFDConnection* conn, QObject* parent)
-    : QObject(parent),
-      ProcLicPlanCadLic(conn, QStringLiteral("CdsProcLicPlanCadLic"), QStringLiteral("Select * from ZOVEV_PROC_LICIT_PLAN_CADLIC")),
+    : QObject(parent), ProcLicPlanCadLic(conn, QStringLiteral("CdsProcLicPlanCadLic"),
+                                         QStringLiteral("Select * from ZOVEV_PROC_LICIT_PLAN_CADLIC")),
       PLPAux(conn, QStringLiteral("cdsPLPAux"), QString())
 {
     setObjectName(QStringLiteral("dmProcLicitPlanCadLic"));

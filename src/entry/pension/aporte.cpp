@@ -47,11 +47,16 @@ bool PagamentoAntesDaCompetencia(const QDate& pagamento, int exercicio, int mes)
 QString TipoAporteTexto(int tipo, bool curto)
 {
     switch (tipo) {
-    case 1: return QStringLiteral("1 - Bens");
-    case 2: return QStringLiteral("2 - Recursos financeiros");
-    case 3: return QStringLiteral("3 - Direitos");
-    case 4: return curto ? QStringLiteral("4 - Demais ativos") : QStringLiteral("4 - Demais ativos de qualquer natureza");
-    default: return QString();
+    case 1:
+        return QStringLiteral("1 - Bens");
+    case 2:
+        return QStringLiteral("2 - Recursos financeiros");
+    case 3:
+        return QStringLiteral("3 - Direitos");
+    case 4:
+        return curto ? QStringLiteral("4 - Demais ativos") : QStringLiteral("4 - Demais ativos de qualquer natureza");
+    default:
+        return QString();
     }
 }
 

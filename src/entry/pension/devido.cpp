@@ -24,7 +24,8 @@ std::optional<FalhaDevido> VerificaMesSequencia(const QString& mes, const QStrin
     if (m == QLatin1String("13")) {
         const QString c = ZerosAEsquerda(mesContabilizacao.trimmed(), 2);
         if (c < QLatin1String("01") || c > QLatin1String("12"))
-            return FalhaDevido{CampoDevido::MesContabilizacao, QStringLiteral("Campo Mês de Contabilização deve ser 01..12 !")};
+            return FalhaDevido{CampoDevido::MesContabilizacao,
+                               QStringLiteral("Campo Mês de Contabilização deve ser 01..12 !")};
     }
     if (seq.trimmed().isEmpty())
         return FalhaDevido{CampoDevido::Sequencia, QStringLiteral("Campo Sequência Obrigatório!")};
@@ -85,8 +86,8 @@ std::optional<QDate> TravaDoLancamento(TFDConnection& conn, const QDate& inscric
 
 QString MensagemTrava(const QDate& trava)
 {
-    return QStringLiteral("Esse Lançamento não pode ser Efetuado. Sistema Travado em: ") + trava.toString(QStringLiteral("dd/MM/yyyy"))
-           + QStringLiteral("! Alteração cancelada.");
+    return QStringLiteral("Esse Lançamento não pode ser Efetuado. Sistema Travado em: ")
+           + trava.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("! Alteração cancelada.");
 }
 
 bool DevidoCadastrado(TFDConnection& conn, int empresa, int exercicio, int mes, int tipo, int seq)
@@ -111,15 +112,18 @@ QString TipoContribuicaoTexto(int tipo, bool comEspacos)
 {
     const QString sep = comEspacos ? QStringLiteral(" - ") : QStringLiteral("-");
     switch (tipo) {
-    case 1: return QStringLiteral("1") + sep + QStringLiteral("Contribuição Previdenciária dos Segurados");
-    case 2: return QStringLiteral("2") + sep + QStringLiteral("Contribuição Previdenciária Patronal");
-    case 3: return QStringLiteral("3") + sep + QStringLiteral("Contribuição Previdenciária Alíquota Suplementar");
-    default: return QString();
+    case 1:
+        return QStringLiteral("1") + sep + QStringLiteral("Contribuição Previdenciária dos Segurados");
+    case 2:
+        return QStringLiteral("2") + sep + QStringLiteral("Contribuição Previdenciária Patronal");
+    case 3:
+        return QStringLiteral("3") + sep + QStringLiteral("Contribuição Previdenciária Alíquota Suplementar");
+    default:
+        return QString();
     }
 }
 
 } // namespace orvek::entry
-
 
 namespace orvek::entry {
 

@@ -52,7 +52,7 @@ QString TipoContribuicaoTexto(int tipo, bool comEspacos);
 namespace orvek::rules {
 class AlvoComplemento;
 class TVerificacoesCadastro;
-}
+} // namespace orvek::rules
 
 namespace orvek::entry {
 
@@ -63,10 +63,10 @@ struct ValidacaoFontesRPPS
 {
     // The validator itself, which the fund-source search dialogs also consult.
     std::function<rules::TVerificacoesCadastro*()> validador;
-    std::function<void()> carregaRegras;                 // the rules object of the open partition
-    std::function<bool(const QString&)> codigoFR;        // VALIDA_CODIGO_FR
-    std::function<bool(const QString&)> fonteSTN;        // VALIDA_FONTESTN
-    std::function<QString()> listaFonteSTN;             // RETORNA_LISTA_FONTE_STN
+    std::function<void()> carregaRegras;          // the rules object of the open partition
+    std::function<bool(const QString&)> codigoFR; // VALIDA_CODIGO_FR
+    std::function<bool(const QString&)> fonteSTN; // VALIDA_FONTESTN
+    std::function<QString()> listaFonteSTN;       // RETORNA_LISTA_FONTE_STN
     // The exercise of the open database (TCadCli.Exercicio) and the complements of an STN
     // source the chart rules allow for an entity type (CarregaComplementoFonteSTN): true when
     // one beyond "0000" applies.

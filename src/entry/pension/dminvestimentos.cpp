@@ -48,39 +48,39 @@ std::optional<QDate> dataDoTexto(const QString& texto)
     return d;
 }
 
-const char* const kListagem =
-    "SELECT E.EMPRESA, E.NOME, I.NUM_INVEST, F.INSMF, CAST(F.NOME AS VARCHAR(50)) AS NOME_INSMF, M.NUMAUTORIZACAO, "
-    "CAST(CASE M.TIPOOPERACAO WHEN 1 THEN 'Saldo' WHEN 2 THEN 'Aplicação' WHEN 3 THEN 'Resgate' "
-    "WHEN 4 THEN 'Valorização/Desvalorização' ELSE '' END AS VARCHAR(26)) AS TIPO, "
-    "M.DATAMOV, M.QTDEQUOTAS, M.VALORQUOTAS, CAST(%1 * %2 AS DECIMAL(18,2)) AS TOTALQUOTAS, "
-    "CAST(M.VALORTOTAL AS DECIMAL(18,2)) AS VALORTOTAL, CAST(M.VALORPATRIM AS DECIMAL(18,2)) AS VALORPATRIM "
-    "FROM ZOVEV_INVEST_MOV M "
-    "JOIN ZOVEV_INVEST I ON I.CODIGO = M.CODIGOINVEST AND I.DB IS NOT DISTINCT FROM M.DB "
-    "JOIN TABEMPRESA E ON E.EMPRESA = I.ENTIDADE AND E.DB IS NOT DISTINCT FROM I.DB "
-    "LEFT JOIN DESFOR F ON F.CODIF = I.CODIF_FUNDO AND F.DB IS NOT DISTINCT FROM I.DB";
+const char* const kListagem
+    = "SELECT E.EMPRESA, E.NOME, I.NUM_INVEST, F.INSMF, CAST(F.NOME AS VARCHAR(50)) AS NOME_INSMF, M.NUMAUTORIZACAO, "
+      "CAST(CASE M.TIPOOPERACAO WHEN 1 THEN 'Saldo' WHEN 2 THEN 'Aplicação' WHEN 3 THEN 'Resgate' "
+      "WHEN 4 THEN 'Valorização/Desvalorização' ELSE '' END AS VARCHAR(26)) AS TIPO, "
+      "M.DATAMOV, M.QTDEQUOTAS, M.VALORQUOTAS, CAST(%1 * %2 AS DECIMAL(18,2)) AS TOTALQUOTAS, "
+      "CAST(M.VALORTOTAL AS DECIMAL(18,2)) AS VALORTOTAL, CAST(M.VALORPATRIM AS DECIMAL(18,2)) AS VALORPATRIM "
+      "FROM ZOVEV_INVEST_MOV M "
+      "JOIN ZOVEV_INVEST I ON I.CODIGO = M.CODIGOINVEST AND I.DB IS NOT DISTINCT FROM M.DB "
+      "JOIN TABEMPRESA E ON E.EMPRESA = I.ENTIDADE AND E.DB IS NOT DISTINCT FROM I.DB "
+      "LEFT JOIN DESFOR F ON F.CODIF = I.CODIF_FUNDO AND F.DB IS NOT DISTINCT FROM I.DB";
 
 // Per investment and movement date: the balance of the latest "Saldo" on or before the date
 // (looking back over every movement), and that date's applications, redemptions and earnings.
-const char* const kResumo =
-    "SELECT E.NOME, F.INSMF, CAST(F.NOME AS VARCHAR(50)) AS NOMEFUNDO, I.NUM_INVEST, P.DATAMOV, I.PK_ZOVEV_INVEST, "
-    "CAST(COALESCE(P.FINAL, 0) - P.APLIC - P.RENTAB + P.RESGAT AS NUMERIC(18,2)) AS VLRINICIAL, "
-    "P.APLIC AS VLRAPLIC, P.RESGAT AS VLRRESGAT, P.RENTAB AS VLRRENTAB, "
-    "CAST(IIF(COALESCE(P.FINAL, 0) <> 0, P.RENTAB * 100 / P.FINAL, NULL) AS NUMERIC(18,2)) AS PERC, P.FINAL AS VLRFINAL "
-    "FROM (SELECT D.PK, D.DATAMOV, "
-    "  (SELECT FIRST 1 CAST(%1 * %2 AS NUMERIC(18,2)) FROM ZOVEV_INVEST_MOV S "
-    "    WHERE S.FK_ZOVEV_INVEST = D.PK AND S.TIPOOPERACAO = 1 AND S.DATAMOV <= D.DATAMOV "
-    "    ORDER BY S.DATAMOV DESC, S.CODIGO DESC) AS FINAL, "
-    "  (SELECT COALESCE(SUM(A.VALORTOTAL), 0) FROM ZOVEV_INVEST_MOV A "
-    "    WHERE A.FK_ZOVEV_INVEST = D.PK AND A.TIPOOPERACAO = 2 AND A.DATAMOV = D.DATAMOV) AS APLIC, "
-    "  (SELECT COALESCE(SUM(A.VALORTOTAL), 0) FROM ZOVEV_INVEST_MOV A "
-    "    WHERE A.FK_ZOVEV_INVEST = D.PK AND A.TIPOOPERACAO = 3 AND A.DATAMOV = D.DATAMOV) AS RESGAT, "
-    "  (SELECT COALESCE(SUM(A.VALORTOTAL), 0) FROM ZOVEV_INVEST_MOV A "
-    "    WHERE A.FK_ZOVEV_INVEST = D.PK AND A.TIPOOPERACAO = 4 AND A.DATAMOV = D.DATAMOV) AS RENTAB "
-    "  FROM (SELECT DISTINCT M.FK_ZOVEV_INVEST AS PK, M.DATAMOV FROM ZOVEV_INVEST_MOV M "
-    "        JOIN ZOVEV_INVEST X ON X.PK_ZOVEV_INVEST = M.FK_ZOVEV_INVEST) D) P "
-    "JOIN ZOVEV_INVEST I ON I.PK_ZOVEV_INVEST = P.PK "
-    "JOIN TABEMPRESA E ON E.EMPRESA = I.ENTIDADE AND E.DB IS NOT DISTINCT FROM I.DB "
-    "JOIN DESFOR F ON F.PK_DESFOR = I.FK_CODIF_FUNDO";
+const char* const kResumo
+    = "SELECT E.NOME, F.INSMF, CAST(F.NOME AS VARCHAR(50)) AS NOMEFUNDO, I.NUM_INVEST, P.DATAMOV, I.PK_ZOVEV_INVEST, "
+      "CAST(COALESCE(P.FINAL, 0) - P.APLIC - P.RENTAB + P.RESGAT AS NUMERIC(18,2)) AS VLRINICIAL, "
+      "P.APLIC AS VLRAPLIC, P.RESGAT AS VLRRESGAT, P.RENTAB AS VLRRENTAB, "
+      "CAST(IIF(COALESCE(P.FINAL, 0) <> 0, P.RENTAB * 100 / P.FINAL, NULL) AS NUMERIC(18,2)) AS PERC, P.FINAL AS VLRFINAL "
+      "FROM (SELECT D.PK, D.DATAMOV, "
+      "  (SELECT FIRST 1 CAST(%1 * %2 AS NUMERIC(18,2)) FROM ZOVEV_INVEST_MOV S "
+      "    WHERE S.FK_ZOVEV_INVEST = D.PK AND S.TIPOOPERACAO = 1 AND S.DATAMOV <= D.DATAMOV "
+      "    ORDER BY S.DATAMOV DESC, S.CODIGO DESC) AS FINAL, "
+      "  (SELECT COALESCE(SUM(A.VALORTOTAL), 0) FROM ZOVEV_INVEST_MOV A "
+      "    WHERE A.FK_ZOVEV_INVEST = D.PK AND A.TIPOOPERACAO = 2 AND A.DATAMOV = D.DATAMOV) AS APLIC, "
+      "  (SELECT COALESCE(SUM(A.VALORTOTAL), 0) FROM ZOVEV_INVEST_MOV A "
+      "    WHERE A.FK_ZOVEV_INVEST = D.PK AND A.TIPOOPERACAO = 3 AND A.DATAMOV = D.DATAMOV) AS RESGAT, "
+      "  (SELECT COALESCE(SUM(A.VALORTOTAL), 0) FROM ZOVEV_INVEST_MOV A "
+      "    WHERE A.FK_ZOVEV_INVEST = D.PK AND A.TIPOOPERACAO = 4 AND A.DATAMOV = D.DATAMOV) AS RENTAB "
+      "  FROM (SELECT DISTINCT M.FK_ZOVEV_INVEST AS PK, M.DATAMOV FROM ZOVEV_INVEST_MOV M "
+      "        JOIN ZOVEV_INVEST X ON X.PK_ZOVEV_INVEST = M.FK_ZOVEV_INVEST) D) P "
+      "JOIN ZOVEV_INVEST I ON I.PK_ZOVEV_INVEST = P.PK "
+      "JOIN TABEMPRESA E ON E.EMPRESA = I.ENTIDADE AND E.DB IS NOT DISTINCT FROM I.DB "
+      "JOIN DESFOR F ON F.PK_DESFOR = I.FK_CODIF_FUNDO";
 
 QString onde(const CondicoesInvestimentos& c)
 {
@@ -162,7 +162,8 @@ void TDmInvestimentos::Imprimir(const QString& datDe, const QString& datAte, con
         mostraRelatorio(resumo ? m_resumo : m_listagem, resumo);
 }
 
-void MostraRelatorioInvestimentos(TClientDataSet& dados, bool resumo, const std::function<void(relatorio::TRelatorio&)>& visualiza)
+void MostraRelatorioInvestimentos(TClientDataSet& dados, bool resumo,
+                                  const std::function<void(relatorio::TRelatorio&)>& visualiza)
 {
     relatorio::LayoutRelatorio layout = resumo ? LayoutRelResumo() : LayoutRelInvestimentos();
     relatorio::TRelatorio rel(layout.nome, layout);
@@ -174,7 +175,8 @@ void registraTDmInvestimentos(std::function<void(relatorio::TRelatorio&)> visual
 {
     OrdemCriacao::instancia().registra(QStringLiteral("TDmInvestimentos"), [visualiza] {
         auto* m = new TDmInvestimentos(&DM->Conexao);
-        m->mostraRelatorio = [visualiza](TClientDataSet& dados, bool resumo) { MostraRelatorioInvestimentos(dados, resumo, visualiza); };
+        m->mostraRelatorio
+            = [visualiza](TClientDataSet& dados, bool resumo) { MostraRelatorioInvestimentos(dados, resumo, visualiza); };
         DmInvestimentos = m;
         return m;
     });

@@ -27,8 +27,8 @@ namespace orvek::entry {
 // The conditions of the two ends of each range; an end missing leaves its range out.
 struct CondicoesInvestimentos
 {
-    QString numero; // "" or a predicate on the investment number (NUM_INVEST of alias I)
-    QString data;   // "" or a predicate on the movement date (DATAMOV of the given alias)
+    QString numero;                       // "" or a predicate on the investment number (NUM_INVEST of alias I)
+    QString data;                         // "" or a predicate on the movement date (DATAMOV of the given alias)
     QHash<QString, fb::Value> parametros; // bound to the predicates' named parameters
 };
 // numero: "nnnnn/yyyy" (blanks allowed), ordered by year and then number; data: "dd/mm/yyyy".

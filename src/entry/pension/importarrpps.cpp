@@ -27,8 +27,8 @@ const QStringList kPorEntidadeExercicio{QStringLiteral("EMPRESA"), QStringLitera
 const QStringList kPorLei{QStringLiteral("EMPRESA"), QStringLiteral("LEI_ANO"), QStringLiteral("LEI_NUMERO")};
 
 // The columns that tie a payment to its due.
-const QStringList kChaveDevido{QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO"), QStringLiteral("MES"),
-                               QStringLiteral("TIPO_CONTRIBUICAO"), QStringLiteral("SEQ"), QStringLiteral("DB")};
+const QStringList kChaveDevido{QStringLiteral("EMPRESA"),           QStringLiteral("EXERCICIO"), QStringLiteral("MES"),
+                               QStringLiteral("TIPO_CONTRIBUICAO"), QStringLiteral("SEQ"),       QStringLiteral("DB")};
 
 const QString kDevido = QStringLiteral("ZOVEV_RPPS_DEVIDO");
 const QString kPago = QStringLiteral("ZOVEV_RPPS_PAGO");
@@ -51,10 +51,12 @@ QList<TabelaImportacao> familia(const char* codigo, const char* sufixo, const ch
 {
     const QString c = QLatin1String(codigo);
     QList<TabelaImportacao> f;
-    for (const auto& [t, cds, rotulo] : {std::tuple{"INSC", "Insc", "Inscricao"}, std::tuple{"EXEC", "Exec", "Execução"},
-                                         std::tuple{"BX", "Bx", "Baixa"}})
+    for (const auto& [t, cds, rotulo] :
+         {std::tuple{"INSC", "Insc", "Inscricao"}, std::tuple{"EXEC", "Exec", "Execução"}, std::tuple{"BX", "Bx", "Baixa"}})
         f.append({QStringLiteral("ZOVEV_") + QLatin1String(t) + QStringLiteral("DIV") + QLatin1String(sufixo),
-                  QStringLiteral("Cds") + QLatin1String(cds) + QLatin1String(cadeia), kPorCodigo, {},
+                  QStringLiteral("Cds") + QLatin1String(cds) + QLatin1String(cadeia),
+                  kPorCodigo,
+                  {},
                   c + QLatin1Char(' ') + QString::fromUtf8(rotulo)});
     return f;
 }
@@ -83,7 +85,10 @@ QString chave(const std::function<fb::Value(const QString&)>& valor, const QStri
     return partes.join(QChar(0x1f));
 }
 
-QString aspas(const QString& ident) { return QLatin1Char('"') + ident + QLatin1Char('"'); }
+QString aspas(const QString& ident)
+{
+    return QLatin1Char('"') + ident + QLatin1Char('"');
+}
 
 QStringList entreAspas(const QStringList& nomes)
 {
@@ -93,7 +98,10 @@ QStringList entreAspas(const QStringList& nomes)
     return r;
 }
 
-int particaoAberta() { return DatasetContext::instance().partition(); }
+int particaoAberta()
+{
+    return DatasetContext::instance().partition();
+}
 
 } // namespace
 
@@ -125,8 +133,9 @@ const QList<ItemImportacao>& ItensImportacao()
         item("18.10", "Valor Devido ao RPPS", G::Investimento, "RPPS_CONTRIB_PREVID_DEVIDO",
              {tab("ZOVEV_RPPS_DEVIDO", "CDSRPPSDevido", kPorEntidadeExercicio,
                   {QStringLiteral("DATAANULACAO"), QStringLiteral("MOTIVOANULACAO"), QStringLiteral("MESCONTABILIZACAO"),
-                   QStringLiteral("FONINDUSO"), QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"), QStringLiteral("FONRO"),
-                   QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"), QStringLiteral("FONTE_STN"), QStringLiteral("COMPFR_STN")},
+                   QStringLiteral("FONINDUSO"), QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
+                   QStringLiteral("FONRO"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO"),
+                   QStringLiteral("FONTE_STN"), QStringLiteral("COMPFR_STN")},
                   "18.10")}),
         item("18.11", "Valor Pago", G::Investimento, "RPPS_CONTRIB_PREVID_PAGO",
              {tab("ZOVEV_RPPS_PAGO", "CDSRPPSPago", kPorEntidadeExercicio, {}, "18.11")}),
@@ -136,9 +145,9 @@ const QList<ItemImportacao>& ItensImportacao()
              {tab("ZOVEV_RPPS_PARC", "CdsRppsParc", kPorLei,
                   {QStringLiteral("VALORANULACAO"), QStringLiteral("LEI_NUMERO_PARC"), QStringLiteral("LEI_ANO_PARC"),
                    QStringLiteral("PARC_NUMERO_PARC"), QStringLiteral("DT_INSCRICAO"), QStringLiteral("CD_DEBITO"),
-                   QStringLiteral("CD_CREDITO"), QStringLiteral("FONINDUSO"), QStringLiteral("FONGRUPO"), QStringLiteral("FONCODIGO"),
-                   QStringLiteral("FONRO"), QStringLiteral("FONTE_STN"), QStringLiteral("COMPFR_STN"), QStringLiteral("VINGRUPO"),
-                   QStringLiteral("VINCODIGO")},
+                   QStringLiteral("CD_CREDITO"), QStringLiteral("FONINDUSO"), QStringLiteral("FONGRUPO"),
+                   QStringLiteral("FONCODIGO"), QStringLiteral("FONRO"), QStringLiteral("FONTE_STN"),
+                   QStringLiteral("COMPFR_STN"), QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")},
                   "18.17")}),
         item("18.18", "Parcelamento Pagos ao RPPS", G::Investimento, "RPPS_PARCELAMENTO_MOVIMENTACAO",
              {tab("ZOVEV_RPPS_PARC_MOV", "CdsRppsParcMov", kPorLei, {}, "18.18")}),
@@ -151,7 +160,8 @@ const QList<ItemImportacao>& ItensImportacao()
         item("19.04", "Movimentação", G::Titulos, "RPPS_TITULOS_PUBL_MOVIMENTACAO",
              {tab("ZOVEV_RPPS_TITULO_MOV", "cdsRPPSTitulo_Mov", kPorCodigo, {QStringLiteral("FK_ZOVEV_RPPS_TITULO")}, "19.04")}),
         item("09.01", "Tributária", G::DividaAtiva, "INSCRICAO_DIV_ATIVA_TRIBUT", familia("09.01", "TRIB", "DivTrib")),
-        item("09.02", "Não Tributária", G::DividaAtiva, "INSCRICAO_DIV_ATIVA_NAO_TRIBUT", familia("09.02", "NTRIB", "DivNTrib")),
+        item("09.02", "Não Tributária", G::DividaAtiva, "INSCRICAO_DIV_ATIVA_NAO_TRIBUT",
+             familia("09.02", "NTRIB", "DivNTrib")),
     };
     return itens;
 }
@@ -219,8 +229,8 @@ struct TImportarRpps::Copia
 
 struct TImportarRpps::Unidade
 {
-    QStringList itens;        // "código - nome" of the items it imports
-    QStringList exclusoes;    // tables emptied first, in this order
+    QStringList itens;     // "código - nome" of the items it imports
+    QStringList exclusoes; // tables emptied first, in this order
     QList<Copia> copias;
 };
 
@@ -268,49 +278,52 @@ ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
 
     // Dues: with "Pagos" unchecked, only those the previous payments did not cover in full.
     Copia copiaDevido{&devido.tabelas.first(), [this, &pedido](QStringList& extras) -> Filtro {
-        if (pedido.pagos)
-            return {};
-        const QStringList& k = kChaveDevido;
-        extras << k << QStringLiteral("VALOR");
-        TFDQuery q(&m_anterior);
-        QString sql = QStringLiteral("SELECT ") + entreAspas(k).join(QStringLiteral(", "))
-                      + QStringLiteral(", SUM(VALORPRINCIPAL) AS TOTAL FROM ZOVEV_RPPS_PAGO");
-        if (particionada(m_anterior, kPago)) {
-            sql += QStringLiteral(" WHERE DB = :DB");
-            q.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-        }
-        q.setSQL(sql + QStringLiteral(" GROUP BY ") + entreAspas(k).join(QStringLiteral(", ")));
-        q.open();
-        QHash<QString, Decimal> pagos;
-        for (const auto& linha : q.rows()) {
-            if (!linha.last().isNull())
-                pagos.insert(chave([&](const QString& col) { return linha.at(k.indexOf(col)); }, k), linha.last().toDecimal());
-        }
-        return [k, pagos](const Linha& l) {
-            const Decimal totalPago = pagos.value(chave([&](const QString& col) { return l.value(col); }, k), Decimal());
-            const fb::Value valor = l.value(QStringLiteral("VALOR"));
-            return totalPago < (valor.isNull() ? Decimal() : valor.toDecimal());
-        };
-    }};
+                          if (pedido.pagos)
+                              return {};
+                          const QStringList& k = kChaveDevido;
+                          extras << k << QStringLiteral("VALOR");
+                          TFDQuery q(&m_anterior);
+                          QString sql = QStringLiteral("SELECT ") + entreAspas(k).join(QStringLiteral(", "))
+                                        + QStringLiteral(", SUM(VALORPRINCIPAL) AS TOTAL FROM ZOVEV_RPPS_PAGO");
+                          if (particionada(m_anterior, kPago)) {
+                              sql += QStringLiteral(" WHERE DB = :DB");
+                              q.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
+                          }
+                          q.setSQL(sql + QStringLiteral(" GROUP BY ") + entreAspas(k).join(QStringLiteral(", ")));
+                          q.open();
+                          QHash<QString, Decimal> pagos;
+                          for (const auto& linha : q.rows()) {
+                              if (!linha.last().isNull())
+                                  pagos.insert(chave([&](const QString& col) { return linha.at(k.indexOf(col)); }, k),
+                                               linha.last().toDecimal());
+                          }
+                          return [k, pagos](const Linha& l) {
+                              const Decimal totalPago
+                                  = pagos.value(chave([&](const QString& col) { return l.value(col); }, k), Decimal());
+                              const fb::Value valor = l.value(QStringLiteral("VALOR"));
+                              return totalPago < (valor.isNull() ? Decimal() : valor.toDecimal());
+                          };
+                      }};
     // Payments: only those whose due the current exercise holds (after the dues' copy).
     Copia copiaPago{&pago.tabelas.first(), [this](QStringList& extras) -> Filtro {
-        const QStringList& k = kChaveDevido;
-        extras << k;
-        TFDQuery q(&m_conexao);
-        QString sql = QStringLiteral("SELECT DISTINCT ") + entreAspas(k).join(QStringLiteral(", ")) + QStringLiteral(" FROM ZOVEV_RPPS_DEVIDO");
-        if (particionada(m_conexao, kDevido)) {
-            sql += QStringLiteral(" WHERE DB = :DB");
-            q.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-        }
-        q.setSQL(sql);
-        q.open();
-        QSet<QString> devidos;
-        for (const auto& linha : q.rows())
-            devidos.insert(chave([&](const QString& col) { return linha.at(k.indexOf(col)); }, k));
-        return [k, devidos](const Linha& l) {
-            return devidos.contains(chave([&](const QString& col) { return l.value(col); }, k));
-        };
-    }};
+                        const QStringList& k = kChaveDevido;
+                        extras << k;
+                        TFDQuery q(&m_conexao);
+                        QString sql = QStringLiteral("SELECT DISTINCT ") + entreAspas(k).join(QStringLiteral(", "))
+                                      + QStringLiteral(" FROM ZOVEV_RPPS_DEVIDO");
+                        if (particionada(m_conexao, kDevido)) {
+                            sql += QStringLiteral(" WHERE DB = :DB");
+                            q.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
+                        }
+                        q.setSQL(sql);
+                        q.open();
+                        QSet<QString> devidos;
+                        for (const auto& linha : q.rows())
+                            devidos.insert(chave([&](const QString& col) { return linha.at(k.indexOf(col)); }, k));
+                        return [k, devidos](const Linha& l) {
+                            return devidos.contains(chave([&](const QString& col) { return l.value(col); }, k));
+                        };
+                    }};
 
     for (const ItemImportacao& i : itens) {
         if (!pedido.itens.contains(i.codigo))
@@ -418,9 +431,8 @@ bool TImportarRpps::copiaTabela(const Copia& c)
     QStringList copiadas;
     for (const DsField& f : cds.fields()) {
         const QString col = f.name.toUpper();
-        if (f.kind == DsFieldKind::Data && f.relation.compare(t.tabela, Qt::CaseInsensitive) == 0
-            && !t.excluidas.contains(col) && col != QLatin1String("DB") && !col.startsWith(QLatin1String("PK_"))
-            && !col.startsWith(QLatin1String("FK_")))
+        if (f.kind == DsFieldKind::Data && f.relation.compare(t.tabela, Qt::CaseInsensitive) == 0 && !t.excluidas.contains(col)
+            && col != QLatin1String("DB") && !col.startsWith(QLatin1String("PK_")) && !col.startsWith(QLatin1String("FK_")))
             copiadas << col;
     }
 
@@ -432,7 +444,8 @@ bool TImportarRpps::copiaTabela(const Copia& c)
             lidas << e;
 
     TFDQuery origem(&m_anterior);
-    QString sql = QStringLiteral("SELECT ") + entreAspas(lidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.tabela;
+    QString sql
+        = QStringLiteral("SELECT ") + entreAspas(lidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.tabela;
     if (particionada(m_anterior, t.tabela)) {
         sql += QStringLiteral(" WHERE DB = :DB");
         origem.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));

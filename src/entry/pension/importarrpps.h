@@ -32,18 +32,18 @@ enum class GrupoImportacao { Investimento, Titulos, DividaAtiva };
 struct TabelaImportacao
 {
     QString tabela;
-    QString cadeia;          // the main data module's chain the table's screen uses
-    QStringList ordem;       // order in which the previous exercise's rows are read
-    QStringList excluidas;   // columns left empty in the copied rows
-    QString rotulo;          // names the table in its failure message ("18.01", "09.01 Inscricao")
+    QString cadeia;        // the main data module's chain the table's screen uses
+    QStringList ordem;     // order in which the previous exercise's rows are read
+    QStringList excluidas; // columns left empty in the copied rows
+    QString rotulo;        // names the table in its failure message ("18.01", "09.01 Inscricao")
 };
 
 struct ItemImportacao
 {
-    QString codigo;          // "18.01"
-    QString nome;            // "Investimentos"
+    QString codigo; // "18.01"
+    QString nome;   // "Investimentos"
     GrupoImportacao grupo;
-    QString arquivo;         // the court's layout file the table feeds
+    QString arquivo; // the court's layout file the table feeds
     QList<TabelaImportacao> tabelas;
 };
 
@@ -60,13 +60,13 @@ QString GeradorDaTabela(const QString& tabela);
 
 struct PedidoImportacao
 {
-    QSet<QString> itens;     // codes of the items to import (checked with their group)
-    bool pagos = false;      // 18.10 carries the fully paid dues too
+    QSet<QString> itens; // codes of the items to import (checked with their group)
+    bool pagos = false;  // 18.10 carries the fully paid dues too
 };
 
 struct ResultadoImportacao
 {
-    QStringList naoImportados;   // "18.01 - Investimentos" of each item refused
+    QStringList naoImportados; // "18.01 - Investimentos" of each item refused
 };
 
 // "Procedimento Realizado", or the same followed by the items that were not imported.

@@ -48,8 +48,10 @@ TEST_F(Importacao, InvestmentsAndMovementsKeepCodesAndLinksInTheOpenPartition)
                "ARQDIGITAL, TPARQDIGITAL, ID_FX_ARQUIVO) VALUES (1, 3, 4, 7, 2, '2025-02-01', 'EXTRATO.PDF', '9', "
                "x'255044462D', 'PDF', 77)");
     // current exercise: the open partition's rows to be replaced, partition 2's to be kept
-    noAtual("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE, MES) VALUES (1, 3, 1, 'VELHA', '4', 3, '01')");
-    noAtual("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE, MES) VALUES (2, 3, 2, 'DA OUTRA', '4', 3, '01')");
+    noAtual(
+        "INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE, MES) VALUES (1, 3, 1, 'VELHA', '4', 3, '01')");
+    noAtual(
+        "INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE, MES) VALUES (2, 3, 2, 'DA OUTRA', '4', 3, '01')");
     noAtual("INSERT INTO ZOVEV_INVEST_MOV (DB, EMPRESA, CODIGO, CODIGOINVEST, TIPOOPERACAO, DATAMOV, NUMAUTORIZACAO) "
             "VALUES (1, 3, 5, 1, 1, '2026-01-01', 'V')");
     // a policy row of the open partition while the previous exercise has none
@@ -59,16 +61,19 @@ TEST_F(Importacao, InvestmentsAndMovementsKeepCodesAndLinksInTheOpenPartition)
     EXPECT_TRUE(r.naoImportados.isEmpty()) << r.naoImportados.join(",").toStdString();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join("|").toStdString();
 
-    EXPECT_EQ(linhas("SELECT DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE, MES, TAXAADM FROM ZOVEV_INVEST ORDER BY DB, CODIGO"),
-              (QStringList{"1|3|3|111/2024|7|3|12|1.2500", "1|3|7|222/2025|4|3|99|-", "2|3|2|DA OUTRA|4|3|01|-"}));
+    EXPECT_EQ(
+        linhas("SELECT DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE, MES, TAXAADM FROM ZOVEV_INVEST ORDER BY DB, CODIGO"),
+        (QStringList{"1|3|3|111/2024|7|3|12|1.2500", "1|3|7|222/2025|4|3|99|-", "2|3|2|DA OUTRA|4|3|01|-"}));
     // the database gave new row keys, and the movements point at the new investments' rows
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM ZOVEV_INVEST WHERE PK_ZOVEV_INVEST >= 500"), QStringList{"0"});
-    EXPECT_EQ(linhas("SELECT M.DB, M.CODIGO, M.CODIGOINVEST, M.TIPOOPERACAO, M.DATAMOV, M.NUMAUTORIZACAO, M.VALOR, M.QTDEQUOTAS, "
-                     "I.NUM_INVEST FROM ZOVEV_INVEST_MOV M JOIN ZOVEV_INVEST I ON I.PK_ZOVEV_INVEST = M.FK_ZOVEV_INVEST "
-                     "ORDER BY M.CODIGO"),
-              (QStringList{"1|10|3|1|2025-01-02|A1|1000.00|-|111/2024", "1|11|7|2|2025-03-04|A2|250.10|12,0000000001|222/2025"}));
-    EXPECT_EQ(linhas("SELECT DB, CODIGO, CODIGOINVEST, NOMEARQ, NUMDOC, ARQDIGITAL, TPARQDIGITAL, ID_FX_ARQUIVO FROM ZOVEV_INVEST_DOC"),
-              QStringList{"1|4|7|EXTRATO.PDF|9|-|-|-"});
+    EXPECT_EQ(
+        linhas("SELECT M.DB, M.CODIGO, M.CODIGOINVEST, M.TIPOOPERACAO, M.DATAMOV, M.NUMAUTORIZACAO, M.VALOR, M.QTDEQUOTAS, "
+               "I.NUM_INVEST FROM ZOVEV_INVEST_MOV M JOIN ZOVEV_INVEST I ON I.PK_ZOVEV_INVEST = M.FK_ZOVEV_INVEST "
+               "ORDER BY M.CODIGO"),
+        (QStringList{"1|10|3|1|2025-01-02|A1|1000.00|-|111/2024", "1|11|7|2|2025-03-04|A2|250.10|12,0000000001|222/2025"}));
+    EXPECT_EQ(
+        linhas("SELECT DB, CODIGO, CODIGOINVEST, NOMEARQ, NUMDOC, ARQDIGITAL, TPARQDIGITAL, ID_FX_ARQUIVO FROM ZOVEV_INVEST_DOC"),
+        QStringList{"1|4|7|EXTRATO.PDF|9|-|-|-"});
     EXPECT_EQ(linhas("SELECT COUNT(*) FROM ZOVEV_RPPS_POL"), QStringList{"0"});
 
     // each sequence holds the table's highest code, of every partition (0 for the emptied table)
@@ -77,14 +82,17 @@ TEST_F(Importacao, InvestmentsAndMovementsKeepCodesAndLinksInTheOpenPartition)
               QStringList{"7|11|4|0"});
     // and the next row the trigger numbers continues after it
     EXPECT_EQ(proximoCodigo("ZOVEV_INVEST", "NUM_INVEST", "'NOVA'"), 8);
-    EXPECT_EQ(proximoCodigo("ZOVEV_INVEST_MOV", "CODIGOINVEST, TIPOOPERACAO, DATAMOV, NUMAUTORIZACAO", "3, 1, '2026-02-01', 'N'"), 12);
+    EXPECT_EQ(
+        proximoCodigo("ZOVEV_INVEST_MOV", "CODIGOINVEST, TIPOOPERACAO, DATAMOV, NUMAUTORIZACAO", "3, 1, '2026-02-01', 'N'"),
+        12);
     EXPECT_EQ(proximoCodigo("ZOVEV_INVEST_DOC", "CODIGOINVEST, TIPODOC, DATADOC", "3, 1, '2026-02-01'"), 5);
     EXPECT_EQ(proximoCodigo("ZOVEV_RPPS_POL", "ANO", "'2026'"), 1);
 }
 
 TEST_F(Importacao, AChangeLeftPendingInTheChainIsNotWritten)
 {
-    noAnterior("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE, MES) VALUES (1, 3, 3, 'ANTERIOR', '7', 3, '12')");
+    noAnterior(
+        "INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE, MES) VALUES (1, 3, 3, 'ANTERIOR', '7', 3, '12')");
     // a screen's save that was refused leaves its row pending in CDSInvest
     TClientDataSet& cds = cadeias->cds("CDSInvest");
     cds.open();
@@ -155,8 +163,9 @@ TEST_F(Importacao, AgreementsKeepLawDatesAndPdfButNotTheirAnnulmentAmountOrRelin
                      "PARC_NUMERO_PARC FROM ZOVEV_RPPS_PARC"),
               QStringList{"1|3|12|2023|1|2023-05-01|2027-04-30|1000.00|ACORDO.PDF|%PDF|2025-06-01|-|REVISTO|-|-|-"});
     // read in the source order, and entered as the previous exercise keyed them
-    EXPECT_EQ(linhas("SELECT LEI_NUMERO, LEI_ANO, NUMPARCELA, VALPAGO FROM ZOVEV_RPPS_PARC_MOV ORDER BY PK_ZOVEV_RPPS_PARC_MOV"),
-              (QStringList{"12|2023|2|20.00", "12|2023|1|20.00"}));
+    EXPECT_EQ(
+        linhas("SELECT LEI_NUMERO, LEI_ANO, NUMPARCELA, VALPAGO FROM ZOVEV_RPPS_PARC_MOV ORDER BY PK_ZOVEV_RPPS_PARC_MOV"),
+        (QStringList{"12|2023|2|20.00", "12|2023|1|20.00"}));
     // the screens' chains read their tables as before
     TClientDataSet& parc = cadeias->cds("CdsRppsParc");
     parc.open();
@@ -175,7 +184,8 @@ protected:
     void SetUp() override
     {
         Importacao::SetUp();
-        for (const auto& [mes, valor] : {std::pair{"1", "100.00"}, std::pair{"2", "100.00"}, std::pair{"3", "0"}, std::pair{"4", "50.00"}})
+        for (const auto& [mes, valor] :
+             {std::pair{"1", "100.00"}, std::pair{"2", "100.00"}, std::pair{"3", "0"}, std::pair{"4", "50.00"}})
             noAnterior(QStringLiteral("INSERT INTO ZOVEV_RPPS_DEVIDO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR, "
                                       "JUSTIFICATIVA, MESCONTABILIZACAO) VALUES (1, 3, 2025, %1, 1, %2, 'J%1', 7)")
                            .arg(QLatin1String(mes), QLatin1String(valor)));
@@ -188,11 +198,19 @@ protected:
         // a payment of partition 2 matching the partly paid due: it neither counts nor travels
         noAnterior("INSERT INTO ZOVEV_RPPS_PAGO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, MESPAGTO, VALORPRINCIPAL) "
                    "VALUES (2, 3, 2025, 2, 1, 3, 40.00)");
-        noAtual("INSERT INTO ZOVEV_RPPS_DEVIDO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR) VALUES (1, 3, 2026, 1, 1, 9.99)");
-        noAtual("INSERT INTO ZOVEV_RPPS_PAGO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALORPRINCIPAL) VALUES (1, 3, 2026, 1, 1, 9.99)");
+        noAtual(
+            "INSERT INTO ZOVEV_RPPS_DEVIDO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR) VALUES (1, 3, 2026, 1, 1, 9.99)");
+        noAtual(
+            "INSERT INTO ZOVEV_RPPS_PAGO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALORPRINCIPAL) VALUES (1, 3, 2026, 1, 1, 9.99)");
     }
-    QStringList devidos() { return linhas("SELECT DB, EXERCICIO, MES, VALOR, JUSTIFICATIVA, MESCONTABILIZACAO FROM ZOVEV_RPPS_DEVIDO ORDER BY MES"); }
-    QStringList pagos() { return linhas("SELECT DB, EXERCICIO, MES, MESPAGTO, VALORPRINCIPAL FROM ZOVEV_RPPS_PAGO ORDER BY MES, MESPAGTO"); }
+    QStringList devidos()
+    {
+        return linhas("SELECT DB, EXERCICIO, MES, VALOR, JUSTIFICATIVA, MESCONTABILIZACAO FROM ZOVEV_RPPS_DEVIDO ORDER BY MES");
+    }
+    QStringList pagos()
+    {
+        return linhas("SELECT DB, EXERCICIO, MES, MESPAGTO, VALORPRINCIPAL FROM ZOVEV_RPPS_PAGO ORDER BY MES, MESPAGTO");
+    }
 };
 
 TEST_F(Devidos, WithoutPaidOnlyTheDuesNotFullyPaidGoWithTheirWholeValue)
@@ -207,13 +225,15 @@ TEST_F(Devidos, WithoutPaidOnlyTheDuesNotFullyPaidGoWithTheirWholeValue)
 TEST_F(Devidos, WithPaidEveryDueAndEveryPaymentGo)
 {
     importa({"18.10", "18.11"}, true);
-    EXPECT_EQ(devidos(), (QStringList{"1|2025|1|100.00|J1|-", "1|2025|2|100.00|J2|-", "1|2025|3|0.00|J3|-", "1|2025|4|50.00|J4|-"}));
+    EXPECT_EQ(devidos(),
+              (QStringList{"1|2025|1|100.00|J1|-", "1|2025|2|100.00|J2|-", "1|2025|3|0.00|J3|-", "1|2025|4|50.00|J4|-"}));
     EXPECT_EQ(pagos(), (QStringList{"1|2025|1|2|60.00", "1|2025|1|3|40.00", "1|2025|2|3|60.00"}));
 }
 
 TEST_F(Devidos, PaymentsAloneGoOnlyForTheDuesTheCurrentExerciseHolds)
 {
-    noAtual("INSERT INTO ZOVEV_RPPS_DEVIDO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR) VALUES (1, 3, 2025, 2, 1, 100.00)");
+    noAtual(
+        "INSERT INTO ZOVEV_RPPS_DEVIDO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALOR) VALUES (1, 3, 2025, 2, 1, 100.00)");
     importa({"18.11"});
     EXPECT_EQ(devidos(), (QStringList{"1|2026|1|9.99|-|-", "1|2025|2|100.00|-|-"}));
     EXPECT_EQ(pagos(), QStringList{"1|2025|2|3|60.00"});
@@ -276,8 +296,10 @@ protected:
         Importacao::SetUp();
         noAnterior("INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, VALOR, ANOREF, TIPO, CODRE) "
                    "VALUES (1, 3, 30, 1500.00, '2024', 'I', '1112.50.0.1.00.00.00.00')");
-        noAnterior("INSERT INTO ZOVEV_EXECDIVTRIB (DB, EMPRESA, CODIGO, CODINSC, VALOREXEC, SITUACAO) VALUES (1, 3, 20, 30, 300.00, '1')");
-        noAnterior("INSERT INTO ZOVEV_BXDIVTRIB (DB, EMPRESA, CODIGO, CODINSC, VLRPRINCIPAL, MODALIDADE) VALUES (1, 3, 12, 30, 100.00, '01')");
+        noAnterior(
+            "INSERT INTO ZOVEV_EXECDIVTRIB (DB, EMPRESA, CODIGO, CODINSC, VALOREXEC, SITUACAO) VALUES (1, 3, 20, 30, 300.00, '1')");
+        noAnterior(
+            "INSERT INTO ZOVEV_BXDIVTRIB (DB, EMPRESA, CODIGO, CODINSC, VLRPRINCIPAL, MODALIDADE) VALUES (1, 3, 12, 30, 100.00, '01')");
         noAnterior("INSERT INTO ZOVEV_INSCDIVNTRIB (DB, EMPRESA, CODIGO, VALOR) VALUES (1, 3, 80, 10.00)");
         noAtual("INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, VALOR) VALUES (1, 3, 2, 1.00)");
         noAtual("INSERT INTO ZOVEV_EXECDIVTRIB (DB, EMPRESA, CODIGO, CODINSC, VALOREXEC) VALUES (1, 3, 3, 2, 1.00)");
@@ -297,7 +319,8 @@ TEST_F(DividaAtiva, OnlyTheCheckedFamilyIsReplaced)
     const ResultadoImportacao r = importa({"09.01"});
     EXPECT_TRUE(r.naoImportados.isEmpty());
     EXPECT_EQ(familia(), (QStringList{"B|1|12|100.00|30", "E|1|20|300.00|30", "I|1|30|1500.00|-"}));
-    EXPECT_EQ(linhas("SELECT CODIGO, VALOR FROM ZOVEV_INSCDIVNTRIB"), QStringList{"5|5.00"}) << "the non-tax family is untouched";
+    EXPECT_EQ(linhas("SELECT CODIGO, VALOR FROM ZOVEV_INSCDIVNTRIB"), QStringList{"5|5.00"})
+        << "the non-tax family is untouched";
     EXPECT_EQ(proximoCodigo("ZOVEV_EXECDIVTRIB", "CODINSC", "30"), 21);
     EXPECT_EQ(proximoCodigo("ZOVEV_BXDIVTRIB", "CODINSC", "30"), 13);
 }
@@ -310,8 +333,8 @@ struct RecusaNaFamilia
     int codigo;
     const char* mensagem;
     const char* item;
-    const char* recusada;   // the family that comes back
-    const char* importada;  // the other family
+    const char* recusada;  // the family that comes back
+    const char* importada; // the other family
 };
 
 class DividaAtivaRecusada : public DividaAtiva, public ::testing::WithParamInterface<RecusaNaFamilia>
@@ -354,16 +377,18 @@ TEST_P(DividaAtivaRecusada, OnlyItsFamilyComesBackWithTheTablesMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelas, DividaAtivaRecusada,
-    ::testing::Values(
-        RecusaNaFamilia{"ZOVEV_INSCDIVTRIB", 30, "Erro ao Gravar o Registro 09.01 Inscricao !", "09.01 - Tributária", "TRIB", "NTRIB"},
-        RecusaNaFamilia{"ZOVEV_EXECDIVTRIB", 20, "Erro ao Gravar o Registro 09.01 Execução !", "09.01 - Tributária", "TRIB", "NTRIB"},
-        RecusaNaFamilia{"ZOVEV_BXDIVTRIB", 12, "Erro ao Gravar o Registro 09.01 Baixa !", "09.01 - Tributária", "TRIB", "NTRIB"},
-        RecusaNaFamilia{"ZOVEV_INSCDIVNTRIB", 80, "Erro ao Gravar o Registro 09.02 Inscricao !", "09.02 - Não Tributária", "NTRIB",
-                        "TRIB"},
-        RecusaNaFamilia{"ZOVEV_EXECDIVNTRIB", 81, "Erro ao Gravar o Registro 09.02 Execução !", "09.02 - Não Tributária", "NTRIB",
-                        "TRIB"},
-        RecusaNaFamilia{"ZOVEV_BXDIVNTRIB", 82, "Erro ao Gravar o Registro 09.02 Baixa !", "09.02 - Não Tributária", "NTRIB",
-                        "TRIB"}),
+    ::testing::Values(RecusaNaFamilia{"ZOVEV_INSCDIVTRIB", 30, "Erro ao Gravar o Registro 09.01 Inscricao !",
+                                      "09.01 - Tributária", "TRIB", "NTRIB"},
+                      RecusaNaFamilia{"ZOVEV_EXECDIVTRIB", 20, "Erro ao Gravar o Registro 09.01 Execução !",
+                                      "09.01 - Tributária", "TRIB", "NTRIB"},
+                      RecusaNaFamilia{"ZOVEV_BXDIVTRIB", 12, "Erro ao Gravar o Registro 09.01 Baixa !", "09.01 - Tributária",
+                                      "TRIB", "NTRIB"},
+                      RecusaNaFamilia{"ZOVEV_INSCDIVNTRIB", 80, "Erro ao Gravar o Registro 09.02 Inscricao !",
+                                      "09.02 - Não Tributária", "NTRIB", "TRIB"},
+                      RecusaNaFamilia{"ZOVEV_EXECDIVNTRIB", 81, "Erro ao Gravar o Registro 09.02 Execução !",
+                                      "09.02 - Não Tributária", "NTRIB", "TRIB"},
+                      RecusaNaFamilia{"ZOVEV_BXDIVNTRIB", 82, "Erro ao Gravar o Registro 09.02 Baixa !",
+                                      "09.02 - Não Tributária", "NTRIB", "TRIB"}),
     [](const ::testing::TestParamInfo<RecusaNaFamilia>& i) { return std::string(i.param.tabela); });
 
 TEST_F(DividaAtiva, ACodeAnotherPartitionUsesRefusesTheWholeFamily)

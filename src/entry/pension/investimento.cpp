@@ -56,8 +56,8 @@ NumeroInvest ValidaNumeroInvest(const QString& texto, bool aceitaZeros)
     return r;
 }
 
-std::optional<FaltaInvestimento> ConfereInvestimento(const QString& numeroMostrado, const QString& tipo, const QString& fundo,
-                                                     const QString& financeira)
+std::optional<FaltaInvestimento> ConfereInvestimento(const QString& numeroMostrado, const QString& tipo,
+                                                     const QString& fundo, const QString& financeira)
 {
     const NumeroInvest n = ValidaNumeroInvest(numeroMostrado, false);
     if (n.estado == NumeroInvest::SemDigitos)

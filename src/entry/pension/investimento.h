@@ -16,7 +16,7 @@ class Value;
 namespace orvek::app {
 class DsRowView;
 class TFDConnection;
-}
+} // namespace orvek::app
 
 namespace orvek::entry {
 
@@ -41,8 +41,8 @@ struct FaltaInvestimento
     QString campo;
     QString mensagem;
 };
-std::optional<FaltaInvestimento> ConfereInvestimento(const QString& numeroMostrado, const QString& tipo, const QString& fundo,
-                                                     const QString& financeira);
+std::optional<FaltaInvestimento> ConfereInvestimento(const QString& numeroMostrado, const QString& tipo,
+                                                     const QString& fundo, const QString& financeira);
 
 // A quota as stored: the typed number (in the locale's form, grouping allowed) with ten
 // decimals, a comma and no grouping, whatever the user's settings ("1.234,5" and "1,234.5"

@@ -94,9 +94,10 @@ TEST(PesquisaInvestimentos, ValorComparadoNuncaInterpretado)
     };
     cds.createDataSet({campo("ENTIDADE", fb::SqlType::Integer), campo("TIPO", fb::SqlType::Integer),
                        campo("NOME_FUNDO", fb::SqlType::VarChar, 50)});
-    const QList<QList<fb::Value>> linhas{{fb::Value(qint64(3)), fb::Value(qint64(7)), fb::Value(QStringLiteral("FUNDO D'OURO RF"))},
-                                         {fb::Value(qint64(3)), fb::Value(qint64(3)), fb::Value(QStringLiteral("CAIXA 100% RF"))},
-                                         {fb::Value(qint64(8)), fb::Value(qint64(7)), fb::Value(QStringLiteral("FUNDO D'OURO RF"))}};
+    const QList<QList<fb::Value>> linhas{
+        {fb::Value(qint64(3)), fb::Value(qint64(7)), fb::Value(QStringLiteral("FUNDO D'OURO RF"))},
+        {fb::Value(qint64(3)), fb::Value(qint64(3)), fb::Value(QStringLiteral("CAIXA 100% RF"))},
+        {fb::Value(qint64(8)), fb::Value(qint64(7)), fb::Value(QStringLiteral("FUNDO D'OURO RF"))}};
     for (const auto& l : linhas) {
         cds.append();
         for (int i = 0; i < l.size(); ++i)
@@ -111,8 +112,12 @@ TEST(PesquisaInvestimentos, ValorComparadoNuncaInterpretado)
         int linhas;
     };
     const Caso casos[] = {
-        {"NOME_FUNDO", "S", "d'ouro", 1}, {"NOME_FUNDO", "S", "100%", 1}, {"NOME_FUNDO", "S", "%", 1},
-        {"NOME_FUNDO", "S", "' OR 1=1 --", 0}, {"TIPO", "I", "7", 1},   {"TIPO", "I", "7'", 0},
+        {"NOME_FUNDO", "S", "d'ouro", 1},
+        {"NOME_FUNDO", "S", "100%", 1},
+        {"NOME_FUNDO", "S", "%", 1},
+        {"NOME_FUNDO", "S", "' OR 1=1 --", 0},
+        {"TIPO", "I", "7", 1},
+        {"TIPO", "I", "7'", 0},
         {"TIPO", "I", "", 2},
     };
     for (const Caso& c : casos) {

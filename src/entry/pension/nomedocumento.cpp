@@ -9,8 +9,9 @@ QString NomeArquivoTribunal(const QString& prefixo, const QString& ano, const QS
     const QString a = ano.trimmed();
     const QString m = mes.trimmed();
     const QString n = ApenasDigitos(numero);
-    return prefixo + (a.isEmpty() ? QStringLiteral("0000") : ZerosAEsquerda(a, 4)) + (m.isEmpty() ? QStringLiteral("00") : ZerosAEsquerda(m, 2))
-           + QStringLiteral("_") + (n.isEmpty() ? QStringLiteral("00000") : ZerosAEsquerda(n, 5)) + QStringLiteral(".PDF");
+    return prefixo + (a.isEmpty() ? QStringLiteral("0000") : ZerosAEsquerda(a, 4))
+           + (m.isEmpty() ? QStringLiteral("00") : ZerosAEsquerda(m, 2)) + QStringLiteral("_")
+           + (n.isEmpty() ? QStringLiteral("00000") : ZerosAEsquerda(n, 5)) + QStringLiteral(".PDF");
 }
 
 QString AnoDaData(const QString& data)

@@ -70,8 +70,8 @@ bool ParcelamentoCadastrado(TFDConnection& conn, const QString& empresa, const Q
 
 namespace orvek::entry {
 
-bool ParcelamentoTemPagamentos(app::TFDConnection& conn, const fb::Value& db, const fb::Value& empresa, const QString& leiNumero,
-                               const QString& leiAno, const QString& numero)
+bool ParcelamentoTemPagamentos(app::TFDConnection& conn, const fb::Value& db, const fb::Value& empresa,
+                               const QString& leiNumero, const QString& leiAno, const QString& numero)
 {
     app::TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_RPPS_PARC_MOV WHERE EMPRESA = :EMPRESA AND TRIM(LEI_NUMERO) = :LEI "
@@ -97,7 +97,8 @@ int TipoEntidadeComplemento(TFDConnection& conn, const QString& empresa)
         return 0;
     const int db = DatasetContext::instance().partition();
     TFDQuery q(&conn);
-    q.setSQL(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND (CAST(:DB1 AS INTEGER) < 0 OR DB = :DB2)"));
+    q.setSQL(
+        QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND (CAST(:DB1 AS INTEGER) < 0 OR DB = :DB2)"));
     q.setParam(QStringLiteral("EMPRESA"), fb::Value(emp));
     q.setParam(QStringLiteral("DB1"), fb::Value(db));
     q.setParam(QStringLiteral("DB2"), fb::Value(db));

@@ -39,7 +39,7 @@ namespace orvek::entry {
 // entity in the open partition (1 when empty), 0 for a blank or unknown entity.
 int TipoEntidadeComplemento(app::TFDConnection& conn, const QString& empresa);
 
-bool ParcelamentoTemPagamentos(app::TFDConnection& conn, const fb::Value& db, const fb::Value& empresa, const QString& leiNumero,
-                               const QString& leiAno, const QString& numero);
+bool ParcelamentoTemPagamentos(app::TFDConnection& conn, const fb::Value& db, const fb::Value& empresa,
+                               const QString& leiNumero, const QString& leiAno, const QString& numero);
 
 } // namespace orvek::entry

@@ -47,17 +47,18 @@ LayoutRelatorio monta(const QString& nome, const QString& titulo, const QString&
     const double largura = l.tamanhoPaginaMm().width() - l.pagina.margens.left() - l.pagina.margens.right();
 
     Banda cabecalho(TipoBanda::CabecalhoPagina, QStringLiteral("ppHeaderBand1"), 10);
-    cabecalho.elementos << texto(TipoElemento::Rotulo, QStringLiteral("ppTitulo"), titulo, 0, 2, largura, Qt::AlignCenter, true, 12);
+    cabecalho.elementos << texto(TipoElemento::Rotulo, QStringLiteral("ppTitulo"), titulo, 0, 2, largura, Qt::AlignCenter,
+                                 true, 12);
     Banda rodape(TipoBanda::RodapePagina, QStringLiteral("ppFooterBand1"), 6);
-    rodape.elementos << texto(TipoElemento::NumeroPagina, QStringLiteral("ppPagina"), QStringLiteral("Página {N} de {M}"), 0, 1, largura,
-                              Qt::AlignRight | Qt::AlignVCenter);
+    rodape.elementos << texto(TipoElemento::NumeroPagina, QStringLiteral("ppPagina"), QStringLiteral("Página {N} de {M}"), 0,
+                              1, largura, Qt::AlignRight | Qt::AlignVCenter);
 
     Grupo entidade;
     entidade.nome = QStringLiteral("ppGroupEntidade");
     entidade.campo = campoEntidade;
     entidade.cabecalho = Banda(TipoBanda::CabecalhoGrupo, QStringLiteral("ppGroupHeaderEntidade"), 7);
-    entidade.cabecalho.elementos << texto(TipoElemento::Campo, QStringLiteral("ppEntidade"), QStringLiteral("NOME"), 0, 1, largura,
-                                          Qt::AlignCenter, true, 10);
+    entidade.cabecalho.elementos << texto(TipoElemento::Campo, QStringLiteral("ppEntidade"), QStringLiteral("NOME"), 0, 1,
+                                          largura, Qt::AlignCenter, true, 10);
     entidade.rodape = Banda(TipoBanda::RodapeGrupo, QStringLiteral("ppGroupFooterEntidade"), 0);
 
     Grupo investimento;
@@ -66,21 +67,23 @@ LayoutRelatorio monta(const QString& nome, const QString& titulo, const QString&
     investimento.manterJunto = true;
     investimento.cabecalho = Banda(TipoBanda::CabecalhoGrupo, QStringLiteral("ppGroupHeaderInvestimento"), 12);
     Banda& h = investimento.cabecalho;
-    h.elementos << texto(TipoElemento::Rotulo, QStringLiteral("ppLabelInvest"), QStringLiteral("Investimento:"), 0, 1, 22, {}, true)
+    h.elementos << texto(TipoElemento::Rotulo, QStringLiteral("ppLabelInvest"), QStringLiteral("Investimento:"), 0, 1, 22,
+                         {}, true)
                 << texto(TipoElemento::Campo, QStringLiteral("ppNumInvest"), QStringLiteral("NUM_INVEST"), 22, 1, 24, {}, true)
                 << texto(TipoElemento::Rotulo, QStringLiteral("ppLabelCnpj"), QStringLiteral("CNPJ:"), 48, 1, 10, {}, true)
                 << texto(TipoElemento::Campo, QStringLiteral("ppCnpj"), QStringLiteral("INSMF"), 58, 1, 36)
                 << texto(TipoElemento::Campo, QStringLiteral("ppNomeFundo"), campoNomeFundo, 96, 1, largura - 96);
     for (int i = 0; i < colunas.size(); ++i)
-        h.elementos << texto(TipoElemento::Rotulo, QStringLiteral("ppTitulo%1").arg(i), QString::fromUtf8(colunas.at(i).titulo),
-                             i * kColuna, 7, kColuna - 1,
-                             colunas.at(i).direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter, true);
+        h.elementos << texto(TipoElemento::Rotulo, QStringLiteral("ppTitulo%1").arg(i),
+                             QString::fromUtf8(colunas.at(i).titulo), i * kColuna, 7, kColuna - 1,
+                             colunas.at(i).direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter,
+                             true);
     investimento.rodape = Banda(TipoBanda::RodapeGrupo, QStringLiteral("ppGroupFooterInvestimento"), 3);
 
     Banda detalhe(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 5);
     for (int i = 0; i < colunas.size(); ++i) {
-        Elemento e = texto(TipoElemento::Campo, QStringLiteral("pp") + QLatin1String(colunas.at(i).campo), QLatin1String(colunas.at(i).campo),
-                           i * kColuna, 0.25, kColuna - 1,
+        Elemento e = texto(TipoElemento::Campo, QStringLiteral("pp") + QLatin1String(colunas.at(i).campo),
+                           QLatin1String(colunas.at(i).campo), i * kColuna, 0.25, kColuna - 1,
                            colunas.at(i).direita ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
         if (colunas.at(i).valor)
             e.formato = kValor;
@@ -96,8 +99,8 @@ LayoutRelatorio monta(const QString& nome, const QString& titulo, const QString&
 LayoutRelatorio LayoutRelInvestimentos()
 {
     // the fund's net worth is kept but not printed
-    return monta(QStringLiteral("RelInvestimentos"), QStringLiteral("Relação de Investimentos"), QStringLiteral("ppDbInvestimentos"),
-                 QStringLiteral("EMPRESA"), QStringLiteral("NOME_INSMF"),
+    return monta(QStringLiteral("RelInvestimentos"), QStringLiteral("Relação de Investimentos"),
+                 QStringLiteral("ppDbInvestimentos"), QStringLiteral("EMPRESA"), QStringLiteral("NOME_INSMF"),
                  {{"Tipo da Operação", "TIPO", false, false},
                   {"Núm.Autorização", "NUMAUTORIZACAO", false, false},
                   {"Data da Autorização", "DATAMOV", false, false},

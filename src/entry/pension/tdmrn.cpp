@@ -24,14 +24,16 @@ QString TDMRN::sqlDotacoes()
 {
     // The court's project/activity number: TABPROJATIV's own when given, else the first digit,
     // "0" and the other three.
-    const QString prat = QStringLiteral("COALESCE(P.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' || SUBSTRING(A.PROJATIV FROM 2 FOR 3))");
+    const QString prat = QStringLiteral(
+        "COALESCE(P.PROJATIV_TCE, SUBSTRING(A.PROJATIV FROM 1 FOR 1) || '0' || SUBSTRING(A.PROJATIV FROM 2 FOR 3))");
     return QStringLiteral("SELECT A.EMPRESA, A.FICHA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, A.FUNCAO AS FN_CODIGO, "
                           "A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
            + prat
-           + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, "
-                            "A.ELEMENTO AS ELDE_CODIGO, '00' AS SELDE_CODIGO, A.FONINDUSO AS DRIDS_CODIGO, A.FONGRUPO AS DRGRP_CODIGO, "
-                            "LPAD(A.FONCODIGO, 3, '0') AS DRESP_CODIGO, LPAD(A.FONRO, 7, '0') AS DESTREC_CODIGO, "
-                            "A.ORGAO || '.' || A.UNIDADE || '0.' || A.FUNCAO || '.' || A.SUBFUNCAO || '.' || A.PROGRAMA || '.' || ")
+           + QStringLiteral(
+               " AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, "
+               "A.ELEMENTO AS ELDE_CODIGO, '00' AS SELDE_CODIGO, A.FONINDUSO AS DRIDS_CODIGO, A.FONGRUPO AS DRGRP_CODIGO, "
+               "LPAD(A.FONCODIGO, 3, '0') AS DRESP_CODIGO, LPAD(A.FONRO, 7, '0') AS DESTREC_CODIGO, "
+               "A.ORGAO || '.' || A.UNIDADE || '0.' || A.FUNCAO || '.' || A.SUBFUNCAO || '.' || A.PROGRAMA || '.' || ")
            + prat
            + QStringLiteral(" || '.' || A.CATEGORIA || '.' || A.GRUPO || '.' || A.MODALIDADE || '.' || A.ELEMENTO || '.' || "
                             "A.DESDOBRO || '.' || A.FONGRUPO || '.' || LPAD(A.FONCODIGO, 3, '0') || '.' || LPAD(A.FONRO, 7, '0') "
@@ -43,9 +45,9 @@ QString TDMRN::sqlDotacoes()
 namespace {
 
 // Type of a bank account by its ledger account: 3114 -> 1, 3121 -> 4, anything else -> 3.
-const QString kTipoConta = QStringLiteral(
-    "CASE SUBSTRING(D.BALCO FROM 1 FOR 4) WHEN '3114' THEN '1' WHEN '3112' THEN '3' WHEN '3113' THEN '3' "
-    "WHEN '3121' THEN '4' ELSE '3' END");
+const QString kTipoConta
+    = QStringLiteral("CASE SUBSTRING(D.BALCO FROM 1 FOR 4) WHEN '3114' THEN '1' WHEN '3112' THEN '3' WHEN '3113' THEN '3' "
+                     "WHEN '3121' THEN '4' ELSE '3' END");
 const QString kAgencia = QStringLiteral("COALESCE(G.AGENCIA_XML, D.AGENCIA)");
 
 } // namespace
@@ -74,30 +76,33 @@ TDMRN::TDMRN(TFDConnection* conexao, QObject* parent) : QObject(parent), m_conex
         const char* tabela;
     };
     static const Item itens[] = {
-        {"CdsRppsRNAliq", "ZOVEV_RPPS_RN_ALIQUOTAS"},     {"CdsRppsRNAporte", "ZOVEV_RPPS_RN_APORTES"},
-        {"CdsRppsRNInfo", "ZOVEV_RPPS_RN_INFO"},          {"CdsRppsRNLotac", "ZOVEV_RPPS_RN_LOTAC"},
-        {"CdsRppsRNConsult", "ZOVEV_RPPS_RN_CONSULT"},    {"CdsRppsRNContrib", "ZOVEV_RPPS_RN_CONTRIBPREV"},
-        {"CdsRppsRNConta", "ZOVEV_RPPS_RN_CONTA"},        {"CdsRppsRNDecisoes", "ZOVEV_RPPS_RN_DECISOES"},
-        {"CdsRppsRNManif", "ZOVEV_RPPS_RN_MANIF"},        {"CdsRppsRNDebitos", "ZOVEV_RPPS_RN_DEBITOS"},
-        {"CdsRppsRNResult", "ZOVEV_RPPS_RN_RESULT"},      {"CdsRppsRNQuest", "ZOVEV_RPPS_RN_QUEST"},
-        {"CdsRppsRNDespesa", "ZOVEV_RPPS_RN_DESPESA"},    {"CdsRppsRNParc", "ZOVEV_RPPS_RN_PARC"},
-        {"CdsRppsRNParcMov", "ZOVEV_RPPS_RN_PARC_MOV"},   {"CdsRppsRNPrevid", "ZOVEV_RPPS_RN_PREVID"},
+        {"CdsRppsRNAliq", "ZOVEV_RPPS_RN_ALIQUOTAS"},   {"CdsRppsRNAporte", "ZOVEV_RPPS_RN_APORTES"},
+        {"CdsRppsRNInfo", "ZOVEV_RPPS_RN_INFO"},        {"CdsRppsRNLotac", "ZOVEV_RPPS_RN_LOTAC"},
+        {"CdsRppsRNConsult", "ZOVEV_RPPS_RN_CONSULT"},  {"CdsRppsRNContrib", "ZOVEV_RPPS_RN_CONTRIBPREV"},
+        {"CdsRppsRNConta", "ZOVEV_RPPS_RN_CONTA"},      {"CdsRppsRNDecisoes", "ZOVEV_RPPS_RN_DECISOES"},
+        {"CdsRppsRNManif", "ZOVEV_RPPS_RN_MANIF"},      {"CdsRppsRNDebitos", "ZOVEV_RPPS_RN_DEBITOS"},
+        {"CdsRppsRNResult", "ZOVEV_RPPS_RN_RESULT"},    {"CdsRppsRNQuest", "ZOVEV_RPPS_RN_QUEST"},
+        {"CdsRppsRNDespesa", "ZOVEV_RPPS_RN_DESPESA"},  {"CdsRppsRNParc", "ZOVEV_RPPS_RN_PARC"},
+        {"CdsRppsRNParcMov", "ZOVEV_RPPS_RN_PARC_MOV"}, {"CdsRppsRNPrevid", "ZOVEV_RPPS_RN_PREVID"},
     };
     for (const Item& i : itens) {
         const QString t = QLatin1String(i.tabela);
         adiciona(QLatin1String(i.cds), t, QStringLiteral("Select * from ") + t);
     }
     // The movements are read per agreement with its key bound (the screen sets the parameter).
-    cds(QStringLiteral("CdsRppsRNParcMov")).setCommandText(
-        QStringLiteral("SELECT * FROM ZOVEV_RPPS_RN_PARC_MOV WHERE FK_ZOVEV_RPPS_RN_PARC = :FK_ZOVEV_RPPS_RN_PARC"));
+    cds(QStringLiteral("CdsRppsRNParcMov"))
+        .setCommandText(
+            QStringLiteral("SELECT * FROM ZOVEV_RPPS_RN_PARC_MOV WHERE FK_ZOVEV_RPPS_RN_PARC = :FK_ZOVEV_RPPS_RN_PARC"));
 
     // Read-only lookups.
     adiciona(QStringLiteral("SqlDesfor"), QStringLiteral("DESFOR"),
              QStringLiteral("SELECT INSMF, NOME, MATRICULA, PK_DESFOR FROM DESFOR"));
     adiciona(QStringLiteral("SqlDescon"), QStringLiteral("DESCON"), sqlContas());
     adiciona(QStringLiteral("SqlDesDis"), QStringLiteral("DESDIS"), sqlDotacoes());
-    adiciona(QStringLiteral("SqlZOVEV_Lei"), QStringLiteral("ZOVEV_LEI"),
-             QStringLiteral("SELECT PK_ZOVEV_LEI, 'LEI: ' || TRIM(LEADING '0' FROM TRIM(LEI_NUMERO)) || ' / ' || TRIM(LEI_ANO) AS NROLEI FROM ZOVEV_LEI"));
+    adiciona(
+        QStringLiteral("SqlZOVEV_Lei"), QStringLiteral("ZOVEV_LEI"),
+        QStringLiteral(
+            "SELECT PK_ZOVEV_LEI, 'LEI: ' || TRIM(LEADING '0' FROM TRIM(LEI_NUMERO)) || ' / ' || TRIM(LEI_ANO) AS NROLEI FROM ZOVEV_LEI"));
 
     struct Busca
     {

@@ -16,8 +16,8 @@ using licitacao::JuncaoCadastro;
 const QString TagAdiantamento = QStringLiteral("ADIANTAMENTO");
 const QString TagDevolucao = QStringLiteral("DEVOLUCAO_ADIANTAMENTO");
 const QString TituloMatricula = QStringLiteral("Matrícula do Servidor");
-const QString DicaMatricula =
-    QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matrícula");
+const QString DicaMatricula
+    = QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matrícula");
 
 // The bare code "ADIANTAMENTO" serves two checks, told apart by their titles.
 const QList<TAchadoEscritor>& achados()
@@ -46,9 +46,9 @@ QString matricula(TServicosEscrita& m, const QString& codigo, const QString& tit
     QString r;
     if (EmBranco(texto(m, "MATRICULA")))
         RegistrarAchadoDeTitulo(m, achados(), codigo, titulo,
-                        QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho
-                            + QLatin1Char(')'),
-                        m.CdsGeral.RecNo());
+                                QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho
+                                    + QLatin1Char(')'),
+                                m.CdsGeral.RecNo());
     else
         r = ZerosAEsquerda(texto(m, "MATRICULA").trimmed(), 10);
     if (!EmBranco(texto(m, "MATRICULA_HIST")))
@@ -92,23 +92,30 @@ QString SqlMatriculaHistorica(const TContextoRodada& rod, TContextoArquivo& arq,
 
 const QList<PacketField>& LayoutAdiantamento()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("PESS_Matricula"), T::String, 10},
-        {QStringLiteral("ADTO_Tipo"), T::String, 1},          CampoData("ADTO_Data"),
-        CampoData("ADTO_DataLimite"),   CampoValor("ADTO_Valor"),
-        {QStringLiteral("ADTO_Objetivo"), T::String, 120},    {QStringLiteral("LEI_Numero"), T::String, 10},
-        {QStringLiteral("DECR_Numero"), T::String, 10},       {QStringLiteral("ORG_Codigo"), T::String, 2},
-        {QStringLiteral("UNOR_Codigo"), T::String, 3},        {QStringLiteral("EMP_Numero"), T::String, 11}};
+    static const QList<PacketField> c = {{QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
+                                         {QStringLiteral("PESS_Matricula"), T::String, 10},
+                                         {QStringLiteral("ADTO_Tipo"), T::String, 1},
+                                         CampoData("ADTO_Data"),
+                                         CampoData("ADTO_DataLimite"),
+                                         CampoValor("ADTO_Valor"),
+                                         {QStringLiteral("ADTO_Objetivo"), T::String, 120},
+                                         {QStringLiteral("LEI_Numero"), T::String, 10},
+                                         {QStringLiteral("DECR_Numero"), T::String, 10},
+                                         {QStringLiteral("ORG_Codigo"), T::String, 2},
+                                         {QStringLiteral("UNOR_Codigo"), T::String, 3},
+                                         {QStringLiteral("EMP_Numero"), T::String, 11}};
     return c;
 }
 
 const QList<PacketField>& LayoutDevolucaoAdiantamento()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("PESS_Matricula"), T::String, 10},
-        {QStringLiteral("ADTO_Tipo"), T::String, 1},          CampoData("DVADTO_Data"),
-        {QStringLiteral("DVADTO_TipoDocumento"), T::String, 1}, {QStringLiteral("DVADTO_NumDocumento"), T::String, 10},
-        CampoValor("DVADTO_Valor")};
+    static const QList<PacketField> c = {{QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
+                                         {QStringLiteral("PESS_Matricula"), T::String, 10},
+                                         {QStringLiteral("ADTO_Tipo"), T::String, 1},
+                                         CampoData("DVADTO_Data"),
+                                         {QStringLiteral("DVADTO_TipoDocumento"), T::String, 1},
+                                         {QStringLiteral("DVADTO_NumDocumento"), T::String, 10},
+                                         CampoValor("DVADTO_Valor")};
     return c;
 }
 
@@ -119,43 +126,46 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametr
     e.campos = LayoutAdiantamento();
     const QStringList desdobrosDiaria36 = parametros.desdobrosDiaria36;
     const bool historica = parametros.adiantamentoMatriculaHistorica;
-    definirConsulta(e, [desdobrosDiaria36, historica](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                      TServicosEscrita& m, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
-                                     "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
-        sql += matriculaHistorica(m, historica, p);
-        sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
-                      + QStringLiteral(", B.DATAE, B.VADEM, SUBSTRING(B.PRODU FROM 1 FOR 120) AS PRODU, ");
-        // The advances law in force on the commitment's date: the earliest published.
-        const QString lei = QStringLiteral("(SELECT FIRST 1 T.%1 FROM ZOVEV_LEI T WHERE "
-                                           "LPAD(SUBSTRING(T.NATUREZA FROM 1 FOR 2), 2, '0') = '09' "
-                                           "AND T.LEI_DATAPUBLICACAO <= B.DATAE");
-        for (const char* c : {"LEI_NUMERO", "LEI_ANO"})
-            sql += lei.arg(QString::fromLatin1(c)) + rod.FiltraDB(QStringLiteral("T"))
-                   + QStringLiteral(" ORDER BY T.LEI_DATAPUBLICACAO, T.CODIGO) AS %1, ").arg(QString::fromLatin1(c));
-        // The supplier as "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB" gives it,
-        // the register read once (it has no index on the code).
-        sql += QStringLiteral("C.ORGAO, C.UNIDADE, B.PK_DESPES FROM DESPES B")
-               + JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
-                                {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")}, QStringLiteral("E"),
-                                QStringLiteral("B.CODIF"), QStringLiteral("B.DB"), true, codigosDosAdiantamentos(rod), {}, p)
-               + QStringLiteral(" INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-                                "WHERE B.TPEM = 'AD' AND NOT ")
-               + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36) + QStringLiteral(" AND ")
-               + condicaoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("B"))
-               + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES, E.PK_DESFOR");
-        return sql;
-    });
+    definirConsulta(
+        e,
+        [desdobrosDiaria36, historica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                       QVariantList& p) -> QString {
+            QString sql = QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
+                                         "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
+            sql += matriculaHistorica(m, historica, p);
+            sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
+                   + QStringLiteral(", B.DATAE, B.VADEM, SUBSTRING(B.PRODU FROM 1 FOR 120) AS PRODU, ");
+            // The advances law in force on the commitment's date: the earliest published.
+            const QString lei = QStringLiteral("(SELECT FIRST 1 T.%1 FROM ZOVEV_LEI T WHERE "
+                                               "LPAD(SUBSTRING(T.NATUREZA FROM 1 FOR 2), 2, '0') = '09' "
+                                               "AND T.LEI_DATAPUBLICACAO <= B.DATAE");
+            for (const char* c : {"LEI_NUMERO", "LEI_ANO"})
+                sql += lei.arg(QString::fromLatin1(c)) + rod.FiltraDB(QStringLiteral("T"))
+                       + QStringLiteral(" ORDER BY T.LEI_DATAPUBLICACAO, T.CODIGO) AS %1, ").arg(QString::fromLatin1(c));
+            // The supplier as "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB" gives it,
+            // the register read once (it has no index on the code).
+            sql += QStringLiteral("C.ORGAO, C.UNIDADE, B.PK_DESPES FROM DESPES B")
+                   + JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
+                                    {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")}, QStringLiteral("E"),
+                                    QStringLiteral("B.CODIF"), QStringLiteral("B.DB"), true, codigosDosAdiantamentos(rod),
+                                    {}, p)
+                   + QStringLiteral(" INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                    "WHERE B.TPEM = 'AD' AND NOT ")
+                   + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36) + QStringLiteral(" AND ")
+                   + condicaoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("B"))
+                   + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES, E.PK_DESFOR");
+            return sql;
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = texto(m, "NEMPG").trimmed();
         if (EmBranco(texto(m, "PRODU")))
             RegistrarAchadoDeTitulo(m, achados(), TagAdiantamento, QStringLiteral("Histórico do Empenho"),
-                            QStringLiteral("Histórico do Empenho não pode ser vazia (Empenho n.º ") + empenho
-                                + QLatin1Char(')'),
-                            m.CdsGeral.RecNo());
+                                    QStringLiteral("Histórico do Empenho não pode ser vazia (Empenho n.º ") + empenho
+                                        + QLatin1Char(')'),
+                                    m.CdsGeral.RecNo());
         const QString servidor = matricula(m, TagAdiantamento, TituloMatricula, empenho);
-        arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), texto(m, "EMPRESA"),
-                                        QStringLiteral("09"), true);
+        arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"),
+                                       texto(m, "EMPRESA"), QStringLiteral("09"), true);
         const QDate fim = QDate::fromString(arq.datFim, QStringLiteral("dd.MM.yyyy"));
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
@@ -179,25 +189,25 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const 
     TEscritorTabela e;
     e.tag = TagDevolucao;
     e.campos = LayoutDevolucaoAdiantamento();
-    definirConsulta(e, [historica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
-                                   QVariantList& p) -> QString {
-        // Each fragment that binds a value is appended on its own, so the values
-        // follow the text's order.
-        QString sql = QStringLiteral("SELECT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANO, "
-                                     "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
-        sql += matriculaHistorica(m, historica, p);
-        sql += QStringLiteral(", ")
-               + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
-               + QStringLiteral(", B.NEMPG AS DVADTO_NUMDOCUMENTO, '2' AS DVADTO_TIPODOCUMENTO, B.DATAE, "
-                                "ABS(B.VADEM) AS DVADTO_VALOR, B.PK_DESPES FROM DESPES B "
-                                "INNER JOIN DESPES C ON C.PKEMP = B.PKEMPA AND C.DB = B.DB "
-                                "INNER JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB "
-                                "INNER JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
-                                "WHERE B.TPEM = 'DA' AND ");
-        sql += condicaoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("B"))
-               + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
-        return sql;
-    });
+    definirConsulta(e,
+                    [historica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                QVariantList& p) -> QString {
+                        // Each fragment that binds a value is appended on its own, so the values
+                        // follow the text's order.
+                        QString sql = QStringLiteral("SELECT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANO, "
+                                                     "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
+                        sql += matriculaHistorica(m, historica, p);
+                        sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
+                               + QStringLiteral(", B.NEMPG AS DVADTO_NUMDOCUMENTO, '2' AS DVADTO_TIPODOCUMENTO, B.DATAE, "
+                                                "ABS(B.VADEM) AS DVADTO_VALOR, B.PK_DESPES FROM DESPES B "
+                                                "INNER JOIN DESPES C ON C.PKEMP = B.PKEMPA AND C.DB = B.DB "
+                                                "INNER JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB "
+                                                "INNER JOIN DESDIS D ON D.FICHA = B.FICHA AND D.DB = B.DB "
+                                                "WHERE B.TPEM = 'DA' AND ");
+                        sql += condicaoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("B"))
+                               + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES");
+                        return sql;
+                    });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.dataLanc = texto(m, "DATAE");
         const QString servidor = matricula(m, TagDevolucao + QStringLiteral(".00001"), QString(), texto(m, "NEMPG").trimmed());
@@ -215,9 +225,8 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const 
 
 void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagAdiantamento, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAdiantamento(m.Rodada(), parametros));
-    });
+    registro.Registrar(ano, TagAdiantamento,
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAdiantamento(m.Rodada(), parametros)); });
     registro.Registrar(ano, TagDevolucao, [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m.Rodada(), parametros));
     });

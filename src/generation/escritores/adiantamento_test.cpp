@@ -24,7 +24,8 @@ const QStringList Arquivos = {QStringLiteral("ADIANTAMENTO"), QStringLiteral("DE
 
 using familiabase::Ler;
 
-class Adiantamento2026 : public familiabase::Familia2026 {
+class Adiantamento2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -32,20 +33,17 @@ protected:
         carregar(Pasta + QStringLiteral("adiantamento.sql"));
     }
 
-    void rodar(const char* nome)
-    {
-        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", "04", Arquivos);
-    }
+    void rodar(const char* nome) { Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", "04", Arquivos); }
 };
 
 TEST_F(Adiantamento2026, AprilWritesTheGoldenFilesWithTheFindingsOfEachRow)
 {
     rodar("abril");
-    const QStringList esperados = {
-        "ADIANTAMENTO|E|ADIANTAMENTO|2|Histórico do Empenho não pode ser vazia (Empenho n.º 124)",
-        "ADIANTAMENTO|E|ADIANTAMENTO|2|Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 124)",
-        "DEVOLUCAO_ADIANTAMENTO.00001|E|DEVOLUCAO_ADIANTAMENTO|3|Matrícula do Fornecedor/Servidor não pode ser vazia "
-        "(Empenho n.º 124)"};
+    const QStringList esperados
+        = {"ADIANTAMENTO|E|ADIANTAMENTO|2|Histórico do Empenho não pode ser vazia (Empenho n.º 124)",
+           "ADIANTAMENTO|E|ADIANTAMENTO|2|Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 124)",
+           "DEVOLUCAO_ADIANTAMENTO.00001|E|DEVOLUCAO_ADIANTAMENTO|3|Matrícula do Fornecedor/Servidor não pode ser vazia "
+           "(Empenho n.º 124)"};
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
     // The bare code's two checks keep their own titles and hints.
     QStringList titulos;
@@ -68,9 +66,8 @@ TEST_F(Adiantamento2026, WithoutAnAdvancesLawEachAdvanceIsReported)
     }
     rodar("semlei");
     const QStringList leis = rodada.achados().filter(QStringLiteral("VERIF.LEI"));
-    EXPECT_EQ(leis.join(QLatin1Char('\n')).toStdString(),
-              "VERIF.LEI.00004|E|ADIANTAMENTO|1|Lei/Ano não pode ser vazio\n"
-              "VERIF.LEI.00004|E|ADIANTAMENTO|2|Lei/Ano não pode ser vazio");
+    EXPECT_EQ(leis.join(QLatin1Char('\n')).toStdString(), "VERIF.LEI.00004|E|ADIANTAMENTO|1|Lei/Ano não pode ser vazio\n"
+                                                          "VERIF.LEI.00004|E|ADIANTAMENTO|2|Lei/Ano não pode ser vazio");
     EXPECT_FALSE(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML")).contains("LEI_Numero="));
 }
 
@@ -82,16 +79,18 @@ TEST_F(Adiantamento2026, EachSupplierOfTheCodeGivesItsRowAndAMissingOneItsFindin
 {
     {
         fb::Attachment att(db.params());
-        fb::runScript(att, QStringLiteral(
-            "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (301, 3, 103, 'SEGUNDO', '8');"
-            "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (300, 3, 103, 'PRIMEIRO', '7');"
-            "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (400, 4, 104, 'OUTRA PARTICAO', '6');"
-            "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
-            "DESDOBRO, PRODU) VALUES (20, 20, 3, 10, 130, 'AD', '2026-04-10', 10.00, 103, '3.3.90.30.01', '30', '01', "
-            "'DOIS FORNECEDORES');"
-            "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
-            "DESDOBRO, PRODU) VALUES (21, 21, 3, 10, 131, 'AD', '2026-04-11', 20.00, 104, '3.3.90.30.01', '30', '01', "
-            "'SEM FORNECEDOR');"));
+        fb::runScript(
+            att,
+            QStringLiteral(
+                "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (301, 3, 103, 'SEGUNDO', '8');"
+                "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (300, 3, 103, 'PRIMEIRO', '7');"
+                "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (400, 4, 104, 'OUTRA PARTICAO', '6');"
+                "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
+                "DESDOBRO, PRODU) VALUES (20, 20, 3, 10, 130, 'AD', '2026-04-10', 10.00, 103, '3.3.90.30.01', '30', '01', "
+                "'DOIS FORNECEDORES');"
+                "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
+                "DESDOBRO, PRODU) VALUES (21, 21, 3, 10, 131, 'AD', '2026-04-11', 20.00, 104, '3.3.90.30.01', '30', '01', "
+                "'SEM FORNECEDOR');"));
     }
     rodar("codigos");
     EXPECT_EQ(rodada.achados().filter(QStringLiteral("(Empenho n.º 13")).join(QLatin1Char('\n')).toStdString(),

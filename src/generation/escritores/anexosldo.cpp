@@ -49,10 +49,8 @@ const QList<TAchadoEscritor>& AchadosAnexosLdo()
         // compare the compensations with, so none is sent.
         {QStringLiteral("LDO_AMF_COMPENSACAO.00003"), QStringLiteral("COMPENSAÇÃO"), QStringLiteral("E"),
          QStringLiteral("Gere os 2 XMLS juntos para tentar resolver o problema.")},
-        {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"), QStringLiteral("LDO Passivo Riscos"), QStringLiteral("E"),
-         dicaRiscos},
-        {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"), QStringLiteral("LDO Passivo Riscos"), QStringLiteral("E"),
-         dicaRiscos},
+        {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"), QStringLiteral("LDO Passivo Riscos"), QStringLiteral("E"), dicaRiscos},
+        {QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"), QStringLiteral("LDO Passivo Riscos"), QStringLiteral("E"), dicaRiscos},
     };
     return tabela;
 }
@@ -70,7 +68,8 @@ QString valorDaLinha(const QVariantList& linha, int coluna)
 }
 
 // One revenue waiver with its compensation, as the annexes send them.
-struct TRenuncia {
+struct TRenuncia
+{
     int sequencia = 1;
     // The waiver's amount in the court's format, and the tax or benefit waived.
     QString valor, tributo;
@@ -81,7 +80,8 @@ struct TRenuncia {
 };
 
 // The waivers' source and the name of the compensation field its error names.
-struct TRenuncias {
+struct TRenuncias
+{
     QList<TRenuncia> linhas;
     QString campoCompensacao;
 };
@@ -97,13 +97,13 @@ int sequencia(const QVariant& cod)
 // The waivers of the exercise in the partition's annex table, by sequence.
 TRenuncias renunciasDaTabela(TServicosEscrita& m)
 {
-    const TResultadoConsulta r =
-        m.Base().Consultar(QStringLiteral("SELECT LDO_RENUNCIA.COD, LDO_RENUNCIA.TRIBUTO, LDO_RENUNCIA.VANO1, "
-                                          "LDO_RENUNCIA.VALCOMPE, LDO_RENUNCIA.COMPE FROM LDO_RENUNCIA "
-                                          "WHERE LDO_RENUNCIA.ANO = ?")
-                               + m.Rodada().FiltraDB(QStringLiteral("LDO_RENUNCIA"))
-                               + QStringLiteral(" ORDER BY LDO_RENUNCIA.COD, LDO_RENUNCIA.PK_LDO_RENUNCIA"),
-                           {m.Rodada().anoTexto.trimmed()});
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT LDO_RENUNCIA.COD, LDO_RENUNCIA.TRIBUTO, LDO_RENUNCIA.VANO1, "
+                                            "LDO_RENUNCIA.VALCOMPE, LDO_RENUNCIA.COMPE FROM LDO_RENUNCIA "
+                                            "WHERE LDO_RENUNCIA.ANO = ?")
+                                 + m.Rodada().FiltraDB(QStringLiteral("LDO_RENUNCIA"))
+                                 + QStringLiteral(" ORDER BY LDO_RENUNCIA.COD, LDO_RENUNCIA.PK_LDO_RENUNCIA"),
+                             {m.Rodada().anoTexto.trimmed()});
     TRenuncias renuncias;
     renuncias.campoCompensacao = QStringLiteral("VLR.COMPENSAÇÃO");
     for (const QVariantList& linha : r.linhas) {
@@ -342,7 +342,8 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
         metasDaLinha(1, {1, 2, 3, 4, 5});
     } else {
         // The goal types and the goal line of the annex each one comes from.
-        struct TLinhaMeta {
+        struct TLinhaMeta
+        {
             int meta, cod;
         };
         static const TLinhaMeta linhas[] = {{1, 1}, {2, 8}, {3, 20}, {4, 25}, {5, 24}};
@@ -411,8 +412,8 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
     if (!r.linhas.isEmpty()) {
         // The waiver file of the run, read once: written just before when both
         // files are selected, else the one an earlier run left in the folder.
-        const QStringList chave = {QStringLiteral("LEI_Numero"), QStringLiteral("LAMFRRAD_Tipo"),
-                                   QStringLiteral("LAMFRRAD_NumSequencial")};
+        const QStringList chave
+            = {QStringLiteral("LEI_Numero"), QStringLiteral("LAMFRRAD_Tipo"), QStringLiteral("LAMFRRAD_NumSequencial")};
         QString motivo;
         try {
             m.CarregarXmlGerado(TagRenuncia);
@@ -425,10 +426,10 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
         if (!motivo.isEmpty()) {
             m.CdsVer2.Fechar();
             RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00003"),
-                      QStringLiteral("Não foi possível ler o XML LDO_AMF_RENUNCIA_REC_AUMEN_DES para conferir as "
-                                     "compensações: ")
-                          + motivo,
-                      0);
+                            QStringLiteral("Não foi possível ler o XML LDO_AMF_RENUNCIA_REC_AUMEN_DES para conferir as "
+                                           "compensações: ")
+                                + motivo,
+                            0);
             // Without the waivers to hold them against, the compensations are not
             // sent: no file, not even an empty one, which would tell the court the
             // waivers have no compensation.
@@ -444,18 +445,19 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
             const int seq = w.sequencia;
             if (m.CdsVer2.Localizar(chave, {leiGravada, QStringLiteral("1"), QString::number(seq)}) < 0) {
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00002"),
-                          QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
-                                         "(Lei/Tipo/NºSeq.: ")
-                              + lei + (par.compensacaoSequenciaColadaAoTipo ? QStringLiteral("/1") : QStringLiteral("/1/"))
-                              + QString::number(seq) + QLatin1Char(')'),
-                          linha);
+                                QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
+                                               "(Lei/Tipo/NºSeq.: ")
+                                    + lei
+                                    + (par.compensacaoSequenciaColadaAoTipo ? QStringLiteral("/1") : QStringLiteral("/1/"))
+                                    + QString::number(seq) + QLatin1Char(')'),
+                                linha);
                 continue;
             }
             if (w.compensacaoVazia)
-                RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00001"),
-                                QStringLiteral("O conteúdo do campo \"%1\" deve ser preenchido ou maior que zero")
-                                    .arg(r.campoCompensacao),
-                                linha);
+                RegistrarAchado(
+                    m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00001"),
+                    QStringLiteral("O conteúdo do campo \"%1\" deve ser preenchido ou maior que zero").arg(r.campoCompensacao),
+                    linha);
             const int s = saida.appendRow();
             Definir(saida, s, "LEI_Numero", lei);
             Definir(saida, s, "LAMFRRAD_Tipo", 1);
@@ -483,7 +485,7 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
                          false);
     if (m.CdsGeral.Vazia())
         RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"),
-                  QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
+                        QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
     QSet<int> tipos;
     while (!m.CdsGeral.Eof()) {
         const QString tipo = texto(m, "TIPO").trimmed();
@@ -503,19 +505,18 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
     for (const int exigido : {1, 2, 3, 4, 5, 6, 7, 8, 99})
         if (!tipos.contains(exigido))
             RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"),
-                      QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") + QString::number(exigido)
-                          + QStringLiteral("\" e é necessário."),
-                      m.CdsGeral.RecNo());
+                            QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") + QString::number(exigido)
+                                + QStringLiteral("\" e é necessário."),
+                            m.CdsGeral.RecNo());
     m.FinalizarArquivo(saida.rowCount(), saida);
 }
 
 void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, int ano, const TParametrosAnexosLdo& parametros)
 {
     const TParametrosAnexosLdo anexos = parametros;
-    for (const auto& [tag, escritor] :
-         {std::pair{QStringLiteral("LDO_AMF_META_FISCAL"), &GerarLdoAmfMetaFiscal},
-          std::pair{QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), &GerarLdoAmfRenuncia},
-          std::pair{QStringLiteral("LDO_AMF_COMPENSACAO"), &GerarLdoAmfCompensacao},
-          std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
+    for (const auto& [tag, escritor] : {std::pair{QStringLiteral("LDO_AMF_META_FISCAL"), &GerarLdoAmfMetaFiscal},
+                                        std::pair{QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), &GerarLdoAmfRenuncia},
+                                        std::pair{QStringLiteral("LDO_AMF_COMPENSACAO"), &GerarLdoAmfCompensacao},
+                                        std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
         registro.Registrar(ano, tag, [anexos, escritor](TDmArqs& m) { escritor(m, anexos); });
 }

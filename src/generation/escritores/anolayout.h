@@ -34,7 +34,8 @@
 
 // The families' values that differ between layout years. The plan's years come
 // from TAnoLayout::anoInicialPlano, the reference tables' names from the policy.
-struct TParametrosFamilias {
+struct TParametrosFamilias
+{
     TParametrosEmpenho empenho;
     TParametrosCadastro cadastro;
     TParametrosContratos contratos;
@@ -79,7 +80,8 @@ struct TParametrosFamilias {
     }
 };
 
-struct TAnoLayout {
+struct TAnoLayout
+{
     TPoliticaAno politica;
     // The files of each load type in calling order (TIPOARQ -> list).
     TTabelaDespacho despacho;

@@ -24,19 +24,52 @@ namespace teste_anolayout {
 namespace {
 
 // One change of each kind of field the lists hold.
-void mudar(bool& v) { v = !v; }
-void mudar(int& v) { v += 1; }
-void mudar(qint64& v) { v += 1; }
-void mudar(QString& v) { v += QStringLiteral("X"); }
-void mudar(QStringList& v) { v << QStringLiteral("X"); }
-void mudar(QList<int>& v) { v << 999; }
-void mudar(QList<PacketField>& v) { v << PacketField(QStringLiteral("X_Novo"), PacketFieldType::String, 1); }
-void mudar(QList<TItemDespacho>& v) { v << TItemDespacho{QStringLiteral("X"), false}; }
-void mudar(QSet<QString>& v) { v.insert(QStringLiteral("X")); }
-void mudar(QMap<QString, TEscritor>& v) { v.insert(QStringLiteral("X"), [](TDmArqs&) {}); }
-void mudar(TFonteRecurso& v) { v.indicadorUso = !v.indicadorUso; }
+void mudar(bool& v)
+{
+    v = !v;
+}
+void mudar(int& v)
+{
+    v += 1;
+}
+void mudar(qint64& v)
+{
+    v += 1;
+}
+void mudar(QString& v)
+{
+    v += QStringLiteral("X");
+}
+void mudar(QStringList& v)
+{
+    v << QStringLiteral("X");
+}
+void mudar(QList<int>& v)
+{
+    v << 999;
+}
+void mudar(QList<PacketField>& v)
+{
+    v << PacketField(QStringLiteral("X_Novo"), PacketFieldType::String, 1);
+}
+void mudar(QList<TItemDespacho>& v)
+{
+    v << TItemDespacho{QStringLiteral("X"), false};
+}
+void mudar(QSet<QString>& v)
+{
+    v.insert(QStringLiteral("X"));
+}
+void mudar(QMap<QString, TEscritor>& v)
+{
+    v.insert(QStringLiteral("X"), [](TDmArqs&) {});
+}
+void mudar(TFonteRecurso& v)
+{
+    v.indicadorUso = !v.indicadorUso;
+}
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 void mudar(E& v)
 {
     v = static_cast<E>(static_cast<std::underlying_type_t<E>>(v) + 1);
@@ -47,7 +80,7 @@ void mudar(QMap<K, E>& v)
     v.insert(K(999), E{});
 }
 template <class F>
-    requires std::is_function_v<F>
+requires std::is_function_v<F>
 void mudar(F*& v)
 {
     ASSERT_NE(v, nullptr) << "a year's function is set";
@@ -55,11 +88,16 @@ void mudar(F*& v)
 }
 
 template <class M>
-struct EhPorTipo : std::false_type {};
+struct EhPorTipo : std::false_type
+{
+};
 template <class V>
-struct EhPorTipo<QHash<QString, V>> : std::true_type {};
+struct EhPorTipo<QHash<QString, V>> : std::true_type
+{
+};
 
-struct Caso {
+struct Caso
+{
     QString nome;
     std::function<void(TAnoLayout&)> mudar;
 };
@@ -88,7 +126,8 @@ void casos(const QString& prefixo, Acesso acesso, QList<Caso>& saida)
 QList<Caso> casosDoValor()
 {
     QList<Caso> saida;
-    casos<TAnoLayout>(QString(), [](TAnoLayout& v) -> TAnoLayout& { return v; }, saida);
+    casos<TAnoLayout>(
+        QString(), [](TAnoLayout& v) -> TAnoLayout& { return v; }, saida);
     return saida;
 }
 
@@ -113,9 +152,9 @@ TEST(AnoLayoutCampos, TheNamesAreTheValuesPaths)
     EXPECT_EQ(unicos.removeDuplicates(), 0);
     // As the year tests and the READMEs write them.
     for (const char* n : {"politica.ano", "politica.verificacaoLei.cortaNumero", "politica.fonteRecurso", "despacho",
-                          "anoInicialPlano", "familias.empenho.layoutEmpenho",
-                          "familias.licitacao.modalidadesItem.tipo", "familias.contabil.contaCorrente.localEmpenho",
-                          "familias.atos.pdfDecretoMensal", "arquivosOferecidos", "naoEscritos", "escritoresProprios"})
+                          "anoInicialPlano", "familias.empenho.layoutEmpenho", "familias.licitacao.modalidadesItem.tipo",
+                          "familias.contabil.contaCorrente.localEmpenho", "familias.atos.pdfDecretoMensal",
+                          "arquivosOferecidos", "naoEscritos", "escritoresProprios"})
         EXPECT_TRUE(nomes.contains(QString::fromLatin1(n))) << n;
 }
 
@@ -150,8 +189,7 @@ TEST(AnoLayoutCampos, EveryParameterAReadmeNamesIsAField)
     const QRegularExpression citado(QStringLiteral("`((?:f\\.)?[a-zA-Z]+(?:\\.[a-zA-Z0-9]+)+)`"));
     QStringList desconhecidos;
     int lidos = 0;
-    QDirIterator it(ORVEK_FONTE("/src/generation"), {QStringLiteral("README.md")}, QDir::Files,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(ORVEK_FONTE("/src/generation"), {QStringLiteral("README.md")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString arquivo = it.next();
         QFile f(arquivo);

@@ -72,7 +72,9 @@ void comAvisoServidorArquivos(TEscritorTabela& e, const char* codigo)
         if (antes)
             antes(rod, arq, m);
     };
-    e.aoTerminar = [codigo](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { InformarServidorArquivos(m, QString::fromLatin1(codigo), titulo(codigo)); };
+    e.aoTerminar = [codigo](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        InformarServidorArquivos(m, QString::fromLatin1(codigo), titulo(codigo));
+    };
 }
 
 // An integer field: the value as "I" gives it ("0" when empty).
@@ -87,12 +89,12 @@ QString numeroAno(const QString& numero, const QString& ano)
     return ZerosAEsquerda(numero.trimmed(), 5) + QLatin1Char('/') + ano.trimmed();
 }
 
-
 // A column of the client row of the open partition.
 QString valorCadCli(TServicosEscrita& m, const QString& coluna)
 {
-    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + coluna + QStringLiteral(" FROM CADCLI")
-                                                    + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + coluna + QStringLiteral(" FROM CADCLI")
+                             + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
     return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0)).trimmed();
 }
 
@@ -136,8 +138,8 @@ QString competenciaDoMes(const TContextoRodada& rod, QVariantList& p)
 // The court's competence of a document: the period number for the period documents.
 QString competenciaDocumento(const TServicosEscrita& m)
 {
-    static const QStringList porPeriodo = {QStringLiteral("107"), QStringLiteral("108"), QStringLiteral("109"),
-                                           QStringLiteral("124")};
+    static const QStringList porPeriodo
+        = {QStringLiteral("107"), QStringLiteral("108"), QStringLiteral("109"), QStringLiteral("124")};
     return porPeriodo.contains(texto(m, "TDD_CODIGO").trimmed()) ? texto(m, "NRO_PERIODO") : texto(m, "DD_MESCOMPETENCIA");
 }
 
@@ -200,16 +202,17 @@ void verificarNaturezasDuplicadas(TServicosEscrita& m)
 {
     QVariantList p;
     const QString janela = condicaoJanelaLei(m, JanelaLei::Planejamento, false, p);
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT A.NATUREZA, COUNT(*) FROM ZOVEV_LEI A WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A"))
-            + QStringLiteral(" GROUP BY A.NATUREZA HAVING COUNT(*) > 1 ORDER BY 1"),
-        p);
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT A.NATUREZA, COUNT(*) FROM ZOVEV_LEI A WHERE ") + janela
+                                 + m.Rodada().FiltraDB(QStringLiteral("A"))
+                                 + QStringLiteral(" GROUP BY A.NATUREZA HAVING COUNT(*) > 1 ORDER BY 1"),
+                             p);
     for (const QList<QVariant>& linha : r.linhas)
         RegistrarAchado(m, Achados(), "LEI.00001",
-                  QStringLiteral("Existe mais de uma Lei com essa natureza (") + citado(TextoDoValor(linha.value(0)))
-                      + QStringLiteral(") em seus Registros. ") + citado(TextoDoValor(linha.value(1)))
-                      + QStringLiteral(" Registros Duplicados, verifique!"),
-                  0);
+                        QStringLiteral("Existe mais de uma Lei com essa natureza (") + citado(TextoDoValor(linha.value(0)))
+                            + QStringLiteral(") em seus Registros. ") + citado(TextoDoValor(linha.value(1)))
+                            + QStringLiteral(" Registros Duplicados, verifique!"),
+                        0);
 }
 
 // The court's nature number: "05" and "5-" are 5, an empty nature 0.
@@ -245,18 +248,17 @@ const QList<PacketField>& LayoutLeiAlterada()
 
 const QList<PacketField>& LayoutDecreto()
 {
-    static const QList<PacketField> campos = {
-        {QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
-        {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
-        CampoData("DECR_Data"),
-        {QStringLiteral("DECR_Tipo"), PacketFieldType::String, 1},
-        {QStringLiteral("DECR_NomeArqPDF"), PacketFieldType::String, 21},
-        {QStringLiteral("LEI_NumeroDecrAlterado"), PacketFieldType::String, 10},
-        {QStringLiteral("DECR_NumeroAlterado"), PacketFieldType::String, 10},
-        CampoData("DECR_DataPublicacao"),
-        {QStringLiteral("DECR_VeicComunicacao"), PacketFieldType::String, 255},
-        {QStringLiteral("DECR_AdicionaCreditoOrcamento"), PacketFieldType::String, 1},
-        CampoValor("DECR_ValorCreditoAdicional")};
+    static const QList<PacketField> campos = {{QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
+                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
+                                              CampoData("DECR_Data"),
+                                              {QStringLiteral("DECR_Tipo"), PacketFieldType::String, 1},
+                                              {QStringLiteral("DECR_NomeArqPDF"), PacketFieldType::String, 21},
+                                              {QStringLiteral("LEI_NumeroDecrAlterado"), PacketFieldType::String, 10},
+                                              {QStringLiteral("DECR_NumeroAlterado"), PacketFieldType::String, 10},
+                                              CampoData("DECR_DataPublicacao"),
+                                              {QStringLiteral("DECR_VeicComunicacao"), PacketFieldType::String, 255},
+                                              {QStringLiteral("DECR_AdicionaCreditoOrcamento"), PacketFieldType::String, 1},
+                                              CampoValor("DECR_ValorCreditoAdicional")};
     return campos;
 }
 
@@ -326,34 +328,35 @@ TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
     e.campos = LayoutLei();
     e.filtroEntidade = true;
     const JanelaLei janela = janelaLei(modulo.Rodada());
-    definirConsulta(e, [janela](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // One row per law of the window, with the values of the law's first row
-        // (its lowest CODIGO, whatever its registration date); laws in a fixed
-        // order, so the row-numbered PDF names stay the same from run to run.
-        return QStringLiteral("SELECT F.EMPRESA, F.CODIGO, F.LEI_NUMERO, F.LEI_ANO AS ANOLEI, "
-                              "SUBSTRING(F.ESFERA FROM 1 FOR 1) AS LEI_ESFERAORIGEM, "
-                              "LPAD(SUBSTRING(F.NATUREZA FROM 1 FOR 2), 2, ' ') AS LEI_NATUREZA, "
-                              "F.DATAAPROVACAO AS LEI_DATAAPROVACAO, F.LEI_ALTERA, F.LEI_DATAPUBLICACAO, "
-                              "F.LEI_VEICCOMUNICACAO, F.NOME_ARQDIGITAL_TCE, F.ID_FX_ARQUIVO "
-                              "FROM (SELECT DISTINCT A.DB, A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO FROM ZOVEV_LEI A WHERE ")
-               + condicaoJanelaLei(m, janela, false, p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(") K INNER JOIN ZOVEV_LEI F ON F.CODIGO = (SELECT MIN(G.CODIGO) FROM ZOVEV_LEI G "
-                                "WHERE G.DB IS NOT DISTINCT FROM K.DB AND G.EMPRESA IS NOT DISTINCT FROM K.EMPRESA "
-                                "AND G.LEI_NUMERO IS NOT DISTINCT FROM K.LEI_NUMERO "
-                                "AND G.LEI_ANO IS NOT DISTINCT FROM K.LEI_ANO) "
-                                "AND F.DB IS NOT DISTINCT FROM K.DB AND F.EMPRESA IS NOT DISTINCT FROM K.EMPRESA "
-                                "AND F.LEI_NUMERO IS NOT DISTINCT FROM K.LEI_NUMERO "
-                                "AND F.LEI_ANO IS NOT DISTINCT FROM K.LEI_ANO "
-                                "ORDER BY F.EMPRESA, F.LEI_ANO, F.LEI_NUMERO, F.CODIGO");
-    });
+    definirConsulta(
+        e, [janela](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // One row per law of the window, with the values of the law's first row
+            // (its lowest CODIGO, whatever its registration date); laws in a fixed
+            // order, so the row-numbered PDF names stay the same from run to run.
+            return QStringLiteral("SELECT F.EMPRESA, F.CODIGO, F.LEI_NUMERO, F.LEI_ANO AS ANOLEI, "
+                                  "SUBSTRING(F.ESFERA FROM 1 FOR 1) AS LEI_ESFERAORIGEM, "
+                                  "LPAD(SUBSTRING(F.NATUREZA FROM 1 FOR 2), 2, ' ') AS LEI_NATUREZA, "
+                                  "F.DATAAPROVACAO AS LEI_DATAAPROVACAO, F.LEI_ALTERA, F.LEI_DATAPUBLICACAO, "
+                                  "F.LEI_VEICCOMUNICACAO, F.NOME_ARQDIGITAL_TCE, F.ID_FX_ARQUIVO "
+                                  "FROM (SELECT DISTINCT A.DB, A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO FROM ZOVEV_LEI A WHERE ")
+                   + condicaoJanelaLei(m, janela, false, p) + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(") K INNER JOIN ZOVEV_LEI F ON F.CODIGO = (SELECT MIN(G.CODIGO) FROM ZOVEV_LEI G "
+                                    "WHERE G.DB IS NOT DISTINCT FROM K.DB AND G.EMPRESA IS NOT DISTINCT FROM K.EMPRESA "
+                                    "AND G.LEI_NUMERO IS NOT DISTINCT FROM K.LEI_NUMERO "
+                                    "AND G.LEI_ANO IS NOT DISTINCT FROM K.LEI_ANO) "
+                                    "AND F.DB IS NOT DISTINCT FROM K.DB AND F.EMPRESA IS NOT DISTINCT FROM K.EMPRESA "
+                                    "AND F.LEI_NUMERO IS NOT DISTINCT FROM K.LEI_NUMERO "
+                                    "AND F.LEI_ANO IS NOT DISTINCT FROM K.LEI_ANO "
+                                    "ORDER BY F.EMPRESA, F.LEI_ANO, F.LEI_NUMERO, F.CODIGO");
+        });
     if (janela == JanelaLei::Planejamento)
         e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             verificarNaturezasDuplicadas(m);
             if (m.CdsGeral.Vazia())
                 RegistrarAchado(m, Achados(), "LEI.00002",
-                          QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
-                                         "seus Registros, verifique!"),
-                          0);
+                                QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
+                                               "seus Registros, verifique!"),
+                                0);
         };
     comAvisoServidorArquivos(e, "LEI.00007");
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -366,22 +369,22 @@ TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
         if (esfera3) {
             if (EmBranco(texto(m, "LEI_DATAAPROVACAO")))
                 RegistrarAchado(m, Achados(), "LEI.00003",
-                          QStringLiteral("Data da Aprovação da Lei n.º ") + numero + QStringLiteral(" não informado"),
-                          linha);
+                                QStringLiteral("Data da Aprovação da Lei n.º ") + numero + QStringLiteral(" não informado"),
+                                linha);
             if (EmBranco(texto(m, "LEI_DATAPUBLICACAO")))
                 RegistrarAchado(m, Achados(), "LEI.00004",
-                          QStringLiteral("Data da Publicação da Lei n.º ") + numero + QStringLiteral(" não informado"),
-                          linha);
+                                QStringLiteral("Data da Publicação da Lei n.º ") + numero + QStringLiteral(" não informado"),
+                                linha);
             if (EmBranco(texto(m, "LEI_VEICCOMUNICACAO")))
                 RegistrarAchado(m, Achados(), "LEI.00005",
-                          QStringLiteral("Veiculo de Comunicação n.º ") + numero + QStringLiteral(" não informado"),
-                          linha);
+                                QStringLiteral("Veiculo de Comunicação n.º ") + numero + QStringLiteral(" não informado"),
+                                linha);
         }
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
         arq.arqPdf = !nomeGuardado.trimmed().isEmpty()
-                          ? nomeGuardado
-                          : QString(QStringLiteral("LEI_") + rod.anoTexto + rod.mesTexto + QLatin1Char('_')
-                                    + ZerosAEsquerdaNumero(5, linha) + QStringLiteral(".PDF"));
+                         ? nomeGuardado
+                         : QString(QStringLiteral("LEI_") + rod.anoTexto + rod.mesTexto + QLatin1Char('_')
+                                   + ZerosAEsquerdaNumero(5, linha) + QStringLiteral(".PDF"));
 
         // The PDF of the very row whose values are sent.
         TAnexo anexo = anexoDe("LEI.00006", QStringLiteral("API. Não retornou o pdf da lei n.º ") + numero,
@@ -390,8 +393,7 @@ TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
         anexo.tamanhoMaximo = 20;
         anexo.tabela = QStringLiteral("ZOVEV_LEI");
         anexo.condicaoChave = QStringLiteral("CODIGO = ? AND EMPRESA = ? AND LEI_ANO = ? AND LEI_NUMERO = ?");
-        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO")), m.CdsGeral.Valor(QStringLiteral("EMPRESA")), ano,
-                       numero};
+        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO")), m.CdsGeral.Valor(QStringLiteral("EMPRESA")), ano, numero};
         anexo.guarda = !empresa.isEmpty() && !ano.isEmpty() && !numero.isEmpty();
         anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
         // A refused name (its error recorded) is not sent: no file of the run has it.
@@ -424,17 +426,18 @@ TEscritorTabela EscritorLeiAlterada(const TServicosEscrita& modulo)
     e.campos = LayoutLeiAlterada();
     e.filtroEntidade = true;
     const JanelaLei janela = janelaLei(modulo.Rodada());
-    definirConsulta(e, [janela](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The altered law may be of any entity of the partition; a pair is sent once
-        // however many laws of that number and year there are.
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, B.LEI_ANO AS ANOLEI, B.LEI_NUMERO, "
-                              "A.LEI_ANO AS ANOLEIALTERA, A.LEI_NUMERO AS LEI_NUMEROALTERA, "
-                              "A.LEI_TIPOALTERA AS LEI_TIPO FROM ZOVEV_LEI A "
-                              "INNER JOIN ZOVEV_LEI B ON B.LEI_NUMERO = A.LEI_NUMEROALT AND B.LEI_ANO = A.LEI_ANOALT "
-                              "AND B.DB IS NOT DISTINCT FROM A.DB WHERE A.LEI_ALTERA = 'S' AND ")
-               + condicaoJanelaLei(m, janela, true, p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
-    });
+    definirConsulta(
+        e, [janela](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The altered law may be of any entity of the partition; a pair is sent once
+            // however many laws of that number and year there are.
+            return QStringLiteral("SELECT DISTINCT A.EMPRESA, B.LEI_ANO AS ANOLEI, B.LEI_NUMERO, "
+                                  "A.LEI_ANO AS ANOLEIALTERA, A.LEI_NUMERO AS LEI_NUMEROALTERA, "
+                                  "A.LEI_TIPOALTERA AS LEI_TIPO FROM ZOVEV_LEI A "
+                                  "INNER JOIN ZOVEV_LEI B ON B.LEI_NUMERO = A.LEI_NUMEROALT AND B.LEI_ANO = A.LEI_ANOALT "
+                                  "AND B.DB IS NOT DISTINCT FROM A.DB WHERE A.LEI_ALTERA = 'S' AND ")
+                   + condicaoJanelaLei(m, janela, true, p) + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "Lei_Numero", numeroAno(texto(m, "LEI_NUMERO"), texto(m, "ANOLEI")));
@@ -478,22 +481,20 @@ QString consultaDecretoOrcamento(TServicosEscrita& m, QVariantList& p, const TPa
     // and law they are looked up per record, and two court-module rows linked to one decree
     // (two entities' rows, say) would otherwise make it two records with its amount twice.
     const bool semPdfDoVinculado = parametros.pdfDecretoMensal != TPdfDecretoMensal::DecretoVinculado;
-    const QString localParametros =
-        QStringLiteral("CAST(SUBSTRING(P.LOCAL_PUBLICACAO FROM 1 FOR 255) AS VARCHAR(255))");
+    const QString localParametros = QStringLiteral("CAST(SUBSTRING(P.LOCAL_PUBLICACAO FROM 1 FOR 255) AS VARCHAR(255))");
     return QStringLiteral("SELECT DISTINCT C.EMPRESA, A.DECRETONUM AS DECR_NUMERO, "
                           "EXTRACT(YEAR FROM A.DTLAN) AS ANODECRETO, ")
            + (semPdfDoVinculado ? QStringLiteral("CAST(NULL AS INTEGER) AS CODIGO_DECRETO, "
-                                                  "CAST(NULL AS INTEGER) AS ID_FX_ARQUIVO, "
-                                                  "CAST(NULL AS VARCHAR(21)) AS NOME_ARQDIGITAL_TCE, ")
-                                 : QStringLiteral("D.CODIGO AS CODIGO_DECRETO, D.ID_FX_ARQUIVO, D.NOME_ARQDIGITAL_TCE, "))
+                                                 "CAST(NULL AS INTEGER) AS ID_FX_ARQUIVO, "
+                                                 "CAST(NULL AS VARCHAR(21)) AS NOME_ARQDIGITAL_TCE, ")
+                                : QStringLiteral("D.CODIGO AS CODIGO_DECRETO, D.ID_FX_ARQUIVO, D.NOME_ARQDIGITAL_TCE, "))
            + QStringLiteral("COALESCE(A.LEI, P.LEI) AS LEI_NUMERO, "
                             "COALESCE(EXTRACT(YEAR FROM A.DTLEI), EXTRACT(YEAR FROM P.DTLEI)) AS ANOLEI, "
                             "A.DTLAN AS DECR_DATA, A.DTLAN AS DTPUBLICACAO, ")
            + (semDecretoDoModulo ? localParametros
-                                 : QStringLiteral("COALESCE(D.DECR_VEICCOMUNICACAO, ") + localParametros
-                                       + QLatin1Char(')'))
+                                 : QStringLiteral("COALESCE(D.DECR_VEICCOMUNICACAO, ") + localParametros + QLatin1Char(')'))
            + QStringLiteral(" AS DECR_VEICCOMUNICACAO, "
-                          "CASE WHEN EXISTS(")
+                            "CASE WHEN EXISTS(")
            + movimentosCreditoAdicional(m.Rodada(), QStringLiteral("1"), QStringLiteral("X"))
            + QStringLiteral(") THEN 'S' ELSE 'N' END AS DECR_ADICIONACREDITOORCAMENTO, "
                             "CAST(COALESCE((")
@@ -528,8 +529,8 @@ QString consultaDecretoPatrimonio(const TContextoRodada& rod, const TContextoArq
 // own key when `colunaChave` names it) and its file-service identifier. The name the
 // record carries: `nome`, or empty when the name was refused (its error recorded),
 // since no file of the run has it.
-QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVariant& codigo,
-                           const QVariant& idArquivo, const QString& colunaChave = QStringLiteral("CODIGO"))
+QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVariant& codigo, const QVariant& idArquivo,
+                           const QString& colunaChave = QStringLiteral("CODIGO"))
 {
     const QString numero = texto(m, "DECR_NUMERO");
     TAnexo anexo = anexoDe("DECRETO.00002", QStringLiteral("API. Não retornou o pdf do decreto n.º ") + numero,
@@ -558,9 +559,8 @@ QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVari
 void nomeEPdfDoDecretoPorNumeroELei(TServicosEscrita& m)
 {
     m.Arquivo().arqPdf = QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
-                  + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
-    const QVariantList chave = {texto(m, "DECR_NUMERO"), texto(m, "ANODECRETO"), texto(m, "LEI_NUMERO"),
-                                texto(m, "ANOLEI")};
+                         + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
+    const QVariantList chave = {texto(m, "DECR_NUMERO"), texto(m, "ANODECRETO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI")};
     for (const QVariant& v : chave)
         if (v.toString().trimmed().isEmpty())
             return;
@@ -577,34 +577,35 @@ void nomeEPdfDoDecretoPorNumeroELei(TServicosEscrita& m)
         m.Arquivo().arqPdf = nome;
     // The PDF goes under the name the record carries, its own or the default one, so that the
     // record never names a file that is not there; a row without PDF writes nothing (ExportarAnexo).
-    m.Arquivo().arqPdf = exportarPdfDecreto(m, m.Arquivo().arqPdf, linha.value(0), linha.value(2), QStringLiteral("PK_ZOVEV_DECRETO"));
+    m.Arquivo().arqPdf
+        = exportarPdfDecreto(m, m.Arquivo().arqPdf, linha.value(0), linha.value(2), QStringLiteral("PK_ZOVEV_DECRETO"));
 }
 
 void verificarVeiculoDecreto(TServicosEscrita& m)
 {
     if (EmBranco(texto(m, "DECR_VEICCOMUNICACAO")))
         RegistrarAchado(m, Achados(), "DECRETO.00001",
-                  QStringLiteral("O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
-                                 "preenchido com um valor válido"),
-                  m.CdsGeral.RecNo());
+                        QStringLiteral("O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
+                                       "preenchido com um valor válido"),
+                        m.CdsGeral.RecNo());
 }
 
 void mapearDecretoOrcamento(TServicosEscrita& m, DataPacket& saida, const TParametrosAtos& parametros)
 {
     const QString numero = texto(m, "DECR_NUMERO");
     m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                    texto(m, "EMPRESA"), QString(), true);
+                                           texto(m, "EMPRESA"), QString(), true);
     if (parametros.pdfDecretoMensal == TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei) {
         nomeEPdfDoDecretoPorNumeroELei(m);
     } else if (parametros.pdfDecretoMensal == TPdfDecretoMensal::SemDecretoDoModulo) {
         m.Arquivo().arqPdf = QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
-                      + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
+                             + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
     } else {
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
         m.Arquivo().arqPdf = !nomeGuardado.trimmed().isEmpty()
-                          ? nomeGuardado
-                          : QString(QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
-                                    + ZerosAEsquerda(numero, 5) + QStringLiteral(".PDF"));
+                                 ? nomeGuardado
+                                 : QString(QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto
+                                           + QLatin1Char('_') + ZerosAEsquerda(numero, 5) + QStringLiteral(".PDF"));
         m.Arquivo().arqPdf = exportarPdfDecreto(m, m.Arquivo().arqPdf, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
     }
     verificarVeiculoDecreto(m);
@@ -659,13 +660,15 @@ TEscritorTabela EscritorDecreto(const TContextoRodada& rod, const TParametrosAto
     if (patrimonio)
         definirConsulta(e, consultaDecretoPatrimonio);
     else
-        definirConsulta(e, [parametros](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-            return consultaDecretoOrcamento(m, p, parametros);
-        });
+        definirConsulta(e,
+                        [parametros](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                     QVariantList& p) -> QString { return consultaDecretoOrcamento(m, p, parametros); });
     if (patrimonio)
         e.mapear = mapearDecretoPatrimonio;
     else
-        e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) { mapearDecretoOrcamento(m, saida, parametros); };
+        e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+            mapearDecretoOrcamento(m, saida, parametros);
+        };
     comAvisoServidorArquivos(e, "DECRETO.00003");
     return e;
 }
@@ -703,19 +706,20 @@ TEscritorTabela EscritorConselhoMunicipal(const TServicosEscrita&)
     e.tag = QStringLiteral("CONSELHO_MUNICIPAL");
     e.campos = LayoutConselhoMunicipal();
     e.filtroEntidade = true;
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The entity of the council's own partition: one row per council.
-        return QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
-                              "SUBSTRING(A.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, "
-                              "A.DATAINICIO AS CMUNIC_DATAINICIO, A.LEI_NUMERO, A.ANOLEI "
-                              "FROM ZOVEV_CONSMUNIC A INNER JOIN TABEMPRESA T ON T.EMPRESA = A.EMPRESA "
-                              "AND T.DB IS NOT DISTINCT FROM A.DB WHERE ")
-               + noMesDoExercicio(m, QStringLiteral("A.DATAINICIO"), p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY A.DATAINICIO, A.CODIGO");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The entity of the council's own partition: one row per council.
+            return QStringLiteral("SELECT A.EMPRESA, SUBSTRING(A.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
+                                  "SUBSTRING(A.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, "
+                                  "A.DATAINICIO AS CMUNIC_DATAINICIO, A.LEI_NUMERO, A.ANOLEI "
+                                  "FROM ZOVEV_CONSMUNIC A INNER JOIN TABEMPRESA T ON T.EMPRESA = A.EMPRESA "
+                                  "AND T.DB IS NOT DISTINCT FROM A.DB WHERE ")
+                   + noMesDoExercicio(m, QStringLiteral("A.DATAINICIO"), p) + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" ORDER BY A.DATAINICIO, A.CODIGO");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.leiNumero = m.VerificarLei(QStringLiteral("CONSELHO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                        texto(m, "EMPRESA"), QString(), true);
+                                       texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
         Definir(saida, r, "TCMUNIC_Codigo", texto(m, "TCMUNIC_CODIGO"));
         Definir(saida, r, "CMUNIC_NaturezaCodigo", texto(m, "CMUNIC_NATUREZACODIGO"));
@@ -757,24 +761,25 @@ TEscritorTabela EscritorDocumentoDiverso(const TContextoRodada& rod, const TPara
     // Every entity's documents of the load.
     e.filtroEntidade = false;
     const bool decretoDoExercicio = parametros.documentoDecretoLegislativoDoExercicio;
-    definirConsulta(e, [decretoDoExercicio](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        p << rod.tipoCarga;
-        QString periodo;
-        if (rod.tipoCarga == TiposCarga::CargaInicial || rod.tipoCarga == TiposCarga::EspecialGoverno) {
-            p << rod.anoTexto;
-            periodo = QStringLiteral(" AND DD_EXERCICIO = ?");
-        } else if (rod.tipoCarga == TiposCarga::DecretoLegislativo && !decretoDoExercicio) {
-            periodo = QStringLiteral(" AND ") + competenciaDoMes(rod, p);
-        } else {
-            periodo = QStringLiteral(" AND ") + competenciaDoMes(rod, p);
-            p << rod.anoTexto;
-            periodo += QStringLiteral(" AND DD_EXERCICIO = ?");
-        }
-        return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, "
-                              "TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO1 FROM ZOVEV_DOCDIVERSOS "
-                              "WHERE TIPO = ?")
-               + periodo + rod.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS")) + QStringLiteral(" ORDER BY CODIGO");
-    });
+    definirConsulta(
+        e, [decretoDoExercicio](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            p << rod.tipoCarga;
+            QString periodo;
+            if (rod.tipoCarga == TiposCarga::CargaInicial || rod.tipoCarga == TiposCarga::EspecialGoverno) {
+                p << rod.anoTexto;
+                periodo = QStringLiteral(" AND DD_EXERCICIO = ?");
+            } else if (rod.tipoCarga == TiposCarga::DecretoLegislativo && !decretoDoExercicio) {
+                periodo = QStringLiteral(" AND ") + competenciaDoMes(rod, p);
+            } else {
+                periodo = QStringLiteral(" AND ") + competenciaDoMes(rod, p);
+                p << rod.anoTexto;
+                periodo += QStringLiteral(" AND DD_EXERCICIO = ?");
+            }
+            return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, DD_NOMEARQPDF, "
+                                  "TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO1 FROM ZOVEV_DOCDIVERSOS "
+                                  "WHERE TIPO = ?")
+                   + periodo + rod.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS")) + QStringLiteral(" ORDER BY CODIGO");
+        });
     comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO.00002");
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString tipoPeriodo = texto(m, "TIPO_PERIODO").trimmed();
@@ -805,26 +810,24 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rod, c
     const QString comPublicacao = parametros.publicacaoLocalZero ? QStringLiteral("LCPUBL_CODIGO IS NOT NULL")
                                                                  : QStringLiteral("COALESCE(LCPUBL_CODIGO, 0) <> 0");
     const bool pelaDataPublic = parametros.publicacaoPelaDataPublic;
-    definirConsulta(e, [comPublicacao, pelaDataPublic](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                       QVariantList& p) -> QString {
-        p << rod.tipoCarga;
-        // The month in both forms the documents screen may store, as the document file takes it:
-        // a publication of a document stored "03" is not left out of March's file while its
-        // document is sent (the record's integer month is 3 either way).
-        const QString competencia = competenciaDoMes(rod, p);
-        p << rod.anoTexto;
-        return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, ")
-               + (pelaDataPublic ? QStringLiteral("DDP_DATAPUBLIC, ") : QString())
-               + QStringLiteral("DDP_DATAPUBLICACAO, DDP_TIPOPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
-                                "DDP_NOMEARQPDF, TDD_CODIGO, TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO2 "
-                                "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND ")
-               + comPublicacao + QStringLiteral(" AND ") + competencia + QStringLiteral(" AND DD_EXERCICIO = ?")
-               + rod.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS"))
-               + QStringLiteral(" ORDER BY CODIGO");
-    });
+    definirConsulta(
+        e, [comPublicacao, pelaDataPublic](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            p << rod.tipoCarga;
+            // The month in both forms the documents screen may store, as the document file takes it:
+            // a publication of a document stored "03" is not left out of March's file while its
+            // document is sent (the record's integer month is 3 either way).
+            const QString competencia = competenciaDoMes(rod, p);
+            p << rod.anoTexto;
+            return QStringLiteral("SELECT DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, LCPUBL_CODIGO, DDP_LOCALPUBLICACAO, ")
+                   + (pelaDataPublic ? QStringLiteral("DDP_DATAPUBLIC, ") : QString())
+                   + QStringLiteral("DDP_DATAPUBLICACAO, DDP_TIPOPUBLICACAO, DDP_NUMDIARIO, DDP_PAGINA, "
+                                    "DDP_NOMEARQPDF, TDD_CODIGO, TIPO_PERIODO, NRO_PERIODO, CODIGO, ID_FX_ARQUIVO2 "
+                                    "FROM ZOVEV_DOCDIVERSOS WHERE TIPO = ? AND ")
+                   + comPublicacao + QStringLiteral(" AND ") + competencia + QStringLiteral(" AND DD_EXERCICIO = ?")
+                   + rod.FiltraDB(QStringLiteral("ZOVEV_DOCDIVERSOS")) + QStringLiteral(" ORDER BY CODIGO");
+        });
     comAvisoServidorArquivos(e, "DOCUMENTO_DIVERSO_PUBLICACAO.00002");
-    e.mapear = [pelaDataPublic](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
-                                DataPacket& saida) {
+    e.mapear = [pelaDataPublic](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString local = texto(m, "LCPUBL_CODIGO").trimmed();
         const QString nome = texto(m, "DDP_NOMEARQPDF");
         const QString dataPublic = pelaDataPublic ? texto(m, "DDP_DATAPUBLIC") : QString();
@@ -859,26 +862,27 @@ TEscritorTabela EscritorProcessoLicitatorioLimites(const TServicosEscrita&)
     e.tag = QStringLiteral("PROCESSO_LICITATORIO_LIMITES");
     e.campos = LayoutProcessoLicitatorioLimites();
     e.filtroEntidade = true;
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The latest law of the run's entity that adopts a limit set.
-        const QString entidade = daEntidade(m, QStringLiteral("A.EMPRESA"), p);
-        return QStringLiteral("SELECT FIRST 1 A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI, L.CNVOBR, L.TMDOBR, "
-                              "L.CNCOBR, L.CNVCOM, L.TMDCOM, L.CNCCOM FROM ZOVEV_LEI A "
-                              "INNER JOIN LIMLIC L ON L.COD = A.LIMLIC_COD")
-               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" WHERE 1 = 1") + entidade
-               + QStringLiteral(" ORDER BY A.LEI_ANO DESC, A.DATAAPROVACAO DESC NULLS LAST, A.LEI_NUMERO DESC, "
-                                "A.CODIGO DESC");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The latest law of the run's entity that adopts a limit set.
+            const QString entidade = daEntidade(m, QStringLiteral("A.EMPRESA"), p);
+            return QStringLiteral("SELECT FIRST 1 A.EMPRESA, A.LEI_NUMERO, A.LEI_ANO AS ANOLEI, L.CNVOBR, L.TMDOBR, "
+                                  "L.CNCOBR, L.CNVCOM, L.TMDCOM, L.CNCCOM FROM ZOVEV_LEI A "
+                                  "INNER JOIN LIMLIC L ON L.COD = A.LIMLIC_COD")
+                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" WHERE 1 = 1") + entidade
+                   + QStringLiteral(" ORDER BY A.LEI_ANO DESC, A.DATAAPROVACAO DESC NULLS LAST, A.LEI_NUMERO DESC, "
+                                    "A.CODIGO DESC");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                        texto(m, "EMPRESA"), QString(), true);
+                                       texto(m, "EMPRESA"), QString(), true);
         const int r = saida.appendRow();
         Definir(saida, r, "Lei_Numero", arq.leiNumero);
         // Each limit of the law's limit set, in the column that keeps it.
-        static const QPair<const char*, const char*> limites[] = {
-            {"PLICLIM_ObraConvite", "CNVOBR"},    {"PLICLIM_ObraTomadaPreco", "TMDOBR"},
-            {"PLICLIM_ObraConcorrencia", "CNCOBR"}, {"PLICLIM_ComprasConvite", "CNVCOM"},
-            {"PLICLIM_ComprasTomadaPreco", "TMDCOM"}, {"PLICLIM_ComprasConcorrencia", "CNCCOM"}};
+        static const QPair<const char*, const char*> limites[]
+            = {{"PLICLIM_ObraConvite", "CNVOBR"},        {"PLICLIM_ObraTomadaPreco", "TMDOBR"},
+               {"PLICLIM_ObraConcorrencia", "CNCOBR"},   {"PLICLIM_ComprasConvite", "CNVCOM"},
+               {"PLICLIM_ComprasTomadaPreco", "TMDCOM"}, {"PLICLIM_ComprasConcorrencia", "CNCCOM"}};
         for (const auto& [campo, coluna] : limites)
             Definir(saida, r, campo, formatado(QStringLiteral("V"), texto(m, coluna), 2));
     };
@@ -890,7 +894,8 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
     const QList<QPair<QString, std::function<TEscritorTabela(const TServicosEscrita&)>>> escritores = {
         {QStringLiteral("LEI"), &EscritorLei},
         {QStringLiteral("LEI_ALTERADA"), &EscritorLeiAlterada},
-        {QStringLiteral("DECRETO"), [parametros](const TServicosEscrita& m) { return EscritorDecreto(m.Rodada(), parametros); }},
+        {QStringLiteral("DECRETO"),
+         [parametros](const TServicosEscrita& m) { return EscritorDecreto(m.Rodada(), parametros); }},
         {QStringLiteral("DECRETO_LEGISLATIVO"), &EscritorDecretoLegislativo},
         {QStringLiteral("CONSELHO_MUNICIPAL"), &EscritorConselhoMunicipal},
         {QStringLiteral("DOCUMENTO_DIVERSO"),

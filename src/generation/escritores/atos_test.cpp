@@ -34,14 +34,16 @@ QByteArray pdf(const char* ato)
     return QByteArray("%PDF-1.4\n% ") + ato + "\n%%EOF\n";
 }
 
-struct Pdf {
+struct Pdf
+{
     const char* nome;
     QByteArray bytes;
 };
 
-struct Carga {
-    const char* nome;      // test name and golden folder
-    QString tipo;          // TIPOARQ
+struct Carga
+{
+    const char* nome; // test name and golden folder
+    QString tipo;     // TIPOARQ
     const char* entidade;
     const char* mes;
     const char* dia;
@@ -51,15 +53,23 @@ struct Carga {
     QStringList achados;   // "code|kind|file|line|problem", in run order
 };
 
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Carga& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 const QString Servico = QStringLiteral("LEI.XML - Utilizando Servidor de Arquivos");
 
 const QList<Carga>& Cargas()
 {
     static const QList<Carga> cargas = {
-        {"planejamento", TiposCarga::PecasPlanejamento, "0", "00", "00",
-         {"DOCUMENTO_DIVERSO", "LEI", "LEI_ALTERADA"}, false,
+        {"planejamento",
+         TiposCarga::PecasPlanejamento,
+         "0",
+         "00",
+         "00",
+         {"DOCUMENTO_DIVERSO", "LEI", "LEI_ALTERADA"},
+         false,
          {{"DOC_PLAN_001.PDF", pdf("PLANEJAMENTO 001")},
           {"LEI_202600_00001.PDF", pdf("LEI 10/2026")},
           {"LDO_2026.PDF", pdf("LDO 2026")},
@@ -70,12 +80,21 @@ const QList<Carga>& Cargas()
           "LEI.00003|E|LEI|5|Data da Aprovação da Lei n.º 00003 não informado",
           "LEI.00004|E|LEI|5|Data da Publicação da Lei n.º 00003 não informado",
           "LEI.00005|E|LEI|5|Veiculo de Comunicação n.º 00003 não informado"}},
-        {"inicial", TiposCarga::CargaInicial, "1", "00", "00", {"DOCUMENTO_DIVERSO", "LEI"}, false,
+        {"inicial",
+         TiposCarga::CargaInicial,
+         "1",
+         "00",
+         "00",
+         {"DOCUMENTO_DIVERSO", "LEI"},
+         false,
          {{"DOC_INI_01.PDF", pdf("CARGA INICIAL 01")}, {"LEI_5_2024.PDF", pdf("LEI 5/2024")}},
          {}},
-        {"mensal", TiposCarga::CargaMensal, "1", "03", "31",
-         {"DECRETO", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO", "LEI", "LEI_ALTERADA",
-          "PROCESSO_LICITATORIO_LIMITES"},
+        {"mensal",
+         TiposCarga::CargaMensal,
+         "1",
+         "03",
+         "31",
+         {"DECRETO", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO", "LEI", "LEI_ALTERADA", "PROCESSO_LICITATORIO_LIMITES"},
          true,
          {{"DECRETO_8_2026.PDF", pdf("DECRETO 8/2026")},
           {"REL_BIM_1_2026.PDF", pdf("RELATORIO 108")},
@@ -87,15 +106,19 @@ const QList<Carga>& Cargas()
           "DECRETO.00001|E|DECRETO|1|O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
           "preenchido com um valor válido",
           "LEI.00006|E|LEI|3|API. Não retornou o pdf da lei n.º 00022 Lei n.º 00022",
-          "LEI.00006|E|LEI|4|API. Falha ao recuperar o pdf: \"tempo esgotado\"! Lei n.º 00023",
-          "LEI.00007|A|LEI|4|" + Servico,
+          "LEI.00006|E|LEI|4|API. Falha ao recuperar o pdf: \"tempo esgotado\"! Lei n.º 00023", "LEI.00007|A|LEI|4|" + Servico,
           "DOCUMENTO_DIVERSO.00001|E|DOCUMENTO_DIVERSO|2|API. Não retornou o pdf do documento n.º ATA-05 Documento "
           "n.º ATA-05",
           "DOCUMENTO_DIVERSO.00002|A|DOCUMENTO_DIVERSO|2|DOCUMENTO_DIVERSO.XML - Utilizando Servidor de Arquivos",
           "DOCUMENTO_DIVERSO_PUBLICACAO.00002|A|DOCUMENTO_DIVERSO_PUBLICACAO|2|DOCUMENTO_DIVERSO_PUBLICACAO.XML - "
           "Utilizando Servidor de Arquivos"}},
-        {"patrimonio", TiposCarga::Patrimonio, "1", "03", "31",
-         {"CONSELHO_MUNICIPAL", "DECRETO", "DOCUMENTO_DIVERSO"}, true,
+        {"patrimonio",
+         TiposCarga::Patrimonio,
+         "1",
+         "03",
+         "31",
+         {"CONSELHO_MUNICIPAL", "DECRETO", "DOCUMENTO_DIVERSO"},
+         true,
          {{"DECR_15_2026.PDF", pdf("DECRETO 15/2026")}, {"INVENTARIO_2026.PDF", pdf("INVENTARIO 2026")}},
          {"VERIF.LEI.00011|A|CONSELHO_MUNICIPAL|0|Lei Não Registrada: 14 Ano: 2026 Tipo: ",
           "VERIF.LEI.00005|E|CONSELHO_MUNICIPAL|3|Lei/Ano não pode ser vazio",
@@ -104,22 +127,41 @@ const QList<Carga>& Cargas()
           "DECRETO.00002|E|DECRETO|2|O nome do arquivo PDF \"DECRETO_16_2026_REMANEJAMENTO.PDF\" tem mais de 21 "
           "caracteres e não cabe no arquivo. Decreto n.º 16",
           "DECRETO.00003|A|DECRETO|2|DECRETO.XML - Utilizando Servidor de Arquivos"}},
-        {"ppa", TiposCarga::EspecialPpa, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false,
-         {{"PPA_2026_2029.PDF", pdf("PPA 2026-2029")}}, {}},
-        {"ldo", TiposCarga::EspecialLdo, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false,
-         {{"LDO_2027.PDF", pdf("LDO 2027")}}, {}},
-        {"loa", TiposCarga::EspecialLoa, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false,
-         {{"LOA_2027.PDF", pdf("LOA 2027")}}, {}},
-        {"governo", TiposCarga::EspecialGoverno, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false,
-         {{"CONTAS_GOV_2025.PDF", pdf("CONTAS DE GOVERNO 2025")}}, {}},
-        {"decreto_legislativo", TiposCarga::DecretoLegislativo, "1", "00", "00",
-         {"DECRETO_LEGISLATIVO", "DOCUMENTO_DIVERSO"}, false,
-         {{"DECLEG_01_2025.PDF", pdf("DECRETO LEGISLATIVO 1/2025")}}, {}},
+        {"ppa",
+         TiposCarga::EspecialPpa,
+         "1",
+         "00",
+         "00",
+         {"DOCUMENTO_DIVERSO"},
+         false,
+         {{"PPA_2026_2029.PDF", pdf("PPA 2026-2029")}},
+         {}},
+        {"ldo", TiposCarga::EspecialLdo, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false, {{"LDO_2027.PDF", pdf("LDO 2027")}}, {}},
+        {"loa", TiposCarga::EspecialLoa, "1", "00", "00", {"DOCUMENTO_DIVERSO"}, false, {{"LOA_2027.PDF", pdf("LOA 2027")}}, {}},
+        {"governo",
+         TiposCarga::EspecialGoverno,
+         "1",
+         "00",
+         "00",
+         {"DOCUMENTO_DIVERSO"},
+         false,
+         {{"CONTAS_GOV_2025.PDF", pdf("CONTAS DE GOVERNO 2025")}},
+         {}},
+        {"decreto_legislativo",
+         TiposCarga::DecretoLegislativo,
+         "1",
+         "00",
+         "00",
+         {"DECRETO_LEGISLATIVO", "DOCUMENTO_DIVERSO"},
+         false,
+         {{"DECLEG_01_2025.PDF", pdf("DECRETO LEGISLATIVO 1/2025")}},
+         {}},
     };
     return cargas;
 }
 
-class Atos2026 : public familiabase::Familia2026 {
+class Atos2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -153,7 +195,8 @@ protected:
     TServicoArquivosTeste servico;
 };
 
-class Atos2026Carga : public Atos2026, public ::testing::WithParamInterface<Carga> {};
+class Atos2026Carga : public Atos2026, public ::testing::WithParamInterface<Carga>
+{};
 
 TEST_P(Atos2026Carga, WritesTheGoldenFilesAndPdfs)
 {
@@ -164,9 +207,8 @@ TEST_P(Atos2026Carga, WritesTheGoldenFilesAndPdfs)
     QStringList esperados;
     for (const QString& a : c.arquivos) {
         SCOPED_TRACE(a.toStdString());
-        const QByteArray gabarito =
-            Ler(ORVEK_DADOS_TESTE("/atos/") + QString::fromLatin1(c.nome) + QLatin1Char('/') + a
-                + QStringLiteral(".XML"));
+        const QByteArray gabarito
+            = Ler(ORVEK_DADOS_TESTE("/atos/") + QString::fromLatin1(c.nome) + QLatin1Char('/') + a + QStringLiteral(".XML"));
         ASSERT_FALSE(gabarito.isEmpty());
         EXPECT_EQ(Ler(saida + a + QStringLiteral(".XML")).toStdString(), gabarito.toStdString());
         esperados << a + QStringLiteral(".XML");
@@ -178,14 +220,14 @@ TEST_P(Atos2026Carga, WritesTheGoldenFilesAndPdfs)
     familiabase::ConferirPasta(saida, pdfs, esperados);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cargas, Atos2026Carga, ::testing::ValuesIn(Cargas()),
-                         familiabase::PeloNome());
+INSTANTIATE_TEST_SUITE_P(Cargas, Atos2026Carga, ::testing::ValuesIn(Cargas()), familiabase::PeloNome());
 
 // Variants of the fixture, each run for one file: what the file holds (rows
 // counted, rows it must hold) and the codes of the findings.
 using familiabase::Variante;
 
-class Atos2026Variante : public Atos2026, public ::testing::WithParamInterface<Variante> {};
+class Atos2026Variante : public Atos2026, public ::testing::WithParamInterface<Variante>
+{};
 
 TEST_P(Atos2026Variante, WritesWhatTheCaseAsks)
 {
@@ -202,61 +244,113 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Level E lists the council's decree 9, whose only movement is a "5-" with
         // indicator 7 (level M leaves it out: decree 7 alone).
-        Variante{"decreeLevelE", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'E' WHERE DB = 3", TiposCarga::CargaMensal,
-                 "2", "03", "DECRETO", 2,
+        Variante{"decreeLevelE",
+                 "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'E' WHERE DB = 3",
+                 TiposCarga::CargaMensal,
+                 "2",
+                 "03",
+                 "DECRETO",
+                 2,
                  {R"(<ROW DECR_Numero="00009/2026" LEI_Numero="00012/2025" DECR_Data="20/03/2026" )"
                   R"(DECR_NomeArqPDF="DECR_202603_00009.PDF" DECR_DataPublicacao="20/03/2026" )"
                   R"(DECR_AdicionaCreditoOrcamento="N"/>)"},
                  {"VERIF.LEI.00011", "DECRETO.00001", "VERIF.LEI.00011", "DECRETO.00001"}},
-        Variante{"decreeLevelM", nullptr, TiposCarga::CargaMensal, "2", "03", "DECRETO", 1,
+        Variante{"decreeLevelM",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "2",
+                 "03",
+                 "DECRETO",
+                 1,
                  {R"(<ROW DECR_Numero="00007/2026" LEI_Numero="00012/2025" DECR_Data="05/03/2026" )"
                   R"(DECR_NomeArqPDF="DECR_202603_00007.PDF" DECR_DataPublicacao="05/03/2026" )"
                   R"(DECR_AdicionaCreditoOrcamento="S" DECR_ValorCreditoAdicional="1500.50"/>)"},
                  {"VERIF.LEI.00011", "DECRETO.00001"}},
         // Every entity: decree 7 once per entity whose lines it moves.
-        Variante{"decreeTwoEntities", nullptr, TiposCarga::CargaMensal, "0", "03", "DECRETO", 3,
+        Variante{"decreeTwoEntities",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "0",
+                 "03",
+                 "DECRETO",
+                 3,
                  {R"(<ROW DECR_Numero="00007/2026" LEI_Numero="00012/2025" DECR_Data="05/03/2026" )"
                   R"(DECR_NomeArqPDF="DECR_202603_00007.PDF")"},
                  {"VERIF.LEI.00011", "DECRETO.00001", "VERIF.LEI.00011", "DECRETO.00001"}},
         // A decree without any budget law: an empty law reference and its finding.
-        Variante{"decreeWithoutLaw", "UPDATE PARAMORC SET LEI = NULL WHERE DB = 3", TiposCarga::CargaMensal, "1",
-                 "03", "DECRETO", 2, {R"(<ROW DECR_Numero="00007/2026" DECR_Data="05/03/2026" )"},
+        Variante{"decreeWithoutLaw",
+                 "UPDATE PARAMORC SET LEI = NULL WHERE DB = 3",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "DECRETO",
+                 2,
+                 {R"(<ROW DECR_Numero="00007/2026" DECR_Data="05/03/2026" )"},
                  {"VERIF.LEI.00001", "DECRETO.00001"}},
         // The council's laws alone: its nature 06 law registered twice is one row of
         // the file, while the duplicate-nature check counts the nature's rows of
         // every entity of the partition (the mayor's law 11 and the council's two).
-        Variante{"planningOneEntity", nullptr, TiposCarga::PecasPlanejamento, "2", "00", "LEI", 1,
+        Variante{"planningOneEntity",
+                 nullptr,
+                 TiposCarga::PecasPlanejamento,
+                 "2",
+                 "00",
+                 "LEI",
+                 1,
                  {R"(LEI_NomeArqPDF="LEI_202600_00001.PDF")"},
                  {"LEI.00001", "LEI.00003", "LEI.00004", "LEI.00005"}},
         // A law whose court PDF name leads out of the run's folder: an error of its row,
         // and the row names no PDF (the run wrote none under that name).
         Variante{"lawPdfNameRefused",
                  "UPDATE ZOVEV_LEI SET NOME_ARQDIGITAL_TCE = '../LEI_20.PDF' WHERE LEI_NUMERO = '00020'",
-                 TiposCarga::CargaMensal, "1", "03", "LEI", 4,
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "LEI",
+                 4,
                  {R"(<ROW LEI_Numero="00020/2026" LEI_EsferaOrigem="3" LEI_Natureza="5" LEI_DataAprovacao="02/03/2026" )"
                   R"(LEI_Altera="N" LEI_DataPublicacao="04/03/2026" LEI_VeicComunicacao="DIÁRIO OFICIAL DE CONTAS"/>)"},
                  // without the file service the other laws of the month raise nothing: the refusal alone
                  {"LEI.00006"}},
         // No law registered in January: LEI.00002 and no file.
-        Variante{"planningWithoutLaws", "DELETE FROM ZOVEV_LEI", TiposCarga::PecasPlanejamento, "1", "00", "LEI", -1,
-                 {}, {"LEI.00002"}},
+        Variante{
+            "planningWithoutLaws", "DELETE FROM ZOVEV_LEI", TiposCarga::PecasPlanejamento, "1", "00", "LEI", -1, {}, {"LEI.00002"}},
         // The council's bid limits: its own law, which the first row of every entity would hide.
-        Variante{"bidLimitsOfTheEntity", nullptr, TiposCarga::CargaMensal, "2", "03", "PROCESSO_LICITATORIO_LIMITES", 1,
-                 {R"(<ROW Lei_Numero="00010/2026" PLICLIM_ObraConvite="660000.00")"}, {}},
+        Variante{"bidLimitsOfTheEntity",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "2",
+                 "03",
+                 "PROCESSO_LICITATORIO_LIMITES",
+                 1,
+                 {R"(<ROW Lei_Numero="00010/2026" PLICLIM_ObraConvite="660000.00")"},
+                 {}},
         // No law with limits: no record.
-        Variante{"noBidLimits", "UPDATE ZOVEV_LEI SET LIMLIC_COD = NULL", TiposCarga::CargaMensal, "1", "03",
-                 "PROCESSO_LICITATORIO_LIMITES", -1, {}, {}},
+        Variante{"noBidLimits",
+                 "UPDATE ZOVEV_LEI SET LIMLIC_COD = NULL",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "PROCESSO_LICITATORIO_LIMITES",
+                 -1,
+                 {},
+                 {}},
         // The closing load's document has competence 13; a publication dated only in the
         // second date column carries that date.
-        Variante{"closingPublication", nullptr, TiposCarga::Encerramento, "1", "13", "DOCUMENTO_DIVERSO_PUBLICACAO", 1,
+        Variante{"closingPublication",
+                 nullptr,
+                 TiposCarga::Encerramento,
+                 "1",
+                 "13",
+                 "DOCUMENTO_DIVERSO_PUBLICACAO",
+                 1,
                  {R"(<ROW DD_Exercicio="2026" DD_MesCompetencia="13" DD_Numero="BAL-2026" LCPUBL_Codigo="2" )"
                   R"(DDP_TipoPublicacao="1" DDP_DataPublicacao="30/01/2027" DDP_LocalPublicacao="JORNAL A GAZETA" )"
                   R"(DDP_NomeArqPDF="PUB_BALANCO.PDF"/>)"},
                  {}},
         // The assets load of March lists
         // only its own documents' publications.
-        Variante{"assetsPublications", nullptr, TiposCarga::Patrimonio, "1", "03", "DOCUMENTO_DIVERSO_PUBLICACAO", -1,
-                 {}, {}}),
+        Variante{"assetsPublications", nullptr, TiposCarga::Patrimonio, "1", "03", "DOCUMENTO_DIVERSO_PUBLICACAO", -1, {}, {}}),
     familiabase::PeloNome());
 
 // The demo exercise: every load that writes acts files writes each of them with rows.
@@ -264,15 +358,15 @@ using Atos2026Demo = familiabase::Demo2026;
 
 TEST_F(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
 {
-    struct {
+    struct
+    {
         QString tipo;
         const char* mes;
         QStringList arquivos;
     } cargas[] = {
         {TiposCarga::PecasPlanejamento, "00", {"LEI", "DOCUMENTO_DIVERSO"}},
         {TiposCarga::CargaInicial, "00", {"DOCUMENTO_DIVERSO"}},
-        {TiposCarga::CargaMensal, "03",
-         {"LEI", "LEI_ALTERADA", "DECRETO", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO"}},
+        {TiposCarga::CargaMensal, "03", {"LEI", "LEI_ALTERADA", "DECRETO", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO"}},
         {TiposCarga::CargaMensal, "02", {"PROCESSO_LICITATORIO_LIMITES"}},
         {TiposCarga::Patrimonio, "03", {"LEI", "DECRETO", "CONSELHO_MUNICIPAL", "DOCUMENTO_DIVERSO"}},
         {TiposCarga::EspecialPpa, "00", {"DOCUMENTO_DIVERSO"}},

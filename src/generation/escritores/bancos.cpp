@@ -82,9 +82,9 @@ void carregarBancos(TServicosEscrita& m, const QString& tag)
 {
     if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::Banco, m.CdsVer))
         RegistrarAchado(m, Achados(), tag + QStringLiteral(".0000"),
-                  QStringLiteral("Falha ao carregar/arquivo não encontrado: \"BANCO.XML\", erro: \"") + *erro
-                      + QStringLiteral("\""),
-                  0);
+                        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"BANCO.XML\", erro: \"") + *erro
+                            + QStringLiteral("\""),
+                        0);
 }
 
 bool bancoInexistente(const TServicosEscrita& m, const QString& banco)
@@ -95,8 +95,7 @@ bool bancoInexistente(const TServicosEscrita& m, const QString& banco)
 // The text the account type is read from: class, "-", the first four digits of the ledger account.
 QString textoTipoConta(const QString& alias)
 {
-    return QStringLiteral("COALESCE(%1.CLASSPI, '0') || '-' || SUBSTRING(COALESCE(%1.BALCO, '') FROM 1 FOR 4)")
-        .arg(alias);
+    return QStringLiteral("COALESCE(%1.CLASSPI, '0') || '-' || SUBSTRING(COALESCE(%1.BALCO, '') FROM 1 FOR 4)").arg(alias);
 }
 
 // The accounts the account files send: every account of DESCON A but the cash
@@ -106,14 +105,15 @@ QString populacaoContas(const TContextoRodada& rod, const QString& colunas, cons
 {
     return QStringLiteral("SELECT A.EMPRESA, A.CONTA, A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTAC, ")
            + textoTipoConta(QStringLiteral("A")) + QStringLiteral(" AS TIPO_CONTA") + colunas
-           + QStringLiteral(" FROM DESCON A") + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("A"))
-           + juncoes + QStringLiteral(" WHERE COALESCE(A.BALCO, '') NOT STARTING WITH '3111' AND ") + condicao
+           + QStringLiteral(" FROM DESCON A") + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("A")) + juncoes
+           + QStringLiteral(" WHERE COALESCE(A.BALCO, '') NOT STARTING WITH '3111' AND ") + condicao
            + rod.FiltraDB(QStringLiteral("A"));
 }
 
 // The account of the general query's row, as every account file writes it.
-struct TContaLinha {
-    QString conta;   // internal code
+struct TContaLinha
+{
+    QString conta; // internal code
     QString banco;
     QString agencia; // as stored
     QString contac;  // as stored
@@ -127,7 +127,8 @@ TContaLinha contaDaLinha(TServicosEscrita& m)
     c.banco = texto(m, "BANCO");
     c.agencia = texto(m, "AGENCIA");
     c.contac = texto(m, "CONTAC");
-    c.escrita = AgenciaContaBancaria(c.agencia, texto(m, "AGENCIA_XML"), c.contac, SimNao(m.Rodada().zeroAEsquerdaNaContaBancaria));
+    c.escrita
+        = AgenciaContaBancaria(c.agencia, texto(m, "AGENCIA_XML"), c.contac, SimNao(m.Rodada().zeroAEsquerdaNaContaBancaria));
     m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "TIPO_CONTA"));
     return c;
 }
@@ -139,14 +140,16 @@ void verificarBancoAgencia(TServicosEscrita& m, const TContaLinha& c, const QStr
 {
     const int linha = m.CdsGeral.RecNo();
     if (EmBranco(c.banco))
-        RegistrarAchado(m, Achados(), vazio, QStringLiteral("Código do Banco não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
-                  linha);
+        RegistrarAchado(m, Achados(), vazio,
+                        QStringLiteral("Código do Banco não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"), linha);
     else if (bancoInexistente(m, c.banco))
-        RegistrarAchado(m, Achados(), inexistente, QStringLiteral("Código do Banco não encontrado nas Tabela de Bancos do Aplic"), linha,
-                  dicaInexistente);
+        RegistrarAchado(m, Achados(), inexistente,
+                        QStringLiteral("Código do Banco não encontrado nas Tabela de Bancos do Aplic"), linha,
+                        dicaInexistente);
     if (EmBranco(c.agencia))
         RegistrarAchado(m, Achados(), semAgencia,
-                  QStringLiteral("Codigo da Agência não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"), linha);
+                        QStringLiteral("Codigo da Agência não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
+                        linha);
 }
 
 // The first four fields of every account record.
@@ -188,7 +191,8 @@ void limparAvisoServidor(TEscritorTabela& e)
 
 // A document of ZOVEV_DESCON_DOC as one row gives it: its key, court name and
 // file-service identifier.
-struct TDocumentoConta {
+struct TDocumentoConta
+{
     QVariant chave;
     QString nome;
     QVariant idArquivo;
@@ -243,23 +247,28 @@ TEscritorTabela EscritorAgencia(const TContextoRodada& rod)
                + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE COALESCE(A.BANCO, '') <> '000' AND ") + janela
                + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4");
     });
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { carregarBancos(m, QStringLiteral("AGENCIA")); };
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        carregarBancos(m, QStringLiteral("AGENCIA"));
+    };
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString banco = texto(m, "BANCO");
         const QString agencia = texto(m, "AGENCIA");
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(banco))
-            RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0001"), QStringLiteral("Código do Banco não pode ser vazio"), linha);
+            RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0001"),
+                            QStringLiteral("Código do Banco não pode ser vazio"), linha);
         else if (bancoInexistente(m, banco))
-            RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0002"),
-                      QStringLiteral("Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:") + agencia,
-                      linha);
+            RegistrarAchado(
+                m, Achados(), QStringLiteral("AGENCIA.0002"),
+                QStringLiteral("Codigo do Banco não encontrado nas Tabela de Bancos do Aplic - Agência:") + agencia, linha);
         if (EmBranco(agencia))
-            RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0003"), QStringLiteral("Código da Agência não pode ser vazio"), linha);
+            RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0003"),
+                            QStringLiteral("Código da Agência não pode ser vazio"), linha);
         const int r = saida.appendRow();
         Definir(saida, r, "BCO_Codigo", banco);
-        Definir(saida, r, "AGN_Codigo",
-                AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), SimNao(rod.zeroAEsquerdaNaContaBancaria)).agencia);
+        Definir(
+            saida, r, "AGN_Codigo",
+            AgenciaContaBancaria(agencia, texto(m, "AGENCIA_XML"), QString(), SimNao(rod.zeroAEsquerdaNaContaBancaria)).agencia);
         Definir(saida, r, "AGN_Nome", texto(m, "NOMEAGENCIA"));
     };
     return e;
@@ -274,36 +283,39 @@ TEscritorTabela EscritorContaBancaria(const TContextoRodada& rod, const TParamet
     e.campos = par.layoutContaBancaria.isEmpty() ? LayoutContaBancaria() : par.layoutContaBancaria;
     const bool inicial = rod.tipoCarga == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
     const bool semAbertura2009 = par.contasAbertasNoMesEmTodaCarga;
-    definirConsulta(e, [inicial, semAbertura2009](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        QString janela;
-        if (inicial) {
-            // The accounts open on 1 January, as the branch file of this load.
-            const QDate dia = primeiroDeJaneiro(rod);
-            p << dia << dia;
-            janela = QStringLiteral("(A.DTLAN IS NULL OR CAST(A.DTLAN AS DATE) <= ?) "
-                                    "AND (A.DATA_ENCERRA IS NULL OR A.DATA_ENCERRA >= ?)");
-        } else {
-            janela = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
-            // The accounts carried into the product on 01/01/2009 were never opened then.
-            if (semAbertura2009)
-                janela += QStringLiteral(" AND CAST(A.DTLAN AS DATE) <> DATE '2009-01-01'");
-        }
-        return populacaoContas(rod,
-                               QStringLiteral(", E.CGC, 'S' AS CB_CONTAUG, A.BALCO_TCE AS ECTCE_CODIGO, "
-                                              "CAST(A.DTLAN AS DATE) AS DATA_ABERTURA"),
-                               QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
-                                   + rod.FiltraDB(QStringLiteral("E")),
-                               janela)
-               + QStringLiteral(" ORDER BY A.CONTA");
-    });
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA")); };
+    definirConsulta(
+        e, [inicial, semAbertura2009](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            QString janela;
+            if (inicial) {
+                // The accounts open on 1 January, as the branch file of this load.
+                const QDate dia = primeiroDeJaneiro(rod);
+                p << dia << dia;
+                janela = QStringLiteral("(A.DTLAN IS NULL OR CAST(A.DTLAN AS DATE) <= ?) "
+                                        "AND (A.DATA_ENCERRA IS NULL OR A.DATA_ENCERRA >= ?)");
+            } else {
+                janela = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
+                // The accounts carried into the product on 01/01/2009 were never opened then.
+                if (semAbertura2009)
+                    janela += QStringLiteral(" AND CAST(A.DTLAN AS DATE) <> DATE '2009-01-01'");
+            }
+            return populacaoContas(rod,
+                                   QStringLiteral(", E.CGC, 'S' AS CB_CONTAUG, A.BALCO_TCE AS ECTCE_CODIGO, "
+                                                  "CAST(A.DTLAN AS DATE) AS DATA_ABERTURA"),
+                                   QStringLiteral(" INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA")
+                                       + rod.FiltraDB(QStringLiteral("E")),
+                                   janela)
+                   + QStringLiteral(" ORDER BY A.CONTA");
+        });
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        carregarBancos(m, QStringLiteral("CONTA_BANCARIA"));
+    };
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CGC"));
         if (EmBranco(arq.cpfCnpj))
             RegistrarAchado(m, Achados(), QStringLiteral("CONTA_BANCARIA.00001"),
-                      QStringLiteral("CNPJ da Entidade não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
-                      m.CdsGeral.RecNo());
+                            QStringLiteral("CNPJ da Entidade não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
+                            m.CdsGeral.RecNo());
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA.00002"), QStringLiteral("CONTA_BANCARIA.00003"),
                               QStringLiteral("CONTA_BANCARIA.00004"),
                               QStringLiteral(" (Conta: ") + c.contac + QStringLiteral(")"));
@@ -313,7 +325,8 @@ TEscritorTabela EscritorContaBancaria(const TContextoRodada& rod, const TParamet
         Definir(saida, r, "CG_Identificacao", arq.cpfCnpj);
         Definir(saida, r, "CCBCO_DataAbertura", D(texto(m, "DATA_ABERTURA")));
         Definir(saida, r, "ECTCE_Codigo", texto(m, "ECTCE_CODIGO"));
-        DefinirSeHouver(saida, r, "CCBCO_NaturezaRecurso", [&m, &rod, &arq] { return NaturezaRecursoConta(texto(m, "ECTCE_CODIGO")); });
+        DefinirSeHouver(saida, r, "CCBCO_NaturezaRecurso",
+                        [&m, &rod, &arq] { return NaturezaRecursoConta(texto(m, "ECTCE_CODIGO")); });
     };
     return e;
 }
@@ -335,7 +348,9 @@ TEscritorTabela EscritorContaBancariaInativa(const TContextoRodada& rod)
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return contasEncerradasNoMes(rod, p, QStringLiteral(", A.DATA_ENCERRA"));
     });
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_INATIVA")); };
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        carregarBancos(m, QStringLiteral("CONTA_BANCARIA_INATIVA"));
+    };
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_INATIVA.00001"),
@@ -358,16 +373,17 @@ TEscritorTabela EscritorContaBancariaReativada(const TContextoRodada& rod)
     e.campos = LayoutContaBancariaReativada();
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // One row per reactivation document of the month, each with its own key.
-        return populacaoContas(rod,
-                               QStringLiteral(", D.PK_ZOVEV_DESCON_DOC, D.DT_INATIVACAO, D.DT_REATIVACAO, "
-                                              "D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO"),
-                               QStringLiteral(" INNER JOIN ZOVEV_DESCON_DOC D ON D.CONTA = A.CONTA")
-                                   + rod.FiltraDB(QStringLiteral("D")),
-                               QStringLiteral("D.TIPODOC = 134 AND ")
-                                   + condicaoMes(rod, QStringLiteral("D.DT_REATIVACAO"), p))
+        return populacaoContas(
+                   rod,
+                   QStringLiteral(", D.PK_ZOVEV_DESCON_DOC, D.DT_INATIVACAO, D.DT_REATIVACAO, "
+                                  "D.NOME_ARQDIGITAL_TCE, D.ID_FX_ARQUIVO"),
+                   QStringLiteral(" INNER JOIN ZOVEV_DESCON_DOC D ON D.CONTA = A.CONTA") + rod.FiltraDB(QStringLiteral("D")),
+                   QStringLiteral("D.TIPODOC = 134 AND ") + condicaoMes(rod, QStringLiteral("D.DT_REATIVACAO"), p))
                + QStringLiteral(" ORDER BY A.CONTA, D.DT_REATIVACAO, D.PK_ZOVEV_DESCON_DOC");
     });
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { carregarBancos(m, QStringLiteral("CONTA_BANCARIA_REATIVADA")); };
+    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        carregarBancos(m, QStringLiteral("CONTA_BANCARIA_REATIVADA"));
+    };
     limparAvisoServidor(e);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
@@ -419,7 +435,9 @@ TEscritorTabela EscritorContaBancariaInatDocumento(const TContextoRodada& rod, c
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
     e.campos = LayoutContaBancariaInatDocumento();
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString { return contasEncerradasNoMes(rod, p, QString()); });
+    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        return contasEncerradasNoMes(rod, p, QString());
+    });
     const bool soNomePadrao = par.inatDocumentoSoNomePadrao;
     auto documentos = std::make_shared<TDocumentosConta>();
     e.aoAbrir = [documentos, soNomePadrao](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
@@ -428,7 +446,8 @@ TEscritorTabela EscritorContaBancariaInatDocumento(const TContextoRodada& rod, c
             *documentos = lerDocumentosInativacao(m);
     };
     limparAvisoServidor(e);
-    e.mapear = [documentos, soNomePadrao](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [documentos, soNomePadrao](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                          DataPacket& saida) {
         const TContaLinha c = contaDaLinha(m);
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00001"),
                               QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00002"),
@@ -446,8 +465,7 @@ TEscritorTabela EscritorContaBancariaInatDocumento(const TContextoRodada& rod, c
                 if (!d.nome.isEmpty())
                     arq.arqPdf = d.nome;
                 ExportarAnexo(m, anexoDocumento(d, arq.arqPdf, larguraDoCampo(saida, "CCBCOID_NomeArqPDF"),
-                                                QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.0000%1").arg(4 + i),
-                                                c.conta));
+                                                QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.0000%1").arg(4 + i), c.conta));
             }
             Definir(saida, r, "CCBCOID_NomeArqPDF", arq.arqPdf);
         }
@@ -478,7 +496,8 @@ QString textoCentavos(qint64 c)
 // The statement (900) and reconciliation (901) documents of the partition's
 // accounts, read once per December file: for each account and type, the first
 // row registered, and whether it holds a PDF.
-struct TDocumentoConciliacao {
+struct TDocumentoConciliacao
+{
     TDocumentoConta documento;
     bool temPdf = false;  // the BLOB or a file-service identifier
     bool temBlob = false; // the PDF stored in the database
@@ -505,7 +524,8 @@ QHash<QString, TDocumentoConciliacao> lerDocumentosConciliacao(TServicosEscrita&
     return documentos;
 }
 
-struct TEstadoConciliacao {
+struct TEstadoConciliacao
+{
     TParametrosBancos parametros;
     QString exercicio; // CADCLI.MEXER
     // The layout names December's statement and reconciliation documents.
@@ -620,10 +640,11 @@ void documentoDezembro(TServicosEscrita& m, const TEstadoConciliacao& estado, Da
         // A PDF with no court name has no file to go to: it is reported, not saved.
         if (d.temPdf)
             RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0005"),
-                      QStringLiteral("O documento ") + (extrato ? QStringLiteral("do extrato") : QStringLiteral("da conciliação"))
-                          + QStringLiteral(" da conta n.º ") + contac
-                          + QStringLiteral(" não tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado."),
-                      m.CdsGeral.RecNo());
+                            QStringLiteral("O documento ")
+                                + (extrato ? QStringLiteral("do extrato") : QStringLiteral("da conciliação"))
+                                + QStringLiteral(" da conta n.º ") + contac
+                                + QStringLiteral(" não tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado."),
+                            m.CdsGeral.RecNo());
         return;
     }
     ExportarAnexo(m, anexoDocumento(d.documento, d.documento.nome, larguraDoCampo(saida, campo),
@@ -650,16 +671,17 @@ void verificarSaldos(TServicosEscrita& m)
     const int entidade = m.Rodada().entidadeTexto.trimmed().toInt(&ok);
     if (!ok || entidade == 0)
         return;
-    const QString conciliado = QStringLiteral("SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
-                               + m.Rodada().FiltraDB(QStringLiteral("X"));
+    const QString conciliado
+        = QStringLiteral("SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
+          + m.Rodada().FiltraDB(QStringLiteral("X"));
     const TResultadoConsulta haConciliado = m.Base().Consultar(
         conciliado + QStringLiteral(" WHERE C.GRUPO = 5 AND X.EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("C")),
         {d, entidade});
     if (haConciliado.linhas.isEmpty() || haConciliado.linhas.first().value(0).isNull())
         return;
-    const TResultadoConsulta contas = m.Base().Consultar(
-        QStringLiteral("SELECT P.BALCO, COUNT(*) FROM CONPLA_TCE P WHERE P.TAG = '55'") + m.Rodada().FiltraDB(QStringLiteral("P"))
-        + QStringLiteral(" GROUP BY P.BALCO"));
+    const TResultadoConsulta contas
+        = m.Base().Consultar(QStringLiteral("SELECT P.BALCO, COUNT(*) FROM CONPLA_TCE P WHERE P.TAG = '55'")
+                             + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" GROUP BY P.BALCO"));
     if (contas.linhas.isEmpty())
         return;
     constexpr int MaximoCodigosNaLista = 16;
@@ -676,7 +698,8 @@ void verificarSaldos(TServicosEscrita& m)
             marcas << QStringLiteral("CAST(? AS VARCHAR(%1))").arg(largura);
             parametros << l.value(0);
         }
-        linhas = QStringLiteral(" FROM CONDIA_TCE L WHERE L.BALCO IN (") + marcas.join(QStringLiteral(", ")) + QStringLiteral(")");
+        linhas = QStringLiteral(" FROM CONDIA_TCE L WHERE L.BALCO IN (") + marcas.join(QStringLiteral(", "))
+                 + QStringLiteral(")");
     } else {
         linhas = QStringLiteral(" FROM CONDIA_TCE L WHERE L.BALCO IN (SELECT P.BALCO FROM CONPLA_TCE P WHERE P.TAG = '55'")
                  + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(")");
@@ -697,9 +720,9 @@ void verificarSaldos(TServicosEscrita& m)
         if (centavos(contabil) == centavos(conciliado))
             continue;
         RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0003"),
-                  QStringLiteral("Verifique Conta: '") + TextoDoValor(l.value(0)) + QStringLiteral("'"), 0,
-                  QStringLiteral(" Com Saldo Contábil: '") + contabil + QStringLiteral("' Saldo Conciliado: '")
-                      + conciliado + QStringLiteral("'"));
+                        QStringLiteral("Verifique Conta: '") + TextoDoValor(l.value(0)) + QStringLiteral("'"), 0,
+                        QStringLiteral(" Com Saldo Contábil: '") + contabil + QStringLiteral("' Saldo Conciliado: '")
+                            + conciliado + QStringLiteral("'"));
     }
 }
 
@@ -711,16 +734,17 @@ TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rod, const TP
     e.revisaLinhasGravadas = true;
     e.campos = parametros.layoutConciliacao.isEmpty() ? LayoutConciliacaoBancaria() : parametros.layoutConciliacao;
     const bool inicial = rod.tipoCarga == TiposCarga::CargaInicial;
-    definirConsulta(e, [inicial, parametros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return consultaConciliacao(rod, p, inicial, parametros);
-    });
+    definirConsulta(
+        e, [inicial, parametros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            return consultaConciliacao(rod, p, inicial, parametros);
+        });
     auto estado = std::make_shared<TEstadoConciliacao>();
     estado->parametros = parametros;
     // A layout without the documents' names reads and exports no document.
     estado->comDocumentos = TemCampo(e.campos, QStringLiteral("CNBCO_NomeArqPDFExtrato"));
     e.aoAbrir = [estado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
-        const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(rod)
-                                                        + QStringLiteral(" FROM RDB$DATABASE"));
+        const TResultadoConsulta r
+            = m.Base().Consultar(QStringLiteral("SELECT ") + exercicio(rod) + QStringLiteral(" FROM RDB$DATABASE"));
         estado->exercicio = r.linhas.isEmpty() ? rod.anoTexto : TextoDoValor(r.linhas.first().value(0));
         estado->documentos.clear();
         if (rod.mesTexto == QLatin1String("12") && estado->comDocumentos)
@@ -739,12 +763,12 @@ TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rod, const TP
                                    + QStringLiteral("\" e Conta \"") + contac + QStringLiteral("\" não foi Informado");
             if (EmBranco(texto(m, "CNBCO_TIPODOCUMENTO")))
                 RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0001"),
-                          QStringLiteral("O Tipo do Documento referente a ") + inicio + QStringLiteral("."), n);
+                                QStringLiteral("O Tipo do Documento referente a ") + inicio + QStringLiteral("."), n);
             if (EmBranco(texto(m, "CNBCO_NUMERODOCUMENTO")))
                 RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0002"),
-                          QStringLiteral("O Número do Documento referente a ") + inicio
-                              + QStringLiteral(" e é Necessário para Tipos de Ocorrências 2,3,4,5."),
-                          n);
+                                QStringLiteral("O Número do Documento referente a ") + inicio
+                                    + QStringLiteral(" e é Necessário para Tipos de Ocorrências 2,3,4,5."),
+                                n);
         }
         // The item date.
         QString data;
@@ -752,11 +776,11 @@ TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rod, const TP
             if (inicial)
                 data = QStringLiteral("01/01/") + rod.anoTexto;
             else
-                data = UltimoDiaMesTexto(rod.mesTexto, rod.anoTexto) + QLatin1Char('/') + rod.mesTexto + QLatin1Char('/') + rod.anoTexto;
+                data = UltimoDiaMesTexto(rod.mesTexto, rod.anoTexto) + QLatin1Char('/') + rod.mesTexto + QLatin1Char('/')
+                       + rod.anoTexto;
         } else {
             const QDate linha = m.CdsGeral.Valor(QStringLiteral("CNBCO_DATA")).toDate();
-            const bool outroMes = linha.year() < estado->exercicio.toInt()
-                                  || linha.month() != rod.mesTexto.toInt();
+            const bool outroMes = linha.year() < estado->exercicio.toInt() || linha.month() != rod.mesTexto.toInt();
             if (!inicial && outroMes)
                 data = QStringLiteral("01/") + rod.mesTexto + QLatin1Char('/') + rod.anoTexto;
             else
@@ -771,8 +795,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rod, const TP
         if (saldo) {
             // One row per account and kind of balance: a further line adds to it.
             for (int i = 0; i < saida.rowCount(); ++i) {
-                if (saida.value(i, "CNBCO_TipoOcorrencia").toString() == k
-                    && saida.value(i, "CCBCO_Tipo").toString() == tipo
+                if (saida.value(i, "CNBCO_TipoOcorrencia").toString() == k && saida.value(i, "CCBCO_Tipo").toString() == tipo
                     && saida.value(i, "AGN_Codigo").toString() == ac.agencia
                     && saida.value(i, "CCBCO_Numero").toString() == ac.conta
                     && saida.value(i, "BCO_Codigo").toString() == banco) {
@@ -831,17 +854,18 @@ const QList<PacketField>& LayoutAgencia()
 
 const QList<PacketField>& LayoutContaBancaria()
 {
-    static const TLeiaute campos = Compor({camposConta(), {CampoTexto("CB_ContaUG", 1), CampoTexto("CG_Identificacao", 20),
-                                                           CampoData("CCBCO_DataAbertura"), CampoTexto("ECTCE_Codigo", 11)}});
+    static const TLeiaute campos = Compor({camposConta(),
+                                           {CampoTexto("CB_ContaUG", 1), CampoTexto("CG_Identificacao", 20),
+                                            CampoData("CCBCO_DataAbertura"), CampoTexto("ECTCE_Codigo", 11)}});
     return campos;
 }
 
 const QList<PacketField>& LayoutContaBancariaComNatureza()
 {
-    static const TLeiaute campos =
-        Compor({camposConta(), {CampoData("CCBCO_DataAbertura"), CampoTexto("CG_Identificacao", 20),
-                                CampoTexto("CB_ContaUG", 1), CampoInteiro("CCBCO_NaturezaRecurso"),
-                                CampoTexto("ECTCE_Codigo", 11)}});
+    static const TLeiaute campos
+        = Compor({camposConta(),
+                  {CampoData("CCBCO_DataAbertura"), CampoTexto("CG_Identificacao", 20), CampoTexto("CB_ContaUG", 1),
+                   CampoInteiro("CCBCO_NaturezaRecurso"), CampoTexto("ECTCE_Codigo", 11)}});
     return campos;
 }
 
@@ -870,49 +894,57 @@ int NaturezaRecursoConta(const QString& contaTce)
 
 const QList<PacketField>& LayoutContaBancariaInativa()
 {
-    static const TLeiaute campos =
-        Compor({camposConta(), {CampoData("CCBCOI_DataInativacao"), CampoTexto("CCBCOI_MotivoInativacao", 120),
-                                CampoInteiro("MENC_Codigo")}});
+    static const TLeiaute campos = Compor(
+        {camposConta(),
+         {CampoData("CCBCOI_DataInativacao"), CampoTexto("CCBCOI_MotivoInativacao", 120), CampoInteiro("MENC_Codigo")}});
     return campos;
 }
 
 const QList<PacketField>& LayoutContaBancariaReativada()
 {
-    static const TLeiaute campos = Compor({camposConta(), {CampoData("CCBCOI_DataInativacao"),
-                                                           CampoData("CCBCOR_DataReativacao"),
-                                                           CampoTexto("CCBCOR_NomeArqPDF", 23)}});
+    static const TLeiaute campos = Compor(
+        {camposConta(),
+         {CampoData("CCBCOI_DataInativacao"), CampoData("CCBCOR_DataReativacao"), CampoTexto("CCBCOR_NomeArqPDF", 23)}});
     return campos;
 }
 
 const QList<PacketField>& LayoutContaBancariaInatDocumento()
 {
-    static const TLeiaute campos =
-        Compor({camposConta(), {CampoInteiro("TDD_Codigo"), CampoTexto("CCBCOID_NomeArqPDF", 24)}});
+    static const TLeiaute campos = Compor({camposConta(), {CampoInteiro("TDD_Codigo"), CampoTexto("CCBCOID_NomeArqPDF", 24)}});
     return campos;
 }
 
 const QList<PacketField>& LayoutConciliacaoBancaria()
 {
-    static const TLeiaute campos = {
-        CampoInteiro("CNBCO_Sequencial"),        CampoData("CNBCO_Data"),
-        CampoTexto("CNBCO_TipoOcorrencia", 1),   CampoTexto("BCO_Codigo", 3),
-        CampoTexto("AGN_Codigo", 10),            CampoTexto("CCBCO_Numero", 16),
-        CampoTexto("CCBCO_Tipo", 1),             CampoTexto("CNBCO_Descricao", 50),
-        CampoTexto("CNBCO_TipoDocumento", 1),    CampoTexto("CNBCO_NumeroDocumento", 20),
-        CampoValor("CNBCO_Valor"),               CampoTexto("CNBCO_NomeArqPDFExtrato", 22),
-        CampoTexto("CNBCO_NomeArqPDFConciliacao", 22)};
+    static const TLeiaute campos = {CampoInteiro("CNBCO_Sequencial"),
+                                    CampoData("CNBCO_Data"),
+                                    CampoTexto("CNBCO_TipoOcorrencia", 1),
+                                    CampoTexto("BCO_Codigo", 3),
+                                    CampoTexto("AGN_Codigo", 10),
+                                    CampoTexto("CCBCO_Numero", 16),
+                                    CampoTexto("CCBCO_Tipo", 1),
+                                    CampoTexto("CNBCO_Descricao", 50),
+                                    CampoTexto("CNBCO_TipoDocumento", 1),
+                                    CampoTexto("CNBCO_NumeroDocumento", 20),
+                                    CampoValor("CNBCO_Valor"),
+                                    CampoTexto("CNBCO_NomeArqPDFExtrato", 22),
+                                    CampoTexto("CNBCO_NomeArqPDFConciliacao", 22)};
     return campos;
 }
 
 const QList<PacketField>& LayoutConciliacaoBancariaSemDocumentos()
 {
-    static const TLeiaute campos = {
-        CampoData("CNBCO_Data"),                 CampoInteiro("CNBCO_Sequencial"),
-        CampoTexto("CNBCO_TipoOcorrencia", 1),   CampoTexto("CNBCO_TipoDocumento", 1),
-        CampoTexto("CNBCO_NumeroDocumento", 20), CampoValor("CNBCO_Valor"),
-        CampoTexto("CNBCO_Descricao", 50),       CampoTexto("BCO_Codigo", 3),
-        CampoTexto("AGN_Codigo", 10),            CampoTexto("CCBCO_Numero", 16),
-        CampoTexto("CCBCO_Tipo", 1)};
+    static const TLeiaute campos = {CampoData("CNBCO_Data"),
+                                    CampoInteiro("CNBCO_Sequencial"),
+                                    CampoTexto("CNBCO_TipoOcorrencia", 1),
+                                    CampoTexto("CNBCO_TipoDocumento", 1),
+                                    CampoTexto("CNBCO_NumeroDocumento", 20),
+                                    CampoValor("CNBCO_Valor"),
+                                    CampoTexto("CNBCO_Descricao", 50),
+                                    CampoTexto("BCO_Codigo", 3),
+                                    CampoTexto("AGN_Codigo", 10),
+                                    CampoTexto("CCBCO_Numero", 16),
+                                    CampoTexto("CCBCO_Tipo", 1)};
     return campos;
 }
 
@@ -925,8 +957,10 @@ void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TPa
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInativa(m.Rodada())); });
     registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_REATIVADA"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaReativada(m.Rodada())); });
-    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m.Rodada(), parametros)); });
-    registro.Registrar(ano, QStringLiteral("CONCILIACAO_BANCARIA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConciliacaoBancaria(m.Rodada(), parametros)); });
+    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m.Rodada(), parametros));
+    });
+    registro.Registrar(ano, QStringLiteral("CONCILIACAO_BANCARIA"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorConciliacaoBancaria(m.Rodada(), parametros));
+    });
 }

@@ -17,7 +17,8 @@
 // zero-filled to 16 with its last character after a "-" ("12345-6" gives
 // 00000000012345-6); otherwise the branch's court code (or the branch) and the
 // account as stored, cut to 10 and 16.
-struct TAgenciaConta {
+struct TAgenciaConta
+{
     QString agencia;
     QString conta;
 };

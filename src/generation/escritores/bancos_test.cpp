@@ -33,14 +33,14 @@ QByteArray pdf(const char* linha)
     return QByteArray("%PDF-1.4\n% ") + linha + "\n%%EOF\n";
 }
 
-const QStringList ArquivosMensais = {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA"),
-                                     QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
-                                     QStringLiteral("CONTA_BANCARIA_INATIVA"),
-                                     QStringLiteral("CONTA_BANCARIA_REATIVADA")};
+const QStringList ArquivosMensais
+    = {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA"), QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
+       QStringLiteral("CONTA_BANCARIA_INATIVA"), QStringLiteral("CONTA_BANCARIA_REATIVADA")};
 
 const QString Conciliacao = QStringLiteral("CONCILIACAO_BANCARIA");
 
-class Bancos2026 : public familiabase::Familia2026 {
+class Bancos2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -66,7 +66,8 @@ protected:
 
 using familiabase::Carga;
 
-class Bancos2026Carga : public Bancos2026, public ::testing::WithParamInterface<Carga> {};
+class Bancos2026Carga : public Bancos2026, public ::testing::WithParamInterface<Carga>
+{};
 
 TEST_P(Bancos2026Carga, WritesTheGoldenFiles)
 {
@@ -94,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
                "CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'",
                "CONTA_BANCARIA.00003|E|CONTA_BANCARIA|1|Código do Banco não encontrado nas Tabela de Bancos do Aplic"}},
         // December: the statement and reconciliation names of account 7's own documents.
-        Carga{"dezembro", TiposCarga::CargaMensal, "12", {Conciliacao},
+        Carga{"dezembro",
+              TiposCarga::CargaMensal,
+              "12",
+              {Conciliacao},
               {"CONCILIACAO_BANCARIA.0003|A|CONCILIACAO_BANCARIA|0|Verifique Conta: '7'"}},
         // 1 January: the branches registered until then that accounts use, and
         // the one account open on that day.
@@ -201,16 +205,21 @@ TEST_F(Bancos2026, DecemberDocumentsFromTheService)
 // end, by account; an account with no reconciled balance is not compared. Account 7
 // (opened in March, no movement after it): 600.00 - 100.00 = 500.00 in the ledger,
 // 480.00 reconciled on 31 March and 800.00 on 31 December.
-struct SaldoContabil {
+struct SaldoContabil
+{
     const char* nome;
     const char* sql;
     const char* mes;
     QStringList dicas; // the hint of each warning, in order
 };
 
-void PrintTo(const SaldoContabil& v, std::ostream* os) { *os << v.nome; }
+void PrintTo(const SaldoContabil& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class Bancos2026Saldo : public Bancos2026, public ::testing::WithParamInterface<SaldoContabil> {};
+class Bancos2026Saldo : public Bancos2026, public ::testing::WithParamInterface<SaldoContabil>
+{};
 
 TEST_P(Bancos2026Saldo, ComparesTheLedgerOfTheYearToTheMonthsEnd)
 {
@@ -235,12 +244,14 @@ INSTANTIATE_TEST_SUITE_P(
         SaldoContabil{"marchEnd",
                       "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
                       "VALUES (3, 1, DATE '2026-04-01', '11111190200', '7', 20.00, 0)",
-                      "03", {QStringLiteral(" Com Saldo Contábil: '500.00' Saldo Conciliado: '480.00'")}},
+                      "03",
+                      {QStringLiteral(" Com Saldo Contábil: '500.00' Saldo Conciliado: '480.00'")}},
         // The last day of the month counts: 500.00 + 300.00 agrees.
         SaldoContabil{"lastDayCounts",
                       "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
                       "VALUES (3, 1, DATE '2026-12-31', '11111190200', '7', 300.00, 0)",
-                      "12", {}},
+                      "12",
+                      {}},
         // Another entity's line, another partition's, and one on a code out of tag 55.
         SaldoContabil{"othersLeftOut",
                       "EXECUTE BLOCK AS BEGIN "
@@ -251,35 +262,41 @@ INSTANTIATE_TEST_SUITE_P(
                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (4, '11111190200', 'OUTRA PARTICAO', '55'); "
                       "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
                       "VALUES (3, 1, DATE '2026-11-10', '11111190300', '7', 77.00, 0); END",
-                      "12", {Dezembro500}},
+                      "12",
+                      {Dezembro500}},
         // No reconciled balance on 31 December, or one without the ledger's amount: nothing compared.
-        SaldoContabil{"noReconciledBalance",
-                      "DELETE FROM CONCILIA_LINHA WHERE DATAREF = DATE '2026-12-31' AND GRUPO = 5", "12", {}},
+        SaldoContabil{
+            "noReconciledBalance", "DELETE FROM CONCILIA_LINHA WHERE DATAREF = DATE '2026-12-31' AND GRUPO = 5", "12", {}},
         SaldoContabil{"reconciledWithoutAmount",
                       "UPDATE CONCILIA_LINHA SET SALDOCONTABIL = NULL WHERE DATAREF = DATE '2026-12-31' AND GRUPO = 5",
-                      "12", {}},
+                      "12",
+                      {}},
         // Seventeen tag-55 codes: the chart joined to the lines, the same sum.
         SaldoContabil{"manyCodes",
                       "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 15) DO BEGIN "
                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '1111119' || (1000 + :I), 'OUTRA', '55'); "
                       "I = I + 1; END END",
-                      "12", {Dezembro500}},
+                      "12",
+                      {Dezembro500}},
         // The code twice in the chart is one code: the account's lines count once (a join of
         // the chart's rows to the lines doubled the ledger's balance), with few codes or many.
         SaldoContabil{"codeTwice",
-                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '11111190200', 'COPIA', '55')", "12",
+                      "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '11111190200', 'COPIA', '55')",
+                      "12",
                       {Dezembro500}},
         SaldoContabil{"codeTwiceAmongMany",
                       "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 15) DO BEGIN "
                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '1111119' || (1000 + :I), 'OUTRA', '55'); "
                       "I = I + 1; END "
                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '11111190200', 'COPIA', '55'); END",
-                      "12", {Dezembro500}}),
+                      "12",
+                      {Dezembro500}}),
     familiabase::PeloNome());
 
 // ---- Agency and account rule -----------------------------------------------------
 
-struct CasoAgenciaConta {
+struct CasoAgenciaConta
+{
     const char* agencia;
     const char* agenciaXml;
     const char* contac;
@@ -314,7 +331,8 @@ TEST(AgenciaContaBancaria, WritesBranchAndAccountByTheOption)
 
 // ---- Variants ----------------------------------------------------------------------
 
-struct Variante {
+struct Variante
+{
     const char* nome;
     const char* sql; // change to the fixture before the run (or nullptr)
     QString tipo;
@@ -327,9 +345,13 @@ struct Variante {
     QStringList achados; // as the run log gives them
 };
 
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+void PrintTo(const Variante& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class Bancos2026Variante : public Bancos2026, public ::testing::WithParamInterface<Variante> {};
+class Bancos2026Variante : public Bancos2026, public ::testing::WithParamInterface<Variante>
+{};
 
 TEST_P(Bancos2026Variante, WritesWhatTheCaseAsks)
 {
@@ -351,16 +373,27 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Bancos2026Variante,
     ::testing::Values(
         // With the zero-fill option: the branch's own code, not its court code.
-        Variante{"zeroAEsquerda", nullptr, TiposCarga::CargaInicial, "1", "00",
+        Variante{"zeroAEsquerda",
+                 nullptr,
+                 TiposCarga::CargaInicial,
+                 "1",
+                 "00",
                  {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")},
-                 {{QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("S")}}, false,
+                 {{QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("S")}},
+                 false,
                  {"AGENCIA|AGN_Codigo=\"0000000099\" AGN_Nome=\"CENTRO CUIABÁ\"",
                   "AGENCIA|AGN_Codigo=\"0000001234\" AGN_Nome=\"VÁRZEA GRANDE\"",
                   "CONTA_BANCARIA|AGN_Codigo=\"0000000099\" CCBCO_Numero=\"00000000012345-6\""},
                  {}},
         // The council: no CNPJ, blank bank and branch.
-        Variante{"councilBlanks", nullptr, TiposCarga::CargaMensal, "2", "03",
-                 {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")}, {}, false,
+        Variante{"councilBlanks",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "2",
+                 "03",
+                 {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")},
+                 {},
+                 false,
                  {"CONTA_BANCARIA|CCBCO_Numero=\"1-1\" CCBCO_Tipo=\"1\" CB_ContaUG=\"S\" CCBCO_DataAbertura"},
                  {"AGENCIA.0001|E|AGENCIA|1|Código do Banco não pode ser vazio",
                   "AGENCIA.0003|E|AGENCIA|1|Código da Agência não pode ser vazio",
@@ -368,7 +401,14 @@ INSTANTIATE_TEST_SUITE_P(
                   "CONTA_BANCARIA.00002|E|CONTA_BANCARIA|1|Código do Banco não pode ser vazio (Conta: 1-1)",
                   "CONTA_BANCARIA.00004|E|CONTA_BANCARIA|1|Codigo da Agência não pode ser vazio (Conta: 1-1)"}},
         // Without the court's bank table: one warning per file, no existence check, rows written.
-        Variante{"noBankTable", nullptr, TiposCarga::CargaMensal, "1", "03", ArquivosMensais, {}, true,
+        Variante{"noBankTable",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 ArquivosMensais,
+                 {},
+                 true,
                  {"AGENCIA|BCO_Codigo=\"999\"", "CONTA_BANCARIA|BCO_Codigo=\"999\"",
                   "CONTA_BANCARIA_INATIVA|CCBCO_Numero=\"12345-6\"", "CONTA_BANCARIA_REATIVADA|REATIV_B.PDF",
                   "CONTA_BANCARIA_INAT_DOCUMENTO|TDD_Codigo=\"133\""},
@@ -377,10 +417,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "CONTA_BANCARIA_INATIVA.0000|A|CONTA_BANCARIA_INATIVA|0|" + Tabela,
                   "CONTA_BANCARIA_REATIVADA.0000|A|CONTA_BANCARIA_REATIVADA|0|" + Tabela}},
         // Closed account checks, on account 123 moved to bank 999 with a blank branch.
-        Variante{"closedAccountChecks", "UPDATE DESCON SET BANCO = '999', AGENCIA = ' ' WHERE CONTA = '123' AND DB = 3",
-                 TiposCarga::CargaMensal, "1", "03",
-                 {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"), QStringLiteral("CONTA_BANCARIA_INATIVA")}, {},
-                 false, {"CONTA_BANCARIA_INATIVA|BCO_Codigo=\"999\" AGN_Codigo=\" \""},
+        Variante{"closedAccountChecks",
+                 "UPDATE DESCON SET BANCO = '999', AGENCIA = ' ' WHERE CONTA = '123' AND DB = 3",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"), QStringLiteral("CONTA_BANCARIA_INATIVA")},
+                 {},
+                 false,
+                 {"CONTA_BANCARIA_INATIVA|BCO_Codigo=\"999\" AGN_Codigo=\" \""},
                  {"CONTA_BANCARIA_INAT_DOCUMENTO.00002|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|Código do Banco não encontrado "
                   "nas Tabela de Bancos do Aplic",
                   "CONTA_BANCARIA_INAT_DOCUMENTO.00003|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|Codigo da Agência não pode ser "
@@ -399,7 +444,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "VALUES (3, DATE '2026-03-31', '123', DATE '2025-12-31', 0, 5.00, 'SALDO EXTRATO'); "
                  "INSERT INTO CONCILIA_LINHA (DB, DATAREF, CONTA, DTLAN, GRUPO, DEBIT, CREDI, SALDO, NOME) "
                  "VALUES (3, DATE '2026-03-31', '123', DATE '2026-01-01', 0, 7.00, 0, 0, 'SALDO EXTRATO'); END",
-                 TiposCarga::CargaMensal, "1", "03", {Conciliacao}, {}, false,
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 {Conciliacao},
+                 {},
+                 false,
                  {"CONCILIACAO_BANCARIA|CNBCO_Sequencial=\"10003\" CNBCO_Data=\"31/03/2026\" CNBCO_TipoOcorrencia=\"1\" "
                   "BCO_Codigo=\"001\" AGN_Codigo=\"1234\" CCBCO_Numero=\"12345-6\" CCBCO_Tipo=\"2\" "
                   "CNBCO_Descricao=\"SALDO EXTRATO\" CNBCO_Valor=\"1042.00\"",
@@ -413,15 +463,26 @@ INSTANTIATE_TEST_SUITE_P(
                  "EXECUTE BLOCK AS BEGIN "
                  "INSERT INTO ZOVEV_DESCON_DOC (DB, CONTA, TIPODOC, NOME_ARQDIGITAL_TCE) VALUES (3, '123', 133, 'T133.PDF'); "
                  "UPDATE DESCON SET DATA_ENCERRA = DATE '2026-03-02' WHERE CONTA IN ('7', '4567890') AND DB = 3; END",
-                 TiposCarga::CargaMensal, "1", "03", {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO")}, {}, false,
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 {QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO")},
+                 {},
+                 false,
                  {"CONTA_BANCARIA_INAT_DOCUMENTO|TDD_Codigo=\"133\" CCBCOID_NomeArqPDF=\"T133.PDF\"",
                   "CONTA_BANCARIA_INAT_DOCUMENTO|TDD_Codigo=\"131\" CCBCOID_NomeArqPDF=\"CCBCOID_202603_45678.PDF\"",
                   "CONTA_BANCARIA_INAT_DOCUMENTO|TDD_Codigo=\"132\" CCBCOID_NomeArqPDF=\"CCBCOID_202603_00007.PDF\""},
                  {}},
         // Account classes: class 2 with ledger 3112 is "2"; class 0 with 3121 is "4";
         // class null with 3114 is "1" (March's account 7).
-        Variante{"accountTypes", "UPDATE DESCON SET CLASSPI = '0', BALCO = '3121' WHERE CONTA = '60' AND DB = 3",
-                 TiposCarga::CargaMensal, "1", "03", {QStringLiteral("CONTA_BANCARIA")}, {}, false,
+        Variante{"accountTypes",
+                 "UPDATE DESCON SET CLASSPI = '0', BALCO = '3121' WHERE CONTA = '60' AND DB = 3",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 {QStringLiteral("CONTA_BANCARIA")},
+                 {},
+                 false,
                  {"CONTA_BANCARIA|CCBCO_Numero=\"4321\" CCBCO_Tipo=\"4\"",
                   "CONTA_BANCARIA|CCBCO_Numero=\"600123-9\" CCBCO_Tipo=\"1\""},
                  {"CONTA_BANCARIA.00003|E|CONTA_BANCARIA|1|Código do Banco não encontrado nas Tabela de Bancos do "
@@ -446,20 +507,26 @@ TEST_F(Bancos2026, FindingsCarryTheirTitlesAndHints)
     rodar("dicas2", TiposCarga::CargaMensal, "1", "03", {QStringLiteral("CONTA_BANCARIA")});
     ASSERT_EQ(rodada.log.Registros().size(), 1);
     EXPECT_EQ(rodada.log.Registros().first().descricao.toStdString(), "Banco");
-    EXPECT_EQ(rodada.log.Registros().first().solucao.toStdString(), QString(m + QStringLiteral(" (Conta: 4321)")).toStdString());
+    EXPECT_EQ(rodada.log.Registros().first().solucao.toStdString(),
+              QString(m + QStringLiteral(" (Conta: 4321)")).toStdString());
 }
 
 // ---- File service ----------------------------------------------------------------
 
-struct CasoServico {
+struct CasoServico
+{
     const char* nome;
     int resposta; // for identifier 501 (type 132): 0 the file, 1 no file, 2 a failure
     QStringList achados;
 };
 
-void PrintTo(const CasoServico& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoServico& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Bancos2026Servico : public Bancos2026, public ::testing::WithParamInterface<CasoServico> {};
+class Bancos2026Servico : public Bancos2026, public ::testing::WithParamInterface<CasoServico>
+{};
 
 // With the file service on, a document with an identifier comes from it (its
 // BLOB is not read) and one without comes from the database; failures are the
@@ -495,16 +562,17 @@ const QString FalhaReativada = QStringLiteral("CONTA_BANCARIA_REATIVADA.00004|E|
 
 INSTANTIATE_TEST_SUITE_P(
     Respostas, Bancos2026Servico,
-    ::testing::Values(
-        CasoServico{"success", 0, {Aviso, FalhaReativada}},
-        CasoServico{"noFile", 1,
-                    {"CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|API. Não retornou o pdf do "
-                     "documento da conta n.º 123 Conta n.º 123",
-                     Aviso, FalhaReativada}},
-        CasoServico{"failure", 2,
-                    {"CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|API. Falha ao recuperar o "
-                     "pdf: \"tempo esgotado\"! Conta n.º 123",
-                     Aviso, FalhaReativada}}),
+    ::testing::Values(CasoServico{"success", 0, {Aviso, FalhaReativada}},
+                      CasoServico{"noFile",
+                                  1,
+                                  {"CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|API. Não retornou o pdf do "
+                                   "documento da conta n.º 123 Conta n.º 123",
+                                   Aviso, FalhaReativada}},
+                      CasoServico{"failure",
+                                  2,
+                                  {"CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|CONTA_BANCARIA_INAT_DOCUMENTO|1|API. Falha ao recuperar o "
+                                   "pdf: \"tempo esgotado\"! Conta n.º 123",
+                                   Aviso, FalhaReativada}}),
     familiabase::PeloNome());
 
 // The demo exercise: its monthly and initial loads write every bank file with rows.
@@ -512,7 +580,8 @@ using Bancos2026Demo = familiabase::Demo2026;
 
 TEST_F(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
 {
-    struct {
+    struct
+    {
         const char* nome;
         QString tipo;
         const char* mes;
@@ -520,7 +589,10 @@ TEST_F(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
         QStringList arquivos;
     } cargas[] = {
         {"mensal", TiposCarga::CargaMensal, "03", "31", ArquivosMensais + QStringList{Conciliacao}},
-        {"inicial", TiposCarga::CargaInicial, "00", "00",
+        {"inicial",
+         TiposCarga::CargaInicial,
+         "00",
+         "00",
          {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")}},
     };
     for (const auto& c : cargas) {

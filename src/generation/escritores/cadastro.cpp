@@ -114,25 +114,33 @@ QString MunicipioCadastro(const QString& codigo, bool com510454)
 
 const QList<PacketField>& LayoutCadastroGeral()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("CG_Identificacao"), T::String, 20},   {QStringLiteral("CG_TipoPessoa"), T::String, 1},
-        {QStringLiteral("CG_TipoEmpresa"), T::Integer},        {QStringLiteral("CG_Nacionalidade"), T::String, 1},
-        {QStringLiteral("CG_Nome"), T::String, 60},            {QStringLiteral("CG_Endereco"), T::String, 50},
-        {QStringLiteral("CG_Complemento"), T::String, 20},     {QStringLiteral("CG_Bairro"), T::String, 30},
-        {QStringLiteral("CG_CEP"), T::String, 9},              {QStringLiteral("CG_Fone"), T::String, 20},
-        {QStringLiteral("CG_CelFone"), T::String, 20},         {QStringLiteral("CG_Email"), T::String, 70},
-        {QStringLiteral("CG_MicroPequenaEmpresa"), T::Integer}, {QStringLiteral("CG_OptanteSimplesNacional"), T::String, 1},
-        {QStringLiteral("CG_CodMunicipio"), T::String, 6},     {QStringLiteral("CG_InscricaoMunicipal"), T::String, 20},
-        {QStringLiteral("CG_InscricaoEstadual"), T::String, 20}};
+    static const QList<PacketField> c = {{QStringLiteral("CG_Identificacao"), T::String, 20},
+                                         {QStringLiteral("CG_TipoPessoa"), T::String, 1},
+                                         {QStringLiteral("CG_TipoEmpresa"), T::Integer},
+                                         {QStringLiteral("CG_Nacionalidade"), T::String, 1},
+                                         {QStringLiteral("CG_Nome"), T::String, 60},
+                                         {QStringLiteral("CG_Endereco"), T::String, 50},
+                                         {QStringLiteral("CG_Complemento"), T::String, 20},
+                                         {QStringLiteral("CG_Bairro"), T::String, 30},
+                                         {QStringLiteral("CG_CEP"), T::String, 9},
+                                         {QStringLiteral("CG_Fone"), T::String, 20},
+                                         {QStringLiteral("CG_CelFone"), T::String, 20},
+                                         {QStringLiteral("CG_Email"), T::String, 70},
+                                         {QStringLiteral("CG_MicroPequenaEmpresa"), T::Integer},
+                                         {QStringLiteral("CG_OptanteSimplesNacional"), T::String, 1},
+                                         {QStringLiteral("CG_CodMunicipio"), T::String, 6},
+                                         {QStringLiteral("CG_InscricaoMunicipal"), T::String, 20},
+                                         {QStringLiteral("CG_InscricaoEstadual"), T::String, 20}};
     return c;
 }
 
 const QList<PacketField>& LayoutCadastroGeralSocio()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("CG_Identificacao"), T::String, 20}, {QStringLiteral("CGS_Identificacao"), T::String, 20},
-        CampoData("CGS_DataJuntaComercial"), {QStringLiteral("CGS_Nome"), T::String, 50},
-        {QStringLiteral("CGS_Nacionalidade"), T::String, 1}};
+    static const QList<PacketField> c = {{QStringLiteral("CG_Identificacao"), T::String, 20},
+                                         {QStringLiteral("CGS_Identificacao"), T::String, 20},
+                                         CampoData("CGS_DataJuntaComercial"),
+                                         {QStringLiteral("CGS_Nome"), T::String, 50},
+                                         {QStringLiteral("CGS_Nacionalidade"), T::String, 1}};
     return c;
 }
 
@@ -189,9 +197,9 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParamet
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::Municipio, m.CdsVer3))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".0000"),
-                      QStringLiteral("Falha ao carregar/arquivo não encontrado: \"MUNICIPIO.XML\", erro: \"") + *motivo
-                          + QLatin1Char('"'),
-                      0);
+                            QStringLiteral("Falha ao carregar/arquivo não encontrado: \"MUNICIPIO.XML\", erro: \"") + *motivo
+                                + QLatin1Char('"'),
+                            0);
     };
     e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         static const TEvCheckCPF checkCpf;
@@ -204,85 +212,91 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParamet
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         QString tipo;
         if (EmBranco(arq.cpfCnpj)) {
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ") + doFornecedor + vazio,
+                            linha);
         } else if (arq.cpfCnpj.size() == 14) {
             tipo = EmBranco(texto(m, "CG_TIPOPESSOA")) ? QStringLiteral("1") : texto(m, "CG_TIPOPESSOA");
             if (!checkCpf.IsValid(arq.cpfCnpj))
-                RegistrarAchado(m, achados(), Tag + QStringLiteral(".00002"), QStringLiteral("CPF") + doFornecedor + QStringLiteral(" Inválido"),
-                          linha);
+                RegistrarAchado(m, achados(), Tag + QStringLiteral(".00002"),
+                                QStringLiteral("CPF") + doFornecedor + QStringLiteral(" Inválido"), linha);
         } else if (arq.cpfCnpj.size() == 18) {
             tipo = EmBranco(texto(m, "CG_TIPOPESSOA")) ? QStringLiteral("2") : texto(m, "CG_TIPOPESSOA");
             if (!checkCnpj.IsValid(arq.cpfCnpj))
                 RegistrarAchado(m, achados(), Tag + QStringLiteral(".00003"),
-                          QStringLiteral("CNPJ") + doFornecedor + QStringLiteral(" Inválido"), linha);
+                                QStringLiteral("CNPJ") + doFornecedor + QStringLiteral(" Inválido"), linha);
         } else {
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00004"), QStringLiteral("CPF/CNPJ") + doFornecedor + QStringLiteral(" Inválido"),
-                      linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00004"),
+                            QStringLiteral("CPF/CNPJ") + doFornecedor + QStringLiteral(" Inválido"), linha);
         }
         if (EmBranco(tipo))
-            RegistrarAchadoDeTitulo(m, achados(), Tag + QStringLiteral(".00005"),
-                      QStringLiteral("Tipo do Fornecedor"),
-                      QStringLiteral("Tipo") + doFornecedor + QStringLiteral(" Inválido"), linha);
+            RegistrarAchadoDeTitulo(m, achados(), Tag + QStringLiteral(".00005"), QStringLiteral("Tipo do Fornecedor"),
+                                    QStringLiteral("Tipo") + doFornecedor + QStringLiteral(" Inválido"), linha);
         const bool juridica = tipo == QLatin1String("2");
         // 3: company type, size and Simples Nacional of a company
         QString tipoEmpresa, micro, simples;
         if (juridica) {
             tipoEmpresa = texto(m, "CG_TIPOEMPRESA").trimmed();
             if (parametros.exigeTipoEmpresa && tipoEmpresa.isEmpty())
-                RegistrarAchadoDeTitulo(m, achados(), Tag + QStringLiteral(".00005"),
-                          QStringLiteral("Tipo de Empresa"),
-                          QStringLiteral("Tipo de Empresa") + doFornecedor + QStringLiteral(" não pode ser vazia"), linha);
+                RegistrarAchadoDeTitulo(
+                    m, achados(), Tag + QStringLiteral(".00005"), QStringLiteral("Tipo de Empresa"),
+                    QStringLiteral("Tipo de Empresa") + doFornecedor + QStringLiteral(" não pode ser vazia"), linha);
             if (tipoEmpresa == QLatin1String("1") || tipoEmpresa == QLatin1String("2")) {
                 micro = texto(m, "CG_MICROPEQUENAEMPRESA").trimmed();
                 if (micro == QLatin1String("1") || micro == QLatin1String("2")) {
                     const QString sn = RemoveEspacos(texto(m, "CG_SIMPLESNACIONAL"));
                     simples = sn == QLatin1String("S") || sn == QLatin1String("N") ? texto(m, "CG_SIMPLESNACIONAL")
-                                                                                 : QStringLiteral("N");
+                                                                                   : QStringLiteral("N");
                 }
             }
         }
         // 4: the fields the court requires
         if (parametros.exigeNacionalidade && EmBranco(texto(m, "CG_NACIONALIDADE")))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00006"),
-                      QStringLiteral("Nacionalidade") + doFornecedor + QStringLiteral(" ") + vazio, linha);
+                            QStringLiteral("Nacionalidade") + doFornecedor + QStringLiteral(" ") + vazio, linha);
         if (EmBranco(texto(m, "CG_NOME")))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00007"), QStringLiteral("Nome") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00007"), QStringLiteral("Nome") + doFornecedor + vazio,
+                            linha);
         if (EmBranco(texto(m, "CG_ENDERECO")))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00008"), QStringLiteral("Endereço") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00008"), QStringLiteral("Endereço") + doFornecedor + vazio,
+                            linha);
         if (EmBranco(texto(m, "CG_BAIRRO")))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00009"), QStringLiteral("Bairro do Endereço") + doFornecedor + vazio,
-                      linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00009"),
+                            QStringLiteral("Bairro do Endereço") + doFornecedor + vazio, linha);
         if (EmBranco(texto(m, "CG_CIDADE")))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00010"), QStringLiteral("Cidade") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00010"), QStringLiteral("Cidade") + doFornecedor + vazio,
+                            linha);
         const QString municipio = MunicipioCadastro(texto(m, "CG_CODMUNICIPIO"), parametros.municipio510454Como510001);
         const QString codigoMunicipio = SomenteNumeros(municipio).left(6);
         if (EmBranco(municipio))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00011"), QStringLiteral("Código do Municipio") + doFornecedor + vazio,
-                      linha);
-        else if (m.CdsVer3.Aberta()
-                 && m.CdsVer3.Localizar({QStringLiteral("MUN_CODIGO")}, {codigoMunicipio}) < 0)
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00011"),
+                            QStringLiteral("Código do Municipio") + doFornecedor + vazio, linha);
+        else if (m.CdsVer3.Aberta() && m.CdsVer3.Localizar({QStringLiteral("MUN_CODIGO")}, {codigoMunicipio}) < 0)
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00012"),
-                      QStringLiteral("O Código do Municipio \"") + texto(m, "CG_CIDADE")
-                          + QStringLiteral("\" do Fornecedor n.º \"") + n
-                          + QStringLiteral("\" é inválido. Código Inválido => \"") + municipio + QLatin1Char('"'),
-                      linha);
+                            QStringLiteral("O Código do Municipio \"") + texto(m, "CG_CIDADE")
+                                + QStringLiteral("\" do Fornecedor n.º \"") + n
+                                + QStringLiteral("\" é inválido. Código Inválido => \"") + municipio + QLatin1Char('"'),
+                            linha);
         const QString cep = FormatarCep(texto(m, "CG_CEP"));
         if (EmBranco(cep))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00013"), QStringLiteral("CEP da Cidade") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00013"),
+                            QStringLiteral("CEP da Cidade") + doFornecedor + vazio, linha);
         else if (cep.size() != 9)
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00014"),
-                      QStringLiteral("CEP da Cidade") + doFornecedor + QStringLiteral(" inválido (") + cep
-                          + QLatin1Char(')'),
-                      linha);
+                            QStringLiteral("CEP da Cidade") + doFornecedor + QStringLiteral(" inválido (") + cep
+                                + QLatin1Char(')'),
+                            linha);
         if (EmBranco(texto(m, "CG_UF")))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00015"), QStringLiteral("UF da Cidade") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00015"),
+                            QStringLiteral("UF da Cidade") + doFornecedor + vazio, linha);
         if (tipo != QLatin1String("1") && EmBranco(texto(m, "CG_FONE")))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00016"), QStringLiteral("Telefone") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00016"), QStringLiteral("Telefone") + doFornecedor + vazio,
+                            linha);
         if (parametros.exigeEmail && EmBranco(texto(m, "CG_EMAIL")))
-            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00017"), QStringLiteral("Email") + doFornecedor + vazio, linha);
+            RegistrarAchado(m, achados(), Tag + QStringLiteral(".00017"), QStringLiteral("Email") + doFornecedor + vazio,
+                            linha);
         if (parametros.exigeCelular && tipo == QLatin1String("1") && EmBranco(texto(m, "CG_CELFONE")))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00018"),
-                      QStringLiteral("Para pessoa física, o Celular") + doFornecedor + vazio, linha);
+                            QStringLiteral("Para pessoa física, o Celular") + doFornecedor + vazio, linha);
         // 5: a company without registrations says so; a person has none
         const auto inscricao = [juridica](const QString& valor) -> QString {
             if (!juridica)
@@ -292,8 +306,8 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParamet
         // 6: phones; a person without a telephone gives the mobile in its place
         const bool fisica = tipo == QLatin1String("1");
         QString fone = TelefoneCadastro(texto(m, "CG_FONE"), parametros.telefoneMascaradoPeloHifen);
-        const QString celular =
-            fisica ? TelefoneCadastro(texto(m, "CG_CELFONE"), parametros.telefoneMascaradoPeloHifen) : QString();
+        const QString celular
+            = fisica ? TelefoneCadastro(texto(m, "CG_CELFONE"), parametros.telefoneMascaradoPeloHifen) : QString();
         if (fisica && fone.isEmpty())
             fone = celular;
         // 7: the row
@@ -356,17 +370,17 @@ void verificarSociosDasLicitacoes(TServicosEscrita& m)
                                        "FROM PROLIC P INNER JOIN CADLIC L ON L.NUMLIC = P.NUMLIC AND L.DB = P.DB WHERE ")
                         + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("L"), p)
                         + QStringLiteral(") K ON K.CODIF = B.CODIF AND K.DB = B.DB WHERE ")
-                        + ehLimitada(QStringLiteral("B.TIPO_EMPRESA_TCE"))
-                        + m.Rodada().FiltraDB(QStringLiteral("B")) + QStringLiteral(" ORDER BY B.CODIF");
+                        + ehLimitada(QStringLiteral("B.TIPO_EMPRESA_TCE")) + m.Rodada().FiltraDB(QStringLiteral("B"))
+                        + QStringLiteral(" ORDER BY B.CODIF");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     for (const QVariantList& l : r.linhas) {
         const int socios = TextoDoValor(l.value(1)).toInt();
         if (socios > 1)
             continue;
         RegistrarAchado(m, achados(), TagSocio + (socios == 0 ? QStringLiteral(".00006") : QStringLiteral(".00007")),
-                  QStringLiteral("Obrigatório informar Sócios  (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
-                      + QStringLiteral(") "),
-                  0);
+                        QStringLiteral("Obrigatório informar Sócios  (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
+                            + QStringLiteral(") "),
+                        0);
     }
 }
 
@@ -375,16 +389,16 @@ void verificarSociosDasLicitacoes(TServicosEscrita& m)
 void avisarSociosJaEnviados(TServicosEscrita& m)
 {
     QVariantList p;
-    const TResultadoConsulta enviados = m.Base().Consultar(
-        QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + sociosDaRodada(m.Rodada(), p)
-            + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
-        p);
+    const TResultadoConsulta enviados
+        = m.Base().Consultar(QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO") + sociosDaRodada(m.Rodada(), p)
+                                 + QStringLiteral(" AND C.ENVIADO_TCE = 'S' ORDER BY A.CODIF, A.CODIF_SOCIO"),
+                             p);
     int linha = 0;
     for (const QVariantList& l : enviados.linhas)
         RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00004"),
-                  QStringLiteral("Fornecedor ou Sócio já enviado ao TCE (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
-                      + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
-                  ++linha);
+                        QStringLiteral("Fornecedor ou Sócio já enviado ao TCE (Fornec: ") + TextoDoValor(l.value(0)).trimmed()
+                            + QStringLiteral(") ou (Sócio: ") + TextoDoValor(l.value(1)).trimmed() + QLatin1Char(')'),
+                        ++linha);
 }
 
 } // namespace
@@ -430,20 +444,20 @@ TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TPa
         const QString s = texto(m, "CODIF_SOCIO").trimmed();
         const QString vazio = QStringLiteral(") não pode ser vazio");
         if (EmBranco(texto(m, "CG_IDENTIFICACAO")))
-            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00001"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + n + vazio,
-                      linha);
+            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00001"),
+                            QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + n + vazio, linha);
         if (EmBranco(texto(m, "CGS_IDENTIFICACAO")))
-            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + s + vazio,
-                      linha);
+            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00002"),
+                            QStringLiteral("CPF/CNPJ do Fornecedor (Código: ") + s + vazio, linha);
         if (EmBranco(texto(m, "CGS_NOME")))
-            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00003"), QStringLiteral("Nome do Fornecedor (Código: ") + s + vazio,
-                      linha);
-        if (er011 && ZerosAEsquerda(texto(m, "TIPO_EMPRESA_TCE").trimmed(), 2) == QLatin1String("02")
-            && socios->value(n) < 2)
-            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00005"),
-                      QStringLiteral("Para o APLIC, conforme validação ER011, para o Fornecedor (Código: ") + n
-                          + QStringLiteral(") é necessário informar pelo menos DOIS sócios, quando o Tipo da Empresa é LTDA"),
-                      linha);
+            RegistrarAchado(m, achados(), TagSocio + QStringLiteral(".00003"),
+                            QStringLiteral("Nome do Fornecedor (Código: ") + s + vazio, linha);
+        if (er011 && ZerosAEsquerda(texto(m, "TIPO_EMPRESA_TCE").trimmed(), 2) == QLatin1String("02") && socios->value(n) < 2)
+            RegistrarAchado(
+                m, achados(), TagSocio + QStringLiteral(".00005"),
+                QStringLiteral("Para o APLIC, conforme validação ER011, para o Fornecedor (Código: ") + n
+                    + QStringLiteral(") é necessário informar pelo menos DOIS sócios, quando o Tipo da Empresa é LTDA"),
+                linha);
         // The board's date as day/month/year whatever the workstation's locale.
         const QVariant valorJunta = m.CdsGeral.Valor(QStringLiteral("CGS_DATAJUNTACOMERCIAL"));
         const QDate junta = valorJunta.typeId() == QMetaType::QDateTime ? valorJunta.toDateTime().date() : valorJunta.toDate();

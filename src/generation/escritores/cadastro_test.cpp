@@ -31,17 +31,18 @@ using familiabase::Ler;
 TEST(CadastroGeralRegras, PhonesAndMunicipalities)
 {
     // The 2026 rule, and the one without the dash's mask (the 2024 layout and older).
-    const struct {
+    const struct
+    {
         const char* numero;
         const char* esperado;
         const char* semHifen;
     } fones[] = {
-        {"65 3321-1234", "(65)3321-1234", "(65)3321-1234"},    // no parenthesis: punctuated
-        {"(65) 3321-1234", "(65)3321-1234", "(65)3321-1234"},  // punctuated: blanks removed
+        {"65 3321-1234", "(65)3321-1234", "(65)3321-1234"},   // no parenthesis: punctuated
+        {"(65) 3321-1234", "(65)3321-1234", "(65)3321-1234"}, // punctuated: blanks removed
         {"6533211234", "(65)3321-1234", "(65)3321-1234"},
-        {"65999887766", "(65)99988-7766", "(65)99988-7766"},   // mobile
-        {"(65)99988 7766", "(65)999887766", "(65)999887766"},  // has "(" and no "-" before the last four
-        {"3321-1234", "(00)3321-1234", "(00)3321-1234"},       // no parenthesis: punctuated from its digits
+        {"65999887766", "(65)99988-7766", "(65)99988-7766"},  // mobile
+        {"(65)99988 7766", "(65)999887766", "(65)999887766"}, // has "(" and no "-" before the last four
+        {"3321-1234", "(00)3321-1234", "(00)3321-1234"},      // no parenthesis: punctuated from its digits
         // "(" and the fourth character from the end a "-": punctuated from its nine digits, or kept
         {"(65) 3321-123", "(06)5332-1123", "(65)3321-123"},
         {"(65)99988-776", "(65)9998-8776", "(65)99988-776"},
@@ -52,7 +53,8 @@ TEST(CadastroGeralRegras, PhonesAndMunicipalities)
         EXPECT_EQ(TelefoneCadastro(QString::fromLatin1(c.numero)).toStdString(), c.esperado) << c.numero;
         EXPECT_EQ(TelefoneCadastro(QString::fromLatin1(c.numero), false).toStdString(), c.semHifen) << c.numero;
     }
-    const struct {
+    const struct
+    {
         const char* codigo;
         const char* esperado;
     } municipios[] = {{"510452", "510002"}, {"510454", "510001"}, {" 510340 ", "510340"}, {"5104520", "5104520"}, {"", ""}};
@@ -63,7 +65,8 @@ TEST(CadastroGeralRegras, PhonesAndMunicipalities)
     EXPECT_EQ(MunicipioCadastro(QStringLiteral("510452"), false).toStdString(), "510002");
 }
 
-class CadastroGeral2026 : public familiabase::Familia2026 {
+class CadastroGeral2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -75,8 +78,7 @@ protected:
     void rodar(const char* nome, const QString& tipo, const QStringList& arquivos)
     {
         const bool imediato = tipo == TiposCarga::EnvioImediato;
-        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), imediato ? QStringLiteral("00") : QStringLiteral("03"),
-                                arquivos};
+        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), imediato ? QStringLiteral("00") : QStringLiteral("03"), arquivos};
         if (imediato)
             p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
         rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
@@ -98,25 +100,25 @@ TEST_F(CadastroGeral2026, MarchWritesTheGoldenFileWithTheFindingsOfEachSupplier)
 {
     rodar("marco", TiposCarga::CargaMensal, {QStringLiteral("CADASTRO_GERAL")});
     const QString e = QStringLiteral("|E|CADASTRO_GERAL|");
-    const QStringList esperados = {
-        "CADASTRO_GERAL.00002" + e + "2|CPF do Fornecedor n.º 2 Inválido",
-        "CADASTRO_GERAL.00014" + e + "2|CEP da Cidade do Fornecedor n.º 2 inválido (7800000)",
-        "CADASTRO_GERAL.00003" + e + "4|CNPJ do Fornecedor n.º 4 Inválido",
-        "CADASTRO_GERAL.00007" + e + "4|Nome do Fornecedor n.º 4 não pode ser vazio",
-        "CADASTRO_GERAL.00008" + e + "4|Endereço do Fornecedor n.º 4 não pode ser vazio",
-        "CADASTRO_GERAL.00009" + e + "4|Bairro do Endereço do Fornecedor n.º 4 não pode ser vazio",
-        "CADASTRO_GERAL.00010" + e + "4|Cidade do Fornecedor n.º 4 não pode ser vazio",
-        "CADASTRO_GERAL.00011" + e + "4|Código do Municipio do Fornecedor n.º 4 não pode ser vazio",
-        "CADASTRO_GERAL.00013" + e + "4|CEP da Cidade do Fornecedor n.º 4 não pode ser vazio",
-        "CADASTRO_GERAL.00015" + e + "4|UF da Cidade do Fornecedor n.º 4 não pode ser vazio",
-        "CADASTRO_GERAL.00016" + e + "4|Telefone do Fornecedor n.º 4 não pode ser vazio",
-        "CADASTRO_GERAL.00001" + e + "5|CPF/CNPJ do Fornecedor n.º 5 não pode ser vazio",
-        "CADASTRO_GERAL.00005" + e + "5|Tipo do Fornecedor n.º 5 Inválido",
-        "CADASTRO_GERAL.00012" + e
-            + "5|O Código do Municipio \"CUIABA\" do Fornecedor n.º \"5\" é inválido. Código Inválido => \"999999\"",
-        "CADASTRO_GERAL.00016" + e + "5|Telefone do Fornecedor n.º 5 não pode ser vazio",
-        "CADASTRO_GERAL.00004" + e + "6|CPF/CNPJ do Fornecedor n.º 6 Inválido",
-        "CADASTRO_GERAL.00005" + e + "6|Tipo do Fornecedor n.º 6 Inválido"};
+    const QStringList esperados
+        = {"CADASTRO_GERAL.00002" + e + "2|CPF do Fornecedor n.º 2 Inválido",
+           "CADASTRO_GERAL.00014" + e + "2|CEP da Cidade do Fornecedor n.º 2 inválido (7800000)",
+           "CADASTRO_GERAL.00003" + e + "4|CNPJ do Fornecedor n.º 4 Inválido",
+           "CADASTRO_GERAL.00007" + e + "4|Nome do Fornecedor n.º 4 não pode ser vazio",
+           "CADASTRO_GERAL.00008" + e + "4|Endereço do Fornecedor n.º 4 não pode ser vazio",
+           "CADASTRO_GERAL.00009" + e + "4|Bairro do Endereço do Fornecedor n.º 4 não pode ser vazio",
+           "CADASTRO_GERAL.00010" + e + "4|Cidade do Fornecedor n.º 4 não pode ser vazio",
+           "CADASTRO_GERAL.00011" + e + "4|Código do Municipio do Fornecedor n.º 4 não pode ser vazio",
+           "CADASTRO_GERAL.00013" + e + "4|CEP da Cidade do Fornecedor n.º 4 não pode ser vazio",
+           "CADASTRO_GERAL.00015" + e + "4|UF da Cidade do Fornecedor n.º 4 não pode ser vazio",
+           "CADASTRO_GERAL.00016" + e + "4|Telefone do Fornecedor n.º 4 não pode ser vazio",
+           "CADASTRO_GERAL.00001" + e + "5|CPF/CNPJ do Fornecedor n.º 5 não pode ser vazio",
+           "CADASTRO_GERAL.00005" + e + "5|Tipo do Fornecedor n.º 5 Inválido",
+           "CADASTRO_GERAL.00012" + e
+               + "5|O Código do Municipio \"CUIABA\" do Fornecedor n.º \"5\" é inválido. Código Inválido => \"999999\"",
+           "CADASTRO_GERAL.00016" + e + "5|Telefone do Fornecedor n.º 5 não pode ser vazio",
+           "CADASTRO_GERAL.00004" + e + "6|CPF/CNPJ do Fornecedor n.º 6 Inválido",
+           "CADASTRO_GERAL.00005" + e + "6|Tipo do Fornecedor n.º 6 Inválido"};
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
     QStringList titulos;
     for (const TRegistroLog& r : rodada.log.Registros())
@@ -166,16 +168,16 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
 
     const QString s = QStringLiteral("|E|CADASTRO_GERAL_SOCIO|");
     QStringList socios = rodada.achados().filter(QStringLiteral("CADASTRO_GERAL_SOCIO."));
-    const QStringList esperados = {
-        "CADASTRO_GERAL_SOCIO.00007" + s + "0|Obrigatório informar Sócios  (Fornec: 21) ",
-        "CADASTRO_GERAL_SOCIO.00006" + s + "0|Obrigatório informar Sócios  (Fornec: 22) ",
-        // the already-sent partner under its row of the first pass
-        "CADASTRO_GERAL_SOCIO.00004" + s + "1|Fornecedor ou Sócio já enviado ao TCE (Fornec: 20) ou (Sócio: 33)",
-        "CADASTRO_GERAL_SOCIO.00002" + s + "3|CPF/CNPJ do Fornecedor (Código: 32) não pode ser vazio",
-        "CADASTRO_GERAL_SOCIO.00003" + s + "3|Nome do Fornecedor (Código: 32) não pode ser vazio",
-        "CADASTRO_GERAL_SOCIO.00005" + s
-            + "3|Para o APLIC, conforme validação ER011, para o Fornecedor (Código: 21) é necessário informar pelo "
-              "menos DOIS sócios, quando o Tipo da Empresa é LTDA"};
+    const QStringList esperados
+        = {"CADASTRO_GERAL_SOCIO.00007" + s + "0|Obrigatório informar Sócios  (Fornec: 21) ",
+           "CADASTRO_GERAL_SOCIO.00006" + s + "0|Obrigatório informar Sócios  (Fornec: 22) ",
+           // the already-sent partner under its row of the first pass
+           "CADASTRO_GERAL_SOCIO.00004" + s + "1|Fornecedor ou Sócio já enviado ao TCE (Fornec: 20) ou (Sócio: 33)",
+           "CADASTRO_GERAL_SOCIO.00002" + s + "3|CPF/CNPJ do Fornecedor (Código: 32) não pode ser vazio",
+           "CADASTRO_GERAL_SOCIO.00003" + s + "3|Nome do Fornecedor (Código: 32) não pode ser vazio",
+           "CADASTRO_GERAL_SOCIO.00005" + s
+               + "3|Para o APLIC, conforme validação ER011, para o Fornecedor (Código: 21) é necessário informar pelo "
+                 "menos DOIS sócios, quando o Tipo da Empresa é LTDA"};
     EXPECT_EQ(socios.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
     compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
 }
@@ -187,7 +189,8 @@ using CadastroGeralDemo = familiabase::Demo2026;
 TEST_F(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
 {
     rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
-    const struct {
+    const struct
+    {
         QString tipo;
         const char* mes;
         QStringList arquivos;

@@ -1,8 +1,7 @@
 #include "generation/escritores/cadastrolido.h"
 
 QString LinhasOuNulas(const QStringList& chaves, const QStringList& colunas, const QString& linhas,
-                      const QVariantList& pLinhas, const QString& chavesDaRodada, const QVariantList& pChaves,
-                      QVariantList& p)
+                      const QVariantList& pLinhas, const QString& chavesDaRodada, const QVariantList& pChaves, QVariantList& p)
 {
     const QString lista = chaves.join(QStringLiteral(", "));
     QStringList daContagem, nulas;
@@ -42,11 +41,10 @@ QString JuncaoCadastro(const QString& tabela, const QString& codigo, const QStri
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
     // A row with a null code (or, compared with "=", a null partition) matches nothing:
     // it is left out, so such a key gets its row of nulls.
-    const QString linhas = (distinto ? QStringLiteral("SELECT DISTINCT R0.") : QStringLiteral("SELECT R0.")) + codigo + QStringLiteral(" AS CH_CODIGO, R0.DB AS CH_DB, R0.")
-                           + colunas.join(QStringLiteral(", R0.")) + QStringLiteral(" FROM ") + tabela
-                           + QStringLiteral(" R0 WHERE R0.") + codigo + QStringLiteral(" IS NOT NULL")
-                           + (dbIgual ? QStringLiteral(" AND R0.DB IS NOT NULL") : QString());
+    const QString linhas = (distinto ? QStringLiteral("SELECT DISTINCT R0.") : QStringLiteral("SELECT R0.")) + codigo
+                           + QStringLiteral(" AS CH_CODIGO, R0.DB AS CH_DB, R0.") + colunas.join(QStringLiteral(", R0."))
+                           + QStringLiteral(" FROM ") + tabela + QStringLiteral(" R0 WHERE R0.") + codigo
+                           + QStringLiteral(" IS NOT NULL") + (dbIgual ? QStringLiteral(" AND R0.DB IS NOT NULL") : QString());
     return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, colunas, linhas, {}, codigos, pCodigos, p)
-           + QLatin1Char(' ') + alias + QStringLiteral(" ON ")
-           + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});
+           + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});
 }

@@ -43,7 +43,8 @@ const QSet<QString>& AindaNaoGerados()
     return tabela;
 }
 
-struct Carga {
+struct Carga
+{
     QString tipo;
     const char* mes;
     int entidade;
@@ -104,7 +105,8 @@ bool PassaNasVerificacoesDoFormulario(IBaseGeracao& base, const Carga& carga)
 // The findings the demo holds on purpose, by case (NomeDoCaso): code, file, row of the
 // file's query (0 for the file as a whole). Any other finding of a run is a fault of the
 // demo's rows, of its court folder (db/demo/aplic) or of a writer.
-struct TAchadoEsperado {
+struct TAchadoEsperado
+{
     const char* caso;
     const char* codigo;
     const char* arquivo;
@@ -224,7 +226,8 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class CargasDemo2026 : public ::testing::TestWithParam<Carga> {
+class CargasDemo2026 : public ::testing::TestWithParam<Carga>
+{
 protected:
     // Loads run one after the other on one demo database, as an accountant would.
     static void SetUpTestSuite()
@@ -251,7 +254,8 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
         fb::Attachment att(db->params());
         TBaseGeracaoFb base(att);
         QStringList daDemo, dosCasos;
-        for (const QVariantList& l : base.Consultar(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE DB = 1 ORDER BY EMPRESA")).linhas)
+        for (const QVariantList& l :
+             base.Consultar(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE DB = 1 ORDER BY EMPRESA")).linhas)
             daDemo << TextoDoValor(l.value(0));
         for (int e : EntidadesDaDemo)
             dosCasos << QString::number(e);
@@ -322,11 +326,16 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
     // three commitments, an annulment, four liquidations, a reversal, four payments and two
     // invoices, whose PDFs the run leaves beside its files as the data folder holds them.
     if (carga.tipo == TiposCarga::CargaMensal && QByteArray(carga.mes) == "12" && carga.entidade == 1) {
-        const struct {
+        const struct
+        {
             const char* arquivo;
             int linhas;
-        } movimentos[] = {{"EMPENHO.XML", 3},          {"ANULACAO_EMPENHO.XML", 1}, {"LIQUIDACAO_EMPENHO.XML", 4},
-                          {"ANULACAO_LIQUIDACAO_EMPENHO.XML", 1}, {"PAGAMENTO_EMPENHO.XML", 4}, {"NOTA_FISCAL.XML", 2}};
+        } movimentos[] = {{"EMPENHO.XML", 3},
+                          {"ANULACAO_EMPENHO.XML", 1},
+                          {"LIQUIDACAO_EMPENHO.XML", 4},
+                          {"ANULACAO_LIQUIDACAO_EMPENHO.XML", 1},
+                          {"PAGAMENTO_EMPENHO.XML", 4},
+                          {"NOTA_FISCAL.XML", 2}};
         for (const auto& mv : movimentos)
             EXPECT_EQ(ler(rodada.saida + QString::fromLatin1(mv.arquivo)).count("<ROW "), mv.linhas) << mv.arquivo;
         for (const char* pdf : {"NTFS3901.pdf", "NTFS3902.pdf"}) {
@@ -365,13 +374,13 @@ TEST_P(CargasDemo2026, EveryTickedFileIsWrittenAndReadBack)
 // Every load of the layout, each for every entity of the demo.
 std::vector<Carga> CargasDaDemo()
 {
-    const Carga cargas[] = {{TiposCarga::PecasPlanejamento, "00", 0}, {TiposCarga::CargaInicial, "01", 0},
-                            {TiposCarga::CargaMensal, "01", 0},       {TiposCarga::CargaMensal, "03", 0},
-                            {TiposCarga::CargaMensal, "06", 0},       {TiposCarga::CargaMensal, "12", 0},
+    const Carga cargas[] = {{TiposCarga::PecasPlanejamento, "00", 0},  {TiposCarga::CargaInicial, "01", 0},
+                            {TiposCarga::CargaMensal, "01", 0},        {TiposCarga::CargaMensal, "03", 0},
+                            {TiposCarga::CargaMensal, "06", 0},        {TiposCarga::CargaMensal, "12", 0},
                             {TiposCarga::DecretoLegislativo, "00", 0}, {TiposCarga::EspecialGoverno, "00", 0},
-                            {TiposCarga::EspecialPpa, "00", 0},       {TiposCarga::EspecialLdo, "00", 0},
-                            {TiposCarga::EspecialLoa, "00", 0},       {TiposCarga::EnvioImediato, "03", 0},
-                            {TiposCarga::ContratoConvenio, "03", 0},  {TiposCarga::Patrimonio, "04", 0},
+                            {TiposCarga::EspecialPpa, "00", 0},        {TiposCarga::EspecialLdo, "00", 0},
+                            {TiposCarga::EspecialLoa, "00", 0},        {TiposCarga::EnvioImediato, "03", 0},
+                            {TiposCarga::ContratoConvenio, "03", 0},   {TiposCarga::Patrimonio, "04", 0},
                             {TiposCarga::Encerramento, "13", 0}};
     std::vector<Carga> todas;
     for (const Carga& c : cargas)

@@ -22,11 +22,11 @@ void definirConsulta(TEscritorTabela& e, TMontagemConsultaComLeitura montar)
 {
     auto parametros = std::make_shared<QVariantList>();
     auto sql = std::make_shared<QString>();
-    e.preparar = [montar, parametros, sql](const TContextoRodada& rodada, TContextoArquivo& arquivo,
-                                           TServicosEscrita& servicos) {
-        parametros->clear();
-        *sql = montar(rodada, arquivo, servicos, *parametros);
-    };
+    e.preparar
+        = [montar, parametros, sql](const TContextoRodada& rodada, TContextoArquivo& arquivo, TServicosEscrita& servicos) {
+              parametros->clear();
+              *sql = montar(rodada, arquivo, servicos, *parametros);
+          };
     e.sql = [sql](const TContextoRodada&, const TContextoArquivo&) -> QString { return *sql; };
     e.parametros = [parametros](const TContextoRodada&, const TContextoArquivo&) -> QVariantList { return *parametros; };
 }
@@ -45,8 +45,8 @@ int InteiroDoCampo(const QString& valor)
 
 const QList<PacketField>& CamposChaveEmpenho()
 {
-    static const QList<PacketField> campos = {CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3),
-                                              CampoTexto("EMP_Numero", 11)};
+    static const QList<PacketField> campos
+        = {CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3), CampoTexto("EMP_Numero", 11)};
     return campos;
 }
 
@@ -123,7 +123,7 @@ QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& param
 std::optional<QString> CarregarTabelaOuMotivo(TServicosEscrita& m, const QString& tabela, TTabelaReferencia& destino)
 {
     return CarregarReferenciaOuMotivo([&] { m.CarregarTabelaAplic(tabela, destino); }, destino,
-                                  m.Politica().tabelaAusenteEncerraRodada);
+                                      m.Politica().tabelaAusenteEncerraRodada);
 }
 
 qint64 EntidadeDaRodada(const TContextoRodada& r)
@@ -160,7 +160,8 @@ QString CondicaoEmpenhoDiaria(const QString& d, const QStringList& desdobros36)
         lista << QLatin1Char('\'') + x + QLatin1Char('\'');
     if (lista.isEmpty())
         return QStringLiteral("%1.ELEMENTO = '14'").arg(d);
-    return QStringLiteral("(%1.ELEMENTO = '14' OR (%1.ELEMENTO = '36' AND %1.DESDOBRO IN (%2)))").arg(d, lista.join(QStringLiteral(", ")));
+    return QStringLiteral("(%1.ELEMENTO = '14' OR (%1.ELEMENTO = '36' AND %1.DESDOBRO IN (%2)))")
+        .arg(d, lista.join(QStringLiteral(", ")));
 }
 
 QString SqlTipoAdiantamento(const QString& categoria)
@@ -175,8 +176,7 @@ QString ProcessoSolicitacao(const QString& numero, const QString& ano)
 
 QString UnidadeTce(const QString& unorCodigo, const QString& ckZeroADireitaNaUnidade)
 {
-    return ckZeroADireitaNaUnidade == QLatin1String("S") ? unorCodigo + QStringLiteral("0")
-                                                          : QStringLiteral("0") + unorCodigo;
+    return ckZeroADireitaNaUnidade == QLatin1String("S") ? unorCodigo + QStringLiteral("0") : QStringLiteral("0") + unorCodigo;
 }
 
 QString ProjetoAtividadePelaOpcao(const QString& codigo, const QString& ckZeroADireitaNoProjetoAtividade)
@@ -233,7 +233,8 @@ QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString&
         throw ErroGeracao(QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"));
     const QDate data = QDate::fromString(rodada.dataEnvioTexto.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
-        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(rodada.dataEnvioTexto));
+        throw ErroGeracao(
+            QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(rodada.dataEnvioTexto));
     parametros << data;
     QString sql = QStringLiteral("%1.DTENVIO_TCE = ? ").arg(alias);
     if (rodada.Politica().licitacoesSoNaoEnviadas)

@@ -132,7 +132,8 @@ QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString&
 // digits zero-filled to 10), else anyone by the supplier's CPF (type 2). A payroll
 // number without digits leaves type 2 with no identifier, or with the CPF when
 // `cpfSemDigitos`.
-struct TBeneficiarioDiaria {
+struct TBeneficiarioDiaria
+{
     int tipo = 2;
     QString identificador;
 };

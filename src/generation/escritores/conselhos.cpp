@@ -57,23 +57,22 @@ QString IdentificacaoMembroConselho(const QString& tipo, const QString& cpf)
 
 const QList<PacketField>& LayoutMembroConselhoMunicipal(bool comAnexos)
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("TCMUNIC_Codigo"), T::String, 2},
-        CampoData("CMUNIC_DataInicio"),
-        {QStringLiteral("CMUNIC_NaturezaCodigo"), T::String, 2},
-        {QStringLiteral("MCMUNIC_CPF"), T::String, 14},
-        {QStringLiteral("MCMUNIC_NumDocumento"), T::String, 16},
-        {QStringLiteral("MCMUNIC_TipoDocumento"), T::String, 1},
-        CampoData("MCMUNIC_DataDocumento"),
-        CampoData("MCMUNIC_DataVigencia"),
-        {QStringLiteral("MCMUNIC_IdentificTipo"), T::Integer},
-        {QStringLiteral("MCMUNIC_Tipo"), T::String, 1},
-        {QStringLiteral("MCMUNIC_Representatividade"), T::String, 120},
-        {QStringLiteral("MCMUNIC_NomeArqPDF"), T::String, 24},
-        {QStringLiteral("MCMUNIC_PossuiCertificacao"), T::String, 1},
-        {QStringLiteral("MCMUNIC_CNPJEntidadeCertifica"), T::String, 20},
-        CampoData("MCMUNIC_DataValidadeCertifica"),
-        {QStringLiteral("MCMUNIC_NomeArqPDFCertificado"), T::String, 24}};
+    static const QList<PacketField> c = {{QStringLiteral("TCMUNIC_Codigo"), T::String, 2},
+                                         CampoData("CMUNIC_DataInicio"),
+                                         {QStringLiteral("CMUNIC_NaturezaCodigo"), T::String, 2},
+                                         {QStringLiteral("MCMUNIC_CPF"), T::String, 14},
+                                         {QStringLiteral("MCMUNIC_NumDocumento"), T::String, 16},
+                                         {QStringLiteral("MCMUNIC_TipoDocumento"), T::String, 1},
+                                         CampoData("MCMUNIC_DataDocumento"),
+                                         CampoData("MCMUNIC_DataVigencia"),
+                                         {QStringLiteral("MCMUNIC_IdentificTipo"), T::Integer},
+                                         {QStringLiteral("MCMUNIC_Tipo"), T::String, 1},
+                                         {QStringLiteral("MCMUNIC_Representatividade"), T::String, 120},
+                                         {QStringLiteral("MCMUNIC_NomeArqPDF"), T::String, 24},
+                                         {QStringLiteral("MCMUNIC_PossuiCertificacao"), T::String, 1},
+                                         {QStringLiteral("MCMUNIC_CNPJEntidadeCertifica"), T::String, 20},
+                                         CampoData("MCMUNIC_DataValidadeCertifica"),
+                                         {QStringLiteral("MCMUNIC_NomeArqPDFCertificado"), T::String, 24}};
     // Without the attachments the record ends at the member's PDF name.
     static const QList<PacketField> semAnexos = c.mid(0, 12);
     return comAnexos ? c : semAnexos;
@@ -81,11 +80,13 @@ const QList<PacketField>& LayoutMembroConselhoMunicipal(bool comAnexos)
 
 const QList<PacketField>& LayoutReuniaoConselhoMunicipal()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("TCMUNIC_Codigo"), T::String, 2},        {QStringLiteral("CMUNIC_NaturezaCodigo"), T::String, 2},
-        CampoData("CMUNIC_DataInicio"),    CampoData("RCMUNIC_Data"),
-        {QStringLiteral("RCMUNIC_TipoReuniao"), T::String, 1},   {QStringLiteral("RCMUNIC_NomeArqPDF"), T::String, 24},
-        {QStringLiteral("RCMUNIC_NumSequencial"), T::Integer}};
+    static const QList<PacketField> c = {{QStringLiteral("TCMUNIC_Codigo"), T::String, 2},
+                                         {QStringLiteral("CMUNIC_NaturezaCodigo"), T::String, 2},
+                                         CampoData("CMUNIC_DataInicio"),
+                                         CampoData("RCMUNIC_Data"),
+                                         {QStringLiteral("RCMUNIC_TipoReuniao"), T::String, 1},
+                                         {QStringLiteral("RCMUNIC_NomeArqPDF"), T::String, 24},
+                                         {QStringLiteral("RCMUNIC_NumSequencial"), T::Integer}};
     return c;
 }
 
@@ -112,9 +113,8 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rod, cons
     e.mapear = [comAnexos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant chave = m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSMEMBRO"));
         const QString documento = texto(m, "MCMUNIC_NUMDOCUMENTO");
-        const QString nomeMembro = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFMEMBRO")).isNull()
-                                               ? QString()
-                                               : texto(m, "NOMEARQPDFMEMBRO"));
+        const QString nomeMembro = nomePdf(
+            m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFMEMBRO")).isNull() ? QString() : texto(m, "NOMEARQPDFMEMBRO"));
         const QString nomeCertificado = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFCERTIFICADO")).isNull()
                                                     ? QString()
                                                     : texto(m, "NOMEARQPDFCERTIFICADO"));
@@ -122,7 +122,8 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rod, cons
         if (comAnexos && !EmBranco(TextoDoValor(chave))) {
             const QString semArquivo = QStringLiteral("API. Não retornou o pdf do membro n.º ") + documento;
             const QString sufixo = QStringLiteral(" Membro n.º ") + documento;
-            const struct {
+            const struct
+            {
                 const char* codigo;
                 const char* coluna;
                 const char* id;
@@ -173,18 +174,18 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod)
     e.tag = TagReuniao;
     e.campos = LayoutReuniaoConselhoMunicipal();
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return QStringLiteral(
-                   "SELECT A.PK_ZOVEV_CONSREUNIAO, A.EMPRESA, A.COD_CONSELHO, "
-                   "SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
-                   "SUBSTRING(B.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, "
-                   "COALESCE(A.NUMSEQUENCIAL, 0) AS RCMUNIC_NUMSEQUENCIAL, B.DATAINICIO AS CMUNIC_DATAINICIO, "
-                   "A.DATAREUNIAO AS RCMUNIC_DATA, SUBSTRING(A.TIPOREUNIAO FROM 1 FOR 1) AS RCMUNIC_TIPOREUNIAO, "
-                   "A.NOME_ARQDIGITAL_TCE, A.ID_FX_ARQUIVO FROM ZOVEV_CONSREUNIAO A "
-                   "LEFT JOIN ZOVEV_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO AND B.DB = A.DB WHERE ")
+        return QStringLiteral("SELECT A.PK_ZOVEV_CONSREUNIAO, A.EMPRESA, A.COD_CONSELHO, "
+                              "SUBSTRING(B.TIPO_CONSELHO FROM 1 FOR 2) AS TCMUNIC_CODIGO, "
+                              "SUBSTRING(B.NATUREZA FROM 1 FOR 2) AS CMUNIC_NATUREZACODIGO, "
+                              "COALESCE(A.NUMSEQUENCIAL, 0) AS RCMUNIC_NUMSEQUENCIAL, B.DATAINICIO AS CMUNIC_DATAINICIO, "
+                              "A.DATAREUNIAO AS RCMUNIC_DATA, SUBSTRING(A.TIPOREUNIAO FROM 1 FOR 1) AS RCMUNIC_TIPOREUNIAO, "
+                              "A.NOME_ARQDIGITAL_TCE, A.ID_FX_ARQUIVO FROM ZOVEV_CONSREUNIAO A "
+                              "LEFT JOIN ZOVEV_CONSMUNIC B ON B.CODIGO = A.COD_CONSELHO AND B.DB = A.DB WHERE ")
                + condicaoMes(rod, QStringLiteral("A.DATAREUNIAO"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY A.DATAREUNIAO, A.PK_ZOVEV_CONSREUNIAO");
     });
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.aoAbrir
+        = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString sequencia = texto(m, "RCMUNIC_NUMSEQUENCIAL").trimmed();
@@ -192,18 +193,17 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod)
         const QString data = texto(m, "RCMUNIC_DATA");
         const bool semNome = m.CdsGeral.Valor(QStringLiteral("NOME_ARQDIGITAL_TCE")).isNull();
         const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
-        const QString ondeReuniao = QStringLiteral("\rCódigo Conselho n.º: ") + conselho
-                                    + QStringLiteral("\rData da Reunião: ") + data;
+        const QString ondeReuniao
+            = QStringLiteral("\rCódigo Conselho n.º: ") + conselho + QStringLiteral("\rData da Reunião: ") + data;
         // 1-2: sequence number and the minutes' name
         if (sequencia == QLatin1String("0"))
-            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00001"),
-                            QStringLiteral("Número Sequencial não informado"), linha,
-                            texto(m, "TCMUNIC_CODIGO") + QStringLiteral(" - Natureza Conselho n.º: ")
-                                + texto(m, "CMUNIC_NATUREZACODIGO") + QStringLiteral(" - Data Inicio Conselho n.º: ")
-                                + texto(m, "CMUNIC_DATAINICIO"));
+            RegistrarAchado(
+                m, achados(), TagReuniao + QStringLiteral(".00001"), QStringLiteral("Número Sequencial não informado"), linha,
+                texto(m, "TCMUNIC_CODIGO") + QStringLiteral(" - Natureza Conselho n.º: ") + texto(m, "CMUNIC_NATUREZACODIGO")
+                    + QStringLiteral(" - Data Inicio Conselho n.º: ") + texto(m, "CMUNIC_DATAINICIO"));
         if (semNome)
-            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00002"),
-                            QStringLiteral("Arquivo PDF não informado"), linha, ondeReuniao);
+            RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00002"), QStringLiteral("Arquivo PDF não informado"),
+                            linha, ondeReuniao);
         else if (!nome.startsWith(QLatin1String("RCMUNIC")))
             RegistrarAchado(m, achados(), TagReuniao + QStringLiteral(".00003"),
                             QStringLiteral("Nome do Arquivo PDF fora do padrão do APLIC ( \"RCMUNIC_AAAAMM_99999.PDF\" )"),
@@ -230,7 +230,9 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod)
         Definir(saida, r, "RCMUNIC_NomeArqPDF", arq.arqPdf);
         Definir(saida, r, "RCMUNIC_NumSequencial", I(sequencia));
     };
-    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { InformarServidorArquivos(m, TagReuniao + QStringLiteral(".00007"), TagReuniao); };
+    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        InformarServidorArquivos(m, TagReuniao + QStringLiteral(".00007"), TagReuniao);
+    };
     return e;
 }
 
@@ -239,5 +241,6 @@ void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano, const 
     registro.Registrar(ano, TagMembro, [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorMembroConselhoMunicipal(m.Rodada(), parametros));
     });
-    registro.Registrar(ano, TagReuniao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorReuniaoConselhoMunicipal(m.Rodada())); });
+    registro.Registrar(ano, TagReuniao,
+                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorReuniaoConselhoMunicipal(m.Rodada())); });
 }

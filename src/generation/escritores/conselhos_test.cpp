@@ -37,23 +37,24 @@ using familiabase::Ler;
 
 TEST(ConselhosRegras, MemberIdentification)
 {
-    const struct {
+    const struct
+    {
         const char *tipo, *cpf, *esperado;
     } casos[] = {
-        {"1", "4321", "0000004321"},              // a servant by the payroll number
-        {"1", "12345678901", "12345678901"},      // longer than 10: kept whole
+        {"1", "4321", "0000004321"},         // a servant by the payroll number
+        {"1", "12345678901", "12345678901"}, // longer than 10: kept whole
         {"2", "12345678909", "123.456.789-09"},
         {"2", "123.456.789-09", "123.456.789-09"},
-        {"2", "1234567890", "012.345.678-90"},    // a CPF that lost its leading zero
-        {"", "12345678909", "123.456.789-09"},    // no type: a CPF
+        {"2", "1234567890", "012.345.678-90"}, // a CPF that lost its leading zero
+        {"", "12345678909", "123.456.789-09"}, // no type: a CPF
     };
     for (const auto& c : casos)
-        EXPECT_EQ(IdentificacaoMembroConselho(QString::fromLatin1(c.tipo), QString::fromLatin1(c.cpf)).toStdString(),
-                  c.esperado)
+        EXPECT_EQ(IdentificacaoMembroConselho(QString::fromLatin1(c.tipo), QString::fromLatin1(c.cpf)).toStdString(), c.esperado)
             << c.tipo << " " << c.cpf;
 }
 
-class Conselhos2026 : public familiabase::Familia2026 {
+class Conselhos2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -98,11 +99,11 @@ protected:
     TServicoArquivosTeste servico;
 };
 
-const QStringList AchadosReunioes = {
-    "REUNIAO_CONSELHO_MUNICIPAL.00003|E|REUNIAO_CONSELHO_MUNICIPAL|2|Nome do Arquivo PDF fora do padrão do APLIC ( "
-    "\"RCMUNIC_AAAAMM_99999.PDF\" )",
-    "REUNIAO_CONSELHO_MUNICIPAL.00001|E|REUNIAO_CONSELHO_MUNICIPAL|3|Número Sequencial não informado",
-    "REUNIAO_CONSELHO_MUNICIPAL.00002|E|REUNIAO_CONSELHO_MUNICIPAL|3|Arquivo PDF não informado"};
+const QStringList AchadosReunioes
+    = {"REUNIAO_CONSELHO_MUNICIPAL.00003|E|REUNIAO_CONSELHO_MUNICIPAL|2|Nome do Arquivo PDF fora do padrão do APLIC ( "
+       "\"RCMUNIC_AAAAMM_99999.PDF\" )",
+       "REUNIAO_CONSELHO_MUNICIPAL.00001|E|REUNIAO_CONSELHO_MUNICIPAL|3|Número Sequencial não informado",
+       "REUNIAO_CONSELHO_MUNICIPAL.00002|E|REUNIAO_CONSELHO_MUNICIPAL|3|Arquivo PDF não informado"};
 
 // From the database: each meeting's own minutes (two meetings share a day), the
 // certificate PDF of a member who is not certified, nothing without a name; the
@@ -138,13 +139,13 @@ TEST_F(Conselhos2026, MarchFromTheDatabase)
 TEST_F(Conselhos2026, MarchWithTheFileService)
 {
     rodar("servico", true);
-    QStringList esperados = {
-        "MEMBRO_CONSELHO_MUNICIPAL.00002|E|MEMBRO_CONSELHO_MUNICIPAL|3|API. Não retornou o pdf do membro n.º 30/2026 "
-        "Membro n.º 30/2026",
-        "MEMBRO_CONSELHO_MUNICIPAL.00001|E|MEMBRO_CONSELHO_MUNICIPAL|4|API. Falha ao recuperar o pdf: \"tempo "
-        "esgotado\"! Membro n.º 40/2026",
-        "MEMBRO_CONSELHO_MUNICIPAL.00002|E|MEMBRO_CONSELHO_MUNICIPAL|4|API. Não retornou o pdf do membro n.º 40/2026 "
-        "Membro n.º 40/2026"};
+    QStringList esperados
+        = {"MEMBRO_CONSELHO_MUNICIPAL.00002|E|MEMBRO_CONSELHO_MUNICIPAL|3|API. Não retornou o pdf do membro n.º 30/2026 "
+           "Membro n.º 30/2026",
+           "MEMBRO_CONSELHO_MUNICIPAL.00001|E|MEMBRO_CONSELHO_MUNICIPAL|4|API. Falha ao recuperar o pdf: \"tempo "
+           "esgotado\"! Membro n.º 40/2026",
+           "MEMBRO_CONSELHO_MUNICIPAL.00002|E|MEMBRO_CONSELHO_MUNICIPAL|4|API. Não retornou o pdf do membro n.º 40/2026 "
+           "Membro n.º 40/2026"};
     esperados << AchadosReunioes
               << "REUNIAO_CONSELHO_MUNICIPAL.00007|A|REUNIAO_CONSELHO_MUNICIPAL|4|REUNIAO_CONSELHO_MUNICIPAL.XML - "
                  "Utilizando Servidor de Arquivos";

@@ -30,8 +30,7 @@ QString NumeroProjetoAtividadePlano(const TContextoRodada& rod, const QString& c
 QString LeiAprovada(const TContextoRodada& rod, const QString& tipo, const QString& coluna, QVariantList& parametros)
 {
     parametros << tipo;
-    return QStringLiteral("(SELECT FIRST 1 %1 FROM AUTORCAM L WHERE L.TIPOLEI = ? AND L.FASE = 'Aprovada'")
-               .arg(coluna)
+    return QStringLiteral("(SELECT FIRST 1 %1 FROM AUTORCAM L WHERE L.TIPOLEI = ? AND L.FASE = 'Aprovada'").arg(coluna)
            + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY L.PK_AUTORCAM)");
 }
 
@@ -51,7 +50,8 @@ namespace {
 
 // The approved LDO law of the partition: its number and the year of its date as
 // the query's two columns.
-using TConsultaLeiLdo = QString (*)(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p);
+using TConsultaLeiLdo
+    = QString (*)(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p);
 
 QString consultaLeiLdoTabelas(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
@@ -89,6 +89,6 @@ std::optional<TLeiLdo> LeiLdoAprovada(TServicosEscrita& m)
 QString LeiLdoVerificada(TServicosEscrita& m)
 {
     const TLeiLdo lei = LeiLdoAprovada(m).value_or(TLeiLdo{});
-    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei.lei), lei.ano, m.Rodada().entidadeTexto, QStringLiteral("06"),
-                          true);
+    return m.VerificarLei(QStringLiteral("LDO"), SomenteNumeros(lei.lei), lei.ano, m.Rodada().entidadeTexto,
+                          QStringLiteral("06"), true);
 }

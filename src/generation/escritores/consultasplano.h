@@ -31,7 +31,8 @@ QString ProgramaForaDoPlano(const TContextoRodada& rod, const QString& coluna);
 QString LeiLdoVerificada(TServicosEscrita& m);
 // The approved LDO law of the partition as stored: its number and the year of
 // its date; nothing when there is none.
-struct TLeiLdo {
+struct TLeiLdo
+{
     QString lei, ano;
 };
 std::optional<TLeiLdo> LeiLdoAprovada(TServicosEscrita& m);

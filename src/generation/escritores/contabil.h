@@ -30,7 +30,8 @@ const QList<PacketField>& LayoutSaldoContaContabil();
 
 // An SQL text with its bound values (TComandoSql), built together.
 // A value to bind where it is written: `c << Valor(x)` appends "?" and binds x.
-struct ValorSql {
+struct ValorSql
+{
     QVariant valor;
 };
 TComandoSql& operator<<(TComandoSql& c, const QString& texto);
@@ -41,7 +42,8 @@ TComandoSql& operator<<(TComandoSql& c, const TComandoSql& outro);
 // parameters P1..Pn, declared by their types in `parametros` ("(P1 DATE = ?, ...)",
 // empty without values) and bound in the same order; `sql` reads them as :P1..:Pn.
 // Only the markers outside quoted text and comments are parameters.
-struct TBlocoSql {
+struct TBlocoSql
+{
     QString parametros;
     QString sql;
 };
@@ -52,7 +54,8 @@ TBlocoSql BlocoComParametros(const TComandoSql& comando);
 // row) saves nothing and writes nothing. Entity 0 (all entities) lifts the lock
 // of every entity of the partition, whose lines the gap renumbering rewrites.
 // The statements carry the partition condition given for TABEMPRESA.
-class TTravaDiario {
+class TTravaDiario
+{
 public:
     TTravaDiario(IBaseGeracao& base, qint64 entidade, const QString& particao);
     void Liberar();
@@ -76,18 +79,20 @@ void DefinirSeqSagres(IBaseGeracao& base, qint64 valor);
 
 // Values the journal reads once per run and keeps for its rows; the current
 // account reads them.
-struct TValoresDiario {
-    QString lei, dtLei;      // budget law (PARAMORC) of the partition
-    QString cnpjEntidade;    // "99.999.999/9999-99" from CADCLI.CGC
-    QString nivelDetalha;    // CADCLI.ZOVEV_NIVELDETALHA ("M" or "E")
-    bool categoriasAnteriores = false;  // commitments carry an earlier category (CATEC_ANT2)
-    bool receitasATraduzir = false;     // revenue codes of the load differ from the court's
+struct TValoresDiario
+{
+    QString lei, dtLei;                // budget law (PARAMORC) of the partition
+    QString cnpjEntidade;              // "99.999.999/9999-99" from CADCLI.CGC
+    QString nivelDetalha;              // CADCLI.ZOVEV_NIVELDETALHA ("M" or "E")
+    bool categoriasAnteriores = false; // commitments carry an earlier category (CATEC_ANT2)
+    bool receitasATraduzir = false;    // revenue codes of the load differ from the court's
 };
 
 // The entry numbers of a set of ledger lines: by line key (PK_CONDIA_TCE; 0 for a
 // line without number), and the numbers a journal file already sent (some line of
 // the entry carries the number as its sent mark, SEQ_SAGRES_ENVIADO).
-struct TNumerosDasLinhas {
+struct TNumerosDasLinhas
+{
     QHash<qint64, qint64> numeros;
     QSet<qint64> enviados;
     // Read after the repairs: only the lines this transaction wrote, every other line
@@ -98,7 +103,8 @@ struct TNumerosDasLinhas {
 // The court ledger of one journal or movement run: the ledger conditions of the
 // load and the repair steps, each with the lock lifted around it. The steps
 // must run inside the writer's transaction.
-class TDiarioTce {
+class TDiarioTce
+{
 public:
     explicit TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
 

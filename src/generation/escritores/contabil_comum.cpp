@@ -35,8 +35,8 @@ QString listaSql(const QStringList& textos)
 // The accounts the closing load leaves out.
 const QString ContasForaEncerramento = QStringLiteral("('62213010000','62213020000','62213030000')");
 // Element changes of the budget (detail level "M" sends the element, not the change).
-const QString ForaAlteracaoElemento = QStringLiteral(
-    " AND NOT ((A.EVENTO = '10.R.009') AND (SUBSTRING(UPPER(A.DISCRI) FROM 1 FOR 15) = 'ALTER. ELEMENTO')) ");
+const QString ForaAlteracaoElemento
+    = QStringLiteral(" AND NOT ((A.EVENTO = '10.R.009') AND (SUBSTRING(UPPER(A.DISCRI) FROM 1 FOR 15) = 'ALTER. ELEMENTO')) ");
 // Every budget reallocation out; a line without event is no reallocation and stays.
 const QString ForaRemanejamentos = QStringLiteral(" AND ((A.EVENTO IS NULL) OR (A.EVENTO <> '10.R.009')) ");
 
@@ -57,9 +57,9 @@ QString classesCargaInicial(const TParametrosDiarioTce& par)
 // The closing load's accounts left out ("" where the year keeps them).
 QString foraContasEncerramento(const TParametrosDiarioTce& par)
 {
-    return par.encerramentoComContas62213 ? QString()
-                                          : QStringLiteral(" AND NOT (A.BALCO IN ") + ContasForaEncerramento
-                                                + QStringLiteral(") ");
+    return par.encerramentoComContas62213
+               ? QString()
+               : QStringLiteral(" AND NOT (A.BALCO IN ") + ContasForaEncerramento + QStringLiteral(") ");
 }
 
 // ---- Findings ----------------------------------------------------------------
@@ -137,8 +137,8 @@ bool mesDeEncerramento(const TContextoRodada& rod)
 QString nivelDetalha(TServicosEscrita& m)
 {
     TComandoSql c;
-    c << QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI") << m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
-      << QStringLiteral(" ORDER BY PK_CADCLI");
+    c << QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI")
+      << m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")) << QStringLiteral(" ORDER BY PK_CADCLI");
     return primeiroTexto(m.Base(), c).trimmed();
 }
 

@@ -36,8 +36,8 @@ TValoresDiario lerValoresDiario(TServicosEscrita& m)
         v.dtLei = TextoDoValor(lei.linhas.first().value(1));
     }
     TComandoSql cgc;
-    cgc << QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") << m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
-        << QStringLiteral(" ORDER BY PK_CADCLI");
+    cgc << QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI")
+        << m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")) << QStringLiteral(" ORDER BY PK_CADCLI");
     const QString c = primeiroTexto(base, cgc);
     // "99999999/9999-99" as the client row keeps it.
     v.cnpjEntidade = c.mid(0, 2) + QLatin1Char('.') + c.mid(2, 3) + QLatin1Char('.') + c.mid(5, 3) + QLatin1Char('/')
@@ -83,11 +83,12 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 {
     TDmArqs& m = d.Modulo();
     auto saldo = [](const QString& conta, bool debitoMenosCredito) -> QString {
-        const QString da = QStringLiteral("SUM(CASE WHEN Y.BALCO LIKE '") + conta
-                           + QStringLiteral("%' AND Y.IE = '1' THEN Y.%1 END)");
+        const QString da
+            = QStringLiteral("SUM(CASE WHEN Y.BALCO LIKE '") + conta + QStringLiteral("%' AND Y.IE = '1' THEN Y.%1 END)");
         return QStringLiteral("CAST(")
-               + (debitoMenosCredito ? da.arg(QStringLiteral("DEBIT")) + QStringLiteral(" - ") + da.arg(QStringLiteral("CREDI"))
-                                     : da.arg(QStringLiteral("CREDI")) + QStringLiteral(" - ") + da.arg(QStringLiteral("DEBIT")))
+               + (debitoMenosCredito
+                      ? da.arg(QStringLiteral("DEBIT")) + QStringLiteral(" - ") + da.arg(QStringLiteral("CREDI"))
+                      : da.arg(QStringLiteral("CREDI")) + QStringLiteral(" - ") + da.arg(QStringLiteral("DEBIT")))
                + QStringLiteral(" AS DECIMAL(18,2))");
     };
     TComandoSql c;
@@ -121,16 +122,15 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
     const QString ficha = m.CdsGeral.Texto(QStringLiteral("FICHA_REC"));
     if (especie.isEmpty() || ficha.isEmpty())
         return;
-    static const QStringList baseMde = {"1113031", "1113034", "1118011", "1118014", "1118023", "1118024",
-                                        "1119011", "1718012", "1718013", "1718014", "1718015", "1718018",
-                                        "1718061", "1718991", "1728011", "1728012", "1728013"};
-    static const QStringList baseAsps = {"1113031", "1113034", "1118011", "1118014", "1118023",
-                                         "1118024", "1119011", "1718012", "1718015", "1718061",
-                                         "1718991", "1728011", "1728012", "1728013", "7630011"};
+    static const QStringList baseMde
+        = {"1113031", "1113034", "1118011", "1118014", "1118023", "1118024", "1119011", "1718012", "1718013",
+           "1718014", "1718015", "1718018", "1718061", "1718991", "1728011", "1728012", "1728013"};
+    static const QStringList baseAsps
+        = {"1113031", "1113034", "1118011", "1118014", "1118023", "1118024", "1119011", "1718012",
+           "1718015", "1718061", "1718991", "1728011", "1728012", "1728013", "7630011"};
     const QString fonte = m.CdsGeral.Texto(QStringLiteral("DRESP_CODIGO"));
     const int linha = m.CdsGeral.RecNo();
-    if (fonte == QLatin1String("01") && !baseMde.contains(especie.left(7))
-        && especie.left(12) != QLatin1String("132100110109"))
+    if (fonte == QLatin1String("01") && !baseMde.contains(especie.left(7)) && especie.left(12) != QLatin1String("132100110109"))
         RegistrarAchadoDeTitulo(m, achados(par), ArquivoDiario + QStringLiteral(".0001"), TituloRec1703,
                                 QStringLiteral("Validação REC17-03 – A fonte de recurso 01 deve ser registrada somente "
                                                "nas naturezas de receita base de aplicação em MDE"),
@@ -148,9 +148,8 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
 TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 {
     TDmArqs& m = d.Modulo();
-    const QString unidade = m.Rodada().zeroADireitaNaUnidade
-                                ? QStringLiteral("SUBSTRING(A.CODLO FROM 5 FOR 2) || '0'")
-                                : QStringLiteral("'0' || SUBSTRING(A.CODLO FROM 5 FOR 2)");
+    const QString unidade = m.Rodada().zeroADireitaNaUnidade ? QStringLiteral("SUBSTRING(A.CODLO FROM 5 FOR 2) || '0'")
+                                                             : QStringLiteral("'0' || SUBSTRING(A.CODLO FROM 5 FOR 2)");
     // The expense category: tags that carry the element only cut it after it.
     QString categoria = QStringLiteral("A.CDCATEC");
     if (v.nivelDetalha == QLatin1String("M"))
@@ -164,9 +163,10 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
     // comes first: the query gives the text before and after it and the number made
     // from the line's code, and the row is completed as the outer join gave it.
     const bool pelaOpcao = m.Politica().projetoAtividadePelaOpcao;
-    const QString projeto =
-        pelaOpcao ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
-                  : QStringLiteral("SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || SUBSTRING(A.CDPROJATIV FROM 2 FOR 3)");
+    const QString projeto
+        = pelaOpcao
+              ? SqlProjetoAtividadePelaOpcao(QStringLiteral("A.CDPROJATIV"), SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
+              : QStringLiteral("SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || SUBSTRING(A.CDPROJATIV FROM 2 FOR 3)");
     const QString contaVazia = QStringLiteral("(A.CONTA_XML IS NULL OR A.CONTA_XML = '') AND CHAR_LENGTH(D.CONTAC) > 1");
 
     TComandoSql c;
@@ -179,19 +179,19 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                         "B.TAG, B.ESPECIFIC, A.UG AS ENT_CODIGO, "
                         "SUBSTRING(A.CODLO FROM 3 FOR 2) || '.' || ")
              + unidade + QStringLiteral(" || '.' || A.CDFUNCAO || '.' || A.CDSUBFUNCAO || '.' || A.CDPROGRAMA || '.'")
-             + (pelaOpcao ? QStringLiteral(" || ") + projeto : QString())
-             + QStringLiteral(" AS DOT_ANTES_PROJETO, '.' || ") + categoria
-             + QStringLiteral(" || '.' || ") + SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"))
+             + (pelaOpcao ? QStringLiteral(" || ") + projeto : QString()) + QStringLiteral(" AS DOT_ANTES_PROJETO, '.' || ")
+             + categoria + QStringLiteral(" || '.' || ") + SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"))
              + QStringLiteral(" AS DOT_DEPOIS_PROJETO, ")
              // The use indicator only where the year has it: the newer ledgers need not keep the column.
              + (m.Politica().fonteRecurso.indicadorUso ? SqlIndicadorUsoLinha(QStringLiteral("A"))
-                                                        : QStringLiteral("CAST('' AS VARCHAR(2))"))
-             + QStringLiteral(" AS DRIDS_CODIGO, "
-                              "COALESCE(A.FONRO, '0') AS DESTREC_CODIGO, A.GRUPO_DES AS NDESP_CODIGO, "
-                              "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS NDESP_CODIGO2, "
-                              "SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(A.CDCATEC FROM 8 FOR 2) AS ELDE_CODIGO, "
-                              "A.CODRE AS ESPRC_CODIGO, A.FICHA_REC, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
-                              "A.CDPROGRAMA AS PRG_CODIGO, ")
+                                                       : QStringLiteral("CAST('' AS VARCHAR(2))"))
+             + QStringLiteral(
+                 " AS DRIDS_CODIGO, "
+                 "COALESCE(A.FONRO, '0') AS DESTREC_CODIGO, A.GRUPO_DES AS NDESP_CODIGO, "
+                 "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS NDESP_CODIGO2, "
+                 "SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(A.CDCATEC FROM 8 FOR 2) AS ELDE_CODIGO, "
+                 "A.CODRE AS ESPRC_CODIGO, A.FICHA_REC, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
+                 "A.CDPROGRAMA AS PRG_CODIGO, ")
              + projeto + QStringLiteral(" AS PRAT_SEM_TABELA, COALESCE(A.EXERC_COMPET, ")
       << ValorSql{m.Rodada().anoTexto.trimmed()}
       << QStringLiteral(") AS PPA_EXERCICIO, A.EXERC_COMPET, A.FONGRUPO AS DRGRP_CODIGO, A.FONCODIGO AS DRESP_CODIGO, "
@@ -200,22 +200,22 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                         "CASE WHEN A.CONTA_XML IS NULL OR A.CONTA_XML = '' THEN 1 ELSE 0 END AS CONTA_XML_VAZIA, "
                         "A.CONTA_XML AS CONTA_XML_LINHA, A.DVCONTA_XML AS DVCONTA_XML_LINHA, A.CONTA_TIPO AS CONTA_TIPO_LINHA, "
                         "COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC, "
-                              "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
-                              "A.GRUPO_PAT || A.CHAPA_PAT AS IMOV_MATRICULA, A.GRUPO_PAT || A.CHAPA_PAT AS MOV_NUMRP, "
-                              "A.GRUPO_PAT, A.CHAPA_PAT, COALESCE(A.ANO_CONTRATO, '0000') AS ANO_CONTRATO, "
-                              "SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONT_NUMERO, A.CONTRATO_XML, "
-                              "A.CONTRATO_ADIT || '/' || A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO, "
-                              "COALESCE(A.CONTRATO_ADIT_ANO, '0000') AS ANO_CONTRATO_ADIT, A.CONTRATO_TIPO AS CONT_TIPO, "
-                              "A.NUMCONV AS CONV_NUMERO, A.ANO_CONV, A.CONVENIO_ADIT AS CONV_NUMADITIVO, A.CONVENIO_ADIT_ANO, "
-                              "A.DOC_FIN AS PGTODOC_NUMDOCUMENTO, A.DOC_FIN_TIPO AS PGTODOC_TIPODOCUMENTO, "
-                              "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
-                              // The entity's court code (COD_TCE) is worked out in memory from these
-                              // (comContasEProjetos).
-                              "C.COD_TCE AS COD_TCE_ENTIDADE, A.CODIF AS CODIF_LINHA, "
-                              "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, "
-                              "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
-                              "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
-                              "")
+                        "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
+                        "A.GRUPO_PAT || A.CHAPA_PAT AS IMOV_MATRICULA, A.GRUPO_PAT || A.CHAPA_PAT AS MOV_NUMRP, "
+                        "A.GRUPO_PAT, A.CHAPA_PAT, COALESCE(A.ANO_CONTRATO, '0000') AS ANO_CONTRATO, "
+                        "SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONT_NUMERO, A.CONTRATO_XML, "
+                        "A.CONTRATO_ADIT || '/' || A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO, "
+                        "COALESCE(A.CONTRATO_ADIT_ANO, '0000') AS ANO_CONTRATO_ADIT, A.CONTRATO_TIPO AS CONT_TIPO, "
+                        "A.NUMCONV AS CONV_NUMERO, A.ANO_CONV, A.CONVENIO_ADIT AS CONV_NUMADITIVO, A.CONVENIO_ADIT_ANO, "
+                        "A.DOC_FIN AS PGTODOC_NUMDOCUMENTO, A.DOC_FIN_TIPO AS PGTODOC_TIPODOCUMENTO, "
+                        "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
+                        // The entity's court code (COD_TCE) is worked out in memory from these
+                        // (comContasEProjetos).
+                        "C.COD_TCE AS COD_TCE_ENTIDADE, A.CODIF AS CODIF_LINHA, "
+                        "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, "
+                        "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
+                        "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
+                        "")
              + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Rodada().Ano())
              + QStringLiteral(" AS DESPESA_MDE_ASPS, "
                               "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
@@ -229,7 +229,10 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 
 namespace {
 
-QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b) { return a.isNull() ? b : a; }
+QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b)
+{
+    return a.isNull() ? b : a;
+}
 
 // The journal's rows with the columns of the bank account (DESCON), its branch
 // (AGENCIA), the exercise's client row (CADCLI) and the project (TABPROJATIV), those
@@ -238,38 +241,37 @@ QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b) { return a.isNull
 // entity court code (COD_TCE), from the entities (TABEMPRESA) read once and the assets
 // (PT_CADPAT) read once when a line first needs them: as sub-queries of the main query
 // they were looked up, with the accounts they go with, on every line.
-std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPelaOpcao,
-                                                    std::unique_ptr<ICursorConsulta> cursor)
+std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPelaOpcao, std::unique_ptr<ICursorConsulta> cursor)
 {
     IBaseGeracao& base = m.Base();
     const auto& rodada = m.Rodada();
     const auto contas = LerLinhasPorChave(
         base, QStringLiteral("SELECT D.CONTA, D.DB, D.BANCO, D.AGENCIA, D.CONTAC, D.CLASSPI FROM DESCON D")
                   + rodada.FiltraDB(QStringLiteral("D"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY D.PK_DESCON"));
-    const auto agencias = LerLinhasPorChave(
-        base, QStringLiteral("SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G")
-                  + rodada.FiltraDB(QStringLiteral("G"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY G.PK_AGENCIA"));
+    const auto agencias = LerLinhasPorChave(base, QStringLiteral("SELECT G.AGENCIA, G.DB, G.AGENCIA_XML FROM AGENCIA G")
+                                                      + rodada.FiltraDB(QStringLiteral("G"), QStringLiteral("WHERE"))
+                                                      + QStringLiteral(" ORDER BY G.PK_AGENCIA"));
     // The client row of the run's exercise; its key is the partition alone.
-    const auto clientes = LerLinhasPorChave(
-        base,
-        QStringLiteral("SELECT 'C', CLI.DB, CLI.ZOVEV_NIVELDETALHA FROM CADCLI CLI WHERE CLI.MEXER = ?")
-            + rodada.FiltraDB(QStringLiteral("CLI")) + QStringLiteral(" ORDER BY CLI.PK_CADCLI"),
-        {rodada.anoTexto.trimmed()});
-    const auto projetos = LerLinhasPorChave(
-        base, QStringLiteral("SELECT PRJ.PROJATIV, PRJ.DB, PRJ.PROJATIV_TCE FROM TABPROJATIV PRJ")
-                  + rodada.FiltraDB(QStringLiteral("PRJ"), QStringLiteral("WHERE"))
-                  + QStringLiteral(" ORDER BY PRJ.PK_TABPROJATIV"));
+    const auto clientes
+        = LerLinhasPorChave(base,
+                            QStringLiteral("SELECT 'C', CLI.DB, CLI.ZOVEV_NIVELDETALHA FROM CADCLI CLI WHERE CLI.MEXER = ?")
+                                + rodada.FiltraDB(QStringLiteral("CLI")) + QStringLiteral(" ORDER BY CLI.PK_CADCLI"),
+                            {rodada.anoTexto.trimmed()});
+    const auto projetos
+        = LerLinhasPorChave(base, QStringLiteral("SELECT PRJ.PROJATIV, PRJ.DB, PRJ.PROJATIV_TCE FROM TABPROJATIV PRJ")
+                                      + rodada.FiltraDB(QStringLiteral("PRJ"), QStringLiteral("WHERE"))
+                                      + QStringLiteral(" ORDER BY PRJ.PK_TABPROJATIV"));
     // The court code of each partition's first type-8 entity, and of the entities by their
     // financial code (CODIF), in register order: a key's first row is the one the line takes.
-    const auto entidadesTipo8 = LerLinhasPorChave(
-        base,
-        QStringLiteral("SELECT E8.DB, E8.COD_TCE FROM TABEMPRESA E8 WHERE E8.TIPO = 8")
-            + rodada.FiltraDB(QStringLiteral("E8")) + QStringLiteral(" ORDER BY E8.PK_TABEMPRESA"),
-        {}, [](const QList<QVariant>& l) { return ChaveDeJuncao(QStringLiteral("8"), l.value(0)); });
-    const auto entidadesPorCodif = LerLinhasPorChave(
-        base, QStringLiteral("SELECT EF.CODIF, EF.DB, EF.COD_TCE FROM TABEMPRESA EF")
-                  + rodada.FiltraDB(QStringLiteral("EF"), QStringLiteral("WHERE"))
-                  + QStringLiteral(" ORDER BY EF.PK_TABEMPRESA"));
+    const auto entidadesTipo8
+        = LerLinhasPorChave(base,
+                            QStringLiteral("SELECT E8.DB, E8.COD_TCE FROM TABEMPRESA E8 WHERE E8.TIPO = 8")
+                                + rodada.FiltraDB(QStringLiteral("E8")) + QStringLiteral(" ORDER BY E8.PK_TABEMPRESA"),
+                            {}, [](const QList<QVariant>& l) { return ChaveDeJuncao(QStringLiteral("8"), l.value(0)); });
+    const auto entidadesPorCodif
+        = LerLinhasPorChave(base, QStringLiteral("SELECT EF.CODIF, EF.DB, EF.COD_TCE FROM TABEMPRESA EF")
+                                      + rodada.FiltraDB(QStringLiteral("EF"), QStringLiteral("WHERE"))
+                                      + QStringLiteral(" ORDER BY EF.PK_TABEMPRESA"));
     // The assets' donor codes, read when a line of the donation accounts first asks.
     const QString sqlBens = QStringLiteral("SELECT P.CODIGO_PAT, P.DB, P.CODIGOUG_DOACAO_PAT FROM PT_CADPAT P")
                             + rodada.FiltraDB(QStringLiteral("P"), QStringLiteral("WHERE"))
@@ -278,7 +280,8 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPela
 
     // A query without rows may come without columns (a stand-in of the database): every
     // value is then null.
-    struct {
+    struct
+    {
         int banco, agencia, conta, db, projativ, contaXmlVazia, contaXml, dvContaXml, contaTipo, antes, depois, semTabela;
         int balco, tag, ug, codTceEntidade, codif, codigoPat;
     } c;
@@ -312,11 +315,11 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPela
         {clientes, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(QStringLiteral("C"), l.value(c.db)); }},
         {projetos, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(c.projativ), l.value(c.db)); }},
     };
-    const QStringList novas = {QStringLiteral("BCO_CODIGO"),   QStringLiteral("AGN_CODIGO"),
-                               QStringLiteral("AGENCIA_XML"),  QStringLiteral("CCBCO_NUMERO"),
-                               QStringLiteral("CCBCO_DIG"),    QStringLiteral("CCBCO_TIPO"),
+    const QStringList novas = {QStringLiteral("BCO_CODIGO"),         QStringLiteral("AGN_CODIGO"),
+                               QStringLiteral("AGENCIA_XML"),        QStringLiteral("CCBCO_NUMERO"),
+                               QStringLiteral("CCBCO_DIG"),          QStringLiteral("CCBCO_TIPO"),
                                QStringLiteral("ZOVEV_NIVELDETALHA"), QStringLiteral("DOT_CODIGORESUMIDO"),
-                               QStringLiteral("PRAT_NUMERO"),  QStringLiteral("COD_TCE")};
+                               QStringLiteral("PRAT_NUMERO"),        QStringLiteral("COD_TCE")};
     // The first row of a key's rows, its column `coluna`; found: whether there was one.
     const auto primeiro = [](const TLinhasPorChave& linhas, const QString& chave, int coluna, bool* achou = nullptr) {
         const auto it = chave.isEmpty() ? linhas.constEnd() : linhas.constFind(chave);
@@ -380,8 +383,8 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPela
             r[i++] = primeiroNaoNulo(r.value(c.contaTipo), d.value(5));
             r[i++] = cli.value(2);
             // Concatenating a null gives null, as the query's || did.
-            const QVariant projeto =
-                projetoPelaOpcao ? r.value(c.semTabela) : primeiroNaoNulo(prj.value(2), r.value(c.semTabela));
+            const QVariant projeto
+                = projetoPelaOpcao ? r.value(c.semTabela) : primeiroNaoNulo(prj.value(2), r.value(c.semTabela));
             const QVariant antes = r.value(c.antes), depois = r.value(c.depois);
             if (!(antes.isNull() || depois.isNull() || (!projetoPelaOpcao && projeto.isNull())))
                 r[i] = QVariant(TextoDoValor(antes) + (projetoPelaOpcao ? QString() : TextoDoValor(projeto))
@@ -398,7 +401,8 @@ std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& d, const TValoresDia
 {
     TDmArqs& m = d.Modulo();
     const TComandoSql consulta = ConsultaPrincipalDiario(d, v);
-    return comContasEProjetos(m, m.Politica().projetoAtividadePelaOpcao, m.Base().Percorrer(consulta.sql, consulta.parametros));
+    return comContasEProjetos(m, m.Politica().projetoAtividadePelaOpcao,
+                              m.Base().Percorrer(consulta.sql, consulta.parametros));
 }
 
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& par)
@@ -463,15 +467,16 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& 
 
     // The current account reads each key once a run and answers for the line's
     // own entity and the partition; the revenue table is already in CdsVer.
-    const TMontadorContaCorrente montadorContaCorrente =
-        MontadorContaCorrenteDoDiario(m, valores.lei, valores.dtLei, valores.cnpjEntidade, valores.categoriasAnteriores,
-                                      valores.receitasATraduzir, par.diario.contaCorrente);
+    const TMontadorContaCorrente montadorContaCorrente
+        = MontadorContaCorrenteDoDiario(m, valores.lei, valores.dtLei, valores.cnpjEntidade, valores.categoriasAnteriores,
+                                        valores.receitasATraduzir, par.diario.contaCorrente);
 
     // The journal is the largest file of a run: its lines go to the file as they are made.
     m.GravarAosPoucos(saida);
     // The columns each line reads, found by name once for the query (a missing one raises
     // on the first line, as a look-up by name does).
-    struct TColunaDiario {
+    struct TColunaDiario
+    {
         QString nome;
         int coluna;
     };

@@ -52,7 +52,6 @@ QString alteracoesDeElemento(const TContextoRodada& rod, const TParametrosDiario
            + rod.FiltraDB(QStringLiteral("DESALD"));
 }
 
-
 // A journal number as the engine compares VARCHAR: without its trailing blanks.
 QString semBrancosFinais(const QString& texto)
 {
@@ -90,8 +89,8 @@ std::optional<QVariantList> entidadesDoLivro(IBaseGeracao& base)
     QVariantList ugs;
     qint64 desde = std::numeric_limits<qint32>::min(); // UG is an INTEGER
     for (;;) {
-        const TResultadoConsulta r =
-            base.Consultar(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"), {static_cast<int>(desde)});
+        const TResultadoConsulta r
+            = base.Consultar(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"), {static_cast<int>(desde)});
         if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
             return ugs;
         if (ugs.size() == MaisDeUmaLista)
@@ -116,20 +115,19 @@ TTravaDiario::TTravaDiario(IBaseGeracao& base, qint64 entidade, const QString& p
 void TTravaDiario::Liberar()
 {
     m_salvas.clear();
-    const TResultadoConsulta r =
-        m_entidade == 0
-            ? m_base.Consultar(QStringLiteral("SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE TRAVADIARIO IS NOT NULL")
-                               + m_particao + QStringLiteral(" ORDER BY EMPRESA"))
-            : m_base.Consultar(QStringLiteral("SELECT FIRST 1 EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?")
-                                   + m_particao,
-                               {m_entidade});
+    const TResultadoConsulta r
+        = m_entidade == 0
+              ? m_base.Consultar(QStringLiteral("SELECT EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE TRAVADIARIO IS NOT NULL")
+                                 + m_particao + QStringLiteral(" ORDER BY EMPRESA"))
+              : m_base.Consultar(QStringLiteral("SELECT FIRST 1 EMPRESA, TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = ?")
+                                     + m_particao,
+                                 {m_entidade});
     for (const QList<QVariant>& linha : r.linhas) {
         if (linha.value(1).isNull())
             continue;
         const qint64 empresa = linha.value(0).toLongLong();
         m_salvas.append({empresa, linha.value(1).toDate()});
-        m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = ?") + m_particao,
-                        {empresa});
+        m_base.Executar(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = ?") + m_particao, {empresa});
     }
 }
 
@@ -172,7 +170,8 @@ void TDiarioTce::DefinirCondicoes()
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento) {
         m_inicio = QDate(exercicio, 1, 1);
         m_fim = QDate(exercicio, 1, 31);
-        m_w << (m.Rodada().tipoCarga == TiposCarga::CargaInicial ? classesCargaInicial(m_par) : QStringLiteral(" A.IE IN ('2') "));
+        m_w << (m.Rodada().tipoCarga == TiposCarga::CargaInicial ? classesCargaInicial(m_par)
+                                                                 : QStringLiteral(" A.IE IN ('2') "));
         m_colunaTipo = QStringLiteral(" '1' AS TMC_CODIGO, ");
         QDate data = QDate(exercicio, 1, 1);
         if (m.Rodada().tipoCarga == TiposCarga::CargaInicial) {
@@ -199,8 +198,8 @@ void TDiarioTce::DefinirCondicoes()
             throw ErroGeracao(QStringLiteral("Mês de referência inválido: '%1'.").arg(m.Rodada().mesTexto));
         m_inicio = QDate(exercicio, mes, 1);
         m_fim = QDate(exercicio, mes, m_inicio.daysInMonth());
-        m_mw << QStringLiteral(" (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
-             << ValorSql{m_fim} << QStringLiteral(") ");
+        m_mw << QStringLiteral(" (A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+             << QStringLiteral(") ");
         m_w << m_mw << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
         m_colunaTipo = QStringLiteral(" CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
                        + ListaEventosEncerramento()
@@ -220,15 +219,15 @@ qint64 TDiarioTce::ProximoSeqSagres()
 
 qint64 ProximoSeqSagres(IBaseGeracao& base)
 {
-    const TResultadoConsulta r =
-        base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1) AS INTEGER) AS COD FROM RDB$DATABASE"));
+    const TResultadoConsulta r
+        = base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 1) AS INTEGER) AS COD FROM RDB$DATABASE"));
     return r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
 }
 
 qint64 SeqSagresAtualDoGerador(IBaseGeracao& base)
 {
-    const TResultadoConsulta r =
-        base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 0) AS BIGINT) FROM RDB$DATABASE"));
+    const TResultadoConsulta r
+        = base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, 0) AS BIGINT) FROM RDB$DATABASE"));
     return r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
 }
 
@@ -250,8 +249,8 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
     // Entity 0 (all entities): every entity's lines of the partition, which its files send.
     TComandoSql u;
     u << QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ") << ValorSql{classe}
-      << QStringLiteral(" WHERE (A.EVENTO IN ") + ListaEventosEncerramento() + QStringLiteral(")")
-      << condicaoUg() << Particao(QStringLiteral("A"));
+      << QStringLiteral(" WHERE (A.EVENTO IN ") + ListaEventosEncerramento() + QStringLiteral(")") << condicaoUg()
+      << Particao(QStringLiteral("A"));
     m_trava.Liberar();
     m.Base().Executar(u.sql, u.parametros);
     m_trava.Restaurar();
@@ -288,16 +287,17 @@ void TDiarioTce::AgruparDesequilibrados5R006()
         // of one date would stay two unbalanced entries, although the totals counted them and
         // the file sends the missing amount as 0.00; whether a date's unbalanced entries become
         // one would hang on how the product stored a zero.
-        const QString desequilibrio =
-            QStringLiteral(" HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
-                           "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) ");
+        const QString desequilibrio = QStringLiteral(" HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
+                                                     "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) ");
         TComandoSql somas;
         somas << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (SELECT A.SEQ_SAGRES, "
                                 "CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
                                 "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
               << filtro << QStringLiteral(" GROUP BY 1") << desequilibrio << QStringLiteral(") S");
         const TResultadoConsulta t = m.Base().Consultar(somas.sql, somas.parametros);
-        auto zero = [](const QVariant& v) { return v.isNull() || FormatarDecimalTexto(TextoDoValor(v), 2) == QLatin1String("0.00"); };
+        auto zero = [](const QVariant& v) {
+            return v.isNull() || FormatarDecimalTexto(TextoDoValor(v), 2) == QLatin1String("0.00");
+        };
         if (t.linhas.isEmpty() || (zero(t.linhas.first().value(0)) && zero(t.linhas.first().value(1))))
             return;
         TComandoSql grupos;
@@ -329,7 +329,8 @@ void TDiarioTce::AgruparDesequilibrados5R006()
                            << QStringLiteral(" AND ") << ValorSql{ultima} << Particao(QStringLiteral("A"));
             for (const QList<QVariant>& l : m.Base().Consultar(linhasDasDatas.sql, linhasDasDatas.parametros).linhas)
                 if (!l.value(2).isNull())
-                    porNumero[{l.value(1).toDate(), semBrancosFinais(TextoDoValor(l.value(2)))}].append(l.value(0).toLongLong());
+                    porNumero[{l.value(1).toDate(), semBrancosFinais(TextoDoValor(l.value(2)))}].append(
+                        l.value(0).toLongLong());
         }
         QDate anterior;
         qint64 numero = 0;
@@ -416,14 +417,14 @@ void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo, const TComan
     // its own in memory as that UPDATE took them (the same date, the same fund group compared
     // without trailing blanks, the number it holds at that moment), and each line is written once,
     // with the last number given, by its key.
-    struct TLinha {
+    struct TLinha
+    {
         qint64 chave = 0;
         qint64 numero = 0;
         bool numerada = false;
     };
     const auto chaveDoGrupo = [porGrupo](const QDate& data, const QVariant& grupo) -> QString {
-        return data.toString(Qt::ISODate)
-               + (porGrupo ? QLatin1Char('|') + semBrancosFinais(TextoDoValor(grupo)) : QString());
+        return data.toString(Qt::ISODate) + (porGrupo ? QLatin1Char('|') + semBrancosFinais(TextoDoValor(grupo)) : QString());
     };
     QList<TLinha> linhas;
     QHash<QString, QList<qsizetype>> linhasDoGrupo;
@@ -443,8 +444,8 @@ void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo, const TComan
     qint64 numero = 0;
     bool primeiro = true;
     for (const QList<QVariant>& grupo : g.linhas) {
-        const QString chave = TextoDoValor(grupo.value(0))
-                              + (porGrupo ? QLatin1Char('|') + TextoDoValor(grupo.value(1)) : QString());
+        const QString chave
+            = TextoDoValor(grupo.value(0)) + (porGrupo ? QLatin1Char('|') + TextoDoValor(grupo.value(1)) : QString());
         if (primeiro || chave != anterior)
             numero = ProximoSeqSagres();
         primeiro = false;
@@ -577,8 +578,7 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
     // an index on the date alone "DATAE BETWEEN" walked every line of the year of every entity,
     // twice a run; named with each entity the ledger holds (and those without one) the month
     // is read on the (UG, DATAE) index: the same lines.
-    const std::optional<QVariantList> entidades =
-        m_mw.sql.isEmpty() ? std::nullopt : entidadesDoLivro(m.Base());
+    const std::optional<QVariantList> entidades = m_mw.sql.isEmpty() ? std::nullopt : entidadesDoLivro(m.Base());
     if (entidades) {
         c << QStringLiteral("(A.UG IS NULL");
         if (!entidades->isEmpty()) {
@@ -587,8 +587,7 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
                 c << (i > 0 ? QStringLiteral(", ") : QString()) << ValorSql{entidades->at(i)};
             c << QStringLiteral(")");
         }
-        c << QStringLiteral(") AND A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
-          << ValorSql{m_fim};
+        c << QStringLiteral(") AND A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim};
         // The entity, date and partition of a line are never written by the repairs: a line
         // read before them is read after them, and one this transaction has not written
         // (its record version is an older transaction's) has the number it had. Only the
@@ -635,7 +634,8 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
         // How many lines each old number had; for each new number, the old number of the
         // lines that moved to it (when they all came from one) and how many they are.
         QHash<qint64, int> linhasAntes;
-        struct Destino {
+        struct Destino
+        {
             qint64 antigo = 0;
             int linhas = 0;
             bool deUmSo = true;
@@ -710,12 +710,12 @@ void TDiarioTce::MarcarNumerosEnviados()
         if (m_entidade > 0)
             origem << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
         const TBlocoSql bloco = BlocoComParametros(origem);
-        const QString sql =
-            QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
-            + QStringLiteral(" AS DECLARE VARIABLE LINHA INTEGER; BEGIN FOR SELECT A.PK_CONDIA_TCE") + bloco.sql
-            + QStringLiteral(" INTO :LINHA DO UPDATE CONDIA_TCE X SET X.SEQ_SAGRES_ENVIADO = X.SEQ_SAGRES "
-                             "WHERE X.PK_CONDIA_TCE = :LINHA AND X.SEQ_SAGRES_ENVIADO IS DISTINCT FROM X.SEQ_SAGRES")
-            + Particao(QStringLiteral("X")) + QStringLiteral("; END");
+        const QString sql
+            = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
+              + QStringLiteral(" AS DECLARE VARIABLE LINHA INTEGER; BEGIN FOR SELECT A.PK_CONDIA_TCE") + bloco.sql
+              + QStringLiteral(" INTO :LINHA DO UPDATE CONDIA_TCE X SET X.SEQ_SAGRES_ENVIADO = X.SEQ_SAGRES "
+                               "WHERE X.PK_CONDIA_TCE = :LINHA AND X.SEQ_SAGRES_ENVIADO IS DISTINCT FROM X.SEQ_SAGRES")
+              + Particao(QStringLiteral("X")) + QStringLiteral("; END");
         m_trava.Liberar();
         m.Base().Executar(sql, origem.parametros);
         m_trava.Restaurar();
@@ -729,7 +729,8 @@ void TDiarioTce::AgruparDesequilibradosMes()
         c << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
                             "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A "
                             "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE A.UG = ")
-          << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw
+          << ValorSql{m_entidade} << QStringLiteral(" AND ")
+          << m_mw
           // The class is compared as the text it is (IE is VARCHAR): classes "4" to "9"
           // take part; "10" to "39" sort before "4" and stay as they are, so neither the
           // class-'10' groups just numbered nor December's closing classes are merged
@@ -776,9 +777,9 @@ void TDiarioTce::AgruparDesequilibradosMes()
 namespace {
 
 // The eleven control balances of the initial load, by their accounts.
-const QString ContasSaldoControle = QStringLiteral(
-    "('72111000000','72112000000','72113000000','82111010000','82111020000','82112010000','82112020000',"
-    "'82113010000','82113020000','82113030000','82114000000')");
+const QString ContasSaldoControle
+    = QStringLiteral("('72111000000','72112000000','72113000000','82111010000','82111020000','82112010000','82112020000',"
+                     "'82113010000','82113020000','82113030000','82114000000')");
 // A line's fund source as the control balances group it (NULL when a part is missing).
 const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONRO");
 
@@ -923,10 +924,9 @@ void TDiarioTce::EstenderCondicao(const QString& nivel)
         return;
     m_w << foraRemanejamentos(m_par);
     if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
-        m_w << QStringLiteral(
-                   " AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
-                   + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (") + alteracoesDeElemento(m.Rodada(), m_par)
-                   + QStringLiteral("))) ");
+        m_w << QStringLiteral(" AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
+                   + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (")
+                   + alteracoesDeElemento(m.Rodada(), m_par) + QStringLiteral("))) ");
 }
 
 void TDiarioTce::RenumerarSequencial()
@@ -955,19 +955,18 @@ void TDiarioTce::RenumerarSequencial()
         // a database without an index on SEQUENCIA (the condition on it stays, so a
         // line without a key is still left alone).
         const TBlocoSql bloco = BlocoComParametros(origem);
-        const QString sql =
-            QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
-            + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
-                             "DECLARE VARIABLE CHAVE INTEGER; "
-                             "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
-                             "BEGIN FOR SELECT ")
-            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
-            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
-                             "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
-                             "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
-                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
-                             "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
-            + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
+        const QString sql = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
+                            + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
+                                             "DECLARE VARIABLE CHAVE INTEGER; "
+                                             "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
+                                             "BEGIN FOR SELECT ")
+                            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
+                            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
+                                             "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
+                                             "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
+                                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
+                                             "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
+                            + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
         m.Progresso().ProgParcialIniciar(1);
         m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
         m_trava.Liberar();

@@ -82,7 +82,8 @@ TComandoSql condicaoEntidade(qint64 entidade, const TParametrosDiarioTce& par)
 
 // One grouping pass over the grouped lines D: the chart level whose code it sums by, the
 // class group it takes (0: not 3 or 4, 3, 4) and its own condition on D's columns.
-struct TPasseMovimento {
+struct TPasseMovimento
+{
     int nivel;
     int classe;
     QString condicao;
@@ -123,8 +124,7 @@ TComandoSql somarPorPasse(const TComandoSql& linhas, const QList<TPasseMovimento
     const QString colunas = QStringLiteral("X.EMPRESA, X.ECTCE_CODIGO, X.MCC_DATA, X.TMC_CODIGO, X.MCC_VALORDEBITO, "
                                            "X.MCC_VALORCREDITO");
     TComandoSql c;
-    c << (porChave ? QStringLiteral("SELECT ") + colunas
-                   : QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT ") + colunas)
+    c << (porChave ? QStringLiteral("SELECT ") + colunas : QStringLiteral("SELECT Y.* FROM (SELECT DISTINCT ") + colunas)
       << QStringLiteral(" FROM (SELECT K.I, D.EMPRESA, CASE K.N") + codigo + QStringLiteral(" END AS ECTCE_CODIGO, ")
       << dataETipo
       << QStringLiteral(", COALESCE(SUM(D.DEBITO), 0) AS MCC_VALORDEBITO, "
@@ -149,7 +149,8 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
     // empty account: it is left out.
     const auto comCodigo = [&](int k) { return porChave ? QStringLiteral(" AND B.N%1 IS NOT NULL ").arg(k) : QString(); };
     const auto emD = [](QString t) -> QString {
-        return t.replace(QStringLiteral("A.BALCO"), QStringLiteral("D.BALCO")).replace(QStringLiteral("B.N"), QStringLiteral("D.N"));
+        return t.replace(QStringLiteral("A.BALCO"), QStringLiteral("D.BALCO"))
+            .replace(QStringLiteral("B.N"), QStringLiteral("D.N"));
     };
     QList<TPasseMovimento> passes;
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento) {
@@ -177,17 +178,18 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
     TComandoSql linhas;
     linhas << QStringLiteral("SELECT A.UG AS EMPRESA, A.BALCO, A.DB, "
                              "A.DATAE AS MCC_DATA, CASE WHEN CAST(A.IE AS INTEGER) IN (32,33,34) THEN '4' WHEN A.EVENTO IN ")
-                      + d.ListaEventosEncerramento()
-                      + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
-                                       "SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, "
-                                       "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO "
-                                       "FROM CONDIA_TCE A WHERE ");
+                  + d.ListaEventosEncerramento()
+                  + QStringLiteral(" THEN '3' WHEN (A.ESTORNO = 'S') THEN '6' ELSE '2' END AS TMC_CODIGO, "
+                                   "SUM(CAST(A.DEBIT AS NUMERIC(18,2))) AS DEBITO, "
+                                   "SUM(CAST(A.CREDI AS NUMERIC(18,2))) AS CREDITO "
+                                   "FROM CONDIA_TCE A WHERE ");
     if (!encerramento)
         linhas << d.MW() << QStringLiteral(" AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) ");
     else
         linhas << QStringLiteral("(CAST(A.IE AS INTEGER) >= 30) AND NOT (A.EVENTO IN ") + d.ListaEventosEncerramento()
                       + QStringLiteral(") ") + foraContasEncerramento(par)
-                      + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m.Rodada()) + QLatin1Char(' ');
+                      + QStringLiteral(" AND EXTRACT(YEAR FROM A.DATAE) = ") + exercicioDaParticao(m.Rodada())
+                      + QLatin1Char(' ');
     if (nivel == QLatin1String("M")) {
         linhas << foraRemanejamentos(par);
         if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
@@ -196,7 +198,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
     linhas << entidade << d.Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1, 2, 3, 4, 5");
     for (int i = 1; i <= 24; ++i) {
         const int k = ((i - 1) % 8) + 1;
-        QString classe = i <= 8 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN ('3','4') ")
+        QString classe = i <= 8    ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) NOT IN ('3','4') ")
                          : i <= 16 ? QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('3') ")
                                    : QStringLiteral(" AND SUBSTRING(A.BALCO FROM 1 FOR 1) IN ('4') ");
         if (i <= 8)
@@ -231,8 +233,8 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
             diario.MarcarAlteracaoElemento();
     }
     // The fields by their place in the layout, whichever case the year names them in.
-    const QList<PacketField> campos =
-        par.diario.layoutMovimento.isEmpty() ? LayoutMovimentoContaContabil() : par.diario.layoutMovimento;
+    const QList<PacketField> campos
+        = par.diario.layoutMovimento.isEmpty() ? LayoutMovimentoContaContabil() : par.diario.layoutMovimento;
     DataPacket saida(campos);
     const QString &campoCodigo = campos.at(0).name, &campoData = campos.at(1).name, &campoTipo = campos.at(2).name,
                   &campoDebito = campos.at(3).name, &campoCredito = campos.at(4).name;
@@ -305,10 +307,10 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
         m.ProximoRegistro();
     }
     if (m.Rodada().mesTexto == QLatin1String("13") && !tipoEncerramento)
-        RegistrarAchado(m, achados(par), ArquivoMovimento + QStringLiteral(".00001"),
-                        QStringLiteral("É obrigatório enviar o tipo \"%1\" para esta carga")
-                            .arg(par.diario.tipoEncerramentoExigido),
-                        m.CdsGeral.RecNo());
+        RegistrarAchado(
+            m, achados(par), ArquivoMovimento + QStringLiteral(".00001"),
+            QStringLiteral("É obrigatório enviar o tipo \"%1\" para esta carga").arg(par.diario.tipoEncerramentoExigido),
+            m.CdsGeral.RecNo());
     if (bracketEncerramento)
         diario.ClasseEventosEncerramento(QStringLiteral("33"));
     m.FinalizarArquivo(saida.rowCount(), saida);
@@ -383,7 +385,8 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
     } else if (nivel == QLatin1String("M")) {
         c << ForaAlteracaoElemento;
     }
-    c << m.Rodada().FiltraDB(QStringLiteral("A")) << (todas ? QStringLiteral(" GROUP BY 2) X LEFT JOIN (") : QStringLiteral(" GROUP BY 1, 2) X LEFT JOIN ("))
+    c << m.Rodada().FiltraDB(QStringLiteral("A"))
+      << (todas ? QStringLiteral(" GROUP BY 2) X LEFT JOIN (") : QStringLiteral(" GROUP BY 1, 2) X LEFT JOIN ("))
       << niveis.join(QStringLiteral(" UNION ALL ")) << QStringLiteral(") N ON 1 = 1");
     if (nivel != QLatin1String("M"))
         c << QStringLiteral(" WHERE N.NIVEL <> 4 OR X.BALCO NOT LIKE '3650%'");
@@ -400,4 +403,3 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
     }
     m.FinalizarArquivo(saida.rowCount(), saida);
 }
-

@@ -33,8 +33,7 @@ TParametrosContabil ParametrosContabilDoAno(int ano)
 
 void RegistrarEscritoresContabil(TRegistroEscritores& registro, int ano, const TParametrosContabil& parametros)
 {
-    registro.Registrar(ano, ArquivoDiario,
-                       [parametros](TDmArqs& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); });
+    registro.Registrar(ano, ArquivoDiario, [parametros](TDmArqs& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); });
     registro.Registrar(ano, ArquivoMovimento,
                        [parametros](TDmArqs& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); });
     registro.Registrar(ano, ArquivoSaldo, [parametros](TDmArqs& m) { Gera_SALDO_CONTA_CONTABIL_ZOVEV(m, parametros); });

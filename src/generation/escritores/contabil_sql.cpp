@@ -51,8 +51,8 @@ QString tipoDoParametro(const QVariant& valor)
     case QMetaType::QString:
         return QStringLiteral("VARCHAR(%1)").arg(qMax<qsizetype>(1, valor.toString().size()));
     default:
-        throw ErroGeracao(QStringLiteral("Valor de tipo %1 sem declaração no bloco SQL.")
-                              .arg(QString::fromLatin1(valor.typeName())));
+        throw ErroGeracao(
+            QStringLiteral("Valor de tipo %1 sem declaração no bloco SQL.").arg(QString::fromLatin1(valor.typeName())));
     }
 }
 
@@ -122,4 +122,3 @@ QString SeqSagresNumerico(const QString& alias)
 {
     return QStringLiteral("CAST(COALESCE(NULLIF(TRIM(%1.SEQ_SAGRES), ''), '0') AS BIGINT)").arg(alias);
 }
-

@@ -21,7 +21,8 @@ namespace {
 
 // ---- The ledger repairs, case by case ------------------------------------------------
 
-struct CasoLivro {
+struct CasoLivro
+{
     const char* nome;
     QString tipo;
     QString mes;
@@ -31,10 +32,13 @@ struct CasoLivro {
 };
 
 // The case by its name in test lists and messages.
-void PrintTo(const CasoLivro& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoLivro& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class LedgerCases : public ContabilTest, public ::testing::WithParamInterface<CasoLivro> {};
-
+class LedgerCases : public ContabilTest, public ::testing::WithParamInterface<CasoLivro>
+{};
 
 TEST_P(LedgerCases, RenumbersInTheDatabaseAndRestoresTheLock)
 {
@@ -71,129 +75,154 @@ QList<Linha> linhasDuasEntidades()
 // only change with the lock lifted.
 INSTANTIATE_TEST_SUITE_P(
     Journal, LedgerCases,
-    ::testing::Values(
-        CasoLivro{"J3_one_date_one_number", TiposCarga::CargaMensal, "03",
-                  {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                   {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
-                   {3, "102", "2026-03-02", "5", "5.R.006", Caixa, "7.00", "0"},
-                   {4, "102", "2026-03-02", "5", "5.R.006", Deposito, "0", "7.00"}},
-                  {"1=1/5", "2=1/5", "3=102/5", "4=102/5"}},
-        CasoLivro{"J3_two_dates_two_numbers", TiposCarga::CargaMensal, "03",
-                  {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                   {2, "101", "2026-03-03", "5", "5.R.006", Deposito, "0", "5.00"}},
-                  {"1=1/5", "2=2/5"}},
-        CasoLivro{"J5_totals_differ_nothing", TiposCarga::CargaMensal, "03",
-                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
-                   {2, "8", "2026-03-02", "5", "1.01-01", Deposito, "0", "4.00"}},
-                  {"1=7/5", "2=8/5"}},
-        CasoLivro{"J5_totals_equal_one_number", TiposCarga::CargaMensal, "03",
-                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
-                   {2, "8", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
-                   {3, "9", "2026-03-03", "5", "1.01-01", Caixa, "3.00", "3.00"}},
-                  {"1=1/5", "2=1/5", "3=9/5"}},
-        // the class is a text: "13" and "33" sort before "4", so only the class-5 entry is
-        // one of the merge's, and alone it does not balance: nothing changes
-        CasoLivro{"J5_classes_compared_as_text", TiposCarga::CargaMensal, "03",
-                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
-                   {2, "8", "2026-03-03", "13", "1.01-01", Deposito, "0", "6.00"},
-                   {3, "9", "2026-03-03", "33", "1.01-01", Deposito, "0", "4.00"}},
-                  {"1=7/5", "2=8/13", "3=9/33"}},
-        // entries 7 and "8 " balance together (10 against 10): every line of the entity's
-        // month under 7 or 8 takes the new number, the class-13 line of 8 too (left out of
-        // the sums, not of the entry) and "8 " as 8; the other entity's 8 and April's 7 keep theirs
-        CasoLivro{"J5_every_line_of_the_numbers_in_the_entitys_month", TiposCarga::CargaMensal, "03",
-                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
-                   {2, "8 ", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
-                   {3, "8", "2026-03-04", "13", "1.01-01", Deposito, "0", "4.00"},
-                   {4, "8", "2026-03-02", "5", "1.01-01", Caixa, "3.00", "0", nullptr, "OUTRA", 2},
-                   {5, "7", "2026-04-02", "5", "1.01-01", Caixa, "1.00", "0"}},
-                  {"1=1/5", "2=1/5", "3=1/13", "4=8/5", "5=7/5"}},
-        // an account of the other partition's chart only: its line is not one of the month's
-        CasoLivro{"J5_chart_of_the_partition", TiposCarga::CargaMensal, "03",
-                  {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
-                   {2, "8", "2026-03-03", "5", "1.01-01", "99911010100", "0", "10.00"}},
-                  {"1=7/5", "2=8/5"}},
-        CasoLivro{"J4_class_10_groups", TiposCarga::CargaMensal, "03",
-                  {{1, nullptr, "2026-03-02", "10", "2.01-01", Caixa, "10.00", "0", "G1"},
-                   {2, "0", "2026-03-02", "10", "2.01-01", Deposito, "0", "10.00", "G1"},
-                   {3, "55", "2026-03-04", "10", "2.01-01", Caixa, "4.00", "0", "G1"},
-                   {4, "0", "2026-03-02", "10", "2.01-01", Caixa, "5.00", "5.00", "G2"},
-                   {5, "60", "2026-03-02", "10", "2.01-01", Caixa, "4.00", "0", "G3"},
-                   {6, "60", "2026-04-02", "10", "2.01-01", Deposito, "0", "4.00", "G1"}},
-                  {"1=1/10", "2=1/10", "3=1/10", "4=2/10", "5=60/10", "6=60/10"}},
-        // J3 renumbers every line of the entry's date and entity, whatever its event, its
-        // number compared without trailing blanks ("100 " is 100); the other entity's 100 and
-        // the 100 of another date keep theirs. J5 then finds 1 (10 against 8) and the 100 of
-        // 03.03 unbalanced, their totals apart: nothing more
-        CasoLivro{"J3_every_line_of_the_entrys_date",
-                  TiposCarga::CargaMensal,
-                  "03",
-                  {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                   {2, "100 ", "2026-03-02", "5", "1.01-01", Deposito, "0", "3.00"},
-                   {3, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
-                   {4, "100", "2026-03-02", "5", "5.R.006", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
-                   {5, "100", "2026-03-03", "5", "1.01-01", Caixa, "2.00", "0"}},
-                  {"1=1/5", "2=1/5", "3=1/5", "4=100/5", "5=100/5"}},
-        // a class-10 group is its AUTOMA without trailing blanks; a line without AUTOMA and
-        // the other entity's G1 are in no group of the run
-        CasoLivro{"J4_groups_by_their_text",
-                  TiposCarga::CargaMensal,
-                  "03",
-                  {{1, nullptr, "2026-03-02", "10", "2.01-01", Caixa, "10.00", "0", "G1"},
-                   {2, "0", "2026-03-02", "10", "2.01-01", Deposito, "0", "10.00", "G1 "},
-                   {3, "0", "2026-03-02", "10", "2.01-01", Caixa, "3.00", "3.00"},
-                   {4, "0", "2026-03-02", "10", "2.01-01", Caixa, "1.00", "1.00", "G1", "OUTRA", 2}},
-                  {"1=1/10", "2=1/10", "3=0/10", "4=0/10"}},
-        CasoLivro{"J7_gaps_closed", TiposCarga::CargaInicial, "01",
-                  {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {2, "7", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {3, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {4, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
-                  {"1=5/1", "2=6/1", "3=6/1", "4=7/1"}},
-        CasoLivro{"J7_numbers_as_numbers", TiposCarga::CargaInicial, "01",
-                  {{1, "9", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {2, "10", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
-                  {"1=9/1", "2=10/1"}},
-        CasoLivro{"J7_unnumbered_first", TiposCarga::CargaInicial, "01",
-                  {{1, nullptr, "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {2, "0", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {4, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
-                  {"1=0/1", "2=0/1", "3=5/1", "4=6/1"}},
-        // entity 1's entries 3, 8, 20 and 100 become 3 to 6, every line of an entry
-        // alike; the other entity's lines are not the run's and keep theirs
-        CasoLivro{"J7_entries_of_the_entity",
-                  TiposCarga::CargaInicial,
-                  "01",
-                  linhasDuasEntidades(),
-                  {"1=3/1", "2=3/1", "3=4/1", "4=4/1", "5=4/1", "6=5/1", "7=6/1", "8=5/1", "9=12/1"}},
-        // every entity: one sequence over the lines of both
-        CasoLivro{"J7_entries_of_every_entity",
-                  TiposCarga::CargaInicial,
-                  "01",
-                  linhasDuasEntidades(),
-                  {"1=3/1", "2=3/1", "3=5/1", "4=5/1", "5=5/1", "6=4/1", "7=8/1", "8=7/1", "9=6/1"},
-                  QStringLiteral("0")},
-        // a line without key counts in the sequence but cannot be written: it keeps
-        // its number, the keyed line of its entry takes the new one
-        CasoLivro{"J7_line_without_key",
-                  TiposCarga::CargaInicial,
-                  "01",
-                  {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                   {0, "9", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0", nullptr, "LANCAMENTO DE TESTE", 1, true},
-                   {3, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                   {4, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
-                  {"=9/1", "1=5/1", "3=6/1", "4=7/1"}},
-        CasoLivro{"J1_J8_closing_events_december", TiposCarga::CargaMensal, "12",
-                  {{1, "70", "2026-12-31", "4", "8.13-22", Caixa, "1.00", "0"},
-                   {2, "70", "2026-12-31", "32", "8.13-23", Deposito, "0", "1.00"},
-                   {3, "71", "2026-12-31", "32", "8.11-01", Deposito, "0", "1.00"}},
-                  {"1=70/33", "2=70/33", "3=71/32"}}),
+    ::testing::Values(CasoLivro{"J3_one_date_one_number",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                 {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+                                 {3, "102", "2026-03-02", "5", "5.R.006", Caixa, "7.00", "0"},
+                                 {4, "102", "2026-03-02", "5", "5.R.006", Deposito, "0", "7.00"}},
+                                {"1=1/5", "2=1/5", "3=102/5", "4=102/5"}},
+                      CasoLivro{"J3_two_dates_two_numbers",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                 {2, "101", "2026-03-03", "5", "5.R.006", Deposito, "0", "5.00"}},
+                                {"1=1/5", "2=2/5"}},
+                      CasoLivro{"J5_totals_differ_nothing",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                                 {2, "8", "2026-03-02", "5", "1.01-01", Deposito, "0", "4.00"}},
+                                {"1=7/5", "2=8/5"}},
+                      CasoLivro{"J5_totals_equal_one_number",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                                 {2, "8", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
+                                 {3, "9", "2026-03-03", "5", "1.01-01", Caixa, "3.00", "3.00"}},
+                                {"1=1/5", "2=1/5", "3=9/5"}},
+                      // the class is a text: "13" and "33" sort before "4", so only the class-5 entry is
+                      // one of the merge's, and alone it does not balance: nothing changes
+                      CasoLivro{"J5_classes_compared_as_text",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                                 {2, "8", "2026-03-03", "13", "1.01-01", Deposito, "0", "6.00"},
+                                 {3, "9", "2026-03-03", "33", "1.01-01", Deposito, "0", "4.00"}},
+                                {"1=7/5", "2=8/13", "3=9/33"}},
+                      // entries 7 and "8 " balance together (10 against 10): every line of the entity's
+                      // month under 7 or 8 takes the new number, the class-13 line of 8 too (left out of
+                      // the sums, not of the entry) and "8 " as 8; the other entity's 8 and April's 7 keep theirs
+                      CasoLivro{"J5_every_line_of_the_numbers_in_the_entitys_month",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                                 {2, "8 ", "2026-03-03", "5", "1.01-01", Deposito, "0", "10.00"},
+                                 {3, "8", "2026-03-04", "13", "1.01-01", Deposito, "0", "4.00"},
+                                 {4, "8", "2026-03-02", "5", "1.01-01", Caixa, "3.00", "0", nullptr, "OUTRA", 2},
+                                 {5, "7", "2026-04-02", "5", "1.01-01", Caixa, "1.00", "0"}},
+                                {"1=1/5", "2=1/5", "3=1/13", "4=8/5", "5=7/5"}},
+                      // an account of the other partition's chart only: its line is not one of the month's
+                      CasoLivro{"J5_chart_of_the_partition",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "7", "2026-03-02", "5", "1.01-01", Caixa, "10.00", "0"},
+                                 {2, "8", "2026-03-03", "5", "1.01-01", "99911010100", "0", "10.00"}},
+                                {"1=7/5", "2=8/5"}},
+                      CasoLivro{"J4_class_10_groups",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, nullptr, "2026-03-02", "10", "2.01-01", Caixa, "10.00", "0", "G1"},
+                                 {2, "0", "2026-03-02", "10", "2.01-01", Deposito, "0", "10.00", "G1"},
+                                 {3, "55", "2026-03-04", "10", "2.01-01", Caixa, "4.00", "0", "G1"},
+                                 {4, "0", "2026-03-02", "10", "2.01-01", Caixa, "5.00", "5.00", "G2"},
+                                 {5, "60", "2026-03-02", "10", "2.01-01", Caixa, "4.00", "0", "G3"},
+                                 {6, "60", "2026-04-02", "10", "2.01-01", Deposito, "0", "4.00", "G1"}},
+                                {"1=1/10", "2=1/10", "3=1/10", "4=2/10", "5=60/10", "6=60/10"}},
+                      // J3 renumbers every line of the entry's date and entity, whatever its event, its
+                      // number compared without trailing blanks ("100 " is 100); the other entity's 100 and
+                      // the 100 of another date keep theirs. J5 then finds 1 (10 against 8) and the 100 of
+                      // 03.03 unbalanced, their totals apart: nothing more
+                      CasoLivro{"J3_every_line_of_the_entrys_date",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                 {2, "100 ", "2026-03-02", "5", "1.01-01", Deposito, "0", "3.00"},
+                                 {3, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+                                 {4, "100", "2026-03-02", "5", "5.R.006", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
+                                 {5, "100", "2026-03-03", "5", "1.01-01", Caixa, "2.00", "0"}},
+                                {"1=1/5", "2=1/5", "3=1/5", "4=100/5", "5=100/5"}},
+                      // a class-10 group is its AUTOMA without trailing blanks; a line without AUTOMA and
+                      // the other entity's G1 are in no group of the run
+                      CasoLivro{"J4_groups_by_their_text",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, nullptr, "2026-03-02", "10", "2.01-01", Caixa, "10.00", "0", "G1"},
+                                 {2, "0", "2026-03-02", "10", "2.01-01", Deposito, "0", "10.00", "G1 "},
+                                 {3, "0", "2026-03-02", "10", "2.01-01", Caixa, "3.00", "3.00"},
+                                 {4, "0", "2026-03-02", "10", "2.01-01", Caixa, "1.00", "1.00", "G1", "OUTRA", 2}},
+                                {"1=1/10", "2=1/10", "3=0/10", "4=0/10"}},
+                      CasoLivro{"J7_gaps_closed",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {2, "7", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {3, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                                 {4, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                                {"1=5/1", "2=6/1", "3=6/1", "4=7/1"}},
+                      CasoLivro{"J7_numbers_as_numbers",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                {{1, "9", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {2, "10", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                                {"1=9/1", "2=10/1"}},
+                      CasoLivro{"J7_unnumbered_first",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                {{1, nullptr, "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {2, "0", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                                 {4, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                                {"1=0/1", "2=0/1", "3=5/1", "4=6/1"}},
+                      // entity 1's entries 3, 8, 20 and 100 become 3 to 6, every line of an entry
+                      // alike; the other entity's lines are not the run's and keep theirs
+                      CasoLivro{"J7_entries_of_the_entity",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                linhasDuasEntidades(),
+                                {"1=3/1", "2=3/1", "3=4/1", "4=4/1", "5=4/1", "6=5/1", "7=6/1", "8=5/1", "9=12/1"}},
+                      // every entity: one sequence over the lines of both
+                      CasoLivro{"J7_entries_of_every_entity",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                linhasDuasEntidades(),
+                                {"1=3/1", "2=3/1", "3=5/1", "4=5/1", "5=5/1", "6=4/1", "7=8/1", "8=7/1", "9=6/1"},
+                                QStringLiteral("0")},
+                      // a line without key counts in the sequence but cannot be written: it keeps
+                      // its number, the keyed line of its entry takes the new one
+                      CasoLivro{"J7_line_without_key",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {0, "9", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0", nullptr, "LANCAMENTO DE TESTE",
+                                  1, true},
+                                 {3, "9", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                                 {4, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                                {"=9/1", "1=5/1", "3=6/1", "4=7/1"}},
+                      CasoLivro{"J1_J8_closing_events_december",
+                                TiposCarga::CargaMensal,
+                                "12",
+                                {{1, "70", "2026-12-31", "4", "8.13-22", Caixa, "1.00", "0"},
+                                 {2, "70", "2026-12-31", "32", "8.13-23", Deposito, "0", "1.00"},
+                                 {3, "71", "2026-12-31", "32", "8.11-01", Deposito, "0", "1.00"}},
+                                {"1=70/33", "2=70/33", "3=71/32"}}),
     [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
 
 // ---- A rerun sends the numbers the first run sent ----------------------------------
 
-struct CasoRepeticao {
+struct CasoRepeticao
+{
     const char* nome;
     QString tipo;
     QString mes;
@@ -203,9 +232,13 @@ struct CasoRepeticao {
     bool comMarca = true; // the ledger has the sent-number column before the first run
 };
 
-void PrintTo(const CasoRepeticao& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoRepeticao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class RerunCases : public ContabilTest, public ::testing::WithParamInterface<CasoRepeticao> {};
+class RerunCases : public ContabilTest, public ::testing::WithParamInterface<CasoRepeticao>
+{};
 
 // The entry numbers' generator at 900, as a ledger whose entries the accounting product
 // numbered from it: each repair draws 901, 902, ... The first run numbers as the repairs
@@ -244,82 +277,99 @@ TEST_P(RerunCases, TheSecondRunSendsTheNumbersOfTheFirst)
     EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Journal, RerunCases,
-    ::testing::Values(
-        // J3 joins 100 and 101 of 02.03 under 901, which is still unbalanced (10 against 5):
-        // the next run's J3 finds it again and would draw 902
-        CasoRepeticao{"J3_entry_still_unbalanced", TiposCarga::CargaMensal, "03",
-                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                       {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
-                       {3, "102", "2026-03-02", "5", "5.R.006", Caixa, "7.00", "0"},
-                       {4, "102", "2026-03-02", "5", "5.R.006", Deposito, "0", "7.00"}},
-                      {"1=901/5", "2=901/5", "3=102/5", "4=102/5"},
-                      {"1=901/5", "2=901/5", "3=102/5", "4=102/5"}},
-        // a lone unbalanced entry draws its own new number on the first run and keeps it
-        CasoRepeticao{"J3_lone_entry", TiposCarga::CargaMensal, "03",
-                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                       {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
-                      {"1=901/5", "2=901/5"},
-                      {"1=901/5", "2=901/5"}},
-        // J3 makes 901 of 100 and 101 (10 against 4), J5 joins it with 200 (6 of credit)
-        // as 902; the next run's J3 takes the 5.R.006 lines out of 902 again (903) and J5
-        // joins them back (904): the entry has the lines it was sent with
-        CasoRepeticao{"J3_then_J5", TiposCarga::CargaMensal, "03",
-                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                       {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"},
-                       {3, "200", "2026-03-03", "5", "1.01-01", Deposito, "0", "6.00"}},
-                      {"1=902/5", "2=902/5", "3=902/5"},
-                      {"1=902/5", "2=902/5", "3=902/5"}},
-        // a 5.R.006 half whose other side is no amount at all counts it as 0: the two halves of
-        // 02.03 are unbalanced and become one entry, which balances
-        CasoRepeticao{"J3_missing_amount_counts_0", TiposCarga::CargaMensal, "03",
-                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", nullptr},
-                       {2, "101", "2026-03-02", "5", "5.R.006", Deposito, nullptr, "10.00"}},
-                      {"1=901/5", "2=901/5"},
-                      {"1=901/5", "2=901/5"}},
-        // the initial load: J3 gives 6 the number 901 and J7 closes the gaps (5, 7, 901 become
-        // 5, 6, 7); on the rerun J3 draws 902 for entry 7, which takes its number back
-        CasoRepeticao{"J3_J7_initial", TiposCarga::CargaInicial, "01",
-                      {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
-                       {2, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
-                       {3, "6", "2026-01-01", "1", "5.R.006", Caixa, "3.00", "0"},
-                       {4, "7", "2026-01-01", "1", "1.00-01", Caixa, "2.00", "0"},
-                       {5, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "2.00"}},
-                      {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"},
-                      {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"}},
-        // another entity's entry under the old number 100 beside the lone entry: the number
-        // stays theirs on the first run (901 drawn), and on the rerun 902 gives 901 back, the
-        // other entity's lines untouched by the repairs keeping 100
-        CasoRepeticao{"J3_lone_entry_beside_another_entity", TiposCarga::CargaMensal, "03",
-                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                       {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"},
-                       {3, "100", "2026-03-02", "5", "1.01-01", Caixa, "3.00", "0", nullptr, "OUTRA", 2},
-                       {4, "100", "2026-03-02", "5", "1.01-01", Deposito, "0", "3.00", nullptr, "OUTRA", 2}},
-                      {"1=901/5", "2=901/5", "3=100/5", "4=100/5"},
-                      {"1=901/5", "2=901/5", "3=100/5", "4=100/5"}},
-        // a database without the sent mark gets it from the first run, which numbers as on a
-        // ledger that has it: 901 for the two entries joined, kept on the rerun
-        CasoRepeticao{"without_the_column_joined", TiposCarga::CargaMensal, "03",
-                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                       {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"}},
-                      {"1=901/5", "2=901/5"},
-                      {"1=901/5", "2=901/5"},
-                      false},
-        // ...and a lone entry draws its own new number and keeps it
-        CasoRepeticao{"without_the_column_lone", TiposCarga::CargaMensal, "03",
-                      {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
-                       {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
-                      {"1=901/5", "2=901/5"},
-                      {"1=901/5", "2=901/5"},
-                      false}),
-    [](const ::testing::TestParamInfo<CasoRepeticao>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Journal, RerunCases,
+                         ::testing::Values(
+                             // J3 joins 100 and 101 of 02.03 under 901, which is still unbalanced (10 against 5):
+                             // the next run's J3 finds it again and would draw 902
+                             CasoRepeticao{"J3_entry_still_unbalanced",
+                                           TiposCarga::CargaMensal,
+                                           "03",
+                                           {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                            {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"},
+                                            {3, "102", "2026-03-02", "5", "5.R.006", Caixa, "7.00", "0"},
+                                            {4, "102", "2026-03-02", "5", "5.R.006", Deposito, "0", "7.00"}},
+                                           {"1=901/5", "2=901/5", "3=102/5", "4=102/5"},
+                                           {"1=901/5", "2=901/5", "3=102/5", "4=102/5"}},
+                             // a lone unbalanced entry draws its own new number on the first run and keeps it
+                             CasoRepeticao{"J3_lone_entry",
+                                           TiposCarga::CargaMensal,
+                                           "03",
+                                           {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                            {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
+                                           {"1=901/5", "2=901/5"},
+                                           {"1=901/5", "2=901/5"}},
+                             // J3 makes 901 of 100 and 101 (10 against 4), J5 joins it with 200 (6 of credit)
+                             // as 902; the next run's J3 takes the 5.R.006 lines out of 902 again (903) and J5
+                             // joins them back (904): the entry has the lines it was sent with
+                             CasoRepeticao{"J3_then_J5",
+                                           TiposCarga::CargaMensal,
+                                           "03",
+                                           {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                            {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"},
+                                            {3, "200", "2026-03-03", "5", "1.01-01", Deposito, "0", "6.00"}},
+                                           {"1=902/5", "2=902/5", "3=902/5"},
+                                           {"1=902/5", "2=902/5", "3=902/5"}},
+                             // a 5.R.006 half whose other side is no amount at all counts it as 0: the two halves of
+                             // 02.03 are unbalanced and become one entry, which balances
+                             CasoRepeticao{"J3_missing_amount_counts_0",
+                                           TiposCarga::CargaMensal,
+                                           "03",
+                                           {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", nullptr},
+                                            {2, "101", "2026-03-02", "5", "5.R.006", Deposito, nullptr, "10.00"}},
+                                           {"1=901/5", "2=901/5"},
+                                           {"1=901/5", "2=901/5"}},
+                             // the initial load: J3 gives 6 the number 901 and J7 closes the gaps (5, 7, 901 become
+                             // 5, 6, 7); on the rerun J3 draws 902 for entry 7, which takes its number back
+                             CasoRepeticao{"J3_J7_initial",
+                                           TiposCarga::CargaInicial,
+                                           "01",
+                                           {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                            {2, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                                            {3, "6", "2026-01-01", "1", "5.R.006", Caixa, "3.00", "0"},
+                                            {4, "7", "2026-01-01", "1", "1.00-01", Caixa, "2.00", "0"},
+                                            {5, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "2.00"}},
+                                           {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"},
+                                           {"1=5/1", "2=5/1", "3=7/1", "4=6/1", "5=6/1"}},
+                             // another entity's entry under the old number 100 beside the lone entry: the number
+                             // stays theirs on the first run (901 drawn), and on the rerun 902 gives 901 back, the
+                             // other entity's lines untouched by the repairs keeping 100
+                             CasoRepeticao{
+                                 "J3_lone_entry_beside_another_entity",
+                                 TiposCarga::CargaMensal,
+                                 "03",
+                                 {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                  {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"},
+                                  {3, "100", "2026-03-02", "5", "1.01-01", Caixa, "3.00", "0", nullptr, "OUTRA", 2},
+                                  {4, "100", "2026-03-02", "5", "1.01-01", Deposito, "0", "3.00", nullptr, "OUTRA", 2}},
+                                 {"1=901/5", "2=901/5", "3=100/5", "4=100/5"},
+                                 {"1=901/5", "2=901/5", "3=100/5", "4=100/5"}},
+                             // a database without the sent mark gets it from the first run, which numbers as on a
+                             // ledger that has it: 901 for the two entries joined, kept on the rerun
+                             CasoRepeticao{"without_the_column_joined",
+                                           TiposCarga::CargaMensal,
+                                           "03",
+                                           {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                            {2, "101", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"}},
+                                           {"1=901/5", "2=901/5"},
+                                           {"1=901/5", "2=901/5"},
+                                           false},
+                             // ...and a lone entry draws its own new number and keeps it
+                             CasoRepeticao{"without_the_column_lone",
+                                           TiposCarga::CargaMensal,
+                                           "03",
+                                           {{1, "100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                            {2, "100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
+                                           {"1=901/5", "2=901/5"},
+                                           {"1=901/5", "2=901/5"},
+                                           false}),
+                         [](const ::testing::TestParamInfo<CasoRepeticao>& i) { return std::string(i.param.nome); });
 
 // The renumbering's condition inside one server block: each value a typed input
 // parameter in its own place, the markers in quoted text and comments left alone.
 TEST(BlocoComParametros, EveryValueBecomesATypedParameterInItsPlace)
 {
-    struct Caso {
+    struct Caso
+    {
         TComandoSql comando;
         QString parametros;
         QString sql;
@@ -355,8 +405,8 @@ TEST_F(ContabilTest, TheLockIsLiftedOnlyAroundEachStepAndAnEntityWithoutLockIsNo
     // one bracket per J3 update and one around the sent mark of the file's lines: cleared,
     // then written back with the same date
     EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")),
-              (QStringList{"3:1:2026-03-05>null", "3:1:null>2026-03-05", "3:1:2026-03-05>null",
-                           "3:1:null>2026-03-05", "3:1:2026-03-05>null", "3:1:null>2026-03-05"}));
+              (QStringList{"3:1:2026-03-05>null", "3:1:null>2026-03-05", "3:1:2026-03-05>null", "3:1:null>2026-03-05",
+                           "3:1:2026-03-05>null", "3:1:null>2026-03-05"}));
     EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")), (QStringList{"3:1:->1", "3:2:->2"}));
     limparAlteracoes();
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("SEMTRAVA"),
@@ -386,10 +436,10 @@ TEST(JournalPlan, TheEntitysMonthIsReadByItsIndexWithoutTheDateIndex)
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
     semIndicesDeMovimentoDoLivro(att);
-    const QString selecao = QStringLiteral(
-        "SELECT A.SEQUENCIA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-        "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE (A.DATAE BETWEEN ? AND ?) "
-        "AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) AND (C.EMPRESA = ?) ");
+    const QString selecao
+        = QStringLiteral("SELECT A.SEQUENCIA FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                         "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE (A.DATAE BETWEEN ? AND ?) "
+                         "AND (CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30) AND (C.EMPRESA = ?) ");
     const auto plano = [&](const QString& sql) {
         fb::Transaction tr(att);
         const QString p = fb::Statement(tr, sql + QStringLiteral("AND A.DB = 3")).plan(true);
@@ -411,15 +461,15 @@ TEST_F(ContabilTest, NoGapsMeansNoWrite)
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("SEMLACUNA"));
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
     // the lock is lifted only around the sent mark of the file's three lines
-    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")),
-              (QStringList{"3:1:2026-03-05>null", "3:1:null>2026-03-05"}));
+    EXPECT_EQ(alteracoes(QStringLiteral("TABEMPRESA")), (QStringList{"3:1:2026-03-05>null", "3:1:null>2026-03-05"}));
     EXPECT_EQ(alteracoes(QStringLiteral("ENVIADO")), (QStringList{"3:1:->3", "3:2:->4", "3:3:->5"}));
     EXPECT_TRUE(QFile::exists(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")));
 }
 
 // ---- Failures leave the database as it was -------------------------------------------
 
-struct CasoFalha {
+struct CasoFalha
+{
     const char* nome;
     QString tipo;
     QString mes;
@@ -431,9 +481,13 @@ struct CasoFalha {
 };
 
 // The case by its name in test lists and messages.
-void PrintTo(const CasoFalha& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoFalha& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class FailureCases : public ContabilTest, public ::testing::WithParamInterface<CasoFalha> {};
+class FailureCases : public ContabilTest, public ::testing::WithParamInterface<CasoFalha>
+{};
 
 TEST_P(FailureCases, EveryTouchedTableIsAsBefore)
 {
@@ -478,30 +532,60 @@ TEST_P(FailureCases, EveryTouchedTableIsAsBefore)
 INSTANTIATE_TEST_SUITE_P(
     Ledger, FailureCases,
     ::testing::Values(
-        CasoFalha{"J3", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J3"}, false,
+        CasoFalha{"J3",
+                  TiposCarga::CargaMensal,
+                  "03",
+                  "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                  {"FALHAR_DISCRI", "J3"},
+                  false,
                   "Erro(2) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
-        CasoFalha{"J4", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J4"}, false,
+        CasoFalha{"J4",
+                  TiposCarga::CargaMensal,
+                  "03",
+                  "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                  {"FALHAR_DISCRI", "J4"},
+                  false,
                   "Erro(4) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
-        CasoFalha{"J7", TiposCarga::CargaInicial, "01", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_DISCRI", "J7"}, false,
+        CasoFalha{"J7",
+                  TiposCarga::CargaInicial,
+                  "01",
+                  "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                  {"FALHAR_DISCRI", "J7"},
+                  false,
                   "Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"},
         // the closing load: J1 moved the events to class 4 and J7 renumbered before J8 fails
-        CasoFalha{"J8", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_IE", "33"}, false,
-                  ""},
+        CasoFalha{"J8", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {"FALHAR_IE", "33"}, false, ""},
         // the file is replaced by rename over the old one: a folder in its place fails the write
-        CasoFalha{"JournalSave", TiposCarga::Encerramento, "13", "LANCAMENTO_CONTABIL_DIARIO_TCE", {}, true,
+        CasoFalha{"JournalSave",
+                  TiposCarga::Encerramento,
+                  "13",
+                  "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                  {},
+                  true,
                   "Não foi possível gravar o arquivo"},
-        CasoFalha{"M2", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {"FALHAR_IE", "33"}, false,
-                  ""},
-        CasoFalha{"MovementSave", TiposCarga::CargaMensal, "12", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {}, true,
+        CasoFalha{"M2", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV", {"FALHAR_IE", "33"}, false, ""},
+        CasoFalha{"MovementSave",
+                  TiposCarga::CargaMensal,
+                  "12",
+                  "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                  {},
+                  true,
                   "Não foi possível gravar o arquivo"},
         // M1 marked the element change with XML = 1 before M2 fails
-        CasoFalha{"M2_after_the_mark", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
-                  {"FALHAR_IE", "33"}, false, "", true}),
+        CasoFalha{"M2_after_the_mark",
+                  TiposCarga::Encerramento,
+                  "13",
+                  "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                  {"FALHAR_IE", "33"},
+                  false,
+                  "",
+                  true}),
     [](const ::testing::TestParamInfo<CasoFalha>& i) { return std::string(i.param.nome); });
 
 // ---- The files of each load against hand-written goldens -----------------------------
 
-class ExerciseFiles : public ContabilTest {
+class ExerciseFiles : public ContabilTest
+{
 protected:
     void SetUp() override
     {
@@ -536,8 +620,7 @@ TEST_F(ExerciseFiles, EveryLoadWritesItsFilesAndRepairsOnlyItsPartition)
 
     rodar(TiposCarga::PecasPlanejamento, QStringLiteral("00"), Arquivos, QStringLiteral("PLANEJAMENTO"));
     EXPECT_EQ(achados(), QStringList{avisoReceita()});
-    compararComGabarito(QStringLiteral("planejamento"),
-                        {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"});
+    compararComGabarito(QStringLiteral("planejamento"), {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"});
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
 
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
@@ -554,9 +637,9 @@ TEST_F(ExerciseFiles, EveryLoadWritesItsFilesAndRepairsOnlyItsPartition)
     compararComGabarito(QStringLiteral("encerramento"), Arquivos);
     // the closing events went to class 4 and back twice (journal, then movements)
     EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")),
-              (QStringList{"3:45:43/33>43/4", "3:46:43/33>43/4", "3:41:40/32>40/32", "3:42:40/32>40/32",
-                           "3:43:42/31>41/31", "3:44:42/31>41/31", "3:45:43/4>43/33", "3:46:43/4>43/33",
-                           "3:45:43/33>43/4", "3:46:43/33>43/4", "3:45:43/4>43/33", "3:46:43/4>43/33"}));
+              (QStringList{"3:45:43/33>43/4", "3:46:43/33>43/4", "3:41:40/32>40/32", "3:42:40/32>40/32", "3:43:42/31>41/31",
+                           "3:44:42/31>41/31", "3:45:43/4>43/33", "3:46:43/4>43/33", "3:45:43/33>43/4", "3:46:43/33>43/4",
+                           "3:45:43/4>43/33", "3:46:43/4>43/33"}));
     EXPECT_EQ(livro(4), outra);
     EXPECT_EQ(trava(3, 1), QStringLiteral("05.03.2026"));
     // the lock was lifted around each of the four class changes (J1, J8, M1, M2), around
@@ -579,8 +662,8 @@ TEST_F(ExerciseFiles, IndependentReaderReadsEveryFile)
     if (leitor.isEmpty() || !QFile::exists(leitor))
         ORVEK_FALTA_NO_AMBIENTE("independent packet reader not built");
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
-    const QList<QPair<QString, int>> esperado = {
-        {"LANCAMENTO_CONTABIL_DIARIO_TCE", 4}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", 20}, {"SALDO_CONTA_CONTABIL_ZOVEV", 14}};
+    const QList<QPair<QString, int>> esperado
+        = {{"LANCAMENTO_CONTABIL_DIARIO_TCE", 4}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", 20}, {"SALDO_CONTA_CONTABIL_ZOVEV", 14}};
     for (const auto& [arquivo, linhas] : esperado) {
         SCOPED_TRACE(arquivo.toStdString());
         QProcess p;
@@ -610,21 +693,26 @@ QStringList linhasArquivo(const QString& caminho)
 
 // ---- Findings, case by case ----------------------------------------------------------
 
-struct CasoAchado {
+struct CasoAchado
+{
     const char* nome;
     QString tipo;
     QString mes;
     QString arquivo;
     QList<Linha> linhas;
-    QStringList ajustes; // SQL run after the lines are in
-    bool semElenco;      // the court's folder without its list of accounts
+    QStringList ajustes;  // SQL run after the lines are in
+    bool semElenco;       // the court's folder without its list of accounts
     QStringList esperado; // findings other than the revenue catalogue's warning
 };
 
 // The case by its name in test lists and messages.
-void PrintTo(const CasoAchado& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoAchado& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class FindingCases : public ContabilTest, public ::testing::WithParamInterface<CasoAchado> {};
+class FindingCases : public ContabilTest, public ::testing::WithParamInterface<CasoAchado>
+{};
 
 TEST_P(FindingCases, AreRecordedWithTheirTextsAndTheRowIsWritten)
 {
@@ -658,7 +746,10 @@ TEST_P(FindingCases, AreRecordedWithTheirTextsAndTheRowIsWritten)
 INSTANTIATE_TEST_SUITE_P(
     Accounting, FindingCases,
     ::testing::Values(
-        CasoAchado{"ORC67_10", TiposCarga::CargaInicial, "01", "LANCAMENTO_CONTABIL_DIARIO_TCE",
+        CasoAchado{"ORC67_10",
+                   TiposCarga::CargaInicial,
+                   "01",
+                   "LANCAMENTO_CONTABIL_DIARIO_TCE",
                    {{1, "1", "2026-01-01", "1", "1.00-01", "51111000000", "100.00", "0"},
                     {2, "1", "2026-01-01", "1", "1.00-01", "61111000000", "0", "90.00"},
                     {3, "2", "2026-01-01", "1", "1.00-01", "51111000000", "50.00", "0"},
@@ -681,7 +772,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "LANCAMENTO_CONTABIL_DIARIO_TCE.0000|Validacao ORC67-10|E|0|Validação ORC67-10 – O Saldo Acumulado "
                     "dos programas deve conferir na 511 x 611 |O Saldo Acumulado do programa 0004 nas ziduze 511 -5,00 "
                     "difere do acumulado nas ziduze 611 5,00 Revisar informações no PPA e relançar diário! "}},
-        CasoAchado{"REC17", TiposCarga::CargaMensal, "03", "LANCAMENTO_CONTABIL_DIARIO_TCE",
+        CasoAchado{"REC17",
+                   TiposCarga::CargaMensal,
+                   "03",
+                   "LANCAMENTO_CONTABIL_DIARIO_TCE",
                    {{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
                     {2, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
                     {3, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
@@ -697,14 +791,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "LANCAMENTO_CONTABIL_DIARIO_TCE.0001|Validacao REC17-03|E|3|Validação REC17-03 – A fonte de recurso "
                     "01 deve ser registrada somente nas naturezas de receita base de aplicação em MDE|Verifique a ficha "
                     "de receita: 13"}},
-        CasoAchado{"ElencoMissing", TiposCarga::CargaMensal, "03", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+        CasoAchado{"ElencoMissing",
+                   TiposCarga::CargaMensal,
+                   "03",
+                   "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
                    {{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
                     {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "1.00"}},
-                   {}, true, {}},
-        CasoAchado{"ClosingWithoutType4", TiposCarga::Encerramento, "13", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                   {},
+                   true,
+                   {}},
+        CasoAchado{"ClosingWithoutType4",
+                   TiposCarga::Encerramento,
+                   "13",
+                   "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
                    {{1, "40", "2026-12-31", "31", "8.12-01", Caixa, "1.00", "0"},
                     {2, "40", "2026-12-31", "31", "8.12-01", Deposito, "0", "1.00"}},
-                   {}, false,
+                   {},
+                   false,
                    {"MOVIMENTO_CONTA_CONTABIL_ZOVEV.00001|Encerramento|E|0|É obrigatório enviar o tipo "
                     "\"3-Encerramento do Exercício\" para esta carga|Módulo Diário > Lançto Final > Encerramento"}}),
     [](const ::testing::TestParamInfo<CasoAchado>& i) { return std::string(i.param.nome); });
@@ -806,12 +909,13 @@ TEST_F(ContabilTest, OpeningMovementsSumEachLevelOverItsAccounts)
              {7, "9", "2026-03-02", "5", "5.01-01", Deposito, "0", "100.00"}});
     const auto deposito = [](const QString& valores) {
         QStringList l;
-        for (const char* c : {"20000000000", "21000000000", "21800000000", "21880000000", "21881000000", "21881010000",
-                              "21881010100"})
+        for (const char* c :
+             {"20000000000", "21000000000", "21800000000", "21880000000", "21881000000", "21881010000", "21881010100"})
             l << QString::fromLatin1(c) + QStringLiteral("|01/01/2026|1|") + valores;
         return l;
     };
-    const struct {
+    const struct
+    {
         const char* nome;
         QString tipo;
         QStringList esperado;
@@ -858,8 +962,7 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
     // entity (the city hall's 10.00 and the council's 4.00 on the cash account)
     dataMovDiario = QStringLiteral("INICIAL");
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
-          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"),
-          QStringLiteral("0"));
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"), QStringLiteral("0"));
     EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
               (QStringList{"11111010100|1|1|01/01/2026|1|" + BancoVazio + "|LANCAMENTO DE TESTE|0.00|10.00",
                            "21881010100|1|2|01/01/2026|1|" + Tag2Abertura + "|LANCAMENTO DE TESTE|10.00|0.00",
@@ -891,8 +994,8 @@ TEST_F(ContabilTest, EveryEntitysRunTranslatesTheRevenueCodesAsTheEntitysOwnRun)
         SCOPED_TRACE(entidade);
         rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"},
               QStringLiteral("E") + QString::fromLatin1(entidade), QString::fromLatin1(entidade));
-        const QStringList receita = linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"))
-                                        .filter(QStringLiteral("11111010100|"));
+        const QStringList receita
+            = linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).filter(QStringLiteral("11111010100|"));
         ASSERT_EQ(receita.size(), 1);
         // date, movement type and the key's revenue part (the entry's number is the numbering's)
         EXPECT_EQ(receita.first().section(QLatin1Char('|'), 3, 5).toStdString(), "10/03/2026|2|1.1.1.2.51.01.00");
@@ -908,7 +1011,8 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
     sql(QStringLiteral("UPDATE CONDIA_TCE SET CODLO = '010203', CDFUNCAO = '12', CDSUBFUNCAO = '361', CDPROGRAMA = '0005', "
                        "CDPROJATIV = '2010', CDCATEC = '3.3.90.30.07', FONGRUPO = '1', FONCODIGO = '500'"));
     sql(QStringLiteral("UPDATE CONPLA_TCE SET TAG = '10' WHERE BALCO = '21881010100'"));
-    struct {
+    struct
+    {
         const char* unidadeADireita;
         const char* nivel;
         QStringList esperado; // per line
@@ -918,8 +1022,8 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.unidadeADireita);
-        const TResultadoConsulta r = linhasDoDiarioDeMarco(
-            QString::fromLatin1(caso.nivel), QString::fromLatin1(caso.unidadeADireita) == QLatin1String("S"));
+        const TResultadoConsulta r = linhasDoDiarioDeMarco(QString::fromLatin1(caso.nivel),
+                                                           QString::fromLatin1(caso.unidadeADireita) == QLatin1String("S"));
         QStringList codigos;
         for (const auto& linha : r.linhas)
             codigos << TextoDoValor(linha.value(r.Indice(QStringLiteral("DOT_CODIGORESUMIDO"))));
@@ -937,9 +1041,8 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
 // code, even a null one), else the line's entity's code or its number.
 TEST_F(ContabilTest, EntityCourtCodeOfEachLineAsTheMainQuerysCaseGaveIt)
 {
-    const char* contas[][2] = {{"21142010100", "2"}, {"31212010100", "2"}, {"45122020200", "2"},
-                               {"45122020400", "2"}, {"11111010200", "6"},  {"11111010300", "37 "},
-                               {"11111010400", "69"}, {"11111010500", "7"}};
+    const char* contas[][2] = {{"21142010100", "2"}, {"31212010100", "2"},   {"45122020200", "2"},  {"45122020400", "2"},
+                               {"11111010200", "6"}, {"11111010300", "37 "}, {"11111010400", "69"}, {"11111010500", "7"}};
     for (const auto& conta : contas)
         for (int particao : {3, 4})
             sql(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (%1, '%2', 'CONTA', '%3')")
@@ -968,8 +1071,7 @@ TEST_F(ContabilTest, EntityCourtCodeOfEachLineAsTheMainQuerysCaseGaveIt)
         sql(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, COD_TCE, TIPO, CODIF) VALUES ")
             + QString::fromLatin1(entidade));
     for (const char* bem : {"(3, 77, '7777777')", "(3, 77, '7070707')", "(4, 79, '4040404')"})
-        sql(QStringLiteral("INSERT INTO PT_CADPAT (DB, CODIGO_PAT, CODIGOUG_DOACAO_PAT) VALUES ")
-            + QString::fromLatin1(bem));
+        sql(QStringLiteral("INSERT INTO PT_CADPAT (DB, CODIGO_PAT, CODIGOUG_DOACAO_PAT) VALUES ") + QString::fromLatin1(bem));
 
     // The old form: the CASE and its sub-queries, on the main query's lines.
     const auto formaAntiga = [this] {
@@ -1000,21 +1102,21 @@ TEST_F(ContabilTest, EntityCourtCodeOfEachLineAsTheMainQuerysCaseGaveIt)
         const int sequencia = r.Indice(QStringLiteral("SEQUENCIA")), codigo = r.Indice(QStringLiteral("COD_TCE"));
         QMap<int, QString> porLinha;
         for (const auto& linha : r.linhas)
-            porLinha[linha.value(sequencia).toInt()] =
-                linha.value(codigo).isNull() ? QStringLiteral("null") : TextoDoValor(linha.value(codigo));
+            porLinha[linha.value(sequencia).toInt()]
+                = linha.value(codigo).isNull() ? QStringLiteral("null") : TextoDoValor(linha.value(codigo));
         QStringList l;
         for (auto it = porLinha.cbegin(); it != porLinha.cend(); ++it)
             l << QString::number(it.key()) + QLatin1Char('=') + it.value();
         return l;
     };
-    const QStringList comCodigo = {"1=1", "2=1", "3=7777777", "4=null", "5=5555555",
-                                   "6=1", "7=1111111", "8=1111111", "9=1111111", "10=1111111"};
+    const QStringList comCodigo
+        = {"1=1", "2=1", "3=7777777", "4=null", "5=5555555", "6=1", "7=1111111", "8=1111111", "9=1111111", "10=1111111"};
     EXPECT_EQ(formaNova(), comCodigo);
     EXPECT_EQ(formaNova(), formaAntiga());
     // The line's entity without a code.
     sql(QStringLiteral("UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 1"));
-    const QStringList semCodigo = {"1=1", "2=1", "3=7777777", "4=null", "5=5555555",
-                                   "6=1", "7=null", "8=null", "9=1", "10=1"};
+    const QStringList semCodigo
+        = {"1=1", "2=1", "3=7777777", "4=null", "5=5555555", "6=1", "7=null", "8=null", "9=1", "10=1"};
     EXPECT_EQ(formaNova(), semCodigo);
     EXPECT_EQ(formaNova(), formaAntiga());
 }
@@ -1043,12 +1145,12 @@ TEST_F(ContabilTest, BankAccountBranchClientAndProjectOfEachLineAsTheJoinsGaveTh
     for (const char* agencia : {"(3, '1234 ', '1234X')", "(4, '9', '9Y')"})
         sql(QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, AGENCIA_XML) VALUES ") + QString::fromLatin1(agencia));
     sql(QStringLiteral("INSERT INTO CADCLI (DB, EST, MEXER, ZOVEV_NIVELDETALHA) VALUES (3, 'MT', '2025', 'M')"));
-    for (const char* projeto : {"(3, '401 ', '41111')", "(3, '2010', '29999')", "(3, '2010', '28888')",
-                                "(4, '3001', '37777')"})
+    for (const char* projeto :
+         {"(3, '401 ', '41111')", "(3, '2010', '29999')", "(3, '2010', '28888')", "(4, '3001', '37777')"})
         sql(QStringLiteral("INSERT INTO TABPROJATIV (DB, PROJATIV, PROJATIV_TCE) VALUES ") + QString::fromLatin1(projeto));
 
     const TResultadoConsulta r = linhasDoDiarioDeMarco(QStringLiteral("E"));
-    const QStringList colunas = {"SEQUENCIA", "BCO_CODIGO", "AGN_CODIGO", "AGENCIA_XML", "CCBCO_NUMERO",
+    const QStringList colunas = {"SEQUENCIA", "BCO_CODIGO", "AGN_CODIGO",         "AGENCIA_XML", "CCBCO_NUMERO",
                                  "CCBCO_DIG", "CCBCO_TIPO", "ZOVEV_NIVELDETALHA", "PRAT_NUMERO"};
     QStringList linhas;
     for (const QList<QVariant>& linha : r.linhas) {
@@ -1059,9 +1161,9 @@ TEST_F(ContabilTest, BankAccountBranchClientAndProjectOfEachLineAsTheJoinsGaveTh
         }
         linhas << valoresDaLinha.join(QLatin1Char('|'));
     }
-    EXPECT_EQ(linhas, (QStringList{"1|001|1234|1234X|1234|5|CC|E|41111", "1|104|9|~|9|X|AP|E|41111",
-                                   "2|237|1234|1234X|   |~|PO|E|~", "3|~|~|~|~|~|~|E|30001",
-                                   "4|~|~|~|~|~|~|E|29999", "4|~|~|~|~|~|~|E|28888"}));
+    EXPECT_EQ(linhas,
+              (QStringList{"1|001|1234|1234X|1234|5|CC|E|41111", "1|104|9|~|9|X|AP|E|41111", "2|237|1234|1234X|   |~|PO|E|~",
+                           "3|~|~|~|~|~|~|E|30001", "4|~|~|~|~|~|~|E|29999", "4|~|~|~|~|~|~|E|28888"}));
 }
 
 // The closing events change class on every line of the three events of the run's entity
@@ -1149,17 +1251,16 @@ TEST_F(ContabilTest, DecemberOfEveryEntitySendsEveryEntitysClosingEvents)
              {4, "71", "2026-12-31", "33", "8.13-23", Deposito, "0", "2.00", nullptr, "DA CAMARA", 2}});
     aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
     rodar(TiposCarga::CargaMensal, QStringLiteral("12"),
-          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"),
-          QStringLiteral("0"));
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"), QStringLiteral("0"));
     // account, entry, line in the entry, date and movement type of each journal line
     QStringList diario;
     for (const QString& l : linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")))
         diario << l.section(QLatin1Char('|'), 0, 4);
     EXPECT_EQ(diario, (QStringList{"11111010100|70|1|31/12/2026|3", "21881010100|70|2|31/12/2026|3",
                                    "11111010100|71|1|31/12/2026|3", "21881010100|71|2|31/12/2026|3"}));
-    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
-                  .filter(QStringLiteral("11111010100|")),
-              (QStringList{"11111010100|31/12/2026|3|1.00|0.00", "11111010100|31/12/2026|3|2.00|0.00"}));
+    EXPECT_EQ(
+        linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")).filter(QStringLiteral("11111010100|")),
+        (QStringList{"11111010100|31/12/2026|3|1.00|0.00", "11111010100|31/12/2026|3|2.00|0.00"}));
     EXPECT_EQ(livro(3), (QStringList{"1=70/33", "2=70/33", "3=71/33", "4=71/33"}));
 }
 
@@ -1168,7 +1269,8 @@ TEST_F(ContabilTest, DecemberOfEveryEntitySendsEveryEntitysClosingEvents)
 // The current-account month (a line per group of account tags) through the real journal
 // writer: the file equals the golden written by hand from the rows and from the current
 // accounts of mes_contacorrente.txt, and the independent reader reads it back.
-class JournalCurrentAccounts : public ContabilTest {
+class JournalCurrentAccounts : public ContabilTest
+{
 protected:
     void prepararBase(fb::Attachment& att) override
     {
@@ -1182,8 +1284,7 @@ TEST_F(JournalCurrentAccounts, MonthFileEqualsTheHandWrittenGolden)
     aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("MES"));
     EXPECT_EQ(arquivosGerados(), QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=17"});
-    const QByteArray esperado =
-        ler(ORVEK_DADOS_TESTE("/contacorrente/mes/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).trimmed();
+    const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/contacorrente/mes/LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).trimmed();
     ASSERT_FALSE(esperado.isEmpty());
     EXPECT_EQ(ler(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).toStdString(), esperado.toStdString());
     // the month's lines are balanced: no entry was renumbered
@@ -1214,7 +1315,8 @@ TEST_F(JournalCurrentAccounts, MonthFileEqualsTheHandWrittenGolden)
 
 // ---- The demo municipality -----------------------------------------------------------
 
-class ContabilDemo : public ContabilTest {
+class ContabilDemo : public ContabilTest
+{
 protected:
     void prepararBase(fb::Attachment& att) override
     {
@@ -1226,7 +1328,9 @@ protected:
     QStringList linhasDoLivro(const QString& sequencias)
     {
         QStringList l = livro(1);
-        l.removeIf([&](const QString& x) { return !sequencias.split(QLatin1Char(',')).contains(x.section(QLatin1Char('='), 0, 0)); });
+        l.removeIf([&](const QString& x) {
+            return !sequencias.split(QLatin1Char(',')).contains(x.section(QLatin1Char('='), 0, 0));
+        });
         return l;
     }
 
@@ -1263,9 +1367,8 @@ TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
               (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=2", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=9"}));
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), Arquivos, QStringLiteral("MENSAL"));
     somenteAvisos();
-    EXPECT_EQ(arquivosGerados(),
-              (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=18", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=42",
-                           "SALDO_CONTA_CONTABIL_ZOVEV.XML=28"}));
+    EXPECT_EQ(arquivosGerados(), (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=18",
+                                              "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=42", "SALDO_CONTA_CONTABIL_ZOVEV.XML=28"}));
     // March: the six lines of entries 10 to 12 and the class-10 group, and the twelve of the
     // current-account entries 13 to 18; the movements and the balance before March leave
     // out the current-account chart's accounts (no levels) and the March lines.
@@ -1280,9 +1383,8 @@ TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
     // 218, 2188, 21881 and 2188101 (its 21 level is already there): 80.
     rodar(TiposCarga::Encerramento, QStringLiteral("13"), Arquivos, QStringLiteral("ENCERRAMENTO"));
     somenteAvisos();
-    EXPECT_EQ(arquivosGerados(),
-              (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4", "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=28",
-                           "SALDO_CONTA_CONTABIL_ZOVEV.XML=80"}));
+    EXPECT_EQ(arquivosGerados(), (QStringList{"LANCAMENTO_CONTABIL_DIARIO_TCE.XML=4",
+                                              "MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML=28", "SALDO_CONTA_CONTABIL_ZOVEV.XML=80"}));
     EXPECT_EQ(linhasDoLivro(QStringLiteral("1040,1042,1044,1045")),
               (QStringList{"1040=40/32", "1042=41/31", "1044=43/33", "1045=43/33"}));
     EXPECT_EQ(trava(1, 1), QStringLiteral("28.02.2026"));
@@ -1290,16 +1392,21 @@ TEST_F(ContabilDemo, EveryLoadWritesItsFilesAndRepairsTheLedger)
 
 // ---- The numbers a sent entry gives back, with the month's lines of every entity ----
 
-struct CasoDevolucao {
+struct CasoDevolucao
+{
     const char* nome;
     QList<Linha> linhas;
     QString ajuste;       // run on both partitions after the lines go in ("" none)
     QStringList esperado; // partition 3 after the run
 };
 
-void PrintTo(const CasoDevolucao& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoDevolucao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class GiveBackCases : public ContabilTest, public ::testing::WithParamInterface<CasoDevolucao> {};
+class GiveBackCases : public ContabilTest, public ::testing::WithParamInterface<CasoDevolucao>
+{};
 
 // Entry 100 of entity 1 (lines 1 and 2, 02.03, unbalanced 10 against 4) was sent under 100;
 // the March run's 5.R.006 step draws 901 for it, and 100 comes back only when those two
@@ -1341,17 +1448,21 @@ QList<Linha> comLinha3(const char* data, int ug)
     return l;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Journal, GiveBackCases,
-    ::testing::Values(CasoDevolucao{"alone", Entrada100, QString(), {"1=100/5", "2=100/5"}},
-                      CasoDevolucao{"with_another_entitys_line_of_the_month", comLinha3("2026-03-20", 2), QString(),
-                                    {"1=901/5", "2=901/5", "3=100/5"}},
-                      CasoDevolucao{"with_a_line_of_no_entity_of_the_month", comLinha3("2026-03-20", 2),
-                                    QStringLiteral("UPDATE CONDIA_TCE SET UG = NULL WHERE SEQUENCIA = 3"),
-                                    {"1=901/5", "2=901/5", "3=100/5"}},
-                      CasoDevolucao{"with_another_entitys_line_of_april", comLinha3("2026-04-20", 2), QString(),
-                                    {"1=100/5", "2=100/5", "3=100/5"}}),
-    [](const ::testing::TestParamInfo<CasoDevolucao>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Journal, GiveBackCases,
+                         ::testing::Values(CasoDevolucao{"alone", Entrada100, QString(), {"1=100/5", "2=100/5"}},
+                                           CasoDevolucao{"with_another_entitys_line_of_the_month",
+                                                         comLinha3("2026-03-20", 2),
+                                                         QString(),
+                                                         {"1=901/5", "2=901/5", "3=100/5"}},
+                                           CasoDevolucao{"with_a_line_of_no_entity_of_the_month",
+                                                         comLinha3("2026-03-20", 2),
+                                                         QStringLiteral("UPDATE CONDIA_TCE SET UG = NULL WHERE SEQUENCIA = 3"),
+                                                         {"1=901/5", "2=901/5", "3=100/5"}},
+                                           CasoDevolucao{"with_another_entitys_line_of_april",
+                                                         comLinha3("2026-04-20", 2),
+                                                         QString(),
+                                                         {"1=100/5", "2=100/5", "3=100/5"}}),
+                         [](const ::testing::TestParamInfo<CasoDevolucao>& i) { return std::string(i.param.nome); });
 
 // The month's lines of every entity, read twice a run for the numbers given back: by the
 // date alone a ledger without the date index walks every line of the year; named with the
@@ -1373,9 +1484,9 @@ TEST(JournalPlan, TheMonthOfEveryEntityIsReadByTheEntityIndexWithoutTheDateIndex
         "SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE (((A.DATAE BETWEEN ? AND ?) AND "
         "(CAST(A.IE AS INTEGER) > 2 AND CAST(A.IE AS INTEGER) < 30)) OR (A.DATAE BETWEEN ? AND ?)) AND A.DB = 3"));
     EXPECT_TRUE(porData.contains(varredura)) << porData.toStdString();
-    const QString porEntidade = plano(QStringLiteral(
-        "SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE (A.UG IS NULL OR A.UG IN (?, ?)) "
-        "AND A.DATAE BETWEEN ? AND ? AND A.DB = 3"));
+    const QString porEntidade
+        = plano(QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE (A.UG IS NULL OR A.UG IN (?, ?)) "
+                               "AND A.DATAE BETWEEN ? AND ? AND A.DB = 3"));
     EXPECT_FALSE(porEntidade.contains(varredura)) << porEntidade.toStdString();
     EXPECT_TRUE(porEntidade.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\" Range Scan"))) << porEntidade.toStdString();
     const QString proxima = plano(QStringLiteral("SELECT MIN(A.UG) FROM CONDIA_TCE A WHERE A.UG >= ?"));

@@ -38,18 +38,18 @@
 // The columns of the journal's main query that the current account reads, by
 // the names the query gives them (the query's `sequencia` and `SEQUENCIA` are
 // the same column). Values are texts as the row renders them; NULL is "".
-struct TLinhaContaCorrente {
-    QString SEQUENCIA, IE, EMPRESA, SEQ_SAGRES, MCC_VALORDEBITO, MCC_VALORCREDITO, ECTCE_CODIGO, TAG, especific,
-        ENT_CODIGO, DOT_CODIGORESUMIDO, DESTREC_CODIGO, NDESP_CODIGO, CTEC_CODIGO, NDESP_CODIGO2, MDAP_CODIGO,
-        ELDE_CODIGO, ESPRC_CODIGO, FICHA_REC, FN_CODIGO, SFN_CODIGO, PRG_CODIGO, PRAT_NUMERO, PPA_EXERCICIO,
-        EXERC_COMPET, DRGRP_CODIGO, DRESP_CODIGO, forn_tipo, CG_IDENTIFICACAO, BCO_CODIGO, AGN_CODIGO, AGENCIA_XML,
-        CCBCO_NUMERO, CCBCO_DIG, CCBCO_TIPO, NDOC, ANO_DOC, ORG_CODIGO, UNOR_CODIGO, IMOV_MATRICULA, MOV_NUMRP,
-        GRUPO_PAT, CHAPA_PAT, ANO_CONTRATO, CONT_NUMERO, CONTRATO_XML, CONT_NUMADITIVO, ANO_CONTRATO_ADIT, CONT_TIPO,
-        CONV_NUMERO, ANO_CONV, CONV_NUMADITIVO, CONVENIO_ADIT_ANO, PGTODOC_NUMDOCUMENTO, PGTODOC_TIPODOCUMENTO,
-        PGTO_NUMERO, EMPOP_CODIGO, EMPOP_ANO, COD_TCE, CODIGO_PAT, ORGAORECEBEDOR, ORGAOCONCESSOR, BALCO, DESALD,
-        CODDIVIDA_FUNDADA, PKEMP, MES, NDOC_TIPO, TIPO_MOV, NUMLIQ, EVENTO, NUMEROATO, DECRETO, DECRETO_DATA,
-        TIPO_ALTERACAO_LOA, TIPO_RECURSO, DECRETO_TIPOALT, ZOVEV_NIVELDETALHA, DESPESA_MDE_ASPS, DIVIDACONSOLIDADA,
-        MODALIDADE_BAIXA_DIVIDA_ATIVA, DRIDS_CODIGO;
+struct TLinhaContaCorrente
+{
+    QString SEQUENCIA, IE, EMPRESA, SEQ_SAGRES, MCC_VALORDEBITO, MCC_VALORCREDITO, ECTCE_CODIGO, TAG, especific, ENT_CODIGO,
+        DOT_CODIGORESUMIDO, DESTREC_CODIGO, NDESP_CODIGO, CTEC_CODIGO, NDESP_CODIGO2, MDAP_CODIGO, ELDE_CODIGO, ESPRC_CODIGO,
+        FICHA_REC, FN_CODIGO, SFN_CODIGO, PRG_CODIGO, PRAT_NUMERO, PPA_EXERCICIO, EXERC_COMPET, DRGRP_CODIGO, DRESP_CODIGO,
+        forn_tipo, CG_IDENTIFICACAO, BCO_CODIGO, AGN_CODIGO, AGENCIA_XML, CCBCO_NUMERO, CCBCO_DIG, CCBCO_TIPO, NDOC, ANO_DOC,
+        ORG_CODIGO, UNOR_CODIGO, IMOV_MATRICULA, MOV_NUMRP, GRUPO_PAT, CHAPA_PAT, ANO_CONTRATO, CONT_NUMERO, CONTRATO_XML,
+        CONT_NUMADITIVO, ANO_CONTRATO_ADIT, CONT_TIPO, CONV_NUMERO, ANO_CONV, CONV_NUMADITIVO, CONVENIO_ADIT_ANO,
+        PGTODOC_NUMDOCUMENTO, PGTODOC_TIPODOCUMENTO, PGTO_NUMERO, EMPOP_CODIGO, EMPOP_ANO, COD_TCE, CODIGO_PAT,
+        ORGAORECEBEDOR, ORGAOCONCESSOR, BALCO, DESALD, CODDIVIDA_FUNDADA, PKEMP, MES, NDOC_TIPO, TIPO_MOV, NUMLIQ, EVENTO,
+        NUMEROATO, DECRETO, DECRETO_DATA, TIPO_ALTERACAO_LOA, TIPO_RECURSO, DECRETO_TIPOALT, ZOVEV_NIVELDETALHA,
+        DESPESA_MDE_ASPS, DIVIDACONSOLIDADA, MODALIDADE_BAIXA_DIVIDA_ATIVA, DRIDS_CODIGO;
     // Record number of the row in the main query (the findings' line).
     int registro = 0;
 };
@@ -60,7 +60,8 @@ const QStringList& ColunasLinhaContaCorrente();
 TLinhaContaCorrente LinhaContaCorrente(const TConsultaGeral& cds);
 // The same for every row of a query: each column is found by its name once for the query
 // in hand (again when another query is opened on `cds`), not on every row.
-class TLeitorLinhaContaCorrente {
+class TLeitorLinhaContaCorrente
+{
 public:
     TLinhaContaCorrente Ler(const TConsultaGeral& cds);
 
@@ -73,25 +74,29 @@ private:
 // ---- The database reads -----------------------------------------------------
 
 // Budget change of a DESALD line with its decree (R1; R2 adds the resource type).
-struct TAlteracaoOrcamentaria {
+struct TAlteracaoOrcamentaria
+{
     QString ANOLEI, LEI, ANODECRETO, DECRETO, TIPOALTERACAO, ALTLOA_TipoRecursos;
 };
 // Bank columns of a ledger line, as BANCO takes them.
-struct TContaBancariaLinha {
+struct TContaBancariaLinha
+{
     QString BCO_CODIGO, AGN_CODIGO, AGENCIA_XML, CCBCO_NUMERO, CCBCO_DIG, CCBCO_TIPO;
 };
-struct TOrgaoUnidade {
+struct TOrgaoUnidade
+{
     QString ORG_CODIGO, UNOR_CODIGO;
 };
 
 // The small reads of the current account. Each answers for the line's own
 // entity and the open partition; std::nullopt is "no row".
-class IConsultasContaCorrente {
+class IConsultasContaCorrente
+{
 public:
     virtual ~IConsultasContaCorrente() = default;
     // DESPES.CATEC_ANT2 of the entity's commitment `numero` carried over from `anoResto`.
-    virtual std::optional<QString> CategoriaAnterior(const QString& entidade, const QString& numero,
-                                                     const QString& anoResto) = 0;
+    virtual std::optional<QString> CategoriaAnterior(const QString& entidade, const QString& numero, const QString& anoResto)
+        = 0;
     // DESPES.DESDOBRO of the entity's commitment PKEMP.
     virtual std::optional<QString> Desdobramento(const QString& entidade, const QString& pkemp) = 0;
     // RECTAB.CODRE_ORIGEM of the revenue account CODRE (dotted).
@@ -107,19 +112,23 @@ public:
     // (lowest SEQUENCIA) of an account 1... with that NDOC on the credit side
     // (`ladoCredito`) or on the debit side.
     virtual std::optional<TContaBancariaLinha> ContrapartidaTransferencia(const QString& entidade, const QString& ndoc,
-                                                                         bool ladoCredito) = 0;
+                                                                          bool ladoCredito)
+        = 0;
     // Organ and unit of the entity's commitment, by its key or by number and year.
     virtual std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp,
-                                                              TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior) = 0;
+                                                              TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior)
+        = 0;
     virtual std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
                                                                const QString& ano,
-                                                               TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior) = 0;
+                                                               TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior)
+        = 0;
 };
 
 // The reads on the exercise database, each key read once per run (the answers
 // are kept for the run). Row values are bound parameters; a key that cannot be
 // the column's number (an "TR..." document as a commitment number) is "no row".
-class TConsultasContaCorrenteFb : public IConsultasContaCorrente {
+class TConsultasContaCorrenteFb : public IConsultasContaCorrente
+{
 public:
     using FiltroParticao = std::function<QString(const QString& alias)>;
     // `porChaveNatural`: a change reaches its decree and a commitment or change its
@@ -127,8 +136,7 @@ public:
     TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB, bool porChaveNatural = false);
     explicit TConsultasContaCorrenteFb(TDmArqs& modulo);
 
-    std::optional<QString> CategoriaAnterior(const QString& entidade, const QString& numero,
-                                             const QString& anoResto) override;
+    std::optional<QString> CategoriaAnterior(const QString& entidade, const QString& numero, const QString& anoResto) override;
     std::optional<QString> Desdobramento(const QString& entidade, const QString& pkemp) override;
     std::optional<QString> CodigoOrigemReceita(const QString& codre) override;
     std::optional<TAlteracaoOrcamentaria> AlteracaoR1(const QString& desald) override;
@@ -136,11 +144,10 @@ public:
     std::optional<QString> SequenciaBemTce(const QString& grupo, const QString& chapa) override;
     std::optional<QString> CodigoGeoObra(const QString& numero, const QString& ano) override;
     std::optional<TContaBancariaLinha> ContrapartidaTransferencia(const QString& entidade, const QString& ndoc,
-                                                                 bool ladoCredito) override;
+                                                                  bool ladoCredito) override;
     std::optional<TOrgaoUnidade> OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp,
                                                       TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior) override;
-    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
-                                                       const QString& ano,
+    std::optional<TOrgaoUnidade> OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg, const QString& ano,
                                                        TLocalEmpenho local = TLocalEmpenho::TceSenaoAnterior) override;
 
 private:
@@ -160,7 +167,8 @@ private:
 // ---- The run's settings and the findings ---------------------------------------
 
 // What the current account reads once per run.
-struct TContextoContaCorrente {
+struct TContextoContaCorrente
+{
     QString Ano, Mes;                       // the run's _Ano and _Mes
     QString CkZeroADireitaNaUnidade;        // "S": unit code with "0" on the right
     QString CkZeroAEsquerdaNaContaBancaria; // "S": agency and account zero-filled
@@ -180,8 +188,7 @@ struct TContextoContaCorrente {
 // The per-run context from the module's options; the rest is the writer's reads.
 TContextoContaCorrente ContextoContaCorrente(TServicosEscrita& modulo, const QString& lei, const QString& dtLei,
                                              const QString& cnpjEntidade, bool flagCategoriasAnteriores,
-                                             bool flagReceitasATraduzir,
-                                             const TParametrosContaCorrente& parametros = {});
+                                             bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros = {});
 
 // A finding: code, title, kind ("E" error, "A" warning), problem, hint, record number.
 using TSinkOcorrencia = std::function<void(const QString& codigo, const QString& titulo, const QString& tipo,
@@ -210,7 +217,8 @@ QString MapearTipoAlteracao(TMapeamentoTipoAlteracao mapeamento, const QString& 
 
 // ---- The composition ------------------------------------------------------------
 
-class TContaCorrente {
+class TContaCorrente
+{
 public:
     TContaCorrente(TContextoContaCorrente contexto, IConsultasContaCorrente& consultas, TSinkOcorrencia sink);
     // The line's current account ("" for an empty tag, a tag that is not a number

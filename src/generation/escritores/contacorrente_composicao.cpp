@@ -14,7 +14,8 @@ namespace {
 
 // ---- Findings ---------------------------------------------------------------
 
-struct TDefinicaoOcorrencia {
+struct TDefinicaoOcorrencia
+{
     Ocorrencia id;
     const char* codigo;
     const char* titulo;
@@ -27,7 +28,7 @@ struct TDefinicaoOcorrencia {
 
 #define CC_ARQ "LANCAMENTO_CONTABIL_DIARIO_TCE"
 #define CC_RECEITA_NAO_INFORMADA "Cód. Receita Não Informada para Nro de Controle: %1"
-#define CC_COMPLETAR_RECEITA                                                                                       \
+#define CC_COMPLETAR_RECEITA                                                                                                \
     "Completar categoria de receita no Diário > Manutenção de Lançamentos ou Lançamentos Independentes"
 #define CC_CAD_OBRAS "Módulo Dadire > Cad.Auxiliar > Cad de Obras"
 #define CC_QUELMAR "Verifique no Quelmar > Configurações > Lancto Manual > "
@@ -44,25 +45,22 @@ const TDefinicaoOcorrencia Ocorrencias[] = {
      "Cód. Receita em branco envolvendo a conta contábil: \"%1\" ", "Analisar evento %4 ou de..para da receita: %2"},
     {Ocorrencia::ReceitaVazia, "RECEITA", "Localizar Receita", "A", false, "Cód. Receita está vazio (tag %1)",
      "Verifique lançamentos envolvendo conta contábil: %2"},
-    {Ocorrencia::ReceitaVaziaDividaTributaria, "RECEITA", "Localizar Receita", "A", false,
-     "Cód. Receita está vazio (tag %1).",
+    {Ocorrencia::ReceitaVaziaDividaTributaria, "RECEITA", "Localizar Receita", "A", false, "Cód. Receita está vazio (tag %1).",
      CC_QUELMAR "Dívida Ativa Tributária, ou nos lançamentos contábeis envolvendo a conta : %2"},
     {Ocorrencia::ReceitaVaziaDividaNaoTributaria, "RECEITA", "Localizar Receita", "A", false,
      "Cód. Receita está vazio (tag %1).",
      CC_QUELMAR "Dívida Ativa Não Tributária, ou no Diario > Manut. de Dadire Iniciais ou nos lançamentos "
                 "contábeis envolvendo a conta : %2"},
-    {Ocorrencia::ReceitaVaziaBaixaTributaria, "RECEITA", "Localizar Receita", "A", false,
-     "Cód. Receita está vazio (tag %1).",
+    {Ocorrencia::ReceitaVaziaBaixaTributaria, "RECEITA", "Localizar Receita", "A", false, "Cód. Receita está vazio (tag %1).",
      CC_QUELMAR "Dívida Ativa Tributária (Baixa), ou nos lançamentos contábeis envolvendo a conta : %2"},
     {Ocorrencia::ReceitaVaziaBaixaNaoTributaria, "RECEITA", "Localizar Receita", "A", false,
      "Cód. Receita está vazio (tag %1).",
      CC_QUELMAR "Dívida Ativa Não Tributária (Baixa), ou nos lançamentos contábeis envolvendo a conta : %2"},
-    {Ocorrencia::ReceitaTag13, CC_ARQ ".0002", "Cód. Receita Não Informada (tag 13)", "A", true,
-     CC_RECEITA_NAO_INFORMADA, CC_COMPLETAR_RECEITA},
-    {Ocorrencia::ReceitaTag14, CC_ARQ ".0003", "Cód. Receita Não Informada (tag 14)", "A", true,
-     CC_RECEITA_NAO_INFORMADA, CC_COMPLETAR_RECEITA},
-    {Ocorrencia::ReceitaTag38, CC_ARQ ".0007", "Cód. Receita", "E", true, CC_RECEITA_NAO_INFORMADA,
+    {Ocorrencia::ReceitaTag13, CC_ARQ ".0002", "Cód. Receita Não Informada (tag 13)", "A", true, CC_RECEITA_NAO_INFORMADA,
      CC_COMPLETAR_RECEITA},
+    {Ocorrencia::ReceitaTag14, CC_ARQ ".0003", "Cód. Receita Não Informada (tag 14)", "A", true, CC_RECEITA_NAO_INFORMADA,
+     CC_COMPLETAR_RECEITA},
+    {Ocorrencia::ReceitaTag38, CC_ARQ ".0007", "Cód. Receita", "E", true, CC_RECEITA_NAO_INFORMADA, CC_COMPLETAR_RECEITA},
     {Ocorrencia::GeoObra, CC_ARQ ".0004", "Código da GeoObra", "E", true,
      "Código da GeoObra invalido ou não informado. Lançto. Sequencial (Diário): \"%1\" Numero/Ano da Obra: %2/%3",
      CC_CAD_OBRAS},
@@ -77,9 +75,8 @@ const TDefinicaoOcorrencia Ocorrencias[] = {
     {Ocorrencia::TipoContratoZerado, CC_ARQ ".0016", "Tipo do Contrato Zerado", "E", true,
      "Não relacionado o Tipo de Contrato, que pertence o Lançamento no Diario (N.Controle): \"%1\"",
      "Módulo Dadire > Diario > Conta Contabil: %2"},
-    {Ocorrencia::CodigoTceEmBranco, "CODIGO DO TCE EM BRANCO",
-     "Verificar código do tce no lançamento de doação de patrimônio", "A", false,
-     "Em Lancamento Manual > 25-Patrimônio > 25.02-Doações  : \"%1\" ",
+    {Ocorrencia::CodigoTceEmBranco, "CODIGO DO TCE EM BRANCO", "Verificar código do tce no lançamento de doação de patrimônio",
+     "A", false, "Em Lancamento Manual > 25-Patrimônio > 25.02-Doações  : \"%1\" ",
      "Registrar o CÓDIGO DO TCE que efetuou a doação do bem"},
     // An act number the court's "number/year" form cannot be made of: the line
     // goes with "00000/0000" and the user is told which act to correct.
@@ -124,7 +121,8 @@ using Parte = QString (Composicao::*)();
 
 // A row of the tag table: the tags, the revenue check of group G9 (Nenhuma when
 // the tag has none), the parts in order and a check of the result.
-struct TRegraTag {
+struct TRegraTag
+{
     QList<int> tags;
     Ocorrencia receita;
     QList<Parte> partes;
@@ -160,8 +158,7 @@ const QList<TRegraTag>& TabelaTags()
         {{24, 25, 32}, N, {&C::orgao, &C::unidade, &C::documento, &C::alocacao, &C::pessoa, &C::mdeAsps}},
         {{26},
          N,
-         {&C::pessoa, &C::mesExercCompet, &C::funcao, &C::subfuncao, &C::ctec, &C::ndesp2, &C::mdap, &C::elde,
-          &C::fonte}},
+         {&C::pessoa, &C::mesExercCompet, &C::funcao, &C::subfuncao, &C::ctec, &C::ndesp2, &C::mdap, &C::elde, &C::fonte}},
         {{27, 74}, N, {&C::pessoa, &C::fonte}},
         {{29}, N, {&C::codDividaFundada}},
         {{30, 40}, N, {&C::alocacao, &C::atoAlteracao3040}},
@@ -190,10 +187,7 @@ const QList<TRegraTag>& TabelaTags()
         {{57, 77}, N, {&C::orgao, &C::unidade, &C::documento, &C::fonte}},
         {{60}, Ocorrencia::ReceitaVaziaBaixaTributaria, {&C::receitaLonga, &C::modalidadeBaixaOu4}},
         {{61}, Ocorrencia::ReceitaVaziaBaixaNaoTributaria, {&C::receitaLonga, &C::modalidadeBaixaOu4}},
-        {{62},
-         N,
-         {&C::funcao, &C::subfuncao, &C::ctec, &C::ndesp2, &C::mdap, &C::elde, &C::zeroZero, &C::fonte,
-          &C::mdeAsps}},
+        {{62}, N, {&C::funcao, &C::subfuncao, &C::ctec, &C::ndesp2, &C::mdap, &C::elde, &C::zeroZero, &C::fonte, &C::mdeAsps}},
         {{63, 73}, N, {&C::fonte, &C::flagDivida}},
         {{64}, N, {&C::flagDivida}},
         {{66},
@@ -296,8 +290,7 @@ QString Composicao::executar()
 using contacorrente::Composicao;
 // ---- Composition ----------------------------------------------------------------------
 
-TContaCorrente::TContaCorrente(TContextoContaCorrente contexto, IConsultasContaCorrente& consultas,
-                               TSinkOcorrencia sink)
+TContaCorrente::TContaCorrente(TContextoContaCorrente contexto, IConsultasContaCorrente& consultas, TSinkOcorrencia sink)
     : m_contexto(std::move(contexto)), m_consultas(consultas), m_sink(std::move(sink))
 {
 }
@@ -309,4 +302,3 @@ QString TContaCorrente::Montar(const TLinhaContaCorrente& linha)
     Composicao c(m_contexto, m_consultas, m_sink, linha);
     return c.executar();
 }
-

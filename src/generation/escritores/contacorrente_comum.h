@@ -49,7 +49,8 @@ QString caractere(const QString& s, int posicao);
 
 // ---- The composition of one line ------------------------------------------------
 
-class Composicao {
+class Composicao
+{
 public:
     Composicao(const TContextoContaCorrente& ctx, IConsultasContaCorrente& consultas, const TSinkOcorrencia& sink,
                const TLinhaContaCorrente& linha)
@@ -102,23 +103,22 @@ public:
     QString recebedorOuCodTce() { return semValor(l.ORGAORECEBEDOR) ? l.COD_TCE : l.ORGAORECEBEDOR; }
     QString flagDivida()
     {
-        return (l.ELDE_CODIGO == QLatin1String("71") || l.DIVIDACONSOLIDADA == QLatin1String("S"))
-                   ? QStringLiteral("0")
-                   : QStringLiteral("1");
+        return (l.ELDE_CODIGO == QLatin1String("71") || l.DIVIDACONSOLIDADA == QLatin1String("S")) ? QStringLiteral("0")
+                                                                                                   : QStringLiteral("1");
     }
-    QString orgaoContrapartida();   // G1
-    QString tipoAlteracao10();      // G2
+    QString orgaoContrapartida(); // G1
+    QString tipoAlteracao10();    // G2
     QString tipoAlteracao83();
     QString atoAlteracao3040();
     QString atoAlteracao70();
-    QString numeroContrato();       // G3
+    QString numeroContrato(); // G3
     QString aditivoContrato();
     QString tipoContrato() { return semValor(l.CONT_TIPO) ? QStringLiteral("00") : l.CONT_TIPO; }
-    QString convenio();             // G4
-    QString bemImovel();            // G5
+    QString convenio();  // G4
+    QString bemImovel(); // G5
     QString bemMovel();
-    QString obra();                 // G6
-    QString pessoaMovimento();      // G7
+    QString obra();                   // G6
+    QString pessoaMovimento();        // G7
     QString movimentoBancarioLongo(); // G8
     QString movimentoBancarioCurto();
     QString orgaoUnidadeEmpenho48();

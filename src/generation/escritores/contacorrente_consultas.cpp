@@ -77,12 +77,12 @@ std::optional<TOrgaoUnidade> orgaoUnidade(const TResultadoConsulta& r)
     return TOrgaoUnidade{texto(r, 0), texto(r, 1)};
 }
 
-const QString SqlAlteracao = QStringLiteral(
-    "SELECT FIRST 1 COALESCE(CAST(EXTRACT(YEAR FROM B.DTLEI) AS VARCHAR(4)), '0000') AS ANOLEI, "
-    "COALESCE(B.LEI, '00000') AS LEI, "
-    "COALESCE(CAST(EXTRACT(YEAR FROM B.DTLAN) AS VARCHAR(4)), '0000') AS ANODECRETO, "
-    "COALESCE(B.DECRETONUM, '00000') AS DECRETO, "
-    "COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 2), '0') AS TIPOALTERACAO");
+const QString SqlAlteracao
+    = QStringLiteral("SELECT FIRST 1 COALESCE(CAST(EXTRACT(YEAR FROM B.DTLEI) AS VARCHAR(4)), '0000') AS ANOLEI, "
+                     "COALESCE(B.LEI, '00000') AS LEI, "
+                     "COALESCE(CAST(EXTRACT(YEAR FROM B.DTLAN) AS VARCHAR(4)), '0000') AS ANODECRETO, "
+                     "COALESCE(B.DECRETONUM, '00000') AS DECRETO, "
+                     "COALESCE(SUBSTRING(A.TIPO_MS FROM 1 FOR 2), '0') AS TIPOALTERACAO");
 
 // A commitment (DESPES A) on its budget line (DESDIS C), within the partition.
 QString juncaoEmpenhoFicha(bool porChaveNatural)
@@ -127,8 +127,8 @@ TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroP
 }
 
 TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(TDmArqs& m)
-    : TConsultasContaCorrenteFb(m.Base(), [&m](const QString& alias) { return m.Rodada().FiltraDB(alias); },
-                                m.Politica().juncoesPorChaveNatural)
+    : TConsultasContaCorrenteFb(
+        m.Base(), [&m](const QString& alias) { return m.Rodada().FiltraDB(alias); }, m.Politica().juncoesPorChaveNatural)
 {
 }
 
@@ -144,12 +144,12 @@ std::optional<QString> TConsultasContaCorrenteFb::CategoriaAnterior(const QStrin
         const std::optional<qint64> e = inteiro(entidade), n = inteiro(numero);
         if (!e || !n)
             return std::nullopt;
-        return primeiroTexto(consultar(
-            QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = "
-                           "DESPES.FICHA AND DESDIS.DB = DESPES.DB WHERE DESDIS.EMPRESA = ? AND DESPES.NEMPG = ? "
-                           "AND DESPES.ANO_RESTO = ? AND DESPES.TPEM = 'EX' AND DESPES.CATEC_ANT2 IS NOT NULL")
-                + m_filtraDB(QStringLiteral("DESPES")),
-            {*e, *n, anoResto}));
+        return primeiroTexto(
+            consultar(QStringLiteral("SELECT FIRST 1 DESPES.CATEC_ANT2 FROM DESPES INNER JOIN DESDIS ON DESDIS.FICHA = "
+                                     "DESPES.FICHA AND DESDIS.DB = DESPES.DB WHERE DESDIS.EMPRESA = ? AND DESPES.NEMPG = ? "
+                                     "AND DESPES.ANO_RESTO = ? AND DESPES.TPEM = 'EX' AND DESPES.CATEC_ANT2 IS NOT NULL")
+                          + m_filtraDB(QStringLiteral("DESPES")),
+                      {*e, *n, anoResto}));
     });
 }
 
@@ -160,20 +160,20 @@ std::optional<QString> TConsultasContaCorrenteFb::Desdobramento(const QString& e
         if (!e || !k)
             return std::nullopt;
         // The line's own entity, as for the commitment's organ and unit.
-        return primeiroTexto(consultar(
-            QStringLiteral("SELECT FIRST 1 A.DESDOBRO FROM DESPES A INNER JOIN DESDIS C ON ")
-                + juncaoEmpenhoFicha(m_porChaveNatural) + QStringLiteral(" WHERE C.EMPRESA = ? AND A.PKEMP = ?")
-                + m_filtraDB(QStringLiteral("A")),
-            {*e, *k}));
+        return primeiroTexto(consultar(QStringLiteral("SELECT FIRST 1 A.DESDOBRO FROM DESPES A INNER JOIN DESDIS C ON ")
+                                           + juncaoEmpenhoFicha(m_porChaveNatural)
+                                           + QStringLiteral(" WHERE C.EMPRESA = ? AND A.PKEMP = ?")
+                                           + m_filtraDB(QStringLiteral("A")),
+                                       {*e, *k}));
     });
 }
 
 std::optional<QString> TConsultasContaCorrenteFb::CodigoOrigemReceita(const QString& codre)
 {
     return lembrar(m_receitas, chave({codre}), [&]() -> std::optional<QString> {
-        return primeiroTexto(consultar(
-            QStringLiteral("SELECT FIRST 1 R.CODRE_ORIGEM FROM RECTAB R WHERE R.CODRE = ?") + m_filtraDB(QStringLiteral("R")),
-            {codre}));
+        return primeiroTexto(consultar(QStringLiteral("SELECT FIRST 1 R.CODRE_ORIGEM FROM RECTAB R WHERE R.CODRE = ?")
+                                           + m_filtraDB(QStringLiteral("R")),
+                                       {codre}));
     });
 }
 
@@ -183,13 +183,11 @@ std::optional<TAlteracaoOrcamentaria> TConsultasContaCorrenteFb::AlteracaoR1(con
         const std::optional<qint64> n = inteiro(desald);
         if (!n)
             return std::nullopt;
-        return alteracao(consultar(SqlAlteracao
-                                       + QStringLiteral(" FROM DESALD A INNER JOIN CADDECRETO B ON ")
-                                       + CondicaoJuncao(m_porChaveNatural, juncao::DecretoAlteracao,
-                                                        QStringLiteral("A"), QStringLiteral("B"))
-                                       + QStringLiteral(" WHERE A.NLANC = ?")
-                                       + m_filtraDB(QStringLiteral("A")),
-                                   {*n}));
+        return alteracao(consultar(
+            SqlAlteracao + QStringLiteral(" FROM DESALD A INNER JOIN CADDECRETO B ON ")
+                + CondicaoJuncao(m_porChaveNatural, juncao::DecretoAlteracao, QStringLiteral("A"), QStringLiteral("B"))
+                + QStringLiteral(" WHERE A.NLANC = ?") + m_filtraDB(QStringLiteral("A")),
+            {*n}));
     });
 }
 
@@ -207,8 +205,7 @@ std::optional<TAlteracaoOrcamentaria> TConsultasContaCorrenteFb::AlteracaoR2(con
                 + CondicaoJuncao(m_porChaveNatural, juncao::DecretoAlteracao, QStringLiteral("A"), QStringLiteral("B"))
                 + QStringLiteral(" INNER JOIN DESDIS C ON ")
                 + CondicaoJuncao(m_porChaveNatural, juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("C"))
-                + QStringLiteral(" WHERE A.NLANC = ?")
-                + m_filtraDB(QStringLiteral("A")),
+                + QStringLiteral(" WHERE A.NLANC = ?") + m_filtraDB(QStringLiteral("A")),
             {*n}));
     });
 }
@@ -217,9 +214,9 @@ std::optional<QString> TConsultasContaCorrenteFb::SequenciaBemTce(const QString&
 {
     return lembrar(m_bens, chave({grupo, chapa}), [&]() -> std::optional<QString> {
         return primeiroTexto(consultar(QStringLiteral("SELECT FIRST 1 P.SEQ_TCE FROM PT_CADPAT P WHERE P.GRUPO_PAT = ? AND "
-                                     "P.CHAPA_PAT = ? AND P.SEQ_TCE IS NOT NULL AND TRIM(P.SEQ_TCE) <> ''")
-                          + m_filtraDB(QStringLiteral("P")),
-                      {grupo, chapa}));
+                                                      "P.CHAPA_PAT = ? AND P.SEQ_TCE IS NOT NULL AND TRIM(P.SEQ_TCE) <> ''")
+                                           + m_filtraDB(QStringLiteral("P")),
+                                       {grupo, chapa}));
     });
 }
 
@@ -229,32 +226,31 @@ std::optional<QString> TConsultasContaCorrenteFb::CodigoGeoObra(const QString& n
         const std::optional<qint64> n = inteiro(numero), a = inteiro(ano);
         if (!n || !a)
             return std::nullopt;
-        return primeiroTexto(consultar(
-            QStringLiteral("SELECT FIRST 1 O.COD_GEOOBRA FROM CADOBRA O WHERE O.NUMERO = ? AND O.ANO = ?")
-                + m_filtraDB(QStringLiteral("O")),
-            {*n, *a}));
+        return primeiroTexto(
+            consultar(QStringLiteral("SELECT FIRST 1 O.COD_GEOOBRA FROM CADOBRA O WHERE O.NUMERO = ? AND O.ANO = ?")
+                          + m_filtraDB(QStringLiteral("O")),
+                      {*n, *a}));
     });
 }
 
 std::optional<TContaBancariaLinha> TConsultasContaCorrenteFb::ContrapartidaTransferencia(const QString& entidade,
-                                                                                         const QString& ndoc,
-                                                                                         bool ladoCredito)
+                                                                                         const QString& ndoc, bool ladoCredito)
 {
     return lembrar(m_contrapartidas, chave({entidade, ndoc, ladoCredito ? QStringLiteral("C") : QStringLiteral("D")}),
                    [&]() -> std::optional<TContaBancariaLinha> {
                        const std::optional<qint64> e = inteiro(entidade);
                        if (!e)
                            return std::nullopt;
-                       const TResultadoConsulta r = consultar(
-                           QStringLiteral("SELECT FIRST 1 A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTA_XML, "
-                                          "A.DVCONTA_XML, COALESCE(A.CONTA_TIPO, D.CLASSPI) "
-                                          "FROM CONDIA_TCE A "
-                                          "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
-                                          "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
-                                          "WHERE A.NDOC = ? AND A.BALCO LIKE '1%' AND A.UG = ? AND ")
-                               + (ladoCredito ? QStringLiteral("A.CREDI > 0") : QStringLiteral("A.DEBIT > 0"))
-                               + m_filtraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.SEQUENCIA"),
-                           {ndoc, *e});
+                       const TResultadoConsulta r
+                           = consultar(QStringLiteral("SELECT FIRST 1 A.BANCO, A.AGENCIA, G.AGENCIA_XML, A.CONTA_XML, "
+                                                      "A.DVCONTA_XML, COALESCE(A.CONTA_TIPO, D.CLASSPI) "
+                                                      "FROM CONDIA_TCE A "
+                                                      "LEFT JOIN DESCON D ON D.CONTA = A.CONTA AND D.DB = A.DB "
+                                                      "LEFT JOIN AGENCIA G ON G.AGENCIA = D.AGENCIA AND G.DB = D.DB "
+                                                      "WHERE A.NDOC = ? AND A.BALCO LIKE '1%' AND A.UG = ? AND ")
+                                           + (ladoCredito ? QStringLiteral("A.CREDI > 0") : QStringLiteral("A.DEBIT > 0"))
+                                           + m_filtraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.SEQUENCIA"),
+                                       {ndoc, *e});
                        if (r.linhas.isEmpty())
                            return std::nullopt;
                        TContaBancariaLinha c;
@@ -268,8 +264,8 @@ std::optional<TContaBancariaLinha> TConsultasContaCorrenteFb::ContrapartidaTrans
                    });
 }
 
-std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(const QString& entidade,
-                                                                             const QString& pkemp, TLocalEmpenho local)
+std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(const QString& entidade, const QString& pkemp,
+                                                                             TLocalEmpenho local)
 {
     const std::optional<qint64> e = inteiro(entidade), k = inteiro(pkemp);
     if (!e || !k)
@@ -282,8 +278,8 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(con
     auto orgaos = m_orgaosPorChave.constFind(c);
     if (orgaos == m_orgaosPorChave.constEnd()) {
         QHash<qint64, TOrgaoUnidade> lidos;
-        const TResultadoConsulta r =
-            consultar(sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), {*e});
+        const TResultadoConsulta r
+            = consultar(sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), {*e});
         for (const QList<QVariant>& linha : r.linhas) {
             const qint64 chaveEmpenho = linha.value(0).toLongLong();
             if (!lidos.contains(chaveEmpenho))
@@ -297,10 +293,8 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(con
     return *o;
 }
 
-std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorNumero(const QString& entidade,
-                                                                              const QString& nempg,
-                                                                              const QString& ano,
-                                                                              TLocalEmpenho local)
+std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorNumero(const QString& entidade, const QString& nempg,
+                                                                              const QString& ano, TLocalEmpenho local)
 {
     return lembrar(m_orgaos, chave({QStringLiteral("N"), chaveLocal(local), entidade, nempg, ano}),
                    [&]() -> std::optional<TOrgaoUnidade> {

@@ -67,17 +67,15 @@ TContextoContaCorrente ContextoContaCorrente(TServicosEscrita& m, const QString&
 TSinkOcorrencia SinkDoModulo(TServicosEscrita& m)
 {
     return [&m](const QString& codigo, const QString& titulo, const QString& tipo, const QString& problema,
-                const QString& solucao, int registro) {
-        m.RegistrarOcorrencia(codigo, titulo, tipo, m.Arquivo().tag, problema, solucao, registro);
-    };
+                const QString& solucao,
+                int registro) { m.RegistrarOcorrencia(codigo, titulo, tipo, m.Arquivo().tag, problema, solucao, registro); };
 }
 
 // ---- The current account of each row -------------------------------------------------
 
 TMontadorContaCorrente MontadorContaCorrenteDoDiario(TDmArqs& m, const QString& lei, const QString& dtLei,
                                                      const QString& cnpjEntidade, bool flagCategoriasAnteriores,
-                                                     bool flagReceitasATraduzir,
-                                                     const TParametrosContaCorrente& parametros)
+                                                     bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros)
 {
     // The reads outlive the call: the builder keeps them for the run, as it keeps the composition.
     const auto consultas = std::make_shared<TConsultasContaCorrenteFb>(m);
@@ -85,7 +83,6 @@ TMontadorContaCorrente MontadorContaCorrenteDoDiario(TDmArqs& m, const QString& 
         ContextoContaCorrente(m, lei, dtLei, cnpjEntidade, flagCategoriasAnteriores, flagReceitasATraduzir, parametros),
         *consultas, SinkDoModulo(m));
     const auto leitor = std::make_shared<TLeitorLinhaContaCorrente>();
-    return [consultas, contaCorrente, leitor](const TConsultaGeral& linha) {
-        return contaCorrente->Montar(leitor->Ler(linha));
-    };
+    return
+        [consultas, contaCorrente, leitor](const TConsultaGeral& linha) { return contaCorrente->Montar(leitor->Ler(linha)); };
 }

@@ -15,7 +15,8 @@ namespace {
 
 // ---- Reading the line ------------------------------------------------------------
 
-struct TColunaLinha {
+struct TColunaLinha
+{
     const char* nome;
     QString TLinhaContaCorrente::*campo;
 };
@@ -165,8 +166,7 @@ QString FonteRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte)
 
 QString DocumentoLinha(const TLinhaContaCorrente& l)
 {
-    const QString numero =
-        caractere(l.NDOC, 7) != QLatin1String("/") ? ZerosAEsquerda(l.NDOC, 6) : caracteres(l.NDOC, 1, 6);
+    const QString numero = caractere(l.NDOC, 7) != QLatin1String("/") ? ZerosAEsquerda(l.NDOC, 6) : caracteres(l.NDOC, 1, 6);
     return numero + QStringLiteral("/") + l.ANO_DOC;
 }
 
@@ -200,19 +200,18 @@ QString ReceitaCurta(const QString& b)
 QString ReceitaLonga(const QString& b)
 {
     return caracteres(b, 1, 11) + caractere(b, 12) + QStringLiteral(".") + caractere(b, 14) + QStringLiteral(".")
-           + caracteres(b, 16, 17) + QStringLiteral(".") + caracteres(b, 19, 20) + QStringLiteral(".")
-           + caracteres(b, 22, 23);
+           + caracteres(b, 16, 17) + QStringLiteral(".") + caracteres(b, 19, 20) + QStringLiteral(".") + caracteres(b, 22, 23);
 }
 
 QString BimestreDoMes(const QString& mes)
 {
-    static const QHash<QString, QString> bimestres = {
-        {QStringLiteral("01"), QStringLiteral("01")}, {QStringLiteral("02"), QStringLiteral("01")},
-        {QStringLiteral("03"), QStringLiteral("02")}, {QStringLiteral("04"), QStringLiteral("02")},
-        {QStringLiteral("05"), QStringLiteral("03")}, {QStringLiteral("06"), QStringLiteral("03")},
-        {QStringLiteral("07"), QStringLiteral("04")}, {QStringLiteral("08"), QStringLiteral("04")},
-        {QStringLiteral("09"), QStringLiteral("05")}, {QStringLiteral("10"), QStringLiteral("05")},
-        {QStringLiteral("11"), QStringLiteral("06")}, {QStringLiteral("12"), QStringLiteral("06")}};
+    static const QHash<QString, QString> bimestres
+        = {{QStringLiteral("01"), QStringLiteral("01")}, {QStringLiteral("02"), QStringLiteral("01")},
+           {QStringLiteral("03"), QStringLiteral("02")}, {QStringLiteral("04"), QStringLiteral("02")},
+           {QStringLiteral("05"), QStringLiteral("03")}, {QStringLiteral("06"), QStringLiteral("03")},
+           {QStringLiteral("07"), QStringLiteral("04")}, {QStringLiteral("08"), QStringLiteral("04")},
+           {QStringLiteral("09"), QStringLiteral("05")}, {QStringLiteral("10"), QStringLiteral("05")},
+           {QStringLiteral("11"), QStringLiteral("06")}, {QStringLiteral("12"), QStringLiteral("06")}};
     return bimestres.value(ZerosAEsquerda(mes, 2));
 }
 
@@ -258,4 +257,3 @@ QString MapearTipoAlteracaoT2(const QString& tipo)
     const QChar p = tipo.isEmpty() ? QChar() : tipo.at(0);
     return (p >= u'1' && p <= u'9') ? QString(p) : QStringLiteral("0");
 }
-

@@ -61,10 +61,9 @@ QString Composicao::convenio()
 {
     const QString anoConvenio = ZerosAEsquerda(l.ANO_CONV, 4);
     const QString aditivo = ZerosAEsquerda(l.CONV_NUMADITIVO, 11);
-    const QString anoAditivo =
-        aditivo != QLatin1String("00000000000") ? ZerosAEsquerda(l.CONVENIO_ADIT_ANO, 4) : anoConvenio;
-    return ZerosAEsquerda(l.CONV_NUMERO, 11) + QStringLiteral("/") + anoConvenio + Separador + aditivo
-           + QStringLiteral("/") + anoAditivo;
+    const QString anoAditivo = aditivo != QLatin1String("00000000000") ? ZerosAEsquerda(l.CONVENIO_ADIT_ANO, 4) : anoConvenio;
+    return ZerosAEsquerda(l.CONV_NUMERO, 11) + QStringLiteral("/") + anoConvenio + Separador + aditivo + QStringLiteral("/")
+           + anoAditivo;
 }
 
 QString Composicao::bemImovel()
@@ -112,8 +111,8 @@ QString Composicao::obra()
 
 QString Composicao::pessoaMovimento()
 {
-    static const QSet<QString> comPessoa = {QStringLiteral("151"), QStringLiteral("152"), QStringLiteral("201"),
-                                            QStringLiteral("202")};
+    static const QSet<QString> comPessoa
+        = {QStringLiteral("151"), QStringLiteral("152"), QStringLiteral("201"), QStringLiteral("202")};
     if (m_pessoa.isEmpty() || !comPessoa.contains(l.TIPO_MOV))
         return PessoaZerada;
     return m_pessoa;
@@ -148,13 +147,12 @@ QString Composicao::movimentoBancarioLongo()
     if (ie <= 3)
         return juntar({m_banco, m_fonte, ie == 1 && c.parametros.movimentoIe1Tipo102 ? c.parametros.movimentoIe1Codigo : tipo})
                + abertura + CaudaMovimento;
-    const bool transferencia = (tipo == QLatin1String("104") || tipo == QLatin1String("204"))
-                               && l.NDOC.startsWith(QLatin1String("TR"));
+    const bool transferencia
+        = (tipo == QLatin1String("104") || tipo == QLatin1String("204")) && l.NDOC.startsWith(QLatin1String("TR"));
     if (transferencia) {
-        const std::optional<TContaBancariaLinha> outra =
-            q.ContrapartidaTransferencia(entidade(), l.NDOC, acimaDeZero(l.MCC_VALORDEBITO));
-        const QString contrapartida =
-            outra ? BancoLinha(*outra, c.CkZeroAEsquerdaNaContaBancaria) : ContrapartidaZerada;
+        const std::optional<TContaBancariaLinha> outra
+            = q.ContrapartidaTransferencia(entidade(), l.NDOC, acimaDeZero(l.MCC_VALORDEBITO));
+        const QString contrapartida = outra ? BancoLinha(*outra, c.CkZeroAEsquerdaNaContaBancaria) : ContrapartidaZerada;
         return juntar({m_banco, m_fonte, tipo, contrapartida, CaudaMovimento});
     }
     if (tipo == QLatin1String("201") || tipo == QLatin1String("151")) {

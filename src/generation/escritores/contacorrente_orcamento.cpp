@@ -25,7 +25,8 @@ void Composicao::montarAlocacao(int tag)
         return caracteres(codigo, 1, 35) + novo + caracteres(codigo, 38, 45) + m_destino;
     };
     // A commitment carried over from an earlier year keeps that year's sub-element.
-    if ((c.FlagCategoriasAnteriores || !c.parametros.atalhosDaCarga) && !subelemento.isEmpty() && !l.ANO_DOC.isEmpty() && l.ANO_DOC < c.Ano) {
+    if ((c.FlagCategoriasAnteriores || !c.parametros.atalhosDaCarga) && !subelemento.isEmpty() && !l.ANO_DOC.isEmpty()
+        && l.ANO_DOC < c.Ano) {
         const QString numero = caractere(l.NDOC, 7) != QLatin1String("/") ? l.NDOC : caracteres(l.NDOC, 1, 6);
         const std::optional<QString> catec = q.CategoriaAnterior(entidade(), numero, l.ANO_DOC);
         if (catec && !catec->isEmpty())
@@ -48,15 +49,15 @@ void Composicao::montarReceitaBase()
         return;
     const auto p = [&](int de, int ate) { return caracteres(e, de, ate); };
     if (!c.FlagReceitasATraduzir && c.parametros.atalhosDaCarga) {
-        m_receitaBase = QStringList{p(1, 1), p(2, 2), p(3, 3), p(4, 4), p(5, 6), p(7, 7), p(8, 8), p(9, 10), p(11, 12),
-                                    p(13, 14)}
-                            .join(u'.');
+        m_receitaBase
+            = QStringList{p(1, 1), p(2, 2), p(3, 3), p(4, 4), p(5, 6), p(7, 7), p(8, 8), p(9, 10), p(11, 12), p(13, 14)}.join(
+                u'.');
         return;
     }
     m_receitaBase = e;
-    const QString chave = QStringList{p(1, 4), p(5, 6), p(7, 7), p(8, 8), p(9, 10), p(11, 12), p(13, 14),
-                                      ZerosAEsquerda(p(15, 16), 2)}
-                              .join(u'.');
+    const QString chave
+        = QStringList{p(1, 4), p(5, 6), p(7, 7), p(8, 8), p(9, 10), p(11, 12), p(13, 14), ZerosAEsquerda(p(15, 16), 2)}.join(
+            u'.');
     const std::optional<QString> origem = q.CodigoOrigemReceita(chave);
     if (origem && !origem->isEmpty()) {
         m_receitaBase = c.LocalizarReceita ? c.LocalizarReceita(*origem) : FormatarCodigoReceita(*origem);
@@ -120,8 +121,7 @@ QString Composicao::tipoAlteracao10()
     if (semValor(l.DESALD))
         return QStringLiteral("0");
     const std::optional<TAlteracaoOrcamentaria> r1 = q.AlteracaoR1(l.DESALD);
-    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(10, TMapeamentoTipoAlteracao::AteDoze),
-                                    r1->TIPOALTERACAO)
+    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(10, TMapeamentoTipoAlteracao::AteDoze), r1->TIPOALTERACAO)
               : QStringLiteral("0");
 }
 
@@ -132,8 +132,7 @@ QString Composicao::tipoAlteracao83()
     if (semValor(l.DESALD))
         return QStringLiteral("0");
     const std::optional<TAlteracaoOrcamentaria> r1 = q.AlteracaoR1(l.DESALD);
-    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(83, TMapeamentoTipoAlteracao::SoDez),
-                                    r1->TIPOALTERACAO)
+    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(83, TMapeamentoTipoAlteracao::SoDez), r1->TIPOALTERACAO)
               : QStringLiteral("0");
 }
 
@@ -153,8 +152,7 @@ QString Composicao::atoAlteracao(bool tag70)
     QString decreto = QStringLiteral("00000/0000");
     QString tipo = QStringLiteral("0");
     QString recurso = QStringLiteral("0");
-    const QString leiOrcamento =
-        ZerosAEsquerda(c.LeiOrcamento, 5) + QStringLiteral("/") + caracteres(c.DtLeiOrcamento, 7, 10);
+    const QString leiOrcamento = ZerosAEsquerda(c.LeiOrcamento, 5) + QStringLiteral("/") + caracteres(c.DtLeiOrcamento, 7, 10);
     const auto alteracaoDaLoa = [](const QString& t) {
         return t == QLatin1String("5") || t == QLatin1String("6") || t == QLatin1String("7") || t == QLatin1String("8");
     };

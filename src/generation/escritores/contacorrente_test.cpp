@@ -24,7 +24,8 @@ namespace {
 
 using namespace testecontacorrente;
 
-struct CasoTag {
+struct CasoTag
+{
     const char* nome;
     std::function<void(Cenario&)> preparar;
     QString esperado;
@@ -37,11 +38,11 @@ void PrintTo(const CasoTag& c, std::ostream* os)
 }
 
 const QString ArqJ = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
-const QString DicaReceitaNaoInformada =
-    QStringLiteral("Completar categoria de receita no Diário > Manutenção de Lançamentos ou Lançamentos Independentes");
+const QString DicaReceitaNaoInformada
+    = QStringLiteral("Completar categoria de receita no Diário > Manutenção de Lançamentos ou Lançamentos Independentes");
 
-QString achado(const QString& codigo, const QString& tipo, int registro, const QString& titulo,
-               const QString& problema, const QString& dica)
+QString achado(const QString& codigo, const QString& tipo, int registro, const QString& titulo, const QString& problema,
+               const QString& dica)
 {
     return QStringList{codigo, tipo, QString::number(registro), titulo, problema, dica}.join('|');
 }
@@ -77,132 +78,173 @@ const QString FornecedorInvalido = achado(
     "Módulo Dadire > Fornecedores > Tipo de Fornecedor > Informe. (Obs.: Se for Carga Inicial, será preciso corrigir o "
     "fornecedor no ziduze e no diário informar o cnpj correto na geração dos lançamentos iniciais)");
 
-#define T(...) [](Cenario & s) { __VA_ARGS__; }
+#define T(...) [](Cenario& s) { __VA_ARGS__; }
 
 const CasoTag CasosTag[] = {
     {"Tag1Banco", T(s.l.TAG = "1"), Banco, {}},
-    {"Tag1BancoAgenciaXmlSemDigito", T(s.l.TAG = "1"; s.l.AGENCIA_XML = "1234X"; s.l.CCBCO_DIG = ""),
-     "001|1234X|123456|1", {}},
-    {"Tag1BancoZeroAEsquerda", T(s.l.TAG = "1"; s.c.CkZeroAEsquerdaNaContaBancaria = "S"; s.l.AGENCIA_XML = "99"),
-     "001|0000001234|00000000012345-6|1", {}},
+    {"Tag1BancoAgenciaXmlSemDigito", T(s.l.TAG = "1"; s.l.AGENCIA_XML = "1234X"; s.l.CCBCO_DIG = ""), "001|1234X|123456|1", {}},
+    {"Tag1BancoZeroAEsquerda",
+     T(s.l.TAG = "1"; s.c.CkZeroAEsquerdaNaContaBancaria = "S"; s.l.AGENCIA_XML = "99"),
+     "001|0000001234|00000000012345-6|1",
+     {}},
     {"Tag3Pessoa", T(s.l.TAG = "3"), Pessoa, {}},
     {"Tag3FornecedorTipo3", T(s.l.TAG = "3"; s.l.forn_tipo = "3"), Pessoa, {FornecedorInvalido}},
-    {"Tag24FornecedorEmBranco", T(s.l.TAG = "24"; s.l.forn_tipo = " "),
-     "02|001|000123/2026|" + Alocacao + "|" + Pessoa + "|0", {FornecedorInvalido}},
+    {"Tag24FornecedorEmBranco",
+     T(s.l.TAG = "24"; s.l.forn_tipo = " "),
+     "02|001|000123/2026|" + Alocacao + "|" + Pessoa + "|0",
+     {FornecedorInvalido}},
     {"Tag4", T(s.l.TAG = "4"), Pessoa + "|" + Fonte, {}},
     {"Tag5", T(s.l.TAG = "5"), Pessoa + "|2026|03", {}},
-    {"Tag6DoacaoSemCodigoTce", T(s.l.TAG = "6"; s.l.BALCO = "45122020200"; s.l.COD_TCE = ""; s.l.CODIGO_PAT = "77"),
+    {"Tag6DoacaoSemCodigoTce",
+     T(s.l.TAG = "6"; s.l.BALCO = "45122020200"; s.l.COD_TCE = ""; s.l.CODIGO_PAT = "77"),
      "|" + Fonte,
      {achado("CODIGO DO TCE EM BRANCO", "A", 0, "Verificar código do tce no lançamento de doação de patrimônio",
              "Em Lancamento Manual > 25-Patrimônio > 25.02-Doações  : \"77\" ",
              "Registrar o CÓDIGO DO TCE que efetuou a doação do bem")}},
     {"Tag6Conta35SemRecebedor", T(s.l.TAG = "6"; s.l.BALCO = "35111010000"), "1111111|" + Fonte, {}},
-    {"Tag6Conta3511209Concessor", T(s.l.TAG = "6"; s.l.BALCO = "35112090000"; s.l.ORGAOCONCESSOR = "3333333";
-                                    s.l.ORGAORECEBEDOR = "9"),
-     "3333333|" + Fonte, {}},
-    {"Tag6Conta45Concessor", T(s.l.TAG = "6"; s.l.BALCO = "45111010000"; s.l.ORGAOCONCESSOR = "6666666"),
-     "6666666|" + Fonte, {}},
-    {"Tag69Conta4511209Recebedor", T(s.l.TAG = "69"; s.l.BALCO = "45112090000"; s.l.ORGAORECEBEDOR = "4444444"),
-     "4444444|" + Fonte, {}},
+    {"Tag6Conta3511209Concessor",
+     T(s.l.TAG = "6"; s.l.BALCO = "35112090000"; s.l.ORGAOCONCESSOR = "3333333"; s.l.ORGAORECEBEDOR = "9"),
+     "3333333|" + Fonte,
+     {}},
+    {"Tag6Conta45Concessor", T(s.l.TAG = "6"; s.l.BALCO = "45111010000"; s.l.ORGAOCONCESSOR = "6666666"), "6666666|" + Fonte, {}},
+    {"Tag69Conta4511209Recebedor",
+     T(s.l.TAG = "69"; s.l.BALCO = "45112090000"; s.l.ORGAORECEBEDOR = "4444444"),
+     "4444444|" + Fonte,
+     {}},
     {"Tag6OutraConta", T(s.l.TAG = "6"), "1111111|" + Fonte, {}},
     {"Tag7", T(s.l.TAG = "7"; s.l.ORGAORECEBEDOR = "5555555"), "5555555|" + Fonte + "|1|2026|03", {}},
     {"Tag8", T(s.l.TAG = "8"), Fonte, {}},
     {"Tag9", T(s.l.TAG = "9"), Curta + "|" + Fonte, {}},
     {"Tag9SemReceita", T(s.l.TAG = "9"; s.l.ESPRC_CODIGO = ""), ".|" + Fonte, {receitaVazia(9)}},
-    {"Tag10TipoDaAlteracao", T(s.l.TAG = "10"; s.l.DESALD = "55"; s.q.r1["55"].TIPOALTERACAO = "11"),
-     Alocacao + "|11", {}},
-    {"Tag83MesmaAlteracao", T(s.l.TAG = "83"; s.l.DESALD = "55"; s.q.r1["55"].TIPOALTERACAO = "11"),
-     Alocacao + "|1", {}},
-    {"Tag83TipoDaLinha", T(s.l.TAG = "83"; s.l.DESALD = "55"; s.l.TIPO_ALTERACAO_LOA = "3"; s.q.r1["55"].TIPOALTERACAO = "11"),
-     Alocacao + "|3", {}},
+    {"Tag10TipoDaAlteracao", T(s.l.TAG = "10"; s.l.DESALD = "55"; s.q.r1["55"].TIPOALTERACAO = "11"), Alocacao + "|11", {}},
+    {"Tag83MesmaAlteracao", T(s.l.TAG = "83"; s.l.DESALD = "55"; s.q.r1["55"].TIPOALTERACAO = "11"), Alocacao + "|1", {}},
+    {"Tag83TipoDaLinha",
+     T(s.l.TAG = "83"; s.l.DESALD = "55"; s.l.TIPO_ALTERACAO_LOA = "3"; s.q.r1["55"].TIPOALTERACAO = "11"),
+     Alocacao + "|3",
+     {}},
     {"Tag10SemAlteracao", T(s.l.TAG = "10"), Alocacao + "|0", {}},
     {"Tag10AlteracaoSemDecreto", T(s.l.TAG = "10"; s.l.DESALD = "56"), Alocacao + "|0", {}},
     {"Tag11", T(s.l.TAG = "11"), Alocacao, {}},
     {"Tag12", T(s.l.TAG = "12"), "02|001|" + Documento, {}},
     {"Tag12UnidadeZeroADireita", T(s.l.TAG = "12"; s.c.CkZeroADireitaNaUnidade = "S"), "02|010|" + Documento, {}},
-    {"Tag13SemReceita", T(s.l.TAG = "13"; s.l.ESPRC_CODIGO = ""), ".",
+    {"Tag13SemReceita",
+     T(s.l.TAG = "13"; s.l.ESPRC_CODIGO = ""),
+     ".",
      {achado(ArqJ + ".0002", "A", 7, "Cód. Receita Não Informada (tag 13)",
              "Cód. Receita Não Informada para Nro de Controle: 101", DicaReceitaNaoInformada)}},
     {"Tag14TerminaComSeparador", T(s.l.TAG = "14"), Curta + "|" + Fonte + "|", {}},
-    {"Tag14SemReceita", T(s.l.TAG = "14"; s.l.ESPRC_CODIGO = ""), ".|" + Fonte + "|",
+    {"Tag14SemReceita",
+     T(s.l.TAG = "14"; s.l.ESPRC_CODIGO = ""),
+     ".|" + Fonte + "|",
      {achado(ArqJ + ".0003", "A", 7, "Cód. Receita Não Informada (tag 14)",
              "Cód. Receita Não Informada para Nro de Controle: 101", DicaReceitaNaoInformada)}},
-    {"Tag15SequenciaDoTce", T(s.l.TAG = "15"; s.l.GRUPO_PAT = "10"; s.l.CHAPA_PAT = "555"; s.l.IMOV_MATRICULA = "10555";
-                              s.q.bens["10|555"] = "000123"),
-     "000123", {}},
-    {"Tag15SemSequencia", T(s.l.TAG = "15"; s.l.GRUPO_PAT = "10"; s.l.CHAPA_PAT = "555"; s.l.IMOV_MATRICULA = "10555"),
-     "10555", {}},
-    {"Tag16SemContrato", T(s.l.TAG = "16"; s.l.ANO_CONTRATO = "2025"),
-     "00000000000/0000|00000000000/2025|00", {contratoZerado(true), contratoZerado(false)}},
-    {"Tag16Contrato", T(s.l.TAG = "16"; s.l.CONT_NUMERO = "0012"; s.l.ANO_CONTRATO = "2025";
-                        s.l.CONT_NUMADITIVO = "01/2025"; s.l.CONT_TIPO = "01"),
-     "00000000012/2025|00001/2025|01", {}},
-    {"Tag16AditivoCurtoTipoZerado", T(s.l.TAG = "16"; s.l.CONT_NUMERO = "0012"; s.l.ANO_CONTRATO = "2025";
-                                      s.l.CONT_NUMADITIVO = "01/2025"),
-     "00000000012/2025|00001/2025|00", {contratoZerado(false)}},
-    {"Tag16ContratoXmlD", T(s.l.TAG = "16"; s.c.vsZOVEV_Contrato = "D"; s.l.CONTRATO_XML = "12/2025";
-                            s.l.CONT_NUMERO = "9999"; s.l.ANO_CONTRATO = "2025"; s.l.CONT_TIPO = "02"),
-     "00000000012/2025|00000000000/2025|02", {}},
-    {"Tag17SemAditivo", T(s.l.TAG = "17"; s.l.CONV_NUMERO = "12"; s.l.ANO_CONV = "2025"),
-     "00000000012/2025|00000000000/2025", {}},
-    {"Tag17ComAditivo", T(s.l.TAG = "17"; s.l.CONV_NUMERO = "12"; s.l.ANO_CONV = "2025"; s.l.CONV_NUMADITIVO = "3";
-                          s.l.CONVENIO_ADIT_ANO = "2026"),
-     "00000000012/2025|00000000003/2026", {}},
-    {"Tag18", T(s.l.TAG = "18"; s.l.PGTODOC_NUMDOCUMENTO = "NF123"; s.l.PGTODOC_TIPODOCUMENTO = "01";
-                s.l.PGTO_NUMERO = "45"),
-     "NF123|01|45", {}},
+    {"Tag15SequenciaDoTce",
+     T(s.l.TAG = "15"; s.l.GRUPO_PAT = "10"; s.l.CHAPA_PAT = "555"; s.l.IMOV_MATRICULA = "10555"; s.q.bens["10|555"] = "000123"),
+     "000123",
+     {}},
+    {"Tag15SemSequencia",
+     T(s.l.TAG = "15"; s.l.GRUPO_PAT = "10"; s.l.CHAPA_PAT = "555"; s.l.IMOV_MATRICULA = "10555"),
+     "10555",
+     {}},
+    {"Tag16SemContrato",
+     T(s.l.TAG = "16"; s.l.ANO_CONTRATO = "2025"),
+     "00000000000/0000|00000000000/2025|00",
+     {contratoZerado(true), contratoZerado(false)}},
+    {"Tag16Contrato",
+     T(s.l.TAG = "16"; s.l.CONT_NUMERO = "0012"; s.l.ANO_CONTRATO = "2025"; s.l.CONT_NUMADITIVO = "01/2025";
+       s.l.CONT_TIPO = "01"),
+     "00000000012/2025|00001/2025|01",
+     {}},
+    {"Tag16AditivoCurtoTipoZerado",
+     T(s.l.TAG = "16"; s.l.CONT_NUMERO = "0012"; s.l.ANO_CONTRATO = "2025"; s.l.CONT_NUMADITIVO = "01/2025"),
+     "00000000012/2025|00001/2025|00",
+     {contratoZerado(false)}},
+    {"Tag16ContratoXmlD",
+     T(s.l.TAG = "16"; s.c.vsZOVEV_Contrato = "D"; s.l.CONTRATO_XML = "12/2025"; s.l.CONT_NUMERO = "9999";
+       s.l.ANO_CONTRATO = "2025"; s.l.CONT_TIPO = "02"),
+     "00000000012/2025|00000000000/2025|02",
+     {}},
+    {"Tag17SemAditivo", T(s.l.TAG = "17"; s.l.CONV_NUMERO = "12"; s.l.ANO_CONV = "2025"), "00000000012/2025|00000000000/2025", {}},
+    {"Tag17ComAditivo",
+     T(s.l.TAG = "17"; s.l.CONV_NUMERO = "12"; s.l.ANO_CONV = "2025"; s.l.CONV_NUMADITIVO = "3"; s.l.CONVENIO_ADIT_ANO = "2026"),
+     "00000000012/2025|00000000003/2026",
+     {}},
+    {"Tag18",
+     T(s.l.TAG = "18"; s.l.PGTODOC_NUMDOCUMENTO = "NF123"; s.l.PGTODOC_TIPODOCUMENTO = "01"; s.l.PGTO_NUMERO = "45"),
+     "NF123|01|45",
+     {}},
     {"Tag20", T(s.l.TAG = "20"), "02|001|" + Documento + "|2026|03", {}},
-    {"Tag21SequenciaDoTce", T(s.l.TAG = "21"; s.l.GRUPO_PAT = "20"; s.l.CHAPA_PAT = "8"; s.l.MOV_NUMRP = "208";
-                              s.q.bens["20|8"] = "554"),
-     "554", {}},
+    {"Tag21SequenciaDoTce",
+     T(s.l.TAG = "21"; s.l.GRUPO_PAT = "20"; s.l.CHAPA_PAT = "8"; s.l.MOV_NUMRP = "208"; s.q.bens["20|8"] = "554"),
+     "554",
+     {}},
     {"Tag21SemSequencia", T(s.l.TAG = "21"; s.l.GRUPO_PAT = "20"; s.l.CHAPA_PAT = "8"; s.l.MOV_NUMRP = "208"), "208", {}},
     {"Tag21SemChapa", T(s.l.TAG = "21"; s.l.GRUPO_PAT = "20"; s.l.MOV_NUMRP = "208"), "", {}},
-    {"Tag21DiferenciadoTipo3", T(s.l.TAG = "21"; s.c.CkNumeroBemMovelDiferenciado = "S"; s.l.MOV_NUMRP = "3000456"),
-     "00000000001010000456", {}},
-    {"Tag21DiferenciadoTipo1", T(s.l.TAG = "21"; s.c.CkNumeroBemMovelDiferenciado = "S"; s.l.MOV_NUMRP = "1123456"),
-     "00000000001030123456", {}},
-    {"Tag21DiferenciadoOutroTipo", T(s.l.TAG = "21"; s.c.CkNumeroBemMovelDiferenciado = "S"; s.l.MOV_NUMRP = "9000456"),
-     "", {}},
+    {"Tag21DiferenciadoTipo3",
+     T(s.l.TAG = "21"; s.c.CkNumeroBemMovelDiferenciado = "S"; s.l.MOV_NUMRP = "3000456"),
+     "00000000001010000456",
+     {}},
+    {"Tag21DiferenciadoTipo1",
+     T(s.l.TAG = "21"; s.c.CkNumeroBemMovelDiferenciado = "S"; s.l.MOV_NUMRP = "1123456"),
+     "00000000001030123456",
+     {}},
+    {"Tag21DiferenciadoOutroTipo", T(s.l.TAG = "21"; s.c.CkNumeroBemMovelDiferenciado = "S"; s.l.MOV_NUMRP = "9000456"), "", {}},
     {"Tag22", T(s.l.TAG = "22"), "04|122|0001|2026", {}},
-    {"Tag23SemObra", T(s.l.TAG = "23"; s.l.EMPOP_ANO = "2025"), "|2025",
-     {achado(ArqJ + ".0006", "A", 7, "Código da Obra",
-             "Código da Obra não informado. Lançto. Sequencial (Diário): \"101\"",
+    {"Tag23SemObra",
+     T(s.l.TAG = "23"; s.l.EMPOP_ANO = "2025"),
+     "|2025",
+     {achado(ArqJ + ".0006", "A", 7, "Código da Obra", "Código da Obra não informado. Lançto. Sequencial (Diário): \"101\"",
              "Módulo Diário > Lcto Inicial > Obras - Saldo Inicial")}},
-    {"Tag23ObraSemGeoObra", T(s.l.TAG = "23"; s.l.EMPOP_CODIGO = "4"; s.l.EMPOP_ANO = "2025"; s.q.obras["4|2025"] = ""),
+    {"Tag23ObraSemGeoObra",
+     T(s.l.TAG = "23"; s.l.EMPOP_CODIGO = "4"; s.l.EMPOP_ANO = "2025"; s.q.obras["4|2025"] = ""),
      "|2025",
      {achado(ArqJ + ".0004", "E", 7, "Código da GeoObra",
              "Código da GeoObra invalido ou não informado. Lançto. Sequencial (Diário): \"101\" Numero/Ano da Obra: "
              "4/2025",
              "Módulo Dadire > Cad.Auxiliar > Cad de Obras")}},
-    {"Tag23ObraDesconhecida", T(s.l.TAG = "23"; s.l.EMPOP_CODIGO = "4"; s.l.EMPOP_ANO = "2025"), "",
+    {"Tag23ObraDesconhecida",
+     T(s.l.TAG = "23"; s.l.EMPOP_CODIGO = "4"; s.l.EMPOP_ANO = "2025"),
+     "",
      {achado(ArqJ + ".0005", "E", 7, "Código da Obra",
              "Código da Obra invalido. Lançto. Sequencial (Diário): \"101\" Numero/Ano da Obra: 4/2025",
              "Módulo Dadire > Cad.Auxiliar > Cad de Obras")}},
-    {"Tag23Obra", T(s.l.TAG = "23"; s.l.EMPOP_CODIGO = "4"; s.l.EMPOP_ANO = "2025"; s.q.obras["4|2025"] = "GEO-51"),
-     "GEO-51|2025", {}},
+    {"Tag23Obra",
+     T(s.l.TAG = "23"; s.l.EMPOP_CODIGO = "4"; s.l.EMPOP_ANO = "2025"; s.q.obras["4|2025"] = "GEO-51"),
+     "GEO-51|2025",
+     {}},
     {"Tag26", T(s.l.TAG = "26"), Pessoa + "|03/2025|04|122|3|3|90|39|" + Fonte, {}},
     {"Tag27", T(s.l.TAG = "27"), Pessoa + "|" + Fonte, {}},
     {"Tag29", T(s.l.TAG = "29"; s.l.CODDIVIDA_FUNDADA = "DF-9"), "DF-9", {}},
-    {"Tag30AtoDaLinha", T(s.l.TAG = "30"; s.l.NUMEROATO = "123/2026"; s.l.DECRETO = "45"; s.l.DECRETO_DATA = "10/03/2026";
-                          s.l.TIPO_ALTERACAO_LOA = "1"; s.l.TIPO_RECURSO = "2"),
-     Alocacao + "|00123/2026|00045/2026|1|2", {}},
-    {"Tag30Tipo6LeiDoOrcamento", T(s.l.TAG = "30"; s.l.DESALD = "60";
-                                   s.q.r2["60"] = TAlteracaoOrcamentaria{"2024", "999", "2026", "77", "6", "3"}),
-     Alocacao + "|01500/2025|00077/2026|6|3", {}},
-    {"Tag30Tipo11LeiDoDecreto", T(s.l.TAG = "30"; s.l.DESALD = "60";
-                                  s.q.r2["60"] = TAlteracaoOrcamentaria{"2024", "999", "2026", "77", "11", "2"}),
-     Alocacao + "|00999/2024|00077/2026|11|2", {}},
+    {"Tag30AtoDaLinha",
+     T(s.l.TAG = "30"; s.l.NUMEROATO = "123/2026"; s.l.DECRETO = "45"; s.l.DECRETO_DATA = "10/03/2026";
+       s.l.TIPO_ALTERACAO_LOA = "1"; s.l.TIPO_RECURSO = "2"),
+     Alocacao + "|00123/2026|00045/2026|1|2",
+     {}},
+    {"Tag30Tipo6LeiDoOrcamento",
+     T(s.l.TAG = "30"; s.l.DESALD = "60"; s.q.r2["60"] = TAlteracaoOrcamentaria{"2024", "999", "2026", "77", "6", "3"}),
+     Alocacao + "|01500/2025|00077/2026|6|3",
+     {}},
+    {"Tag30Tipo11LeiDoDecreto",
+     T(s.l.TAG = "30"; s.l.DESALD = "60"; s.q.r2["60"] = TAlteracaoOrcamentaria{"2024", "999", "2026", "77", "11", "2"}),
+     Alocacao + "|00999/2024|00077/2026|11|2",
+     {}},
     {"Tag40SemAto", T(s.l.TAG = "40"), Alocacao + "|00000/0000|00000/0000|0|0", {}},
-    {"Tag70TipoDoDecreto", T(s.l.TAG = "70"; s.l.NUMEROATO = "123/2026"; s.l.DECRETO = "45"; s.l.DECRETO_DATA = "10/03/2026";
-                             s.l.TIPO_ALTERACAO_LOA = "1"; s.l.TIPO_RECURSO = "2"; s.l.DECRETO_TIPOALT = "9"),
-     Alocacao + "|00123/2026|00045/2026|9|2", {}},
-    {"Tag70Tipo5LeiDoOrcamento", T(s.l.TAG = "70"; s.l.NUMEROATO = "123/2026"; s.l.DECRETO = "45";
-                                   s.l.DECRETO_DATA = "10/03/2026"; s.l.TIPO_ALTERACAO_LOA = "5"; s.l.TIPO_RECURSO = "2"),
-     Alocacao + "|01500/2025|00045/2026|5|2", {}},
+    {"Tag70TipoDoDecreto",
+     T(s.l.TAG = "70"; s.l.NUMEROATO = "123/2026"; s.l.DECRETO = "45"; s.l.DECRETO_DATA = "10/03/2026";
+       s.l.TIPO_ALTERACAO_LOA = "1"; s.l.TIPO_RECURSO = "2"; s.l.DECRETO_TIPOALT = "9"),
+     Alocacao + "|00123/2026|00045/2026|9|2",
+     {}},
+    {"Tag70Tipo5LeiDoOrcamento",
+     T(s.l.TAG = "70"; s.l.NUMEROATO = "123/2026"; s.l.DECRETO = "45"; s.l.DECRETO_DATA = "10/03/2026";
+       s.l.TIPO_ALTERACAO_LOA = "5"; s.l.TIPO_RECURSO = "2"),
+     Alocacao + "|01500/2025|00045/2026|5|2",
+     {}},
     {"Tag36SemExercicio", T(s.l.TAG = "36"; s.l.EXERC_COMPET = ""), "2016", {}},
     {"Tag36", T(s.l.TAG = "36"), "2025", {}},
     {"Tag37", T(s.l.TAG = "37"), "1111111", {}},
-    {"Tag38SemReceita", T(s.l.TAG = "38"; s.l.ESPRC_CODIGO = ""), "1111111|.",
+    {"Tag38SemReceita",
+     T(s.l.TAG = "38"; s.l.ESPRC_CODIGO = ""),
+     "1111111|.",
      {achado(ArqJ + ".0007", "E", 7, "Cód. Receita", "Cód. Receita Não Informada para Nro de Controle: 101",
              DicaReceitaNaoInformada)}},
     {"Tag39", T(s.l.TAG = "39"), "1111111|02|001|" + Documento, {}},
@@ -211,104 +253,137 @@ const CasoTag CasosTag[] = {
     {"Tag43SemReceita", T(s.l.TAG = "43"; s.l.ESPRC_CODIGO = ""), "....", {receitaVazia(43)}},
     {"Tag44", T(s.l.TAG = "44"), "1111111|" + Longa, {}},
     {"Tag44SemReceita", T(s.l.TAG = "44"; s.l.ESPRC_CODIGO = ""), "1111111|", {receitaVazia(44)}},
-    {"Tag45Classe1", T(s.l.TAG = "45"; s.l.IE = "1"; s.l.TIPO_MOV = "103"),
-     Banco + "|" + Fonte + "|102|000|0000000000|0000000000000000|0|" + CaudaZero, {}},
-    {"Tag2ComoTag45", T(s.l.TAG = "2"; s.l.IE = "1"; s.l.TIPO_MOV = "103"),
-     Banco + "|" + Fonte + "|102|000|0000000000|0000000000000000|0|" + CaudaZero, {}},
-    {"Tag45Classe2", T(s.l.TAG = "45"; s.l.IE = "2"; s.l.TIPO_MOV = "103"),
-     Banco + "|" + Fonte + "|103|000|0000000000|0000000000000000|0|" + CaudaZero, {}},
+    {"Tag45Classe1",
+     T(s.l.TAG = "45"; s.l.IE = "1"; s.l.TIPO_MOV = "103"),
+     Banco + "|" + Fonte + "|102|000|0000000000|0000000000000000|0|" + CaudaZero,
+     {}},
+    {"Tag2ComoTag45",
+     T(s.l.TAG = "2"; s.l.IE = "1"; s.l.TIPO_MOV = "103"),
+     Banco + "|" + Fonte + "|102|000|0000000000|0000000000000000|0|" + CaudaZero,
+     {}},
+    {"Tag45Classe2",
+     T(s.l.TAG = "45"; s.l.IE = "2"; s.l.TIPO_MOV = "103"),
+     Banco + "|" + Fonte + "|103|000|0000000000|0000000000000000|0|" + CaudaZero,
+     {}},
     {"Tag45TransferenciaComContrapartida",
      T(s.l.TAG = "45"; s.l.TIPO_MOV = "104"; s.l.NDOC = "TR55";
        s.q.contrapartidas["1|TR55|C"] = TContaBancariaLinha{"104", "4321", "", "98765", "0", "2"}),
-     Banco + "|" + Fonte + "|104|104|4321|98765-0|2|" + CaudaZero, {}},
+     Banco + "|" + Fonte + "|104|104|4321|98765-0|2|" + CaudaZero,
+     {}},
     {"Tag45TransferenciaLadoDebito",
      T(s.l.TAG = "45"; s.l.TIPO_MOV = "204"; s.l.NDOC = "TR55"; s.l.MCC_VALORDEBITO = "0.00";
        s.q.contrapartidas["1|TR55|D"] = TContaBancariaLinha{"104", "4321", "4321-X", "98765", "", "2"}),
-     Banco + "|" + Fonte + "|204|104|4321-X|98765|2|" + CaudaZero, {}},
-    {"Tag45TransferenciaSemContrapartida", T(s.l.TAG = "45"; s.l.TIPO_MOV = "104"; s.l.NDOC = "TR55"),
-     Banco + "|" + Fonte + "|104|000|0000000000|0000000000000000|0|" + CaudaZero, {}},
-    {"Tag45PagamentoOrgaoDoEmpenho", T(s.l.TAG = "45"; s.l.TIPO_MOV = "201"; s.l.PKEMP = "900";
-                                       s.q.orgaos["K|1|900"] = TOrgaoUnidade{"03", "02"}),
+     Banco + "|" + Fonte + "|204|104|4321-X|98765|2|" + CaudaZero,
+     {}},
+    {"Tag45TransferenciaSemContrapartida",
+     T(s.l.TAG = "45"; s.l.TIPO_MOV = "104"; s.l.NDOC = "TR55"),
+     Banco + "|" + Fonte + "|104|000|0000000000|0000000000000000|0|" + CaudaZero,
+     {}},
+    {"Tag45PagamentoOrgaoDoEmpenho",
+     T(s.l.TAG = "45"; s.l.TIPO_MOV = "201"; s.l.PKEMP = "900"; s.q.orgaos["K|1|900"] = TOrgaoUnidade{"03", "02"}),
      Banco + "|" + Fonte + "|201|000|0000000000|0000000000000000|0|" + Pessoa + "|03|002|" + Documento
          + "|000000/0000|00000000000/0000",
      {}},
-    {"Tag45PagamentoEmpenhoPorNumero", T(s.l.TAG = "45"; s.l.TIPO_MOV = "151"; s.l.NDOC = "EMP-77";
-                                         s.q.orgaos["N|1|77|2026"] = TOrgaoUnidade{"05", "01"}),
+    {"Tag45PagamentoEmpenhoPorNumero",
+     T(s.l.TAG = "45"; s.l.TIPO_MOV = "151"; s.l.NDOC = "EMP-77"; s.q.orgaos["N|1|77|2026"] = TOrgaoUnidade{"05", "01"}),
      Banco + "|" + Fonte + "|151|000|0000000000|0000000000000000|0|" + Pessoa + "|05|001|EMP-77/2026"
          + "|000000/0000|00000000000/0000",
      {}},
-    {"Tag45PagamentoSemEmpenho", T(s.l.TAG = "45"; s.l.TIPO_MOV = "201"),
+    {"Tag45PagamentoSemEmpenho",
+     T(s.l.TAG = "45"; s.l.TIPO_MOV = "201"),
      Banco + "|" + Fonte + "|201|000|0000000000|0000000000000000|0|" + Pessoa + "|00|000|" + Documento
          + "|000000/0000|00000000000/0000",
      {}},
-    {"Tag45Pagamento2019", T(s.l.TAG = "45"; s.l.TIPO_MOV = "201"; s.l.ANO_DOC = "2019"; s.l.NUMLIQ = "12";
-                             s.l.PGTO_NUMERO = "34"),
+    {"Tag45Pagamento2019",
+     T(s.l.TAG = "45"; s.l.TIPO_MOV = "201"; s.l.ANO_DOC = "2019"; s.l.NUMLIQ = "12"; s.l.PGTO_NUMERO = "34"),
      Banco + "|" + Fonte + "|201|000|0000000000|0000000000000000|0|" + Pessoa + "|02|001|000123/2019"
          + "|000012/2019|00000000034/2019",
      {}},
-    {"Tag45Tipo152SemPessoa", T(s.l.TAG = "45"; s.l.TIPO_MOV = "152"; s.l.CG_IDENTIFICACAO = ""),
+    {"Tag45Tipo152SemPessoa",
+     T(s.l.TAG = "45"; s.l.TIPO_MOV = "152"; s.l.CG_IDENTIFICACAO = ""),
      Banco + "|" + Fonte + "|152|000|0000000000|0000000000000000|0|15.024.018/0001-09"
          + "|00|000|000000/0000|000000/0000|00000000000/0000",
      {}},
-    {"Tag45Tipo202ComPessoa", T(s.l.TAG = "45"; s.l.TIPO_MOV = "202"),
+    {"Tag45Tipo202ComPessoa",
+     T(s.l.TAG = "45"; s.l.TIPO_MOV = "202"),
      Banco + "|" + Fonte + "|202|000|0000000000|0000000000000000|0|" + Pessoa
          + "|00|000|000000/0000|000000/0000|00000000000/0000",
      {}},
-    {"Tag45Tipo104SemTransferencia", T(s.l.TAG = "45"; s.l.TIPO_MOV = "104"),
-     Banco + "|" + Fonte + "|104|000|0000000000|0000000000000000|0|" + CaudaZero, {}},
-    {"Tag46ComPessoa", T(s.l.TAG = "46"; s.l.TIPO_MOV = "151"),
-     Fonte + "|151|" + Pessoa + "|00|000|000000/0000|000000/0000|00000000000/0000", {}},
-    {"Tag46OutroMovimento", T(s.l.TAG = "46"; s.l.TIPO_MOV = "103"),
-     Fonte + "|103|" + Zerada + "|00|000|000000/0000|000000/0000|00000000000/0000", {}},
+    {"Tag45Tipo104SemTransferencia",
+     T(s.l.TAG = "45"; s.l.TIPO_MOV = "104"),
+     Banco + "|" + Fonte + "|104|000|0000000000|0000000000000000|0|" + CaudaZero,
+     {}},
+    {"Tag46ComPessoa",
+     T(s.l.TAG = "46"; s.l.TIPO_MOV = "151"),
+     Fonte + "|151|" + Pessoa + "|00|000|000000/0000|000000/0000|00000000000/0000",
+     {}},
+    {"Tag46OutroMovimento",
+     T(s.l.TAG = "46"; s.l.TIPO_MOV = "103"),
+     Fonte + "|103|" + Zerada + "|00|000|000000/0000|000000/0000|00000000000/0000",
+     {}},
     {"Tag56SemPessoa", T(s.l.TAG = "56"; s.l.TIPO_MOV = "152"; s.l.CG_IDENTIFICACAO = ""), Fonte + "|152|" + Zerada, {}},
     {"Tag47", T(s.l.TAG = "47"), "1111111|" + Fonte, {}},
     {"Tag48OrgaoDaLinha", T(s.l.TAG = "48"), "02|001|" + Documento + "|" + Fonte, {}},
-    {"Tag48OrgaoDoEmpenho", T(s.l.TAG = "48"; s.l.ORG_CODIGO = ""; s.l.UNOR_CODIGO = ""; s.l.NDOC = "123456/2026";
-                              s.q.orgaos["N|1|123456|2026"] = TOrgaoUnidade{"04", "03"}),
-     "04|003|123456/2026|" + Fonte, {}},
-    {"Tag48SemEmpenho", T(s.l.TAG = "48"; s.l.ORG_CODIGO = ""; s.l.UNOR_CODIGO = ""),
-     "00|000|" + Documento + "|" + Fonte, {}},
+    {"Tag48OrgaoDoEmpenho",
+     T(s.l.TAG = "48"; s.l.ORG_CODIGO = ""; s.l.UNOR_CODIGO = ""; s.l.NDOC = "123456/2026";
+       s.q.orgaos["N|1|123456|2026"] = TOrgaoUnidade{"04", "03"}),
+     "04|003|123456/2026|" + Fonte,
+     {}},
+    {"Tag48SemEmpenho", T(s.l.TAG = "48"; s.l.ORG_CODIGO = ""; s.l.UNOR_CODIGO = ""), "00|000|" + Documento + "|" + Fonte, {}},
     {"Tag49", T(s.l.TAG = "49"), "1111111|02|001|" + Documento + "|" + Fonte, {}},
     {"Tag50Ato", T(s.l.TAG = "50"; s.l.NUMEROATO = "7/2024"), "04|122|0001|2026|00007/2024", {}},
     {"Tag50AtoSemNumero", T(s.l.TAG = "50"; s.l.NUMEROATO = "/2024"), "04|122|0001|2026|00000/0000", {}},
-    {"Tag50AtoMalFormado", T(s.l.TAG = "50"; s.l.NUMEROATO = "LEI ORGANICA"), "04|122|0001|2026|00000/0000",
+    {"Tag50AtoMalFormado",
+     T(s.l.TAG = "50"; s.l.NUMEROATO = "LEI ORGANICA"),
+     "04|122|0001|2026|00000/0000",
      {achado(ArqJ + ".0009", "A", 7, "Número do Ato",
              "Número do ato \"LEI ORGANICA\" fora do formato número/ano. Lançto. Sequencial (Diário): \"101\"",
              "Corrigir o número do ato do lançamento para o formato número/ano (ex.: 123/2026).")}},
     {"Tag51", T(s.l.TAG = "51"), Longa + "|2026", {}},
-    {"Tag51SemReceita", T(s.l.TAG = "51"; s.l.ESPRC_CODIGO = ""), "....|2026",
+    {"Tag51SemReceita",
+     T(s.l.TAG = "51"; s.l.ESPRC_CODIGO = ""),
+     "....|2026",
      {achado("RECEITA", "A", 0, "Localizar Receita", "Cód. Receita está vazio (tag 51).",
              "Verifique no Quelmar > Configurações > Lancto Manual > Dívida Ativa Tributária, ou nos lançamentos "
              "contábeis envolvendo a conta : 11111190100")}},
-    {"Tag59SemReceita", T(s.l.TAG = "59"; s.l.ESPRC_CODIGO = ""), "....",
+    {"Tag59SemReceita",
+     T(s.l.TAG = "59"; s.l.ESPRC_CODIGO = ""),
+     "....",
      {achado("RECEITA", "A", 0, "Localizar Receita", "Cód. Receita está vazio (tag 59).",
              "Verifique no Quelmar > Configurações > Lancto Manual > Dívida Ativa Não Tributária, ou no Diario > "
              "Manut. de Dadire Iniciais ou nos lançamentos contábeis envolvendo a conta : 11111190100")}},
     {"Tag53SemModalidade", T(s.l.TAG = "53"), Longa + "|2026|4", {}},
     {"Tag54ComModalidade", T(s.l.TAG = "54"; s.l.MODALIDADE_BAIXA_DIVIDA_ATIVA = "2"), Longa + "|2026|2", {}},
-    {"Tag60SemModalidadeSemReceita", T(s.l.TAG = "60"; s.l.ESPRC_CODIGO = ""), "....|4",
+    {"Tag60SemModalidadeSemReceita",
+     T(s.l.TAG = "60"; s.l.ESPRC_CODIGO = ""),
+     "....|4",
      {achado("RECEITA", "A", 0, "Localizar Receita", "Cód. Receita está vazio (tag 60).",
              "Verifique no Quelmar > Configurações > Lancto Manual > Dívida Ativa Tributária (Baixa), ou nos "
              "lançamentos contábeis envolvendo a conta : 11111190100")}},
-    {"Tag61", T(s.l.TAG = "61"; s.l.ESPRC_CODIGO = ""), "....|4",
+    {"Tag61",
+     T(s.l.TAG = "61"; s.l.ESPRC_CODIGO = ""),
+     "....|4",
      {achado("RECEITA", "A", 0, "Localizar Receita", "Cód. Receita está vazio (tag 61).",
              "Verifique no Quelmar > Configurações > Lancto Manual > Dívida Ativa Não Tributária (Baixa), ou nos "
              "lançamentos contábeis envolvendo a conta : 11111190100")}},
     {"Tag55Classe1", T(s.l.TAG = "55"; s.l.IE = "1"; s.l.TIPO_MOV = "103"), Banco + "|" + Fonte + "|102|" + Zerada, {}},
     {"Tag55Classe2", T(s.l.TAG = "55"; s.l.IE = "2"; s.l.TIPO_MOV = "103"), Banco + "|" + Fonte + "|103|" + Zerada, {}},
     {"Tag55Classe2SemTipo", T(s.l.TAG = "55"; s.l.IE = "2"), Banco + "|" + Fonte + "|102|" + Zerada, {}},
-    {"Tag80Transferencia", T(s.l.TAG = "80"; s.l.TIPO_MOV = "204"; s.l.NDOC = "TR9"), Banco + "|" + Fonte + "|204|" + Zerada,
-     {}},
+    {"Tag80Transferencia", T(s.l.TAG = "80"; s.l.TIPO_MOV = "204"; s.l.NDOC = "TR9"), Banco + "|" + Fonte + "|204|" + Zerada, {}},
     {"Tag55Pagamento", T(s.l.TAG = "55"; s.l.TIPO_MOV = "201"), Banco + "|" + Fonte + "|201|" + Pessoa, {}},
-    {"Tag55Tipo202SemPessoa", T(s.l.TAG = "55"; s.l.TIPO_MOV = "202"; s.l.CG_IDENTIFICACAO = "00000000000000"),
-     Banco + "|" + Fonte + "|202|15.024.018/0001-09", {}},
+    {"Tag55Tipo202SemPessoa",
+     T(s.l.TAG = "55"; s.l.TIPO_MOV = "202"; s.l.CG_IDENTIFICACAO = "00000000000000"),
+     Banco + "|" + Fonte + "|202|15.024.018/0001-09",
+     {}},
     {"Tag57", T(s.l.TAG = "57"), "02|001|" + Documento + "|" + Fonte, {}},
     {"Tag62", T(s.l.TAG = "62"), "04|122|3|3|90|39|00|" + Fonte + "|0", {}},
     {"Tag63DividaElemento71", T(s.l.TAG = "63"; s.l.ELDE_CODIGO = "71"), Fonte + "|0", {}},
     {"Tag73SemDivida", T(s.l.TAG = "73"), Fonte + "|1", {}},
     {"Tag64Consolidada", T(s.l.TAG = "64"; s.l.DIVIDACONSOLIDADA = "S"), "0", {}},
-    {"Tag66", T(s.l.TAG = "66"; s.l.CONT_NUMERO = "0012"; s.l.ANO_CONTRATO = "2025"; s.l.CONT_TIPO = "01"),
-     "01|00000000012/2025|00000000000/2025|" + Pessoa + "|04|122|3|3|90|39|00|" + Fonte + "|0", {}},
+    {"Tag66",
+     T(s.l.TAG = "66"; s.l.CONT_NUMERO = "0012"; s.l.ANO_CONTRATO = "2025"; s.l.CONT_TIPO = "01"),
+     "01|00000000012/2025|00000000000/2025|" + Pessoa + "|04|122|3|3|90|39|00|" + Fonte + "|0",
+     {}},
     {"Tag81", T(s.l.TAG = "81"), "00|00000000000/0000|00000000000/|" + Pessoa + "|04|122|3|3|90|39|00|" + Fonte, {}},
     {"Tag67Vazia", T(s.l.TAG = "67"), "", {}},
     {"Tag68", T(s.l.TAG = "68"), Fonte, {}},
@@ -320,44 +395,57 @@ const CasoTag CasosTag[] = {
     {"TagNaoNumerica", T(s.l.TAG = "4A"), "", {tagSemRegra("4A")}},
     {"TagVazia", T(s.l.TAG = "  "), "", {}},
     // Sub-element replacements of ALOCACAO.
-    {"DesdobroDoEmpenhoNivelE", T(s.l.TAG = "31"; s.l.ZOVEV_NIVELDETALHA = "E"; s.l.PKEMP = "900";
-                                  s.q.desdobros["1|900"] = "07"),
-     "02.001.04.122.0001.20001.3.3.90.39.07.1.500.0001500", {}},
-    {"DesdobroNuncaNaTag40", T(s.l.TAG = "40"; s.l.ZOVEV_NIVELDETALHA = "E"; s.l.PKEMP = "900";
-                               s.q.desdobros["1|900"] = "07"),
-     Alocacao + "|00000/0000|00000/0000|0|0", {}},
+    {"DesdobroDoEmpenhoNivelE",
+     T(s.l.TAG = "31"; s.l.ZOVEV_NIVELDETALHA = "E"; s.l.PKEMP = "900"; s.q.desdobros["1|900"] = "07"),
+     "02.001.04.122.0001.20001.3.3.90.39.07.1.500.0001500",
+     {}},
+    {"DesdobroNuncaNaTag40",
+     T(s.l.TAG = "40"; s.l.ZOVEV_NIVELDETALHA = "E"; s.l.PKEMP = "900"; s.q.desdobros["1|900"] = "07"),
+     Alocacao + "|00000/0000|00000/0000|0|0",
+     {}},
     {"DesdobroNivelM", T(s.l.TAG = "31"; s.l.PKEMP = "900"; s.q.desdobros["1|900"] = "07"), Alocacao, {}},
-    {"CategoriaDoAnoAnterior", T(s.l.TAG = "31"; s.c.FlagCategoriasAnteriores = true; s.l.ANO_DOC = "2025";
-                                 s.l.NDOC = "000321/2025"; s.q.categorias["1|000321|2025"] = "3.3.90.30.05"),
-     "02.001.04.122.0001.20001.3.3.90.39.05.1.500.0001500", {}},
-    {"CategoriaAnteriorSemFlag", T(s.l.TAG = "31"; s.l.ANO_DOC = "2025"; s.l.NDOC = "000321/2025";
-                                   s.q.categorias["1|000321|2025"] = "3.3.90.30.05"),
-     Alocacao, {}},
+    {"CategoriaDoAnoAnterior",
+     T(s.l.TAG = "31"; s.c.FlagCategoriasAnteriores = true; s.l.ANO_DOC = "2025"; s.l.NDOC = "000321/2025";
+       s.q.categorias["1|000321|2025"] = "3.3.90.30.05"),
+     "02.001.04.122.0001.20001.3.3.90.39.05.1.500.0001500",
+     {}},
+    {"CategoriaAnteriorSemFlag",
+     T(s.l.TAG = "31"; s.l.ANO_DOC = "2025"; s.l.NDOC = "000321/2025"; s.q.categorias["1|000321|2025"] = "3.3.90.30.05"),
+     Alocacao,
+     {}},
     {"CategoriaAnteriorDepoisDesdobro",
      T(s.l.TAG = "31"; s.c.FlagCategoriasAnteriores = true; s.l.ANO_DOC = "2025"; s.l.NDOC = "321";
        s.q.categorias["1|321|2025"] = "3.3.90.30.05"; s.l.ZOVEV_NIVELDETALHA = "E"; s.l.PKEMP = "900";
        s.q.desdobros["1|900"] = "08"),
-     "02.001.04.122.0001.20001.3.3.90.39.08.1.500.0001500", {}},
+     "02.001.04.122.0001.20001.3.3.90.39.08.1.500.0001500",
+     {}},
     // Revenue codes to translate through RECTAB.
-    {"ReceitaTraduzida", T(s.l.TAG = "42"; s.c.FlagReceitasATraduzir = true;
-                           s.q.receitas["1112.50.0.1.00.00.00.00"] = "1112.51.0.1.00.00.00"),
-     "1.1.1.2.51.0.1.00.00.00|" + Fonte, {}},
-    {"ReceitaSemTraducao", T(s.l.TAG = "42"; s.c.FlagReceitasATraduzir = true),
+    {"ReceitaTraduzida",
+     T(s.l.TAG = "42"; s.c.FlagReceitasATraduzir = true; s.q.receitas["1112.50.0.1.00.00.00.00"] = "1112.51.0.1.00.00.00"),
+     "1.1.1.2.51.0.1.00.00.00|" + Fonte,
+     {}},
+    {"ReceitaSemTraducao",
+     T(s.l.TAG = "42"; s.c.FlagReceitasATraduzir = true),
      "111250010000.0...|" + Fonte,
      {achado("RECEITA INVÁLIDA", "A", 0, "Verificar Receita",
              "Cód. Receita inválida envolvendo a conta contábil: \"11111190100\" ",
              "Alterar sequencia 101 alterar receita: 1112.50.0.1.00.00.00.00 para código válido !")}},
     // Without the run's shortcuts every line is looked up, whatever the run's reads found.
-    {"CategoriaAnteriorSemAtalhos", T(s.l.TAG = "31"; s.c.parametros.atalhosDaCarga = false; s.l.ANO_DOC = "2025";
-                                      s.l.NDOC = "000321/2025"; s.q.categorias["1|000321|2025"] = "3.3.90.30.05"),
-     "02.001.04.122.0001.20001.3.3.90.39.05.1.500.0001500", {}},
-    {"CategoriaAnteriorSemAtalhosDoProprioAno", T(s.l.TAG = "31"; s.c.parametros.atalhosDaCarga = false;
-                                                  s.q.categorias["1|000123|2026"] = "3.3.90.30.05"),
-     Alocacao, {}},
-    {"ReceitaSemAtalhosTraduzida", T(s.l.TAG = "43"; s.c.parametros.atalhosDaCarga = false;
-                                     s.q.receitas["1112.50.0.1.00.00.00.00"] = "1112.51.0.1.00.00.00"),
-     "1.1.1.2.51.0.1.00.00.00", {}},
-    {"ReceitaSemAtalhosInvalida", T(s.l.TAG = "42"; s.c.parametros.atalhosDaCarga = false),
+    {"CategoriaAnteriorSemAtalhos",
+     T(s.l.TAG = "31"; s.c.parametros.atalhosDaCarga = false; s.l.ANO_DOC = "2025"; s.l.NDOC = "000321/2025";
+       s.q.categorias["1|000321|2025"] = "3.3.90.30.05"),
+     "02.001.04.122.0001.20001.3.3.90.39.05.1.500.0001500",
+     {}},
+    {"CategoriaAnteriorSemAtalhosDoProprioAno",
+     T(s.l.TAG = "31"; s.c.parametros.atalhosDaCarga = false; s.q.categorias["1|000123|2026"] = "3.3.90.30.05"),
+     Alocacao,
+     {}},
+    {"ReceitaSemAtalhosTraduzida",
+     T(s.l.TAG = "43"; s.c.parametros.atalhosDaCarga = false; s.q.receitas["1112.50.0.1.00.00.00.00"] = "1112.51.0.1.00.00.00"),
+     "1.1.1.2.51.0.1.00.00.00",
+     {}},
+    {"ReceitaSemAtalhosInvalida",
+     T(s.l.TAG = "42"; s.c.parametros.atalhosDaCarga = false),
      "111250010000.0...|" + Fonte,
      {achado("RECEITA INVÁLIDA", "A", 0, "Verificar Receita",
              "Cód. Receita inválida envolvendo a conta contábil: \"11111190100\" ",
@@ -366,7 +454,8 @@ const CasoTag CasosTag[] = {
 
 #undef T
 
-class ContaCorrentePorTag : public ::testing::TestWithParam<CasoTag> {};
+class ContaCorrentePorTag : public ::testing::TestWithParam<CasoTag>
+{};
 
 TEST_P(ContaCorrentePorTag, TextAndFindings)
 {
@@ -419,7 +508,8 @@ TEST(ContaCorrente, SupplierCheckOnlyOnTheSupplierTags)
 
 TEST(ContaCorrenteBlocos, DocumentoBancoDestino)
 {
-    struct {
+    struct
+    {
         const char* ndoc;
         const char* ano;
         const char* esperado;
@@ -435,7 +525,8 @@ TEST(ContaCorrenteBlocos, DocumentoBancoDestino)
         EXPECT_EQ(DocumentoLinha(l), QString::fromLatin1(d.esperado)) << d.ndoc;
     }
 
-    struct {
+    struct
+    {
         TContaBancariaLinha conta;
         const char* opcao;
         const char* esperado;
@@ -450,7 +541,8 @@ TEST(ContaCorrenteBlocos, DocumentoBancoDestino)
     for (const auto& b : bancos)
         EXPECT_EQ(BancoLinha(b.conta, QString::fromLatin1(b.opcao)), QString::fromLatin1(b.esperado)) << b.esperado;
 
-    struct {
+    struct
+    {
         const char* codigo;
         const char* destino;
     } destinos[] = {{"1500", "0001500"}, {"0", "0000000"}, {"", "0000000"}, {"123456789", "123456789"}};
@@ -473,10 +565,9 @@ TEST(ContaCorrenteBlocos, ReceitaBimestreUnidade)
     EXPECT_EQ(ReceitaCurta(""), ".");
     EXPECT_EQ(ReceitaLonga(""), "....");
 
-    const char* bimestres[][2] = {{"1", "01"},  {"01", "01"}, {"02", "01"}, {"03", "02"}, {"04", "02"},
-                                  {"05", "03"}, {"06", "03"}, {"07", "04"}, {"08", "04"}, {"09", "05"},
-                                  {"10", "05"}, {"11", "06"}, {"12", "06"}, {"13", ""},   {"00", ""},
-                                  {"", ""},     {"x", ""}};
+    const char* bimestres[][2] = {{"1", "01"},  {"01", "01"}, {"02", "01"}, {"03", "02"}, {"04", "02"}, {"05", "03"},
+                                  {"06", "03"}, {"07", "04"}, {"08", "04"}, {"09", "05"}, {"10", "05"}, {"11", "06"},
+                                  {"12", "06"}, {"13", ""},   {"00", ""},   {"", ""},     {"x", ""}};
     for (const auto& b : bimestres)
         EXPECT_EQ(BimestreDoMes(QString::fromLatin1(b[0])), QString::fromLatin1(b[1])) << b[0];
 
@@ -485,9 +576,8 @@ TEST(ContaCorrenteBlocos, ReceitaBimestreUnidade)
     EXPECT_EQ(UnidadeTce("01", "S"), "010");
     EXPECT_EQ(UnidadeTce("", "N"), "0");
 
-    const char* t1[][3] = {{"10", "10", "10"}, {"11", "11", "1"}, {"12", "12", "1"}, {"13", "1", "1"},
-                           {"5", "5", "5"},    {"9X", "9", "9"},  {"0", "0", "0"},   {"", "0", "0"},
-                           {"A1", "0", "0"}};
+    const char* t1[][3] = {{"10", "10", "10"}, {"11", "11", "1"}, {"12", "12", "1"}, {"13", "1", "1"}, {"5", "5", "5"},
+                           {"9X", "9", "9"},   {"0", "0", "0"},   {"", "0", "0"},    {"A1", "0", "0"}};
     for (const auto& t : t1) {
         EXPECT_EQ(MapearTipoAlteracaoT1(QString::fromLatin1(t[0])), QString::fromLatin1(t[1])) << t[0];
         EXPECT_EQ(MapearTipoAlteracaoT2(QString::fromLatin1(t[0])), QString::fromLatin1(t[2])) << t[0];
@@ -496,16 +586,19 @@ TEST(ContaCorrenteBlocos, ReceitaBimestreUnidade)
 
 TEST(ContaCorrenteBlocos, FormatarNumeroAnoIncludingMalformedActs)
 {
-    struct {
+    struct
+    {
         const char* ato;
         const char* esperado;
         bool valido;
     } casos[] = {
-        {"123/2025", "00123/2025", true},   {"012345/2026", "12345/2026", true}, {"7/2024", "00007/2024", true},
-        {"12/24", "00012/0024", true},      {"123456/2026", "23456/2026", true}, {"A-12/2026", "00012/2026", true},
-        {"1/2/2026", "00012/2026", true},   {"", "00000/0000", false},            {"1232026", "00000/0000", false},
-        {"ABC/2026", "00000/0000", false},  {"123/", "00000/0000", false},        {"123/ABCD", "00000/0000", false},
-        {"/2026", "00000/0000", false},     {"99999999999999999999/2026", "00000/0000", false},
+        {"123/2025", "00123/2025", true},    {"012345/2026", "12345/2026", true},
+        {"7/2024", "00007/2024", true},      {"12/24", "00012/0024", true},
+        {"123456/2026", "23456/2026", true}, {"A-12/2026", "00012/2026", true},
+        {"1/2/2026", "00012/2026", true},    {"", "00000/0000", false},
+        {"1232026", "00000/0000", false},    {"ABC/2026", "00000/0000", false},
+        {"123/", "00000/0000", false},       {"123/ABCD", "00000/0000", false},
+        {"/2026", "00000/0000", false},      {"99999999999999999999/2026", "00000/0000", false},
     };
     for (const auto& c : casos) {
         bool valido = !c.valido;
@@ -562,8 +655,8 @@ TEST(ContaCorrenteModulo, FindingsGoToTheRunLogAndTheRevenueTableIsUsedWhenLoade
 TEST(ContaCorrenteModulo, LineReadFromTheQueryByColumnName)
 {
     TResultadoConsulta r;
-    r.colunas = {"SEQUENCIA", "TAG", "BCO_CODIGO", "AGN_CODIGO", "CCBCO_NUMERO", "CCBCO_DIG", "CCBCO_TIPO",
-                 "MCC_VALORDEBITO", "EMPRESA"};
+    r.colunas = {"SEQUENCIA", "TAG",        "BCO_CODIGO",      "AGN_CODIGO", "CCBCO_NUMERO",
+                 "CCBCO_DIG", "CCBCO_TIPO", "MCC_VALORDEBITO", "EMPRESA"};
     r.linhas = {{qint64(1), QVariant(), "001", "1", "2", "3", "1", QString("0.00"), qint64(1)},
                 {qint64(2), QString("1"), "104", "55", "66", QVariant(), "2", QString("10.00"), qint64(1)}};
     TConsultaGeral cds;
@@ -616,7 +709,8 @@ TEST(ContaCorrenteModulo, LineReaderFindsTheColumnsAgainForEachQuery)
 // ---- The reads on a real database ---------------------------------------------------------
 
 // Counts the statements that reach the database.
-struct BaseContada : IBaseGeracao {
+struct BaseContada : IBaseGeracao
+{
     explicit BaseContada(IBaseGeracao& b) : base(b) {}
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& p) override
     {
@@ -628,7 +722,8 @@ struct BaseContada : IBaseGeracao {
     int consultas = 0;
 };
 
-class ContaCorrenteFirebird : public ::testing::Test {
+class ContaCorrenteFirebird : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -688,7 +783,7 @@ TEST_F(ContaCorrenteFirebird, EachLookupAnswersForTheLinesEntityAndPartition)
     ASSERT_TRUE(semLei);
     EXPECT_EQ(QStringList({semLei->ANOLEI, semLei->LEI, semLei->ANODECRETO, semLei->DECRETO, semLei->TIPOALTERACAO}),
               QStringList({"0000", "00000", "0000", "00000", "0"}));
-    EXPECT_TRUE(q.AlteracaoR1("57"));  // no budget line: R1 only
+    EXPECT_TRUE(q.AlteracaoR1("57")); // no budget line: R1 only
     EXPECT_FALSE(q.AlteracaoR2("57"));
     EXPECT_FALSE(q.AlteracaoR1("58")); // partition 4 only
 
@@ -712,7 +807,6 @@ TEST_F(ContaCorrenteFirebird, EachLookupAnswersForTheLinesEntityAndPartition)
     EXPECT_EQ(BancoLinha(*debito, "N"), "001|0321|777-0|2");
     EXPECT_EQ(BancoLinha(*q.ContrapartidaTransferencia("2", "TR55", true), "N"), "237|9|888-8|1");
     EXPECT_FALSE(q.ContrapartidaTransferencia("1", "TR56", true));
-
 }
 
 TEST_F(ContaCorrenteFirebird, EachKeyIsReadOncePerRun)
@@ -739,7 +833,8 @@ TEST_F(ContaCorrenteFirebird, EachKeyIsReadOncePerRun)
 // bank account, by side (entity 5's lines in the fixture, each line's bank naming it).
 TEST_F(ContaCorrenteFirebird, TheOtherSideOfATransferIsTheFirstLineOfItsSide)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* entidade;
         const char* ndoc;
         bool credito;
@@ -748,19 +843,14 @@ TEST_F(ContaCorrenteFirebird, TheOtherSideOfATransferIsTheFirstLineOfItsSide)
     const Caso casos[] = {
         {"5", "TR70", true, "CD20"},  // lowest SEQUENCIA with a credit, the line of both sides
         {"5", "TR70", false, "D10"},  // lowest with a debit
-        {"5", "TR71", true, "BRANC"},  // stored with a trailing blank
-        {"5", "TR71 ", true, "BRANC"},
-        {"5", "TR71", false, ""},
-        {"5", "TR72", true, ""},       // "tr72": another case
-        {"5", "TR73", true, "SNULA"},  // no SEQUENCIA sorts first
-        {"5", "TR74", true, ""},       // a null credit is no credit
-        {"5", "TR74", false, "CNULO"},
-        {"5", "TR7", true, ""},        // a prefix of a document is not it
-        {"5", "XY75", true, "OUTRO"},   // a document that is not a transfer
-        {"6", "TR70", true, ""},        // another entity
-        {"1", "TR70", true, ""},
-        {"5 ", "TR70", false, "D10"},
-        {"X", "TR70", true, ""},
+        {"5", "TR71", true, "BRANC"}, // stored with a trailing blank
+        {"5", "TR71 ", true, "BRANC"}, {"5", "TR71", false, ""},     {"5", "TR72", true, ""}, // "tr72": another case
+        {"5", "TR73", true, "SNULA"},                                                         // no SEQUENCIA sorts first
+        {"5", "TR74", true, ""},                                                              // a null credit is no credit
+        {"5", "TR74", false, "CNULO"}, {"5", "TR7", true, ""}, // a prefix of a document is not it
+        {"5", "XY75", true, "OUTRO"},                          // a document that is not a transfer
+        {"6", "TR70", true, ""},                               // another entity
+        {"1", "TR70", true, ""},       {"5 ", "TR70", false, "D10"}, {"X", "TR70", true, ""},
     };
     for (const Caso& c : casos) {
         const std::optional<TContaBancariaLinha> l = consultas->ContrapartidaTransferencia(c.entidade, c.ndoc, c.credito);
@@ -780,7 +870,8 @@ TEST_F(ContaCorrenteFirebird, TheOrgansOfAnEntitysCommitmentsAreReadOnceForAllTh
     };
     EXPECT_EQ(texto(q.OrgaoEmpenhoPorChave("1", "900")), "02|01");
     EXPECT_EQ(contada->consultas, 1);
-    const struct {
+    const struct
+    {
         const char* entidade;
         const char* pkemp;
         TLocalEmpenho local;
@@ -872,8 +963,7 @@ TEST(ContaCorrenteMes, DemoMonthLinesGiveTheirHandWrittenCurrentAccounts)
         const int sequencia = l.section('\t', 0, 0).toInt();
         return sequencia < 5001 || sequencia > 5012;
     });
-    EXPECT_EQ(obtido.join('\n').toStdString(),
-              linhasEsperadas("demo_contacorrente.txt").join('\n').toStdString());
+    EXPECT_EQ(obtido.join('\n').toStdString(), linhasEsperadas("demo_contacorrente.txt").join('\n').toStdString());
     EXPECT_EQ(a.lista, QStringList());
 }
 

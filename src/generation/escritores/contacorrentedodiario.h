@@ -37,5 +37,4 @@ using TMontadorContaCorrente = std::function<QString(const TConsultaGeral& linha
 // log under m.Arquivo().tag, and none stops the line or the file.
 TMontadorContaCorrente MontadorContaCorrenteDoDiario(TDmArqs& modulo, const QString& lei, const QString& dtLei,
                                                      const QString& cnpjEntidade, bool flagCategoriasAnteriores,
-                                                     bool flagReceitasATraduzir,
-                                                     const TParametrosContaCorrente& parametros);
+                                                     bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros);

@@ -33,14 +33,14 @@ TContextoRodada rodada(const QString& mes, const QString& ano, const QString& en
     return r;
 }
 
-const QString PrimeiroDiaDoExercicio =
-    QStringLiteral("CAST((SELECT FIRST 1 CAST(CLI.MEXER AS INTEGER) FROM CADCLI CLI WHERE CLI.DB = 3 ) || '-01-01' AS DATE)");
+const QString PrimeiroDiaDoExercicio = QStringLiteral(
+    "CAST((SELECT FIRST 1 CAST(CLI.MEXER AS INTEGER) FROM CADCLI CLI WHERE CLI.DB = 3 ) || '-01-01' AS DATE)");
 
 TEST(WriterQueriesFromTheRunContext, TheRunsMonthOfTheExerciseInThePartition)
 {
     QVariantList p{QStringLiteral("antes")};
-    const QString sql = condicaoMes(rodada(QStringLiteral("03"), QStringLiteral("2026"), QStringLiteral("1")),
-                                    QStringLiteral("A.DATA"), p);
+    const QString sql
+        = condicaoMes(rodada(QStringLiteral("03"), QStringLiteral("2026"), QStringLiteral("1")), QStringLiteral("A.DATA"), p);
     EXPECT_EQ(sql, QStringLiteral("A.DATA >= DATEADD(CAST(? AS INTEGER) - 1 MONTH TO ") + PrimeiroDiaDoExercicio
                        + QStringLiteral(") AND A.DATA < DATEADD(CAST(? AS INTEGER) MONTH TO ") + PrimeiroDiaDoExercicio
                        + QLatin1Char(')'));
@@ -56,7 +56,8 @@ TEST(WriterQueriesFromTheRunContext, TheRunsMonthOfTheExerciseInThePartition)
 
 TEST(WriterQueriesFromTheRunContext, TheRunsEntity)
 {
-    struct {
+    struct
+    {
         const char* entidade;
         const char* sql;
         QVariantList parametros;
@@ -67,9 +68,10 @@ TEST(WriterQueriesFromTheRunContext, TheRunsEntity)
     };
     for (const auto& c : casos) {
         QVariantList p;
-        EXPECT_EQ(CondicaoEntidadeDaRodada(rodada(QStringLiteral("03"), QStringLiteral("2026"), QString::fromLatin1(c.entidade)),
-                                           QStringLiteral("A.EMPRESA"), p),
-                  QString::fromLatin1(c.sql))
+        EXPECT_EQ(
+            CondicaoEntidadeDaRodada(rodada(QStringLiteral("03"), QStringLiteral("2026"), QString::fromLatin1(c.entidade)),
+                                     QStringLiteral("A.EMPRESA"), p),
+            QString::fromLatin1(c.sql))
             << c.entidade;
         EXPECT_EQ(p, c.parametros) << c.entidade;
     }
@@ -90,7 +92,8 @@ TEST(WriterQueriesFromTheRunContext, TheDaysOfTheRunsMonth)
 
 TEST(WriterQueriesFromTheRunContext, TheAllocationsUnitIsKeptInTheFilesContext)
 {
-    struct {
+    struct
+    {
         bool zeroADireita;
         const char* unidade;
         const char* esperado;
@@ -111,7 +114,8 @@ TEST(WriterQueriesFromTheRunContext, TheAllocationsUnitIsKeptInTheFilesContext)
 
 // The database a writer looks values up in: one answer for every query, the
 // queries and their values kept.
-class TBaseFixa : public IBaseGeracao {
+class TBaseFixa : public IBaseGeracao
+{
 public:
     TResultadoConsulta resposta;
     QStringList consultas;
@@ -128,7 +132,8 @@ public:
 
 // The services a mapping reaches, without a module: the general query's rows,
 // the database above and the findings recorded (code, file, problem, line).
-class TServicosDeTeste : public TServicosEscrita {
+class TServicosDeTeste : public TServicosEscrita
+{
 public:
     TServicosDeTeste(const TContextoRodada& rodada, TContextoArquivo& arquivo) : m_rodada(rodada), m_arquivo(arquivo) {}
 
@@ -144,7 +149,9 @@ public:
     const TAmbienteGeracao& Ambiente() const override { throw ErroGeracao(QStringLiteral("sem ambiente")); }
     const QString& PathAplic() const override { return m_vazio; }
     const QString& DataMovimento() const override { return m_vazio; }
-    void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)>) override {}
+    void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)>) override
+    {
+    }
     void ProximoRegistro() override { CdsGeral.Proximo(); }
     void RegistrarOcorrencia(const QString& codigo, const QString&, const QString&, const QString& arquivo,
                              const QString& problema, const QString&, int linha) override
@@ -231,7 +238,8 @@ TEST(WriterWithoutModule, PlannedTransfersFromTheContextsAndTheServices)
     EXPECT_TRUE(s.base.consultas.first().contains(QStringLiteral("WHERE EMPRESA = ? AND TABEMPRESA.DB = 3 ")))
         << s.base.consultas.first().toStdString();
     ASSERT_EQ(saida.rowCount(), 3);
-    const struct {
+    const struct
+    {
         const char* tipo;
         const char* entidade;
         double valor;
@@ -243,19 +251,19 @@ TEST(WriterWithoutModule, PlannedTransfersFromTheContextsAndTheServices)
             << i;
         EXPECT_DOUBLE_EQ(saida.value(i, QStringLiteral("TRFPREV_Valor")).toDouble(), linhas[i].valor) << i;
     }
-    EXPECT_EQ(s.achados, QStringList{QStringLiteral(
-                             "TRANSFERENCIA_FINANCEIRA_PRVST.00002|TRANSFERENCIA_FINANCEIRA_PRVST|"
-                             "Necessário parametrizar o Código de Entidade de Acordo com o APLIC.|4")});
+    EXPECT_EQ(s.achados, QStringList{QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002|TRANSFERENCIA_FINANCEIRA_PRVST|"
+                                                    "Necessário parametrizar o Código de Entidade de Acordo com o APLIC.|4")});
 
     // no transfer at all is a finding of the file
     TContextoArquivo outro;
     outro.tag = arquivo.tag;
     TServicosDeTeste vazio(r, outro);
-    vazio.CdsGeral.Carregar({{QStringLiteral("TTRF_TIPO"), QStringLiteral("TRFPREV_COD_ENTIDADE"), QStringLiteral("TRFPREV_VALOR")}, {}});
+    vazio.CdsGeral.Carregar(
+        {{QStringLiteral("TTRF_TIPO"), QStringLiteral("TRFPREV_COD_ENTIDADE"), QStringLiteral("TRFPREV_VALOR")}, {}});
     EXPECT_EQ(escrever(e, r, outro, vazio).rowCount(), 0);
-    EXPECT_EQ(vazio.achados, QStringList{QStringLiteral(
-                                 "TRANSFERENCIA_FINANCEIRA_PRVST.00001|TRANSFERENCIA_FINANCEIRA_PRVST|"
-                                 "Transferencia Financeira Prevista esta sem lançamento e é necessário.|0")});
+    EXPECT_EQ(vazio.achados,
+              QStringList{QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001|TRANSFERENCIA_FINANCEIRA_PRVST|"
+                                         "Transferencia Financeira Prevista esta sem lançamento e é necessário.|0")});
 }
 
 // A query that reads the database while it is built does so when its file is

@@ -37,9 +37,9 @@ QList<TDocumentoContrato> documentosPublicacao(TServicosEscrita& m, bool peloNum
 {
     QVariantList p;
     const QString codigos = QStringLiteral("'4', '5', '6', '7'");
-    const QString numeroProprio = peloNumeroDoDocumento
-                                      ? QStringLiteral("COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE')")
-                                      : QStringLiteral("SUBSTRING(A.CODIGO FROM 6 FOR 2) || SUBSTRING(A.CODIGO FROM 2 FOR 3)");
+    const QString numeroProprio
+        = peloNumeroDoDocumento ? QStringLiteral("COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE')")
+                                : QStringLiteral("SUBSTRING(A.CODIGO FROM 6 FOR 2) || SUBSTRING(A.CODIGO FROM 2 FOR 3)");
     const QString numeroAditivo = peloNumeroDoDocumento
                                       ? QStringLiteral("COALESCE(SUBSTRING(D.TERMO FROM 1 FOR 5), 'INEXISTENTE')")
                                       : QStringLiteral("SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2)");
@@ -70,10 +70,9 @@ QString veiculoDoAditivo(const TContextoRodada& rod, QVariantList& p)
                        "AND P.CODADIT IS NOT NULL AND P.DB IS NOT NULL")
             + rod.FiltraDB(QStringLiteral("P")));
     // The rows' contract is their amendment's (A.CODIGO = B.CHAVE = D.CONTRATO, one partition).
-    const QString aditivos =
-        QStringLiteral("SELECT D0.CONTRATO AS CH_CONTRATO, D0.CODIGO AS CH_ADITIVO, D0.DB AS CH_DB "
-                       "FROM CONTRATOSADITAMENTO D0")
-        + rod.FiltraDB(QStringLiteral("D0"), QStringLiteral("WHERE"));
+    const QString aditivos = QStringLiteral("SELECT D0.CONTRATO AS CH_CONTRATO, D0.CODIGO AS CH_ADITIVO, D0.DB AS CH_DB "
+                                            "FROM CONTRATOSADITAMENTO D0")
+                             + rod.FiltraDB(QStringLiteral("D0"), QStringLiteral("WHERE"));
     return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("DESCR")}, linhas, {}, aditivos, {}, p)
            + QStringLiteral(" PA ON ")
            + JuncaoLinhasOuNulas(QStringLiteral("PA"), chaves,
@@ -104,53 +103,55 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloN
     TEscritorTabela e;
     e.tag = QStringLiteral("PUBLICACAO_CONTRATO");
     e.campos = LayoutPublicacaoContrato();
-    definirConsulta(e, [peloVeiculoDoContrato](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        if (peloVeiculoDoContrato) {
-            // Each publication document once, with the amendment of its term when there is one.
-            QString sql = QStringLiteral(
-                "SELECT DISTINCT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
-                "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, CASE WHEN C.CODIGO_TCE IN ('5', '6') THEN '3' "
-                "WHEN C.CODIGO_TCE = '7' THEN '2' ELSE '1' END AS PCONT_TIPO, A.VEICPUB AS PCONT_VEICCOMUNICACAO, "
-                "D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, B.DATADOC AS PCONT_DATAPUBL, "
-                "B.NOME_ARQDIGITAL_TCE AS PCONT_NOMEARQPDF "
-                "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
-                "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
-                "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB "
-                "WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
-            sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
-            return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 8, 10, 11, 7");
-        }
-        auto parte = [&rod, &arq, &p](bool aditivo) -> QString {
-            QString sql = QStringLiteral(
-                "SELECT DISTINCT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
-                "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, CASE WHEN C.CODIGO_TCE IN ('5', '6') THEN '3' "
-                "WHEN C.CODIGO_TCE = '7' THEN '2' ELSE '1' END AS PCONT_TIPO, ");
-            if (aditivo)
-                sql += QStringLiteral("PA.DESCR AS PCONT_VEICCOMUNICACAO, "
-                                      "D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, ");
-            else
-                sql += QStringLiteral("P.DESCR AS PCONT_VEICCOMUNICACAO, CAST('' AS VARCHAR(20)) AS CONT_NUMADITIVO, "
-                                      "CAST('' AS VARCHAR(16)) AS ADITIVO_XML, ");
-            sql += QStringLiteral("B.DATADOC AS PCONT_DATAPUBL, B.NOME_ARQDIGITAL_TCE AS PCONT_NOMEARQPDF "
-                                  "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
-                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
-            if (aditivo)
-                sql += QStringLiteral("INNER JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
-                                      "AND D.DB = B.DB")
-                       + veiculoDoAditivo(rod, p);
-            else
-                sql += veiculosDoContrato(rod, p);
-            sql += QLatin1Char(' ');
-            sql += QStringLiteral("WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
-            sql += aditivo ? QStringLiteral("COALESCE(B.TERMO, '') <> '' AND ") : QStringLiteral("COALESCE(B.TERMO, '') = '' AND ");
-            sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
-            return sql + rod.FiltraDB(QStringLiteral("A"));
-        };
-        QString sql = parte(false);
-        sql += QStringLiteral(" UNION ");
-        sql += parte(true);
-        return sql + QStringLiteral(" ORDER BY 3, 8, 10, 11, 7");
-    });
+    definirConsulta(
+        e, [peloVeiculoDoContrato](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            if (peloVeiculoDoContrato) {
+                // Each publication document once, with the amendment of its term when there is one.
+                QString sql = QStringLiteral(
+                    "SELECT DISTINCT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
+                    "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, CASE WHEN C.CODIGO_TCE IN ('5', '6') THEN '3' "
+                    "WHEN C.CODIGO_TCE = '7' THEN '2' ELSE '1' END AS PCONT_TIPO, A.VEICPUB AS PCONT_VEICCOMUNICACAO, "
+                    "D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, B.DATADOC AS PCONT_DATAPUBL, "
+                    "B.NOME_ARQDIGITAL_TCE AS PCONT_NOMEARQPDF "
+                    "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+                    "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                    "LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO AND D.DB = B.DB "
+                    "WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
+                sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+                return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 8, 10, 11, 7");
+            }
+            auto parte = [&rod, &arq, &p](bool aditivo) -> QString {
+                QString sql = QStringLiteral(
+                    "SELECT DISTINCT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
+                    "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, CASE WHEN C.CODIGO_TCE IN ('5', '6') THEN '3' "
+                    "WHEN C.CODIGO_TCE = '7' THEN '2' ELSE '1' END AS PCONT_TIPO, ");
+                if (aditivo)
+                    sql += QStringLiteral("PA.DESCR AS PCONT_VEICCOMUNICACAO, "
+                                          "D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, ");
+                else
+                    sql += QStringLiteral("P.DESCR AS PCONT_VEICCOMUNICACAO, CAST('' AS VARCHAR(20)) AS CONT_NUMADITIVO, "
+                                          "CAST('' AS VARCHAR(16)) AS ADITIVO_XML, ");
+                sql += QStringLiteral("B.DATADOC AS PCONT_DATAPUBL, B.NOME_ARQDIGITAL_TCE AS PCONT_NOMEARQPDF "
+                                      "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+                                      "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB ");
+                if (aditivo)
+                    sql += QStringLiteral("INNER JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
+                                          "AND D.DB = B.DB")
+                           + veiculoDoAditivo(rod, p);
+                else
+                    sql += veiculosDoContrato(rod, p);
+                sql += QLatin1Char(' ');
+                sql += QStringLiteral("WHERE C.CODIGO_TCE IN ('4', '5', '6', '7') AND ");
+                sql += aditivo ? QStringLiteral("COALESCE(B.TERMO, '') <> '' AND ")
+                               : QStringLiteral("COALESCE(B.TERMO, '') = '' AND ");
+                sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+                return sql + rod.FiltraDB(QStringLiteral("A"));
+            };
+            QString sql = parte(false);
+            sql += QStringLiteral(" UNION ");
+            sql += parte(true);
+            return sql + QStringLiteral(" ORDER BY 3, 8, 10, 11, 7");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
         arq.arqPdf = texto(mod, "PCONT_NOMEARQPDF");
         const int r = linhaAcompanhamento(mod, saida);
@@ -183,16 +184,15 @@ void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
     e.tag = QStringLiteral("CONTRATO_ACOMPANHAMENTO");
     e.campos = LayoutContratoAcompanhamento();
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        QString sql = QStringLiteral(
-            "SELECT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
-            "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, "
-            "B.DATADOC AS CONTAC_DATARELATORIO, B.NOME_ARQDIGITAL_TCE AS CONTAC_NOMEARQPDF "
-            "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
-            "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB");
+        QString sql
+            = QStringLiteral("SELECT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
+                             "CAST(A.TIPOCO AS INTEGER) AS CONT_TIPO, D.TERMO AS CONT_NUMADITIVO, D.CODTCE AS ADITIVO_XML, "
+                             "B.DATADOC AS CONTAC_DATARELATORIO, B.NOME_ARQDIGITAL_TCE AS CONTAC_NOMEARQPDF "
+                             "FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
+                             "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB");
         sql += aditivosDosDocumentos(rod, {QStringLiteral("TERMO"), QStringLiteral("CODTCE")}, p);
-        sql += QStringLiteral(
-            " WHERE C.CODIGO_TCE = '3' AND CAST(A.TIPOCO AS INTEGER) IN "
-            "(2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 21) AND ");
+        sql += QStringLiteral(" WHERE C.CODIGO_TCE = '3' AND CAST(A.TIPOCO AS INTEGER) IN "
+                              "(2, 5, 6, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 21) AND ");
         sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
         return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 3, 6, B.ID_DOC");
     });
@@ -228,22 +228,24 @@ TEscritorTabela EscritorParalisacaoRescisao()
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.contNumero = numeracaoPropria(rod) ? ZerosAEsquerdaTexto(texto(m, "CONTRATO_XML"), 16)
-                                              : QString(QStringLiteral("0000000") + texto(m, "CONT_NUMERO").left(4)
-                                                        + QLatin1Char('/') + texto(m, "CONT_ANO"));
+                                               : QString(QStringLiteral("0000000") + texto(m, "CONT_NUMERO").left(4)
+                                                         + QLatin1Char('/') + texto(m, "CONT_ANO"));
         arq.contNumAdit = texto(m, "CONT_NUMADITIVO");
         const QString tipo = texto(m, "PRCONT_TIPO");
         QString prazo;
         if (ZerosAEsquerda(tipo.trimmed(), 2) == QLatin1String("01")) {
             if (EmBranco(texto(m, "PRCONT_PRAZO")))
                 RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00002",
-                          QStringLiteral("Prazo do Contrato não pode ser vazia (Contrato: ") + arq.contNumero
-                              + QLatin1Char(')'), m.CdsGeral.RecNo());
+                                QStringLiteral("Prazo do Contrato não pode ser vazia (Contrato: ") + arq.contNumero
+                                    + QLatin1Char(')'),
+                                m.CdsGeral.RecNo());
             prazo = D(texto(m, "PRCONT_PRAZO"));
         }
         if (EmBranco(texto(m, "PRCONT_MOTIVO")))
             RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00003",
-                      QStringLiteral("Motivo de Rescisão/Paralisação do Contrato não pode ser vazio (Contrato: ")
-                          + arq.contNumero + QLatin1Char(')'), m.CdsGeral.RecNo());
+                            QStringLiteral("Motivo de Rescisão/Paralisação do Contrato não pode ser vazio (Contrato: ")
+                                + arq.contNumero + QLatin1Char(')'),
+                            m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "CONT_Numero", arq.contNumero);
         Definir(saida, r, "CONT_NumAditivo", arq.contNumAdit);

@@ -77,10 +77,11 @@ TEscritorTabela EscritorContratadoCertidao()
     e.tag = TagContratado;
     e.campos = LayoutContratadoCertidao();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
-        aditivos->CarregarContratos(m);
-        return consultaContratado(m.Rodada(), m.Arquivo(), p);
-    });
+    definirConsulta(
+        e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
+            aditivos->CarregarContratos(m);
+            return consultaContratado(m.Rodada(), m.Arquivo(), p);
+        });
     // The keys written so far, as the court's importer would refuse a repeated one.
     auto escritos = std::make_shared<QSet<QString>>();
     e.aoAbrir = [escritos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { escritos->clear(); };
@@ -93,42 +94,45 @@ TEscritorTabela EscritorContratadoCertidao()
         const QString certidao = EmBranco(texto(m, "CCERT_NUMERO")) ? QString() : texto(m, "CCERT_NUMERO");
         if (certidao.isEmpty())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00001"),
-                      QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(arq.cpfCnpj))
-            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00002"), QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+            RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00002"),
+                            QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "TCERT_CODIGO")))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00003"),
-                      QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "CONT_TIPO")))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00004"),
-                      QStringLiteral("Tipo do Contrato n.º ") + arq.contNumero + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("Tipo do Contrato n.º ") + arq.contNumero + vazio, m.CdsGeral.RecNo());
         const QDate emissao = data(m, "CCERT_DATAEMISSAO");
         const QDate validade = data(m, "CCERT_DATAVALIDADE");
         if (!emissao.isValid())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00005"),
-                      QStringLiteral("Data da Emissão da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("Data da Emissão da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         if (!validade.isValid())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00006"),
-                      QStringLiteral("Data de Validade do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("Data de Validade do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
         const QString textoEmissao = D(texto(m, "CCERT_DATAEMISSAO"));
         const QString textoValidade = D(texto(m, "CCERT_DATAVALIDADE"));
         if (emissao.isValid() && validade.isValid() && validade < emissao)
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00007"),
-                      QStringLiteral("A Data de Validade \"") + textoValidade
-                          + QStringLiteral("\" não pode ser Menor qua a Data de Emissão \"") + textoEmissao
-                          + QStringLiteral("\" do Contratado") + codigo, m.CdsGeral.RecNo());
+                            QStringLiteral("A Data de Validade \"") + textoValidade
+                                + QStringLiteral("\" não pode ser Menor qua a Data de Emissão \"") + textoEmissao
+                                + QStringLiteral("\" do Contratado") + codigo,
+                            m.CdsGeral.RecNo());
         const QString tipo = formatado(QStringLiteral("I"), texto(m, "CONT_TIPO").trimmed(), 0);
-        const QString chave = QStringList{S(arq.contNumero, 16), S(arq.contNumAdit, 16), tipo, S(arq.cpfCnpj, 20),
-                                          S(certidao, 25)}
-                                  .join(QLatin1Char('\x1f'));
+        const QString chave
+            = QStringList{S(arq.contNumero, 16), S(arq.contNumAdit, 16), tipo, S(arq.cpfCnpj, 20), S(certidao, 25)}.join(
+                QLatin1Char('\x1f'));
         if (escritos->contains(chave)) {
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00008"),
-                      QStringLiteral("Número do Documento \"") + certidao + QStringLiteral("\" duplicado para o CNPJ \"")
-                          + arq.cpfCnpj
-                          + QStringLiteral("\". Observação: O registro foi considerado somente os Numeros, portanto "
-                                           "procure o Código parecido com o citado ignorando letras e outros "
-                                           "caracteres. (Contratado: ")
-                          + x + QLatin1Char(')'), m.CdsGeral.RecNo());
+                            QStringLiteral("Número do Documento \"") + certidao
+                                + QStringLiteral("\" duplicado para o CNPJ \"") + arq.cpfCnpj
+                                + QStringLiteral("\". Observação: O registro foi considerado somente os Numeros, portanto "
+                                                 "procure o Código parecido com o citado ignorando letras e outros "
+                                                 "caracteres. (Contratado: ")
+                                + x + QLatin1Char(')'),
+                            m.CdsGeral.RecNo());
             return;
         }
         escritos->insert(chave);
@@ -154,8 +158,9 @@ QString consultaParticipante(const TContextoRodada& rod, TContextoArquivo& arq, 
     auto parte = [&rod, &arq, &p](int ordem, const char* participante) -> QString {
         // DISTINCT: a participant registered twice under one code with one tax number would
         // send each of its certificates twice.
-        QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, %1 AS PARTE, ")
-                          .arg(ordem);
+        QString sql
+            = QStringLiteral("SELECT DISTINCT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, %1 AS PARTE, ")
+                  .arg(ordem);
         sql += SqlChaveAditivoConvenio();
         sql += QStringLiteral("C.INSMF AS CG_IDENTIFICACAO, D.DOCNUMCRC AS PCONVC_NUMERO, D.TIPOCERT_TCE AS "
                               "TCERT_CODIGO, D.DATAEMICRC AS PCONVC_DATAEMISSAO, D.DATAFIM AS PCONVC_DATAVALIDADE "
@@ -177,10 +182,11 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
     e.tag = TagParticipante;
     e.campos = LayoutParticipanteConvenioCertidao();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
-        aditivos->CarregarConvenios(m);
-        return consultaParticipante(m.Rodada(), m.Arquivo(), p);
-    });
+    definirConsulta(
+        e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
+            aditivos->CarregarConvenios(m);
+            return consultaParticipante(m.Rodada(), m.Arquivo(), p);
+        });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
@@ -229,19 +235,21 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
     e.tag = TagPrestacao;
     e.campos = LayoutPrestacaoZiduzeConvenio();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
-        aditivos->CarregarConvenios(m);
-        return consultaPrestacao(rod, p);
-    });
+    definirConsulta(
+        e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
+            aditivos->CarregarConvenios(m);
+            return consultaPrestacao(rod, p);
+        });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
         const QString origem = texto(m, "PCCONV_ORIGEMRECURSO");
         if (EmBranco(origem))
             RegistrarAchado(m, achados(), TagPrestacao + QStringLiteral(".00001"),
-                      QStringLiteral("Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio n.º ")
-                          + texto(m, "CONV_NUMERO") + QLatin1Char(')'), m.CdsGeral.RecNo());
-        const QString protocolo =
-            ZerosAEsquerda(SomenteNumeros(texto(m, "DOCUM")), 11) + QLatin1Char('/') + texto(m, "ANOCONVENIO");
+                            QStringLiteral("Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio n.º ")
+                                + texto(m, "CONV_NUMERO") + QLatin1Char(')'),
+                            m.CdsGeral.RecNo());
+        const QString protocolo
+            = ZerosAEsquerda(SomenteNumeros(texto(m, "DOCUM")), 11) + QLatin1Char('/') + texto(m, "ANOCONVENIO");
         const int r = saida.appendRow();
         Definir(saida, r, "CONV_Numero", arq.convNumero);
         Definir(saida, r, "CONV_NumAditivo", arq.convNumAditivo);
@@ -264,40 +272,44 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
 
 const QList<PacketField>& LayoutContratadoCertidao()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("CONT_Numero"), T::String, 16},       {QStringLiteral("CONT_NumAditivo"), T::String, 16},
-        {QStringLiteral("CONT_Tipo"), T::Integer},             {QStringLiteral("CG_Identificacao"), T::String, 20},
-        {QStringLiteral("CCERT_Numero"), T::String, 25},       {QStringLiteral("TCERT_Codigo"), T::String, 2},
-        CampoData("CCERT_DataEmissao"),  CampoData("CCERT_DataValidade")};
+    static const QList<PacketField> c = {{QStringLiteral("CONT_Numero"), T::String, 16},
+                                         {QStringLiteral("CONT_NumAditivo"), T::String, 16},
+                                         {QStringLiteral("CONT_Tipo"), T::Integer},
+                                         {QStringLiteral("CG_Identificacao"), T::String, 20},
+                                         {QStringLiteral("CCERT_Numero"), T::String, 25},
+                                         {QStringLiteral("TCERT_Codigo"), T::String, 2},
+                                         CampoData("CCERT_DataEmissao"),
+                                         CampoData("CCERT_DataValidade")};
     return c;
 }
 
 const QList<PacketField>& LayoutParticipanteConvenioCertidao()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("CONV_Numero"), T::String, 16},        {QStringLiteral("CONV_NumAditivo"), T::String, 16},
-        {QStringLiteral("CG_Identificacao"), T::String, 20},   {QStringLiteral("PCONVC_Numero"), T::String, 25},
-        {QStringLiteral("TCERT_Codigo"), T::String, 2},        CampoData("PCONVC_DataEmissao"),
-        CampoData("PCONVC_DataValidade")};
+    static const QList<PacketField> c = {{QStringLiteral("CONV_Numero"), T::String, 16},
+                                         {QStringLiteral("CONV_NumAditivo"), T::String, 16},
+                                         {QStringLiteral("CG_Identificacao"), T::String, 20},
+                                         {QStringLiteral("PCONVC_Numero"), T::String, 25},
+                                         {QStringLiteral("TCERT_Codigo"), T::String, 2},
+                                         CampoData("PCONVC_DataEmissao"),
+                                         CampoData("PCONVC_DataValidade")};
     return c;
 }
 
 const QList<PacketField>& LayoutPrestacaoZiduzeConvenio()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("CONV_Numero"), T::String, 16},
-        {QStringLiteral("CONV_NumAditivo"), T::String, 16},
-        {QStringLiteral("PCCONV_NumParcela"), T::Integer},
-        CampoData("PCCONV_Data"),
-        {QStringLiteral("PCCONV_OrigemRecurso"), T::String, 1},
-        {QStringLiteral("PCCONV_NumProtocolo"), T::String, 16},
-        {QStringLiteral("PCCONV_NumOficioEncamin"), T::String, 16},
-        CampoData("PCCONV_DataOficioEncamin"),
-        CampoValor("PCCONV_Valor"),
-        {QStringLiteral("PCCONV_Aprovada"), T::String, 1},
-        {QStringLiteral("PCCONV_MotivoNaoAprovacao"), T::String, 250},
-        {QStringLiteral("PCCONV_Providencias"), T::String, 250},
-        CampoValor("PCCONV_RendimentoAplicacao")};
+    static const QList<PacketField> c = {{QStringLiteral("CONV_Numero"), T::String, 16},
+                                         {QStringLiteral("CONV_NumAditivo"), T::String, 16},
+                                         {QStringLiteral("PCCONV_NumParcela"), T::Integer},
+                                         CampoData("PCCONV_Data"),
+                                         {QStringLiteral("PCCONV_OrigemRecurso"), T::String, 1},
+                                         {QStringLiteral("PCCONV_NumProtocolo"), T::String, 16},
+                                         {QStringLiteral("PCCONV_NumOficioEncamin"), T::String, 16},
+                                         CampoData("PCCONV_DataOficioEncamin"),
+                                         CampoValor("PCCONV_Valor"),
+                                         {QStringLiteral("PCCONV_Aprovada"), T::String, 1},
+                                         {QStringLiteral("PCCONV_MotivoNaoAprovacao"), T::String, 250},
+                                         {QStringLiteral("PCCONV_Providencias"), T::String, 250},
+                                         CampoValor("PCCONV_RendimentoAplicacao")};
     return c;
 }
 

@@ -113,9 +113,9 @@ QString aditivosDosDocumentos(const TContextoRodada& rod, const QStringList& col
                            + QStringLiteral(" FROM CONTRATOSADITAMENTO X WHERE X.CONTRATO IS NOT NULL "
                                             "AND X.TERMO IS NOT NULL AND X.DB IS NOT NULL")
                            + rod.FiltraDB(QStringLiteral("X"));
-    const QString documentos =
-        QStringLiteral("SELECT B0.CHAVE AS CH_CONTRATO, B0.TERMO AS CH_TERMO, B0.DB AS CH_DB FROM DOCUMENTOS_RTF B0")
-        + rod.FiltraDB(QStringLiteral("B0"), QStringLiteral("WHERE"));
+    const QString documentos
+        = QStringLiteral("SELECT B0.CHAVE AS CH_CONTRATO, B0.TERMO AS CH_TERMO, B0.DB AS CH_DB FROM DOCUMENTOS_RTF B0")
+          + rod.FiltraDB(QStringLiteral("B0"), QStringLiteral("WHERE"));
     return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, colunas, linhas, {}, documentos, {}, p)
            + QStringLiteral(" D ON ")
            + JuncaoLinhasOuNulas(QStringLiteral("D"), chaves,

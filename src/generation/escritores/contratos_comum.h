@@ -31,7 +31,8 @@ QList<TDocumentoContrato> lerDocumentos(TServicosEscrita& m, const QString& sql,
 
 // The common joins of the document queries: contract A of the run's entity, its
 // documents B of the month and their model C, all of the contract's partition.
-QString documentosDoMes(const TContextoRodada& rod, QVariantList& p, const QString& codigosTce, const QString& extraJoin = QString());
+QString documentosDoMes(const TContextoRodada& rod, QVariantList& p, const QString& codigosTce,
+                        const QString& extraJoin = QString());
 
 // The contract fields that open every detail row.
 int linhaContrato(TServicosEscrita& m, DataPacket& saida);

@@ -36,8 +36,9 @@ QString mesDoAno(const TContextoRodada& rod, const QString& coluna, QVariantList
 // The option of a column of the partition's client row (ZOVEV_NUMLIC ...).
 QString opcaoCliente(TServicosEscrita& m, const char* coluna)
 {
-    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 %1 FROM CADCLI CLI").arg(QLatin1String(coluna))
-                                                    + m.Rodada().FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")));
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 %1 FROM CADCLI CLI").arg(QLatin1String(coluna))
+                             + m.Rodada().FiltraDB(QStringLiteral("CLI"), QStringLiteral("WHERE")));
     return r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0)).trimmed();
 }
 
@@ -62,11 +63,11 @@ QString fornecedorDoCodigo(const TContextoRodada& rod, const QString& alias, con
                            const QString& codigos, QVariantList& p)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
-    const QString linhas = PrimeiroDeCada(
-        {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("INSMF")},
-        QStringLiteral("F.CODIF AS CH_CODIGO, F.DB AS CH_DB, F.INSMF"), QStringLiteral("F.CODIF, F.DB"),
-        QStringLiteral("F.PK_DESFOR"),
-        QStringLiteral("FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL") + rod.FiltraDB(QStringLiteral("F")));
+    const QString linhas = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("INSMF")},
+                                          QStringLiteral("F.CODIF AS CH_CODIGO, F.DB AS CH_DB, F.INSMF"),
+                                          QStringLiteral("F.CODIF, F.DB"), QStringLiteral("F.PK_DESFOR"),
+                                          QStringLiteral("FROM DESFOR F WHERE F.CODIF IS NOT NULL AND F.DB IS NOT NULL")
+                                              + rod.FiltraDB(QStringLiteral("F")));
     return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("INSMF")}, linhas, {}, codigos, {}, p)
            + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {codigo, db});
 }
@@ -109,17 +110,16 @@ QString contratadoDoAditivo(const TContextoRodada& rod, QVariantList& p)
         QStringLiteral("FROM CONTRATOSADITAMENTO X WHERE X.CODIGO IS NOT NULL AND X.CONTRATO IS NOT NULL "
                        "AND X.DB IS NOT NULL")
             + rod.FiltraDB(QStringLiteral("X")));
-    const QString ligacoes =
-        QStringLiteral("SELECT CD0.IDADITIVO AS CH_CODIGO, CD0.CONTRATO AS CH_CONTRATO, CD0.DB AS CH_DB "
-                       "FROM CONTRATOS_DESFOR CD0")
-        + rod.FiltraDB(QStringLiteral("CD0"), QStringLiteral("WHERE"));
+    const QString ligacoes = QStringLiteral("SELECT CD0.IDADITIVO AS CH_CODIGO, CD0.CONTRATO AS CH_CONTRATO, CD0.DB AS CH_DB "
+                                            "FROM CONTRATOS_DESFOR CD0")
+                             + rod.FiltraDB(QStringLiteral("CD0"), QStringLiteral("WHERE"));
     QVariantList pVigente;
-    const QString termo = QStringLiteral(" INNER JOIN ")
-                          + LinhasOuNulas(chavesTermo, {QStringLiteral("TERMO")}, termos, {}, ligacoes, {}, pVigente)
-                          + QStringLiteral(" T ON ")
-                          + JuncaoLinhasOuNulas(QStringLiteral("T"), chavesTermo,
-                                                {QStringLiteral("CD.IDADITIVO"), QStringLiteral("CD.CONTRATO"),
-                                                 QStringLiteral("CD.DB")});
+    const QString termo
+        = QStringLiteral(" INNER JOIN ")
+          + LinhasOuNulas(chavesTermo, {QStringLiteral("TERMO")}, termos, {}, ligacoes, {}, pVigente)
+          + QStringLiteral(" T ON ")
+          + JuncaoLinhasOuNulas(QStringLiteral("T"), chavesTermo,
+                                {QStringLiteral("CD.IDADITIVO"), QStringLiteral("CD.CONTRATO"), QStringLiteral("CD.DB")});
     const QStringList chaves = {QStringLiteral("CH_CHAVE")};
     const QString vigentes = PrimeiroDeCada(
         {QStringLiteral("CH_CHAVE"), QStringLiteral("INSMF")},
@@ -167,47 +167,50 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
         QString juncaoContrato;
         if (!doFornecedor)
             juncaoContrato = contratadoVigente(rod, p);
-        const QString doContrato =
-            doFornecedor ? QStringLiteral("B.INSMF") : QStringLiteral("COALESCE(VC.INSMF, B.INSMF)");
+        const QString doContrato = doFornecedor ? QStringLiteral("B.INSMF") : QStringLiteral("COALESCE(VC.INSMF, B.INSMF)");
         QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, ") + numero
                       + QStringLiteral(" AS CONT_NUMERO, '00000000000/' || CT.ANO AS CONT_NUMADITIVO, "
                                        "CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ")
                       + doContrato
                       + QStringLiteral(" AS CG_IDENTIFICACAO "
                                        "FROM CONTRATOS CT INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB")
-                      + juncaoContrato + QStringLiteral(" WHERE ") + condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("CT"));
+                      + juncaoContrato + QStringLiteral(" WHERE ") + condicaoMes(rod, QStringLiteral("CT.DTASSI"), p)
+                      + rod.FiltraDB(QStringLiteral("CT"));
         const QString termo = QStringLiteral("LPAD(SUBSTRING(CAD.TERMO FROM 1 FOR 5), 11, '0') || '/20' || "
                                              "SUBSTRING(CAD.TERMO FROM 7 FOR 2)");
-        const QString aditivo = numeracaoPropria(rod)
-                                    ? QString(QStringLiteral("COALESCE(LPAD(CAD.CODTCE, 16, '0'), ") + termo + QLatin1Char(')'))
-                                    : termo;
+        const QString aditivo
+            = numeracaoPropria(rod)
+                  ? QString(QStringLiteral("COALESCE(LPAD(CAD.CODTCE, 16, '0'), ") + termo + QLatin1Char(')'))
+                  : termo;
         // An amendment's contractor: the supplier of its contract; or its own,
         // else the contract's in force when it opened (latest first, then the
         // highest amendment term), else the contract's supplier.
         QString juncaoAditivo;
         if (!doFornecedor)
             juncaoAditivo = contratadoDoAditivo(rod, p);
-        const QString doAditivo = doFornecedor ? QStringLiteral("B.INSMF")
-                                               : QStringLiteral("COALESCE(FA.INSMF, VA.INSMF, FC.INSMF)");
+        const QString doAditivo
+            = doFornecedor ? QStringLiteral("B.INSMF") : QStringLiteral("COALESCE(FA.INSMF, VA.INSMF, FC.INSMF)");
         sql += QStringLiteral(" UNION SELECT DISTINCT CT.EMPRESA, ") + numero + QStringLiteral(" AS CONT_NUMERO, ") + aditivo
                + QStringLiteral(" AS CONT_NUMADITIVO, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ") + doAditivo
                + QStringLiteral(" AS CG_IDENTIFICACAO FROM CONTRATOSADITAMENTO CAD "
                                 "INNER JOIN CONTRATOS CT ON CT.CODIGO = CAD.CONTRATO AND CT.DB = CAD.DB ")
                + (doFornecedor ? QStringLiteral("INNER JOIN DESFOR B ON B.CODIF = CT.CODIF AND B.DB = CT.DB ") : QString())
                + juncaoAditivo + QStringLiteral(" WHERE ") + condicaoMes(rod, QStringLiteral("CAD.DATAINSC"), p)
-               + rod.FiltraDB(QStringLiteral("CAD"))
-               + QStringLiteral(" ORDER BY 1, 2, 3");
+               + rod.FiltraDB(QStringLiteral("CAD")) + QStringLiteral(" ORDER BY 1, 2, 3");
         return sql;
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = texto(m, "CONT_NUMERO");
         if (EmBranco(texto(m, "CONT_TIPO")))
             RegistrarAchado(m, Achados(), "CONTRATADO.00001",
-                      QStringLiteral("Tipo do Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
+                            QStringLiteral("Tipo do Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"),
+                            m.CdsGeral.RecNo());
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         if (EmBranco(arq.cpfCnpj))
             RegistrarAchado(m, Achados(), "CONTRATADO.00002",
-                      QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"), m.CdsGeral.RecNo());
+                            QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero
+                                + QStringLiteral(" não pode ser vazio"),
+                            m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "CONT_Numero", numero);
         Definir(saida, r, "CONT_NumAditivo", texto(m, "CONT_NUMADITIVO"));
@@ -225,17 +228,16 @@ namespace {
 QList<TDocumentoContrato> documentosContrato(TServicosEscrita& m)
 {
     QVariantList p;
-    const QString aditivos =
-        aditivosDosDocumentos(m.Rodada(), {QStringLiteral("PK_CONTRATOSADITAMENTO"), QStringLiteral("TERMO")}, p);
+    const QString aditivos
+        = aditivosDosDocumentos(m.Rodada(), {QStringLiteral("PK_CONTRATOSADITAMENTO"), QStringLiteral("TERMO")}, p);
     const QString de = documentosDoMes(m.Rodada(), p, QStringLiteral("'1', '2', '9'"), aditivos);
-    const QString sql =
-        QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, "
-                       "CASE WHEN D.PK_CONTRATOSADITAMENTO IS NOT NULL "
-                       "THEN SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2) "
-                       "ELSE COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') END AS NUMDOC, "
-                       "CASE WHEN D.PK_CONTRATOSADITAMENTO IS NOT NULL THEN SUBSTRING(D.TERMO FROM 7 FOR 2) "
-                       "ELSE SUBSTRING(A.CODIGO FROM 6 FOR 2) END AS ANODOC ")
-        + de + QStringLiteral(" ORDER BY B.CHAVE, B.ID_DOC");
+    const QString sql = QStringLiteral("SELECT B.ID_DOC, B.TPARQDIGITAL, "
+                                       "CASE WHEN D.PK_CONTRATOSADITAMENTO IS NOT NULL "
+                                       "THEN SUBSTRING(A.CODIGO FROM 2 FOR 3) || SUBSTRING(D.TERMO FROM 4 FOR 2) "
+                                       "ELSE COALESCE(SUBSTRING(A.CODIGO FROM 1 FOR 4), 'INEXISTENTE') END AS NUMDOC, "
+                                       "CASE WHEN D.PK_CONTRATOSADITAMENTO IS NOT NULL THEN SUBSTRING(D.TERMO FROM 7 FOR 2) "
+                                       "ELSE SUBSTRING(A.CODIGO FROM 6 FOR 2) END AS ANODOC ")
+                        + de + QStringLiteral(" ORDER BY B.CHAVE, B.ID_DOC");
     return lerDocumentos(m, sql, p);
 }
 
@@ -247,23 +249,23 @@ QList<TDocumentoContrato> documentosContrato(TServicosEscrita& m)
 // contract's code, for a contract its text (model '1' without a term, RTF) and its
 // legal basis (model '9', PDF), for an amendment its text (model '2') and legal basis
 // ('9') of its term.
-class TDocumentosDoMes {
+class TDocumentosDoMes
+{
 public:
     void Carregar(TServicosEscrita& m)
     {
         m_porContrato.clear();
         QVariantList p;
-        const QString sql =
-            QStringLiteral("SELECT DOC.CHAVE, MR.CODIGO_TCE, DOC.TERMO, UPPER(TRIM(DOC.TPARQDIGITAL)), "
-                           "DOC.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF DOC "
-                           "INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB "
-                           "WHERE DOC.CHAVE IS NOT NULL AND UPPER(TRIM(DOC.TPARQDIGITAL)) IN ('RTF', 'PDF') AND ")
-            + mesDoAno(m.Rodada(), QStringLiteral("DOC.DATADOC"), p) + m.Rodada().FiltraDB(QStringLiteral("DOC"))
-            + QStringLiteral(" ORDER BY DOC.ID_DOC, DOC.PK_DOCUMENTOS_RTF");
+        const QString sql
+            = QStringLiteral("SELECT DOC.CHAVE, MR.CODIGO_TCE, DOC.TERMO, UPPER(TRIM(DOC.TPARQDIGITAL)), "
+                             "DOC.NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF DOC "
+                             "INNER JOIN MODELO_RTF MR ON MR.CODIGO = DOC.TIPO AND MR.DB = DOC.DB "
+                             "WHERE DOC.CHAVE IS NOT NULL AND UPPER(TRIM(DOC.TPARQDIGITAL)) IN ('RTF', 'PDF') AND ")
+              + mesDoAno(m.Rodada(), QStringLiteral("DOC.DATADOC"), p) + m.Rodada().FiltraDB(QStringLiteral("DOC"))
+              + QStringLiteral(" ORDER BY DOC.ID_DOC, DOC.PK_DOCUMENTOS_RTF");
         const TResultadoConsulta r = m.Base().Consultar(sql, p);
         for (const QList<QVariant>& l : r.linhas)
-            m_porContrato[semBrancosAoFim(l.at(0))].append(
-                {semBrancosAoFim(l.at(1)), l.at(2), TextoDoValor(l.at(3)), l.at(4)});
+            m_porContrato[semBrancosAoFim(l.at(0))].append({semBrancosAoFim(l.at(1)), l.at(2), TextoDoValor(l.at(3)), l.at(4)});
     }
 
     // The name for the row's contract code and, for an amendment, its term;
@@ -301,7 +303,8 @@ private:
         return t;
     }
 
-    struct Documento {
+    struct Documento
+    {
         QString modelo;
         QVariant termo;
         QString tipo;
@@ -310,8 +313,7 @@ private:
     QHash<QString, QList<Documento>> m_porContrato; // by code without trailing blanks, in ID_DOC order
 };
 
-QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool responsavelJuridico,
-                         bool semAditivoDeAnulado)
+QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool responsavelJuridico, bool semAditivoDeAnulado)
 {
     auto selecao = [&rod, &p, responsavelJuridico, semAditivoDeAnulado](bool aditivo) -> QString {
         QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
@@ -360,13 +362,13 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
         sql += QStringLiteral(" LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC AND E.DB = CT.DB");
         // The agreements of the contract as "LEFT JOIN CADCONV CV ON CV.NUMERO = CT.CODIGO
         // AND CV.DB = CT.DB" gives them, read once (no index on the contract number).
-        sql += JuncaoCadastro(QStringLiteral("CADCONV"), QStringLiteral("NUMERO"),
-                              {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"),
-                               QStringLiteral("DTVENC")},
-                              QStringLiteral("CV"), QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB"), true,
-                              QStringLiteral("SELECT CT0.CODIGO AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
-                                  + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
-                              {}, p);
+        sql += JuncaoCadastro(
+            QStringLiteral("CADCONV"), QStringLiteral("NUMERO"),
+            {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")},
+            QStringLiteral("CV"), QStringLiteral("CT.CODIGO"), QStringLiteral("CT.DB"), true,
+            QStringLiteral("SELECT CT0.CODIGO AS CH_CODIGO, CT0.DB AS CH_DB FROM CONTRATOS CT0")
+                + rod.FiltraDB(QStringLiteral("CT0"), QStringLiteral("WHERE")),
+            {}, p);
         sql += QStringLiteral(" WHERE ");
         if (aditivo) {
             sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)
@@ -407,13 +409,13 @@ void completarContrato(TServicosEscrita& m, bool comResponsavel, bool cpfComoGra
                                {}, 2);
         novas << QStringLiteral("NOME_CPFLEG");
     }
-    m.CompletarConsultaGeral([documentos, fornecedores, novas, comResponsavel, cpfComoGravado](std::unique_ptr<ICursorConsulta> cursor) {
+    m.CompletarConsultaGeral([documentos, fornecedores, novas, comResponsavel,
+                              cpfComoGravado](std::unique_ptr<ICursorConsulta> cursor) {
         return CursorCompletado(
             std::move(cursor), novas,
             [documentos, fornecedores, comResponsavel, cpfComoGravado](const QStringList& colunas, QList<QVariant>& linha) {
-                auto valor = [&colunas, &linha](const char* coluna) {
-                    return linha.at(colunas.indexOf(QLatin1String(coluna)));
-                };
+                auto valor
+                    = [&colunas, &linha](const char* coluna) { return linha.at(colunas.indexOf(QLatin1String(coluna))); };
                 const qsizetype primeira = linha.size() - (comResponsavel ? 3 : 2);
                 const QVariant contrato = valor("CONT_NUMERO");
                 const bool aditivo = TextoDoValor(valor("DOC_ADITIVO")) == QLatin1String("S");
@@ -449,8 +451,7 @@ QPair<QString, QString> responsavelJuridico(const TServicosEscrita& m, bool comD
 {
     const QString nomeCpf = EmBranco(texto(m, "CPFLEG")) ? QString() : texto(m, "NOME_CPFLEG");
     if (RemoveEspacos(texto(m, "TIPOOAB")).toUpper() == QLatin1String("O"))
-        return {texto(m, "CONT_NOMERESPJURIDICO1").left(50),
-                ZerosAEsquerda(SomenteNumeros(texto(m, "CONT_NUMOAB")), 10)};
+        return {texto(m, "CONT_NOMERESPJURIDICO1").left(50), ZerosAEsquerda(SomenteNumeros(texto(m, "CONT_NUMOAB")), 10)};
     return {EmBranco(nomeCpf) ? texto(m, "CONT_NOMERESPJURIDICO").left(50) : nomeCpf,
             comDocumento ? ZerosAEsquerda(SomenteNumeros(texto(m, "RESPON_DOC")), 10) : QString()};
 }
@@ -513,22 +514,21 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
     m.Arquivo().convNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), false);
 
     const QString nat2 = ZerosAEsquerda(natureza, 2);
-    const QString vencimento = (nat2 != QLatin1String("02") && nat2 != QLatin1String("05"))
-                                   ? D(texto(m, "CONT_DATAVENCIMENTO"))
-                                   : QString();
+    const QString vencimento
+        = (nat2 != QLatin1String("02") && nat2 != QLatin1String("05")) ? D(texto(m, "CONT_DATAVENCIMENTO")) : QString();
     const QString rtf = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
     if (!rtf.isEmpty() && !naPasta(m, rtf))
         RegistrarAchado(m, Achados(), "CONTRATO.00001",
-                  QStringLiteral("Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo ") + rtf
-                      + QStringLiteral(" confome solicitado pelo Aplic"), m.CdsGeral.RecNo(),
-                  dicaContrato);
+                        QStringLiteral("Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo ") + rtf
+                            + QStringLiteral(" confome solicitado pelo Aplic"),
+                        m.CdsGeral.RecNo(), dicaContrato);
     const QString pdf = texto(m, "PDFFUNDAMENTO_LEGAL").trimmed();
     if (!pdf.isEmpty() && !naPasta(m, pdf))
         RegistrarAchado(m, Achados(), "CONTRATO.00003",
-                  QStringLiteral("Arquivo PDF Não Encontrado, para o Fundamento Legal\rCriar e relacionar ao Contrato, "
-                                 "o Arquivo ")
-                      + pdf + QStringLiteral(" confome solicitado pelo Aplic"), m.CdsGeral.RecNo(),
-                  dicaContrato);
+                        QStringLiteral("Arquivo PDF Não Encontrado, para o Fundamento Legal\rCriar e relacionar ao Contrato, "
+                                       "o Arquivo ")
+                            + pdf + QStringLiteral(" confome solicitado pelo Aplic"),
+                        m.CdsGeral.RecNo(), dicaContrato);
 
     QString valor;
     if (natureza == QLatin1String("1"))
@@ -542,15 +542,16 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
 
     const QString licitacao = processoLicitacao(m, numeracaoLicitacao);
     if (m.Arquivo().contNumAdit.left(11) != QLatin1String("00000000000") && pdf.isEmpty())
-        RegistrarAchado(m, Achados(), "CONTRATO.00004", QStringLiteral("Arquivo Fundamento Técnico/Jurídico Não Definido."), m.CdsGeral.RecNo(),
-                  QStringLiteral("Quando envolver Aditivo de Contrato, é obrigatório relacionar Arquivo PDF Fundamento "
-                                 "Legal. \rVerificar Contrato n.º ")
-                      + m.Arquivo().contNumero);
+        RegistrarAchado(m, Achados(), "CONTRATO.00004", QStringLiteral("Arquivo Fundamento Técnico/Jurídico Não Definido."),
+                        m.CdsGeral.RecNo(),
+                        QStringLiteral("Quando envolver Aditivo de Contrato, é obrigatório relacionar Arquivo PDF Fundamento "
+                                       "Legal. \rVerificar Contrato n.º ")
+                            + m.Arquivo().contNumero);
     if (parametros.contratoSemArquivosAchado && pdf.isEmpty() && rtf.isEmpty())
         RegistrarAchado(m, Achados(), "CONTRATO.00005",
-                  QStringLiteral("Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\rPara "
-                                 "Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF"), m.CdsGeral.RecNo(),
-                  dicaContrato);
+                        QStringLiteral("Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\rPara "
+                                       "Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF"),
+                        m.CdsGeral.RecNo(), dicaContrato);
 
     const int r = saida.appendRow();
     Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));
@@ -566,7 +567,8 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
     Definir(saida, r, "CONT_DataVencimento", vencimento);
     // The competition fields of the layout that has them stay empty: CONC_Numero empty, CONC_Tipo without value.
     const bool comDocumento = parametros.responsavelJuridicoComDocumento;
-    DefinirSeHouver(saida, r, "CONT_NomeRespJuridico", [&m, comDocumento] { return responsavelJuridico(m, comDocumento).first; });
+    DefinirSeHouver(saida, r, "CONT_NomeRespJuridico",
+                    [&m, comDocumento] { return responsavelJuridico(m, comDocumento).first; });
     DefinirSeHouver(saida, r, "CONT_NumOAB", [&m, comDocumento] { return responsavelJuridico(m, comDocumento).second; });
     Definir(saida, r, "CONV_Numero", m.Arquivo().convNumero);
     Definir(saida, r, "CONV_NumAditivo", m.Arquivo().convNumAditivo);
@@ -589,13 +591,17 @@ void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros)
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const bool semAditivoDeAnulado = parametros.aditivoDeContratoAnuladoFora;
     const bool cpfComoGravado = parametros.responsavelPeloCpfComoGravado;
-    definirConsulta(e, [numeracaoLicitacao, aditivos, comResponsavel, semAditivoDeAnulado, cpfComoGravado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
-        *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
-        aditivos->CarregarConvenios(mod);
-        completarContrato(mod, comResponsavel, cpfComoGravado);
-        return consultaContrato(rod, p, comResponsavel, semAditivoDeAnulado);
-    });
-    e.mapear = [numeracaoLicitacao, aditivos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
+    definirConsulta(e,
+                    [numeracaoLicitacao, aditivos, comResponsavel, semAditivoDeAnulado,
+                     cpfComoGravado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod,
+                                     QVariantList& p) -> QString {
+                        *numeracaoLicitacao = opcaoCliente(mod, "ZOVEV_NUMLIC");
+                        aditivos->CarregarConvenios(mod);
+                        completarContrato(mod, comResponsavel, cpfComoGravado);
+                        return consultaContrato(rod, p, comResponsavel, semAditivoDeAnulado);
+                    });
+    e.mapear = [numeracaoLicitacao, aditivos, parametros](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                          TServicosEscrita& mod, DataPacket& saida) {
         mapearContrato(mod, saida, *numeracaoLicitacao, *aditivos, parametros);
     };
     TNumeracaoDocumentos numeracao;

@@ -25,12 +25,11 @@ QString consultaConvenio(const TContextoRodada& rod, QVariantList& p)
                                      "CV.ANO AS ANOCONVENIO, ");
         if (aditivo) {
             sql += QStringLiteral("'ADITIVOS DO CONVENIO ' || CV.CONVENIO AS TIPO, ");
-            sql += QStringLiteral(
-                "C.DTLAN AS CONV_DATAASSINATURA, C.DATAENCERRAMENTO AS CONV_DATAVENCIMENTO, "
-                "SUBSTRING(C.DESCRICAO FROM 1 FOR 255) AS CONV_OBJETIVO, COALESCE(C.DTPUBL, C.DTLAN) AS "
-                "CONV_DATAPUBLICACAO, CASE WHEN C.VALOR > 0 THEN '1' WHEN C.VALOR < 0 THEN '2' END AS "
-                "CONV_TIPOADITIVOVALOR, C.VALOR AS CONV_VALOR, C.PK_CADCONVADITAMENTO AS PK_ADITIVO, "
-                "C.NOME_ARQDIGITAL_TCE, CAST(NULL AS BIGINT) AS ID_FX_ARQUIVO, ");
+            sql += QStringLiteral("C.DTLAN AS CONV_DATAASSINATURA, C.DATAENCERRAMENTO AS CONV_DATAVENCIMENTO, "
+                                  "SUBSTRING(C.DESCRICAO FROM 1 FOR 255) AS CONV_OBJETIVO, COALESCE(C.DTPUBL, C.DTLAN) AS "
+                                  "CONV_DATAPUBLICACAO, CASE WHEN C.VALOR > 0 THEN '1' WHEN C.VALOR < 0 THEN '2' END AS "
+                                  "CONV_TIPOADITIVOVALOR, C.VALOR AS CONV_VALOR, C.PK_CADCONVADITAMENTO AS PK_ADITIVO, "
+                                  "C.NOME_ARQDIGITAL_TCE, CAST(NULL AS BIGINT) AS ID_FX_ARQUIVO, ");
         } else {
             sql += QStringLiteral(
                 "'CONVENIO PRINCIPAL ' || CV.CONVENIO AS TIPO, CV.DATA AS CONV_DATAASSINATURA, CV.DTVENC AS "
@@ -96,7 +95,8 @@ QString participacao(const TServicosEscrita& m, QChar tipo)
 // the run's partition with its agreement key (CONVENIO), by the register's key. Read
 // once for the file: the register has no index on CONVENIO, and a look-up by it per
 // agreement read it whole each time.
-class TPrimeiroConvenio {
+class TPrimeiroConvenio
+{
 public:
     void Carregar(TServicosEscrita& m)
     {
@@ -132,10 +132,12 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
     const QString leiAno = lei.contains(QLatin1Char('-')) ? lei.section(QLatin1Char('-'), 1) : QString();
     if (parametros.leiConvenioSemNumeroRecusada && EmBranco(leiNumero))
         RegistrarAchado(m, Achados(), "CONVENIO.0001",
-                  QStringLiteral("Numero da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
+                        QStringLiteral("Numero da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'),
+                        m.CdsGeral.RecNo());
     if (!lei.contains(QLatin1Char('-')))
         RegistrarAchado(m, Achados(), "CONVENIO.0001",
-                  QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
+                        QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'),
+                        m.CdsGeral.RecNo());
 
     const bool principal = texto(m, "TIPO").startsWith(QLatin1String("CONVENIO PRINCIPAL"));
     const QVariant publicacao = m.CdsGeral.Valor(QStringLiteral("CONV_DATAPUBLICACAO"));
@@ -144,9 +146,10 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
     const bool semPublicacao = parametros.publicacaoConvenioObrigatoria && publicacao.isNull();
     if (principal && !assinatura.isNull() && (publicacaoAntes || semPublicacao))
         RegistrarAchado(m, Achados(), "CONVENIO.0002",
-                  QStringLiteral("Data de Publicação ") + TextoDoValor(publicacao)
-                      + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
-                      + QStringLiteral(" inválida. (Convênio n.º ") + convenio + QLatin1Char(')'), m.CdsGeral.RecNo());
+                        QStringLiteral("Data de Publicação ") + TextoDoValor(publicacao)
+                            + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
+                            + QStringLiteral(" inválida. (Convênio n.º ") + convenio + QLatin1Char(')'),
+                        m.CdsGeral.RecNo());
 
     TAditivoVigente aditivo = aditivos.Convenio(m);
     aditivo.natureza = aditivo.natureza.trimmed();
@@ -185,8 +188,8 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
         m.Arquivo().arqPdf.clear();
 
     const QString numeroLei = ZerosAEsquerda(leiNumero.trimmed(), 9).mid(4, 5);
-    m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("LEI"), numeroLei, leiAno, texto(m, "EMPRESA"),
-                                    QStringLiteral("23"), false);
+    m.Arquivo().leiNumero
+        = m.VerificarLei(QStringLiteral("LEI"), numeroLei, leiAno, texto(m, "EMPRESA"), QStringLiteral("23"), false);
 
     const bool modalidade2 = texto(m, "CONV_MODALIDADE").trimmed() == QLatin1String("2");
     QString agencia, conta;
@@ -239,13 +242,18 @@ TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
     e.campos = LayoutConvenio();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     auto primeiros = std::make_shared<TPrimeiroConvenio>();
-    definirConsulta(e, [aditivos, primeiros](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
+    definirConsulta(e, [aditivos, primeiros](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                             QVariantList& p) {
         aditivos->CarregarConvenios(m);
         primeiros->Carregar(m);
         return consultaConvenio(rod, p);
     });
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
-    e.mapear = [parametros, aditivos, primeiros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) { mapearConvenio(m, saida, parametros, *aditivos, *primeiros); };
+    e.aoAbrir
+        = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.mapear = [parametros, aditivos, primeiros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                                 DataPacket& saida) {
+        mapearConvenio(m, saida, parametros, *aditivos, *primeiros);
+    };
     e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         InformarServidorArquivos(m, QStringLiteral("CONVENIO.00007"), QStringLiteral("Convenio"));
     };
@@ -270,41 +278,44 @@ TEscritorTabela EscritorParticipanteConvenio()
     e.tag = QStringLiteral("PARTICIPANTE_CONVENIO");
     e.campos = LayoutParticipanteConvenio();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        aditivos->CarregarConvenios(m);
-        auto parte = [&m, &rod, &arq, &p](const char* codif, const char* particip) -> QString {
-            QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS MODALIDADE, "
-                                         "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
-                          + SqlChaveAditivoConvenio()
-                          + QStringLiteral("DF.INSMF AS CG_IDENTIFICACAO, COALESCE(CV.%2, 0) AS PCONV_PERCPARTICIP, "
-                                           "CASE WHEN COALESCE(CV.VALOR, 0) <> 0 THEN CAST(CV.VALOR * CV.%2 / 100 AS "
-                                           "NUMERIC(18, 4)) ELSE 0 END AS PCONV_VALORPARTICIP "
-                                           "FROM CADCONV CV "
-                                           "INNER JOIN DESFOR DF ON DF.CODIF = CV.%1 AND DF.DB = CV.DB")
-                                .arg(QLatin1String(codif), QLatin1String(particip));
-            // Signed in the month, or with an amendment of the partition dated in it: the
-            // agreements with an amendment of the month read once (an EXISTS per
-            // agreement read the amendments whole where they have no index).
-            const QStringList chaves = {QStringLiteral("CH_CONVENIO"), QStringLiteral("CH_DB")};
-            QVariantList pl;
-            const QString comAditivo =
-                QStringLiteral("SELECT DISTINCT C.CONVENIO AS CH_CONVENIO, C.DB AS CH_DB, 1 AS COM_ADITIVO "
-                               "FROM CADCONVADITAMENTO C WHERE C.CONVENIO IS NOT NULL AND C.DB IS NOT NULL AND ")
-                + condicaoMes(rod, QStringLiteral("C.DTLAN"), pl) + rod.FiltraDB(QStringLiteral("C"));
-            const QString convenios = QStringLiteral("SELECT CV0.CONVENIO AS CH_CONVENIO, CV0.DB AS CH_DB FROM CADCONV CV0")
-                                      + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE"));
-            sql += QStringLiteral(" INNER JOIN ")
-                   + LinhasOuNulas(chaves, {QStringLiteral("COM_ADITIVO")}, comAditivo, pl, convenios, {}, p)
-                   + QStringLiteral(" CA ON ")
-                   + JuncaoLinhasOuNulas(QStringLiteral("CA"), chaves, {QStringLiteral("CV.CONVENIO"), QStringLiteral("CV.DB")})
-                   + QStringLiteral(" WHERE (");
-            sql += condicaoMes(rod, QStringLiteral("CV.DATA"), p);
-            sql += QStringLiteral(" OR CA.COM_ADITIVO = 1)") + rod.FiltraDB(QStringLiteral("CV"));
-            return sql;
-        };
-        return parte("CODIF_CONC", "PARTICCONC") + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR")
-               + QStringLiteral(" ORDER BY 4, 3, 8");
-    });
+    definirConsulta(
+        e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            aditivos->CarregarConvenios(m);
+            auto parte = [&m, &rod, &arq, &p](const char* codif, const char* particip) -> QString {
+                QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS MODALIDADE, "
+                                             "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
+                              + SqlChaveAditivoConvenio()
+                              + QStringLiteral("DF.INSMF AS CG_IDENTIFICACAO, COALESCE(CV.%2, 0) AS PCONV_PERCPARTICIP, "
+                                               "CASE WHEN COALESCE(CV.VALOR, 0) <> 0 THEN CAST(CV.VALOR * CV.%2 / 100 AS "
+                                               "NUMERIC(18, 4)) ELSE 0 END AS PCONV_VALORPARTICIP "
+                                               "FROM CADCONV CV "
+                                               "INNER JOIN DESFOR DF ON DF.CODIF = CV.%1 AND DF.DB = CV.DB")
+                                    .arg(QLatin1String(codif), QLatin1String(particip));
+                // Signed in the month, or with an amendment of the partition dated in it: the
+                // agreements with an amendment of the month read once (an EXISTS per
+                // agreement read the amendments whole where they have no index).
+                const QStringList chaves = {QStringLiteral("CH_CONVENIO"), QStringLiteral("CH_DB")};
+                QVariantList pl;
+                const QString comAditivo
+                    = QStringLiteral("SELECT DISTINCT C.CONVENIO AS CH_CONVENIO, C.DB AS CH_DB, 1 AS COM_ADITIVO "
+                                     "FROM CADCONVADITAMENTO C WHERE C.CONVENIO IS NOT NULL AND C.DB IS NOT NULL AND ")
+                      + condicaoMes(rod, QStringLiteral("C.DTLAN"), pl) + rod.FiltraDB(QStringLiteral("C"));
+                const QString convenios
+                    = QStringLiteral("SELECT CV0.CONVENIO AS CH_CONVENIO, CV0.DB AS CH_DB FROM CADCONV CV0")
+                      + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE"));
+                sql += QStringLiteral(" INNER JOIN ")
+                       + LinhasOuNulas(chaves, {QStringLiteral("COM_ADITIVO")}, comAditivo, pl, convenios, {}, p)
+                       + QStringLiteral(" CA ON ")
+                       + JuncaoLinhasOuNulas(QStringLiteral("CA"), chaves,
+                                             {QStringLiteral("CV.CONVENIO"), QStringLiteral("CV.DB")})
+                       + QStringLiteral(" WHERE (");
+                sql += condicaoMes(rod, QStringLiteral("CV.DATA"), p);
+                sql += QStringLiteral(" OR CA.COM_ADITIVO = 1)") + rod.FiltraDB(QStringLiteral("CV"));
+                return sql;
+            };
+            return parte("CODIF_CONC", "PARTICCONC") + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR")
+                   + QStringLiteral(" ORDER BY 4, 3, 8");
+        });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         numerosConvenio(m, *aditivos);
@@ -323,28 +334,32 @@ namespace {
 
 // A file of one row per agreement whose date column falls in the month: the
 // agreement's numbers, then the file's own fields.
-TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& campos, const char* colunas,
-                                   const char* colunaMes, std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&, int)> preencher)
+TEscritorTabela escritorDoConvenio(
+    const char* tag, const QList<PacketField>& campos, const char* colunas, const char* colunaMes,
+    std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&, int)> preencher)
 {
     TEscritorTabela e;
     e.tag = QString::fromLatin1(tag);
     e.campos = campos;
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [colunas, colunaMes, aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        aditivos->CarregarConvenios(m);
-        QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlChaveAditivoConvenio();
-        sql += QString::fromUtf8(colunas) + QStringLiteral(" FROM CADCONV CV WHERE ");
-        return sql + condicaoMes(rod, QString::fromLatin1(colunaMes), p) + rod.FiltraDB(QStringLiteral("CV"))
-               + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV");
-    });
-    e.mapear = [preencher, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        numerosConvenio(m, *aditivos);
-        const int r = saida.appendRow();
-        Definir(saida, r, "CONV_Numero", arq.convNumero);
-        Definir(saida, r, "CONV_NumAditivo", arq.convNumAditivo);
-        preencher(rod, arq, m, saida, r);
-    };
+    definirConsulta(e,
+                    [colunas, colunaMes, aditivos](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                   TServicosEscrita& m, QVariantList& p) -> QString {
+                        aditivos->CarregarConvenios(m);
+                        QString sql = QStringLiteral("SELECT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+                        sql += SqlChaveAditivoConvenio();
+                        sql += QString::fromUtf8(colunas) + QStringLiteral(" FROM CADCONV CV WHERE ");
+                        return sql + condicaoMes(rod, QString::fromLatin1(colunaMes), p) + rod.FiltraDB(QStringLiteral("CV"))
+                               + QStringLiteral(" ORDER BY CV.ANO, CV.NUMCONV");
+                    });
+    e.mapear
+        = [preencher, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+              numerosConvenio(m, *aditivos);
+              const int r = saida.appendRow();
+              Definir(saida, r, "CONV_Numero", arq.convNumero);
+              Definir(saida, r, "CONV_NumAditivo", arq.convNumAditivo);
+              preencher(rod, arq, m, saida, r);
+          };
     return e;
 }
 
@@ -352,28 +367,29 @@ TEscritorTabela escritorDoConvenio(const char* tag, const QList<PacketField>& ca
 
 TEscritorTabela EscritorPublicacaoConvenio(const TParametrosContratos& parametros)
 {
-    return escritorDoConvenio("PUBLICACAO_CONVENIO", LayoutPublicacaoConvenio(),
-                              parametros.publicacaoConvenioSemVeiculo
-                                  ? "CV.DTPUB AS PCONV_DATA, 'NÃO CONSTA' AS PCONV_VEICCOMUNICACAO"
-                                  : "CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS "
-                                    "PCONV_VEICCOMUNICACAO",
-                              "CV.DTPUB", [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida, int r) {
-                                  Definir(saida, r, "PCONV_Data", D(texto(m, "PCONV_DATA")));
-                                  Definir(saida, r, "PCONV_Tipo", QStringLiteral("1"));
-                                  Definir(saida, r, "PCONV_VeicComunicacao", texto(m, "PCONV_VEICCOMUNICACAO"));
-                              });
+    return escritorDoConvenio(
+        "PUBLICACAO_CONVENIO", LayoutPublicacaoConvenio(),
+        parametros.publicacaoConvenioSemVeiculo ? "CV.DTPUB AS PCONV_DATA, 'NÃO CONSTA' AS PCONV_VEICCOMUNICACAO"
+                                                : "CV.DTPUB AS PCONV_DATA, COALESCE(CV.NOMEVEICPUB, 'NÃO CONSTA') AS "
+                                                  "PCONV_VEICCOMUNICACAO",
+        "CV.DTPUB", [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida, int r) {
+            Definir(saida, r, "PCONV_Data", D(texto(m, "PCONV_DATA")));
+            Definir(saida, r, "PCONV_Tipo", QStringLiteral("1"));
+            Definir(saida, r, "PCONV_VeicComunicacao", texto(m, "PCONV_VEICCOMUNICACAO"));
+        });
 }
 
 TEscritorTabela EscritorRescisaoConvenio()
 {
-    return escritorDoConvenio("RESCISAO_CONVENIO", LayoutRescisaoConvenio(),
-                              "CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_MOTIVO, "
-                              "CV.DATA_PUBL_ANU AS RCONV_DATAPUBLICACAO",
-                              "CV.DATA_ANU", [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida, int r) {
-                                  Definir(saida, r, "RCONV_DATA", D(texto(m, "RCONV_DATA")));
-                                  Definir(saida, r, "RCONV_MOTIVO", texto(m, "RCONV_MOTIVO"));
-                                  Definir(saida, r, "RCONV_DATAPUBLICACAO", D(texto(m, "RCONV_DATAPUBLICACAO")));
-                              });
+    return escritorDoConvenio(
+        "RESCISAO_CONVENIO", LayoutRescisaoConvenio(),
+        "CV.DATA_ANU AS RCONV_DATA, CV.MOTIVO_ANU AS RCONV_MOTIVO, "
+        "CV.DATA_PUBL_ANU AS RCONV_DATAPUBLICACAO",
+        "CV.DATA_ANU", [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida, int r) {
+            Definir(saida, r, "RCONV_DATA", D(texto(m, "RCONV_DATA")));
+            Definir(saida, r, "RCONV_MOTIVO", texto(m, "RCONV_MOTIVO"));
+            Definir(saida, r, "RCONV_DATAPUBLICACAO", D(texto(m, "RCONV_DATAPUBLICACAO")));
+        });
 }
 
 } // namespace contratos

@@ -30,8 +30,8 @@ QString colunasContrato(TServicosEscrita& m, TAditivosVigentes& aditivos)
 // The unit as the allocation and commitment files write it.
 QString unidade(TServicosEscrita& m, const QString& codigo)
 {
-    m.Arquivo().unorCodigo = m.Rodada().zeroADireitaNaUnidade ? QString(codigo + QLatin1Char('0'))
-                                                                       : QString(QLatin1Char('0') + codigo);
+    m.Arquivo().unorCodigo
+        = m.Rodada().zeroADireitaNaUnidade ? QString(codigo + QLatin1Char('0')) : QString(QLatin1Char('0') + codigo);
     return m.Arquivo().unorCodigo;
 }
 
@@ -43,41 +43,45 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     e.tag = QStringLiteral("CONTRATO_APOSTILAMENTO");
     e.campos = LayoutContratoApostilamento();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT DISTINCT ");
-        sql += colunasContrato(mod, *aditivos);
-        sql += QStringLiteral("'000000' || SUBSTRING(A.TERMO FROM 1 FOR 5) || '/' || EXTRACT(YEAR FROM A.DTLAN) AS "
-                              "CONTA_NUMERO, A.DTLAN AS CONTA_DATA, A.VALOR AS CONTA_VALOR, "
-                              "B.NOME_ARQDIGITAL_TCE AS CONTA_NOMEARQPDF "
-                              "FROM CONTRATOSAPOSTILAMENTO A "
-                              "INNER JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
-                              "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = A.DB "
-                              // The model by its document's partition (the same): compared with the
-                              // apostille's, the engine's hash join of documents and models, where
-                              // no index serves, took minutes for a few thousand rows.
-                              "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB WHERE C.CODIGO_TCE = '10' AND ");
-        mod.Arquivo().filtro = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
-        sql += mod.Arquivo().filtro + QStringLiteral(" AND ");
-        sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
-        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
-    });
+    definirConsulta(e,
+                    [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod,
+                               QVariantList& p) -> QString {
+                        QString sql = QStringLiteral("SELECT DISTINCT ");
+                        sql += colunasContrato(mod, *aditivos);
+                        sql += QStringLiteral(
+                            "'000000' || SUBSTRING(A.TERMO FROM 1 FOR 5) || '/' || EXTRACT(YEAR FROM A.DTLAN) AS "
+                            "CONTA_NUMERO, A.DTLAN AS CONTA_DATA, A.VALOR AS CONTA_VALOR, "
+                            "B.NOME_ARQDIGITAL_TCE AS CONTA_NOMEARQPDF "
+                            "FROM CONTRATOSAPOSTILAMENTO A "
+                            "INNER JOIN CONTRATOS CT ON CT.CODIGO = A.CONTRATO AND CT.DB = A.DB "
+                            "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = A.DB "
+                            // The model by its document's partition (the same): compared with the
+                            // apostille's, the engine's hash join of documents and models, where
+                            // no index serves, took minutes for a few thousand rows.
+                            "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB WHERE C.CODIGO_TCE = '10' AND ");
+                        mod.Arquivo().filtro = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
+                        sql += mod.Arquivo().filtro + QStringLiteral(" AND ");
+                        sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+                        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
+                    });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod) {
         if (mod.CdsGeral.Vazia())
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00002",
-                      QStringLiteral("Certifique: \r1) Relacionar o arquivo PDF ao contrato, referente o Apostilamento, "
-                                     "confirmar a data do documento estar no período da geração\r2) Quelmar-MT > "
-                                     "Configurações > Lacto Manual > 15-Documentos > 15.02-Parametrização para "
-                                     "Contrato\rIndicar ao modelo referente Apostilamento, o Código TCE = "
-                                     "10-Apostilamento"), mod.CdsGeral.RecNo());
+                            QStringLiteral("Certifique: \r1) Relacionar o arquivo PDF ao contrato, referente o Apostilamento, "
+                                           "confirmar a data do documento estar no período da geração\r2) Quelmar-MT > "
+                                           "Configurações > Lacto Manual > 15-Documentos > 15.02-Parametrização para "
+                                           "Contrato\rIndicar ao modelo referente Apostilamento, o Código TCE = "
+                                           "10-Apostilamento"),
+                            mod.CdsGeral.RecNo());
     };
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
         FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
         arq.arqPdf = texto(mod, "CONTA_NOMEARQPDF");
         if (!naPasta(mod, arq.arqPdf))
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00001",
-                      QStringLiteral("Indicativo: Crie ou altere Arquivo ") + arq.arqPdf
-                          + QStringLiteral(" confome solicitado pelo Aplic"), mod.CdsGeral.RecNo(),
-                      QStringLiteral("Contrato n.º ") + texto(mod, "CONT_NUMERO"));
+                            QStringLiteral("Indicativo: Crie ou altere Arquivo ") + arq.arqPdf
+                                + QStringLiteral(" confome solicitado pelo Aplic"),
+                            mod.CdsGeral.RecNo(), QStringLiteral("Contrato n.º ") + texto(mod, "CONT_NUMERO"));
         QString valor = V2(texto(mod, "CONTA_VALOR"));
         if (valor.startsWith(QLatin1Char('-')))
             valor.remove(0, 1);
@@ -95,10 +99,10 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
         // The contracts with an apostille of the month read once, each contract once
         // (an EXISTS per contract read the apostilles whole where they have no index).
         QVariantList p;
-        const QString comApostila =
-            QStringLiteral("INNER JOIN (SELECT DISTINCT E.CONTRATO, E.DB FROM CONTRATOSAPOSTILAMENTO E WHERE ")
-            + condicaoMes(mod.Rodada(), QStringLiteral("E.DTLAN"), p) + mod.Rodada().FiltraDB(QStringLiteral("E"))
-            + QStringLiteral(") E ON E.CONTRATO = A.CODIGO AND E.DB = A.DB");
+        const QString comApostila
+            = QStringLiteral("INNER JOIN (SELECT DISTINCT E.CONTRATO, E.DB FROM CONTRATOSAPOSTILAMENTO E WHERE ")
+              + condicaoMes(mod.Rodada(), QStringLiteral("E.DTLAN"), p) + mod.Rodada().FiltraDB(QStringLiteral("E"))
+              + QStringLiteral(") E ON E.CONTRATO = A.CODIGO AND E.DB = A.DB");
         return documentosPorContrato(mod, QStringLiteral("'10'"), comApostila, p);
     });
 }
@@ -135,8 +139,7 @@ TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod)
                 "ELSE SUBSTRING(A.CATEC FROM 8 FOR 2) END AS ELDE_CODIGO, SUBSTRING(A.CATEC FROM 11 FOR 2) AS "
                 "SELDE_CODIGO, C.FONGRUPO AS DRGRP_CODIGO, ");
             sql += fonterecurso::SqlEspecificacao(fonte, QStringLiteral("C.FONCODIGO"))
-                   + QStringLiteral(" AS DRESP_CODIGO, ")
-                   + fonterecurso::SqlDestinacao(fonte, QStringLiteral("C.FONRO"))
+                   + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("C.FONRO"))
                    + QStringLiteral(" AS DESTREC_CODIGO, COALESCE(A.VALOR, 0) AS CONTD_VALOR ");
             // After the value, so that the columns before it keep their places in the ordering.
             if (fonte.indicadorUso)
@@ -200,22 +203,24 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
     e.campos = LayoutContratoEmpenho();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString tipos = comEstimativos ? QStringLiteral("('OR', 'GL', 'ES')") : QStringLiteral("('OR', 'GL')");
-    definirConsulta(e, [aditivos, tipos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT DISTINCT ");
-        sql += colunasContrato(m, *aditivos);
-        sql += QStringLiteral("DD.ORGAO AS ORG_CODIGO, DD.UNIDADE AS UNOR_CODIGO, DP.NEMPG AS EMP_NUMERO, "
-                              "EXTRACT(YEAR FROM DP.DATAE) AS ANOEMPENHO FROM CONTRATOS CT "
-                              "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO AND DP.DB = CT.DB "
-                              "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB ");
-        // The contracts with an allocation read once, each contract once (an EXISTS per
-        // row read the allocations whole where they have no index).
-        sql += QStringLiteral("INNER JOIN (SELECT DISTINCT CD.CONTRATO, CD.DB FROM CONTRATOS_DOTACAO CD")
-               + rod.FiltraDB(QStringLiteral("CD"), QStringLiteral("WHERE"))
-               + QStringLiteral(") CD ON CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB WHERE DP.TPEM IN ") + tipos
-               + QStringLiteral(" AND ");
-        sql += condicaoMes(rod, QStringLiteral("DP.DATAE"), p);
-        return sql + rod.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
-    });
+    definirConsulta(e,
+                    [aditivos, tipos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                      QVariantList& p) -> QString {
+                        QString sql = QStringLiteral("SELECT DISTINCT ");
+                        sql += colunasContrato(m, *aditivos);
+                        sql += QStringLiteral("DD.ORGAO AS ORG_CODIGO, DD.UNIDADE AS UNOR_CODIGO, DP.NEMPG AS EMP_NUMERO, "
+                                              "EXTRACT(YEAR FROM DP.DATAE) AS ANOEMPENHO FROM CONTRATOS CT "
+                                              "INNER JOIN DESPES DP ON DP.CONTRATO = CT.CODIGO AND DP.DB = CT.DB "
+                                              "INNER JOIN DESDIS DD ON DD.FICHA = DP.FICHA AND DD.DB = DP.DB ");
+                        // The contracts with an allocation read once, each contract once (an EXISTS per
+                        // row read the allocations whole where they have no index).
+                        sql += QStringLiteral("INNER JOIN (SELECT DISTINCT CD.CONTRATO, CD.DB FROM CONTRATOS_DOTACAO CD")
+                               + rod.FiltraDB(QStringLiteral("CD"), QStringLiteral("WHERE"))
+                               + QStringLiteral(") CD ON CD.CONTRATO = CT.CODIGO AND CD.DB = CT.DB WHERE DP.TPEM IN ")
+                               + tipos + QStringLiteral(" AND ");
+                        sql += condicaoMes(rod, QStringLiteral("DP.DATAE"), p);
+                        return sql + rod.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 11");
+                    });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         FormatarNumeroContrato(m, aditivos->Contrato(m), true);
         const int r = linhaContrato(m, saida);
@@ -233,73 +238,76 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado)
     e.tag = QStringLiteral("CONTRATO_FISCAL");
     e.campos = LayoutContratoFiscal();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos, doContratoAssinado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod, QVariantList& p) -> QString {
-        // The inspector (or, for the contracts signed in the month, every responsible
-        // person) as "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB" gives him,
-        // the register read once (it has no index on the code).
-        const auto inspetor = [&rod, &p](bool soFiscais) {
-            return JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
-                                  QStringLiteral("F"), QStringLiteral("CR.CODIF"), QStringLiteral("CR.DB"), soFiscais,
-                                  QStringLiteral("SELECT CR0.CODIF AS CH_CODIGO, CR0.DB AS CH_DB "
-                                                 "FROM CONTRATOS_RESPONSAVEL CR0 WHERE ")
-                                      + (soFiscais ? QStringLiteral("CR0.TIPO = 'F'") : QStringLiteral("1 = 1"))
-                                      + rod.FiltraDB(QStringLiteral("CR0"))
-                                      // a contract without responsible person: its key of nulls
-                                      + (soFiscais ? QString()
-                                                   : QStringLiteral(" UNION SELECT CAST(NULL AS INTEGER), CAST(NULL AS "
-                                                                    "INTEGER) FROM RDB$DATABASE")),
-                                  {}, p);
-        };
-        if (doContratoAssinado) {
-            QString sql = QStringLiteral("SELECT DISTINCT ");
-            sql += colunasContrato(mod, *aditivos);
-            sql += QStringLiteral("1 AS CONTF_TIPOPERIODO, CT.DTASSI AS CONTF_DATA, "
-                                  "COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO, B.NOME_ARQDIGITAL_TCE AS "
-                                  "CONTF_NOMEARQPDF FROM CONTRATOS CT "
-                                  "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
-                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
-                                  "LEFT JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB");
-            sql += inspetor(false);
-            sql += QStringLiteral(" WHERE C.CODIGO_TCE = '8' AND ") + condicaoMes(rod, QStringLiteral("CT.DTASSI"), p);
-            return sql + rod.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 8, 9");
-        }
-        auto parte = [&mod, &rod, &p, &aditivos, &inspetor](bool fim) -> QString {
-            QString sql = QStringLiteral("SELECT DISTINCT ");
-            sql += colunasContrato(mod, *aditivos);
-            sql += fim ? QStringLiteral("2 AS CONTF_TIPOPERIODO, CR.DATAFIM AS CONTF_DATA, ")
-                       : QStringLiteral("1 AS CONTF_TIPOPERIODO, COALESCE(CR.DATAINI, CT.DTASSI) AS CONTF_DATA, ");
-            sql += QStringLiteral("COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO, B.NOME_ARQDIGITAL_TCE AS "
-                                  "CONTF_NOMEARQPDF FROM CONTRATOS CT "
-                                  "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
-                                  "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
-                                  "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB");
-            sql += inspetor(true);
-            sql += QStringLiteral(" WHERE CR.TIPO = 'F' AND C.CODIGO_TCE = '8' AND ");
-            sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
-            if (fim) {
-                sql += QStringLiteral(" AND ");
-                sql += condicaoMes(rod, QStringLiteral("CR.DATAFIM"), p);
-            } else {
-                sql += QStringLiteral(" AND ((");
-                sql += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p);
-                sql += QStringLiteral(") OR (");
-                sql += condicaoMes(rod, QStringLiteral("CR.DATAINI"), p);
-                sql += QStringLiteral("))");
+    definirConsulta(
+        e,
+        [aditivos, doContratoAssinado](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod,
+                                       QVariantList& p) -> QString {
+            // The inspector (or, for the contracts signed in the month, every responsible
+            // person) as "LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB" gives him,
+            // the register read once (it has no index on the code).
+            const auto inspetor = [&rod, &p](bool soFiscais) {
+                return JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                                      QStringLiteral("F"), QStringLiteral("CR.CODIF"), QStringLiteral("CR.DB"), soFiscais,
+                                      QStringLiteral("SELECT CR0.CODIF AS CH_CODIGO, CR0.DB AS CH_DB "
+                                                     "FROM CONTRATOS_RESPONSAVEL CR0 WHERE ")
+                                          + (soFiscais ? QStringLiteral("CR0.TIPO = 'F'") : QStringLiteral("1 = 1"))
+                                          + rod.FiltraDB(QStringLiteral("CR0"))
+                                          // a contract without responsible person: its key of nulls
+                                          + (soFiscais ? QString()
+                                                       : QStringLiteral(" UNION SELECT CAST(NULL AS INTEGER), CAST(NULL AS "
+                                                                        "INTEGER) FROM RDB$DATABASE")),
+                                      {}, p);
+            };
+            if (doContratoAssinado) {
+                QString sql = QStringLiteral("SELECT DISTINCT ");
+                sql += colunasContrato(mod, *aditivos);
+                sql += QStringLiteral("1 AS CONTF_TIPOPERIODO, CT.DTASSI AS CONTF_DATA, "
+                                      "COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO, B.NOME_ARQDIGITAL_TCE AS "
+                                      "CONTF_NOMEARQPDF FROM CONTRATOS CT "
+                                      "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
+                                      "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                                      "LEFT JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB");
+                sql += inspetor(false);
+                sql += QStringLiteral(" WHERE C.CODIGO_TCE = '8' AND ") + condicaoMes(rod, QStringLiteral("CT.DTASSI"), p);
+                return sql + rod.FiltraDB(QStringLiteral("CT")) + QStringLiteral(" ORDER BY 2, 10, 8, 9");
             }
-            return sql + rod.FiltraDB(QStringLiteral("CT"));
-        };
-        QString sql = parte(false);
-        sql += QStringLiteral(" UNION ");
-        sql += parte(true);
-        return sql + QStringLiteral(" ORDER BY 2, 10, 8, 9");
-    });
+            auto parte = [&mod, &rod, &p, &aditivos, &inspetor](bool fim) -> QString {
+                QString sql = QStringLiteral("SELECT DISTINCT ");
+                sql += colunasContrato(mod, *aditivos);
+                sql += fim ? QStringLiteral("2 AS CONTF_TIPOPERIODO, CR.DATAFIM AS CONTF_DATA, ")
+                           : QStringLiteral("1 AS CONTF_TIPOPERIODO, COALESCE(CR.DATAINI, CT.DTASSI) AS CONTF_DATA, ");
+                sql += QStringLiteral("COALESCE(F.INSMF, CT.CPFLEG) AS CG_IDENTIFICACAO, B.NOME_ARQDIGITAL_TCE AS "
+                                      "CONTF_NOMEARQPDF FROM CONTRATOS CT "
+                                      "INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = CT.CODIGO AND B.DB = CT.DB "
+                                      "INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO AND C.DB = B.DB "
+                                      "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB");
+                sql += inspetor(true);
+                sql += QStringLiteral(" WHERE CR.TIPO = 'F' AND C.CODIGO_TCE = '8' AND ");
+                sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+                if (fim) {
+                    sql += QStringLiteral(" AND ");
+                    sql += condicaoMes(rod, QStringLiteral("CR.DATAFIM"), p);
+                } else {
+                    sql += QStringLiteral(" AND ((");
+                    sql += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p);
+                    sql += QStringLiteral(") OR (");
+                    sql += condicaoMes(rod, QStringLiteral("CR.DATAINI"), p);
+                    sql += QStringLiteral("))");
+                }
+                return sql + rod.FiltraDB(QStringLiteral("CT"));
+            };
+            QString sql = parte(false);
+            sql += QStringLiteral(" UNION ");
+            sql += parte(true);
+            return sql + QStringLiteral(" ORDER BY 2, 10, 8, 9");
+        });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
         arq.arqPdf = texto(mod, "CONTF_NOMEARQPDF");
         FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
         const QString cpf = texto(mod, "CG_IDENTIFICACAO");
         if (EmBranco(cpf))
-            RegistrarAchado(mod, Achados(), "CONTRATO_FISCAL.0001", QStringLiteral("CPF do Fiscal do Contrato não informado."), mod.CdsGeral.RecNo(),
-                      QStringLiteral("Complete para o contrato: ") + texto(mod, "CONT_NUMERO"));
+            RegistrarAchado(mod, Achados(), "CONTRATO_FISCAL.0001", QStringLiteral("CPF do Fiscal do Contrato não informado."),
+                            mod.CdsGeral.RecNo(), QStringLiteral("Complete para o contrato: ") + texto(mod, "CONT_NUMERO"));
         const int r = linhaContrato(mod, saida);
         Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(ApenasDigitos(cpf)));
         Definir(saida, r, "CONTF_TipoPeriodo", InteiroDoCampo(texto(mod, "CONTF_TIPOPERIODO")));
@@ -311,9 +319,8 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado)
     numeracao.prefixo = QStringLiteral("CONTF_");
     numeracao.tabelaContador = QStringLiteral("Contrato_Fiscal.xml");
     if (doContratoAssinado)
-        numeracao.sequenciaDerivada = [](const TServicosEscrita&, const TDocumentoContrato& d) -> QString {
-            return d.numeroDocumento;
-        };
+        numeracao.sequenciaDerivada
+            = [](const TServicosEscrita&, const TDocumentoContrato& d) -> QString { return d.numeroDocumento; };
     GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
         return documentosPorContrato(mod, QStringLiteral("'8'"), QString(), {});
     });

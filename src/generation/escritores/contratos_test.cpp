@@ -36,16 +36,22 @@ void gravar(const QString& caminho, const QByteArray& bytes)
     f.write(bytes);
 }
 
-const QStringList ArquivosFixture = {
-    QStringLiteral("CONTRATADO"),          QStringLiteral("CONTRATO"),
-    QStringLiteral("CONTRATO_ACOMPANHAMENTO"), QStringLiteral("CONTRATO_APOSTILAMENTO"),
-    QStringLiteral("CONTRATO_DOTACAO"),    QStringLiteral("CONTRATO_EMPENHO"),
-    QStringLiteral("CONTRATO_FISCAL"),     QStringLiteral("CONVENIO"),
-    QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
-    QStringLiteral("PARTICIPANTE_CONVENIO"), QStringLiteral("PUBLICACAO_CONTRATO"),
-    QStringLiteral("PUBLICACAO_CONVENIO"), QStringLiteral("RESCISAO_CONVENIO")};
+const QStringList ArquivosFixture = {QStringLiteral("CONTRATADO"),
+                                     QStringLiteral("CONTRATO"),
+                                     QStringLiteral("CONTRATO_ACOMPANHAMENTO"),
+                                     QStringLiteral("CONTRATO_APOSTILAMENTO"),
+                                     QStringLiteral("CONTRATO_DOTACAO"),
+                                     QStringLiteral("CONTRATO_EMPENHO"),
+                                     QStringLiteral("CONTRATO_FISCAL"),
+                                     QStringLiteral("CONVENIO"),
+                                     QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"),
+                                     QStringLiteral("PARTICIPANTE_CONVENIO"),
+                                     QStringLiteral("PUBLICACAO_CONTRATO"),
+                                     QStringLiteral("PUBLICACAO_CONVENIO"),
+                                     QStringLiteral("RESCISAO_CONVENIO")};
 
-class Contratos2026 : public familiabase::Familia2026 {
+class Contratos2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -114,13 +120,13 @@ protected:
 
     // Steps of a case, each on the data the one before left: its statements, then the
     // file `tag` written again, whose rows (sorted, with `ordenar`) are the step's.
-    struct Passo {
+    struct Passo
+    {
         const char* nome;
         QStringList comandos;
         QStringList esperado;
     };
-    void conferirPassos(const QList<Passo>& passos, const QString& tag, const QRegularExpression& linha,
-                        bool ordenar = false)
+    void conferirPassos(const QList<Passo>& passos, const QString& tag, const QRegularExpression& linha, bool ordenar = false)
     {
         int n = 0;
         for (const Passo& c : passos) {
@@ -139,27 +145,28 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
 {
     rodar("mensal", ArquivosFixture);
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(),
-              QStringList({
-                  "CONTRATADO.00001|E|CONTRATADO|3|Tipo do Contrato n.º 00000000020/2026 não pode ser vazio",
-                  "CONTRATADO.00002|E|CONTRATADO|3|CPF/CNPJ do Contratado Contrato n.º 00000000020/2026 não pode ser "
-                  "vazio",
-                  "CONTRATO.00005|A|CONTRATO|3|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo "
-                  "RTF\rPara Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
-                  "CONTRATO.00004|A|CONTRATO|4|Arquivo Fundamento Técnico/Jurídico Não Definido.",
-                  "CONTRATO.00005|A|CONTRATO|4|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo "
-                  "RTF\rPara Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
-                  "CONTRATO.00001|A|CONTRATO|5|Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo "
-                  "CONT_202603_99999.RTF confome solicitado pelo Aplic",
-                  "CONTRATO.00004|A|CONTRATO|5|Arquivo Fundamento Técnico/Jurídico Não Definido.",
-                  "CONTRATO_APOSTILAMENTO.00001|A|CONTRATO_APOSTILAMENTO|2|Indicativo: Crie ou altere Arquivo  "
-                  "confome solicitado pelo Aplic",
-                  "CONTRATO_FISCAL.0001|E|CONTRATO_FISCAL|3|CPF do Fiscal do Contrato não informado.",
-                  "CONVENIO.0001|E|CONVENIO|1|Ano da lei está inválida. (Convênio n.º 3/2026)",
-                  "PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
-                  "do Contrato não pode ser vazio (Contrato: 00000000020/2026)",
-                  "PARALISACAO_RESCISAO_CONTRATO.00002|E|PARALISACAO_RESCISAO_CONTRATO|2|Prazo do Contrato não pode ser "
-                  "vazia (Contrato: 00000001234/2025)",
-              })
+              QStringList(
+                  {
+                      "CONTRATADO.00001|E|CONTRATADO|3|Tipo do Contrato n.º 00000000020/2026 não pode ser vazio",
+                      "CONTRATADO.00002|E|CONTRATADO|3|CPF/CNPJ do Contratado Contrato n.º 00000000020/2026 não pode ser "
+                      "vazio",
+                      "CONTRATO.00005|A|CONTRATO|3|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo "
+                      "RTF\rPara Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
+                      "CONTRATO.00004|A|CONTRATO|4|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+                      "CONTRATO.00005|A|CONTRATO|4|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo "
+                      "RTF\rPara Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
+                      "CONTRATO.00001|A|CONTRATO|5|Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo "
+                      "CONT_202603_99999.RTF confome solicitado pelo Aplic",
+                      "CONTRATO.00004|A|CONTRATO|5|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+                      "CONTRATO_APOSTILAMENTO.00001|A|CONTRATO_APOSTILAMENTO|2|Indicativo: Crie ou altere Arquivo  "
+                      "confome solicitado pelo Aplic",
+                      "CONTRATO_FISCAL.0001|E|CONTRATO_FISCAL|3|CPF do Fiscal do Contrato não informado.",
+                      "CONVENIO.0001|E|CONVENIO|1|Ano da lei está inválida. (Convênio n.º 3/2026)",
+                      "PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
+                      "do Contrato não pode ser vazio (Contrato: 00000000020/2026)",
+                      "PARALISACAO_RESCISAO_CONTRATO.00002|E|PARALISACAO_RESCISAO_CONTRATO|2|Prazo do Contrato não pode ser "
+                      "vazia (Contrato: 00000001234/2025)",
+                  })
                   .join(QLatin1Char('\n'))
                   .toStdString());
     familiabase::ConferirGabaritos(saida, ORVEK_DADOS_TESTE("/contratos_familia/mensal/"), ArquivosFixture);
@@ -172,18 +179,15 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
     EXPECT_EQ(nomesDocumentos(),
               QStringList({"3|101|CONT_202603_00012.RTF", "3|102|CONT_202603_01201.PDF", "3|103|CONT_202603_25234.RTF",
                            "3|104|CONT_202603_99999.RTF", "3|105|NULL", "3|106|CONTA_202603_00012.PDF", "3|107|NULL",
-                           "3|108|CONTF_202603_00008.PDF", "3|109|CONTF_202603_00009.PDF",
-                           "3|110|PCONT_202603_25234.PDF", "3|111|PCONT_202603_01201.PDF",
-                           "3|112|CONTAC_202603_25234.PDF", "3|113|CONTAC_202603_00012.PDF", "4|101|ORIGINAL_4.RTF",
-                           "4|108|ORIGINAL_4.PDF"}));
-    EXPECT_EQ(contadores(), QStringList({"3|Contrato_Fiscal.xml|00009", "4|Contrato.xml|00500",
-                                         "4|Contrato_Fiscal.xml|00700"}));
-    EXPECT_EQ(copiados(),
-              QStringList({"CONTAC_202603_00012.PDF", "CONTAC_202603_25234.PDF", "CONTA_202603_00012.PDF",
-                           "CONTF_202603_00008.PDF", "CONTF_202603_00009.PDF", "CONT_202603_00012.RTF",
-                           "CONT_202603_01201.PDF", "CONT_202603_25234.RTF", "CONV_202603_00001.PDF",
-                           "PCONT_202603_01201.PDF",
-                           "PCONT_202603_25234.PDF"}));
+                           "3|108|CONTF_202603_00008.PDF", "3|109|CONTF_202603_00009.PDF", "3|110|PCONT_202603_25234.PDF",
+                           "3|111|PCONT_202603_01201.PDF", "3|112|CONTAC_202603_25234.PDF", "3|113|CONTAC_202603_00012.PDF",
+                           "4|101|ORIGINAL_4.RTF", "4|108|ORIGINAL_4.PDF"}));
+    EXPECT_EQ(contadores(),
+              QStringList({"3|Contrato_Fiscal.xml|00009", "4|Contrato.xml|00500", "4|Contrato_Fiscal.xml|00700"}));
+    EXPECT_EQ(copiados(), QStringList({"CONTAC_202603_00012.PDF", "CONTAC_202603_25234.PDF", "CONTA_202603_00012.PDF",
+                                       "CONTF_202603_00008.PDF", "CONTF_202603_00009.PDF", "CONT_202603_00012.RTF",
+                                       "CONT_202603_01201.PDF", "CONT_202603_25234.RTF", "CONV_202603_00001.PDF",
+                                       "PCONT_202603_01201.PDF", "PCONT_202603_25234.PDF"}));
     EXPECT_EQ(Ler(saida + QStringLiteral("CONT_202603_00012.RTF")), QByteArray("{\\rtf1 contrato 0012/26}"));
     EXPECT_EQ(Ler(saida + QStringLiteral("CONT_202603_01201.PDF")), QByteArray("%PDF-1.4 parecer"));
     EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00001.PDF")), QByteArray("%PDF-1.4 convenio 3"));
@@ -191,7 +195,8 @@ TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
 
 // Variants of the fixture, each run for one file: rows it must hold and the
 // findings in order.
-struct Variante {
+struct Variante
+{
     const char* nome;
     const char* sql; // change to the fixture before the run (or nullptr)
     const char* mes;
@@ -202,9 +207,13 @@ struct Variante {
     QStringList achados; // "code|kind|file|line|problem"
 };
 
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+void PrintTo(const Variante& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class Contratos2026Variante : public Contratos2026, public ::testing::WithParamInterface<Variante> {};
+class Contratos2026Variante : public Contratos2026, public ::testing::WithParamInterface<Variante>
+{};
 
 TEST_P(Contratos2026Variante, WritesWhatTheCaseAsks)
 {
@@ -212,8 +221,8 @@ TEST_P(Contratos2026Variante, WritesWhatTheCaseAsks)
     if (v.sql)
         for (const QString& comando : QString::fromUtf8(v.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
             executar(comando);
-    fbtest::PedidoGeracao p{TiposCarga::ContratoConvenio, QStringLiteral("1"), QString::fromLatin1(v.mes),
-                            {QString::fromLatin1(v.arquivo)}};
+    fbtest::PedidoGeracao p{
+        TiposCarga::ContratoConvenio, QStringLiteral("1"), QString::fromLatin1(v.mes), {QString::fromLatin1(v.arquivo)}};
     p.valores = v.valores;
     rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(v.nome));
     saida = rodada.saida;
@@ -234,44 +243,104 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Contratos2026Variante,
     ::testing::Values(
         // The unit completed on the right: 01 is 010, 05 is 050.
-        Variante{"dotacaoUnidadeADireita", nullptr, "03", "CONTRATO_DOTACAO",
-                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 2, {"UNOR_Codigo=\"010\""}, {}},
-        Variante{"empenhoUnidadeADireita", nullptr, "03", "CONTRATO_EMPENHO",
-                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 2,
-                 {"UNOR_Codigo=\"010\"", "ORG_Codigo=\"03\" UNOR_Codigo=\"050\""}, {}},
+        Variante{"dotacaoUnidadeADireita",
+                 nullptr,
+                 "03",
+                 "CONTRATO_DOTACAO",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}},
+                 2,
+                 {"UNOR_Codigo=\"010\""},
+                 {}},
+        Variante{"empenhoUnidadeADireita",
+                 nullptr,
+                 "03",
+                 "CONTRATO_EMPENHO",
+                 {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}},
+                 2,
+                 {"UNOR_Codigo=\"010\"", "ORG_Codigo=\"03\" UNOR_Codigo=\"050\""},
+                 {}},
         // The allocations of the exercise, detailed to the element unless the
         // client details only by modality.
-        Variante{"dotacaoNivelModalidade", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", "03",
-                 "CONTRATO_DOTACAO", {}, 2, {"ELDE_Codigo=\"00\" SELDE_Codigo=\"00\""}, {}},
+        Variante{"dotacaoNivelModalidade",
+                 "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3",
+                 "03",
+                 "CONTRATO_DOTACAO",
+                 {},
+                 2,
+                 {"ELDE_Codigo=\"00\" SELDE_Codigo=\"00\""},
+                 {}},
         // An apostille month without apostilles: the warning, no file.
-        Variante{"apostilamentoSemDados", nullptr, "04", "CONTRATO_APOSTILAMENTO", {}, -1, {},
+        Variante{"apostilamentoSemDados",
+                 nullptr,
+                 "04",
+                 "CONTRATO_APOSTILAMENTO",
+                 {},
+                 -1,
+                 {},
                  {"CONTRATO_APOSTILAMENTO.00002|A|CONTRATO_APOSTILAMENTO|0|Certifique: \r1) Relacionar o arquivo PDF ao "
                   "contrato, referente o Apostilamento, confirmar a data do documento estar no período da geração\r2) "
                   "Quelmar-MT > Configurações > Lacto Manual > 15-Documentos > 15.02-Parametrização para Contrato\r"
                   "Indicar ao modelo referente Apostilamento, o Código TCE = 10-Apostilamento"}},
         // Branch and account zero-filled.
-        Variante{"convenioContaComZeros", nullptr, "03", "CONVENIO",
-                 {{QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("S")}}, 2,
-                 {"AGN_Codigo=\"0000001234\" CCBCO_Numero=\"00000000056789-0\""}, {AvisoLei}},
+        Variante{"convenioContaComZeros",
+                 nullptr,
+                 "03",
+                 "CONVENIO",
+                 {{QStringLiteral("ZeroAEsquerdaNaContaBancaria"), QStringLiteral("S")}},
+                 2,
+                 {"AGN_Codigo=\"0000001234\" CCBCO_Numero=\"00000000056789-0\""},
+                 {AvisoLei}},
         // The account's branch code kept by another bank too: the agreement once, with its own bank's branch.
         Variante{"convenioAgenciaDeOutroBanco",
                  "INSERT INTO AGENCIA (DB, AGENCIA, BANCO, NOME, AGENCIA_XML) VALUES (3, '1234', '104', 'OUTRO', '9999-9')",
-                 "03", "CONVENIO", {}, 2, {"AGN_Codigo=\"1234-5\""}, {AvisoLei}},
+                 "03",
+                 "CONVENIO",
+                 {},
+                 2,
+                 {"AGN_Codigo=\"1234-5\""},
+                 {AvisoLei}},
         // Publication before the signing is refused; on the same day it is not.
-        Variante{"convenioPublicadoAntes", "UPDATE CADCONV SET DTPUB = DATE '2026-02-28' WHERE DB = 3 AND CONVENIO = 1",
-                 "03", "CONVENIO", {}, 2, {"CONV_DataPublicacao=\"28/02/2026\""},
+        Variante{"convenioPublicadoAntes",
+                 "UPDATE CADCONV SET DTPUB = DATE '2026-02-28' WHERE DB = 3 AND CONVENIO = 1",
+                 "03",
+                 "CONVENIO",
+                 {},
+                 2,
+                 {"CONV_DataPublicacao=\"28/02/2026\""},
                  {AvisoLei, "CONVENIO.0002|E|CONVENIO|1|Data de Publicação 28/02/2026 ou de Assinatura ( Data Início ) "
                             "01/03/2026 inválida. (Convênio n.º 3/2026)"}},
-        Variante{"convenioPublicadoNoDia", "UPDATE CADCONV SET DTPUB = DATA WHERE DB = 3 AND CONVENIO = 1", "03",
-                 "CONVENIO", {}, 2, {}, {AvisoLei}},
+        Variante{"convenioPublicadoNoDia",
+                 "UPDATE CADCONV SET DTPUB = DATA WHERE DB = 3 AND CONVENIO = 1",
+                 "03",
+                 "CONVENIO",
+                 {},
+                 2,
+                 {},
+                 {AvisoLei}},
         // A law with its year is checked and written; without law, no finding.
-        Variante{"convenioComLei", "UPDATE CADCONV SET LEGISLACAONUM = '123-2026' WHERE DB = 3 AND CONVENIO = 1", "03",
-                 "CONVENIO", {}, 2, {"LEI_Numero=\"00123/2026\""}, {}},
-        Variante{"convenioSemLei", "UPDATE CADCONV SET LEGISLACAONUM = NULL WHERE DB = 3 AND CONVENIO = 1", "03",
-                 "CONVENIO", {}, 2, {}, {}},
+        Variante{"convenioComLei",
+                 "UPDATE CADCONV SET LEGISLACAONUM = '123-2026' WHERE DB = 3 AND CONVENIO = 1",
+                 "03",
+                 "CONVENIO",
+                 {},
+                 2,
+                 {"LEI_Numero=\"00123/2026\""},
+                 {}},
+        Variante{"convenioSemLei",
+                 "UPDATE CADCONV SET LEGISLACAONUM = NULL WHERE DB = 3 AND CONVENIO = 1",
+                 "03",
+                 "CONVENIO",
+                 {},
+                 2,
+                 {},
+                 {}},
         // A contract annulled by rescission ('1'): type 2, no deadline asked.
-        Variante{"rescisaoSemPrazo", "UPDATE CONTRATOS SET TIPOANU = '2' WHERE DB = 3 AND CODIGO = '1234/25'", "03",
-                 "PARALISACAO_RESCISAO_CONTRATO", {}, 2,
+        Variante{"rescisaoSemPrazo",
+                 "UPDATE CONTRATOS SET TIPOANU = '2' WHERE DB = 3 AND CODIGO = '1234/25'",
+                 "03",
+                 "PARALISACAO_RESCISAO_CONTRATO",
+                 {},
+                 2,
                  {"CONT_Tipo=\"2\" PRCONT_Data=\"15/03/2026\" PRCONT_Tipo=\"2\" PRCONT_Motivo=\"PARALISAÇÃO POR "
                   "FALTA DE RECURSOS\"/>"},
                  {"PARALISACAO_RESCISAO_CONTRATO.00003|E|PARALISACAO_RESCISAO_CONTRATO|1|Motivo de Rescisão/Paralisação "
@@ -281,12 +350,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The value and due date of an amendment by its natureza (the history type's
 // first character): 2 and 4 the value, 6 and 7 the value negated, the others
 // none; natureza 2 and 5 without due date.
-struct CasoNatureza {
+struct CasoNatureza
+{
     const char* tipohist;
     const char* linha; // from CONT_Natureza to CONT_DataVencimento or MLIC_Codigo
 };
 
-class Contratos2026Natureza : public Contratos2026, public ::testing::WithParamInterface<CasoNatureza> {};
+class Contratos2026Natureza : public Contratos2026, public ::testing::WithParamInterface<CasoNatureza>
+{};
 
 TEST_P(Contratos2026Natureza, ValueAndDueDate)
 {
@@ -301,11 +372,21 @@ TEST_P(Contratos2026Natureza, ValueAndDueDate)
 INSTANTIATE_TEST_SUITE_P(
     Casos, Contratos2026Natureza,
     ::testing::Values(
-        CasoNatureza{"3 - PRAZO", R"(3" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="0.00" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
-        CasoNatureza{"4 - PRAZO E VALOR", R"(4" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
-        CasoNatureza{"5 - OUTROS", R"(5" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="0.00" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"},
-        CasoNatureza{"7 - SUPRESSÃO E PRAZO", R"(7" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="-1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
-        CasoNatureza{"2 - VALOR", R"(2" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"}),
+        CasoNatureza{
+            "3 - PRAZO",
+            R"(3" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="0.00" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{
+            "4 - PRAZO E VALOR",
+            R"(4" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{
+            "5 - OUTROS",
+            R"(5" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="0.00" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"},
+        CasoNatureza{
+            "7 - SUPRESSÃO E PRAZO",
+            R"(7" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="-1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="S" CONT_DataVencimento="30/06/2026" MLIC)"},
+        CasoNatureza{
+            "2 - VALOR",
+            R"(2" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"}),
     [](const ::testing::TestParamInfo<CasoNatureza>& i) { return "natureza" + std::string(1, i.param.tipohist[0]); });
 
 // Agreement PDFs from the file service: three agreements asked for, one file
@@ -351,20 +432,18 @@ TEST_F(Contratos2026, AgreementPdfsFromTheFileService)
 TEST_F(Contratos2026, OwnNumberingTakesTheKeptNumbers)
 {
     executar(QStringLiteral("UPDATE CADCLI SET ZOVEV_CONTRATO = 'D' WHERE DB = 3"));
-    rodar("numeracaoPropria", {QStringLiteral("CONTRATADO"), QStringLiteral("CONTRATO"),
-                               QStringLiteral("PARALISACAO_RESCISAO_CONTRATO")});
+    rodar("numeracaoPropria",
+          {QStringLiteral("CONTRATADO"), QStringLiteral("CONTRATO"), QStringLiteral("PARALISACAO_RESCISAO_CONTRATO")});
     const QByteArray contratado = Ler(saida + QStringLiteral("CONTRATADO.XML"));
-    for (const char* linha :
-         {R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Tipo="1" )",
-          R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Tipo="1" )",
-          R"(<ROW CONT_Numero="00000000020/2026" CONT_NumAditivo="00000000000/2026" CONT_Tipo="0"/>)",
-          R"(<ROW CONT_Numero="00000001234/2025" CONT_NumAditivo="00000000003/2026" CONT_Tipo="2" )"})
+    for (const char* linha : {R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Tipo="1" )",
+                              R"(<ROW CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Tipo="1" )",
+                              R"(<ROW CONT_Numero="00000000020/2026" CONT_NumAditivo="00000000000/2026" CONT_Tipo="0"/>)",
+                              R"(<ROW CONT_Numero="00000001234/2025" CONT_NumAditivo="00000000003/2026" CONT_Tipo="2" )"})
         EXPECT_TRUE(contratado.contains(linha)) << linha << "\n" << contratado.toStdString();
     const QByteArray contrato = Ler(saida + QStringLiteral("CONTRATO.XML"));
-    for (const char* linha :
-         {R"(CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Natureza="1")",
-          R"(CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Natureza="6")",
-          R"(CONT_Numero="0000000000000000" CONT_NumAditivo="00000000002/2026" CONT_Natureza="9")"})
+    for (const char* linha : {R"(CONT_Numero="0000000000000077" CONT_NumAditivo="00000000000/2026" CONT_Natureza="1")",
+                              R"(CONT_Numero="0000000000000077" CONT_NumAditivo="0000000000000005" CONT_Natureza="6")",
+                              R"(CONT_Numero="0000000000000000" CONT_NumAditivo="00000000002/2026" CONT_Natureza="9")"})
         EXPECT_TRUE(contrato.contains(linha)) << linha << "\n" << contrato.toStdString();
     const QByteArray paralisacao = Ler(saida + QStringLiteral("PARALISACAO_RESCISAO_CONTRATO.XML"));
     EXPECT_TRUE(paralisacao.contains(R"(<ROW CONT_Numero="0000000000000000" CONT_NumAditivo="00000000000/2026" )"))
@@ -374,16 +453,21 @@ TEST_F(Contratos2026, OwnNumberingTakesTheKeptNumbers)
 // The counter of the contract documents: the next numbers in document order,
 // kept by the row; a rerun numbers again. Without the row a rerun gives the
 // same names.
-struct CasoContador {
+struct CasoContador
+{
     const char* nome;
-    const char* ultseq; // nullptr: no counter row
+    const char* ultseq;            // nullptr: no counter row
     QStringList primeira, segunda; // names of 101, 102, 103 after each run
     const char* contador;          // ULTSEQ after the second run
 };
 
-void PrintTo(const CasoContador& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoContador& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Contratos2026Contador : public Contratos2026, public ::testing::WithParamInterface<CasoContador> {};
+class Contratos2026Contador : public Contratos2026, public ::testing::WithParamInterface<CasoContador>
+{};
 
 TEST_P(Contratos2026Contador, RerunOfTheMonth)
 {
@@ -410,19 +494,21 @@ TEST_P(Contratos2026Contador, RerunOfTheMonth)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Contratos2026Contador,
-    ::testing::Values(
-        CasoContador{"counter41", "00041",
-                     {"CONT_202603_00042.RTF", "CONT_202603_00043.PDF", "CONT_202603_00044.RTF"},
-                     {"CONT_202603_00045.RTF", "CONT_202603_00046.PDF", "CONT_202603_00047.RTF"},
-                     "00047"},
-        CasoContador{"emptyCounter", "",
-                     {"CONT_202603_00001.RTF", "CONT_202603_00002.PDF", "CONT_202603_00003.RTF"},
-                     {"CONT_202603_00004.RTF", "CONT_202603_00005.PDF", "CONT_202603_00006.RTF"},
-                     "00006"},
-        CasoContador{"noCounter", nullptr,
-                     {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
-                     {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
-                     nullptr}),
+    ::testing::Values(CasoContador{"counter41",
+                                   "00041",
+                                   {"CONT_202603_00042.RTF", "CONT_202603_00043.PDF", "CONT_202603_00044.RTF"},
+                                   {"CONT_202603_00045.RTF", "CONT_202603_00046.PDF", "CONT_202603_00047.RTF"},
+                                   "00047"},
+                      CasoContador{"emptyCounter",
+                                   "",
+                                   {"CONT_202603_00001.RTF", "CONT_202603_00002.PDF", "CONT_202603_00003.RTF"},
+                                   {"CONT_202603_00004.RTF", "CONT_202603_00005.PDF", "CONT_202603_00006.RTF"},
+                                   "00006"},
+                      CasoContador{"noCounter",
+                                   nullptr,
+                                   {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
+                                   {"CONT_202603_00012.RTF", "CONT_202603_01201.PDF", "CONT_202603_25234.RTF"},
+                                   nullptr}),
     familiabase::PeloNome());
 
 // Without a counter row two documents of one contract, number and type would take one
@@ -500,8 +586,7 @@ TEST_F(Contratos2026, TheContractsDocumentsAreTheFirstOfTheirKindByDocumentId)
     EXPECT_EQ(linhasDoArquivo(QStringLiteral("documentos"), QStringLiteral("CONTRATO"), linha),
               (QStringList{"00000000012/2026|00000000000/2026|FUND_85.PDF|TEXTO_90.RTF",
                            "00000000012/2026|00000000001/2026|FUND_95.PDF|", "00000000020/2026|00000000000/2026||",
-                           "00000001234/2025|00000000002/2026||",
-                           "00000001234/2025|00000000003/2026||CONT_202603_99999.RTF"}));
+                           "00000001234/2025|00000000002/2026||", "00000001234/2025|00000000003/2026||CONT_202603_99999.RTF"}));
 }
 
 // The contract's bid as the join to the bid rows gave it: 0012/26's bid number 1 is bid
@@ -626,9 +711,9 @@ TEST_F(Contratos2026, TheAmendmentsPublicationVehicleIsItsFirstPublicationByKey)
 {
     const QString publicacao = QStringLiteral(
         "INSERT INTO CONTRATOS_PUBLICACOES (PK_CONTRATOS_PUBLICACOES, DB, CONTRATO, TIPO, CODADIT, DESCR) VALUES ");
-    const QStringList doContrato = {"00000001234/2025|00000000000/2025|COM BRANCOS C",
-                                    "00000001234/2025|00000000000/2025|DIÁRIO OFICIAL DO ESTADO",
-                                    "00000001234/2025|00000000000/2025|JORNAL DA CIDADE"};
+    const QStringList doContrato
+        = {"00000001234/2025|00000000000/2025|COM BRANCOS C", "00000001234/2025|00000000000/2025|DIÁRIO OFICIAL DO ESTADO",
+           "00000001234/2025|00000000000/2025|JORNAL DA CIDADE"};
     const QList<Passo> passos = {
         {"a later publication, a contract's and another partition's of a lower key; the contract's own vehicles",
          {publicacao + QStringLiteral("(10, 3, '0012/26', 'A', 1, 'SEGUNDO JORNAL')"),
@@ -663,9 +748,10 @@ TEST_F(Contratos2026, TheAmendmentsPublicationVehicleIsItsFirstPublicationByKey)
 // bytes of the agreement's PDF.
 TEST_F(Contratos2026, TheAgreementsStoredPdfIsTheFirstRowOfItsKey)
 {
-    const QString convenio = QStringLiteral(
-        "INSERT INTO CADCONV (PK_CADCONV, DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, ARQDIGITAL) VALUES ");
-    const struct {
+    const QString convenio
+        = QStringLiteral("INSERT INTO CADCONV (PK_CADCONV, DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, ARQDIGITAL) VALUES ");
+    const struct
+    {
         const char* nome;
         QStringList comandos;
         QStringList copiados;
@@ -708,9 +794,10 @@ TEST_F(Contratos2026, TheApostillesAllocationsAndAmendmentsThatSelectARowSelectI
 {
     {
         SCOPED_TRACE("apostilles");
-        const QString apostila =
-            QStringLiteral("INSERT INTO CONTRATOSAPOSTILAMENTO (DB, CONTRATO, TERMO, DTLAN, VALOR) VALUES ");
-        const struct {
+        const QString apostila
+            = QStringLiteral("INSERT INTO CONTRATOSAPOSTILAMENTO (DB, CONTRATO, TERMO, DTLAN, VALOR) VALUES ");
+        const struct
+        {
             const char* nome;
             QStringList comandos;
             QStringList copiados;
@@ -753,14 +840,12 @@ TEST_F(Contratos2026, TheApostillesAllocationsAndAmendmentsThatSelectARowSelectI
              {QStringLiteral("UPDATE CONTRATOS_DOTACAO SET CONTRATO = NULL WHERE DB = 3")},
              {}},
         };
-        static const QRegularExpression linha(
-            QStringLiteral(R"re(<ROW CONT_Numero="([^"]*)"[^>]*? EMP_Numero="([^"]*)")re"));
+        static const QRegularExpression linha(QStringLiteral(R"re(<ROW CONT_Numero="([^"]*)"[^>]*? EMP_Numero="([^"]*)")re"));
         conferirPassos(passos, QStringLiteral("CONTRATO_EMPENHO"), linha);
     }
     {
         SCOPED_TRACE("agreement amendments");
-        const QString aditivo =
-            QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, TERMO, DTLAN, VALOR) VALUES ");
+        const QString aditivo = QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, TERMO, DTLAN, VALOR) VALUES ");
         const QStringList de3 = {"00000000003/2026|12.345.678/0001-95", "00000000003/2026|98.765.432/0001-10"};
         const QList<Passo> passos = {
             {"two amendments of the month of one agreement",
@@ -804,8 +889,7 @@ TEST_F(Contratos2026, TheFollowUpReportsAmendmentIsEachAmendmentOfItsTerm)
           QStringLiteral("UPDATE DOCUMENTOS_RTF SET TERMO = NULL WHERE DB = 3 AND ID_DOC = 112")},
          {"00000001234/2025|00000000000/2025"}},
     };
-    static const QRegularExpression linha(
-        QStringLiteral(R"re(<ROW CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)")re"));
+    static const QRegularExpression linha(QStringLiteral(R"re(<ROW CONT_Numero="([^"]*)" CONT_NumAditivo="([^"]*)")re"));
     conferirPassos(passos, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), linha);
 }
 
@@ -862,9 +946,8 @@ TEST_F(Contratos2026, FailedNameUpdateUndoesEverything)
 TEST_F(Contratos2026, EveryEntityNamesEveryEntitysDocuments)
 {
     QStringList esperados = nomesDocumentos();
-    const QStringList nomes = {"3|101|CONT_202603_00012.RTF", "3|102|CONT_202603_01201.PDF",
-                               "3|103|CONT_202603_25234.RTF", "3|104|CONT_202603_99999.RTF",
-                               "3|105|CONT_202603_00005.RTF"};
+    const QStringList nomes = {"3|101|CONT_202603_00012.RTF", "3|102|CONT_202603_01201.PDF", "3|103|CONT_202603_25234.RTF",
+                               "3|104|CONT_202603_99999.RTF", "3|105|CONT_202603_00005.RTF"};
     for (int i = 0; i < nomes.size(); ++i)
         esperados[i] = nomes.at(i);
     rodar("todas", {QStringLiteral("CONTRATO")}, "0");
@@ -884,7 +967,8 @@ TEST(SequenciaDerivadaDocumento, NumberAndYearOfTheDocument)
     const auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(ambiente);
     TDmArqs& m = *modulo;
     m.RodadaParaTestes().anoTexto = QStringLiteral("2026");
-    struct Caso {
+    struct Caso
+    {
         const char* numero;
         const char* ano;
         const char* sequencia;

@@ -32,8 +32,7 @@ const QList<TAchadoEscritor>& achados()
         {TagDiaria + QStringLiteral(".00006"), TituloCampo, QStringLiteral("E"), DicaDiarias},
         {TagDiaria + QStringLiteral(".00007"), TituloCampo, QStringLiteral("E"), DicaDiarias},
         {TagDiaria + QStringLiteral(".00008"), TituloCampo, QStringLiteral("E"), DicaDiarias},
-        {TagAnulacao + QStringLiteral(".00002"), QStringLiteral("Matrícula do Funcionário"), QStringLiteral("E"),
-         DicaDiarias},
+        {TagAnulacao + QStringLiteral(".00002"), QStringLiteral("Matrícula do Funcionário"), QStringLiteral("E"), DicaDiarias},
     };
     return tabela;
 }
@@ -57,11 +56,10 @@ QString pagosNoMes(const TContextoRodada& rod, const QString& empenho, QVariantL
 QString origemDiarias(const TContextoRodada& rod, QVariantList& p, bool positivas, const QStringList& desdobros36,
                       bool peloPagamento = true)
 {
-    QString sql = QStringLiteral(
-        " FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
-        "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
-        "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-        "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB");
+    QString sql = QStringLiteral(" FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
+                                 "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
+                                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB");
     if (peloPagamento)
         sql += pagosNoMes(rod, QStringLiteral("B"), p);
     sql += QStringLiteral(" WHERE ") + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros36)
@@ -91,9 +89,10 @@ void avisarLiquidacoesSemSolicitacao(TServicosEscrita& m, const QStringList& des
     int linha = 0;
     for (const QVariantList& l : r.linhas)
         RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00001"),
-                  QStringLiteral("Informações da Diária não informados para o Empenho: ") + TextoDoValor(l.value(0)).trimmed()
-                      + QStringLiteral(" Tipo: ") + TextoDoValor(l.value(1)).trimmed(),
-                  ++linha);
+                        QStringLiteral("Informações da Diária não informados para o Empenho: ")
+                            + TextoDoValor(l.value(0)).trimmed() + QStringLiteral(" Tipo: ")
+                            + TextoDoValor(l.value(1)).trimmed(),
+                        ++linha);
 }
 
 } // namespace
@@ -106,56 +105,57 @@ QString CargoDiaria(const QString& cargoFolha)
 
 const QList<PacketField>& LayoutDiaria()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
-        {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
-        {QStringLiteral("DIAR_IdentificTipo"), T::Integer},
-        {QStringLiteral("DIAR_CidadeOrigem"), T::String, 50},
-        CampoData("DIAR_DataSaida"),
-        {QStringLiteral("DIAR_Destino"), T::String, 50},
-        CampoData("DIAR_DataRetorno"),
-        CampoData("DIAR_DataLiquidacao"),
-        {QStringLiteral("DIAR_Objetivo"), T::String, 120},
-        CampoValor("DIAR_QtdeDiaria", 6),
-        CampoValor("DIAR_Valor"),
-        {QStringLiteral("CFPESS_Codigo"), T::String, 7},
-        {QStringLiteral("CFPESSUG_Codigo"), T::String, 10},
-        {QStringLiteral("CFPESSUG_JornadaTrabalho"), T::String, 2},
-        {QStringLiteral("CFPESSD_NaturezaDiaria"), T::String, 2},
-        {QStringLiteral("CFPESSD_TipoDiaria"), T::String, 1},
-        CampoData("CFPESSD_DataDocumentoDiaria"),
-        {QStringLiteral("ORG_Codigo"), T::String, 2},
-        {QStringLiteral("UNOR_Codigo"), T::String, 3},
-        {QStringLiteral("EMP_Numero"), T::String, 11}};
+    static const QList<PacketField> c = {{QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
+                                         {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
+                                         {QStringLiteral("DIAR_IdentificTipo"), T::Integer},
+                                         {QStringLiteral("DIAR_CidadeOrigem"), T::String, 50},
+                                         CampoData("DIAR_DataSaida"),
+                                         {QStringLiteral("DIAR_Destino"), T::String, 50},
+                                         CampoData("DIAR_DataRetorno"),
+                                         CampoData("DIAR_DataLiquidacao"),
+                                         {QStringLiteral("DIAR_Objetivo"), T::String, 120},
+                                         CampoValor("DIAR_QtdeDiaria", 6),
+                                         CampoValor("DIAR_Valor"),
+                                         {QStringLiteral("CFPESS_Codigo"), T::String, 7},
+                                         {QStringLiteral("CFPESSUG_Codigo"), T::String, 10},
+                                         {QStringLiteral("CFPESSUG_JornadaTrabalho"), T::String, 2},
+                                         {QStringLiteral("CFPESSD_NaturezaDiaria"), T::String, 2},
+                                         {QStringLiteral("CFPESSD_TipoDiaria"), T::String, 1},
+                                         CampoData("CFPESSD_DataDocumentoDiaria"),
+                                         {QStringLiteral("ORG_Codigo"), T::String, 2},
+                                         {QStringLiteral("UNOR_Codigo"), T::String, 3},
+                                         {QStringLiteral("EMP_Numero"), T::String, 11}};
     return c;
 }
 
 const QList<PacketField>& LayoutDiariaSemJornada()
 {
-    static const QList<PacketField> c = TDerivacaoLeiaute(LayoutDiaria())
-                                            .Remover(QStringLiteral("CFPESSUG_JornadaTrabalho"))
-                                            .MoverPara(QStringLiteral("DIAR_DataSaida"), QStringLiteral("DIAR_IdentificTipo"))
-                                            .MoverPara(QStringLiteral("DIAR_DataRetorno"), QStringLiteral("DIAR_DataSaida"))
-                                            .MoverPara(QStringLiteral("DIAR_Valor"), QStringLiteral("DIAR_DataRetorno"))
-                                            .MoverPara(QStringLiteral("DIAR_QtdeDiaria"), QStringLiteral("DIAR_Valor"))
-                                            .MoverPara(QStringLiteral("CFPESSD_TipoDiaria"), QStringLiteral("DIAR_QtdeDiaria"))
-                                            .MoverPara(QStringLiteral("CFPESSD_NaturezaDiaria"), QStringLiteral("CFPESSD_TipoDiaria"))
-                                            .MoverPara(QStringLiteral("CFPESS_Codigo"), QStringLiteral("CFPESSD_NaturezaDiaria"))
-                                            .MoverPara(QStringLiteral("CFPESSD_DataDocumentoDiaria"), QStringLiteral("CFPESS_Codigo"))
-                                            .MoverPara(QStringLiteral("CFPESSUG_Codigo"), QStringLiteral("CFPESSD_DataDocumentoDiaria"))
-                                            .MoverPara(QStringLiteral("DIAR_CidadeOrigem"), QStringLiteral("CFPESSUG_Codigo"))
-                                            .MoverPara(QStringLiteral("DIAR_Destino"), QStringLiteral("DIAR_CidadeOrigem"))
-                                            .MoverPara(QStringLiteral("DIAR_Objetivo"), QStringLiteral("DIAR_Destino"))
-                                            .MoverPara(QStringLiteral("DIAR_DataLiquidacao"), QStringLiteral("EMP_Numero"));
+    static const QList<PacketField> c
+        = TDerivacaoLeiaute(LayoutDiaria())
+              .Remover(QStringLiteral("CFPESSUG_JornadaTrabalho"))
+              .MoverPara(QStringLiteral("DIAR_DataSaida"), QStringLiteral("DIAR_IdentificTipo"))
+              .MoverPara(QStringLiteral("DIAR_DataRetorno"), QStringLiteral("DIAR_DataSaida"))
+              .MoverPara(QStringLiteral("DIAR_Valor"), QStringLiteral("DIAR_DataRetorno"))
+              .MoverPara(QStringLiteral("DIAR_QtdeDiaria"), QStringLiteral("DIAR_Valor"))
+              .MoverPara(QStringLiteral("CFPESSD_TipoDiaria"), QStringLiteral("DIAR_QtdeDiaria"))
+              .MoverPara(QStringLiteral("CFPESSD_NaturezaDiaria"), QStringLiteral("CFPESSD_TipoDiaria"))
+              .MoverPara(QStringLiteral("CFPESS_Codigo"), QStringLiteral("CFPESSD_NaturezaDiaria"))
+              .MoverPara(QStringLiteral("CFPESSD_DataDocumentoDiaria"), QStringLiteral("CFPESS_Codigo"))
+              .MoverPara(QStringLiteral("CFPESSUG_Codigo"), QStringLiteral("CFPESSD_DataDocumentoDiaria"))
+              .MoverPara(QStringLiteral("DIAR_CidadeOrigem"), QStringLiteral("CFPESSUG_Codigo"))
+              .MoverPara(QStringLiteral("DIAR_Destino"), QStringLiteral("DIAR_CidadeOrigem"))
+              .MoverPara(QStringLiteral("DIAR_Objetivo"), QStringLiteral("DIAR_Destino"))
+              .MoverPara(QStringLiteral("DIAR_DataLiquidacao"), QStringLiteral("EMP_Numero"));
     return c;
 }
 
 const QList<PacketField>& LayoutAnulacaoEstornoDiaria()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
-        CampoData("AEDIAR_Data"),       CampoValor("AEDIAR_Valor"),
-        {QStringLiteral("AEDIAR_Motivo"), T::String, 120}};
+    static const QList<PacketField> c = {{QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
+                                         {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
+                                         CampoData("AEDIAR_Data"),
+                                         CampoValor("AEDIAR_Valor"),
+                                         {QStringLiteral("AEDIAR_Motivo"), T::String, 120}};
     return c;
 }
 
@@ -165,58 +165,58 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
     e.tag = TagDiaria;
     e.campos = parametros.layoutDiaria.isEmpty() ? LayoutDiaria() : parametros.layoutDiaria;
     const QStringList desdobros = parametros.desdobrosDiaria36;
-    const QString semAnuladas =
-        parametros.diariaSemLinhasAnuladas ? QStringLiteral("AND COALESCE(S.TIPOSOLIC, '') <> 'AN'") : QString();
-    definirConsulta(e, [desdobros, semAnuladas](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                QVariantList& p) -> QString {
-        const QString viagem = QStringLiteral("(SELECT FIRST 1 X.%1 FROM ADIANT_SOLIC_VIAGEM X WHERE X.IDSOLIC = A.IDSOLIC "
-                                              "AND X.DB = A.DB ORDER BY %2, X.PK_ADIANT_SOLIC_VIAGEM) AS %3, ");
-        const QString ida = QStringLiteral("X.DTSAIDA, X.HRSAIDA");
-        const QString volta = QStringLiteral("X.DTCHEGADA DESC, X.HRCHEGADA DESC");
-        const QString linhas = QStringLiteral("(SELECT %1 FROM ADIANT_SOLIC_DESPESA S %2 WHERE S.IDSOLIC = A.IDSOLIC "
-                                              "AND S.DB = A.DB %3) AS %4, ");
-        const QString valor = QStringLiteral("LEFT JOIN DIARIA_VALOR DV ON ")
-                              + CondicaoJuncao(juncao::ValorDiaria, QStringLiteral("S"), QStringLiteral("DV"))
-                              + QLatin1Char(' ');
-        QString sql =
-            QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
-                           "A.MATRICULAFOLHA, ")
-            + viagem.arg(QStringLiteral("ORIGEM"), ida, QStringLiteral("DIAR_CIDADEORIGEM"))
-            + viagem.arg(QStringLiteral("DTSAIDA"), ida, QStringLiteral("DIAR_DATASAIDA"))
-            + viagem.arg(QStringLiteral("DESTINO"), volta, QStringLiteral("DIAR_DESTINO"))
-            + viagem.arg(QStringLiteral("DTCHEGADA"), volta, QStringLiteral("DIAR_DATARETORNO"))
-            + linhas.arg(QStringLiteral("SUM(S.QUANT)"), QString(), semAnuladas, QStringLiteral("DIAR_QTDEDIARIA"))
-            + linhas.arg(QStringLiteral("SUM(S.VLRLIBER)"), QString(), semAnuladas, QStringLiteral("DIAR_VALOR"))
-            + linhas.arg(QStringLiteral("FIRST 1 DV.CODIGO_TCE"), valor, QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"),
-                         QStringLiteral("CFPESSD_NATUREZADIARIA"))
-            + linhas.arg(QStringLiteral("FIRST 1 DT.CODIGO_TCE"),
-                         valor + QStringLiteral("LEFT JOIN DIARIA_TIPO DT ON ")
-                             + CondicaoJuncao(juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT")),
-                         QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"), QStringLiteral("CFPESSD_TIPODIARIA"))
-            + QStringLiteral("A.CARGOCODFOLHA, A.CARGODTLEI, A.CARGOLEI, V.DATAE AS DIAR_DATALIQUIDACAO, "
-                             "SUBSTRING(A.FINALIDADE FROM 1 FOR 120) AS DIAR_OBJETIVO, C.ORGAO, C.UNIDADE, A.HORASEMANAL, "
-                             "A.IDSOLIC");
-        sql += origemDiarias(rod, p, true, desdobros);
-        return sql + QStringLiteral(" ORDER BY DIAR_DATALIQUIDACAO, 3, A.IDSOLIC");
-    });
+    const QString semAnuladas
+        = parametros.diariaSemLinhasAnuladas ? QStringLiteral("AND COALESCE(S.TIPOSOLIC, '') <> 'AN'") : QString();
+    definirConsulta(
+        e, [desdobros, semAnuladas](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            const QString viagem = QStringLiteral("(SELECT FIRST 1 X.%1 FROM ADIANT_SOLIC_VIAGEM X WHERE X.IDSOLIC = A.IDSOLIC "
+                                                  "AND X.DB = A.DB ORDER BY %2, X.PK_ADIANT_SOLIC_VIAGEM) AS %3, ");
+            const QString ida = QStringLiteral("X.DTSAIDA, X.HRSAIDA");
+            const QString volta = QStringLiteral("X.DTCHEGADA DESC, X.HRCHEGADA DESC");
+            const QString linhas = QStringLiteral("(SELECT %1 FROM ADIANT_SOLIC_DESPESA S %2 WHERE S.IDSOLIC = A.IDSOLIC "
+                                                  "AND S.DB = A.DB %3) AS %4, ");
+            const QString valor = QStringLiteral("LEFT JOIN DIARIA_VALOR DV ON ")
+                                  + CondicaoJuncao(juncao::ValorDiaria, QStringLiteral("S"), QStringLiteral("DV"))
+                                  + QLatin1Char(' ');
+            QString sql
+                = QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
+                                 "A.MATRICULAFOLHA, ")
+                  + viagem.arg(QStringLiteral("ORIGEM"), ida, QStringLiteral("DIAR_CIDADEORIGEM"))
+                  + viagem.arg(QStringLiteral("DTSAIDA"), ida, QStringLiteral("DIAR_DATASAIDA"))
+                  + viagem.arg(QStringLiteral("DESTINO"), volta, QStringLiteral("DIAR_DESTINO"))
+                  + viagem.arg(QStringLiteral("DTCHEGADA"), volta, QStringLiteral("DIAR_DATARETORNO"))
+                  + linhas.arg(QStringLiteral("SUM(S.QUANT)"), QString(), semAnuladas, QStringLiteral("DIAR_QTDEDIARIA"))
+                  + linhas.arg(QStringLiteral("SUM(S.VLRLIBER)"), QString(), semAnuladas, QStringLiteral("DIAR_VALOR"))
+                  + linhas.arg(QStringLiteral("FIRST 1 DV.CODIGO_TCE"), valor,
+                               QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"), QStringLiteral("CFPESSD_NATUREZADIARIA"))
+                  + linhas.arg(QStringLiteral("FIRST 1 DT.CODIGO_TCE"),
+                               valor + QStringLiteral("LEFT JOIN DIARIA_TIPO DT ON ")
+                                   + CondicaoJuncao(juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT")),
+                               QStringLiteral("ORDER BY S.PK_ADIANT_SOLIC_DESPESA"), QStringLiteral("CFPESSD_TIPODIARIA"))
+                  + QStringLiteral("A.CARGOCODFOLHA, A.CARGODTLEI, A.CARGOLEI, V.DATAE AS DIAR_DATALIQUIDACAO, "
+                                   "SUBSTRING(A.FINALIDADE FROM 1 FOR 120) AS DIAR_OBJETIVO, C.ORGAO, C.UNIDADE, A.HORASEMANAL, "
+                                   "A.IDSOLIC");
+            sql += origemDiarias(rod, p, true, desdobros);
+            return sql + QStringLiteral(" ORDER BY DIAR_DATALIQUIDACAO, 3, A.IDSOLIC");
+        });
     e.aoAbrir = [desdobros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         avisarLiquidacoesSemSolicitacao(m, desdobros);
         if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::CargoFuncaoPessoal, m.CdsVer3))
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".0000"),
-                      QStringLiteral("Falha ao carregar/arquivo não encontrado: \"CARGO_FUNCAO_PESSOAL.XML\", erro: \"")
-                          + *motivo + QLatin1Char('"'),
-                      0);
+                            QStringLiteral("Falha ao carregar/arquivo não encontrado: \"CARGO_FUNCAO_PESSOAL.XML\", erro: \"")
+                                + *motivo + QLatin1Char('"'),
+                            0);
     };
     e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString empenho = texto(m, "NEMPG").trimmed();
-        const TBeneficiarioDiaria b =
-            BeneficiarioDiaria(texto(m, "MATRICULAFOLHA"), texto(m, "INSMF"), parametros.cpfSemDigitos);
+        const TBeneficiarioDiaria b
+            = BeneficiarioDiaria(texto(m, "MATRICULAFOLHA"), texto(m, "INSMF"), parametros.cpfSemDigitos);
         if (b.identificador.isEmpty())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00003"),
-                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "INSMF")
-                          + QStringLiteral(") Nº Empenho: ") + empenho,
-                      linha);
+                            QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "INSMF")
+                                + QStringLiteral(") Nº Empenho: ") + empenho,
+                            linha);
         const auto objetivo = [&] {
             if (EmBranco(texto(m, "DIAR_OBJETIVO")))
                 RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00004"),
@@ -231,17 +231,17 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
         if (b.tipo == 1) {
             if (cargo.isEmpty())
                 RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00005"),
-                          QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária for "
-                                         "concedida a servidor (Nº Empenho: ")
-                              + empenho,
-                          linha);
+                                QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária for "
+                                               "concedida a servidor (Nº Empenho: ")
+                                    + empenho,
+                                linha);
             // Without the court's table (already reported) the post is not checked.
             else if (m.CdsVer3.Aberta() && m.CdsVer3.Localizar({QStringLiteral("CFPESS_CODIGO")}, {cargo}) < 0)
                 RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00006"),
-                          QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"")
-                              + (parametros.cargoInvalidoComoGuardado ? texto(m, "CARGOCODFOLHA") : cargo)
-                              + QStringLiteral("\") não é um valor válido. Nº Empenho: ") + empenho,
-                          linha);
+                                QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"")
+                                    + (parametros.cargoInvalidoComoGuardado ? texto(m, "CARGOCODFOLHA") : cargo)
+                                    + QStringLiteral("\") não é um valor válido. Nº Empenho: ") + empenho,
+                                linha);
         }
         if (!parametros.objetivoAntesDoCargo)
             objetivo();
@@ -249,17 +249,17 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
         const QVariant retorno = m.CdsGeral.Valor(QStringLiteral("DIAR_DATARETORNO"));
         if (retorno.isNull())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00007"),
-                      QStringLiteral("O conteúdo do campo Data de Retorno \"\" está em branco!\""), linha);
+                            QStringLiteral("O conteúdo do campo Data de Retorno \"\" está em branco!\""), linha);
         if (saida_.isNull())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00008"),
-                      QStringLiteral("O conteúdo do campo Data de Saída \"\" está em branco!\""), linha);
+                            QStringLiteral("O conteúdo do campo Data de Saída \"\" está em branco!\""), linha);
         // The dates themselves are compared, whatever the workstation's date format.
         if (!saida_.isNull() && !retorno.isNull() && saida_.toDate() > retorno.toDate())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00006"),
-                      QStringLiteral("O conteúdo do campo Data de Retorno \"") + texto(m, "DIAR_DATARETORNO")
-                          + QStringLiteral("\" não pode ser menor que o conteúdo do campo Data de Saida \"")
-                          + texto(m, "DIAR_DATASAIDA") + QStringLiteral("\" - Nº Empenho: ") + empenho,
-                      linha);
+                            QStringLiteral("O conteúdo do campo Data de Retorno \"") + texto(m, "DIAR_DATARETORNO")
+                                + QStringLiteral("\" não pode ser menor que o conteúdo do campo Data de Saida \"")
+                                + texto(m, "DIAR_DATASAIDA") + QStringLiteral("\" - Nº Empenho: ") + empenho,
+                            linha);
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
         Definir(saida, r, "DIAR_IdentificBeneficiado", b.identificador);
@@ -296,22 +296,22 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const 
     e.campos = LayoutAnulacaoEstornoDiaria();
     const QStringList desdobros = parametros.desdobrosDiaria36;
     const bool peloPagamento = parametros.anulacaoPeloPagamento;
-    definirConsulta(e, [desdobros, peloPagamento](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                  QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
-                                     "A.MATRICULAFOLHA, V.DATAE AS AEDIAR_DATA, ABS(V.VADEM) AS AEDIAR_VALOR, "
-                                     "SUBSTRING(V.PRODU FROM 1 FOR 120) AS AEDIAR_MOTIVO, V.PK_VIEWLIQ");
-        sql += origemDiarias(rod, p, false, desdobros, peloPagamento);
-        return sql + QStringLiteral(" ORDER BY AEDIAR_DATA, 3, V.PK_VIEWLIQ");
-    });
+    definirConsulta(
+        e, [desdobros, peloPagamento](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            QString sql = QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
+                                         "A.MATRICULAFOLHA, V.DATAE AS AEDIAR_DATA, ABS(V.VADEM) AS AEDIAR_VALOR, "
+                                         "SUBSTRING(V.PRODU FROM 1 FOR 120) AS AEDIAR_MOTIVO, V.PK_VIEWLIQ");
+            sql += origemDiarias(rod, p, false, desdobros, peloPagamento);
+            return sql + QStringLiteral(" ORDER BY AEDIAR_DATA, 3, V.PK_VIEWLIQ");
+        });
     e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const TBeneficiarioDiaria b =
-            BeneficiarioDiaria(texto(m, "MATRICULAFOLHA"), texto(m, "INSMF"), parametros.cpfSemDigitos);
+        const TBeneficiarioDiaria b
+            = BeneficiarioDiaria(texto(m, "MATRICULAFOLHA"), texto(m, "INSMF"), parametros.cpfSemDigitos);
         if (b.identificador.isEmpty())
             RegistrarAchado(m, achados(), TagAnulacao + QStringLiteral(".00002"),
-                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "INSMF")
-                          + QStringLiteral(") Nº Empenho: ") + texto(m, "NEMPG").trimmed(),
-                      m.CdsGeral.RecNo());
+                            QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "INSMF")
+                                + QStringLiteral(") Nº Empenho: ") + texto(m, "NEMPG").trimmed(),
+                            m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
         Definir(saida, r, "DIAR_IdentificBeneficiado", b.identificador);
@@ -324,7 +324,9 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const 
 
 void RegistrarEscritoresDiaria(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagDiaria, [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDiaria(m.Rodada(), parametros)); });
-    registro.Registrar(ano, TagAnulacao,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAnulacaoEstornoDiaria(m.Rodada(), parametros)); });
+    registro.Registrar(ano, TagDiaria,
+                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDiaria(m.Rodada(), parametros)); });
+    registro.Registrar(ano, TagAnulacao, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorAnulacaoEstornoDiaria(m.Rodada(), parametros));
+    });
 }

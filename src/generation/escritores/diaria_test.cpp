@@ -28,7 +28,8 @@ using familiabase::Ler;
 
 TEST(DiariaRegras, BeneficiaryAndPost)
 {
-    const struct {
+    const struct
+    {
         const char *matricula, *cpf;
         int tipo;
         const char* identificador;
@@ -37,7 +38,7 @@ TEST(DiariaRegras, BeneficiaryAndPost)
         {" 777 ", "", 1, "0000000777"},
         {"", "11144477735", 2, "111.444.777-35"},
         {"   ", "111.444.777-35", 2, "111.444.777-35"},
-        {"ABC", "11144477735", 2, ""},           // letters only: no identifier, not the CPF
+        {"ABC", "11144477735", 2, ""}, // letters only: no identifier, not the CPF
         {"", "", 2, ""},
     };
     for (const auto& c : beneficiarios) {
@@ -45,14 +46,16 @@ TEST(DiariaRegras, BeneficiaryAndPost)
         EXPECT_EQ(b.tipo, c.tipo) << c.matricula;
         EXPECT_EQ(b.identificador.toStdString(), c.identificador) << c.matricula;
     }
-    const struct {
+    const struct
+    {
         const char *cargo, *esperado;
     } cargos[] = {{"123456", "1234.56"}, {"1234.56", "1234.56"}, {"12 34 56", "1234.56"}, {"999", "999"}, {"", ""}};
     for (const auto& c : cargos)
         EXPECT_EQ(CargoDiaria(QString::fromLatin1(c.cargo)).toStdString(), c.esperado) << c.cargo;
 }
 
-class Diaria2026 : public familiabase::Familia2026 {
+class Diaria2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -61,24 +64,21 @@ protected:
         rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
     }
 
-    void rodar(const char* nome, const char* mes)
-    {
-        Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", mes, Arquivos);
-    }
+    void rodar(const char* nome, const char* mes) { Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", mes, Arquivos); }
 };
 
-const QStringList AchadosMaio = {
-    "DIARIA.00001|A|DIARIA|1|Informações da Diária não informados para o Empenho: 65 Tipo: GL",
-    "DIARIA.00004|E|DIARIA|2|O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar preenchido com um "
-    "valor válido, Nº Empenho: 61",
-    "DIARIA.00006|E|DIARIA|2|O conteúdo do campo Data de Retorno \"08/05/2026\" não pode ser menor que o conteúdo do "
-    "campo Data de Saida \"10/05/2026\" - Nº Empenho: 61",
-    "DIARIA.00006|E|DIARIA|3|O conteúdo do campo \"Codigo do Cargo\" (\"9999.99\") não é um valor válido. Nº Empenho: 62",
-    "DIARIA.00007|E|DIARIA|3|O conteúdo do campo Data de Retorno \"\" está em branco!\"",
-    "DIARIA.00008|E|DIARIA|3|O conteúdo do campo Data de Saída \"\" está em branco!\"",
-    "DIARIA.00003|E|DIARIA|4|A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: 11144477735) Nº Empenho: 63",
-    "DIARIA.00005|E|DIARIA|5|O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária for "
-    "concedida a servidor (Nº Empenho: 66"};
+const QStringList AchadosMaio
+    = {"DIARIA.00001|A|DIARIA|1|Informações da Diária não informados para o Empenho: 65 Tipo: GL",
+       "DIARIA.00004|E|DIARIA|2|O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar preenchido com um "
+       "valor válido, Nº Empenho: 61",
+       "DIARIA.00006|E|DIARIA|2|O conteúdo do campo Data de Retorno \"08/05/2026\" não pode ser menor que o conteúdo do "
+       "campo Data de Saida \"10/05/2026\" - Nº Empenho: 61",
+       "DIARIA.00006|E|DIARIA|3|O conteúdo do campo \"Codigo do Cargo\" (\"9999.99\") não é um valor válido. Nº Empenho: 62",
+       "DIARIA.00007|E|DIARIA|3|O conteúdo do campo Data de Retorno \"\" está em branco!\"",
+       "DIARIA.00008|E|DIARIA|3|O conteúdo do campo Data de Saída \"\" está em branco!\"",
+       "DIARIA.00003|E|DIARIA|4|A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: 11144477735) Nº Empenho: 63",
+       "DIARIA.00005|E|DIARIA|5|O conteúdo do campo \"Codigo do Cargo\" (\"\") é obrigatório quando a diária for "
+       "concedida a servidor (Nº Empenho: 66"};
 
 TEST_F(Diaria2026, MayWritesTheGoldenFilesWithTheFindingsOfEachRow)
 {

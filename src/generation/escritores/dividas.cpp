@@ -21,19 +21,20 @@ namespace {
 // ---- Active debt ------------------------------------------------------------
 
 // Where the revenue of a debt is indicated, by kind of debt.
-const QString DicaNaoTributaria = QStringLiteral(
-    "Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > "
-    "09.02-Não Tributária.");
-const QString DicaTributaria = QStringLiteral(
-    "Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > "
-    "09.01-Tributária.");
+const QString DicaNaoTributaria
+    = QStringLiteral("Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > "
+                     "09.02-Não Tributária.");
+const QString DicaTributaria
+    = QStringLiteral("Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > "
+                     "09.01-Tributária.");
 
 // The revenues whose inscriptions carry the court process number, in the short
 // notation of the court (their digits begin the resolved code's).
 const QStringList ReceitasComProcesso = {QStringLiteral("1921.06.51.00"), QStringLiteral("1932.99.51.01")};
 
 // One active-debt file: its kind and the pieces of its query.
-struct TArquivoDividaAtiva {
+struct TArquivoDividaAtiva
+{
     QString tag;
     bool tributaria = false;
     bool execucao = false;
@@ -44,15 +45,16 @@ struct TArquivoDividaAtiva {
 
 // What every row resolves: the accounting revenue's court code by its origin
 // (RECTAB.CODRE_ORIGEM), else its own code in the court's form.
-struct TResolucaoReceita {
+struct TResolucaoReceita
+{
     QHash<QString, QString> origens; // CODRE -> CODRE_ORIGEM (first row of the partition)
 };
 
 QHash<QString, QString> lerOrigensReceita(TServicosEscrita& m)
 {
-    const TResultadoConsulta r =
-        m.Base().Consultar(QStringLiteral("SELECT R.CODRE, R.CODRE_ORIGEM FROM RECTAB R")
-                           + m.Rodada().FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY R.PK_RECTAB"));
+    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT R.CODRE, R.CODRE_ORIGEM FROM RECTAB R")
+                                                    + m.Rodada().FiltraDB(QStringLiteral("R"), QStringLiteral("WHERE"))
+                                                    + QStringLiteral(" ORDER BY R.PK_RECTAB"));
     QHash<QString, QString> origens;
     for (const QVariantList& l : r.linhas) {
         const QString codre = TextoDoValor(l.value(0));
@@ -105,9 +107,8 @@ void carregarEspecificacao(TServicosEscrita& m, const TArquivoDividaAtiva& a)
                               a.tituloTabelaCortado ? m.TituloEspecificacaoReceita().chopped(1)
                                                     : m.TituloEspecificacaoReceita(),
                               QStringLiteral("A"), m.Arquivo().tag,
-                              QStringLiteral("Falha ao carregar/arquivo não encontrado: \"")
-                                  + m.TabelaEspecificacaoReceita() + QStringLiteral(".XML\", erro: \"") + *erro
-                                  + QStringLiteral("\""),
+                              QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + m.TabelaEspecificacaoReceita()
+                                  + QStringLiteral(".XML\", erro: \"") + *erro + QStringLiteral("\""),
                               QStringLiteral("Verificar se respectivo arquivo está na pasta de geração"), 0);
 }
 
@@ -122,8 +123,9 @@ QString juncaoFornecedor(const TContextoRodada& rod, const QString& expressao, c
     const QStringList chaves = {QStringLiteral("CH_CODIGO")};
     // A supplier registered twice under one code with one tax number is one debtor: its
     // rows would otherwise add the debt's amount twice into the group.
-    const QString linhas = QStringLiteral("SELECT DISTINCT R0.CODIF AS CH_CODIGO, R0.INSMF FROM DESFOR R0 WHERE R0.CODIF IS NOT NULL")
-                           + rod.FiltraDB(QStringLiteral("R0"));
+    const QString linhas
+        = QStringLiteral("SELECT DISTINCT R0.CODIF AS CH_CODIGO, R0.INSMF FROM DESFOR R0 WHERE R0.CODIF IS NOT NULL")
+          + rod.FiltraDB(QStringLiteral("R0"));
     const QString codigos = QStringLiteral("SELECT T0.CODIF AS CH_CODIGO FROM ") + tabelaCodigos + QStringLiteral(" T0")
                             + rod.FiltraDB(QStringLiteral("T0"), QStringLiteral("WHERE"))
                             + QStringLiteral(" UNION ALL SELECT CAST(NULL AS INTEGER) FROM RDB$DATABASE");
@@ -140,10 +142,9 @@ QString consultaDividaAtiva(const TContextoRodada& rod, QVariantList& p, const T
     const QString inscricao = a.execucao ? QStringLiteral("B") : QStringLiteral("A");
     const QString tabelaInscricao = a.tributaria ? QStringLiteral("ZOVEV_INSCDIVTRIB") : QStringLiteral("ZOVEV_INSCDIVNTRIB");
     auto col = [&inscricao](const char* c) -> QString { return inscricao + QLatin1Char('.') + QLatin1String(c); };
-    QStringList colunas = {col("EMPRESA"),
-                           QStringLiteral("EXTRACT(YEAR FROM %1) AS ANO_INSCRICAO").arg(col("DATAINSCRICAO")),
-                           QStringLiteral("EXTRACT(MONTH FROM %1) AS MES_INSCRICAO").arg(col("DATAINSCRICAO")),
-                           col("ANOREF")};
+    QStringList colunas
+        = {col("EMPRESA"), QStringLiteral("EXTRACT(YEAR FROM %1) AS ANO_INSCRICAO").arg(col("DATAINSCRICAO")),
+           QStringLiteral("EXTRACT(MONTH FROM %1) AS MES_INSCRICAO").arg(col("DATAINSCRICAO")), col("ANOREF")};
     if (a.tributaria)
         colunas << col("TIPO");
     colunas << col("CODRE") << QStringLiteral("COALESCE(%1, '00') AS TOPR_CODIGO").arg(col("TIPO_OPERACAO"));
@@ -163,7 +164,8 @@ QString consultaDividaAtiva(const TContextoRodada& rod, QVariantList& p, const T
             janela = QStringLiteral("EXTRACT(YEAR FROM A.DATACADASTRO) < ") + exercicio(rod);
         soma = QStringLiteral("SUM(A.VALOR) AS VALOR");
     } else {
-        de = QStringLiteral(" FROM ") + (a.tributaria ? QStringLiteral("ZOVEV_EXECDIVTRIB") : QStringLiteral("ZOVEV_EXECDIVNTRIB"))
+        de = QStringLiteral(" FROM ")
+             + (a.tributaria ? QStringLiteral("ZOVEV_EXECDIVTRIB") : QStringLiteral("ZOVEV_EXECDIVNTRIB"))
              + QStringLiteral(" A LEFT JOIN ") + tabelaInscricao + QStringLiteral(" B ON B.CODIGO = A.CODINSC")
              + rod.FiltraDB(QStringLiteral("B"))
              + (a.tributaria ? juncaoFornecedor(rod, QStringLiteral("A.CODIF"), QStringLiteral("ZOVEV_EXECDIVTRIB"), p)
@@ -202,7 +204,9 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
     TEscritorTabela e;
     e.tag = a.tag;
     e.campos = campos;
-    definirConsulta(e, [a](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString { return consultaDividaAtiva(rod, p, a); });
+    definirConsulta(e, [a](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        return consultaDividaAtiva(rod, p, a);
+    });
     auto origens = std::make_shared<QHash<QString, QString>>();
     e.aoAbrir = [a, origens](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         carregarEspecificacao(m, a);
@@ -216,16 +220,16 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
             if (a.execucao)
                 avisar(m, a, a.tributaria ? QStringLiteral("Tipo da Receita") : QStringLiteral("Receita Inválida"),
                        QStringLiteral("Cód. Receita \"") + r
-                           + (a.tributaria ? QStringLiteral("\"  deve ser analítica")
-                                           : QStringLiteral("\" deve ser Analítica"))
+                           + (a.tributaria ? QStringLiteral("\"  deve ser analítica") : QStringLiteral("\" deve ser Analítica"))
                            + QStringLiteral(" de acordo com tabela interna do APLIC: ESPECIFICAO_RECEITA."));
             return;
         }
         const QString mes = a.tributaria && !a.execucao ? FormataNumeroZeros(texto(m, "MES_INSCRICAO"), 2)
                                                         : ZerosAEsquerda(texto(m, "MES_INSCRICAO"), 2);
         // The inscription's number, in the non-tax files.
-        const QVariant codigo =
-            a.tributaria ? QVariant() : QVariant(formatado(QStringLiteral("I"), texto(m, "CODIGO").trimmed(), 0).toLongLong());
+        const QVariant codigo = a.tributaria
+                                    ? QVariant()
+                                    : QVariant(formatado(QStringLiteral("I"), texto(m, "CODIGO").trimmed(), 0).toLongLong());
         if (!a.tributaria && !a.execucao) {
             arq.cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
             if (EmBranco(arq.cpfCnpj))
@@ -346,40 +350,40 @@ void completarContratoDivida(TServicosEscrita& m, const QString& tabela, const Q
                             + m.Rodada().FiltraDB(QStringLiteral("CT"), QStringLiteral("WHERE"))
                             + QStringLiteral(" ORDER BY CT.PK_CONTRATOS"),
                         parametros, 1);
-    m.CompletarConsultaGeral([contratos, fornecedores](std::unique_ptr<ICursorConsulta> cursor) -> std::unique_ptr<ICursorConsulta> {
-        // Each debt once for every supplier of its code, with that supplier's tax number, or
-        // once with none when no supplier has the code or the debt has none: the rows an
-        // outer join to DESFOR gives. Rows without the creditor's columns (a stand-in's)
-        // are the query's own.
-        const int codigo = IndiceDaColuna(cursor->Colunas(), QStringLiteral("CODIF_CREDOR"));
-        const int documento = IndiceDaColuna(cursor->Colunas(), QStringLiteral("CG_IDENTIFICACAO"));
-        QList<TBuscaEmMemoria> credores;
-        if (codigo >= 0 && documento >= 0)
-            credores.append({fornecedores, [codigo](const QList<QVariant>& linha, const QList<QList<QVariant>>&) {
-                                 return chaveDoCredor(linha.value(codigo));
-                             }});
-        return CursorDasBuscas(std::move(cursor),
-                               {QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO"),
-                                QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"),
-                                QStringLiteral("CONT_TIPO")},
-                               credores,
-                               [contratos, documento](const QStringList&, QList<QVariant>& linha,
-                                                      const QList<QList<QVariant>>& achadas) {
-                                   const qsizetype novas = linha.size() - 6;
-                                   // the debt's contract code is the query's last column
-                                   if (const QList<QVariant>* ct = contratos->Linha({linha.at(novas - 1)})) {
-                                       linha[novas] = ct->value(0);
-                                       linha[novas + 1] = ct->value(2);
-                                       linha[novas + 2] = ct->value(1);
-                                       linha[novas + 3] = ct->value(0);
-                                       linha[novas + 4] = ct->value(2);
-                                       linha[novas + 5] = ct->value(3);
-                                   }
-                                   if (!achadas.isEmpty())
-                                       linha[documento] = achadas.first().value(1);
-                                   return true;
-                               });
-    });
+    m.CompletarConsultaGeral(
+        [contratos, fornecedores](std::unique_ptr<ICursorConsulta> cursor) -> std::unique_ptr<ICursorConsulta> {
+            // Each debt once for every supplier of its code, with that supplier's tax number, or
+            // once with none when no supplier has the code or the debt has none: the rows an
+            // outer join to DESFOR gives. Rows without the creditor's columns (a stand-in's)
+            // are the query's own.
+            const int codigo = IndiceDaColuna(cursor->Colunas(), QStringLiteral("CODIF_CREDOR"));
+            const int documento = IndiceDaColuna(cursor->Colunas(), QStringLiteral("CG_IDENTIFICACAO"));
+            QList<TBuscaEmMemoria> credores;
+            if (codigo >= 0 && documento >= 0)
+                credores.append({fornecedores, [codigo](const QList<QVariant>& linha, const QList<QList<QVariant>>&) {
+                                     return chaveDoCredor(linha.value(codigo));
+                                 }});
+            return CursorDasBuscas(
+                std::move(cursor),
+                {QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO"), QStringLiteral("CONTRATO_XML"),
+                 QStringLiteral("CONT_NUMERO"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_TIPO")},
+                credores,
+                [contratos, documento](const QStringList&, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas) {
+                    const qsizetype novas = linha.size() - 6;
+                    // the debt's contract code is the query's last column
+                    if (const QList<QVariant>* ct = contratos->Linha({linha.at(novas - 1)})) {
+                        linha[novas] = ct->value(0);
+                        linha[novas + 1] = ct->value(2);
+                        linha[novas + 2] = ct->value(1);
+                        linha[novas + 3] = ct->value(0);
+                        linha[novas + 4] = ct->value(2);
+                        linha[novas + 5] = ct->value(3);
+                    }
+                    if (!achadas.isEmpty())
+                        linha[documento] = achadas.first().value(1);
+                    return true;
+                });
+        });
 }
 
 QString consultaDividaPublica(TServicosEscrita& m, QVariantList& p, const TParametrosDividas& par)
@@ -412,8 +416,8 @@ QString consultaDividaPublica(TServicosEscrita& m, QVariantList& p, const TParam
               + contrato + QStringLiteral(" FROM ZOVEV_DIVIDAPUBLICA A");
     }
     const qsizetype antes = p.size();
-    const QString janela =
-        janelaDivida(m.Rodada(), p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false);
+    const QString janela
+        = janelaDivida(m.Rodada(), p, integrada ? QStringLiteral("A.DATA_INSCR") : QStringLiteral("A.DATAINSC"), false);
     completarContratoDivida(m, integrada ? QStringLiteral("DIVIDA") : QStringLiteral("ZOVEV_DIVIDAPUBLICA"), janela,
                             p.mid(antes));
     sql += QStringLiteral(" WHERE ") + janela + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2");
@@ -422,7 +426,8 @@ QString consultaDividaPublica(TServicosEscrita& m, QVariantList& p, const TParam
 
 void registrarDivida(TServicosEscrita& m, const char* numero, const QString& titulo, const QString& problema)
 {
-    m.RegistrarOcorrencia(QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero), titulo, QStringLiteral("E"), m.Arquivo().tag,
+    m.RegistrarOcorrencia(QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero), titulo, QStringLiteral("E"),
+                          m.Arquivo().tag,
                           problema + QStringLiteral(" Código: \"") + texto(m, "DVPB_NUMSEQUENCIAL") + QStringLiteral("\""),
                           DicaDividaPublica, m.CdsGeral.RecNo());
 }
@@ -440,10 +445,12 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
     e.tag = QStringLiteral("DIVIDA_PUBLICA");
     e.campos = LayoutDividaPublica();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [par, aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        aditivos->CarregarContratos(m);
-        return consultaDividaPublica(m, p, par);
-    });
+    definirConsulta(e,
+                    [par, aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                    QVariantList& p) -> QString {
+                        aditivos->CarregarContratos(m);
+                        return consultaDividaPublica(m, p, par);
+                    });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString tipo = ZerosAEsquerda(texto(m, "TDVPB_CODIGO").trimmed(), 2);
         const bool tipo11 = tipo == QLatin1String("11");
@@ -470,7 +477,7 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         arq.leiNumero.clear();
         if (!tipo11) {
             arq.leiNumero = m.VerificarLei(QStringLiteral("DIVIDAPUBLICA"), SomenteNumeros(texto(m, "LEI_NUMERO")),
-                                            texto(m, "ANOLEI"), texto(m, "EMPRESA"), QString(), true);
+                                           texto(m, "ANOLEI"), texto(m, "EMPRESA"), QString(), true);
             if (EmBranco(arq.leiNumero))
                 registrarDivida(m, "0002", QStringLiteral("Lei da Dívida Pública"),
                                 QStringLiteral("A Lei da Dívida Pública não pode ser vazio."));
@@ -533,7 +540,8 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         Definir(saida, r, "TDVPB_Codigo", inteiroOuVazio(texto(m, "TDVPB_CODIGO")));
         Definir(saida, r, "DVPB_Data", D(texto(m, "DVPB_DATA")));
         Definir(saida, r, "DVPB_DataPrimeiraParcela", D(texto(m, "DVPB_DATAPRIMEIRAPARCELA")));
-        Definir(saida, r, "DVPB_QtdeParcela", formatado(QStringLiteral("I"), texto(m, "DVPB_QTDEPARCELA").trimmed(), 0).toLongLong());
+        Definir(saida, r, "DVPB_QtdeParcela",
+                formatado(QStringLiteral("I"), texto(m, "DVPB_QTDEPARCELA").trimmed(), 0).toLongLong());
         Definir(saida, r, "TMO_Codigo", texto(m, "TMO_CODIGO"));
         Definir(saida, r, "DVPB_ValorContratado", V(texto(m, "DVPB_VALORCONTRATADO")));
         Definir(saida, r, "DVPB_ValorParcela", V(texto(m, "DVPB_VALORPARCELA")));
@@ -557,22 +565,24 @@ TEscritorTabela EscritorDividaPublicaSaldo(const TParametrosDividas& par)
     TEscritorTabela e;
     e.tag = QStringLiteral("DIVIDA_PUBLICA_SALDO");
     e.campos = LayoutDividaPublicaSaldo();
-    definirConsulta(e, [par](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        if (dividaIntegrada(m, par))
-            return QStringLiteral("SELECT A.EMPRESA, ")
-                   + (par.saldoNumeradoPorNdiv ? QStringLiteral("A.NDIV") : QStringLiteral("COALESCE(A.MT_SEQUENCIAL, A.NDIV)"))
-                   + QStringLiteral(" AS DVPB_NUMSEQUENCIAL, "
-                                  "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
-                                  "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
-                   + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")
-                   + janelaDivida(rod, p, QStringLiteral("A.DATA_INSCR"), true) + rod.FiltraDB(QStringLiteral("A"))
-                   + QStringLiteral(" GROUP BY A.EMPRESA, A.PK_DIVIDA, 2 ORDER BY 2, A.PK_DIVIDA");
-        return QStringLiteral("SELECT B.EMPRESA, B.CODIGO AS DVPB_NUMSEQUENCIAL, A.VALOR AS SALDO, A.QTDPARCELA AS PARCELAS "
-                              "FROM ZOVEV_DIVIDASALDO A INNER JOIN ZOVEV_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA")
-               + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE ")
-               + janelaDivida(rod, p, QStringLiteral("A.DATAREF"), true) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY 2, A.DATAREF, A.PK_ZOVEV_DIVIDASALDO");
-    });
+    definirConsulta(
+        e, [par](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            if (dividaIntegrada(m, par))
+                return QStringLiteral("SELECT A.EMPRESA, ")
+                       + (par.saldoNumeradoPorNdiv ? QStringLiteral("A.NDIV")
+                                                   : QStringLiteral("COALESCE(A.MT_SEQUENCIAL, A.NDIV)"))
+                       + QStringLiteral(" AS DVPB_NUMSEQUENCIAL, "
+                                        "SUM(P.SALDO_ATUAL) AS SALDO, COUNT(P.PK_DIVIDA_PARCELA) AS PARCELAS "
+                                        "FROM DIVIDA A LEFT JOIN DIVIDA_PARCELA P ON P.FK_DIVIDA = A.PK_DIVIDA")
+                       + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" WHERE ")
+                       + janelaDivida(rod, p, QStringLiteral("A.DATA_INSCR"), true) + rod.FiltraDB(QStringLiteral("A"))
+                       + QStringLiteral(" GROUP BY A.EMPRESA, A.PK_DIVIDA, 2 ORDER BY 2, A.PK_DIVIDA");
+            return QStringLiteral("SELECT B.EMPRESA, B.CODIGO AS DVPB_NUMSEQUENCIAL, A.VALOR AS SALDO, A.QTDPARCELA AS PARCELAS "
+                                  "FROM ZOVEV_DIVIDASALDO A INNER JOIN ZOVEV_DIVIDAPUBLICA B ON B.CODIGO = A.CODDIVIDA")
+                   + rod.FiltraDB(QStringLiteral("B")) + QStringLiteral(" WHERE ")
+                   + janelaDivida(rod, p, QStringLiteral("A.DATAREF"), true) + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" ORDER BY 2, A.DATAREF, A.PK_ZOVEV_DIVIDASALDO");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "DVPB_NumSequencial", inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
@@ -583,12 +593,12 @@ TEscritorTabela EscritorDividaPublicaSaldo(const TParametrosDividas& par)
     return e;
 }
 
-
 // ---- MOVIMENTO_DIVIDA_PUBLICA --------------------------------------------------
 
 // One part of the movements' union: its columns in the file's order, from the
 // given tables and conditions, grouped by all but the value when it sums.
-struct TParteMovimento {
+struct TParteMovimento
+{
     int tipo;
     QString empresa, divida, data, parcela, valor, vencimento, orgao, unidade, empenho, anoEmpenho;
     QString de;       // FROM and joins (each join with its partition condition)
@@ -600,19 +610,21 @@ struct TParteMovimento {
 QString sqlParte(const TContextoRodada& rod, QVariantList& p, const TParteMovimento& t)
 {
     auto ou = [](const QString& v) -> QString { return v.isEmpty() ? QStringLiteral("NULL") : v; };
-    const QStringList chaves = {t.empresa,        QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.divida)),
-                                t.data,           QStringLiteral("CAST(%1 AS INTEGER)").arg(t.tipo),
+    const QStringList chaves = {t.empresa,
+                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.divida)),
+                                t.data,
+                                QStringLiteral("CAST(%1 AS INTEGER)").arg(t.tipo),
                                 QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.parcela)),
                                 QStringLiteral("CAST(%1 AS DATE)").arg(ou(t.vencimento)),
                                 QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.orgao)),
                                 QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.unidade)),
                                 QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.empenho)),
                                 QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.anoEmpenho))};
-    const QStringList nomes = {QStringLiteral("EMPRESA"),          QStringLiteral("DVPB_NUMSEQUENCIAL"),
-                               QStringLiteral("MDVPB_DATA"),       QStringLiteral("MDVPB_TIPO"),
-                               QStringLiteral("MDVPB_NUMPARCELA"), QStringLiteral("MDVPB_DATAVENCIMENTO"),
-                               QStringLiteral("ORG_CODIGO"),       QStringLiteral("UNOR_CODIGO"),
-                               QStringLiteral("EMP_NUMERO"),       QStringLiteral("EMP_ANO")};
+    const QStringList nomes
+        = {QStringLiteral("EMPRESA"),    QStringLiteral("DVPB_NUMSEQUENCIAL"), QStringLiteral("MDVPB_DATA"),
+           QStringLiteral("MDVPB_TIPO"), QStringLiteral("MDVPB_NUMPARCELA"),   QStringLiteral("MDVPB_DATAVENCIMENTO"),
+           QStringLiteral("ORG_CODIGO"), QStringLiteral("UNOR_CODIGO"),        QStringLiteral("EMP_NUMERO"),
+           QStringLiteral("EMP_ANO")};
     QStringList colunas;
     for (int k = 0; k < chaves.size(); ++k)
         colunas << chaves.at(k) + QStringLiteral(" AS ") + nomes.at(k);
@@ -649,27 +661,52 @@ QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametro
                                + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("E"))
                                + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
                                + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
-    const QString rateio =
-        QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP") + rod.FiltraDB(QStringLiteral("E"))
-        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB") + rod.FiltraDB(QStringLiteral("S"))
-        + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ") + rod.FiltraDB(QStringLiteral("L"))
-        + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
+    const QString rateio = QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
+                           + rod.FiltraDB(QStringLiteral("E"))
+                           + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
+                           + rod.FiltraDB(QStringLiteral("S"))
+                           + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
+                           + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
+                           + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
-        return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DATAE AS DATE)"),
-                QString(), valor, QString(), QString(), QString(), QStringLiteral("E.NEMPG"),
-                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"), liquidacao, cond, QStringLiteral("A.DATAE"), false};
+        return {tipo,
+                QStringLiteral("D.EMPRESA"),
+                QStringLiteral("E.ZOVEV_DIVIDA"),
+                QStringLiteral("CAST(A.DATAE AS DATE)"),
+                QString(),
+                valor,
+                QString(),
+                QString(),
+                QString(),
+                QStringLiteral("E.NEMPG"),
+                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+                liquidacao,
+                cond,
+                QStringLiteral("A.DATAE"),
+                false};
     };
     auto rat = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
-        return {tipo, QStringLiteral("D.EMPRESA"), QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("CAST(A.DTLAN AS DATE)"),
-                QStringLiteral("S.PARCELA_DIVIDA"), valor, QStringLiteral("L.VENCI"), QStringLiteral("D.ORGAO"),
-                QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"), QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
-                rateio, cond, QStringLiteral("A.DTLAN"), true};
+        return {tipo,
+                QStringLiteral("D.EMPRESA"),
+                QStringLiteral("E.ZOVEV_DIVIDA"),
+                QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                QStringLiteral("S.PARCELA_DIVIDA"),
+                valor,
+                QStringLiteral("L.VENCI"),
+                QStringLiteral("D.ORGAO"),
+                QStringLiteral("D.UNIDADE"),
+                QStringLiteral("E.NEMPG"),
+                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+                rateio,
+                cond,
+                QStringLiteral("A.DTLAN"),
+                true};
     };
-    QList<TParteMovimento> partes = {
-        liq(6, QStringLiteral("A.VADEM > 0 AND ") + elementos, QStringLiteral("A.VADEM")),
-        liq(8, QStringLiteral("A.VADEM < 0 AND ") + elementos, QStringLiteral("A.VADEM * -1")),
-        rat(4, QStringLiteral("A.VALOR > 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR)")),
-        rat(10, QStringLiteral("A.VALOR < 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR) * -1"))};
+    QList<TParteMovimento> partes
+        = {liq(6, QStringLiteral("A.VADEM > 0 AND ") + elementos, QStringLiteral("A.VADEM")),
+           liq(8, QStringLiteral("A.VADEM < 0 AND ") + elementos, QStringLiteral("A.VADEM * -1")),
+           rat(4, QStringLiteral("A.VALOR > 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR)")),
+           rat(10, QStringLiteral("A.VALOR < 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR) * -1"))};
     if (par.movimentoComJurosEncargos)
         partes << rat(3, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))
                << rat(7, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))
@@ -683,41 +720,77 @@ QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametro
 QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod)
 {
     const QString divida = QStringLiteral("COALESCE(V.MT_SEQUENCIAL, V.NDIV)");
-    const QString liquidacao =
-        QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES") + rod.FiltraDB(QStringLiteral("E"))
-        + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + rod.FiltraDB(QStringLiteral("V"))
-        + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB") + rod.FiltraDB(QStringLiteral("S"))
-        + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
-        + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(rod)
-        + rod.FiltraDB(QStringLiteral("D"));
-    const QString pagamento =
-        QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
-        + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
-        + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA")
-        + rod.FiltraDB(QStringLiteral("V")) + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
-        + rod.FiltraDB(QStringLiteral("S")) + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
-        + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
-        + rod.FiltraDB(QStringLiteral("D"));
-    const QString parcela =
-        QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
-        + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
-        + rod.FiltraDB(QStringLiteral("V"));
+    const QString liquidacao
+        = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON E.PK_DESPES = A.FK_DESPES") + rod.FiltraDB(QStringLiteral("E"))
+          + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA") + rod.FiltraDB(QStringLiteral("V"))
+          + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB")
+          + rod.FiltraDB(QStringLiteral("S"))
+          + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
+          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(rod)
+          + rod.FiltraDB(QStringLiteral("D"));
+    const QString pagamento
+        = QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
+          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
+          + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = E.FK_DIVIDA")
+          + rod.FiltraDB(QStringLiteral("V"))
+          + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
+          + rod.FiltraDB(QStringLiteral("S"))
+          + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
+          + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
+          + rod.FiltraDB(QStringLiteral("D"));
+    const QString parcela
+        = QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
+          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
+          + rod.FiltraDB(QStringLiteral("V"));
     auto liq = [&](int tipo, const QString& cond) -> TParteMovimento {
-        return {tipo, QStringLiteral("D.EMPRESA"), divida, QStringLiteral("CAST(A.DATAE AS DATE)"),
-                QStringLiteral("P.PARCELA"), QStringLiteral("A.VADEM"), QStringLiteral("P.VENCI"), QStringLiteral("D.ORGAO"),
-                QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"), QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
-                liquidacao, cond, QStringLiteral("A.DATAE"), false};
+        return {tipo,
+                QStringLiteral("D.EMPRESA"),
+                divida,
+                QStringLiteral("CAST(A.DATAE AS DATE)"),
+                QStringLiteral("P.PARCELA"),
+                QStringLiteral("A.VADEM"),
+                QStringLiteral("P.VENCI"),
+                QStringLiteral("D.ORGAO"),
+                QStringLiteral("D.UNIDADE"),
+                QStringLiteral("E.NEMPG"),
+                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+                liquidacao,
+                cond,
+                QStringLiteral("A.DATAE"),
+                false};
     };
     auto mov = [&](int tipo, const QString& tipos, const QString& valor) -> TParteMovimento {
-        return {tipo, QStringLiteral("V.EMPRESA"), divida, QStringLiteral("CAST(A.DTLAN AS DATE)"),
-                QStringLiteral("P.PARCELA"), valor, QString(), QString(), QString(), QString(), QString(), parcela,
-                QStringLiteral("A.TIPO_LAN IN (") + tipos + QStringLiteral(")"), QStringLiteral("A.DTLAN"), true};
+        return {tipo,
+                QStringLiteral("V.EMPRESA"),
+                divida,
+                QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                QStringLiteral("P.PARCELA"),
+                valor,
+                QString(),
+                QString(),
+                QString(),
+                QString(),
+                QString(),
+                parcela,
+                QStringLiteral("A.TIPO_LAN IN (") + tipos + QStringLiteral(")"),
+                QStringLiteral("A.DTLAN"),
+                true};
     };
-    TParteMovimento pago{4, QStringLiteral("D.EMPRESA"), divida, QStringLiteral("CAST(A.DTLAN AS DATE)"),
-                         QStringLiteral("P.PARCELA"), QStringLiteral("-SUM(A.VALOR)"), QStringLiteral("L.VENCI"),
-                         QStringLiteral("D.ORGAO"), QStringLiteral("D.UNIDADE"), QStringLiteral("E.NEMPG"),
-                         QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"), pagamento,
-                         QStringLiteral("A.TIPO_LAN IN ('4', '7', '10')"), QStringLiteral("A.DTLAN"), true};
+    TParteMovimento pago{4,
+                         QStringLiteral("D.EMPRESA"),
+                         divida,
+                         QStringLiteral("CAST(A.DTLAN AS DATE)"),
+                         QStringLiteral("P.PARCELA"),
+                         QStringLiteral("-SUM(A.VALOR)"),
+                         QStringLiteral("L.VENCI"),
+                         QStringLiteral("D.ORGAO"),
+                         QStringLiteral("D.UNIDADE"),
+                         QStringLiteral("E.NEMPG"),
+                         QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+                         pagamento,
+                         QStringLiteral("A.TIPO_LAN IN ('4', '7', '10')"),
+                         QStringLiteral("A.DTLAN"),
+                         true};
     return {liq(6, QStringLiteral("A.VADEM > 0")),
             liq(8, QStringLiteral("A.VADEM < 0")),
             pago,
@@ -732,7 +805,8 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod)
 
 QString consultaMovimentoDivida(TServicosEscrita& m, QVariantList& p, const TParametrosDividas& par)
 {
-    const QList<TParteMovimento> partes = dividaIntegrada(m, par) ? partesIntegradas(m.Rodada()) : partesModulo(m.Rodada(), par);
+    const QList<TParteMovimento> partes
+        = dividaIntegrada(m, par) ? partesIntegradas(m.Rodada()) : partesModulo(m.Rodada(), par);
     QStringList sqls;
     for (const TParteMovimento& t : partes)
         sqls << sqlParte(m.Rodada(), p, t);
@@ -746,23 +820,25 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
     TEscritorTabela e;
     e.tag = QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA");
     e.campos = LayoutMovimentoDividaPublica();
-    definirConsulta(e, [par](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString { return consultaMovimentoDivida(m, p, par); });
+    definirConsulta(e,
+                    [par](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                          QVariantList& p) -> QString { return consultaMovimentoDivida(m, p, par); });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString k = RemoveEspacos(texto(m, "MDVPB_TIPO"));
         const bool pagamento = k == QLatin1String("4");
         const QString empenho = texto(m, "EMP_NUMERO");
         const QString parcela = texto(m, "MDVPB_NUMPARCELA");
         if (pagamento && EmBranco(parcela))
-            m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"), QStringLiteral("Número da Parcela"),
-                                  QStringLiteral("E"), arq.tag, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
-                                  QStringLiteral("Entre no Módulo Dadire > Parcela > e altere a Parcela do Empenho: ") + empenho,
-                                  m.CdsGeral.RecNo());
+            m.RegistrarOcorrencia(
+                QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"), QStringLiteral("Número da Parcela"), QStringLiteral("E"),
+                arq.tag, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
+                QStringLiteral("Entre no Módulo Dadire > Parcela > e altere a Parcela do Empenho: ") + empenho,
+                m.CdsGeral.RecNo());
         if (EmBranco(texto(m, "DVPB_NUMSEQUENCIAL")))
-            m.RegistrarOcorrencia(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"), QStringLiteral("Número da Dívida"),
-                                  QStringLiteral("E"), arq.tag,
-                                  QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
-                                  QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: ") + empenho,
-                                  m.CdsGeral.RecNo());
+            m.RegistrarOcorrencia(
+                QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"), QStringLiteral("Número da Dívida"), QStringLiteral("E"),
+                arq.tag, QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
+                QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: ") + empenho, m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "DVPB_NumSequencial", inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
         Definir(saida, r, "MDVPB_Data", D(texto(m, "MDVPB_DATA")));
@@ -788,49 +864,68 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
 
 const QList<PacketField>& LayoutDividaPublica()
 {
-    static const TLeiaute campos = {
-        CampoInteiro("DVPB_NumSequencial"),   CampoInteiro("TDVPB_Codigo"),         CampoData("DVPB_Data"),
-        CampoData("DVPB_DataPrimeiraParcela"), CampoInteiro("DVPB_QtdeParcela"),    CampoTexto("TMO_Codigo", 1),
-        CampoValor("DVPB_ValorContratado"),   CampoValor("DVPB_ValorParcela"),      CampoValor("DVPB_ValorAutorizadoLei"),
-        CampoTexto("DVPB_NumDocumento", 20),  CampoInteiro("DVPB_SeqInscricao"),    CampoTexto("DVPB_ContratoTitulo", 1),
-        CampoInteiro("CONT_Tipo"),            CampoTexto("CONT_Numero", 16),        CampoTexto("CONT_NumAditivo", 16),
-        CampoTexto("BCO_Codigo", 3),          CampoTexto("CG_Identificacao", 20),   CampoTexto("LEI_Numero", 10),
-        CampoTexto("TDVPB_Outro", 50)};
+    static const TLeiaute campos = {CampoInteiro("DVPB_NumSequencial"),
+                                    CampoInteiro("TDVPB_Codigo"),
+                                    CampoData("DVPB_Data"),
+                                    CampoData("DVPB_DataPrimeiraParcela"),
+                                    CampoInteiro("DVPB_QtdeParcela"),
+                                    CampoTexto("TMO_Codigo", 1),
+                                    CampoValor("DVPB_ValorContratado"),
+                                    CampoValor("DVPB_ValorParcela"),
+                                    CampoValor("DVPB_ValorAutorizadoLei"),
+                                    CampoTexto("DVPB_NumDocumento", 20),
+                                    CampoInteiro("DVPB_SeqInscricao"),
+                                    CampoTexto("DVPB_ContratoTitulo", 1),
+                                    CampoInteiro("CONT_Tipo"),
+                                    CampoTexto("CONT_Numero", 16),
+                                    CampoTexto("CONT_NumAditivo", 16),
+                                    CampoTexto("BCO_Codigo", 3),
+                                    CampoTexto("CG_Identificacao", 20),
+                                    CampoTexto("LEI_Numero", 10),
+                                    CampoTexto("TDVPB_Outro", 50)};
     return campos;
 }
 
 const QList<PacketField>& LayoutMovimentoDividaPublica()
 {
-    static const TLeiaute campos = {
-        CampoInteiro("DVPB_NumSequencial"), CampoData("MDVPB_Data"),          CampoInteiro("MDVPB_Tipo"),
-        CampoInteiro("MDVPB_NumSequencial"), CampoValor("MDVPB_Valor"),       CampoInteiro("MDVPB_NumParcela"),
-        CampoData("MDVPB_DataVencimento"),  CampoTexto("ORG_Codigo", 2),      CampoTexto("UNOR_Codigo", 3),
-        CampoTexto("EMP_Numero", 11)};
+    static const TLeiaute campos
+        = {CampoInteiro("DVPB_NumSequencial"),  CampoData("MDVPB_Data"),     CampoInteiro("MDVPB_Tipo"),
+           CampoInteiro("MDVPB_NumSequencial"), CampoValor("MDVPB_Valor"),   CampoInteiro("MDVPB_NumParcela"),
+           CampoData("MDVPB_DataVencimento"),   CampoTexto("ORG_Codigo", 2), CampoTexto("UNOR_Codigo", 3),
+           CampoTexto("EMP_Numero", 11)};
     return campos;
 }
 
 const QList<PacketField>& LayoutDividaPublicaSaldo()
 {
-    static const TLeiaute campos = {CampoInteiro("DVPB_NumSequencial"), CampoValor("DVPBS_Saldo"),
-                                    CampoInteiro("DVPBS_QtdeParcelasRestantes")};
+    static const TLeiaute campos
+        = {CampoInteiro("DVPB_NumSequencial"), CampoValor("DVPBS_Saldo"), CampoInteiro("DVPBS_QtdeParcelasRestantes")};
     return campos;
 }
 
 const QList<PacketField>& LayoutInscricaoDivAtivaNaoTribut()
 {
-    static const TLeiaute campos = {
-        CampoTexto("CG_Identificacao", 20),    CampoTexto("ESPRC_Codigo", 23),         CampoTexto("TOPR_Codigo", 2),
-        CampoTexto("IDVATN_AnoInscricao", 4),  CampoTexto("IDVATN_AnoReferencia", 4),  CampoTexto("IDVATN_MesInscricao", 2),
-        CampoInteiro("IDVATN_NumSequencial"),  CampoTexto("IDVATN_Descricao", 100),    CampoTexto("IDVATN_NumProcessoTCE", 14),
-        CampoValor("IDVATN_Valor")};
+    static const TLeiaute campos = {CampoTexto("CG_Identificacao", 20),
+                                    CampoTexto("ESPRC_Codigo", 23),
+                                    CampoTexto("TOPR_Codigo", 2),
+                                    CampoTexto("IDVATN_AnoInscricao", 4),
+                                    CampoTexto("IDVATN_AnoReferencia", 4),
+                                    CampoTexto("IDVATN_MesInscricao", 2),
+                                    CampoInteiro("IDVATN_NumSequencial"),
+                                    CampoTexto("IDVATN_Descricao", 100),
+                                    CampoTexto("IDVATN_NumProcessoTCE", 14),
+                                    CampoValor("IDVATN_Valor")};
     return campos;
 }
 
 const QList<PacketField>& LayoutInscricaoDivAtivaTribut()
 {
-    static const TLeiaute campos = {CampoTexto("ESPRC_Codigo", 23),       CampoTexto("TOPR_Codigo", 2),
-                                    CampoTexto("IDVAT_AnoInscricao", 4),  CampoTexto("IDVAT_AnoReferencia", 4),
-                                    CampoTexto("IDVAT_MesInscricao", 2),  CampoTexto("IDVAT_TipoInscricao", 1),
+    static const TLeiaute campos = {CampoTexto("ESPRC_Codigo", 23),
+                                    CampoTexto("TOPR_Codigo", 2),
+                                    CampoTexto("IDVAT_AnoInscricao", 4),
+                                    CampoTexto("IDVAT_AnoReferencia", 4),
+                                    CampoTexto("IDVAT_MesInscricao", 2),
+                                    CampoTexto("IDVAT_TipoInscricao", 1),
                                     CampoValor("IDVAT_Valor")};
     return campos;
 }
@@ -848,24 +943,24 @@ TLeiaute camposExecucao(const char* protocolo, const char* data, const char* sit
 
 const QList<PacketField>& LayoutExecucaoDivAtivaNaoTribut()
 {
-    static const TLeiaute campos = TDerivacaoLeiaute(LayoutInscricaoDivAtivaNaoTribut())
-                                       .Remover(QStringLiteral("IDVATN_Descricao"))
-                                       .Remover(QStringLiteral("IDVATN_NumProcessoTCE"))
-                                       .Remover(QStringLiteral("IDVATN_Valor"))
-                                       .InserirApos(QStringLiteral("IDVATN_NumSequencial"),
-                                                    camposExecucao("EDANT_NumProtocolo", "EDANT_Data",
-                                                                   "EDANT_Situacao", "EDANT_Valor"));
+    static const TLeiaute campos
+        = TDerivacaoLeiaute(LayoutInscricaoDivAtivaNaoTribut())
+              .Remover(QStringLiteral("IDVATN_Descricao"))
+              .Remover(QStringLiteral("IDVATN_NumProcessoTCE"))
+              .Remover(QStringLiteral("IDVATN_Valor"))
+              .InserirApos(QStringLiteral("IDVATN_NumSequencial"),
+                           camposExecucao("EDANT_NumProtocolo", "EDANT_Data", "EDANT_Situacao", "EDANT_Valor"));
     return campos;
 }
 
 const QList<PacketField>& LayoutExecucaoDivAtivaTributaria()
 {
-    static const TLeiaute campos = TDerivacaoLeiaute(LayoutInscricaoDivAtivaTribut())
-                                       .Remover(QStringLiteral("IDVAT_Valor"))
-                                       .InserirApos(QStringLiteral("IDVAT_TipoInscricao"),
-                                                    Compor({{CampoTexto("CG_Identificacao", 20)},
-                                                            camposExecucao("EDAT_NumProtocolo", "EDAT_Data",
-                                                                           "EDAT_Situacao", "EDAT_Valor")}));
+    static const TLeiaute campos
+        = TDerivacaoLeiaute(LayoutInscricaoDivAtivaTribut())
+              .Remover(QStringLiteral("IDVAT_Valor"))
+              .InserirApos(QStringLiteral("IDVAT_TipoInscricao"),
+                           Compor({{CampoTexto("CG_Identificacao", 20)},
+                                   camposExecucao("EDAT_NumProtocolo", "EDAT_Data", "EDAT_Situacao", "EDAT_Valor")}));
     return campos;
 }
 

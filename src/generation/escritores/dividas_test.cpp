@@ -30,14 +30,15 @@ const QString Dados = ORVEK_DADOS_TESTE("/dividas_familia/");
 
 using familiabase::Ler;
 
-const QStringList DividaAtivaMensal = {
-    QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
-    QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
+const QStringList DividaAtivaMensal
+    = {QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
+       QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
 const QStringList DividaPublica = {QStringLiteral("DIVIDA_PUBLICA"), QStringLiteral("DIVIDA_PUBLICA_SALDO")};
-const QStringList DividaAtivaInicial = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
-                                        QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
+const QStringList DividaAtivaInicial
+    = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
 
-class Dividas2026 : public familiabase::Familia2026 {
+class Dividas2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -61,7 +62,8 @@ protected:
 
 using familiabase::Carga;
 
-class Dividas2026Carga : public Dividas2026, public ::testing::WithParamInterface<Carga> {};
+class Dividas2026Carga : public Dividas2026, public ::testing::WithParamInterface<Carga>
+{};
 
 TEST_P(Dividas2026Carga, WritesTheGoldenFiles)
 {
@@ -81,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         // March: the collections first. A collection of a synthetic revenue and one
         // of an unknown revenue are reported and left out; inscriptions of such
         // revenues are left out silently (the unknown one still says it is unknown).
-        Carga{"mensal", TiposCarga::CargaMensal, "03", DividaAtivaMensal,
+        Carga{"mensal",
+              TiposCarga::CargaMensal,
+              "03",
+              DividaAtivaMensal,
               {"EXECUCAO_DIV_ATIVA_NAO_TRIBUT|A|EXECUCAO_DIV_ATIVA_NAO_TRIBUT|0|Cód. Receita "
                "\"1.1.1.2.50.0.0.00.00.00\" deve ser Analítica de acordo com tabela interna do APLIC: "
                "ESPECIFICAO_RECEITA.",
@@ -97,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Public debt of the court module, March: debt 3 lacks its description,
         // authorised value and contract type and cites a law not registered;
         // debt 4 lacks law and creditor document.
-        Carga{"publica_mensal", TiposCarga::CargaMensal, "03", DividaPublica,
+        Carga{"publica_mensal",
+              TiposCarga::CargaMensal,
+              "03",
+              DividaPublica,
               {"VERIF.LEI.00011|A|DIVIDA_PUBLICA|0|Lei Não Registrada: 46 Ano: 2026 Tipo: ",
                "DIVIDA_PUBLICA.0003|E|DIVIDA_PUBLICA|3|A Identificação do Tipo de Dívida Pública não pode ser vazio. "
                "Código: \"3\"",
@@ -110,17 +118,26 @@ INSTANTIATE_TEST_SUITE_P(
                "\"4\""}},
         // Initial load: the debt inscribed before the exercise (its bank "0"), the
         // balance of the end of 2025 (not that of 1 January).
-        Carga{"publica_inicial", TiposCarga::CargaInicial, "00", DividaPublica,
+        Carga{"publica_inicial",
+              TiposCarga::CargaInicial,
+              "00",
+              DividaPublica,
               {"DIVIDA_PUBLICA.0006|E|DIVIDA_PUBLICA|1|O Código do Banco não foi Informado. Código: \"6\""}},
         // March's movements of the court module: a commitment naming no debt, an
         // interest payment as type 3 and again as type 4 (without instalment).
-        Carga{"movimento_mensal", TiposCarga::CargaMensal, "03", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
+        Carga{"movimento_mensal",
+              TiposCarga::CargaMensal,
+              "03",
+              {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
               {"MOVIMENTO_DIVIDA_PUBLICA.00002|E|MOVIMENTO_DIVIDA_PUBLICA|3|Número da Dívida não pode ser vazio. "
                "Empenho: 125",
                "MOVIMENTO_DIVIDA_PUBLICA.00001|E|MOVIMENTO_DIVIDA_PUBLICA|6|Número da Parcela da Divida não pode ser "
                "vazio"}},
         // Initial load: the inscriptions registered before the exercise.
-        Carga{"inicial", TiposCarga::CargaInicial, "00", DividaAtivaInicial,
+        Carga{"inicial",
+              TiposCarga::CargaInicial,
+              "00",
+              DividaAtivaInicial,
               {"RECEITA|A|INSCRICAO_DIV_ATIVA_TRIBUT" + Desconhecida,
                "INSCRICAO_DIV_ATIVA_TRIBUT|A|INSCRICAO_DIV_ATIVA_TRIBUT" + NaoValida}}),
     familiabase::PeloNome());
@@ -134,8 +151,8 @@ TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
     executar(QStringLiteral("UPDATE DESPES SET FK_DESDIS = NULL"));
     using Natural = TModuloAlteradoTeste<&Ano2026>;
     Natural::mudanca = [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = true; };
-    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                            {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}};
+    fbtest::PedidoGeracao p{
+        TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}};
     rodada.rodar<Natural>(db.params(), p, pasta.path(), QStringLiteral("natural"));
     Natural::mudanca = nullptr;
     EXPECT_EQ(Ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).toStdString(),
@@ -148,7 +165,8 @@ TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
 
 // The revenue code of inscription 12 (of the process-number revenue in the
 // fixture) as each case resolves it, in March's non-tax inscription file.
-struct CasoReceita {
+struct CasoReceita
+{
     const char* nome;
     const char* sql;
     bool semEspecificacao;
@@ -157,9 +175,13 @@ struct CasoReceita {
     const char* codigos; // finding codes in order
 };
 
-void PrintTo(const CasoReceita& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoReceita& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Dividas2026Receita : public Dividas2026, public ::testing::WithParamInterface<CasoReceita> {};
+class Dividas2026Receita : public Dividas2026, public ::testing::WithParamInterface<CasoReceita>
+{};
 
 TEST_P(Dividas2026Receita, ResolvesTheRevenueCode)
 {
@@ -196,34 +218,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "IDVATN_NumProcessoTCE=\"12345678901234\"",
                     "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001 RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
         // By its origin: another revenue, without process number.
-        CasoReceita{"origin", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '4.1.1.1.2.50' WHERE CODIGO = 12 AND DB = 3", false,
-                    2,
+        CasoReceita{"origin", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '4.1.1.1.2.50' WHERE CODIGO = 12 AND DB = 3", false, 2,
                     "ESPRC_Codigo=\"1.1.1.3.03.1.1.00.00.00\" TOPR_Codigo=\"01\" IDVATN_AnoInscricao=\"2026\" "
                     "IDVATN_AnoReferencia=\"2026\" IDVATN_MesInscricao=\"03\" IDVATN_NumSequencial=\"12\" "
                     "IDVATN_Valor=\"300.00\"",
                     "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001 RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
         // An origin the revenue catalogue lacks: its warning, then the code itself.
-        CasoReceita{"originUnknownFallsBack",
-                    "INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (3, '1.9.2.1.06.5.1', '8.8')", false, 2,
-                    "ESPRC_Codigo=\"1.9.2.1.06.5.1.00.00.00\"",
+        CasoReceita{"originUnknownFallsBack", "INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM) VALUES (3, '1.9.2.1.06.5.1', '8.8')",
+                    false, 2, "ESPRC_Codigo=\"1.9.2.1.06.5.1.00.00.00\"",
                     "RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001 RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
         // Synthetic: left out without a finding.
-        CasoReceita{"synthetic", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '1.1.1.2.50' WHERE CODIGO = 12 AND DB = 3", false,
-                    1, nullptr, "RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
+        CasoReceita{"synthetic", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '1.1.1.2.50' WHERE CODIGO = 12 AND DB = 3", false, 1,
+                    nullptr, "RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
         // Not in the revenue catalogue, after a row that is: decided by its own code, left out.
         CasoReceita{"unknownAfterAnalytic", "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '5.5' WHERE CODIGO = 12 AND DB = 3",
-                    false, 1, nullptr,
-                    "INSCRICAO_DIV_ATIVA_NAO_TRIBUT RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
+                    false, 1, nullptr, "INSCRICAO_DIV_ATIVA_NAO_TRIBUT RECEITA INSCRICAO_DIV_ATIVA_NAO_TRIBUT"},
         // Without the revenue catalogue every row passes with its code in the court's form.
-        CasoReceita{"noCatalogue", nullptr, true, 4,
-                    "ESPRC_Codigo=\"7.7.7.7.00.0.0.00.00.00\"",
+        CasoReceita{"noCatalogue", nullptr, true, 4, "ESPRC_Codigo=\"7.7.7.7.00.0.0.00.00.00\"",
                     "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000 INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001"}),
     familiabase::PeloNome());
 
 // The integrated tables, when the parameter says so: the court sequence before
 // the debt number, the first instalment's value, balances strictly before
 // 1 January in the initial load; any other value keeps the court module's tables.
-struct CasoFonte {
+struct CasoFonte
+{
     const char* nome;
     const char* valor; // DIVIDA_INTEG, or nullptr for no parameter row
     QString tipo;
@@ -234,15 +253,20 @@ struct CasoFonte {
     int linhasSaldo;
 };
 
-void PrintTo(const CasoFonte& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoFonte& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Dividas2026Fonte : public Dividas2026, public ::testing::WithParamInterface<CasoFonte> {};
+class Dividas2026Fonte : public Dividas2026, public ::testing::WithParamInterface<CasoFonte>
+{};
 
 TEST_P(Dividas2026Fonte, ReadsTheSourceTheParameterNames)
 {
     const CasoFonte& c = GetParam();
     if (c.valor)
-        executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', '%1')")
+        executar(QStringLiteral(
+                     "INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', '%1')")
                      .arg(QString::fromLatin1(c.valor)));
     rodar(c.nome, c.tipo, c.mes, DividaPublica);
     const QByteArray divida = Ler(saida + QStringLiteral("DIVIDA_PUBLICA.XML"));
@@ -257,25 +281,40 @@ TEST_P(Dividas2026Fonte, ReadsTheSourceTheParameterNames)
 
 INSTANTIATE_TEST_SUITE_P(
     Fontes, Dividas2026Fonte,
-    ::testing::Values(
-        CasoFonte{"integratedInitial", "S", TiposCarga::CargaInicial, "00",
-                  {"<ROW DVPB_NumSequencial=\"3\" TDVPB_Codigo=\"1\" DVPB_Data=\"05/05/2025\"",
-                   "<ROW DVPB_NumSequencial=\"15\" TDVPB_Codigo=\"9\" DVPB_Data=\"01/01/2026\" "
-                   "DVPB_DataPrimeiraParcela=\"01/02/2026\" DVPB_QtdeParcela=\"3\" TMO_Codigo=\"1\" "
-                   "DVPB_ValorContratado=\"900000.00\" DVPB_ValorParcela=\"299000.00\" "
-                   "DVPB_ValorAutorizadoLei=\"1000000.00\" DVPB_NumDocumento=\"OPC-15\" DVPB_ContratoTitulo=\"2\" "
-                   "BCO_Codigo=\"001\" LEI_Numero=\"00045/2025\"/>"},
-                  {"<ROW DVPB_NumSequencial=\"3\" DVPBS_Saldo=\"1400.00\" DVPBS_QtdeParcelasRestantes=\"2\"/>"}, 2, 1},
-        CasoFonte{"integratedMarch", "S", TiposCarga::CargaMensal, "03",
-                  {"<ROW DVPB_NumSequencial=\"8\" TDVPB_Codigo=\"16\" DVPB_Data=\"12/03/2026\" "
-                   "DVPB_DataPrimeiraParcela=\"12/04/2026\" DVPB_QtdeParcela=\"0\" TMO_Codigo=\"1\" "
-                   "DVPB_ValorContratado=\"5000.00\" DVPB_ValorParcela=\"0.00\" DVPB_ValorAutorizadoLei=\"5000.00\" "
-                   "DVPB_ContratoTitulo=\"1\" CONT_Numero=\"00000000009/2026\" CONT_NumAditivo=\"00000000000/2026\" "
-                   "CG_Identificacao=\"15.024.018/0001-09\" LEI_Numero=\"00045/2025\"/>"},
-                  {"<ROW DVPB_NumSequencial=\"8\" DVPBS_Saldo=\"0.00\" DVPBS_QtdeParcelasRestantes=\"0\"/>"}, 1, 1},
-        CasoFonte{"parameterOtherValue", "N", TiposCarga::CargaMensal, "03",
-                  {"<ROW DVPB_NumSequencial=\"1\" TDVPB_Codigo=\"1\""},
-                  {"<ROW DVPB_NumSequencial=\"1\" DVPBS_Saldo=\"442500.00\""}, 4, 1}),
+    ::testing::Values(CasoFonte{"integratedInitial",
+                                "S",
+                                TiposCarga::CargaInicial,
+                                "00",
+                                {"<ROW DVPB_NumSequencial=\"3\" TDVPB_Codigo=\"1\" DVPB_Data=\"05/05/2025\"",
+                                 "<ROW DVPB_NumSequencial=\"15\" TDVPB_Codigo=\"9\" DVPB_Data=\"01/01/2026\" "
+                                 "DVPB_DataPrimeiraParcela=\"01/02/2026\" DVPB_QtdeParcela=\"3\" TMO_Codigo=\"1\" "
+                                 "DVPB_ValorContratado=\"900000.00\" DVPB_ValorParcela=\"299000.00\" "
+                                 "DVPB_ValorAutorizadoLei=\"1000000.00\" DVPB_NumDocumento=\"OPC-15\" DVPB_ContratoTitulo=\"2\" "
+                                 "BCO_Codigo=\"001\" LEI_Numero=\"00045/2025\"/>"},
+                                {"<ROW DVPB_NumSequencial=\"3\" DVPBS_Saldo=\"1400.00\" DVPBS_QtdeParcelasRestantes=\"2\"/>"},
+                                2,
+                                1},
+                      CasoFonte{
+                          "integratedMarch",
+                          "S",
+                          TiposCarga::CargaMensal,
+                          "03",
+                          {"<ROW DVPB_NumSequencial=\"8\" TDVPB_Codigo=\"16\" DVPB_Data=\"12/03/2026\" "
+                           "DVPB_DataPrimeiraParcela=\"12/04/2026\" DVPB_QtdeParcela=\"0\" TMO_Codigo=\"1\" "
+                           "DVPB_ValorContratado=\"5000.00\" DVPB_ValorParcela=\"0.00\" DVPB_ValorAutorizadoLei=\"5000.00\" "
+                           "DVPB_ContratoTitulo=\"1\" CONT_Numero=\"00000000009/2026\" CONT_NumAditivo=\"00000000000/2026\" "
+                           "CG_Identificacao=\"15.024.018/0001-09\" LEI_Numero=\"00045/2025\"/>"},
+                          {"<ROW DVPB_NumSequencial=\"8\" DVPBS_Saldo=\"0.00\" DVPBS_QtdeParcelasRestantes=\"0\"/>"},
+                          1,
+                          1},
+                      CasoFonte{"parameterOtherValue",
+                                "N",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {"<ROW DVPB_NumSequencial=\"1\" TDVPB_Codigo=\"1\""},
+                                {"<ROW DVPB_NumSequencial=\"1\" DVPBS_Saldo=\"442500.00\""},
+                                4,
+                                1}),
     familiabase::PeloNome());
 
 // March's integrated movements: type 7 twice with opposite values, the
@@ -283,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
 // order, the unit zero on the right by the option.
 TEST_F(Dividas2026, IntegratedMovementsInOrder)
 {
-    executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', 'S')"));
+    executar(
+        QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'DIVIDA_INTEG', 'S')"));
     rodar("movimento_integrado", TiposCarga::CargaMensal, "03", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
           {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}});
     EXPECT_EQ(achados().toStdString(), "");
@@ -295,7 +335,8 @@ TEST_F(Dividas2026, IntegratedMovementsInOrder)
 // document (its law and authorised value kept): the findings of its row.
 TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
 {
-    const struct {
+    const struct
+    {
         const char* tipo;
         const char* codigos;
     } casos[] = {
@@ -315,8 +356,8 @@ TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
                             "WHERE CODIGO = 1 AND DB = 3"));
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
-        executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET TIPO = '%1' WHERE CODIGO = 1 AND DB = 3")
-                     .arg(QLatin1String(c.tipo)));
+        executar(
+            QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET TIPO = '%1' WHERE CODIGO = 1 AND DB = 3").arg(QLatin1String(c.tipo)));
         rodar("tipos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
         QStringList codigos;
         for (const TRegistroLog& r : rodada.log.Registros())
@@ -394,7 +435,8 @@ TEST_F(Dividas2026, EachDebtorOfAnActiveDebtsCodeGivesItsRowsBeforeTheSum)
 // run stops naming the file and the field, and leaves no file behind.
 TEST_F(Dividas2026, AnAmountTooLongForItsFieldStopsTheRunNamingFileAndField)
 {
-    executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET VALORCONTRATADO = 1234567890123456.78 WHERE CODIGO = 1 AND DB = 3"));
+    executar(
+        QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET VALORCONTRATADO = 1234567890123456.78 WHERE CODIGO = 1 AND DB = 3"));
     try {
         rodar("valor_longo", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
         ADD_FAILURE() << "no error";
@@ -471,7 +513,8 @@ using Dividas2026Demo = familiabase::Demo2026;
 
 TEST_F(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
 {
-    struct {
+    struct
+    {
         const char* nome;
         QString tipo;
         const char* mes;

@@ -57,14 +57,14 @@ const TTabelaAchados& AchadosEmpenho()
         {QStringLiteral("EMPENHO.00002"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"), DicaEmpenho},
         {QStringLiteral("EMPENHO.00003"), QStringLiteral("Tipo do Fundamento"), QStringLiteral("E"),
          // %1: the blank the year's hint keeps before the rule, or none
-         DicaEmpenho + QStringLiteral("%1\r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
-                                      "conteúdo do campo \"FN_Codigo\" for \"08\"")},
+         DicaEmpenho
+             + QStringLiteral("%1\r\rREGRA: O conteúdo do campo deverá estar preenchido com \"1...3\", quando o "
+                              "conteúdo do campo \"FN_Codigo\" for \"08\"")},
         {QStringLiteral("EMPENHO.00004"), TituloValorEmpenho, QStringLiteral("E"), DicaEmpenho},
         {QStringLiteral("EMPENHO.00004"), TituloDes35, QStringLiteral("A"),
          QStringLiteral("É obrigatório informar os campos PLIC_Numero e MLIC_Codigo ( Campos referente a Licitação no "
                         "Empenho )\r( Verificar Empenho: %1) ")},
-        {QStringLiteral("ANULACAO_EMPENHO.00001"), QStringLiteral("Histórico do Empenho"), QStringLiteral("E"),
-         DicaEmpenho},
+        {QStringLiteral("ANULACAO_EMPENHO.00001"), QStringLiteral("Histórico do Empenho"), QStringLiteral("E"), DicaEmpenho},
         {QStringLiteral("EMPENHO_OBRA_PROJETO.00001"), QStringLiteral("Conteúdo do Campo"), QStringLiteral("E"),
          QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Obras, indique Aba Inicio e complete o código GeoObras.")},
         {QStringLiteral("LIQUIDACAO_EMPENHO.00001"), QStringLiteral("Tipo da Liquidação"), QStringLiteral("E"),
@@ -83,34 +83,33 @@ const TTabelaAchados& AchadosEmpenho()
          QStringLiteral("Módulo Dadire > Cadastro Auxiliares > 3 - Fornecedores, informar Matricula do fornecedor: %1")},
         {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"), QStringLiteral("Tabela de Suplementos Despesas"),
          QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
-        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("ILIQ_TipoServicoEngenharia"),
-         QStringLiteral("E"), QStringLiteral("%1")},
+        {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("ILIQ_TipoServicoEngenharia"), QStringLiteral("E"),
+         QStringLiteral("%1")},
         {QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00002"), QStringLiteral("Elemento e SubElemento"), QStringLiteral("E"),
          QStringLiteral("%1")},
         {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00001"), QStringLiteral("Código do Material no TCE"),
          QStringLiteral("A"), QStringLiteral("Completar em Configurações > Materiais.")},
-        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00002"), QStringLiteral("Unidade de Medida no TCE"),
-         QStringLiteral("A"), QStringLiteral("Completar em Configurações > Materiais.")},
-        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00003"), QStringLiteral("Unidade de Medida no TCE"),
-         QStringLiteral("A"), QStringLiteral("Atualizar em Configurações > Materiais.")},
-        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00005"), QStringLiteral("Licitação não importada"),
-         QStringLiteral("A"),
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00002"), QStringLiteral("Unidade de Medida no TCE"), QStringLiteral("A"),
+         QStringLiteral("Completar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00003"), QStringLiteral("Unidade de Medida no TCE"), QStringLiteral("A"),
+         QStringLiteral("Atualizar em Configurações > Materiais.")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00005"), QStringLiteral("Licitação não importada"), QStringLiteral("A"),
          QStringLiteral("Acesse Módulo Compras > 08.Utilitários > 08.01. Importação / Atualização > Cotações / "
                         "Licitações")},
-        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00004"), QStringLiteral("Número do Item em branco"),
-         QStringLiteral("A"), QStringLiteral("Código do Produto não encontrado na licitação: %1")},
+        {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00004"), QStringLiteral("Número do Item em branco"), QStringLiteral("A"),
+         QStringLiteral("Código do Produto não encontrado na licitação: %1")},
         {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00006"), QStringLiteral("Número do Lote"), QStringLiteral("E"),
          QStringLiteral("Inclua o Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote (Caso "
                         "não tenha lote cadastrado, será necessário cadastrar um antes)")},
         {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00007"), QStringLiteral("Número do Lote"), QStringLiteral("E"),
          QStringLiteral("Informar somente Números no Lote nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > "
                         "Coluna Lote (Caso não tenha lote cadastrado, será necessário cadastrar um antes)")},
-        {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("Histórico da Anulação"),
-         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > 2 - Liquidação")},
-        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001"), QStringLiteral("Unidade Orçamentária"),
-         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > Empenho")},
-        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002"), QStringLiteral("Unidade Orçamentária"),
-         QStringLiteral("E"), QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"), QStringLiteral("Histórico da Anulação"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > 2 - Liquidação")},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00001"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > Empenho")},
+        {QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD.00002"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
+         QStringLiteral("Módulo Dadire > Despesa > Empenho")},
         {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00001"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
          QStringLiteral("Módulo Dadire > Despesa > Empenho")},
         {QStringLiteral("MOVIMENTO_RESTO_PAGAR.00002"), QStringLiteral("Unidade Orçamentária"), QStringLiteral("E"),
@@ -164,9 +163,10 @@ QString formatado(TServicosEscrita& m, const QString& tipo, const QString& valor
     try {
         FormatarCampo(tipo, valor, r, tamanho);
     } catch (const ErroGeracao&) {
-        RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
-                  QStringLiteral("O valor \"%1\" do campo %2 não pôde ser convertido.").arg(valor, QString::fromLatin1(campo)),
-                  m.CdsGeral.RecNo());
+        RegistrarAchado(
+            m, AchadosEmpenho(), CodigoConversao,
+            QStringLiteral("O valor \"%1\" do campo %2 não pôde ser convertido.").arg(valor, QString::fromLatin1(campo)),
+            m.CdsGeral.RecNo());
         r.clear();
     }
     return r;
@@ -182,9 +182,10 @@ QVariant I(TServicosEscrita& m, const QString& valor, const char* campo)
     const int n = v.toInt(&ok);
     if (ok)
         return n;
-    RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
-              QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(campo)),
-              m.CdsGeral.RecNo());
+    RegistrarAchado(
+        m, AchadosEmpenho(), CodigoConversao,
+        QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(campo)),
+        m.CdsGeral.RecNo());
     return QVariant();
 }
 
@@ -204,8 +205,8 @@ QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano
     QString n = ZerosAEsquerda(numero.trimmed(), 6);
     if (n.size() > 6) {
         RegistrarAchado(m, AchadosEmpenho(), CodigoNumeroLongo,
-                  QStringLiteral("O número %1 do %2 tem mais de 6 dígitos (ano %3).").arg(numero.trimmed(), oque, ano),
-                  m.CdsGeral.RecNo());
+                        QStringLiteral("O número %1 do %2 tem mais de 6 dígitos (ano %3).").arg(numero.trimmed(), oque, ano),
+                        m.CdsGeral.RecNo());
         n = n.left(6);
     }
     return n + QLatin1Char('/') + ano;
@@ -246,8 +247,8 @@ QString localResto(bool codificacaoTce, const QString& b)
                           : QStringLiteral("%1.CODLO_ANT").arg(b);
 }
 
-TContaBancaria contaBancaria(const TContextoRodada& rod, const QString& banco, const QString& agencia, const QString& agenciaXml,
-                             const QString& conta, const QString& tipoConta)
+TContaBancaria contaBancaria(const TContextoRodada& rod, const QString& banco, const QString& agencia,
+                             const QString& agenciaXml, const QString& conta, const QString& tipoConta)
 {
     TContaBancaria c;
     c.banco = S(banco, 3);
@@ -291,14 +292,13 @@ QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QStr
 // different numbers still give a row each, as the outer join does.
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p)
 {
-    return JuncaoCadastro(QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)"),
-                          QStringLiteral("CONVENIO"),
-                          {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"),
-                           QStringLiteral("DTVENC")},
-                          cv, e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true,
-                          QStringLiteral("SELECT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB FROM DESPES CV0")
-                              + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE")),
-                          {}, p);
+    return JuncaoCadastro(
+        QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)"), QStringLiteral("CONVENIO"),
+        {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")}, cv,
+        e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true,
+        QStringLiteral("SELECT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB FROM DESPES CV0")
+            + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE")),
+        {}, p);
 }
 
 // " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the
@@ -319,15 +319,14 @@ QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, cons
 QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,
                                  const fonterecurso::TNomesFonte& nomes)
 {
-    const QStringList doBloco = {QString::fromLatin1(nomes.indicador), QString::fromLatin1(nomes.grupo),
-                                 QString::fromLatin1(nomes.especificacao), QString::fromLatin1(nomes.destinacao),
-                                 nomes.outro ? QString::fromLatin1(nomes.outro) : QString()};
+    const QStringList doBloco
+        = {QString::fromLatin1(nomes.indicador), QString::fromLatin1(nomes.grupo), QString::fromLatin1(nomes.especificacao),
+           QString::fromLatin1(nomes.destinacao), nomes.outro ? QString::fromLatin1(nomes.outro) : QString()};
     // A layout that lists every field of the year's block keeps them where it has
     // them, each with the year's width.
     const QList<PacketField> doAno = fonterecurso::Campos(fonte, nomes);
-    const bool todosNoLeiaute = std::all_of(doAno.begin(), doAno.end(), [&campos](const PacketField& f) {
-        return temCampo(campos, f.name);
-    });
+    const bool todosNoLeiaute
+        = std::all_of(doAno.begin(), doAno.end(), [&campos](const PacketField& f) { return temCampo(campos, f.name); });
     if (todosNoLeiaute) {
         QList<PacketField> resultado;
         for (const PacketField& c : campos) {
@@ -363,22 +362,22 @@ QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteR
 // bid (TLicitacoesDosEmpenhos gives the bid's values afterwards).
 QString colunasLicitacaoEmpenho(TServicosEscrita& m, const QString& d, const QString& l, bool* manual)
 {
-    const bool numeracaoManual =
-        primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
-                             + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
-            .trimmed()
-        == QLatin1String("M");
+    const bool numeracaoManual = primeiroValor(m, QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
+                                                      + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+                                     .trimmed()
+                                 == QLatin1String("M");
     if (manual)
         *manual = numeracaoManual;
     const QString numeroTce = l.isEmpty() ? QStringLiteral("CAST(NULL AS VARCHAR(6))") : l + QStringLiteral(".ESPECIETCE_NRO");
     const QString especieTce = l.isEmpty() ? QStringLiteral("CAST(NULL AS VARCHAR(2))") : l + QStringLiteral(".ESPECIETCE");
-    const QString procLicValido =
-        QStringLiteral("%1.PROCLIC IS NOT NULL AND %1.PROCLIC <> '' AND %1.PROCLIC <> '      /'").arg(d);
+    const QString procLicValido
+        = QStringLiteral("%1.PROCLIC IS NOT NULL AND %1.PROCLIC <> '' AND %1.PROCLIC <> '      /'").arg(d);
     const QString numero1 = numeracaoManual
                                 ? QStringLiteral("COALESCE(%2, SUBSTRING(%1.NUMLICMOD FROM 1 FOR 4))").arg(d, numeroTce)
                                 : QStringLiteral("SUBSTRING(%1.PROCLIC FROM 1 FOR 6)").arg(d);
     const QString anoProc = QStringLiteral("SUBSTRING(%1.PROCLIC FROM 8 FOR 2)").arg(d);
-    const QString anoMod = QStringLiteral("COALESCE(SUBSTRING(%1.NUMLICMOD FROM 6 FOR 2), ").arg(d) + anoProc + QLatin1Char(')');
+    const QString anoMod
+        = QStringLiteral("COALESCE(SUBSTRING(%1.NUMLICMOD FROM 6 FOR 2), ").arg(d) + anoProc + QLatin1Char(')');
     const QString numero2 = numeracaoManual ? QString(QStringLiteral("CASE WHEN CHAR_LENGTH('20' || ") + anoMod
                                                       + QStringLiteral(") < 4 THEN '20' || ") + anoProc
                                                       + QStringLiteral(" ELSE '20' || ") + anoMod + QStringLiteral(" END"))
@@ -424,10 +423,10 @@ namespace {
 // other character the database can hold has its code point as its byte.
 int byteWin1252(char16_t c)
 {
-    static const char16_t altos[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                       0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                       0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                       0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    static const char16_t altos[32]
+        = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+           0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+           0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
         return c;
     for (int i = 0; i < 32; ++i)
@@ -469,7 +468,8 @@ int compararValores(const QVariant& a, const QVariant& b)
 QList<QList<QVariant>> AgruparComoAConsulta(const QList<QList<QVariant>>& linhas, int soma, const QList<int>& ordem,
                                             int fator, int escala)
 {
-    struct Grupo {
+    struct Grupo
+    {
         QList<QVariant> colunas;
         Decimal total;
     };

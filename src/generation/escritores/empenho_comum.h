@@ -64,12 +64,13 @@ QString chave(std::initializer_list<QString> partes);
 QString localResto(bool codificacaoTce, const QString& b);
 
 // Bank, branch, account and account type of a paying account, as the court reads them.
-struct TContaBancaria {
+struct TContaBancaria
+{
     QString banco, agencia, conta, tipo;
 };
 
-TContaBancaria contaBancaria(const TContextoRodada& rod, const QString& banco, const QString& agencia, const QString& agenciaXml,
-                             const QString& conta, const QString& tipoConta);
+TContaBancaria contaBancaria(const TContextoRodada& rod, const QString& banco, const QString& agencia,
+                             const QString& agenciaXml, const QString& conta, const QString& tipoConta);
 
 // Exact decimal of a query value (NUMERIC text with a point; empty is zero).
 std::optional<Decimal> decimal(const QString& texto);

@@ -33,7 +33,8 @@ const QSet<QString> FundamentosSemLicitacao = {QStringLiteral("2"),  QStringLite
 // after the query's own, as the join gave them (NULL without a contract), and a bid's
 // court modality and number replace the others as the join's COALESCE did. Of the
 // contracts of one code, and of the bids of one number, the first by its key counts.
-class TContratoELicitacaoDosEmpenhos {
+class TContratoELicitacaoDosEmpenhos
+{
 public:
     void Carregar(TServicosEscrita& m, bool numeracaoManual)
     {
@@ -51,14 +52,13 @@ public:
     static void Completar(TServicosEscrita& m, std::shared_ptr<const TContratoELicitacaoDosEmpenhos> lidos)
     {
         m.CompletarConsultaGeral([lidos](std::unique_ptr<ICursorConsulta> cursor) {
-            return CursorCompletado(
-                std::move(cursor),
-                {QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_TIPO"),
-                 QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO")},
-                [lidos](const QStringList& colunas, QList<QVariant>& linha) {
-                    lidos->completar(colunas, linha);
-                    return true;
-                });
+            return CursorCompletado(std::move(cursor),
+                                    {QStringLiteral("CONTRATO_XML"), QStringLiteral("CONT_ANO"), QStringLiteral("CONT_TIPO"),
+                                     QStringLiteral("ADITIVO_CT_CODIGO"), QStringLiteral("ADITIVO_CT_ANO")},
+                                    [lidos](const QStringList& colunas, QList<QVariant>& linha) {
+                                        lidos->completar(colunas, linha);
+                                        return true;
+                                    });
         });
     }
 
@@ -96,8 +96,8 @@ private:
     bool m_numeracaoManual = false;
     TConsultaUnica m_contratos, m_licitacoes;
     mutable QStringList m_colunas;
-    mutable int m_colunaContrato = -1, m_colunaDb = -1, m_colunaLicitacao = -1, m_colunaNumero1 = -1,
-                m_colunaNumero2 = -1, m_colunaModalidade = -1;
+    mutable int m_colunaContrato = -1, m_colunaDb = -1, m_colunaLicitacao = -1, m_colunaNumero1 = -1, m_colunaNumero2 = -1,
+                m_colunaModalidade = -1;
 };
 
 } // namespace
@@ -109,80 +109,84 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
     TEscritorTabela e;
     e.tag = QStringLiteral("EMPENHO");
     const TFonteRecurso fonte = modulo.Politica().fonteRecurso;
-    e.campos = comFonteDoAno(parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho,
-                             fonte, {});
+    e.campos = comFonteDoAno(parametros.layoutEmpenho.isEmpty() ? LayoutEmpenho2026() : parametros.layoutEmpenho, fonte, {});
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
     auto aditivos = std::make_shared<TAditivosVigentes>();
     auto contratoELicitacao = std::make_shared<TContratoELicitacaoDosEmpenhos>();
-    definirConsulta(e, [mdeAsps, fonte, aditivos, contratoELicitacao](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        aditivos->CarregarContratos(m);
-        aditivos->CarregarConvenios(m);
-        bool numeracaoManual = false;
-        QString valor = QStringLiteral("A.VADEM");
-        QString sql = QStringLiteral(
-            "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
-            "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
-            "B.PROGRAMA AS PRG_CODIGO, ")
-            // The project/activity by the run's option, or the number the product keeps for the court.
-            + (rod.Politica().projetoAtividadePelaOpcao
-                   ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"), SimNao(rod.zeroADireitaNoProjetoAtividade))
-                   : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
-                                    "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
-            + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
-            "A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, A.DESDOBRO AS SELDE_CODIGO, "
-            "B.FONGRUPO AS DRGRP_CODIGO, ")
-            + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("B.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
-            + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
-            + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
-                             "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
-        if (rod.tratarEmpenhoGlobal) {
-            // Every event of the month with the same number and type, in the row's own
-            // entity and in the year of each event's own date.
-            valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
-                                   "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
-                                   "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
-                    + mesDoExercicio(rod, QStringLiteral("X.DATAE"), p) + rod.FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
-        }
-        sql += valor + QStringLiteral(
-            " AS EMP_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
-            "CASE WHEN SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' OR SUBSTRING(A.LICIT FROM 1 FOR 1) = '' OR "
-            "A.LICIT IS NULL OR A.LICIT STARTING WITH 'DISPENSA' OR A.LICIT STARTING WITH 'INEX' OR "
-            "A.ELEMENTO = '11' THEN 'S' ELSE 'N' END AS EMP_COMPRADIRETAPROCESSO, "
-            "COALESCE(A.TIPO_FUNDMT, CASE WHEN A.CATEC STARTING WITH '3.1' THEN '2' "
-            "WHEN SUBSTRING(A.LICIT FROM 1 FOR 1) = '' THEN '2' WHEN A.LICIT IS NULL OR A.LICIT CONTAINING '24' "
-            "THEN '3' WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '2' WHEN A.LICIT STARTING WITH 'INEX' THEN '2' "
-            "WHEN A.ELEMENTO = '11' THEN '2' WHEN A.LICIT STARTING WITH 'OUTRO NÃO APLICAVEL' THEN '2' ELSE '1' END) "
-            "AS EMP_FUNDAMENTOCOMPRADIRETA, C.INSMF AS CG_IDENTIFICACAO, ")
-               + colunasLicitacaoEmpenho(m, QStringLiteral("A"), QString(), &numeracaoManual)
-               + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
-                                "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, "
-                                "A.CONTRATO AS CONT_NUMERO, A.DB AS CONTRATO_DB, A.NUMLIC AS NUMLIC_EMPENHO, ");
-        sql += QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlChaveAditivoConvenio();
-        sql += QStringLiteral(
-                   "COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, "
-                   "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
-        if (mdeAsps)
-            sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
-        sql += QStringLiteral(
-                   "FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
-                   "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB")
-               + juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p)
-               + QStringLiteral(
-                   " LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
-                   "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
-                   "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
-        sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
-               + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
-        contratoELicitacao->Carregar(m, numeracaoManual);
-        TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
-        return sql;
-    });
+    definirConsulta(
+        e,
+        [mdeAsps, fonte, aditivos, contratoELicitacao](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                       TServicosEscrita& m, QVariantList& p) -> QString {
+            aditivos->CarregarContratos(m);
+            aditivos->CarregarConvenios(m);
+            bool numeracaoManual = false;
+            QString valor = QStringLiteral("A.VADEM");
+            QString sql
+                = QStringLiteral(
+                      "SELECT DISTINCT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, A.NEMPG AS EMP_NUMERO, "
+                      "EXTRACT(YEAR FROM A.DATAE) AS ANOEMPENHO, B.FUNCAO AS FN_CODIGO, B.SUBFUNCAO AS SFN_CODIGO, "
+                      "B.PROGRAMA AS PRG_CODIGO, ")
+                  // The project/activity by the run's option, or the number the product keeps for the court.
+                  + (rod.Politica().projetoAtividadePelaOpcao
+                         ? SqlProjetoAtividadePelaOpcao(QStringLiteral("TRIM(B.PROJATIV)"),
+                                                        SimNao(rod.zeroADireitaNoProjetoAtividade))
+                         : QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(B.PROJATIV FROM 1 FOR 1) || '0' || "
+                                          "SUBSTRING(B.PROJATIV FROM 2 FOR 3))"))
+                  + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
+                                   "A.MODALIDADE AS MDAP_CODIGO, A.ELEMENTO AS ELDE_CODIGO, A.DESDOBRO AS SELDE_CODIGO, "
+                                   "B.FONGRUPO AS DRGRP_CODIGO, ")
+                  + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("B.FONCODIGO"))
+                  + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("B.FONRO"))
+                  + QStringLiteral(" AS DESTREC_CODIGO, A.DATAE AS EMP_DATA, "
+                                   "CASE A.TPEM WHEN 'ES' THEN '1' WHEN 'GL' THEN '2' ELSE '3' END AS EMP_TIPO, ");
+            if (rod.tratarEmpenhoGlobal) {
+                // Every event of the month with the same number and type, in the row's own
+                // entity and in the year of each event's own date.
+                valor = QStringLiteral("(SELECT SUM(X.VADEM) FROM DESPES X INNER JOIN DESDIS Y ON Y.FICHA = X.FICHA + 0 "
+                                       "AND Y.DB = X.DB WHERE X.NEMPG = A.NEMPG AND X.TPEM = A.TPEM AND "
+                                       "Y.EMPRESA = B.EMPRESA AND Y.EXTRA = 'N' AND ")
+                        + mesDoExercicio(rod, QStringLiteral("X.DATAE"), p) + rod.FiltraDB(QStringLiteral("X"))
+                        + QLatin1Char(')');
+            }
+            sql += valor
+                   + QStringLiteral(
+                       " AS EMP_VALOR, SUBSTRING(A.PRODU FROM 1 FOR 255) AS EMP_DESCRICAO, "
+                       "CASE WHEN SUBSTRING(A.CATEC FROM 1 FOR 3) = '3.1' OR SUBSTRING(A.LICIT FROM 1 FOR 1) = '' OR "
+                       "A.LICIT IS NULL OR A.LICIT STARTING WITH 'DISPENSA' OR A.LICIT STARTING WITH 'INEX' OR "
+                       "A.ELEMENTO = '11' THEN 'S' ELSE 'N' END AS EMP_COMPRADIRETAPROCESSO, "
+                       "COALESCE(A.TIPO_FUNDMT, CASE WHEN A.CATEC STARTING WITH '3.1' THEN '2' "
+                       "WHEN SUBSTRING(A.LICIT FROM 1 FOR 1) = '' THEN '2' WHEN A.LICIT IS NULL OR A.LICIT CONTAINING '24' "
+                       "THEN '3' WHEN A.LICIT STARTING WITH 'DISPENSA' THEN '2' WHEN A.LICIT STARTING WITH 'INEX' THEN '2' "
+                       "WHEN A.ELEMENTO = '11' THEN '2' WHEN A.LICIT STARTING WITH 'OUTRO NÃO APLICAVEL' THEN '2' ELSE '1' END) "
+                       "AS EMP_FUNDAMENTOCOMPRADIRETA, C.INSMF AS CG_IDENTIFICACAO, ")
+                   + colunasLicitacaoEmpenho(m, QStringLiteral("A"), QString(), &numeracaoManual)
+                   + QStringLiteral(", CASE WHEN TRIM(A.CONTRATO) = '' THEN '3' WHEN A.CONTRATO IS NOT NULL "
+                                    "THEN '1' ELSE '3' END AS EMP_INSTRUMENTOCONTRATO, "
+                                    "A.CONTRATO AS CONT_NUMERO, A.DB AS CONTRATO_DB, A.NUMLIC AS NUMLIC_EMPENHO, ");
+            sql += QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+            sql += SqlChaveAditivoConvenio();
+            sql += QStringLiteral("COALESCE(F.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') AS EMP_TIPOSERVICOENGENHARIA, "
+                                  "A.TIPO_DESPESA_RPPS, A.ASSIST_TIPO, A.CONC_NUMERO, A.CONC_TIPO, A.CODOBRA, B.FONINDUSO ");
+            if (mdeAsps)
+                sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
+            sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+                                  "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB")
+                   + juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p)
+                   + QStringLiteral(" LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
+                                    "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
+                                    "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
+            sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
+                   + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");
+            contratoELicitacao->Carregar(m, numeracaoManual);
+            TContratoELicitacaoDosEmpenhos::Completar(m, contratoELicitacao);
+            return sql;
+        });
     e.mapear = [des35 = parametros.achadoDes35, valorExigido = parametros.achadoValorEmpenho,
-                 espacoNaDica = parametros.dicaAssistenciaComEspaco,
-                 semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
-                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+                espacoNaDica = parametros.dicaAssistenciaComEspaco,
+                semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
+                ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte,
+                aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
         arq.contNumero.clear();
@@ -200,21 +204,22 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
         const QString valor = texto(m, "EMP_VALOR");
         if (EmBranco(descricao))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00001"),
-                      QStringLiteral("Histórico do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'), linha);
+                            QStringLiteral("Histórico do Empenho não Informado (Empenho: ") + numero + QLatin1Char(')'),
+                            linha);
         if (EmBranco(fundamento) || fundamento.trimmed() == QLatin1String("0"))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00002"),
-                      QStringLiteral("Tipo do Fundamento de Compra Direta \"") + fundamento
-                          + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
-                          + QLatin1Char(')'),
-                      linha);
+                            QStringLiteral("Tipo do Fundamento de Compra Direta \"") + fundamento
+                                + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
+                                + QLatin1Char(')'),
+                            linha);
         const QString assistenciaTeste = assistencia.trimmed();
         if (funcao == QLatin1String("08") && assistenciaTeste != QLatin1String("1") && assistenciaTeste != QLatin1String("2")
             && assistenciaTeste != QLatin1String("3"))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00003"),
-                      QStringLiteral("Tipo de Assistência Social \"") + assistencia
-                          + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
-                          + QLatin1Char(')'),
-                      linha, espacoNaDica ? QStringLiteral(" ") : QString());
+                            QStringLiteral("Tipo de Assistência Social \"") + assistencia
+                                + QStringLiteral("\" do Empenho não Informado ou esta inválida. (Empenho: ") + numero
+                                + QLatin1Char(')'),
+                            linha, espacoNaDica ? QStringLiteral(" ") : QString());
         const std::optional<Decimal> valorDecimal = decimal(valor);
         if (!des35 && valorExigido && (EmBranco(valor) || (valorDecimal && valorDecimal->isZero())))
             RegistrarAchadoDeTitulo(m, AchadosEmpenho(), QStringLiteral("EMPENHO.00004"), TituloValorEmpenho,
@@ -230,7 +235,8 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                                   && ((nf >= 3 && nf <= 23) || nf == 30 || nf == 31 || (nf >= 40 && nf <= ultimoComProcesso));
         const QString processo = pedeProcesso ? S(texto(m, "EMP_COMPRADIRETAPROCESSO"), 1) : QString();
         // 7: bid number and modality; no bid empties both
-        arq.plicNumero = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+        arq.plicNumero
+            = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
         arq.mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
         const bool compraDireta = f == QLatin1String("2") || processo == QLatin1String("N");
         if (arq.plicNumero == QLatin1String("00000000000/0000") || (semLicitacaoNaCompraDireta && compraDireta)) {
@@ -249,8 +255,8 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
         const QString subelemento = ZerosAEsquerda(RemoveEspacos(texto(m, "SELDE_CODIGO")), 2);
         static const QSet<QString> engenharia = {QStringLiteral("3606"), QStringLiteral("3622"), QStringLiteral("3905"),
                                                  QStringLiteral("3916"), QStringLiteral("3921")};
-        const bool ehEngenharia = RemoveEspacos(texto(m, "ELDE_CODIGO")) == QLatin1String("51")
-                                  || engenharia.contains(elemento + subelemento);
+        const bool ehEngenharia
+            = RemoveEspacos(texto(m, "ELDE_CODIGO")) == QLatin1String("51") || engenharia.contains(elemento + subelemento);
         const QString tipoEngenharia = ehEngenharia ? S(texto(m, "EMP_TIPOSERVICOENGENHARIA"), 2) : QString();
         // 9: the row (the commitment number rule of every file)
         const int r = saida.appendRow();
@@ -323,9 +329,9 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita&)
         const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_EMPENHO.00001"),
-                      QStringLiteral("Histórico do Empenho de Anulação não pode ser vazio (Empenho: ") + numero
-                          + QLatin1Char(')'),
-                      m.CdsGeral.RecNo());
+                            QStringLiteral("Histórico do Empenho de Anulação não pode ser vazio (Empenho: ") + numero
+                                + QLatin1Char(')'),
+                            m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
@@ -333,10 +339,13 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita&)
         // the note carries the year of the annulled commitment
         Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"),
                 numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), ano, QStringLiteral("empenho de anulação")));
-        Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
-        Definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
+        Definir(saida, r, QStringLiteral("ANUL_Data"),
+                formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
+        Definir(saida, r, QStringLiteral("ANUL_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
         Definir(saida, r, QStringLiteral("ANUL_Motivo"), motivo);
-        Definir(saida, r, QStringLiteral("ANUL_CodigoMotivo"), I(m, formatado(m, QStringLiteral("I"), texto(m, "ANUL_CODIGOMOTIVO"), 0), "ANUL_CodigoMotivo"));
+        Definir(saida, r, QStringLiteral("ANUL_CodigoMotivo"),
+                I(m, formatado(m, QStringLiteral("I"), texto(m, "ANUL_CODIGOMOTIVO"), 0), "ANUL_CodigoMotivo"));
     };
     return e;
 }
@@ -363,10 +372,12 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TServicosEscrita&)
         const QString codigo = texto(m, "EMPOP_CODIGO");
         if (EmBranco(codigo))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO_OBRA_PROJETO.00001"),
-                      QStringLiteral("O conteúdo do GEOOBRAS está em branco para o código da obra: ") + texto(m, "CODOBRA"),
-                      m.CdsGeral.RecNo());
+                            QStringLiteral("O conteúdo do GEOOBRAS está em branco para o código da obra: ")
+                                + texto(m, "CODOBRA"),
+                            m.CdsGeral.RecNo());
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("EMPOP_Tipo"), I(m, formatado(m, QStringLiteral("I"), texto(m, "EMPOP_TIPO"), 0), "EMPOP_Tipo"));
+        Definir(saida, r, QStringLiteral("EMPOP_Tipo"),
+                I(m, formatado(m, QStringLiteral("I"), texto(m, "EMPOP_TIPO"), 0), "EMPOP_Tipo"));
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
         Definir(saida, r, QStringLiteral("EMP_Numero"),

@@ -28,7 +28,8 @@ namespace {
 // the tax number, so an outer join to it reads it whole for every row): the
 // registration number of each supplier with a code, in key order, and of the first
 // supplier with a tax number.
-struct TMatriculasFornecedores {
+struct TMatriculasFornecedores
+{
     QHash<QString, QStringList> porCodigo; // CODIF|DB
     QHash<QString, QString> porCpf;        // INSMF|DB
 
@@ -60,14 +61,16 @@ struct TMatriculasFornecedores {
 
 // What LIQUIDACAO_EMPENHO reads once per run of the file: the registration
 // parameter and the month's receipts with payment, invoices and period posts.
-struct TConsultasLiquidacao {
+struct TConsultasLiquidacao
+{
     QString matrRespLiq;
     // "L" where the year reads it: the official by period's CPF.
     bool responsavelPeloCpf = false;
     TMatriculasFornecedores fornecedores;
-    QSet<QString> recibosPagos;   // entity|organ|unit|commitment|liquidation
-    QSet<QString> notasFiscais;   // the same key
-    struct Periodo {
+    QSet<QString> recibosPagos; // entity|organ|unit|commitment|liquidation
+    QSet<QString> notasFiscais; // the same key
+    struct Periodo
+    {
         QString port, cpf, matricula;
     };
     QHash<QString, Periodo> periodos; // PKEMP|NUMSUB -> first period post
@@ -90,7 +93,8 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
                                  "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
                   + entreDatasDoMes(m.Rodada(), QStringLiteral("VL.DATAE"), p)
-                  + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'") + m.Rodada().FiltraDB(QStringLiteral("VP"));
+                  + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'")
+                  + m.Rodada().FiltraDB(QStringLiteral("VP"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.recibosPagos.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
                                      TextoDoValor(l.at(3)), TextoDoValor(l.at(4))}));
@@ -138,46 +142,50 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
     auto consultas = std::make_shared<TConsultasLiquidacao>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
-    const QString elementosComDocumento =
-        parametros.tipoDocumentoHabilComElemento34
-            ? QStringLiteral("'30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62'")
-            : QStringLiteral("'30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62'");
+    const QString elementosComDocumento
+        = parametros.tipoDocumentoHabilComElemento34
+              ? QStringLiteral("'30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62'")
+              : QStringLiteral("'30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62'");
     const bool lePeloCpf = parametros.matriculaResponsavelPeloCpf;
-    definirConsulta(e, [consultas, aditivos, outroDocumento, elementosComDocumento, lePeloCpf](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        lerConsultasLiquidacao(m, *consultas, lePeloCpf);
-        aditivos->CarregarConvenios(m);
-        // The user's registration comes from the supplier table, read once (TMatriculasFornecedores).
-        // The unit's authoriser is one: a unit kept in more rows than one answers by its first row
-        // with a registration (a join to them all wrote the liquidation once per row).
-        const QString matricula =
-            consultas->matrRespLiq == QLatin1String("U")
-                ? QStringLiteral("CAST(NULL AS VARCHAR(20))")
-                : QStringLiteral("(SELECT FIRST 1 I.MATRICULA_TCE FROM TABAUTORIZADOR I WHERE I.PODER = C.PODER "
-                                 "AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB ORDER BY "
-                                 "CASE WHEN TRIM(COALESCE(I.MATRICULA_TCE, '')) = '' THEN 1 ELSE 0 END, "
-                                 "I.PK_TABAUTORIZADOR)");
-        QString sql = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
-                              "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
-                              "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
-               + matricula
-               + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        sql += SqlChaveAditivoConvenio();
-        p << outroDocumento;
-        sql += QStringLiteral("CASE WHEN B.ELEMENTO IN (") + elementosComDocumento
-               + QStringLiteral(") THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
-                                "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
-                                "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, A.DTATESTO AS LIQ_DATAATESTO, "
-                                "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
-               + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
-               + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB")
-               + juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p)
-               + QStringLiteral(" WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ")
-               + FiltroTiposPagos + QStringLiteral(" AND A.VADEM > 0 AND ");
-        sql += entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
-        return sql;
-    });
-    e.mapear = [consultas, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    definirConsulta(
+        e,
+        [consultas, aditivos, outroDocumento, elementosComDocumento, lePeloCpf](
+            const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            lerConsultasLiquidacao(m, *consultas, lePeloCpf);
+            aditivos->CarregarConvenios(m);
+            // The user's registration comes from the supplier table, read once (TMatriculasFornecedores).
+            // The unit's authoriser is one: a unit kept in more rows than one answers by its first row
+            // with a registration (a join to them all wrote the liquidation once per row).
+            const QString matricula
+                = consultas->matrRespLiq == QLatin1String("U")
+                      ? QStringLiteral("CAST(NULL AS VARCHAR(20))")
+                      : QStringLiteral("(SELECT FIRST 1 I.MATRICULA_TCE FROM TABAUTORIZADOR I WHERE I.PODER = C.PODER "
+                                       "AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB ORDER BY "
+                                       "CASE WHEN TRIM(COALESCE(I.MATRICULA_TCE, '')) = '' THEN 1 ELSE 0 END, "
+                                       "I.PK_TABAUTORIZADOR)");
+            QString sql
+                = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                                 "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
+                                 "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
+                  + matricula + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+            sql += SqlChaveAditivoConvenio();
+            p << outroDocumento;
+            sql += QStringLiteral("CASE WHEN B.ELEMENTO IN (") + elementosComDocumento
+                   + QStringLiteral(") THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
+                                    "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
+                                    "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, A.DTATESTO AS LIQ_DATAATESTO, "
+                                    "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
+                   + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))
+                   + QStringLiteral("INNER JOIN TABEMPRESA D ON D.EMPRESA = C.EMPRESA AND D.DB = C.DB")
+                   + juntarConvenio(rod, QStringLiteral("B"), QStringLiteral("CV"), p)
+                   + QStringLiteral(" WHERE C.EXTRA = 'N' AND B.TPEM NOT IN ") + FiltroTiposPagos
+                   + QStringLiteral(" AND A.VADEM > 0 AND ");
+            sql += entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" ORDER BY A.DATAE, B.NEMPG, A.NUMSUB");
+            return sql;
+        });
+    e.mapear = [consultas, aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                     DataPacket& saida) {
         // One row for each supplier of the attesting official's code and of the user's
         // (one when none matches), as the outer joins to DESFOR gave them.
         const QVariant db = m.CdsGeral.Valor(QStringLiteral("LIQ_DB"));
@@ -206,21 +214,20 @@ void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServ
     const QString empLiq = QLatin1Char('"') + empenho + QLatin1Char('/') + liquidacao + QLatin1Char('"');
     if (tipoDocumento == QLatin1String("2") && !consultas.recibosPagos.contains(k))
         RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00001"),
-                  QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de Pagamento "
-                                 "Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para "
-                                 "outro. Empenho/Liquidação: ")
-                      + empLiq,
-                  linha);
+                        QStringLiteral("Para Liquidação do Tipo \"Recibo\" será necessário ter um Lançamento de Pagamento "
+                                       "Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para "
+                                       "outro. Empenho/Liquidação: ")
+                            + empLiq,
+                        linha);
     else if (tipoDocumento == QLatin1String("1") && !consultas.notasFiscais.contains(k))
         RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00002"),
-                  QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
-                                 "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de documento "
-                                 "para outro. Empenho/Liquidação: ")
-                      + empLiq,
-                  linha);
+                        QStringLiteral("Para Liquidação do Tipo \"Nota Fiscal\" será necessário ter uma Nota Fiscal "
+                                       "Cadastrada. Caso o lançamento não tenha Nota Fiscal, altere o tipo de documento "
+                                       "para outro. Empenho/Liquidação: ")
+                            + empLiq,
+                        linha);
     // responsible official
-    const TConsultasLiquidacao::Periodo periodo =
-        consultas.periodos.value(chave({texto(m, "PKEMP"), texto(m, "NUMSUB")}));
+    const TConsultasLiquidacao::Periodo periodo = consultas.periodos.value(chave({texto(m, "PKEMP"), texto(m, "NUMSUB")}));
     QString matricula;
     if (consultas.responsavelPeloCpf)
         matricula = periodo.matricula;
@@ -233,27 +240,25 @@ void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServ
     if (EmBranco(matricula)) {
         if (consultas.responsavelPeloCpf)
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00005"),
-                      QStringLiteral("Matrícula do Responsável pela Liquidação não Informado para o CPF: ")
-                          + periodo.cpf + QStringLiteral(" - Empenho: ") + empenho,
-                      linha, texto(m, "CODPER"));
+                            QStringLiteral("Matrícula do Responsável pela Liquidação não Informado para o CPF: ")
+                                + periodo.cpf + QStringLiteral(" - Empenho: ") + empenho,
+                            linha, texto(m, "CODPER"));
         else
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00003"),
-                      QStringLiteral("Matrícula do Responsável pela Liquidação não Informado. "
-                                     "Empresa/Orgao/Unidade: ")
-                          + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
-                          + empenho,
-                      linha);
+                            QStringLiteral("Matrícula do Responsável pela Liquidação não Informado. "
+                                           "Empresa/Orgao/Unidade: ")
+                                + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
+                                + empenho,
+                            linha);
     }
     if (EmBranco(atesto))
         RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00004"),
-                  QStringLiteral("Matrícula do Responsável pelo Atesto da Liquidação não Informado. "
-                                 "Empresa/Orgao/Unidade: ")
-                      + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ")
-                      + empenho,
-                  linha, texto(m, "CODIF_RESPATESTO"));
+                        QStringLiteral("Matrícula do Responsável pelo Atesto da Liquidação não Informado. "
+                                       "Empresa/Orgao/Unidade: ")
+                            + empresa + QLatin1Char('/') + orgao + QLatin1Char('/') + unid + QStringLiteral(" EMP: ") + empenho,
+                        linha, texto(m, "CODIF_RESPATESTO"));
     const int r = saida.appendRow();
-    Definir(saida, r, QStringLiteral("EMP_Numero"),
-            numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+    Definir(saida, r, QStringLiteral("EMP_Numero"), numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
     Definir(saida, r, QStringLiteral("ORG_Codigo"), orgao);
     Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, unid));
     Definir(saida, r, QStringLiteral("LIQ_Numero"),
@@ -294,19 +299,17 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
             "B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, COALESCE(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
             "'%2' AS ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, '09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS ILIQ_DATA, "
             "COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, ");
-        const QString origem = QStringLiteral(
-            " FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
-            "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
-            "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA AND O.DB = B.DB WHERE D.EXTRA = 'N' AND ");
+        const QString origem
+            = QStringLiteral(" FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
+                             "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
+                             "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA AND O.DB = B.DB WHERE D.EXTRA = 'N' AND ");
         QString sql = QStringLiteral("SELECT ") + comum.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"))
-                      + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem
-                      + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
+                      + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
                       + QStringLiteral(" AND C.VADEM > 0 AND B.TPEM NOT IN ") + FiltroTiposPagos
                       + rod.FiltraDB(QStringLiteral("C"));
         sql += QStringLiteral(" UNION ALL SELECT ") + comum.arg(QStringLiteral("COALESCE(C.NUMSUBA, 1)"), QStringLiteral("1"))
-               + QStringLiteral("SUM(C.VADEM) * -1 AS ILIQ_VALOR") + origem
-               + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND C.VADEM < 0")
-               + rod.FiltraDB(QStringLiteral("C"))
+               + QStringLiteral("SUM(C.VADEM) * -1 AS ILIQ_VALOR") + origem + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
+               + QStringLiteral(" AND C.VADEM < 0") + rod.FiltraDB(QStringLiteral("C"))
                + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"
                                 " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
         return sql;
@@ -314,9 +317,9 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::SubelementoDespesa, m.CdsVer3))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
-                      QStringLiteral("Falha ao carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")
-                          + *erro + QLatin1Char('"'),
-                      0);
+                            QStringLiteral("Falha ao carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")
+                                + *erro + QLatin1Char('"'),
+                            0);
     };
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -333,7 +336,8 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
         Definir(saida, r, QStringLiteral("SELDE_Codigo"), subelemento);
         Definir(saida, r, QStringLiteral("DELDE_Codigo"), detalhe);
         Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), texto(m, "ILIQ_TIPOLANCAMENTO"));
-        Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
+        Definir(saida, r, QStringLiteral("ILIQ_Data"),
+                formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
         if (detalhe == QLatin1String("00")) {
             Definir(saida, r, QStringLiteral("ILIQ_UnidadeMedida"), QStringLiteral("99"));
         } else {
@@ -341,7 +345,8 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
                     formatado(m, QStringLiteral("V"), texto(m, "ILIQ_QUANTIDADE"), 2, "ILIQ_Quantidade"));
             Definir(saida, r, QStringLiteral("ILIQ_UnidadeMedida"), texto(m, "ILIQ_UNIDADEMEDIDA"));
         }
-        Definir(saida, r, QStringLiteral("ILIQ_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ILIQ_VALOR"), 2, "ILIQ_Valor"));
+        Definir(saida, r, QStringLiteral("ILIQ_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "ILIQ_VALOR"), 2, "ILIQ_Valor"));
         static const QSet<QString> engenharia = {QStringLiteral("3606"), QStringLiteral("3622"), QStringLiteral("3905"),
                                                  QStringLiteral("3916"), QStringLiteral("3921")};
         const QString par = elemento + subelemento;
@@ -352,19 +357,20 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
                              + QStringLiteral(" - SubElemento: ") + subelemento + QStringLiteral(" - Tipo de Obra: ")
                              + tipoObra;
         if (EmBranco(tipoObra)) {
-            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), TextoEngenharia, m.CdsGeral.RecNo(), dica);
+            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), TextoEngenharia,
+                            m.CdsGeral.RecNo(), dica);
             return;
         }
         const QVariant tipo = I(m, formatado(m, QStringLiteral("I"), tipoObra, 0), "ILIQ_TipoServicoEngenharia");
         Definir(saida, r, QStringLiteral("ILIQ_TipoServicoEngenharia"), tipo);
         if (tipo.isValid() && tipo.toInt() == 4 && par != QLatin1String("3622") && par != QLatin1String("3916"))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00002"),
-                      QStringLiteral("Para o Elemento e SubElemento Escolhido o Campo ILIQ_TipoServicoEngenharia (Tipo "
-                                     "de Serviço Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente preencher "
-                                     "este campo com o tipo 04 (Outros Serviços) quando o Elemento for 36 e o "
-                                     "SubElemento for 22 ou  o Elemento for 39 e o SubElemento for 16. (vide layout "
-                                     "Aplic)"),
-                      m.CdsGeral.RecNo(), dica);
+                            QStringLiteral("Para o Elemento e SubElemento Escolhido o Campo ILIQ_TipoServicoEngenharia (Tipo "
+                                           "de Serviço Engenharia) não pode ser 04. OBSERVAÇÃO IMPORTANTE: Somente preencher "
+                                           "este campo com o tipo 04 (Outros Serviços) quando o Elemento for 36 e o "
+                                           "SubElemento for 22 ou  o Elemento for 39 e o SubElemento for 16. (vide layout "
+                                           "Aplic)"),
+                            m.CdsGeral.RecNo(), dica);
     };
     return e;
 }
@@ -379,43 +385,47 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TServicosEscrita&)
     // The year of each annulled liquidation, read once: the month's annulments'
     // liquidations of the partition by commitment, number and partition.
     auto liquidacoes = std::make_shared<TConsultaUnica>();
-    definirConsulta(e, [liquidacoes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        QVariantList q;
-        const QString anulacoes = QStringLiteral("SELECT DISTINCT X.PKEMP, X.NUMSUBA, X.DB FROM VIEWLIQ X WHERE X.VADEM < 0 AND ")
-                                  + mesDoExercicio(rod, QStringLiteral("X.DATAE"), q) + rod.FiltraDB(QStringLiteral("X"));
-        liquidacoes->Carregar(m.Base(),
-                              QStringLiteral("SELECT E.PKEMP, E.NUMSUB, E.DB, EXTRACT(YEAR FROM E.DATAE) FROM VIEWLIQ E "
-                                             "INNER JOIN (")
-                                  + anulacoes
-                                  + QStringLiteral(") K ON K.PKEMP = E.PKEMP AND K.NUMSUBA = E.NUMSUB AND K.DB = E.DB "
-                                                   "ORDER BY E.PK_VIEWLIQ"),
-                              q, 3);
-        return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
-                              "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
-                              "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
-                              "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
-                              "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, SUM(A.VADEM) * -1 AS ANUL_VALOR "
-                              "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                              "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
-                              "WHERE A.VADEM < 0 AND ")
-               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
-               + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
-                                "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
-    });
+    definirConsulta(
+        e,
+        [liquidacoes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            QVariantList q;
+            const QString anulacoes
+                = QStringLiteral("SELECT DISTINCT X.PKEMP, X.NUMSUBA, X.DB FROM VIEWLIQ X WHERE X.VADEM < 0 AND ")
+                  + mesDoExercicio(rod, QStringLiteral("X.DATAE"), q) + rod.FiltraDB(QStringLiteral("X"));
+            liquidacoes->Carregar(m.Base(),
+                                  QStringLiteral("SELECT E.PKEMP, E.NUMSUB, E.DB, EXTRACT(YEAR FROM E.DATAE) FROM VIEWLIQ E "
+                                                 "INNER JOIN (")
+                                      + anulacoes
+                                      + QStringLiteral(") K ON K.PKEMP = E.PKEMP AND K.NUMSUBA = E.NUMSUB AND K.DB = E.DB "
+                                                       "ORDER BY E.PK_VIEWLIQ"),
+                                  q, 3);
+            return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                                  "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, COALESCE(A.NUMSUBA, 1) AS LIQ_NUMERO, "
+                                  "A.PKEMP AS LIQ_PKEMP, A.NUMSUBA AS LIQ_NUMSUBA, A.DB AS LIQ_DB, "
+                                  "A.NUMSUB AS ANUL_NUMNOTAANULACAO, A.DATAE AS ANUL_DATA, "
+                                  "SUBSTRING(A.PRODU FROM 1 FOR 120) AS ANUL_MOTIVO, SUM(A.VADEM) * -1 AS ANUL_VALOR "
+                                  "FROM VIEWLIQ A INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                  "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
+                                  "WHERE A.VADEM < 0 AND ")
+                   + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND D.EXTRA = 'N'")
+                   + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 "
+                                    "ORDER BY 11, 5, 4, 10, 6, 7, 8, 9, 1, 2, 3, 12");
+        });
     e.mapear = [liquidacoes](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
-        const QString anoLiquidacao = TextoDoValor(liquidacoes->Valor(
-            {m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")), m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")),
-             m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
-            3));
-        const QString nota = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), rod.anoTexto, QStringLiteral("anulação de liquidação"));
+        const QString anoLiquidacao = TextoDoValor(
+            liquidacoes->Valor({m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")),
+                                m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")), m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
+                               3));
+        const QString nota
+            = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), rod.anoTexto, QStringLiteral("anulação de liquidação"));
         const QString motivo = texto(m, "ANUL_MOTIVO");
         if (EmBranco(motivo))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO.00001"),
-                      QStringLiteral("Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ")
-                          + empenho + QStringLiteral(", Liquidação de Anulação: ") + nota + QLatin1Char(')'),
-                      0);
+                            QStringLiteral("Histórico da Anulação de Liquidação do Empenho não pode ser vazio (Empenho: ")
+                                + empenho + QStringLiteral(", Liquidação de Anulação: ") + nota + QLatin1Char(')'),
+                            0);
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
@@ -424,8 +434,10 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TServicosEscrita&)
                 numeroAno(m, texto(m, "LIQ_NUMERO"), EmBranco(anoLiquidacao) ? rod.anoTexto : anoLiquidacao,
                           QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"), nota);
-        Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
-        Definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
+        Definir(saida, r, QStringLiteral("ANUL_Data"),
+                formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
+        Definir(saida, r, QStringLiteral("ANUL_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
         Definir(saida, r, QStringLiteral("ANUL_Motivo"), motivo);
     };
     return e;
@@ -466,16 +478,17 @@ QString numeroLote(TServicosEscrita& m, const QString& lote, const QString& proc
     m.Arquivo().plicLoteItem = QStringLiteral("1");
     if (EmBranco(lote)) {
         RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00006"),
-                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
-                      + QStringLiteral(" não Informado e é necessário."),
-                  linha);
+                        QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
+                            + QStringLiteral(" não Informado e é necessário."),
+                        linha);
         return QString();
     }
     static const QRegularExpression letra(QStringLiteral("[A-Za-z]"));
     if (lote.contains(letra)) {
         RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00007"),
-                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo + QStringLiteral(" com caracteres inválidos."),
-                  linha);
+                        QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
+                            + QStringLiteral(" com caracteres inválidos."),
+                        linha);
         return QString();
     }
     // The batch is an integer field: digits beyond its range are refused as the
@@ -485,9 +498,10 @@ QString numeroLote(TServicosEscrita& m, const QString& lote, const QString& proc
     const qint32 n = digitos.toInt(&ok);
     if (!ok) {
         RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00007"),
-                  QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
-                      + QStringLiteral(" maior que o número aceito pelo TCE-MT (") + lote.trimmed() + QStringLiteral(")."),
-                  linha);
+                        QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
+                            + QStringLiteral(" maior que o número aceito pelo TCE-MT (") + lote.trimmed()
+                            + QStringLiteral(")."),
+                        linha);
         return QString();
     }
     return QString::number(n);
@@ -501,7 +515,8 @@ namespace {
 // partition: the joined minute's number (ITEM_CARONA), the bid's item register
 // (ITEM3), the purchase order's item for bids bought by reference table (ITEM2) and
 // the published number of the bid's item (ITEM1), each the first by its key.
-class TItensLicitacao {
+class TItensLicitacao
+{
 public:
     void Carregar(TServicosEscrita& m)
     {
@@ -521,8 +536,7 @@ public:
         m_item3.Carregar(m.Base(),
                          QStringLiteral("SELECT L.NUMLIC, L.CADPRO, L.DB, L.ITEM FROM CADPROLIC L INNER JOIN "
                                         "(SELECT DISTINCT P.NUMLIC, P.CADPRO, P.DB FROM CADPRO P WHERE ")
-                             + itemValido
-                             + QStringLiteral(") V ON V.NUMLIC = L.NUMLIC AND V.CADPRO = L.CADPRO AND V.DB = L.DB")
+                             + itemValido + QStringLiteral(") V ON V.NUMLIC = L.NUMLIC AND V.CADPRO = L.CADPRO AND V.DB = L.DB")
                              + m.Rodada().FiltraDB(QStringLiteral("L"), QStringLiteral("WHERE"))
                              + QStringLiteral(" ORDER BY L.PK_CADPROLIC"),
                          {}, 3);
@@ -542,7 +556,8 @@ public:
         const QVariantList produto = {numlic, cadpro, db};
         return {{"ITEM_CARONA", TextoDoValor(m_carona.Valor(produto, 3))},
                 {"ITEM3", TextoDoValor(m_item3.Valor(produto, 3))},
-                {"ITEM2", TextoDoValor(m_item2.Valor({m.CdsGeral.Valor(QStringLiteral("ID_CADPED_REF")), cadpro, db, numlic}, 4))},
+                {"ITEM2",
+                 TextoDoValor(m_item2.Valor({m.CdsGeral.Valor(QStringLiteral("ID_CADPED_REF")), cadpro, db, numlic}, 4))},
                 {"ITEM1", TextoDoValor(m_item1.Valor(produto, 3))}};
     }
 
@@ -575,8 +590,9 @@ void completarLicitacaoDosItens(TServicosEscrita& m, bool numeracaoManual)
         return CursorCompletado(
             std::move(cursor), {QStringLiteral("NUMLIC"), QStringLiteral("ID_CADPED_REF")},
             [licitacoes, numeracaoManual](const QStringList& colunas, QList<QVariant>& linha) {
-                const QList<QVariant>* lic = licitacoes->Linha({linha.at(colunaDaConsulta(colunas, QStringLiteral("NUMLIC_EMPENHO"))),
-                                                                linha.at(colunaDaConsulta(colunas, QStringLiteral("ITEM_DB")))});
+                const QList<QVariant>* lic
+                    = licitacoes->Linha({linha.at(colunaDaConsulta(colunas, QStringLiteral("NUMLIC_EMPENHO"))),
+                                         linha.at(colunaDaConsulta(colunas, QStringLiteral("ITEM_DB")))});
                 if (!lic)
                     return true;
                 const qsizetype novas = linha.size() - 2;
@@ -603,8 +619,10 @@ namespace {
 // to it reads it whole for every item line), read once for a file: for each product
 // of the partition the distinct pairs of material code and supply unit its register
 // rows give, in key order, with how many rows gave each.
-struct TProdutosTce {
-    struct Codigos {
+struct TProdutosTce
+{
+    struct Codigos
+    {
         QString tipl, unidade;
         qint64 vezes = 1;
         QString grupo;
@@ -646,56 +664,59 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
     TEscritorTabela e;
     e.tag = TagProcLicit;
     e.campos = parametros.layoutItemLiquidacaoProcLicit.isEmpty() ? LayoutItemLiquidacaoProcLicit()
-                                                                   : parametros.layoutItemLiquidacaoProcLicit;
+                                                                  : parametros.layoutItemLiquidacaoProcLicit;
     const bool sequencial = temCampo(e.campos, QStringLiteral("ILIQPLIC_NumSequencial"));
     auto itens = std::make_shared<TItensLicitacao>();
     auto produtos = std::make_shared<TProdutosTce>();
-    definirConsulta(e, [sequencial, itens, produtos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        itens->Carregar(m);
-        produtos->Ler(m);
-        bool numeracaoManual = false;
-        QString sql =
-            QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
-                           "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
-                           "CASE WHEN A.VLTOTAL < 0 THEN B.NUMSUBA ELSE B.NUMSUB END AS LIQ_NUMERO, "
-                           "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, B.DATAE AS ILIQ_DATA, "
-                           "C.ELEMENTO AS ELDE_CODIGO, C.DESDOBRO AS SELDE_CODIGO, "
-                           "COALESCE(C.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
-                           "CASE WHEN A.VLTOTAL < 0 THEN '1' ELSE '2' END AS ILIQ_TIPOLANCAMENTO, ")
-            + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QString(), &numeracaoManual)
-            + QStringLiteral(", COALESCE(A.LOTELIC, '0') AS PLICLOTE_NUMEROLOTE, ")
-            // Without the item's sequence in the layout the items of one product add up.
-            + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
-            + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
-                             "C.ID_CADPED AS ID_CADPED_EMPENHO, C.NUMLIC AS NUMLIC_EMPENHO, C.PROCLIC, A.CADPRO, "
-                             // the product's court codes from the register, read once (TProdutosTce)
-                             "CAST(NULL AS VARCHAR(50)) AS TIPL_CODIGO, CAST(NULL AS VARCHAR(10)) AS UNDFRN_CODIGO, A.DB, "
-                             "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
-                             "FROM VIEWLIQ_ITEM A "
-                             "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
-                             // the month's liquidations first, each commitment looked up from its liquidation
-                             "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP + 0 AND C.DB = B.DB "
-                             "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                             "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
-            + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
-            + entreDatasDoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
-            + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
-                             "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
-                             "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.DB AS ITEM_DB, "
-                             "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
-                             "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
-                             "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
-                             "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
-                             "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
-                             "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
-                             "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
-                             "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
-        completarLicitacaoDosItens(m, numeracaoManual);
-        return sql;
-    });
-    e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
-                 itens, produtos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    definirConsulta(
+        e,
+        [sequencial, itens, produtos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                      QVariantList& p) -> QString {
+            itens->Carregar(m);
+            produtos->Ler(m);
+            bool numeracaoManual = false;
+            QString sql
+                = QStringLiteral("WITH TABAUX AS (SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, "
+                                 "C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                 "CASE WHEN A.VLTOTAL < 0 THEN B.NUMSUBA ELSE B.NUMSUB END AS LIQ_NUMERO, "
+                                 "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, B.DATAE AS ILIQ_DATA, "
+                                 "C.ELEMENTO AS ELDE_CODIGO, C.DESDOBRO AS SELDE_CODIGO, "
+                                 "COALESCE(C.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
+                                 "CASE WHEN A.VLTOTAL < 0 THEN '1' ELSE '2' END AS ILIQ_TIPOLANCAMENTO, ")
+                  + colunasLicitacaoEmpenho(m, QStringLiteral("C"), QString(), &numeracaoManual)
+                  + QStringLiteral(", COALESCE(A.LOTELIC, '0') AS PLICLOTE_NUMEROLOTE, ")
+                  // Without the item's sequence in the layout the items of one product add up.
+                  + (sequencial ? QStringLiteral("A.ITEM") : QStringLiteral("CAST(NULL AS INTEGER)"))
+                  + QStringLiteral(" AS ILIQPLIC_NUMSEQUENCIAL, "
+                                   "C.ID_CADPED AS ID_CADPED_EMPENHO, C.NUMLIC AS NUMLIC_EMPENHO, C.PROCLIC, A.CADPRO, "
+                                   // the product's court codes from the register, read once (TProdutosTce)
+                                   "CAST(NULL AS VARCHAR(50)) AS TIPL_CODIGO, CAST(NULL AS VARCHAR(10)) AS UNDFRN_CODIGO, A.DB, "
+                                   "ABS(A.QTD) AS QUANTIDADE, ABS(A.VLTOTAL) AS TOTAL "
+                                   "FROM VIEWLIQ_ITEM A "
+                                   "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMLIQ AND B.DB = A.DB "
+                                   // the month's liquidations first, each commitment looked up from its liquidation
+                                   "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP + 0 AND C.DB = B.DB "
+                                   "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
+                                   "WHERE D.EXTRA = 'N' AND C.TPEM NOT IN ")
+                  + FiltroTiposPagos + QStringLiteral(" AND C.VADEM > 0 AND ")
+                  + entreDatasDoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
+                  + QStringLiteral(") SELECT T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, T.ANOEMPENHO, T.LIQ_NUMERO, "
+                                   "T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, T.DELDE_CODIGO, "
+                                   "T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
+                                   "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.DB AS ITEM_DB, "
+                                   "T.NUMLIC_EMPENHO, T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, "
+                                   "SUM(T.QUANTIDADE) AS ILIQPLIC_QUANTIDADE, SUM(T.TOTAL) AS ILIQPLIC_VALORTOTAL "
+                                   "FROM TABAUX T GROUP BY T.EMPRESA, T.ORG_CODIGO, T.UNOR_CODIGO, T.EMP_NUMERO, "
+                                   "T.ANOEMPENHO, T.LIQ_NUMERO, T.ANOLIQUIDACAO, T.ILIQ_DATA, T.ELDE_CODIGO, T.SELDE_CODIGO, "
+                                   "T.DELDE_CODIGO, T.ILIQ_TIPOLANCAMENTO, T.PLIC_NUMERO1, T.PLIC_NUMERO2, T.MLIC_CODIGO, "
+                                   "T.PLICLOTE_NUMEROLOTE, T.ILIQPLIC_NUMSEQUENCIAL, T.ID_CADPED_EMPENHO, T.NUMLIC_EMPENHO, "
+                                   "T.PROCLIC, T.CADPRO, T.TIPL_CODIGO, T.UNDFRN_CODIGO, T.DB "
+                                   "ORDER BY T.EMP_NUMERO, T.LIQ_NUMERO, T.ILIQPLIC_NUMSEQUENCIAL, T.ILIQ_DATA, T.CADPRO");
+            completarLicitacaoDosItens(m, numeracaoManual);
+            return sql;
+        });
+    e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao, itens,
+                produtos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
         const QString processo = texto(m, "PROCLIC");
@@ -716,20 +737,20 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             const QString doProduto = QStringLiteral(" para o produto ") + produto + QStringLiteral(" Emp: ") + empenho;
             if (EmBranco(tipl))
                 RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00001"),
-                          QStringLiteral("Código do Material ou Serviço do TCE não informado") + doProduto, 0);
+                                QStringLiteral("Código do Material ou Serviço do TCE não informado") + doProduto, 0);
             if (EmBranco(unidadeMedida))
                 RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00002"),
-                          QStringLiteral("Unidade de Medida do TCE não informado") + doProduto, 0);
+                                QStringLiteral("Unidade de Medida do TCE não informado") + doProduto, 0);
             if (unidadeMedida != SomenteNumeros(unidadeMedida))
                 RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00003"),
-                          QStringLiteral("Unidade de Medida do TCE deve ser somente numérico") + doProduto
-                              + QStringLiteral("\rCódigo atualmente relacionado: ") + unidadeMedida,
-                          0);
+                                QStringLiteral("Unidade de Medida do TCE deve ser somente numérico") + doProduto
+                                    + QStringLiteral("\rCódigo atualmente relacionado: ") + unidadeMedida,
+                                0);
             if (EmBranco(numLic))
                 RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00005"),
-                          QStringLiteral("Não foi importada a Licitação : ") + processo + QStringLiteral(" no Empenho: ")
-                              + empenho,
-                          0);
+                                QStringLiteral("Não foi importada a Licitação : ") + processo
+                                    + QStringLiteral(" no Empenho: ") + empenho,
+                                0);
             // 3: batch, looked up for every item (a bid not imported has none: "0")
             if (EmBranco(numLic))
                 arq.loteNumeroLote = QStringLiteral("0");
@@ -738,8 +759,8 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             else
                 arq.loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
             // 4: bid number and modality
-            const QString licitacao =
-                ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/') + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
+            const QString licitacao = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/')
+                                      + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);
             arq.mlicCodigo = ZerosAEsquerda(texto(m, "MLIC_CODIGO"), 2);
             // 5: bid item number: the joined minute's, the register's, the purchase
             // order's, the bid's; "0" looks the commitment's bid up once more
@@ -751,8 +772,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
                 }
             if (item.isEmpty())
                 RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00004"),
-                          QStringLiteral("Verifique o Item Liquidado: ") + produto + QStringLiteral(" no Empenho: ") + empenho,
-                          0, licitacao);
+                                QStringLiteral("Verifique o Item Liquidado: ") + produto + QStringLiteral(" no Empenho: ")
+                                    + empenho,
+                                0, licitacao);
             if (item == QLatin1String("0") && !EmBranco(produto) && !EmBranco(empenho) && !EmBranco(texto(m, "ANOEMPENHO"))) {
                 // The commitment of the row's own entity (the number repeats between entities).
                 const TResultadoConsulta r = m.Base().Consultar(
@@ -775,9 +797,9 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             const std::optional<Decimal> tot = decimal(texto(m, "ILIQPLIC_VALORTOTAL"));
             if (!qtd || !tot)
                 RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
-                          QStringLiteral("A quantidade \"%1\" ou o valor \"%2\" do produto %3 não é um número (Emp: %4).")
-                              .arg(texto(m, "ILIQPLIC_QUANTIDADE"), texto(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
-                          linha);
+                                QStringLiteral("A quantidade \"%1\" ou o valor \"%2\" do produto %3 não é um número (Emp: %4).")
+                                    .arg(texto(m, "ILIQPLIC_QUANTIDADE"), texto(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
+                                linha);
             const Decimal q = (qtd ? qtd->rescaled(4) : Decimal(0, 4)) * produtoTce.vezes;
             const Decimal t = (tot ? tot->rescaled(2) : Decimal(0, 2)) * produtoTce.vezes;
             // 7: the row
@@ -791,10 +813,12 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
             Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
             Definir(saida, r, QStringLiteral("DELDE_Codigo"), texto(m, "DELDE_CODIGO"));
-            Definir(saida, r, QStringLiteral("ILIQ_Data"), formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
+            Definir(saida, r, QStringLiteral("ILIQ_Data"),
+                    formatado(m, QStringLiteral("D"), texto(m, "ILIQ_DATA"), 0, "ILIQ_Data"));
             Definir(saida, r, QStringLiteral("ILIQ_TipoLancamento"), lancamento.left(1));
             DefinirSeHouver(saida, r, "ILIQPLIC_NumSequencial", [&] {
-                return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0), "ILIQPLIC_NumSequencial");
+                return I(m, formatado(m, QStringLiteral("I"), texto(m, "ILIQPLIC_NUMSEQUENCIAL"), 0),
+                         "ILIQPLIC_NumSequencial");
             });
             Definir(saida, r, QStringLiteral("PLIC_Numero"), licitacao);
             Definir(saida, r, QStringLiteral("MLIC_Codigo"), arq.mlicCodigo);

@@ -28,17 +28,17 @@ QString ValidarChaveNFe2(const QString& chave, const QDate& hoje)
     if (chave.size() != 44)
         return QStringLiteral("Chave da NF-e precisa conter 44 caracteres. ") + cr + QStringLiteral("Esta Contem: ")
                + aspas(QString::number(chave.size()));
-    static const QStringList estados = QStringLiteral(
-                                           "11,12,13,14,15,16,17,21,22,23,24,25,26,27,28,29,31,32,33,35,41,42,43,50,51,52,53")
-                                           .split(QLatin1Char(','));
+    static const QStringList estados
+        = QStringLiteral("11,12,13,14,15,16,17,21,22,23,24,25,26,27,28,29,31,32,33,35,41,42,43,50,51,52,53")
+              .split(QLatin1Char(','));
     if (!estados.contains(chave.mid(0, 2)))
         return QStringLiteral("O Código UF informado na chave de acesso é inválido.") + cr + QStringLiteral("Código: ")
                + aspas(chave.mid(0, 2));
     static const QStringList meses = QStringLiteral("01,02,03,04,05,06,07,08,09,10,11,12").split(QLatin1Char(','));
     // A key issued in a later year than today's cannot be right.
     if (!meses.contains(chave.mid(4, 2)) || chave.mid(2, 2) > hoje.toString(QStringLiteral("yy")))
-        return QStringLiteral("A Data de Emissão informada na chave de acesso é inválida.") + cr
-               + QStringLiteral("Código: ") + aspas(chave.mid(2, 4));
+        return QStringLiteral("A Data de Emissão informada na chave de acesso é inválida.") + cr + QStringLiteral("Código: ")
+               + aspas(chave.mid(2, 4));
     if (chave.mid(20, 2) != QLatin1String("55"))
         return QStringLiteral("O Modelo da Nota Fiscal é inválida.") + cr + QStringLiteral("Código: ")
                + aspas(chave.mid(20, 2));
@@ -125,31 +125,31 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
         }
         // The liquidation's document is read as the liquidation file reads it, whatever its
         // letter case (CONTAINING): a liquidation sent as of an invoice sends its invoice.
-        return QStringLiteral(
-                   "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
-                   "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
-                   "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF AS CG_IDENTIFICACAO, "
-                   "COALESCE(A.SERIE, 'NC') AS NTFSC_SERIE, A.NOTA AS NTFSC_NUMERO, A.DTLAN AS NTFSC_DATANOTA, "
-                   "A.VALOR AS NTFSC_VALORNOTA, A.VALOR AS NTFSC_VALORLIQUIDO, "
-                   "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS NTFSC_OBJETO, "
-                   "CASE WHEN UPPER(A.MODELO_NF) IN (")
+        return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
+                              "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
+                              "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF AS CG_IDENTIFICACAO, "
+                              "COALESCE(A.SERIE, 'NC') AS NTFSC_SERIE, A.NOTA AS NTFSC_NUMERO, A.DTLAN AS NTFSC_DATANOTA, "
+                              "A.VALOR AS NTFSC_VALORNOTA, A.VALOR AS NTFSC_VALORLIQUIDO, "
+                              "CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS NTFSC_OBJETO, "
+                              "CASE WHEN UPPER(A.MODELO_NF) IN (")
                + marcas.join(QStringLiteral(", "))
                + QStringLiteral(") THEN 2 WHEN UPPER(A.MODELO_NF) = 'NF-E (ICMS)' THEN 55 ELSE 1 END AS NTFSC_MODELO, "
-                   "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF FROM NOTA A "
-                   "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
-                   "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
-                   "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                   // A creditor registered twice under one code with one tax number is one
-                   // person: its invoice once, not its value twice.
-                   "INNER JOIN (SELECT DISTINCT E0.CODIF, E0.DB, E0.INSMF FROM DESFOR E0")
+                                "A.COD_VERIF_ISS, A.NFE_CHAVE_ACESSO, A.NUMERO_COMPROV, A.NOTAFISCAL_PDF FROM NOTA A "
+                                "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                                "INNER JOIN DESPES C ON C.PKEMP = B.PKEMP AND C.DB = B.DB "
+                                "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
+                                // A creditor registered twice under one code with one tax number is one
+                                // person: its invoice once, not its value twice.
+                                "INNER JOIN (SELECT DISTINCT E0.CODIF, E0.DB, E0.INSMF FROM DESFOR E0")
                + rod.FiltraDB(QStringLiteral("E0"), QStringLiteral("WHERE"))
                + QStringLiteral(") E ON E.CODIF = C.CODIF AND E.DB = C.DB "
-                   "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
-                   "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
+                                "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
+                                "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
                + mesDoExercicio(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
                + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
     });
-    e.mapear = [notas, parametros, largura](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [notas, parametros, largura](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                            DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const QString empenho = texto(m, "EMP_NUMERO");
@@ -166,28 +166,28 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
         if (nomeRecusado) {
             RegistrarAchado(m, AchadosEmpenho(), CodigoNomePdfRecusado,
                             QStringLiteral("Nome do Arquivo PDF da Nota Fiscal \"") + pdf
-                                + QStringLiteral("\" recusado: o nome contém pasta ou caminho (Empenho/Nº da NF: ")
-                                + empenho + QLatin1Char('/') + nota + QLatin1Char(')'),
+                                + QStringLiteral("\" recusado: o nome contém pasta ou caminho (Empenho/Nº da NF: ") + empenho
+                                + QLatin1Char('/') + nota + QLatin1Char(')'),
                             linha);
             pdf.clear();
         }
         if (!comData) {
-            RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00005"),
-                      QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + empenho + QLatin1Char(')'),
-                      linha);
+            RegistrarAchado(
+                m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00005"),
+                QStringLiteral("Data da Nota Fiscal não pode ser vazia (Empenho n.º ") + empenho + QLatin1Char(')'), linha);
         } else if (!nfe && !nomeRecusado) {
             const QString empenhoNota = empenho + QLatin1Char('/') + nota;
             if (pdf.isEmpty())
                 RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00002"),
-                          QStringLiteral("Arquivo PDF da Nota Fiscal não foi informado (Empenho/Liq/Nº da NF: ") + empenho
-                              + QLatin1Char('/') + liquidacao + QLatin1Char('/') + nota + QLatin1Char(')'),
-                          linha);
+                                QStringLiteral("Arquivo PDF da Nota Fiscal não foi informado (Empenho/Liq/Nº da NF: ")
+                                    + empenho + QLatin1Char('/') + liquidacao + QLatin1Char('/') + nota + QLatin1Char(')'),
+                                linha);
             else if (!pdf.startsWith(QLatin1String("NTFS")) || !nomeArquivoSimples(pdf))
                 RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00003"),
-                          QStringLiteral("Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
-                                         "(Empenho/Nº da NF: ")
-                              + empenhoNota + QLatin1Char(')'),
-                          linha);
+                                QStringLiteral("Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
+                                               "(Empenho/Nº da NF: ")
+                                    + empenhoNota + QLatin1Char(')'),
+                                linha);
             else {
                 if (!notas->has_value())
                     *notas = pastaNotas(m);
@@ -195,16 +195,16 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
                 const QString origem = pasta.isEmpty() ? QString() : QString(pasta + entradaNaPasta(pasta, pdf));
                 if (origem.isEmpty() || !QFileInfo(origem).isFile())
                     RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00004"),
-                              QStringLiteral("Não foi encontrado no Caminho \"") + pasta + pdf
-                                  + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ") + empenhoNota
-                                  + QLatin1Char(')'),
-                              linha);
+                                    QStringLiteral("Não foi encontrado no Caminho \"") + pasta + pdf
+                                        + QStringLiteral("\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: ")
+                                        + empenhoNota + QLatin1Char(')'),
+                                    linha);
                 else if (!m.CopiarParaSaida(origem, rod.pastaSaida + pdf))
                     RegistrarAchado(m, AchadosEmpenho(), CodigoCopiaPdf,
-                              QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal \"") + origem
-                                  + QStringLiteral("\" para \"") + rod.pastaSaida + pdf
-                                  + QStringLiteral("\". (Empenho/Nº da NF: ") + empenhoNota + QLatin1Char(')'),
-                              linha);
+                                    QStringLiteral("Não foi possível copiar o Arquivo PDF da Nota Fiscal \"") + origem
+                                        + QStringLiteral("\" para \"") + rod.pastaSaida + pdf
+                                        + QStringLiteral("\". (Empenho/Nº da NF: ") + empenhoNota + QLatin1Char(')'),
+                                    linha);
             }
         } else {
             pdf.clear();
@@ -213,21 +213,23 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
         QString verificacao;
         if (modelo == QLatin1String("2"))
             verificacao = RemoveEspacos(texto(m, "COD_VERIF_ISS")).isEmpty() ? QStringLiteral("NÃO POSSUI")
-                                                                            : texto(m, "COD_VERIF_ISS");
+                                                                             : texto(m, "COD_VERIF_ISS");
         // 4: the NF-e's access key
         QString chave;
         if (nfe) {
-            const QString empenhoLiq = QStringLiteral("(Empenho n.º ") + empenho + QStringLiteral("/Liq: ") + liquidacao
-                                       + QLatin1Char(')');
+            const QString empenhoLiq
+                = QStringLiteral("(Empenho n.º ") + empenho + QStringLiteral("/Liq: ") + liquidacao + QLatin1Char(')');
             chave = texto(m, "NFE_CHAVE_ACESSO");
             if (parametros.chaveNfeEmBrancoAusente && EmBranco(chave))
                 chave.clear();
             if (chave.isEmpty())
                 RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("NOTA_FISCAL.00001"),
-                          QStringLiteral("Número da NF-e não pode ser vazio ") + empenhoLiq, linha);
-            else if (const QString erro = parametros.validarChaveNfe ? ValidarChaveNFe2(chave, QDate::currentDate()) : QString();
+                                QStringLiteral("Número da NF-e não pode ser vazio ") + empenhoLiq, linha);
+            else if (const QString erro
+                     = parametros.validarChaveNfe ? ValidarChaveNFe2(chave, QDate::currentDate()) : QString();
                      !erro.isEmpty())
-                RegistrarAchadoDeTitulo(m, AchadosEmpenho(), CodigoChaveNfe, TituloChaveNfe, erro + QLatin1Char(' ') + empenhoLiq, linha);
+                RegistrarAchadoDeTitulo(m, AchadosEmpenho(), CodigoChaveNfe, TituloChaveNfe,
+                                        erro + QLatin1Char(' ') + empenhoLiq, linha);
         }
         // 5: the invoice number keeps its last characters the layout has room for
         const QString numero = nota.trimmed();
@@ -282,26 +284,25 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
         // The receipts of the month's liquidations of services and goods; the
         // description is the name of the commitment's category (its current one,
         // else the one it was carried with), one name per receipt.
-        QString sql = QStringLiteral(
-            "SELECT DISTINCT F.EMPRESA, ")
-            + NumeroRecibo
-            + QStringLiteral(", E.INSMF AS CG_IDENTIFICACAO, F.ORGAO AS ORG_CODIGO, F.UNIDADE AS UNOR_CODIGO, "
-                             "C.NEMPG AS EMP_NUMERO, L.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
-                             "EXTRACT(YEAR FROM L.DATAE) AS ANOLIQUIDACAO, N.DTLAN AS RCPGTOEV_DATAEMISSAO, "
-                             "COALESCE(T1.NOME, T2.NOME) AS RCPGTOEV_DESCRICAO, N.VALOR AS RCPGTOEV_VALORBRUTO, "
-                             "N.VALOR AS RCPGTOEV_VALORLIQUIDO FROM VIEWLIQ L "
-                             "INNER JOIN DESPES C ON C.PKEMP = L.PKEMP AND C.DB = L.DB "
-                             "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
-                             "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB "
-                             "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
-                             "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB "
-                             "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
-                             "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
-                             "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN ")
+        QString sql
+            = QStringLiteral("SELECT DISTINCT F.EMPRESA, ") + NumeroRecibo
+              + QStringLiteral(", E.INSMF AS CG_IDENTIFICACAO, F.ORGAO AS ORG_CODIGO, F.UNIDADE AS UNOR_CODIGO, "
+                               "C.NEMPG AS EMP_NUMERO, L.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                               "EXTRACT(YEAR FROM L.DATAE) AS ANOLIQUIDACAO, N.DTLAN AS RCPGTOEV_DATAEMISSAO, "
+                               "COALESCE(T1.NOME, T2.NOME) AS RCPGTOEV_DESCRICAO, N.VALOR AS RCPGTOEV_VALORBRUTO, "
+                               "N.VALOR AS RCPGTOEV_VALORLIQUIDO FROM VIEWLIQ L "
+                               "INNER JOIN DESPES C ON C.PKEMP = L.PKEMP AND C.DB = L.DB "
+                               "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                               "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB "
+                               "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
+                               "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB "
+                               "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
+                               "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
+                               "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN ")
               + elementos;
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
-        sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("L.DATAE"), p) + rod.FiltraDB(QStringLiteral("L"))
-               + QStringLiteral(" ORDER BY 6, 7, 2");
+        sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("L.DATAE"), p)
+               + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY 6, 7, 2");
         return sql;
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -311,15 +312,15 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
         const QString emissao = formatado(m, QStringLiteral("D"), texto(m, "RCPGTOEV_DATAEMISSAO"), 0, "RCPGTOEV_DataEmissao");
         if (emissao == QLatin1String("00/00/0000"))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("RECIBO_PAGTO_EVENTUAL.00001"),
-                      QStringLiteral("Data de Emissão do Recibo: ") + recibo + QStringLiteral(" é Obrigatório (Empenho: ")
-                          + empenho + QLatin1Char(')'),
-                      linha);
+                            QStringLiteral("Data de Emissão do Recibo: ") + recibo
+                                + QStringLiteral(" é Obrigatório (Empenho: ") + empenho + QLatin1Char(')'),
+                            linha);
         else if (emissao.mid(6, 4) != rod.anoTexto.trimmed())
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("RECIBO_PAGTO_EVENTUAL.00002"),
-                      QStringLiteral("Verifique o Ano da Data de Emissão (") + texto(m, "RCPGTOEV_DATAEMISSAO")
-                          + QStringLiteral(") do Recibo (") + recibo + QStringLiteral(") na Liquidação do Empenho: ")
-                          + empenho + QLatin1Char(')'),
-                      linha);
+                            QStringLiteral("Verifique o Ano da Data de Emissão (") + texto(m, "RCPGTOEV_DATAEMISSAO")
+                                + QStringLiteral(") do Recibo (") + recibo + QStringLiteral(") na Liquidação do Empenho: ")
+                                + empenho + QLatin1Char(')'),
+                            linha);
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("RPGPS_Numero"), recibo);
@@ -364,8 +365,8 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
                                        "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
                                        "AND E.ELEMENTO = '34'");
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
-        sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
+        sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p)
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
         return sql;
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -380,7 +381,8 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
         } else {
             Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, S(tipo, 2), "TDBG_Codigo"));
         }
-        Definir(saida, r, QStringLiteral("DRPGPS_Valor"), formatado(m, QStringLiteral("V"), texto(m, "VALOR"), 2, "DRPGPS_Valor"));
+        Definir(saida, r, QStringLiteral("DRPGPS_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "VALOR"), 2, "DRPGPS_Valor"));
     };
     return e;
 }

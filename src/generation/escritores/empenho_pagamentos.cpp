@@ -26,7 +26,8 @@ namespace {
 // Rows of one table of the partition by their integer key columns (the first
 // `colunasChave`); a key with a NULL matches nothing, as in SQL. Every row of a key is
 // kept: an outer join gives one row per partner.
-class TParceiros {
+class TParceiros
+{
 public:
     void Carregar(IBaseGeracao& base, const QString& sql, int colunasChave)
     {
@@ -101,7 +102,8 @@ bool orcamentaria(const QVariant& extra)
 // nested loop: so each is read once for the file, and its rows are joined here, every
 // partner of a key giving a row as the outer joins gave it. Then the rows are grouped
 // and sorted as the query did (NULL first, texts as the database sorts them).
-class TAnulacoesDePagamento {
+class TAnulacoesDePagamento
+{
 public:
     void Carregar(TServicosEscrita& m, bool pelaOrdemAnulada)
     {
@@ -123,8 +125,8 @@ public:
                                               "WHERE C.PKEMP IS NOT NULL")
                                    + filtro(QStringLiteral("C")),
                                3);
-        const QString ordensDosSubempenhos =
-            QStringLiteral(" FROM SUBORD D WHERE D.PKEMP IS NOT NULL") + filtro(QStringLiteral("D"));
+        const QString ordensDosSubempenhos
+            = QStringLiteral(" FROM SUBORD D WHERE D.PKEMP IS NOT NULL") + filtro(QStringLiteral("D"));
         m_liquidacoes.Carregar(m.Base(), QStringLiteral("SELECT D.PKEMP, D.NUMSUB, D.DB, D.ORDPG") + ordensDosSubempenhos, 3);
         m_liquidacoesPorEmpenho.Carregar(m.Base(), QStringLiteral("SELECT D.PKEMP, D.DB, D.ORDPG") + ordensDosSubempenhos, 2);
         m_empenhos.Carregar(m.Base(),
@@ -159,8 +161,7 @@ private:
     {
         QList<QList<QVariant>> linhas;
         for (const QList<QVariant>& a : rateios) {
-            const QVariant ordem = a.at(0), pkemp = a.at(1), numsub = a.at(2), db = a.at(3), data = a.at(4),
-                           valor = a.at(5);
+            const QVariant ordem = a.at(0), pkemp = a.at(1), numsub = a.at(2), db = a.at(3), data = a.at(4), valor = a.at(5);
             // The annulled sub-commitment's path: its payment order (E) and allocation (G).
             QList<std::pair<const QList<QVariant>*, const QList<QVariant>*>> peloSubempenho;
             for (const QList<QVariant>* c : m_subempenhos.De({pkemp, numsub, db})) {
@@ -185,23 +186,22 @@ private:
                             continue;
                         if (!orcamentaria(valorDe(i, 3)) && !orcamentaria(valorDe(g, 3)))
                             continue;
-                        const QVariant numeroAnulacao =
-                            m_pelaOrdemAnulada
-                                ? primeiroNaoNulo({valorDe(e, OrdemNumero), valorDe(l, OrdemNumero)})
-                                : primeiroNaoNulo({valorDe(b, OrdemNumero), valorDe(e, OrdemNumero), valorDe(l, OrdemNumero)});
-                        linhas.append({primeiroNaoNulo({valorDe(g, 2), valorDe(i, 2)}),
-                                       primeiroNaoNulo({valorDe(e, OrdemSequencia), valorDe(l, OrdemSequencia)}),
-                                       numeroAnulacao,
-                                       primeiroNaoNulo({anoDe(valorDe(e, OrdemData)), anoDe(valorDe(l, OrdemData))}),
-                                       anoDe(data), data,
-                                       primeiroNaoNulo({valorDe(b, OrdemMotivo), valorDe(l, OrdemMotivo)}), valor});
+                        const QVariant numeroAnulacao
+                            = m_pelaOrdemAnulada ? primeiroNaoNulo({valorDe(e, OrdemNumero), valorDe(l, OrdemNumero)})
+                                                 : primeiroNaoNulo({valorDe(b, OrdemNumero), valorDe(e, OrdemNumero),
+                                                                    valorDe(l, OrdemNumero)});
+                        linhas.append(
+                            {primeiroNaoNulo({valorDe(g, 2), valorDe(i, 2)}),
+                             primeiroNaoNulo({valorDe(e, OrdemSequencia), valorDe(l, OrdemSequencia)}), numeroAnulacao,
+                             primeiroNaoNulo({anoDe(valorDe(e, OrdemData)), anoDe(valorDe(l, OrdemData))}), anoDe(data),
+                             data, primeiroNaoNulo({valorDe(b, OrdemMotivo), valorDe(l, OrdemMotivo)}), valor});
                     }
         }
         TResultadoConsulta r;
-        r.colunas = QStringList{QStringLiteral("EMPRESA"),     QStringLiteral("PGTO_NUMERO"),
-                                QStringLiteral("ANUL_NUMNOTAANULACAO"), QStringLiteral("ANOPAGAMENTO"),
-                                QStringLiteral("ANOANULACAO"), QStringLiteral("ANUL_DATA"),
-                                QStringLiteral("ANUL_MOTIVO"), QStringLiteral("ANUL_VALOR")};
+        r.colunas = QStringList{
+            QStringLiteral("EMPRESA"),      QStringLiteral("PGTO_NUMERO"), QStringLiteral("ANUL_NUMNOTAANULACAO"),
+            QStringLiteral("ANOPAGAMENTO"), QStringLiteral("ANOANULACAO"), QStringLiteral("ANUL_DATA"),
+            QStringLiteral("ANUL_MOTIVO"),  QStringLiteral("ANUL_VALOR")};
         // GROUP BY every column but the amount; ORDER BY ANOPAGAMENTO, PGTO_NUMERO,
         // ANOANULACAO, ANUL_NUMNOTAANULACAO, ANUL_DATA, ANUL_MOTIVO, EMPRESA.
         r.linhas = AgruparComoAConsulta(linhas, 7, {3, 1, 4, 2, 5, 6, 0}, -1, 2);
@@ -209,8 +209,7 @@ private:
     }
 
     bool m_pelaOrdemAnulada = false;
-    TParceiros m_ordens, m_ordensComplementares, m_subempenhos, m_liquidacoes, m_liquidacoesPorEmpenho, m_empenhos,
-        m_dotacoes;
+    TParceiros m_ordens, m_ordensComplementares, m_subempenhos, m_liquidacoes, m_liquidacoesPorEmpenho, m_empenhos, m_dotacoes;
 };
 
 } // namespace
@@ -222,26 +221,31 @@ TEscritorTabela EscritorAnulacaoPagamentoEmpenho(const TServicosEscrita&, const 
     e.campos = LayoutAnulacaoPagamentoEmpenho();
     auto anulacoes = std::make_shared<TAnulacoesDePagamento>();
     // The annulment's number: the annulling order's own, or the annulled order's.
-    definirConsulta(e, [anulacoes, pelaOrdemAnulada = parametros.anulacaoPagamentoPelaOrdemAnulada](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
-                                                                                                QVariantList& p) -> QString {
-        // Movements without a cheque number are annulments too; only the deduction
-        // movements stay out.
-        const QString sql = QStringLiteral("SELECT A.ORDPG, A.PKEMP, A.NUMSUB, A.DB, A.DTLAN, A.VALOR "
-                                           "FROM RATEIO_PAGAMENTO A WHERE A.VALOR < 0 AND ")
-                            + mesDoExercicio(rod, QStringLiteral("A.DTLAN"), p)
-                            + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)")
-                            + rod.FiltraDB(QStringLiteral("A"));
-        TAnulacoesDePagamento::Completar(m, anulacoes, pelaOrdemAnulada);
-        return sql;
-    });
+    definirConsulta(
+        e,
+        [anulacoes, pelaOrdemAnulada = parametros.anulacaoPagamentoPelaOrdemAnulada](
+            const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // Movements without a cheque number are annulments too; only the deduction
+            // movements stay out.
+            const QString sql = QStringLiteral("SELECT A.ORDPG, A.PKEMP, A.NUMSUB, A.DB, A.DTLAN, A.VALOR "
+                                               "FROM RATEIO_PAGAMENTO A WHERE A.VALOR < 0 AND ")
+                                + mesDoExercicio(rod, QStringLiteral("A.DTLAN"), p)
+                                + QStringLiteral(" AND (A.CHEQN <> 'DESCONTO' OR A.CHEQN IS NULL)")
+                                + rod.FiltraDB(QStringLiteral("A"));
+            TAnulacoesDePagamento::Completar(m, anulacoes, pelaOrdemAnulada);
+            return sql;
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("PGTO_Numero"),
                 ZerosAEsquerda(texto(m, "PGTO_NUMERO").trimmed(), 11) + QLatin1Char('/') + texto(m, "ANOPAGAMENTO"));
         Definir(saida, r, QStringLiteral("ANUL_NumNotaAnulacao"),
-                numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), texto(m, "ANOANULACAO"), QStringLiteral("anulação de pagamento")));
-        Definir(saida, r, QStringLiteral("ANUL_Data"), formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
-        Definir(saida, r, QStringLiteral("ANUL_Valor"), formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
+                numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), texto(m, "ANOANULACAO"),
+                          QStringLiteral("anulação de pagamento")));
+        Definir(saida, r, QStringLiteral("ANUL_Data"),
+                formatado(m, QStringLiteral("D"), texto(m, "ANUL_DATA"), 0, "ANUL_Data"));
+        Definir(saida, r, QStringLiteral("ANUL_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "ANUL_VALOR"), 2, "ANUL_Valor"));
         Definir(saida, r, QStringLiteral("ANUL_Motivo"), QStringLiteral("ANULAÇÃO DE PAGAMENTO"));
     };
     return e;
@@ -275,39 +279,43 @@ TEscritorTabela EscritorPagamentoEmpenho(const TServicosEscrita&)
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO");
     e.campos = LayoutPagamentoEmpenho();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        aditivos->CarregarConvenios(m);
-        auto selecao = [&m, &rod, &arq, &p](const QString& valor, const QString& condicao) -> QString {
-            QString s = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
-                                       "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
-                                       "CV.ANO AS ANOCONVENIO, ");
-            s += SqlChaveAditivoConvenio();
-            s += valor
-                 + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
-                                  "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                  "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB")
-                 + juntarConvenio(rod, QStringLiteral("C"), QStringLiteral("CV"), p) + QStringLiteral(" WHERE ");
-            s += condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p) + QStringLiteral(" AND A.VALOR >= 0 AND ")
-                 + condicao
-                        + QStringLiteral(" GROUP BY D.EMPRESA, A.ORDPGSEQ, EXTRACT(YEAR FROM A.DTLAN), A.DTLAN, "
-                                         "CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC");
-            return s;
-        };
-        // A payment discounted in full is still reported, with amount 0 unless the
-        // first selection gives it one.
-        QString sql = QStringLiteral("WITH TABPAGAMENTO AS (") + selecao(QStringLiteral("SUM(A.VALOR)"), SemDesconto);
-        sql += QStringLiteral(" UNION ") + selecao(QStringLiteral("CAST(0 AS NUMERIC(18, 2))"), QStringLiteral("A.DESCO = A.VALOR"));
-        return sql + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, ")
-               + ColunasChaveAditivoConvenio()
-               + QStringLiteral(", SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
-                                "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
-    });
+    definirConsulta(
+        e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            aditivos->CarregarConvenios(m);
+            auto selecao = [&m, &rod, &arq, &p](const QString& valor, const QString& condicao) -> QString {
+                QString s = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
+                                           "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
+                                           "CV.ANO AS ANOCONVENIO, ");
+                s += SqlChaveAditivoConvenio();
+                s += valor
+                     + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
+                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                      "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB")
+                     + juntarConvenio(rod, QStringLiteral("C"), QStringLiteral("CV"), p) + QStringLiteral(" WHERE ");
+                s += condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
+                     + QStringLiteral(" AND A.VALOR >= 0 AND ") + condicao
+                     + QStringLiteral(" GROUP BY D.EMPRESA, A.ORDPGSEQ, EXTRACT(YEAR FROM A.DTLAN), A.DTLAN, "
+                                      "CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC");
+                return s;
+            };
+            // A payment discounted in full is still reported, with amount 0 unless the
+            // first selection gives it one.
+            QString sql = QStringLiteral("WITH TABPAGAMENTO AS (") + selecao(QStringLiteral("SUM(A.VALOR)"), SemDesconto);
+            sql += QStringLiteral(" UNION ")
+                   + selecao(QStringLiteral("CAST(0 AS NUMERIC(18, 2))"), QStringLiteral("A.DESCO = A.VALOR"));
+            return sql + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, ")
+                   + ColunasChaveAditivoConvenio()
+                   + QStringLiteral(", SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
+                                    "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
+        });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("PGTO_Numero"), numeroPagamento(m));
-        Definir(saida, r, QStringLiteral("PGTO_Data"), formatado(m, QStringLiteral("D"), texto(m, "PGTO_DATA"), 0, "PGTO_Data"));
-        Definir(saida, r, QStringLiteral("PGTO_Valor"), formatado(m, QStringLiteral("V"), texto(m, "PGTO_VALOR"), 2, "PGTO_Valor"));
+        Definir(saida, r, QStringLiteral("PGTO_Data"),
+                formatado(m, QStringLiteral("D"), texto(m, "PGTO_DATA"), 0, "PGTO_Data"));
+        Definir(saida, r, QStringLiteral("PGTO_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "PGTO_VALOR"), 2, "PGTO_Valor"));
         Definir(saida, r, QStringLiteral("CONV_Numero"), arq.convNumero);
         Definir(saida, r, QStringLiteral("CONV_NumAditivo"), arq.convNumAditivo);
     };
@@ -339,9 +347,10 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                       + QStringLiteral("C.BANCO AS BCO_CODIGO, C.AGENCIA AS AGN_CODIGO, G.AGENCIA_XML, "
                                        "C.CONTAC AS CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || "
                                        "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
-                      + deRateio + detalhe + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("C"))
-                      + despesa + QStringLiteral("WHERE ") + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
-                      + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(CD.BALCO_ZEVA, '') NOT LIKE '3111%' AND ") + SemDesconto + grupo;
+                      + deRateio + detalhe + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("C")) + despesa
+                      + QStringLiteral("WHERE ") + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
+                      + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(CD.BALCO_ZEVA, '') NOT LIKE '3111%' AND ")
+                      + SemDesconto + grupo;
         sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4), SUM(A.VALOR)")
                + deRateio + detalhe + despesa + QStringLiteral("WHERE ")
@@ -349,25 +358,27 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                + QStringLiteral(" AND A.VALOR > 0 AND CD.BALCO_ZEVA LIKE '3111%' AND ") + SemDesconto + grupo;
         sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(C.BALCO FROM 1 FOR 4), CAST(0 AS NUMERIC(18, 2))")
-               + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ") + despesa
+               + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ")
+               + despesa
                // The payment orders of no value, read in one pass and joined, not looked up per row.
                + QStringLiteral("INNER JOIN (SELECT DISTINCT O.ORDPG, O.DB FROM ORDPAG O WHERE O.VALOR = 0")
-               + rod.FiltraDB(QStringLiteral("O"))
-               + QStringLiteral(") O ON O.ORDPG = A.ORDPG AND O.DB = A.DB WHERE ")
+               + rod.FiltraDB(QStringLiteral("O")) + QStringLiteral(") O ON O.ORDPG = A.ORDPG AND O.DB = A.DB WHERE ")
                + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
-               + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR")
-               + grupo + QStringLiteral(" ORDER BY 5, 4, 3, 2, 1, 6, 7, 8, 9, 10");
+               + QStringLiteral(" AND A.VALOR > 0 AND A.DESCO = A.VALOR") + grupo
+               + QStringLiteral(" ORDER BY 5, 4, 3, 2, 1, 6, 7, 8, 9, 10");
         return sql;
     });
     // One record per document, type and payment: amounts of the same document are
     // added as exact decimals kept beside the record, and the field is formatted from
     // that sum, never read back from its text.
-    struct Documentos {
+    struct Documentos
+    {
         QHash<QString, int> linhas;
         QHash<QString, Decimal> somas;
     };
     auto documentos = std::make_shared<Documentos>();
-    e.aoAbrir = [documentos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { *documentos = Documentos(); };
+    e.aoAbrir
+        = [documentos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { *documentos = Documentos(); };
     e.mapear = [documentos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
         const QString bruto = texto(m, "PGTODOC_NUMDOCUMENTO");
@@ -382,10 +393,10 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
         const QString pagamento = numeroPagamento(m);
         const std::optional<Decimal> valor = decimal(texto(m, "PGTODOC_VALOR"));
         if (!valor) {
-            RegistrarAchado(m, AchadosEmpenho(), CodigoConversao,
-                      QStringLiteral("O valor \"%1\" do campo PGTODOC_Valor não pôde ser convertido.")
-                          .arg(texto(m, "PGTODOC_VALOR")),
-                      m.CdsGeral.RecNo());
+            RegistrarAchado(
+                m, AchadosEmpenho(), CodigoConversao,
+                QStringLiteral("O valor \"%1\" do campo PGTODOC_Valor não pôde ser convertido.").arg(texto(m, "PGTODOC_VALOR")),
+                m.CdsGeral.RecNo());
             return;
         }
         const QString k = chave({numero, tipo, pagamento});
@@ -420,47 +431,51 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
     e.tag = QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO");
     e.campos = LayoutPagamentoEmpenhoLiquidacao();
     auto justificativas = std::make_shared<QHash<QString, QString>>();
-    definirConsulta(e, [justificativas, comJustificativa = parametros.justificativaForaOrdem,
-                        substitutas = parametros.pagamentoLiquidacaoPelasChavesSubstitutas](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
-                                                                                         QVariantList& p) -> QString {
-        const QString origem =
-            QStringLiteral(" FROM RATEIO_PAGAMENTO A "
-                           "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
-                           "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
-            + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
-            + QStringLiteral("WHERE ");
-        // The justifications of the month's paid sub-commitments, read once: the first of each.
-        justificativas->clear();
-        if (comJustificativa) {
-            QVariantList pj;
-            const QString sqlJust =
-                QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
-                               "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
-                               "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
-                + origem + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), pj)
-                + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB") + rod.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
-                + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
-            for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
-                const QString k = TextoDoValor(l.at(0)).trimmed();
-                if (!justificativas->contains(k))
-                    justificativas->insert(k, TextoDoValor(l.at(1)));
+    definirConsulta(
+        e,
+        [justificativas, comJustificativa = parametros.justificativaForaOrdem,
+         substitutas = parametros.pagamentoLiquidacaoPelasChavesSubstitutas](
+            const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            const QString origem
+                = QStringLiteral(" FROM RATEIO_PAGAMENTO A "
+                                 "INNER JOIN DESSUB F ON F.PKEMP = A.PKEMP AND F.NUMSUB = A.NUMSUB AND F.DB = A.DB "
+                                 "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
+                  + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
+                  + QStringLiteral("WHERE ");
+            // The justifications of the month's paid sub-commitments, read once: the first of each.
+            justificativas->clear();
+            if (comJustificativa) {
+                QVariantList pj;
+                const QString sqlJust
+                    = QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
+                                     "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
+                                     "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
+                      + origem + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), pj)
+                      + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB")
+                      + rod.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
+                      + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
+                for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
+                    const QString k = TextoDoValor(l.at(0)).trimmed();
+                    if (!justificativas->contains(k))
+                        justificativas->insert(k, TextoDoValor(l.at(1)));
+                }
             }
-        }
-        // With the justification each paid sub-commitment is a record of its own (its
-        // justification is its own); without it, one record per payment and liquidation,
-        // however many sub-commitments of the liquidation the payment pays.
-        return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
-                              "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB AS LIQ_NUMERO, "
-                              "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPGSEQ AS PGTO_NUMERO, "
-                              "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO")
-               + (comJustificativa ? QStringLiteral(", F.PK_DESSUB") : QString())
-               + origem + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
-               + (comJustificativa ? QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
-                                                    "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3, 10")
-                                   : QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 "
-                                                    "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3"));
-    });
-    e.mapear = [justificativas, comJustificativa = parametros.justificativaForaOrdem](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+            // With the justification each paid sub-commitment is a record of its own (its
+            // justification is its own); without it, one record per payment and liquidation,
+            // however many sub-commitments of the liquidation the payment pays.
+            return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
+                                  "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, E.NUMSUB AS LIQ_NUMERO, "
+                                  "EXTRACT(YEAR FROM E.DATAE) AS ANOLIQUIDACAO, A.ORDPGSEQ AS PGTO_NUMERO, "
+                                  "EXTRACT(YEAR FROM A.DTLAN) AS ANOPAGAMENTO")
+                   + (comJustificativa ? QStringLiteral(", F.PK_DESSUB") : QString()) + origem
+                   + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
+                   + (comJustificativa ? QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 "
+                                                        "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3, 10")
+                                       : QStringLiteral(" AND A.VALOR > 0 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 "
+                                                        "ORDER BY 9, 8, 5, 4, 7, 6, 1, 2, 3"));
+        });
+    e.mapear = [justificativas, comJustificativa = parametros.justificativaForaOrdem](
+                   const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));

@@ -7,11 +7,12 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TP
     auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)(const TServicosEscrita&)) {
         registro.Registrar(ano, QString::fromLatin1(tag), [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
     };
-    auto comParametros = [&registro, ano, &parametros](const char* tag,
-                                                       TEscritorTabela (*fabrica)(const TServicosEscrita&, const TParametrosEmpenho&)) {
-        registro.Registrar(ano, QString::fromLatin1(tag),
-                           [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m, parametros)); });
-    };
+    auto comParametros
+        = [&registro, ano, &parametros](const char* tag,
+                                        TEscritorTabela (*fabrica)(const TServicosEscrita&, const TParametrosEmpenho&)) {
+              registro.Registrar(ano, QString::fromLatin1(tag),
+                                 [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m, parametros)); });
+          };
     comParametros("EMPENHO", &EscritorEmpenho);
     simples("ANULACAO_EMPENHO", &EscritorAnulacaoEmpenho);
     simples("EMPENHO_OBRA_PROJETO", &EscritorEmpenhoObraProjeto);

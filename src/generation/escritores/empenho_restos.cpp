@@ -31,9 +31,9 @@ namespace {
 QString juntarDotacaoCredorConvenio(const TContextoRodada& rod, const QString& e, const QString& d, const QString& f,
                                     const QString& cv, QVariantList& p)
 {
-    const QString dotacaoCredor = QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(rod, juncao::FichaDespesa, e, d)
-                                  + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f)
-                                  + juntar(rod, juncao::CredorEmpenho, e, f);
+    const QString dotacaoCredor
+        = QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(rod, juncao::FichaDespesa, e, d)
+          + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f) + juntar(rod, juncao::CredorEmpenho, e, f);
     if (rod.Politica().juncoesPorChaveNatural)
         return dotacaoCredor + juntarConvenio(rod, e, cv, p);
     return dotacaoCredor + QStringLiteral(" LEFT JOIN CADCONV %1 ON ").arg(cv) + juntar(rod, juncao::ConvenioEmpenho, e, cv);
@@ -43,10 +43,10 @@ QString juntarDotacaoCredorConvenio(const TContextoRodada& rod, const QString& e
 // own ("OUTROS" when it has none or is not there).
 QString descricaoDestinacaoOutra(TServicosEscrita& m)
 {
-    const TResultadoConsulta r =
-        m.Base().Consultar(QStringLiteral("SELECT FIRST 1 DESCRICAO FROM FONRO WHERE FONRO = ?")
-                               + m.Rodada().FiltraDB(QStringLiteral("FONRO")) + QStringLiteral(" ORDER BY PK_FONRO"),
-                           {m.Politica().fonteRecurso.DestinacaoOutra().toLongLong()});
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 DESCRICAO FROM FONRO WHERE FONRO = ?")
+                                 + m.Rodada().FiltraDB(QStringLiteral("FONRO")) + QStringLiteral(" ORDER BY PK_FONRO"),
+                             {m.Politica().fonteRecurso.DestinacaoOutra().toLongLong()});
     const QVariant v = r.linhas.isEmpty() ? QVariant() : r.linhas.first().value(0);
     return v.isNull() ? QStringLiteral("OUTROS") : TextoDoValor(v);
 }
@@ -54,8 +54,7 @@ QString descricaoDestinacaoOutra(TServicosEscrita& m)
 // Organ and unit from a court location code: characters 3-4 and 5-6.
 QString orgaoUnidadeLocal(const QString& codigo)
 {
-    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(%1 FROM 5 FOR 2) AS UNOR_CODIGO, ")
-        .arg(codigo);
+    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(%1 FROM 5 FOR 2) AS UNOR_CODIGO, ").arg(codigo);
 }
 
 // The economic classification "3.3.90.30.01": category, group, modality, element
@@ -71,8 +70,7 @@ QString classificacao(const QString& codigo)
 // Function and sub-function from the functional code "08.244".
 QString funcional(const QString& codigo)
 {
-    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 2) AS FN_CODIGO, SUBSTRING(%1 FROM 4 FOR 3) AS SFN_CODIGO, ")
-        .arg(codigo);
+    return QStringLiteral("SUBSTRING(%1 FROM 1 FOR 2) AS FN_CODIGO, SUBSTRING(%1 FROM 4 FOR 3) AS SFN_CODIGO, ").arg(codigo);
 }
 
 // 31 December of the run's exercise.
@@ -113,16 +111,17 @@ QHash<QString, QDate> datasExigibilidade(TServicosEscrita& m, bool maisAntiga)
 {
     QVariantList p;
     p << fimDoExercicio(m.Rodada());
-    QString sql = QStringLiteral(
-        "SELECT APG.PKEMP, APG.NEMPG, L.DATAE AS VENCI FROM CALCULA_LIQ_APAGAR(?) APG "
-        "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB INNER JOIN DESDIS DD ON ")
-        + juntar(m.Rodada(), juncao::FichaDespesa, QStringLiteral("D"), QStringLiteral("DD"))
-        + QStringLiteral(" INNER JOIN DESFOR F ON ") + juntar(m.Rodada(), juncao::CredorEmpenho, QStringLiteral("D"), QStringLiteral("F"))
-        // An inner join, which the engine joins in one pass: a commitment without a
-        // liquidation has no due date either way.
-        + QStringLiteral(" INNER JOIN VIEWLIQ L ON ") + juntar(m.Rodada(), juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
-        + QStringLiteral(" AND L.DB = D.DB "
-        "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
+    QString sql = QStringLiteral("SELECT APG.PKEMP, APG.NEMPG, L.DATAE AS VENCI FROM CALCULA_LIQ_APAGAR(?) APG "
+                                 "INNER JOIN DESPES D ON D.PKEMP = APG.PKEMP AND D.DB = APG.DB INNER JOIN DESDIS DD ON ")
+                  + juntar(m.Rodada(), juncao::FichaDespesa, QStringLiteral("D"), QStringLiteral("DD"))
+                  + QStringLiteral(" INNER JOIN DESFOR F ON ")
+                  + juntar(m.Rodada(), juncao::CredorEmpenho, QStringLiteral("D"), QStringLiteral("F"))
+                  // An inner join, which the engine joins in one pass: a commitment without a
+                  // liquidation has no due date either way.
+                  + QStringLiteral(" INNER JOIN VIEWLIQ L ON ")
+                  + juntar(m.Rodada(), juncao::EmpenhoLiquidacao, QStringLiteral("L"), QStringLiteral("D"))
+                  + QStringLiteral(" AND L.DB = D.DB "
+                                   "WHERE DD.EXTRA = 'N' AND D.TPEM IN ('OR', 'ES', 'GL', 'AD') AND APG.VALOR_APAGAR <> 0");
     // Entity 0 is every entity of the run: no entity condition then.
     const qint64 entidade = EntidadeDaRodada(m.Rodada());
     if (entidade != 0) {
@@ -148,13 +147,12 @@ QHash<QString, QDate> datasExigibilidade(TServicosEscrita& m, bool maisAntiga)
 // one join over the carried commitments (PKEMP and partition -> date).
 QHash<QString, QDate> vencimentosDaPrimeiraLiquidacao(TServicosEscrita& m)
 {
-    const QString sql =
-        QStringLiteral("SELECT L.PKEMP, L.DB, S.VENCI FROM DESPES A "
-                       "INNER JOIN VIEWLIQ L ON L.PKEMP = A.PKEMP AND L.DB = A.DB "
-                       "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
-                       "WHERE EXTRACT(YEAR FROM A.DATAE) < ")
-        + exercicio(m.Rodada()) + QStringLiteral(" AND A.VADEM > 0") + m.Rodada().FiltraDB(QStringLiteral("A"))
-        + QStringLiteral(" ORDER BY L.PKEMP, L.DB, L.DATAE, L.NUMSUB, S.PK_DESSUB");
+    const QString sql = QStringLiteral("SELECT L.PKEMP, L.DB, S.VENCI FROM DESPES A "
+                                       "INNER JOIN VIEWLIQ L ON L.PKEMP = A.PKEMP AND L.DB = A.DB "
+                                       "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                                       "WHERE EXTRACT(YEAR FROM A.DATAE) < ")
+                        + exercicio(m.Rodada()) + QStringLiteral(" AND A.VADEM > 0") + m.Rodada().FiltraDB(QStringLiteral("A"))
+                        + QStringLiteral(" ORDER BY L.PKEMP, L.DB, L.DATAE, L.NUMSUB, S.PK_DESSUB");
     QHash<QString, QDate> datas;
     QSet<QString> vistos;
     for (const auto& l : m.Base().Consultar(sql, {}).linhas) {
@@ -174,9 +172,9 @@ QHash<QString, QDate> vencimentosDaPrimeiraLiquidacao(TServicosEscrita& m)
 void verificarUnidadeResto(TServicosEscrita& m, const QString& arquivo)
 {
     const int linha = m.CdsGeral.RecNo();
-    const QString empenho =
-        QString(ZerosAEsquerda(texto(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + texto(m, "ANOEMPENHO").trimmed())
-            .left(11);
+    const QString empenho
+        = QString(ZerosAEsquerda(texto(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + texto(m, "ANOEMPENHO").trimmed())
+              .left(11);
     const QString problema = QStringLiteral("Unidade Orçamentária Inválido (Empenho n.º ") + empenho + QLatin1Char(')');
     if (EmBranco(texto(m, "ORG_CODIGO")))
         RegistrarAchado(m, AchadosEmpenho(), arquivo + QStringLiteral(".00001"), problema, linha);
@@ -195,7 +193,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
     nomesFonte.destinacao = "DESTREC_Codigo";
     nomesFonte.outro = "DESTREC_OUTRO";
     e.campos = comFonteDoAno(parametros.layoutInscricaoRestoPagar.isEmpty() ? LayoutInscricaoRestoPagar()
-                                                                             : parametros.layoutInscricaoRestoPagar,
+                                                                            : parametros.layoutInscricaoRestoPagar,
                              fonte, nomesFonte);
     const bool mdeAsps = temCampo(e.campos, QStringLiteral("EMP_MDE_ASPS"));
     const bool outro = temCampo(e.campos, QStringLiteral("DESTREC_OUTRO"));
@@ -205,113 +203,118 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
     auto exigibilidade = std::make_shared<QHash<QString, QDate>>();
     auto descricaoOutra = std::make_shared<QString>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(e, [inicial, exigibilidade, descricaoOutra, aditivos, mdeAsps, outro, fonte, vencimentoDaTabela,
-                        tce = parametros.restosPelaCodificacaoTce,
-                        vazioExercicio = parametros.anoInscricaoVazioExercicio,
-                        anoPadrao = parametros.anoInscricaoPadrao,
-                        maisAntiga = parametros.vencimentoMaisAntigo](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        exigibilidade->clear();
-        aditivos->CarregarConvenios(m);
-        *descricaoOutra = outro ? descricaoDestinacaoOutra(m) : QString();
-        const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
-        if (inicial) {
-            // The commitments of earlier exercises carried into the extra-budgetary
-            // lines of the outstanding-commitment accounts; processed ones due at
-            // their first liquidation's due date, or by the year-end table.
-            const int ano = anoInscricao(m, vazioExercicio, anoPadrao);
-            *exigibilidade =
-                vencimentoDaTabela ? datasExigibilidade(m, maisAntiga) : vencimentosDaPrimeiraLiquidacao(m);
+    definirConsulta(
+        e,
+        [inicial, exigibilidade, descricaoOutra, aditivos, mdeAsps, outro, fonte, vencimentoDaTabela,
+         tce = parametros.restosPelaCodificacaoTce, vazioExercicio = parametros.anoInscricaoVazioExercicio,
+         anoPadrao = parametros.anoInscricaoPadrao, maisAntiga = parametros.vencimentoMaisAntigo](
+            const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            exigibilidade->clear();
+            aditivos->CarregarConvenios(m);
+            *descricaoOutra = outro ? descricaoDestinacaoOutra(m) : QString();
+            const QString colunasComuns = QStringLiteral("CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+            if (inicial) {
+                // The commitments of earlier exercises carried into the extra-budgetary
+                // lines of the outstanding-commitment accounts; processed ones due at
+                // their first liquidation's due date, or by the year-end table.
+                const int ano = anoInscricao(m, vazioExercicio, anoPadrao);
+                *exigibilidade = vencimentoDaTabela ? datasExigibilidade(m, maisAntiga) : vencimentosDaPrimeiraLiquidacao(m);
+                QStringList blocos;
+                for (const bool processado : {true, false}) {
+                    QString bloco
+                        = QStringLiteral("SELECT DISTINCT C.EMPRESA, ")
+                          + orgaoUnidadeLocal(localResto(tce, QStringLiteral("A")))
+                          + QStringLiteral("A.NEMPG AS EMP_NUMERO, A.PKEMP, EXTRACT(YEAR FROM A.DATAE) AS "
+                                           "ANOEMPENHO, A.DB AS IRP_DB, CASE WHEN EXTRACT(YEAR FROM A.DATAE) < ? THEN A.DATAE "
+                                           "ELSE CAST(EXTRACT(YEAR FROM A.DATAE) || '-12-31' AS DATE) END AS "
+                                           "IRP_DATA, A.VADEM AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
+                          + funcional(QStringLiteral("A.CFPRO_ANT")) + colunasComuns;
+                    p << ano;
+                    bloco += SqlChaveAditivoConvenio();
+                    bloco += QStringLiteral("A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, ")
+                             + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("A.FRC"))
+                             + QStringLiteral(" AS DRESP_CODIGO, ")
+                             + fonterecurso::SqlDestinacao(fonte, QStringLiteral("A.FONRO"))
+                             + QStringLiteral(" AS DESTREC_CODIGO, ");
+                    bloco += QStringLiteral("CAST(NULL AS DATE) AS IRP_DATAEXIGIBILIDADE, ")
+                             + classificacao(tce ? QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)")
+                                                 : QStringLiteral("A.CATEC_ANT"));
+                    if (mdeAsps)
+                        bloco += SqlMdeAsps(QStringLiteral("A"), false) + QStringLiteral(", ");
+                    bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
+                             + QStringLiteral(" AS IRP_TIPO FROM DESPES A")
+                             + juntarDotacaoCredorConvenio(rod, QStringLiteral("A"), QStringLiteral("C"),
+                                                           QStringLiteral("B"), QStringLiteral("CV"), p)
+                             + QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DATAE) < ") + exercicio(rod)
+                             + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
+                             + (processado ? QStringLiteral("C.RPROC = 'S'")
+                                           : QStringLiteral("(C.RPROC = 'N' OR C.RPROC IS NULL)"))
+                             + rod.FiltraDB(QStringLiteral("A"));
+                    blocos << bloco;
+                }
+                const QString grupo
+                    = QStringLiteral(
+                          "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DB, IRP_DATA, CG_IDENTIFICACAO, "
+                          "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, ")
+                      + ColunasChaveAditivoConvenio()
+                      + QStringLiteral(
+                          ", DRIDS_CODIGO, "
+                          "DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, IRP_DATAEXIGIBILIDADE, CTEC_CODIGO, NDESP_CODIGO, "
+                          "MDAP_CODIGO, ELDE_CODIGO, SELDE_CODIGO, ")
+                      + (mdeAsps ? QStringLiteral("EMP_MDE_ASPS, ") : QString()) + QStringLiteral("IRP_TIPO");
+                return QStringLiteral("WITH TABAUX AS (") + blocos.join(QStringLiteral(" UNION ALL "))
+                       + QStringLiteral(") SELECT ") + grupo
+                       + QStringLiteral(", SUM(IRP_VALOR) AS IRP_VALOR FROM TABAUX GROUP BY ") + grupo
+                       + QStringLiteral(" ORDER BY ANOEMPENHO, EMP_NUMERO, PKEMP, IRP_TIPO DESC, ORG_CODIGO, UNOR_CODIGO");
+            }
+            // The monthly load writes the balances still to pay only at the end of the
+            // exercise, in December.
+            if (rod.mesTexto.trimmed() != QLatin1String("12"))
+                return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
+            *exigibilidade = datasExigibilidade(m, maisAntiga);
+            const QDate fim = fimDoExercicio(rod);
+            // By the agreement's number the agreements are hash-joined (juntarConvenio); were
+            // the commitment reached from the procedure's row by its index, the engine would
+            // read them again for every balance, so the commitments are hash-joined too ("+ 0").
+            const QString pkemp
+                = rod.Politica().juncoesPorChaveNatural ? QStringLiteral("C.PKEMP + 0") : QStringLiteral("C.PKEMP");
             QStringList blocos;
             for (const bool processado : {true, false}) {
-                QString bloco = QStringLiteral(
-                                    "SELECT DISTINCT C.EMPRESA, ")
-                                + orgaoUnidadeLocal(localResto(tce, QStringLiteral("A")))
-                                + QStringLiteral("A.NEMPG AS EMP_NUMERO, A.PKEMP, EXTRACT(YEAR FROM A.DATAE) AS "
-                                                 "ANOEMPENHO, A.DB AS IRP_DB, CASE WHEN EXTRACT(YEAR FROM A.DATAE) < ? THEN A.DATAE "
-                                                 "ELSE CAST(EXTRACT(YEAR FROM A.DATAE) || '-12-31' AS DATE) END AS "
-                                                 "IRP_DATA, A.VADEM AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
-                                + funcional(QStringLiteral("A.CFPRO_ANT")) + colunasComuns;
-                p << ano;
+                const QString saldo = processado ? QStringLiteral("A.PROCESSADO") : QStringLiteral("A.NPROCESSADO");
+                p << fim;
+                QString bloco = QStringLiteral("SELECT DISTINCT DD.EMPRESA, ")
+                                + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_ANT, DD.CODLO)"))
+                                + QStringLiteral("C.NEMPG AS EMP_NUMERO, C.PKEMP, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                                 "CAST(? AS DATE) AS IRP_DATA, ")
+                                + saldo + QStringLiteral(" AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
+                                + funcional(QStringLiteral("COALESCE(C.CFPRO_ANT, DD.CFPRO)")) + colunasComuns;
                 bloco += SqlChaveAditivoConvenio();
-                bloco += QStringLiteral("A.FRI AS DRIDS_CODIGO, A.FRG AS DRGRP_CODIGO, ")
-                         + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("A.FRC"))
-                         + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(fonte, QStringLiteral("A.FONRO"))
-                         + QStringLiteral(" AS DESTREC_CODIGO, ");
-                bloco += QStringLiteral("CAST(NULL AS DATE) AS IRP_DATAEXIGIBILIDADE, ")
-                         + classificacao(tce ? QStringLiteral("COALESCE(A.CATEC_ANT2, A.CATEC_ANT)")
-                                             : QStringLiteral("A.CATEC_ANT"));
+                p << fim;
+                bloco += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
+                                        "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, ")
+                         + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("COALESCE(C.FRC, DD.FONCODIGO)"))
+                         + QStringLiteral(" AS DRESP_CODIGO, ")
+                         + fonterecurso::SqlDestinacao(fonte, QStringLiteral("COALESCE(C.FONRO, DD.FONRO)"))
+                         + QStringLiteral(" AS DESTREC_CODIGO, ")
+                         + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"));
                 if (mdeAsps)
-                    bloco += SqlMdeAsps(QStringLiteral("A"), false) + QStringLiteral(", ");
+                    bloco += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
                 bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
-                         + QStringLiteral(" AS IRP_TIPO FROM DESPES A")
-                         + juntarDotacaoCredorConvenio(rod, QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"),
+                         + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A INNER JOIN DESPES C ON ") + pkemp
+                         + QStringLiteral(" = A.PKEMP AND C.DB = A.DB")
+                         + juntarDotacaoCredorConvenio(rod, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
                                                        QStringLiteral("CV"), p)
-                         + QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DATAE) < ")
-                         + exercicio(rod)
-                         + QStringLiteral(" AND A.VADEM > 0 AND C.EXTRA = 'S' AND C.BALCO LIKE '3211%' AND ")
-                         + (processado ? QStringLiteral("C.RPROC = 'S'")
-                                       : QStringLiteral("(C.RPROC = 'N' OR C.RPROC IS NULL)"))
-                         + rod.FiltraDB(QStringLiteral("A"));
+                         + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ") + exercicio(rod)
+                         + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
+                         + QStringLiteral(" > 0") + rod.FiltraDB(QStringLiteral("A"));
                 blocos << bloco;
             }
-            const QString grupo = QStringLiteral(
-                "EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, PKEMP, ANOEMPENHO, IRP_DB, IRP_DATA, CG_IDENTIFICACAO, "
-                "FN_CODIGO, SFN_CODIGO, CONV_NUMERO, ANOCONVENIO, ") + ColunasChaveAditivoConvenio()
-                + QStringLiteral(", DRIDS_CODIGO, "
-                "DRGRP_CODIGO, DRESP_CODIGO, DESTREC_CODIGO, IRP_DATAEXIGIBILIDADE, CTEC_CODIGO, NDESP_CODIGO, "
-                "MDAP_CODIGO, ELDE_CODIGO, SELDE_CODIGO, ") + (mdeAsps ? QStringLiteral("EMP_MDE_ASPS, ") : QString())
-                + QStringLiteral("IRP_TIPO");
-            return QStringLiteral("WITH TABAUX AS (") + blocos.join(QStringLiteral(" UNION ALL "))
-                   + QStringLiteral(") SELECT ") + grupo + QStringLiteral(", SUM(IRP_VALOR) AS IRP_VALOR FROM TABAUX GROUP BY ")
-                   + grupo + QStringLiteral(" ORDER BY ANOEMPENHO, EMP_NUMERO, PKEMP, IRP_TIPO DESC, ORG_CODIGO, UNOR_CODIGO");
-        }
-        // The monthly load writes the balances still to pay only at the end of the
-        // exercise, in December.
-        if (rod.mesTexto.trimmed() != QLatin1String("12"))
-            return QStringLiteral("SELECT CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE WHERE 1 = 0");
-        *exigibilidade = datasExigibilidade(m, maisAntiga);
-        const QDate fim = fimDoExercicio(rod);
-        // By the agreement's number the agreements are hash-joined (juntarConvenio); were
-        // the commitment reached from the procedure's row by its index, the engine would
-        // read them again for every balance, so the commitments are hash-joined too ("+ 0").
-        const QString pkemp = rod.Politica().juncoesPorChaveNatural ? QStringLiteral("C.PKEMP + 0")
-                                                                   : QStringLiteral("C.PKEMP");
-        QStringList blocos;
-        for (const bool processado : {true, false}) {
-            const QString saldo = processado ? QStringLiteral("A.PROCESSADO") : QStringLiteral("A.NPROCESSADO");
-            p << fim;
-            QString bloco = QStringLiteral("SELECT DISTINCT DD.EMPRESA, ")
-                            + orgaoUnidadeLocal(QStringLiteral("COALESCE(C.CODLO_ANT, DD.CODLO)"))
-                            + QStringLiteral("C.NEMPG AS EMP_NUMERO, C.PKEMP, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
-                                             "CAST(? AS DATE) AS IRP_DATA, ")
-                            + saldo + QStringLiteral(" AS IRP_VALOR, B.INSMF AS CG_IDENTIFICACAO, ")
-                            + funcional(QStringLiteral("COALESCE(C.CFPRO_ANT, DD.CFPRO)")) + colunasComuns;
-            bloco += SqlChaveAditivoConvenio();
-            p << fim;
-            bloco += QStringLiteral("COALESCE(C.FRI, DD.FONINDUSO) AS DRIDS_CODIGO, "
-                                    "COALESCE(C.FRG, DD.FONGRUPO) AS DRGRP_CODIGO, ")
-                     + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("COALESCE(C.FRC, DD.FONCODIGO)"))
-                     + QStringLiteral(" AS DRESP_CODIGO, ")
-                     + fonterecurso::SqlDestinacao(fonte, QStringLiteral("COALESCE(C.FONRO, DD.FONRO)"))
-                     + QStringLiteral(" AS DESTREC_CODIGO, ") + classificacao(QStringLiteral("COALESCE(C.CATEC, C.CATEC_ANT)"));
-            if (mdeAsps)
-                bloco += SqlMdeAsps(QStringLiteral("DD"), true) + QStringLiteral(", ");
-            bloco += (processado ? QStringLiteral("'2'") : QStringLiteral("'1'"))
-                     + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A INNER JOIN DESPES C ON ") + pkemp
-                     + QStringLiteral(" = A.PKEMP AND C.DB = A.DB")
-                     + juntarDotacaoCredorConvenio(rod, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
-                                                   QStringLiteral("CV"), p)
-                     + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ")
-                     + exercicio(rod)
-                     + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
-                     + QStringLiteral(" > 0") + rod.FiltraDB(QStringLiteral("A"));
-            blocos << bloco;
-        }
-        return QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
-               + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
-                                "X.UNOR_CODIGO");
-    });
-    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte, outro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+            return QStringLiteral("SELECT * FROM (") + blocos.join(QStringLiteral(" UNION ALL "))
+                   + QStringLiteral(") X ORDER BY X.ANOEMPENHO, X.EMP_NUMERO, X.PKEMP, X.IRP_TIPO DESC, X.ORG_CODIGO, "
+                                    "X.UNOR_CODIGO");
+        });
+    e.mapear = [vencimentoDaTabela, exigibilidade, descricaoOutra, aditivos, fonte,
+                outro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
         const QString tipo = texto(m, "IRP_TIPO").trimmed();
@@ -319,8 +322,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
         QString vencimento;
         if (tipo == QLatin1String("2")) {
             const QString pkemp = texto(m, "PKEMP").trimmed();
-            const QDate d = exigibilidade->value(vencimentoDaTabela ? pkemp
-                                                                    : chave({pkemp, texto(m, "IRP_DB").trimmed()}));
+            const QDate d = exigibilidade->value(vencimentoDaTabela ? pkemp : chave({pkemp, texto(m, "IRP_DB").trimmed()}));
             vencimento = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         }
         const int r = saida.appendRow();
@@ -347,7 +349,8 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
             Definir(saida, r, QStringLiteral("DESTREC_OUTRO"), fonterecurso::DestinacaoOutro(*descricaoOutra));
         Definir(saida, r, QStringLiteral("IRP_Data"), formatado(m, QStringLiteral("D"), texto(m, "IRP_DATA"), 0, "IRP_Data"));
         Definir(saida, r, QStringLiteral("IRP_DataExigibilidade"), vencimento);
-        Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
+        Definir(saida, r, QStringLiteral("IRP_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
         Definir(saida, r, QStringLiteral("CONV_Numero"), arq.convNumero);
         Definir(saida, r, QStringLiteral("CONV_NumAditivo"), arq.convNumAditivo);
         DefinirSeHouver(saida, r, "EMP_MDE_ASPS", [&] { return I(m, texto(m, "EMP_MDE_ASPS"), "EMP_MDE_ASPS"); });
@@ -360,22 +363,23 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, cons
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD");
     e.campos = LayoutItemRestoPagarNaoProcessad();
-    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        // Every liquidation movement of the month of an outstanding commitment,
-        // processed or not, summed per day, element and sub-element.
-        return QStringLiteral("SELECT C.EMPRESA, ")
-               + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
-               + QStringLiteral("B.NEMPG AS EMP_NUMERO, SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO, "
-                                "SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO, A.DATAE AS MOVRP_DATA, "
-                                "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
-                                "CASE WHEN C.RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, "
-                                "ABS(SUM(A.VADEM)) AS IRP_VALOR FROM VIEWLIQ A "
-                                "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
-                                "WHERE C.BALCO LIKE '3211%' AND ")
-               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
-    });
+    definirConsulta(e,
+                    [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                                QVariantList& p) -> QString {
+                        // Every liquidation movement of the month of an outstanding commitment,
+                        // processed or not, summed per day, element and sub-element.
+                        return QStringLiteral("SELECT C.EMPRESA, ") + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
+                               + QStringLiteral("B.NEMPG AS EMP_NUMERO, SUBSTRING(B.CATEC_ANT FROM 8 FOR 2) AS ELDE_CODIGO, "
+                                                "SUBSTRING(B.CATEC_ANT FROM 11 FOR 2) AS SELDE_CODIGO, A.DATAE AS MOVRP_DATA, "
+                                                "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, "
+                                                "CASE WHEN C.RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, "
+                                                "ABS(SUM(A.VADEM)) AS IRP_VALOR FROM VIEWLIQ A "
+                                                "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                                "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB "
+                                                "WHERE C.BALCO LIKE '3211%' AND ")
+                               + mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
+                               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 7, 8, 4, 2, 3, 5, 6, 9");
+                    });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         verificarUnidadeResto(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"));
         const int r = saida.appendRow();
@@ -384,13 +388,15 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, cons
         Definir(saida, r, QStringLiteral("EMP_Numero"),
                 numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), texto(m, "IRP_TIPO"));
-        Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), texto(m, "MOVRP_DATA"), 0, "MOVRP_Data"));
+        Definir(saida, r, QStringLiteral("MOVRP_Data"),
+                formatado(m, QStringLiteral("D"), texto(m, "MOVRP_DATA"), 0, "MOVRP_Data"));
         Definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"), 4);
         Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));
         Definir(saida, r, QStringLiteral("SELDE_Codigo"), texto(m, "SELDE_CODIGO"));
         Definir(saida, r, QStringLiteral("DELDE_Codigo"), QStringLiteral("00"));
         Definir(saida, r, QStringLiteral("IRP_UnidadeMedida"), QStringLiteral("99"));
-        Definir(saida, r, QStringLiteral("IRP_Valor"), formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
+        Definir(saida, r, QStringLiteral("IRP_Valor"),
+                formatado(m, QStringLiteral("V"), texto(m, "IRP_VALOR"), 2, "IRP_Valor"));
     };
     return e;
 }
@@ -402,121 +408,131 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
     TEscritorTabela e;
     e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
     e.campos = LayoutMovimentoRestoPagar();
-    definirConsulta(e, [tce = parametros.restosPelaCodificacaoTce,
-                        retencoes = parametros.movimentoRestoComRetencoes,
-                        descontos = parametros.movimentoRestoDescontosDaLiquidacao](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
-        const auto restos = [](const QString& d) -> QString {
-            return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
-                   + QStringLiteral(".BALCO LIKE '3211%'");
-        };
-        const auto processado = [](const QString& d) -> QString {
-            return QStringLiteral("CASE WHEN ") + d + QStringLiteral(".RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, ");
-        };
-        // Cancellations of carried commitments (modality 1).
-        QString sql = QStringLiteral("WITH TABAUX AS (SELECT B.EMPRESA, ")
-                      + orgaoUnidadeLocal(localResto(tce, QStringLiteral("A")))
-                      + QStringLiteral("A.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, ")
-                      + processado(QStringLiteral("B"))
-                      + QStringLiteral("A.DATAE AS MOVRP_DATA, '1' AS TMOVRP_MODALIDADEMOVIMENTO, "
-                                       "CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS MOVRP_MOTIVOCANCELAMENTO, "
-                                       "CAST(NULL AS VARCHAR(255)) AS MOVRP_JUSTIFICATIVAFORAORDEM, "
-                                       "SUM(COALESCE(A.VADEM, 0) * -1) AS MOVRP_VALOR FROM DESPES A "
-                                       "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
-                                       "INNER JOIN DESPES D ON D.PKEMP = A.PKEMPA AND D.DB = A.DB "
-                                       "WHERE A.VADEM < 0")
-                      + restos(QStringLiteral("B")) + QStringLiteral(" AND ")
-                      + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
-                      + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
-        // Payments and their annulments by apportionment; a payment without cheque
-        // text is no discount, and the cash accounts (3111) pay in cash: an account
-        // without ledger code is no cash account, so its payments go by bank.
-        struct Pagamento {
-            const char* modalidade;
-            const char* condicao;
-            const char* sinal;
-            bool conta;
-        };
-        static const Pagamento pagamentos[] = {
-            {"2", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND COALESCE(E.BALCO, '') NOT LIKE '3111%'", "", true},
-            {"3", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO LIKE '3111%'", "", true},
-            {"5", "A.VALOR < 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO'", " * -1", false},
-            {"7", "A.VALOR > 0 AND A.CHEQN = 'DESCONTO'", "", false},
-            {"11", "A.VALOR < 0 AND A.CHEQN = 'DESCONTO'", " * -1", false},
-        };
-        for (const Pagamento& g : pagamentos) {
-            if (!retencoes && QLatin1String(g.modalidade) == QLatin1String("7"))
-                continue;
-            sql += QStringLiteral(" UNION ALL SELECT D.EMPRESA, ")
-                   + orgaoUnidadeLocal(localResto(tce, QStringLiteral("C")))
-                   + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")
-                   + processado(QStringLiteral("D")) + QStringLiteral("A.DTLAN AS MOVRP_DATA, '")
-                   + QString::fromLatin1(g.modalidade)
-                   + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
-                                    "MOVRP_MOTIVOCANCELAMENTO, CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) "
-                                    "AS MOVRP_JUSTIFICATIVAFORAORDEM, SUM(COALESCE(A.VALOR, 0))")
-                   + QString::fromLatin1(g.sinal)
-                   + QStringLiteral(" AS MOVRP_VALOR FROM RATEIO_PAGAMENTO A "
-                                    "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
-                                    "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB ")
-                   + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
-                   + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
-                   + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DTLAN"), p)
-                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
-        }
-        // Liquidations of unprocessed ones and their annulments; a line without the
-        // processed flag is unprocessed. Where the year nets them of their discounts,
-        // every outstanding commitment's, each liquidation's discounts summed apart (a
-        // join to them would count the liquidation once per discount), the discounts (6)
-        // and their reversals (10) beside them.
-        struct ParteLiquidacao {
-            QString modalidade, valor, juncao, condicao;
-        };
-        const QString liquido = descontos ? QStringLiteral("SUM(A.VADEM - COALESCE(S.VALOR, 0))")
-                                          : QStringLiteral("SUM(A.VADEM)");
-        const QString somaDescontos =
-            descontos ? QStringLiteral("LEFT JOIN (SELECT S.DB, S.PKEMP, S.NUMSUB, SUM(S.VALOR) AS VALOR FROM DESCSUB S")
+    definirConsulta(
+        e,
+        [tce = parametros.restosPelaCodificacaoTce, retencoes = parametros.movimentoRestoComRetencoes,
+         descontos = parametros.movimentoRestoDescontosDaLiquidacao](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                                     QVariantList& p) -> QString {
+            // The outstanding commitments: extra-budgetary lines of the 3211 accounts.
+            const auto restos = [](const QString& d) -> QString {
+                return QStringLiteral(" AND ") + d + QStringLiteral(".EXTRA = 'S' AND ") + d
+                       + QStringLiteral(".BALCO LIKE '3211%'");
+            };
+            const auto processado = [](const QString& d) -> QString {
+                return QStringLiteral("CASE WHEN ") + d + QStringLiteral(".RPROC = 'S' THEN '2' ELSE '1' END AS IRP_TIPO, ");
+            };
+            // Cancellations of carried commitments (modality 1).
+            QString sql
+                = QStringLiteral("WITH TABAUX AS (SELECT B.EMPRESA, ")
+                  + orgaoUnidadeLocal(localResto(tce, QStringLiteral("A")))
+                  + QStringLiteral("A.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM D.DATAE) AS ANOEMPENHO, ")
+                  + processado(QStringLiteral("B"))
+                  + QStringLiteral("A.DATAE AS MOVRP_DATA, '1' AS TMOVRP_MODALIDADEMOVIMENTO, "
+                                   "CAST(SUBSTRING(A.PRODU FROM 1 FOR 255) AS VARCHAR(255)) AS MOVRP_MOTIVOCANCELAMENTO, "
+                                   "CAST(NULL AS VARCHAR(255)) AS MOVRP_JUSTIFICATIVAFORAORDEM, "
+                                   "SUM(COALESCE(A.VADEM, 0) * -1) AS MOVRP_VALOR FROM DESPES A "
+                                   "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
+                                   "INNER JOIN DESPES D ON D.PKEMP = A.PKEMPA AND D.DB = A.DB "
+                                   "WHERE A.VADEM < 0")
+                  + restos(QStringLiteral("B")) + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
+                  + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+            // Payments and their annulments by apportionment; a payment without cheque
+            // text is no discount, and the cash accounts (3111) pay in cash: an account
+            // without ledger code is no cash account, so its payments go by bank.
+            struct Pagamento
+            {
+                const char* modalidade;
+                const char* condicao;
+                const char* sinal;
+                bool conta;
+            };
+            static const Pagamento pagamentos[] = {
+                {"2", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND COALESCE(E.BALCO, '') NOT LIKE '3111%'", "",
+                 true},
+                {"3", "A.VALOR > 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO' AND E.BALCO LIKE '3111%'", "", true},
+                {"5", "A.VALOR < 0 AND COALESCE(A.CHEQN, '') <> 'DESCONTO'", " * -1", false},
+                {"7", "A.VALOR > 0 AND A.CHEQN = 'DESCONTO'", "", false},
+                {"11", "A.VALOR < 0 AND A.CHEQN = 'DESCONTO'", " * -1", false},
+            };
+            for (const Pagamento& g : pagamentos) {
+                if (!retencoes && QLatin1String(g.modalidade) == QLatin1String("7"))
+                    continue;
+                sql += QStringLiteral(" UNION ALL SELECT D.EMPRESA, ")
+                       + orgaoUnidadeLocal(localResto(tce, QStringLiteral("C")))
+                       + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")
+                       + processado(QStringLiteral("D")) + QStringLiteral("A.DTLAN AS MOVRP_DATA, '")
+                       + QString::fromLatin1(g.modalidade)
+                       + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                        "MOVRP_MOTIVOCANCELAMENTO, CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) "
+                                        "AS MOVRP_JUSTIFICATIVAFORAORDEM, SUM(COALESCE(A.VALOR, 0))")
+                       + QString::fromLatin1(g.sinal)
+                       + QStringLiteral(" AS MOVRP_VALOR FROM RATEIO_PAGAMENTO A "
+                                        "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
+                                        "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                        "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB ")
+                       + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
+                       + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
+                       + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DTLAN"), p)
+                       + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+            }
+            // Liquidations of unprocessed ones and their annulments; a line without the
+            // processed flag is unprocessed. Where the year nets them of their discounts,
+            // every outstanding commitment's, each liquidation's discounts summed apart (a
+            // join to them would count the liquidation once per discount), the discounts (6)
+            // and their reversals (10) beside them.
+            struct ParteLiquidacao
+            {
+                QString modalidade, valor, juncao, condicao;
+            };
+            const QString liquido
+                = descontos ? QStringLiteral("SUM(A.VADEM - COALESCE(S.VALOR, 0))") : QStringLiteral("SUM(A.VADEM)");
+            const QString somaDescontos
+                = descontos
+                      ? QStringLiteral("LEFT JOIN (SELECT S.DB, S.PKEMP, S.NUMSUB, SUM(S.VALOR) AS VALOR FROM DESCSUB S")
                             + rod.FiltraDB(QStringLiteral("S"), QStringLiteral("WHERE"))
                             + QStringLiteral(" GROUP BY 1, 2, 3) S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "
                                              "AND S.DB = A.DB ")
                       : QString();
-        const QString naoProcessado = descontos ? QString() : QStringLiteral("COALESCE(C.RPROC, 'N') <> 'S' AND ");
-        QList<ParteLiquidacao> partes = {
-            {QStringLiteral("4"), liquido, somaDescontos, naoProcessado + QStringLiteral("A.VADEM > 0")},
-            {QStringLiteral("9"), liquido + QStringLiteral(" * -1"), somaDescontos, naoProcessado + QStringLiteral("A.VADEM < 0")}};
-        if (descontos) {
-            const QString cadaDesconto =
-                QStringLiteral("INNER JOIN DESCSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND S.DB = A.DB ");
-            partes.append({QStringLiteral("6"), QStringLiteral("SUM(S.VALOR)"), cadaDesconto, QStringLiteral("S.VALOR > 0")});
-            partes.append({QStringLiteral("10"), QStringLiteral("SUM(S.VALOR) * -1"), cadaDesconto, QStringLiteral("S.VALOR < 0")});
-        }
-        for (const ParteLiquidacao& t : partes) {
-            sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
-                   + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
-                   + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, ")
-                   + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '") + t.modalidade
-                   + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
-                                    "MOVRP_MOTIVOCANCELAMENTO, CAST(NULL AS VARCHAR(255)) AS "
-                                    "MOVRP_JUSTIFICATIVAFORAORDEM, ")
-                   + t.valor
-                   + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
-                                    "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
-                                    "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB ")
-                   + t.juncao + QStringLiteral("WHERE ") + t.condicao + restos(QStringLiteral("C"))
-                   + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
-                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
-        }
-        // One record per commitment, modality and day; its reason and justification
-        // are that day's.
-        return sql + QStringLiteral(
-                         ") SELECT EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, ANOEMPENHO, IRP_TIPO, MOVRP_DATA, "
-                         "TMOVRP_MODALIDADEMOVIMENTO, SUM(MOVRP_VALOR) AS MOVRP_VALOR, "
-                         "MIN(MOVRP_MOTIVOCANCELAMENTO) AS MOVRP_MOTIVOCANCELAMENTO, "
-                         "MIN(MOVRP_JUSTIFICATIVAFORAORDEM) AS MOVRP_JUSTIFICATIVAFORAORDEM FROM TABAUX "
-                         "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 7, 5, 4, CAST(TMOVRP_MODALIDADEMOVIMENTO AS INTEGER), "
-                         "2, 3, 6, 1");
-    });
+            const QString naoProcessado = descontos ? QString() : QStringLiteral("COALESCE(C.RPROC, 'N') <> 'S' AND ");
+            QList<ParteLiquidacao> partes
+                = {{QStringLiteral("4"), liquido, somaDescontos, naoProcessado + QStringLiteral("A.VADEM > 0")},
+                   {QStringLiteral("9"), liquido + QStringLiteral(" * -1"), somaDescontos,
+                    naoProcessado + QStringLiteral("A.VADEM < 0")}};
+            if (descontos) {
+                const QString cadaDesconto
+                    = QStringLiteral("INNER JOIN DESCSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND S.DB = A.DB ");
+                partes.append(
+                    {QStringLiteral("6"), QStringLiteral("SUM(S.VALOR)"), cadaDesconto, QStringLiteral("S.VALOR > 0")});
+                partes.append({QStringLiteral("10"), QStringLiteral("SUM(S.VALOR) * -1"), cadaDesconto,
+                               QStringLiteral("S.VALOR < 0")});
+            }
+            for (const ParteLiquidacao& t : partes) {
+                sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
+                       + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
+                       + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, ")
+                       + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '") + t.modalidade
+                       + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                        "MOVRP_MOTIVOCANCELAMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                                        "MOVRP_JUSTIFICATIVAFORAORDEM, ")
+                       + t.valor
+                       + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
+                                        "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
+                                        "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB ")
+                       + t.juncao + QStringLiteral("WHERE ") + t.condicao + restos(QStringLiteral("C"))
+                       + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
+                       + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+            }
+            // One record per commitment, modality and day; its reason and justification
+            // are that day's.
+            return sql
+                   + QStringLiteral(
+                       ") SELECT EMPRESA, ORG_CODIGO, UNOR_CODIGO, EMP_NUMERO, ANOEMPENHO, IRP_TIPO, MOVRP_DATA, "
+                       "TMOVRP_MODALIDADEMOVIMENTO, SUM(MOVRP_VALOR) AS MOVRP_VALOR, "
+                       "MIN(MOVRP_MOTIVOCANCELAMENTO) AS MOVRP_MOTIVOCANCELAMENTO, "
+                       "MIN(MOVRP_JUSTIFICATIVAFORAORDEM) AS MOVRP_JUSTIFICATIVAFORAORDEM FROM TABAUX "
+                       "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 7, 5, 4, CAST(TMOVRP_MODALIDADEMOVIMENTO AS INTEGER), "
+                       "2, 3, 6, 1");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.dataLanc = texto(m, "MOVRP_DATA");
         verificarUnidadeResto(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR"));
@@ -534,8 +550,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                 formatado(m, QStringLiteral("V"), texto(m, "MOVRP_VALOR"), 2, "MOVRP_Valor"));
         Definir(saida, r, QStringLiteral("MOVRP_MotivoCancelamento"), texto(m, "MOVRP_MOTIVOCANCELAMENTO").left(120));
         if (modalidade == QLatin1String("2") || modalidade == QLatin1String("3"))
-            Definir(saida, r, QStringLiteral("MOVRP_JustificativaForaOrdem"),
-                    texto(m, "MOVRP_JUSTIFICATIVAFORAORDEM"));
+            Definir(saida, r, QStringLiteral("MOVRP_JustificativaForaOrdem"), texto(m, "MOVRP_JUSTIFICATIVAFORAORDEM"));
     };
     return e;
 }

@@ -69,7 +69,8 @@ TTabelaDespacho despacho()
 }
 
 // The program's database, keeping the text of every query read whole (the look-ups).
-class TBaseQueAnota : public TBaseGeracaoFb {
+class TBaseQueAnota : public TBaseGeracaoFb
+{
 public:
     TBaseQueAnota(fb::Attachment& conexao, QStringList& consultas) : TBaseGeracaoFb(conexao), m_consultas(consultas) {}
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
@@ -82,7 +83,8 @@ private:
     QStringList& m_consultas;
 };
 
-class ExpenditureFiles : public ::testing::Test {
+class ExpenditureFiles : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
 
@@ -201,9 +203,8 @@ TEST_F(ExpenditureFiles, MonthWritesTheFourteenFilesAsTheLayoutsGiveThem)
                                   "ANULACAO_ESTORNO_DESC_LIQUIDAD.XML=1", "ANULACAO_LIQUIDACAO_EMPENHO.XML=2",
                                   "ANULACAO_PAGAMENTO_EMPENHO.XML=1", "EMPENHO.XML=5", "DESCONTO_LIQUIDADO.XML=2",
                                   "DESCONTO_LIQUIDADO_PAGO.XML=2", "EMPENHO_OBRA_PROJETO.XML=2",
-                                  "ITEM_LIQUIDACAO_EMPENHO.XML=7", "LIQUIDACAO_EMPENHO.XML=5",
-                                  "PAGAMENTO_EMPENHO.XML=3", "PAGAMENTO_EMPENHO_DOCUMENTO.XML=3",
-                                  "PAGAMENTO_EMPENHO_LIQUIDACAO.XML=3"}));
+                                  "ITEM_LIQUIDACAO_EMPENHO.XML=7", "LIQUIDACAO_EMPENHO.XML=5", "PAGAMENTO_EMPENHO.XML=3",
+                                  "PAGAMENTO_EMPENHO_DOCUMENTO.XML=3", "PAGAMENTO_EMPENHO_LIQUIDACAO.XML=3"}));
 }
 
 // Every finding of the fixture month: code, kind, file, record number and text.
@@ -321,7 +322,8 @@ TEST_F(ExpenditureFiles, OptionsChangeTheirFields)
     EXPECT_TRUE(linhas("EMPENHO").contains(QStringLiteral("EMP_Valor=\"250.50\"")));
     // a run over every entity sums each row in its own entity
     rodar(QStringLiteral("0"), {"EMPENHO"}, QStringLiteral("GLOBAL_TODAS"));
-    EXPECT_TRUE(linhas("EMPENHO").startsWith(QStringLiteral("<ROW ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000001/2026\"")));
+    EXPECT_TRUE(linhas("EMPENHO").startsWith(
+        QStringLiteral("<ROW ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000001/2026\"")));
     EXPECT_TRUE(linhas("EMPENHO").contains(QStringLiteral("EMP_Valor=\"300.00\"")));
     EXPECT_TRUE(linhas("EMPENHO").contains(linha15.arg(QStringLiteral("05/03/2026"), QStringLiteral("1500.00"))));
     for (const QString& a : achados())
@@ -367,25 +369,26 @@ TEST_F(ExpenditureFiles, OptionsChangeTheirFields)
 TEST_F(ExpenditureFiles, LiquidationRegistrationByParameterAndOption)
 {
     carregar(QStringLiteral("mes.sql"));
-    struct Caso {
+    struct Caso
+    {
         const char *parametro, *porPeriodo, *matricula;
         int semMatricula; // rows with .00003/.00005
     } casos[] = {
-        {nullptr, "S", "0000000888", 0},
-        {"U", "N", "0000004567", 0},
-        {"U", "S", "0000000888", 0},
-        {"L", "N", "0000000123", 0},
-        {"L", "S", "0000000123", 0},
+        {nullptr, "S", "0000000888", 0}, {"U", "N", "0000004567", 0}, {"U", "S", "0000000888", 0},
+        {"L", "N", "0000000123", 0},     {"L", "S", "0000000123", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.parametro ? c.parametro : "-") + c.porPeriodo);
         executar(QStringLiteral("DELETE FROM CONFIG_ZEVA"));
         if (c.parametro)
             executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', "
-                                    "'matr_resp_liq', '%1')").arg(QString::fromLatin1(c.parametro)));
+                                    "'matr_resp_liq', '%1')")
+                         .arg(QString::fromLatin1(c.parametro)));
         opcoes[QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo")] = QString::fromLatin1(c.porPeriodo);
         rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("MATR"));
-        EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"%1\"").arg(QString::fromLatin1(c.matricula))), 5);
+        EXPECT_EQ(
+            linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"%1\"").arg(QString::fromLatin1(c.matricula))),
+            5);
         for (const QString& a : achados())
             EXPECT_FALSE(a.startsWith(QLatin1String("LIQUIDACAO_EMPENHO.00003"))
                          || a.startsWith(QLatin1String("LIQUIDACAO_EMPENHO.00005")))
@@ -447,7 +450,8 @@ TEST_F(ExpenditureFiles, AUnitWithTwoAuthoriserRowsSendsEachLiquidationOnce)
 TEST_F(ExpenditureFiles, TheSupplierRecordsOfEachLiquidationAreThoseTheJoinsGave)
 {
     carregar(QStringLiteral("mes.sql"));
-    executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'matr_resp_liq', 'U')"));
+    executar(
+        QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'matr_resp_liq', 'U')"));
     // the attesting official 200 and the user 201 registered again, each with the same registration
     executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, MATRICULA) VALUES (3, 200, 'FISCAL ATESTO', "
                             "'11144477735', '123')"));
@@ -475,7 +479,8 @@ TEST_F(ExpenditureFiles, TheSupplierRecordsOfEachLiquidationAreThoseTheJoinsGave
     EXPECT_EQ(achados().filter(QStringLiteral("LIQUIDACAO_EMPENHO.00004")).size(), 2);
 
     executar(QStringLiteral("DELETE FROM CONFIG_ZEVA"));
-    executar(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'matr_resp_liq', 'L')"));
+    executar(
+        QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'matr_resp_liq', 'L')"));
     executar(QStringLiteral("UPDATE DESFOR SET INSMF = '11144477735  ' WHERE DB = 3 AND CODIF = 200"));
     rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("CPF"));
     EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("PESS_Matricula=\"0000000123\"")), 12);
@@ -663,7 +668,8 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
     const QString de2024 = QStringLiteral("00000000101/2024|00000000000/2024");
     const QString de2025 = QStringLiteral("00000000102/2025|00000000000/2025");
     const QString doCinco = QStringLiteral("00000000042/2025|00000000001/2026");
-    const struct {
+    const struct
+    {
         const char* arquivo;
         QStringList campos;
         QStringList esperado;
@@ -676,12 +682,11 @@ TEST_F(ExpenditureFiles, TheAgreementsOfEachCommitmentAreThoseTheJoinGave)
          {"EMP_Numero", "LIQ_Numero", "LIQ_Valor", "CONV_Numero", "CONV_NumAditivo"},
          {"000015/2026|000001/2026|600.00|" + de2024, "000015/2026|000001/2026|600.00|" + de2025,
           "000015/2026|000002/2026|200.00|" + de2024, "000015/2026|000002/2026|200.00|" + de2025,
-          "000016/2026|000001/2026|250.50|" + doCinco, "000017/2026|000001/2026|80.00||",
-          "123456/2026|000001/2026|10.00||"}},
+          "000016/2026|000001/2026|250.50|" + doCinco, "000017/2026|000001/2026|80.00||", "123456/2026|000001/2026|10.00||"}},
         {"PAGAMENTO_EMPENHO",
          {"PGTO_Numero", "PGTO_Valor", "CONV_Numero", "CONV_NumAditivo"},
-         {"00000000031/2026|600.05|" + de2024, "00000000031/2026|600.05|" + de2025,
-          "00000000032/2026|200.00|" + de2024, "00000000032/2026|200.00|" + de2025, "00000000033/2026|0.00||"}},
+         {"00000000031/2026|600.05|" + de2024, "00000000031/2026|600.05|" + de2025, "00000000032/2026|200.00|" + de2024,
+          "00000000032/2026|200.00|" + de2025, "00000000033/2026|0.00||"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.arquivo);
@@ -725,7 +730,8 @@ TEST_F(ExpenditureFiles, DeductionReversalFromTheDeductionsOrFromTheWithholdings
     executar(QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"));
     const QString chave = QStringLiteral("DLIQ_OrigemDesconto=\"5\" EMP_Numero=\"000015/2026\" "
                                          "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" ");
-    struct Caso {
+    struct Caso
+    {
         bool pelasRetencoes;
         const char* entidade;
         const char* valor;
@@ -738,7 +744,8 @@ TEST_F(ExpenditureFiles, DeductionReversalFromTheDeductionsOrFromTheWithholdings
         EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
                   QStringLiteral("<ROW ") + chave
                       + QStringLiteral("TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" AEDLIQ_Motivo=\"ANULAÇÃO DE PAGAMENTO\" "
-                                       "AEDLIQ_Valor=\"%1\"/>").arg(QString::fromLatin1(c.valor)));
+                                       "AEDLIQ_Valor=\"%1\"/>")
+                            .arg(QString::fromLatin1(c.valor)));
         EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
                   QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\" "
                                  "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" "
@@ -753,7 +760,8 @@ TEST_F(ExpenditureFiles, DeductionReversalFromTheDeductionsOrFromTheWithholdings
 TEST_F(ExpenditureFiles, ReversedWithholdingsOnlyOnTheBudgetaryLinesTheParameterNames)
 {
     using O = TEstornoRetencoesOrcamentarias;
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         O orcamentarias;
         const char* extraReceita; // RECDIS 51
@@ -781,10 +789,10 @@ TEST_F(ExpenditureFiles, ReversedWithholdingsOnlyOnTheBudgetaryLinesTheParameter
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        executar(QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51")
-                     .arg(QString::fromLatin1(c.extraReceita)));
-        executar(QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 10")
-                     .arg(QString::fromLatin1(c.extraDespesa)));
+        executar(
+            QStringLiteral("UPDATE RECDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 51").arg(QString::fromLatin1(c.extraReceita)));
+        executar(
+            QStringLiteral("UPDATE DESDIS SET EXTRA = %1 WHERE DB = 3 AND FICHA = 10").arg(QString::fromLatin1(c.extraDespesa)));
         parametrosEmpenho.estornoRetencoesOrcamentarias = c.orcamentarias;
         rodar(QStringLiteral("1"), {"ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQ_PAGO"},
               QStringLiteral("EXTRA%1").arg(++n));
@@ -799,7 +807,8 @@ TEST_F(ExpenditureFiles, ReversedWithholdingsOnlyOnTheBudgetaryLinesTheParameter
 // A receipt stays a receipt and sends none.
 TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* doc;
         const char* tipo;
         int notas;
@@ -819,7 +828,8 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
         rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO", "NOTA_FISCAL"}, QStringLiteral("DOC%1").arg(++n));
         QString liquidacao;
         for (const QString& l : linhas("LIQUIDACAO_EMPENHO").split(QStringLiteral("<ROW "), Qt::SkipEmptyParts))
-            if (l.contains(QStringLiteral("EMP_Numero=\"000015/2026\"")) && l.contains(QStringLiteral("LIQ_Numero=\"000001/2026\"")))
+            if (l.contains(QStringLiteral("EMP_Numero=\"000015/2026\""))
+                && l.contains(QStringLiteral("LIQ_Numero=\"000001/2026\"")))
                 liquidacao = l;
         EXPECT_TRUE(liquidacao.contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"%1\"").arg(QString::fromLatin1(c.tipo))))
             << liquidacao.toStdString();
@@ -867,7 +877,8 @@ TEST_F(ExpenditureFiles, TheAnnulmentsPartnersAreReadOnlyInAMonthThatAnnuls)
                                     "ORDPAG p2", "SUBORD D", "SUBORD D"}));
     for (const QString& a : anulacoes) {
         SCOPED_TRACE(a.toStdString());
-        EXPECT_EQ(arquivo(a).toStdString(), ler(ORVEK_DADOS_TESTE("/empenho/mensal/") + a + QStringLiteral(".XML")).toStdString());
+        EXPECT_EQ(arquivo(a).toStdString(),
+                  ler(ORVEK_DADOS_TESTE("/empenho/mensal/") + a + QStringLiteral(".XML")).toStdString());
     }
 
     executar(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET VALOR = -VALOR WHERE VALOR < 0"));
@@ -904,10 +915,9 @@ TEST(GroupingInMemory, GroupsAndSortsAsTheQueryOnTheExerciseDatabase)
         vistos << (l.at(0).isNull() ? QStringLiteral("NULL") : l.at(0).toString()) + QLatin1Char('|')
                       + (l.at(1).isNull() ? QStringLiteral("NULL") : l.at(1).toString()) + QLatin1Char('|')
                       + l.at(2).toString();
-    EXPECT_EQ(vistos, (QStringList{QStringLiteral("NULL|9|4.00"), QStringLiteral("ab\t|1|3.00"),
-                                   QStringLiteral("ab|1|1.00"), QStringLiteral("z|NULL|5.00"),
-                                   QStringLiteral("z|2|3.75"), QStringLiteral("\u20ac|1|0.20"),
-                                   QStringLiteral("\u00e9|1|0.10")}));
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("NULL|9|4.00"), QStringLiteral("ab\t|1|3.00"), QStringLiteral("ab|1|1.00"),
+                                   QStringLiteral("z|NULL|5.00"), QStringLiteral("z|2|3.75"),
+                                   QStringLiteral("\u20ac|1|0.20"), QStringLiteral("\u00e9|1|0.10")}));
     EXPECT_THROW(empenho::AgruparComoAConsulta({L{QStringLiteral("a"), QStringLiteral("x")}}, 1, {0}, 1, 2), ErroGeracao);
 }
 

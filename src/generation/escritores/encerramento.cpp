@@ -23,7 +23,8 @@ enum class TFormato {
     Nenhum,  // left without a value
 };
 
-struct TCampo {
+struct TCampo
+{
     const char* nome;
     int largura; // text width; 0 for an integer field
     TFormato formato;
@@ -53,7 +54,8 @@ TCampo i(const char* nome, const char* coluna)
 
 // A PDF of the record: name field, BLOB, file-service identifier and the texts
 // of a failed download.
-struct TDocumento {
+struct TDocumento
+{
     const char* nome;
     const char* blob;
     const char* id;
@@ -62,7 +64,8 @@ struct TDocumento {
     int sequencia;          // the finding "<file>.0000n"
 };
 
-struct TArquivo {
+struct TArquivo
+{
     QString tag;
     QList<TCampo> campos;
     TMontagemConsultaComLeitura consulta;
@@ -119,8 +122,7 @@ QVariant valor(TServicosEscrita& m, const TCampo& c)
         return formatado(QStringLiteral("S"), ZerosAEsquerda(texto(m, c.coluna).trimmed(), c.largura), c.largura);
     case TFormato::Lei:
         return formatado(QStringLiteral("S"),
-                         ZerosAEsquerda(texto(m, "LEI_NUMERO").trimmed(), 5) + QLatin1Char('/')
-                             + texto(m, "LEI_ANO").trimmed(),
+                         ZerosAEsquerda(texto(m, "LEI_NUMERO").trimmed(), 5) + QLatin1Char('/') + texto(m, "LEI_ANO").trimmed(),
                          c.largura);
     case TFormato::Unidade:
         return UnidadeDaDotacao(m.Rodada(), m.Arquivo(), texto(m, "UNIDADE"));
@@ -147,10 +149,10 @@ TLeiaute layoutDe(const QList<TCampo>& campos)
 
 // The columns of a table's rows of the exercise (alias A), with the tables
 // `juncao` joins to them.
-TMontagemConsultaComLeitura doExercicio(const QString& colunas, const QString& tabela,
-                                                            const QString& juncao = QString())
+TMontagemConsultaComLeitura doExercicio(const QString& colunas, const QString& tabela, const QString& juncao = QString())
 {
-    return [colunas, tabela, juncao](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+    return [colunas, tabela, juncao](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                     QVariantList& p) -> QString {
         p << ano(m);
         return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, ") + colunas + QStringLiteral(" FROM ") + tabela
                + QStringLiteral(" A ") + juncao + QStringLiteral(" WHERE A.EXERCICIO = ?")
@@ -211,8 +213,8 @@ QString sqlDespesas(const TContextoRodada& rod, const TContextoArquivo& arq, TSe
 }
 
 // The columns the agreement and its instalments share: the debtor, the law and the periods.
-const QString ColunasParcelamento = QStringLiteral(
-    "P.EMPRESA, P.EXERCICIO, P.UG_CODIGO, L.LEI_NUMERO, L.LEI_ANO, P.RP_PERIODOINICIAL, P.RP_PERIODOFINAL");
+const QString ColunasParcelamento
+    = QStringLiteral("P.EMPRESA, P.EXERCICIO, P.UG_CODIGO, L.LEI_NUMERO, L.LEI_ANO, P.RP_PERIODOINICIAL, P.RP_PERIODOFINAL");
 
 QString sqlParcelamentos(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
@@ -235,7 +237,8 @@ QString sqlMovimentos(const TContextoRodada& rod, const TContextoArquivo& arq, T
                             "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI "
                             "INNER JOIN ZOVEV_RPPS_RN_PARC_MOV M ON M.FK_ZOVEV_RPPS_RN_PARC = P.PK_ZOVEV_RPPS_RN_PARC "
                             "WHERE P.EXERCICIO = ?")
-           + rod.FiltraDB(QStringLiteral("M")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV");
+           + rod.FiltraDB(QStringLiteral("M"))
+           + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV");
 }
 
 // ---- the files ---------------------------------------------------------------------
@@ -262,8 +265,10 @@ const QList<TArquivo>& arquivos()
 {
     static const QList<TArquivo> a = {
         {QStringLiteral("RPPS_RN122020_ALIQUOTASCONTRIBPREVID"),
-         {{"ACP_MesInicio", 2, TFormato::Zeros, "MES"}, v("ACP_PercAliquotaServidor", "PERCALIQSERV", 2, 6),
-          v("ACP_PercAliquotaPatronal", "PERCALIQPATR", 2, 6), v("ACP_PercAliquotaSuplementar", "PERCALIQSUPL", 2, 6)},
+         {{"ACP_MesInicio", 2, TFormato::Zeros, "MES"},
+          v("ACP_PercAliquotaServidor", "PERCALIQSERV", 2, 6),
+          v("ACP_PercAliquotaPatronal", "PERCALIQPATR", 2, 6),
+          v("ACP_PercAliquotaSuplementar", "PERCALIQSUPL", 2, 6)},
          &sqlAliquotas},
         {QStringLiteral("RPPS_RN122020_APORTESPREVISTOS"),
          {d("APPREV_Data", "DT_APORTE"), v("APPREV_ValorAporte", "VLR_APORTE", 2)},
@@ -283,7 +288,8 @@ const QList<TArquivo>& arquivos()
           s("CRP_NomeArqPDF", 21, "CRP_NOMEARQPDF")},
          daInformacao(QStringLiteral("A.CRP_DATACENSO, A.CRP_DATARECADASTRAMENTO, A.CRP_DATAPROVAVIDA, "
                                      "A.CRP_NOMEARQPDF, A.PK_ZOVEV_RPPS_RN_INFO, A.ID_FX_ARQUIVO_CRP")),
-         QStringLiteral("ZOVEV_RPPS_RN_INFO"), "PK_ZOVEV_RPPS_RN_INFO",
+         QStringLiteral("ZOVEV_RPPS_RN_INFO"),
+         "PK_ZOVEV_RPPS_RN_INFO",
          {{"CRP_NOMEARQPDF", "ARQDIGITAL__CRP", "ID_FX_ARQUIVO_CRP", "API. Não retornou o pdf do exercício n.º ",
            "EXERCICIO", 1}}},
         {QStringLiteral("RPPS_RN122020_CERTREGULARIDADEPREV"),
@@ -317,11 +323,15 @@ const QList<TArquivo>& arquivos()
         // The month of competence is kept as a number: written with two digits ("03"),
         // as the other contribution files write it.
         {QStringLiteral("RPPS_RN122020_CONTRIB_PREVIDENCIARIAS"),
-         {i("TCONTRIB_Codigo", "TCONTRIB_CODIGO"), {"RNCP_MesCompetencia", 2, TFormato::Zeros, "RNCP_MESCOMPETENCIA"},
-          d("RNCP_DataPagamentos", "RNCP_DATAPAGAMENTOS"), v("RNCP_ValorBaseCalculo", "RNCP_VALORBASECALCULO"),
-          v("RNCP_ValorDevido", "RNCP_VALORDEVIDO"), v("RNCP_ValorPago", "RNCP_VALORPAGO"),
+         {i("TCONTRIB_Codigo", "TCONTRIB_CODIGO"),
+          {"RNCP_MesCompetencia", 2, TFormato::Zeros, "RNCP_MESCOMPETENCIA"},
+          d("RNCP_DataPagamentos", "RNCP_DATAPAGAMENTOS"),
+          v("RNCP_ValorBaseCalculo", "RNCP_VALORBASECALCULO"),
+          v("RNCP_ValorDevido", "RNCP_VALORDEVIDO"),
+          v("RNCP_ValorPago", "RNCP_VALORPAGO"),
           v("RNCP_ValorMultaJurosDevidos", "RNCP_VALORMULTADEVIDOS"),
-          v("RNCP_ValorMultaJurosPagos", "RNCP_VALORMULTAPAGOS"), v("RNCP_ValorSaldoDevedor", "RNCP_VALORDEVEDOR")},
+          v("RNCP_ValorMultaJurosPagos", "RNCP_VALORMULTAPAGOS"),
+          v("RNCP_ValorSaldoDevedor", "RNCP_VALORDEVEDOR")},
          doExercicio(QStringLiteral("A.TCONTRIB_CODIGO, A.RNCP_MESCOMPETENCIA, A.RNCP_DATAPAGAMENTOS, "
                                     "A.RNCP_VALORBASECALCULO, A.RNCP_VALORDEVIDO, A.RNCP_VALORPAGO, "
                                     "A.RNCP_VALORMULTADEVIDOS, A.RNCP_VALORMULTAPAGOS, A.RNCP_VALORDEVEDOR"),
@@ -332,12 +342,21 @@ const QList<TArquivo>& arquivos()
          doExercicio(QStringLiteral("A.PK_ZOVEV_RPPS_RN_DEBITOS, A.UG_CODIGO, A.RND_MESCOMPETENCIA, A.RND_VALORDEVIDO"),
                      QStringLiteral("ZOVEV_RPPS_RN_DEBITOS"))},
         {QStringLiteral("RPPS_RN122020_DESPESAS_ADMINISTRATIVAS"),
-         {s("ORG_Codigo", 2, "ORGAO"), {"UNOR_Codigo", 3, TFormato::Unidade}, s("FN_Codigo", 2, "FUNCAO"),
-          s("SFN_Codigo", 3, "SUBFUNCAO"), s("PRG_Codigo", 4, "PROGRAMA"), s("PRAT_Numero", 5, "PRAT_NUMERO"),
-          s("CTEC_Codigo", 1, "CATEGORIA"), s("NDESP_Codigo", 1, "GRUPO"), s("MDAP_Codigo", 2, "MODALIDADE"),
-          s("ELDE_Codigo", 2, "ELDE_CODIGO"), s("SELDE_Codigo", 2, "SELDE_CODIGO"),
-          {"DRGRP_Codigo", 1, TFormato::Zeros, "FONGRUPO"}, s("DRESP_Codigo", 3, "DRESP_CODIGO"),
-          s("DESTREC_Codigo", 7, "DESTREC_CODIGO"), i("TCDA_Codigo", "TCDA_CODIGO"),
+         {s("ORG_Codigo", 2, "ORGAO"),
+          {"UNOR_Codigo", 3, TFormato::Unidade},
+          s("FN_Codigo", 2, "FUNCAO"),
+          s("SFN_Codigo", 3, "SUBFUNCAO"),
+          s("PRG_Codigo", 4, "PROGRAMA"),
+          s("PRAT_Numero", 5, "PRAT_NUMERO"),
+          s("CTEC_Codigo", 1, "CATEGORIA"),
+          s("NDESP_Codigo", 1, "GRUPO"),
+          s("MDAP_Codigo", 2, "MODALIDADE"),
+          s("ELDE_Codigo", 2, "ELDE_CODIGO"),
+          s("SELDE_Codigo", 2, "SELDE_CODIGO"),
+          {"DRGRP_Codigo", 1, TFormato::Zeros, "FONGRUPO"},
+          s("DRESP_Codigo", 3, "DRESP_CODIGO"),
+          s("DESTREC_Codigo", 7, "DESTREC_CODIGO"),
+          i("TCDA_Codigo", "TCDA_CODIGO"),
           v("RNDA_ValorTotal", "RNDA_VALORTOTAL")},
          &sqlDespesas},
         {QStringLiteral("RPPS_RN122020_LOTACIONOGRAMA"),
@@ -351,22 +370,32 @@ const QList<TArquivo>& arquivos()
          {i("TMNF_Codigo", "TMNF_CODIGO"), s("MNF_Manifestacao", 255, "MNF_MANIFESTACAO")},
          doExercicio(QStringLiteral("A.TMNF_CODIGO, A.MNF_MANIFESTACAO"), QStringLiteral("ZOVEV_RPPS_RN_MANIF"))},
         {QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTES"),
-         {s("UG_Codigo", 7, "UG_CODIGO"), {"LEI_Numero", 10, TFormato::Lei},
-          s("RP_PeriodoInicial", 7, "RP_PERIODOINICIAL"), s("RP_PeriodoFinal", 7, "RP_PERIODOFINAL"),
-          v("RP_ValorPrincipal", "RP_VALORPRINCIPAL"), v("RP_ValorMultaJuros", "RP_VALORMULTAJUROS"),
-          v("RP_ValorTotalParcelado", "RP_VALORTOTALPARCELADO"), i("RP_QtdeParcelas", "RP_QTDEPARCELAS"),
+         {s("UG_Codigo", 7, "UG_CODIGO"),
+          {"LEI_Numero", 10, TFormato::Lei},
+          s("RP_PeriodoInicial", 7, "RP_PERIODOINICIAL"),
+          s("RP_PeriodoFinal", 7, "RP_PERIODOFINAL"),
+          v("RP_ValorPrincipal", "RP_VALORPRINCIPAL"),
+          v("RP_ValorMultaJuros", "RP_VALORMULTAJUROS"),
+          v("RP_ValorTotalParcelado", "RP_VALORTOTALPARCELADO"),
+          i("RP_QtdeParcelas", "RP_QTDEPARCELAS"),
           s("RP_NomeArqPDFTermo", 19, "RP_NOMEARQPDFTERMO"),
           s("RP_NomeArqPDFDemonstrativo", 19, "RP_NOMEARQPDFDEMONSTRATIVO")},
-         &sqlParcelamentos, QStringLiteral("ZOVEV_RPPS_RN_PARC"), "PK_ZOVEV_RPPS_RN_PARC",
-         {{"RP_NOMEARQPDFTERMO", "ARQDIGITAL_TERMO", "ID_FX_ARQUIVO_TERMO",
-           "API. Não retornou o pdf do Parcelamento de ", "UG_CODIGO", 1},
+         &sqlParcelamentos,
+         QStringLiteral("ZOVEV_RPPS_RN_PARC"),
+         "PK_ZOVEV_RPPS_RN_PARC",
+         {{"RP_NOMEARQPDFTERMO", "ARQDIGITAL_TERMO", "ID_FX_ARQUIVO_TERMO", "API. Não retornou o pdf do Parcelamento de ",
+           "UG_CODIGO", 1},
           {"RP_NOMEARQPDFDEMONSTRATIVO", "ARQDIGITAL_DEMONSTRATIVO", "ID_FX_ARQUIVO_DEMONSTRATIVO",
            "API. Não retornou o pdf do Parcelamento de ", "UG_CODIGO", 2}}},
         {QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTESMOV"),
-         {s("UG_Codigo", 7, "UG_CODIGO"), {"LEI_Numero", 10, TFormato::Lei},
-          s("RP_PeriodoInicial", 7, "RP_PERIODOINICIAL"), s("RP_PeriodoFinal", 7, "RP_PERIODOFINAL"),
-          i("RPM_NumeroParcela", "RPM_NUMEROPARCELA"), {"RPM_ValorMontanteParcelado", 17, TFormato::Nenhum},
-          d("RPM_DataPagamento", "RPM_DATAPAGAMENTO"), v("RPM_ValorDevidoParcela", "RPM_VALORDEVIDOPARCELA"),
+         {s("UG_Codigo", 7, "UG_CODIGO"),
+          {"LEI_Numero", 10, TFormato::Lei},
+          s("RP_PeriodoInicial", 7, "RP_PERIODOINICIAL"),
+          s("RP_PeriodoFinal", 7, "RP_PERIODOFINAL"),
+          i("RPM_NumeroParcela", "RPM_NUMEROPARCELA"),
+          {"RPM_ValorMontanteParcelado", 17, TFormato::Nenhum},
+          d("RPM_DataPagamento", "RPM_DATAPAGAMENTO"),
+          v("RPM_ValorDevidoParcela", "RPM_VALORDEVIDOPARCELA"),
           v("RPM_ValorPagoParcela", "RPM_VALORPAGOPARCELA"),
           v("RPM_ValorMultaJurosDevidos", "RPM_VALORMULTAJUROSDEVIDOS"),
           v("RPM_ValorMultaJurosPagos", "RPM_VALORMULTAJUROSPAGOS")},
@@ -417,7 +446,8 @@ const QList<TArquivo>& arquivos()
              return sql + QStringLiteral(" FROM ZOVEV_RPPS_RN_QUEST A WHERE A.EMPRESA = ? AND A.EXERCICIO = ?")
                     + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.PK_ZOVEV_RPPS_RN_QUEST");
          },
-         QStringLiteral("ZOVEV_RPPS_RN_QUEST"), "PK_ZOVEV_RPPS_RN_QUEST",
+         QStringLiteral("ZOVEV_RPPS_RN_QUEST"),
+         "PK_ZOVEV_RPPS_RN_QUEST",
          {{"QEST_NOMEARQPDF_PARCEL", "ARQDIGITAL_PARCEL", "ID_FX_ARQUIVO_PARCEL",
            "API. Não retornou o pdf da Notificação da Parcela. Quest: n.º ", "QP_CODIGO", 1},
           {"QEST_NOMEARQPDF_CONTRIB", "ARQDIGITAL_CONTRIB", "ID_FX_ARQUIVO_CONTRIB",
@@ -436,8 +466,8 @@ const QList<TArquivo>& arquivos()
            "API. Não retornou o pdf do Estudo de Viabilidade. Quest: n.º ", "QP_CODIGO", 7}}},
         {QStringLiteral("RPPS_RN122020_RESULTADOS"),
          {s("RF_Exercicio", 4, "EXERCICIO"), i("TRF_Codigo", "TRF_CODIGO"),
-          v("RF_ValorExercicioAnterior", "RF_VALOREXERCICIOANTERIOR"),
-          v("RF_ValorExercicioAtual", "RF_VALOREXERCICIOATUAL"), s("RF_Manifestacao", 255, "RF_MANIFESTACAO")},
+          v("RF_ValorExercicioAnterior", "RF_VALOREXERCICIOANTERIOR"), v("RF_ValorExercicioAtual", "RF_VALOREXERCICIOATUAL"),
+          s("RF_Manifestacao", 255, "RF_MANIFESTACAO")},
          doExercicio(QStringLiteral("A.TRF_CODIGO, A.RF_VALOREXERCICIOANTERIOR, A.RF_VALOREXERCICIOATUAL, "
                                     "A.RF_MANIFESTACAO"),
                      QStringLiteral("ZOVEV_RPPS_RN_RESULT"))},
@@ -501,14 +531,15 @@ void gerarSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>&
     m.Arquivo().chavePrimaria.clear();
     if (!m.PrepararArquivo(tag))
         return;
-    const TResultadoConsulta tipo =
-        m.Base().Consultar(QStringLiteral("SELECT FIRST 1 E.TIPO FROM TABEMPRESA E WHERE E.EMPRESA = ?")
-                               + m.Rodada().FiltraDB(QStringLiteral("E")),
-                           {entidade(m)});
+    const TResultadoConsulta tipo
+        = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 E.TIPO FROM TABEMPRESA E WHERE E.EMPRESA = ?")
+                                 + m.Rodada().FiltraDB(QStringLiteral("E")),
+                             {entidade(m)});
     DataPacket saida(campos);
     m.CdsGeral.Fechar();
     if (!tipo.linhas.isEmpty() && tipo.linhas.first().value(0).toInt() == 8) {
-        m.AbrirConsultaGeral(QStringLiteral("SELECT * FROM CADCLI C") + m.Rodada().FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE")),
+        m.AbrirConsultaGeral(QStringLiteral("SELECT * FROM CADCLI C")
+                                 + m.Rodada().FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE")),
                              false);
         while (!m.CdsGeral.Eof())
             m.ProximoRegistro();

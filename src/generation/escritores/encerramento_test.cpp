@@ -42,7 +42,8 @@ QString juntar(const QStringList& l)
 }
 
 // One fixture database for the runs that only read it.
-class Encerramento2026 : public ::testing::Test {
+class Encerramento2026 : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -133,16 +134,14 @@ TEST_F(Encerramento2026, RunChoices)
     // their query, only entity 0's (none here).
     rodar(base->params(), QStringLiteral("0"), QStringLiteral("todas"));
     EXPECT_TRUE(rodada.resultado);
-    const struct {
+    const struct
+    {
         const char* arquivo;
         int linhas;
     } casos[] = {
-        {"RPPS_RN122020_LOTACIONOGRAMA.XML", 2},
-        {"RPPS_RN122020_APORTESREALIZADOS.XML", 2},
-        {"RPPS_RN122020_CERTREGULARIDADEPREV.XML", 2},
-        {"RPPS_RN122020_RESULTADOS.XML", 1},
-        {"RPPS_RN122020_ALIQUOTASCONTRIBPREVID.XML", 0},
-        {"RPPS_RN122020_QUESTIONARIO.XML", 0},
+        {"RPPS_RN122020_LOTACIONOGRAMA.XML", 2},         {"RPPS_RN122020_APORTESREALIZADOS.XML", 2},
+        {"RPPS_RN122020_CERTREGULARIDADEPREV.XML", 2},   {"RPPS_RN122020_RESULTADOS.XML", 1},
+        {"RPPS_RN122020_ALIQUOTASCONTRIBPREVID.XML", 0}, {"RPPS_RN122020_QUESTIONARIO.XML", 0},
     };
     for (const auto& c : casos)
         EXPECT_EQ(linhas(c.arquivo), c.linhas) << c.arquivo;
@@ -182,26 +181,25 @@ TEST(Encerramento2026Servico, DownloadsAndTheirFailures)
     fbtest::PedidoGeracao p{TiposCarga::Encerramento, QStringLiteral("5"), QStringLiteral("13"), ArquivosEncerramento()};
     rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path());
 
-    const QStringList esperados = {
-        "RPPS_RN122020_CENSORECADPROVAVIDA.00001|E|RPPS_RN122020_CENSORECADPROVAVIDA|1|API. Não retornou o pdf do "
-        "exercício n.º 2026 Exercício n.º 2026",
-        "RPPS_RN122020_PARCELAMENTOSVIGENTES.00001|E|RPPS_RN122020_PARCELAMENTOSVIGENTES|1|API. Falha ao recuperar o "
-        "pdf: \"tempo esgotado\"! Exercício n.º 2026",
-        "RPPS_RN122020_PARCELAMENTOSVIGENTES.00002|E|RPPS_RN122020_PARCELAMENTOSVIGENTES|1|API. Não retornou o pdf do "
-        "Parcelamento de 8888888 Exercício n.º 2026",
-        "RPPS_RN122020_QUESTIONARIO.00003|E|RPPS_RN122020_QUESTIONARIO|1|API. Não retornou o pdf do Ato Normativo. "
-        "Quest: n.º 5 Exercício n.º 2026",
-        "RPPS_RN122020_QUESTIONARIO.00007|E|RPPS_RN122020_QUESTIONARIO|1|API. Falha ao recuperar o pdf: \"sem "
-        "conexão\"! Exercício n.º 2026"};
+    const QStringList esperados
+        = {"RPPS_RN122020_CENSORECADPROVAVIDA.00001|E|RPPS_RN122020_CENSORECADPROVAVIDA|1|API. Não retornou o pdf do "
+           "exercício n.º 2026 Exercício n.º 2026",
+           "RPPS_RN122020_PARCELAMENTOSVIGENTES.00001|E|RPPS_RN122020_PARCELAMENTOSVIGENTES|1|API. Falha ao recuperar o "
+           "pdf: \"tempo esgotado\"! Exercício n.º 2026",
+           "RPPS_RN122020_PARCELAMENTOSVIGENTES.00002|E|RPPS_RN122020_PARCELAMENTOSVIGENTES|1|API. Não retornou o pdf do "
+           "Parcelamento de 8888888 Exercício n.º 2026",
+           "RPPS_RN122020_QUESTIONARIO.00003|E|RPPS_RN122020_QUESTIONARIO|1|API. Não retornou o pdf do Ato Normativo. "
+           "Quest: n.º 5 Exercício n.º 2026",
+           "RPPS_RN122020_QUESTIONARIO.00007|E|RPPS_RN122020_QUESTIONARIO|1|API. Falha ao recuperar o pdf: \"sem "
+           "conexão\"! Exercício n.º 2026"};
     EXPECT_EQ(juntar(rodada.achados()).toStdString(), juntar(esperados).toStdString());
     QStringList titulosDicas;
     for (const TRegistroLog& r : rodada.log.Registros())
         titulosDicas << r.descricao + QLatin1Char('|') + r.solucao;
     titulosDicas.removeDuplicates();
-    EXPECT_EQ(juntar(titulosDicas).toStdString(),
-              "RPPS_RN122020_CENSORECADPROVAVIDA|Configurações de Integrações\n"
-              "RPPS_RN122020_PARCELAMENTOSVIGENTES|Configurações de Integrações\n"
-              "RPPS_RN122020_QUESTIONARIO|Configurações de Integrações");
+    EXPECT_EQ(juntar(titulosDicas).toStdString(), "RPPS_RN122020_CENSORECADPROVAVIDA|Configurações de Integrações\n"
+                                                  "RPPS_RN122020_PARCELAMENTOSVIGENTES|Configurações de Integrações\n"
+                                                  "RPPS_RN122020_QUESTIONARIO|Configurações de Integrações");
     EXPECT_EQ(servico.Pedidos(), (QList<qint64>{901, 911, 912, 921, 922, 923}));
 
     QStringList pdfs = QDir(rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files);
@@ -226,9 +224,9 @@ TEST_F(Encerramento2026Demo, TheWholeYearEndLoad)
         if (!item.marcador)
             todos << item.tag;
     ASSERT_EQ(todos.size(), 28);
-    const QStringList daPrefeitura = {QStringLiteral("RPPS_RN122020_COMPENSACAOPREV"), QStringLiteral("RPPS_RN122020_CONSULTORIA"),
-                                      QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTES"),
-                                      QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTESMOV")};
+    const QStringList daPrefeitura
+        = {QStringLiteral("RPPS_RN122020_COMPENSACAOPREV"), QStringLiteral("RPPS_RN122020_CONSULTORIA"),
+           QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTES"), QStringLiteral("RPPS_RN122020_PARCELAMENTOSVIGENTESMOV")};
     for (const char* entidade : {"3", "1"}) {
         SCOPED_TRACE(entidade);
         const bool fundo = qstrcmp(entidade, "3") == 0;
@@ -251,7 +249,8 @@ TEST_F(Encerramento2026Demo, TheWholeYearEndLoad)
         for (const QString& a : fundo ? ArquivosEncerramento() : daPrefeitura) {
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
-            if (a == QLatin1String("DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS") || a == QLatin1String("RPPS_RN122020_DECISOESTCE")) {
+            if (a == QLatin1String("DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS")
+                || a == QLatin1String("RPPS_RN122020_DECISOESTCE")) {
                 EXPECT_FALSE(QFile::exists(arquivo)); // no records, and empty files were not asked for
                 continue;
             }

@@ -23,7 +23,8 @@ bool cargaMensal(const TContextoRodada& rod)
 }
 
 // What the programme and project files read differently from each plan source.
-struct TFonteEstrutura {
+struct TFonteEstrutura
+{
     // PROGRAMA's rows; `anoInicialPpa` the plan's first exercise.
     QString (*consultaProgramas)(TServicosEscrita& m, bool mensal, int anoInicialPpa, QVariantList& p);
     // PROJETO_ATIVIDADE's field order, its rows and, in the monthly load, the
@@ -35,8 +36,6 @@ struct TFonteEstrutura {
 
 const TPorFontePlano<TFonteEstrutura>& fontes();
 
-
-
 // A city hall's organ files leave out the organs of court types 24 and 27.
 QString condicaoTipoEntidade(TServicosEscrita& m)
 {
@@ -44,9 +43,9 @@ QString condicaoTipoEntidade(TServicosEscrita& m)
     const qint64 entidade = m.Rodada().entidadeTexto.trimmed().toLongLong(&ok);
     if (!ok)
         return QString();
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("TABEMPRESA")),
-        {entidade});
+    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?")
+                                                        + m.Rodada().FiltraDB(QStringLiteral("TABEMPRESA")),
+                                                    {entidade});
     if (r.linhas.isEmpty() || TextoDoValor(r.linhas.first().value(0)).trimmed() != QLatin1String("1"))
         return QString();
     return QStringLiteral(" AND ((B.CODAUDESP IS NULL) OR (B.CODAUDESP NOT IN ('24', '27'))) ");
@@ -56,8 +55,8 @@ QString condicaoTipoEntidade(TServicosEscrita& m)
 // municipality numbers its lines alike).
 QString fichasMovidasNoMes(const TContextoRodada& rod, QVariantList& parametros)
 {
-    return QStringLiteral("A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE ") + condicaoMes(rod, QStringLiteral("Y.DTLAN"), parametros)
-           + rod.FiltraDB(QStringLiteral("Y")) + QLatin1Char(')');
+    return QStringLiteral("A.FICHA IN (SELECT Y.FICHA FROM DESALD Y WHERE ")
+           + condicaoMes(rod, QStringLiteral("Y.DTLAN"), parametros) + rod.FiltraDB(QStringLiteral("Y")) + QLatin1Char(')');
 }
 
 // The court's project/activity number of a TABPROJATIV row (alias).
@@ -93,8 +92,8 @@ QDate dataDaCarga(const TContextoRodada& rod, const QString& dia)
         d = QDate(ano, mes, 1).daysInMonth();
     const QDate data(ano, mes, d);
     if (!data.isValid())
-        throw ErroGeracao(QStringLiteral("Data de referência inválida para a carga: %1.%2.%3.")
-                              .arg(dia, rod.mesTexto, rod.anoTexto));
+        throw ErroGeracao(
+            QStringLiteral("Data de referência inválida para a carga: %1.%2.%3.").arg(dia, rod.mesTexto, rod.anoTexto));
     return data;
 }
 
@@ -171,42 +170,43 @@ TEscritorTabela EscritorOrgao(const TContextoRodada& rod, const TParametrosEstru
     // The planning and immediate-send files list the organs of every entity's
     // budget in the partition.
     e.filtroEntidade = mensal;
-    definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        const QString tipoEntidade = condicaoTipoEntidade(m);
-        // An organ without a name is kept, so that its check reports it.
-        const QString semExtra = QStringLiteral("(UPPER(SUBSTRING(COALESCE(B.NOME, '') FROM 1 FOR 5)) <> 'EXTRA' "
-                                                "AND COALESCE(A.PODER, 0) <> 99 AND COALESCE(B.PODER, 0) <> 99) ");
-        if (!mensal)
-            return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESORC A "
-                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE ")
-                   + semExtra + tipoEntidade + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESDIS A "
-                              "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
-                              "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
-                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
-               + rod.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
-               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
-    });
+    definirConsulta(
+        e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            const QString tipoEntidade = condicaoTipoEntidade(m);
+            // An organ without a name is kept, so that its check reports it.
+            const QString semExtra = QStringLiteral("(UPPER(SUBSTRING(COALESCE(B.NOME, '') FROM 1 FOR 5)) <> 'EXTRA' "
+                                                    "AND COALESCE(A.PODER, 0) <> 99 AND COALESCE(B.PODER, 0) <> 99) ");
+            if (!mensal)
+                return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESORC A "
+                                      "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE ")
+                       + semExtra + tipoEntidade + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
+            return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.NOME AS ORG_NOME FROM DESDIS A "
+                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
+                                  "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
+                                  "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
+                   + rod.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ")
+                   + fichasMovidasNoMes(rod, p) + QStringLiteral(" AND ") + semExtra + tipoEntidade
+                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
+        });
     e.mapear = [soAscii = parametros.nomeOrgaoMaiusculasSoAscii](const TContextoRodada& rod, TContextoArquivo& arq,
                                                                  TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "ORG_CODIGO");
         const QString nome = texto(m, "ORG_NOME");
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(nome))
-            m.RegistrarOcorrencia(QStringLiteral("ORGAO.00001"), QStringLiteral("Nome do Orgão"), QStringLiteral("E"),
-                                  arq.tag, QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'),
+            m.RegistrarOcorrencia(QStringLiteral("ORGAO.00001"), QStringLiteral("Nome do Orgão"), QStringLiteral("E"), arq.tag,
+                                  QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'),
                                   DicaTabelaDespesa, linha);
         if (codigo.size() > 2)
-            m.RegistrarOcorrencia(QStringLiteral("ORGAO.00002"), QStringLiteral("Código do Orgão"),
-                                  QStringLiteral("E"), arq.tag,
-                                  QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigo
-                                      + QLatin1Char(')'),
-                                  DicaTabelaDespesa, linha);
+            m.RegistrarOcorrencia(
+                QStringLiteral("ORGAO.00002"), QStringLiteral("Código do Orgão"), QStringLiteral("E"), arq.tag,
+                QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigo + QLatin1Char(')'),
+                DicaTabelaDespesa, linha);
         const QString cortado = codigo.left(2);
         for (int r = 0; r < saida.rowCount(); ++r)
             if (saida.value(r, QStringLiteral("ORG_Codigo")).toString() == cortado) {
-                m.RegistrarOcorrencia(QStringLiteral("ORGAO.00003"), QStringLiteral("Código do Orgão"),
-                                      QStringLiteral("E"), arq.tag,
+                m.RegistrarOcorrencia(QStringLiteral("ORGAO.00003"), QStringLiteral("Código do Orgão"), QStringLiteral("E"),
+                                      arq.tag,
                                       QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigo + QLatin1Char(')'),
                                       DicaTabelaDespesa
                                           + QStringLiteral(". (Só pode haver um orgão para cada entidade. Tente "
@@ -234,29 +234,31 @@ TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rod)
     e.campos = LayoutOrgaoTipo();
     const bool mensal = cargaMensal(rod);
     e.filtroEntidade = mensal;
-    definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        const QString tipoEntidade = condicaoTipoEntidade(m);
-        if (!mensal)
-            return QStringLiteral("SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESORC A "
-                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99 ")
-                   + tipoEntidade + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
-        // The month's movements and the initial budget of the partition, as ORGAO reads
-        // them: another municipality's line of the same number moved in the month is not
-        // this budget's, and the two files name the same organs.
-        return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESDIS A "
-                              "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
-                              "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
-                              "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
-               + rod.FiltraDB(QStringLiteral("Z"))
-               + QStringLiteral(") AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p) + tipoEntidade + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY 1, 2, 3");
-    });
+    definirConsulta(
+        e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            const QString tipoEntidade = condicaoTipoEntidade(m);
+            if (!mensal)
+                return QStringLiteral(
+                           "SELECT DISTINCT A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESORC A "
+                           "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99 ")
+                       + tipoEntidade + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2");
+            // The month's movements and the initial budget of the partition, as ORGAO reads
+            // them: another municipality's line of the same number moved in the month is not
+            // this budget's, and the two files name the same organs.
+            return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.ORGAO AS ORG_CODIGO, B.CODAUDESP AS ORG_TIPO FROM DESDIS A "
+                                  "INNER JOIN TABORGAO B ON B.ORGAO = A.ORGAO AND B.DB = A.DB "
+                                  "WHERE A.ORGAO NOT IN (SELECT DISTINCT Z.ORGAO FROM DESORC Z "
+                                  "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO IS NOT NULL")
+                   + rod.FiltraDB(QStringLiteral("Z"))
+                   + QStringLiteral(") AND COALESCE(B.PODER, 0) <> 99 AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p)
+                   + tipoEntidade + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "ORG_CODIGO");
         const QString tipo = texto(m, "ORG_TIPO");
         if (EmBranco(tipo))
-            m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo do Orgão"),
-                                  QStringLiteral("E"), arq.tag,
+            m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo do Orgão"), QStringLiteral("E"),
+                                  arq.tag,
                                   QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
                                   QStringLiteral("Módulo Aplic > Configurações > Tipo de Orgão"), m.CdsGeral.RecNo());
         const int r = saida.appendRow();
@@ -277,17 +279,20 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TP
     const bool mensal = cargaMensal(rod);
     definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         if (!mensal) {
-            const QString daUnidade = QStringLiteral("FROM TABUNIDADE U WHERE U.PODER IS NOT DISTINCT FROM X.PODER AND U.ORGAO = X.ORGAO "
-                                                     "AND U.UNIDADE = X.UNIDADE AND U.DB = X.DB");
-            return QStringLiteral("WITH TABAUX AS (SELECT DISTINCT A.DB, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE "
-                                  "FROM DESORC A LEFT JOIN TABUNIDADE B ON B.PODER IS NOT DISTINCT FROM A.PODER AND B.ORGAO = A.ORGAO "
-                                  "AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99")
+            const QString daUnidade
+                = QStringLiteral("FROM TABUNIDADE U WHERE U.PODER IS NOT DISTINCT FROM X.PODER AND U.ORGAO = X.ORGAO "
+                                 "AND U.UNIDADE = X.UNIDADE AND U.DB = X.DB");
+            return QStringLiteral(
+                       "WITH TABAUX AS (SELECT DISTINCT A.DB, A.EMPRESA, A.PODER, A.ORGAO, A.UNIDADE "
+                       "FROM DESORC A LEFT JOIN TABUNIDADE B ON B.PODER IS NOT DISTINCT FROM A.PODER AND B.ORGAO = A.ORGAO "
+                       "AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB WHERE COALESCE(B.PODER, 0) <> 99")
                    + rod.FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(") SELECT DISTINCT X.EMPRESA, X.ORGAO AS ORG_CODIGO, X.UNIDADE AS UNOR_CODIGO, "
                                     "(SELECT FIRST 1 U.NOME ")
                    + daUnidade + QStringLiteral(" ORDER BY U.PK_TABUNIDADE) AS UNOR_NOME, (SELECT FIRST 1 U.LEI_NUMERO ")
-                   + daUnidade + QStringLiteral(" ORDER BY U.DT_LEI DESC) AS LEI_NUMERO, "
-                                                "(SELECT FIRST 1 EXTRACT(YEAR FROM U.DT_LEI) ")
+                   + daUnidade
+                   + QStringLiteral(" ORDER BY U.DT_LEI DESC) AS LEI_NUMERO, "
+                                    "(SELECT FIRST 1 EXTRACT(YEAR FROM U.DT_LEI) ")
                    + daUnidade + QStringLiteral(" ORDER BY U.DT_LEI DESC) AS ANOLEI FROM TABAUX X ORDER BY 1, 2, 3, 4, 5, 6");
         }
         // The unit's law year from the law register by the law's number. A number
@@ -302,10 +307,11 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TP
                               "INNER JOIN TABUNIDADE B ON B.ORGAO = A.ORGAO AND B.UNIDADE = A.UNIDADE AND B.DB = A.DB "
                               "WHERE A.ORGAO || A.UNIDADE NOT IN (SELECT DISTINCT Z.ORGAO || Z.UNIDADE FROM DESORC Z "
                               "WHERE Z.EMPRESA = A.EMPRESA AND Z.ORGAO || Z.UNIDADE IS NOT NULL")
-               + rod.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
+               + rod.FiltraDB(QStringLiteral("Z")) + QStringLiteral(") AND A.DOTAC = 0 AND ") + fichasMovidasNoMes(rod, p)
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6");
     });
-    e.mapear = [tituloSemNome = parametros.tituloUnidadeSemNome](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [tituloSemNome = parametros.tituloUnidadeSemNome](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                                 TServicosEscrita& m, DataPacket& saida) {
         const QString orgao = texto(m, "ORG_CODIGO");
         const QString unidade = texto(m, "UNOR_CODIGO");
         const QString nome = texto(m, "UNOR_NOME");
@@ -316,9 +322,8 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TP
         if (EmBranco(leiNumero)) {
             m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00001"), QStringLiteral("Número da Lei"),
                                   QStringLiteral("E"), arq.tag,
-                                  QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
-                                      + orgao + QLatin1Char('.') + unidade3 + QStringLiteral(" - ") + nome
-                                      + QLatin1Char(')'),
+                                  QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:") + orgao
+                                      + QLatin1Char('.') + unidade3 + QStringLiteral(" - ") + nome + QLatin1Char(')'),
                                   QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária"), linha);
             arq.leiNumero.clear();
         } else if (EmBranco(anoLei)) {
@@ -327,23 +332,20 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TP
                                   QStringLiteral("Ano da Lei ") + leiNumero
                                       + QStringLiteral(" da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
                                       + orgao + QLatin1Char('.') + unidade3 + QLatin1Char(')'),
-                                  QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária e > 01 - Cad. Leis"),
-                                  linha);
+                                  QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária e > 01 - Cad. Leis"), linha);
             arq.leiNumero.clear();
         } else {
             arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
         }
         if (EmBranco(nome))
-            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), tituloSemNome,
-                                  QStringLiteral("E"), arq.tag,
+            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), tituloSemNome, QStringLiteral("E"), arq.tag,
                                   QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
                                       + unidade3 + QLatin1Char(')'),
                                   DicaTabelaDespesa, linha);
         // "0" completes the unit's code on the left, or on the right when the
         // option says so; the court's field keeps three characters.
-        const QString unidadeCompleta = rod.zeroADireitaNaUnidade
-                                            ? QString(unidade + QLatin1Char('0'))
-                                            : QString(QLatin1Char('0') + unidade);
+        const QString unidadeCompleta
+            = rod.zeroADireitaNaUnidade ? QString(unidade + QLatin1Char('0')) : QString(QLatin1Char('0') + unidade);
         arq.unorCodigo = unidadeCompleta.left(3);
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_Codigo", orgao);
@@ -373,7 +375,8 @@ QString consultaProgramasPpaCadastro(TServicosEscrita& m, bool mensal, int, QVar
 {
     const QString tipo = TipoPrograma.arg(QStringLiteral("TP"));
     const QString aprovado = QStringLiteral("(SELECT O.EMPRESA, O.PROGRAMA, SUM(O.DOTAC) AS DOTAC FROM DESORC O")
-                             + m.Rodada().FiltraDB(QStringLiteral("O"), QStringLiteral("WHERE")) + QStringLiteral(" GROUP BY 1, 2) DR ");
+                             + m.Rodada().FiltraDB(QStringLiteral("O"), QStringLiteral("WHERE"))
+                             + QStringLiteral(" GROUP BY 1, 2) DR ");
     const QString colunas = QStringLiteral("TP.NOME AS PRG_DESCRICAO, "
                                            "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS PRG_OBJETIVO, ")
                             + tipo + QStringLiteral(", PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI, ");
@@ -413,8 +416,7 @@ QString consultaProgramasTabelas(TServicosEscrita& m, bool mensal, int anoInicia
                                   : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
         return QStringLiteral("SELECT PA.EMPRESA, TP.PROGRAMA AS PRG_CODIGO, TP.NOME AS PRG_DESCRICAO, "
                               "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
-               + tipo.arg(QStringLiteral("TP"))
-               + QStringLiteral(", LP.LEI AS LEI_NUMERO, LP.ANO AS ANOLEI, SUM(") + valor
+               + tipo.arg(QStringLiteral("TP")) + QStringLiteral(", LP.LEI AS LEI_NUMERO, LP.ANO AS ANOLEI, SUM(") + valor
                + QStringLiteral(") AS PRG_VALORFINANCEIRO FROM PLA_PPAPROG PP "
                                 "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
                                 "INNER JOIN PLA_PPAACOES PA ON PA.FK_PLA_PPAPROG = PP.PK_PLA_PPAPROG "
@@ -433,35 +435,35 @@ QString consultaProgramasTabelas(TServicosEscrita& m, bool mensal, int anoInicia
     // approved allocation is taken once per programme, not once per moved line.
     // Every table is read within the run's partition.
     p << dataDaCarga(m.Rodada(), QStringLiteral("1")) << dataDaCarga(m.Rodada(), m.Rodada().diaTexto);
-    QString sql =
-        QStringLiteral("SELECT L.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
-                       "CAST(SUBSTRING(c.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
-        + tipo.arg(QStringLiteral("c"))
-        + QStringLiteral(", L.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM L.DTLEI) AS ANOLEI, "
-                         "MAX(COALESCE(o.DOTAC, 0)) + SUM(a.ALTDO) AS PRG_VALORFINANCEIRO "
-                         "FROM DESPESA_NIVEL(?, ?) a "
-                         "INNER JOIN DESDIS b ON b.FICHA = a.FICHA AND b.DB = a.DB "
-                         "INNER JOIN TABPROGRAMA c ON c.PROGRAMA = b.PROGRAMA AND c.DB = b.DB "
-                         // the initial budget of the programme and the line's entity
-                         "LEFT JOIN (SELECT O.DB, O.PROGRAMA, O.EMPRESA, SUM(O.DOTAC) AS DOTAC FROM DESORC O "
-                         "GROUP BY O.DB, O.PROGRAMA, O.EMPRESA) o ON o.PROGRAMA = c.PROGRAMA AND o.EMPRESA = b.EMPRESA "
-                         "AND o.DB = b.DB "
-                         "INNER JOIN (SELECT DISTINCT d.DB, d.FK_TABPROGRAMA, e.EMPRESA, h.LEI, h.DTLEI "
-                         "FROM PLA_PPAPROG d "
-                         "INNER JOIN PLA_PPAACOES e ON e.FK_PLA_PPAPROG = d.PK_PLA_PPAPROG AND e.DB = d.DB "
-                         "INNER JOIN AUTORCAM h ON h.PK_AUTORCAM = e.FK_AUTORCAM AND h.DB = e.DB "
-                         "WHERE ")
-        + condicaoMes(m.Rodada(), QStringLiteral("h.DTLEI"), p)
-        + QStringLiteral(" AND h.TIPOLEI NOT IN ('PPA', 'LDO') "
-                         "AND EXISTS (SELECT 1 FROM PLA_PPAACOESDET i "
-                         "INNER JOIN PLA_PPAACOESDETMOV j ON j.FK_PLA_PPAACOESDET = i.PK_PLA_PPAACOESDET AND j.DB = i.DB "
-                         "WHERE i.FK_PLA_PPAACOES = e.PK_PLA_PPAACOES AND i.DB = e.DB AND j.TIPOMOV = 'A')) L "
-                         "ON L.FK_TABPROGRAMA = c.PK_TABPROGRAMA AND L.DB = c.DB "
-                         "WHERE c.PK_TABPROGRAMA NOT IN (SELECT g.FK_TABPROGRAMA FROM PLA_PPAPROG g "
-                         "INNER JOIN AUTORCAM k ON k.PK_AUTORCAM = g.FK_AUTORCAM_LEIPPA AND k.DB = g.DB "
-                         "WHERE k.TIPOLEI IN ('PPA', 'LDO') AND g.FK_TABPROGRAMA IS NOT NULL AND g.DB = c.DB)")
-        + m.Rodada().FiltraDB(QStringLiteral("b"))
-        + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
+    QString sql
+        = QStringLiteral("SELECT L.EMPRESA, c.PROGRAMA AS PRG_CODIGO, c.NOME AS PRG_DESCRICAO, "
+                         "CAST(SUBSTRING(c.OBJETIVO FROM 1 FOR 5000) AS VARCHAR(5000)) AS PRG_OBJETIVO, ")
+          + tipo.arg(QStringLiteral("c"))
+          + QStringLiteral(", L.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM L.DTLEI) AS ANOLEI, "
+                           "MAX(COALESCE(o.DOTAC, 0)) + SUM(a.ALTDO) AS PRG_VALORFINANCEIRO "
+                           "FROM DESPESA_NIVEL(?, ?) a "
+                           "INNER JOIN DESDIS b ON b.FICHA = a.FICHA AND b.DB = a.DB "
+                           "INNER JOIN TABPROGRAMA c ON c.PROGRAMA = b.PROGRAMA AND c.DB = b.DB "
+                           // the initial budget of the programme and the line's entity
+                           "LEFT JOIN (SELECT O.DB, O.PROGRAMA, O.EMPRESA, SUM(O.DOTAC) AS DOTAC FROM DESORC O "
+                           "GROUP BY O.DB, O.PROGRAMA, O.EMPRESA) o ON o.PROGRAMA = c.PROGRAMA AND o.EMPRESA = b.EMPRESA "
+                           "AND o.DB = b.DB "
+                           "INNER JOIN (SELECT DISTINCT d.DB, d.FK_TABPROGRAMA, e.EMPRESA, h.LEI, h.DTLEI "
+                           "FROM PLA_PPAPROG d "
+                           "INNER JOIN PLA_PPAACOES e ON e.FK_PLA_PPAPROG = d.PK_PLA_PPAPROG AND e.DB = d.DB "
+                           "INNER JOIN AUTORCAM h ON h.PK_AUTORCAM = e.FK_AUTORCAM AND h.DB = e.DB "
+                           "WHERE ")
+          + condicaoMes(m.Rodada(), QStringLiteral("h.DTLEI"), p)
+          + QStringLiteral(" AND h.TIPOLEI NOT IN ('PPA', 'LDO') "
+                           "AND EXISTS (SELECT 1 FROM PLA_PPAACOESDET i "
+                           "INNER JOIN PLA_PPAACOESDETMOV j ON j.FK_PLA_PPAACOESDET = i.PK_PLA_PPAACOESDET AND j.DB = i.DB "
+                           "WHERE i.FK_PLA_PPAACOES = e.PK_PLA_PPAACOES AND i.DB = e.DB AND j.TIPOMOV = 'A')) L "
+                           "ON L.FK_TABPROGRAMA = c.PK_TABPROGRAMA AND L.DB = c.DB "
+                           "WHERE c.PK_TABPROGRAMA NOT IN (SELECT g.FK_TABPROGRAMA FROM PLA_PPAPROG g "
+                           "INNER JOIN AUTORCAM k ON k.PK_AUTORCAM = g.FK_AUTORCAM_LEIPPA AND k.DB = g.DB "
+                           "WHERE k.TIPOLEI IN ('PPA', 'LDO') AND g.FK_TABPROGRAMA IS NOT NULL AND g.DB = c.DB)")
+          + m.Rodada().FiltraDB(QStringLiteral("b"))
+          + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7 ORDER BY 1, 2, 3, 4, 5, 6, 7");
     return sql;
 }
 
@@ -476,14 +478,16 @@ TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEs
     const bool mensal = cargaMensal(rod);
     const int anoInicialPpa = parametros.anoInicialPpa;
     const TFonteEstrutura& fonte = fontes().DaRodada(rod);
-    definirConsulta(e, [mensal, anoInicialPpa, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return fonte.consultaProgramas(m, mensal, anoInicialPpa, p);
-    });
+    definirConsulta(e,
+                    [mensal, anoInicialPpa, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                    TServicosEscrita& m, QVariantList& p) -> QString {
+                        return fonte.consultaProgramas(m, mensal, anoInicialPpa, p);
+                    });
     const bool achadosAntesDaLei = parametros.programaAchadosAntesDaLei;
     e.mapear = [achadosAntesDaLei](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const auto verificarLei = [&m, &rod, &arq] {
             arq.leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                            texto(m, "EMPRESA"), QString(), true);
+                                           texto(m, "EMPRESA"), QString(), true);
         };
         if (!achadosAntesDaLei)
             verificarLei();
@@ -495,8 +499,8 @@ TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEs
                                   QStringLiteral("E"), arq.tag, QStringLiteral("Objetivo do Programa não pode ser vazio"),
                                   QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores "), linha);
         if (EmBranco(nome))
-            m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00002"), QStringLiteral("Nome do Programa"),
-                                  QStringLiteral("E"), arq.tag, QStringLiteral("Nome do Programa não pode ser vazio"),
+            m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00002"), QStringLiteral("Nome do Programa"), QStringLiteral("E"),
+                                  arq.tag, QStringLiteral("Nome do Programa não pode ser vazio"),
                                   QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), linha);
         if (achadosAntesDaLei)
             verificarLei();
@@ -523,7 +527,8 @@ namespace {
 QString consultaProjetosPpaCadastro(const TContextoRodada& rod, bool mensal, bool semInclusao, QVariantList& p)
 {
     if (!mensal)
-        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroProjetoAtividadePlano(rod, QStringLiteral("PRJ"), QStringLiteral("PA"))
+        return QStringLiteral("SELECT DISTINCT PA.EMPRESA, ")
+               + NumeroProjetoAtividadePlano(rod, QStringLiteral("PRJ"), QStringLiteral("PA"))
                + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA AS PRG_CODIGO, "
                                 "(SELECT FIRST 1 Z.ORGAO FROM PPA_ACOES Z WHERE Z.PROJATIV = PA.PROJATIV "
                                 "AND Z.CODPROG = PA.CODPROG")
@@ -534,10 +539,11 @@ QString consultaProjetosPpaCadastro(const TContextoRodada& rod, bool mensal, boo
                                 "INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
                                 "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB "
                                 "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB")
-               + rod.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+               + rod.FiltraDB(QStringLiteral("PA"), QStringLiteral("WHERE"))
+               + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
     QString sql = QStringLiteral("SELECT DISTINCT A.PROGRAMA AS PRG_CODIGO, A.ORGAO AS ORG_CODIGO, A.EMPRESA, ")
-                  + NumeroProjetoAtividadePlano(rod, QStringLiteral("B"), QStringLiteral("A")) + QStringLiteral(" AS PRAT_NUMERO, ")
-                  + tipoProjetoAtividade(QStringLiteral("B"))
+                  + NumeroProjetoAtividadePlano(rod, QStringLiteral("B"), QStringLiteral("A"))
+                  + QStringLiteral(" AS PRAT_NUMERO, ") + tipoProjetoAtividade(QStringLiteral("B"))
                   + QStringLiteral(" AS TPRAT_CODIGO, B.NOME AS PRAT_DESCRICAO, B.NOME AS PRAT_OBJETIVO, "
                                    "A.PROJATIV AS PRUM_CODIGO FROM DESDIS A "
                                    "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
@@ -609,12 +615,13 @@ QString consultaProjetosTabelas(TServicosEscrita& m, bool mensal, QVariantList& 
                             "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                             "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                             "WHERE A.FICHA NOT IN (SELECT O.FICHA FROM DESORC O WHERE O.FICHA IS NOT NULL")
-           + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ") + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
+           + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+           + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + QStringLiteral(" AND ")
            + numeroProjetoAtividade(QStringLiteral("B")) + QStringLiteral(" || A.PROGRAMA NOT IN (SELECT ")
            + numeroProjetoAtividade(QStringLiteral("PRJ")) + QStringLiteral(" || TP.PROGRAMA ") + acoesDoPlano()
            + QStringLiteral("WHERE ") + numeroProjetoAtividade(QStringLiteral("PRJ"))
-           + QStringLiteral(" || TP.PROGRAMA IS NOT NULL") + m.Rodada().FiltraDB(QStringLiteral("PA"))
-           + QLatin1Char(')') + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
+           + QStringLiteral(" || TP.PROGRAMA IS NOT NULL") + m.Rodada().FiltraDB(QStringLiteral("PA")) + QLatin1Char(')')
+           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
 QString consultaProjetosCadastro(TServicosEscrita& m, bool mensal, QVariantList& p)
@@ -632,9 +639,9 @@ TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TPara
     e.campos = fonte.layoutProjetos();
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(rod);
-    definirConsulta(e, [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return fonte.consultaProjetos(m, mensal, p);
-    });
+    definirConsulta(e,
+                    [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                     QVariantList& p) -> QString { return fonte.consultaProjetos(m, mensal, p); });
     if (!mensal)
         e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             if (m.CdsGeral.Vazia())
@@ -644,9 +651,7 @@ TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TPara
                                       DicaProjetoAtividade, m.CdsGeral.RecNo());
         };
     else if (fonte.projetosDoMesAoAbrir)
-        e.aoAbrir = [f = fonte.projetosDoMesAoAbrir](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m) {
-            f(m);
-        };
+        e.aoAbrir = [f = fonte.projetosDoMesAoAbrir](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m) { f(m); };
     // By name: the layouts before 2026 hold the same fields in another order.
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString descricao = texto(m, "PRAT_DESCRICAO");
@@ -670,8 +675,9 @@ void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int an
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgao(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("ORGAO_TIPO"),
                        [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgaoTipo(m.Rodada())); });
-    registro.Registrar(ano, QStringLiteral("UNIDADE_ORCAMENTARIA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m.Rodada(), parametros)); });
+    registro.Registrar(ano, QStringLiteral("UNIDADE_ORCAMENTARIA"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m.Rodada(), parametros));
+    });
     registro.Registrar(ano, QStringLiteral("PROGRAMA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrograma(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("PROJETO_ATIVIDADE"),

@@ -10,7 +10,8 @@
 #include "generation/errogeracao.h"
 
 template <typename T>
-struct TPorFontePlano {
+struct TPorFontePlano
+{
     T tabelasPlano;
     T cadastroPpa;
 

@@ -51,43 +51,60 @@ QStringList descrever(const QList<PacketField>& l)
 {
     QStringList r;
     for (const PacketField& f : l)
-        r << f.name + (f.type == PacketFieldType::Integer ? QStringLiteral(":integer")
-                                                          : QStringLiteral(":text %1").arg(f.width));
+        r << f.name
+                 + (f.type == PacketFieldType::Integer ? QStringLiteral(":integer") : QStringLiteral(":text %1").arg(f.width));
     return r;
 }
 
 TEST(Leiautes2025, TheCommitmentLayoutIsTheCurrentOneWithTheConsortiumFields)
 {
-    const QStringList esperado = {
-        "ORG_Codigo:text 2",         "UNOR_Codigo:text 3",
-        "EMP_Numero:text 11",        "FN_Codigo:text 2",
-        "SFN_Codigo:text 3",         "PRG_Codigo:text 4",
-        "PRAT_Numero:text 5",        "CTEC_Codigo:text 1",
-        "NDESP_Codigo:text 1",       "MDAP_Codigo:text 2",
-        "ELDE_Codigo:text 2",        "SELDE_Codigo:text 2",
-        "DRGRP_Codigo:text 1",       "DRESP_Codigo:text 3",
-        "DESTREC_CODIGO:text 7",     "CG_Identificacao:text 20",
-        "EMP_Data:text 10",          "EMP_Descricao:text 255",
-        "EMP_Tipo:text 1",           "EMP_Valor:text 17",
-        "EMP_BenefAssistenciaSocial:text 1", "EMP_InstrumentoContrato:integer",
-        "EMP_TipoServicoEngenharia:integer", "EMP_TipoDespesaRPPS:integer",
-        "EMP_FundamentoCompraDireta:integer", "EMP_CompraDiretaProcesso:text 1",
-        "PLIC_Numero:text 16",       "MLIC_Codigo:text 2",
-        "CONC_Numero:text 16",       "CONC_Tipo:integer",
-        "CONV_Numero:text 16",       "CONV_NumAditivo:text 16"};
+    const QStringList esperado = {"ORG_Codigo:text 2",
+                                  "UNOR_Codigo:text 3",
+                                  "EMP_Numero:text 11",
+                                  "FN_Codigo:text 2",
+                                  "SFN_Codigo:text 3",
+                                  "PRG_Codigo:text 4",
+                                  "PRAT_Numero:text 5",
+                                  "CTEC_Codigo:text 1",
+                                  "NDESP_Codigo:text 1",
+                                  "MDAP_Codigo:text 2",
+                                  "ELDE_Codigo:text 2",
+                                  "SELDE_Codigo:text 2",
+                                  "DRGRP_Codigo:text 1",
+                                  "DRESP_Codigo:text 3",
+                                  "DESTREC_CODIGO:text 7",
+                                  "CG_Identificacao:text 20",
+                                  "EMP_Data:text 10",
+                                  "EMP_Descricao:text 255",
+                                  "EMP_Tipo:text 1",
+                                  "EMP_Valor:text 17",
+                                  "EMP_BenefAssistenciaSocial:text 1",
+                                  "EMP_InstrumentoContrato:integer",
+                                  "EMP_TipoServicoEngenharia:integer",
+                                  "EMP_TipoDespesaRPPS:integer",
+                                  "EMP_FundamentoCompraDireta:integer",
+                                  "EMP_CompraDiretaProcesso:text 1",
+                                  "PLIC_Numero:text 16",
+                                  "MLIC_Codigo:text 2",
+                                  "CONC_Numero:text 16",
+                                  "CONC_Tipo:integer",
+                                  "CONV_Numero:text 16",
+                                  "CONV_NumAditivo:text 16"};
     EXPECT_EQ(descrever(LayoutEmpenho2025()), esperado);
     EXPECT_EQ(descrever(LayoutEmpenho2025()), esperado);
 }
 
 TEST(Leiautes2025, TheInvoiceLayoutHasTheKeysFirstAndATenCharacterNumber)
 {
-    const QStringList esperado = {
-        "ORG_Codigo:text 2",          "UNOR_Codigo:text 3",          "EMP_Numero:text 11",
-        "LIQ_Numero:text 11",         "CG_Identificacao:text 20",    "NTFSC_Serie:text 3",
-        "NTFSC_Numero:text 10",       "NTFSC_Modelo:integer",        "NTFSC_NumeroNFE:text 44",
-        "NTFSC_NumComprovanteSEFAZMT:text 9", "NTFSC_DataNota:text 10", "NTFSC_ValorNota:text 17",
-        "NTFSC_ValorLiquido:text 17", "NTFSC_ValorDesconto:text 17", "NTFSC_Objeto:text 255",
-        "NTFSC_CodVerificacaoNFISS:text 20", "NTFSC_NomeArqPDF:text 22"};
+    const QStringList esperado = {"ORG_Codigo:text 2",          "UNOR_Codigo:text 3",
+                                  "EMP_Numero:text 11",         "LIQ_Numero:text 11",
+                                  "CG_Identificacao:text 20",   "NTFSC_Serie:text 3",
+                                  "NTFSC_Numero:text 10",       "NTFSC_Modelo:integer",
+                                  "NTFSC_NumeroNFE:text 44",    "NTFSC_NumComprovanteSEFAZMT:text 9",
+                                  "NTFSC_DataNota:text 10",     "NTFSC_ValorNota:text 17",
+                                  "NTFSC_ValorLiquido:text 17", "NTFSC_ValorDesconto:text 17",
+                                  "NTFSC_Objeto:text 255",      "NTFSC_CodVerificacaoNFISS:text 20",
+                                  "NTFSC_NomeArqPDF:text 22"};
     EXPECT_EQ(descrever(LayoutNotaFiscal2025()), esperado);
     EXPECT_EQ(descrever(LayoutNotaFiscal2025()), esperado);
 }
@@ -113,7 +130,8 @@ TEscritorTabela escritorOrgao(const QString& campo)
 
 // The 2026 value with its organ writer replaced by the test's.
 QString CampoDoTeste;
-struct ModuloTeste {
+struct ModuloTeste
+{
     static TAnoLayout Ano()
     {
         TAnoLayout v = Ano2026();
@@ -123,7 +141,8 @@ struct ModuloTeste {
     }
 };
 
-class CampoDesconhecido : public ::testing::Test {
+class CampoDesconhecido : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
 
@@ -132,9 +151,9 @@ protected:
     {
         CampoDoTeste = QString::fromLatin1(campo);
         try {
-            rodada.rodar<ModuloTeste>(db.params(), {TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                                                    {QStringLiteral("ORGAO")}},
-                                      pasta.path());
+            rodada.rodar<ModuloTeste>(
+                db.params(), {TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("ORGAO")}},
+                pasta.path());
         } catch (const ErroGeracao& e) {
             return e.mensagem();
         }
@@ -165,83 +184,167 @@ QList<QPair<QString, QList<PacketField>>> leiautesDasFamilias()
 {
 #define LEIAUTE(f) {QStringLiteral(#f), f}
     QList<QPair<QString, QList<PacketField>>> l = {
-        LEIAUTE(LayoutAdiantamento()), LEIAUTE(LayoutDevolucaoAdiantamento()),
-        LEIAUTE(LayoutLei()), LEIAUTE(LayoutLeiAlterada()), LEIAUTE(LayoutDecreto()),
-        LEIAUTE(LayoutDecretoLegislativo()), LEIAUTE(LayoutConselhoMunicipal()), LEIAUTE(LayoutDocumentoDiverso()),
-        LEIAUTE(LayoutDocumentoDiversoPublicacao()), LEIAUTE(LayoutProcessoLicitatorioLimites()),
-        LEIAUTE(LayoutAgencia()), LEIAUTE(LayoutContaBancaria()), LEIAUTE(LayoutContaBancariaInativa()),
-        LEIAUTE(LayoutContaBancariaReativada()), LEIAUTE(LayoutContaBancariaInatDocumento()),
+        LEIAUTE(LayoutAdiantamento()),
+        LEIAUTE(LayoutDevolucaoAdiantamento()),
+        LEIAUTE(LayoutLei()),
+        LEIAUTE(LayoutLeiAlterada()),
+        LEIAUTE(LayoutDecreto()),
+        LEIAUTE(LayoutDecretoLegislativo()),
+        LEIAUTE(LayoutConselhoMunicipal()),
+        LEIAUTE(LayoutDocumentoDiverso()),
+        LEIAUTE(LayoutDocumentoDiversoPublicacao()),
+        LEIAUTE(LayoutProcessoLicitatorioLimites()),
+        LEIAUTE(LayoutAgencia()),
+        LEIAUTE(LayoutContaBancaria()),
+        LEIAUTE(LayoutContaBancariaInativa()),
+        LEIAUTE(LayoutContaBancariaReativada()),
+        LEIAUTE(LayoutContaBancariaInatDocumento()),
         LEIAUTE(LayoutConciliacaoBancaria()),
-        LEIAUTE(LayoutCadastroGeral()), LEIAUTE(LayoutCadastroGeralSocio()),
-        LEIAUTE(CamposChaveEmpenho()), LEIAUTE(CamposChaveLiquidacao()),
-        LEIAUTE(LayoutMembroConselhoMunicipal(true)), LEIAUTE(LayoutMembroConselhoMunicipal(false)),
+        LEIAUTE(LayoutCadastroGeral()),
+        LEIAUTE(LayoutCadastroGeralSocio()),
+        LEIAUTE(CamposChaveEmpenho()),
+        LEIAUTE(CamposChaveLiquidacao()),
+        LEIAUTE(LayoutMembroConselhoMunicipal(true)),
+        LEIAUTE(LayoutMembroConselhoMunicipal(false)),
         LEIAUTE(LayoutReuniaoConselhoMunicipal()),
-        LEIAUTE(LayoutLancamentoContabilDiario()), LEIAUTE(LayoutMovimentoContaContabil()),
+        LEIAUTE(LayoutLancamentoContabilDiario()),
+        LEIAUTE(LayoutMovimentoContaContabil()),
         LEIAUTE(LayoutSaldoContaContabil()),
-        LEIAUTE(LayoutContratado()), LEIAUTE(LayoutContrato()), LEIAUTE(LayoutContratoComResponsavelJuridico()),
-        LEIAUTE(LayoutContratoApostilamento()), LEIAUTE(LayoutContratoDotacao()), LEIAUTE(LayoutContratoEmpenho()),
-        LEIAUTE(LayoutContratoFiscal()), LEIAUTE(LayoutConvenio()), LEIAUTE(LayoutPublicacaoContrato()),
-        LEIAUTE(LayoutContratoAcompanhamento()), LEIAUTE(LayoutParalisacaoRescisaoContrato()),
-        LEIAUTE(LayoutParticipanteConvenio()), LEIAUTE(LayoutPublicacaoConvenio()), LEIAUTE(LayoutRescisaoConvenio()),
-        LEIAUTE(LayoutContratadoCertidao()), LEIAUTE(LayoutParticipanteConvenioCertidao()),
+        LEIAUTE(LayoutContratado()),
+        LEIAUTE(LayoutContrato()),
+        LEIAUTE(LayoutContratoComResponsavelJuridico()),
+        LEIAUTE(LayoutContratoApostilamento()),
+        LEIAUTE(LayoutContratoDotacao()),
+        LEIAUTE(LayoutContratoEmpenho()),
+        LEIAUTE(LayoutContratoFiscal()),
+        LEIAUTE(LayoutConvenio()),
+        LEIAUTE(LayoutPublicacaoContrato()),
+        LEIAUTE(LayoutContratoAcompanhamento()),
+        LEIAUTE(LayoutParalisacaoRescisaoContrato()),
+        LEIAUTE(LayoutParticipanteConvenio()),
+        LEIAUTE(LayoutPublicacaoConvenio()),
+        LEIAUTE(LayoutRescisaoConvenio()),
+        LEIAUTE(LayoutContratadoCertidao()),
+        LEIAUTE(LayoutParticipanteConvenioCertidao()),
         LEIAUTE(LayoutPrestacaoZiduzeConvenio()),
-        LEIAUTE(LayoutDiaria()), LEIAUTE(LayoutDiariaSemJornada()), LEIAUTE(LayoutAnulacaoEstornoDiaria()),
-        LEIAUTE(LayoutDividaPublica()), LEIAUTE(LayoutDividaPublicaSaldo()), LEIAUTE(LayoutMovimentoDividaPublica()),
-        LEIAUTE(LayoutInscricaoDivAtivaNaoTribut()), LEIAUTE(LayoutInscricaoDivAtivaTribut()),
-        LEIAUTE(LayoutExecucaoDivAtivaNaoTribut()), LEIAUTE(LayoutExecucaoDivAtivaTributaria()),
-        LEIAUTE(LayoutEmpenho2026()), LEIAUTE(LayoutEmpenho2025()), LEIAUTE(LayoutNotaFiscal2025()),
-        LEIAUTE(LayoutAnulacaoEmpenho()), LEIAUTE(LayoutEmpenhoObraProjeto()), LEIAUTE(LayoutLiquidacaoEmpenho()),
-        LEIAUTE(LayoutItemLiquidacaoEmpenho()), LEIAUTE(LayoutItemLiquidacaoProcLicit()),
-        LEIAUTE(LayoutAnulacaoLiquidacaoEmpenho()), LEIAUTE(LayoutDescontoLiquidado()),
-        LEIAUTE(LayoutAnulacaoEstornoDescLiquidad()), LEIAUTE(LayoutDescontoLiquidadoPago()),
-        LEIAUTE(LayoutAnulacaoEstornoDescLiqPago()), LEIAUTE(LayoutAnulacaoPagamentoEmpenho()),
-        LEIAUTE(LayoutPagamentoEmpenho()), LEIAUTE(LayoutPagamentoEmpenhoDocumento()),
-        LEIAUTE(LayoutPagamentoEmpenhoLiquidacao()), LEIAUTE(LayoutInscricaoRestoPagar()),
-        LEIAUTE(LayoutItemRestoPagarNaoProcessad()), LEIAUTE(LayoutMovimentoRestoPagar()),
-        LEIAUTE(LayoutNotaFiscal()), LEIAUTE(LayoutReciboPagtoEventual()), LEIAUTE(LayoutDescontoReciboPagtoEventual()),
-        LEIAUTE(LayoutOrgao()), LEIAUTE(LayoutOrgaoTipo()), LEIAUTE(LayoutUnidadeOrcamentaria()),
-        LEIAUTE(LayoutPrograma()), LEIAUTE(LayoutProjetoAtividade()), LEIAUTE(LayoutProjetoAtividadePpaCadastro()),
-        LEIAUTE(LayoutProcessoLicitatorio(false)), LEIAUTE(LayoutProcessoLicitatorio(true)),
-        LEIAUTE(LayoutComissaoProcLicit()), LEIAUTE(LayoutMembroComissaoProcLicit()),
-        LEIAUTE(LayoutProcessoLicitatorioDocumento()), LEIAUTE(LayoutProcessoLicitatorioDotacao()),
-        LEIAUTE(LayoutProcLicitOrgaoDemandante()), LEIAUTE(LayoutProcessoLicitatorioSituacao()),
-        LEIAUTE(LayoutProcLicitAberturaRetific(false)), LEIAUTE(LayoutProcLicitAberturaRetific(true)),
-        LEIAUTE(LayoutItemProcLicit()), LEIAUTE(LayoutItemProcLicitSituacao()), LEIAUTE(LayoutCancelamentoItemProcLicit()),
-        LEIAUTE(LayoutProcLicitLote()), LEIAUTE(LayoutCancelamentoProcLicitLote()), LEIAUTE(LayoutParticipanteProcLicit()),
-        LEIAUTE(LayoutSubcontratacaoProcLicit()), LEIAUTE(LayoutParticipanteProcLicitCertid()),
-        LEIAUTE(LayoutConvidadoProcLicit()), LEIAUTE(LayoutParticipacaoProcLicitItem()),
-        LEIAUTE(LayoutParticipacaoProcLicitLote()), LEIAUTE(LayoutProcLicitLoteItemHomolog()),
-        LEIAUTE(LayoutProcLicitAtaRegistroPreco()), LEIAUTE(LayoutProcLicitAtaRegPrecoItem()),
-        LEIAUTE(LayoutParticipAtaRegPrecoItem()), LEIAUTE(LayoutItemProcLicitAdesao()),
-        LEIAUTE(LayoutProcLicitFornecedorCotacao()), LEIAUTE(LayoutProcLicitPlanejamento()),
-        LEIAUTE(LayoutProcLicitPlanejamentoSituacao()), LEIAUTE(LayoutProcLicitPlanejamentoDocumento(false)),
+        LEIAUTE(LayoutDiaria()),
+        LEIAUTE(LayoutDiariaSemJornada()),
+        LEIAUTE(LayoutAnulacaoEstornoDiaria()),
+        LEIAUTE(LayoutDividaPublica()),
+        LEIAUTE(LayoutDividaPublicaSaldo()),
+        LEIAUTE(LayoutMovimentoDividaPublica()),
+        LEIAUTE(LayoutInscricaoDivAtivaNaoTribut()),
+        LEIAUTE(LayoutInscricaoDivAtivaTribut()),
+        LEIAUTE(LayoutExecucaoDivAtivaNaoTribut()),
+        LEIAUTE(LayoutExecucaoDivAtivaTributaria()),
+        LEIAUTE(LayoutEmpenho2026()),
+        LEIAUTE(LayoutEmpenho2025()),
+        LEIAUTE(LayoutNotaFiscal2025()),
+        LEIAUTE(LayoutAnulacaoEmpenho()),
+        LEIAUTE(LayoutEmpenhoObraProjeto()),
+        LEIAUTE(LayoutLiquidacaoEmpenho()),
+        LEIAUTE(LayoutItemLiquidacaoEmpenho()),
+        LEIAUTE(LayoutItemLiquidacaoProcLicit()),
+        LEIAUTE(LayoutAnulacaoLiquidacaoEmpenho()),
+        LEIAUTE(LayoutDescontoLiquidado()),
+        LEIAUTE(LayoutAnulacaoEstornoDescLiquidad()),
+        LEIAUTE(LayoutDescontoLiquidadoPago()),
+        LEIAUTE(LayoutAnulacaoEstornoDescLiqPago()),
+        LEIAUTE(LayoutAnulacaoPagamentoEmpenho()),
+        LEIAUTE(LayoutPagamentoEmpenho()),
+        LEIAUTE(LayoutPagamentoEmpenhoDocumento()),
+        LEIAUTE(LayoutPagamentoEmpenhoLiquidacao()),
+        LEIAUTE(LayoutInscricaoRestoPagar()),
+        LEIAUTE(LayoutItemRestoPagarNaoProcessad()),
+        LEIAUTE(LayoutMovimentoRestoPagar()),
+        LEIAUTE(LayoutNotaFiscal()),
+        LEIAUTE(LayoutReciboPagtoEventual()),
+        LEIAUTE(LayoutDescontoReciboPagtoEventual()),
+        LEIAUTE(LayoutOrgao()),
+        LEIAUTE(LayoutOrgaoTipo()),
+        LEIAUTE(LayoutUnidadeOrcamentaria()),
+        LEIAUTE(LayoutPrograma()),
+        LEIAUTE(LayoutProjetoAtividade()),
+        LEIAUTE(LayoutProjetoAtividadePpaCadastro()),
+        LEIAUTE(LayoutProcessoLicitatorio(false)),
+        LEIAUTE(LayoutProcessoLicitatorio(true)),
+        LEIAUTE(LayoutComissaoProcLicit()),
+        LEIAUTE(LayoutMembroComissaoProcLicit()),
+        LEIAUTE(LayoutProcessoLicitatorioDocumento()),
+        LEIAUTE(LayoutProcessoLicitatorioDotacao()),
+        LEIAUTE(LayoutProcLicitOrgaoDemandante()),
+        LEIAUTE(LayoutProcessoLicitatorioSituacao()),
+        LEIAUTE(LayoutProcLicitAberturaRetific(false)),
+        LEIAUTE(LayoutProcLicitAberturaRetific(true)),
+        LEIAUTE(LayoutItemProcLicit()),
+        LEIAUTE(LayoutItemProcLicitSituacao()),
+        LEIAUTE(LayoutCancelamentoItemProcLicit()),
+        LEIAUTE(LayoutProcLicitLote()),
+        LEIAUTE(LayoutCancelamentoProcLicitLote()),
+        LEIAUTE(LayoutParticipanteProcLicit()),
+        LEIAUTE(LayoutSubcontratacaoProcLicit()),
+        LEIAUTE(LayoutParticipanteProcLicitCertid()),
+        LEIAUTE(LayoutConvidadoProcLicit()),
+        LEIAUTE(LayoutParticipacaoProcLicitItem()),
+        LEIAUTE(LayoutParticipacaoProcLicitLote()),
+        LEIAUTE(LayoutProcLicitLoteItemHomolog()),
+        LEIAUTE(LayoutProcLicitAtaRegistroPreco()),
+        LEIAUTE(LayoutProcLicitAtaRegPrecoItem()),
+        LEIAUTE(LayoutParticipAtaRegPrecoItem()),
+        LEIAUTE(LayoutItemProcLicitAdesao()),
+        LEIAUTE(LayoutProcLicitFornecedorCotacao()),
+        LEIAUTE(LayoutProcLicitPlanejamento()),
+        LEIAUTE(LayoutProcLicitPlanejamentoSituacao()),
+        LEIAUTE(LayoutProcLicitPlanejamentoDocumento(false)),
         LEIAUTE(LayoutProcLicitPlanejamentoDocumento(true)),
-        LEIAUTE(licitacao::CamposIdentificacao()), LEIAUTE(licitacao::CamposChave()),
+        LEIAUTE(licitacao::CamposIdentificacao()),
+        LEIAUTE(licitacao::CamposChave()),
         LEIAUTE(licitacao::CamposChaveSituacao()),
-        LEIAUTE(LayoutLoa()), LEIAUTE(LayoutLoaUgDetalhe()), LEIAUTE(LayoutLrfEstimativaImpacto()),
-        LEIAUTE(LayoutDotacao()), LEIAUTE(LayoutProdutoUnidadeMedida()), LEIAUTE(LayoutProgramaCategoriaEconomica()),
-        LEIAUTE(LayoutTransferenciaFinanceiraPrvst()), LEIAUTE(LayoutAlteracaoLoa()),
+        LEIAUTE(LayoutLoa()),
+        LEIAUTE(LayoutLoaUgDetalhe()),
+        LEIAUTE(LayoutLrfEstimativaImpacto()),
+        LEIAUTE(LayoutDotacao()),
+        LEIAUTE(LayoutProdutoUnidadeMedida()),
+        LEIAUTE(LayoutProgramaCategoriaEconomica()),
+        LEIAUTE(LayoutTransferenciaFinanceiraPrvst()),
+        LEIAUTE(LayoutAlteracaoLoa()),
         LEIAUTE(LayoutLrfCronogramaDesembolso()),
-        LEIAUTE(LayoutRelacaoBensPatrimoniais()), LEIAUTE(LayoutRelacaoBensMovimentacao()), LEIAUTE(LayoutSolicitacao()),
-        LEIAUTE(LayoutPpa()), LEIAUTE(LayoutLdo()), LEIAUTE(LayoutAlteracaoLdo()), LEIAUTE(LayoutAlteracaoPpa()),
-        LEIAUTE(LayoutLdoAmfMetaFiscal()), LEIAUTE(LayoutLdoAmfRenuncia()), LEIAUTE(LayoutLdoAmfCompensacao()),
+        LEIAUTE(LayoutRelacaoBensPatrimoniais()),
+        LEIAUTE(LayoutRelacaoBensMovimentacao()),
+        LEIAUTE(LayoutSolicitacao()),
+        LEIAUTE(LayoutPpa()),
+        LEIAUTE(LayoutLdo()),
+        LEIAUTE(LayoutAlteracaoLdo()),
+        LEIAUTE(LayoutAlteracaoPpa()),
+        LEIAUTE(LayoutLdoAmfMetaFiscal()),
+        LEIAUTE(LayoutLdoAmfRenuncia()),
+        LEIAUTE(LayoutLdoAmfCompensacao()),
         LEIAUTE(LayoutLdoArfPassivoRiscos()),
-        LEIAUTE(LayoutPlanoEstrategicoPpa()), LEIAUTE(LayoutPlanoEstrategicoObjetivo()),
-        LEIAUTE(LayoutPlanoEstratObjetOrgao()), LEIAUTE(LayoutPlanoEstrategicoIniciativa()),
-        LEIAUTE(LayoutIniciativaProjetoAtividade()), LEIAUTE(LayoutPlanoEstrategicoMeta()),
-        LEIAUTE(LayoutPlanoEstrategicoIndicador()), LEIAUTE(LayoutPlanoEstratIndicInic()),
-        LEIAUTE(LayoutPlanoEstratMetaAcompanham()), LEIAUTE(LayoutPlanoEstratObjetAcompanham()),
-        LEIAUTE(LayoutPlanoEstratIndicAcompanham()), LEIAUTE(LayoutPpaExecucao()),
-        LEIAUTE(LayoutPrestacaoAdiantDoc()), LEIAUTE(LayoutPrestacaoAdiantamento()), LEIAUTE(LayoutPrestacaoDiaria()),
-        LEIAUTE(LayoutPrevisaoReceita()), LEIAUTE(LayoutLrfMetaArrecadacao()),
+        LEIAUTE(LayoutPlanoEstrategicoPpa()),
+        LEIAUTE(LayoutPlanoEstrategicoObjetivo()),
+        LEIAUTE(LayoutPlanoEstratObjetOrgao()),
+        LEIAUTE(LayoutPlanoEstrategicoIniciativa()),
+        LEIAUTE(LayoutIniciativaProjetoAtividade()),
+        LEIAUTE(LayoutPlanoEstrategicoMeta()),
+        LEIAUTE(LayoutPlanoEstrategicoIndicador()),
+        LEIAUTE(LayoutPlanoEstratIndicInic()),
+        LEIAUTE(LayoutPlanoEstratMetaAcompanham()),
+        LEIAUTE(LayoutPlanoEstratObjetAcompanham()),
+        LEIAUTE(LayoutPlanoEstratIndicAcompanham()),
+        LEIAUTE(LayoutPpaExecucao()),
+        LEIAUTE(LayoutPrestacaoAdiantDoc()),
+        LEIAUTE(LayoutPrestacaoAdiantamento()),
+        LEIAUTE(LayoutPrestacaoDiaria()),
+        LEIAUTE(LayoutPrevisaoReceita()),
+        LEIAUTE(LayoutLrfMetaArrecadacao()),
     };
 #undef LEIAUTE
     for (const QString& tag : ArquivosEncerramento())
         l.append({tag, LayoutEncerramento(tag)});
     for (const QString& tag : ArquivosPrevidencia())
         l.append({tag, LayoutPrevidencia(tag)});
-    l.append({QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT (CPD_MesAtualizacao)"),
-              LayoutAtualizacaoMultaMesDaContribuicao()});
+    l.append(
+        {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT (CPD_MesAtualizacao)"), LayoutAtualizacaoMultaMesDaContribuicao()});
     return l;
 }
 
@@ -280,7 +383,8 @@ TEST(LeiautesCampos, EveryDateAndAmountFieldDeclaresItsKind)
 // never cut into another value; a free text of the same layout is still cut.
 TEST(LeiautesCampos, AFamilysAmountOrDateTooLongIsRefusedNamingTheField)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* leiaute;
         QList<PacketField> campos;
         const char* campo;
@@ -291,13 +395,16 @@ TEST(LeiautesCampos, AFamilysAmountOrDateTooLongIsRefusedNamingTheField)
     const Caso casos[] = {
         {"EMPENHO", LayoutEmpenho2026(), "EMP_Valor", "1234567890123456.78",
          "O valor \"1234567890123456.78\" do campo EMP_Valor tem 19 caracteres e não cabe nos 17 do leiaute; "
-         "um valor não pode ser cortado.", ""},
+         "um valor não pode ser cortado.",
+         ""},
         {"ABERTURA", LayoutProcLicitAberturaRetific(true), "PLIC_ValorEstimado", "99999999999999999.00",
          "O valor \"99999999999999999.00\" do campo PLIC_ValorEstimado tem 20 caracteres e não cabe nos 17 do "
-         "leiaute; um valor não pode ser cortado.", ""},
+         "leiaute; um valor não pode ser cortado.",
+         ""},
         {"CONTRATO", LayoutContrato(), "CONT_DataAssinatura", "05/03/2026 10:30:00",
          "A data \"05/03/2026 10:30:00\" do campo CONT_DataAssinatura tem 19 caracteres e não cabe nos 10 do "
-         "leiaute; uma data não pode ser cortada.", ""},
+         "leiaute; uma data não pode ser cortada.",
+         ""},
         {"EMPENHO", LayoutEmpenho2026(), "EMP_Tipo", "OR", "", "O"},
     };
     for (const Caso& c : casos) {

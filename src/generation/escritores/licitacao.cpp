@@ -14,17 +14,15 @@
 
 namespace licitacao {
 
-
 QString ColunasNumeroLicitacao(TServicosEscrita& m, const QString& alias)
 {
     const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NUMLIC FROM CADCLI")
                                                     + m.Rodada().FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
     const bool manual = !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("M");
-    const QString numero = manual
-                               ? QStringLiteral("COALESCE(%1.ESPECIETCE_NRO, CAST(%1.NUMPRO AS VARCHAR(11)))")
-                               : QStringLiteral("SUBSTRING(%1.PROCLIC FROM 1 FOR 6)");
-    return numero.arg(alias) + QStringLiteral(" AS NUMERO_LIC, '20' || SUBSTRING(%1.PROCLIC FROM 8 FOR 2) AS ANOLICITACAO")
-                                   .arg(alias);
+    const QString numero = manual ? QStringLiteral("COALESCE(%1.ESPECIETCE_NRO, CAST(%1.NUMPRO AS VARCHAR(11)))")
+                                  : QStringLiteral("SUBSTRING(%1.PROCLIC FROM 1 FOR 6)");
+    return numero.arg(alias)
+           + QStringLiteral(" AS NUMERO_LIC, '20' || SUBSTRING(%1.PROCLIC FROM 8 FOR 2) AS ANOLICITACAO").arg(alias);
 }
 
 QString NumeroLicitacao(const QString& numeroBruto, const QString& ano)
@@ -94,8 +92,8 @@ QString CpfMembro(const QString& cpf)
     QString s = cpf;
     s.remove(QLatin1Char('.'));
     s.remove(QLatin1Char('-'));
-    const QString reagrupado = s.mid(0, 3) + QLatin1Char('.') + s.mid(3, 3) + QLatin1Char('.') + s.mid(6, 3)
-                               + QLatin1Char('-') + s.mid(9, 2);
+    const QString reagrupado
+        = s.mid(0, 3) + QLatin1Char('.') + s.mid(3, 3) + QLatin1Char('.') + s.mid(6, 3) + QLatin1Char('-') + s.mid(9, 2);
     return FormatarCnpjCpf(reagrupado);
 }
 
@@ -145,13 +143,14 @@ QVariant UltimoDocumentoLicitacao(TServicosEscrita& m, const QString& nome, cons
     const QString semParticao = QStringLiteral("-");
     if (!lidos) {
         lidos = true;
-        documentos.Carregar(m.Base(),
-                            QStringLiteral("SELECT B.NUMLIC, ")
-                                + (dbNuloCasa ? QStringLiteral("COALESCE(CAST(B.DB AS VARCHAR(20)), '-')") : QStringLiteral("B.DB"))
-                                + QStringLiteral(", ") + valor + QStringLiteral(" FROM DOCUMENTOS_RTF B ") + juncoes
-                                + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.Rodada().FiltraDB(QStringLiteral("B"))
-                                + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF"),
-                            {}, 2);
+        documentos.Carregar(
+            m.Base(),
+            QStringLiteral("SELECT B.NUMLIC, ")
+                + (dbNuloCasa ? QStringLiteral("COALESCE(CAST(B.DB AS VARCHAR(20)), '-')") : QStringLiteral("B.DB"))
+                + QStringLiteral(", ") + valor + QStringLiteral(" FROM DOCUMENTOS_RTF B ") + juncoes
+                + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.Rodada().FiltraDB(QStringLiteral("B"))
+                + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF"),
+            {}, 2);
     }
     return documentos.Valor({numlic, dbNuloCasa && db.isNull() ? QVariant(semParticao) : db}, 2);
 }
@@ -178,8 +177,8 @@ QVariant DataPublicacaoUltimoDocumento(TServicosEscrita& m, const QVariant& numl
 QVariant SituacaoAberturaPublicada(TServicosEscrita& m, const QVariant& numlic, const QVariant& db)
 {
     return UltimoDocumentoLicitacao(m, QStringLiteral("AberturaPublicada"), QStringLiteral("TRIM(C.SITUACAOTCE)"),
-                                    PublicacaoDoDocumento(),
-                                    QStringLiteral("TRIM(C.SITUACAOTCE) IN ('1', '2', '01', '02')"), false, numlic, db);
+                                    PublicacaoDoDocumento(), QStringLiteral("TRIM(C.SITUACAOTCE) IN ('1', '2', '01', '02')"),
+                                    false, numlic, db);
 }
 
 int ColunaDe(const QStringList& colunas, const QString& nome)
@@ -361,15 +360,15 @@ const QList<PacketField>& CamposIdentificacao()
 
 const QList<PacketField>& CamposChave()
 {
-    static const QList<PacketField> campos =
-        Compor({CamposIdentificacao(), {CampoData("PLIC_Data"), CampoInteiro("PLIC_Situacao")}});
+    static const QList<PacketField> campos
+        = Compor({CamposIdentificacao(), {CampoData("PLIC_Data"), CampoInteiro("PLIC_Situacao")}});
     return campos;
 }
 
 const QList<PacketField>& CamposChaveSituacao()
 {
-    static const QList<PacketField> campos =
-        Compor({CamposIdentificacao(), {CampoInteiro("PLIC_Situacao"), CampoData("PLIC_DataSituacao")}});
+    static const QList<PacketField> campos
+        = Compor({CamposIdentificacao(), {CampoInteiro("PLIC_Situacao"), CampoData("PLIC_DataSituacao")}});
     return campos;
 }
 

@@ -35,8 +35,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rod, 
 
 // The opening notice (or its rectification) of each bid of the run in phases 0 to 7.
 const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia = false, bool comMotivo = false);
-TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod,
-                                                const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
 
 // The items of the run's bids, the decisions of their last session, the lots of
 // bids judged by lot, and the items and lots of bids ended without a contract.
@@ -97,8 +96,7 @@ const QList<PacketField>& LayoutProcLicitPlanejamento();
 const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao();
 const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratacaoViavel = false);
 TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
-TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod,
-                                                      const TParametrosLicitacao& parametros = {});
+TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& rod,
                                                        const TParametrosLicitacao& parametros = {});
 

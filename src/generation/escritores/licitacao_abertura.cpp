@@ -19,8 +19,8 @@ using namespace licitacao;
 
 namespace {
 
-const QString DicaPrazo = QStringLiteral(
-    "Entre no Módulo Compras > Menu Licitação, aba Prazo/Condição, campo Prazo de Validade. Licitação: %1");
+const QString DicaPrazo
+    = QStringLiteral("Entre no Módulo Compras > Menu Licitação, aba Prazo/Condição, campo Prazo de Validade. Licitação: %1");
 
 const QList<TAchadoEscritor>& AchadosAbertura()
 {
@@ -44,7 +44,8 @@ const QList<TAchadoEscritor>& AchadosAbertura()
 constexpr int CodigoEstudoTecnico = 142;
 
 // Documents an opening must have published: court code, check and problem text.
-struct TDocumentoAbertura {
+struct TDocumentoAbertura
+{
     int codigo;
     const char* verificacao;
     QString texto;
@@ -53,16 +54,21 @@ struct TDocumentoAbertura {
 const QList<TDocumentoAbertura>& DocumentosAbertura()
 {
     static const QList<TDocumentoAbertura> lista = {
-        {1, "00001", QStringLiteral("Não existe o documento do tipo 1-(PDF) Requisição do Setor demandante da Licitação Nº.: ")},
+        {1, "00001",
+         QStringLiteral("Não existe o documento do tipo 1-(PDF) Requisição do Setor demandante da Licitação Nº.: ")},
         {3, "00003",
          QStringLiteral("Não existe o documento do tipo 3-(RTF) Termo de Referência ou Projeto Básico da Licitação Nº.: ")},
-        {5, "00005", QStringLiteral("Não existe o documento do tipo 5-(PDF) Pareceres técnicos ou jurídicos da Licitação Nº.: ")},
-        {7, "00007", QStringLiteral("Não existe o documento do tipo 7-(RTF) Edital ou Aviso de Contratação da Licitação Nº.: ")},
-        {8, "00008", QStringLiteral("Não existe o documento do tipo 8-(PDF) Comprovante das publicações do edital de "
-                                    "abertura da Licitação Nº.: ")},
+        {5, "00005",
+         QStringLiteral("Não existe o documento do tipo 5-(PDF) Pareceres técnicos ou jurídicos da Licitação Nº.: ")},
+        {7, "00007",
+         QStringLiteral("Não existe o documento do tipo 7-(RTF) Edital ou Aviso de Contratação da Licitação Nº.: ")},
+        {8, "00008",
+         QStringLiteral("Não existe o documento do tipo 8-(PDF) Comprovante das publicações do edital de "
+                        "abertura da Licitação Nº.: ")},
         {28, "00028", QStringLiteral("Não existe o documento do tipo 28-(PDF) Formação do Preço Estimado da Licitação Nº.: ")},
-        {CodigoEstudoTecnico, "00029", QStringLiteral("Não existe o documento do tipo 142-(PDF) Estudo Técnico Preliminar - ETP, da "
-                                      "Licitação Nº.: ")},
+        {CodigoEstudoTecnico, "00029",
+         QStringLiteral("Não existe o documento do tipo 142-(PDF) Estudo Técnico Preliminar - ETP, da "
+                        "Licitação Nº.: ")},
     };
     return lista;
 }
@@ -84,8 +90,8 @@ QString dataTexto(const QString& valor)
 
 namespace licitacao {
 
-TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao,
-                                        const QString& unidadePrazo, const QString& prazo)
+TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao, const QString& unidadePrazo,
+                                        const QString& prazo)
 {
     TValidadeRegistro v;
     if (!EmBranco(fimValidade) && homologacao.isValid()) {
@@ -177,31 +183,33 @@ const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia
     }
     if (comValorCustoCopia) {
         // The older layouts have the cost of the notice's copy after the estimated value.
-        static const QList<PacketField> comCusto = TDerivacaoLeiaute(LayoutProcLicitAberturaRetific(false))
-                                                       .InserirApos(QStringLiteral("PLIC_ValorEstimado"),
-                                                                    {CampoValor("PLIC_ValorCustoCopia")});
+        static const QList<PacketField> comCusto
+            = TDerivacaoLeiaute(LayoutProcLicitAberturaRetific(false))
+                  .InserirApos(QStringLiteral("PLIC_ValorEstimado"), {CampoValor("PLIC_ValorCustoCopia")});
         return comCusto;
     }
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("PLIC_Tipo"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_LoteItem"), PacketFieldType::String, 1},
-        CampoData("PLIC_DataAberturaSessaoPublica"),
-        CampoData("PLIC_DataLimEntrProposta"),
-        {QStringLiteral("PLIC_RegistroPreco"), PacketFieldType::String, 1},
-        {QStringLiteral("PLIC_NomeRespJuridico"), PacketFieldType::String, 50},
-        {QStringLiteral("PLIC_NumOAB"), PacketFieldType::String, 10},
-        CampoValor("PLIC_ValorEstimado"),
-        {QStringLiteral("PLIC_Objeto"), PacketFieldType::String, 255},
-        {QStringLiteral("CMPLIC_NumPortaria"), PacketFieldType::String, 16},
-        {QStringLiteral("PLIC_ParaMicroEmpresa"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_ExistePrevisaoAdesao"), PacketFieldType::String, 1},
-        {QStringLiteral("PLIC_ExistePrevisaoParticipant"), PacketFieldType::String, 1},
-        {QStringLiteral("PLIC_ValidadeRegistroPreco"), PacketFieldType::String, 3},
-        {QStringLiteral("PLIC_DivulgadaNoPNCP"), PacketFieldType::String, 1},
-        {QStringLiteral("PLIC_Internacional"), PacketFieldType::String, 1},
-        {QStringLiteral("MD_Codigo"), PacketFieldType::Integer},
-        {QStringLiteral("RE_Codigo"), PacketFieldType::Integer},
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposChave(),
+                  {
+                      {QStringLiteral("PLIC_Tipo"), PacketFieldType::String, 2},
+                      {QStringLiteral("PLIC_LoteItem"), PacketFieldType::String, 1},
+                      CampoData("PLIC_DataAberturaSessaoPublica"),
+                      CampoData("PLIC_DataLimEntrProposta"),
+                      {QStringLiteral("PLIC_RegistroPreco"), PacketFieldType::String, 1},
+                      {QStringLiteral("PLIC_NomeRespJuridico"), PacketFieldType::String, 50},
+                      {QStringLiteral("PLIC_NumOAB"), PacketFieldType::String, 10},
+                      CampoValor("PLIC_ValorEstimado"),
+                      {QStringLiteral("PLIC_Objeto"), PacketFieldType::String, 255},
+                      {QStringLiteral("CMPLIC_NumPortaria"), PacketFieldType::String, 16},
+                      {QStringLiteral("PLIC_ParaMicroEmpresa"), PacketFieldType::Integer},
+                      {QStringLiteral("PLIC_ExistePrevisaoAdesao"), PacketFieldType::String, 1},
+                      {QStringLiteral("PLIC_ExistePrevisaoParticipant"), PacketFieldType::String, 1},
+                      {QStringLiteral("PLIC_ValidadeRegistroPreco"), PacketFieldType::String, 3},
+                      {QStringLiteral("PLIC_DivulgadaNoPNCP"), PacketFieldType::String, 1},
+                      {QStringLiteral("PLIC_Internacional"), PacketFieldType::String, 1},
+                      {QStringLiteral("MD_Codigo"), PacketFieldType::Integer},
+                      {QStringLiteral("RE_Codigo"), PacketFieldType::Integer},
+                  }});
     return campos;
 }
 
@@ -219,8 +227,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
             return QStringLiteral("(SELECT FIRST 1 PL.") + QString::fromLatin1(coluna)
                    + QStringLiteral(" FROM PARECERLIC PL WHERE PL.NUMLIC = A.NUMLIC AND PL.DB IS NOT DISTINCT FROM A.DB "
                                     "AND PL.SESSAO = ")
-                   + ultimaSessao
-                   + QStringLiteral(" AND COALESCE(PL.PARECER, '') <> 'T' ORDER BY PL.CODPARECER) AS ")
+                   + ultimaSessao + QStringLiteral(" AND COALESCE(PL.PARECER, '') <> 'T' ORDER BY PL.CODPARECER) AS ")
                    + QString::fromLatin1(coluna);
         };
         // Only the phases 0 to 7: a bid whose phase was never set (null) is in none of them.
@@ -247,13 +254,15 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
                                 "ORDER BY C2.DATA DESC NULLS LAST, L2.CODCOMISS DESC) "
                                 "LEFT JOIN COMISSAO CM ON CM.CODCOMISS = LC.CODCOMISS AND CM.DB IS NOT DISTINCT FROM LC.DB "
                                 "WHERE ")
-               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
-               + QStringLiteral(" AND ") + FaseEntre(QStringLiteral("A"), 0, 7)
-               + QStringLiteral(" ORDER BY 3, 1, 26, 27");
+               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ")
+               + FaseEntre(QStringLiteral("A"), 0, 7) + QStringLiteral(" ORDER BY 3, 1, 26, 27");
     });
     auto documentos = std::make_shared<QHash<QString, QSet<int>>>();
-    e.aoAbrir = [documentos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { *documentos = DocumentosPublicados(m); };
-    e.mapear = [documentos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.aoAbrir = [documentos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        *documentos = DocumentosPublicados(m);
+    };
+    e.mapear = [documentos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                        DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         const QString numeroAno = ZerosAEsquerda(texto(m, "NUMERO_LIC"), 11) + QLatin1Char('/') + texto(m, "ANOLICITACAO");
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
@@ -298,8 +307,8 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
                                  numero.left(16) + QLatin1Char('|') + modalidade);
         m.ValidarChaveXmlPai(QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CMPLIC_NumPortaria"), portaria);
 
-        const QString criterio =
-            CriterioJulgamento(texto(m, "DISCR7"), modalidade, parametros.criterioTecnicaModalidades10e29);
+        const QString criterio
+            = CriterioJulgamento(texto(m, "DISCR7"), modalidade, parametros.criterioTecnicaModalidades10e29);
         if (parametros.criterioTecnicaModalidades10e29
             && (modalidade == QLatin1String("10") || modalidade == QLatin1String("29")))
             registrar("00030",
@@ -318,9 +327,11 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
         const QString sessao = texto(m, "DT_SESSAO");
         Definir(saida, r, "PLIC_DataAberturaSessaoPublica", dataTexto(EmBranco(sessao) ? texto(m, "DATAE") : sessao));
         const bool dispensa = modalidade == QLatin1String("08") || modalidade == QLatin1String("09");
-        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa : modalidadeNaLista(modalidade, parametros.modalidadesPrazoProposta))
+        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa
+                                                  : modalidadeNaLista(modalidade, parametros.modalidadesPrazoProposta))
             Definir(saida, r, "PLIC_DataLimEntrProposta", dataTexto(texto(m, "DTENV")));
-        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa : modalidadeNaLista(modalidade, parametros.modalidadesRegistroPreco))
+        if (parametros.aberturaPrazoSalvoDispensa ? !dispensa
+                                                  : modalidadeNaLista(modalidade, parametros.modalidadesRegistroPreco))
             Definir(saida, r, "PLIC_RegistroPreco", texto(m, "REGISTROPRECO"));
         QString tipoDocumento = MaiusculasAscii(texto(m, "PARECERRESPTPDOC"));
         tipoDocumento.remove(QLatin1Char(' '));
@@ -367,9 +378,8 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
         DefinirSeHouver(saida, r, "PLIC_DivulgadaNoPNCP",
                         sequencial.isEmpty() || sequencial == QLatin1String("0") ? QStringLiteral("N") : QStringLiteral("S"));
         DefinirSeHouver(saida, r, "PLIC_Internacional", QStringLiteral("N"));
-        DefinirSeHouver(saida, r, "MD_Codigo", [&] {
-            return ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE"));
-        });
+        DefinirSeHouver(saida, r, "MD_Codigo",
+                        [&] { return ModoDisputa(texto(m, "ARTIGO_INCISO"), modalidade, texto(m, "MODO_DISPUTA_PE")); });
         const QString regime = texto(m, "EXECUCAO_OBRA").trimmed();
         if (!regime.isEmpty())
             DefinirSeHouver(saida, r, "RE_Codigo", regime.toInt());

@@ -96,36 +96,36 @@ void completarSituacoes(TServicosEscrita& m, bool comItem, const QString& coluna
     if (comItem)
         novas << QStringLiteral("SITUACAO_ITEM");
     novas << QStringLiteral("DATA_SITUACAO");
-    m.CompletarConsultaGeral([&m, comItem, colunaDb, somenteComSituacao, novas,
-                              antes](std::unique_ptr<ICursorConsulta> cursor) {
+    m.CompletarConsultaGeral([&m, comItem, colunaDb, somenteComSituacao, novas, antes](std::unique_ptr<ICursorConsulta> cursor) {
         if (antes)
             cursor = antes(std::move(cursor));
-        return CursorCompletado(std::move(cursor), novas, [&m, comItem, colunaDb, somenteComSituacao](
-                                                              const QStringList& colunas, QList<QVariant>& linha) {
-            const QVariant numlic = linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC")));
-            const QVariant db = linha.at(ColunaDe(colunas, colunaDb));
-            // The document's model of its own partition, or of none when it has none.
-            const QString modelo = QStringLiteral("INNER JOIN MODELO_RTF MS ON MS.CODIGO = B.TIPO "
-                                                  "AND MS.DB IS NOT DISTINCT FROM B.DB ");
-            const QString comSituacao = QStringLiteral("COALESCE(TRIM(MS.SITUACAOTCE), '') <> ''");
-            const QVariant situacao = UltimoDocumentoLicitacao(m, QStringLiteral("SituacaoAta"),
-                                                               QStringLiteral("TRIM(MS.SITUACAOTCE)"), modelo, comSituacao,
-                                                               true, numlic, db);
-            if (somenteComSituacao) {
-                const QString s = TextoDoValor(situacao);
-                if (situacao.isNull() || s == QLatin1String("1") || s == QLatin1String("2")
-                    || s == QLatin1String("01") || s == QLatin1String("02"))
-                    return false;
-            }
-            qsizetype i = linha.size() - (comItem ? 3 : 2);
-            linha[i++] = situacao;
-            if (comItem)
-                linha[i++] = UltimoDocumentoLicitacao(
-                    m, QStringLiteral("SituacaoAtaAbertura"), QStringLiteral("TRIM(MS.SITUACAOTCE)"), modelo,
-                    comSituacao + QStringLiteral(" AND TRIM(MS.SITUACAOTCE) IN ('1', '2', '01', '02')"), true, numlic, db);
-            linha[i] = DataPublicacaoUltimoDocumento(m, numlic, db);
-            return true;
-        });
+        return CursorCompletado(
+            std::move(cursor), novas,
+            [&m, comItem, colunaDb, somenteComSituacao](const QStringList& colunas, QList<QVariant>& linha) {
+                const QVariant numlic = linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC")));
+                const QVariant db = linha.at(ColunaDe(colunas, colunaDb));
+                // The document's model of its own partition, or of none when it has none.
+                const QString modelo = QStringLiteral("INNER JOIN MODELO_RTF MS ON MS.CODIGO = B.TIPO "
+                                                      "AND MS.DB IS NOT DISTINCT FROM B.DB ");
+                const QString comSituacao = QStringLiteral("COALESCE(TRIM(MS.SITUACAOTCE), '') <> ''");
+                const QVariant situacao
+                    = UltimoDocumentoLicitacao(m, QStringLiteral("SituacaoAta"), QStringLiteral("TRIM(MS.SITUACAOTCE)"),
+                                               modelo, comSituacao, true, numlic, db);
+                if (somenteComSituacao) {
+                    const QString s = TextoDoValor(situacao);
+                    if (situacao.isNull() || s == QLatin1String("1") || s == QLatin1String("2") || s == QLatin1String("01")
+                        || s == QLatin1String("02"))
+                        return false;
+                }
+                qsizetype i = linha.size() - (comItem ? 3 : 2);
+                linha[i++] = situacao;
+                if (comItem)
+                    linha[i++] = UltimoDocumentoLicitacao(
+                        m, QStringLiteral("SituacaoAtaAbertura"), QStringLiteral("TRIM(MS.SITUACAOTCE)"), modelo,
+                        comSituacao + QStringLiteral(" AND TRIM(MS.SITUACAOTCE) IN ('1', '2', '01', '02')"), true, numlic, db);
+                linha[i] = DataPublicacaoUltimoDocumento(m, numlic, db);
+                return true;
+            });
     });
 }
 
@@ -134,19 +134,18 @@ void completarSituacoes(TServicosEscrita& m, bool comItem, const QString& coluna
 // that order. The selections share the select list `colunas` (its "%1" the minute
 // number), the tables `de` (bid alias A) and the conditions `onde`; `selecoes`
 // gets their number (the conditions' parameters are repeated in each).
-QString origensDaAta(const QString& colunas, const QString& de, const QString& onde, bool dosFornecedores,
-                     int* selecoes)
+QString origensDaAta(const QString& colunas, const QString& de, const QString& onde, bool dosFornecedores, int* selecoes)
 {
     const QString semAtaNaLicitacao = QStringLiteral("NOT ") + definido(QStringLiteral("A.CONTROLE_ATA_RP"));
     // The bids none of whose supplier rows has a minute number: each bid counted with its
     // supplier rows that have one, in one pass over PROLIC joined to the bid (PROLIC keeps
     // no index on the bid, and a NOT EXISTS per bid row read it whole each time).
-    const QString semAtaNosFornecedores =
-        QStringLiteral(" INNER JOIN (SELECT K.NUMLIC, K.DB FROM (SELECT A0.NUMLIC, A0.DB, 0 AS COM_ATA FROM CADLIC A0 "
-                       "UNION ALL SELECT PX.NUMLIC, PX.DB, 1 FROM PROLIC PX WHERE ")
-        + definido(QStringLiteral("PX.CONTROLE_ATA_RP"))
-        + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB HAVING MAX(K.COM_ATA) = 0) SF ON SF.NUMLIC = A.NUMLIC "
-                         "AND SF.DB IS NOT DISTINCT FROM A.DB");
+    const QString semAtaNosFornecedores
+        = QStringLiteral(" INNER JOIN (SELECT K.NUMLIC, K.DB FROM (SELECT A0.NUMLIC, A0.DB, 0 AS COM_ATA FROM CADLIC A0 "
+                         "UNION ALL SELECT PX.NUMLIC, PX.DB, 1 FROM PROLIC PX WHERE ")
+          + definido(QStringLiteral("PX.CONTROLE_ATA_RP"))
+          + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB HAVING MAX(K.COM_ATA) = 0) SF ON SF.NUMLIC = A.NUMLIC "
+                           "AND SF.DB IS NOT DISTINCT FROM A.DB");
     auto selecao = [&](const QString& ata, const QString& juncoes, const QString& condicao) -> QString {
         return QStringLiteral("SELECT ") + colunas.arg(ata) + QStringLiteral(" FROM ") + de + juncoes
                + QStringLiteral(" WHERE ") + onde + QStringLiteral(" AND ") + condicao;
@@ -155,11 +154,11 @@ QString origensDaAta(const QString& colunas, const QString& de, const QString& o
                                              "AND B.DB IS NOT DISTINCT FROM A.DB AND B.CODIF IS NOT NULL "
                                              "INNER JOIN MODELO_RTF MB ON ")
                               + documentoAta(QStringLiteral("B"), QStringLiteral("MB"));
-    const QString daLicitacaoOuDoDocumento =
-        selecao(QStringLiteral("A.CONTROLE_ATA_RP"), QString(), definido(QStringLiteral("A.CONTROLE_ATA_RP")))
-        + QStringLiteral(" UNION ")
-        + selecao(QStringLiteral("B.CONTROLE_ATA_RP"), documento + (dosFornecedores ? semAtaNosFornecedores : QString()),
-                  definido(QStringLiteral("B.CONTROLE_ATA_RP")) + QStringLiteral(" AND ") + semAtaNaLicitacao);
+    const QString daLicitacaoOuDoDocumento
+        = selecao(QStringLiteral("A.CONTROLE_ATA_RP"), QString(), definido(QStringLiteral("A.CONTROLE_ATA_RP")))
+          + QStringLiteral(" UNION ")
+          + selecao(QStringLiteral("B.CONTROLE_ATA_RP"), documento + (dosFornecedores ? semAtaNosFornecedores : QString()),
+                    definido(QStringLiteral("B.CONTROLE_ATA_RP")) + QStringLiteral(" AND ") + semAtaNaLicitacao);
     *selecoes = dosFornecedores ? 3 : 2;
     if (!dosFornecedores)
         return daLicitacaoOuDoDocumento;
@@ -207,13 +206,14 @@ QString FimVigenciaAta(const QString& fim, const QString& assinatura)
 
 const QList<PacketField>& LayoutProcLicitAtaRegistroPreco()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
-        {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
-        CampoData("PLICATA_DataAssinatura"),
-        CampoData("PLICATA_DataInicialVigencia"),
-        CampoData("PLICATA_DataFimVigencia"),
-        {QStringLiteral("PLICATA_NomeArqPDF"), PacketFieldType::String, 24},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(),
+                                                     {
+                                                         {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
+                                                         CampoData("PLICATA_DataAssinatura"),
+                                                         CampoData("PLICATA_DataInicialVigencia"),
+                                                         CampoData("PLICATA_DataFimVigencia"),
+                                                         {QStringLiteral("PLICATA_NomeArqPDF"), PacketFieldType::String, 24},
+                                                     }});
     return campos;
 }
 
@@ -235,15 +235,15 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
     QHash<QString, QString> nomes;
     // The supplier rows with a minute number of the run's bids, read once (PROLIC keeps
     // no index on the bid): per bid the count, per bid and supplier the first number.
-    QHash<QString, int> fornecedoresComAta;          // bid|partition
-    QHash<QString, QString> ataDoFornecedor;         // bid|partition|supplier
+    QHash<QString, int> fornecedoresComAta;  // bid|partition
+    QHash<QString, QString> ataDoFornecedor; // bid|partition|supplier
     {
         QVariantList pf;
-        const QString sqlFornecedores =
-            QStringLiteral("SELECT D.NUMLIC, D.DB, D.CODIF, D.CONTROLE_ATA_RP FROM PROLIC D "
-                           "INNER JOIN CADLIC A ON A.NUMLIC = D.NUMLIC AND A.DB IS NOT DISTINCT FROM D.DB WHERE ")
-            + definido(QStringLiteral("D.CONTROLE_ATA_RP")) + QStringLiteral(" AND ")
-            + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), pf) + QStringLiteral(" ORDER BY D.PK_PROLIC");
+        const QString sqlFornecedores
+            = QStringLiteral("SELECT D.NUMLIC, D.DB, D.CODIF, D.CONTROLE_ATA_RP FROM PROLIC D "
+                             "INNER JOIN CADLIC A ON A.NUMLIC = D.NUMLIC AND A.DB IS NOT DISTINCT FROM D.DB WHERE ")
+              + definido(QStringLiteral("D.CONTROLE_ATA_RP")) + QStringLiteral(" AND ")
+              + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), pf) + QStringLiteral(" ORDER BY D.PK_PROLIC");
         for (const QList<QVariant>& l : m.Base().Consultar(sqlFornecedores, pf).linhas) {
             const QString lic = TextoDoValor(l.value(0)) + QLatin1Char('|') + TextoDoValor(l.value(1));
             ++fornecedoresComAta[lic];
@@ -255,21 +255,22 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
         }
     }
     QVariantList p;
-    const QString sql =
-        QStringLiteral("SELECT A.CONTROLE_ATA_RP AS ATA_LICITACAO, B.CONTROLE_ATA_RP AS ATA_DOCUMENTO, B.CODIF, "
-                       "B.NUMERODOCUMENTO_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, "
-                       "A.NUMLIC AS NUMLIC_ATA, B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
-                       "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
-                       "INNER JOIN MODELO_RTF C ON ")
-        + documentoAta(QStringLiteral("B"), QStringLiteral("C")) + QStringLiteral(" WHERE B.ARQDIGITAL IS NOT NULL AND ")
-        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
+    const QString sql
+        = QStringLiteral("SELECT A.CONTROLE_ATA_RP AS ATA_LICITACAO, B.CONTROLE_ATA_RP AS ATA_DOCUMENTO, B.CODIF, "
+                         "B.NUMERODOCUMENTO_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, "
+                         "A.NUMLIC AS NUMLIC_ATA, B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
+                         "INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC AND A.DB IS NOT DISTINCT FROM B.DB "
+                         "INNER JOIN MODELO_RTF C ON ")
+          + documentoAta(QStringLiteral("B"), QStringLiteral("C")) + QStringLiteral(" WHERE B.ARQDIGITAL IS NOT NULL AND ")
+          + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
     TDocumentosRtf linhasDocumentos(m);
     for (const QList<QVariant>& linha : r.linhas) {
-        auto valor = [&](const char* coluna) -> QString { return TextoDoValor(linha.value(r.Indice(QString::fromLatin1(coluna)))); };
+        auto valor
+            = [&](const char* coluna) -> QString { return TextoDoValor(linha.value(r.Indice(QString::fromLatin1(coluna)))); };
         const QString lic = valor("NUMLIC_ATA") + QLatin1Char('|') + valor("DB_DOC");
-        const QString ataFornecedor =
-            valor("CODIF").isEmpty() ? QString() : ataDoFornecedor.value(lic + QLatin1Char('|') + valor("CODIF"));
+        const QString ataFornecedor
+            = valor("CODIF").isEmpty() ? QString() : ataDoFornecedor.value(lic + QLatin1Char('|') + valor("CODIF"));
         auto setado = [](const QString& ata) { return !ata.trimmed().isEmpty() && ata.trimmed() != QLatin1String("/"); };
         // The minute the document belongs to, by the precedence of the minute numbers.
         QString ata;
@@ -355,15 +356,17 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
             if (vazia)
                 RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00001"), semNumeroAta(numero), 0);
             else if (malFormada)
-                RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002"), numeroAtaMalFormado(numero), 0);
+                RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002"),
+                                numeroAtaMalFormado(numero), 0);
             const QString assinatura = formatado(QStringLiteral("D"), texto(m, "DTENC"), 10);
             QString fim = texto(m, "FIM");
             if (fim.trimmed().isEmpty()) {
-                RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003"),
-                          QStringLiteral("Data Final da Vigência não identificado no registro de preco, na Licitação Nº.: ")
-                              + numero
-                              + QStringLiteral("\rPara essa geração será implementado uma vigência de 12 meses a partir "
-                                               "da data da Assinatura."), 0);
+                RegistrarAchado(
+                    m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003"),
+                    QStringLiteral("Data Final da Vigência não identificado no registro de preco, na Licitação Nº.: ") + numero
+                        + QStringLiteral("\rPara essa geração será implementado uma vigência de 12 meses a partir "
+                                         "da data da Assinatura."),
+                    0);
                 // Without a signature date there is no year to add: the end stays empty.
                 fim = FimVigenciaAta(QString(), texto(m, "DTENC"));
             }
@@ -373,15 +376,17 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
             Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
             Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
             Definir(saida, r, "PLICATA_NumAta",
-                    vazia ? QString() : ataComoLida ? formatado(QStringLiteral("S"), ata, 16) : NumeroAtaRegistro(ata));
+                    vazia         ? QString()
+                    : ataComoLida ? formatado(QStringLiteral("S"), ata, 16)
+                                  : NumeroAtaRegistro(ata));
             Definir(saida, r, "PLICATA_DataAssinatura", assinatura);
             Definir(saida, r, "PLICATA_DataInicialVigencia", assinatura);
             Definir(saida, r, "PLICATA_DataFimVigencia", fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
             // The name of the minute's file sent beside the packet; without one, the
             // name a PDF of the minute would have.
             const QString nomePadrao = QStringLiteral("PLICATA_")
-                                       + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : texto(m, "ANOLICITACAO")) + MesDoEnvio(m.Rodada())
-                                       + QLatin1Char('_') + sequencia + QStringLiteral(".PDF");
+                                       + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : texto(m, "ANOLICITACAO"))
+                                       + MesDoEnvio(m.Rodada()) + QLatin1Char('_') + sequencia + QStringLiteral(".PDF");
             Definir(saida, r, "PLICATA_NomeArqPDF",
                     exportadas.value(chaveArquivoAta(m.CdsGeral.Valor(QStringLiteral("NUMLIC")), sequencia), nomePadrao));
             m.ProximoRegistro();
@@ -394,15 +399,16 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
 
 const QList<PacketField>& LayoutProcLicitAtaRegPrecoItem()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
-        {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
-        {QStringLiteral("PLIC_SituacaoItem"), PacketFieldType::Integer},
-        CampoData("PLIC_DataSituacaoItem"),
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
-        CampoValor("PLICATAI_QtdeGerencParticip"),
-        CampoValor("PLICATAI_QtdeMaxAdesoes"),
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(),
+                                                     {
+                                                         {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
+                                                         {QStringLiteral("PLIC_SituacaoItem"), PacketFieldType::Integer},
+                                                         CampoData("PLIC_DataSituacaoItem"),
+                                                         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                                                         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+                                                         CampoValor("PLICATAI_QtdeGerencParticip"),
+                                                         CampoValor("PLICATAI_QtdeMaxAdesoes"),
+                                                     }});
     return campos;
 }
 
@@ -410,10 +416,11 @@ namespace {
 
 // The supplier rows, minute documents and final results of the run's bids, read
 // once for the per-item supplier test.
-struct TAtasDaRodada {
-    QHash<QString, QSet<QString>> atasDosFornecedores;    // bid → minute numbers of its supplier rows
-    QHash<QString, QString> fornecedorDaAta;              // bid|minute → supplier (supplier rows first)
-    QHash<QString, QString> vencedorDoItem;               // bid|supplier|item → SUBEM
+struct TAtasDaRodada
+{
+    QHash<QString, QSet<QString>> atasDosFornecedores; // bid → minute numbers of its supplier rows
+    QHash<QString, QString> fornecedorDaAta;           // bid|minute → supplier (supplier rows first)
+    QHash<QString, QString> vencedorDoItem;            // bid|supplier|item → SUBEM
 };
 
 QString chave(const QStringList& partes)
@@ -466,9 +473,11 @@ QString comoComparado(const QVariant& v)
 
 // The item and lot decisions of the latest session of the run's bids, read once per file
 // (CADPRO_STATUS keeps no index on the bid), in key order.
-struct TDecisoesDaSessao {
-    struct Decisao {
-        QVariant item;  // null: a decision on a lot, or on the whole bid
+struct TDecisoesDaSessao
+{
+    struct Decisao
+    {
+        QVariant item; // null: a decision on a lot, or on the whole bid
         QVariant lote;
         QVariant itemp;
         QVariant aceito;
@@ -488,13 +497,13 @@ TEtapaCursor decisoesDaSessao(TServicosEscrita& m)
             if (!d.lidas) {
                 d.lidas = true;
                 QVariantList p;
-                const QString sql =
-                    QStringLiteral("SELECT S.DB, S.NUMLIC, S.ITEM, S.LOTELIC, S.ITEMP, S.ACEITO FROM CADPRO_STATUS S "
-                                   "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
-                                   "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
-                                   "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
-                    + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p)
-                    + QStringLiteral(" ORDER BY S.PK_CADPRO_STATUS");
+                const QString sql
+                    = QStringLiteral("SELECT S.DB, S.NUMLIC, S.ITEM, S.LOTELIC, S.ITEMP, S.ACEITO FROM CADPRO_STATUS S "
+                                     "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
+                                     "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
+                                     "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
+                      + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p)
+                      + QStringLiteral(" ORDER BY S.PK_CADPRO_STATUS");
                 for (const QList<QVariant>& l : m.Base().Consultar(sql, p).linhas)
                     d.porLicitacao[chave({TextoDoValor(l.value(0)), TextoDoValor(l.value(1))})].append(
                         {l.value(2), l.value(3), l.value(4), l.value(5)});
@@ -502,9 +511,9 @@ TEtapaCursor decisoesDaSessao(TServicosEscrita& m)
             const QVariant item = linha.at(ColunaDe(colunas, QStringLiteral("ITEM")));
             const QVariant lote = linha.at(ColunaDe(colunas, QStringLiteral("LOTELIC")));
             const QString loteDaLinha = lote.isNull() ? QString() : comoComparado(lote);
-            const QList<TDecisoesDaSessao::Decisao> decisoes = d.porLicitacao.value(
-                chave({TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("DB")))),
-                       TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC"))))}));
+            const QList<TDecisoesDaSessao::Decisao> decisoes
+                = d.porLicitacao.value(chave({TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("DB")))),
+                                              TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC"))))}));
             const TDecisoesDaSessao::Decisao* doItem = nullptr;
             const TDecisoesDaSessao::Decisao* doLote = nullptr;
             for (const TDecisoesDaSessao::Decisao& s : decisoes) {
@@ -601,35 +610,38 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, con
     e.campos = LayoutProcLicitAtaRegPrecoItem();
     e.filtroEntidade = false;
     auto atas = std::make_shared<TAtasDaRodada>();
-    definirConsulta(e, [dosFornecedores, semCadastroProduto](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The item's decision in the bid's latest session (its own, else its lot's) is
-        // found in memory for each row of the result (decisoesDaSessao).
-        const QString colunas =
-            QStringLiteral("A.NUMLIC, A.PROCLIC, I.ITEM, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DATAE, A.DB, ")
-            + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", I.LOTELIC, ")
-            + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1");
-        QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
-        onde += CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p);
-        const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
-                                          "AND A.DB IS NOT DISTINCT FROM I.DB")
-                           + (semCadastroProduto ? QString()
-                                                 : QStringLiteral(" INNER JOIN CADEST E ON E.CADPRO = I.CADPRO "
-                                                                  "AND E.DB IS NOT DISTINCT FROM I.DB"));
-        int selecoes = 0;
-        const QString origens = origensDaAta(colunas, de, onde, dosFornecedores, &selecoes);
-        const QVariantList um = p;
-        for (int i = 1; i < selecoes; ++i)
-            p += um;
-        completarSituacoes(m, true, QStringLiteral("DB"), false, decisoesDaSessao(m));
-        return QStringLiteral("SELECT X.NUMLIC, X.PROCLIC, X.ITEM, X.EMPRESA, X.ESPECIETCE, X.LICIT, X.DATAE, "
-                              "X.DB, X.NUMERO_LIC, X.ANOLICITACAO, "
-                              "X.LOTELIC, X.ATA, X.FATOR, SUM(COALESCE(X.QUAN1, 0)) AS QUANTIDADE FROM (")
-               + origens
-               + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
-                                "ORDER BY 1, 2, 3, 12");
-    });
+    definirConsulta(e,
+                    [dosFornecedores, semCadastroProduto](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                          TServicosEscrita& m, QVariantList& p) -> QString {
+                        // The item's decision in the bid's latest session (its own, else its lot's) is
+                        // found in memory for each row of the result (decisoesDaSessao).
+                        const QString colunas
+                            = QStringLiteral("A.NUMLIC, A.PROCLIC, I.ITEM, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DATAE, A.DB, ")
+                              + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", I.LOTELIC, ")
+                              + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1");
+                        QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
+                        onde += CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p);
+                        const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
+                                                          "AND A.DB IS NOT DISTINCT FROM I.DB")
+                                           + (semCadastroProduto ? QString()
+                                                                 : QStringLiteral(" INNER JOIN CADEST E ON E.CADPRO = I.CADPRO "
+                                                                                  "AND E.DB IS NOT DISTINCT FROM I.DB"));
+                        int selecoes = 0;
+                        const QString origens = origensDaAta(colunas, de, onde, dosFornecedores, &selecoes);
+                        const QVariantList um = p;
+                        for (int i = 1; i < selecoes; ++i)
+                            p += um;
+                        completarSituacoes(m, true, QStringLiteral("DB"), false, decisoesDaSessao(m));
+                        return QStringLiteral("SELECT X.NUMLIC, X.PROCLIC, X.ITEM, X.EMPRESA, X.ESPECIETCE, X.LICIT, X.DATAE, "
+                                              "X.DB, X.NUMERO_LIC, X.ANOLICITACAO, "
+                                              "X.LOTELIC, X.ATA, X.FATOR, SUM(COALESCE(X.QUAN1, 0)) AS QUANTIDADE FROM (")
+                               + origens
+                               + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
+                                                "ORDER BY 1, 2, 3, 12");
+                    });
     e.aoAbrir = [atas](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { lerAtasDaRodada(m, *atas); };
-    e.mapear = [atas, dosFornecedores, pelaBusca, peloLance](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [atas, dosFornecedores, pelaBusca, peloLance](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                             TServicosEscrita& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -639,14 +651,17 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, con
         if (vazia)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
         else if (malFormada)
-            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero), 0);
+            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero),
+                            0);
         if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, ata))
             return;
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const double fator = texto(m, "FATOR").toDouble();
         const int r = linhaDoItemDaAta(m, saida, numero, ata);
-        Definir(saida, r, "PLICATAI_QtdeGerencParticip", formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
-        Definir(saida, r, "PLICATAI_QtdeMaxAdesoes", formatado(QStringLiteral("V"), QString::number(quantidade * fator, 'f', 4), 2));
+        Definir(saida, r, "PLICATAI_QtdeGerencParticip",
+                formatado(QStringLiteral("V"), QString::number(quantidade, 'f', 4), 2));
+        Definir(saida, r, "PLICATAI_QtdeMaxAdesoes",
+                formatado(QStringLiteral("V"), QString::number(quantidade * fator, 'f', 4), 2));
     };
     return e;
 }
@@ -655,16 +670,18 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, con
 
 const QList<PacketField>& LayoutParticipAtaRegPrecoItem()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
-        {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
-        {QStringLiteral("PLIC_SituacaoItem"), PacketFieldType::Integer},
-        CampoData("PLIC_DataSituacaoItem"),
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
-        {QStringLiteral("PLICATAI_TipoParticipacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLICATAI_CNPJParticipante"), PacketFieldType::String, 20},
-        CampoValor("PLICATAI_Quantidade"),
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposChaveSituacao(),
+                  {
+                      {QStringLiteral("PLICATA_NumAta"), PacketFieldType::String, 16},
+                      {QStringLiteral("PLIC_SituacaoItem"), PacketFieldType::Integer},
+                      CampoData("PLIC_DataSituacaoItem"),
+                      {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                      {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+                      {QStringLiteral("PLICATAI_TipoParticipacao"), PacketFieldType::Integer},
+                      {QStringLiteral("PLICATAI_CNPJParticipante"), PacketFieldType::String, 20},
+                      CampoValor("PLICATAI_Quantidade"),
+                  }});
     return campos;
 }
 
@@ -706,9 +723,9 @@ TEscritorTabela participantesPelosItens(const TContextoRodada& rod, const TParam
         lerAtasDaRodada(m, *atas);
         clientes->clear();
         cnpjPadrao->clear();
-        const TResultadoConsulta c = m.Base().Consultar(
-            QStringLiteral("SELECT EMPRESA, CGC FROM CADCLI") + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
-            + QStringLiteral(" ORDER BY PK_CADCLI"));
+        const TResultadoConsulta c = m.Base().Consultar(QStringLiteral("SELECT EMPRESA, CGC FROM CADCLI")
+                                                        + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+                                                        + QStringLiteral(" ORDER BY PK_CADCLI"));
         for (const QList<QVariant>& l : c.linhas) {
             if (cnpjPadrao->isEmpty())
                 *cnpjPadrao = TextoDoValor(l.value(1));
@@ -721,7 +738,8 @@ TEscritorTabela participantesPelosItens(const TContextoRodada& rod, const TParam
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
     const bool peloLance = parametros.ataItemPeloLance;
-    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca, peloLance](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca,
+                peloLance](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -755,56 +773,61 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, cons
     e.filtroEntidade = false;
     const bool peloCliente = parametros.participanteAtaPeloCliente;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
-    definirConsulta(e, [peloCliente](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        const QString ultimaSessao = QStringLiteral("(SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
-                                                    "AND SS.DB IS NOT DISTINCT FROM A.DB)");
-        const QString colunas =
-            QStringLiteral("'%1' AS TIPO, A.NUMLIC, A.ANO, A.EMPRESA, A.ESPECIETCE, A.DATAE, I.ITEM, I.QUAN1, F.INSMF, ")
-            + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", A.DB AS DB_SITUACAO, %2 AS LOTELIC, "
-                                                                              "CASE WHEN ")
-            + definido(QStringLiteral("A.CONTROLE_ATA_RP"))
-            + QStringLiteral(" THEN A.CONTROLE_ATA_RP ELSE PL.CONTROLE_ATA_RP END AS ATA")
-            // The client entity as participant: the bid's entity's own client row.
-            + (peloCliente ? QStringLiteral(", (SELECT FIRST 1 E.CGC FROM CADCLI E WHERE E.EMPRESA = A.EMPRESA "
-                                            "AND E.DB IS NOT DISTINCT FROM A.DB ORDER BY E.PK_CADCLI) AS CGC_CLIENTE")
-                           : QString());
-        // The winner of the item (or of its lot) in the latest session, and its supplier
-        // row (the register read once).
-        const QString ate = QStringLiteral(
-            " FROM CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
-            "INNER JOIN CADEST PR ON PR.CADPRO = I.CADPRO AND PR.DB IS NOT DISTINCT FROM I.DB "
-            "INNER JOIN CADPRO_STATUS S ON S.NUMLIC = I.NUMLIC AND S.DB IS NOT DISTINCT FROM I.DB AND S.SESSAO = ")
-            + ultimaSessao
-            + QStringLiteral(" AND %1 INNER JOIN CADPRO_FINAL CF ON CF.NUMLIC = I.NUMLIC "
-                             "AND CF.DB IS NOT DISTINCT FROM I.DB AND CF.ULT_SESSAO = S.SESSAO AND CF.ITEMP = %2 "
-                             "AND CF.SUBEM = '1'");
-        QVariantList pf, pc;
-        const QString fornecedores =
-            JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("F"),
-                           QStringLiteral("CF.CODIF"), QStringLiteral("CF.DB"), false,
-                           CodigosDaRodada(rod, QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF"), pc), pc, pf);
-        const QString depois = QStringLiteral(" INNER JOIN PROLIC PL ON PL.NUMLIC = I.NUMLIC AND PL.CODIF = CF.CODIF "
-                                              "AND PL.DB IS NOT DISTINCT FROM I.DB "
-                                              "WHERE A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL "
-                                              "AND COALESCE(TRIM(S.ACEITO), '') IN ('', 'S') AND ");
-        const auto de = [&](const QString& decisao, const QString& item) -> QString {
-            return ate.arg(decisao, item) + fornecedores + depois;
-        };
-        QVariantList um;
-        const QString rodada = CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), um);
-        p = pf + um + pf + um;
-        const QString global = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
-        completarSituacoes(m, true, QStringLiteral("DB_SITUACAO"), false);
-        return QStringLiteral("SELECT DISTINCT * FROM (SELECT ")
-               + colunas.arg(QStringLiteral("LOTE"), QStringLiteral("CAST(I.LOTELIC AS VARCHAR(20))"))
-               + de(QStringLiteral("S.ITEM IS NULL AND COALESCE(S.LOTELIC, '') <> '' "
-                                   "AND S.LOTELIC = CAST(I.LOTELIC AS VARCHAR(20))"),
-                    QStringLiteral("I.ITEM"))
-               + rodada + QStringLiteral(" AND ") + global + QStringLiteral(" UNION SELECT ")
-               + colunas.arg(QStringLiteral("ITEM"), QStringLiteral("COALESCE(CAST(I.LOTELIC AS VARCHAR(20)), '0')"))
-               + de(QStringLiteral("S.ITEM = I.ITEM"), QStringLiteral("S.ITEMP")) + rodada + QStringLiteral(" AND NOT ")
-               + global + QStringLiteral(") X ORDER BY X.NUMLIC, X.ITEM, X.INSMF");
-    });
+    definirConsulta(
+        e,
+        [peloCliente](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            const QString ultimaSessao
+                = QStringLiteral("(SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
+                                 "AND SS.DB IS NOT DISTINCT FROM A.DB)");
+            const QString colunas
+                = QStringLiteral("'%1' AS TIPO, A.NUMLIC, A.ANO, A.EMPRESA, A.ESPECIETCE, A.DATAE, I.ITEM, I.QUAN1, F.INSMF, ")
+                  + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+                  + QStringLiteral(", A.DB AS DB_SITUACAO, %2 AS LOTELIC, "
+                                   "CASE WHEN ")
+                  + definido(QStringLiteral("A.CONTROLE_ATA_RP"))
+                  + QStringLiteral(" THEN A.CONTROLE_ATA_RP ELSE PL.CONTROLE_ATA_RP END AS ATA")
+                  // The client entity as participant: the bid's entity's own client row.
+                  + (peloCliente ? QStringLiteral(", (SELECT FIRST 1 E.CGC FROM CADCLI E WHERE E.EMPRESA = A.EMPRESA "
+                                                  "AND E.DB IS NOT DISTINCT FROM A.DB ORDER BY E.PK_CADCLI) AS CGC_CLIENTE")
+                                 : QString());
+            // The winner of the item (or of its lot) in the latest session, and its supplier
+            // row (the register read once).
+            const QString ate
+                = QStringLiteral(
+                      " FROM CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
+                      "INNER JOIN CADEST PR ON PR.CADPRO = I.CADPRO AND PR.DB IS NOT DISTINCT FROM I.DB "
+                      "INNER JOIN CADPRO_STATUS S ON S.NUMLIC = I.NUMLIC AND S.DB IS NOT DISTINCT FROM I.DB AND S.SESSAO = ")
+                  + ultimaSessao
+                  + QStringLiteral(" AND %1 INNER JOIN CADPRO_FINAL CF ON CF.NUMLIC = I.NUMLIC "
+                                   "AND CF.DB IS NOT DISTINCT FROM I.DB AND CF.ULT_SESSAO = S.SESSAO AND CF.ITEMP = %2 "
+                                   "AND CF.SUBEM = '1'");
+            QVariantList pf, pc;
+            const QString fornecedores
+                = JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                                 QStringLiteral("F"), QStringLiteral("CF.CODIF"), QStringLiteral("CF.DB"), false,
+                                 CodigosDaRodada(rod, QStringLiteral("CADPRO_FINAL"), QStringLiteral("CODIF"), pc), pc, pf);
+            const QString depois = QStringLiteral(" INNER JOIN PROLIC PL ON PL.NUMLIC = I.NUMLIC AND PL.CODIF = CF.CODIF "
+                                                  "AND PL.DB IS NOT DISTINCT FROM I.DB "
+                                                  "WHERE A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL "
+                                                  "AND COALESCE(TRIM(S.ACEITO), '') IN ('', 'S') AND ");
+            const auto de = [&](const QString& decisao, const QString& item) -> QString {
+                return ate.arg(decisao, item) + fornecedores + depois;
+            };
+            QVariantList um;
+            const QString rodada = CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), um);
+            p = pf + um + pf + um;
+            const QString global = QStringLiteral("UPPER(TRIM(COALESCE(A.DISCR7, ''))) CONTAINING 'GLOBAL'");
+            completarSituacoes(m, true, QStringLiteral("DB_SITUACAO"), false);
+            return QStringLiteral("SELECT DISTINCT * FROM (SELECT ")
+                   + colunas.arg(QStringLiteral("LOTE"), QStringLiteral("CAST(I.LOTELIC AS VARCHAR(20))"))
+                   + de(QStringLiteral("S.ITEM IS NULL AND COALESCE(S.LOTELIC, '') <> '' "
+                                       "AND S.LOTELIC = CAST(I.LOTELIC AS VARCHAR(20))"),
+                        QStringLiteral("I.ITEM"))
+                   + rodada + QStringLiteral(" AND ") + global + QStringLiteral(" UNION SELECT ")
+                   + colunas.arg(QStringLiteral("ITEM"), QStringLiteral("COALESCE(CAST(I.LOTELIC AS VARCHAR(20)), '0')"))
+                   + de(QStringLiteral("S.ITEM = I.ITEM"), QStringLiteral("S.ITEMP")) + rodada + QStringLiteral(" AND NOT ")
+                   + global + QStringLiteral(") X ORDER BY X.NUMLIC, X.ITEM, X.INSMF");
+        });
     // The partition's first client row, for a bid whose entity has none; the records
     // already written (the client is one participant, whatever the item's winners).
     auto cnpjPadrao = std::make_shared<QString>();
@@ -814,18 +837,18 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, cons
         escritos->clear();
         cnpjPadrao->clear();
         if (peloCliente) {
-            const TResultadoConsulta c = m.Base().Consultar(
-                QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI") + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
-                + QStringLiteral(" ORDER BY PK_CADCLI"));
+            const TResultadoConsulta c = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI")
+                                                            + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
+                                                            + QStringLiteral(" ORDER BY PK_CADCLI"));
             if (!c.linhas.isEmpty())
                 *cnpjPadrao = TextoDoValor(c.linhas.first().value(0));
         }
         verificarModelosSemSituacao(m);
     };
     const bool peloLance = parametros.ataItemPeloLance;
-    e.mapear = [peloCliente, pelaBusca, peloLance, cnpjPadrao, escritos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const QString numero =
-            formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANO")), 16);
+    e.mapear = [peloCliente, pelaBusca, peloLance, cnpjPadrao, escritos](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                                         TServicosEscrita& m, DataPacket& saida) {
+        const QString numero = formatado(QStringLiteral("S"), NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANO")), 16);
         QString ata = texto(m, "ATA");
         if (ata.trimmed().isEmpty()) {
             RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
@@ -838,7 +861,8 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, cons
             && !ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
             return;
         if (peloCliente) {
-            const QString chave = QStringList{texto(m, "NUMLIC"), ata, arq.loteNumeroLote, texto(m, "ITEM")}.join(QLatin1Char('|'));
+            const QString chave
+                = QStringList{texto(m, "NUMLIC"), ata, arq.loteNumeroLote, texto(m, "ITEM")}.join(QLatin1Char('|'));
             if (escritos->contains(chave))
                 return;
             escritos->insert(chave);
@@ -863,7 +887,8 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, cons
         Definir(saida, r, "PLICATAI_TipoParticipacao", 1);
         Definir(saida, r, "PLICATAI_CNPJParticipante", formatado(QStringLiteral("S"), arq.cpfCnpj, 20));
         const double quantidade = texto(m, "QUAN1").toDouble();
-        Definir(saida, r, "PLICATAI_Quantidade", formatado(QStringLiteral("V"), quantidade == 0 ? QStringLiteral("0") : texto(m, "QUAN1"), 2));
+        Definir(saida, r, "PLICATAI_Quantidade",
+                formatado(QStringLiteral("V"), quantidade == 0 ? QStringLiteral("0") : texto(m, "QUAN1"), 2));
     };
     return e;
 }
@@ -872,15 +897,16 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, cons
 
 const QList<PacketField>& LayoutItemProcLicitAdesao()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
-        {QStringLiteral("IPLA_NumeroItem"), PacketFieldType::Integer},
-        {QStringLiteral("TIPL_Codigo"), PacketFieldType::String, 12},
-        {QStringLiteral("UNDFRN_Codigo"), PacketFieldType::Integer},
-        CampoValor("IPLA_Quantidade", 13),
-        CampoValor("IPLA_ValorUnitario", 19),
-        CampoValor("IPLA_ValorTotal"),
-        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(),
+                                                     {
+                                                         {QStringLiteral("IPLA_NumeroItem"), PacketFieldType::Integer},
+                                                         {QStringLiteral("TIPL_Codigo"), PacketFieldType::String, 12},
+                                                         {QStringLiteral("UNDFRN_Codigo"), PacketFieldType::Integer},
+                                                         CampoValor("IPLA_Quantidade", 13),
+                                                         CampoValor("IPLA_ValorUnitario", 19),
+                                                         CampoValor("IPLA_ValorTotal"),
+                                                         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                                                     }});
     return campos;
 }
 
@@ -890,26 +916,27 @@ TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rod)
     e.tag = QStringLiteral("ITEM_PROC_LICIT_ADESAO");
     e.campos = LayoutItemProcLicitAdesao();
     e.filtroEntidade = false;
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The situation is read within the bid's own partition; a bid without one, or in
-        // its opening one, is no row.
-        completarSituacoes(m, false, QStringLiteral("DB_SITUACAO"), true);
-        return QStringLiteral("SELECT X.NUMLIC, X.EMPRESA, X.ESPECIETCE, X.LICIT, X.ITEM, X.CADPROTCE, X.UNIDTCEFORNEC, "
-                              "X.INSMF, X.NUMERO_LIC, X.ANOLICITACAO, X.DB_SITUACAO, SUM(X.QTD) AS QTD, "
-                              "SUM(X.VALOR) AS VALOR, SUM(X.QTD * X.VALOR) AS TOTAL FROM (SELECT A.NUMLIC, A.EMPRESA, "
-                              "A.ESPECIETCE, A.LICIT, B.ITEM, C.CADPROTCE, C.UNIDTCEFORNEC, D.INSMF, B.QTD, B.VALOR, ")
-               + ColunasNumeroLicitacao(m, QStringLiteral("A"))
-               + QStringLiteral(", A.DB AS DB_SITUACAO FROM CADLIC A "
-                                "INNER JOIN CADLIC_CARONA_ITEM B ON B.NUMLIC = A.NUMLIC AND B.DB IS NOT DISTINCT FROM A.DB "
-                                // A product or supplier registered twice with the same data is one:
-                                // the item's quantity and total are summed once.
-                                "INNER JOIN (SELECT DISTINCT C0.CADPRO, C0.DB, C0.CADPROTCE, C0.UNIDTCEFORNEC "
-                                "FROM CADEST C0) C ON C.CADPRO = B.CADPRO AND C.DB IS NOT DISTINCT FROM B.DB "
-                                "INNER JOIN (SELECT DISTINCT D0.CODIF, D0.DB, D0.INSMF FROM DESFOR D0) D "
-                                "ON D.CODIF = B.CODIF AND D.DB IS NOT DISTINCT FROM B.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
-               + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 5, 8");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The situation is read within the bid's own partition; a bid without one, or in
+            // its opening one, is no row.
+            completarSituacoes(m, false, QStringLiteral("DB_SITUACAO"), true);
+            return QStringLiteral("SELECT X.NUMLIC, X.EMPRESA, X.ESPECIETCE, X.LICIT, X.ITEM, X.CADPROTCE, X.UNIDTCEFORNEC, "
+                                  "X.INSMF, X.NUMERO_LIC, X.ANOLICITACAO, X.DB_SITUACAO, SUM(X.QTD) AS QTD, "
+                                  "SUM(X.VALOR) AS VALOR, SUM(X.QTD * X.VALOR) AS TOTAL FROM (SELECT A.NUMLIC, A.EMPRESA, "
+                                  "A.ESPECIETCE, A.LICIT, B.ITEM, C.CADPROTCE, C.UNIDTCEFORNEC, D.INSMF, B.QTD, B.VALOR, ")
+                   + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+                   + QStringLiteral(", A.DB AS DB_SITUACAO FROM CADLIC A "
+                                    "INNER JOIN CADLIC_CARONA_ITEM B ON B.NUMLIC = A.NUMLIC AND B.DB IS NOT DISTINCT FROM A.DB "
+                                    // A product or supplier registered twice with the same data is one:
+                                    // the item's quantity and total are summed once.
+                                    "INNER JOIN (SELECT DISTINCT C0.CADPRO, C0.DB, C0.CADPROTCE, C0.UNIDTCEFORNEC "
+                                    "FROM CADEST C0) C ON C.CADPRO = B.CADPRO AND C.DB IS NOT DISTINCT FROM B.DB "
+                                    "INNER JOIN (SELECT DISTINCT D0.CODIF, D0.DB, D0.INSMF FROM DESFOR D0) D "
+                                    "ON D.CODIF = B.CODIF AND D.DB IS NOT DISTINCT FROM B.DB WHERE ")
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
+                   + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 ORDER BY 1, 5, 8");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
         const QString modalidade = ModalidadeDaLinha(m);
@@ -940,9 +967,10 @@ TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rod)
 
 const QList<PacketField>& LayoutProcLicitFornecedorCotacao()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(),
+                                                     {
+                                                         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                                                     }});
     return campos;
 }
 
@@ -958,21 +986,21 @@ TEscritorTabela EscritorProcLicitFornecedorCotacao(const TContextoRodada& rod)
         // each read once: "LEFT JOIN FCADORC F ON F.ID_CADORC = C.ID_CADORC AND F.DB IS NOT
         // DISTINCT FROM C.DB", a survey without suppliers one row of nulls.
         const QStringList pesquisa = {QStringLiteral("CH_PESQUISA"), QStringLiteral("CH_DB")};
-        const QString consultados =
-            QStringLiteral(" INNER JOIN ")
-            + LinhasOuNulas(pesquisa, {QStringLiteral("CODIF")},
-                            QStringLiteral("SELECT F0.ID_CADORC AS CH_PESQUISA, F0.DB AS CH_DB, F0.CODIF FROM FCADORC F0 "
-                                           "WHERE F0.ID_CADORC IS NOT NULL"),
-                            {}, QStringLiteral("SELECT C1.ID_CADORC AS CH_PESQUISA, C1.DB AS CH_DB FROM CADORC C1"), {}, p)
-            + QStringLiteral(" F ON ")
-            + JuncaoLinhasOuNulas(QStringLiteral("F"), pesquisa, {QStringLiteral("C.ID_CADORC"), QStringLiteral("C.DB")});
+        const QString consultados
+            = QStringLiteral(" INNER JOIN ")
+              + LinhasOuNulas(pesquisa, {QStringLiteral("CODIF")},
+                              QStringLiteral("SELECT F0.ID_CADORC AS CH_PESQUISA, F0.DB AS CH_DB, F0.CODIF FROM FCADORC F0 "
+                                             "WHERE F0.ID_CADORC IS NOT NULL"),
+                              {}, QStringLiteral("SELECT C1.ID_CADORC AS CH_PESQUISA, C1.DB AS CH_DB FROM CADORC C1"), {}, p)
+              + QStringLiteral(" F ON ")
+              + JuncaoLinhasOuNulas(QStringLiteral("F"), pesquisa, {QStringLiteral("C.ID_CADORC"), QStringLiteral("C.DB")});
         // Every code a row can present: a survey's supplier under the survey's partition,
         // or none.
         const QString codigos = QStringLiteral("SELECT F0.CODIF AS CH_CODIGO, F0.DB AS CH_DB FROM FCADORC F0 "
                                                "UNION ALL SELECT CAST(NULL AS INTEGER), C0.DB FROM CADORC C0");
-        const QString fornecedores =
-            JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
-                           QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false, codigos, {}, p);
+        const QString fornecedores
+            = JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")},
+                             QStringLiteral("D"), QStringLiteral("F.CODIF"), QStringLiteral("C.DB"), false, codigos, {}, p);
         return QStringLiteral("SELECT DISTINCT C.EMPRESA, L.NUMLIC, L.ESPECIETCE, L.LICIT, D.INSMF, ")
                + ColunasNumeroLicitacao(m, QStringLiteral("L"))
                + QStringLiteral(" FROM CADORC C "

@@ -19,7 +19,8 @@ using licitacaofamilia::Licitacao2026;
 
 namespace {
 
-class Licitacao2026Atas : public Licitacao2026 {
+class Licitacao2026Atas : public Licitacao2026
+{
 protected:
     void SetUp() override
     {
@@ -55,11 +56,10 @@ protected:
     }
 };
 
-const QStringList ArquivosAtas = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
-                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
-                                  QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
-                                  QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
-                                  QStringLiteral("ITEM_PROC_LICIT_ADESAO")};
+const QStringList ArquivosAtas
+    = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+       QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+       QStringLiteral("ITEM_PROC_LICIT_ADESAO")};
 
 TEST_F(Licitacao2026Atas, MinutesAdhesionsAndQuotationsMatchTheGoldens)
 {
@@ -97,7 +97,8 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
     const QString lic40 = QStringLiteral("00000000040/2026|00000000123/2026|1");
     const QString lic42item1 = QStringLiteral("00000000042/2026|00000000201/2026|1");
     const QString lic42item2 = QStringLiteral("00000000042/2026|00000000202/2026|2");
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList sql;
         QStringList desfazer;
@@ -107,8 +108,7 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
                                                  "VALUES (3, 40, 2, '2026-03-06')");
     const QStringList semSegundaSessao = {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND SESSAO = 2"),
                                           QStringLiteral("DELETE FROM CADLIC_SESSAO WHERE NUMLIC = 40 AND SESSAO = 2")};
-    const QString semDecisoesDaLicitacao =
-        QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND ITEM IS NULL");
+    const QString semDecisoesDaLicitacao = QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND ITEM IS NULL");
     const Caso casos[] = {
         {"comoOFixture", {}, {}, {lic40, lic42item1, lic42item2}},
         {"desertoNaUltimaSessao",
@@ -149,11 +149,10 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
          {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
          {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")}},
     };
-    static const QRegularExpression linha(QStringLiteral(
-        "<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
+    static const QRegularExpression linha(
+        QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
     for (const Caso& c : casos)
-        conferirRegistros(c.nome, c.sql, c.desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), linha,
-                          c.registros);
+        conferirRegistros(c.nome, c.sql, c.desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), linha, c.registros);
 }
 
 // A price-registration bid in phase "03" is in phase 3: its minute is sent.
@@ -212,8 +211,8 @@ TEST_F(Licitacao2026Atas, AReleasedSurveyWithoutAKnownSupplierIsOneRowWithoutIt)
          {pesquisa42, fornecedor42.arg(3).arg(QStringLiteral("NULL")), fornecedor42.arg(3).arg(902)},
          lic40 + QStringList{semFornecedor, QStringLiteral("00000000042/2026|13|33.333.333/0001-33")}},
     };
-    static const QRegularExpression linha(QStringLiteral(
-        "<ROW PLIC_Numero=\"([^\"]*)\" MLIC_Codigo=\"([^\"]*)\"(?: CG_Identificacao=\"([^\"]*)\")?"));
+    static const QRegularExpression linha(
+        QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\" MLIC_Codigo=\"([^\"]*)\"(?: CG_Identificacao=\"([^\"]*)\")?"));
     for (const auto& [nome, sql, registros] : casos)
         conferirRegistros(nome, sql, desfazer, QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"), linha, registros);
 }
@@ -224,14 +223,14 @@ TEST_F(Licitacao2026Atas, AReleasedSurveyWithoutAKnownSupplierIsOneRowWithoutIt)
 // quantity and total (2 at 4.00) and prices the record at their mean (18.00 over 6: 3.0000).
 TEST_F(Licitacao2026Atas, AnAdhesionItemRegisteredTwiceIsSummedOnce)
 {
-    const QStringList repetidos = {
-        QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 900, 'ALFA LTDA', '11111111000111')"),
-        QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, CADPROTCE, UNIDTCEFORNEC) "
-                       "VALUES (3, 'P1', 'PAPEL A4', '123456', '12')")};
+    const QStringList repetidos
+        = {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 900, 'ALFA LTDA', '11111111000111')"),
+           QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, CADPROTCE, UNIDTCEFORNEC) "
+                          "VALUES (3, 'P1', 'PAPEL A4', '123456', '12')")};
     const QStringList desfazer = {QStringLiteral("DELETE FROM CADLIC_CARONA_ITEM WHERE NUMLIC = 43 AND QTD = 2")};
-    static const QRegularExpression linha(QStringLiteral(
-        "<ROW PLIC_Numero=\"([^\"]*)\" .* IPLA_Quantidade=\"([^\"]*)\" IPLA_ValorUnitario=\"([^\"]*)\" "
-        "IPLA_ValorTotal=\"([^\"]*)\" CG_Identificacao=\"([^\"]*)\""));
+    static const QRegularExpression linha(
+        QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\" .* IPLA_Quantidade=\"([^\"]*)\" IPLA_ValorUnitario=\"([^\"]*)\" "
+                       "IPLA_ValorTotal=\"([^\"]*)\" CG_Identificacao=\"([^\"]*)\""));
     conferirRegistros("repetidos", repetidos, {}, QStringLiteral("ITEM_PROC_LICIT_ADESAO"), linha,
                       {QStringLiteral("00000000043/2026|4.00|2.5000|10.00|11.111.111/0001-11")});
     conferirRegistros("outroPreco",

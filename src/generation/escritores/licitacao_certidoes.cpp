@@ -27,27 +27,24 @@ const QString DicaModelosConvite = QStringLiteral("Certifique do pdf relacionado
                                                   "documento do tce: \r6-Abertura do Certame; ou\r7-Edital de Abertura;");
 
 // What CONVIDADO_PROC_LICIT.00002's hint adds after the invitation models.
-const QString DicaProponenteConvite =
-    QStringLiteral(" \rCertifique que esteja indicado o proponente ( fornecedor ) relacionado ao documento "
-                   "\rPara relacionar o proponente, no modelo do documento deve estar configurado a opção: "
-                   "Listar por Proponente ");
+const QString DicaProponenteConvite
+    = QStringLiteral(" \rCertifique que esteja indicado o proponente ( fornecedor ) relacionado ao documento "
+                     "\rPara relacionar o proponente, no modelo do documento deve estar configurado a opção: "
+                     "Listar por Proponente ");
 
 const QList<TAchadoEscritor>& Achados()
 {
     static const QList<TAchadoEscritor> tabela = {
         {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"), QStringLiteral("Número da Certidão"), QStringLiteral("A"),
          QStringLiteral("Compras > 04 - Licitações > 04.04 - Fases da Licitação > 04.04.06 - Documento dos Proponentes")},
-        {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"), QStringLiteral("Tipo CRC da Certidão"),
-         QStringLiteral("A"),
+        {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"), QStringLiteral("Tipo CRC da Certidão"), QStringLiteral("A"),
          QStringLiteral("Compras > 05 - Cadastros Auxiliares > 05.02 - Fases da Licitação > 05.02.02 - Certidão de "
                         "Registro Cadastral dos Fornecedores")},
         // The PDF of a certificate could not be put beside the file.
-        {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00003"), QStringLiteral("Arquivo da Certidão"),
-         QStringLiteral("E"),
+        {QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00003"), QStringLiteral("Arquivo da Certidão"), QStringLiteral("E"),
          QStringLiteral("Compras > 05 - Cadastros Auxiliares > 05.02 - Fases da Licitação > 05.02.02 - Certidão de "
                         "Registro Cadastral dos Fornecedores")},
-        {QStringLiteral("CONVIDADO_PROC_LICIT.00001"), QStringLiteral("Sem Dados"), QStringLiteral("E"),
-         DicaModelosConvite},
+        {QStringLiteral("CONVIDADO_PROC_LICIT.00001"), QStringLiteral("Sem Dados"), QStringLiteral("E"), DicaModelosConvite},
         // The models, then (%1) what the layout adds on the bidder the document names.
         {QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Informação"), QStringLiteral("A"),
          DicaModelosConvite + QStringLiteral("%1")},
@@ -61,7 +58,8 @@ const QList<TAchadoEscritor>& Achados()
 // The court name of an exported PDF: prefix, year, month, "_", sequence, ".", type.
 QString nomeTce(const TContextoRodada& rod, const QString& prefixo, const QString& sequencia, const QString& tipo)
 {
-    return prefixo + rod.anoTexto.trimmed() + MesDoEnvio(rod) + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo.trimmed();
+    return prefixo + rod.anoTexto.trimmed() + MesDoEnvio(rod) + QLatin1Char('_') + sequencia + QLatin1Char('.')
+           + tipo.trimmed();
 }
 
 } // namespace
@@ -70,14 +68,15 @@ QString nomeTce(const TContextoRodada& rod, const QString& prefixo, const QStrin
 
 const QList<PacketField>& LayoutParticipanteProcLicitCertid()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-        {QStringLiteral("CERTP_Numero"), PacketFieldType::String, 25},
-        {QStringLiteral("TCERT_Codigo"), PacketFieldType::String, 2},
-        CampoData("CERTP_DataEmissao"),
-        CampoData("CERTP_DataValidade"),
-        {QStringLiteral("CERTP_NomeArqPDF"), PacketFieldType::String, 22},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(),
+                                                     {
+                                                         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                                                         {QStringLiteral("CERTP_Numero"), PacketFieldType::String, 25},
+                                                         {QStringLiteral("TCERT_Codigo"), PacketFieldType::String, 2},
+                                                         CampoData("CERTP_DataEmissao"),
+                                                         CampoData("CERTP_DataValidade"),
+                                                         {QStringLiteral("CERTP_NomeArqPDF"), PacketFieldType::String, 22},
+                                                     }});
     return campos;
 }
 
@@ -92,20 +91,21 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao&
         DataPacket saida(LayoutParticipanteProcLicitCertid());
         QVariantList p;
         // The certificates the suppliers of each bid's latest session presented in it.
-        const QString sql =
-            QStringLiteral("SELECT DISTINCT A.NUMPRO, A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
-            + QStringLiteral(", A.ESPECIETCE, A.LICIT, F.INSMF, M.DOCNUMCRC, M.TIPOCERT_TCE, M.DATAEMICRC, M.DATAFIM, "
-                             "M.PK_DESFORCRC, M.TPARQDIGITAL, CASE WHEN M.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END "
-                             "AS TEM_ARQUIVO FROM PROLICS P "
-                             "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC AND A.DB IS NOT DISTINCT FROM P.DB "
-                             "INNER JOIN DESFOR F ON F.CODIF = P.CODIF AND F.DB IS NOT DISTINCT FROM P.DB "
-                             "INNER JOIN DESFORCRC_LIC N ON N.NUMLIC = P.NUMLIC AND N.SESSAO = P.SESSAO "
-                             "AND N.CODIF = P.CODIF AND N.DB IS NOT DISTINCT FROM P.DB "
-                             "INNER JOIN DESFORCRC M ON M.CODCRC = N.CODCRC AND M.DB IS NOT DISTINCT FROM N.DB "
-                             "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
-                             "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
-            + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("P"))
-            + QStringLiteral(" ORDER BY 1, 2, 8, 13");
+        const QString sql
+            = QStringLiteral("SELECT DISTINCT A.NUMPRO, A.NUMLIC, A.EMPRESA, ")
+              + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+              + QStringLiteral(", A.ESPECIETCE, A.LICIT, F.INSMF, M.DOCNUMCRC, M.TIPOCERT_TCE, M.DATAEMICRC, M.DATAFIM, "
+                               "M.PK_DESFORCRC, M.TPARQDIGITAL, CASE WHEN M.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END "
+                               "AS TEM_ARQUIVO FROM PROLICS P "
+                               "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC AND A.DB IS NOT DISTINCT FROM P.DB "
+                               "INNER JOIN DESFOR F ON F.CODIF = P.CODIF AND F.DB IS NOT DISTINCT FROM P.DB "
+                               "INNER JOIN DESFORCRC_LIC N ON N.NUMLIC = P.NUMLIC AND N.SESSAO = P.SESSAO "
+                               "AND N.CODIF = P.CODIF AND N.DB IS NOT DISTINCT FROM P.DB "
+                               "INNER JOIN DESFORCRC M ON M.CODCRC = N.CODCRC AND M.DB IS NOT DISTINCT FROM N.DB "
+                               "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
+                               "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
+              + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("P"))
+              + QStringLiteral(" ORDER BY 1, 2, 8, 13");
         m.AbrirConsultaGeral(sql, false, p);
         while (!m.CdsGeral.Eof()) {
             const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
@@ -137,13 +137,13 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao&
                                   + QStringLiteral(" não Informado e é obrigatório conforme Layout do APLIC.");
             if (EmBranco(certidao)) {
                 RegistrarAchado(m, Achados(), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
-                          QStringLiteral("Número da Certidão ") + sobre, 0);
+                                QStringLiteral("Número da Certidão ") + sobre, 0);
                 certidao.clear();
             } else
                 certidao = ZerosAEsquerda(certidao, 25);
             if (EmBranco(texto(m, "TIPOCERT_TCE")))
                 RegistrarAchado(m, Achados(), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"),
-                          QStringLiteral("Tipo CRC da Certidão ") + sobre, 0);
+                                QStringLiteral("Tipo CRC da Certidão ") + sobre, 0);
             if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(cpfCnpj))
                 m.ValidarChaveXmlPai(QStringLiteral("PARTICIPANTE_PROC_LICIT"),
                                      QStringLiteral("PLIC_Numero;MLIC_Codigo;CG_Identificacao"),
@@ -167,11 +167,12 @@ void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao&
 
 const QList<PacketField>& LayoutConvidadoProcLicit()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-        CampoData("CVLIC_DataRecConvite"),
-        {QStringLiteral("CVLIC_NomeArqPDF"), PacketFieldType::String, 22},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(),
+                                                     {
+                                                         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                                                         CampoData("CVLIC_DataRecConvite"),
+                                                         {QStringLiteral("CVLIC_NomeArqPDF"), PacketFieldType::String, 22},
+                                                     }});
     return campos;
 }
 
@@ -242,7 +243,7 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m, const TParametrosLicitacao& parametro
             const QString arquivoPdf = texto(m, "NOME_ARQDIGITAL_TCE");
             if (arquivoPdf.trimmed().isEmpty())
                 RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00001"),
-                          QStringLiteral("O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"), 0);
+                                QStringLiteral("O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"), 0);
             if (!EmBranco(numero) && !EmBranco(modalidade)) {
                 m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
                                      numero + QLatin1Char('|') + modalidade);
@@ -258,8 +259,8 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m, const TParametrosLicitacao& parametro
             m.ProximoRegistro();
         }
         if (saida.rowCount() == 0)
-            RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00002"), QStringLiteral("Arquivo gerado sem dados ! "), 0,
-                            dicaProponente);
+            RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00002"),
+                            QStringLiteral("Arquivo gerado sem dados ! "), 0, dicaProponente);
         m.FinalizarArquivo(saida.rowCount(), saida);
     });
 }

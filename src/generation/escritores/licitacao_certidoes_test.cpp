@@ -18,10 +18,11 @@ namespace {
 
 const QString TabelaCertidao = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.XML");
 const QString TabelaConvidado = QStringLiteral("Convidado_Proc_Licit.xml");
-const QStringList ArquivosCertidoes = {QStringLiteral("CONVIDADO_PROC_LICIT"),
-                                       QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
+const QStringList ArquivosCertidoes
+    = {QStringLiteral("CONVIDADO_PROC_LICIT"), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID")};
 
-class Licitacao2026Certidoes : public Licitacao2026 {
+class Licitacao2026Certidoes : public Licitacao2026
+{
 protected:
     void SetUp() override
     {
@@ -72,9 +73,18 @@ TEST_F(Licitacao2026Certidoes, CertificatesAndInvitationsMatchTheGoldens)
     // Invitations first (the load's order): 800's has no name (error, then its two
     // parent checks), then 802's and 801's; the certificates: a parent check per
     // record, and the two warnings of the certificate without number and type.
-    const QStringList esperados = {QStringLiteral("CONVIDADO_PROC_LICIT.00001"), v, v, v, v, v, v,
-                                   v, QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
-                                   QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"), v, v};
+    const QStringList esperados = {QStringLiteral("CONVIDADO_PROC_LICIT.00001"),
+                                   v,
+                                   v,
+                                   v,
+                                   v,
+                                   v,
+                                   v,
+                                   v,
+                                   QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
+                                   QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"),
+                                   v,
+                                   v};
     EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
     const QStringList textos = {
         QStringLiteral("CONVIDADO_PROC_LICIT.00001|E|CONVIDADO_PROC_LICIT|0|O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"),
@@ -111,12 +121,13 @@ TEST_F(Licitacao2026Certidoes, CertificatesAndInvitationsMatchTheGoldens)
 // the two files once or twice and reads back the names and the counter rows.
 TEST_F(Licitacao2026Certidoes, CountersNumberWithinTheYearMonthAndPartition)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList preparar;
         int rodadas;
-        const char* certidoes;   // names of the last run's certificate PDFs
-        const char* convites;    // name of the invitation PDF of the last run
+        const char* certidoes; // names of the last run's certificate PDFs
+        const char* convites;  // name of the invitation PDF of the last run
         const char* contadorCertidao;
         const char* contadorConvite;
     };
@@ -124,11 +135,21 @@ TEST_F(Licitacao2026Certidoes, CountersNumberWithinTheYearMonthAndPartition)
         // No row of the year: the first certificate is 00001 and the row is created
         // in the run's partition with the run's month; February's invitation row is
         // not March's; partition 4's rows stay as they are.
-        {"primeiraDoAno", {}, 1, "CERTP_202603_00001.PDF CERTP_202603_00002.PDF", "CVLIC_202603_00001.PDF",
-         "3/2026/03=00002 4/2026/03=00007", "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
+        {"primeiraDoAno",
+         {},
+         1,
+         "CERTP_202603_00001.PDF CERTP_202603_00002.PDF",
+         "CVLIC_202603_00001.PDF",
+         "3/2026/03=00002 4/2026/03=00007",
+         "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
         // A second run finds the rows the first created: no name repeats.
-        {"segundaRodada", {}, 2, "CERTP_202603_00003.PDF CERTP_202603_00004.PDF", "CVLIC_202603_00002.PDF",
-         "3/2026/03=00004 4/2026/03=00007", "3/2026/02=00009 3/2026/03=00002 4/2026/03=00005"},
+        {"segundaRodada",
+         {},
+         2,
+         "CERTP_202603_00003.PDF CERTP_202603_00004.PDF",
+         "CVLIC_202603_00002.PDF",
+         "3/2026/03=00004 4/2026/03=00007",
+         "3/2026/02=00009 3/2026/03=00002 4/2026/03=00005"},
         // The certificates run on through the year, whatever month made the row;
         // another year's row is not touched.
         {"anoCorrente",
@@ -136,14 +157,20 @@ TEST_F(Licitacao2026Certidoes, CountersNumberWithinTheYearMonthAndPartition)
                          "(3, 1, '2026', 'PARTICIPANTE_PROC_LICIT_CERTID.XML', '01', '00041')"),
           QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
                          "(3, 1, '2025', 'PARTICIPANTE_PROC_LICIT_CERTID.XML', '03', '00090')")},
-         1, "CERTP_202603_00042.PDF CERTP_202603_00043.PDF", "CVLIC_202603_00001.PDF",
-         "3/2025/03=00090 3/2026/01=00043 4/2026/03=00007", "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
+         1,
+         "CERTP_202603_00042.PDF CERTP_202603_00043.PDF",
+         "CVLIC_202603_00001.PDF",
+         "3/2025/03=00090 3/2026/01=00043 4/2026/03=00007",
+         "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
         // A counter of the month with a null sequence starts again at 00001.
         {"sequenciaNula",
          {QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
                          "(3, 1, '2026', 'Convidado_Proc_Licit.xml', '03', NULL)")},
-         1, "CERTP_202603_00001.PDF CERTP_202603_00002.PDF", "CVLIC_202603_00001.PDF",
-         "3/2026/03=00002 4/2026/03=00007", "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
+         1,
+         "CERTP_202603_00001.PDF CERTP_202603_00002.PDF",
+         "CVLIC_202603_00001.PDF",
+         "3/2026/03=00002 4/2026/03=00007",
+         "3/2026/02=00009 3/2026/03=00001 4/2026/03=00005"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -168,7 +195,8 @@ TEST_F(Licitacao2026Certidoes, CountersNumberWithinTheYearMonthAndPartition)
 // it: counters, names and sent marks as they were, no PDF left, the triggers on.
 TEST_F(Licitacao2026Certidoes, AFailedRunLeavesTheDatabaseAsItWas)
 {
-    struct Falha {
+    struct Falha
+    {
         const char* nome;
         QStringList sql;
         QStringList desfazer;
@@ -183,15 +211,19 @@ TEST_F(Licitacao2026Certidoes, AFailedRunLeavesTheDatabaseAsItWas)
                          "BEGIN IF (NEW.NOME_ARQDIGITAL_TCE IS DISTINCT FROM OLD.NOME_ARQDIGITAL_TCE) THEN "
                          "EXCEPTION E_TESTE_NOME; END")},
          {QStringLiteral("DROP TRIGGER TBU_TESTE_NOME"), QStringLiteral("DROP EXCEPTION E_TESTE_NOME")},
-         ArquivosCertidoes, "Não foi possível gravar o nome do arquivo do convite 301 da licitação"},
+         ArquivosCertidoes,
+         "Não foi possível gravar o nome do arquivo do convite 301 da licitação"},
         {"contadorIlegivel",
          {QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
                          "(3, 1, '2026', 'PARTICIPANTE_PROC_LICIT_CERTID.XML', '01', '7A')")},
-         {QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE ULTSEQ = '7A'")}, soCertidoes, "Não foi possível numerar o arquivo pelo contador \"PARTICIPANTE_PROC_LICIT_CERTID.XML\" de 2026"},
+         {QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE ULTSEQ = '7A'")},
+         soCertidoes,
+         "Não foi possível numerar o arquivo pelo contador \"PARTICIPANTE_PROC_LICIT_CERTID.XML\" de 2026"},
         {"contadorEsgotado",
          {QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
                          "(3, 1, '2026', 'PARTICIPANTE_PROC_LICIT_CERTID.XML', '01', '99999')")},
-         {QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE ULTSEQ = '99999'")}, soCertidoes,
+         {QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE ULTSEQ = '99999'")},
+         soCertidoes,
          "o contador chegou a 99999"},
     };
     const QString enviadas = QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC");

@@ -109,13 +109,14 @@ QString DataPublicacaoModelo13(TServicosEscrita& m, const QVariant& numlic);
 // year or into the next (absent for any other year); without both, the term in
 // months when its unit is "M", else 12. `invalida`: the end's year or month is not
 // a number. `foraDoIntervalo`: a validity outside 1 to 12.
-struct TValidadeRegistro {
+struct TValidadeRegistro
+{
     QString meses;
     bool invalida = false;
     bool foraDoIntervalo = false;
 };
-TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao,
-                                        const QString& unidadePrazo, const QString& prazo);
+TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao, const QString& unidadePrazo,
+                                        const QString& prazo);
 
 // Whether the legal basis names Law 14.133 ("14.133" or "14133", as stored).
 bool Lei14133(const QString& amparo);
@@ -139,7 +140,8 @@ QHash<QString, QSet<int>> DocumentosPublicados(TServicosEscrita& m);
 // unit price (the estimate to 2 places over that quantity) to 4, and the total
 // recomputed from both to 2, so that quantity times unit price is the total the
 // court checks. A quantity of zero gives a zero price and total.
-struct TValoresItem {
+struct TValoresItem
+{
     QString quantidade, unitario, total;
 };
 // Both arrive as the database's decimal text.

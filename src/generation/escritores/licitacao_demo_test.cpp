@@ -14,7 +14,8 @@ namespace {
 // The demo exercise: the tomada de preços of 10/03 with its commission and members,
 // no finding; the trading session already sent stays out.
 // The immediate-send load of 10/03/2026 of the city hall on the demo exercise.
-class Licitacao2026Demo : public ::testing::Test {
+class Licitacao2026Demo : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -49,9 +50,9 @@ TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
 {
     somenteATomadaDePrecos();
     rodada.ambiente.pathAplic = ORVEK_DADOS_TESTE("/licitacao_familia/aplic/");
-    rodar(ArquivosProcesso + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
-                                         QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
-                                         QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")});
+    rodar(ArquivosProcesso
+          + QStringList{QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"), QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+                        QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE")});
     // The notice is checked against the opening file, which this run does not write.
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(),
               "VALIDA_CHAVE.00001|A|PROCESSO_LICITATORIO_DOCUMENTO|1|Arquivo XML \"PROC_LICIT_ABERTURA_RETIFIC\" não "
@@ -85,8 +86,9 @@ TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheBidAndItsCommission)
 TEST_F(Licitacao2026Demo, TheSendDateOfMarchWritesTheOpeningNoticeAndTheItem)
 {
     somenteATomadaDePrecos();
-    rodar(ArquivosProcesso + QStringList{QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_LOTE"),
-                                         QStringLiteral("ITEM_PROC_LICIT")});
+    rodar(ArquivosProcesso
+          + QStringList{QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_LOTE"),
+                        QStringLiteral("ITEM_PROC_LICIT")});
     QStringList codigos;
     for (const TRegistroLog& r : rodada.log.Registros())
         codigos << r.erro;
@@ -121,21 +123,38 @@ namespace {
 
 // Every file of the load, as the form ticks them.
 const QStringList ArquivosEnvioImediato = {
-    QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO"),
-    QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"), QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
-    QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("CONVIDADO_PROC_LICIT"),
-    QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"), QStringLiteral("ORGAO"), QStringLiteral("ORGAO_TIPO"),
-    QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROCESSO_LICITATORIO"),
-    QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
-    QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
-    QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
-    QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
-    QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
-    QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"), QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
-    QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
-    QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
-    QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"), QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
-    QStringLiteral("ITEM_PROC_LICIT_ADESAO"), QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
+    QStringLiteral("CADASTRO_GERAL"),
+    QStringLiteral("CADASTRO_GERAL_SOCIO"),
+    QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
+    QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
+    QStringLiteral("COMISSAO_PROC_LICIT"),
+    QStringLiteral("CONVIDADO_PROC_LICIT"),
+    QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
+    QStringLiteral("ORGAO"),
+    QStringLiteral("ORGAO_TIPO"),
+    QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
+    QStringLiteral("PROCESSO_LICITATORIO"),
+    QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+    QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
+    QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+    QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
+    QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+    QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+    QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
+    QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"),
+    QStringLiteral("PROC_LICIT_LOTE"),
+    QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"),
+    QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"),
+    QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+    QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+    QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+    QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"),
+    QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
+    QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"),
+    QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
+    QStringLiteral("ITEM_PROC_LICIT_ADESAO"),
+    QStringLiteral("ITEM_PROC_LICIT"),
+    QStringLiteral("ITEM_PROC_LICIT_SITUACAO"),
 };
 
 // The demo's send date of March with every file ticked: every file is written

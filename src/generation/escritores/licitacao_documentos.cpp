@@ -44,11 +44,11 @@ const QList<TAchadoEscritor>& AchadosDocumentos()
          QStringLiteral("E"),
          QStringLiteral("Inclua o Código do TCE nos Lançamentos Manuais deste Sistema. Lanç. Manual > 15-Documentos > "
                         "Parametrização dos Documentos")},
-        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004"), QStringLiteral("Tipo de Documento"),
-         QStringLiteral("E"), QString()},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004"), QStringLiteral("Tipo de Documento"), QStringLiteral("E"),
+         QString()},
         // The document's file could not be put beside the XML files.
-        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00005"), QStringLiteral("Arquivo do Documento"),
-         QStringLiteral("E"), DicaDocumentos},
+        {QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00005"), QStringLiteral("Arquivo do Documento"), QStringLiteral("E"),
+         DicaDocumentos},
         {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001"), QStringLiteral("Dotação"), QStringLiteral("E"),
          QStringLiteral("%1")},
     };
@@ -60,7 +60,8 @@ QDate dataEnvio(const TServicosEscrita& m)
 {
     const QDate data = QDate::fromString(m.Rodada().dataEnvioTexto.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
-        throw ErroGeracao(QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.Rodada().dataEnvioTexto));
+        throw ErroGeracao(
+            QStringLiteral("Data de envio \"%1\" inválida para a Carga de Envio Imediato.").arg(m.Rodada().dataEnvioTexto));
     return data;
 }
 
@@ -111,7 +112,8 @@ int inicioNumeracao(TServicosEscrita& m, const QDate& envio)
     return valor;
 }
 
-struct TDocumentoNumerado {
+struct TDocumentoNumerado
+{
     QVariant db;
     QVariant idDoc;
     int numero = 0;
@@ -151,7 +153,8 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, 
     for (const TDocumentoNumerado& d : documentos)
         for (const auto& [sql, valores] :
              linhasDocumentos.Atualizacoes(QStringLiteral("NUMERODOCUMENTO_TCE"), QString::number(d.numero), d.db, d.idDoc))
-            GravarNaRodada(base, sql, valores, QStringLiteral("o número do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
+            GravarNaRodada(base, sql, valores,
+                           QStringLiteral("o número do documento %1 da licitação").arg(TextoDoValor(d.idDoc)));
 
     // The file of each numbered document that has one, named by its new number.
     const QString mesEnvio = envio.toString(QStringLiteral("MM"));
@@ -160,8 +163,10 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, 
         if (!comArquivo.contains(chave))
             continue;
         TAnexo anexo;
-        anexo.nomeArquivo = QStringLiteral("PLICDOC_") + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : anoDoDocumento.value(chave)) + mesEnvio + QLatin1Char('_')
-                            + ZerosAEsquerda(QString::number(d.numero), 5) + QLatin1Char('.') + tipoDoDocumento.value(chave);
+        anexo.nomeArquivo = QStringLiteral("PLICDOC_")
+                            + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : anoDoDocumento.value(chave)) + mesEnvio
+                            + QLatin1Char('_') + ZerosAEsquerda(QString::number(d.numero), 5) + QLatin1Char('.')
+                            + tipoDoDocumento.value(chave);
         anexo.tamanhoMaximo = 24;
         anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
         LocalizarDocumento(anexo, linhasDocumentos, d.db, d.idDoc);
@@ -181,14 +186,15 @@ void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, 
     // The counter row of the send date holds the last number given.
     const QVariantList chaveContador = {envio.day(), envio.toString(QStringLiteral("yyyy")), TabelaContadorDocumento,
                                         envio.toString(QStringLiteral("MM"))};
-    GravarNaRodada(base,
-           QStringLiteral("DELETE FROM PR_SEQGERENCIA X WHERE X.IDPESSOA = ? AND X.ANO = ? AND X.TABELA = ? AND X.MES = ?")
-               + m.Rodada().FiltraDB(QStringLiteral("X")),
-           chaveContador, QStringLiteral("o contador dos documentos de licitação"));
-    GravarNaRodada(base,
-           QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
-           QVariantList{ParticaoDaRodada(m)} + chaveContador + QVariantList{QString::number(numero)},
-           QStringLiteral("o contador dos documentos de licitação"));
+    GravarNaRodada(
+        base,
+        QStringLiteral("DELETE FROM PR_SEQGERENCIA X WHERE X.IDPESSOA = ? AND X.ANO = ? AND X.TABELA = ? AND X.MES = ?")
+            + m.Rodada().FiltraDB(QStringLiteral("X")),
+        chaveContador, QStringLiteral("o contador dos documentos de licitação"));
+    GravarNaRodada(
+        base, QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
+        QVariantList{ParticaoDaRodada(m)} + chaveContador + QVariantList{QString::number(numero)},
+        QStringLiteral("o contador dos documentos de licitação"));
 }
 
 // Court document types: the code and whether its publication is required,
@@ -205,8 +211,8 @@ QHash<int, bool> tiposDocumento(const TTabelaReferencia& tabela)
         bool ok = false;
         const int c = dados.value(r, codigo).toString().trimmed().toInt(&ok);
         if (ok)
-            tipos.insert(c, publicacao >= 0
-                                && dados.value(r, publicacao).toString().trimmed().toUpper() == QLatin1String("S"));
+            tipos.insert(c,
+                         publicacao >= 0 && dados.value(r, publicacao).toString().trimmed().toUpper() == QLatin1String("S"));
     }
     return tipos;
 }
@@ -217,27 +223,28 @@ void mapearDocumento(TServicosEscrita& m, DataPacket& saida, const std::optional
     QString situacao = texto(m, "SITUACAOTCE").trimmed();
     if (situacao.isEmpty())
         RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00001"),
-                  QStringLiteral("Parametrização dos Documentos para Licitação incompleto! Código: ")
-                      + texto(m, "CODIGO_ZEVA"),
-                  linha);
+                        QStringLiteral("Parametrização dos Documentos para Licitação incompleto! Código: ")
+                            + texto(m, "CODIGO_ZEVA"),
+                        linha);
     const QString nomeArquivo = texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
     const bool rtf = texto(m, "TPARQDIGITAL").trimmed().toUpper() == QLatin1String("RTF");
     const QString numeroCompleto = ZerosAEsquerda(texto(m, "NUMERO_LIC"), 11) + QLatin1Char('/') + texto(m, "ANO_DATAE");
     const QString numero = formatado(QStringLiteral("S"), numeroCompleto, 16);
-    const QString modalidade =
-        formatado(QStringLiteral("S"), ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"))), 2);
+    const QString modalidade
+        = formatado(QStringLiteral("S"), ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"))), 2);
     QString data = formatado(QStringLiteral("D"), texto(m, "DTPUB"), 10);
     if (texto(m, "HOUVE_RETIF") == QLatin1String("S") && situacao == QLatin1String("1")) {
         situacao = QStringLiteral("2");
         data = formatado(QStringLiteral("D"), texto(m, "DTRETIF"), 10);
     }
     if (!nomeArquivo.isEmpty()
-        && (!ProblemaNomeArquivo(nomeArquivo).isEmpty() || !m.ExisteNaSaida(CaminhoNaPasta(m.Rodada().pastaSaida, nomeArquivo))))
+        && (!ProblemaNomeArquivo(nomeArquivo).isEmpty()
+            || !m.ExisteNaSaida(CaminhoNaPasta(m.Rodada().pastaSaida, nomeArquivo))))
         RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00002"),
-                  QStringLiteral("Arquivo ") + m.Rodada().pastaSaida + nomeArquivo
-                      + QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação n.º ")
-                      + numeroCompleto + QLatin1Char(')'),
-                  linha);
+                        QStringLiteral("Arquivo ") + m.Rodada().pastaSaida + nomeArquivo
+                            + QStringLiteral(" referente ao texto de Processo Licitatório não encontrado (Licitação n.º ")
+                            + numeroCompleto + QLatin1Char(')'),
+                        linha);
 
     const QString codigoTce = texto(m, "CODIGO_TCE").trimmed();
     QString veiculo;
@@ -245,16 +252,16 @@ void mapearDocumento(TServicosEscrita& m, DataPacket& saida, const std::optional
     const int tipo = codigoTce.toInt(&codigoOk);
     if (codigoTce.isEmpty() || (codigoOk && tipo == 0)) {
         RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00003"),
-                  QStringLiteral("Tipo de Documento do TCE não informado no código do Documento do ZEVA Nº.: ")
-                      + texto(m, "CODIGO_ZEVA") + QStringLiteral(" e é necessário."),
-                  linha);
+                        QStringLiteral("Tipo de Documento do TCE não informado no código do Documento do ZEVA Nº.: ")
+                            + texto(m, "CODIGO_ZEVA") + QStringLiteral(" e é necessário."),
+                        linha);
     } else if (tipos) {
         if (!codigoOk || !tipos->contains(tipo))
             RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004"),
-                      QStringLiteral("Código do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - Tipo do "
-                                     "Documento: ")
-                          + codigoTce,
-                      linha);
+                            QStringLiteral("Código do Tipo de Documento não encontrado nas Tabela de Bancos do Aplic - Tipo do "
+                                           "Documento: ")
+                                + codigoTce,
+                            linha);
         else if (tipos->value(tipo))
             veiculo = texto(m, "NOMPUBL");
     }
@@ -274,8 +281,7 @@ void mapearDocumento(TServicosEscrita& m, DataPacket& saida, const std::optional
     Definir(saida, r, "PLIC_DataSituacao", data);
     Definir(saida, r, "PLIC_Numero", numero);
     Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(situacao));
-    Definir(saida, r, "PLICDOC_TipoDocumento",
-            InteiroDoCampo(codigoOk ? QString::number(tipo) : QString()));
+    Definir(saida, r, "PLICDOC_TipoDocumento", InteiroDoCampo(codigoOk ? QString::number(tipo) : QString()));
     Definir(saida, r, "PLICDOC_NumeroDocumento", texto(m, "NUMERODOCUMENTO_TCE"));
     Definir(saida, r, rtf ? "PLICDOC_NOMEARQRTF" : "PLICDOC_NomeArqPDF", nomeArquivo);
     Definir(saida, r, "PLICDOC_VeicComunicacao", veiculo);
@@ -325,10 +331,11 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao&
             tipos = tiposDocumento(m.CdsVer);
         };
         if (const auto erro = CarregarReferenciaOuMotivo(carregar, m.CdsVer, m.Politica().tabelaAusenteEncerraRodada))
-            RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
-                      QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")
-                          + *erro + QLatin1Char('"'),
-                      0);
+            RegistrarAchado(
+                m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
+                QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")
+                    + *erro + QLatin1Char('"'),
+                0);
         while (!m.CdsGeral.Eof()) {
             mapearDocumento(m, saida, tipos);
             m.ProximoRegistro();
@@ -365,23 +372,22 @@ namespace {
 // joins gave it (the line and request pairs counted with and without a partner).
 QString linhasDosItens(const TContextoRodada& rod, QVariantList& p, const QString& colunas)
 {
-    const QString linhasDaRodada =
-        QStringLiteral("WITH R AS (SELECT DISTINCT X1.PK_CADPROLIC_DETALHE AS LINHA, X1.NUMORC, X1.ITEMORC, X1.DB, "
-                       "L1.EMPRESA FROM CADPROLIC_DETALHE X1 INNER JOIN CADLIC L1 ON L1.NUMLIC = X1.NUMLIC "
-                       "AND L1.DB = X1.DB WHERE ")
-        + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L1"), p) + rod.FiltraDB(QStringLiteral("X1"))
-        + QStringLiteral("), "
-                         "PO AS (SELECT R.LINHA, O1.ID_CADORC, R.ITEMORC, R.DB FROM R INNER JOIN CADORC O1 "
-                         "ON O1.NUMORC = R.NUMORC AND O1.EMPRESA = R.EMPRESA AND O1.DB = R.DB), "
-                         "PF AS (SELECT PO.LINHA, PO.ID_CADORC, F1.FICHA, F1.DESDOBRO FROM PO INNER JOIN ICADORC_FIC F1 "
-                         "ON F1.ID_CADORC = PO.ID_CADORC AND F1.ITEM = PO.ITEMORC AND F1.DB = PO.DB) ");
-    const QString alocacoes = QStringLiteral(
-        "(SELECT LINHA, FICHA, DESDOBRO FROM PF UNION ALL "
-        "SELECT K.LINHA, NULL, NULL FROM (SELECT LINHA, CAST(NULL AS INTEGER) AS ORC, 0 AS PAR FROM R "
-        "UNION ALL SELECT LINHA, NULL, 1 FROM PO UNION ALL SELECT LINHA, ID_CADORC, 0 FROM PO "
-        "UNION ALL SELECT LINHA, ID_CADORC, 1 FROM PF) K GROUP BY K.LINHA, K.ORC HAVING MAX(K.PAR) = 0) F");
-    return linhasDaRodada
-           + QStringLiteral("SELECT DISTINCT ") + colunas
+    const QString linhasDaRodada
+        = QStringLiteral("WITH R AS (SELECT DISTINCT X1.PK_CADPROLIC_DETALHE AS LINHA, X1.NUMORC, X1.ITEMORC, X1.DB, "
+                         "L1.EMPRESA FROM CADPROLIC_DETALHE X1 INNER JOIN CADLIC L1 ON L1.NUMLIC = X1.NUMLIC "
+                         "AND L1.DB = X1.DB WHERE ")
+          + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L1"), p) + rod.FiltraDB(QStringLiteral("X1"))
+          + QStringLiteral("), "
+                           "PO AS (SELECT R.LINHA, O1.ID_CADORC, R.ITEMORC, R.DB FROM R INNER JOIN CADORC O1 "
+                           "ON O1.NUMORC = R.NUMORC AND O1.EMPRESA = R.EMPRESA AND O1.DB = R.DB), "
+                           "PF AS (SELECT PO.LINHA, PO.ID_CADORC, F1.FICHA, F1.DESDOBRO FROM PO INNER JOIN ICADORC_FIC F1 "
+                           "ON F1.ID_CADORC = PO.ID_CADORC AND F1.ITEM = PO.ITEMORC AND F1.DB = PO.DB) ");
+    const QString alocacoes
+        = QStringLiteral("(SELECT LINHA, FICHA, DESDOBRO FROM PF UNION ALL "
+                         "SELECT K.LINHA, NULL, NULL FROM (SELECT LINHA, CAST(NULL AS INTEGER) AS ORC, 0 AS PAR FROM R "
+                         "UNION ALL SELECT LINHA, NULL, 1 FROM PO UNION ALL SELECT LINHA, ID_CADORC, 0 FROM PO "
+                         "UNION ALL SELECT LINHA, ID_CADORC, 1 FROM PF) K GROUP BY K.LINHA, K.ORC HAVING MAX(K.PAR) = 0) F");
+    return linhasDaRodada + QStringLiteral("SELECT DISTINCT ") + colunas
            + QStringLiteral(" FROM CADPROLIC_DETALHE X "
                             "INNER JOIN CADEST E ON E.CADPRO = X.CADPRO AND E.DB = X.DB "
                             "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
@@ -401,17 +407,17 @@ QString numeroDaLinha(const TServicosEscrita& m)
 
 QString modalidadeDaLinha(const TServicosEscrita& m)
 {
-    return formatado(QStringLiteral("S"), ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"))),
-                     2);
+    return formatado(QStringLiteral("S"), ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"))), 2);
 }
 
 } // namespace
 
 const QList<PacketField>& LayoutProcessoLicitatorioDotacao()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(),
+                                                     {
+                                                         {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
+                                                     }});
     return campos;
 }
 
@@ -433,38 +439,41 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rod, c
     e.filtroEntidade = false;
     const bool projetoAtividadeTce = parametros.dotacaoProjetoAtividadeTce;
     const bool verificaSoAFicha = parametros.dotacaoVerificaSoAFicha;
-    definirConsulta(e, [projetoAtividadeTce, verificaSoAFicha](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The source of resources with the year's widths (and its use indicator).
-        const TFonteRecurso& fonte = rod.Politica().fonteRecurso;
-        // Under the year's option policy the number is built from the line's own code when the row is read.
-        const QString projetoAtividade =
-            projetoAtividadeTce && !rod.Politica().projetoAtividadePelaOpcao ? QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
-                                                 "SUBSTRING(D.PROJATIV FROM 2 FOR 3))")
-                                : QStringLiteral("D.PROJATIV");
-        const QString colunas =
-            QStringLiteral("L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
-               + QStringLiteral(
-                   ", L.ESPECIETCE, L.LICIT, ")
-               // What tells an incomplete allocation: the item's allocation (FICHA) alone, or
-               // every part of its code (null when one is).
-               + (verificaSoAFicha
-                      ? QStringLiteral("CAST(F.FICHA AS VARCHAR(20))")
-                      : QStringLiteral("D.ORGAO || D.UNIDADE || D.FUNCAO || D.SUBFUNCAO || D.PROGRAMA || D.PROJATIV || "
-                                       "D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO || F.DESDOBRO || "
-                                       "D.FONINDUSO || D.FONGRUPO || D.FONCODIGO || D.FONRO"))
-               + QStringLiteral(" AS VERIFICA, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, ")
-               + projetoAtividade
-               + QStringLiteral(" AS PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, "
-                                "F.DESDOBRO, D.FONINDUSO, D.FONGRUPO, ")
-               + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("D.FONCODIGO")) + QStringLiteral(" AS FONCODIGO, ")
-               + fonterecurso::SqlDestinacao(fonte, QStringLiteral("D.FONRO")) + QStringLiteral(" AS FONRO");
-        return linhasDosItens(rod, p, colunas) + QStringLiteral(" ORDER BY 1, 7");
-    });
+    definirConsulta(
+        e,
+        [projetoAtividadeTce, verificaSoAFicha](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                                QVariantList& p) -> QString {
+            // The source of resources with the year's widths (and its use indicator).
+            const TFonteRecurso& fonte = rod.Politica().fonteRecurso;
+            // Under the year's option policy the number is built from the line's own code when the row is read.
+            const QString projetoAtividade
+                = projetoAtividadeTce && !rod.Politica().projetoAtividadePelaOpcao
+                      ? QStringLiteral("COALESCE(PRJ.PROJATIV_TCE, SUBSTRING(D.PROJATIV FROM 1 FOR 1) || '0' || "
+                                       "SUBSTRING(D.PROJATIV FROM 2 FOR 3))")
+                      : QStringLiteral("D.PROJATIV");
+            const QString colunas
+                = QStringLiteral("L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
+                  + QStringLiteral(", L.ESPECIETCE, L.LICIT, ")
+                  // What tells an incomplete allocation: the item's allocation (FICHA) alone, or
+                  // every part of its code (null when one is).
+                  + (verificaSoAFicha
+                         ? QStringLiteral("CAST(F.FICHA AS VARCHAR(20))")
+                         : QStringLiteral("D.ORGAO || D.UNIDADE || D.FUNCAO || D.SUBFUNCAO || D.PROGRAMA || D.PROJATIV || "
+                                          "D.CATEGORIA || D.GRUPO || D.MODALIDADE || D.ELEMENTO || F.DESDOBRO || "
+                                          "D.FONINDUSO || D.FONGRUPO || D.FONCODIGO || D.FONRO"))
+                  + QStringLiteral(" AS VERIFICA, D.ORGAO, D.UNIDADE, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, ") + projetoAtividade
+                  + QStringLiteral(" AS PROJATIV, D.CATEGORIA, D.GRUPO, D.MODALIDADE, D.ELEMENTO, "
+                                   "F.DESDOBRO, D.FONINDUSO, D.FONGRUPO, ")
+                  + fonterecurso::SqlEspecificacao(fonte, QStringLiteral("D.FONCODIGO")) + QStringLiteral(" AS FONCODIGO, ")
+                  + fonterecurso::SqlDestinacao(fonte, QStringLiteral("D.FONRO")) + QStringLiteral(" AS FONRO");
+            return linhasDosItens(rod, p, colunas) + QStringLiteral(" ORDER BY 1, 7");
+        });
     // The level of detail of the client's budget, read once; the codes written, per file.
     auto porModalidade = std::make_shared<bool>(false);
     auto vistos = std::make_shared<QSet<QString>>();
     const bool detalhePeloCadastro = parametros.dotacaoDetalhePeloCadastro;
-    e.aoAbrir = [porModalidade, vistos, detalhePeloCadastro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+    e.aoAbrir = [porModalidade, vistos, detalhePeloCadastro](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                             TServicosEscrita& m) {
         vistos->clear();
         if (!detalhePeloCadastro) {
             *porModalidade = rod.orcamentoPorModalidadeDeAplicacao;
@@ -474,31 +483,31 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rod, c
                                                         + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
         *porModalidade = !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("M");
     };
-    e.mapear = [porModalidade, vistos, detalhePeloCadastro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [porModalidade, vistos, detalhePeloCadastro](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                            TServicosEscrita& m, DataPacket& saida) {
         const QString numero = numeroDaLinha(m);
         const QString modalidade = modalidadeDaLinha(m);
         // Sales and disposals have no budget allocation.
-        static const QSet<QString> semDotacao = {QStringLiteral("07"), QStringLiteral("14"), QStringLiteral("20"),
-                                                 QStringLiteral("21")};
+        static const QSet<QString> semDotacao
+            = {QStringLiteral("07"), QStringLiteral("14"), QStringLiteral("20"), QStringLiteral("21")};
         if (semDotacao.contains(modalidade))
             return;
         if (!EmBranco(numero) && !EmBranco(modalidade))
             m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
                                  numero + QLatin1Char('|') + modalidade);
         if (EmBranco(texto(m, "VERIFICA")))
-            RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001"),
-                      QStringLiteral("Dotação do processo licitatório precisa ser preenchido por completo."),
-                      m.CdsGeral.RecNo(),
-                      QStringLiteral("Licitação: '") + numero + QStringLiteral("' - Modalidade: '") + modalidade
-                          + QStringLiteral("'. Verifique a Ficha (Compras > Processo de Compra > Classif. Fichas) em que o "
-                                           "item da licitação esta vinculado e analise as dotações que é composta por "
-                                           "ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
-                                           "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO"));
+            RegistrarAchado(
+                m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001"),
+                QStringLiteral("Dotação do processo licitatório precisa ser preenchido por completo."), m.CdsGeral.RecNo(),
+                QStringLiteral("Licitação: '") + numero + QStringLiteral("' - Modalidade: '") + modalidade
+                    + QStringLiteral("'. Verifique a Ficha (Compras > Processo de Compra > Classif. Fichas) em que o "
+                                     "item da licitação esta vinculado e analise as dotações que é composta por "
+                                     "ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "
+                                     "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO e FONRO"));
         const QString unidade = texto(m, "UNIDADE");
         QStringList partes = {
             texto(m, "ORGAO"),
-            rod.zeroADireitaNaUnidade ? QString(unidade + QLatin1Char('0'))
-                                                            : QString(QLatin1Char('0') + unidade),
+            rod.zeroADireitaNaUnidade ? QString(unidade + QLatin1Char('0')) : QString(QLatin1Char('0') + unidade),
             texto(m, "FUNCAO"),
             texto(m, "SUBFUNCAO"),
             texto(m, "PROGRAMA"),
@@ -534,12 +543,13 @@ TEscritorTabela EscritorProcLicitOrgaoDemandante(const TContextoRodada& rod)
     e.campos = LayoutProcLicitOrgaoDemandante();
     e.filtroEntidade = false;
     // The expenditure line is joined within the partition, as the allocation file does.
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return linhasDosItens(rod, p,
-                              QStringLiteral("L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
-                                  + QStringLiteral(", L.ESPECIETCE, L.LICIT, D.ORGAO"))
-               + QStringLiteral(" ORDER BY 1, 7");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return linhasDosItens(rod, p,
+                                  QStringLiteral("L.NUMLIC, L.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("L"))
+                                      + QStringLiteral(", L.ESPECIETCE, L.LICIT, D.ORGAO"))
+                   + QStringLiteral(" ORDER BY 1, 7");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_CODIGO", texto(m, "ORGAO"));

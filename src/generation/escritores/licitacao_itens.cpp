@@ -92,7 +92,8 @@ void loteDaLinha(TServicosEscrita& m)
 
 // What a lot or cancellation record says of its bid: number, modality, date, the
 // bid's situation and the row's lot, each as the record writes it.
-struct TCabecalho {
+struct TCabecalho
+{
     QString numero, modalidade, data, situacao, lote;
 };
 
@@ -198,7 +199,8 @@ namespace {
 // The estimate of every bid of the partition, in thousandths, read once per file:
 // CADPROLIC has no index on the bid we can count on, so a query per bid would read
 // the items whole for each.
-struct TEstimativasLicitacoes {
+struct TEstimativasLicitacoes
+{
     bool lidas = false;
     QHash<qint64, qint64> milesimos; // NUMLIC -> estimate
 };
@@ -247,9 +249,9 @@ void completarSituacaoAbertura(TServicosEscrita& m)
     m.CompletarConsultaGeral([&m](std::unique_ptr<ICursorConsulta> cursor) {
         return CursorCompletado(std::move(cursor), {QStringLiteral("SITUACAO_ABERTURA")},
                                 [&m](const QStringList& colunas, QList<QVariant>& linha) {
-                                    linha.last() = SituacaoAberturaPublicada(
-                                        m, linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC"))),
-                                        linha.at(ColunaDe(colunas, QStringLiteral("DB"))));
+                                    linha.last()
+                                        = SituacaoAberturaPublicada(m, linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC"))),
+                                                                    linha.at(ColunaDe(colunas, QStringLiteral("DB"))));
                                     return true;
                                 });
     });
@@ -299,23 +301,25 @@ bool ExisteLanceItem(TServicosEscrita& m, const QVariant& numlic, const QVariant
 
 const QList<PacketField>& LayoutItemProcLicit()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
-        {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("DELDE_Codigo"), PacketFieldType::String, 2},
-        {QStringLiteral("TIPL_CODIGO"), PacketFieldType::String, 12},
-        {QStringLiteral("IPLIC_DescricaoItem"), PacketFieldType::String, 255},
-        CampoValor("IPLIC_Quantidade", 13),
-        {QStringLiteral("IPLIC_UnidadeMedida"), PacketFieldType::String, 2},
-        CampoValor("IPLIC_ValorUnitarioEstimado", 19),
-        CampoValor("IPLIC_ValEstimado"),
-        {QStringLiteral("IPLIC_QtdeGerenciadorParticip"), PacketFieldType::Integer},
-        {QStringLiteral("IPLIC_QtdeCarona"), PacketFieldType::Integer},
-        {QStringLiteral("IPLIC_ItemMicroEmpresa"), PacketFieldType::String, 1},
-        {QStringLiteral("UNDFRN_CODIGO"), PacketFieldType::Integer},
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposChave(),
+                  {
+                      {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                      {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+                      {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
+                      {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
+                      {QStringLiteral("DELDE_Codigo"), PacketFieldType::String, 2},
+                      {QStringLiteral("TIPL_CODIGO"), PacketFieldType::String, 12},
+                      {QStringLiteral("IPLIC_DescricaoItem"), PacketFieldType::String, 255},
+                      CampoValor("IPLIC_Quantidade", 13),
+                      {QStringLiteral("IPLIC_UnidadeMedida"), PacketFieldType::String, 2},
+                      CampoValor("IPLIC_ValorUnitarioEstimado", 19),
+                      CampoValor("IPLIC_ValEstimado"),
+                      {QStringLiteral("IPLIC_QtdeGerenciadorParticip"), PacketFieldType::Integer},
+                      {QStringLiteral("IPLIC_QtdeCarona"), PacketFieldType::Integer},
+                      {QStringLiteral("IPLIC_ItemMicroEmpresa"), PacketFieldType::String, 1},
+                      {QStringLiteral("UNDFRN_CODIGO"), PacketFieldType::Integer},
+                  }});
     return campos;
 }
 
@@ -325,39 +329,41 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
     e.tag = QStringLiteral("ITEM_PROC_LICIT");
     e.campos = LayoutItemProcLicit();
     e.filtroEntidade = false;
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        completarSituacaoAbertura(m);
-        return QStringLiteral("SELECT T.* FROM (SELECT ") + colunasLicitacao(m)
-               + QStringLiteral(", A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, A.QTDEMAXADESOES, "
-                                "I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, "
-                                "COALESCE(I.SUBDESDOBRO, '00') AS SUBDESDOBRO, "
-                                "CASE WHEN COALESCE(I.SUBDESDOBRO, '00') = '00' THEN '99' ELSE U.ZOVEV_COD END "
-                                "AS UNIDADE, I.MICROEMPRESA, E.CADPRO, E.CADPROTCE, E.UNIDTCEFORNEC, "
-                                "SUM(I.QUAN1) AS QUANTIDADE, "
-                                "CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) AS ESTIMATIVA "
-                                "FROM CADPROLIC I "
-                                "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
-                                // A product or unit registered twice with the same data is one: the
-                                // item's quantities are summed once.
-                                "INNER JOIN (SELECT DISTINCT E0.CADPRO, E0.DB, E0.DISC1, E0.UNID1, E0.CADPROTCE, "
-                                "E0.UNIDTCEFORNEC FROM CADEST E0) E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB "
-                                "LEFT JOIN (SELECT DISTINCT U0.SIGLA, U0.DB, U0.ZOVEV_COD FROM CADUNIMEDIDA U0) U "
-                                "ON U.SIGLA = E.UNID1 AND U.DB IS NOT DISTINCT FROM I.DB "
-                                "WHERE ")
-               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + rod.FiltraDB(QStringLiteral("I"))
-               + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
-                                "A.ESPECIETCE, A.LICIT, A.DATAE, A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, "
-                                "A.QTDEMAXADESOES, I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, I.SUBDESDOBRO, "
-                                "U.ZOVEV_COD, I.MICROEMPRESA, E.CADPRO, E.CADPROTCE, E.UNIDTCEFORNEC) T "
-                                "ORDER BY T.PROCLIC, T.NUMLIC, T.ITEM");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            completarSituacaoAbertura(m);
+            return QStringLiteral("SELECT T.* FROM (SELECT ") + colunasLicitacao(m)
+                   + QStringLiteral(
+                       ", A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, A.QTDEMAXADESOES, "
+                       "I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, "
+                       "COALESCE(I.SUBDESDOBRO, '00') AS SUBDESDOBRO, "
+                       "CASE WHEN COALESCE(I.SUBDESDOBRO, '00') = '00' THEN '99' ELSE U.ZOVEV_COD END "
+                       "AS UNIDADE, I.MICROEMPRESA, E.CADPRO, E.CADPROTCE, E.UNIDTCEFORNEC, "
+                       "SUM(I.QUAN1) AS QUANTIDADE, "
+                       "CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) AS ESTIMATIVA "
+                       "FROM CADPROLIC I "
+                       "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
+                       // A product or unit registered twice with the same data is one: the
+                       // item's quantities are summed once.
+                       "INNER JOIN (SELECT DISTINCT E0.CADPRO, E0.DB, E0.DISC1, E0.UNID1, E0.CADPROTCE, "
+                       "E0.UNIDTCEFORNEC FROM CADEST E0) E ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB "
+                       "LEFT JOIN (SELECT DISTINCT U0.SIGLA, U0.DB, U0.ZOVEV_COD FROM CADUNIMEDIDA U0) U "
+                       "ON U.SIGLA = E.UNID1 AND U.DB IS NOT DISTINCT FROM I.DB "
+                       "WHERE ")
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + rod.FiltraDB(QStringLiteral("I"))
+                   + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
+                                    "A.ESPECIETCE, A.LICIT, A.DATAE, A.HOUVE_RETIF, A.DTRETIF, A.REGISTROPRECO, "
+                                    "A.QTDEMAXADESOES, I.LOTELIC, I.ITEM, E.DISC1, I.ELEMENTO, I.DESDOBRO, I.SUBDESDOBRO, "
+                                    "U.ZOVEV_COD, I.MICROEMPRESA, E.CADPRO, E.CADPROTCE, E.UNIDTCEFORNEC) T "
+                                    "ORDER BY T.PROCLIC, T.NUMLIC, T.ITEM");
+        });
     auto registros = std::make_shared<int>(0);
     e.aoAbrir = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { *registros = 0; };
     const TParametrosLicitacao::TModalidadesItem listas = parametros.modalidadesItem;
     const bool unidadeNoAchado = parametros.unidadeFornecedorNoAchado;
     const bool unidadeEmBrancoNove = parametros.unidadeEmBrancoNove;
     e.mapear = [registros, listas, unidadeNoAchado, unidadeEmBrancoNove](const TContextoRodada& rod, TContextoArquivo& arq,
-                                                                          TServicosEscrita& m, DataPacket& saida) {
+                                                                         TServicosEscrita& m, DataPacket& saida) {
         arq.loteNumeroLote = QStringLiteral("0");
         if (!EmBranco(texto(m, "LOTELIC")) || rod.Politica().loteEmBrancoZero)
             loteDaLinha(m);
@@ -371,8 +377,9 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
             if (unidadeEmBrancoNove)
                 unidade = QStringLiteral("09");
             RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00001"),
-                      QStringLiteral("Unidade de Medida do TCE não informado para o item ") + texto(m, "DISC1")
-                          + QStringLiteral(" (Será colocado a Unidade 09-Unidade no campo)"), 0);
+                            QStringLiteral("Unidade de Medida do TCE não informado para o item ") + texto(m, "DISC1")
+                                + QStringLiteral(" (Será colocado a Unidade 09-Unidade no campo)"),
+                            0);
         } else
             unidade = ZerosAEsquerda(unidade, 2);
 
@@ -389,11 +396,11 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
             const QString guardada = texto(m, "UNIDTCEFORNEC");
             const QString digitos = ApenasDigitos(guardada);
             if (digitos != guardada)
-                RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00002"),
-                          QStringLiteral("Unidade de Medida do TCE deve ser somente numérico para o produto ")
-                              + texto(m, "CADPRO")
-                              + (unidadeNoAchado ? QStringLiteral("\rCódigo atualmente relacionado: ") + guardada : QString()),
-                      0);
+                RegistrarAchado(
+                    m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00002"),
+                    QStringLiteral("Unidade de Medida do TCE deve ser somente numérico para o produto ") + texto(m, "CADPRO")
+                        + (unidadeNoAchado ? QStringLiteral("\rCódigo atualmente relacionado: ") + guardada : QString()),
+                    0);
             Definir(saida, r, "TIPL_CODIGO", texto(m, "CADPROTCE"));
             if (!digitos.isEmpty())
                 Definir(saida, r, "UNDFRN_CODIGO", digitos.toInt());
@@ -448,9 +455,10 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
     e.aoTerminar = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (*registros == 0)
             RegistrarAchado(m, AchadosItens(), QStringLiteral("ITEM_PROC_LICIT.00003"),
-                      QStringLiteral("Quando o arquivo ITEM_PROC_LICIT.XML é gerado com 0 registros, mas possui "
-                                     "informações para gerar: \rCertifique que ao indicar a licitação para a geração, a "
-                                     "opção Processada esteja: (N - Não)."), 0);
+                            QStringLiteral("Quando o arquivo ITEM_PROC_LICIT.XML é gerado com 0 registros, mas possui "
+                                           "informações para gerar: \rCertifique que ao indicar a licitação para a geração, a "
+                                           "opção Processada esteja: (N - Não)."),
+                            0);
     };
     return e;
 }
@@ -459,15 +467,16 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
 
 const QList<PacketField>& LayoutItemProcLicitSituacao()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
-        {QStringLiteral("MFRAC_Codigo"), PacketFieldType::Integer},
-        {QStringLiteral("IPLICS_Motivo"), PacketFieldType::String, 255},
-        {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
-        CampoData("PLIC_DataSituacaoPLS"),
-        {QStringLiteral("IPLICS_NomeArqPDF"), PacketFieldType::String, 23},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(),
+                                                     {
+                                                         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                                                         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+                                                         {QStringLiteral("MFRAC_Codigo"), PacketFieldType::Integer},
+                                                         {QStringLiteral("IPLICS_Motivo"), PacketFieldType::String, 255},
+                                                         {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
+                                                         CampoData("PLIC_DataSituacaoPLS"),
+                                                         {QStringLiteral("IPLICS_NomeArqPDF"), PacketFieldType::String, 23},
+                                                     }});
     return campos;
 }
 
@@ -479,40 +488,44 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rod, const 
     e.filtroEntidade = false;
     const QString semItem = parametros.itemSituacaoMenosUmSemItem ? QStringLiteral("COALESCE(S.ITEM, -1) = -1")
                                                                   : QStringLiteral("S.ITEM IS NULL");
-    definirConsulta(e, [semItem](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The decisions of the bid's last session: on the whole bid or on a lot
-        // (bids judged by lot), on an item (the others); one row per item concerned.
-        const QString base =
-            QStringLiteral("SELECT %1 AS TIPO, ") + colunasLicitacao(m)
-            + QStringLiteral(", A.HOUVE_RETIF, A.DTRETIF, A.HOUVE_HOM, A.DTHOM, I.LOTELIC, I.ITEM, "
-                             "CASE S.ACEITO WHEN 'D' THEN 1 WHEN 'F' THEN 2 WHEN 'A' THEN 3 ELSE 9 END AS MFRAC_CODIGO "
-                             "FROM CADPROLIC I "
-                             "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
-                             "INNER JOIN CADLIC_SESSAO X ON X.NUMLIC = A.NUMLIC AND X.DB IS NOT DISTINCT FROM A.DB "
-                             "AND X.SESSAO = (SELECT MAX(X2.SESSAO) FROM CADLIC_SESSAO X2 WHERE X2.NUMLIC = A.NUMLIC "
-                             "AND X2.DB IS NOT DISTINCT FROM A.DB) "
-                             "INNER JOIN CADPRO_STATUS S ON S.NUMLIC = A.NUMLIC AND S.SESSAO = X.SESSAO "
-                             "AND S.DB IS NOT DISTINCT FROM A.DB %2 WHERE %3 AND ");
-        QStringList partes;
-        const QStringList selecoes[] = {
-            {QStringLiteral("'GLOBAL'"), QString(),
-             JulgadaPorLote + QStringLiteral(" AND ") + semItem + QStringLiteral(" AND COALESCE(TRIM(S.LOTELIC), '') = ''")},
-            {QStringLiteral("'LOTE'"), QStringLiteral("AND TRIM(S.LOTELIC) = CAST(I.LOTELIC AS VARCHAR(20))"),
-             JulgadaPorLote + QStringLiteral(" AND ") + semItem + QStringLiteral(" AND COALESCE(TRIM(S.LOTELIC), '') <> ''")},
-            {QStringLiteral("'ITEM'"), QStringLiteral("AND S.ITEM = I.ITEM"),
-             QStringLiteral("NOT (") + JulgadaPorLote + QStringLiteral(")")},
-        };
-        for (const QStringList& s : selecoes)
-            partes << base.arg(s[0], s[1], s[2]) + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
-                          + rod.FiltraDB(QStringLiteral("I"));
-        completarSituacaoAbertura(m);
-        return QStringLiteral("SELECT U.* FROM (") + partes.join(QStringLiteral(" UNION "))
-               + QStringLiteral(") U ORDER BY U.PROCLIC, U.NUMLIC, U.LOTELIC, U.ITEM, U.TIPO");
-    });
+    definirConsulta(
+        e, [semItem](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The decisions of the bid's last session: on the whole bid or on a lot
+            // (bids judged by lot), on an item (the others); one row per item concerned.
+            const QString base
+                = QStringLiteral("SELECT %1 AS TIPO, ") + colunasLicitacao(m)
+                  + QStringLiteral(", A.HOUVE_RETIF, A.DTRETIF, A.HOUVE_HOM, A.DTHOM, I.LOTELIC, I.ITEM, "
+                                   "CASE S.ACEITO WHEN 'D' THEN 1 WHEN 'F' THEN 2 WHEN 'A' THEN 3 ELSE 9 END AS MFRAC_CODIGO "
+                                   "FROM CADPROLIC I "
+                                   "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
+                                   "INNER JOIN CADLIC_SESSAO X ON X.NUMLIC = A.NUMLIC AND X.DB IS NOT DISTINCT FROM A.DB "
+                                   "AND X.SESSAO = (SELECT MAX(X2.SESSAO) FROM CADLIC_SESSAO X2 WHERE X2.NUMLIC = A.NUMLIC "
+                                   "AND X2.DB IS NOT DISTINCT FROM A.DB) "
+                                   "INNER JOIN CADPRO_STATUS S ON S.NUMLIC = A.NUMLIC AND S.SESSAO = X.SESSAO "
+                                   "AND S.DB IS NOT DISTINCT FROM A.DB %2 WHERE %3 AND ");
+            QStringList partes;
+            const QStringList selecoes[] = {
+                {QStringLiteral("'GLOBAL'"), QString(),
+                 JulgadaPorLote + QStringLiteral(" AND ") + semItem
+                     + QStringLiteral(" AND COALESCE(TRIM(S.LOTELIC), '') = ''")},
+                {QStringLiteral("'LOTE'"), QStringLiteral("AND TRIM(S.LOTELIC) = CAST(I.LOTELIC AS VARCHAR(20))"),
+                 JulgadaPorLote + QStringLiteral(" AND ") + semItem
+                     + QStringLiteral(" AND COALESCE(TRIM(S.LOTELIC), '') <> ''")},
+                {QStringLiteral("'ITEM'"), QStringLiteral("AND S.ITEM = I.ITEM"),
+                 QStringLiteral("NOT (") + JulgadaPorLote + QStringLiteral(")")},
+            };
+            for (const QStringList& s : selecoes)
+                partes << base.arg(s[0], s[1], s[2]) + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
+                              + rod.FiltraDB(QStringLiteral("I"));
+            completarSituacaoAbertura(m);
+            return QStringLiteral("SELECT U.* FROM (") + partes.join(QStringLiteral(" UNION "))
+                   + QStringLiteral(") U ORDER BY U.PROCLIC, U.NUMLIC, U.LOTELIC, U.ITEM, U.TIPO");
+        });
     const bool comAceitos = parametros.itemSituacaoComAceitos;
     const bool comIndecisos = parametros.itemSituacaoComIndecisos;
     const bool lotePelaBusca = parametros.itemSituacaoLotePelaBusca;
-    e.mapear = [comAceitos, comIndecisos, lotePelaBusca](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [comAceitos, comIndecisos, lotePelaBusca](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                         TServicosEscrita& m, DataPacket& saida) {
         const QString loteLinha = texto(m, "LOTELIC").trimmed();
         bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
         QString lote = porLote ? loteLinha : QStringLiteral("0");
@@ -531,7 +544,8 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rod, const 
                 return;
             // An undecided item is reported only when its bids in the session do
             // not settle it.
-            if (!porLote && ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+            if (!porLote
+                && ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
                 return;
             decisao = 2;
         }
@@ -577,12 +591,13 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rod, const 
 
 const QList<PacketField>& LayoutCancelamentoItemProcLicit()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        CampoData("CILIC_Data"),
-        {QStringLiteral("CILIC_Motivo"), PacketFieldType::String, 255},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(),
+                                                     {
+                                                         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+                                                         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                                                         CampoData("CILIC_Data"),
+                                                         {QStringLiteral("CILIC_Motivo"), PacketFieldType::String, 255},
+                                                     }});
     return campos;
 }
 
@@ -592,15 +607,16 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TContextoRodada& rod)
     e.tag = QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT");
     e.campos = LayoutCancelamentoItemProcLicit();
     e.filtroEntidade = false;
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT ") + colunasLicitacao(m)
-               + QStringLiteral(", A.COMP, I.ITEM, MIN(I.LOTELIC) AS LOTELIC FROM CADPROLIC I "
-                                "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
-               + rod.FiltraDB(QStringLiteral("I"))
-               + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
-                                "A.ESPECIETCE, A.LICIT, A.DATAE, A.COMP, I.ITEM ORDER BY A.PROCLIC, A.NUMLIC, I.ITEM");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return QStringLiteral("SELECT ") + colunasLicitacao(m)
+                   + QStringLiteral(", A.COMP, I.ITEM, MIN(I.LOTELIC) AS LOTELIC FROM CADPROLIC I "
+                                    "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB WHERE ")
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
+                   + rod.FiltraDB(QStringLiteral("I"))
+                   + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
+                                    "A.ESPECIETCE, A.LICIT, A.DATAE, A.COMP, I.ITEM ORDER BY A.PROCLIC, A.NUMLIC, I.ITEM");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TCabecalho c = cabecalhoDaLinha(m);
         const int item = InteiroDoCampo(texto(m, "ITEM"));
@@ -623,13 +639,15 @@ TEscritorTabela EscritorCancelamentoItemProcLicit(const TContextoRodada& rod)
 
 const QList<PacketField>& LayoutProcLicitLote()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("PLICLOTE_DescricaoLote"), PacketFieldType::String, 255},
-        CampoValor("PLICLOTE_QuantidadeItem", 13),
-        CampoValor("PLICLOTE_ValEstimado"),
-        {QStringLiteral("PLICLOTE_LoteMicroEmpresa"), PacketFieldType::String, 1},
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposChave(),
+                  {
+                      {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                      {QStringLiteral("PLICLOTE_DescricaoLote"), PacketFieldType::String, 255},
+                      CampoValor("PLICLOTE_QuantidadeItem", 13),
+                      CampoValor("PLICLOTE_ValEstimado"),
+                      {QStringLiteral("PLICLOTE_LoteMicroEmpresa"), PacketFieldType::String, 1},
+                  }});
     return campos;
 }
 
@@ -640,43 +658,44 @@ TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rod, const TParamet
     e.campos = LayoutProcLicitLote();
     e.filtroEntidade = false;
     // The lot's rows joined to its items: one row with no item for a lot without any.
-    const QString contagem = parametros.loteSemItensContaUm ? QStringLiteral("COUNT(*)")
-                                                            : QStringLiteral("COUNT(F.PK_CADPROLIC)");
-    definirConsulta(e, [contagem](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // Each item's estimate is its quantity times its average price to five
-        // places; the lot sums them and counts its item rows. The items of the run's
-        // bids are read once and joined to their lots, with one empty item for a lot
-        // without any (the lots and items counted together): a lot looking up its
-        // items would read the bids' items whole per lot where CADPROLIC has no index
-        // on the bid.
-        const QString itensDaRodada = QStringLiteral("FROM CADPROLIC F1 INNER JOIN CADLIC A1 ON A1.NUMLIC = F1.NUMLIC "
-                                                     "AND A1.DB IS NOT DISTINCT FROM F1.DB WHERE ");
-        QString itens = QStringLiteral("(SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, F1.PK_CADPROLIC, F1.QUAN1, F1.VAMED1 ")
-                        + itensDaRodada + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p);
-        itens += QStringLiteral(" UNION ALL SELECT K.NUMLIC, K.DB, K.LOTELIC, NULL, NULL, NULL FROM ("
-                                "SELECT C1.NUMLIC, C1.DB, C1.LOTELIC, 0 AS PAR FROM CADLOTELIC C1 "
-                                "INNER JOIN CADLIC A1 ON A1.NUMLIC = C1.NUMLIC AND A1.DB IS NOT DISTINCT FROM C1.DB "
-                                "WHERE C1.LOTELIC IS NOT NULL AND ")
-                 + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p)
-                 + QStringLiteral(" UNION ALL SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, 1 ") + itensDaRodada
-                 + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p)
-                 + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB, K.LOTELIC HAVING MAX(K.PAR) = 0)");
-        return QStringLiteral("SELECT ") + colunasLicitacao(m)
-               + QStringLiteral(", C.LOTELIC, C.DESCR, C.MICROEMPRESA, ") + contagem
-               + QStringLiteral(" AS QTD_ITENS, "
-                                "SUM(CAST(COALESCE(F.QUAN1, 0) * COALESCE(F.VAMED1, 0) AS NUMERIC(18, 5))) AS ESTIMADO "
-                                "FROM CADLIC A "
-                                "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
-                                "AND C.LOTELIC IS NOT NULL "
-                                "INNER JOIN ")
-               + itens
-               + QStringLiteral(" F ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC "
-                                "AND F.DB IS NOT DISTINCT FROM A.DB WHERE ")
-               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + JulgadaPorLote
-               + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
-                                "A.ESPECIETCE, A.LICIT, A.DATAE, C.LOTELIC, C.DESCR, C.MICROEMPRESA "
-                                "ORDER BY A.PROCLIC, A.NUMLIC, C.LOTELIC");
-    });
+    const QString contagem
+        = parametros.loteSemItensContaUm ? QStringLiteral("COUNT(*)") : QStringLiteral("COUNT(F.PK_CADPROLIC)");
+    definirConsulta(
+        e, [contagem](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // Each item's estimate is its quantity times its average price to five
+            // places; the lot sums them and counts its item rows. The items of the run's
+            // bids are read once and joined to their lots, with one empty item for a lot
+            // without any (the lots and items counted together): a lot looking up its
+            // items would read the bids' items whole per lot where CADPROLIC has no index
+            // on the bid.
+            const QString itensDaRodada = QStringLiteral("FROM CADPROLIC F1 INNER JOIN CADLIC A1 ON A1.NUMLIC = F1.NUMLIC "
+                                                         "AND A1.DB IS NOT DISTINCT FROM F1.DB WHERE ");
+            QString itens = QStringLiteral("(SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, F1.PK_CADPROLIC, F1.QUAN1, F1.VAMED1 ")
+                            + itensDaRodada + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p);
+            itens += QStringLiteral(" UNION ALL SELECT K.NUMLIC, K.DB, K.LOTELIC, NULL, NULL, NULL FROM ("
+                                    "SELECT C1.NUMLIC, C1.DB, C1.LOTELIC, 0 AS PAR FROM CADLOTELIC C1 "
+                                    "INNER JOIN CADLIC A1 ON A1.NUMLIC = C1.NUMLIC AND A1.DB IS NOT DISTINCT FROM C1.DB "
+                                    "WHERE C1.LOTELIC IS NOT NULL AND ")
+                     + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p)
+                     + QStringLiteral(" UNION ALL SELECT F1.NUMLIC, F1.DB, F1.LOTELIC, 1 ") + itensDaRodada
+                     + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A1"), p)
+                     + QStringLiteral(") K GROUP BY K.NUMLIC, K.DB, K.LOTELIC HAVING MAX(K.PAR) = 0)");
+            return QStringLiteral("SELECT ") + colunasLicitacao(m) + QStringLiteral(", C.LOTELIC, C.DESCR, C.MICROEMPRESA, ")
+                   + contagem
+                   + QStringLiteral(" AS QTD_ITENS, "
+                                    "SUM(CAST(COALESCE(F.QUAN1, 0) * COALESCE(F.VAMED1, 0) AS NUMERIC(18, 5))) AS ESTIMADO "
+                                    "FROM CADLIC A "
+                                    "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+                                    "AND C.LOTELIC IS NOT NULL "
+                                    "INNER JOIN ")
+                   + itens
+                   + QStringLiteral(" F ON F.NUMLIC = A.NUMLIC AND F.LOTELIC = C.LOTELIC "
+                                    "AND F.DB IS NOT DISTINCT FROM A.DB WHERE ")
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + JulgadaPorLote
+                   + QStringLiteral(" GROUP BY A.NUMLIC, A.DB, A.PROCLIC, A.EMPRESA, A.ESPECIETCE_NRO, A.NUMPRO, "
+                                    "A.ESPECIETCE, A.LICIT, A.DATAE, C.LOTELIC, C.DESCR, C.MICROEMPRESA "
+                                    "ORDER BY A.PROCLIC, A.NUMLIC, C.LOTELIC");
+        });
     auto registros = std::make_shared<int>(0);
     e.aoAbrir = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { *registros = 0; };
     e.mapear = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -684,8 +703,9 @@ TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rod, const TParamet
         const TCabecalho c = cabecalhoDaLinha(m);
         if (EmBranco(texto(m, "DESCR")))
             RegistrarAchado(m, AchadosItens(), QStringLiteral("PROC_LICIT_LOTE.00002"),
-                      QStringLiteral("Descrição do Lote da Licitação Nº.: ") + texto(m, "PROCLIC")
-                          + QStringLiteral(" não Informado e é necessário."), 0);
+                            QStringLiteral("Descrição do Lote da Licitação Nº.: ") + texto(m, "PROCLIC")
+                                + QStringLiteral(" não Informado e é necessário."),
+                            0);
         if (cabecalhoCompleto(c))
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
                                  QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data"),
@@ -699,18 +719,20 @@ TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rod, const TParamet
     };
     e.aoTerminar = [registros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         if (*registros == 0)
-            RegistrarAchado(m, AchadosItens(), QStringLiteral("PROC_LICIT_LOTE.00001"), QStringLiteral("Não há Licitações por Lote."), 0);
+            RegistrarAchado(m, AchadosItens(), QStringLiteral("PROC_LICIT_LOTE.00001"),
+                            QStringLiteral("Não há Licitações por Lote."), 0);
     };
     return e;
 }
 
 const QList<PacketField>& LayoutCancelamentoProcLicitLote()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        CampoData("CLLIC_Data"),
-        {QStringLiteral("CLLIC_Motivo"), PacketFieldType::String, 255},
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(),
+                                                     {
+                                                         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                                                         CampoData("CLLIC_Data"),
+                                                         {QStringLiteral("CLLIC_Motivo"), PacketFieldType::String, 255},
+                                                     }});
     return campos;
 }
 
@@ -720,21 +742,21 @@ TEscritorTabela EscritorCancelamentoProcLicitLote(const TContextoRodada& rod)
     e.tag = QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE");
     e.campos = LayoutCancelamentoProcLicitLote();
     e.filtroEntidade = false;
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT DISTINCT ") + colunasLicitacao(m)
-               + QStringLiteral(", A.COMP, C.LOTELIC FROM CADLIC A "
-                                "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
-                                "AND C.LOTELIC IS NOT NULL WHERE ")
-               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
-               + QStringLiteral(" AND ") + JulgadaPorLote + QStringLiteral(" ORDER BY 3, 1, 11");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return QStringLiteral("SELECT DISTINCT ") + colunasLicitacao(m)
+                   + QStringLiteral(", A.COMP, C.LOTELIC FROM CADLIC A "
+                                    "INNER JOIN CADLOTELIC C ON C.NUMLIC = A.NUMLIC AND C.DB IS NOT DISTINCT FROM A.DB "
+                                    "AND C.LOTELIC IS NOT NULL WHERE ")
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" AND ") + FaseEncerrada
+                   + QStringLiteral(" AND ") + JulgadaPorLote + QStringLiteral(" ORDER BY 3, 1, 11");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TCabecalho c = cabecalhoDaLinha(m);
         if (cabecalhoCompleto(c))
             m.ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"),
                                  QStringLiteral("PLIC_Numero;MLIC_Codigo;PLIC_Data;PLIC_Situacao;PLICLOTE_NumeroLote"),
-                                 chave({c.numero.left(16), c.modalidade, c.data,
-                                        formatado(QStringLiteral("I"), c.situacao, 0),
+                                 chave({c.numero.left(16), c.modalidade, c.data, formatado(QStringLiteral("I"), c.situacao, 0),
                                         formatado(QStringLiteral("I"), c.lote, 0)}));
         const int r = novoRegistro(saida, c);
         Definir(saida, r, "PLICLOTE_NumeroLote", InteiroDoCampo(c.lote));

@@ -14,7 +14,8 @@ using licitacaofamilia::Licitacao2026;
 
 namespace {
 
-class Licitacao2026Itens : public Licitacao2026 {
+class Licitacao2026Itens : public Licitacao2026
+{
 protected:
     void SetUp() override
     {
@@ -25,9 +26,9 @@ protected:
 
 TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
 {
-    const QStringList arquivos = {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"),
-                                  QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"), QStringLiteral("PROC_LICIT_LOTE"),
-                                  QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO")};
+    const QStringList arquivos
+        = {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"), QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
+           QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO")};
     rodar("itens", arquivos);
     QStringList codigos;
     for (const TRegistroLog& r : rodada.log.Registros())
@@ -36,23 +37,37 @@ TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
     // (no parent file in a new folder), the lot file before the opening file, which
     // this run does not write; the items find their lots in the lot file.
     const QString v = QStringLiteral("VALIDA_CHAVE.00001");
-    const QStringList esperados = {v, v, v, QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), v, v,
-                                   v, QStringLiteral("PROC_LICIT_LOTE.00002"), v,
-                                   v, QStringLiteral("ITEM_PROC_LICIT.00001"), QStringLiteral("ITEM_PROC_LICIT.00002"), v,
-                                   v, v, v, v, v, v};
+    const QStringList esperados = {v,
+                                   v,
+                                   v,
+                                   QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"),
+                                   v,
+                                   v,
+                                   v,
+                                   QStringLiteral("PROC_LICIT_LOTE.00002"),
+                                   v,
+                                   v,
+                                   QStringLiteral("ITEM_PROC_LICIT.00001"),
+                                   QStringLiteral("ITEM_PROC_LICIT.00002"),
+                                   v,
+                                   v,
+                                   v,
+                                   v,
+                                   v,
+                                   v,
+                                   v};
     EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
     for (const TRegistroLog& r : rodada.log.Registros()) {
         if (r.erro == QLatin1String("ITEM_PROC_LICIT.00001")) {
             EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE não informado para o item CANETA (Será "
-                                                 "colocado a Unidade 09-Unidade no campo)");
+                                                "colocado a Unidade 09-Unidade no campo)");
         }
         if (r.erro == QLatin1String("ITEM_PROC_LICIT.00002")) {
             EXPECT_EQ(r.problema.toStdString(), "Unidade de Medida do TCE deve ser somente numérico para o produto "
-                                                 "P2\rCódigo atualmente relacionado: 12A");
+                                                "P2\rCódigo atualmente relacionado: 12A");
         }
         if (r.erro == QLatin1String("PROC_LICIT_LOTE.00002")) {
-            EXPECT_EQ(r.problema.toStdString(),
-                      "Descrição do Lote da Licitação Nº.: 000010/26 não Informado e é necessário.");
+            EXPECT_EQ(r.problema.toStdString(), "Descrição do Lote da Licitação Nº.: 000010/26 não Informado e é necessário.");
         }
     }
     for (const QString& tag : arquivos)
@@ -85,32 +100,30 @@ TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")});
     QStringList codigos;
     for (const TRegistroLog& r : rodada.log.Registros())
-        codigos << r.erro.section(QLatin1Char('.'), 0, 0).replace(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
-                                                                   QStringLiteral("A"))
+        codigos << r.erro.section(QLatin1Char('.'), 0, 0)
+                           .replace(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"), QStringLiteral("A"))
                        + QLatin1Char('.') + r.erro.section(QLatin1Char('.'), 1) + QLatin1Char('|') + r.tipo;
     // By bid, in the file's order (10, 13, 14, 11, 12, 19): the lookup of the
     // opening situation, the situation and deadline errors, the parent checks,
     // then the opening documents that are missing (10 and 13 have their notice, 12
     // only a document of a type the court does not ask for).
-    const QStringList esperados = {
-        "COMISSAO_PROC_LICIT.00001|E", "PROCESSO_LICITATORIO.00001|E",
-        // 10
-        "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A", "A.00029|A",
-        // 13
-        "A.00002|E", "VALIDA_CHAVE.00002|A", "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A",
-        "A.00029|A",
-        // 14
-        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A",
-        // 11
-        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E",
-        // 12
-        "A.00001|A", "A.00003|A", "A.00005|A", "A.00007|A", "A.00008|A", "A.00028|A", "A.00029|A",
-        // 19
-        "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A"};
+    const QStringList esperados
+        = {"COMISSAO_PROC_LICIT.00001|E", "PROCESSO_LICITATORIO.00001|E",
+           // 10
+           "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A", "A.00029|A",
+           // 13
+           "A.00002|E", "VALIDA_CHAVE.00002|A", "A.00001|A", "A.00003|A", "A.00005|A", "A.00008|A", "A.00028|A", "A.00029|A",
+           // 14
+           "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A",
+           // 11
+           "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E",
+           // 12
+           "A.00001|A", "A.00003|A", "A.00005|A", "A.00007|A", "A.00008|A", "A.00028|A", "A.00029|A",
+           // 19
+           "ACHA_SITUACAO_PUBLIC.00001|E", "A.00001|E", "A.00002|E", "VALIDA_CHAVE.00002|A"};
     EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
     for (const TRegistroLog& r : rodada.log.Registros()) {
-        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00001") && r.tipo == QLatin1String("E")
-            && r.linha == 3) {
+        if (r.erro == QLatin1String("PROC_LICIT_ABERTURA_RETIFIC.00001") && r.tipo == QLatin1String("E") && r.linha == 3) {
             EXPECT_EQ(r.problema.toStdString(), "Tipo de Situação inválida para este XML. (Valido somente Situações: "
                                                 "1-Abertura e 2-Retificação) Situação Atual: \"\"");
             EXPECT_EQ(r.solucao.toStdString(), "Entre no Módulo Compras > Menu Licitação > Abrir licitação > Botão Fases "
@@ -127,12 +140,13 @@ TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
 
 TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         const char* contem;
-        const char* codigo; // a finding the case must record (or nullptr)
-        int linhas;         // rows of the file
+        const char* codigo;         // a finding the case must record (or nullptr)
+        int linhas;                 // rows of the file
         const char* fora = nullptr; // the number of a bid the case leaves out
     };
     carregar("abertura.sql");
@@ -147,8 +161,7 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
          R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="08/03/2026" PLIC_Situacao="2" )", nullptr, 6},
         // Modality 10: best technique with its warning.
         {"modalidade10", "UPDATE CADLIC SET ESPECIETCE = '10' WHERE NUMLIC = 10",
-         R"(MLIC_Codigo="10" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="2" )",
-         "PROC_LICIT_ABERTURA_RETIFIC.00030", 6},
+         R"(MLIC_Codigo="10" PLIC_Data="02/03/2026" PLIC_Situacao="1" PLIC_Tipo="2" )", "PROC_LICIT_ABERTURA_RETIFIC.00030", 6},
         // A phase past 7 leaves the bid out, and so does a phase never set (no
         // situation or proposal-date error for it either); an act number beyond 11
         // digits is the commission file's.
@@ -208,9 +221,8 @@ TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
         codigos << r.erro;
     // Neither the registry nor the process file is in the folder: two parent
     // warnings per participant, one per awarded result (the one without value too).
-    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), QStringList(9, QStringLiteral("VALIDA_CHAVE.00001"))
-                                                                .join(QLatin1Char(' '))
-                                                                .toStdString());
+    EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
+              QStringList(9, QStringLiteral("VALIDA_CHAVE.00001")).join(QLatin1Char(' ')).toStdString());
     for (const QString& tag : arquivos)
         conferirGabarito(tag);
 }
@@ -250,7 +262,8 @@ QStringList registrosCom(const QString& conteudo, const QStringList& partes)
     return achadas;
 }
 
-class Licitacao2026Participacao : public Licitacao2026 {
+class Licitacao2026Participacao : public Licitacao2026
+{
 protected:
     void SetUp() override
     {
@@ -268,9 +281,9 @@ protected:
 // quantity at 0.0000.
 TEST_F(Licitacao2026Participacao, ItemLotAndHomologationFilesMatchTheGoldens)
 {
-    const QStringList arquivos = {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
-                                  QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
-                                  QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")};
+    const QStringList arquivos
+        = {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+           QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")};
     rodar("participacao", arquivos);
     QStringList codigos;
     for (const TRegistroLog& r : rodada.log.Registros())
@@ -287,7 +300,8 @@ TEST_F(Licitacao2026Participacao, ItemLotAndHomologationFilesMatchTheGoldens)
 // "03" still opens the lot homologation.
 TEST_F(Licitacao2026Participacao, APhaseWithItsZeroIsThatPhase)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         const char* arquivo;
@@ -325,7 +339,8 @@ TEST_F(Licitacao2026Participacao, APhaseWithItsZeroIsThatPhase)
 // decision of another session is not the item's.
 TEST_F(Licitacao2026Participacao, ItemsAndDecisionsReadOnceMatchEachResultAsTheJoinsDid)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList mudancas;
         const char* arquivo;
@@ -343,31 +358,48 @@ TEST_F(Licitacao2026Participacao, ItemsAndDecisionsReadOnceMatchEachResultAsTheJ
     const Caso casos[] = {
         {"resultadoSemProposta",
          {QStringLiteral("DELETE FROM CADPRO_PROPOSTA WHERE NUMLIC = 30 AND CODIF = 900 AND ITEMP = 1")},
-         "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, alfa},
+         "PARTICIPACAO_PROC_LICIT_ITEM",
+         6,
+         {bid30, item1, alfa},
          {QStringLiteral("PCPLIC_Vencedor=\"S\""), QStringLiteral("PCPLIC_QuantidadeCotada=\"0.00\""),
           QStringLiteral("PCPLIC_ValorUnitarioCotado=\"0.0000\""), QStringLiteral("PCPLIC_ValorCotado=\"1500.00\"")},
          {QStringLiteral("INSERT INTO CADPRO_PROPOSTA (DB, NUMLIC, SESSAO, CODIF, ITEMP, ITEM, LOTELIC, QUAN1, PERC) "
                          "VALUES (3, 30, 1, 900, 1, 1, NULL, 3, 0)")}},
-        {"primeiroItemDoLoteSemMicroempresa", {loteZero}, "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, beta},
-         {QStringLiteral("PCPLIC_TipoParticipacao=\"2\"")}, {semLote}},
+        {"primeiroItemDoLoteSemMicroempresa",
+         {loteZero},
+         "PARTICIPACAO_PROC_LICIT_ITEM",
+         6,
+         {bid30, item1, beta},
+         {QStringLiteral("PCPLIC_TipoParticipacao=\"2\"")},
+         {semLote}},
         {"itemForaDaLicitacaoPeloPrimeiroDoLote",
          {loteZero, QStringLiteral("UPDATE CADPROLIC SET ITEM = 9 WHERE NUMLIC = 30 AND ITEM = 1")},
-         "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, beta},
+         "PARTICIPACAO_PROC_LICIT_ITEM",
+         6,
+         {bid30, item1, beta},
          {QStringLiteral("PCPLIC_TipoParticipacao=\"1\""), QStringLiteral("PCPLIC_QuantidadeCotada=\"3.00\"")},
          {semLote, QStringLiteral("UPDATE CADPROLIC SET ITEM = 1 WHERE NUMLIC = 30 AND ITEM = 9")}},
         {"itemSemNumeroPrimeiroDoLote",
          {loteZero, QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO) VALUES (3, 30, 0, NULL, 'P31')")},
-         "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, beta}, {QStringLiteral("PCPLIC_TipoParticipacao=\"1\"")},
+         "PARTICIPACAO_PROC_LICIT_ITEM",
+         6,
+         {bid30, item1, beta},
+         {QStringLiteral("PCPLIC_TipoParticipacao=\"1\"")},
          {semLote, QStringLiteral("DELETE FROM CADPROLIC WHERE NUMLIC = 30 AND ITEM IS NULL")}},
         {"decisaoDeOutraSessao",
          {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 30, 2, 1, 1, 'R')")},
-         "PARTICIPACAO_PROC_LICIT_ITEM", 6, {bid30, item1, alfa},
+         "PARTICIPACAO_PROC_LICIT_ITEM",
+         6,
+         {bid30, item1, alfa},
          {QStringLiteral("PCPLIC_Vencedor=\"S\""), QStringLiteral("PCPLIC_Habilitado=\"S\""),
           QStringLiteral("PCPLIC_ValorCotado=\"1500.00\"")},
          {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 30 AND SESSAO = 2")}},
         // 902's quota of item 3 through a budget line whose bid item is gone: no lot (0).
-        {"linhaSemItemDaLicitacao", {QStringLiteral("UPDATE CADPROLIC SET ITEM = 8 WHERE NUMLIC = 33 AND ITEM = 3")},
-         "PROC_LICIT_LOTE_ITEM_HOMOLOG", 2, {QStringLiteral("CG_Identificacao=\"33.333.333/0001-33\"")},
+        {"linhaSemItemDaLicitacao",
+         {QStringLiteral("UPDATE CADPROLIC SET ITEM = 8 WHERE NUMLIC = 33 AND ITEM = 3")},
+         "PROC_LICIT_LOTE_ITEM_HOMOLOG",
+         2,
+         {QStringLiteral("CG_Identificacao=\"33.333.333/0001-33\"")},
          {QStringLiteral("PLICLOTE_NumeroLote=\"0\"")},
          {QStringLiteral("UPDATE CADPROLIC SET ITEM = 3 WHERE NUMLIC = 33 AND ITEM = 8")}},
     };
@@ -396,20 +428,26 @@ TEST_F(Licitacao2026Participacao, ItemsAndDecisionsReadOnceMatchEachResultAsTheJ
 TEST_F(Licitacao2026Participacao, AResultWhoseSupplierOrProductIsNotRegisteredKeepsItsRecord)
 {
     const QString bid30 = QStringLiteral("PLIC_Numero=\"00000000030/2026\"");
-    const struct {
+    const struct
+    {
         const char* nome;
         QString mudanca;
-        QStringList linha;  // what tells the record apart
-        QString esperado;   // what it holds
-        QString ausente;    // what no record holds
+        QStringList linha; // what tells the record apart
+        QString esperado;  // what it holds
+        QString ausente;   // what no record holds
         QString desfazer;
     } casos[] = {
-        {"fornecedorForaDoCadastro", QStringLiteral("DELETE FROM DESFOR WHERE CODIF = 901"),
-         {bid30, QStringLiteral("IPLIC_NumeroItem=\"1\""), QStringLiteral("PCPLIC_Vencedor=\"N\"")}, QString(),
+        {"fornecedorForaDoCadastro",
+         QStringLiteral("DELETE FROM DESFOR WHERE CODIF = 901"),
+         {bid30, QStringLiteral("IPLIC_NumeroItem=\"1\""), QStringLiteral("PCPLIC_Vencedor=\"N\"")},
+         QString(),
          QStringLiteral("22.222.222/0001-22"),
          QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 901, 'BETA LTDA', '22222222000122')")},
-        {"produtoForaDoCadastro", QStringLiteral("DELETE FROM CADEST WHERE CADPRO = 'P31'"),
-         {bid30, QStringLiteral("IPLIC_NumeroItem=\"2\"")}, QStringLiteral("PCPLIC_TipoParticipacao=\"2\""), QString(),
+        {"produtoForaDoCadastro",
+         QStringLiteral("DELETE FROM CADEST WHERE CADPRO = 'P31'"),
+         {bid30, QStringLiteral("IPLIC_NumeroItem=\"2\"")},
+         QStringLiteral("PCPLIC_TipoParticipacao=\"2\""),
+         QString(),
          QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, TIPOPRO) VALUES (3, 'P31', 'CAFÉ', 'S')")},
     };
     for (const auto& c : casos) {
@@ -441,17 +479,21 @@ TEST_F(Licitacao2026Participacao, ASupplierRegisteredTwiceTakesPartOnce)
     const QString alfa = QStringLiteral("CG_Identificacao=\"11.111.111/0001-11\"");
     const QString bid30 = QStringLiteral("PLIC_Numero=\"00000000030/2026\"");
     const QString bid33 = QStringLiteral("PLIC_Numero=\"00000000033/2026\"");
-    const struct {
+    const struct
+    {
         const char* arquivo;
         QStringList linha; // what tells the record apart
         QStringList esperado;
     } conferencias[] = {
-        {"PARTICIPACAO_PROC_LICIT_ITEM", {bid30, QStringLiteral("IPLIC_NumeroItem=\"1\""), alfa},
+        {"PARTICIPACAO_PROC_LICIT_ITEM",
+         {bid30, QStringLiteral("IPLIC_NumeroItem=\"1\""), alfa},
          {QStringLiteral("PCPLIC_QuantidadeCotada=\"3.00\""), QStringLiteral("PCPLIC_ValorUnitarioCotado=\"500.0000\""),
           QStringLiteral("PCPLIC_ValorCotado=\"1500.00\"")}},
-        {"PARTICIPACAO_PROC_LICIT_LOTE", {bid33, alfa},
+        {"PARTICIPACAO_PROC_LICIT_LOTE",
+         {bid33, alfa},
          {QStringLiteral("PCPLICLOTE_ValorCotado=\"300.00\""), QStringLiteral("PCPLICLOTE_ValorPropostaOrig=\"300.00\"")}},
-        {"PROC_LICIT_LOTE_ITEM_HOMOLOG", {bid33, alfa},
+        {"PROC_LICIT_LOTE_ITEM_HOMOLOG",
+         {bid33, alfa},
          {QStringLiteral("PLICLOTEIH_Quantidade=\"3.00\""), QStringLiteral("PLICLOTEIH_ValorUnitario=\"33.3333\""),
           QStringLiteral("PLICLOTEIH_ValorTotal=\"100.00\"")}},
     };

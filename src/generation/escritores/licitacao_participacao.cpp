@@ -46,8 +46,9 @@ QString licitacoesDaRodada(const TContextoRodada& rod, QVariantList& p)
 // The rows of `tabela` (alias T0) of the run's bids.
 QString daRodada(const TContextoRodada& rod, const QString& tabela, QVariantList& p)
 {
-    return QStringLiteral(" FROM ") + tabela + QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC "
-                                                              "AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
+    return QStringLiteral(" FROM ") + tabela
+           + QStringLiteral(" T0 INNER JOIN CADLIC A0 ON A0.NUMLIC = T0.NUMLIC "
+                            "AND A0.DB IS NOT DISTINCT FROM T0.DB WHERE ")
            + licitacoesDaRodada(rod, p);
 }
 
@@ -110,9 +111,9 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
         juncoes += QStringLiteral(" INNER JOIN ")
                    + LinhasOuNulas(chaves, {QStringLiteral("TIPOPRO")}, linhas, pl, daProposta, pc, p)
                    + QStringLiteral(" I2 ON ")
-                   + JuncaoLinhasOuNulas(QStringLiteral("I2"), chaves,
-                                         {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"),
-                                          QStringLiteral("COALESCE(PP.LOTELIC, '')")});
+                   + JuncaoLinhasOuNulas(
+                       QStringLiteral("I2"), chaves,
+                       {QStringLiteral("F.NUMLIC"), QStringLiteral("F.DB"), QStringLiteral("COALESCE(PP.LOTELIC, '')")});
     }
     // The result's supplier and the item's product, each register read once; a supplier
     // registered twice under one code with one tax number is one participant (its sums once).
@@ -138,18 +139,18 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
         // The result's bidder row of the session, read once for the run's bids: a bidder
         // listed twice in the session with the same status and qualification is one (its
         // sums once), as the outer join gave it otherwise.
-        const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_CODIF"),
-                                    QStringLiteral("CH_DB")};
+        const QStringList chaves
+            = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_CODIF"), QStringLiteral("CH_DB")};
         QVariantList pl, pc;
         const QString linhas = QStringLiteral("SELECT DISTINCT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, "
                                               "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB, T0.STATUS, T0.HABILITADO")
                                + daRodada(rod, QStringLiteral("PROLICS"), pl)
                                + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.CODIF IS NOT NULL");
-        const QString dosResultados =
-            daRodadaEDasLicitacoes(rod,
-                                   QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
-                                                  "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB"),
-                                   QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
+        const QString dosResultados
+            = daRodadaEDasLicitacoes(rod,
+                                     QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
+                                                    "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB"),
+                                     QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
         juncoes += QStringLiteral(" INNER JOIN ")
                    + LinhasOuNulas(chaves, {QStringLiteral("STATUS"), QStringLiteral("HABILITADO")}, linhas, pl,
                                    dosResultados, pc, p)
@@ -159,19 +160,19 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
                                           QStringLiteral("F.CODIF"), QStringLiteral("F.DB")});
     }
     {
-        const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"),
-                                    QStringLiteral("CH_DB")};
+        const QStringList chaves
+            = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"), QStringLiteral("CH_DB")};
         QVariantList pl, pc;
         const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, "
                                               "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB, T0.ACEITO")
                                + daRodada(rod, QStringLiteral("CADPRO_STATUS"), pl)
                                + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.ITEMP IS NOT NULL");
         // A final result's own session and item, and none for a result without a proposal.
-        const QString dosResultados =
-            daRodadaEDasLicitacoes(rod,
-                                   QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
-                                                  "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB"),
-                                   QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
+        const QString dosResultados
+            = daRodadaEDasLicitacoes(rod,
+                                     QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
+                                                    "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB"),
+                                     QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
         juncoes += QStringLiteral(" INNER JOIN ")
                    + LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, dosResultados, pc, p)
                    + QStringLiteral(" S ON ")
@@ -188,13 +189,19 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
 // read from a derived table so that every plain column, sub-selects included, can
 // be grouped by name.
 QString consultaParticipacao(TServicosEscrita& m, QVariantList& p, const QStringList& colunas, const QStringList& somas,
-                             const QString& sessao, const QString& itemp, const QString& condicao,
-                             const QString& ordem)
+                             const QString& sessao, const QString& itemp, const QString& condicao, const QString& ordem)
 {
     const QStringList comuns = {
-        QStringLiteral("A.NUMLIC"), QStringLiteral("A.PROCLIC"), QStringLiteral("A.EMPRESA"),
-        QStringLiteral("A.ESPECIETCE"), QStringLiteral("A.LICIT"), QStringLiteral("A.DATAE"),
-        QStringLiteral("PP.LOTELIC"), QStringLiteral("D.CODIF"), QStringLiteral("D.INSMF"), QStringLiteral("A.DTHOM"),
+        QStringLiteral("A.NUMLIC"),
+        QStringLiteral("A.PROCLIC"),
+        QStringLiteral("A.EMPRESA"),
+        QStringLiteral("A.ESPECIETCE"),
+        QStringLiteral("A.LICIT"),
+        QStringLiteral("A.DATAE"),
+        QStringLiteral("PP.LOTELIC"),
+        QStringLiteral("D.CODIF"),
+        QStringLiteral("D.INSMF"),
+        QStringLiteral("A.DTHOM"),
         QStringLiteral("A.DTENV"),
         QStringLiteral("CASE WHEN ") + FaseEntre(QStringLiteral("A"), 0, 3)
             + QStringLiteral(" THEN '5' ELSE '6' END AS SITUACAOPLS"),
@@ -222,21 +229,21 @@ QString consultaParticipacao(TServicosEscrita& m, QVariantList& p, const QString
         somadas << QStringLiteral("SUM(COALESCE(X.S_") + nome + QStringLiteral(", 0)) AS ") + nome;
     }
     const QString juncoes = juncoesParticipacao(m.Rodada(), p, sessao, itemp);
-    const QString interna =
-        QStringLiteral("SELECT ") + internas.join(QStringLiteral(", ")) + QStringLiteral(", ")
-        + ColunasNumeroLicitacao(m, QStringLiteral("A"))
-        + QStringLiteral(" FROM CADPRO_FINAL F "
-                         "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB "
-                         "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.CODIF = F.CODIF "
-                         "AND PP.SESSAO = F.ULT_SESSAO AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB")
-        + juncoes
-        + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
-                         "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
-        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("F")) + condicao;
-    return QStringLiteral("SELECT ") + externas.join(QStringLiteral(", "))
-           + QStringLiteral(", X.NUMERO_LIC, X.ANOLICITACAO, ") + somadas.join(QStringLiteral(", "))
-           + QStringLiteral(" FROM (") + interna + QStringLiteral(") X GROUP BY ") + externas.join(QStringLiteral(", "))
-           + QStringLiteral(", X.NUMERO_LIC, X.ANOLICITACAO ORDER BY ") + ordem;
+    const QString interna
+        = QStringLiteral("SELECT ") + internas.join(QStringLiteral(", ")) + QStringLiteral(", ")
+          + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+          + QStringLiteral(" FROM CADPRO_FINAL F "
+                           "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB IS NOT DISTINCT FROM F.DB "
+                           "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.CODIF = F.CODIF "
+                           "AND PP.SESSAO = F.ULT_SESSAO AND PP.ITEMP = F.ITEMP AND PP.DB IS NOT DISTINCT FROM F.DB")
+          + juncoes
+          + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
+                           "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
+          + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("F"))
+          + condicao;
+    return QStringLiteral("SELECT ") + externas.join(QStringLiteral(", ")) + QStringLiteral(", X.NUMERO_LIC, X.ANOLICITACAO, ")
+           + somadas.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + interna + QStringLiteral(") X GROUP BY ")
+           + externas.join(QStringLiteral(", ")) + QStringLiteral(", X.NUMERO_LIC, X.ANOLICITACAO ORDER BY ") + ordem;
 }
 
 // The supplier's CNPJ or CPF, checked against the participants file.
@@ -254,26 +261,28 @@ QString participanteVerificado(TServicosEscrita& m)
 
 const QList<PacketField>& LayoutParticipacaoProcLicitItem()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
-        CampoData("PLIC_DataSituacaoPLS"),
-        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-        {QStringLiteral("PCPLIC_Vencedor"), PacketFieldType::String, 1},
-        {QStringLiteral("PCPLIC_Habilitado"), PacketFieldType::String, 1},
-        {QStringLiteral("PCPLIC_TipoParticipacao"), PacketFieldType::String, 1},
-        CampoData("PCPLIC_DataProposta"),
-        CampoValor("PCPLIC_QuantidadeCotada", 13),
-        {QStringLiteral("PCPLIC_TipoValor"), PacketFieldType::String, 1},
-        CampoValor("PCPLIC_ValorUnitarioCotado", 19),
-        CampoValor("PCPLIC_ValorCotado"),
-        CampoValor("PCPLIC_ValorPropostaOriginal"),
-        CampoValor("PCPLIC_PercentualPropostaOrig", 6),
-        CampoValor("PCPLIC_Percentual", 6),
-        {QStringLiteral("PCPLIC_PrefereMicroempresa"), PacketFieldType::String, 1},
-        {QStringLiteral("PCPLIC_SaneamMicroempresa"), PacketFieldType::String, 1},
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposChave(),
+                  {
+                      {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                      {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+                      {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
+                      CampoData("PLIC_DataSituacaoPLS"),
+                      {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                      {QStringLiteral("PCPLIC_Vencedor"), PacketFieldType::String, 1},
+                      {QStringLiteral("PCPLIC_Habilitado"), PacketFieldType::String, 1},
+                      {QStringLiteral("PCPLIC_TipoParticipacao"), PacketFieldType::String, 1},
+                      CampoData("PCPLIC_DataProposta"),
+                      CampoValor("PCPLIC_QuantidadeCotada", 13),
+                      {QStringLiteral("PCPLIC_TipoValor"), PacketFieldType::String, 1},
+                      CampoValor("PCPLIC_ValorUnitarioCotado", 19),
+                      CampoValor("PCPLIC_ValorCotado"),
+                      CampoValor("PCPLIC_ValorPropostaOriginal"),
+                      CampoValor("PCPLIC_PercentualPropostaOrig", 6),
+                      CampoValor("PCPLIC_Percentual", 6),
+                      {QStringLiteral("PCPLIC_PrefereMicroempresa"), PacketFieldType::String, 1},
+                      {QStringLiteral("PCPLIC_SaneamMicroempresa"), PacketFieldType::String, 1},
+                  }});
     return campos;
 }
 
@@ -285,55 +294,58 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rod, co
     e.filtroEntidade = false;
     const bool originalDaProposta = parametros.participacaoValorOriginalDaProposta;
     const bool habilitadoPeloVencedor = parametros.participacaoHabilitadoPeloVencedor;
-    const QString modalidadesChamada = parametros.chamadaPublicaComIE01 ? QStringLiteral("('DIS1', 'INE9', 'IE01')")
-                                                                        : QStringLiteral("('DIS1', 'INE9')");
-    definirConsulta(e, [originalDaProposta, habilitadoPeloVencedor, modalidadesChamada](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        QStringList colunas = {
-            QStringLiteral("CASE WHEN A.CHAMADAPUB = 'S' AND A.MODLIC IN ") + modalidadesChamada
-                + QStringLiteral(" THEN 'S' ELSE 'N' END AS CHAMADAPUBLICA"),
-            QStringLiteral("F.ITEMP"),
-            QStringLiteral("CASE WHEN F.SUBEM = '1' THEN 'S' ELSE 'N' END AS VENCEDOR"),
-            QStringLiteral("CASE WHEN F.SUBEM = '1' AND COALESCE(PL.STATUS, 'A') = 'A' AND COALESCE(PL.HABILITADO, 'S') = 'S' "
-                           "THEN 'S' ELSE 'N' END AS HABILITADO_PROPOSTA"),
-            QStringLiteral("F.VATOF"),
-            QStringLiteral("A.HOUVE_RETIF"),
-            QStringLiteral("A.DTRETIF"),
-            QStringLiteral("S.ACEITO"),
-        };
-        // The supplier's initial proposal for the item, once per bid, supplier and item.
-        if (originalDaProposta)
-            colunas << QStringLiteral("(SELECT SUM(Q.VATO1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC "
-                                      "AND Q.ULT_SESSAO = F.ULT_SESSAO AND Q.CODIF = F.CODIF AND Q.ITEMP = F.ITEMP "
-                                      "AND Q.DB IS NOT DISTINCT FROM F.DB) AS VALOR_ORIGINAL");
-        // The winner with an active, not disqualified bidder row of the session.
-        if (habilitadoPeloVencedor)
-            colunas << QStringLiteral("CASE WHEN F.SUBEM = '1' AND COALESCE(PL.STATUS, 'A') = 'A' "
-                                      "AND COALESCE(PL.HABILITADO, 'S') = 'S' THEN 'S' ELSE 'N' END AS HABILITADO");
-        const QStringList somas = {
-            QStringLiteral("PP.QUAN1 AS QUANTIDADE"),
-            QStringLiteral("PP.COTA_QTD_FORNECIMENTO AS QTD_CHAMADA"),
-            QStringLiteral("PP.COTA_VALOR_FORNECIMENTO AS VALOR_CHAMADA"),
-            QStringLiteral("F.PERCF AS PERCENTUAL"),
-            QStringLiteral("CASE WHEN COALESCE(PP.PERC, 0) = 0 THEN F.PERCF ELSE PP.PERC END AS PERCENTUAL_ORIGINAL"),
-            QStringLiteral("(SELECT SUM(Q.QUAN1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                           "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
-                           "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD"),
-            QStringLiteral("(SELECT SUM(Q.VATO1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                           "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
-                           "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR"),
-        };
-        const QString condicao = QStringLiteral(" AND NOT ") + PorPrecoGlobal
-                                 + QStringLiteral(" AND (S.ACEITO IS NULL OR S.ACEITO <> 'F') "
-                                                  "AND (COALESCE(A.CHAMADAPUB, '') <> 'S' OR (F.STATUS = 'C' "
-                                                  "AND A.MODLIC IN ")
-                                 + modalidadesChamada + QStringLiteral("))");
-        return consultaParticipacao(m, p, colunas, somas, QStringLiteral("PP.SESSAO"), QStringLiteral("PP.ITEMP"), condicao,
-                                    QStringLiteral("X.PROCLIC, X.ITEMP, X.INSMF"));
-    });
+    const QString modalidadesChamada
+        = parametros.chamadaPublicaComIE01 ? QStringLiteral("('DIS1', 'INE9', 'IE01')") : QStringLiteral("('DIS1', 'INE9')");
+    definirConsulta(
+        e,
+        [originalDaProposta, habilitadoPeloVencedor, modalidadesChamada](
+            const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            QStringList colunas = {
+                QStringLiteral("CASE WHEN A.CHAMADAPUB = 'S' AND A.MODLIC IN ") + modalidadesChamada
+                    + QStringLiteral(" THEN 'S' ELSE 'N' END AS CHAMADAPUBLICA"),
+                QStringLiteral("F.ITEMP"),
+                QStringLiteral("CASE WHEN F.SUBEM = '1' THEN 'S' ELSE 'N' END AS VENCEDOR"),
+                QStringLiteral("CASE WHEN F.SUBEM = '1' AND COALESCE(PL.STATUS, 'A') = 'A' AND COALESCE(PL.HABILITADO, 'S') = 'S' "
+                               "THEN 'S' ELSE 'N' END AS HABILITADO_PROPOSTA"),
+                QStringLiteral("F.VATOF"),
+                QStringLiteral("A.HOUVE_RETIF"),
+                QStringLiteral("A.DTRETIF"),
+                QStringLiteral("S.ACEITO"),
+            };
+            // The supplier's initial proposal for the item, once per bid, supplier and item.
+            if (originalDaProposta)
+                colunas << QStringLiteral("(SELECT SUM(Q.VATO1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC "
+                                          "AND Q.ULT_SESSAO = F.ULT_SESSAO AND Q.CODIF = F.CODIF AND Q.ITEMP = F.ITEMP "
+                                          "AND Q.DB IS NOT DISTINCT FROM F.DB) AS VALOR_ORIGINAL");
+            // The winner with an active, not disqualified bidder row of the session.
+            if (habilitadoPeloVencedor)
+                colunas << QStringLiteral("CASE WHEN F.SUBEM = '1' AND COALESCE(PL.STATUS, 'A') = 'A' "
+                                          "AND COALESCE(PL.HABILITADO, 'S') = 'S' THEN 'S' ELSE 'N' END AS HABILITADO");
+            const QStringList somas = {
+                QStringLiteral("PP.QUAN1 AS QUANTIDADE"),
+                QStringLiteral("PP.COTA_QTD_FORNECIMENTO AS QTD_CHAMADA"),
+                QStringLiteral("PP.COTA_VALOR_FORNECIMENTO AS VALOR_CHAMADA"),
+                QStringLiteral("F.PERCF AS PERCENTUAL"),
+                QStringLiteral("CASE WHEN COALESCE(PP.PERC, 0) = 0 THEN F.PERCF ELSE PP.PERC END AS PERCENTUAL_ORIGINAL"),
+                QStringLiteral("(SELECT SUM(Q.QUAN1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                               "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
+                               "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD"),
+                QStringLiteral("(SELECT SUM(Q.VATO1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                               "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
+                               "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR"),
+            };
+            const QString condicao = QStringLiteral(" AND NOT ") + PorPrecoGlobal
+                                     + QStringLiteral(" AND (S.ACEITO IS NULL OR S.ACEITO <> 'F') "
+                                                      "AND (COALESCE(A.CHAMADAPUB, '') <> 'S' OR (F.STATUS = 'C' "
+                                                      "AND A.MODLIC IN ")
+                                     + modalidadesChamada + QStringLiteral("))");
+            return consultaParticipacao(m, p, colunas, somas, QStringLiteral("PP.SESSAO"), QStringLiteral("PP.ITEMP"),
+                                        condicao, QStringLiteral("X.PROCLIC, X.ITEMP, X.INSMF"));
+        });
     const bool semRetificacao = parametros.participacaoItemSemRetificacao;
     const bool marcasDaProposta = parametros.participacaoItemMarcasDaProposta;
-    e.mapear = [originalDaProposta, habilitadoPeloVencedor, semRetificacao, marcasDaProposta](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
-                                                                                              DataPacket& saida) {
+    e.mapear = [originalDaProposta, habilitadoPeloVencedor, semRetificacao,
+                marcasDaProposta](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         QString situacao = QStringLiteral("1");
@@ -355,9 +367,9 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rod, co
             habilitado = texto(m, "HABILITADO");
         else
             habilitado = ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
-                                                                                             : QStringLiteral("N");
-        static const QStringList semResultado = {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("R"),
-                                                 QStringLiteral("F")};
+                                                                                               : QStringLiteral("N");
+        static const QStringList semResultado
+            = {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("F")};
         if (!marcasDaProposta && semResultado.contains(texto(m, "ACEITO").trimmed())) {
             vencedor = QStringLiteral("N");
             habilitado = QStringLiteral("N");
@@ -397,8 +409,8 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rod, co
         QString unitario;
         if (tipoValor == QLatin1String("1") && (vencedor == QLatin1String("S") || habilitado == QLatin1String("S"))) {
             const double q = lido(quantidade);
-            unitario = (q == 0 || valor.isEmpty()) ? decimal(QStringLiteral("0"), 4)
-                                                   : decimal(textoNumero(lido(valor) / q), 4);
+            unitario
+                = (q == 0 || valor.isEmpty()) ? decimal(QStringLiteral("0"), 4) : decimal(textoNumero(lido(valor) / q), 4);
         }
 
         const int r = saida.appendRow();
@@ -432,23 +444,25 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rod, co
 
 const QList<PacketField>& LayoutParticipacaoProcLicitLote()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("PCPLICLOTE_Vencedor"), PacketFieldType::String, 1},
-        CampoData("PLIC_DataSituacaoPLS"),
-        {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
-        CampoData("PCPLICLOTE_DataProposta"),
-        {QStringLiteral("PCPLICLOTE_TipoValor"), PacketFieldType::String, 1},
-        CampoValor("PCPLICLOTE_Percentual", 6),
-        CampoValor("PCPLICLOTE_ValorCotado"),
-        {QStringLiteral("PCPLICLOTE_TipoParticipacao"), PacketFieldType::String, 1},
-        {QStringLiteral("PCPLICLOTE_Habilitado"), PacketFieldType::String, 1},
-        {QStringLiteral("PCPLICLOTE_SaneamMicroEmpresa"), PacketFieldType::String, 1},
-        {QStringLiteral("PCPLICLOTE_PrefereMicroEmpresa"), PacketFieldType::String, 1},
-        CampoValor("PCPLICLOTE_ValorPropostaOrig"),
-        CampoValor("PCPLICLOTE_PercPropostaOrig", 6),
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposChave(),
+                  {
+                      {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                      {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                      {QStringLiteral("PCPLICLOTE_Vencedor"), PacketFieldType::String, 1},
+                      CampoData("PLIC_DataSituacaoPLS"),
+                      {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
+                      CampoData("PCPLICLOTE_DataProposta"),
+                      {QStringLiteral("PCPLICLOTE_TipoValor"), PacketFieldType::String, 1},
+                      CampoValor("PCPLICLOTE_Percentual", 6),
+                      CampoValor("PCPLICLOTE_ValorCotado"),
+                      {QStringLiteral("PCPLICLOTE_TipoParticipacao"), PacketFieldType::String, 1},
+                      {QStringLiteral("PCPLICLOTE_Habilitado"), PacketFieldType::String, 1},
+                      {QStringLiteral("PCPLICLOTE_SaneamMicroEmpresa"), PacketFieldType::String, 1},
+                      {QStringLiteral("PCPLICLOTE_PrefereMicroEmpresa"), PacketFieldType::String, 1},
+                      CampoValor("PCPLICLOTE_ValorPropostaOrig"),
+                      CampoValor("PCPLICLOTE_PercPropostaOrig", 6),
+                  }});
     return campos;
 }
 
@@ -459,24 +473,27 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rod, co
     e.campos = LayoutParticipacaoProcLicitLote();
     e.filtroEntidade = false;
     const bool chamadaPublica = parametros.lotesComChamadaPublica;
-    definirConsulta(e, [chamadaPublica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        const QStringList colunas = {
-            QStringLiteral("CASE WHEN (F.SUBEM = '1' AND COALESCE(S.ACEITO, 'S') = 'S')")
-                + (chamadaPublica ? QStringLiteral(" OR A.CHAMADAPUB = 'S'") : QString())
-                + QStringLiteral(" THEN 'S' ELSE 'N' END AS VENCEDOR"),
-            QStringLiteral("CASE WHEN PL.STATUS = 'A' AND COALESCE(S.ACEITO, 'S') = 'S' THEN 'S' ELSE 'N' END "
-                           "AS HABILITADO"),
-            QStringLiteral("E.TIPOPRO"),
-        };
-        const QStringList somas = {
-            QStringLiteral("F.PERCF AS PERCENTUAL"),
-            QStringLiteral("F.PERCF AS PERCENTUAL_ORIGINAL"),
-            QStringLiteral("F.VATOF AS VALOR"),
-            QStringLiteral("F.VATOF AS VALOR_ORIGINAL"),
-        };
-        return consultaParticipacao(m, p, colunas, somas, QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.ITEMP"),
-                                    QStringLiteral(" AND ") + PorPrecoGlobal, QStringLiteral("X.PROCLIC, X.LOTELIC, X.INSMF"));
-    });
+    definirConsulta(e,
+                    [chamadaPublica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                     QVariantList& p) -> QString {
+                        const QStringList colunas = {
+                            QStringLiteral("CASE WHEN (F.SUBEM = '1' AND COALESCE(S.ACEITO, 'S') = 'S')")
+                                + (chamadaPublica ? QStringLiteral(" OR A.CHAMADAPUB = 'S'") : QString())
+                                + QStringLiteral(" THEN 'S' ELSE 'N' END AS VENCEDOR"),
+                            QStringLiteral("CASE WHEN PL.STATUS = 'A' AND COALESCE(S.ACEITO, 'S') = 'S' THEN 'S' ELSE 'N' END "
+                                           "AS HABILITADO"),
+                            QStringLiteral("E.TIPOPRO"),
+                        };
+                        const QStringList somas = {
+                            QStringLiteral("F.PERCF AS PERCENTUAL"),
+                            QStringLiteral("F.PERCF AS PERCENTUAL_ORIGINAL"),
+                            QStringLiteral("F.VATOF AS VALOR"),
+                            QStringLiteral("F.VATOF AS VALOR_ORIGINAL"),
+                        };
+                        return consultaParticipacao(m, p, colunas, somas, QStringLiteral("F.ULT_SESSAO"),
+                                                    QStringLiteral("F.ITEMP"), QStringLiteral(" AND ") + PorPrecoGlobal,
+                                                    QStringLiteral("X.PROCLIC, X.LOTELIC, X.INSMF"));
+                    });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
@@ -536,17 +553,18 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rod, co
 
 const QList<PacketField>& LayoutProcLicitLoteItemHomolog()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChave(), {
-        {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
-        CampoData("PLIC_DataSituacaoPLS"),
-        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-        {QStringLiteral("PCPLICLOTE_Vencedor"), PacketFieldType::String, 1},
-        {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
-        CampoValor("PLICLOTEIH_Quantidade", 13),
-        CampoValor("PLICLOTEIH_ValorUnitario", 19),
-        CampoValor("PLICLOTEIH_ValorTotal"),
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposChave(),
+                                                     {
+                                                         {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer},
+                                                         {QStringLiteral("PLIC_SituacaoPLS"), PacketFieldType::Integer},
+                                                         CampoData("PLIC_DataSituacaoPLS"),
+                                                         {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                                                         {QStringLiteral("PCPLICLOTE_Vencedor"), PacketFieldType::String, 1},
+                                                         {QStringLiteral("IPLIC_NumeroItem"), PacketFieldType::Integer},
+                                                         CampoValor("PLICLOTEIH_Quantidade", 13),
+                                                         CampoValor("PLICLOTEIH_ValorUnitario", 19),
+                                                         CampoValor("PLICLOTEIH_ValorTotal"),
+                                                     }});
     return campos;
 }
 
@@ -567,44 +585,45 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rod, con
     e.campos = LayoutProcLicitLoteItemHomolog();
     e.filtroEntidade = false;
     const bool chamadaPublica = parametros.lotesComChamadaPublica;
-    definirConsulta(e, [chamadaPublica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The homologated quotas of the closed bids judged by global price, per lot,
-        // item and supplier; a public call's shared quotas are priced at the estimate.
-        // The bid item of each quota's budget line as an outer join gave it, read once
-        // for the run's bids (CADPROLIC has no index on the bid we can count on).
-        const QString itens = juncaoItens(
-            rod, p, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM"), QStringLiteral("VAMED1")},
-            QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
-            QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
-            {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
-        // The quota's supplier, the register read once; registered twice with one tax
-        // number, one supplier (its quantities and totals once).
-        QVariantList pc;
-        const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO"), QStringLiteral("CODIF"), pc);
-        const QString fornecedores = JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
-                                                    {QStringLiteral("INSMF")}, QStringLiteral("D"), QStringLiteral("Q.CODIF"),
-                                                    QStringLiteral("Q.DB"), false, codigos, pc, p, true);
-        return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
-                              "CASE WHEN ")
-               + FaseEntre(QStringLiteral("A"), 0, 3)
-               + QStringLiteral(" THEN '5' ELSE '6' END AS SITUACAOPLS, I.LOTELIC, I.ITEM, D.INSMF, ")
-               + ColunasNumeroLicitacao(m, QStringLiteral("A"))
-               + QStringLiteral(", SUM(COALESCE(Q.QTDADT, 0)) AS QUANTIDADE, "
-                                "SUM(CASE WHEN Q.CADPRO IS NULL THEN 0 ELSE COALESCE(Q.QTDADT, 0) * COALESCE(CASE "
-                                "WHEN A.CHAMADAPUB = 'S' AND Q.SUBEM > 1 THEN I.VAMED1 ELSE Q.VAUNADT END, 0) END) "
-                                "AS TOTAL FROM CADPRO Q "
-                                "INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC AND A.DB IS NOT DISTINCT FROM Q.DB "
-                                "LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
-                                "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB")
-               + itens + fornecedores + QStringLiteral(" WHERE ")
-               + FaseEntre(QStringLiteral("A"), 3, 3)
-               + (chamadaPublica ? QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') ")
-                                 : QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND Q.SUBEM = 1 "))
-               + QStringLiteral("AND (Q.STATUS = 'C' OR Q.STATUS IS NULL) AND ")
-               + PorPrecoGlobal + QStringLiteral(" AND ") + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p)
-               + rod.FiltraDB(QStringLiteral("Q"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 8, 9, 10");
-    });
+    definirConsulta(
+        e,
+        [chamadaPublica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                         QVariantList& p) -> QString {
+            // The homologated quotas of the closed bids judged by global price, per lot,
+            // item and supplier; a public call's shared quotas are priced at the estimate.
+            // The bid item of each quota's budget line as an outer join gave it, read once
+            // for the run's bids (CADPROLIC has no index on the bid we can count on).
+            const QString itens
+                = juncaoItens(rod, p, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM"), QStringLiteral("VAMED1")},
+                              QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
+                              QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
+                              {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
+            // The quota's supplier, the register read once; registered twice with one tax
+            // number, one supplier (its quantities and totals once).
+            QVariantList pc;
+            const QString codigos = CodigosDaRodada(rod, QStringLiteral("CADPRO"), QStringLiteral("CODIF"), pc);
+            const QString fornecedores = JuncaoCadastro(
+                QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF")}, QStringLiteral("D"),
+                QStringLiteral("Q.CODIF"), QStringLiteral("Q.DB"), false, codigos, pc, p, true);
+            return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
+                                  "CASE WHEN ")
+                   + FaseEntre(QStringLiteral("A"), 0, 3)
+                   + QStringLiteral(" THEN '5' ELSE '6' END AS SITUACAOPLS, I.LOTELIC, I.ITEM, D.INSMF, ")
+                   + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+                   + QStringLiteral(", SUM(COALESCE(Q.QTDADT, 0)) AS QUANTIDADE, "
+                                    "SUM(CASE WHEN Q.CADPRO IS NULL THEN 0 ELSE COALESCE(Q.QTDADT, 0) * COALESCE(CASE "
+                                    "WHEN A.CHAMADAPUB = 'S' AND Q.SUBEM > 1 THEN I.VAMED1 ELSE Q.VAUNADT END, 0) END) "
+                                    "AS TOTAL FROM CADPRO Q "
+                                    "INNER JOIN CADLIC A ON A.NUMLIC = Q.NUMLIC AND A.DB IS NOT DISTINCT FROM Q.DB "
+                                    "LEFT JOIN CADPROLIC_DETALHE X ON X.NUMLIC = Q.NUMLIC AND X.ITEM = Q.ITEM "
+                                    "AND X.CADPRO = Q.CADPRO AND X.DB IS NOT DISTINCT FROM Q.DB")
+                   + itens + fornecedores + QStringLiteral(" WHERE ") + FaseEntre(QStringLiteral("A"), 3, 3)
+                   + (chamadaPublica ? QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND (Q.SUBEM = 1 OR A.CHAMADAPUB = 'S') ")
+                                     : QStringLiteral(" AND A.LIBERACOMPRA = 'S' AND Q.SUBEM = 1 "))
+                   + QStringLiteral("AND (Q.STATUS = 'C' OR Q.STATUS IS NULL) AND ") + PorPrecoGlobal + QStringLiteral(" AND ")
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + rod.FiltraDB(QStringLiteral("Q"))
+                   + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 8, 9, 10");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         const QString lote = texto(m, "LOTELIC").trimmed();

@@ -116,25 +116,27 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rod, const 
                + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, 1");
     });
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.aoAbrir
+        = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     const int minimo = parametros.tamanhoMinimoObjetoPlanejamento;
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
-    e.mapear = [minimo, noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const QString objeto = texto(m, "OBJETO");
-        if (EmBranco(objeto) || objeto.size() < minimo)
-            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICT_PLANEJAMENTO"),
-                            QStringLiteral("Em Lancamento Manual > 14-Licitação > 14.03-Planejamento  : \"")
-                                + numeroPlano(m, noveDigitos) + QStringLiteral("\" "),
-                            0);
-        const int r = saida.appendRow();
-        chavePlano(m, saida, r, noveDigitos);
-        Definir(saida, r, "PLICP_TIPO", InteiroDoCampo(texto(m, "TPPLANEJAMENTO")));
-        Definir(saida, r, "PLICP_OBJETO", objeto);
-        Definir(saida, r, "PLICP_VALOR", formatado(QStringLiteral("V"), texto(m, "VALOR"), 2));
-        Definir(saida, r, "PLICP_NOMEARQPDF", texto(m, "NOMEARQ"));
-        exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"),
-                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true, noveDigitos);
-    };
+    e.mapear
+        = [minimo, noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+              const QString objeto = texto(m, "OBJETO");
+              if (EmBranco(objeto) || objeto.size() < minimo)
+                  RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICT_PLANEJAMENTO"),
+                                  QStringLiteral("Em Lancamento Manual > 14-Licitação > 14.03-Planejamento  : \"")
+                                      + numeroPlano(m, noveDigitos) + QStringLiteral("\" "),
+                                  0);
+              const int r = saida.appendRow();
+              chavePlano(m, saida, r, noveDigitos);
+              Definir(saida, r, "PLICP_TIPO", InteiroDoCampo(texto(m, "TPPLANEJAMENTO")));
+              Definir(saida, r, "PLICP_OBJETO", objeto);
+              Definir(saida, r, "PLICP_VALOR", formatado(QStringLiteral("V"), texto(m, "VALOR"), 2));
+              Definir(saida, r, "PLICP_NOMEARQPDF", texto(m, "NOMEARQ"));
+              exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"),
+                       QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true, noveDigitos);
+          };
     e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO.00002"),
                                  QStringLiteral("PROC_LICIT_PLANEJAMENTO"));
@@ -146,16 +148,18 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rod, const 
 
 const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        CampoData("PLICP_Data"),
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        CampoData("PLICPS_DataSituacao"),
-        {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLICPS_ContratacaoViavel"), PacketFieldType::String, 1},
-        {QStringLiteral("EE_Codigo"), PacketFieldType::Integer},
-        {QStringLiteral("ME_Codigo"), PacketFieldType::Integer},
-        {QStringLiteral("PLICPS_NomeArqPDF"), PacketFieldType::String, 23},
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposIdentificacao(),
+                  {
+                      CampoData("PLICP_Data"),
+                      {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+                      CampoData("PLICPS_DataSituacao"),
+                      {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
+                      {QStringLiteral("PLICPS_ContratacaoViavel"), PacketFieldType::String, 1},
+                      {QStringLiteral("EE_Codigo"), PacketFieldType::Integer},
+                      {QStringLiteral("ME_Codigo"), PacketFieldType::Integer},
+                      {QStringLiteral("PLICPS_NomeArqPDF"), PacketFieldType::String, 23},
+                  }});
     return campos;
 }
 
@@ -172,7 +176,8 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod
                + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.DTPUBLICSIT, A.SITUACAOFASE, 1");
     });
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.aoAbrir
+        = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
     e.mapear = [noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -182,8 +187,8 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod
         Definir(saida, r, "PLICPS_Situacao", InteiroDoCampo(situacao));
         // Each phase carries only its own detail.
         if (situacao == QLatin1String("15"))
-            Definir(saida, r, "PLICPS_ContratacaoViavel", texto(m, "CONTRATOVIAVEL").trimmed() == QLatin1String("S") ? QStringLiteral("S")
-                                                                                          : QStringLiteral("N"));
+            Definir(saida, r, "PLICPS_ContratacaoViavel",
+                    texto(m, "CONTRATOVIAVEL").trimmed() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
         else if (situacao == QLatin1String("18"))
             Definir(saida, r, "EE_Codigo", InteiroDoCampo(texto(m, "EVENTO")));
         else if (situacao == QLatin1String("20"))
@@ -203,23 +208,25 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod
 
 const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratacaoViavel)
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        CampoData("PLICP_Data"),
-        {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-        CampoData("PLICPS_DataSituacao"),
-        {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLICPDOC_TipoDocumento"), PacketFieldType::Integer},
-        {QStringLiteral("PLICPDOC_NumeroDocumento"), PacketFieldType::String, 20},
-        {QStringLiteral("PLICPDOC_VeicComunicacao"), PacketFieldType::String, 255},
-        {QStringLiteral("PLICPDOC_NomeArqPDF"), PacketFieldType::String, 25},
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposIdentificacao(),
+                  {
+                      CampoData("PLICP_Data"),
+                      {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+                      CampoData("PLICPS_DataSituacao"),
+                      {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
+                      {QStringLiteral("PLICPDOC_TipoDocumento"), PacketFieldType::Integer},
+                      {QStringLiteral("PLICPDOC_NumeroDocumento"), PacketFieldType::String, 20},
+                      {QStringLiteral("PLICPDOC_VeicComunicacao"), PacketFieldType::String, 255},
+                      {QStringLiteral("PLICPDOC_NomeArqPDF"), PacketFieldType::String, 25},
+                  }});
     // The situation's feasibility (never filled here) after the situation, and the
     // PDF's name under the situation's field name.
-    static const QList<PacketField> comViavel =
-        TDerivacaoLeiaute(campos)
-            .InserirApos(QStringLiteral("PLICPS_Situacao"), {CampoTexto("PLICPS_ContratacaoViavel", 1)})
-            .Remover(QStringLiteral("PLICPDOC_NomeArqPDF"))
-            .InserirApos(QStringLiteral("PLICPDOC_VeicComunicacao"), {CampoTexto("PLICPS_NomeArqPDF", 25)});
+    static const QList<PacketField> comViavel
+        = TDerivacaoLeiaute(campos)
+              .InserirApos(QStringLiteral("PLICPS_Situacao"), {CampoTexto("PLICPS_ContratacaoViavel", 1)})
+              .Remover(QStringLiteral("PLICPDOC_NomeArqPDF"))
+              .InserirApos(QStringLiteral("PLICPDOC_VeicComunicacao"), {CampoTexto("PLICPS_NomeArqPDF", 25)});
     return comContratacaoViavel ? comViavel : campos;
 }
 

@@ -16,7 +16,8 @@ using licitacaofamilia::Licitacao2026;
 
 namespace {
 
-class Licitacao2026Planejamento : public Licitacao2026 {
+class Licitacao2026Planejamento : public Licitacao2026
+{
 protected:
     void SetUp() override
     {
@@ -32,9 +33,9 @@ TEST_F(Licitacao2026Planejamento, PlansSituationsAndDocumentsWithTheirPdfs)
     servico.Arquivo(7001, QByteArray("%PDF-1.4\nservico"));
     servico.Falha(7002, QStringLiteral("servidor fora do ar"));
     rodada.ambiente.baixarArquivo = servico.Baixar();
-    const QStringList arquivos = {QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
-                                  QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
-                                  QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO")};
+    const QStringList arquivos
+        = {QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+           QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO")};
     rodar("planejamento", arquivos);
     QStringList achados;
     for (const TRegistroLog& r : rodada.log.Registros())

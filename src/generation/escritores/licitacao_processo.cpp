@@ -18,17 +18,15 @@ using namespace licitacao;
 
 namespace {
 
-const QString DicaPortaria =
-    QStringLiteral("Corrija o número da Portaria no cadastro da Comissão de Licitação (somente os dígitos são enviados).");
+const QString DicaPortaria
+    = QStringLiteral("Corrija o número da Portaria no cadastro da Comissão de Licitação (somente os dígitos são enviados).");
 
 const QList<TAchadoEscritor>& AchadosProcesso()
 {
     static const QList<TAchadoEscritor> tabela = {
         // The hint names the bid and the supplier (%1), filled per row.
-        {QStringLiteral("PROCESSO_LICITATORIO.00001"), QStringLiteral("Licitação"), QStringLiteral("E"),
-         QStringLiteral("%1")},
-        {QStringLiteral("COMISSAO_PROC_LICIT.00001"), QStringLiteral("Número da Portaria"), QStringLiteral("E"),
-         DicaPortaria},
+        {QStringLiteral("PROCESSO_LICITATORIO.00001"), QStringLiteral("Licitação"), QStringLiteral("E"), QStringLiteral("%1")},
+        {QStringLiteral("COMISSAO_PROC_LICIT.00001"), QStringLiteral("Número da Portaria"), QStringLiteral("E"), DicaPortaria},
         {QStringLiteral("COMISSAO_PROC_LICIT.00002"), QStringLiteral("Arquivo da Portaria"), QStringLiteral("E"),
          QStringLiteral("Verifique o arquivo digital da Portaria no cadastro da Comissão de Licitação.")},
         {QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT.00001"), QStringLiteral("Número da Portaria"), QStringLiteral("E"),
@@ -45,9 +43,9 @@ QString numeroPortariaDaLinha(TServicosEscrita& m, const QString& codigoAchado)
     const QString numero = NumeroPortaria(portaria, texto(m, "ANO"), &semDigitos);
     if (semDigitos)
         RegistrarAchado(m, AchadosProcesso(), codigoAchado,
-                  QStringLiteral("Número da Portaria \"") + portaria
-                      + QStringLiteral("\" da Comissão de Licitação não contém dígitos e é necessário."),
-                  m.CdsGeral.RecNo());
+                        QStringLiteral("Número da Portaria \"") + portaria
+                            + QStringLiteral("\" da Comissão de Licitação não contém dígitos e é necessário."),
+                        m.CdsGeral.RecNo());
     return numero;
 }
 
@@ -55,25 +53,27 @@ QString numeroPortariaDaLinha(TServicosEscrita& m, const QString& codigoAchado)
 
 const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133)
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(), {
-        {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
-        {QStringLiteral("CG_IdentificAutorProjeto"), PacketFieldType::String, 20},
-        {QStringLiteral("PLIC_NUMPMIMPI"), PacketFieldType::String, 16},
-        {QStringLiteral("PLIC_NUMLICITACAO"), PacketFieldType::String, 16},
-        {QStringLiteral("PLIC_MODALIDADE"), PacketFieldType::String, 2},
-        {QStringLiteral("PLIC_NUMATA"), PacketFieldType::String, 16},
-        {QStringLiteral("PLIC_TipoParticipacao"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_CodigoTCEUGCarona"), PacketFieldType::String, 7},
-        {QStringLiteral("PLIC_NumeroPlanejamento"), PacketFieldType::String, 16},
-        {QStringLiteral("MLIC_CodigoPlanejamento"), PacketFieldType::String, 2},
-        CampoData("PLICP_Data"),
-        {QStringLiteral("PLIC_SituacaoPlanejamento"), PacketFieldType::Integer},
-        {QStringLiteral("PLIC_IdPNCP"), PacketFieldType::String, 28},
-        {QStringLiteral("PLIC_AmparoLegal"), PacketFieldType::Integer},
-    }});
+    static const QList<PacketField> campos
+        = Compor({licitacao::CamposIdentificacao(),
+                  {
+                      {QStringLiteral("CG_Identificacao"), PacketFieldType::String, 20},
+                      {QStringLiteral("CG_IdentificAutorProjeto"), PacketFieldType::String, 20},
+                      {QStringLiteral("PLIC_NUMPMIMPI"), PacketFieldType::String, 16},
+                      {QStringLiteral("PLIC_NUMLICITACAO"), PacketFieldType::String, 16},
+                      {QStringLiteral("PLIC_MODALIDADE"), PacketFieldType::String, 2},
+                      {QStringLiteral("PLIC_NUMATA"), PacketFieldType::String, 16},
+                      {QStringLiteral("PLIC_TipoParticipacao"), PacketFieldType::Integer},
+                      {QStringLiteral("PLIC_CodigoTCEUGCarona"), PacketFieldType::String, 7},
+                      {QStringLiteral("PLIC_NumeroPlanejamento"), PacketFieldType::String, 16},
+                      {QStringLiteral("MLIC_CodigoPlanejamento"), PacketFieldType::String, 2},
+                      CampoData("PLICP_Data"),
+                      {QStringLiteral("PLIC_SituacaoPlanejamento"), PacketFieldType::Integer},
+                      {QStringLiteral("PLIC_IdPNCP"), PacketFieldType::String, 28},
+                      {QStringLiteral("PLIC_AmparoLegal"), PacketFieldType::Integer},
+                  }});
     // The same with the Law 14.133 flag after the planning situation.
-    static const QList<PacketField> comLei =
-        TDerivacaoLeiaute(campos).InserirApos("PLIC_SituacaoPlanejamento", {CampoTexto("PLIC_Lei14133", 1)});
+    static const QList<PacketField> comLei
+        = TDerivacaoLeiaute(campos).InserirApos("PLIC_SituacaoPlanejamento", {CampoTexto("PLIC_Lei14133", 1)});
     return comLei14133 ? comLei : campos;
 }
 
@@ -108,35 +108,35 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
     e.campos = parametros.layoutProcesso.isEmpty() ? LayoutProcessoLicitatorio() : parametros.layoutProcesso;
     // The run's entity is a condition of the query (the bids the load marks sent).
     e.filtroEntidade = false;
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // The managing organ of the minute a bid joins, the supplier register read once.
-        QVariantList pc;
-        const QString orgaos = JuncaoCadastro(
-            QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF"), QStringLiteral("CODIGO_SAE")},
-            QStringLiteral("F"), QStringLiteral("A.CODIF_ORGAO_CARONA"), QStringLiteral("A.DB"), true,
-            QStringLiteral("SELECT A0.CODIF_ORGAO_CARONA AS CH_CODIGO, A0.DB AS CH_DB FROM CADLIC A0 WHERE ")
-                + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A0"), pc),
-            pc, p);
-        return QStringLiteral("SELECT A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
-               + QStringLiteral(
-                   ", A.ESPECIETCE, A.LICIT, F.INSMF, F.CODIGO_SAE, E.CGC, A.ESPECIETCE_NRO_ORGAO_CARONA, "
-                   "A.PROCLIC_ORGAO_CARONA, A.ESPECIETCE_ORGAO_CARONA, A.CONTROLE_ATA_ORGAO_CARONA, "
-                   "A.CODIF_ORGAO_CARONA, A.CARONA, P.NUMLIC AS PLANO_NUMLIC, P.NUMERO AS PLANO_NUMERO, "
-                   "P.ANO AS PLANO_ANO, P.MODALIDADE AS PLANO_MODALIDADE, P.DTPUBLIC AS PLANO_DTPUBLIC, "
-                   "P.SITUACAO AS PLANO_SITUACAO, N.SEQUENCIAL, COALESCE(A.NATUREZATCE, N.AMPARO_LEGAL) AS AMPARO_LEGAL, "
-                   "A.CHAMADAPUB, M.PORTALCOMPRAS, M.DESCMOD, A.DATAE, A.ARTIGO_INCISO "
-                   "FROM CADLIC A")
-               + orgaos
-               + QStringLiteral(
-                   " LEFT JOIN CADCLI E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
-                   "LEFT JOIN ZOVEV_PROC_LICIT_PLAN_CADLIC P ON P.EMPRESA = A.EMPRESA AND P.NUMLIC = A.NUMLIC "
-                   "AND P.DB = A.DB "
-                   "LEFT JOIN CADLIC_PNCP N ON N.NUMLIC = A.NUMLIC AND N.DB = A.DB "
-                   "LEFT JOIN MODLICANO MA ON MA.PK_MODLICANO = A.FK_MODLICANO "
-                   "LEFT JOIN MODLIC M ON M.PK_MODLIC = MA.FK_MODLIC "
-                   "WHERE ")
-               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The managing organ of the minute a bid joins, the supplier register read once.
+            QVariantList pc;
+            const QString orgaos = JuncaoCadastro(
+                QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("INSMF"), QStringLiteral("CODIGO_SAE")},
+                QStringLiteral("F"), QStringLiteral("A.CODIF_ORGAO_CARONA"), QStringLiteral("A.DB"), true,
+                QStringLiteral("SELECT A0.CODIF_ORGAO_CARONA AS CH_CODIGO, A0.DB AS CH_DB FROM CADLIC A0 WHERE ")
+                    + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A0"), pc),
+                pc, p);
+            return QStringLiteral("SELECT A.NUMLIC, A.EMPRESA, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+                   + QStringLiteral(
+                       ", A.ESPECIETCE, A.LICIT, F.INSMF, F.CODIGO_SAE, E.CGC, A.ESPECIETCE_NRO_ORGAO_CARONA, "
+                       "A.PROCLIC_ORGAO_CARONA, A.ESPECIETCE_ORGAO_CARONA, A.CONTROLE_ATA_ORGAO_CARONA, "
+                       "A.CODIF_ORGAO_CARONA, A.CARONA, P.NUMLIC AS PLANO_NUMLIC, P.NUMERO AS PLANO_NUMERO, "
+                       "P.ANO AS PLANO_ANO, P.MODALIDADE AS PLANO_MODALIDADE, P.DTPUBLIC AS PLANO_DTPUBLIC, "
+                       "P.SITUACAO AS PLANO_SITUACAO, N.SEQUENCIAL, COALESCE(A.NATUREZATCE, N.AMPARO_LEGAL) AS AMPARO_LEGAL, "
+                       "A.CHAMADAPUB, M.PORTALCOMPRAS, M.DESCMOD, A.DATAE, A.ARTIGO_INCISO "
+                       "FROM CADLIC A")
+                   + orgaos
+                   + QStringLiteral(" LEFT JOIN CADCLI E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
+                                    "LEFT JOIN ZOVEV_PROC_LICIT_PLAN_CADLIC P ON P.EMPRESA = A.EMPRESA AND P.NUMLIC = A.NUMLIC "
+                                    "AND P.DB = A.DB "
+                                    "LEFT JOIN CADLIC_PNCP N ON N.NUMLIC = A.NUMLIC AND N.DB = A.DB "
+                                    "LEFT JOIN MODLICANO MA ON MA.PK_MODLICANO = A.FK_MODLICANO "
+                                    "LEFT JOIN MODLIC M ON M.PK_MODLIC = MA.FK_MODLIC "
+                                    "WHERE ")
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC");
+        });
     // One record per bid number and modality: the first bid read (lowest NUMLIC) keeps it.
     auto vistos = std::make_shared<QSet<QString>>();
     e.aoAbrir = [vistos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { vistos->clear(); };
@@ -144,7 +144,8 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
     // Modalities of an adhesion to another organ's price-registration minute.
     const QList<int> carona = parametros.modalidadesOrgaoGerenciador;
     const bool participacaoPelaCarona = parametros.participacaoPelaCarona;
-    e.mapear = [vistos, planejadas, carona, participacaoPelaCarona](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [vistos, planejadas, carona, participacaoPelaCarona](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                                    TServicosEscrita& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
@@ -168,10 +169,10 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
             Definir(saida, r, "PLIC_NUMPMIMPI", ZerosAEsquerdaTexto(texto(m, "ESPECIETCE_NRO_ORGAO_CARONA"), 16));
             const bool comPlano = !m.CdsGeral.Valor(QStringLiteral("PLANO_NUMLIC")).isNull();
             const QString numeroPlano = texto(m, "PLANO_NUMERO");
-            const QString numeroPlanejamento =
-                comPlano ? QString(ZerosAEsquerda(numeroPlano.isEmpty() ? QStringLiteral("0") : numeroPlano, 9)
-                                   + QLatin1Char('/') + texto(m, "PLANO_ANO"))
-                         : QString();
+            const QString numeroPlanejamento
+                = comPlano ? QString(ZerosAEsquerda(numeroPlano.isEmpty() ? QStringLiteral("0") : numeroPlano, 9)
+                                     + QLatin1Char('/') + texto(m, "PLANO_ANO"))
+                           : QString();
             const QString modalidadePlano = texto(m, "PLANO_MODALIDADE");
             DefinirSeHouver(saida, r, "PLIC_NumeroPlanejamento", numeroPlanejamento);
             DefinirSeHouver(saida, r, "MLIC_CodigoPlanejamento",
@@ -191,26 +192,24 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
                 Definir(saida, r, "PLIC_CodigoTCEUGCarona", unidade);
                 if (EmBranco(unidade))
                     RegistrarAchado(m, AchadosProcesso(), QStringLiteral("PROCESSO_LICITATORIO.00001"),
-                              QStringLiteral("Cód. da Unidade Gestora \"carona\" não informado."), linha,
-                              QStringLiteral("Licitação: ") + bruto + QLatin1Char('/') + ano
-                                  + QStringLiteral(" - Modalidade: ") + codigo
-                                  + QStringLiteral(" Complete em Quelmar > Configurações > Lançamento Manual > "
-                                                   "14.Licitação > 14.02 - Código TCE para Carona, para o fornecedor: ")
-                                  + texto(m, "CODIF_ORGAO_CARONA"));
+                                    QStringLiteral("Cód. da Unidade Gestora \"carona\" não informado."), linha,
+                                    QStringLiteral("Licitação: ") + bruto + QLatin1Char('/') + ano
+                                        + QStringLiteral(" - Modalidade: ") + codigo
+                                        + QStringLiteral(" Complete em Quelmar > Configurações > Lançamento Manual > "
+                                                         "14.Licitação > 14.02 - Código TCE para Carona, para o fornecedor: ")
+                                        + texto(m, "CODIF_ORGAO_CARONA"));
             }
         }
         const QString digitosCnpj = SomenteNumeros(cnpj);
         const QString sequencial = texto(m, "SEQUENCIAL");
         const QString dataAbertura = texto(m, "DATAE");
-        const QString idPncp = (digitosCnpj.isEmpty() ? QStringLiteral("00000000000000") : digitosCnpj)
-                               + QLatin1Char('-')
-                               + TipoIdPncp(texto(m, "LICIT"), texto(m, "CHAMADAPUB"), texto(m, "DESCMOD"),
-                                            texto(m, "PORTALCOMPRAS"))
-                               + QLatin1Char('-')
-                               + (sequencial.isEmpty() ? QStringLiteral("000000") : ZerosAEsquerda(sequencial, 6))
-                               + QLatin1Char('/')
-                               + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
-        DefinirSeHouver(saida, r, "PLIC_Lei14133", Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
+        const QString idPncp
+            = (digitosCnpj.isEmpty() ? QStringLiteral("00000000000000") : digitosCnpj) + QLatin1Char('-')
+              + TipoIdPncp(texto(m, "LICIT"), texto(m, "CHAMADAPUB"), texto(m, "DESCMOD"), texto(m, "PORTALCOMPRAS"))
+              + QLatin1Char('-') + (sequencial.isEmpty() ? QStringLiteral("000000") : ZerosAEsquerda(sequencial, 6))
+              + QLatin1Char('/') + (dataAbertura.isEmpty() ? QStringLiteral("0000") : dataAbertura.mid(6, 4));
+        DefinirSeHouver(saida, r, "PLIC_Lei14133",
+                        Lei14133(texto(m, "ARTIGO_INCISO")) ? QStringLiteral("S") : QStringLiteral("N"));
         DefinirSeHouver(saida, r, "PLIC_IdPNCP", idPncp);
         DefinirSeHouver(saida, r, "PLIC_AmparoLegal", InteiroDoCampo(texto(m, "AMPARO_LEGAL")));
     };
@@ -270,21 +269,22 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TContextoRodada& rod, cons
     e.filtroEntidade = false;
     const bool substituta = parametros.membrosComissaoPelaChaveSubstituta;
     const bool doExercicio = parametros.membroComissaoSoPortariaDoExercicio;
-    definirConsulta(e, [substituta, doExercicio](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        const bool natural = rod.Politica().juncoesPorChaveNatural && !substituta;
-        QString sql = QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
-                                     "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
-                                     "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
-                                     "INNER JOIN LICITCOMISS C ON ")
-                      + CondicaoJuncao(natural, juncao::ComissaoLicitacao, QStringLiteral("C"), QStringLiteral("B"))
-                      + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
-                      + CondicaoLicitacoesDaRodada(rod, QStringLiteral("D"), p);
-        if (doExercicio) {
-            p << rod.anoTexto.toInt();
-            sql += QStringLiteral(" AND EXTRACT(YEAR FROM B.DATA) = ?");
-        }
-        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
-    });
+    definirConsulta(
+        e, [substituta, doExercicio](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            const bool natural = rod.Politica().juncoesPorChaveNatural && !substituta;
+            QString sql = QStringLiteral("SELECT DISTINCT A.CODIGO, A.NOME, A.CARGO, A.CPF, B.PORTARIA, "
+                                         "EXTRACT(YEAR FROM B.DATA) AS ANO FROM MEMBROS A "
+                                         "INNER JOIN COMISSAO B ON B.CODCOMISS = A.CODCOMISS AND B.DB = A.DB "
+                                         "INNER JOIN LICITCOMISS C ON ")
+                          + CondicaoJuncao(natural, juncao::ComissaoLicitacao, QStringLiteral("C"), QStringLiteral("B"))
+                          + QStringLiteral(" INNER JOIN CADLIC D ON D.NUMLIC = C.NUMLIC AND D.DB = C.DB WHERE ")
+                          + CondicaoLicitacoesDaRodada(rod, QStringLiteral("D"), p);
+            if (doExercicio) {
+                p << rod.anoTexto.toInt();
+                sql += QStringLiteral(" AND EXTRACT(YEAR FROM B.DATA) = ?");
+            }
+            return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIGO, B.PORTARIA");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.cpfCnpj = CpfMembro(texto(m, "CPF"));
         const QString numero = formatado(QStringLiteral("S"),

@@ -54,14 +54,16 @@ TEST_F(Licitacao2026, ProcessCommissionAndMembersMatchTheGoldens)
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("CMPLIC_202603_00009.PDF")));
 
     // The load marks sent exactly the bids its files reported (and the one sent before).
-    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE ENVIOTCE = 'S' ORDER BY NUMLIC")).join(QLatin1Char(' '))
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NUMLIC FROM CADLIC WHERE ENVIOTCE = 'S' ORDER BY NUMLIC"))
+                  .join(QLatin1Char(' '))
                   .toStdString(),
               "10 11 12 13 14 15 19");
 }
 
 // Variants of the fixture, each for one file: rows, lines the file must hold
 // and the codes of the findings in run order.
-struct Variante {
+struct Variante
+{
     const char* nome;
     const char* sql; // change before the run (or nullptr)
     const char* entidade;
@@ -72,9 +74,13 @@ struct Variante {
     const char* script = nullptr; // fixtures of the family's folder loaded first, in order
 };
 
-void PrintTo(const Variante& v, std::ostream* os) { *os << v.nome; }
+void PrintTo(const Variante& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class Licitacao2026Variante : public Licitacao2026, public ::testing::WithParamInterface<Variante> {};
+class Licitacao2026Variante : public Licitacao2026, public ::testing::WithParamInterface<Variante>
+{};
 
 TEST_P(Licitacao2026Variante, WritesWhatTheCaseAsks)
 {
@@ -104,38 +110,70 @@ INSTANTIATE_TEST_SUITE_P(
                  "UPDATE CADCLI SET ZOVEV_NUMLIC = 'M' WHERE DB = 3;"
                  "UPDATE CADLIC SET ESPECIETCE_NRO = '77' WHERE NUMLIC = 10;"
                  "UPDATE CADLIC SET NUMPRO = 5 WHERE NUMLIC = 13",
-                 "1", "PROCESSO_LICITATORIO", 6,
+                 "1",
+                 "PROCESSO_LICITATORIO",
+                 6,
                  {R"(<ROW PLIC_Numero="00000000077/2026" MLIC_Codigo="13" )",
                   R"(<ROW PLIC_Numero="00000000005/2026" MLIC_Codigo="06" )",
                   R"(<ROW PLIC_Numero="00000000000/2026" MLIC_Codigo="17" )"},
                  {"PROCESSO_LICITATORIO.00001"}},
         // Every entity: entity 2's bid joins, with its own CNPJ; partition 4's does not.
-        Variante{"todasEntidades", nullptr, "0", "PROCESSO_LICITATORIO", 6,
+        Variante{"todasEntidades",
+                 nullptr,
+                 "0",
+                 "PROCESSO_LICITATORIO",
+                 6,
                  {R"(<ROW PLIC_Numero="00000000017/2026" MLIC_Codigo="12" CG_IdentificAutorProjeto="22.222.222/0001-22" )"
                   R"(PLIC_IdPNCP="22222222000122-1-000000/2026" PLIC_AmparoLegal="0"/>)"},
                  {"PROCESSO_LICITATORIO.00001"}},
         // Entity 2's bid runs commission 3: every entity reports it, once.
-        Variante{"comissaoTodasEntidades", nullptr, "0", "COMISSAO_PROC_LICIT", 3,
+        Variante{"comissaoTodasEntidades",
+                 nullptr,
+                 "0",
+                 "COMISSAO_PROC_LICIT",
+                 3,
                  {R"(<ROW CMPLIC_NumPortaria="00000000077/2026" CMPLIC_DataPortaria="11/02/2026"/>)"},
                  {"COMISSAO_PROC_LICIT.00001"}},
         // An entity without CNPJ: zeros in the control number, no author CNPJ.
-        Variante{"semCnpj", "UPDATE CADCLI SET CGC = NULL WHERE DB = 3 AND EMPRESA = 1", "1", "PROCESSO_LICITATORIO", 5,
+        Variante{"semCnpj",
+                 "UPDATE CADCLI SET CGC = NULL WHERE DB = 3 AND EMPRESA = 1",
+                 "1",
+                 "PROCESSO_LICITATORIO",
+                 5,
                  {R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_IdPNCP="00000000000000-1-000015/2026" )"},
                  {"PROCESSO_LICITATORIO.00001"}},
         // The managing organ with its court unit code: written, no finding. Not an
         // adhesion: participation 1 and no unit code.
-        Variante{"caronaComUnidade", "UPDATE DESFOR SET CODIGO_SAE = '1110001' WHERE DB = 3 AND CODIF = 500", "1",
-                 "PROCESSO_LICITATORIO", 5,
-                 {R"(PLIC_TipoParticipacao="2" PLIC_CodigoTCEUGCarona="1110001" PLIC_IdPNCP=)"}, {}},
-        Variante{"caronaParticipante", "UPDATE CADLIC SET CARONA = 'N' WHERE NUMLIC = 11", "1", "PROCESSO_LICITATORIO",
-                 5, {R"(PLIC_NUMATA="00000000007/2025" PLIC_TipoParticipacao="1" PLIC_IdPNCP=)"}, {}},
+        Variante{"caronaComUnidade",
+                 "UPDATE DESFOR SET CODIGO_SAE = '1110001' WHERE DB = 3 AND CODIF = 500",
+                 "1",
+                 "PROCESSO_LICITATORIO",
+                 5,
+                 {R"(PLIC_TipoParticipacao="2" PLIC_CodigoTCEUGCarona="1110001" PLIC_IdPNCP=)"},
+                 {}},
+        Variante{"caronaParticipante",
+                 "UPDATE CADLIC SET CARONA = 'N' WHERE NUMLIC = 11",
+                 "1",
+                 "PROCESSO_LICITATORIO",
+                 5,
+                 {R"(PLIC_NUMATA="00000000007/2025" PLIC_TipoParticipacao="1" PLIC_IdPNCP=)"},
+                 {}},
         // The members alone: the commission file is not in the folder.
-        Variante{"membrosSemComissao", nullptr, "1", "MEMBRO_COMISSAO_PROC_LICIT", 4, {},
+        Variante{"membrosSemComissao",
+                 nullptr,
+                 "1",
+                 "MEMBRO_COMISSAO_PROC_LICIT",
+                 4,
+                 {},
                  {"VALIDA_CHAVE.00001", "VALIDA_CHAVE.00001", "VALIDA_CHAVE.00001", "MEMBRO_COMISSAO_PROC_LICIT.00001",
                   "VALIDA_CHAVE.00001"}},
         // A PDF name that is not a plain file name of the folder is refused, the record kept.
-        Variante{"pdfNomeInseguro", "UPDATE COMISSAO SET NOME_ARQDIGITAL_TCE = '../CMPLIC_00001.PDF' WHERE PK_COMISSAO = 1",
-                 "1", "COMISSAO_PROC_LICIT", 2, {R"(CMPLIC_NomeArqPDF="../CMPLIC_00001.PDF"/>)"},
+        Variante{"pdfNomeInseguro",
+                 "UPDATE COMISSAO SET NOME_ARQDIGITAL_TCE = '../CMPLIC_00001.PDF' WHERE PK_COMISSAO = 1",
+                 "1",
+                 "COMISSAO_PROC_LICIT",
+                 2,
+                 {R"(CMPLIC_NomeArqPDF="../CMPLIC_00001.PDF"/>)"},
                  {"COMISSAO_PROC_LICIT.00002", "COMISSAO_PROC_LICIT.00001"}},
         // Every bid of the date already sent: no rows.
         Variante{"tudoEnviado", "UPDATE CADLIC SET ENVIOTCE = 'S' WHERE DB = 3", "1", "PROCESSO_LICITATORIO", 0, {}, {}}),
@@ -157,54 +195,98 @@ QStringList achadosItens(int depois)
 INSTANTIATE_TEST_SUITE_P(
     Itens, Licitacao2026Variante,
     ::testing::Values(
-        Variante{"semLicitacaoPorLote", "UPDATE CADLIC SET DISCR7 = NULL WHERE NUMLIC = 13", "1", "PROC_LICIT_LOTE", 0,
-                 {}, {"PROC_LICIT_LOTE.00001"}, "itens.sql"},
-        Variante{"semItens", "DELETE FROM CADPROLIC", "1", "ITEM_PROC_LICIT", 0, {}, {"ITEM_PROC_LICIT.00003"},
+        Variante{"semLicitacaoPorLote",
+                 "UPDATE CADLIC SET DISCR7 = NULL WHERE NUMLIC = 13",
+                 "1",
+                 "PROC_LICIT_LOTE",
+                 0,
+                 {},
+                 {"PROC_LICIT_LOTE.00001"},
                  "itens.sql"},
+        Variante{"semItens", "DELETE FROM CADPROLIC", "1", "ITEM_PROC_LICIT", 0, {}, {"ITEM_PROC_LICIT.00003"}, "itens.sql"},
         // Not a price registration: neither adhesion quantity; a keyed maximum of 2.
-        Variante{"semRegistroPreco", "UPDATE CADLIC SET REGISTROPRECO = 'N' WHERE NUMLIC = 10", "1", "ITEM_PROC_LICIT",
-                 8, {R"(IPLIC_ValEstimado="100.00" IPLIC_ItemMicroEmpresa="S" UNDFRN_CODIGO="12"/>)"}, achadosItens(10), "itens.sql"},
-        Variante{"maximoAdesoes", "UPDATE CADLIC SET QTDEMAXADESOES = 2 WHERE NUMLIC = 10", "1", "ITEM_PROC_LICIT", 8,
-                 {R"(IPLIC_ValEstimado="100.00" IPLIC_QtdeGerenciadorParticip="7" IPLIC_QtdeCarona="6" )"}, achadosItens(10),
+        Variante{"semRegistroPreco",
+                 "UPDATE CADLIC SET REGISTROPRECO = 'N' WHERE NUMLIC = 10",
+                 "1",
+                 "ITEM_PROC_LICIT",
+                 8,
+                 {R"(IPLIC_ValEstimado="100.00" IPLIC_ItemMicroEmpresa="S" UNDFRN_CODIGO="12"/>)"},
+                 achadosItens(10),
+                 "itens.sql"},
+        Variante{"maximoAdesoes",
+                 "UPDATE CADLIC SET QTDEMAXADESOES = 2 WHERE NUMLIC = 10",
+                 "1",
+                 "ITEM_PROC_LICIT",
+                 8,
+                 {R"(IPLIC_ValEstimado="100.00" IPLIC_QtdeGerenciadorParticip="7" IPLIC_QtdeCarona="6" )"},
+                 achadosItens(10),
                  "itens.sql"},
         // Rectified without a date: situation 2 and no date.
-        Variante{"retificadaSemData", "UPDATE CADLIC SET DTRETIF = NULL WHERE NUMLIC = 12", "1", "ITEM_PROC_LICIT", 8,
+        Variante{"retificadaSemData",
+                 "UPDATE CADLIC SET DTRETIF = NULL WHERE NUMLIC = 12",
+                 "1",
+                 "ITEM_PROC_LICIT",
+                 8,
                  {R"(<ROW PLIC_Numero="00000000012/2026" MLIC_Codigo="50" PLIC_Situacao="2" PLICLOTE_NumeroLote="0" )"},
-                 achadosItens(10), "itens.sql"},
+                 achadosItens(10),
+                 "itens.sql"},
         // Every entity: entity 2's bid joins; partition 4's does not.
-        Variante{"todasEntidades", nullptr, "0", "ITEM_PROC_LICIT", 9,
+        Variante{"todasEntidades",
+                 nullptr,
+                 "0",
+                 "ITEM_PROC_LICIT",
+                 9,
                  {R"(<ROW PLIC_Numero="00000000017/2026" MLIC_Codigo="12" PLIC_Data="01/03/2026" PLIC_Situacao="1" )"
                   R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" TIPL_CODIGO="123456" IPLIC_Quantidade="9.00" )"
                   R"(IPLIC_ValorUnitarioEstimado="9.0000" IPLIC_ValEstimado="81.00" IPLIC_ItemMicroEmpresa="N" )"
                   R"(UNDFRN_CODIGO="12"/>)"},
-                 achadosItens(11), "itens.sql"},
+                 achadosItens(11),
+                 "itens.sql"},
         // Rectified and then homologated: homologation is the later situation.
-        Variante{"retificadaHomologada", "UPDATE CADLIC SET HOUVE_HOM = 'S', DTHOM = '2026-03-09' WHERE NUMLIC = 12", "1",
-                 "ITEM_PROC_LICIT_SITUACAO", 6,
+        Variante{"retificadaHomologada",
+                 "UPDATE CADLIC SET HOUVE_HOM = 'S', DTHOM = '2026-03-09' WHERE NUMLIC = 12",
+                 "1",
+                 "ITEM_PROC_LICIT_SITUACAO",
+                 6,
                  {R"(<ROW PLIC_Numero="00000000012/2026" MLIC_Codigo="50" PLIC_Data="07/03/2026" PLIC_Situacao="2" )"
                   R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="1" MFRAC_Codigo="2" PLIC_SituacaoPLS="5" )"
                   R"(PLIC_DataSituacaoPLS="09/03/2026"/>)"},
-                 {}, "itens.sql"},
+                 {},
+                 "itens.sql"},
         // The supplier qualified: its dispute bid settles the undecided item 2, no record.
-        Variante{"lanceValido", "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3", "1", "ITEM_PROC_LICIT_SITUACAO", 5,
-                 {}, {}, "itens.sql"},
+        Variante{
+            "lanceValido", "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3", "1", "ITEM_PROC_LICIT_SITUACAO", 5, {}, {}, "itens.sql"},
         // Only the written proposal (round 0): the item is not settled, decision 2.
         Variante{"somentePropostaEscrita",
-                 "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3; UPDATE CADPRO_LANCE SET RODADA = 0 WHERE DB = 3", "1",
-                 "ITEM_PROC_LICIT_SITUACAO", 6,
-                 {R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="2" MFRAC_Codigo="2" )"}, {}, "itens.sql"},
+                 "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3; UPDATE CADPRO_LANCE SET RODADA = 0 WHERE DB = 3",
+                 "1",
+                 "ITEM_PROC_LICIT_SITUACAO",
+                 6,
+                 {R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="2" MFRAC_Codigo="2" )"},
+                 {},
+                 "itens.sql"},
         // A supplier disqualified in the session: its bid never counts.
         // Every entity: entity 2's awarded item is subcontracted too.
-        Variante{"subcontratacaoTodasEntidades", nullptr, "0", "SUBCONTRATACAO_PROC_LICIT", 3,
+        Variante{"subcontratacaoTodasEntidades",
+                 nullptr,
+                 "0",
+                 "SUBCONTRATACAO_PROC_LICIT",
+                 3,
                  {R"(<ROW PLIC_Numero="00000000017/2026" MLIC_Codigo="12" PLIC_Data="01/03/2026" PLIC_Situacao="1" )"
                   R"(PLICLOTE_NumeroLote="0" CG_Identificacao="99.888.777/0001-66" IPLIC_NumeroItem="1" )"
                   R"(SPLI_IdentifSubcontratado="99888777000166" SPLI_ValorSubcontratacao="99.00" )"
                   R"(SPLI_PercentualSubcontratacao="0.00"/>)"},
-                 QStringList(4, QStringLiteral("VALIDA_CHAVE.00001")), "itens.sql participantes.sql"},
+                 QStringList(4, QStringLiteral("VALIDA_CHAVE.00001")),
+                 "itens.sql participantes.sql"},
         Variante{"fornecedorInabilitadoNaSessao",
                  "UPDATE PROLICS SET HABILITADO = NULL WHERE DB = 3;"
                  "INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, HABILITADO) VALUES (3, 10, 2, 800, 'N')",
-                 "1", "ITEM_PROC_LICIT_SITUACAO", 6, {}, {}, "itens.sql"}),
+                 "1",
+                 "ITEM_PROC_LICIT_SITUACAO",
+                 6,
+                 {},
+                 {},
+                 "itens.sql"}),
     [](const ::testing::TestParamInfo<Variante>& i) { return std::string(i.param.nome); });
 
 TEST_F(Licitacao2026, MissingSendDateStopsTheRunWithTheFormsMessage)
@@ -250,7 +332,8 @@ TEST_F(Licitacao2026, AllocationsAndOrgansMatchTheGoldens)
 
 TEST_F(Licitacao2026, AllocationCodeFollowsTheUnitAndDetailOptions)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         QMap<QString, QString> valores;
@@ -258,19 +341,30 @@ TEST_F(Licitacao2026, AllocationCodeFollowsTheUnitAndDetailOptions)
         const char* contem;
     };
     const Caso casos[] = {
-        {"unidadeADireita", nullptr, {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}, 4,
+        {"unidadeADireita",
+         nullptr,
+         {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}},
+         4,
          R"(DOT_CodigoResumido="02.010.04.122.0001.20001.3.3.90.30.01.1.500.1001000")"},
-        {"nivelModalidade", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", {}, 4,
+        {"nivelModalidade",
+         "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3",
+         {},
+         4,
          R"(DOT_CodigoResumido="02.001.04.122.0001.20001.3.3.90.00.00.1.500.1001000")"},
         // A sale has no allocation record.
-        {"leilao", "UPDATE CADLIC SET ESPECIETCE = '07' WHERE NUMLIC = 13", {}, 3,
+        {"leilao",
+         "UPDATE CADLIC SET ESPECIETCE = '07' WHERE NUMLIC = 13",
+         {},
+         3,
          R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.1500000")"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (c.sql)
             executar(QString::fromLatin1(c.sql));
-        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato,
+                                QStringLiteral("1"),
+                                QStringLiteral("03"),
                                 {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}};
         p.valores = c.valores;
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
@@ -296,7 +390,8 @@ TEST_F(Licitacao2026, ItemLinesWithoutTheirItemInARequestHaveNoAllocation)
     const QString lic10 = QStringLiteral("00000000010/2026|13|");
     const QString lic11 = QStringLiteral("00000000011/2026|17|");
     const QString lic13 = QStringLiteral("00000000010/2026|06|");
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         QStringList registros;
@@ -304,12 +399,14 @@ TEST_F(Licitacao2026, ItemLinesWithoutTheirItemInARequestHaveNoAllocation)
     };
     const Caso casos[] = {
         // Bid 13's line asks its request for an item the request does not have.
-        {"itemForaDoPedido", "UPDATE CADPROLIC_DETALHE SET ITEMORC = 7 WHERE NUMLIC = 13 AND DB = 3",
+        {"itemForaDoPedido",
+         "UPDATE CADPROLIC_DETALHE SET ITEMORC = 7 WHERE NUMLIC = 13 AND DB = 3",
          {lic10 + ficha1, lic10 + ficha2, lic11 + vazia, lic13 + vazia},
          "PROCESSO_LICITATORIO_DOTACAO.00001|3 PROCESSO_LICITATORIO_DOTACAO.00001|4"},
         // A second request 1/2026 of the entity, without items: every line of that
         // number also has no allocation from it.
-        {"numeroRepetido", "INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC) VALUES (4, 3, 1, '1/2026')",
+        {"numeroRepetido",
+         "INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC) VALUES (4, 3, 1, '1/2026')",
          {lic10 + vazia, lic10 + ficha1, lic10 + ficha2, lic11 + vazia, lic13 + vazia, lic13 + ficha2},
          "PROCESSO_LICITATORIO_DOTACAO.00001|1 PROCESSO_LICITATORIO_DOTACAO.00001|4 "
          "PROCESSO_LICITATORIO_DOTACAO.00001|5"},
@@ -317,14 +414,16 @@ TEST_F(Licitacao2026, ItemLinesWithoutTheirItemInARequestHaveNoAllocation)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         executar(QString::fromLatin1(c.sql));
-        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"),
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato,
+                                QStringLiteral("1"),
+                                QStringLiteral("03"),
                                 {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")}};
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
         rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         const QByteArray conteudo = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"));
         QStringList registros;
-        static const QRegularExpression linha(QStringLiteral(
-            "<ROW PLIC_Numero=\"([^\"]*)\" MLIC_Codigo=\"([^\"]*)\" DOT_CodigoResumido=\"([^\"]*)\"/>"));
+        static const QRegularExpression linha(
+            QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\" MLIC_Codigo=\"([^\"]*)\" DOT_CodigoResumido=\"([^\"]*)\"/>"));
         for (auto it = linha.globalMatch(QString::fromUtf8(conteudo)); it.hasNext();) {
             const QRegularExpressionMatch r = it.next();
             registros << r.captured(1) + QLatin1Char('|') + r.captured(2) + QLatin1Char('|') + r.captured(3);
@@ -344,7 +443,8 @@ TEST_F(Licitacao2026, ItemLinesWithoutTheirItemInARequestHaveNoAllocation)
 
 // ---- Situation of the bids past their opening ------------------------------------
 
-class Licitacao2026Situacao : public Licitacao2026 {
+class Licitacao2026Situacao : public Licitacao2026
+{
 protected:
     void SetUp() override
     {
@@ -359,11 +459,11 @@ TEST_F(Licitacao2026Situacao, SituationsDatesAndTotalsMatchTheGolden)
     QStringList esperados = {QStringLiteral("PROCESSO_LICITATORIO.00001|E|PROCESSO_LICITATORIO|2|Cód. da Unidade Gestora "
                                             "\"carona\" não informado.")};
     const auto documentos = [&esperados](const QString& grupo, const char* proclic) {
-        const std::pair<int, const char*> faltam[] = {
-            {11, "11-Original das propostas e dos documentos da licitante (PDF)"},
-            {12, "12-Atas, relatórios e deliberações da Comissão Julgadora (PDF)"},
-            {14, "14-Ato de adjudicação do objeto da licitação (PDF)"},
-            {15, "15-Recursos eventualmente apresentados pelos licitantes e respectivas manifestações (PDF)"}};
+        const std::pair<int, const char*> faltam[]
+            = {{11, "11-Original das propostas e dos documentos da licitante (PDF)"},
+               {12, "12-Atas, relatórios e deliberações da Comissão Julgadora (PDF)"},
+               {14, "14-Ato de adjudicação do objeto da licitação (PDF)"},
+               {15, "15-Recursos eventualmente apresentados pelos licitantes e respectivas manifestações (PDF)"}};
         for (const auto& [codigo, texto] : faltam)
             esperados << QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.000%1|A|PROCESSO_LICITATORIO_SITUACAO|0|Não existe "
                                         "o documento do tipo %2; da Licitação Nº.: %3")
@@ -418,17 +518,19 @@ TEST_F(Licitacao2026Situacao, HomologationWithoutDocumentsOfItsGroup)
         semPai += r.erro == QLatin1String("VALIDA_CHAVE.00001");
     EXPECT_EQ(semPai, 4);
     // Not a public call any more: its own homologated total.
-    EXPECT_TRUE(arquivo("PROCESSO_LICITATORIO_SITUACAO").contains(R"(MLIC_Codigo="08" PLIC_Situacao="5" )"
-                                                                 R"(PLIC_DataSituacao="07/03/2026" )"
-                                                                 R"(PLIC_DataAdjudicacao="07/03/2026" )"
-                                                                 R"(PLIC_ValTotalHomologado="999.00"/>)"))
+    EXPECT_TRUE(arquivo("PROCESSO_LICITATORIO_SITUACAO")
+                    .contains(R"(MLIC_Codigo="08" PLIC_Situacao="5" )"
+                              R"(PLIC_DataSituacao="07/03/2026" )"
+                              R"(PLIC_DataAdjudicacao="07/03/2026" )"
+                              R"(PLIC_ValTotalHomologado="999.00"/>)"))
         << arquivo("PROCESSO_LICITATORIO_SITUACAO").toStdString();
 }
 
 namespace {
 
 // Counts the reads of DOCUMENTOS_RTF on their way to the database.
-class BaseContaDocumentos : public IBaseGeracao {
+class BaseContaDocumentos : public IBaseGeracao
+{
 public:
     explicit BaseContaDocumentos(IBaseGeracao& base) : m_base(base) {}
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
@@ -475,7 +577,8 @@ TEST_F(Licitacao2026Situacao, PublicationDateOfTheLatestDocumentOfACourtType)
 
 // ---- Bid documents: court numbers, names and the counter -------------------------
 
-class Licitacao2026Documentos : public Licitacao2026 {
+class Licitacao2026Documentos : public Licitacao2026
+{
 protected:
     void rodarDocumentos(const char* nome)
     {
@@ -545,9 +648,9 @@ TEST_F(Licitacao2026Documentos, NumbersRenamesAndCountsOnlyTheRunsDocuments)
     EXPECT_EQ(ler(saida + QStringLiteral("PLICDOC_202603_00009.PDF")), QByteArray("%PDF-1.4\nedital"));
 
     // Entity 2's, the sent bid's, the unpublished and partition 4's documents keep what they had.
-    const std::string esperadoDocumentos =
-        "3:101=9,PLICDOC_202603_00009.PDF 3:102=8,PLICDOC_202603_00008.RTF 3:103=10,PLICDOC_202602_00001.PDF "
-        "3:104=11,- 3:105=C5,- 3:106=E6,- 3:108=-,- 4:101=P4,ANTIGO.PDF";
+    const std::string esperadoDocumentos
+        = "3:101=9,PLICDOC_202603_00009.PDF 3:102=8,PLICDOC_202603_00008.RTF 3:103=10,PLICDOC_202602_00001.PDF "
+          "3:104=11,- 3:105=C5,- 3:106=E6,- 3:108=-,- 4:101=P4,ANTIGO.PDF";
     EXPECT_EQ(documentos().toStdString(), esperadoDocumentos);
     const std::string esperadoContadores = "3:5/03/2026=00007 3:10/03/2026=11 3:12/03/2026=00050 4:9/03/2026=00090";
     EXPECT_EQ(contadores().toStdString(), esperadoContadores);
@@ -563,16 +666,21 @@ TEST_F(Licitacao2026Documentos, NumbersRenamesAndCountsOnlyTheRunsDocuments)
     EXPECT_EQ(contadores().toStdString(), esperadoContadores);
 }
 
-struct Numeracao {
+struct Numeracao
+{
     const char* nome;
-    const char* sql; // statements separated by ";"
+    const char* sql;        // statements separated by ";"
     const char* documentos; // numbers of the run's documents 101 102 103 104
     const char* contador;   // the send date's counter afterwards
 };
 
-void PrintTo(const Numeracao& n, std::ostream* os) { *os << n.nome; }
+void PrintTo(const Numeracao& n, std::ostream* os)
+{
+    *os << n.nome;
+}
 
-class Licitacao2026Numeracao : public Licitacao2026Documentos, public ::testing::WithParamInterface<Numeracao> {};
+class Licitacao2026Numeracao : public Licitacao2026Documentos, public ::testing::WithParamInterface<Numeracao>
+{};
 
 TEST_P(Licitacao2026Numeracao, StartsFromTheLastCounterBeforeTheSendDate)
 {
@@ -594,25 +702,25 @@ TEST_P(Licitacao2026Numeracao, StartsFromTheLastCounterBeforeTheSendDate)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Licitacao2026Numeracao,
-    ::testing::Values(
-        Numeracao{"semContador", "DELETE FROM PR_SEQGERENCIA", "2 1 3 4", "4"},
-        // Partition 4's counter is not this partition's.
-        Numeracao{"soOutraParticao", "DELETE FROM PR_SEQGERENCIA WHERE DB = 3", "2 1 3 4", "4"},
-        // The latest earlier day counts, also in an earlier month.
-        Numeracao{"mesAnterior",
-                  "UPDATE PR_SEQGERENCIA SET MES = '02', IDPESSOA = 28, ULTSEQ = '00020' WHERE DB = 3 AND IDPESSOA = 5;"
-                  "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
-                  "(3, 2, '2026', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '00015')",
-                  "22 21 23 24", "24"},
-        // No document published: nothing numbered, the counter keeps the start.
-        Numeracao{"nadaPublicado", "DELETE FROM DOCUMENTOS_RTF_PUBLICLIC", "- - - -", "7"}),
+    ::testing::Values(Numeracao{"semContador", "DELETE FROM PR_SEQGERENCIA", "2 1 3 4", "4"},
+                      // Partition 4's counter is not this partition's.
+                      Numeracao{"soOutraParticao", "DELETE FROM PR_SEQGERENCIA WHERE DB = 3", "2 1 3 4", "4"},
+                      // The latest earlier day counts, also in an earlier month.
+                      Numeracao{"mesAnterior",
+                                "UPDATE PR_SEQGERENCIA SET MES = '02', IDPESSOA = 28, ULTSEQ = '00020' WHERE DB = 3 AND IDPESSOA = 5;"
+                                "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES "
+                                "(3, 2, '2026', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '02', '00015')",
+                                "22 21 23 24", "24"},
+                      // No document published: nothing numbered, the counter keeps the start.
+                      Numeracao{"nadaPublicado", "DELETE FROM DOCUMENTOS_RTF_PUBLICLIC", "- - - -", "7"}),
     [](const ::testing::TestParamInfo<Numeracao>& i) { return std::string(i.param.nome); });
 
 // A failure after the numbering keeps nothing of it: no number, name, counter,
 // exported file or XML file.
 TEST_F(Licitacao2026Documentos, AFailureAfterNumberingLeavesTheDatabaseAsItWas)
 {
-    struct Falha {
+    struct Falha
+    {
         const char* nome;
         QStringList sql;
         const char* mensagem;
@@ -623,9 +731,11 @@ TEST_F(Licitacao2026Documentos, AFailureAfterNumberingLeavesTheDatabaseAsItWas)
           QStringLiteral("CREATE TRIGGER TBI_TESTE_CONTADOR FOR PR_SEQGERENCIA BEFORE INSERT AS "
                          "BEGIN EXCEPTION E_TESTE_CONTADOR; END")},
          "Não foi possível gravar o contador dos documentos de licitação"},
-        {"acimaDe99999", {QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = '99997' WHERE DB = 3 AND IDPESSOA = 5")},
+        {"acimaDe99999",
+         {QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = '99997' WHERE DB = 3 AND IDPESSOA = 5")},
          "A numeração dos documentos de licitação passou de 99999"},
-        {"contadorIlegivel", {QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = '7A' WHERE DB = 3 AND IDPESSOA = 5")},
+        {"contadorIlegivel",
+         {QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = '7A' WHERE DB = 3 AND IDPESSOA = 5")},
          "O contador dos documentos de licitação de 05/03/2026 guarda \"7A\""},
     };
     for (const Falha& f : falhas) {
@@ -643,7 +753,8 @@ TEST_F(Licitacao2026Documentos, AFailureAfterNumberingLeavesTheDatabaseAsItWas)
         EXPECT_EQ(documentos().toStdString(), antesDocumentos.toStdString());
         EXPECT_EQ(contadores().toStdString(), antesContadores.toStdString());
         const QDir pastaRodada(QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(f.nome)));
-        EXPECT_TRUE(pastaRodada.entryList(QDir::Files).isEmpty()) << pastaRodada.entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_TRUE(pastaRodada.entryList(QDir::Files).isEmpty())
+            << pastaRodada.entryList(QDir::Files).join(' ').toStdString();
         if (QString::fromLatin1(f.nome) == QLatin1String("contadorRecusado")) {
             executar(QStringLiteral("DROP TRIGGER TBI_TESTE_CONTADOR"));
             executar(QStringLiteral("DROP EXCEPTION E_TESTE_CONTADOR"));

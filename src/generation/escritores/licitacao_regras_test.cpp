@@ -12,7 +12,8 @@ namespace teste_licitacao_regras {
 
 TEST(LicitacaoRegras, ModalityCodeFromTheCourtModalityOrTheText)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* especie;
         const char* licit;
         const char* codigo;
@@ -31,13 +32,12 @@ TEST(LicitacaoRegras, ModalityCodeFromTheCourtModalityOrTheText)
         {nullptr, "INEXIGIBILIDADE", "09"},
         {nullptr, "PREGÃO PRESENCIAL", "12"},
         {nullptr, "PREGÃO ELETRÔNICO", "13"},
-        {nullptr, "CONCURSO", "08"},  // anything else
+        {nullptr, "CONCURSO", "08"},     // anything else
         {"", "pregão presencial", "08"}, // the texts are compared as stored
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.licit);
-        EXPECT_EQ(licitacao::CodigoModalidade(c.especie ? QString::fromUtf8(c.especie) : QString(),
-                                              QString::fromUtf8(c.licit))
+        EXPECT_EQ(licitacao::CodigoModalidade(c.especie ? QString::fromUtf8(c.especie) : QString(), QString::fromUtf8(c.licit))
                       .toStdString(),
                   c.codigo);
     }
@@ -47,7 +47,8 @@ TEST(LicitacaoRegras, ModalityCodeFromTheCourtModalityOrTheText)
 
 TEST(LicitacaoRegras, BidNumberIsElevenDigitsSlashYear)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* bruto;
         const char* ano;
         const char* numero;
@@ -55,8 +56,8 @@ TEST(LicitacaoRegras, BidNumberIsElevenDigitsSlashYear)
     const Caso casos[] = {
         {"000010", "2026", "00000000010/2026"},
         {"77", "2026", "00000000077/2026"},
-        {"", "2026", "00000000000/2026"},                 // no number at all
-        {"123456789012", "2026", "123456789012/202"},    // never shortened: the whole is cut to 16
+        {"", "2026", "00000000000/2026"},             // no number at all
+        {"123456789012", "2026", "123456789012/202"}, // never shortened: the whole is cut to 16
     };
     for (const Caso& c : casos)
         EXPECT_EQ(licitacao::NumeroLicitacao(QString::fromLatin1(c.bruto), QString::fromLatin1(c.ano)).toStdString(),
@@ -65,7 +66,8 @@ TEST(LicitacaoRegras, BidNumberIsElevenDigitsSlashYear)
 
 TEST(LicitacaoRegras, ActNumberKeepsTheDigitsAsAnInteger)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* portaria;
         const char* numero;
         bool semDigitos;
@@ -74,7 +76,7 @@ TEST(LicitacaoRegras, ActNumberKeepsTheDigitsAsAnInteger)
         {"Port. 012/2026", "00000122026/2026", false}, // the act's own year joins the digits
         {"15", "00000000015/2026", false},
         {"000", "00000000000/2026", false},
-        {"1234567890123", "34567890123/2026", false},         // the last 11 digits
+        {"1234567890123", "34567890123/2026", false},           // the last 11 digits
         {"99999999999999999999999", "99999999999/2026", false}, // beyond 64 bits: no overflow
         {"S/N", "00000000000/2026", true},
         {"", "00000000000/2026", true},
@@ -82,8 +84,7 @@ TEST(LicitacaoRegras, ActNumberKeepsTheDigitsAsAnInteger)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.portaria);
         bool semDigitos = !c.semDigitos;
-        EXPECT_EQ(licitacao::NumeroPortaria(QString::fromLatin1(c.portaria), QStringLiteral("2026"), &semDigitos)
-                      .toStdString(),
+        EXPECT_EQ(licitacao::NumeroPortaria(QString::fromLatin1(c.portaria), QStringLiteral("2026"), &semDigitos).toStdString(),
                   c.numero);
         EXPECT_EQ(semDigitos, c.semDigitos);
     }
@@ -91,25 +92,25 @@ TEST(LicitacaoRegras, ActNumberKeepsTheDigitsAsAnInteger)
 
 TEST(LicitacaoRegras, MemberRoleAndCpf)
 {
-    const std::pair<const char*, const char*> funcoes[] = {
-        {"PRESIDENTE", "2"}, {"PREGOEIRO", "2"}, {"PRESIDENTE DA CPL", "2"}, {"SECRETÁRIO", "3"},
-        {"SECRETARIA", "3"}, {"MEMBRO", "1"},    {"", "1"},                  {"presidente", "1"},
-        {"VICE-PRESIDENTE", "1"}};
+    const std::pair<const char*, const char*> funcoes[]
+        = {{"PRESIDENTE", "2"}, {"PREGOEIRO", "2"}, {"PRESIDENTE DA CPL", "2"}, {"SECRETÁRIO", "3"},     {"SECRETARIA", "3"},
+           {"MEMBRO", "1"},     {"", "1"},          {"presidente", "1"},        {"VICE-PRESIDENTE", "1"}};
     for (const auto& [cargo, funcao] : funcoes)
         EXPECT_EQ(licitacao::FuncaoMembro(QString::fromUtf8(cargo)).toStdString(), funcao) << cargo;
 
     const std::pair<const char*, const char*> cpfs[] = {{"123.456.789-09", "123.456.789-09"},
-                                                         {"12345678909", "123.456.789-09"},
-                                                         {"123456789-09", "123.456.789-09"},
-                                                         {"1234567890", "1234567890"}, // not a CPF: digits alone
-                                                         {"", ""}};
+                                                        {"12345678909", "123.456.789-09"},
+                                                        {"123456789-09", "123.456.789-09"},
+                                                        {"1234567890", "1234567890"}, // not a CPF: digits alone
+                                                        {"", ""}};
     for (const auto& [cpf, formatado] : cpfs)
         EXPECT_EQ(licitacao::CpfMembro(QString::fromLatin1(cpf)).toStdString(), formatado) << cpf;
 }
 
 TEST(LicitacaoRegras, ItemAmountsRoundTheUnitPriceThenRecomputeTheTotal)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *quantidade, *estimativa;
         const char *q, *u, *t;
     };
@@ -118,22 +119,21 @@ TEST(LicitacaoRegras, ItemAmountsRoundTheUnitPriceThenRecomputeTheTotal)
         {"7000", "1.00", "7000.00", "0.0001", "0.70"}, // the total follows the rounded price
         {"0", "55.00", "0.00", "0.0000", "0.00"},      // no quantity: nothing estimated
         {"", "", "0.00", "0.0000", "0.00"},
-        {"2.0050", "10", "2.01", "4.9751", "10.00"},   // the quantity rounds half away from zero first
+        {"2.0050", "10", "2.01", "4.9751", "10.00"}, // the quantity rounds half away from zero first
         {"1", "0.00499", "1.00", "0.0000", "0.00"},
         {"1.0000", "0.00500", "1.00", "0.0100", "0.01"},
-        {"8", "0.04", "8.00", "0.0050", "0.04"},       // 8 x 0.0050 = 0.0400
+        {"8", "0.04", "8.00", "0.0050", "0.04"}, // 8 x 0.0050 = 0.0400
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.quantidade);
-        const licitacao::TValoresItem v =
-            licitacao::ValoresItem(QString::fromLatin1(c.quantidade), QString::fromLatin1(c.estimativa));
+        const licitacao::TValoresItem v
+            = licitacao::ValoresItem(QString::fromLatin1(c.quantidade), QString::fromLatin1(c.estimativa));
         EXPECT_EQ(v.quantidade.toStdString(), c.q);
         EXPECT_EQ(v.unitario.toStdString(), c.u);
         EXPECT_EQ(v.total.toStdString(), c.t);
     }
-    const std::pair<const char*, const char*> motivos[] = {{"4", "ANULADA"}, {"5", "DESERTA"},  {"06", "FRACASSADA"},
-                                                           {"7", "REVOGADA"}, {"3", ""},        {"8", ""},
-                                                           {"", ""}};
+    const std::pair<const char*, const char*> motivos[]
+        = {{"4", "ANULADA"}, {"5", "DESERTA"}, {"06", "FRACASSADA"}, {"7", "REVOGADA"}, {"3", ""}, {"8", ""}, {"", ""}};
     for (const auto& [fase, motivo] : motivos)
         EXPECT_EQ(licitacao::MotivoCancelamento(QString::fromLatin1(fase)).toStdString(), motivo) << fase;
 }
@@ -141,19 +141,19 @@ TEST(LicitacaoRegras, ItemAmountsRoundTheUnitPriceThenRecomputeTheTotal)
 // An adhesion item's unit value over all its rows: their total over their quantity.
 TEST(LicitacaoRegras, AdhesionUnitValueIsTheTotalOverTheQuantity)
 {
-    const struct {
+    const struct
+    {
         const char *quantidade, *total, *unitario;
     } casos[] = {
         {"10.000", "28.0000", "2.8000"}, // 4 at 2.50 and 6 at 3.00, not 5.50
         {"4", "10", "2.5000"},           // one row: its own unit value
         {"3", "10.00", "3.3333"},
-        {"3", "20.00", "6.6667"},        // half away from zero
-        {"0", "5.00", "0.0000"},         // no quantity: no price
+        {"3", "20.00", "6.6667"}, // half away from zero
+        {"0", "5.00", "0.0000"},  // no quantity: no price
         {"", "", "0.0000"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(licitacao::ValorUnitarioAdesao(QString::fromLatin1(c.quantidade), QString::fromLatin1(c.total))
-                      .toStdString(),
+        EXPECT_EQ(licitacao::ValorUnitarioAdesao(QString::fromLatin1(c.quantidade), QString::fromLatin1(c.total)).toStdString(),
                   c.unitario)
             << c.quantidade << " " << c.total;
 }
@@ -161,7 +161,8 @@ TEST(LicitacaoRegras, AdhesionUnitValueIsTheTotalOverTheQuantity)
 TEST(LicitacaoRegras, PriceRegistrationValidityInMonths)
 {
     const QDate marco(2026, 3, 15);
-    struct Caso {
+    struct Caso
+    {
         const char* fim;
         QDate homologacao;
         const char* unidade;
@@ -171,15 +172,15 @@ TEST(LicitacaoRegras, PriceRegistrationValidityInMonths)
     };
     const Caso casos[] = {
         {"30/11/2026", marco, "", "", "08", false, false},
-        {"28/02/2027", marco, "", "", "11", false, false},  // into the next year
+        {"28/02/2027", marco, "", "", "11", false, false}, // into the next year
         {"31/03/2027", marco, "", "", "12", false, false},
         {"30/04/2027", marco, "", "", "13", false, true},
-        {"31/03/2028", marco, "", "", "", false, false},    // two years on: no validity, no finding
-        {"10/01/2026", marco, "", "", "-2", false, true},   // before the homologation
-        {"10/10/20a6", marco, "", "", "", true, false},     // a year that is not a number
+        {"31/03/2028", marco, "", "", "", false, false},  // two years on: no validity, no finding
+        {"10/01/2026", marco, "", "", "-2", false, true}, // before the homologation
+        {"10/10/20a6", marco, "", "", "", true, false},   // a year that is not a number
         {"10/xx/2026", marco, "", "", "", true, false},
         {"10/10/    ", marco, "", "", "", true, false},
-        {"", marco, "M", "6", "06", false, false},           // the term in months
+        {"", marco, "M", "6", "06", false, false}, // the term in months
         {"", marco, "D", "6", "12", false, false},
         {"", marco, "M", "", "12", false, false},
         {"30/11/2026", QDate(), "M", "4", "04", false, false}, // not homologated: the term
@@ -196,14 +197,21 @@ TEST(LicitacaoRegras, PriceRegistrationValidityInMonths)
 
 TEST(LicitacaoRegras, DisputeModeAndJudgingCriterion)
 {
-    struct Modo {
+    struct Modo
+    {
         const char *amparo, *modalidade, *modo;
         int codigo;
     };
     const Modo modos[] = {
-        {"ART. 28, LEI 14.133/2021", "06", "0", 1}, {"14133", "06", "1", 3}, {"14.133", "06", "", 0},
-        {"14.133", "08", "0", 4},                   {"14.133", "43", "1", 4}, {"14.133", "09", "0", 0},
-        {"14.133", "44", "1", 0},                   {"LEI 8.666/93", "06", "0", 0}, {"", "08", "", 0},
+        {"ART. 28, LEI 14.133/2021", "06", "0", 1},
+        {"14133", "06", "1", 3},
+        {"14.133", "06", "", 0},
+        {"14.133", "08", "0", 4},
+        {"14.133", "43", "1", 4},
+        {"14.133", "09", "0", 0},
+        {"14.133", "44", "1", 0},
+        {"LEI 8.666/93", "06", "0", 0},
+        {"", "08", "", 0},
     };
     for (const Modo& c : modos)
         EXPECT_EQ(licitacao::ModoDisputa(QString::fromLatin1(c.amparo), QString::fromLatin1(c.modalidade),
@@ -212,23 +220,30 @@ TEST(LicitacaoRegras, DisputeModeAndJudgingCriterion)
             << c.amparo << " " << c.modalidade << " " << c.modo;
 
     const std::tuple<const char*, const char*, const char*> criterios[] = {
-        {"MELHOR TECNICA", "05", "2"}, {"melhor tecnica", "05", "2"}, {"TECNICA E PRECO", "05", "3"},
-        {"MENOR PREÇO", "05", "1"},     {"", "05", "1"},               {"MELHOR TECNICA", "08", "0"},
-        {"TECNICA E PRECO", "09", "0"}, {"", "10", "2"},               {"TECNICA E PRECO", "29", "2"},
+        {"MELHOR TECNICA", "05", "2"},
+        {"melhor tecnica", "05", "2"},
+        {"TECNICA E PRECO", "05", "3"},
+        {"MENOR PREÇO", "05", "1"},
+        {"", "05", "1"},
+        {"MELHOR TECNICA", "08", "0"},
+        {"TECNICA E PRECO", "09", "0"},
+        {"", "10", "2"},
+        {"TECNICA E PRECO", "29", "2"},
         // Only the whole text counts: a longer one that holds either name is neither.
-        {"MELHOR TECNICA OU CONTEUDO ARTISTICO", "05", "1"}, {"MELHOR TECNICA E PRECO", "05", "1"},
+        {"MELHOR TECNICA OU CONTEUDO ARTISTICO", "05", "1"},
+        {"MELHOR TECNICA E PRECO", "05", "1"},
         {"MENOR TECNICA E PRECO", "05", "1"},
     };
     for (const auto& [descricao, modalidade, criterio] : criterios)
-        EXPECT_EQ(licitacao::CriterioJulgamento(QString::fromUtf8(descricao), QString::fromLatin1(modalidade))
-                      .toStdString(),
+        EXPECT_EQ(licitacao::CriterioJulgamento(QString::fromUtf8(descricao), QString::fromLatin1(modalidade)).toStdString(),
                   criterio)
             << descricao << " " << modalidade;
 }
 
 TEST(LicitacaoRegras, MinuteNumberAndEndOfValidity)
 {
-    struct Numero {
+    struct Numero
+    {
         const char* ata;
         const char* esperado;
     };
@@ -241,7 +256,8 @@ TEST(LicitacaoRegras, MinuteNumberAndEndOfValidity)
     };
     for (const Numero& n : numeros)
         EXPECT_EQ(licitacao::NumeroAtaRegistro(QString::fromLatin1(n.ata)).toStdString(), n.esperado) << n.ata;
-    struct Fim {
+    struct Fim
+    {
         const char* fim;
         const char* assinatura;
         const char* esperado;
@@ -256,14 +272,14 @@ TEST(LicitacaoRegras, MinuteNumberAndEndOfValidity)
         {"", "00/00/0000", ""},
     };
     for (const Fim& f : fins)
-        EXPECT_EQ(licitacao::FimVigenciaAta(QString::fromLatin1(f.fim), QString::fromLatin1(f.assinatura)).toStdString(),
-                  f.esperado)
+        EXPECT_EQ(licitacao::FimVigenciaAta(QString::fromLatin1(f.fim), QString::fromLatin1(f.assinatura)).toStdString(), f.esperado)
             << f.assinatura;
 }
 
 TEST(LicitacaoRegras, PortalControlNumberKind)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* licit;
         const char* chamada;
         const char* descmod;

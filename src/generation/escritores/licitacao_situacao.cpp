@@ -20,8 +20,8 @@ using namespace licitacao;
 
 namespace {
 
-const QString DicaDocumentosModelo =
-    QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de Documento correspondente");
+const QString DicaDocumentosModelo
+    = QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de Documento correspondente");
 
 const QList<TAchadoEscritor>& AchadosSituacao()
 {
@@ -34,7 +34,8 @@ const QList<TAchadoEscritor>& AchadosSituacao()
 
 // Documents required at homologation, by group of modality: the court codes and
 // their problem texts.
-struct TDocumentoHomologacao {
+struct TDocumentoHomologacao
+{
     int codigo;
     QString texto;
 };
@@ -56,7 +57,8 @@ const QList<TDocumentoHomologacao>& DocumentosHomologacao()
     return lista;
 }
 
-struct TGrupoHomologacao {
+struct TGrupoHomologacao
+{
     QSet<QString> modalidades;
     QList<int> codigos;
     QString nome; // ends the titles: "... obrigatório na <nome> não encontrado!"
@@ -113,7 +115,8 @@ QString textoCentavos(qint64 c)
 
 // What the run reads once for every bid of the file: the court codes of each
 // bid's published documents and, for public calls, the quoted total.
-struct TDadosSituacao {
+struct TDadosSituacao
+{
     QHash<QString, QSet<int>> documentos; // "DB|NUMLIC" -> court codes
     QHash<QString, qint64> totalCotado;   // "DB|NUMLIC" -> quoted total, in cents
 };
@@ -127,42 +130,42 @@ void lerDadosSituacao(TServicosEscrita& m, TDadosSituacao& d)
     // the item's decision in that session as an outer join gave it, read once for the
     // run's bids (CADPRO_STATUS keeps no index on the bid).
     QVariantList q, pl, pc;
-    const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"),
-                                QStringLiteral("CH_DB")};
-    const QString linhas =
-        QStringLiteral("SELECT S0.NUMLIC AS CH_NUMLIC, S0.SESSAO AS CH_SESSAO, S0.ITEMP AS CH_ITEMP, S0.DB AS CH_DB, "
-                       "S0.ACEITO FROM CADPRO_STATUS S0 INNER JOIN CADLIC A0 ON A0.NUMLIC = S0.NUMLIC AND A0.DB = S0.DB "
-                       "WHERE S0.SESSAO IS NOT NULL AND S0.ITEMP IS NOT NULL AND ")
-        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pl);
-    const QString resultados =
-        QStringLiteral("SELECT F0.NUMLIC AS CH_NUMLIC, F0.ULT_SESSAO AS CH_SESSAO, F0.ITEMP AS CH_ITEMP, F0.DB AS CH_DB "
-                       "FROM CADPRO_FINAL F0 INNER JOIN CADLIC A0 ON A0.NUMLIC = F0.NUMLIC AND A0.DB = F0.DB WHERE ")
-        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pc);
+    const QStringList chaves
+        = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"), QStringLiteral("CH_DB")};
+    const QString linhas
+        = QStringLiteral("SELECT S0.NUMLIC AS CH_NUMLIC, S0.SESSAO AS CH_SESSAO, S0.ITEMP AS CH_ITEMP, S0.DB AS CH_DB, "
+                         "S0.ACEITO FROM CADPRO_STATUS S0 INNER JOIN CADLIC A0 ON A0.NUMLIC = S0.NUMLIC AND A0.DB = S0.DB "
+                         "WHERE S0.SESSAO IS NOT NULL AND S0.ITEMP IS NOT NULL AND ")
+          + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pl);
+    const QString resultados
+        = QStringLiteral("SELECT F0.NUMLIC AS CH_NUMLIC, F0.ULT_SESSAO AS CH_SESSAO, F0.ITEMP AS CH_ITEMP, F0.DB AS CH_DB "
+                         "FROM CADPRO_FINAL F0 INNER JOIN CADLIC A0 ON A0.NUMLIC = F0.NUMLIC AND A0.DB = F0.DB WHERE ")
+          + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pc);
     const QString decisoes = LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, resultados, pc, q);
-    const QString finais =
-        QStringLiteral("SELECT F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF, "
-                       "SUM(COALESCE(PP.COTA_QTD_FORNECIMENTO, 0)) AS QTD_CHAMADA, "
-                       "SUM(COALESCE(PP.COTA_VALOR_FORNECIMENTO, 0)) AS VALOR_CHAMADA, "
-                       "(SELECT COALESCE(SUM(Q.QUAN1), 0) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                       "AND Q.ITEM = F.ITEMP AND Q.DB = F.DB AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD, "
-                       "(SELECT COALESCE(SUM(Q.VATO1), 0) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                       "AND Q.ITEM = F.ITEMP AND Q.DB = F.DB AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR "
-                       "FROM CADPRO_FINAL F "
-                       "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB = F.DB "
-                       "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.SESSAO = F.ULT_SESSAO "
-                       "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB = F.DB "
-                       "INNER JOIN ")
-        + decisoes + QStringLiteral(" S ON ")
-        + JuncaoLinhasOuNulas(QStringLiteral("S"), chaves,
-                              {QStringLiteral("F.NUMLIC"), QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.ITEMP"),
-                               QStringLiteral("F.DB")})
-        + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.NUMLIC = F.NUMLIC "
-                       "AND X.DB = F.DB) AND A.CHAMADAPUB = 'S' AND F.STATUS = 'C' "
-                       "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') "
-                       "AND UPPER(TRIM(COALESCE(A.DISCR7, ''))) NOT CONTAINING 'GLOBAL' "
-                       "AND COALESCE(S.ACEITO, '') <> 'F' AND ")
-        + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), q) + m.Rodada().FiltraDB(QStringLiteral("F"))
-        + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF");
+    const QString finais
+        = QStringLiteral("SELECT F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF, "
+                         "SUM(COALESCE(PP.COTA_QTD_FORNECIMENTO, 0)) AS QTD_CHAMADA, "
+                         "SUM(COALESCE(PP.COTA_VALOR_FORNECIMENTO, 0)) AS VALOR_CHAMADA, "
+                         "(SELECT COALESCE(SUM(Q.QUAN1), 0) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                         "AND Q.ITEM = F.ITEMP AND Q.DB = F.DB AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD, "
+                         "(SELECT COALESCE(SUM(Q.VATO1), 0) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                         "AND Q.ITEM = F.ITEMP AND Q.DB = F.DB AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR "
+                         "FROM CADPRO_FINAL F "
+                         "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB = F.DB "
+                         "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.SESSAO = F.ULT_SESSAO "
+                         "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB = F.DB "
+                         "INNER JOIN ")
+          + decisoes + QStringLiteral(" S ON ")
+          + JuncaoLinhasOuNulas(QStringLiteral("S"), chaves,
+                                {QStringLiteral("F.NUMLIC"), QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.ITEMP"),
+                                 QStringLiteral("F.DB")})
+          + QStringLiteral(" WHERE F.ULT_SESSAO = (SELECT MAX(X.SESSAO) FROM CADLIC_SESSAO X WHERE X.NUMLIC = F.NUMLIC "
+                           "AND X.DB = F.DB) AND A.CHAMADAPUB = 'S' AND F.STATUS = 'C' "
+                           "AND A.MODLIC IN ('DIS1', 'INE9', 'IE01') "
+                           "AND UPPER(TRIM(COALESCE(A.DISCR7, ''))) NOT CONTAINING 'GLOBAL' "
+                           "AND COALESCE(S.ACEITO, '') <> 'F' AND ")
+          + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), q) + m.Rodada().FiltraDB(QStringLiteral("F"))
+          + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF");
     for (const QList<QVariant>& linha : m.Base().Consultar(finais, q).linhas) {
         QVariant valor = linha.value(5);
         if (naoZero(linha.value(7)) && naoZero(linha.value(6)))
@@ -214,11 +217,12 @@ QString DataPublicacaoModelo13(TServicosEscrita& m, const QVariant& numlic)
 
 const QList<PacketField>& LayoutProcessoLicitatorioSituacao()
 {
-    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(), {
-        CampoData("PLIC_DataJulgamentoProposta"),
-        CampoData("PLIC_DataAdjudicacao"),
-        CampoValor("PLIC_ValTotalHomologado"),
-    }});
+    static const QList<PacketField> campos = Compor({licitacao::CamposChaveSituacao(),
+                                                     {
+                                                         CampoData("PLIC_DataJulgamentoProposta"),
+                                                         CampoData("PLIC_DataAdjudicacao"),
+                                                         CampoValor("PLIC_ValTotalHomologado"),
+                                                     }});
     return campos;
 }
 
@@ -232,45 +236,49 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rod, 
     // its date, the first publication of its latest published document with one.
     // Both looked up in memory from the partition's documents read once; a bid without a
     // situation, or still in its opening one, is no row of the file.
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        m.CompletarConsultaGeral([&m, &rod, &arq](std::unique_ptr<ICursorConsulta> cursor) {
-            return CursorCompletado(
-                std::move(cursor), {QStringLiteral("SITUACAO"), QStringLiteral("DATA_SITUACAO")},
-                [&m, &rod, &arq](const QStringList& colunas, QList<QVariant>& linha) {
-                    const QVariant& numlic = linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC")));
-                    const QVariant& db = linha.at(ColunaDe(colunas, QStringLiteral("DB")));
-                    const QVariant situacao = SituacaoUltimoDocumento(m, numlic, db);
-                    const QString s = TextoDoValor(situacao);
-                    if (situacao.isNull() || s == QLatin1String("1") || s == QLatin1String("2") || s == QLatin1String("01")
-                        || s == QLatin1String("02"))
-                        return false;
-                    linha[linha.size() - 2] = situacao;
-                    linha.last() = DataPublicacaoUltimoDocumento(m, numlic, db);
-                    return true;
-                });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            m.CompletarConsultaGeral([&m, &rod, &arq](std::unique_ptr<ICursorConsulta> cursor) {
+                return CursorCompletado(std::move(cursor), {QStringLiteral("SITUACAO"), QStringLiteral("DATA_SITUACAO")},
+                                        [&m, &rod, &arq](const QStringList& colunas, QList<QVariant>& linha) {
+                                            const QVariant& numlic = linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC")));
+                                            const QVariant& db = linha.at(ColunaDe(colunas, QStringLiteral("DB")));
+                                            const QVariant situacao = SituacaoUltimoDocumento(m, numlic, db);
+                                            const QString s = TextoDoValor(situacao);
+                                            if (situacao.isNull() || s == QLatin1String("1") || s == QLatin1String("2")
+                                                || s == QLatin1String("01") || s == QLatin1String("02"))
+                                                return false;
+                                            linha[linha.size() - 2] = situacao;
+                                            linha.last() = DataPublicacaoUltimoDocumento(m, numlic, db);
+                                            return true;
+                                        });
+            });
+            return QStringLiteral("SELECT * FROM (SELECT A.NUMLIC, A.DB, A.EMPRESA, A.PROCLIC, ")
+                   + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+                   + QStringLiteral(
+                       ", A.ESPECIETCE, A.LICIT, A.CHAMADAPUB, A.DTADJ, COALESCE(A.DTENC, A.DTREAL) AS DTJULGAMENTO, "
+                       "A.VALOR1, A.DISCR7 FROM CADLIC A WHERE ")
+                   + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(") T ORDER BY T.NUMLIC");
         });
-        return QStringLiteral("SELECT * FROM (SELECT A.NUMLIC, A.DB, A.EMPRESA, A.PROCLIC, ")
-               + ColunasNumeroLicitacao(m, QStringLiteral("A"))
-               + QStringLiteral(
-                   ", A.ESPECIETCE, A.LICIT, A.CHAMADAPUB, A.DTADJ, COALESCE(A.DTENC, A.DTREAL) AS DTJULGAMENTO, "
-                   "A.VALOR1, A.DISCR7 FROM CADLIC A WHERE ")
-               + CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p) + QStringLiteral(") T ORDER BY T.NUMLIC");
-    });
     auto dados = std::make_shared<TDadosSituacao>();
-    e.aoAbrir = [dados](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { lerDadosSituacao(m, *dados); };
+    e.aoAbrir
+        = [dados](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { lerDadosSituacao(m, *dados); };
     const bool documentosObrigatorios = parametros.documentosObrigatorios;
     const bool totalDaChamadaPublica = parametros.totalHomologadoDaChamadaPublica;
     const QList<int> modalidadesJulgamento = parametros.modalidadesDataJulgamento;
-    e.mapear = [dados, documentosObrigatorios, totalDaChamadaPublica, modalidadesJulgamento](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [dados, documentosObrigatorios, totalDaChamadaPublica, modalidadesJulgamento](
+                   const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
         const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
         const QString situacao = texto(m, "SITUACAO");
         const QString situacao2 = FormataNumeroZeros(situacao, 2);
         const bool homologada = situacao2 == QLatin1String("05") || situacao2 == QLatin1String("06");
-        const QString chave = chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
+        const QString chave
+            = chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
 
         QString total = homologada ? formatado(QStringLiteral("V"), texto(m, "VALOR1"), 2) : QString();
-        if (totalDaChamadaPublica && texto(m, "CHAMADAPUB") == QLatin1String("S") && !texto(m, "DISCR7").toUpper().contains(QLatin1String("GLOBAL")))
+        if (totalDaChamadaPublica && texto(m, "CHAMADAPUB") == QLatin1String("S")
+            && !texto(m, "DISCR7").toUpper().contains(QLatin1String("GLOBAL")))
             total = formatado(QStringLiteral("V"), textoCentavos(dados->totalCotado.value(chave)), 2);
 
         QString julgamento;
@@ -290,7 +298,8 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rod, 
         Definir(saida, r, "PLIC_Situacao", modalidade == QLatin1String("17") ? 12 : InteiroDoCampo(situacao));
         Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
         Definir(saida, r, "PLIC_DataJulgamentoProposta", julgamento);
-        Definir(saida, r, "PLIC_DataAdjudicacao", homologada ? formatado(QStringLiteral("D"), texto(m, "DTADJ"), 10) : QString());
+        Definir(saida, r, "PLIC_DataAdjudicacao",
+                homologada ? formatado(QStringLiteral("D"), texto(m, "DTADJ"), 10) : QString());
         Definir(saida, r, "PLIC_ValTotalHomologado", total);
 
         // The documents a homologation must have published, by group of modality.
@@ -306,9 +315,9 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rod, 
                 const QString titulo = QStringLiteral("Documento ")
                                        + (d.codigo == 13 ? QStringLiteral("RTF") : QStringLiteral("PDF"))
                                        + QStringLiteral(" obrigatório na ") + g.nome + QStringLiteral(" não encontrado!");
-                m.RegistrarOcorrencia(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.%1").arg(d.codigo, 5, 10, QLatin1Char('0')),
-                                      titulo, QStringLiteral("A"), arq.tag, d.texto + texto(m, "PROCLIC"),
-                                      DicaDocumentosModelo, 0);
+                m.RegistrarOcorrencia(
+                    QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.%1").arg(d.codigo, 5, 10, QLatin1Char('0')), titulo,
+                    QStringLiteral("A"), arq.tag, d.texto + texto(m, "PROCLIC"), DicaDocumentosModelo, 0);
             }
         }
     };

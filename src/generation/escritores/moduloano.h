@@ -7,7 +7,8 @@
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/dmarqs.h"
 
-class TModuloAno : public TDmArqs {
+class TModuloAno : public TDmArqs
+{
     Q_OBJECT
 public:
     TModuloAno(const TAnoLayout& ano, const TAmbienteGeracao& ambiente, QObject* owner = nullptr);

@@ -27,16 +27,21 @@ const QString Chave = QStringLiteral("512603123456780001955500100000012311234567
 
 using familiabase::Ler;
 
-struct CasoChave {
+struct CasoChave
+{
     const char* nome;
     QString chave;
     QDate hoje;
     QString esperado;
 };
 
-void PrintTo(const CasoChave& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoChave& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class ChaveNFe : public ::testing::TestWithParam<CasoChave> {};
+class ChaveNFe : public ::testing::TestWithParam<CasoChave>
+{};
 
 TEST_P(ChaveNFe, GivesTheTextOfTheFirstRuleItBreaks)
 {
@@ -49,27 +54,27 @@ const QString Digito = QStringLiteral("O Digito Verificador da Chave NF-e é inv
 
 INSTANTIATE_TEST_SUITE_P(
     Chaves, ChaveNFe,
-    ::testing::Values(
-        CasoChave{"valid", Chave, Hoje, QString()},
-        CasoChave{"length43", Chave.left(43), Hoje,
-                  QStringLiteral("Chave da NF-e precisa conter 44 caracteres. \rEsta Contem: '43'")},
-        CasoChave{"state99", QStringLiteral("99") + Chave.mid(2), Hoje,
-                  QStringLiteral("O Código UF informado na chave de acesso é inválido.\rCódigo: '99'")},
-        CasoChave{"month13", Chave.left(4) + QStringLiteral("13") + Chave.mid(6), Hoje,
-                  QStringLiteral("A Data de Emissão informada na chave de acesso é inválida.\rCódigo: '2613'")},
-        // Issued in 2027 (check digit right): refused in 2026, accepted in 2027.
-        CasoChave{"laterYear", QStringLiteral("51270112345678000195550010000001241876543211"), Hoje,
-                  QStringLiteral("A Data de Emissão informada na chave de acesso é inválida.\rCódigo: '2701'")},
-        CasoChave{"laterYearReached", QStringLiteral("51270112345678000195550010000001241876543211"), QDate(2027, 1, 5),
-                  QString()},
-        CasoChave{"model65", Chave.left(20) + QStringLiteral("65") + Chave.mid(22), Hoje,
-                  QStringLiteral("O Modelo da Nota Fiscal é inválida.\rCódigo: '65'")},
-        CasoChave{"wrongDigit", Chave.left(43) + QStringLiteral("7"), Hoje, Digito},
-        CasoChave{"letter", Chave.left(30) + QStringLiteral("A") + Chave.mid(31), Hoje, Digito},
-        CasoChave{"blank", Chave.left(30) + QStringLiteral(" ") + Chave.mid(31), Hoje, Digito}),
+    ::testing::Values(CasoChave{"valid", Chave, Hoje, QString()},
+                      CasoChave{"length43", Chave.left(43), Hoje,
+                                QStringLiteral("Chave da NF-e precisa conter 44 caracteres. \rEsta Contem: '43'")},
+                      CasoChave{"state99", QStringLiteral("99") + Chave.mid(2), Hoje,
+                                QStringLiteral("O Código UF informado na chave de acesso é inválido.\rCódigo: '99'")},
+                      CasoChave{"month13", Chave.left(4) + QStringLiteral("13") + Chave.mid(6), Hoje,
+                                QStringLiteral("A Data de Emissão informada na chave de acesso é inválida.\rCódigo: '2613'")},
+                      // Issued in 2027 (check digit right): refused in 2026, accepted in 2027.
+                      CasoChave{"laterYear", QStringLiteral("51270112345678000195550010000001241876543211"), Hoje,
+                                QStringLiteral("A Data de Emissão informada na chave de acesso é inválida.\rCódigo: '2701'")},
+                      CasoChave{"laterYearReached", QStringLiteral("51270112345678000195550010000001241876543211"),
+                                QDate(2027, 1, 5), QString()},
+                      CasoChave{"model65", Chave.left(20) + QStringLiteral("65") + Chave.mid(22), Hoje,
+                                QStringLiteral("O Modelo da Nota Fiscal é inválida.\rCódigo: '65'")},
+                      CasoChave{"wrongDigit", Chave.left(43) + QStringLiteral("7"), Hoje, Digito},
+                      CasoChave{"letter", Chave.left(30) + QStringLiteral("A") + Chave.mid(31), Hoje, Digito},
+                      CasoChave{"blank", Chave.left(30) + QStringLiteral(" ") + Chave.mid(31), Hoje, Digito}),
     familiabase::PeloNome());
 
-class NotaFiscal2026 : public familiabase::Familia2026 {
+class NotaFiscal2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -89,21 +94,21 @@ TEST_F(NotaFiscal2026, WritesTheGoldenFileAndCopiesThePdfs)
     rodar("marco");
     const QString notas = Pasta + QStringLiteral("dados/Notas/");
     const QString sufixo = QStringLiteral("|A|NOTA_FISCAL|");
-    const QStringList esperados = {
-        QStringLiteral("NOTA_FISCAL.00005") + sufixo + QStringLiteral("4|") + Digito
-            + QStringLiteral(" (Empenho n.º 15/Liq: 4)"),
-        QStringLiteral("NOTA_FISCAL.00001|E|NOTA_FISCAL|5|Número da NF-e não pode ser vazio (Empenho n.º 15/Liq: 5)"),
-        QStringLiteral("NOTA_FISCAL.00002") + sufixo
-            + QStringLiteral("6|Arquivo PDF da Nota Fiscal não foi informado (Empenho/Liq/Nº da NF: 15/6/606)"),
-        QStringLiteral("NOTA_FISCAL.00003") + sufixo
-            + QStringLiteral("7|Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
-                             "(Empenho/Nº da NF: 15/707)"),
-        QStringLiteral("NOTA_FISCAL.00007|E|NOTA_FISCAL|8|Nome do Arquivo PDF da Nota Fiscal \"NTFS/../../x.pdf\" "
-                       "recusado: o nome contém pasta ou caminho (Empenho/Nº da NF: 15/808)"),
-        QStringLiteral("NOTA_FISCAL.00004") + sufixo + QStringLiteral("9|Não foi encontrado no Caminho \"") + notas
-            + QStringLiteral("NTFS0009.pdf\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: 15/909)"),
-        QStringLiteral("NOTA_FISCAL.00005") + sufixo
-            + QStringLiteral("10|Data da Nota Fiscal não pode ser vazia (Empenho n.º 15)")};
+    const QStringList esperados
+        = {QStringLiteral("NOTA_FISCAL.00005") + sufixo + QStringLiteral("4|") + Digito
+               + QStringLiteral(" (Empenho n.º 15/Liq: 4)"),
+           QStringLiteral("NOTA_FISCAL.00001|E|NOTA_FISCAL|5|Número da NF-e não pode ser vazio (Empenho n.º 15/Liq: 5)"),
+           QStringLiteral("NOTA_FISCAL.00002") + sufixo
+               + QStringLiteral("6|Arquivo PDF da Nota Fiscal não foi informado (Empenho/Liq/Nº da NF: 15/6/606)"),
+           QStringLiteral("NOTA_FISCAL.00003") + sufixo
+               + QStringLiteral("7|Nome do Arquivo PDF da Nota Fiscal não esta de acordo com o Layout do TCE-MT "
+                                "(Empenho/Nº da NF: 15/707)"),
+           QStringLiteral("NOTA_FISCAL.00007|E|NOTA_FISCAL|8|Nome do Arquivo PDF da Nota Fiscal \"NTFS/../../x.pdf\" "
+                          "recusado: o nome contém pasta ou caminho (Empenho/Nº da NF: 15/808)"),
+           QStringLiteral("NOTA_FISCAL.00004") + sufixo + QStringLiteral("9|Não foi encontrado no Caminho \"") + notas
+               + QStringLiteral("NTFS0009.pdf\" o Arquivo PDF da Nota Fiscal. (Empenho/Nº da NF: 15/909)"),
+           QStringLiteral("NOTA_FISCAL.00005") + sufixo
+               + QStringLiteral("10|Data da Nota Fiscal não pode ser vazia (Empenho n.º 15)")};
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
     // The two warnings of code .00005 keep their own titles and hints.
     QStringList titulos;
@@ -153,8 +158,7 @@ TEST_F(NotaFiscal2026, APdfNameWithAFolderOrAPathIsAnErrorAndIsNotSent)
         QStringList linha1;
         for (const TRegistroLog& r : rodada.log.Registros())
             if (r.linha == 1)
-                linha1 << r.erro + QLatin1Char('|') + r.tipo + QLatin1Char('|') + r.descricao + QLatin1Char('|')
-                              + r.problema;
+                linha1 << r.erro + QLatin1Char('|') + r.tipo + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.problema;
         EXPECT_EQ(linha1.join(QLatin1Char('\n')),
                   QStringLiteral("NOTA_FISCAL.00007|E|Arquivo PDF|Nome do Arquivo PDF da Nota Fiscal \"") + nomes.at(i)
                       + QStringLiteral("\" recusado: o nome contém pasta ou caminho (Empenho/Nº da NF: 15/123)"));
@@ -166,7 +170,8 @@ TEST_F(NotaFiscal2026, APdfNameWithAFolderOrAPathIsAnErrorAndIsNotSent)
                                  "NTFSC_CodVerificacaoNFISS=\"NÃO POSSUI\" NTFSC_DataNota=\"09/03/2026\" "
                                  "NTFSC_Objeto=\"AQUISIÇÃO DE MATERIAL\" NTFSC_ValorDesconto=\"0.00\" "
                                  "NTFSC_ValorNota=\"100.00\" NTFSC_ValorLiquido=\"100.00\"/>"))
-            << nomes.at(i).toStdString() << "\n" << xml.toStdString();
+            << nomes.at(i).toStdString() << "\n"
+            << xml.toStdString();
         EXPECT_FALSE(xml.contains("NTFS0001")) << nomes.at(i).toStdString();
         EXPECT_FALSE(xml.contains("x.pdf"));
         QStringList escritos = QDir(rodada.saida).entryList(QDir::Files, QDir::Name);

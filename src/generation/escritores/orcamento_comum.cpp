@@ -74,9 +74,7 @@ TCamposLinha fonteDaLinha(const TServicosEscrita& m, const fonterecurso::TNomesF
 }
 
 // The names the alteration file gives the source's fields.
-const fonterecurso::TNomesFonte NomesFonteAlteracao = {.indicador = "DRIDS_CODIGO",
-                                                       .grupo = "DRGRP_CODIGO",
-                                                       .especificacao = "DRESP_CODIGO",
-                                                       .destinacao = "DESTREC_CODIGO"};
+const fonterecurso::TNomesFonte NomesFonteAlteracao
+    = {.indicador = "DRIDS_CODIGO", .grupo = "DRGRP_CODIGO", .especificacao = "DRESP_CODIGO", .destinacao = "DESTREC_CODIGO"};
 
 } // namespace orcamento

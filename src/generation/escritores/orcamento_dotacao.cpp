@@ -26,16 +26,16 @@ namespace {
 TCamposLinha codigosDaDotacao(const TServicosEscrita& m, const QString& unidade)
 {
     return TCamposLinha{{QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO").trimmed()},
-            {QStringLiteral("UNOR_Codigo"), unidade},
-            {QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO")},
-            {QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO")},
-            {QStringLiteral("PRG_Codigo"), texto(m, "PRG_CODIGO")},
-            {QStringLiteral("PRAT_Numero"), texto(m, "PRAT_NUMERO")},
-            {QStringLiteral("CTEC_Codigo"), texto(m, "CTEC_CODIGO")},
-            {QStringLiteral("NDESP_Codigo"), texto(m, "NDESP_CODIGO")},
-            {QStringLiteral("MDAP_Codigo"), texto(m, "MDAP_CODIGO")},
-            {QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO")},
-            {QStringLiteral("SELDE_Codigo"), texto(m, "DESDOBRO")}}
+                        {QStringLiteral("UNOR_Codigo"), unidade},
+                        {QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO")},
+                        {QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO")},
+                        {QStringLiteral("PRG_Codigo"), texto(m, "PRG_CODIGO")},
+                        {QStringLiteral("PRAT_Numero"), texto(m, "PRAT_NUMERO")},
+                        {QStringLiteral("CTEC_Codigo"), texto(m, "CTEC_CODIGO")},
+                        {QStringLiteral("NDESP_Codigo"), texto(m, "NDESP_CODIGO")},
+                        {QStringLiteral("MDAP_Codigo"), texto(m, "MDAP_CODIGO")},
+                        {QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO")},
+                        {QStringLiteral("SELDE_Codigo"), texto(m, "DESDOBRO")}}
            + fonteDaLinha(m);
 }
 
@@ -53,46 +53,50 @@ TEscritorTabela EscritorDotacao(const TContextoRodada& rod, const TParametrosOrc
     const bool comValorZero = parametros.dotacaoComValorZero;
     const bool resumoComDesdobro = mensal || parametros.dotacaoResumoComDesdobro;
     const bool soComProjeto = mensal && parametros.dotacaoMensalSoComProjetoCadastrado;
-    definirConsulta(e, [mensal, comValorZero, resumoComDesdobro, soComProjeto](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        // The planning load lists the approved budget's lines (DESORC); the monthly
-        // load the lines created in the month outside it (DESDIS), at value zero.
-        const TFonteRecurso& f = rod.Politica().fonteRecurso;
-        QString juncoes = juncoesClienteProjeto(rod, QStringLiteral("A"), p);
-        if (f.destinacaoOutro)
-            juncoes += QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = A.FONRO AND FO.DB = A.DB ");
-        QString sql = QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
-                                     "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-                      + numeroAcaoDaLinha(rod, QStringLiteral("A"))
-                      + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
-                                       "A.MODALIDADE AS MDAP_CODIGO, "
-                                       "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, ")
-                      + (resumoComDesdobro ? QStringLiteral("A.DESDOBRO") : QStringLiteral("'00'"))
-                      + QStringLiteral(" AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, ")
-                      + fonterecurso::SqlEspecificacao(f, QStringLiteral("A.FONCODIGO"))
-                      + QStringLiteral(" AS DRESP_CODIGO, ") + fonterecurso::SqlDestinacao(f, QStringLiteral("A.FONRO"))
-                      + QStringLiteral(" AS DESTREC_CODIGO, "
-                                       "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN 1 ELSE 2 END AS DOT_NIVELDETALHAMENTO, "
-                                       "A.FONINDUSO AS DRIDS_CODIGO, ")
-                      + fonterecurso::SqlDestinacaoOutro(f, QStringLiteral("A.FONRO"), QStringLiteral("FO.DESCRICAO"))
-                      + QStringLiteral(" AS DESTREC_OUTRO, SUM(A.DOTAC) AS DOT_VALORORCADO FROM ")
-                      + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
-        if (!mensal) {
-            sql += (comValorZero ? QStringLiteral("WHERE 1 = 1") : QStringLiteral("WHERE A.DOTAC <> 0"))
-                   + rod.FiltraDB(QStringLiteral("A"));
-        } else {
-            p << rod.Mes();
-            sql += QStringLiteral("WHERE A.EXTRA = 'N' AND A.DOTAC = 0 AND NOT EXISTS (SELECT 1 FROM DESORC O "
-                                  "WHERE O.FICHA = A.FICHA")
-                   + rod.FiltraDB(QStringLiteral("O"))
-                   + QStringLiteral(") AND (SELECT MIN(EXTRACT(MONTH FROM Y.DTLAN)) FROM DESALD Y WHERE Y.FICHA = A.FICHA")
-                   + rod.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + rod.FiltraDB(QStringLiteral("A"));
-            if (soComProjeto)
-                sql += QStringLiteral(" AND PRJ.PROJATIV IS NOT NULL");
-        }
-        // Lines alike in every code and in the source-use indicator add up.
-        return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 18) + QStringLiteral(" ORDER BY ") + posicoes(2, 18)
-               + QStringLiteral(", 1");
-    });
+    definirConsulta(
+        e,
+        [mensal, comValorZero, resumoComDesdobro, soComProjeto](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                                QVariantList& p) -> QString {
+            // The planning load lists the approved budget's lines (DESORC); the monthly
+            // load the lines created in the month outside it (DESDIS), at value zero.
+            const TFonteRecurso& f = rod.Politica().fonteRecurso;
+            QString juncoes = juncoesClienteProjeto(rod, QStringLiteral("A"), p);
+            if (f.destinacaoOutro)
+                juncoes += QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = A.FONRO AND FO.DB = A.DB ");
+            QString sql
+                = QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
+                                 "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
+                  + numeroAcaoDaLinha(rod, QStringLiteral("A"))
+                  + QStringLiteral(" AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, "
+                                   "A.MODALIDADE AS MDAP_CODIGO, "
+                                   "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE A.ELEMENTO END AS ELDE_CODIGO, ")
+                  + (resumoComDesdobro ? QStringLiteral("A.DESDOBRO") : QStringLiteral("'00'"))
+                  + QStringLiteral(" AS DESDOBRO, A.FONGRUPO AS DRGRP_CODIGO, ")
+                  + fonterecurso::SqlEspecificacao(f, QStringLiteral("A.FONCODIGO")) + QStringLiteral(" AS DRESP_CODIGO, ")
+                  + fonterecurso::SqlDestinacao(f, QStringLiteral("A.FONRO"))
+                  + QStringLiteral(" AS DESTREC_CODIGO, "
+                                   "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN 1 ELSE 2 END AS DOT_NIVELDETALHAMENTO, "
+                                   "A.FONINDUSO AS DRIDS_CODIGO, ")
+                  + fonterecurso::SqlDestinacaoOutro(f, QStringLiteral("A.FONRO"), QStringLiteral("FO.DESCRICAO"))
+                  + QStringLiteral(" AS DESTREC_OUTRO, SUM(A.DOTAC) AS DOT_VALORORCADO FROM ")
+                  + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
+            if (!mensal) {
+                sql += (comValorZero ? QStringLiteral("WHERE 1 = 1") : QStringLiteral("WHERE A.DOTAC <> 0"))
+                       + rod.FiltraDB(QStringLiteral("A"));
+            } else {
+                p << rod.Mes();
+                sql += QStringLiteral("WHERE A.EXTRA = 'N' AND A.DOTAC = 0 AND NOT EXISTS (SELECT 1 FROM DESORC O "
+                                      "WHERE O.FICHA = A.FICHA")
+                       + rod.FiltraDB(QStringLiteral("O"))
+                       + QStringLiteral(") AND (SELECT MIN(EXTRACT(MONTH FROM Y.DTLAN)) FROM DESALD Y WHERE Y.FICHA = A.FICHA")
+                       + rod.FiltraDB(QStringLiteral("Y")) + QStringLiteral(") = ?") + rod.FiltraDB(QStringLiteral("A"));
+                if (soComProjeto)
+                    sql += QStringLiteral(" AND PRJ.PROJATIV IS NOT NULL");
+            }
+            // Lines alike in every code and in the source-use indicator add up.
+            return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 18) + QStringLiteral(" ORDER BY ") + posicoes(2, 18)
+                   + QStringLiteral(", 1");
+        });
     e.mapear = [mensal](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const TFonteRecurso& f = rod.Politica().fonteRecurso;
         const QString orgao = texto(m, "ORG_CODIGO").trimmed();
@@ -144,8 +148,8 @@ QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte)
     const QList<PacketField> dotacao = LayoutDotacao();
     const QList<PacketField> codigos = dotacao.mid(0, 11);
     const QList<PacketField> fonteCampos = fonterecurso::Campos(fonte);
-    const QList<PacketField> mes = {PacketField{QStringLiteral("LRFCD_MesReferencia"), PacketFieldType::String, 2},
-                                    CampoValor("LRFCD_Valor")};
+    const QList<PacketField> mes
+        = {PacketField{QStringLiteral("LRFCD_MesReferencia"), PacketFieldType::String, 2}, CampoValor("LRFCD_Valor")};
     return codigos + fonteCampos + mes;
 }
 
@@ -153,11 +157,11 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TContextoRodada& rod, cons
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
-    e.campos = parametros.layoutCronogramaDesembolso.isEmpty()
-                   ? LayoutLrfCronogramaDesembolso(rod.Politica().fonteRecurso)
-                   : parametros.layoutCronogramaDesembolso;
+    e.campos = parametros.layoutCronogramaDesembolso.isEmpty() ? LayoutLrfCronogramaDesembolso(rod.Politica().fonteRecurso)
+                                                               : parametros.layoutCronogramaDesembolso;
     e.filtroEntidade = true;
-    const QString grupo = parametros.cronogramaGrupoDaDotacaoAtual ? QStringLiteral("C.FONGRUPO") : QStringLiteral("A.FONGRUPO");
+    const QString grupo
+        = parametros.cronogramaGrupoDaDotacaoAtual ? QStringLiteral("C.FONGRUPO") : QStringLiteral("A.FONGRUPO");
     definirConsulta(e, [grupo](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The schedule is the budget's, sent once, with January's load.
         const bool janeiro = rod.mesTexto.trimmed() == QLatin1String("01");

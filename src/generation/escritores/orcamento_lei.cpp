@@ -35,20 +35,21 @@ TEscritorTabela EscritorLoa(const TContextoRodada& rod, const TParametrosOrcamen
                + rod.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY A.PK_PARAMORC");
     });
     const bool receitaZeroEscrita = parametros.loaReceitaZeroEscrita;
-    e.mapear = [receitaZeroEscrita](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        arq.leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                        QString(), QStringLiteral("05"), true);
-        const QString receita = formatado(QStringLiteral("V"), texto(m, "LOA_TOTALRECEITA"), 2);
-        const int r = saida.appendRow();
-        Definir(saida, r, "LOA_AnoExercicio", texto(m, "LOA_ANOEXERCICIO"));
-        Definir(saida, r, "LEI_Numero", arq.leiNumero);
-        Definir(saida, r, "LOA_PercARO", formatado(QStringLiteral("V"), QStringLiteral("0"), 2));
-        Definir(saida, r, "LOA_PercCredSup", formatado(QStringLiteral("V"), texto(m, "LOA_PERCCREDSUP"), 2));
-        Definir(saida, r, "LOA_TOTALDESPESA", formatado(QStringLiteral("V"), texto(m, "LOA_TOTALDESPESA"), 2));
-        // A budget without revenue leaves the total out, unless the year writes its zero.
-        if (receitaZeroEscrita || receita != QLatin1String("0.00"))
-            Definir(saida, r, "LOA_TOTALRECEITA", receita);
-    };
+    e.mapear
+        = [receitaZeroEscrita](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+              arq.leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
+                                             QString(), QStringLiteral("05"), true);
+              const QString receita = formatado(QStringLiteral("V"), texto(m, "LOA_TOTALRECEITA"), 2);
+              const int r = saida.appendRow();
+              Definir(saida, r, "LOA_AnoExercicio", texto(m, "LOA_ANOEXERCICIO"));
+              Definir(saida, r, "LEI_Numero", arq.leiNumero);
+              Definir(saida, r, "LOA_PercARO", formatado(QStringLiteral("V"), QStringLiteral("0"), 2));
+              Definir(saida, r, "LOA_PercCredSup", formatado(QStringLiteral("V"), texto(m, "LOA_PERCCREDSUP"), 2));
+              Definir(saida, r, "LOA_TOTALDESPESA", formatado(QStringLiteral("V"), texto(m, "LOA_TOTALDESPESA"), 2));
+              // A budget without revenue leaves the total out, unless the year writes its zero.
+              if (receitaZeroEscrita || receita != QLatin1String("0.00"))
+                  Definir(saida, r, "LOA_TOTALRECEITA", receita);
+          };
     return e;
 }
 
@@ -90,9 +91,8 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rod, const T
     definirConsulta(e, [planejamento](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The planning load sends the estimates made before the exercise; any
         // other load those of its month.
-        const QString janela = planejamento
-                                   ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(rod)
-                                   : condicaoMes(rod, QStringLiteral("A.DATA"), p);
+        const QString janela = planejamento ? QStringLiteral("EXTRACT(YEAR FROM A.DATA) < ") + exercicio(rod)
+                                            : condicaoMes(rod, QStringLiteral("A.DATA"), p);
         // The entity as the estimates screen keeps it (ENTIDADE); a row without it
         // is taken by its EMPRESA.
         return QStringLiteral("SELECT A.CODIGO, A.DATA, COALESCE(A.ENTIDADE, A.EMPRESA) AS EMPRESA, A.TIPO, "
@@ -103,13 +103,15 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rod, const T
     const bool nomeDaRodada = parametros.estimativaNomeDaRodada;
     const bool pdfPeloUsuario = parametros.estimativaPdfPeloUsuario;
     if (!pdfPeloUsuario)
-        e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
-    e.mapear = [nomeDaRodada, pdfPeloUsuario](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        e.aoAbrir
+            = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.mapear = [nomeDaRodada, pdfPeloUsuario](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                              DataPacket& saida) {
         const QString codigo = texto(m, "CODIGO").trimmed();
         // The name the estimate keeps, or one after the run and the estimate.
-        arq.arqPdf = nomeDaRodada ? QStringLiteral("LRFEI_") + rod.anoTexto.trimmed() + rod.mesTexto.trimmed() + QLatin1Char('_')
-                                         + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF")
-                                   : texto(m, "LRFEI_NOMEARQPDF").trimmed();
+        arq.arqPdf = nomeDaRodada ? QStringLiteral("LRFEI_") + rod.anoTexto.trimmed() + rod.mesTexto.trimmed()
+                                        + QLatin1Char('_') + ZerosAEsquerda(codigo, 5) + QStringLiteral(".PDF")
+                                  : texto(m, "LRFEI_NOMEARQPDF").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, "LRFEI_NumSequencial", formatado(QStringLiteral("I"), codigo, 0));
         Definir(saida, r, "LRFEI_Data", formatado(QStringLiteral("D"), texto(m, "DATA"), 10));
@@ -157,7 +159,6 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rod, const T
     return e;
 }
 
-
 // ---- TRANSFERENCIA_FINANCEIRA_PRVST -------------------------------------------------
 
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TContextoRodada&)
@@ -178,25 +179,24 @@ TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TContextoRodada&)
         bool ok = false;
         const qint64 entidade = rodada.entidadeTexto.trimmed().toLongLong(&ok);
         if (ok) {
-            const TResultadoConsulta r = m.Base().Consultar(
-                QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, '0') FROM TABEMPRESA WHERE EMPRESA = ?")
-                    + rodada.FiltraDB(QStringLiteral("TABEMPRESA")),
-                {entidade});
+            const TResultadoConsulta r
+                = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 COALESCE(COD_TCE, '0') FROM TABEMPRESA WHERE EMPRESA = ?")
+                                         + rodada.FiltraDB(QStringLiteral("TABEMPRESA")),
+                                     {entidade});
             if (!r.linhas.isEmpty())
                 *codigoEntidade = TextoDoValor(r.linhas.first().value(0)).trimmed();
         }
         if (m.CdsGeral.Vazia())
             RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"),
-                                     QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."),
-                                     0);
+                            QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."), 0);
     };
     e.mapear = [codigoEntidade](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "TRFPREV_COD_ENTIDADE").trimmed();
         const QString tipo = texto(m, "TTRF_TIPO").trimmed();
         if (EmBranco(codigo))
             RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"),
-                                     QStringLiteral("Necessário parametrizar o Código de Entidade de Acordo com o APLIC."),
-                                     m.CdsGeral.RecNo());
+                            QStringLiteral("Necessário parametrizar o Código de Entidade de Acordo com o APLIC."),
+                            m.CdsGeral.RecNo());
         // The run entity's own transfers still to be passed on are not listed.
         else if (codigo == *codigoEntidade && tipo == QLatin1String("1"))
             return;

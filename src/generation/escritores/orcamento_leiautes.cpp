@@ -52,20 +52,20 @@ const QList<PacketField>& LayoutDotacao()
 QList<PacketField> LayoutDotacao(const TFonteRecurso& fonte)
 {
     QList<PacketField> campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
-                                              {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
-                                              {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
-                                              {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
-                                              {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
-                                              {QStringLiteral("NDESP_Codigo"), PacketFieldType::String, 1},
-                                              {QStringLiteral("MDAP_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("DOT_MesCriacao"), PacketFieldType::String, 2},
-                                              CampoValor("DOT_ValorOrcado"),
-                                              {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
-                                              {QStringLiteral("DOT_NivelDetalhamento"), PacketFieldType::Integer}};
+                                 {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
+                                 {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                                 {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                 {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                 {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
+                                 {QStringLiteral("NDESP_Codigo"), PacketFieldType::String, 1},
+                                 {QStringLiteral("MDAP_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("DOT_MesCriacao"), PacketFieldType::String, 2},
+                                 CampoValor("DOT_ValorOrcado"),
+                                 {QStringLiteral("DOT_CodigoResumido"), PacketFieldType::String, 51},
+                                 {QStringLiteral("DOT_NivelDetalhamento"), PacketFieldType::Integer}};
     return campos + fonterecurso::Campos(fonte, {.outro = "DESTREC_OUTRO"});
 }
 
@@ -104,23 +104,23 @@ const QList<PacketField>& LayoutAlteracaoLoa()
 QList<PacketField> LayoutAlteracaoLoa(const TFonteRecurso& fonte)
 {
     QList<PacketField> campos = {{QStringLiteral("LOA_AnoExercicio"), PacketFieldType::String, 4},
-                                              {QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
-                                              {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
-                                              {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
-                                              {QStringLiteral("NDESP_Codigo"), PacketFieldType::String, 1},
-                                              {QStringLiteral("MDAP_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
-                                              {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
-                                              {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
-                                              CampoData("AORC_Data"),
-                                              {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
-                                              {QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
-                                              {QStringLiteral("ALTLOA_TipoAlteracao"), PacketFieldType::Integer},
-                                              {QStringLiteral("ALTLOA_TipoRecursos"), PacketFieldType::String, 1},
-                                              CampoValor("ALTLOA_Valor")};
+                                 {QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("UNOR_Codigo"), PacketFieldType::String, 3},
+                                 {QStringLiteral("PRAT_Numero"), PacketFieldType::String, 5},
+                                 {QStringLiteral("CTEC_Codigo"), PacketFieldType::String, 1},
+                                 {QStringLiteral("NDESP_Codigo"), PacketFieldType::String, 1},
+                                 {QStringLiteral("MDAP_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("ELDE_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("SELDE_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("FN_Codigo"), PacketFieldType::String, 2},
+                                 {QStringLiteral("SFN_Codigo"), PacketFieldType::String, 3},
+                                 {QStringLiteral("PRG_Codigo"), PacketFieldType::String, 4},
+                                 CampoData("AORC_Data"),
+                                 {QStringLiteral("LEI_Numero"), PacketFieldType::String, 10},
+                                 {QStringLiteral("DECR_Numero"), PacketFieldType::String, 10},
+                                 {QStringLiteral("ALTLOA_TipoAlteracao"), PacketFieldType::Integer},
+                                 {QStringLiteral("ALTLOA_TipoRecursos"), PacketFieldType::String, 1},
+                                 CampoValor("ALTLOA_Valor")};
     return campos + fonterecurso::Campos(fonte, NomesFonteAlteracao);
 }
 
@@ -139,8 +139,7 @@ const TTabelaAchados& AchadosOrcamento()
          QStringLiteral("Configurações de Integrações")},
         {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("A"),
          QStringLiteral("Informativo")},
-        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Cod. da Unidade de Medida"),
-         QStringLiteral("E"),
+        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Cod. da Unidade de Medida"), QStringLiteral("E"),
          QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade "
                         "de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
         {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Descrição do Produto"), QStringLiteral("E"),
@@ -161,18 +160,22 @@ QString DescricaoTipoEntidade(TServicosEscrita& m, const QString& entidade)
     const qint64 codigo = entidade.trimmed().toLongLong(&ok);
     if (!ok)
         return QString();
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("TABEMPRESA")),
-        {codigo});
+    const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 TIPO FROM TABEMPRESA WHERE EMPRESA = ?")
+                                                        + m.Rodada().FiltraDB(QStringLiteral("TABEMPRESA")),
+                                                    {codigo});
     if (r.linhas.isEmpty())
         return QString();
-    static const QStringList descricoes = {
-        QStringLiteral("PREFEITURA MUNICIPAL"), QStringLiteral("CAMARA MUNICIPAL"),
-        QStringLiteral("SECRETARIA MUNICIPAL"), QStringLiteral("FUNDO ESPECIAL"),
-        QStringLiteral("AUTARQUIA"), QStringLiteral("FUNDAÇÃO PÚBLICA"),
-        QStringLiteral("EMPRESA PÚBLICA"), QStringLiteral("FUNDO/INSTITUTO DE PREVIDÊNCIA"),
-        QStringLiteral("SOCIEDADE DE ECONOMIA MISTA"), QStringLiteral("OUTRAS UNIDADES ADMINISTRATIVAS"),
-        QStringLiteral("CONSÓRCIO")};
+    static const QStringList descricoes = {QStringLiteral("PREFEITURA MUNICIPAL"),
+                                           QStringLiteral("CAMARA MUNICIPAL"),
+                                           QStringLiteral("SECRETARIA MUNICIPAL"),
+                                           QStringLiteral("FUNDO ESPECIAL"),
+                                           QStringLiteral("AUTARQUIA"),
+                                           QStringLiteral("FUNDAÇÃO PÚBLICA"),
+                                           QStringLiteral("EMPRESA PÚBLICA"),
+                                           QStringLiteral("FUNDO/INSTITUTO DE PREVIDÊNCIA"),
+                                           QStringLiteral("SOCIEDADE DE ECONOMIA MISTA"),
+                                           QStringLiteral("OUTRAS UNIDADES ADMINISTRATIVAS"),
+                                           QStringLiteral("CONSÓRCIO")};
     const int tipo = TextoDoValor(r.linhas.first().value(0)).trimmed().toInt(&ok);
     return ok && tipo >= 1 && tipo <= descricoes.size() ? descricoes.at(tipo - 1) : QString();
 }

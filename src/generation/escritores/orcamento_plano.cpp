@@ -21,7 +21,8 @@ namespace {
 
 // What the product and programme-category files read differently from each
 // plan source.
-struct TFonteOrcamento {
+struct TFonteOrcamento
+{
     // PRODUTO_UNIDADE_MEDIDA's rows and the findings on a row's unit and
     // description (product code, unit, description, record).
     QString (*consultaProdutos)(TServicosEscrita& m, bool mensal, QVariantList& p);
@@ -49,11 +50,10 @@ namespace {
 // or activity was registered in the month.
 QString consultaProdutosPpaCadastro(TServicosEscrita& m, bool mensal, QVariantList& p)
 {
-    const QString colunas = QStringLiteral(
-        "SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
-        "(SELECT FIRST 1 CU.ZOVEV_COD FROM CADUNIMEDIDA CU WHERE CU.SIGLA = B.UNIDADE")
-        + m.Rodada().FiltraDB(QStringLiteral("CU"))
-        + QStringLiteral(") AS UNMED_CODIGO, B.INDICADOR AS PRUM_DESCRICAOPRODUTO ");
+    const QString colunas = QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
+                                           "(SELECT FIRST 1 CU.ZOVEV_COD FROM CADUNIMEDIDA CU WHERE CU.SIGLA = B.UNIDADE")
+                            + m.Rodada().FiltraDB(QStringLiteral("CU"))
+                            + QStringLiteral(") AS UNMED_CODIGO, B.INDICADOR AS PRUM_DESCRICAOPRODUTO ");
     if (!mensal)
         return colunas
                + QStringLiteral("FROM PPA_ACOES A "
@@ -115,9 +115,9 @@ QString consultaProdutosTabelas(TServicosEscrita& m, bool mensal, QVariantList& 
                           "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                           "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
                           "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
-           + m.Rodada().FiltraDB(QStringLiteral("O"))
-           + QStringLiteral(") AND ") + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p)
-           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+           + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+           + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" ORDER BY 2, 1, 3, 4");
 }
 
 // The product's findings on the plan tables: the unit's court code and the
@@ -145,9 +145,9 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TContextoRodada& rod, const T
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(rod);
     const TFonteOrcamento& fonte = fontes().DaRodada(rod);
-    definirConsulta(e, [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return fonte.consultaProdutos(m, mensal, p);
-    });
+    definirConsulta(e,
+                    [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                     QVariantList& p) -> QString { return fonte.consultaProdutos(m, mensal, p); });
     e.mapear = [&fonte](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         const QString produto = texto(m, "PRUM_CODIGO");
@@ -179,8 +179,8 @@ QString valoresDoPlanoCadastro(TServicosEscrita& m, const QStringList& anos, QVa
                                  "FROM PPA_LISTA_ACOES('I', '') A "
                                  "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
                                  "WHERE COALESCE(B.TIPO, 0) <> 11")
-                      .arg(k)
-                  + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+                          .arg(k)
+                      + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4");
     }
     return blocos.join(QStringLiteral(" UNION ALL "));
 }
@@ -189,9 +189,9 @@ QString valoresDoPlanoCadastro(TServicosEscrita& m, const QStringList& anos, QVa
 // partition keeps them, else from the actions with category "0".
 QString valoresDoPlanoTabelas(TServicosEscrita& m, const QStringList& anos, QVariantList& p)
 {
-    const TResultadoConsulta sonda = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 A.EMPRESA FROM PLA_PPA_LISTA_ACOES_DET('I', '') A")
-        + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
+    const TResultadoConsulta sonda
+        = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 A.EMPRESA FROM PLA_PPA_LISTA_ACOES_DET('I', '') A")
+                             + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
     const bool detalhado = !sonda.linhas.isEmpty();
     QStringList blocos;
     for (int k = 1; k <= anos.size(); ++k) {
@@ -256,8 +256,8 @@ QString programasIncluidosPpaCadastro(TServicosEscrita& m, const QStringList& an
         sql += QStringLiteral(" AND A.EMPRESA = ?");
         p << entidade.toLongLong();
     }
-    return sql + QStringLiteral(" AND D.PROGRAMA IN (SELECT PROGRAMA FROM TABAUX)") + m.Rodada().FiltraDB(QStringLiteral("A"))
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1");
+    return sql + QStringLiteral(" AND D.PROGRAMA IN (SELECT PROGRAMA FROM TABAUX)")
+           + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1");
 }
 
 // The plan tables, monthly load: the programmes that alteration laws of the
@@ -312,20 +312,23 @@ TEscritorTabela EscritorProgramaCategoriaEconomica(const TContextoRodada& rod, c
     const QStringList anos = parametros.anosPlano;
     const TFonteOrcamento& fonte = fontes().DaRodada(rod);
     const bool doOrcamento = parametros.categoriasDoOrcamento;
-    definirConsulta(e, [planejamento, anos, &fonte, doOrcamento](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        if (!planejamento)
-            return fonte.categoriasDoMes(m, anos, p);
-        if (doOrcamento)
-            return categoriasDoOrcamento(rod, p);
-        // A programme's reference years are the first and last plan years it has
-        // rows in, whatever the category and the entity.
-        const QString uniao = fonte.valoresDoPlano(m, anos, p);
-        return QStringLiteral("WITH TABAUX AS (") + uniao
-               + QStringLiteral(") SELECT X.EMPRESA, X.PRG_CODIGO, X.CTEC_CODIGO, SUM(X.PRGCTEC_VALOR) AS PRGCTEC_VALOR, "
-                                "(SELECT MIN(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS INICIO, "
-                                "(SELECT MAX(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS FIM "
-                                "FROM TABAUX X GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
-    });
+    definirConsulta(e,
+                    [planejamento, anos, &fonte, doOrcamento](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                              TServicosEscrita& m, QVariantList& p) -> QString {
+                        if (!planejamento)
+                            return fonte.categoriasDoMes(m, anos, p);
+                        if (doOrcamento)
+                            return categoriasDoOrcamento(rod, p);
+                        // A programme's reference years are the first and last plan years it has
+                        // rows in, whatever the category and the entity.
+                        const QString uniao = fonte.valoresDoPlano(m, anos, p);
+                        return QStringLiteral("WITH TABAUX AS (") + uniao
+                               + QStringLiteral(
+                                   ") SELECT X.EMPRESA, X.PRG_CODIGO, X.CTEC_CODIGO, SUM(X.PRGCTEC_VALOR) AS PRGCTEC_VALOR, "
+                                   "(SELECT MIN(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS INICIO, "
+                                   "(SELECT MAX(Y.EXERC_COMPET) FROM TABAUX Y WHERE Y.PRG_CODIGO = X.PRG_CODIGO) AS FIM "
+                                   "FROM TABAUX X GROUP BY 1, 2, 3 ORDER BY 2, 3, 1");
+                    });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString valor = formatado(QStringLiteral("V"), texto(m, "PRGCTEC_VALOR"), 2);
         if (valor == QLatin1String("0.00"))

@@ -24,12 +24,14 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const 
         }
         GerarArquivoTabela(m, EscritorLoaUgDetalhe(m.Rodada(), parametros));
     });
-    registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m.Rodada(), parametros)); });
+    registro.Registrar(ano, QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorLrfEstimativaImpacto(m.Rodada(), parametros));
+    });
     registro.Registrar(ano, QStringLiteral("DOTACAO"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDotacao(m.Rodada(), parametros)); });
-    registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m.Rodada(), parametros)); });
+    registro.Registrar(ano, QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorProdutoUnidadeMedida(m.Rodada(), parametros));
+    });
     registro.Registrar(ano, QStringLiteral("ALTERACAO_LOA"),
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAlteracaoLoa(m.Rodada(), parametros)); });
     registro.Registrar(ano, QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"), [parametros](TDmArqs& m) {

@@ -28,7 +28,8 @@ const QString Aplic = ORVEK_DADOS_TESTE("/orcamento_familia/aplic/");
 
 using familiabase::Ler;
 
-class Orcamento2026 : public familiabase::Familia2026 {
+class Orcamento2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -62,13 +63,15 @@ protected:
 
 using familiabase::Carga;
 
-class Orcamento2026Carga : public Orcamento2026, public ::testing::WithParamInterface<Carga> {};
+class Orcamento2026Carga : public Orcamento2026, public ::testing::WithParamInterface<Carga>
+{};
 
 TEST_P(Orcamento2026Carga, WritesTheGoldenFiles)
 {
     const Carga& c = GetParam();
     rodar(c.nome, c.tipo, "1", c.mes, c.arquivos);
-    EXPECT_TRUE(rodada.resultado) << rodada.progresso.labTotal.join(QLatin1Char('\n')).toStdString() << rodada.progresso.sql.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(rodada.resultado) << rodada.progresso.labTotal.join(QLatin1Char('\n')).toStdString()
+                                  << rodada.progresso.sql.join(QLatin1Char('\n')).toStdString();
     conferirCarga(c, ORVEK_DADOS_TESTE("/orcamento_familia/"));
 }
 
@@ -107,12 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Variants of the fixture, each run for one file: rows in the file, texts it
 // must hold and the codes of the findings in order.
-struct Variante : familiabase::Variante {
+struct Variante : familiabase::Variante
+{
     QMap<QString, QString> valores = {};
     QString aplic = Aplic;
 };
 
-class Orcamento2026Variante : public Orcamento2026, public ::testing::WithParamInterface<Variante> {};
+class Orcamento2026Variante : public Orcamento2026, public ::testing::WithParamInterface<Variante>
+{};
 
 TEST_P(Orcamento2026Variante, WritesWhatTheCaseAsks)
 {
@@ -134,39 +139,77 @@ INSTANTIATE_TEST_SUITE_P(
     Loa, Orcamento2026Variante,
     ::testing::Values(
         // No budgeted revenue: the revenue total is left out, the expense stays.
-        Variante{"loaWithoutRevenue", "DELETE FROM RECORC WHERE DB = 3", Pla, "1", "00", "LOA", 1,
-                 {R"(LOA_TOTALDESPESA="4850.50"/>)"}, {}},
+        Variante{
+            "loaWithoutRevenue", "DELETE FROM RECORC WHERE DB = 3", Pla, "1", "00", "LOA", 1, {R"(LOA_TOTALDESPESA="4850.50"/>)"}, {}},
         // A budget law without number: its finding and no law in the row.
-        Variante{"loaWithoutLaw", "UPDATE PARAMORC SET LEI = NULL WHERE DB = 3", Pla, "1", "00", "LOA", 1,
-                 {R"(<ROW LOA_AnoExercicio="2026" LOA_PercARO="0.00" LOA_PercCredSup="20.00")"}, {"VERIF.LEI.00001"}},
+        Variante{"loaWithoutLaw",
+                 "UPDATE PARAMORC SET LEI = NULL WHERE DB = 3",
+                 Pla,
+                 "1",
+                 "00",
+                 "LOA",
+                 1,
+                 {R"(<ROW LOA_AnoExercicio="2026" LOA_PercARO="0.00" LOA_PercCredSup="20.00")"},
+                 {"VERIF.LEI.00001"}},
         Variante{"loaWithoutParameters", "DELETE FROM PARAMORC WHERE DB = 3", Pla, "1", "00", "LOA", 0, {}, {}},
         // Every entity: the same entity rows (the breakdown has no entity filter).
-        Variante{"ugEveryEntity", nullptr, Pla, "0", "00", "LOA_UG_DETALHE", 3,
-                 {R"(UG_CODIGO="1111102" ORCINI_VALORDESPESA="500.00" ORCINI_VALORRECEITA="0.00")"}, {}},
+        Variante{"ugEveryEntity",
+                 nullptr,
+                 Pla,
+                 "0",
+                 "00",
+                 "LOA_UG_DETALHE",
+                 3,
+                 {R"(UG_CODIGO="1111102" ORCINI_VALORDESPESA="500.00" ORCINI_VALORRECEITA="0.00")"},
+                 {}},
         // The council's run sends no breakdown (partition 4's entity 1 is a council:
         // its type must not be taken for the city hall's).
         Variante{"ugCouncilRun", nullptr, Pla, "2", "00", "LOA_UG_DETALHE", 0, {}, {}},
         // The estimate's entity as the estimates screen keeps it (ENTIDADE): the
         // council's estimate moved to entity 1 there is entity 1's.
         Variante{"estimateOfTheScreensEntity",
-                 "UPDATE ZOVEV_LRF_ESTIMATIVA SET ENTIDADE = 1, EMPRESA = NULL WHERE DB = 3 AND CODIGO = 3", Pla, "1",
-                 "00", "LRF_ESTIMATIVA_IMPACTO", 2, {R"(LRFEI_NumSequencial="3")"}, {}}),
+                 "UPDATE ZOVEV_LRF_ESTIMATIVA SET ENTIDADE = 1, EMPRESA = NULL WHERE DB = 3 AND CODIGO = 3",
+                 Pla,
+                 "1",
+                 "00",
+                 "LRF_ESTIMATIVA_IMPACTO",
+                 2,
+                 {R"(LRFEI_NumSequencial="3")"},
+                 {}}),
     familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
     Dotacao, Orcamento2026Variante,
     ::testing::Values(
-        Variante{"dotacaoLevelM", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Pla, "1", "00", "DOTACAO", 3,
+        Variante{"dotacaoLevelM",
+                 "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3",
+                 Pla,
+                 "1",
+                 "00",
+                 "DOTACAO",
+                 3,
                  {R"(ELDE_Codigo="00" SELDE_Codigo="00" DOT_MesCriacao="00" DOT_ValorOrcado="1250.50" )"
                   R"(DOT_CodigoResumido="02.001.04.122.0004.20001.3.3.90.00.00.1.500.0000000" DOT_NivelDetalhamento="1")"},
                  {}},
-        Variante{"dotacaoUnitRight", nullptr, Pla, "1", "00", "DOTACAO", 3,
+        Variante{"dotacaoUnitRight",
+                 nullptr,
+                 Pla,
+                 "1",
+                 "00",
+                 "DOTACAO",
+                 3,
                  {R"(<ROW ORG_Codigo="02" UNOR_Codigo="010" )",
                   R"(DOT_CodigoResumido="02.010.12.361.0002.20099.3.1.90.11.00.1.005.1500001")"},
                  {},
                  UnidadeADireita},
         // Every entity: the council's line joins.
-        Variante{"dotacaoEveryEntity", nullptr, Pla, "0", "00", "DOTACAO", 4,
+        Variante{"dotacaoEveryEntity",
+                 nullptr,
+                 Pla,
+                 "0",
+                 "00",
+                 "DOTACAO",
+                 4,
                  {R"(<ROW ORG_Codigo="01" UNOR_Codigo="001" FN_Codigo="01" SFN_Codigo="031" PRG_Codigo="0001" )"
                   R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="30" )"},
                  {}},
@@ -178,38 +221,55 @@ INSTANTIATE_TEST_SUITE_P(
     Produto, Orcamento2026Variante,
     ::testing::Values(
         // A product without description: its finding, the row written all the same.
-        Variante{"produtoWithoutDescription", "UPDATE TABPROJATIV SET NOME = NULL WHERE PK_TABPROJATIV = 1", Mes, "1",
-                 "03", "PRODUTO_UNIDADE_MEDIDA", 1, {R"(<ROW PRUM_Codigo="2001" UNMED_Codigo="UN"/>)"},
+        Variante{"produtoWithoutDescription",
+                 "UPDATE TABPROJATIV SET NOME = NULL WHERE PK_TABPROJATIV = 1",
+                 Mes,
+                 "1",
+                 "03",
+                 "PRODUTO_UNIDADE_MEDIDA",
+                 1,
+                 {R"(<ROW PRUM_Codigo="2001" UNMED_Codigo="UN"/>)"},
                  {"PRODUTO_UNIDADE_MEDIDA.00002"}},
         Variante{"produtoApril", nullptr, Mes, "1", "04", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}},
         // The registration is a date and time: the month's last second is still March,
         // the next month's first instant no longer is.
         Variante{"produtoLastSecondOfMarch",
-                 "UPDATE TABPROJATIV SET DT_INSERIR = TIMESTAMP '2026-03-31 23:59:59' WHERE PK_TABPROJATIV = 1", Mes, "1",
-                 "03", "PRODUTO_UNIDADE_MEDIDA", 1, {R"(<ROW PRUM_Codigo="2001" UNMED_Codigo="UN" PRUM_DescricaoProduto=")"},
+                 "UPDATE TABPROJATIV SET DT_INSERIR = TIMESTAMP '2026-03-31 23:59:59' WHERE PK_TABPROJATIV = 1",
+                 Mes,
+                 "1",
+                 "03",
+                 "PRODUTO_UNIDADE_MEDIDA",
+                 1,
+                 {R"(<ROW PRUM_Codigo="2001" UNMED_Codigo="UN" PRUM_DescricaoProduto=")"},
                  {}},
         Variante{"produtoFirstInstantOfApril",
-                 "UPDATE TABPROJATIV SET DT_INSERIR = TIMESTAMP '2026-04-01 00:00:00' WHERE PK_TABPROJATIV = 1", Mes, "1",
-                 "03", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}},
+                 "UPDATE TABPROJATIV SET DT_INSERIR = TIMESTAMP '2026-04-01 00:00:00' WHERE PK_TABPROJATIV = 1",
+                 Mes,
+                 "1",
+                 "03",
+                 "PRODUTO_UNIDADE_MEDIDA",
+                 0,
+                 {},
+                 {}},
         Variante{"produtoOtherEntity", nullptr, Pla, "2", "00", "PRODUTO_UNIDADE_MEDIDA", 0, {}, {}}),
     familiabase::PeloNome());
 
 // The schedule's allocations of partition 3: line 1 of 1000.05 (sub-element 01),
 // line 4 of -100.00, line 5 of 0.00 without a distributed line, the council's
 // line 6; partition 4's line stays.
-#define ALOCACOES_CRONOGRAMA \
-    "DELETE FROM DESORC WHERE DB = 3;" \
-    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
-    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 1, '02', '01', '04', " \
-    "'122', '0004', '2001', '3', '3', '90', '39', '01', '1', '1', '500', NULL, 1000.05);" \
-    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
-    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 4, '02', '01', '12', " \
-    "'361', '0002', '2005', '3', '1', '90', '11', '00', '1', '1', '5', '1500001', -100.00);" \
-    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
-    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 5, '02', '01', '12', " \
-    "'361', '0002', '2005', '3', '1', '90', '13', '00', '1', '1', '5', '1500001', 0);" \
-    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, " \
-    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 2, 6, '01', '01', '01', " \
+#define ALOCACOES_CRONOGRAMA                                                                                                \
+    "DELETE FROM DESORC WHERE DB = 3;"                                                                                      \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "     \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 1, '02', '01', '04', "     \
+    "'122', '0004', '2001', '3', '3', '90', '39', '01', '1', '1', '500', NULL, 1000.05);"                                   \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "     \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 4, '02', '01', '12', "     \
+    "'361', '0002', '2005', '3', '1', '90', '11', '00', '1', '1', '5', '1500001', -100.00);"                                \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "     \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 1, 5, '02', '01', '12', "     \
+    "'361', '0002', '2005', '3', '1', '90', '13', '00', '1', '1', '5', '1500001', 0);"                                      \
+    "INSERT INTO DESORC (DB, EMPRESA, FICHA, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, CATEGORIA, GRUPO, "     \
+    "MODALIDADE, ELEMENTO, DESDOBRO, FONINDUSO, FONGRUPO, FONCODIGO, FONRO, DOTAC) VALUES (3, 2, 6, '01', '01', '01', "     \
     "'031', '0001', '2001', '3', '3', '90', '30', '00', '1', '1', '500', NULL, 500.00)"
 const char* const AlocacoesCronograma = ALOCACOES_CRONOGRAMA;
 
@@ -236,15 +296,25 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"cronogramaFebruary", AlocacoesCronograma, Mes, "1", "02", "LRF_CRONOGRAMA_DESEMBOLSO", 0, {}, {}},
         // Every entity: the council's line too (no distributed line: source
         // 000); 500.00 is 41.66 x 11 + 41.74.
-        Variante{"cronogramaEveryEntity", AlocacoesCronograma, Mes, "0", "01", "LRF_CRONOGRAMA_DESEMBOLSO", 48,
+        Variante{"cronogramaEveryEntity",
+                 AlocacoesCronograma,
+                 Mes,
+                 "0",
+                 "01",
+                 "LRF_CRONOGRAMA_DESEMBOLSO",
+                 48,
                  {R"(ELDE_Codigo="30" SELDE_Codigo="00" DRGRP_Codigo="1" DRESP_Codigo="000" DESTREC_CODIGO="0000000" )"
                   R"(LRFCD_MesReferencia="11" LRFCD_Valor="41.66"/>)",
                   R"(LRFCD_MesReferencia="12" LRFCD_Valor="41.74"/>)"},
                  {}},
         // Level M: the element goes as "00"; the unit's zero on the right.
         Variante{"cronogramaLevelMUnitRight",
-                 ALOCACOES_CRONOGRAMA ";UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Mes, "1", "01",
-                 "LRF_CRONOGRAMA_DESEMBOLSO", 36,
+                 ALOCACOES_CRONOGRAMA ";UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3",
+                 Mes,
+                 "1",
+                 "01",
+                 "LRF_CRONOGRAMA_DESEMBOLSO",
+                 36,
                  {R"(<ROW ORG_Codigo="02" UNOR_Codigo="010" FN_Codigo="04" SFN_Codigo="122" PRG_Codigo="0004" )"
                   R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="00" )"},
                  {},
@@ -254,23 +324,23 @@ INSTANTIATE_TEST_SUITE_P(
 // The monthly schedule of the fixture's forecast and the deduction's line (see
 // gabaritos_metas.py); partition 4's 9000.00 in January must count nowhere.
 // The council's revenue line 6 of 50.00, of the source of the city hall's lines 1 and 2.
-#define LINHA_DA_CAMARA \
-    "INSERT INTO RECORC (PK_RECORC, DB, EMPRESA, FICHA, CODRE, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO, FONRO) " \
-    "VALUES (6, 3, 2, 6, '1112.50.0.1.00.00.00.00', 50.00, '1', '1', '500', NULL);" \
-    "INSERT INTO PREREC (DB, FK_FICHARECORC, FICHARECORC, CODRE, TOTAL) " \
+#define LINHA_DA_CAMARA                                                                                                     \
+    "INSERT INTO RECORC (PK_RECORC, DB, EMPRESA, FICHA, CODRE, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO, FONRO) "              \
+    "VALUES (6, 3, 2, 6, '1112.50.0.1.00.00.00.00', 50.00, '1', '1', '500', NULL);"                                         \
+    "INSERT INTO PREREC (DB, FK_FICHARECORC, FICHARECORC, CODRE, TOTAL) "                                                   \
     "VALUES (3, 6, 6, '1112.50.0.1.00.00.00.00', 50.00)"
 
-#define CRONOGRAMA_RECEITA \
-    "UPDATE PREREC SET VJANEIRO = 100, VFEVEREIRO = 50, VMARCO = 0, VABRIL = 0 WHERE DB = 3 AND FICHARECORC = 1;" \
-    "UPDATE PREREC SET VMAIO = 30 WHERE DB = 3 AND FICHARECORC = 2;" \
-    "UPDATE PREREC SET VNOVEMBRO = -40, VDEZEMBRO = 0 WHERE DB = 3 AND FICHARECORC = 3;" \
-    "UPDATE PREREC SET VJANEIRO = -20, VFEVEREIRO = -5, FICHADEDUZ = 1 WHERE DB = 3 AND FICHARECORC = 4;" \
-    "UPDATE PREREC SET VJANEIRO = 9000 WHERE DB = 4;" \
-    "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE) VALUES (3, 1, '91112.50.0.1.00.00', " \
+#define CRONOGRAMA_RECEITA                                                                                                  \
+    "UPDATE PREREC SET VJANEIRO = 100, VFEVEREIRO = 50, VMARCO = 0, VABRIL = 0 WHERE DB = 3 AND FICHARECORC = 1;"           \
+    "UPDATE PREREC SET VMAIO = 30 WHERE DB = 3 AND FICHARECORC = 2;"                                                        \
+    "UPDATE PREREC SET VNOVEMBRO = -40, VDEZEMBRO = 0 WHERE DB = 3 AND FICHARECORC = 3;"                                    \
+    "UPDATE PREREC SET VJANEIRO = -20, VFEVEREIRO = -5, FICHADEDUZ = 1 WHERE DB = 3 AND FICHARECORC = 4;"                   \
+    "UPDATE PREREC SET VJANEIRO = 9000 WHERE DB = 4;"                                                                       \
+    "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE) VALUES (3, 1, '91112.50.0.1.00.00', "               \
     "'91112.50.0.1.00.00', '1112.50.0.1.00.00.00.00')"
 
-const QString NegativoNoCronograma = QStringLiteral(
-    "|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no cronograma com montante negativo.");
+const QString NegativoNoCronograma
+    = QStringLiteral("|A|LRF_META_ARRECADACAO|%1|Previsão de Receita no cronograma com montante negativo.");
 
 // January: the revenues bimester by bimester at each level the account reaches
 // (a negative one warned and sent as it is), then the deductions, positive.
@@ -300,26 +370,51 @@ INSTANTIATE_TEST_SUITE_P(
     MetaArrecadacao, Orcamento2026Variante,
     ::testing::Values(
         // Another month: the deductions alone.
-        Variante{"metaMarch", CRONOGRAMA_RECEITA, Mes, "1", "03", "LRF_META_ARRECADACAO", 6,
+        Variante{"metaMarch",
+                 CRONOGRAMA_RECEITA,
+                 Mes,
+                 "1",
+                 "03",
+                 "LRF_META_ARRECADACAO",
+                 6,
                  {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
                   R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"},
                  {}},
         // Every entity: the same deductions (every line is the city hall's), none lost
         // to an entity "0" of its own.
-        Variante{"metaMarchEveryEntity", CRONOGRAMA_RECEITA, Mes, "0", "03", "LRF_META_ARRECADACAO", 6,
+        Variante{"metaMarchEveryEntity",
+                 CRONOGRAMA_RECEITA,
+                 Mes,
+                 "0",
+                 "03",
+                 "LRF_META_ARRECADACAO",
+                 6,
                  {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" TOPR_Codigo="10" PVRC_MesReferencia="00" DRGRP_Codigo="1" )"
                   R"(DRESP_Codigo="500" DESTREC_CODIGO="0000000" LRFMA_BimestreReferencia="1" LRFMA_Valor="25.00"/>)"},
                  {}},
         // Without the catalogue: its warning under this file, the codes unchecked.
-        Variante{"metaWithoutCatalogue", CRONOGRAMA_RECEITA, Mes, "1", "03", "LRF_META_ARRECADACAO", 6, {},
-                 {"LRF_META_ARRECADACAO.0000"}, {}, AplicVazia},
+        Variante{"metaWithoutCatalogue",
+                 CRONOGRAMA_RECEITA,
+                 Mes,
+                 "1",
+                 "03",
+                 "LRF_META_ARRECADACAO",
+                 6,
+                 {},
+                 {"LRF_META_ARRECADACAO.0000"},
+                 {},
+                 AplicVazia},
         // A revenue at level 8 (1112.50.0.1.01): its negative bimester goes
         // positive and unwarned; levels 1 to 7 as before (the catalogue left out,
         // as it lacks the code).
         Variante{"metaLevel8",
                  CRONOGRAMA_RECEITA ";UPDATE RECTAB SET CODRE_ORIGEM = '1112.50.0.1.01.00.00.00' WHERE DB = 3 AND "
                                     "CODRE = '1112.50.0.1.00.00.00.00'",
-                 Mes, "1", "01", "LRF_META_ARRECADACAO", 27,
+                 Mes,
+                 "1",
+                 "01",
+                 "LRF_META_ARRECADACAO",
+                 27,
                  {R"(<ROW ESPRC_Codigo="1.1.1.2.50.0.1.01.00.00" TOPR_Codigo="00" PVRC_MesReferencia="00" DRGRP_Codigo="2" )"
                   R"(DRESP_Codigo="005" DESTREC_CODIGO="1500001" LRFMA_BimestreReferencia="6" LRFMA_Valor="40.00"/>)"},
                  {"LRF_META_ARRECADACAO.0000", "LRF_META_ARRECADACAO.00001", "LRF_META_ARRECADACAO.00001",
@@ -347,29 +442,73 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"programaWithoutCategories",
                  "DELETE FROM PLA_PPAACOESCATEGORIA WHERE DB = 3;"
                  "UPDATE PLA_PPAACOES SET VLR1_INI = 10, VLR2_INI = 20, VLR3_INI = 30, VLR4_INI = 40 WHERE PK_PLA_PPAACOES = 1",
-                 Pla, "1", "00", "PROGRAMA_CATEGORIA_ECONOMICA", 1,
+                 Pla,
+                 "1",
+                 "00",
+                 "PROGRAMA_CATEGORIA_ECONOMICA",
+                 1,
                  {R"(<ROW PRG_Codigo="0004" CTEC_Codigo="0" PRGCTEC_AnoReferenciaInicio="2026" )"
                   R"(PRGCTEC_AnoReferenciaFim="2029" PRGCTEC_Valor="100.00"/>)"},
                  {}},
         // Every entity: entity 5's programme joins; as a consortium it does not.
-        Variante{"programaEveryEntity", nullptr, Pla, "0", "00", "PROGRAMA_CATEGORIA_ECONOMICA", 4,
+        Variante{"programaEveryEntity",
+                 nullptr,
+                 Pla,
+                 "0",
+                 "00",
+                 "PROGRAMA_CATEGORIA_ECONOMICA",
+                 4,
                  {R"(<ROW PRG_Codigo="0002" CTEC_Codigo="3" PRGCTEC_AnoReferenciaInicio="2026" )"
                   R"(PRGCTEC_AnoReferenciaFim="2029" PRGCTEC_Valor="3996.00"/>)"},
                  {}},
-        Variante{"programaConsortium", "UPDATE TABEMPRESA SET TIPO = 11 WHERE DB = 3 AND EMPRESA = 5", Pla, "0", "00",
-                 "PROGRAMA_CATEGORIA_ECONOMICA", 3, {}, {}},
+        Variante{"programaConsortium",
+                 "UPDATE TABEMPRESA SET TIPO = 11 WHERE DB = 3 AND EMPRESA = 5",
+                 Pla,
+                 "0",
+                 "00",
+                 "PROGRAMA_CATEGORIA_ECONOMICA",
+                 3,
+                 {},
+                 {}},
         // A programme of the plan's own law is not an addition of the month.
-        Variante{"programaOfThePlanLaw", "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 1 WHERE PK_PLA_PPAPROG = 4", Mes,
-                 "1", "03", "PROGRAMA_CATEGORIA_ECONOMICA", 0, {}, {}},
+        Variante{"programaOfThePlanLaw",
+                 "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 1 WHERE PK_PLA_PPAPROG = 4",
+                 Mes,
+                 "1",
+                 "03",
+                 "PROGRAMA_CATEGORIA_ECONOMICA",
+                 0,
+                 {},
+                 {}},
         Variante{"programaApril", nullptr, Mes, "1", "04", "PROGRAMA_CATEGORIA_ECONOMICA", 0, {}, {}},
         // Every entity: no transfer is the run entity's own.
-        Variante{"transferenciaEveryEntity", nullptr, Pla, "0", "00", "TRANSFERENCIA_FINANCEIRA_PRVST", 3,
-                 {R"(<ROW TTRF_Tipo="1" TRFPREV_Cod_Entidade="1111101" TRFPREV_Valor="1000.00"/>)"}, {}},
-        Variante{"transferenciaWithoutCode", "UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 2", Pla,
-                 "1", "00", "TRANSFERENCIA_FINANCEIRA_PRVST", 2, {R"(<ROW TTRF_Tipo="1" TRFPREV_Valor="400.00"/>)"},
+        Variante{"transferenciaEveryEntity",
+                 nullptr,
+                 Pla,
+                 "0",
+                 "00",
+                 "TRANSFERENCIA_FINANCEIRA_PRVST",
+                 3,
+                 {R"(<ROW TTRF_Tipo="1" TRFPREV_Cod_Entidade="1111101" TRFPREV_Valor="1000.00"/>)"},
+                 {}},
+        Variante{"transferenciaWithoutCode",
+                 "UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 2",
+                 Pla,
+                 "1",
+                 "00",
+                 "TRANSFERENCIA_FINANCEIRA_PRVST",
+                 2,
+                 {R"(<ROW TTRF_Tipo="1" TRFPREV_Valor="400.00"/>)"},
                  {"TRANSFERENCIA_FINANCEIRA_PRVST.00002"}},
-        Variante{"transferenciaWithoutSchedule", "DELETE FROM CROTRAN", Pla, "1", "00", "TRANSFERENCIA_FINANCEIRA_PRVST",
-                 0, {}, {"TRANSFERENCIA_FINANCEIRA_PRVST.00001"}}),
+        Variante{"transferenciaWithoutSchedule",
+                 "DELETE FROM CROTRAN",
+                 Pla,
+                 "1",
+                 "00",
+                 "TRANSFERENCIA_FINANCEIRA_PRVST",
+                 0,
+                 {},
+                 {"TRANSFERENCIA_FINANCEIRA_PRVST.00001"}}),
     familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -377,8 +516,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Level M: element and sub-element "00"; the transposition (type 5 with
         // indicator 7) is not a change of the credits at this level.
-        Variante{"alteracaoLevelM", "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3", Mes, "1", "03",
-                 "ALTERACAO_LOA", 2,
+        Variante{"alteracaoLevelM",
+                 "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3",
+                 Mes,
+                 "1",
+                 "03",
+                 "ALTERACAO_LOA",
+                 2,
                  {R"(MDAP_Codigo="90" ELDE_Codigo="00" SELDE_Codigo="00" FN_Codigo="04")",
                   R"(ALTLOA_TipoAlteracao="1" ALTLOA_TipoRecursos="1" ALTLOA_Valor="1050.00")"},
                  {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
@@ -387,7 +531,11 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"alteracaoLevelMReclassification",
                  "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3;"
                  "UPDATE DESALD SET IE = '9', TIPO_MS = '6-REMANEJAMENTO', FK_DECRETO = 1 WHERE VALOR IN (500, -500)",
-                 Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 Mes,
+                 "1",
+                 "03",
+                 "ALTERACAO_LOA",
+                 4,
                  {R"(AORC_Data="15/03/2026" LEI_Numero="00031/2026" DECR_Numero="00031/2026" ALTLOA_TipoAlteracao="9" )"
                   R"(ALTLOA_TipoRecursos="2" ALTLOA_Valor="500.00")",
                   R"(ALTLOA_TipoAlteracao="10" ALTLOA_TipoRecursos="2" ALTLOA_Valor="500.00")"},
@@ -396,29 +544,56 @@ INSTANTIATE_TEST_SUITE_P(
         Variante{"alteracaoLevelMReallocation",
                  "UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3;"
                  "UPDATE DESALD SET IE = '9', TIPO_MS = '6-REMANEJAMENTO' WHERE VALOR IN (500, -500)",
-                 Mes, "1", "03", "ALTERACAO_LOA", 4,
+                 Mes,
+                 "1",
+                 "03",
+                 "ALTERACAO_LOA",
+                 4,
                  {R"(LEI_Numero="01300/2025" DECR_Numero="00033/2026" ALTLOA_TipoAlteracao="6" ALTLOA_TipoRecursos="2")"},
                  {"ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
-        Variante{"alteracaoUnitRight", nullptr, Mes, "1", "03", "ALTERACAO_LOA", 4,
+        Variante{"alteracaoUnitRight",
+                 nullptr,
+                 Mes,
+                 "1",
+                 "03",
+                 "ALTERACAO_LOA",
+                 4,
                  {R"(<ROW LOA_AnoExercicio="2026" ORG_Codigo="02" UNOR_Codigo="010" )"},
-                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
-                  "ALTERACAO_LOA.00003"},
+                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"},
                  UnidadeADireita},
         // The decree's law not registered: written all the same, a warning per row.
-        Variante{"alteracaoLawNotRegistered", "DELETE FROM ZOVEV_LEI WHERE LEI_NUMERO = '00031'", Mes, "1", "03",
-                 "ALTERACAO_LOA", 4, {R"(LEI_Numero="00031/2026" DECR_Numero="00031/2026")"},
-                 {"VERIF.LEI.00011", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001",
-                  "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
+        Variante{"alteracaoLawNotRegistered",
+                 "DELETE FROM ZOVEV_LEI WHERE LEI_NUMERO = '00031'",
+                 Mes,
+                 "1",
+                 "03",
+                 "ALTERACAO_LOA",
+                 4,
+                 {R"(LEI_Numero="00031/2026" DECR_Numero="00031/2026")"},
+                 {"VERIF.LEI.00011", "VERIF.LEI.00011", "ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011",
+                  "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
         // No budget parameters: the transpositions carry the empty budget law.
-        Variante{"alteracaoWithoutBudgetLaw", "DELETE FROM PARAMORC WHERE DB = 3", Mes, "1", "03", "ALTERACAO_LOA", 4,
-                 {R"(AORC_Data="15/03/2026" LEI_Numero="00000/" DECR_Numero="00033/2026")"},
-                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
-                  "ALTERACAO_LOA.00003"}},
+        Variante{
+            "alteracaoWithoutBudgetLaw",
+            "DELETE FROM PARAMORC WHERE DB = 3",
+            Mes,
+            "1",
+            "03",
+            "ALTERACAO_LOA",
+            4,
+            {R"(AORC_Data="15/03/2026" LEI_Numero="00000/" DECR_Numero="00033/2026")"},
+            {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
         // A movement without indicator is an alteration like any other.
-        Variante{"alteracaoWithoutIndicator", "UPDATE DESALD SET IE = NULL WHERE VALOR = -1200.40", Mes, "1", "03",
-                 "ALTERACAO_LOA", 4, {R"(ALTLOA_TipoAlteracao="4" ALTLOA_TipoRecursos="3" ALTLOA_Valor="1200.40")"},
-                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
-                  "ALTERACAO_LOA.00003"}},
+        Variante{
+            "alteracaoWithoutIndicator",
+            "UPDATE DESALD SET IE = NULL WHERE VALOR = -1200.40",
+            Mes,
+            "1",
+            "03",
+            "ALTERACAO_LOA",
+            4,
+            {R"(ALTLOA_TipoAlteracao="4" ALTLOA_TipoRecursos="3" ALTLOA_Valor="1200.40")"},
+            {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
         Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}}),
     familiabase::PeloNome());
 
@@ -427,28 +602,50 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A level missing from the catalogue: its revenue rows are skipped, its
         // deduction row goes without a court code.
-        Variante{"previsaoCatalogueWithoutLevel", nullptr, Pla, "1", "00", "PREVISAO_RECEITA", 16,
+        Variante{"previsaoCatalogueWithoutLevel",
+                 nullptr,
+                 Pla,
+                 "1",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 16,
                  {R"(<ROW DRGRP_Codigo="1" DRESP_Codigo="500" DESTREC_Codigo="0000000" TOPR_Codigo="10" )"
                   R"(PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
                  {"RECEITA", "RECEITA", "RECEITA", "RECEITA"},
                  {},
                  AplicSemNivel3},
         // No catalogue: the warning, then every code as formatted.
-        Variante{"previsaoWithoutCatalogue", nullptr, Pla, "1", "00", "PREVISAO_RECEITA", 18,
+        Variante{"previsaoWithoutCatalogue",
+                 nullptr,
+                 Pla,
+                 "1",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 18,
                  {R"(ESPRC_Codigo="1.1.1.0.00.0.0.00.00.00")"},
                  {"PREVISAO_RECEITA.0000"},
                  {},
                  AplicVazia},
         // The forecast of line 3 below its budget: a warning per new row of it
         // (after the schedule's own total check).
-        Variante{"previsaoDivergent", "UPDATE PREREC SET TOTAL = 450 WHERE FICHARECORC = 3 AND DB = 3", Pla, "1", "00",
-                 "PREVISAO_RECEITA", 18, {R"(DESTREC_Codigo="1500001" TOPR_Codigo="00")", R"(PVRC_Valor="450.00")"},
+        Variante{"previsaoDivergent",
+                 "UPDATE PREREC SET TOTAL = 450 WHERE FICHARECORC = 3 AND DB = 3",
+                 Pla,
+                 "1",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 18,
+                 {R"(DESTREC_Codigo="1500001" TOPR_Codigo="00")", R"(PVRC_Valor="450.00")"},
                  {"ANÁLISE.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002",
                   "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002", "PREVISAO_RECEITA.00002"}},
         Variante{"previsaoNegative",
                  "UPDATE PREREC SET TOTAL = -100 WHERE FICHARECORC = 3 AND DB = 3;"
                  "UPDATE RECORC SET TOTOR = -100 WHERE FICHA = 3 AND DB = 3",
-                 Pla, "1", "00", "PREVISAO_RECEITA", 18,
+                 Pla,
+                 "1",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 18,
                  {R"(DESTREC_Codigo="1500001" TOPR_Codigo="00" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00" )"
                   R"(PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="100.00"/>)"},
                  {}},
@@ -462,7 +659,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "UPDATE RECORC SET CODRE = '91312.50.0.1.00.00.00.00' WHERE CODRE = '91112.50.0.1.00.00.00.00';"
                  "UPDATE PREREC SET CODRE = '1312.50.0.1.00.00.00.00' WHERE CODRE = '1112.50.0.1.00.00.00.00';"
                  "UPDATE PREREC SET CODRE = '91312.50.0.1.00.00.00.00' WHERE CODRE = '91112.50.0.1.00.00.00.00'",
-                 Pla, "1", "00", "PREVISAO_RECEITA", 16,
+                 Pla,
+                 "1",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 16,
                  {R"(TOPR_Codigo="99" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00")",
                   R"(TOPR_Codigo="99" PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
                  {"RECEITA", "RECEITA", "RECEITA", "RECEITA"}},
@@ -470,14 +671,22 @@ INSTANTIATE_TEST_SUITE_P(
         // their rows: 1200 + 300 + 50 at each level, the same 18 rows as the city hall's.
         Variante{"previsaoEveryEntity",
                  LINHA_DA_CAMARA,
-                 Pla, "0", "00", "PREVISAO_RECEITA", 18,
+                 Pla,
+                 "0",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 18,
                  {R"(DRESP_Codigo="500" DESTREC_Codigo="0000000" TOPR_Codigo="00" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00" )"
                   R"(PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="1550.00"/>)"},
                  {}},
         // The city hall alone keeps its 1500.00 with the council's line in the table.
         Variante{"previsaoOneEntityBesideAnother",
                  LINHA_DA_CAMARA,
-                 Pla, "1", "00", "PREVISAO_RECEITA", 18,
+                 Pla,
+                 "1",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 18,
                  {R"(DESTREC_Codigo="0000000" TOPR_Codigo="00" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00" PVRC_MesReferencia="00" )"
                   R"(PVRC_TipoPrevisao="1" PVRC_Valor="1500.00"/>)"},
                  {}},
@@ -531,8 +740,8 @@ TEST_F(Orcamento2026, MissingCatalogueIsAWarningThatNamesTheTable)
     const TRegistroLog& r = log.Registros().first();
     EXPECT_EQ(r.descricao.toStdString(), "Tabela de Especificação Receitas 2026");
     EXPECT_EQ(r.Arquivo.toStdString(), "PREVISAO_RECEITA");
-    EXPECT_TRUE(r.problema.startsWith(QStringLiteral(
-        "Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2026.XML\", erro: \"")))
+    EXPECT_TRUE(r.problema.startsWith(
+        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2026.XML\", erro: \"")))
         << r.problema.toStdString();
     EXPECT_EQ(r.solucao.toStdString(), "Verificar se respectivo arquivo está na pasta de geração");
 }
@@ -607,9 +816,9 @@ TEST_F(Orcamento2026, EstimatePdfFromTheFileService)
 
 TEST(TipoDeducaoReceita, ByTheFirstThreeCharacters)
 {
-    const std::pair<const char*, const char*> casos[] = {
-        {"951", "01"}, {"9211", "02"}, {"961", "03"}, {"931", "04"}, {"981", "05"},
-        {"911", "10"}, {"912", "11"}, {"919", "19"}, {"913", "99"}, {"95", "99"}, {"", "99"}};
+    const std::pair<const char*, const char*> casos[]
+        = {{"951", "01"}, {"9211", "02"}, {"961", "03"}, {"931", "04"}, {"981", "05"}, {"911", "10"},
+           {"912", "11"}, {"919", "19"},  {"913", "99"}, {"95", "99"},  {"", "99"}};
     for (const auto& [conta, tipo] : casos)
         EXPECT_EQ(TipoDeducaoReceita(QString::fromLatin1(conta)).toStdString(), tipo) << conta;
 }
@@ -620,7 +829,8 @@ namespace {
 
 // The demo municipality (every demo script): each budget file of the planning
 // load and of March writes rows for the city hall.
-class Orcamento2026Demo : public Orcamento2026 {
+class Orcamento2026Demo : public Orcamento2026
+{
 protected:
     void SetUp() override
     {
@@ -631,9 +841,13 @@ protected:
 
 TEST_F(Orcamento2026Demo, PlanningAndMarchWriteRows)
 {
-    const QStringList planejamento = {QStringLiteral("LOA"), QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("DOTACAO"),
-                                      QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
-                                      QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
+    const QStringList planejamento = {QStringLiteral("LOA"),
+                                      QStringLiteral("LOA_UG_DETALHE"),
+                                      QStringLiteral("DOTACAO"),
+                                      QStringLiteral("PREVISAO_RECEITA"),
+                                      QStringLiteral("PRODUTO_UNIDADE_MEDIDA"),
+                                      QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+                                      QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
                                       QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST")};
     fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), planejamento};
     p.particao = 1;

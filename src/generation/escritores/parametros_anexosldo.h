@@ -31,7 +31,8 @@ enum class TFonteRenunciaLdo {
 };
 
 // How the annexes of the guidelines law read their goal lines and their law.
-struct TParametrosAnexosLdo {
+struct TParametrosAnexosLdo
+{
     // Every goal type takes the annex's line 1 (LDO_META and LDO_COMPARADA of
     // COD 1), its amounts under each goal type 1 to 5; off: each goal type its
     // own line (1, 8, 20, 25, 24) and the compared goals line 8.

@@ -20,7 +20,8 @@ enum class TPdfDecretoMensal {
 };
 
 // What a year's layout takes for the acts files.
-struct TParametrosAtos {
+struct TParametrosAtos
+{
     TPdfDecretoMensal pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado;
     // A document whose publication place code is 0 has a publication record; off,
     // only a place other than 0 is a publication.

@@ -7,7 +7,8 @@
 #include <QList>
 
 // What differs by layout year.
-struct TParametrosBancos {
+struct TParametrosBancos
+{
     // CONTA_BANCARIA sends, in every load, the accounts opened in the run's
     // month of the exercise, an opening on 01/01/2009 left out (the initial
     // load, of month "00", sends none); off: the initial load sends the

@@ -4,7 +4,8 @@
 // value keeps it (anolayout.h).
 
 // What the layouts differ in.
-struct TParametrosCadastro {
+struct TParametrosCadastro
+{
     // A company's type must be filled (CADASTRO_GERAL.00005 "Tipo de Empresa").
     bool exigeTipoEmpresa = false;
     // The supplier's nationality must be filled (.00006).

@@ -7,7 +7,8 @@
 #include <QList>
 
 // What a year's layout takes for the members' file.
-struct TParametrosConselhos {
+struct TParametrosConselhos
+{
     // The MEMBRO_CONSELHO_MUNICIPAL fields in file order; empty gives the current
     // layout. The older LayoutMembroConselhoMunicipal(false) ends at the member's PDF
     // name, without the certificate's fields.

@@ -30,7 +30,8 @@ const QStringList& EventosEncerramentoPadrao();
 const QStringList& CargasRenumeradasPadrao();
 
 // The journal's rules that differ by layout year (the year's value sets them).
-struct TParametrosDiarioTce {
+struct TParametrosDiarioTce
+{
     // The line counter of the entry that follows lines without entry number
     // (SEQ_SAGRES 0) starts again at 1; off, it counts on from those lines.
     bool sequencialReiniciaAposLancamentoZero = false;
@@ -121,7 +122,8 @@ struct TParametrosDiarioTce {
 };
 
 // What differs by layout year.
-struct TParametrosContabil {
+struct TParametrosContabil
+{
     // The court's revenue catalogue read by the journal, and the title of the
     // warning when it cannot be read.
     QString tabelaEspecificacaoReceita;

@@ -18,14 +18,16 @@ enum class TMapeamentoTipoAlteracao {
 };
 
 // What differs by layout year in the current account.
-struct TParametrosContaCorrente {
+struct TParametrosContaCorrente
+{
     // The change-type mapping of each budget-change tag that takes the type from
     // the DESALD entry: 10 and 83, and 30, 40 and 70 when the line carries no act
     // of its own.
-    QMap<int, TMapeamentoTipoAlteracao> tiposAlteracao = {
-        {10, TMapeamentoTipoAlteracao::AteDoze}, {30, TMapeamentoTipoAlteracao::AteDoze},
-        {40, TMapeamentoTipoAlteracao::AteDoze}, {70, TMapeamentoTipoAlteracao::AteDoze},
-        {83, TMapeamentoTipoAlteracao::SoDez}};
+    QMap<int, TMapeamentoTipoAlteracao> tiposAlteracao = {{10, TMapeamentoTipoAlteracao::AteDoze},
+                                                          {30, TMapeamentoTipoAlteracao::AteDoze},
+                                                          {40, TMapeamentoTipoAlteracao::AteDoze},
+                                                          {70, TMapeamentoTipoAlteracao::AteDoze},
+                                                          {83, TMapeamentoTipoAlteracao::SoDez}};
     // Tag 83 sends the line's own TIPO_ALTERACAO_LOA when it has one, before the
     // DESALD entry's type (off: the entry's type alone).
     bool tag83TipoDaLinhaPrimeiro = true;

@@ -6,7 +6,8 @@
 #include <QList>
 
 // What the layouts differ in.
-struct TParametrosContratos {
+struct TParametrosContratos
+{
     // The CONTRATO fields in file order; empty gives the current layout. The older
     // LayoutContratoComResponsavelJuridico names the legal-opinion author and his bar
     // number (and carries the empty competition fields) after the due date.

@@ -8,7 +8,8 @@
 #include <QStringList>
 
 // What a year's layout takes for the per-diem files.
-struct TParametrosDiaria {
+struct TParametrosDiaria
+{
     // A payroll number without digits names the beneficiary by the CPF (DIARIA and
     // ANULACAO_ESTORNO_DIARIA); off, such a beneficiary has type 2 and no identification.
     bool cpfSemDigitos = false;

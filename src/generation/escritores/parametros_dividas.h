@@ -5,7 +5,8 @@
 
 // What the debt files of one layout year do differently. The defaults are the
 // newest layout's.
-struct TParametrosDividas {
+struct TParametrosDividas
+{
     // The warning on an unreadable revenue catalogue of the non-tax inscriptions
     // is titled one character short ("Tabela de Especificação Receitas 202").
     bool tituloTabelaInscricaoNaoTributCortado = true;

@@ -14,7 +14,8 @@
 // commitment's and the revenue line that received the deduction (RECDIS).
 enum class TEstornoRetencoesOrcamentarias { Todas, DaDespesa, DaDespesaEDaReceita };
 
-struct TParametrosEmpenho {
+struct TParametrosEmpenho
+{
     // The EMPENHO fields in file order; empty gives this program's current layout.
     QList<PacketField> layoutEmpenho;
     // The NOTA_FISCAL fields in file order; empty gives the current layout.

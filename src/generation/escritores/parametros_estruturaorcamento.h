@@ -3,7 +3,8 @@
 // the plan's first exercise and the units' and programmes' findings.
 #include <QString>
 
-struct TParametrosEstruturaOrcamento {
+struct TParametrosEstruturaOrcamento
+{
     // First exercise of the multi-year plan: its VLR1_INI .. VLR4_INI are the
     // financial values of this exercise and the three after it.
     int anoInicialPpa = 0;

@@ -24,7 +24,8 @@ enum class TDecretoAlteracaoLoa {
     ReferenciaSemDigito,
 };
 
-struct TParametrosOrcamento {
+struct TParametrosOrcamento
+{
     // The plan's four years as the layout writes them (the first is the exercise's).
     QStringList anosPlano;
     // ALTERACAO_LOA's alteration type from the movement's type text alone: "10",

@@ -4,7 +4,8 @@
 // keeps it (anolayout.h).
 
 // What a year's layout lists as its assets.
-struct TParametrosPatrimonio {
+struct TParametrosPatrimonio
+{
     // The assets incorporated in the month (an acquisition movement booked in it,
     // acquired by its end), at their acquisition value, those worth nothing left
     // out unreported; otherwise the stock held at the end of the month, valued by

@@ -6,7 +6,8 @@
 // How LDO.XML reads the plan module of the exercises before 2026 (the plan
 // source CadastroPpa): the layouts that write it this way share one writer, and
 // what one of them does otherwise is a field here.
-struct TParametrosLdo {
+struct TParametrosLdo
+{
     // PPA_PARAMETRO.LDO_ZERO "S" of the partition keeps every action the
     // guidelines take up, with all its values "0.00"; off, the parameter is not
     // read.
@@ -43,7 +44,8 @@ struct TParametrosLdo {
     bool operator==(const TParametrosLdo&) const = default;
 };
 
-struct TParametrosPlanejamento {
+struct TParametrosPlanejamento
+{
     // The plan's four years as the layout writes them (PPA_Exercicio); the plan
     // ends on the last day of the last one.
     QStringList anosPlano;

@@ -6,7 +6,8 @@
 
 // How the strategic plan's files (planoestrategico.h) read the plan module of
 // the exercises before 2026.
-struct TParametrosPlanoEstrategico {
+struct TParametrosPlanoEstrategico
+{
     // The goals' follow-up (PLANO_ESTRAT_META_ACOMPANHAM): empty, the goals in
     // force at the exercise's end (PPA_LISTA_METAS) with what they reached by
     // December (PPA_METAS_EXEC); else the column of PPA_METAS ("ANO1" to

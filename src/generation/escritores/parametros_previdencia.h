@@ -6,7 +6,8 @@
 #include <QList>
 
 // What the layouts differ in.
-struct TParametrosPrevidencia {
+struct TParametrosPrevidencia
+{
     // RPPS_APORTE_PERIODICO_INSCRIC in the initial load sends the inscriptions of
     // the earlier exercises (EXERCICIO below the run's); off, those of the exercise's month "00".
     bool aporteInicialExerciciosAnteriores = false;

@@ -25,7 +25,8 @@ std::optional<QString> CodigoBemPatrimonial(const QString& codigo, const QString
 TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rod, const TParametrosPatrimonio& parametros = {});
 TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rod, const TParametrosPatrimonio& parametros = {});
 // `desdobrosDiaria36`: the details of element 36 that are per diems (type 1), not advances (type 2).
-TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod, const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
+TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod,
+                                    const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
 
 void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros = {},
                                    const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());

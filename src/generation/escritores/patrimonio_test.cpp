@@ -26,7 +26,8 @@ using familiabase::Ler;
 
 TEST(PatrimonioRegras, AssetCodeWithAndWithoutTheOption)
 {
-    const struct {
+    const struct
+    {
         const char *codigo, *tipo;
         bool diferenciado;
         const char* esperado; // nullptr: no code
@@ -34,7 +35,7 @@ TEST(PatrimonioRegras, AssetCodeWithAndWithoutTheOption)
         {"001000123", "3", false, "00000000000001000123"},
         {"001000123", "", false, "00000000000001000123"},
         {"12345678901234567890123", "1", false, "12345678901234567890"}, // longer: its first 20
-        {"99123456", "3", true, "00000000001010123456"},                  // ten zeros, 101, 0123456
+        {"99123456", "3", true, "00000000001010123456"},                 // ten zeros, 101, 0123456
         {"7", "1", true, "00000000001030000007"},
         {"1", "2", true, "00000000001040000001"},
         {"1", "4", true, "00000000001020000001"},
@@ -42,8 +43,8 @@ TEST(PatrimonioRegras, AssetCodeWithAndWithoutTheOption)
         {"99123456", "", true, nullptr},
     };
     for (const auto& c : casos) {
-        const std::optional<QString> r =
-            CodigoBemPatrimonial(QString::fromLatin1(c.codigo), QString::fromLatin1(c.tipo), c.diferenciado);
+        const std::optional<QString> r
+            = CodigoBemPatrimonial(QString::fromLatin1(c.codigo), QString::fromLatin1(c.tipo), c.diferenciado);
         if (!c.esperado)
             EXPECT_FALSE(r.has_value()) << c.codigo << " " << c.tipo;
         else
@@ -51,7 +52,8 @@ TEST(PatrimonioRegras, AssetCodeWithAndWithoutTheOption)
     }
 }
 
-class Patrimonio2026 : public familiabase::Familia2026 {
+class Patrimonio2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -79,8 +81,7 @@ TEST_F(Patrimonio2026, MarchWritesTheGoldenFilesWithTheFindingsOfEachRow)
     const QString b = QStringLiteral("|RELACAO_BENS_PATRIMONIAIS|");
     const QStringList esperados = {
         "RELACAO_BENS_PATRIMONIAIS.00002|E" + b + "2|Campo Nota Fiscal não pode ser vazio (GRUPO: 003 - CHAPA: 300)",
-        "RELACAO_BENS_PATRIMONIAIS.00005|A" + b
-            + "3|Valor Líquido Contábil Igual a Zero (GRUPO: 004 - CHAPA: 400) Valor: 0.00",
+        "RELACAO_BENS_PATRIMONIAIS.00005|A" + b + "3|Valor Líquido Contábil Igual a Zero (GRUPO: 004 - CHAPA: 400) Valor: 0.00",
         "RELACAO_BENS_PATRIMONIAIS.00003|A" + b + "4|Valor de Aquisição Menor que Zero (GRUPO: 005 - CHAPA: 500) Valor: -10.00",
         "RELACAO_BENS_PATRIMONIAIS.00004|A" + b + "5|Valor Residual Menor que Zero (GRUPO: 006 - CHAPA: 600) Valor: -5.00",
         "RELACAO_BENS_PATRIMONIAIS.00006|A" + b
@@ -116,7 +117,8 @@ TEST_F(Patrimonio2026, RequestsTakeTheSupplierOfTheirPartitionOnce)
                      "SOLICITACAO.00002|E|SOLICITACAO|3|Descrição da Solicitação não pode ser vazia (Empenho n.º 52)"});
     conferirArquivo(QStringLiteral("SOLICITACAO"), 3,
                     {QStringLiteral("SOLIC_NumProcesso=\"00000000050/2026\""),
-                     QStringLiteral("SOLIC_NumProcesso=\"00000000051/2026\""), QStringLiteral("PESS_Matricula=\"0000001523\"")});
+                     QStringLiteral("SOLIC_NumProcesso=\"00000000051/2026\""),
+                     QStringLiteral("PESS_Matricula=\"0000001523\"")});
     const QString xml = QString::fromUtf8(conteudo(QStringLiteral("SOLICITACAO")));
     EXPECT_FALSE(xml.contains(QStringLiteral("9999"))) << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral("7777"))) << xml.toStdString();
@@ -145,7 +147,8 @@ using PatrimonioDemo = familiabase::Demo2026;
 
 TEST_F(PatrimonioDemo, MarchWritesTheAssetsTheirMovementsAndTheRequests)
 {
-    const struct {
+    const struct
+    {
         const char* entidade;
         QString arquivo;
         int linhas;
@@ -161,9 +164,10 @@ TEST_F(PatrimonioDemo, MarchWritesTheAssetsTheirMovementsAndTheRequests)
         const QByteArray xml = rodada.arquivo(c.arquivo + QStringLiteral(".XML"));
         EXPECT_GE(xml.count("<ROW "), c.linhas) << xml.toStdString();
     }
-    EXPECT_TRUE(QString::fromUtf8(Ler(pasta.path() + QStringLiteral("/RELACAO_BENS_MOVIMENTACAO/RELACAO_BENS_MOVIMENTACAO.XML")))
-                    .contains(QStringLiteral("<ROW RBP_Codigo=\"00000000000052003713\" RBP_TipoBemPatrimonial=\"1\" "
-                                             "RBM_MesCompetencia=\"03\" RBM_TipoMovimentacao=\"2\" RBM_Valor=\"1575.00\"/>")));
+    EXPECT_TRUE(
+        QString::fromUtf8(Ler(pasta.path() + QStringLiteral("/RELACAO_BENS_MOVIMENTACAO/RELACAO_BENS_MOVIMENTACAO.XML")))
+            .contains(QStringLiteral("<ROW RBP_Codigo=\"00000000000052003713\" RBP_TipoBemPatrimonial=\"1\" "
+                                     "RBM_MesCompetencia=\"03\" RBM_TipoMovimentacao=\"2\" RBM_Valor=\"1575.00\"/>")));
 }
 
 } // namespace

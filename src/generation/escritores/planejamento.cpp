@@ -27,12 +27,12 @@ bool cargaMensal(const TContextoRodada& rod)
 // A goal whose value is zero ("0", "0.00" or empty alike).
 bool zero(const QString& valor)
 {
-    return formatado(QStringLiteral("V"), valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2)
-           == QLatin1String("0.00");
+    return formatado(QStringLiteral("V"), valor.trimmed().isEmpty() ? QStringLiteral("0") : valor, 2) == QLatin1String("0.00");
 }
 
 // What the plan files read differently from each plan source.
-struct TFontePlanejamento {
+struct TFontePlanejamento
+{
     // PPA.XML's rows (the plan's four years as the layout writes them).
     QString (*consultaPpa)(TServicosEscrita& m, bool mensal, const QStringList& anos, QVariantList& p);
     // The planning load leaves out a plan year without financial or physical
@@ -52,8 +52,6 @@ struct TFontePlanejamento {
 const TPorFontePlano<TFontePlanejamento>& fontes();
 
 } // namespace
-
-
 
 const QList<PacketField>& LayoutPpa()
 {
@@ -91,11 +89,10 @@ namespace {
 // Monthly load: the actions the month's laws included, with zero goals.
 QString consultaPpaCadastro(TServicosEscrita& m, bool mensal, const QStringList&, QVariantList& p)
 {
-    const QString tabelas = QStringLiteral(
-        "FROM PPA_ACOES A "
-        "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
-        "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI AND C.DB = A.DB "
-        "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB ");
+    const QString tabelas = QStringLiteral("FROM PPA_ACOES A "
+                                           "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
+                                           "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI AND C.DB = A.DB "
+                                           "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB ");
     const QString colunas = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
                                            "B.PROGRAMA AS PRG_CODIGO, ")
                             + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
@@ -107,9 +104,11 @@ QString consultaPpaCadastro(TServicosEscrita& m, bool mensal, const QStringList&
                                 "EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, '0' AS PPA_VALORMETAFINANCEIRA, "
                                 "'0' AS PPA_VALORMETAFISICA ")
                + tabelas + QStringLiteral("WHERE B.PPA = 'S' AND ") + mes + QStringLiteral(" AND A.TIPO_LANC = 'IN'")
-               + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6");
+               + m.Rodada().FiltraDB(QStringLiteral("A"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8 ORDER BY 1, 2, 3, 4, 5, 6");
     }
-    const bool planoDoMandato = QStringLiteral("2014,2018,2022").contains(m.Rodada().anoTexto.trimmed()) && !m.Rodada().anoTexto.trimmed().isEmpty();
+    const bool planoDoMandato = QStringLiteral("2014,2018,2022").contains(m.Rodada().anoTexto.trimmed())
+                                && !m.Rodada().anoTexto.trimmed().isEmpty();
     QStringList blocos;
     for (int k = 1; k <= 4; ++k) {
         const QString ano = k == 1 ? QStringLiteral("CAST(C.ANOINI AS VARCHAR(4))")
@@ -139,17 +138,18 @@ QString consultaPpaTabelas(TServicosEscrita& m, bool mensal, const QStringList& 
         QStringList blocos;
         for (int k = 1; k <= anos.size(); ++k) {
             p << anos.at(k - 1);
-            const QString bloco =
-                QStringLiteral("SELECT A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
-                + NumeroAcaoTce(QStringLiteral("B"))
-                + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
-                                 "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
-                      .arg(k)
-                + LeiAprovada(m.Rodada(), QStringLiteral("PPA"), QStringLiteral("L.LEI"), p) + QStringLiteral(" AS LEI_NUMERO, ")
-                + LeiAprovada(m.Rodada(), QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
-                + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
-                                 "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
-                + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
+            const QString bloco
+                = QStringLiteral("SELECT A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")
+                  + NumeroAcaoTce(QStringLiteral("B"))
+                  + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, A.META%1_INICIAL AS "
+                                   "PPA_VALORMETAFISICA, A.ANO%1_INICIAL AS PPA_VALORMETAFINANCEIRA, A.EMPRESA, ")
+                        .arg(k)
+                  + LeiAprovada(m.Rodada(), QStringLiteral("PPA"), QStringLiteral("L.LEI"), p)
+                  + QStringLiteral(" AS LEI_NUMERO, ")
+                  + LeiAprovada(m.Rodada(), QStringLiteral("PPA"), QStringLiteral("EXTRACT(YEAR FROM L.DTLEI)"), p)
+                  + QStringLiteral(" AS ANOLEI FROM PLA_PPA_LISTA_ACOES('I', '') A "
+                                   "INNER JOIN TABPROJATIV B ON B.PK_TABPROJATIV = A.FK_TABPROJATIV")
+                  + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"));
             blocos << bloco;
         }
         // Within an action, its years in order.
@@ -173,8 +173,7 @@ QString consultaPpaTabelas(TServicosEscrita& m, bool mensal, const QStringList& 
                             "INNER JOIN TABPROGRAMA H ON H.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
                             "INNER JOIN TABPROJATIV I ON I.PK_TABPROJATIV = A.FK_TABPROJATIV "
                             "WHERE C.TIPOMOV = 'A' AND D.TIPOLEI NOT IN ('PPA', 'LDO') AND ")
-           + mes
-           + ProgramaForaDoPlano(m.Rodada(), QStringLiteral("H.PROGRAMA")) + m.Rodada().FiltraDB(QStringLiteral("A"))
+           + mes + ProgramaForaDoPlano(m.Rodada(), QStringLiteral("H.PROGRAMA")) + m.Rodada().FiltraDB(QStringLiteral("A"))
            + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
 }
 
@@ -189,11 +188,12 @@ TEscritorTabela EscritorPpa(const TContextoRodada& rod, const TParametrosPlaneja
     const bool mensal = cargaMensal(rod);
     const QStringList anos = parametros.anosPlano;
     const TFontePlanejamento& fonte = fontes().DaRodada(rod);
-    definirConsulta(e, [mensal, anos, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return fonte.consultaPpa(m, mensal, anos, p);
-    });
+    definirConsulta(e,
+                    [mensal, anos, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                           QVariantList& p) -> QString { return fonte.consultaPpa(m, mensal, anos, p); });
     const bool omiteAnoSemMeta = fonte.ppaOmiteAnoSemMeta;
-    e.mapear = [mensal, omiteAnoSemMeta](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [mensal, omiteAnoSemMeta](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                         DataPacket& saida) {
         const QString funcao = texto(m, "FN_CODIGO");
         const QString subfuncao = texto(m, "SFN_CODIGO");
         const QString programa = texto(m, "PRG_CODIGO");
@@ -201,7 +201,7 @@ TEscritorTabela EscritorPpa(const TContextoRodada& rod, const TParametrosPlaneja
         const QString financeira = texto(m, "PPA_VALORMETAFINANCEIRA");
         const QString fisica = texto(m, "PPA_VALORMETAFISICA");
         arq.leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                        texto(m, "EMPRESA"), QStringLiteral("07"), true);
+                                       texto(m, "EMPRESA"), QStringLiteral("07"), true);
         if (!mensal && (zero(financeira) || zero(fisica)))
             m.RegistrarOcorrencia(QStringLiteral("PPA..00001"), QStringLiteral("PPA."), QStringLiteral("A"), arq.tag,
                                   QStringLiteral("Valor da Meta Financeira ou Meta Fisica com Zero."),
@@ -234,16 +234,15 @@ TEscritorTabela EscritorLdo(const TContextoRodada& rod, const TParametrosPlaneja
     e.filtroEntidade = true;
     const bool mensal = cargaMensal(rod);
     definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        const QString colunas =
-            QStringLiteral("Acao.EMPRESA, CadProg.PROGRAMA, ") + NumeroAcaoTce(QStringLiteral("CadAcao"))
-            + QStringLiteral(" AS ACAO, cadFunc.FUNCAO, cadSubFunc.SUBFUNCAO");
-        const QString juncoes = QStringLiteral(
-            "FROM PLA_PPAACOES Acao "
-            "INNER JOIN PLA_PPAPROG Prog ON Prog.PK_PLA_PPAPROG = Acao.FK_PLA_PPAPROG "
-            "INNER JOIN TABPROGRAMA CadProg ON CadProg.PK_TABPROGRAMA = Prog.FK_TABPROGRAMA "
-            "INNER JOIN TABPROJATIV CadAcao ON CadAcao.PK_TABPROJATIV = Acao.FK_TABPROJATIV "
-            "INNER JOIN TABFUNCAO cadFunc ON cadFunc.PK_TABFUNCAO = Acao.FK_TABFUNCAO "
-            "INNER JOIN TABSUBFUNCAO cadSubFunc ON cadSubFunc.PK_TABSUBFUNCAO = Acao.FK_TABSUBFUNCAO ");
+        const QString colunas = QStringLiteral("Acao.EMPRESA, CadProg.PROGRAMA, ") + NumeroAcaoTce(QStringLiteral("CadAcao"))
+                                + QStringLiteral(" AS ACAO, cadFunc.FUNCAO, cadSubFunc.SUBFUNCAO");
+        const QString juncoes
+            = QStringLiteral("FROM PLA_PPAACOES Acao "
+                             "INNER JOIN PLA_PPAPROG Prog ON Prog.PK_PLA_PPAPROG = Acao.FK_PLA_PPAPROG "
+                             "INNER JOIN TABPROGRAMA CadProg ON CadProg.PK_TABPROGRAMA = Prog.FK_TABPROGRAMA "
+                             "INNER JOIN TABPROJATIV CadAcao ON CadAcao.PK_TABPROJATIV = Acao.FK_TABPROJATIV "
+                             "INNER JOIN TABFUNCAO cadFunc ON cadFunc.PK_TABFUNCAO = Acao.FK_TABFUNCAO "
+                             "INNER JOIN TABSUBFUNCAO cadSubFunc ON cadSubFunc.PK_TABSUBFUNCAO = Acao.FK_TABSUBFUNCAO ");
         if (!mensal)
             return QStringLiteral("SELECT ") + colunas
                    + QStringLiteral(", Acao.SITUACAO, COALESCE(Acao.META1_INI, 0) AS META1_INI, "
@@ -264,15 +263,18 @@ TEscritorTabela EscritorLdo(const TContextoRodada& rod, const TParametrosPlaneja
                + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     });
     // The guidelines law, once per file, for the run's entity.
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.leiNumero = LeiLdoVerificada(m); };
+    e.aoAbrir
+        = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.leiNumero = LeiLdoVerificada(m); };
     e.mapear = [mensal](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "PRG_Codigo", texto(m, "PROGRAMA"));
         Definir(saida, r, "FN_Codigo", texto(m, "FUNCAO"));
         Definir(saida, r, "SFN_Codigo", texto(m, "SUBFUNCAO"));
         Definir(saida, r, "PRAT_Numero", texto(m, "ACAO"));
-        Definir(saida, r, "LDO_ValorMetaFinanceira", mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "VLR1_INI"), 2));
-        Definir(saida, r, "LDO_ValorMetaFisica", mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "META1_INI"), 2));
+        Definir(saida, r, "LDO_ValorMetaFinanceira",
+                mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "VLR1_INI"), 2));
+        Definir(saida, r, "LDO_ValorMetaFisica",
+                mensal ? QStringLiteral("0.00") : formatado(QStringLiteral("V"), texto(m, "META1_INI"), 2));
         Definir(saida, r, "LEI_Numero", arq.leiNumero);
     };
     return e;
@@ -284,7 +286,8 @@ namespace {
 
 // One action of the plan as the file counts it: its key and the plan's four
 // yearly values (0-3) and goals (4-7).
-struct AcaoPlano {
+struct AcaoPlano
+{
     QString projativ, codlei, codprog, programa, empresa, funcao, subfuncao;
     std::array<double, 8> valores{};
 
@@ -329,14 +332,16 @@ namespace {
 // with zero values (PPA_PARAMETRO.LDO_ZERO "S").
 bool ldoComValoresZero(TServicosEscrita& m)
 {
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 LDO_ZERO FROM PPA_PARAMETRO")
-        + m.Rodada().FiltraDB(QStringLiteral("PPA_PARAMETRO"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY PK_PPA_PARAMETRO"));
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 LDO_ZERO FROM PPA_PARAMETRO")
+                             + m.Rodada().FiltraDB(QStringLiteral("PPA_PARAMETRO"), QStringLiteral("WHERE"))
+                             + QStringLiteral(" ORDER BY PK_PPA_PARAMETRO"));
     return !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("S");
 }
 
 // How the guidelines' actions are read in a run.
-struct TLeituraAcoes {
+struct TLeituraAcoes
+{
     // The month's last day (monthly load); invalid in the planning load.
     QDate ate;
     // The plan year (0-3) of the LDO; -1 when there is none.
@@ -352,15 +357,15 @@ struct TLeituraAcoes {
 // The sum of the alterations in force on `ate` (PPA_ACAOALT 'AL' of a law whose
 // change starts by then) of an action's value and goal of plan year k (1-4).
 std::pair<double, double> alteracoesEmVigor(TServicosEscrita& m, const QVariant& codacao, const QVariant& codprog,
-                                             const QDate& ate, int k)
+                                            const QDate& ate, int k)
 {
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT COALESCE(SUM(X.ANO%1), 0), COALESCE(SUM(X.META%1), 0) FROM PPA_ACAOALT X "
-                       "INNER JOIN PPA_CADASTRO Y ON Y.CODLEI = X.CODLEI AND Y.DB = X.DB "
-                       "WHERE X.CODACAO = ? AND X.CODPROG = ? AND X.SITUACAO = 'AL' AND Y.DTINIALT <= ?")
-                .arg(k)
-            + m.Rodada().FiltraDB(QStringLiteral("X")),
-        {codacao, codprog, ate});
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT COALESCE(SUM(X.ANO%1), 0), COALESCE(SUM(X.META%1), 0) FROM PPA_ACAOALT X "
+                                            "INNER JOIN PPA_CADASTRO Y ON Y.CODLEI = X.CODLEI AND Y.DB = X.DB "
+                                            "WHERE X.CODACAO = ? AND X.CODPROG = ? AND X.SITUACAO = 'AL' AND Y.DTINIALT <= ?")
+                                     .arg(k)
+                                 + m.Rodada().FiltraDB(QStringLiteral("X")),
+                             {codacao, codprog, ate});
     if (r.linhas.isEmpty())
         return {0.0, 0.0};
     return {numero(r.linhas.first().value(0)), numero(r.linhas.first().value(1))};
@@ -381,17 +386,18 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
         return {};
     const QDate& ate = leitura.ate;
     QVariantList p;
-    QString sql = QStringLiteral(
-        "SELECT A.CODLEI, A.CODACAO, A.CODPROG, B.PROGRAMA, A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, A.TIPO_LANC, ")
-                  + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
-                  + QStringLiteral(" AS PROJATIV, "
-        "COALESCE(SUM(A.ANO1), 0), COALESCE(SUM(A.ANO2), 0), COALESCE(SUM(A.ANO3), 0), COALESCE(SUM(A.ANO4), 0), "
-        "COALESCE(SUM(A.META1), 0), COALESCE(SUM(A.META2), 0), COALESCE(SUM(A.META3), 0), COALESCE(SUM(A.META4), 0) "
-        "FROM PPA_ACOES A "
-        "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
-        "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB "
-        "WHERE B.LDO = 'S' AND A.TIPO_LANC IN (")
-                  + leitura.tipos + QLatin1Char(')');
+    QString sql
+        = QStringLiteral("SELECT A.CODLEI, A.CODACAO, A.CODPROG, B.PROGRAMA, A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, A.TIPO_LANC, ")
+          + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
+          + QStringLiteral(
+              " AS PROJATIV, "
+              "COALESCE(SUM(A.ANO1), 0), COALESCE(SUM(A.ANO2), 0), COALESCE(SUM(A.ANO3), 0), COALESCE(SUM(A.ANO4), 0), "
+              "COALESCE(SUM(A.META1), 0), COALESCE(SUM(A.META2), 0), COALESCE(SUM(A.META3), 0), COALESCE(SUM(A.META4), 0) "
+              "FROM PPA_ACOES A "
+              "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
+              "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB "
+              "WHERE B.LDO = 'S' AND A.TIPO_LANC IN (")
+          + leitura.tipos + QLatin1Char(')');
     if (ate.isValid()) {
         sql += QStringLiteral(" AND NOT EXISTS ("
                               "SELECT 1 FROM PPA_ACAOALT X "
@@ -400,7 +406,8 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
                + m.Rodada().FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
         p << ate;
     }
-    sql += m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 9");
+    sql += m.Rodada().FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 9");
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
 
     m.Progresso().ProgParcialIniciar(int(r.linhas.size()) + 1);
@@ -469,7 +476,8 @@ void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
         // The month's last day (the run's window ends on it).
         ate = QDate::fromString(m.Rodada().janela.fim.trimmed(), QStringLiteral("d.M.yyyy"));
         if (!ate.isValid())
-            throw ErroGeracao(QStringLiteral("Mês de referência inválido para o arquivo LDO.XML: %1.").arg(m.Rodada().janela.fim));
+            throw ErroGeracao(
+                QStringLiteral("Mês de referência inválido para o arquivo LDO.XML: %1.").arg(m.Rodada().janela.fim));
     }
     // With LDO_ZERO "S" every action goes, its values zero.
     const bool valoresZero = parametros.ldoZeroParametro && ldoComValoresZero(m);
@@ -611,14 +619,15 @@ QString consultaAlteracaoPpaCadastro(TServicosEscrita& m, const QStringList& ano
             const bool incluido = qstrcmp(situacao, "INCLUIDO") == 0;
             const QString valores = incluido ? QStringLiteral("A") : QStringLiteral("B");
             p << anos.at(k - 1);
-            QString sql = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
-                                         "D.PROGRAMA AS PRG_CODIGO, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, ")
-                          + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
-                          + QStringLiteral(" AS PRAT_NUMERO, C.DTINIALT AS DATAMOV, "
-                                         "CAST('%1' AS VARCHAR(10)) AS SITUACAO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, "
-                                         "COALESCE(SUM(%2.ANO%3), 0) AS FINANCEIRO, COALESCE(SUM(%2.META%3), 0) AS FISICO ")
-                              .arg(QString::fromLatin1(situacao), valores)
-                              .arg(k);
+            QString sql
+                = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
+                                 "D.PROGRAMA AS PRG_CODIGO, C.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM C.DTLEI) AS ANOLEI, ")
+                  + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
+                  + QStringLiteral(" AS PRAT_NUMERO, C.DTINIALT AS DATAMOV, "
+                                   "CAST('%1' AS VARCHAR(10)) AS SITUACAO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, "
+                                   "COALESCE(SUM(%2.ANO%3), 0) AS FINANCEIRO, COALESCE(SUM(%2.META%3), 0) AS FISICO ")
+                        .arg(QString::fromLatin1(situacao), valores)
+                        .arg(k);
             if (incluido)
                 sql += QStringLiteral("FROM PPA_ACOES A "
                                       "LEFT JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI AND C.DB = A.DB ");
@@ -630,11 +639,9 @@ QString consultaAlteracaoPpaCadastro(TServicosEscrita& m, const QStringList& ano
             sql += QStringLiteral("LEFT JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG AND D.DB = A.DB "
                                   "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB WHERE ")
                    + (incluido ? QStringLiteral("A.TIPO_LANC = 'IN'")
-                               : QStringLiteral("B.SITUACAO = '%1'").arg(qstrcmp(situacao, "ALTERADO") == 0
-                                                                            ? QStringLiteral("AL")
-                                                                            : QStringLiteral("EX")))
-                   + (ppa ? QStringLiteral(" AND D.PPA = 'S'") : QStringLiteral(" AND D.LDO = 'S'"))
-                   + QStringLiteral(" AND ")
+                               : QStringLiteral("B.SITUACAO = '%1'")
+                                     .arg(qstrcmp(situacao, "ALTERADO") == 0 ? QStringLiteral("AL") : QStringLiteral("EX")))
+                   + (ppa ? QStringLiteral(" AND D.PPA = 'S'") : QStringLiteral(" AND D.LDO = 'S'")) + QStringLiteral(" AND ")
                    + DentroDoMes(QStringLiteral("C.DTINIALT"), m.Rodada().Ano(), m.Rodada().Mes(), p)
                    + m.Rodada().FiltraDB(valores) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
             blocos << sql;
@@ -646,7 +653,8 @@ QString consultaAlteracaoPpaCadastro(TServicosEscrita& m, const QStringList& ano
 
 // A goal change as the court types it: "0" none, "1" raised, "2" lowered (the
 // amount then positive); the amount as an exact decimal.
-struct TMudancaMeta {
+struct TMudancaMeta
+{
     QString tipo;
     Decimal valor;
 };
@@ -668,10 +676,10 @@ TMudancaMeta mudanca(const TServicosEscrita& m, const char* coluna)
 QSet<QString> leisDeCriacaoDoPlano(TServicosEscrita& m, const QString& modulo = QStringLiteral("PPA"))
 {
     QSet<QString> leis;
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT LEI FROM PPA_CADASTRO WHERE MODULO = ? AND TIPO_LANC = 'NV'")
-            + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")),
-        {modulo});
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT LEI FROM PPA_CADASTRO WHERE MODULO = ? AND TIPO_LANC = 'NV'")
+                                 + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")),
+                             {modulo});
     for (const QVariantList& linha : r.linhas)
         leis.insert(TextoDoValor(linha.value(0)).trimmed());
     return leis;
@@ -722,9 +730,11 @@ TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rod, const TParame
     const TFontePlanejamento& fonte = fontes().DaRodada(rod);
     const QStringList anos = parametros.anosPlano;
     const bool semExclusoes = parametros.ldo.alteracoesSemExclusoes;
-    definirConsulta(e, [anos, ppa, semExclusoes, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return fonte.consultaAlteracao(m, anos, ppa, semExclusoes, p);
-    });
+    definirConsulta(e,
+                    [anos, ppa, semExclusoes, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                      TServicosEscrita& m, QVariantList& p) -> QString {
+                        return fonte.consultaAlteracao(m, anos, ppa, semExclusoes, p);
+                    });
     auto leisCriacao = std::make_shared<QSet<QString>>();
     // An inclusion keeps its types when the plan's own law made it (PPA), or,
     // where the source says so, the guidelines' own law (LDO).
@@ -733,7 +743,8 @@ TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rod, const TParame
         e.aoAbrir = [leisCriacao, ppa](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             *leisCriacao = leisDeCriacaoDoPlano(m, ppa ? QStringLiteral("PPA") : QStringLiteral("LDO"));
         };
-    e.mapear = [ppa, leisCriacao, tiposDaLeiDeCriacao](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [ppa, leisCriacao, tiposDaLeiDeCriacao](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                       TServicosEscrita& m, DataPacket& saida) {
         const QString situacao = texto(m, "SITUACAO").trimmed();
         if (situacao == QLatin1String("EXCLUIDO"))
             return;

@@ -23,7 +23,8 @@ namespace {
 
 using familiabase::Ler;
 
-class Planejamento2026 : public familiabase::Familia2026 {
+class Planejamento2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -49,21 +50,20 @@ protected:
         for (const QString& a : arquivos) {
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = a + QStringLiteral(".XML");
-            const QByteArray gabarito =
-                Ler(ORVEK_DADOS_TESTE("/planejamento_familia/") + pasta + QLatin1Char('/') + arquivo);
+            const QByteArray gabarito = Ler(ORVEK_DADOS_TESTE("/planejamento_familia/") + pasta + QLatin1Char('/') + arquivo);
             ASSERT_FALSE(gabarito.isEmpty());
             EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
             EXPECT_TRUE(l.ok) << l.erro.toStdString();
-            EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW "))))
-                << l.saida.toStdString();
+            EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
         }
     }
 
     TLogGeracao& log = rodada.log;
 };
 
-struct Carga {
+struct Carga
+{
     const char* nome; // test name and golden folder
     QString tipo;
     const char* entidade;
@@ -71,9 +71,13 @@ struct Carga {
     QStringList achados; // "code|kind|file|line|problem", in run order
 };
 
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Carga& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Planejamento2026Carga : public Planejamento2026, public ::testing::WithParamInterface<Carga> {};
+class Planejamento2026Carga : public Planejamento2026, public ::testing::WithParamInterface<Carga>
+{};
 
 TEST_P(Planejamento2026Carga, WritesTheGoldenFiles)
 {
@@ -83,16 +87,18 @@ TEST_P(Planejamento2026Carga, WritesTheGoldenFiles)
     compararComGabaritos(QString::fromLatin1(c.nome), {QStringLiteral("PPA"), QStringLiteral("LDO")});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cargas, Planejamento2026Carga,
-    ::testing::Values(
-        // Entity 1: action 1 (10001, goals of 2028 at zero) and action 3 (20099).
-        Carga{"planejamento", TiposCarga::PecasPlanejamento, "1", "00",
-              {"PPA..00001|A|PPA|0|Valor da Meta Financeira ou Meta Fisica com Zero."}},
-        // March: action 3, moved three times by the alteration 20/2026, once in
-        // PPA; the same action in LDO, as its law is in force from 15/03.
-        Carga{"mensal", TiposCarga::CargaMensal, "1", "03", {}}),
-    familiabase::PeloNome());
+INSTANTIATE_TEST_SUITE_P(Cargas, Planejamento2026Carga,
+                         ::testing::Values(
+                             // Entity 1: action 1 (10001, goals of 2028 at zero) and action 3 (20099).
+                             Carga{"planejamento",
+                                   TiposCarga::PecasPlanejamento,
+                                   "1",
+                                   "00",
+                                   {"PPA..00001|A|PPA|0|Valor da Meta Financeira ou Meta Fisica com Zero."}},
+                             // March: action 3, moved three times by the alteration 20/2026, once in
+                             // PPA; the same action in LDO, as its law is in force from 15/03.
+                             Carga{"mensal", TiposCarga::CargaMensal, "1", "03", {}}),
+                         familiabase::PeloNome());
 
 TEST_F(Planejamento2026, ZeroGoalWarningNamesTheAction)
 {
@@ -107,7 +113,8 @@ TEST_F(Planejamento2026, ZeroGoalWarningNamesTheAction)
 // hold and the codes of the findings in order.
 using familiabase::Variante;
 
-class Planejamento2026Variante : public Planejamento2026, public ::testing::WithParamInterface<Variante> {};
+class Planejamento2026Variante : public Planejamento2026, public ::testing::WithParamInterface<Variante>
+{};
 
 TEST_P(Planejamento2026Variante, WritesWhatTheCaseAsks)
 {
@@ -123,59 +130,115 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Every entity: entity 2's action (null first-year physical goal) joins;
         // its law is not registered for entity 2.
-        Variante{"ppaEveryEntity", nullptr, TiposCarga::PecasPlanejamento, "0", "00", "PPA", 12,
+        Variante{"ppaEveryEntity",
+                 nullptr,
+                 TiposCarga::PecasPlanejamento,
+                 "0",
+                 "00",
+                 "PPA",
+                 12,
                  {R"(<ROW FN_Codigo="12" SFN_Codigo="361" PRG_Codigo="0001" PPA_Exercicio="2026" PRAT_NUMERO="20099" )"
                   R"(PPA_ValorMetaFinanceira="500.00" PPA_ValorMetaFisica="0.00" LEI_Numero="00010/2025"/>)"},
-                 {"PPA..00001", "VERIF.LEI.00011", "PPA..00001", "VERIF.LEI.00011", "VERIF.LEI.00011",
-                  "VERIF.LEI.00011"}},
+                 {"PPA..00001", "VERIF.LEI.00011", "PPA..00001", "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011"}},
         // Every entity: the law looked up for entity "0" is not registered.
-        Variante{"ldoEveryEntity", nullptr, TiposCarga::PecasPlanejamento, "0", "00", "LDO", 3,
+        Variante{"ldoEveryEntity",
+                 nullptr,
+                 TiposCarga::PecasPlanejamento,
+                 "0",
+                 "00",
+                 "LDO",
+                 3,
                  {R"(<ROW PRG_Codigo="0001" FN_Codigo="12" SFN_Codigo="361" PRAT_Numero="20099" )"
                   R"(LDO_ValorMetaFinanceira="500.00" LDO_ValorMetaFisica="0.00" LEI_Numero="00011/2025"/>)"},
                  {"VERIF.LEI.00011"}},
         // No approved PPA law in the partition (partition 4's is not taken): an
         // empty law and its finding on every row.
-        Variante{"ppaWithoutLaw", "DELETE FROM AUTORCAM WHERE TIPOLEI = 'PPA' AND DB = 3",
-                 TiposCarga::PecasPlanejamento, "1", "00", "PPA", 8,
+        Variante{"ppaWithoutLaw",
+                 "DELETE FROM AUTORCAM WHERE TIPOLEI = 'PPA' AND DB = 3",
+                 TiposCarga::PecasPlanejamento,
+                 "1",
+                 "00",
+                 "PPA",
+                 8,
                  {R"(PRAT_NUMERO="10001" PPA_ValorMetaFinanceira="1000.00" PPA_ValorMetaFisica="10.00"/>)"},
                  {"VERIF.LEI.00002", "VERIF.LEI.00002", "VERIF.LEI.00002", "PPA..00001", "VERIF.LEI.00002",
                   "VERIF.LEI.00002", "VERIF.LEI.00002", "VERIF.LEI.00002", "VERIF.LEI.00002"}},
         // No approved LDO law: its finding once, an empty law on every row.
-        Variante{"ldoWithoutLaw", "UPDATE AUTORCAM SET FASE = 'Em tramitação' WHERE TIPOLEI = 'LDO' AND DB = 3",
-                 TiposCarga::PecasPlanejamento, "1", "00", "LDO", 2,
+        Variante{"ldoWithoutLaw",
+                 "UPDATE AUTORCAM SET FASE = 'Em tramitação' WHERE TIPOLEI = 'LDO' AND DB = 3",
+                 TiposCarga::PecasPlanejamento,
+                 "1",
+                 "00",
+                 "LDO",
+                 2,
                  {R"(PRAT_Numero="10001" LDO_ValorMetaFinanceira="1000.00" LDO_ValorMetaFisica="10.00"/>)"},
                  {"VERIF.LEI.00003"}},
         // A PPA law number not in the court's register: a warning per row, the number written.
-        Variante{"ppaLawNotRegistered", "DELETE FROM ZOVEV_LEI WHERE LEI_NUMERO = '00010'",
-                 TiposCarga::PecasPlanejamento, "1", "00", "PPA", 8, {R"(LEI_Numero="00010/2025"/>)"},
+        Variante{"ppaLawNotRegistered",
+                 "DELETE FROM ZOVEV_LEI WHERE LEI_NUMERO = '00010'",
+                 TiposCarga::PecasPlanejamento,
+                 "1",
+                 "00",
+                 "PPA",
+                 8,
+                 {R"(LEI_Numero="00010/2025"/>)"},
                  {"VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011", "PPA..00001", "VERIF.LEI.00011",
                   "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011"}},
         // The alteration of March comes into force in April: no LDO row in March,
         // one in April; the PPA goes by the law's date (March) alone.
-        Variante{"ldoInForceNextMonth", "UPDATE AUTORCAM SET DTVIG = DATE '2026-04-02' WHERE PK_AUTORCAM = 5",
-                 TiposCarga::CargaMensal, "1", "04", "LDO", 1,
-                 {R"(PRAT_Numero="20099" LDO_ValorMetaFinanceira="0.00" LDO_ValorMetaFisica="0.00")"}, {}},
-        Variante{"ldoNotYetInForce", "UPDATE AUTORCAM SET DTVIG = DATE '2026-04-02' WHERE PK_AUTORCAM = 5",
-                 TiposCarga::CargaMensal, "1", "03", "LDO", 0, {}, {}},
+        Variante{"ldoInForceNextMonth",
+                 "UPDATE AUTORCAM SET DTVIG = DATE '2026-04-02' WHERE PK_AUTORCAM = 5",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "04",
+                 "LDO",
+                 1,
+                 {R"(PRAT_Numero="20099" LDO_ValorMetaFinanceira="0.00" LDO_ValorMetaFisica="0.00")"},
+                 {}},
+        Variante{"ldoNotYetInForce",
+                 "UPDATE AUTORCAM SET DTVIG = DATE '2026-04-02' WHERE PK_AUTORCAM = 5",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "LDO",
+                 0,
+                 {},
+                 {}},
         Variante{"ppaOtherMonth", nullptr, TiposCarga::CargaMensal, "1", "04", "PPA", 0, {}, {}},
         // Every entity: entity 2's action, moved by movement 1 and so with its
         // physical changes, its law not registered for entity 2.
-        Variante{"alteracaoLdoEveryEntity", nullptr, TiposCarga::CargaMensal, "0", "04", "ALTERACAO_LDO", 4,
+        Variante{"alteracaoLdoEveryEntity",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "0",
+                 "04",
+                 "ALTERACAO_LDO",
+                 4,
                  {R"(<ROW FN_Codigo="12" SFN_Codigo="361" PRG_Codigo="0001" PRAT_Numero="20099" ALTLDO_Data="12/03/2026" )"
                   R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" ALTLDO_ValorMetaFinanceira="70.00" )"
                   R"(ALTLDO_ValorMetaFisica="7.00" LEI_Numero="00020/2026"/>)"},
                  {"VERIF.LEI.00011"}},
         // The alteration law registered with another nature: the rows keep its
         // number, each checked one (the one left out too) warns.
-        Variante{"alteracaoLdoLawOfOtherNature", "DELETE FROM ZOVEV_LEI WHERE NATUREZA = '13'", TiposCarga::CargaMensal,
-                 "1", "03", "ALTERACAO_LDO", 3, {R"(ALTLDO_ValorMetaFisica="7.00" LEI_Numero="00020/2026"/>)"},
+        Variante{"alteracaoLdoLawOfOtherNature",
+                 "DELETE FROM ZOVEV_LEI WHERE NATUREZA = '13'",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "ALTERACAO_LDO",
+                 3,
+                 {R"(ALTLDO_ValorMetaFisica="7.00" LEI_Numero="00020/2026"/>)"},
                  {"VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011", "VERIF.LEI.00011"}},
         // A third physical change of movement 1 is the movement's, as the layout
         // joins the indicator changes: 3 more for every action it moves (7 + 3 for
         // action 1 and for action 3, also as included).
         Variante{"alteracaoLdoPhysicalOfTheMovement",
                  "INSERT INTO PLA_PPAINDICADORMOV (DB, FK_PLA_PPAMOV, INDICE1) VALUES (3, 1, 3)",
-                 TiposCarga::CargaMensal, "1", "03", "ALTERACAO_LDO", 3,
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "ALTERACAO_LDO",
+                 3,
                  {R"(<ROW FN_Codigo="04" SFN_Codigo="122" PRG_Codigo="0001" PRAT_Numero="10001" ALTLDO_Data="12/03/2026" )"
                   R"(ALTLDO_TipoMetaFinanceira="1" ALTLDO_TipoMetaFisica="1" ALTLDO_ValorMetaFinanceira="1000.00" )"
                   R"(ALTLDO_ValorMetaFisica="10.00" LEI_Numero="00020/2026"/>)",
@@ -188,18 +251,34 @@ INSTANTIATE_TEST_SUITE_P(
         // included rows keep their computed types; LDO's still go as type 4.
         Variante{"alteracaoPpaOfThePlanLaw",
                  "INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI) VALUES (3, 'PPA', 'NV', '20')",
-                 TiposCarga::CargaMensal, "1", "03", "ALTERACAO_PPA", 6,
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "ALTERACAO_PPA",
+                 6,
                  {R"(PPA_Exercicio="2029" PRAT_Numero="20099" ALTPPA_Data="12/03/2026" ALTPPA_TipoMetaFinanceira="1" )"
                   R"(ALTPPA_TipoMetaFisica="0" ALTPPA_ValorMetaFinanceira="40.00" ALTPPA_ValorMetaFisica="0.00" )"
                   R"(LEI_Numero="00020/2026"/></ROWDATA>)"},
                  {}},
         Variante{"alteracaoLdoOfThePlanLaw",
                  "INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, LEI) VALUES (3, 'PPA', 'NV', '20')",
-                 TiposCarga::CargaMensal, "1", "03", "ALTERACAO_LDO", 3,
-                 {R"(ALTLDO_TipoMetaFinanceira="4" ALTLDO_TipoMetaFisica="4" ALTLDO_ValorMetaFinanceira="150.00")"}, {}},
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "ALTERACAO_LDO",
+                 3,
+                 {R"(ALTLDO_TipoMetaFinanceira="4" ALTLDO_TipoMetaFisica="4" ALTLDO_ValorMetaFinanceira="150.00")"},
+                 {}},
         // A programme brought by the PPA itself is left out of the monthly PPA.
-        Variante{"ppaProgrammeOfThePlan", "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 3 WHERE PK_PLA_PPAPROG = 2",
-                 TiposCarga::CargaMensal, "1", "03", "PPA", 0, {}, {}}),
+        Variante{"ppaProgrammeOfThePlan",
+                 "UPDATE PLA_PPAPROG SET FK_AUTORCAM_LEIPPA = 3 WHERE PK_PLA_PPAPROG = 2",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "PPA",
+                 0,
+                 {},
+                 {}}),
     familiabase::PeloNome());
 
 // ---- Plan alterations ---------------------------------------------------------
@@ -235,8 +314,7 @@ TEST_F(Planejamento2026, LdoAnnexesWriteTheGoldenFiles)
     ASSERT_EQ(log.Registros().size(), 3);
     EXPECT_EQ(log.Registros().at(0).solucao.toStdString(),
               "Módulo PPA/LDO > Programas LDO > Dig. Anexos > Aba Renuncia Receitas > Campo Compensação");
-    EXPECT_EQ(log.Registros().at(1).solucao.toStdString(),
-              "Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
+    EXPECT_EQ(log.Registros().at(1).solucao.toStdString(), "Menu Configurações > Lançto. Manual > 13.00 LDO - Passivo/Riscos");
     compararComGabaritos(QStringLiteral("planejamento"), AnexosLdo);
 }
 
@@ -245,8 +323,8 @@ TEST_F(Planejamento2026, LdoAnnexesWriteTheGoldenFiles)
 // have no compensation. The list row ends as not generated, under the error.
 TEST_F(Planejamento2026, CompensationWithoutWaiverFileWritesNoEmptyFile)
 {
-    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
-                            {QStringLiteral("LDO_AMF_COMPENSACAO")}};
+    fbtest::PedidoGeracao p{
+        TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), {QStringLiteral("LDO_AMF_COMPENSACAO")}};
     p.particao = 3;
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
     rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("semRenuncias"));
@@ -261,7 +339,8 @@ TEST_F(Planejamento2026, CompensationWithoutWaiverFileWritesNoEmptyFile)
 
 // Variants of the annex tables, each run on the files it names: the rows of
 // each file, texts the files hold and the codes of the findings in order.
-struct VarianteAnexo {
+struct VarianteAnexo
+{
     const char* nome;
     const char* sql; // statements separated by ";" (or nullptr)
     QStringList arquivos;
@@ -270,9 +349,13 @@ struct VarianteAnexo {
     QStringList codigos;
 };
 
-void PrintTo(const VarianteAnexo& v, std::ostream* os) { *os << v.nome; }
+void PrintTo(const VarianteAnexo& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class Planejamento2026Anexo : public Planejamento2026, public ::testing::WithParamInterface<VarianteAnexo> {};
+class Planejamento2026Anexo : public Planejamento2026, public ::testing::WithParamInterface<VarianteAnexo>
+{};
 
 TEST_P(Planejamento2026Anexo, WritesWhatTheCaseAsks)
 {
@@ -288,56 +371,74 @@ TEST_P(Planejamento2026Anexo, WritesWhatTheCaseAsks)
     conferirCodigos(v.codigos);
 }
 
-const QStringList TiposExigidos = {"LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002",
-                                   "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002",
-                                   "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002",
-                                   "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002",
-                                   "LDO_ARF_PASSIVO_RISCOS.00002"};
+const QStringList TiposExigidos
+    = {"LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002",
+       "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002",
+       "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002"};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Planejamento2026Anexo,
     ::testing::Values(
         // No waivers for the year: the waiver file's two rows of no information;
         // no compensation and no finding.
-        VarianteAnexo{"noWaivers", "DELETE FROM LDO_RENUNCIA WHERE DB = 3",
-                      {"LDO_AMF_RENUNCIA_REC_AUMEN_DES", "LDO_AMF_COMPENSACAO"},
-                      {{"LDO_AMF_RENUNCIA_REC_AUMEN_DES", 2}, {"LDO_AMF_COMPENSACAO", 0}},
-                      {R"(LDO_AMF_RENUNCIA_REC_AUMEN_DES|<ROW LEI_Numero="00011/2025" LAMFRRAD_Tipo="1" LAMFRRAD_NumSequencial="1" LAMFRRAD_Valor="0.00" LAMFRRAD_Descricao="SEM INFORMAÇÃO"/><ROW LEI_Numero="00011/2025" LAMFRRAD_Tipo="2" LAMFRRAD_NumSequencial="1" LAMFRRAD_Valor="0.00" LAMFRRAD_Descricao="SEM INFORMAÇÃO"/>)"},
-                      {}},
+        VarianteAnexo{
+            "noWaivers",
+            "DELETE FROM LDO_RENUNCIA WHERE DB = 3",
+            {"LDO_AMF_RENUNCIA_REC_AUMEN_DES", "LDO_AMF_COMPENSACAO"},
+            {{"LDO_AMF_RENUNCIA_REC_AUMEN_DES", 2}, {"LDO_AMF_COMPENSACAO", 0}},
+            {R"(LDO_AMF_RENUNCIA_REC_AUMEN_DES|<ROW LEI_Numero="00011/2025" LAMFRRAD_Tipo="1" LAMFRRAD_NumSequencial="1" LAMFRRAD_Valor="0.00" LAMFRRAD_Descricao="SEM INFORMAÇÃO"/><ROW LEI_Numero="00011/2025" LAMFRRAD_Tipo="2" LAMFRRAD_NumSequencial="1" LAMFRRAD_Valor="0.00" LAMFRRAD_Descricao="SEM INFORMAÇÃO"/>)"},
+            {}},
         // The compensations alone, with no waiver file in the folder: a finding,
         // no rows, and the run goes on to the risks.
-        VarianteAnexo{"compensationWithoutWaiverFile", nullptr, {"LDO_AMF_COMPENSACAO", "LDO_ARF_PASSIVO_RISCOS"},
+        VarianteAnexo{"compensationWithoutWaiverFile",
+                      nullptr,
+                      {"LDO_AMF_COMPENSACAO", "LDO_ARF_PASSIVO_RISCOS"},
                       {{"LDO_AMF_COMPENSACAO", 0}, {"LDO_ARF_PASSIVO_RISCOS", 9}},
                       {},
                       {"LDO_AMF_COMPENSACAO.00003", "LDO_ARF_PASSIVO_RISCOS.00002", "LDO_ARF_PASSIVO_RISCOS.00002"}},
         // No goal lines at all: 45 rows, every amount zero; the compared goals by
         // value type, then goal type.
-        VarianteAnexo{"noGoalLines", "DELETE FROM LDO_META; DELETE FROM LDO_COMPARADA", {"LDO_AMF_META_FISCAL"},
-                      {{"LDO_AMF_META_FISCAL", 45}},
-                      {R"(LDO_AMF_META_FISCAL|<ROW LEI_Numero="00011/2025" TMF_Codigo="1" TVMF_Codigo="1" LAMF_Valor="0.00"/>)",
-                       R"(LDO_AMF_META_FISCAL|TMF_Codigo="5" TVMF_Codigo="7" LAMF_Valor="0.00"/><ROW LEI_Numero="00011/2025" TMF_Codigo="1" TVMF_Codigo="8" LAMF_Valor="0.00"/>)",
-                       R"(LDO_AMF_META_FISCAL|TMF_Codigo="5" TVMF_Codigo="9" LAMF_Valor="0.00"/></ROWDATA>)"},
-                      {}},
+        VarianteAnexo{
+            "noGoalLines",
+            "DELETE FROM LDO_META; DELETE FROM LDO_COMPARADA",
+            {"LDO_AMF_META_FISCAL"},
+            {{"LDO_AMF_META_FISCAL", 45}},
+            {R"(LDO_AMF_META_FISCAL|<ROW LEI_Numero="00011/2025" TMF_Codigo="1" TVMF_Codigo="1" LAMF_Valor="0.00"/>)",
+             R"(LDO_AMF_META_FISCAL|TMF_Codigo="5" TVMF_Codigo="7" LAMF_Valor="0.00"/><ROW LEI_Numero="00011/2025" TMF_Codigo="1" TVMF_Codigo="8" LAMF_Valor="0.00"/>)",
+             R"(LDO_AMF_META_FISCAL|TMF_Codigo="5" TVMF_Codigo="9" LAMF_Valor="0.00"/></ROWDATA>)"},
+            {}},
         // Two compared lines: fifteen rows for each.
-        VarianteAnexo{"twoComparedLines", "INSERT INTO LDO_COMPARADA (DB, ANO, COD, VANO1, VANO2, VANO3) VALUES (3, '2026', 8, 1, 2, 3)",
-                      {"LDO_AMF_META_FISCAL"}, {{"LDO_AMF_META_FISCAL", 60}},
-                      {R"(LDO_AMF_META_FISCAL|<ROW LEI_Numero="00011/2025" TMF_Codigo="5" TVMF_Codigo="9" LAMF_Valor="1.00"/></ROWDATA>)"},
-                      {}},
+        VarianteAnexo{
+            "twoComparedLines",
+            "INSERT INTO LDO_COMPARADA (DB, ANO, COD, VANO1, VANO2, VANO3) VALUES (3, '2026', 8, 1, 2, 3)",
+            {"LDO_AMF_META_FISCAL"},
+            {{"LDO_AMF_META_FISCAL", 60}},
+            {R"(LDO_AMF_META_FISCAL|<ROW LEI_Numero="00011/2025" TMF_Codigo="5" TVMF_Codigo="9" LAMF_Valor="1.00"/></ROWDATA>)"},
+            {}},
         // No risk in the partition: the empty annex and every required type.
-        VarianteAnexo{"noRisks", "DELETE FROM ZOVEV_LDORISCO WHERE DB = 3", {"LDO_ARF_PASSIVO_RISCOS"},
-                      {{"LDO_ARF_PASSIVO_RISCOS", 0}}, {},
+        VarianteAnexo{"noRisks",
+                      "DELETE FROM ZOVEV_LDORISCO WHERE DB = 3",
+                      {"LDO_ARF_PASSIVO_RISCOS"},
+                      {{"LDO_ARF_PASSIVO_RISCOS", 0}},
+                      {},
                       QStringList{"LDO_ARF_PASSIVO_RISCOS.00001"} + TiposExigidos},
         // Types 1 and 99 added: every required type is there.
-        VarianteAnexo{"everyRequiredType",
-                      "INSERT INTO ZOVEV_LDORISCO (DB, EMPRESA, CODIGO, TIPO, PASSIVO, VALOR) VALUES (3, 1, 20, 1, 'DÍVIDA', 1);"
-                      "INSERT INTO ZOVEV_LDORISCO (DB, EMPRESA, CODIGO, TIPO, PASSIVO, VALOR) VALUES (3, 1, 21, 99, 'OUTROS', 99)",
-                      {"LDO_ARF_PASSIVO_RISCOS"}, {{"LDO_ARF_PASSIVO_RISCOS", 11}},
-                      {R"(LDO_ARF_PASSIVO_RISCOS|<ROW LEI_Numero="00011/2025" TPC_Codigo="99" LARFPR_DescricaoPassivo="OUTROS" LARFPR_Valor="99.00"/></ROWDATA>)"},
-                      {}},
+        VarianteAnexo{
+            "everyRequiredType",
+            "INSERT INTO ZOVEV_LDORISCO (DB, EMPRESA, CODIGO, TIPO, PASSIVO, VALOR) VALUES (3, 1, 20, 1, 'DÍVIDA', 1);"
+            "INSERT INTO ZOVEV_LDORISCO (DB, EMPRESA, CODIGO, TIPO, PASSIVO, VALOR) VALUES (3, 1, 21, 99, 'OUTROS', 99)",
+            {"LDO_ARF_PASSIVO_RISCOS"},
+            {{"LDO_ARF_PASSIVO_RISCOS", 11}},
+            {R"(LDO_ARF_PASSIVO_RISCOS|<ROW LEI_Numero="00011/2025" TPC_Codigo="99" LARFPR_DescricaoPassivo="OUTROS" LARFPR_Valor="99.00"/></ROWDATA>)"},
+            {}},
         // No approved LDO law: its finding once per file, the rows still
         // written and the compensations still found in the waiver file.
-        VarianteAnexo{"withoutLaw", "UPDATE AUTORCAM SET FASE = 'Em tramitação' WHERE TIPOLEI = 'LDO' AND DB = 3", AnexosLdo,
-                      {{"LDO_AMF_META_FISCAL", 45}, {"LDO_AMF_RENUNCIA_REC_AUMEN_DES", 3}, {"LDO_AMF_COMPENSACAO", 2},
+        VarianteAnexo{"withoutLaw",
+                      "UPDATE AUTORCAM SET FASE = 'Em tramitação' WHERE TIPOLEI = 'LDO' AND DB = 3",
+                      AnexosLdo,
+                      {{"LDO_AMF_META_FISCAL", 45},
+                       {"LDO_AMF_RENUNCIA_REC_AUMEN_DES", 3},
+                       {"LDO_AMF_COMPENSACAO", 2},
                        {"LDO_ARF_PASSIVO_RISCOS", 9}},
                       {},
                       {"VERIF.LEI.00003", "VERIF.LEI.00003", "VERIF.LEI.00003", "LDO_AMF_COMPENSACAO.00001",
@@ -365,13 +466,15 @@ TEST_F(Planejamento2026, CompensationAgainstTheWaiversOfAnotherLaw)
 // The demo plan (its exercise, budget structure and plan scripts): both files
 // with rows in the planning load and the March alteration's action in the
 // monthly load.
-class Planejamento2026Demo : public Planejamento2026 {
+class Planejamento2026Demo : public Planejamento2026
+{
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
         fb::Attachment att(db.params());
-        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "340_planejamento.sql", "346_ldo_anexos.sql", "347_alteracoes_plano.sql"}) {
+        for (const char* nome : {"000_exercicio.sql", "100_estrutura_orcamento.sql", "340_planejamento.sql",
+                                 "346_ldo_anexos.sql", "347_alteracoes_plano.sql"}) {
             QFile f(ORVEK_DADOS_TESTE("/../../../../db/demo/exercicio/") + QString::fromLatin1(nome));
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nome;
             fb::runScript(att, QString::fromUtf8(f.readAll()).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
@@ -424,8 +527,10 @@ TEST_F(Planejamento2026Demo, LdoAnnexesWriteRowsWithoutFindings)
 {
     rodar("demoAnexos", TiposCarga::PecasPlanejamento, "1", "00", AnexosLdo, 1);
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
-    for (const auto& [arquivo, linhas] : {std::pair{"LDO_AMF_META_FISCAL", 45}, {"LDO_AMF_RENUNCIA_REC_AUMEN_DES", 3},
-                                          {"LDO_AMF_COMPENSACAO", 2}, {"LDO_ARF_PASSIVO_RISCOS", 9}}) {
+    for (const auto& [arquivo, linhas] : {std::pair{"LDO_AMF_META_FISCAL", 45},
+                                          {"LDO_AMF_RENUNCIA_REC_AUMEN_DES", 3},
+                                          {"LDO_AMF_COMPENSACAO", 2},
+                                          {"LDO_ARF_PASSIVO_RISCOS", 9}}) {
         const QString nome = saida + QString::fromLatin1(arquivo) + QStringLiteral(".XML");
         EXPECT_EQ(Ler(nome).count("<ROW "), linhas) << arquivo;
         EXPECT_TRUE(fbtest::lerComLeitorIndependente(nome).ok) << arquivo;

@@ -17,7 +17,8 @@
 
 // What the strategic plan's files take in a layout year: the plan's four years as
 // the layout writes them (the last one ends the goals) and the year's parameters.
-struct TPlanoEstrategicoDoAno {
+struct TPlanoEstrategicoDoAno
+{
     QStringList anosPlano;
     TParametrosPlanoEstrategico planoEstrategico;
 };

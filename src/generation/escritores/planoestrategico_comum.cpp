@@ -14,11 +14,9 @@ const QString DicaPpaExecucao = QStringLiteral("Menu Aplic > Lançamento Manual 
 const TTabelaAchados& AchadosPlano()
 {
     static const TTabelaAchados tabela = {
-        {QStringLiteral("PPA_EXECUCAO.00001"), QStringLiteral("ARQUIVO NÃO ENCONTRADO"), QStringLiteral("E"),
-         DicaPpaExecucao},
+        {QStringLiteral("PPA_EXECUCAO.00001"), QStringLiteral("ARQUIVO NÃO ENCONTRADO"), QStringLiteral("E"), DicaPpaExecucao},
         // The exchange file is there but cannot be read as a packet of its fields.
-        {QStringLiteral("PPA_EXECUCAO.00002"), QStringLiteral("ARQUIVO INVÁLIDO"), QStringLiteral("E"),
-         DicaPpaExecucao},
+        {QStringLiteral("PPA_EXECUCAO.00002"), QStringLiteral("ARQUIVO INVÁLIDO"), QStringLiteral("E"), DicaPpaExecucao},
         {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001"), QStringLiteral("Quantidade no mês"), QStringLiteral("A"),
          QStringLiteral("Verifique em Módulo PPA > Programa: %1 alterar quantidades da Meta: %2")},
         {QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001"), QStringLiteral("Nome do Arquivo PDF em branco"),

@@ -20,13 +20,14 @@ const TTabelaAchados& AchadosPlano();
 
 // The query of one strategic file from one plan source, built when the file
 // is selected (`mensal`: the monthly load).
-using TConsultaEstrategica = QString (*)(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros,
-                                         QVariantList& p);
+using TConsultaEstrategica
+    = QString (*)(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros, QVariantList& p);
 
 // What the strategic files read differently from each plan source: each
 // file's query, and where the objectives' evaluation report is kept (its
 // table and the condition on the objective's code).
-struct TFonteEstrategica {
+struct TFonteEstrategica
+{
     TConsultaEstrategica planoPpa, objetivo, objetivoOrgao, iniciativa, iniciativaProjeto, meta, indicador,
         indicadorIniciativa, metaAcompanhamento, objetivoAcompanhamento, indicadorAcompanhamento;
     const char* tabelaRelatorio;

@@ -41,19 +41,18 @@ QString selecao(TServicosEscrita& m, bool mensal, const QString& base, const QSt
 // Joins of the goal and indicator files: a programme's indicator (a), its plan
 // programme (b) and programme (c), the indicator's register (e) and unit (f),
 // and the programme's actions (g), whose entity the rows carry.
-const QString JuncoesIndicador = QStringLiteral(
-    " FROM PLA_PPAINDICADOR a"
-    " INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG"
-    " INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA"
-    " INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR"
-    " INNER JOIN PPA_CADUNIMEDIDA f ON f.PK_PPA_CADUNIMEDIDA = e.FK_PPA_CADUNIMEDIDA"
-    " INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG");
+const QString JuncoesIndicador
+    = QStringLiteral(" FROM PLA_PPAINDICADOR a"
+                     " INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG"
+                     " INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA"
+                     " INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR"
+                     " INNER JOIN PPA_CADUNIMEDIDA f ON f.PK_PPA_CADUNIMEDIDA = e.FK_PPA_CADUNIMEDIDA"
+                     " INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG");
 
 // Joins of the objective, organ and initiative files over the plan's actions (PA).
-const QString JuncoesAcao = QStringLiteral(
-    " FROM PLA_PPAACOES PA"
-    " INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG"
-    " INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA");
+const QString JuncoesAcao = QStringLiteral(" FROM PLA_PPAACOES PA"
+                                           " INNER JOIN PLA_PPAPROG PP ON PP.PK_PLA_PPAPROG = PA.FK_PLA_PPAPROG"
+                                           " INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA");
 
 const QString JuncaoProjeto = QStringLiteral(" INNER JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = PA.FK_TABPROJATIV");
 
@@ -62,10 +61,10 @@ const QString JuncaoProjeto = QStringLiteral(" INNER JOIN TABPROJATIV PRJ ON PRJ
 // plan action (PPA_ACOES, PA) an initiative of it (CODACAO); a goal (PPA_METAS,
 // PM) both a goal of the objective and an indicator of the programme (CODMETA).
 
-const QString PlanoProgramas = QStringLiteral(
-    " FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB");
-const QString PlanoMetas = QStringLiteral(
-    " FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB");
+const QString PlanoProgramas
+    = QStringLiteral(" FROM PPA_PROGRAMA PP INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB");
+const QString PlanoMetas
+    = QStringLiteral(" FROM PPA_METAS PM INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PM.CODPROG AND PP.DB = PM.DB");
 
 // The budget lines: the approved ones (DR) in the planning load, those created
 // in the year (DD) in the monthly load, of the programme of alias PP.
@@ -149,8 +148,8 @@ QString valorDoAcompanhamento(const TPlanoEstrategicoDoAno& parametros, const QS
 
 // ---- The queries of each plan source ------------------------------------------
 
-QString planoPpaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString planoPpaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                         [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     // One row per entity of the actions of the plan laws.
     return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI "
@@ -160,8 +159,8 @@ QString planoPpaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[ma
            + m.Rodada().FiltraDB(QStringLiteral("PC")) + QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
-QString planoPpaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString planoPpaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                        [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     // One row per entity of the plan, with the partition's approved PPA law.
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, ")
@@ -171,20 +170,19 @@ QString planoPpaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[may
            + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1");
 }
 
-QString objetivoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString objetivoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                         [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     return selecaoPlano(m.Rodada(), mensal,
                         QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, "
                                        "SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, PP.CODPROG AS OBJ_CODIGO")
                                 .arg(linhas(mensal))
                             + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
-                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
-                        QStringLiteral("ORDER BY 4, 2, 1"), p);
+                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"), QStringLiteral("ORDER BY 4, 2, 1"), p);
 }
 
-QString objetivoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString objetivoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                        [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     return selecao(m, mensal,
                    QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, "
@@ -193,19 +191,17 @@ QString objetivoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[may
                    QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 1"), p);
 }
 
-QString objetivoOrgaoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString objetivoOrgaoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                              [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     return selecaoPlano(m.Rodada(), mensal,
-                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO")
-                                .arg(linhas(mensal))
+                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO").arg(linhas(mensal))
                             + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
-                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"),
-                        QStringLiteral("ORDER BY 2, 3, 1"), p);
+                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"), QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString objetivoOrgaoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString objetivoOrgaoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                             [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     return selecao(m, mensal,
                    QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO, TP.PROGRAMA AS OBJ_CODIGO")
@@ -213,28 +209,27 @@ QString objetivoOrgaoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, 
                    QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString iniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString iniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                           [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     // The initiative is described by its programme's objective.
-    return selecaoPlano(m.Rodada(), mensal,
-                        QStringLiteral("SELECT PA.EMPRESA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO, "
-                                       "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
-                                       "CAST(NULL AS VARCHAR(1)) AS NOME FROM PPA_ACOES PA")
-                            + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
-                                                       "AND C.DB = PA.DB")
-                                      : QString())
-                            + QStringLiteral(" INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
-                                             "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB")
-                            + (mensal ? juncaoLinhas(true) : QString()),
-                        parametros.planoEstrategico.iniciativasDoProgramaIncluido ? QStringLiteral("C.DTLEI")
-                                                                                  : QStringLiteral("C.DTINIALT"),
-                        iniciativaIncluida(parametros), QStringLiteral("PA"),
-                        QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
+    return selecaoPlano(
+        m.Rodada(), mensal,
+        QStringLiteral("SELECT PA.EMPRESA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO, "
+                       "CAST(SUBSTRING(TP.OBJETIVO FROM 1 FOR 255) AS VARCHAR(255)) AS DESCRICAO, "
+                       "CAST(NULL AS VARCHAR(1)) AS NOME FROM PPA_ACOES PA")
+            + (mensal ? QStringLiteral(" INNER JOIN PPA_CADASTRO C ON C.CODLEI = PA.CODLEI "
+                                       "AND C.DB = PA.DB")
+                      : QString())
+            + QStringLiteral(" INNER JOIN PPA_PROGRAMA PP ON PP.CODPROG = PA.CODPROG AND PP.DB = PA.DB "
+                             "INNER JOIN TABPROGRAMA TP ON TP.PROGRAMA = PP.PROGRAMA AND TP.DB = PP.DB")
+            + (mensal ? juncaoLinhas(true) : QString()),
+        parametros.planoEstrategico.iniciativasDoProgramaIncluido ? QStringLiteral("C.DTLEI") : QStringLiteral("C.DTINIALT"),
+        iniciativaIncluida(parametros), QStringLiteral("PA"), QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
 }
 
-QString iniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString iniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                          [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     // Texts of the project as the layout reads them: the first 5000 characters.
     return selecao(m, mensal,
@@ -246,15 +241,15 @@ QString iniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[m
                    QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString iniciativaProjetoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString iniciativaProjetoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                  [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
-    const QString colunas =
-        QStringLiteral("SELECT PA.EMPRESA, ") + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("PA"))
-        + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO "
-                         "FROM PPA_ACOES PA ");
-    const QString projeto =
-        QStringLiteral("LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB");
+    const QString colunas
+        = QStringLiteral("SELECT PA.EMPRESA, ")
+          + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("PA"))
+          + QStringLiteral(" AS PRAT_NUMERO, PP.PROGRAMA, PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO "
+                           "FROM PPA_ACOES PA ");
+    const QString projeto = QStringLiteral("LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = PA.PROJATIV AND PRJ.DB = PA.DB");
     const QString resto = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 4, 5, 2, 1");
     if (!mensal)
         return colunas
@@ -274,8 +269,8 @@ QString iniciativaProjetoCadastro(TServicosEscrita& m, [[maybe_unused]] bool men
            + m.Rodada().FiltraDB(QStringLiteral("PA")) + resto;
 }
 
-QString iniciativaProjetoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString iniciativaProjetoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                 [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     return selecao(m, mensal,
                    QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroAcaoTce(QStringLiteral("PRJ"))
@@ -285,8 +280,8 @@ QString iniciativaProjetoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mens
                    QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("3, 4, 2, 1"), p);
 }
 
-QString metaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString metaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                     [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     const QString colunas = QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
                                            "PM.CODMETA AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS "
@@ -295,8 +290,7 @@ QString metaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_
     // The month's goals by their own law, or by the laws of their programme's actions.
     if (parametros.planoEstrategico.metasPelaLeiDaMeta)
         return selecaoPlano(m.Rodada(), mensal, colunas + PlanoMetas + leiDaMeta(mensal) + juncaoLinhas(mensal),
-                            QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"),
-                            p);
+                            QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"), p);
     return selecaoPlano(m.Rodada(), mensal,
                         colunas + PlanoMetas
                             + (mensal ? QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG "
@@ -304,18 +298,16 @@ QString metaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_
                                                        "C.CODLEI = PA.CODLEI AND C.DB = PA.DB")
                                       : QString())
                             + juncaoLinhas(mensal),
-                        QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"),
-                        QStringLiteral("ORDER BY 2, 3, 1"), p);
+                        QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString metaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString metaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                    [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     const QStringList& anos = parametros.anosPlano;
     // The exercise's expected value: the column of its plan year; none after the plan.
     const int k = int(anos.indexOf(m.Rodada().anoTexto.trimmed())) + 1;
-    const QString valor = k > 0 ? QStringLiteral("a.INDICE%1_INI").arg(k)
-                                : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
+    const QString valor = k > 0 ? QStringLiteral("a.INDICE%1_INI").arg(k) : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
     return selecao(m, mensal,
                    QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, a.PK_PLA_PPAINDICADOR, "
                                   "f.SIGLA || ' - ' || e.DESCRICAO AS DESCRICAO, f.SIGLA, ")
@@ -325,8 +317,8 @@ QString metaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_u
                    QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString indicadorCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString indicadorCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                          [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     return selecaoPlano(m.Rodada(), mensal,
                         QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
@@ -334,14 +326,12 @@ QString indicadorCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[m
                                        "PM.INDICER AS INDICER_INI, PM.INDICEF AS INDICEF_INI")
                                 .arg(linhas(mensal))
                             + PlanoMetas + juncaoLinhas(mensal)
-                            + (parametros.planoEstrategico.metasPelaLeiDaMeta ? leiDaMeta(mensal)
-                                                                              : leiDoPrograma(mensal)),
-                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"),
-                        QStringLiteral("ORDER BY 2, 3, 1"), p);
+                            + (parametros.planoEstrategico.metasPelaLeiDaMeta ? leiDaMeta(mensal) : leiDoPrograma(mensal)),
+                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString indicadorTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString indicadorTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                         [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     return selecao(m, mensal,
                    QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, e.DESCRICAO, "
@@ -350,8 +340,8 @@ QString indicadorTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[ma
                    QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString indicadorIniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString indicadorIniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                    [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     // Every goal of a programme with every action of it.
     return selecaoPlano(m.Rodada(), mensal,
@@ -367,20 +357,19 @@ QString indicadorIniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool m
                         QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
 }
 
-QString indicadorIniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString indicadorIniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                   [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     return selecao(m, mensal,
                    QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, h.PROJATIV, "
                                   "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO, c.PROGRAMA AS OBJ_CODIGO, "
                                   "h.PROJATIV AS INIC_CODIGO")
-                       + JuncoesIndicador
-                       + QStringLiteral(" INNER JOIN TABPROJATIV h ON h.PK_TABPROJATIV = g.FK_TABPROJATIV"),
+                       + JuncoesIndicador + QStringLiteral(" INNER JOIN TABPROJATIV h ON h.PK_TABPROJATIV = g.FK_TABPROJATIV"),
                    QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 4, 1"), p);
 }
 
-QString objetivoAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString objetivoAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                       [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE, "
@@ -388,11 +377,12 @@ QString objetivoAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] boo
            + PlanoProgramas
            + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
                             "WHERE CAST(? AS VARCHAR(2)) = '12'")
-           + linhasDoAcompanhamento(m.Rodada(), parametros) + m.Rodada().FiltraDB(QStringLiteral("PP")) + QStringLiteral(" ORDER BY 2, 1");
+           + linhasDoAcompanhamento(m.Rodada(), parametros) + m.Rodada().FiltraDB(QStringLiteral("PP"))
+           + QStringLiteral(" ORDER BY 2, 1");
 }
 
-QString objetivoAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString objetivoAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                      [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, TP.PROGRAMA, PP.NOME_ARQDIGITAL_TCE "
@@ -403,8 +393,8 @@ QString objetivoAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool
            + exercicio(m.Rodada()) + m.Rodada().FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
 }
 
-QString indicadorAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString indicadorAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                        [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
@@ -417,8 +407,8 @@ QString indicadorAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bo
            + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
-QString indicadorAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString indicadorAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                       [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     p << mesAcompanhamento(m.Rodada());
     return QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU, "
@@ -433,8 +423,8 @@ QString indicadorAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] boo
            + exercicio(m.Rodada()) + m.Rodada().FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
-QString metaAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString metaAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                   [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     const QString& colunaMeta = parametros.planoEstrategico.colunaMetaAcompanhamento;
     if (!colunaMeta.isEmpty()) {
@@ -462,8 +452,8 @@ QString metaAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool me
            + m.Rodada().FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
-QString metaAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal, [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros,
-    QVariantList& p)
+QString metaAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
+                                  [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     // The goals of the action's own programme (X): an indicator register
     // shared by several programmes does not pair one programme with the
@@ -488,17 +478,16 @@ QString metaAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool men
 const TPorFontePlano<TFonteEstrategica>& fontes()
 {
     static const TPorFontePlano<TFonteEstrategica> f{
-        .tabelasPlano = {planoPpaTabelas, objetivoTabelas, objetivoOrgaoTabelas, iniciativaTabelas,
-                         iniciativaProjetoTabelas, metaTabelas, indicadorTabelas, indicadorIniciativaTabelas,
-                         metaAcompanhamentoTabelas, objetivoAcompanhamentoTabelas, indicadorAcompanhamentoTabelas,
-                         "PLA_PPAPROG",
+        .tabelasPlano = {planoPpaTabelas, objetivoTabelas, objetivoOrgaoTabelas, iniciativaTabelas, iniciativaProjetoTabelas,
+                         metaTabelas, indicadorTabelas, indicadorIniciativaTabelas, metaAcompanhamentoTabelas,
+                         objetivoAcompanhamentoTabelas, indicadorAcompanhamentoTabelas, "PLA_PPAPROG",
                          "FK_TABPROGRAMA IN (SELECT T.PK_TABPROGRAMA FROM TABPROGRAMA T "
                          "WHERE T.PROGRAMA = ? AND T.DB IS NOT DISTINCT FROM PLA_PPAPROG.DB)"},
         // The objective is the plan programme (its own code), whose row keeps the report.
-        .cadastroPpa = {planoPpaCadastro, objetivoCadastro, objetivoOrgaoCadastro, iniciativaCadastro,
-                        iniciativaProjetoCadastro, metaCadastro, indicadorCadastro, indicadorIniciativaCadastro,
-                        metaAcompanhamentoCadastro, objetivoAcompanhamentoCadastro, indicadorAcompanhamentoCadastro,
-                        "PPA_PROGRAMA", "CODPROG = ?"},
+        .cadastroPpa
+        = {planoPpaCadastro, objetivoCadastro, objetivoOrgaoCadastro, iniciativaCadastro, iniciativaProjetoCadastro,
+           metaCadastro, indicadorCadastro, indicadorIniciativaCadastro, metaAcompanhamentoCadastro,
+           objetivoAcompanhamentoCadastro, indicadorAcompanhamentoCadastro, "PPA_PROGRAMA", "CODPROG = ?"},
     };
     return f;
 }

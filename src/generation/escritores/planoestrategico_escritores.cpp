@@ -18,14 +18,13 @@ namespace planoestrategico {
 
 namespace {
 
-void consultaDaFonte(TEscritorTabela& e, TConsultaEstrategica TFonteEstrategica::*consulta,
-                     const TFonteEstrategica& fonte, bool mensal, const TPlanoEstrategicoDoAno& parametros)
+void consultaDaFonte(TEscritorTabela& e, TConsultaEstrategica TFonteEstrategica::*consulta, const TFonteEstrategica& fonte,
+                     bool mensal, const TPlanoEstrategicoDoAno& parametros)
 {
     const TConsultaEstrategica montar = fonte.*consulta;
-    definirConsulta(e, [montar, mensal, parametros](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
-                                                      QVariantList& p) -> QString {
-        return montar(m, mensal, parametros, p);
-    });
+    definirConsulta(e,
+                    [montar, mensal, parametros](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
+                                                 QVariantList& p) -> QString { return montar(m, mensal, parametros, p); });
 }
 
 // Goal and indicator codes: the last four characters of the key.
@@ -64,7 +63,7 @@ TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, co
     consultaDaFonte(e, &TFonteEstrategica::planoPpa, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
-                                        texto(m, "EMPRESA"), QStringLiteral("07"), true);
+                                       texto(m, "EMPRESA"), QStringLiteral("07"), true);
         preencher(saida, {{"LEI_Numero", arq.leiNumero}, {"PLNEPPA_Tipo", QStringLiteral("2")}});
     };
     return e;
@@ -75,7 +74,9 @@ TEscritorTabela escritorObjetivo(bool mensal, const TFonteEstrategica& fonte, co
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), LayoutPlanoEstrategicoObjetivo());
     consultaDaFonte(e, &TFonteEstrategica::objetivo, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"OBJ_Descricao", texto(m, "NOME")}, {"PRG_Codigo", texto(m, "PROGRAMA")}});
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
+                          {"OBJ_Descricao", texto(m, "NOME")},
+                          {"PRG_Codigo", texto(m, "PROGRAMA")}});
     };
     return e;
 }
@@ -84,7 +85,9 @@ TEscritorTabela escritorObjetivoOrgao(bool mensal, const TFonteEstrategica& font
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), LayoutPlanoEstratObjetOrgao());
     consultaDaFonte(e, &TFonteEstrategica::objetivoOrgao, fonte, mensal, parametros);
-    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) { preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"ORG_Codigo", texto(m, "ORGAO")}}); };
+    e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"ORG_Codigo", texto(m, "ORGAO")}});
+    };
     return e;
 }
 
@@ -98,8 +101,10 @@ TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, 
         QString descricao = limpo(texto(m, "DESCRICAO"));
         if (descricao.isEmpty())
             descricao = limpo(texto(m, "NOME"));
-        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")},
-                          {"INIC_Descricao", descricao}, {"PESS_Matricula", QString()}});
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
+                          {"INIC_Codigo", texto(m, "INIC_CODIGO")},
+                          {"INIC_Descricao", descricao},
+                          {"PESS_Matricula", QString()}});
     };
     return e;
 }
@@ -109,8 +114,10 @@ TEscritorTabela escritorIniciativaProjeto(bool mensal, const TFonteEstrategica& 
     TEscritorTabela e = escritor(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), LayoutIniciativaProjetoAtividade());
     consultaDaFonte(e, &TFonteEstrategica::iniciativaProjeto, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        preencher(saida, {{"PRAT_Numero", texto(m, "PRAT_NUMERO")}, {"PRG_Codigo", texto(m, "PROGRAMA")},
-                          {"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")}});
+        preencher(saida, {{"PRAT_Numero", texto(m, "PRAT_NUMERO")},
+                          {"PRG_Codigo", texto(m, "PROGRAMA")},
+                          {"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
+                          {"INIC_Codigo", texto(m, "INIC_CODIGO")}});
     };
     return e;
 }
@@ -122,9 +129,12 @@ TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const 
     // The plan's last day.
     const QString fim = QStringLiteral("31/12/") + parametros.anosPlano.value(parametros.anosPlano.size() - 1);
     e.mapear = [fim](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"META_Codigo", ultimos4(m, "META_CODIGO")},
-                          {"META_Descricao", texto(m, "DESCRICAO")}, {"META_DataFinal", formatado(QStringLiteral("D"), fim, 10)},
-                          {"META_UnidadeMedida", texto(m, "SIGLA")}, {"META_Quantidade", v(m, "QUANTIDADE")},
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
+                          {"META_Codigo", ultimos4(m, "META_CODIGO")},
+                          {"META_Descricao", texto(m, "DESCRICAO")},
+                          {"META_DataFinal", formatado(QStringLiteral("D"), fim, 10)},
+                          {"META_UnidadeMedida", texto(m, "SIGLA")},
+                          {"META_Quantidade", v(m, "QUANTIDADE")},
                           {"PESS_Matricula", QString()}});
     };
     return e;
@@ -135,20 +145,26 @@ TEscritorTabela escritorIndicador(bool mensal, const TFonteEstrategica& fonte, c
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"), LayoutPlanoEstrategicoIndicador());
     consultaDaFonte(e, &TFonteEstrategica::indicador, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
-                          {"IND_Descricao", texto(m, "DESCRICAO")}, {"IND_UnidadeMedida", texto(m, "SIGLA")},
-                          {"IND_IndiceInicial", v(m, "INDICER_INI")}, {"IND_IndiceDesejado", v(m, "INDICEF_INI")}});
+        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")},
+                          {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
+                          {"IND_Descricao", texto(m, "DESCRICAO")},
+                          {"IND_UnidadeMedida", texto(m, "SIGLA")},
+                          {"IND_IndiceInicial", v(m, "INDICER_INI")},
+                          {"IND_IndiceDesejado", v(m, "INDICEF_INI")}});
     };
     return e;
 }
 
-TEscritorTabela escritorIndicadorIniciativa(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
+TEscritorTabela escritorIndicadorIniciativa(bool mensal, const TFonteEstrategica& fonte,
+                                            const TPlanoEstrategicoDoAno& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"), LayoutPlanoEstratIndicInic());
     consultaDaFonte(e, &TFonteEstrategica::indicadorIniciativa, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
-                          {"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"INIC_Codigo", texto(m, "INIC_CODIGO")}});
+        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")},
+                          {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
+                          {"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
+                          {"INIC_Codigo", texto(m, "INIC_CODIGO")}});
     };
     return e;
 }
@@ -169,17 +185,19 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
         // A goal that reached nothing is still sent: the warning asks for its quantity.
         if (avisoZero && quantidade == QLatin1String("0.00"))
             RegistrarAchadoDeTitulo(
-                m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001"),
-                QStringLiteral("Quantidade no mês"),
+                m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001"), QStringLiteral("Quantidade no mês"),
                 QStringLiteral("A Quantidade no acompanhamento das metas de cada objetivo não pode ser zero!"),
                 m.CdsGeral.RecNo(), QStringList{textoSeHouver(m, "PRG_NUMERO"), textoSeHouver(m, "DESCRICAO")});
-        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"META_Codigo", ultimos4(m, "META_CODIGO")},
-                          {"PEMA_MesCompetencia", QStringLiteral("12")}, {"PEMA_QtdeAtual", quantidade}});
+        preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
+                          {"META_Codigo", ultimos4(m, "META_CODIGO")},
+                          {"PEMA_MesCompetencia", QStringLiteral("12")},
+                          {"PEMA_QtdeAtual", quantidade}});
     };
     return e;
 }
 
-TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
+TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrategica& fonte,
+                                               const TPlanoEstrategicoDoAno& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), LayoutPlanoEstratObjetAcompanham());
     consultaDaFonte(e, &TFonteEstrategica::objetivoAcompanhamento, fonte, mensal, parametros);
@@ -187,22 +205,23 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
     // own (before), whose row keeps the document.
     const bool pelaPosicao = parametros.planoEstrategico.relatorioObjetivoPelaPosicao;
     const bool semNomeAvisado = parametros.planoEstrategico.relatorioSemNomeAvisado;
-    e.mapear = [&fonte, pelaPosicao, semNomeAvisado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [&fonte, pelaPosicao, semNomeAvisado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                                     DataPacket& saida) {
         const QString programa = texto(m, "PROGRAMA").trimmed();
         QString nome = pelaPosicao ? QString() : texto(m, "NOME_ARQDIGITAL_TCE").trimmed();
         if (nome.isEmpty() && semNomeAvisado)
-            RegistrarAchado(m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001"),
-                            QStringLiteral("Não há Arquivo PDF relacionado ao acompanhamento do programa ")
-                                + (m.CdsGeral.PossuiCampo(QStringLiteral("PRG_NUMERO")) ? textoSeHouver(m, "PRG_NUMERO")
-                                                                                         : programa),
-                            m.CdsGeral.RecNo());
+            RegistrarAchado(
+                m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001"),
+                QStringLiteral("Não há Arquivo PDF relacionado ao acompanhamento do programa ")
+                    + (m.CdsGeral.PossuiCampo(QStringLiteral("PRG_NUMERO")) ? textoSeHouver(m, "PRG_NUMERO") : programa),
+                m.CdsGeral.RecNo());
         else if (nome.isEmpty())
             nome = QStringLiteral("PEOA_") + rod.anoTexto + rod.mesTexto + QLatin1Char('_')
                    + ZerosAEsquerdaNumero(5, pelaPosicao ? qint64(m.CdsGeral.RecNo()) : programa.toLongLong())
                    + QStringLiteral(".PDF");
         arq.arqPdf = nome;
-        preencher(saida, {{"OBJ_Codigo", programa}, {"PEOA_MesCompetencia", mesAcompanhamento(rod)},
-                          {"PEOA_NomeArqPDF", nome}});
+        preencher(saida,
+                  {{"OBJ_Codigo", programa}, {"PEOA_MesCompetencia", mesAcompanhamento(rod)}, {"PEOA_NomeArqPDF", nome}});
         // The evaluation report goes beside the files under the name written;
         // a name the field cannot hold is the record's error.
         TAnexo anexo;
@@ -220,13 +239,16 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
     return e;
 }
 
-TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
+TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrategica& fonte,
+                                                const TPlanoEstrategicoDoAno& parametros)
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), LayoutPlanoEstratIndicAcompanham());
     consultaDaFonte(e, &TFonteEstrategica::indicadorAcompanhamento, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")}, {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
-                          {"PEIA_MesCompetencia", mesAcompanhamento(rod)}, {"PEIA_IndiceAtual", v(m, "INDICER_ATU")}});
+        preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")},
+                          {"IND_Codigo", ultimos4(m, "IND_CODIGO")},
+                          {"PEIA_MesCompetencia", mesAcompanhamento(rod)},
+                          {"PEIA_IndiceAtual", v(m, "INDICER_ATU")}});
     };
     return e;
 }

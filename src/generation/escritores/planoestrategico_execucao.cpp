@@ -41,11 +41,11 @@ QString pastaDados(const TServicosEscrita& m)
 // first row of a code, as the screen keyed it).
 QHash<QString, QString> numerosProjetos(TServicosEscrita& m)
 {
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT P.PROJATIV, ") + NumeroAcaoTce(QStringLiteral("P"))
-            + QStringLiteral(" FROM TABPROJATIV P WHERE P.PROJATIV IS NOT NULL") + m.Rodada().FiltraDB(QStringLiteral("P"))
-            + QStringLiteral(" ORDER BY P.PK_TABPROJATIV"),
-        {});
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT P.PROJATIV, ") + NumeroAcaoTce(QStringLiteral("P"))
+                                 + QStringLiteral(" FROM TABPROJATIV P WHERE P.PROJATIV IS NOT NULL")
+                                 + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_TABPROJATIV"),
+                             {});
     QHash<QString, QString> numeros;
     for (const QVariantList& linha : r.linhas) {
         const QString codigo = TextoDoValor(linha.value(0)).trimmed();
@@ -121,16 +121,17 @@ void gerarPpaExecucao(TDmArqs& m)
         if (!projeto.isEmpty())
             numero = pelaOpcao ? ProjetoAtividadePelaOpcao(projeto, SimNao(m.Rodada().zeroADireitaNoProjetoAtividade))
                                : projetos.value(projeto);
-        preencher(saida, {{"FN_Codigo", textoPacote(troca, i, QStringLiteral("FN_Codigo"))},
-                          {"SFN_Codigo", textoPacote(troca, i, QStringLiteral("SFN_Codigo"))},
-                          {"PRG_Codigo", textoPacote(troca, i, QStringLiteral("PRG_Codigo"))},
-                          {"PRAT_Numero", numero},
-                          {"PPA_Exercicio", textoPacote(troca, i, QStringLiteral("PPA_Exercicio"))},
-                          {"PPAEX_Competencia", QString::number(mes.toInt())},
-                          {"PPAEX_PercMetaFinanceira",
-                           formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFinanceira")), 2)},
-                          {"PPAEX_PercMetaFisica",
-                           formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFisica")), 2)}});
+        preencher(saida,
+                  {{"FN_Codigo", textoPacote(troca, i, QStringLiteral("FN_Codigo"))},
+                   {"SFN_Codigo", textoPacote(troca, i, QStringLiteral("SFN_Codigo"))},
+                   {"PRG_Codigo", textoPacote(troca, i, QStringLiteral("PRG_Codigo"))},
+                   {"PRAT_Numero", numero},
+                   {"PPA_Exercicio", textoPacote(troca, i, QStringLiteral("PPA_Exercicio"))},
+                   {"PPAEX_Competencia", QString::number(mes.toInt())},
+                   {"PPAEX_PercMetaFinanceira",
+                    formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFinanceira")), 2)},
+                   {"PPAEX_PercMetaFisica",
+                    formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFisica")), 2)}});
         m.Progresso().ProcessarEventos();
     }
     m.FinalizarArquivo(saida.rowCount(), saida);

@@ -40,67 +40,72 @@ const QList<PacketField>& LayoutPlanoEstratObjetOrgao()
 
 const QList<PacketField>& LayoutPlanoEstrategicoIniciativa()
 {
-    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), t("INIC_Codigo", 4), t("INIC_Descricao", 255),
-                                              t("PESS_Matricula", 10)};
+    static const QList<PacketField> campos
+        = {t("OBJ_Codigo", 4), t("INIC_Codigo", 4), t("INIC_Descricao", 255), t("PESS_Matricula", 10)};
     return campos;
 }
 
 const QList<PacketField>& LayoutIniciativaProjetoAtividade()
 {
-    static const QList<PacketField> campos = {t("PRAT_Numero", 5), t("PRG_Codigo", 4), t("OBJ_Codigo", 4),
-                                              t("INIC_Codigo", 4)};
+    static const QList<PacketField> campos
+        = {t("PRAT_Numero", 5), t("PRG_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)};
     return campos;
 }
 
 const QList<PacketField>& LayoutPlanoEstrategicoMeta()
 {
-    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), t("META_Codigo", 4), t("META_Descricao", 255),
-                                              CampoData("META_DataFinal"), t("META_UnidadeMedida", 60),
-                                              CampoValor("META_Quantidade"), t("PESS_Matricula", 10)};
+    static const QList<PacketField> campos
+        = {t("OBJ_Codigo", 4),          t("META_Codigo", 4),           t("META_Descricao", 255), CampoData("META_DataFinal"),
+           t("META_UnidadeMedida", 60), CampoValor("META_Quantidade"), t("PESS_Matricula", 10)};
     return campos;
 }
 
 const QList<PacketField>& LayoutPlanoEstrategicoIndicador()
 {
-    static const QList<PacketField> campos = {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("IND_Descricao", 255),
-                                              t("IND_UnidadeMedida", 60), CampoValor("IND_IndiceInicial"),
+    static const QList<PacketField> campos = {t("PRG_Codigo", 4),
+                                              t("IND_Codigo", 4),
+                                              t("IND_Descricao", 255),
+                                              t("IND_UnidadeMedida", 60),
+                                              CampoValor("IND_IndiceInicial"),
                                               CampoValor("IND_IndiceDesejado")};
     return campos;
 }
 
 const QList<PacketField>& LayoutPlanoEstratIndicInic()
 {
-    static const QList<PacketField> campos = {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("OBJ_Codigo", 4),
-                                              t("INIC_Codigo", 4)};
+    static const QList<PacketField> campos = {t("PRG_Codigo", 4), t("IND_Codigo", 4), t("OBJ_Codigo", 4), t("INIC_Codigo", 4)};
     return campos;
 }
 
 const QList<PacketField>& LayoutPlanoEstratMetaAcompanham()
 {
-    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), t("META_Codigo", 4),
-                                              inteiro("PEMA_MesCompetencia"), CampoValor("PEMA_QtdeAtual")};
+    static const QList<PacketField> campos
+        = {t("OBJ_Codigo", 4), t("META_Codigo", 4), inteiro("PEMA_MesCompetencia"), CampoValor("PEMA_QtdeAtual")};
     return campos;
 }
 
 const QList<PacketField>& LayoutPlanoEstratObjetAcompanham()
 {
-    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), inteiro("PEOA_MesCompetencia"),
-                                              t("PEOA_NomeArqPDF", 21)};
+    static const QList<PacketField> campos = {t("OBJ_Codigo", 4), inteiro("PEOA_MesCompetencia"), t("PEOA_NomeArqPDF", 21)};
     return campos;
 }
 
 const QList<PacketField>& LayoutPlanoEstratIndicAcompanham()
 {
-    static const QList<PacketField> campos = {t("PRG_Codigo", 4), t("IND_Codigo", 4), inteiro("PEIA_MesCompetencia"),
-                                              CampoValor("PEIA_IndiceAtual")};
+    static const QList<PacketField> campos
+        = {t("PRG_Codigo", 4), t("IND_Codigo", 4), inteiro("PEIA_MesCompetencia"), CampoValor("PEIA_IndiceAtual")};
     return campos;
 }
 
 const QList<PacketField>& LayoutPpaExecucao()
 {
-    static const QList<PacketField> campos = {t("FN_Codigo", 2),         t("SFN_Codigo", 3),
-                                              t("PRG_Codigo", 4),        t("PRAT_Numero", 5),
-                                              t("PPA_Exercicio", 4),     inteiro("PPAEX_Competencia"),
-                                              CampoValor("PPAEX_PercMetaFinanceira", 6), CampoValor("PPAEX_PercMetaFisica", 6)};
+    static const QList<PacketField> campos = {t("FN_Codigo", 2),
+                                              t("SFN_Codigo", 3),
+                                              t("PRG_Codigo", 4),
+                                              t("PRAT_Numero", 5),
+                                              t("PPA_Exercicio", 4),
+                                              inteiro("PPAEX_Competencia"),
+                                              CampoValor("PPAEX_PercMetaFinanceira", 6),
+                                              CampoValor("PPAEX_PercMetaFisica", 6)};
     return campos;
 }

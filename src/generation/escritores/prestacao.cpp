@@ -24,8 +24,7 @@ const QList<TAchadoEscritor>& achados()
     static const QList<TAchadoEscritor> tabela = {
         {TagAdiantamento + QStringLiteral(".00001"), QStringLiteral("Matrícula do Servidor"), QStringLiteral("E"),
          QStringLiteral("Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula")},
-        {TagDiaria + QStringLiteral(".00002"), QStringLiteral("Matrícula do Funcionário"), QStringLiteral("E"),
-         DicaDiarias},
+        {TagDiaria + QStringLiteral(".00002"), QStringLiteral("Matrícula do Funcionário"), QStringLiteral("E"), DicaDiarias},
         {TagDiaria + QStringLiteral(".00003"), QStringLiteral("Conteúdo de Campo"), QStringLiteral("E"),
          DicaDiarias + QStringLiteral(" (Nº Empenho: %1)")},
     };
@@ -50,10 +49,10 @@ QString origemPrestacaoAdiantamento(const TContextoRodada& rod, QVariantList& p,
                             + rod.FiltraDB(QStringLiteral("D0"));
     return QStringLiteral(" FROM ADIANT_PREST P INNER JOIN ADIANTAMENTO A ON A.IDADIANT = P.IDADIANT AND A.DB = P.DB "
                           "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP AND D.DB = A.DB")
-           + JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"), {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")},
-                            QStringLiteral("F"), QStringLiteral("D.CODIF"), QStringLiteral("D.DB"), true, codigos, {}, p)
-           + QStringLiteral(" INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ")
-           + juncao + QStringLiteral(" WHERE ")
+           + JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
+                            {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")}, QStringLiteral("F"),
+                            QStringLiteral("D.CODIF"), QStringLiteral("D.DB"), true, codigos, {}, p)
+           + QStringLiteral(" INNER JOIN DESDIS C ON C.FICHA = D.FICHA AND C.DB = D.DB ") + juncao + QStringLiteral(" WHERE ")
            + condicaoMes(rod, QStringLiteral("P.DTPREST"), p) + QStringLiteral(" AND D.TPEM = 'AD' AND NOT ")
            + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36) + rod.FiltraDB(QStringLiteral("P"));
 }
@@ -79,10 +78,10 @@ qint64 escalado(const QString& valor, int casas)
 QString selecaoPrestacaoDiaria(const QString& colunas, const QString& solicitada, const QString& valor,
                                const QString& origem, const QString& liquidacao)
 {
-    const QString quantidade = QStringLiteral(
-        "(SELECT SUM(PD.QTDDIARIACOMP) FROM DIARIA_PRESTACAO PP INNER JOIN DIARIA_PRESTDOC PD "
-        "ON PD.IDDIAPREST = PP.IDDIAPREST AND PD.DB = PP.DB WHERE PP.IDSOLIC = A.IDSOLIC AND PP.DB = A.DB "
-        "AND PP.SITUACAO %1 'A')");
+    const QString quantidade
+        = QStringLiteral("(SELECT SUM(PD.QTDDIARIACOMP) FROM DIARIA_PRESTACAO PP INNER JOIN DIARIA_PRESTDOC PD "
+                         "ON PD.IDDIAPREST = PP.IDDIAPREST AND PD.DB = PP.DB WHERE PP.IDSOLIC = A.IDSOLIC AND PP.DB = A.DB "
+                         "AND PP.SITUACAO %1 'A')");
     return QStringLiteral("SELECT DISTINCT ") + colunas
            + QStringLiteral(", D.INSMF AS CPF, A.MATRICULAFOLHA AS MATRICULA, A.IDSOLIC, X.SITUACAO, "
                             "(SELECT FIRST 1 PP.DATAPREST FROM DIARIA_PRESTACAO PP WHERE PP.IDSOLIC = A.IDSOLIC "
@@ -135,35 +134,38 @@ QString ValorPrestacaoDiaria(const QString& aprovada, const QString& solicitada,
 
 const QList<PacketField>& LayoutPrestacaoAdiantDoc()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},       {QStringLiteral("PESS_Matricula"), T::String, 10},
-        {QStringLiteral("PCADDOC_NumDocumento"), T::String, 44},    {QStringLiteral("PCADDOC_TipoDocumento"), T::Integer},
-        {QStringLiteral("ADTO_Tipo"), T::String, 1},                CampoData("PCAD_Data"),
-        {QStringLiteral("PCADDOC_CPF_CNPJ"), T::String, 20},        {QStringLiteral("PCADDOC_Credor"), T::String, 80},
-        {QStringLiteral("PCADDOC_ObjetoDespesa"), T::String, 255},  CampoValor("PCADDOC_Valor")};
+    static const QList<PacketField> c = {{QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
+                                         {QStringLiteral("PESS_Matricula"), T::String, 10},
+                                         {QStringLiteral("PCADDOC_NumDocumento"), T::String, 44},
+                                         {QStringLiteral("PCADDOC_TipoDocumento"), T::Integer},
+                                         {QStringLiteral("ADTO_Tipo"), T::String, 1},
+                                         CampoData("PCAD_Data"),
+                                         {QStringLiteral("PCADDOC_CPF_CNPJ"), T::String, 20},
+                                         {QStringLiteral("PCADDOC_Credor"), T::String, 80},
+                                         {QStringLiteral("PCADDOC_ObjetoDespesa"), T::String, 255},
+                                         CampoValor("PCADDOC_Valor")};
     return c;
 }
 
 const QList<PacketField>& LayoutPrestacaoAdiantamento()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},        {QStringLiteral("PESS_Matricula"), T::String, 10},
-        {QStringLiteral("ADTO_Tipo"), T::String, 1},                 CampoData("PCAD_Data"),
-        {QStringLiteral("PCAD_Aprovada"), T::String, 1},             {QStringLiteral("PCAD_MotivoNaoAprovacao"), T::String, 250},
-        {QStringLiteral("PCAD_Providencias"), T::String, 250}};
+    static const QList<PacketField> c
+        = {{QStringLiteral("SOLIC_NumProcesso"), T::String, 16}, {QStringLiteral("PESS_Matricula"), T::String, 10},
+           {QStringLiteral("ADTO_Tipo"), T::String, 1},          CampoData("PCAD_Data"),
+           {QStringLiteral("PCAD_Aprovada"), T::String, 1},      {QStringLiteral("PCAD_MotivoNaoAprovacao"), T::String, 250},
+           {QStringLiteral("PCAD_Providencias"), T::String, 250}};
     return c;
 }
 
 const QList<PacketField>& LayoutPrestacaoDiaria()
 {
-    static const QList<PacketField> c = {
-        {QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
-        {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
-        CampoData("PCDIARIA_Data"),
-        CampoValor("PCDIARIA_Valor"),
-        {QStringLiteral("PCDIARIA_Aprovada"), T::String, 1},
-        {QStringLiteral("PCDIARIA_MotivoNaoAprovacao"), T::String, 250},
-        {QStringLiteral("PCDIARIA_Providencias"), T::String, 250}};
+    static const QList<PacketField> c = {{QStringLiteral("SOLIC_NumProcesso"), T::String, 16},
+                                         {QStringLiteral("DIAR_IdentificBeneficiado"), T::String, 20},
+                                         CampoData("PCDIARIA_Data"),
+                                         CampoValor("PCDIARIA_Valor"),
+                                         {QStringLiteral("PCDIARIA_Aprovada"), T::String, 1},
+                                         {QStringLiteral("PCDIARIA_MotivoNaoAprovacao"), T::String, 250},
+                                         {QStringLiteral("PCDIARIA_Providencias"), T::String, 250}};
     return c;
 }
 
@@ -212,14 +214,16 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const 
                + QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
                                 "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
                                 "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS")
-               + origemPrestacaoAdiantamento(rod, p, desdobros) + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, F.PK_DESFOR");
+               + origemPrestacaoAdiantamento(rod, p, desdobros)
+               + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, F.PK_DESFOR");
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         QString matricula;
         if (EmBranco(texto(m, "MATRICULA")))
             RegistrarAchado(m, achados(), TagAdiantamento + QStringLiteral(".00001"),
-                      QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + texto(m, "NEMPG")
-                          + QLatin1Char(')'), m.CdsGeral.RecNo());
+                            QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ")
+                                + texto(m, "NEMPG") + QLatin1Char(')'),
+                            m.CdsGeral.RecNo());
         else
             matricula = ZerosAEsquerda(texto(m, "MATRICULA").trimmed(), 10);
         const QString aprovada = texto(m, "PCAD_APROVADA");
@@ -247,71 +251,77 @@ TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParam
     const QStringList desdobros = parametros.desdobrosDiaria36;
     const bool motivoExigido = parametros.prestacaoMotivoNaoAprovacaoExigido;
     const bool cpfSemDigitos = parametros.prestacaoCpfSemDigitos;
-    definirConsulta(e, [anteriores, peloEmpenho, desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        // The month is the run's own (month and year of the request), not the exercise's.
-        QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
-                                     "WHERE ")
-                      + DentroDoMes(QStringLiteral("P.DATAPREST"), rod.Ano(), rod.Mes(), p)
-                      + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
-        const QString despesas = QStringLiteral("FROM ADIANT_SOLIC_DESPESA Y %1WHERE Y.IDSOLIC = A.IDSOLIC AND Y.DB = A.DB");
-        const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON ")
-                                + CondicaoJuncao(juncao::ValorDiaria, QStringLiteral("Y"), QStringLiteral("DV"))
-                                + QLatin1Char(' ');
-        sql += selecaoPrestacaoDiaria(
-            QStringLiteral("C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO"),
-            QStringLiteral("(SELECT FIRST 1 DV.QUANTIDADE * Y.QUANT ") + despesas.arg(valores)
-                + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
-            QStringLiteral("(SELECT SUM(DT.VALOR) ")
-                + despesas.arg(valores
-                               + QStringLiteral("INNER JOIN DIARIA_TIPO DT ON ")
-                               + CondicaoJuncao(juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
-                               + QLatin1Char(' '))
-                + QLatin1Char(')'),
-            // A request liquidated twice on its commitment is one account (of its first liquidation).
-            QStringLiteral("INNER JOIN (SELECT L.IDSOLIC, L.DB, L.PKEMP, MIN(L.DATAE) AS DATAE FROM VIEWLIQ L "
-                           "WHERE L.IDSOLIC IS NOT NULL")
-                + rod.FiltraDB(QStringLiteral("L"))
-                + QStringLiteral(" GROUP BY L.IDSOLIC, L.DB, L.PKEMP) V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
-                                 "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
-                                 "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
-                                 "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ")
-                + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros),
-            QStringLiteral("V.DATAE"));
-        if (anteriores)
-            sql += QStringLiteral(" UNION ")
-                   + selecaoPrestacaoDiaria(
-                      QStringLiteral("DE.EMPRESA, DE.NEMPG_ANT AS NEMPG, DE.NEMPG_ANO_ANT AS ANO"),
-                      QStringLiteral("(SELECT FIRST 1 Y.QUANT ") + despesas.arg(QString())
-                          + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
-                      QStringLiteral("(SELECT SUM(Y.VLRLIBER) ") + despesas.arg(QString()) + QLatin1Char(')'),
-                      QStringLiteral("INNER JOIN DIARIA_EMPANT DE ON DE.FK_ADIANT_SOLICITACAO = A.PK_ADIANT_SOLICITACAO "
-                                     "AND DE.DB = A.DB INNER JOIN DESFOR D ON D.PK_DESFOR = DE.FK_DESFOR AND D.DB = DE.DB"),
-                      QStringLiteral("CAST(NULL AS DATE)"));
-        // Year and number (or the liquidation's date first), then request and situation, so
-        // that a run writes the same file twice.
-        return sql + (peloEmpenho ? QStringLiteral(" ORDER BY 3, 2, 6, 7") : QStringLiteral(" ORDER BY 14, 3, 2, 6, 7"));
-    });
+    definirConsulta(
+        e,
+        [anteriores, peloEmpenho, desdobros](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                             QVariantList& p) -> QString {
+            // The month is the run's own (month and year of the request), not the exercise's.
+            QString sql = QStringLiteral("WITH TABAUX AS (SELECT DISTINCT P.DB, P.IDSOLIC, P.SITUACAO FROM DIARIA_PRESTACAO P "
+                                         "WHERE ")
+                          + DentroDoMes(QStringLiteral("P.DATAPREST"), rod.Ano(), rod.Mes(), p)
+                          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(") ");
+            const QString despesas
+                = QStringLiteral("FROM ADIANT_SOLIC_DESPESA Y %1WHERE Y.IDSOLIC = A.IDSOLIC AND Y.DB = A.DB");
+            const QString valores = QStringLiteral("INNER JOIN DIARIA_VALOR DV ON ")
+                                    + CondicaoJuncao(juncao::ValorDiaria, QStringLiteral("Y"), QStringLiteral("DV"))
+                                    + QLatin1Char(' ');
+            sql += selecaoPrestacaoDiaria(
+                QStringLiteral("C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO"),
+                QStringLiteral("(SELECT FIRST 1 DV.QUANTIDADE * Y.QUANT ") + despesas.arg(valores)
+                    + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
+                QStringLiteral("(SELECT SUM(DT.VALOR) ")
+                    + despesas.arg(valores + QStringLiteral("INNER JOIN DIARIA_TIPO DT ON ")
+                                   + CondicaoJuncao(juncao::TipoDiaria, QStringLiteral("DV"), QStringLiteral("DT"))
+                                   + QLatin1Char(' '))
+                    + QLatin1Char(')'),
+                // A request liquidated twice on its commitment is one account (of its first liquidation).
+                QStringLiteral("INNER JOIN (SELECT L.IDSOLIC, L.DB, L.PKEMP, MIN(L.DATAE) AS DATAE FROM VIEWLIQ L "
+                               "WHERE L.IDSOLIC IS NOT NULL")
+                    + rod.FiltraDB(QStringLiteral("L"))
+                    + QStringLiteral(" GROUP BY L.IDSOLIC, L.DB, L.PKEMP) V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
+                                     "INNER JOIN DESPES B ON B.PKEMP = V.PKEMP AND B.DB = V.DB "
+                                     "INNER JOIN DESDIS C ON C.FICHA = B.FICHA AND C.DB = B.DB "
+                                     "INNER JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB WHERE ")
+                    + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobros),
+                QStringLiteral("V.DATAE"));
+            if (anteriores)
+                sql += QStringLiteral(" UNION ")
+                       + selecaoPrestacaoDiaria(
+                           QStringLiteral("DE.EMPRESA, DE.NEMPG_ANT AS NEMPG, DE.NEMPG_ANO_ANT AS ANO"),
+                           QStringLiteral("(SELECT FIRST 1 Y.QUANT ") + despesas.arg(QString())
+                               + QStringLiteral(" ORDER BY Y.PK_ADIANT_SOLIC_DESPESA)"),
+                           QStringLiteral("(SELECT SUM(Y.VLRLIBER) ") + despesas.arg(QString()) + QLatin1Char(')'),
+                           QStringLiteral(
+                               "INNER JOIN DIARIA_EMPANT DE ON DE.FK_ADIANT_SOLICITACAO = A.PK_ADIANT_SOLICITACAO "
+                               "AND DE.DB = A.DB INNER JOIN DESFOR D ON D.PK_DESFOR = DE.FK_DESFOR AND D.DB = DE.DB"),
+                           QStringLiteral("CAST(NULL AS DATE)"));
+            // Year and number (or the liquidation's date first), then request and situation, so
+            // that a run writes the same file twice.
+            return sql + (peloEmpenho ? QStringLiteral(" ORDER BY 3, 2, 6, 7") : QStringLiteral(" ORDER BY 14, 3, 2, 6, 7"));
+        });
     e.mapear = [motivoExigido, cpfSemDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
                                               DataPacket& saida) {
         const QString empenho = texto(m, "NEMPG");
         const QString beneficiario = BeneficiarioPrestacaoDiaria(texto(m, "MATRICULA"), texto(m, "CPF"), cpfSemDigitos);
         if (beneficiario.isEmpty())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00002"),
-                      QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "CPF")
-                          + QStringLiteral(") Nº Empenho: ") + empenho, m.CdsGeral.RecNo());
+                            QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "CPF")
+                                + QStringLiteral(") Nº Empenho: ") + empenho,
+                            m.CdsGeral.RecNo());
         const bool aprovada = texto(m, "SITUACAO").trimmed() == QLatin1String("A");
         const QString motivo = texto(m, "MOTIVONAOAPROVACAO");
         if (motivoExigido && !aprovada && motivo.isEmpty())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00003"),
-                      QStringLiteral("O conteúdo do campo \"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve "
-                                     "estar preenchido com um valor válido"), m.CdsGeral.RecNo(),
-                      empenho.trimmed());
+                            QStringLiteral("O conteúdo do campo \"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve "
+                                           "estar preenchido com um valor válido"),
+                            m.CdsGeral.RecNo(), empenho.trimmed());
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
         Definir(saida, r, "DIAR_IdentificBeneficiado", beneficiario);
         Definir(saida, r, "PCDIARIA_Data", D(texto(m, "PCDIARIA_DATA")));
-        Definir(saida, r, "PCDIARIA_Valor", V(ValorPrestacaoDiaria(texto(m, "QTDDIARIA_APROVADA"), texto(m, "QTDDIARIA_SOLICITADA"),
-                                                    texto(m, "QTDDIARIA_NAOAPROVADA"), texto(m, "VALORDIARIA"))));
+        Definir(saida, r, "PCDIARIA_Valor",
+                V(ValorPrestacaoDiaria(texto(m, "QTDDIARIA_APROVADA"), texto(m, "QTDDIARIA_SOLICITADA"),
+                                       texto(m, "QTDDIARIA_NAOAPROVADA"), texto(m, "VALORDIARIA"))));
         Definir(saida, r, "PCDIARIA_Aprovada", aprovada ? QStringLiteral("S") : QStringLiteral("N"));
         if (!aprovada && !motivo.isEmpty()) {
             Definir(saida, r, "PCDIARIA_MotivoNaoAprovacao", motivo);
@@ -323,8 +333,9 @@ TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParam
 
 void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagDoc,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m.Rodada(), parametros)); });
+    registro.Registrar(ano, TagDoc, [parametros](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m.Rodada(), parametros));
+    });
     registro.Registrar(ano, TagAdiantamento, [parametros](TDmArqs& m) {
         GerarArquivoTabela(m, EscritorPrestacaoAdiantamento(m.Rodada(), parametros));
     });

@@ -30,35 +30,35 @@ using familiabase::Ler;
 
 TEST(PrestacaoRegras, DocumentTypeBeneficiaryAndValue)
 {
-    const struct {
+    const struct
+    {
         const char* tipo;
         int esperado;
     } tipos[] = {{"NF", 1}, {"RE", 2}, {"CF", 3}, {" nf ", 1}, {"OS", 9}, {"", 9}};
     for (const auto& c : tipos)
         EXPECT_EQ(TipoDocumentoPrestacao(QString::fromLatin1(c.tipo)), c.esperado) << c.tipo;
 
-    const struct {
+    const struct
+    {
         const char *matricula, *cpf, *esperado;
     } beneficiarios[] = {
-        {"123", "11144477735", "0000000123"},
-        {"12-345", "11144477735", "0000012345"},
+        {"123", "11144477735", "0000000123"},     {"12-345", "11144477735", "0000012345"},
         {"N/A", "11144477735", "111.444.777-35"}, // no digit: the CPF, unlike the per-diem file
-        {"", "11144477735", "111.444.777-35"},
-        {"   ", "", ""},
+        {"", "11144477735", "111.444.777-35"},    {"   ", "", ""},
     };
     for (const auto& c : beneficiarios)
-        EXPECT_EQ(BeneficiarioPrestacaoDiaria(QString::fromLatin1(c.matricula), QString::fromLatin1(c.cpf)).toStdString(),
-                  c.esperado)
+        EXPECT_EQ(BeneficiarioPrestacaoDiaria(QString::fromLatin1(c.matricula), QString::fromLatin1(c.cpf)).toStdString(), c.esperado)
             << c.matricula;
 
-    const struct {
+    const struct
+    {
         const char *aprovada, *solicitada, *naoAprovada, *valor, *esperado;
     } valores[] = {
         {"", "2", "", "150.00", "300.00"},       // no approved days: the requested ones
         {"1.5", "2", "0.5", "150.00", "300.00"}, // approved wins over requested
         {"0", "2", "", "150.00", "0.00"},        // approved zero is a value, not empty
         {"1.3333", "", "", "100.00", "133.33"},
-        {"0.3333", "", "", "0.05", "0.02"},      // rounded half up to the cent
+        {"0.3333", "", "", "0.05", "0.02"}, // rounded half up to the cent
         {"", "", "", "", "0.00"},
     };
     for (const auto& c : valores)
@@ -69,7 +69,8 @@ TEST(PrestacaoRegras, DocumentTypeBeneficiaryAndValue)
             << c.aprovada << " " << c.solicitada;
 }
 
-class Prestacao2026 : public familiabase::Familia2026 {
+class Prestacao2026 : public familiabase::Familia2026
+{
 protected:
     // The runs only read: one fixture database for the suite.
     static void SetUpTestSuite()
@@ -101,19 +102,20 @@ fbtest::TempDatabase* Prestacao2026::db = nullptr;
 TEST_F(Prestacao2026, JuneWritesTheGoldenFilesWithTheFindingsOfEachRow)
 {
     rodar("06");
-    const QStringList esperados = {
-        "PRESTACAO_ZIDUZE_ADIANTAMENTO.00001|E|PRESTACAO_ZIDUZE_ADIANTAMENTO|2|Matrícula do Fornecedor/Servidor não "
-        "pode ser vazia (Empenho n.º 81)",
-        "PRESTACAO_ZIDUZE_ADIANTAMENTO.00001|E|PRESTACAO_ZIDUZE_ADIANTAMENTO|4|Matrícula do Fornecedor/Servidor não "
-        "pode ser vazia (Empenho n.º 84)",
-        "PRESTACAO_ZIDUZE_DIARIA.00003|E|PRESTACAO_ZIDUZE_DIARIA|4|O conteúdo do campo "
-        "\"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve estar preenchido com um valor válido",
-        "PRESTACAO_ZIDUZE_DIARIA.00002|E|PRESTACAO_ZIDUZE_DIARIA|5|A Matrícula ou CPF do Funcionário não pode ser "
-        "vazio (CPF: ) Nº Empenho: 93"};
+    const QStringList esperados
+        = {"PRESTACAO_ZIDUZE_ADIANTAMENTO.00001|E|PRESTACAO_ZIDUZE_ADIANTAMENTO|2|Matrícula do Fornecedor/Servidor não "
+           "pode ser vazia (Empenho n.º 81)",
+           "PRESTACAO_ZIDUZE_ADIANTAMENTO.00001|E|PRESTACAO_ZIDUZE_ADIANTAMENTO|4|Matrícula do Fornecedor/Servidor não "
+           "pode ser vazia (Empenho n.º 84)",
+           "PRESTACAO_ZIDUZE_DIARIA.00003|E|PRESTACAO_ZIDUZE_DIARIA|4|O conteúdo do campo "
+           "\"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve estar preenchido com um valor válido",
+           "PRESTACAO_ZIDUZE_DIARIA.00002|E|PRESTACAO_ZIDUZE_DIARIA|5|A Matrícula ou CPF do Funcionário não pode ser "
+           "vazio (CPF: ) Nº Empenho: 93"};
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
 
     // Titles and hints as the user reads them on the error tab.
-    const struct {
+    const struct
+    {
         const char *titulo, *dica;
     } textos[] = {
         {"Matrícula do Servidor", "Módulo Dadire > Cadastros Auxiliares > Fornecedores > Aba Outras Opções > Matricula"},
@@ -154,7 +156,8 @@ TEST_F(PrestacaoDemo, AprilWritesTheAccountsOfTheAdvanceAndThePerDiem)
 {
     rodarPedido(nullptr, pedido(TiposCarga::Patrimonio, "1", "04", Arquivos));
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
-    const struct {
+    const struct
+    {
         const char* arquivo;
         QStringList linhas;
     } casos[] = {

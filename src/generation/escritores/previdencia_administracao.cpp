@@ -12,19 +12,22 @@ TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& pa
     TEscritorTabela e = novo(QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), true);
     e.campos = LayoutPrevidencia(e.tag, par);
     const bool todas = par.entidadeZeroTodas;
-    definirConsulta(e, [todas](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), todas);
-        p << anoNumero(rod);
-        QString sql = QStringLiteral("SELECT A.EMPRESA, A.PK_ZOVEV_RPPS_DESPESAS_ADM AS CODIGO, A.BASE_CALCULO, A.EXERCICIO, "
-                                     "A.VALOR, A.MES, A.TAXAADM, A.NOMEARQ, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_DESPESAS_ADM A "
-                                     "WHERE ") + daRodada + QStringLiteral(" AND A.EXERCICIO = ?");
-        // The monthly load sends the month's expenses; the initial load the exercise's.
-        if (rod.tipoCarga == TiposCarga::CargaMensal) {
-            sql += QStringLiteral(" AND A.MES = ?");
-            p << mesNumero(rod);
-        }
-        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
-    });
+    definirConsulta(
+        e, [todas](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), todas);
+            p << anoNumero(rod);
+            QString sql
+                = QStringLiteral("SELECT A.EMPRESA, A.PK_ZOVEV_RPPS_DESPESAS_ADM AS CODIGO, A.BASE_CALCULO, A.EXERCICIO, "
+                                 "A.VALOR, A.MES, A.TAXAADM, A.NOMEARQ, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_DESPESAS_ADM A "
+                                 "WHERE ")
+                  + daRodada + QStringLiteral(" AND A.EXERCICIO = ?");
+            // The monthly load sends the month's expenses; the initial load the exercise's.
+            if (rod.tipoCarga == TiposCarga::CargaMensal) {
+                sql += QStringLiteral(" AND A.MES = ?");
+                p << mesNumero(rod);
+            }
+            return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.MES, A.BASE_CALCULO, 2");
+        });
     // The fee is a floating value: its shortest text, with a point whatever the locale.
     const auto registro = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -50,17 +53,19 @@ TEscritorTabela escritorDespesasAdministrativas(const TParametrosPrevidencia& pa
 TEscritorTabela escritorLimiteTaxa()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), false);
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        QString sql = QStringLiteral("SELECT A.LTA_EXERCICIO, A.TBTA_CODIGO, A.PTA_CODIGO, L.LEI_NUMERO, L.LEI_ANO, "
-                                     "A.LTA_PERCENTUALTAXAPREVISTA, A.LTA_VALORBASEDECALCULO, "
-                                     "A.LTA_VALORRESERVASCONSTITUIDAS FROM ZOVEV_RPPS_LIM_TAXA_ADM A "
-                                     "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = A.FK_ZOVEV_LEI WHERE ");
-        sql += somenteFundo(m, p);
-        return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.LTA_EXERCICIO, A.PK_ZOVEV_RPPS_LIM_TAXA_ADM");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            QString sql = QStringLiteral("SELECT A.LTA_EXERCICIO, A.TBTA_CODIGO, A.PTA_CODIGO, L.LEI_NUMERO, L.LEI_ANO, "
+                                         "A.LTA_PERCENTUALTAXAPREVISTA, A.LTA_VALORBASEDECALCULO, "
+                                         "A.LTA_VALORRESERVASCONSTITUIDAS FROM ZOVEV_RPPS_LIM_TAXA_ADM A "
+                                         "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = A.FK_ZOVEV_LEI WHERE ");
+            sql += somenteFundo(m, p);
+            return sql + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" ORDER BY A.LTA_EXERCICIO, A.PK_ZOVEV_RPPS_LIM_TAXA_ADM");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        arq.leiNumero =
-            m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), QString(), QString(), true);
+        arq.leiNumero
+            = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"), QString(), QString(), true);
         const int r = saida.appendRow();
         Definir(saida, r, "LTA_Exercicio", texto(m, "LTA_EXERCICIO"));
         Definir(saida, r, "TBTA_Codigo", I(m, "TBTA_CODIGO"));
@@ -76,16 +81,18 @@ TEscritorTabela escritorLimiteTaxa()
 TEscritorTabela escritorFolha()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO"), false);
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        p << QString::number(anoNumero(rod) - 1);
-        QString sql = QStringLiteral("SELECT A.EXERCICIO, A.DAFP_VALORSERVIDORESESTADUAIS, A.DAFP_VALORSERVIDORESPREFEITURA, "
-                                     "A.DAFP_VALORSERVIDORESCAMARA, A.DAFP_VALORSERVIDORESRPPSATIVOS, "
-                                     "A.DAFP_VALORDEMAISSERVIDORES, A.DAFP_VALORAPOSENTAREFORMAPENSAO "
-                                     "FROM ZOVEV_FOLHAPAGAMENTO A WHERE A.EXERCICIO = ?")
-                      + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
-        sql += somenteFundo(m, p);
-        return sql + QStringLiteral(" ORDER BY A.PK_ZOVEV_FOLHAPAGAMENTO");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            p << QString::number(anoNumero(rod) - 1);
+            QString sql
+                = QStringLiteral("SELECT A.EXERCICIO, A.DAFP_VALORSERVIDORESESTADUAIS, A.DAFP_VALORSERVIDORESPREFEITURA, "
+                                 "A.DAFP_VALORSERVIDORESCAMARA, A.DAFP_VALORSERVIDORESRPPSATIVOS, "
+                                 "A.DAFP_VALORDEMAISSERVIDORES, A.DAFP_VALORAPOSENTAREFORMAPENSAO "
+                                 "FROM ZOVEV_FOLHAPAGAMENTO A WHERE A.EXERCICIO = ?")
+                  + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+            sql += somenteFundo(m, p);
+            return sql + QStringLiteral(" ORDER BY A.PK_ZOVEV_FOLHAPAGAMENTO");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "DAFP_ExercicioReferencia", texto(m, "EXERCICIO"));

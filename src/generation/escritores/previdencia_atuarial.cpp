@@ -24,22 +24,25 @@ TEscritorTabela escritorAporteInscricao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), true);
     const bool anteriores = par.aporteInicialExerciciosAnteriores;
-    definirConsulta(e, [anteriores](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // A run for every entity ("0") sends each entity's contributions.
-        QString sql = QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.VALOR FROM ZOVEV_RPPS_APORTE A "
-                                     "WHERE ")
-                      + daEntidade(m, p, QStringLiteral("A.EMPRESA"), true) + QStringLiteral(" AND ");
-        p << anoTexto(rod);
-        // The initial load: what the earlier exercises inscribed.
-        if (anteriores && rod.tipoCarga == TiposCarga::CargaInicial) {
-            sql += QStringLiteral("A.EXERCICIO < ?");
-        } else {
-            sql += QStringLiteral("A.EXERCICIO = ? AND A.MES = ?");
-            p << mesTexto(rod);
-        }
-        return sql + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY A.EXERCICIO, A.MES, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE");
-    });
+    definirConsulta(
+        e,
+        [anteriores](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // A run for every entity ("0") sends each entity's contributions.
+            QString sql
+                = QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.VALOR FROM ZOVEV_RPPS_APORTE A "
+                                 "WHERE ")
+                  + daEntidade(m, p, QStringLiteral("A.EMPRESA"), true) + QStringLiteral(" AND ");
+            p << anoTexto(rod);
+            // The initial load: what the earlier exercises inscribed.
+            if (anteriores && rod.tipoCarga == TiposCarga::CargaInicial) {
+                sql += QStringLiteral("A.EXERCICIO < ?");
+            } else {
+                sql += QStringLiteral("A.EXERCICIO = ? AND A.MES = ?");
+                p << mesTexto(rod);
+            }
+            return sql + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" ORDER BY A.EXERCICIO, A.MES, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveAporte(m, saida, r);
@@ -51,14 +54,16 @@ TEscritorTabela escritorAporteInscricao(const TParametrosPrevidencia& par)
 TEscritorTabela escritorAportePagamento()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_APORTE_PERIODICO_PGTO"), true);
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // A run for every entity ("0") sends each entity's payments.
-        const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), true);
-        return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.DATAPAGAMENTO, A.VALOR "
-                              "FROM ZOVEV_RPPS_APORTE_PAGO A WHERE ")
-               + daRodada + QStringLiteral(" AND ") + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(rod), rod, p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY A.DATAPAGAMENTO, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE_PAGO");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // A run for every entity ("0") sends each entity's payments.
+            const QString daRodada = daEntidade(m, p, QStringLiteral("A.EMPRESA"), true);
+            return QStringLiteral("SELECT A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_APORTE, A.DATAPAGAMENTO, A.VALOR "
+                                  "FROM ZOVEV_RPPS_APORTE_PAGO A WHERE ")
+                   + daRodada + QStringLiteral(" AND ") + noMes(QStringLiteral("A.DATAPAGAMENTO"), mesNumero(rod), rod, p)
+                   + rod.FiltraDB(QStringLiteral("A"))
+                   + QStringLiteral(" ORDER BY A.DATAPAGAMENTO, A.TIPO_APORTE, A.PK_ZOVEV_RPPS_APORTE_PAGO");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveAporte(m, saida, r);
@@ -70,7 +75,8 @@ TEscritorTabela escritorAportePagamento()
 
 namespace {
 
-struct TDocumentoAtuarial {
+struct TDocumentoAtuarial
+{
     const char* nome;
     const char* blob;
     const char* id;
@@ -89,18 +95,19 @@ const TDocumentoAtuarial DocumentosAtuariais[] = {
 TEscritorTabela escritorResultadoAtuarial()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_RESULTADO_ATUARIAL"), true);
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        p << entidade(m) << anoTexto(rod) << mesTexto(rod);
-        QString sql = QStringLiteral("SELECT A.PK_ZOVEV_RPPS_RESULTADO_ATUARIA AS CODIGO, A.EMPRESA, A.EXERCICIO, "
-                                     "A.MESREFERENCIA, A.VALOREXERCICIO, A.VALOREXERCICIOANT_01, A.VALOREXERCICIOANT_02, "
-                                     "A.NOMEARQPDFAVALIACAO, A.NOMEARQPDFNOTATECNICA, A.NOMEARQPDFCUSTEIO, "
-                                     "A.NOMEARQPDFATUARIAL, A.ID_FX_ARQUIVO_AVAL, A.ID_FX_ARQUIVO_TECN, "
-                                     "A.ID_FX_ARQUIVO_CUST, A.ID_FX_ARQUIVO_ATUA FROM ZOVEV_RPPS_RESULTADO_ATUARIAL A "
-                                     "WHERE A.EMPRESA = ? AND A.EXERCICIO = ? AND A.MESREFERENCIA = ?")
-                      + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
-        sql += somenteFundo(m, p);
-        return sql + QStringLiteral(" ORDER BY 1");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            p << entidade(m) << anoTexto(rod) << mesTexto(rod);
+            QString sql = QStringLiteral("SELECT A.PK_ZOVEV_RPPS_RESULTADO_ATUARIA AS CODIGO, A.EMPRESA, A.EXERCICIO, "
+                                         "A.MESREFERENCIA, A.VALOREXERCICIO, A.VALOREXERCICIOANT_01, A.VALOREXERCICIOANT_02, "
+                                         "A.NOMEARQPDFAVALIACAO, A.NOMEARQPDFNOTATECNICA, A.NOMEARQPDFCUSTEIO, "
+                                         "A.NOMEARQPDFATUARIAL, A.ID_FX_ARQUIVO_AVAL, A.ID_FX_ARQUIVO_TECN, "
+                                         "A.ID_FX_ARQUIVO_CUST, A.ID_FX_ARQUIVO_ATUA FROM ZOVEV_RPPS_RESULTADO_ATUARIAL A "
+                                         "WHERE A.EMPRESA = ? AND A.EXERCICIO = ? AND A.MESREFERENCIA = ?")
+                          + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+            sql += somenteFundo(m, p);
+            return sql + QStringLiteral(" ORDER BY 1");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "RATUA_Exercicio", texto(m, "EXERCICIO"));
@@ -121,8 +128,7 @@ TEscritorTabela escritorResultadoAtuarial()
             // numbered apart, so that none overwrites another.
             if (a.nomeArquivo.isEmpty())
                 a.nomeArquivo = QStringLiteral("RATUA_") + rod.anoTexto.trimmed() + mesTexto(rod) + QLatin1Char('_')
-                                + ZerosAEsquerdaNumero(5, qint64(m.CdsGeral.RecNo() - 1) * 4 + k + 1)
-                                + QStringLiteral(".PDF");
+                                + ZerosAEsquerdaNumero(5, qint64(m.CdsGeral.RecNo() - 1) * 4 + k + 1) + QStringLiteral(".PDF");
             a.tamanhoMaximo = 22;
             a.tabela = QStringLiteral("ZOVEV_RPPS_RESULTADO_ATUARIAL");
             a.colunaBlob = QString::fromLatin1(d.blob);

@@ -48,9 +48,10 @@ QVariant inteiro(TServicosEscrita& m, const QString& valor, const char* coluna)
     const qint64 n = v.toLongLong(&ok);
     if (ok && n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
         return int(n);
-    RegistrarAchado(m, achados(), CodigoConversao,
-              QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(coluna)),
-              m.CdsGeral.RecNo());
+    RegistrarAchado(
+        m, achados(), CodigoConversao,
+        QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(coluna)),
+        m.CdsGeral.RecNo());
     return QVariant();
 }
 
@@ -155,16 +156,18 @@ void exportarDocumento(TServicosEscrita& m, const QString& tag, const TDocumento
 } // namespace
 
 // A file whose records carry a PDF: the notice is the file's own, once.
-void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d,
-                   TMapeamentoEscritor registro)
+void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d, TMapeamentoEscritor registro)
 {
     const QString tag = e.tag;
-    e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+    e.aoAbrir
+        = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     e.mapear = [tag, d, registro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         registro(rod, arq, m, saida);
         exportarDocumento(m, tag, d);
     };
-    e.aoTerminar = [tag](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { InformarServidorArquivos(m, tag + QStringLiteral(".00002"), tag); };
+    e.aoTerminar = [tag](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+        InformarServidorArquivos(m, tag + QStringLiteral(".00002"), tag);
+    };
 }
 
 // ---- layouts ------------------------------------------------------------------

@@ -53,19 +53,19 @@ QString noMes(const QString& coluna, int mes, const TContextoRodada& rod, QVaria
 // ---- attachments --------------------------------------------------------------
 
 // Where a file's PDFs are and how their failures read.
-struct TDocumentoPdf {
-    QString tabela;        // table of the BLOB, looked up by `chave`
-    const char* nome;      // column of the court file name
-    const char* rotulo;    // column whose raw value names the record in the texts
-    QString semArquivo;    // "API. Não retornou o pdf do ... n.º "
-    QString sufixo;        // " ... n.º "
-    int tamanho;           // width of the record's name field
+struct TDocumentoPdf
+{
+    QString tabela;                           // table of the BLOB, looked up by `chave`
+    const char* nome;                         // column of the court file name
+    const char* rotulo;                       // column whose raw value names the record in the texts
+    QString semArquivo;                       // "API. Não retornou o pdf do ... n.º "
+    QString sufixo;                           // " ... n.º "
+    int tamanho;                              // width of the record's name field
     QString chave = QStringLiteral("CODIGO"); // the table's key, the row's CODIGO column
 };
 
 // A file whose records carry a PDF: the notice is the file's own, once.
-void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d,
-                   TMapeamentoEscritor registro);
+void comDocumentos(TEscritorTabela& e, const TDocumentoPdf& d, TMapeamentoEscritor registro);
 
 // ---- layouts ------------------------------------------------------------------
 

@@ -34,13 +34,13 @@ QString ug(const QString& empresa, const QString& registro)
 
 // The fund's rows of a table dated in the run's month of the exercise, in the
 // partition, each with its entity's unit code (UG_CODIGO, the alias B of TABEMPRESA).
-QString doFundoNoMes(TServicosEscrita& m, QVariantList& p, const QString& colunas, const QString& tabela, const QString& data,
-                     const QString& ordem)
+QString doFundoNoMes(TServicosEscrita& m, QVariantList& p, const QString& colunas, const QString& tabela,
+                     const QString& data, const QString& ordem)
 {
     QString sql = QStringLiteral("SELECT ") + colunas + QStringLiteral(" FROM ") + tabela
                   + QStringLiteral(" A INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB WHERE ")
-                  + noMes(QStringLiteral("A.") + data, mesNumero(m.Rodada()), m.Rodada(), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
-                  + QStringLiteral(" AND ");
+                  + noMes(QStringLiteral("A.") + data, mesNumero(m.Rodada()), m.Rodada(), p)
+                  + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
     sql += somenteFundo(m, p);
     return sql + QStringLiteral(" ORDER BY ") + ordem;
 }
@@ -131,31 +131,34 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
     const bool primeiraLinha = par.complementoDaPrimeiraLinha;
     const bool soMes = par.devidoSemMesContabilizacao;
     // Each complement flag and justification a sum of its own, where the record tells them apart.
-    const bool porComplemento =
-        par.devidoPorComplemento
-        && std::any_of(e.campos.cbegin(), e.campos.cend(),
-                       [](const PacketField& f) { return f.name == QLatin1String("CPD_ContribuicaoComplementar"); });
+    const bool porComplemento
+        = par.devidoPorComplemento && std::any_of(e.campos.cbegin(), e.campos.cend(), [](const PacketField& f) {
+              return f.name == QLatin1String("CPD_ContribuicaoComplementar");
+          });
     // The sums apart per complement are each entity's.
     const bool porEntidade = par.devidoPorEntidade || porComplemento;
-    definirConsulta(e, [primeiraLinha, soMes, porComplemento, porEntidade](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        if (!porEntidade)
-            return devidoPorUnidade(rod, m, p, soMes, primeiraLinha);
-        const QString complemento =
-            porComplemento ? QStringLiteral("A.MESANTERIOR AS MESANTERIOR, A.JUSTIFICATIVA AS JUSTIFICATIVA")
-                           : doPrimeiroJustificado(rod, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
-                                 + doPrimeiroJustificado(rod, "JUSTIFICATIVA", primeiraLinha)
-                                 + QStringLiteral(" AS JUSTIFICATIVA");
-        return QStringLiteral("SELECT A.EMPRESA, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-               + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES, SUM(A.VALOR) AS VALOR, ")
-               + complemento
-               + QStringLiteral(" FROM ZOVEV_RPPS_DEVIDO A "
-                                "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
-               + condicaoDevido(m, p, soMes)
-               + QStringLiteral(" GROUP BY A.EMPRESA, 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES")
-               + (porComplemento ? QStringLiteral(", A.MESANTERIOR, A.JUSTIFICATIVA") : QString())
-               + QStringLiteral(" ORDER BY 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES")
-               + (porComplemento ? QStringLiteral(", A.MESANTERIOR, A.JUSTIFICATIVA") : QString());
-    });
+    definirConsulta(
+        e,
+        [primeiraLinha, soMes, porComplemento, porEntidade](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                            TServicosEscrita& m, QVariantList& p) -> QString {
+            if (!porEntidade)
+                return devidoPorUnidade(rod, m, p, soMes, primeiraLinha);
+            const QString complemento
+                = porComplemento
+                      ? QStringLiteral("A.MESANTERIOR AS MESANTERIOR, A.JUSTIFICATIVA AS JUSTIFICATIVA")
+                      : doPrimeiroJustificado(rod, "MESANTERIOR", primeiraLinha) + QStringLiteral(" AS MESANTERIOR, ")
+                            + doPrimeiroJustificado(rod, "JUSTIFICATIVA", primeiraLinha) + QStringLiteral(" AS JUSTIFICATIVA");
+            return QStringLiteral("SELECT A.EMPRESA, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                   + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES, SUM(A.VALOR) AS VALOR, ")
+                   + complemento
+                   + QStringLiteral(" FROM ZOVEV_RPPS_DEVIDO A "
+                                    "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB")
+                   + condicaoDevido(m, p, soMes)
+                   + QStringLiteral(" GROUP BY A.EMPRESA, 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES")
+                   + (porComplemento ? QStringLiteral(", A.MESANTERIOR, A.JUSTIFICATIVA") : QString())
+                   + QStringLiteral(" ORDER BY 2, A.EXERCICIO, A.TIPO_CONTRIBUICAO, A.MES")
+                   + (porComplemento ? QStringLiteral(", A.MESANTERIOR, A.JUSTIFICATIVA") : QString());
+        });
     // Before the rows: every entity of the month without a court code, once (without
     // the notice such rows go under the entity's code without a word).
     const bool semAviso = par.devidoSemAvisoCodigoTce;
@@ -168,14 +171,14 @@ TEscritorTabela escritorDevido(const TParametrosPrevidencia& par)
                                 + condicaoDevido(m, p, soMes)
                                 + QStringLiteral(" AND (B.COD_TCE IS NULL OR TRIM(B.COD_TCE) = '') ORDER BY A.EMPRESA");
             for (const QVariantList& r : m.Base().Consultar(sql, p).linhas)
-                RegistrarAchado(m, achados(), CodigoCodigoTce,
-                                QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ")
-                                    + TextoDoValor(r.value(0)),
-                                0);
+                RegistrarAchado(
+                    m, achados(), CodigoCodigoTce,
+                    QStringLiteral("O Código TCE/MT não está configurado para a Entidade: ") + TextoDoValor(r.value(0)), 0);
         };
     }
     const bool soComplementar = par.justificativaSoComplementar;
-    e.mapear = [primeiraLinha, soComplementar, avisoPorRegistro](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [primeiraLinha, soComplementar, avisoPorRegistro](const TContextoRodada& rod, TContextoArquivo& arq,
+                                                                 TServicosEscrita& m, DataPacket& saida) {
         // The entity without a court code of its own goes under its entity code, each record warned.
         const QString unidade = texto(m, "UG_CODIGO").trimmed();
         const QString entidade = texto(m, "EMPRESA").trimmed();
@@ -198,21 +201,22 @@ TEscritorTabela escritorAtualMulta(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        // Each update once, whatever number of due rows its contribution has.
-        p << mesNumero(rod);
-        QString sql = QStringLiteral("SELECT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("C"), QStringLiteral("A"))
-                      + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.MES_ATUALIZACAO, "
-                                       "SUM(A.VALOR_MULTA) AS VALOR_MULTA, SUM(A.VALOR_JUROS) AS VALOR_JUROS "
-                                       "FROM ZOVEV_RPPS_DEVIDO_ATUAL A "
-                                       "INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA AND C.DB = A.DB "
-                                       "WHERE A.MES_ATUALIZACAO = ? AND EXISTS (SELECT 1 FROM ZOVEV_RPPS_DEVIDO B "
-                                       "WHERE B.EMPRESA = A.EMPRESA AND B.EXERCICIO = A.EXERCICIO AND B.MES = A.MES "
-                                       "AND B.TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO AND B.DB = A.DB)")
-                      + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
-        sql += somenteFundo(m, p);
-        return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5");
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // Each update once, whatever number of due rows its contribution has.
+            p << mesNumero(rod);
+            QString sql = QStringLiteral("SELECT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("C"), QStringLiteral("A"))
+                          + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.MES_ATUALIZACAO, "
+                                           "SUM(A.VALOR_MULTA) AS VALOR_MULTA, SUM(A.VALOR_JUROS) AS VALOR_JUROS "
+                                           "FROM ZOVEV_RPPS_DEVIDO_ATUAL A "
+                                           "INNER JOIN TABEMPRESA C ON C.EMPRESA = A.EMPRESA AND C.DB = A.DB "
+                                           "WHERE A.MES_ATUALIZACAO = ? AND EXISTS (SELECT 1 FROM ZOVEV_RPPS_DEVIDO B "
+                                           "WHERE B.EMPRESA = A.EMPRESA AND B.EXERCICIO = A.EXERCICIO AND B.MES = A.MES "
+                                           "AND B.TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO AND B.DB = A.DB)")
+                          + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+            sql += somenteFundo(m, p);
+            return sql + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 1, 3, 4, 5");
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
@@ -231,13 +235,14 @@ namespace {
 // (no amount is sent, so equal rows are one annulment).
 TEscritorTabela escritorAnulacaoNoDevido(TEscritorTabela e)
 {
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return doFundoNoMes(m, p,
-                            QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                                + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.DATAANULACAO, A.MOTIVOANULACAO"),
-                            QStringLiteral("ZOVEV_RPPS_DEVIDO"), QStringLiteral("DATAANULACAO"),
-                            QStringLiteral("2, 1, 3, 4, 5, 6"));
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return doFundoNoMes(m, p,
+                                QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                                    + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.DATAANULACAO, A.MOTIVOANULACAO"),
+                                QStringLiteral("ZOVEV_RPPS_DEVIDO"), QStringLiteral("DATAANULACAO"),
+                                QStringLiteral("2, 1, 3, 4, 5, 6"));
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
@@ -255,14 +260,15 @@ TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
     e.campos = LayoutPrevidencia(e.tag, par);
     if (par.anulacaoNoProprioDevido)
         return escritorAnulacaoNoDevido(e);
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return doFundoNoMes(m, p,
-                            QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                                + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, "
-                                                 "A.NUMERO_PARC, A.DATAANULADO, A.MOTIVO, A.VALORANULADO"),
-                            QStringLiteral("ZOVEV_RPPS_DEVIDO_ANUL"), QStringLiteral("DATAANULADO"),
-                            QStringLiteral("2, 1, 3, 4, 8, 10"));
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return doFundoNoMes(m, p,
+                                QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                                    + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, "
+                                                     "A.NUMERO_PARC, A.DATAANULADO, A.MOTIVO, A.VALORANULADO"),
+                                QStringLiteral("ZOVEV_RPPS_DEVIDO_ANUL"), QStringLiteral("DATAANULADO"),
+                                QStringLiteral("2, 1, 3, 4, 8, 10"));
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString parcela = texto(m, "NUMERO_PARC").trimmed();
         const QString unidade = texto(m, "UG_CODIGO").trimmed();
@@ -286,20 +292,22 @@ TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
     // By month of payment (a layout without the date) the payments of a contribution
     // in that month are one row; by date, one row a day.
     const bool porMes = !TemCampo(e.campos, QStringLiteral("CPP_DataPagamento"));
-    definirConsulta(e, [porMes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        p << mesNumero(rod) << anoNumero(rod);
-        QString sql = QStringLiteral("SELECT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                      + QStringLiteral(" AS UG_CODIGO, A.TIPO_CONTRIBUICAO, A.EXERCICIO, A.MES, A.MESPAGTO, ")
-                      + (porMes ? QString() : QStringLiteral("A.DATAPAGTO, "))
-                      + QStringLiteral("SUM(A.VALORJUROS) AS VALORJUROS, SUM(A.VALORMULTA) AS VALORMULTA, "
-                                       "SUM(A.VALORPRINCIPAL) AS VALORPRINCIPAL FROM ZOVEV_RPPS_PAGO A "
-                                       "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
-                                       "WHERE A.MESPAGTO = ? AND EXTRACT(YEAR FROM A.DATAPAGTO) = ?")
-                      + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
-        sql += somenteFundo(m, p);
-        return sql + (porMes ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4")
+    definirConsulta(
+        e, [porMes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            p << mesNumero(rod) << anoNumero(rod);
+            QString sql = QStringLiteral("SELECT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                          + QStringLiteral(" AS UG_CODIGO, A.TIPO_CONTRIBUICAO, A.EXERCICIO, A.MES, A.MESPAGTO, ")
+                          + (porMes ? QString() : QStringLiteral("A.DATAPAGTO, "))
+                          + QStringLiteral("SUM(A.VALORJUROS) AS VALORJUROS, SUM(A.VALORMULTA) AS VALORMULTA, "
+                                           "SUM(A.VALORPRINCIPAL) AS VALORPRINCIPAL FROM ZOVEV_RPPS_PAGO A "
+                                           "INNER JOIN TABEMPRESA B ON B.EMPRESA = A.EMPRESA AND B.DB = A.DB "
+                                           "WHERE A.MESPAGTO = ? AND EXTRACT(YEAR FROM A.DATAPAGTO) = ?")
+                          + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
+            sql += somenteFundo(m, p);
+            return sql
+                   + (porMes ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4")
                              : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6 ORDER BY 1, 2, 3, 4, 6"));
-    });
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
@@ -317,16 +325,17 @@ TEscritorTabela escritorPago(const TParametrosPrevidencia& par)
 TEscritorTabela escritorParcelamento()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO"), true);
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return doFundoNoMes(m, p,
-                            QStringLiteral("A.PK_ZOVEV_RPPS_PARC AS CODIGO, A.EMPRESA, ")
-                                + ug(QStringLiteral("B"), QStringLiteral("A"))
-                                + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.PARC_DATAINICIO, "
-                                                 "A.PARC_DATAFIM, A.PARC_VALPRINCIPALDEVIDO, A.PARC_VALENCARGOSDEVIDO, "
-                                                 "A.PARC_TOTALDEVIDO, A.PARC_QTDEPARCELAS, A.NOMEARQ"),
-                            QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("PARC_DATAINICIO"),
-                            QStringLiteral("A.PARC_DATAINICIO, A.LEI_ANO, A.LEI_NUMERO, A.PARC_NUMERO, 1"));
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return doFundoNoMes(
+                m, p,
+                QStringLiteral("A.PK_ZOVEV_RPPS_PARC AS CODIGO, A.EMPRESA, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                    + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.PARC_DATAINICIO, "
+                                     "A.PARC_DATAFIM, A.PARC_VALPRINCIPALDEVIDO, A.PARC_VALENCARGOSDEVIDO, "
+                                     "A.PARC_TOTALDEVIDO, A.PARC_QTDEPARCELAS, A.NOMEARQ"),
+                QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("PARC_DATAINICIO"),
+                QStringLiteral("A.PARC_DATAINICIO, A.LEI_ANO, A.LEI_NUMERO, A.PARC_NUMERO, 1"));
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveParcelamento(m, saida, r);
@@ -357,15 +366,16 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
     // The fund sends the annulments of every entity's agreements.
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return doFundoNoMes(m, p,
-                            QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                                + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
-                                                 "A.VALORANULACAO, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, A.PARC_NUMERO_PARC, "
-                                                 "A.MOTIVOANULACAO"),
-                            QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
-                            QStringLiteral("1, 5, 3, 2, 4"));
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return doFundoNoMes(m, p,
+                                QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                                    + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
+                                                     "A.VALORANULACAO, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, A.PARC_NUMERO_PARC, "
+                                                     "A.MOTIVOANULACAO"),
+                                QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
+                                QStringLiteral("1, 5, 3, 2, 4"));
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveParcelamento(m, saida, r);
@@ -373,7 +383,8 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
         Definir(saida, r, "PARCA_Motivo", texto(m, "MOTIVOANULACAO"));
         // The amount and the replacing agreement, which an older layout lacks.
         DefinirSeHouver(saida, r, "PARCA_Valor", V(texto(m, "VALORANULACAO")));
-        DefinirSeHouver(saida, r, "Lei_Numero_Parcelamento", [&m, &rod, &arq] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
+        DefinirSeHouver(saida, r, "Lei_Numero_Parcelamento",
+                        [&m, &rod, &arq] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
         DefinirSeHouver(saida, r, "PARC_Numero_Parcelamento", texto(m, "PARC_NUMERO_PARC"));
     };
     return e;
@@ -382,15 +393,16 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
 TEscritorTabela escritorParcelamentoMovimentacao()
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_MOVIMENTACAO"), false);
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        return doFundoNoMes(m, p,
-                            QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                                + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.NUMPARCELA, "
-                                                 "A.DATAPAGAMENTO, A.VALPARCELADEVIDA, A.VALATUALIZACAODEVIDA, "
-                                                 "A.VALMULTAJUROSDEVIDO, A.VALPAGO, A.VALATUALIZACAOPAGO, A.VALMULTAJUROSPAGO"),
-                            QStringLiteral("ZOVEV_RPPS_PARC_MOV"), QStringLiteral("DATAPAGAMENTO"),
-                            QStringLiteral("1, 3, 2, 4, 5, 6"));
-    });
+    definirConsulta(
+        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return doFundoNoMes(
+                m, p,
+                QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                    + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.NUMPARCELA, "
+                                     "A.DATAPAGAMENTO, A.VALPARCELADEVIDA, A.VALATUALIZACAODEVIDA, "
+                                     "A.VALMULTAJUROSDEVIDO, A.VALPAGO, A.VALATUALIZACAOPAGO, A.VALMULTAJUROSPAGO"),
+                QStringLiteral("ZOVEV_RPPS_PARC_MOV"), QStringLiteral("DATAPAGAMENTO"), QStringLiteral("1, 3, 2, 4, 5, 6"));
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         escreverChaveParcelamento(m, saida, r);

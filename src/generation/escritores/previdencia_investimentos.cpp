@@ -71,7 +71,8 @@ std::shared_ptr<const TLinhasPorChave> cnpjsDosFornecedores(TServicosEscrita& m)
 
 // A supplier a fund file's query names: the columns of its code and partition (as the
 // join compared them) and the column its tax number goes to.
-struct TFornecedorDaLinha {
+struct TFornecedorDaLinha
+{
     QString codigo;
     QString db;
     QString cnpj;
@@ -101,29 +102,28 @@ std::unique_ptr<ICursorConsulta> comFornecedores(std::unique_ptr<ICursorConsulta
         chaves << codigo << db;
     }
     auto vistas = std::make_shared<QSet<QString>>();
-    return CursorDasBuscas(
-        std::move(cursor), {}, buscas,
-        [destinos, chaves, distintos, vistas](const QStringList&, QList<QVariant>& linha,
-                                              const QList<QList<QVariant>>& achadas) {
-            for (qsizetype i = 0; i < destinos.size(); ++i)
-                linha[destinos.at(i)] = achadas.at(i).value(2);
-            if (!distintos)
-                return true;
-            QStringList valores;
-            for (int i = 0; i < linha.size(); ++i) {
-                if (chaves.contains(i))
-                    continue;
-                QString t = linha.at(i).isNull() ? QStringLiteral("\x01") : TextoDoValor(linha.at(i));
-                while (t.endsWith(QLatin1Char(' ')))
-                    t.chop(1);
-                valores << t;
-            }
-            const QString k = valores.join(QChar(0x1f));
-            if (vistas->contains(k))
-                return false;
-            vistas->insert(k);
-            return true;
-        });
+    return CursorDasBuscas(std::move(cursor), {}, buscas,
+                           [destinos, chaves, distintos, vistas](const QStringList&, QList<QVariant>& linha,
+                                                                 const QList<QList<QVariant>>& achadas) {
+                               for (qsizetype i = 0; i < destinos.size(); ++i)
+                                   linha[destinos.at(i)] = achadas.at(i).value(2);
+                               if (!distintos)
+                                   return true;
+                               QStringList valores;
+                               for (int i = 0; i < linha.size(); ++i) {
+                                   if (chaves.contains(i))
+                                       continue;
+                                   QString t = linha.at(i).isNull() ? QStringLiteral("\x01") : TextoDoValor(linha.at(i));
+                                   while (t.endsWith(QLatin1Char(' ')))
+                                       t.chop(1);
+                                   valores << t;
+                               }
+                               const QString k = valores.join(QChar(0x1f));
+                               if (vistas->contains(k))
+                                   return false;
+                               vistas->insert(k);
+                               return true;
+                           });
 }
 
 // A file of the fund: its query is `select` (up to its WHERE) for the run's entity in
@@ -132,7 +132,8 @@ std::unique_ptr<ICursorConsulta> comFornecedores(std::unique_ptr<ICursorConsulta
 // `ordem`; `registro` writes a row, and with `documento` each row's PDF is exported. The
 // suppliers in `fornecedores` are looked up in memory (comFornecedores), `distintos`
 // when the query is a SELECT DISTINCT.
-struct TArquivoDoFundo {
+struct TArquivoDoFundo
+{
     QString tag;
     bool todas;
     QString select;
@@ -149,15 +150,16 @@ struct TArquivoDoFundo {
 TEscritorTabela escritorDoFundo(const TArquivoDoFundo& a)
 {
     TEscritorTabela e = novo(a.tag, true);
-    definirConsulta(e, [a](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-        if (!a.fornecedores.isEmpty())
-            m.CompletarConsultaGeral([a, cnpjs = cnpjsDosFornecedores(m)](std::unique_ptr<ICursorConsulta> cursor)
-                                         -> std::unique_ptr<ICursorConsulta> {
-                return comFornecedores(std::move(cursor), cnpjs, a.fornecedores, a.distintos);
-            });
-        const QString daRodada = daEntidade(m, p, a.colunaEntidade, a.todas);
-        return a.select + daRodada + (a.periodo ? a.periodo(rod, arq, m, p) : QString()) + rod.FiltraDB(a.alias) + a.ordem;
-    });
+    definirConsulta(
+        e, [a](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            if (!a.fornecedores.isEmpty())
+                m.CompletarConsultaGeral([a, cnpjs = cnpjsDosFornecedores(m)](
+                                             std::unique_ptr<ICursorConsulta> cursor) -> std::unique_ptr<ICursorConsulta> {
+                    return comFornecedores(std::move(cursor), cnpjs, a.fornecedores, a.distintos);
+                });
+            const QString daRodada = daEntidade(m, p, a.colunaEntidade, a.todas);
+            return a.select + daRodada + (a.periodo ? a.periodo(rod, arq, m, p) : QString()) + rod.FiltraDB(a.alias) + a.ordem;
+        });
     if (a.documento)
         comDocumentos(e, *a.documento, a.registro);
     else
@@ -177,7 +179,8 @@ QString doAnoEMes(const TContextoRodada& rod, const TContextoArquivo& arq, TServ
 TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
 {
     return escritorDoFundo(
-        {QStringLiteral("RPPS_INVESTIMENTO"), par.entidadeZeroTodas,
+        {QStringLiteral("RPPS_INVESTIMENTO"),
+         par.entidadeZeroTodas,
          // the fund's and the institution's tax numbers from the suppliers read once
          QStringLiteral("SELECT DISTINCT T.ENTIDADE AS EMPRESA, T.TIPO, T.NUM_INVEST, CAST(NULL AS VARCHAR(20)) AS "
                         "CNPJ_FUNDO, CAST(NULL AS VARCHAR(20)) AS CNPJ_FINAN, T.CODIF_FUNDO, T.CODIF_FINAN, "
@@ -191,7 +194,8 @@ TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
              p << mesTexto(rod);
              return QStringLiteral(" AND T.MES = ?");
          },
-         QStringLiteral("T"), QStringLiteral(" ORDER BY T.NUM_INVEST, T.TIPO"),
+         QStringLiteral("T"),
+         QStringLiteral(" ORDER BY T.NUM_INVEST, T.TIPO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const QString ingresso = texto(m, "POSSUITAXAINGRESSO").trimmed().left(1);
              const QString saidaTaxa = texto(m, "POSSUITAXASAIDA").trimmed().left(1);
@@ -372,22 +376,26 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSCUST_NomeArqPDF", texto(m, "NOMEARQ"));
          },
          // a year whose custodians only name their PDF exports none
-         par.titulosSemAnexo ? std::nullopt
-                             : std::optional<TDocumentoPdf>(TDocumentoPdf{
-                                   QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
-                                   QStringLiteral("API. Não retornou o pdf do titulo n.º "),
-                                   QStringLiteral(" Titulo n.º "), 26})});
+         par.titulosSemAnexo
+             ? std::nullopt
+             : std::optional<TDocumentoPdf>(TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
+                                                          QStringLiteral("API. Não retornou o pdf do titulo n.º "),
+                                                          QStringLiteral(" Titulo n.º "), 26})});
 }
 
 TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
 {
     return escritorDoFundo(
-        {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"), par.entidadeZeroTodas,
+        {QStringLiteral("RPPS_RESPONSAVEL_INVESTIMENTO"),
+         par.entidadeZeroTodas,
          // the certifier's tax number from the suppliers read once
          QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.PESS_MATRICULA, A.POSSUICERT, CAST(NULL AS VARCHAR(20)) AS INSMF, "
                         "A.DATAVALCERT, A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO, A.CODIF, A.DB AS DB_FORNECEDOR "
                         "FROM ZOVEV_RPPS_RESP A WHERE "),
-         QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"), QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO"),
+         QStringLiteral("A.ENTIDADE"),
+         doAnoEMes,
+         QStringLiteral("A"),
+         QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              // The registration number's first ten characters, though the field holds twenty.
@@ -398,8 +406,7 @@ TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
              Definir(saida, r, "RESPINV_NomeArqPDF", texto(m, "NOMEARQ"));
          },
          TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_RESP"), "NOMEARQ", "PESS_MATRICULA",
-                       QStringLiteral("API. Não retornou o pdf do responsavel n.º "), QStringLiteral(" Responsavel n.º "),
-                       24},
+                       QStringLiteral("API. Não retornou o pdf do responsavel n.º "), QStringLiteral(" Responsavel n.º "), 24},
          // a certifier registered twice under its code with one tax number is one: each
          // official (A.CODIGO) once; other tax numbers give a row each
          {{QStringLiteral("CODIF"), QStringLiteral("DB_FORNECEDOR"), QStringLiteral("INSMF")}},
@@ -412,7 +419,8 @@ TEscritorTabela escritorAvaliacao(const TParametrosPrevidencia& par)
         {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), par.entidadeZeroTodas,
          QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ, A.CODIGO, "
                         "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_AVAL A WHERE "),
-         QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"), QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO"),
+         QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"),
+         QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              Definir(saida, r, "RAINV_ExercicioReferencia", texto(m, "ANO"));
@@ -454,7 +462,8 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
 {
     // The bond's type is its court code here as in the document and operation files.
     return escritorDoFundo(
-        {QStringLiteral("RPPS_TITULOS_PUBLICOS"), par.entidadeZeroTodas,
+        {QStringLiteral("RPPS_TITULOS_PUBLICOS"),
+         par.entidadeZeroTodas,
          // the intermediary's tax number from the suppliers read once
          QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUMTITULO, A.TIPOTITULO, CAST(NULL AS VARCHAR(20)) AS INSMF, "
                         "A.TIPOOPE, A.DATAEMISSAO, A.DATANEG, A.DATAVCTO, A.PRECO_REFERENCIA, A.PRECO_COMPRA, "
@@ -465,7 +474,8 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
              p << anoTexto(rod) << mesDocumentos(rod);
              return QStringLiteral(" AND A.ANO = ? AND A.MES = ?");
          },
-         QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO"),
+         QStringLiteral("A"),
+         QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              escreverChaveTitulo(m, saida, r);
@@ -513,9 +523,8 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
          // a year whose bond documents only name their PDF exports none
          par.titulosSemAnexo ? std::nullopt
                              : std::optional<TDocumentoPdf>(TDocumentoPdf{
-                                   QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
-                                   QStringLiteral("API. Não retornou o pdf do doc n.º "),
-                                   QStringLiteral(" Doc n.º "), 25})});
+                                 QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
+                                 QStringLiteral("API. Não retornou o pdf do doc n.º "), QStringLiteral(" Doc n.º "), 25})});
 }
 
 TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)

@@ -64,9 +64,9 @@ void gerarAporteUnico(TDmArqs& m)
 
 } // namespace previdencia
 
-using previdencia::TagAporteUnico;
 using previdencia::fabricas;
 using previdencia::gerarAporteUnico;
+using previdencia::TagAporteUnico;
 using previdencia::TFabrica;
 
 QStringList ArquivosPrevidencia()
@@ -89,8 +89,7 @@ void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano, cons
 {
     for (const auto& f : fabricas()) {
         const TFabrica fabrica = f.second;
-        registro.Registrar(ano, f.first,
-                           [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(parametros)); });
+        registro.Registrar(ano, f.first, [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(parametros)); });
     }
     registro.Registrar(ano, TagAporteUnico, &gerarAporteUnico);
 }

@@ -24,7 +24,8 @@ const QString Arquivo = QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML");
 
 using familiabase::Ler;
 
-class ItemLiquidacaoProcLicit2026 : public familiabase::Familia2026 {
+class ItemLiquidacaoProcLicit2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -53,13 +54,11 @@ TEST_F(ItemLiquidacaoProcLicit2026, MarchWritesTheGoldenFileWithTheFindingsOfEac
             + "0|Unidade de Medida do TCE deve ser somente numérico para o produto P2 Emp: 30\rCódigo atualmente "
               "relacionado: UN",
         "ITEM_LIQUIDACAO_PROC_LICIT.00004|A" + t + "0|Verifique o Item Liquidado: P2 no Empenho: 30",
-        "ITEM_LIQUIDACAO_PROC_LICIT.00007|E" + t
-            + "4|Número do Lote da Licitação Nº.: 000123/26 com caracteres inválidos.",
+        "ITEM_LIQUIDACAO_PROC_LICIT.00007|E" + t + "4|Número do Lote da Licitação Nº.: 000123/26 com caracteres inválidos.",
         "ITEM_LIQUIDACAO_PROC_LICIT.00001|A" + t
             + "0|Código do Material ou Serviço do TCE não informado para o produto P4 Emp: 30",
         "ITEM_LIQUIDACAO_PROC_LICIT.00002|A" + t + "0|Unidade de Medida do TCE não informado para o produto P4 Emp: 30",
-        "ITEM_LIQUIDACAO_PROC_LICIT.00006|E" + t
-            + "6|Número do Lote da Licitação Nº.: 000123/26 não Informado e é necessário.",
+        "ITEM_LIQUIDACAO_PROC_LICIT.00006|E" + t + "6|Número do Lote da Licitação Nº.: 000123/26 não Informado e é necessário.",
         "ITEM_LIQUIDACAO_PROC_LICIT.00007|E" + t
             + "7|Número do Lote da Licitação Nº.: 000123/26 maior que o número aceito pelo TCE-MT (99999999999).",
         "ITEM_LIQUIDACAO_PROC_LICIT.00005|A" + t + "0|Não foi importada a Licitação : 000125/18 no Empenho: 33",
@@ -89,16 +88,20 @@ TEST_F(ItemLiquidacaoProcLicit2026, MarchWritesTheGoldenFileWithTheFindingsOfEac
 // with its year; the unit code takes its zero on the right with the option.
 TEST_F(ItemLiquidacaoProcLicit2026, OptionsChangeTheBidNumberAndTheUnit)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         QMap<QString, QString> valores;
         QStringList contidos;
     } casos[] = {
-        {"numlic", "UPDATE CADCLI SET ZOVEV_NUMLIC = 'M' WHERE DB = 3", {},
+        {"numlic",
+         "UPDATE CADCLI SET ZOVEV_NUMLIC = 'M' WHERE DB = 3",
+         {},
          {"UNOR_Codigo=\"001\" EMP_Numero=\"000030/2026\"", "PLIC_Numero=\"00000000045/2026\" MLIC_Codigo=\"12\"",
           "PLIC_Numero=\"00000000077/2025\" MLIC_Codigo=\"08\""}},
-        {"unidade", "UPDATE CADCLI SET ZOVEV_NUMLIC = NULL",
+        {"unidade",
+         "UPDATE CADCLI SET ZOVEV_NUMLIC = NULL",
          {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}},
          {"UNOR_Codigo=\"010\" EMP_Numero=\"000030/2026\"", "PLIC_Numero=\"00000000123/2026\" MLIC_Codigo=\"12\""}},
     };
@@ -116,8 +119,8 @@ TEST_F(ItemLiquidacaoProcLicit2026, OptionsChangeTheBidNumberAndTheUnit)
 // Partition 4 reads its own commitment only (its bid is in no bid table there).
 TEST_F(ItemLiquidacaoProcLicit2026, OtherPartitionReadsOnlyItsOwnItems)
 {
-    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                            {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
+    fbtest::PedidoGeracao p{
+        TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}};
     p.particao = 4;
     rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("p4"));
     const QString xml = QString::fromUtf8(rodada.arquivo(Arquivo));
@@ -139,15 +142,15 @@ TEST_F(ItemLiquidacaoProcLicit2026, EachRegisterRowOfAProductGivesWhatTheJoinGav
     rodar("duplicados");
     const QString xml = QString::fromUtf8(rodada.arquivo(Arquivo));
     EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), 9) << xml.toStdString();
-    for (const char* s : {
-             "ILIQPLIC_NumSequencial=\"3\" PLIC_Numero=\"00000000123/2026\" MLIC_Codigo=\"12\" PLICLOTE_NumeroLote=\"0\" "
-             "IPLIC_NumeroItem=\"8\" TIPL_Codigo=\"3333\" UNDFRN_Codigo=\"3\" ILIQPLIC_Quantidade=\"4.0000\" "
-             "ILIQPLIC_ValorUnitario=\"1.5000\" ILIQPLIC_ValorTotal=\"6.00\"",
-             "IPLIC_NumeroItem=\"12\" TIPL_Codigo=\"5555\" UNDFRN_Codigo=\"5\" ILIQPLIC_Quantidade=\"1.0000\" "
-             "ILIQPLIC_ValorUnitario=\"2.5000\" ILIQPLIC_ValorTotal=\"2.50\"",
-             "IPLIC_NumeroItem=\"12\" TIPL_Codigo=\"5556\" UNDFRN_Codigo=\"5\" ILIQPLIC_Quantidade=\"1.0000\" "
-             "ILIQPLIC_ValorUnitario=\"2.5000\" ILIQPLIC_ValorTotal=\"2.50\"",
-             "IPLIC_NumeroItem=\"6\" TIPL_Codigo=\"6666\" UNDFRN_Codigo=\"6\""})
+    for (const char* s :
+         {"ILIQPLIC_NumSequencial=\"3\" PLIC_Numero=\"00000000123/2026\" MLIC_Codigo=\"12\" PLICLOTE_NumeroLote=\"0\" "
+          "IPLIC_NumeroItem=\"8\" TIPL_Codigo=\"3333\" UNDFRN_Codigo=\"3\" ILIQPLIC_Quantidade=\"4.0000\" "
+          "ILIQPLIC_ValorUnitario=\"1.5000\" ILIQPLIC_ValorTotal=\"6.00\"",
+          "IPLIC_NumeroItem=\"12\" TIPL_Codigo=\"5555\" UNDFRN_Codigo=\"5\" ILIQPLIC_Quantidade=\"1.0000\" "
+          "ILIQPLIC_ValorUnitario=\"2.5000\" ILIQPLIC_ValorTotal=\"2.50\"",
+          "IPLIC_NumeroItem=\"12\" TIPL_Codigo=\"5556\" UNDFRN_Codigo=\"5\" ILIQPLIC_Quantidade=\"1.0000\" "
+          "ILIQPLIC_ValorUnitario=\"2.5000\" ILIQPLIC_ValorTotal=\"2.50\"",
+          "IPLIC_NumeroItem=\"6\" TIPL_Codigo=\"6666\" UNDFRN_Codigo=\"6\""})
         EXPECT_TRUE(xml.contains(QString::fromUtf8(s))) << s << "\n" << xml.toStdString();
 }
 

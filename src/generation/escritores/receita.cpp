@@ -17,8 +17,8 @@ namespace {
 const TTabelaAchados& AchadosReceita()
 {
     static const TTabelaAchados tabela = {
-        {QStringLiteral("PREVISAO_RECEITA.0000"), TituloTabelaReceitaDaRodada(),
-         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("PREVISAO_RECEITA.0000"), TituloTabelaReceitaDaRodada(), QStringLiteral("A"),
+         QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
         {QStringLiteral("PREVISAO_RECEITA.00001"), QStringLiteral("Previsão de Receita"), QStringLiteral("E"),
          QStringLiteral("Orçamento > Cronograma > Previsão de Arrecadação")},
         // The older wording's title of the same finding.
@@ -29,8 +29,8 @@ const TTabelaAchados& AchadosReceita()
          QStringLiteral("%1")},
         // The revenue targets without the catalogue: the same warning as the
         // forecast's, under their own file.
-        {QStringLiteral("LRF_META_ARRECADACAO.0000"), TituloTabelaReceitaDaRodada(),
-         QStringLiteral("A"), QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
+        {QStringLiteral("LRF_META_ARRECADACAO.0000"), TituloTabelaReceitaDaRodada(), QStringLiteral("A"),
+         QStringLiteral("Verificar se respectivo arquivo está na pasta de geração")},
         {QStringLiteral("LRF_META_ARRECADACAO.00001"), QStringLiteral("Cronograma de receita"), QStringLiteral("A"),
          QStringLiteral("%1")},
     };
@@ -40,7 +40,8 @@ const TTabelaAchados& AchadosReceita()
 // Where the last group of a level code lies (dddd.dd.d.d.dd.dd.dd.dd): start
 // (from 1) and length, for the levels 4 to 11; a level is reached when that
 // group is not all zeros.
-struct TGrupoNivel {
+struct TGrupoNivel
+{
     int inicio, tamanho;
 };
 const TGrupoNivel GruposNivel[] = {{4, 1}, {6, 2}, {9, 1}, {11, 1}, {13, 2}, {16, 2}, {19, 2}, {22, 2}};
@@ -105,8 +106,7 @@ QString consultaReceitas(const TContextoRodada& rod, int ultimoNivel, QVariantLi
         const QString entidade = entidadeDaReceita(rod, p);
         blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f)
                       + QStringLiteral("'00' AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
-                      + QStringLiteral("SUM(PR.TOTAL) AS VALOR, SUM(RO.TOTOR) AS TOTOR FROM ")
-                      + previsaoPorFicha(rod)
+                      + QStringLiteral("SUM(PR.TOTAL) AS VALOR, SUM(RO.TOTOR) AS TOTOR FROM ") + previsaoPorFicha(rod)
                       + QStringLiteral("INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE AND RT.DB = PR.DB "
                                        "LEFT JOIN RECORC RO ON RO.CODRE = RT.CODRE AND RO.FICHA = PR.FICHARECORC "
                                        "AND RO.DB = PR.DB ")
@@ -126,7 +126,8 @@ QString casoTipoDeducao(const QString& coluna)
 {
     QString tipo = QStringLiteral("CASE SUBSTRING(%1 FROM 1 FOR 3)").arg(coluna);
     for (const char* inicio : {"951", "921", "961", "931", "981", "911", "912", "919"})
-        tipo += QStringLiteral(" WHEN '%1' THEN '%2'").arg(QString::fromLatin1(inicio), TipoDeducaoReceita(QString::fromLatin1(inicio)));
+        tipo += QStringLiteral(" WHEN '%1' THEN '%2'")
+                    .arg(QString::fromLatin1(inicio), TipoDeducaoReceita(QString::fromLatin1(inicio)));
     return tipo + QStringLiteral(" ELSE '99' END");
 }
 
@@ -176,7 +177,8 @@ QString valorExibido(const Decimal& valor)
 }
 
 // The output rows by their key (every field but the amount), with the amounts so far.
-class TLinhasPrevisao {
+class TLinhasPrevisao
+{
 public:
     TLinhasPrevisao(DataPacket& saida, QList<PacketField> leiaute) : m_saida(saida), m_leiaute(std::move(leiaute)) {}
 
@@ -221,9 +223,7 @@ TCamposLinha fonteDaLinhaReceita(const TServicosEscrita& m, const char* destinac
 // The fields but the amount of the row in hand, with the court code.
 TCamposLinha chaveDaLinha(const TServicosEscrita& m, const QString& codigoTce)
 {
-    auto z = [&m](const char* campo, int largura) -> QString {
-        return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
-    };
+    auto z = [&m](const char* campo, int largura) -> QString { return ZerosAEsquerda(texto(m, campo).trimmed(), largura); };
     TCamposLinha c = fonteDaLinhaReceita(m, "DESTREC_Codigo");
     c.append({QStringLiteral("TOPR_Codigo"), z("TOPR_CODIGO", 2)});
     c.append({QStringLiteral("ESPRC_Codigo"), codigoTce});
@@ -262,11 +262,11 @@ QList<PacketField> LayoutPrevisaoReceita(const TFonteRecurso& fonte)
 
 QString TipoDeducaoReceita(const QString& contaDeducao)
 {
-    static const QHash<QString, QString> tipos = {
-        {QStringLiteral("951"), QStringLiteral("01")}, {QStringLiteral("921"), QStringLiteral("02")},
-        {QStringLiteral("961"), QStringLiteral("03")}, {QStringLiteral("931"), QStringLiteral("04")},
-        {QStringLiteral("981"), QStringLiteral("05")}, {QStringLiteral("911"), QStringLiteral("10")},
-        {QStringLiteral("912"), QStringLiteral("11")}, {QStringLiteral("919"), QStringLiteral("19")}};
+    static const QHash<QString, QString> tipos
+        = {{QStringLiteral("951"), QStringLiteral("01")}, {QStringLiteral("921"), QStringLiteral("02")},
+           {QStringLiteral("961"), QStringLiteral("03")}, {QStringLiteral("931"), QStringLiteral("04")},
+           {QStringLiteral("981"), QStringLiteral("05")}, {QStringLiteral("911"), QStringLiteral("10")},
+           {QStringLiteral("912"), QStringLiteral("11")}, {QStringLiteral("919"), QStringLiteral("19")}};
     return tipos.value(contaDeducao.trimmed().left(3), QStringLiteral("99"));
 }
 
@@ -282,9 +282,9 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
     const QString tabela = m.TabelaEspecificacaoReceita();
     if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
         RegistrarAchado(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.0000"),
-                                 QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
-                                     + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
-                                 0);
+                        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
+                            + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
+                        0);
     m.AnalisarDeducoesReceita();
     if (m.Rodada().tipoCarga != TiposCarga::PecasPlanejamento) {
         m.FinalizarArquivo(0, saida);
@@ -346,11 +346,12 @@ namespace {
 // The ten levels of a code laid out as dddd.dd.d.d.dd.dd.dd: the prefix length
 // and the last group of the level (start from 1, length), none for level 1. A
 // level is sent when its last group is not all zeros and the code reaches it.
-struct TNivelLrf {
+struct TNivelLrf
+{
     int prefixo, inicio, tamanho;
 };
-const TNivelLrf NiveisLrf[] = {{1, 0, 0},  {2, 2, 1},   {3, 3, 1},   {4, 4, 1},   {7, 6, 2},
-                               {9, 9, 1},  {11, 11, 1}, {14, 13, 2}, {17, 16, 2}, {20, 19, 2}};
+const TNivelLrf NiveisLrf[]
+    = {{1, 0, 0}, {2, 2, 1}, {3, 3, 1}, {4, 4, 1}, {7, 6, 2}, {9, 9, 1}, {11, 11, 1}, {14, 13, 2}, {17, 16, 2}, {20, 19, 2}};
 
 QString condicaoNivelLrf(int nivel, const QString& codigo)
 {
@@ -366,7 +367,7 @@ QString condicaoNivelLrf(int nivel, const QString& codigo)
 }
 
 // The months of each bimester in the forecast's columns.
-const char* const MesesBimestre[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", "VABRIL"},   {"VMAIO", "VJUNHO"},
+const char* const MesesBimestre[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", "VABRIL"},      {"VMAIO", "VJUNHO"},
                                          {"VJULHO", "VAGOSTO"},      {"VSETEMBRO", "VOUTUBRO"}, {"VNOVEMBRO", "VDEZEMBRO"}};
 
 // The entity's forecast revenues at the levels de..ate, bimester by bimester.
@@ -400,7 +401,8 @@ QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, i
                                 .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]),
                                      entidade)
                           + condicaoNivelLrf(nivel, codigo) + arq.filtro + rod.FiltraDB(QStringLiteral("A"))
-                          + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6") : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
+                          + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6")
+                                            : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
         }
     return blocos.join(QStringLiteral(" UNION ALL "))
            + (f.indicadorUso ? QStringLiteral(" ORDER BY 4, 5, 6, 1, 2, 3") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3"));
@@ -447,9 +449,9 @@ QString passeDeducoes(const TContextoRodada& rod, int de, int ate, const TParame
                           + casoTipoDeducao(QStringLiteral("Y.CODRE"))
                           + QStringLiteral(" AS TOPR_CODIGO2 FROM PREREC P LEFT JOIN RECORC Y ON Y.FICHA = P.FICHARECORC "
                                            "AND Y.DB = P.DB WHERE 1 = 1")
-                          + rod.FiltraDB(QStringLiteral("P"))
-                          + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND ")
-                          + (par.metaDeducaoSoPorFichaDeduz ? QString() : QStringLiteral("A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "))
+                          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(") A ON A.FICHADEDUZ = RD.FICHA AND ")
+                          + (par.metaDeducaoSoPorFichaDeduz ? QString()
+                                                            : QStringLiteral("A.TOPR_CODIGO2 = RD.TOPR_CODIGO AND "))
                           + QStringLiteral("A.DB = RD.DB "
                                            "LEFT JOIN RECORC X ON X.FICHA = A.FICHARECORC AND X.DB = A.DB "
                                            "WHERE ")
@@ -474,8 +476,8 @@ QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte)
     QList<PacketField> campos = {{QStringLiteral("ESPRC_Codigo"), PacketFieldType::String, 23},
                                  {QStringLiteral("TOPR_Codigo"), PacketFieldType::String, 2},
                                  {QStringLiteral("PVRC_MesReferencia"), PacketFieldType::String, 2}};
-    campos << fonterecurso::Campos(fonte) << PacketField{QStringLiteral("LRFMA_BimestreReferencia"), PacketFieldType::Integer}
-           << CampoValor("LRFMA_Valor");
+    campos << fonterecurso::Campos(fonte)
+           << PacketField{QStringLiteral("LRFMA_BimestreReferencia"), PacketFieldType::Integer} << CampoValor("LRFMA_Valor");
     return campos;
 }
 
@@ -489,47 +491,44 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
     const QString tabela = m.TabelaEspecificacaoReceita();
     if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
         RegistrarAchado(m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.0000"),
-                                 QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
-                                     + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
-                                 0);
+                        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
+                            + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
+                        0);
     // The revenue targets go with January's load; the deductions every month.
     const bool janeiro = m.Rodada().mesTexto.trimmed() == QLatin1String("01");
     m.Arquivo().filtro = janeiro ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");
     const QString mesReceitas = janeiro ? QStringLiteral("00") : m.Rodada().mesTexto.trimmed();
 
-    auto z = [&m](const char* campo, int largura) -> QString {
-        return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
-    };
-    struct TPasse {
+    auto z = [&m](const char* campo, int largura) -> QString { return ZerosAEsquerda(texto(m, campo).trimmed(), largura); };
+    struct TPasse
+    {
         bool deducoes;
         int de, ate;
     };
     // The passes in their order: the revenues of the prefixes up to 11
     // characters, then of 14 to 20; the deductions in three passes or in two
     // (prefixes up to 9 characters, then 11 to 20).
-    const QList<TPasse> passes =
-        parametros.metaDeducoesEmDuasConsultas
-            ? QList<TPasse>{{false, 1, 7}, {false, 8, 10}, {true, 1, 6}, {true, 7, 10}}
-            : QList<TPasse>{{false, 1, 7}, {false, 8, 10}, {true, 1, 4}, {true, 5, 8}, {true, 9, 10}};
+    const QList<TPasse> passes = parametros.metaDeducoesEmDuasConsultas
+                                     ? QList<TPasse>{{false, 1, 7}, {false, 8, 10}, {true, 1, 6}, {true, 7, 10}}
+                                     : QList<TPasse>{{false, 1, 7}, {false, 8, 10}, {true, 1, 4}, {true, 5, 8}, {true, 9, 10}};
     for (const TPasse& passe : passes) {
         // No revenue row can match outside January: its passes are not read.
         if (!passe.deducoes && !janeiro)
             continue;
         QVariantList p;
-        const QString sql = passe.deducoes ? passeDeducoes(m.Rodada(), passe.de, passe.ate, parametros, p) : passeReceitas(m.Rodada(), m.Arquivo(), passe.de, passe.ate, p);
+        const QString sql = passe.deducoes ? passeDeducoes(m.Rodada(), passe.de, passe.ate, parametros, p)
+                                           : passeReceitas(m.Rodada(), m.Arquivo(), passe.de, passe.ate, p);
         m.AbrirConsultaGeral(sql, false, p);
         const bool primeiro = !passe.deducoes && passe.de == 1;
         while (!m.CdsGeral.Eof()) {
             const QString codigo = m.LocalizarReceita(texto(m, "ESPRC_CODIGO"));
             Decimal valor = decimalDaColuna(m, "VALOR");
             if (primeiro && valor.sign() < 0)
-                RegistrarAchado(m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.00001"),
-                                         QStringLiteral("Previsão de Receita no cronograma com montante negativo."),
-                                         m.CdsGeral.RecNo(),
-                                         QStringLiteral("Verifique a previsão da categoria: ") + codigo
-                                             + (parametros.metaAvisoSemValor
-                                                    ? QString()
-                                                    : QStringLiteral(" Valor: ") + valor.toString(2)));
+                RegistrarAchado(
+                    m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.00001"),
+                    QStringLiteral("Previsão de Receita no cronograma com montante negativo."), m.CdsGeral.RecNo(),
+                    QStringLiteral("Verifique a previsão da categoria: ") + codigo
+                        + (parametros.metaAvisoSemValor ? QString() : QStringLiteral(" Valor: ") + valor.toString(2)));
             if (!primeiro || parametros.metaNegativaAbsoluta)
                 valor = absoluto(valor);
             // A revenue bimester whose months hold no forecast at all, where the year writes it.

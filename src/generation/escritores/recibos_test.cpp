@@ -28,7 +28,8 @@ const QStringList Arquivos = {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), 
 
 using familiabase::Ler;
 
-class Recibos2026 : public familiabase::Familia2026 {
+class Recibos2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -65,11 +66,11 @@ protected:
 TEST_F(Recibos2026, MarchWritesTheGoldenFiles)
 {
     rodar("marco", "1", Arquivos);
-    const QStringList esperados = {
-        "RECIBO_PAGTO_EVENTUAL.00002|A|RECIBO_PAGTO_EVENTUAL|2|Verifique o Ano da Data de Emissão (28/12/2025) do "
-        "Recibo (0000000102) na Liquidação do Empenho: 20/2026)",
-        "RECIBO_PAGTO_EVENTUAL.00001|A|RECIBO_PAGTO_EVENTUAL|3|Data de Emissão do Recibo: 0000000201 é Obrigatório "
-        "(Empenho: 21/2026)"};
+    const QStringList esperados
+        = {"RECIBO_PAGTO_EVENTUAL.00002|A|RECIBO_PAGTO_EVENTUAL|2|Verifique o Ano da Data de Emissão (28/12/2025) do "
+           "Recibo (0000000102) na Liquidação do Empenho: 20/2026)",
+           "RECIBO_PAGTO_EVENTUAL.00001|A|RECIBO_PAGTO_EVENTUAL|3|Data de Emissão do Recibo: 0000000201 é Obrigatório "
+           "(Empenho: 21/2026)"};
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
     conferirGabaritosDeMarco(true);
 }
@@ -101,9 +102,8 @@ TEST_F(Recibos2026, EachDiscountNamesAReceiptOfTheReceiptFile)
     const QRegularExpression chave(QStringLiteral(R"re(CG_Identificacao="([^"]*)" RPGPS_Numero="([^"]*)")re"));
     for (QRegularExpressionMatchIterator i = chave.globalMatch(QString::fromUtf8(descontos)); i.hasNext();) {
         const QRegularExpressionMatch d = i.next();
-        const QByteArray recibo = QStringLiteral(R"(RPGPS_Numero="%1" CG_Identificacao="%2")")
-                                      .arg(d.captured(2), d.captured(1))
-                                      .toUtf8();
+        const QByteArray recibo
+            = QStringLiteral(R"(RPGPS_Numero="%1" CG_Identificacao="%2")").arg(d.captured(2), d.captured(1)).toUtf8();
         EXPECT_TRUE(recibos.contains(recibo)) << recibo.toStdString() << "\n" << recibos.toStdString();
     }
 }
@@ -127,13 +127,13 @@ TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
 TEST_F(Recibos2026, PersonnelPlaceholdersOnlyMoveTheProgress)
 {
     const QMap<QString, QString> semRegistros = {{QStringLiteral("GerarSemRegistros"), QStringLiteral("S")}};
-    const struct {
+    const struct
+    {
         QString tipo;
         const char* mes;
         QStringList marcadores;
     } cargas[] = {
-        {TiposCarga::CargaMensal, "03",
-         {"PESSOAL", "RECIBO_PAGTO", "DESCONTO_RECIBO_PAGTO", "PREVIDENCIA_SEGURADO_CONTRIB"}},
+        {TiposCarga::CargaMensal, "03", {"PESSOAL", "RECIBO_PAGTO", "DESCONTO_RECIBO_PAGTO", "PREVIDENCIA_SEGURADO_CONTRIB"}},
         {TiposCarga::Patrimonio, "03", {"PESSOAL", "CARGO_FUNCAO_PESSOAL_DIARIA", "CARGO_FUNCAO_PESSOAL_UG"}},
     };
     for (const auto& c : cargas) {

@@ -24,7 +24,8 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/restos/");
 
-class RestosPagar2026 : public familiabase::Familia2026 {
+class RestosPagar2026 : public familiabase::Familia2026
+{
 protected:
     void SetUp() override
     {
@@ -35,7 +36,8 @@ protected:
 
 using familiabase::Carga;
 
-class RestosPagar2026Carga : public RestosPagar2026, public ::testing::WithParamInterface<Carga> {};
+class RestosPagar2026Carga : public RestosPagar2026, public ::testing::WithParamInterface<Carga>
+{};
 
 TEST_P(RestosPagar2026Carga, WritesTheGoldenFiles)
 {
@@ -80,11 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Variants of the fixture or of the form's choices, each run for one file: the
 // rows the file has and the row texts it must hold.
-struct Variante : familiabase::VarianteArquivo {
+struct Variante : familiabase::VarianteArquivo
+{
     QMap<QString, QString> valores;
 };
 
-class RestosPagar2026Variante : public RestosPagar2026, public ::testing::WithParamInterface<Variante> {};
+class RestosPagar2026Variante : public RestosPagar2026, public ::testing::WithParamInterface<Variante>
+{};
 
 TEST_P(RestosPagar2026Variante, WritesWhatTheCaseAsks)
 {
@@ -101,12 +105,24 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, RestosPagar2026Variante,
     ::testing::Values(
         // Before 2020 a commitment keeps its own date; from 2020 on, 31/12 of its year.
-        Variante{"anoInscricao2020", "UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3",
-                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
+        Variante{"anoInscricao2020",
+                 "UPDATE CADCLI SET ZOVEV_ANOINSCRICAO = '2020' WHERE DB = 3",
+                 TiposCarga::CargaInicial,
+                 "1",
+                 "00",
+                 "INSCRICAO_RESTO_PAGAR",
+                 3,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\"", "IRP_Data=\"15/03/2019\"", "IRP_Data=\"31/12/2020\"",
-                  "IRP_Data=\"31/12/2021\""}, {}},
+                  "IRP_Data=\"31/12/2021\""},
+                 {}},
         // The unit's "0" goes on the right.
-        Variante{"zeroADireita", nullptr, TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
+        Variante{"zeroADireita",
+                 nullptr,
+                 TiposCarga::CargaInicial,
+                 "1",
+                 "00",
+                 "INSCRICAO_RESTO_PAGAR",
+                 3,
                  {"ORG_Codigo=\"02\" UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"",
                   "UNOR_Codigo=\"040\" EMP_Numero=\"000047/2020\""},
                  {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}},
@@ -114,46 +130,94 @@ INSTANTIATE_TEST_SUITE_P(
         // earliest of that liquidation's payments.
         Variante{"vencimentoDoPrimeiroPagamento",
                  "INSERT INTO DESSUB (DB, PKEMP, NUMSUB, NUMLIQ, VENCI) VALUES (3, 101, 12, 1, '2019-04-02')",
-                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
+                 TiposCarga::CargaInicial,
+                 "1",
+                 "00",
+                 "INSCRICAO_RESTO_PAGAR",
+                 3,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\"", "IRP_Data=\"31/12/2019\" IRP_DataExigibilidade=\"30/04/2019\""},
                  {}},
         // That payment without a due date: none, though the later payments have one.
         Variante{"primeiroPagamentoSemVencimento",
                  "UPDATE DESSUB SET VENCI = NULL WHERE DB = 3 AND PKEMP = 101 AND NUMSUB = 11",
-                 TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", 3,
-                 {"DESTREC_Codigo=\"0015000\" IRP_Data=\"31/12/2019\" IRP_Valor=\"300.00\""}, {}},
+                 TiposCarga::CargaInicial,
+                 "1",
+                 "00",
+                 "INSCRICAO_RESTO_PAGAR",
+                 3,
+                 {"DESTREC_Codigo=\"0015000\" IRP_Data=\"31/12/2019\" IRP_Valor=\"300.00\""},
+                 {}},
         // Every entity: the council's unprocessed 60/2022 joins.
-        Variante{"todasEntidades", nullptr, TiposCarga::CargaInicial, "0", "00", "INSCRICAO_RESTO_PAGAR", 4,
-                 {"ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000060/2022\" IRP_Tipo=\"1\""}, {}},
+        Variante{"todasEntidades",
+                 nullptr,
+                 TiposCarga::CargaInicial,
+                 "0",
+                 "00",
+                 "INSCRICAO_RESTO_PAGAR",
+                 4,
+                 {"ORG_Codigo=\"01\" UNOR_Codigo=\"001\" EMP_Numero=\"000060/2022\" IRP_Tipo=\"1\""},
+                 {}},
         // Every entity in December keeps the due dates of the processed balances.
-        Variante{"dezembroTodasEntidades", nullptr, TiposCarga::CargaMensal, "0", "12", "INSCRICAO_RESTO_PAGAR", 3,
-                 {"IRP_DataExigibilidade=\"15/09/2026\""}, {}},
+        Variante{"dezembroTodasEntidades",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "0",
+                 "12",
+                 "INSCRICAO_RESTO_PAGAR",
+                 3,
+                 {"IRP_DataExigibilidade=\"15/09/2026\""},
+                 {}},
         // Any month but December: the file has no rows.
-        Variante{"novembro", nullptr, TiposCarga::CargaMensal, "1", "11", "INSCRICAO_RESTO_PAGAR", 0,
-                 {"<ROWDATA></ROWDATA>"}, SemRegistros},
+        Variante{
+            "novembro", nullptr, TiposCarga::CargaMensal, "1", "11", "INSCRICAO_RESTO_PAGAR", 0, {"<ROWDATA></ROWDATA>"}, SemRegistros},
         // A commitment's processed balance without liquidations still to pay has no due date.
-        Variante{"semLiquidacaoAPagar", "UPDATE VIEWLIQ SET DATAE = NULL WHERE DB = 3 AND PKEMP = 201",
-                 TiposCarga::CargaMensal, "1", "12", "INSCRICAO_RESTO_PAGAR", 3,
+        Variante{"semLiquidacaoAPagar",
+                 "UPDATE VIEWLIQ SET DATAE = NULL WHERE DB = 3 AND PKEMP = 201",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "12",
+                 "INSCRICAO_RESTO_PAGAR",
+                 3,
                  {"EMP_Numero=\"000030/2026\" IRP_Tipo=\"2\" CG_Identificacao=\"12.345.678/0001-95\" FN_Codigo=\"10\" "
                   "SFN_Codigo=\"301\" CTEC_CODIGO=\"3\" NDESP_CODIGO=\"3\" MDAP_CODIGO=\"90\" ELDE_CODIGO=\"30\" "
                   "SELDE_Codigo=\"02\" DRGRP_Codigo=\"1\" DRESP_Codigo=\"600\" DESTREC_Codigo=\"1600000\" "
-                  "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""}, {}},
+                  "IRP_Data=\"31/12/2026\" IRP_Valor=\"120.00\""},
+                 {}},
         // A month without movements: no rows.
-        Variante{"semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", 0,
-                 {"<ROWDATA></ROWDATA>"}, SemRegistros},
+        Variante{
+            "semMovimento", nullptr, TiposCarga::CargaMensal, "1", "04", "MOVIMENTO_RESTO_PAGAR", 0, {"<ROWDATA></ROWDATA>"}, SemRegistros},
         // The unit's "0" on the right in the movements too.
-        Variante{"movimentoZeroADireita", nullptr, TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", 10,
+        Variante{"movimentoZeroADireita",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "MOVIMENTO_RESTO_PAGAR",
+                 10,
                  {"UNOR_Codigo=\"030\" EMP_Numero=\"000045/2019\"", "UNOR_Codigo=\"0\" EMP_Numero=\"000049/2024\""},
                  {{QStringLiteral("ZeroADireitaNaUnidade"), QStringLiteral("S")}}},
         // The bank account without ledger code is no cash account: its payments of 10/03 are
         // still a bank payment (modality 2, 30 + 20).
-        Variante{"contaSemBalco", "UPDATE DESCON SET BALCO = NULL WHERE DB = 3 AND CONTA = '1'",
-                 TiposCarga::CargaMensal, "1", "03", "MOVIMENTO_RESTO_PAGAR", 10,
+        Variante{"contaSemBalco",
+                 "UPDATE DESCON SET BALCO = NULL WHERE DB = 3 AND CONTA = '1'",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "MOVIMENTO_RESTO_PAGAR",
+                 10,
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"10/03/2026\" "
-                  "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""}, {}},
+                  "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""},
+                 {}},
         // February's liquidation only.
-        Variante{"fevereiro", nullptr, TiposCarga::CargaMensal, "1", "02", "ITEM_RESTO_PAGAR_NAO_PROCESSAD", 1,
-                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""}, {}}),
+        Variante{"fevereiro",
+                 nullptr,
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "02",
+                 "ITEM_RESTO_PAGAR_NAO_PROCESSAD",
+                 1,
+                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"03/02/2026\"", "IRP_Valor=\"25.00\""},
+                 {}}),
     familiabase::PeloNome());
 
 TEST_F(RestosPagar2026, AYearOfInscriptionThatIsNotAYearStopsTheRunWithItsReason)
@@ -177,7 +241,8 @@ using RestosPagar2026Demo = familiabase::Demo2026;
 TEST_F(RestosPagar2026Demo, WritesEachFileWithRows)
 {
     ASSERT_TRUE(pasta.isValid());
-    const struct {
+    const struct
+    {
         QString tipo;
         const char* mes;
         QStringList arquivos;

@@ -9,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-struct TAchadoEscritor {
+struct TAchadoEscritor
+{
     QString codigo, titulo, tipo, dica;
 };
 using TTabelaAchados = QList<TAchadoEscritor>;

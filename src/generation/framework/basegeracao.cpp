@@ -50,7 +50,8 @@ QString ChaveDeJuncao(const QVariant& valor, const QVariant& db)
 
 namespace {
 
-class TCursorMemoria : public ICursorConsulta {
+class TCursorMemoria : public ICursorConsulta
+{
 public:
     explicit TCursorMemoria(TResultadoConsulta r) : m_r(std::move(r)) {}
     const QStringList& Colunas() const override { return m_r.colunas; }
@@ -76,7 +77,8 @@ std::unique_ptr<ICursorConsulta> CursorDoResultado(TResultadoConsulta resultado)
 
 namespace {
 
-class TCursorCompletado : public ICursorConsulta {
+class TCursorCompletado : public ICursorConsulta
+{
 public:
     TCursorCompletado(std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
                       std::function<bool(const QStringList&, QList<QVariant>&)> completar)
@@ -105,9 +107,9 @@ private:
 
 } // namespace
 
-std::unique_ptr<ICursorConsulta> CursorCompletado(
-    std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
-    std::function<bool(const QStringList& colunas, QList<QVariant>& linha)> completar)
+std::unique_ptr<ICursorConsulta>
+CursorCompletado(std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
+                 std::function<bool(const QStringList& colunas, QList<QVariant>& linha)> completar)
 {
     return std::make_unique<TCursorCompletado>(std::move(cursor), novas, std::move(completar));
 }
@@ -128,10 +130,10 @@ std::shared_ptr<const TLinhasPorChave> LerLinhasPorChave(IBaseGeracao& base, con
 
 namespace {
 
-class TCursorDasBuscas : public ICursorConsulta {
+class TCursorDasBuscas : public ICursorConsulta
+{
 public:
-    using TCompletar =
-        std::function<bool(const QStringList&, QList<QVariant>&, const QList<QList<QVariant>>&)>;
+    using TCompletar = std::function<bool(const QStringList&, QList<QVariant>&, const QList<QList<QVariant>>&)>;
     TCursorDasBuscas(std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas, QList<TBuscaEmMemoria> buscas,
                      TCompletar completar)
         : m_cursor(std::move(cursor)), m_colunas(m_cursor->Colunas() + novas), m_novas(int(novas.size())),
@@ -203,8 +205,7 @@ private:
 
 std::unique_ptr<ICursorConsulta> CursorDasBuscas(
     std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas, QList<TBuscaEmMemoria> buscas,
-    std::function<bool(const QStringList& colunas, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas)>
-        completar)
+    std::function<bool(const QStringList& colunas, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas)> completar)
 {
     return std::make_unique<TCursorDasBuscas>(std::move(cursor), novas, std::move(buscas), std::move(completar));
 }

@@ -15,7 +15,8 @@
 // Rows of a query. Values: QString (CHAR already trimmed), qint64, QDate,
 // QDateTime, QTime, exact decimals as their text with a point ("1234.50"),
 // QByteArray for BLOBs; a null QVariant for NULL.
-struct TResultadoConsulta {
+struct TResultadoConsulta
+{
     QStringList colunas;
     QList<QList<QVariant>> linhas;
 
@@ -25,7 +26,8 @@ struct TResultadoConsulta {
 
 // The rows of a query read one at a time, forward only, as the caller asks for
 // them: a large file's main query, whose rows are not all held at once.
-class ICursorConsulta {
+class ICursorConsulta
+{
 public:
     virtual ~ICursorConsulta() = default;
     virtual const QStringList& Colunas() const = 0;
@@ -41,9 +43,9 @@ std::unique_ptr<ICursorConsulta> CursorDoResultado(TResultadoConsulta resultado)
 // `completar` (given the columns and the row, the new values null): values a query
 // would otherwise look up per row, found in memory. A row for which it gives false
 // is left out, as a condition of the query on those values would leave it.
-std::unique_ptr<ICursorConsulta> CursorCompletado(
-    std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
-    std::function<bool(const QStringList& colunas, QList<QVariant>& linha)> completar);
+std::unique_ptr<ICursorConsulta>
+CursorCompletado(std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas,
+                 std::function<bool(const QStringList& colunas, QList<QVariant>& linha)> completar);
 
 // Column index by name, without regard to case; -1 when absent.
 int IndiceDaColuna(const QStringList& colunas, const QString& coluna);
@@ -56,7 +58,8 @@ using TLinhasPorChave = QHash<QString, QList<QList<QVariant>>>;
 // row's matches, given the row and the matches the look-ups before it chose (an empty
 // row where one found none), as the ON of an outer join names the row's columns and
 // those of the tables joined before.
-struct TBuscaEmMemoria {
+struct TBuscaEmMemoria
+{
     std::shared_ptr<const TLinhasPorChave> linhas;
     std::function<QString(const QList<QVariant>& linha, const QList<QList<QVariant>>& anteriores)> chave;
 };
@@ -70,13 +73,13 @@ struct TBuscaEmMemoria {
 // it gives false is left out.
 std::unique_ptr<ICursorConsulta> CursorDasBuscas(
     std::unique_ptr<ICursorConsulta> cursor, const QStringList& novas, QList<TBuscaEmMemoria> buscas,
-    std::function<bool(const QStringList& colunas, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas)>
-        completar);
+    std::function<bool(const QStringList& colunas, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas)> completar);
 
 // What a run vouches for once the database keeps its writes, recorded with them:
 // the folder, the hash file's content and the bids it marked sent (one
 // "NUMLIC;EMPRESA;previous mark" per line), and who ran it.
-struct TSeloRodada {
+struct TSeloRodada
+{
     QString pasta;
     QString hash;
     QString licitacoes;
@@ -84,12 +87,14 @@ struct TSeloRodada {
 };
 
 // One statement and its bound values.
-struct TComandoSql {
+struct TComandoSql
+{
     QString sql;
     QVariantList parametros;
 };
 
-class IBaseGeracao {
+class IBaseGeracao
+{
 public:
     virtual ~IBaseGeracao() = default;
     // All rows of a SELECT. Raises on any database error.
@@ -154,10 +159,7 @@ public:
     // One statement committed at once in a transaction of its own, also while the
     // run's transaction is open: the engine applies a trigger switched on or off
     // only when its statement commits.
-    virtual void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {})
-    {
-        Executar(sql, parametros);
-    }
+    virtual void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {}) { Executar(sql, parametros); }
     // The run's record of what it vouches for, written in the run's transaction, so
     // that it is in the database exactly when the run's writes are; cleared once the
     // hash file is in place (DescartarSeloRodada). While the lock is held, SeloPendente
@@ -170,7 +172,8 @@ public:
 };
 
 // The run lock for the scope (IBaseGeracao::TravarRodada).
-class TTravaRodada {
+class TTravaRodada
+{
 public:
     explicit TTravaRodada(IBaseGeracao& base) : m_base(base) { m_base.TravarRodada(); }
     ~TTravaRodada() { m_base.LiberarRodada(); }
@@ -183,7 +186,8 @@ private:
 
 // A transaction for the scope: started on construction, rolled back on leaving
 // the scope unless Confirmar() committed it (also when an error unwinds).
-class TTransacaoGeracao {
+class TTransacaoGeracao
+{
 public:
     explicit TTransacaoGeracao(IBaseGeracao& base);
     ~TTransacaoGeracao();

@@ -24,25 +24,27 @@ const QVariant Nulo;
 // Three registers: accounts by code and partition (two rows under "X" of partition 3,
 // one stored with a trailing blank; one without a code; one without a partition), their
 // branches by the account's branch and partition, and projects by code and partition.
-struct TCadastros {
+struct TCadastros
+{
     std::shared_ptr<const TLinhasPorChave> contas, agencias, projetos;
     TBaseMemoria base;
 
     TCadastros()
     {
         base.Responder(QStringLiteral("FROM CONTAS"),
-                       resultado({"CONTA", "DB", "NOME", "AGENCIA"},
-                                 {{"X", qint64(3), "conta-1", "A1"},
-                                  {"Y", qint64(4), "conta-de-4", "A1"},
-                                  {"X ", qint64(3), "conta-2", "A2"},
-                                  {Nulo, qint64(3), "sem-codigo", "A1"},
-                                  {"Z", Nulo, "sem-particao", "A1"}}));
-        base.Responder(QStringLiteral("FROM AGENCIAS"),
-                       resultado({"AGENCIA", "DB", "NOME"}, {{"A1", qint64(3), "agencia-1"}, {"A1", qint64(4), "agencia-de-4"}}));
+                       resultado({"CONTA", "DB", "NOME", "AGENCIA"}, {{"X", qint64(3), "conta-1", "A1"},
+                                                                      {"Y", qint64(4), "conta-de-4", "A1"},
+                                                                      {"X ", qint64(3), "conta-2", "A2"},
+                                                                      {Nulo, qint64(3), "sem-codigo", "A1"},
+                                                                      {"Z", Nulo, "sem-particao", "A1"}}));
+        base.Responder(
+            QStringLiteral("FROM AGENCIAS"),
+            resultado({"AGENCIA", "DB", "NOME"}, {{"A1", qint64(3), "agencia-1"}, {"A1", qint64(4), "agencia-de-4"}}));
         base.Responder(QStringLiteral("FROM PROJETOS"),
-                       resultado({"PROJETO", "DB", "NOME"},
-                                 {{"P", qint64(3), "projeto-1"}, {"P", qint64(3), "projeto-2"}, {"Q", qint64(3), "projeto-3"},
-                                  {"P", qint64(4), "projeto-de-4"}}));
+                       resultado({"PROJETO", "DB", "NOME"}, {{"P", qint64(3), "projeto-1"},
+                                                             {"P", qint64(3), "projeto-2"},
+                                                             {"Q", qint64(3), "projeto-3"},
+                                                             {"P", qint64(4), "projeto-de-4"}}));
         contas = LerLinhasPorChave(base, QStringLiteral("SELECT * FROM CONTAS"));
         agencias = LerLinhasPorChave(base, QStringLiteral("SELECT * FROM AGENCIAS"));
         projetos = LerLinhasPorChave(base, QStringLiteral("SELECT * FROM PROJETOS"));
@@ -54,7 +56,8 @@ struct TCadastros {
     QStringList completar(const QStringList& colunas, const QList<QList<QVariant>>& linhas,
                           std::function<bool(const QList<QVariant>&)> manter = {}) const
     {
-        const int conta = IndiceDaColuna(colunas, QStringLiteral("CONTA")), db = IndiceDaColuna(colunas, QStringLiteral("DB")),
+        const int conta = IndiceDaColuna(colunas, QStringLiteral("CONTA")),
+                  db = IndiceDaColuna(colunas, QStringLiteral("DB")),
                   projeto = IndiceDaColuna(colunas, QStringLiteral("PROJETO"));
         using TLinha = QList<QVariant>;
         using TAchadas = QList<TLinha>;
@@ -92,7 +95,8 @@ TEST(LookUpsReadOnce, EachRowOnceForEveryCombinationOfItsMatchesInTheJoinsOrder)
 {
     const TCadastros cadastros;
     const QStringList colunas = {"ID", "CONTA", "DB", "PROJETO"};
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList colunas;
         QList<QVariant> linha;
@@ -100,18 +104,20 @@ TEST(LookUpsReadOnce, EachRowOnceForEveryCombinationOfItsMatchesInTheJoinsOrder)
     } casos[] = {
         // two accounts of the code (the first with a branch) and two projects: four rows,
         // the first look-up outermost, each's matches in the order read
-        {"two matches each", colunas, {1, "X", qint64(3), "P"},
-         {"1|conta-1|agencia-1|projeto-1", "1|conta-1|agencia-1|projeto-2", "1|conta-2|~|projeto-1",
-          "1|conta-2|~|projeto-2"}},
+        {"two matches each",
+         colunas,
+         {1, "X", qint64(3), "P"},
+         {"1|conta-1|agencia-1|projeto-1", "1|conta-1|agencia-1|projeto-2", "1|conta-2|~|projeto-1", "1|conta-2|~|projeto-2"}},
         // the code known in another partition only: no account, and so no branch
         {"no match", colunas, {2, "Y", qint64(3), "Q"}, {"2|~|~|projeto-3"}},
         {"another partition's rows", colunas, {3, "X", qint64(4), "P"}, {"3|~|~|projeto-de-4"}},
         // the register's row without a code is not found by a row without one
         {"NULL code", colunas, {4, Nulo, qint64(3), "Q"}, {"4|~|~|projeto-3"}},
         {"NULL partition", colunas, {5, "X", Nulo, "P"}, {"5|~|~|~"}},
-        {"trailing blanks ignored", colunas, {6, "X  ", qint64(3), Nulo},
-         {"6|conta-1|agencia-1|~", "6|conta-2|~|~"}},
-        {"column names in another case", {"id", "Conta", "db", "projeto"}, {7, "X", qint64(3), "Q"},
+        {"trailing blanks ignored", colunas, {6, "X  ", qint64(3), Nulo}, {"6|conta-1|agencia-1|~", "6|conta-2|~|~"}},
+        {"column names in another case",
+         {"id", "Conta", "db", "projeto"},
+         {7, "X", qint64(3), "Q"},
          {"7|conta-1|agencia-1|projeto-3", "7|conta-2|~|projeto-3"}},
     };
     for (const Caso& caso : casos) {
@@ -127,7 +133,9 @@ TEST(LookUpsReadOnce, RowsInTheQuerysOrderAndARefusedCombinationLeftOut)
     const TCadastros cadastros;
     const QList<QList<QVariant>> linhas = {{1, "X", qint64(3), "P"}, {2, "Y", qint64(4), Nulo}, {3, "X", qint64(3), "Q"}};
     EXPECT_EQ(cadastros.completar({"ID", "CONTA", "DB", "PROJETO"}, linhas,
-                                  [](const QList<QVariant>& l) { return l.at(5) != QVariant("agencia-1") || l.at(6) != QVariant("projeto-2"); }),
+                                  [](const QList<QVariant>& l) {
+                                      return l.at(5) != QVariant("agencia-1") || l.at(6) != QVariant("projeto-2");
+                                  }),
               (QStringList{"1|conta-1|agencia-1|projeto-1", "1|conta-2|~|projeto-1", "1|conta-2|~|projeto-2",
                            "2|conta-de-4|agencia-de-4|~", "3|conta-1|agencia-1|projeto-3", "3|conta-2|~|projeto-3"}));
 }

@@ -63,9 +63,10 @@ QString tabelaDoComando(const QString& sql)
                                .arg(nome)
                                .arg(espera);
     qWarning("Geração interrompida por registro em uso (%s): %s", qPrintable(tabela), qPrintable(e.message()));
-    throw ErroRegistroBloqueado(motivo + QStringLiteral(" A geração foi interrompida e nada do que ela alterou na base "
-                                                        "de dados foi gravado. Aguarde o término da outra operação e "
-                                                        "gere os arquivos novamente."),
+    throw ErroRegistroBloqueado(motivo
+                                    + QStringLiteral(" A geração foi interrompida e nada do que ela alterou na base "
+                                                     "de dados foi gravado. Aguarde o término da outra operação e "
+                                                     "gere os arquivos novamente."),
                                 tabela, e.message());
 }
 
@@ -147,7 +148,8 @@ QList<QVariant> TBaseGeracaoFb::LinhaAtual(const fb::Statement& st)
 }
 
 // A query's rows fetched from the engine as the caller asks for them.
-class TCursorFb final : public ICursorConsulta {
+class TCursorFb final : public ICursorConsulta
+{
 public:
     TCursorFb(TBaseGeracaoFb& base, fb::Transaction* tr, const QString& sql, const QVariantList& parametros)
         : m_base(&base), m_tr(tr)

@@ -34,11 +34,12 @@ namespace fb {
 class Attachment;
 class Statement;
 class Transaction;
-}
+} // namespace fb
 
 class TCursorFb;
 
-class TBaseGeracaoFb : public IBaseGeracao {
+class TBaseGeracaoFb : public IBaseGeracao
+{
 public:
     explicit TBaseGeracaoFb(fb::Attachment& conexao);
     ~TBaseGeracaoFb() override; // an open transaction is rolled back
@@ -119,5 +120,5 @@ private:
     std::optional<TSeloRodada> m_seloPendente;
     int m_esperaTrava = EsperaTravaPadrao;
     QHash<QString, std::shared_ptr<fb::Statement>> m_comandos; // prepared in m_rodada
-    QList<TCursorFb*> m_cursores; // open cursors of Percorrer
+    QList<TCursorFb*> m_cursores;                              // open cursors of Percorrer
 };

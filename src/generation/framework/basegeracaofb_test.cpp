@@ -28,7 +28,8 @@ void aplicarTravas(fb::Attachment& att)
     fb::runScriptFile(att, ORVEK_DADOS_TESTE("/licitacoes_integracao.sql"));
 }
 
-class SentMarkingFbTest : public ::testing::Test {
+class SentMarkingFbTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -36,20 +37,20 @@ protected:
         aplicarTravas(*att);
         fb::Transaction tr(*att);
         const QDate envio(2026, 3, 10), outra(2026, 3, 11);
-        struct {
+        struct
+        {
             int numlic, db, empresa;
             const char* proclic;
             QDate data;
             const char* enviotce;
         } linhas[] = {
-            {1, 3, 1, "L1", envio, nullptr}, {2, 3, 1, "L2", envio, "N"}, {3, 3, 1, "L3", outra, nullptr},
+            {1, 3, 1, "L1", envio, nullptr}, {2, 3, 1, "L2", envio, "N"},     {3, 3, 1, "L3", outra, nullptr},
             {4, 3, 2, "L4", envio, nullptr}, {5, 4, 1, "L5", envio, nullptr}, {6, 3, 1, "L6", envio, "S"},
         };
         for (const auto& l : linhas)
             tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE, ENVIOTCE) "
                                       "VALUES (?, ?, ?, ?, ?, ?)"),
-                       {l.numlic, l.db, l.empresa, l.proclic, l.data,
-                        l.enviotce ? fb::Value(l.enviotce) : fb::Value()});
+                       {l.numlic, l.db, l.empresa, l.proclic, l.data, l.enviotce ? fb::Value(l.enviotce) : fb::Value()});
         tr.commit();
     }
 
@@ -62,9 +63,9 @@ protected:
     bool gatilhosAtivos()
     {
         fb::Transaction tr(*att);
-        const fb::Value inativos = tr.queryValue(QStringLiteral(
-            "SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('TBU_CADLIC_BLOQUEIO', "
-            "'TBU_CADLIC_BLOQUEIO_ENTIDADE') AND RDB$TRIGGER_INACTIVE = 1"));
+        const fb::Value inativos = tr.queryValue(
+            QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('TBU_CADLIC_BLOQUEIO', "
+                           "'TBU_CADLIC_BLOQUEIO_ENTIDADE') AND RDB$TRIGGER_INACTIVE = 1"));
         return inativos.toInt() == 0;
     }
 
@@ -81,9 +82,9 @@ TEST_F(SentMarkingFbTest, MarksTheEntitysBidsOfTheSendDateInThePartition)
     MarcarLicitacoesEnviadas(base, QStringLiteral("1"), QStringLiteral("10.03.2026"), QStringLiteral(" AND CADLIC.DB = 3 "));
     EXPECT_EQ(enviado("L1"), QStringLiteral("S"));
     EXPECT_EQ(enviado("L2"), QStringLiteral("S"));
-    EXPECT_EQ(enviado("L3"), QString());           // another send date
-    EXPECT_EQ(enviado("L4"), QString());           // another entity
-    EXPECT_EQ(enviado("L5"), QString());           // another partition
+    EXPECT_EQ(enviado("L3"), QString()); // another send date
+    EXPECT_EQ(enviado("L4"), QString()); // another entity
+    EXPECT_EQ(enviado("L5"), QString()); // another partition
     EXPECT_EQ(enviado("L6"), QStringLiteral("S"));
     EXPECT_TRUE(gatilhosAtivos());
 }
@@ -113,7 +114,8 @@ TEST_F(SentMarkingFbTest, AFailedUpdateChangesNoBidAndLeavesTheTriggersOn)
     }
     TBaseGeracaoFb base(*att);
     try {
-        MarcarLicitacoesEnviadas(base, QStringLiteral("1"), QStringLiteral("10.03.2026"), QStringLiteral(" AND CADLIC.DB = 3 "));
+        MarcarLicitacoesEnviadas(base, QStringLiteral("1"), QStringLiteral("10.03.2026"),
+                                 QStringLiteral(" AND CADLIC.DB = 3 "));
         FAIL() << "the marking must fail";
     } catch (const ErroGeracao& e) {
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Falha de teste"))) << e.what();
@@ -177,7 +179,8 @@ TEST(BidLocksFb, SentBidsKeepWhatWasReported)
         tr.execute(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, LICITACAO) VALUES (2, 'TP 002/2026')"));
         tr.commit();
     }
-    const struct {
+    const struct
+    {
         const char* sql;
         bool recusado;
     } casos[] = {
@@ -231,9 +234,10 @@ TEST(BaseGeracaoFb, ValuesKeepTheirKindsAndDecimalsStayExact)
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
     TBaseGeracaoFb base(att);
-    const TResultadoConsulta r = base.Consultar(QStringLiteral(
-        "SELECT CAST(1234.5678 AS NUMERIC(18,4)) AS VALOR, CAST('2026-12-31' AS DATE) AS DATA, "
-        "CAST('AB ' AS CHAR(5)) AS TEXTO, CAST(NULL AS INTEGER) AS NADA, CAST(? AS INTEGER) AS PARAM FROM RDB$DATABASE"),
+    const TResultadoConsulta r = base.Consultar(
+        QStringLiteral(
+            "SELECT CAST(1234.5678 AS NUMERIC(18,4)) AS VALOR, CAST('2026-12-31' AS DATE) AS DATA, "
+            "CAST('AB ' AS CHAR(5)) AS TEXTO, CAST(NULL AS INTEGER) AS NADA, CAST(? AS INTEGER) AS PARAM FROM RDB$DATABASE"),
         {42});
     ASSERT_EQ(r.linhas.size(), 1);
     EXPECT_EQ(r.colunas, (QStringList{"VALOR", "DATA", "TEXTO", "NADA", "PARAM"}));
@@ -264,16 +268,15 @@ TEST(BaseGeracaoFb, TransactionKeepsItsWritesUntilConfirmed)
             l << st.value(0).toStringOrEmpty();
         return l;
     };
-    auto contar = [&base] {
-        return base.Consultar(QStringLiteral("SELECT COUNT(*) FROM TABDB")).linhas.first().first().toInt();
-    };
+    auto contar
+        = [&base] { return base.Consultar(QStringLiteral("SELECT COUNT(*) FROM TABDB")).linhas.first().first().toInt(); };
 
     {
         TTransacaoGeracao t(base);
         EXPECT_TRUE(base.EmTransacao());
         EXPECT_THROW(base.IniciarTransacao(), ErroGeracao);
         base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (?, ?)"), {1, QStringLiteral("UM")});
-        EXPECT_EQ(contar(), 1);       // its own reads see it
+        EXPECT_EQ(contar(), 1);                 // its own reads see it
         EXPECT_EQ(nomes(outra), QStringList()); // nobody else does
         // a failed statement (duplicate key) leaves the transaction and its writes
         EXPECT_THROW(base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (1, 'DE NOVO')")), fb::Error);
@@ -409,7 +412,8 @@ TEST(BaseGeracaoFb, AQueryReadAsTheWriterGoesYieldsEveryRowOnce)
 // A database stand-in that keeps no transactions refuses to start one.
 TEST(BaseGeracao, WithoutTransactionsTheStartIsRefused)
 {
-    struct SemTransacao : IBaseGeracao {
+    struct SemTransacao : IBaseGeracao
+    {
         TResultadoConsulta Consultar(const QString&, const QVariantList&) override { return {}; }
         void Executar(const QString&, const QVariantList&) override {}
     } base;

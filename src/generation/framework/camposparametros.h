@@ -49,7 +49,8 @@ namespace camposparametros {
 
 // Converts to any member type: an aggregate takes as many of these in braces as it
 // has members, and no more.
-struct TQualquer {
+struct TQualquer
+{
     template <class U>
     constexpr operator U() const noexcept;
 };
@@ -63,7 +64,8 @@ constexpr std::size_t ContarMembros()
         return sizeof...(A);
 }
 
-struct TVisitanteNulo {
+struct TVisitanteNulo
+{
     template <class M>
     constexpr void operator()(const char*, M) const
     {
@@ -74,7 +76,10 @@ struct TVisitanteNulo {
 
 // The type lists its fields (a static Campos(visitor)).
 template <class T>
-concept ComCampos = requires { T::Campos(camposparametros::TVisitanteNulo{}); };
+concept ComCampos = requires
+{
+    T::Campos(camposparametros::TVisitanteNulo{});
+};
 
 // How many fields the type's list names.
 template <class T>
@@ -96,8 +101,7 @@ constexpr bool CamposCompletos()
 template <class T, class F>
 void ParaCadaCampo(const T& a, const T& b, F&& f)
 {
-    static_assert(CamposCompletos<T>(),
-                  "A member of this parameter set is missing from its Campos list (or listed twice).");
+    static_assert(CamposCompletos<T>(), "A member of this parameter set is missing from its Campos list (or listed twice).");
     T::Campos([&](const char* nome, auto membro) { f(QLatin1String(nome), a.*membro, b.*membro); });
 }
 
@@ -138,8 +142,7 @@ void DiferencasCampo(const QString& nome, const M& a, const M& b, QStringList& s
 // A list per load type ("despacho[CARGA MENSAL]"): the load types in the program's
 // order, then any other key.
 template <class V>
-void DiferencasCampo(const QString& nome, const QHash<QString, V>& a, const QHash<QString, V>& b,
-                     QStringList& saida)
+void DiferencasCampo(const QString& nome, const QHash<QString, V>& a, const QHash<QString, V>& b, QStringList& saida)
 {
     QStringList tipos;
     for (const TTipoCarga& t : TiposCarga::Todos())
@@ -155,9 +158,8 @@ void DiferencasCampo(const QString& nome, const QHash<QString, V>& a, const QHas
 template <class T>
 void Diferencas(const QString& prefixo, const T& a, const T& b, QStringList& saida)
 {
-    ParaCadaCampo(a, b, [&](QLatin1String nome, const auto& x, const auto& y) {
-        DiferencasCampo(prefixo + nome, x, y, saida);
-    });
+    ParaCadaCampo(a, b,
+                  [&](QLatin1String nome, const auto& x, const auto& y) { DiferencasCampo(prefixo + nome, x, y, saida); });
 }
 
 } // namespace camposparametros
@@ -175,30 +177,48 @@ QStringList DiferencasCampos(const T& a, const T& b, const QString& prefixo = QS
 namespace camposparametros {
 
 template <class>
-struct EhLista : std::false_type {};
+struct EhLista : std::false_type
+{
+};
 template <class X>
-struct EhLista<QList<X>> : std::true_type {};
+struct EhLista<QList<X>> : std::true_type
+{
+};
 
 template <class>
-struct EhConjunto : std::false_type {};
+struct EhConjunto : std::false_type
+{
+};
 template <class X>
-struct EhConjunto<QSet<X>> : std::true_type {};
+struct EhConjunto<QSet<X>> : std::true_type
+{
+};
 
 template <class>
-struct EhTabelaDeCodigo : std::false_type {};
+struct EhTabelaDeCodigo : std::false_type
+{
+};
 template <class K, class F>
-struct EhTabelaDeCodigo<QMap<K, std::function<F>>> : std::true_type {};
+struct EhTabelaDeCodigo<QMap<K, std::function<F>>> : std::true_type
+{
+};
 
 template <class>
-struct EhMapa : std::false_type {};
+struct EhMapa : std::false_type
+{
+};
 template <class K, class V>
-struct EhMapa<QMap<K, V>> : std::true_type {};
+struct EhMapa<QMap<K, V>> : std::true_type
+{
+};
 
 // A function of the policy by its name, for the ones the years choose between; another
 // function prints as one, without a name.
 inline QString NomeFuncao(decltype(&MontarJanelaDatas) f)
 {
-    return f == &MontarJanelaDatas ? QStringLiteral("MontarJanelaDatas") : f ? QStringLiteral("(função)") : QStringLiteral("(nenhuma)");
+    return f == &MontarJanelaDatas ? QStringLiteral("MontarJanelaDatas")
+           : f                     ? QStringLiteral("(função)")
+                                   : QStringLiteral("(nenhuma)");
 }
 inline QString NomeFuncao(decltype(&DataCorteCarga) f)
 {
@@ -226,10 +246,12 @@ QString TextoValor(const M& v)
     else if constexpr (std::is_integral_v<M>)
         return QString::number(v);
     else if constexpr (std::is_same_v<M, QString>)
-        return QLatin1Char('"') + QString(v).replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-                                      .replace(QLatin1Char('"'), QLatin1String("\\\""))
-                                      .replace(QLatin1Char('\n'), QLatin1String("\\n"))
-                                      .replace(QLatin1Char('\r'), QLatin1String("\\r"))
+        return QLatin1Char('"')
+               + QString(v)
+                     .replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                     .replace(QLatin1Char('"'), QLatin1String("\\\""))
+                     .replace(QLatin1Char('\n'), QLatin1String("\\n"))
+                     .replace(QLatin1Char('\r'), QLatin1String("\\r"))
                + QLatin1Char('"');
     else if constexpr (std::is_same_v<M, PacketField>)
         return packetFieldElement(v);
@@ -301,8 +323,7 @@ void LinhasCampo(const QString& nome, const QHash<QString, V>& v, QStringList& s
 template <class T>
 void Linhas(const QString& prefixo, const T& a, QStringList& saida)
 {
-    static_assert(CamposCompletos<T>(),
-                  "A member of this parameter set is missing from its Campos list (or listed twice).");
+    static_assert(CamposCompletos<T>(), "A member of this parameter set is missing from its Campos list (or listed twice).");
     T::Campos([&](const char* nome, auto membro) { LinhasCampo(prefixo + QLatin1String(nome), a.*membro, saida); });
 }
 

@@ -17,7 +17,8 @@ namespace {
 
 enum class TModo { Um, Dois };
 
-struct TInterno {
+struct TInterno
+{
     bool ligado = false;
     QString texto;
 
@@ -31,7 +32,8 @@ struct TInterno {
 };
 
 // Every kind of member the real sets hold.
-struct TConjunto {
+struct TConjunto
+{
     bool opcao = false;
     int numero = 0;
     TModo modo = TModo::Um;
@@ -60,7 +62,8 @@ struct TConjunto {
 };
 
 // The same set with a member its list forgot.
-struct TIncompleto {
+struct TIncompleto
+{
     bool opcao = false;
     QString esquecido;
     QList<PacketField> layout;
@@ -86,7 +89,8 @@ QString maiusculas(const QString& s)
 
 TEST(CamposParametros, EachMemberChangedAloneIsNamedByItsPath)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         std::function<void(TConjunto&)> mudar;
     };
@@ -111,8 +115,7 @@ TEST(CamposParametros, EachMemberChangedAloneIsNamedByItsPath)
     for (const Caso& c : casos) {
         TConjunto outro = base;
         c.mudar(outro);
-        EXPECT_EQ(DiferencasCampos(base, outro, QStringLiteral("p.")), QStringList{QStringLiteral("p.") + c.nome})
-            << c.nome;
+        EXPECT_EQ(DiferencasCampos(base, outro, QStringLiteral("p.")), QStringList{QStringLiteral("p.") + c.nome}) << c.nome;
     }
 }
 
@@ -133,7 +136,8 @@ TEST(CamposParametros, ALayoutIsComparedByItsFieldsShapeOnly)
 
 // A parameter added to a set is one row of its list: the comparison and the names
 // take it with no other change.
-struct TInternoMaisUm {
+struct TInternoMaisUm
+{
     bool ligado = false;
     QString texto;
     int novo = 0;
@@ -147,7 +151,8 @@ struct TInternoMaisUm {
     }
 };
 
-struct TComNovo {
+struct TComNovo
+{
     TInternoMaisUm interno;
 
     template <class V>

@@ -9,7 +9,8 @@ QString MontarCondicaoSituacoes(const QString& situacoes);
 
 // The run's date window as Firebird date-literal texts: "01.MM.YYYY" and the
 // month's last day, "D.MM.YYYY" (months 0 and 12 or more give 31).
-struct TJanelaDatas {
+struct TJanelaDatas
+{
     QString inicio;
     QString fim;
 };
@@ -20,8 +21,7 @@ TJanelaDatas MontarJanelaDatas(const QString& mes, const QString& ano);
 // Firebird date literal: the initial load takes '01.01.' + the exercise when the
 // settings' DATAMOVDIARIO is "INICIAL", else '31.12.' + the year before; the
 // planning load '01.01.' + the exercise; any other load keeps `atual`.
-QString DataCorteCarga(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,
-                       const QString& atual);
+QString DataCorteCarga(const QString& tipoArq, const QString& ano, const QString& dataMovDiario, const QString& atual);
 // The same without the setting: the initial load always takes '31.12.' + the
 // year before.
 QString DataCorteCargaFimAnoAnterior(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,

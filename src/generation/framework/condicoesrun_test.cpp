@@ -12,7 +12,8 @@ namespace {
 
 TEST(RunConditions, BidSituations)
 {
-    struct {
+    struct
+    {
         const char* situacoes;
         const char* condicao;
     } casos[] = {
@@ -30,7 +31,8 @@ TEST(RunConditions, BidSituations)
 
 TEST(RunConditions, DateWindow)
 {
-    struct {
+    struct
+    {
         const char* mes;
         const char* ano;
         const char* inicio;
@@ -53,7 +55,8 @@ TEST(RunConditions, DateWindow)
 
 TEST(RunConditions, LoadTypesAndTheirPrefixes)
 {
-    struct {
+    struct
+    {
         const char* texto;
         const char* prefixo;
         const char* dia;
@@ -87,7 +90,8 @@ TEST(RunConditions, LoadTypesAndTheirPrefixes)
 TEST(OptionRecord, FieldsAndFlags)
 {
     ASSERT_EQ(TOpcoesGeracao::NomesFlags().size(), 268);
-    struct {
+    struct
+    {
         const char* prefixo;
         int quantidade;
         const char* primeira;

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-class TConsultaGeral {
+class TConsultaGeral
+{
 public:
     // Rows read ahead at once: the count of a query up to this size is known.
     static constexpr int JanelaPadrao = 4096;
@@ -21,8 +22,7 @@ public:
     // The rows of `cursor` as the writer reads them; with `entidade`, only the rows
     // whose EMPRESA equals it (numbers compared as numbers; the query must return
     // a column EMPRESA).
-    void Abrir(std::unique_ptr<ICursorConsulta> cursor, const QString& entidade = QString(),
-               int janela = JanelaPadrao);
+    void Abrir(std::unique_ptr<ICursorConsulta> cursor, const QString& entidade = QString(), int janela = JanelaPadrao);
     void Fechar();
 
     bool Eof() const { return m_posicao >= m_janela.size(); }

@@ -10,7 +10,8 @@
 #include <QString>
 #include <QVariant>
 
-class TConsultaUnica {
+class TConsultaUnica
+{
 public:
     // Runs the query and keeps its rows by their first `colunasChave` columns; of
     // rows with the same key the first in the query's order is kept.

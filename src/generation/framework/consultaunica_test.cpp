@@ -19,7 +19,7 @@ TEST(ReadOnceLookup, KeysAsTheQueryGivesThem)
     r.colunas = {"PKEMP", "NUMSUB", "ANO"};
     r.linhas = {{qint64(1), qint64(1), qint64(2025)},
                 {qint64(1), qint64(2), qint64(2026)},
-                {qint64(1), qint64(2), qint64(2024)}, // the same key again: the first row counts
+                {qint64(1), qint64(2), qint64(2024)},  // the same key again: the first row counts
                 {qint64(2), QVariant(), qint64(2023)}, // a NULL in the key: never found
                 {QStringLiteral("A"), QDate(2026, 3, 1), qint64(1)}};
     base.Responder(QStringLiteral("FROM VIEWLIQ"), r);
@@ -29,7 +29,8 @@ TEST(ReadOnceLookup, KeysAsTheQueryGivesThem)
     EXPECT_EQ(base.consultas.first().parametros, QVariantList{3});
     EXPECT_EQ(consulta.Tamanho(), 3);
 
-    struct Caso {
+    struct Caso
+    {
         QVariantList chave;
         QVariant ano;
     } casos[] = {

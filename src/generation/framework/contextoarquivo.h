@@ -6,7 +6,8 @@
 // (TDmArqs::PrepararArquivo), so nothing a file leaves reaches the next one.
 #include <QString>
 
-struct TContextoArquivo {
+struct TContextoArquivo
+{
     // The file's tag (as the option record's flags name it) and the name it is
     // written under ("ORGAO.XML"; given before the file is prepared).
     QString tag;

@@ -18,7 +18,8 @@ class TOpcoesGeracao;
 struct TPoliticaAno;
 struct TAmbienteGeracao;
 
-struct TContextoRodada {
+struct TContextoRodada
+{
     // TIPOARQ (TiposCarga::CargaMensal, ...) and the prefix of its files' selection
     // flags ("Mes-"; empty for a load type the program does not know).
     QString tipoCarga;

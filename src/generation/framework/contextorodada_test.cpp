@@ -27,9 +27,8 @@ TOpcoesGeracao registro(const QString& tipo, const QString& mes, const QString& 
 
 TEST(RunContext, TheRecordsTextsAndTheWindow)
 {
-    const TContextoRodada r =
-        MontarContextoRodada(registro(TiposCarga::CargaMensal, QStringLiteral("02"), QStringLiteral("2028")),
-                             TPoliticaAno(), TAmbienteGeracao());
+    const TContextoRodada r = MontarContextoRodada(
+        registro(TiposCarga::CargaMensal, QStringLiteral("02"), QStringLiteral("2028")), TPoliticaAno(), TAmbienteGeracao());
     EXPECT_EQ(r.tipoCarga, QStringLiteral("CARGA MENSAL"));
     EXPECT_EQ(r.prefixo, QStringLiteral("Mes-"));
     EXPECT_EQ(r.entidadeTexto, QStringLiteral("2"));
@@ -55,9 +54,8 @@ TEST(RunContext, TheRecordsTextsAndTheWindow)
 
 TEST(RunContext, SpecialLoadsRunWithTheirOwnDayAndMonthInTheRecordsWindow)
 {
-    const TContextoRodada r =
-        MontarContextoRodada(registro(TiposCarga::EspecialLdo, QStringLiteral("04"), QStringLiteral("2026")),
-                             TPoliticaAno(), TAmbienteGeracao());
+    const TContextoRodada r = MontarContextoRodada(
+        registro(TiposCarga::EspecialLdo, QStringLiteral("04"), QStringLiteral("2026")), TPoliticaAno(), TAmbienteGeracao());
     EXPECT_EQ(r.prefixo, QStringLiteral("Ldo-"));
     EXPECT_EQ(r.diaTexto, QStringLiteral("99"));
     EXPECT_EQ(r.mesTexto, QStringLiteral("22"));
@@ -77,8 +75,7 @@ TEST(RunContext, ABlankEntityIsEveryEntityAndAnUnknownLoadHasNoPrefix)
 TEST(RunContext, AMonthOrYearThatIsNoNumberEndsTheRun)
 {
     for (const char* mes : {"", "ab"})
-        EXPECT_THROW(MontarContextoRodada(registro(TiposCarga::CargaMensal, QString::fromLatin1(mes),
-                                                   QStringLiteral("2026")),
+        EXPECT_THROW(MontarContextoRodada(registro(TiposCarga::CargaMensal, QString::fromLatin1(mes), QStringLiteral("2026")),
                                           TPoliticaAno(), TAmbienteGeracao()),
                      ErroGeracao)
             << mes;
@@ -89,7 +86,8 @@ TEST(RunContext, AMonthOrYearThatIsNoNumberEndsTheRun)
 
 TEST(RunContext, OptionsAreOnOnlyForAnUpperCaseS)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* campo;
         bool TContextoRodada::*opcao;
     };

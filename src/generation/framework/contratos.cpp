@@ -234,8 +234,8 @@ TAditivoVigente TAditivosVigentes::Convenio(const TServicosEscrita& m) const
 
 void FormatarNumeroContrato(TServicosEscrita& m, const QString& natureza, bool registrar)
 {
-    FormatarNumeroContrato(m, {texto(m, QStringLiteral("CONT_NUMADITIVO")), texto(m, QStringLiteral("ADITIVO_XML")), natureza},
-                           registrar);
+    FormatarNumeroContrato(
+        m, {texto(m, QStringLiteral("CONT_NUMADITIVO")), texto(m, QStringLiteral("ADITIVO_XML")), natureza}, registrar);
 }
 
 void FormatarNumeroContrato(TServicosEscrita& m, const TAditivoVigente& a, bool registrar)
@@ -251,8 +251,8 @@ void FormatarNumeroContrato(TServicosEscrita& m, const TAditivoVigente& a, bool 
     const QString parteAditivo = ZerosAEsquerda(RemoveEspacos(parteAntesDaBarra(aditivo)), 11);
     m.Arquivo().contNumero.clear();
     m.Arquivo().contNumAdit.clear();
-    const QString numeroComAno = numeracaoPropria ? ZerosAEsquerdaTexto(contratoXml, 16)
-                                                  : QString(parteNumero + QLatin1Char('/') + ano);
+    const QString numeroComAno
+        = numeracaoPropria ? ZerosAEsquerdaTexto(contratoXml, 16) : QString(parteNumero + QLatin1Char('/') + ano);
     auto aviso = [&m](const QString& problema) {
         m.RegistrarOcorrencia(QStringLiteral("CONTRATO.ADITIVO.00001"), QStringLiteral("Natureza de Contrato"),
                               QStringLiteral("A"), m.Arquivo().tag, problema,
@@ -318,11 +318,11 @@ QString FormatarNumeroConvenio(TServicosEscrita& m, const TAditivoVigente& a, bo
         resultado = parteAditivo == Zeros11 ? aditivo : QString(parteAditivo + QLatin1Char('/') + ano);
         return resultado;
     }
-    const QString faltaNumero =
-        QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado.");
-    const QString faltaAditivo =
-        QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: ") + numero
-        + QStringLiteral(") não pode ser vazio");
+    const QString faltaNumero
+        = QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Convênio precisa ser informado.");
+    const QString faltaAditivo
+        = QStringLiteral("Para Natureza de Convênio diferente de 1, o Numero do Aditivo do Convênio (Convênio: ") + numero
+          + QStringLiteral(") não pode ser vazio");
     if (m.Politica().numeroConvenioSoDigitos) {
         // Where the year reads both parts as numbers, a part with other characters or beyond the
         // 32-bit integer the layout reads it into is no number, as a zero one: reported, left empty.
@@ -360,20 +360,21 @@ namespace {
 
 void semSituacaoLicitacao(TServicosEscrita& m, const QString& numero)
 {
-    m.RegistrarOcorrencia(QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), QStringLiteral("Situação da Licitação"),
-                          QStringLiteral("E"), m.Arquivo().tag,
-                          QStringLiteral("Situação da Licitação Nº.: \"") + numero
-                              + QStringLiteral("\" não Informado e é necessário."),
-                          QStringLiteral("Complete informação em Lcto Manual > Documentos > Parametrização"),
-                          m.CdsGeral.RecNo());
+    m.RegistrarOcorrencia(
+        QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), QStringLiteral("Situação da Licitação"), QStringLiteral("E"),
+        m.Arquivo().tag,
+        QStringLiteral("Situação da Licitação Nº.: \"") + numero + QStringLiteral("\" não Informado e é necessário."),
+        QStringLiteral("Complete informação em Lcto Manual > Documentos > Parametrização"), m.CdsGeral.RecNo());
 }
 
 // The situations of the partition's bids from their documents, by bid number: of
 // each bid and partition the latest document with a situation (and the latest with
 // an opening one); of several partitions (no partition filter) the document of the
 // lowest key.
-struct TSituacoesLicitacao {
-    struct Documento {
+struct TSituacoesLicitacao
+{
+    struct Documento
+    {
         qint64 chave = 0;
         QVariant situacao;
     };
@@ -429,7 +430,8 @@ struct TSituacoesLicitacao {
 
 } // namespace
 
-QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, bool somenteAbertura)
+QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero,
+                                         bool somenteAbertura)
 {
     TSituacoesLicitacao& situacoes = m.ConsultaDoArquivo<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao"));
     if (!situacoes.carregado)
@@ -447,14 +449,14 @@ QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& ch
 
 QString BuscarSituacaoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, const QString& condicaoExtra)
 {
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 MODELO_RTF.SITUACAOTCE FROM MODELO_RTF "
-                       "INNER JOIN DOCUMENTOS_RTF ON DOCUMENTOS_RTF.TIPO = MODELO_RTF.CODIGO "
-                       "AND DOCUMENTOS_RTF.DB = MODELO_RTF.DB "
-                       "WHERE COALESCE(MODELO_RTF.SITUACAOTCE, '') <> '' AND DOCUMENTOS_RTF.NUMLIC = ? ")
-            + condicaoExtra + m.Rodada().FiltraDB(QStringLiteral("MODELO_RTF"))
-            + QStringLiteral(" ORDER BY DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF"),
-        {chave});
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 MODELO_RTF.SITUACAOTCE FROM MODELO_RTF "
+                                            "INNER JOIN DOCUMENTOS_RTF ON DOCUMENTOS_RTF.TIPO = MODELO_RTF.CODIGO "
+                                            "AND DOCUMENTOS_RTF.DB = MODELO_RTF.DB "
+                                            "WHERE COALESCE(MODELO_RTF.SITUACAOTCE, '') <> '' AND DOCUMENTOS_RTF.NUMLIC = ? ")
+                                 + condicaoExtra + m.Rodada().FiltraDB(QStringLiteral("MODELO_RTF"))
+                                 + QStringLiteral(" ORDER BY DOCUMENTOS_RTF.PK_DOCUMENTOS_RTF"),
+                             {chave});
     if (r.linhas.isEmpty()) {
         semSituacaoLicitacao(m, numero);
         return QString();
@@ -526,8 +528,8 @@ namespace {
 const QString CodigoContador = QStringLiteral("SEQUENCIA_DOCUMENTOS.00001");
 const QString CodigoNomeDocumento = QStringLiteral("SEQUENCIA_DOCUMENTOS.00002");
 const QString CodigoNomeRepetido = QStringLiteral("SEQUENCIA_DOCUMENTOS.00003");
-const QString DicaContador =
-    QStringLiteral("Configurações > Parâmetros Gerais > Numeração sequencial dos documentos de contratos");
+const QString DicaContador
+    = QStringLiteral("Configurações > Parâmetros Gerais > Numeração sequencial dos documentos de contratos");
 
 QString motivo(const std::exception& e)
 {
@@ -540,10 +542,10 @@ QString motivo(const std::exception& e)
 // gets the text of a row that is not a number.
 std::optional<qint64> lerContador(TServicosEscrita& m, const QString& tabela, QString* invalido)
 {
-    const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND ANO = ? AND TABELA = ?")
-            + m.Rodada().FiltraDB(QStringLiteral("PR_SEQGERENCIA")),
-        {m.Rodada().anoTexto.trimmed(), tabela});
+    const TResultadoConsulta r
+        = m.Base().Consultar(QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND ANO = ? AND TABELA = ?")
+                                 + m.Rodada().FiltraDB(QStringLiteral("PR_SEQGERENCIA")),
+                             {m.Rodada().anoTexto.trimmed(), tabela});
     if (r.linhas.isEmpty())
         return std::nullopt;
     qint64 maior = 0;
@@ -589,7 +591,8 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
     }
 
     // The stored files, read by the document's own id in the run's partition.
-    struct Copia {
+    struct Copia
+    {
         TDocumentoContrato documento;
         QByteArray bytes;
         QString nome;
@@ -598,10 +601,11 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
     TDocumentosRtf linhasDocumentos(m);
     for (const TDocumentoContrato& d : documentos) {
         const QVariantList chaves = linhasDocumentos.ChavesDoId(d.idDoc);
-        const TResultadoConsulta r =
-            chaves.isEmpty() ? TResultadoConsulta{}
-                             : base.Consultar(QStringLiteral("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = ?"),
-                                              {chaves.first()});
+        const TResultadoConsulta r
+            = chaves.isEmpty()
+                  ? TResultadoConsulta{}
+                  : base.Consultar(QStringLiteral("SELECT ARQDIGITAL FROM DOCUMENTOS_RTF WHERE PK_DOCUMENTOS_RTF = ?"),
+                                   {chaves.first()});
         if (!r.linhas.isEmpty() && !r.linhas.first().value(0).isNull())
             copias.append({d, r.linhas.first().value(0).toByteArray(), QString()});
         if (m_numeracao.mostrarProgresso) {
@@ -617,11 +621,12 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         QString invalido;
         contador = lerContador(m, m_numeracao.tabelaContador, &invalido);
         if (!invalido.isNull()) {
-            m.RegistrarOcorrencia(CodigoContador, QStringLiteral("Contador de Documentos"), QStringLiteral("E"), m.Arquivo().tag,
-                                  QStringLiteral("O último número do contador \"%1\" do exercício %2 é \"%3\", que não "
-                                                 "é um número: nenhum documento do arquivo %4 foi copiado nem renomeado.")
-                                      .arg(m_numeracao.tabelaContador, m.Rodada().anoTexto.trimmed(), invalido, m.Arquivo().nomeXml),
-                                  DicaContador, 0);
+            m.RegistrarOcorrencia(
+                CodigoContador, QStringLiteral("Contador de Documentos"), QStringLiteral("E"), m.Arquivo().tag,
+                QStringLiteral("O último número do contador \"%1\" do exercício %2 é \"%3\", que não "
+                               "é um número: nenhum documento do arquivo %4 foi copiado nem renomeado.")
+                    .arg(m_numeracao.tabelaContador, m.Rodada().anoTexto.trimmed(), invalido, m.Arquivo().nomeXml),
+                DicaContador, 0);
             return;
         }
     }
@@ -631,9 +636,11 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
     QMap<QString, QByteArray> nomesDaRodada = m.Anexos().gravados;
     for (Copia& c : copias) {
         const QString tipo = c.documento.tipoArquivo.trimmed();
-        const QString provisorio = m_numeracao.prefixo + m.Rodada().anoTexto + m.Rodada().mesTexto + QStringLiteral("_00000.") + tipo;
+        const QString provisorio
+            = m_numeracao.prefixo + m.Rodada().anoTexto + m.Rodada().mesTexto + QStringLiteral("_00000.") + tipo;
         if (tipo.isEmpty() || !ProblemaNomeArquivo(provisorio).isEmpty()) {
-            m.RegistrarOcorrencia(CodigoNomeDocumento, QStringLiteral("Tipo do Documento"), QStringLiteral("E"), m.Arquivo().tag,
+            m.RegistrarOcorrencia(CodigoNomeDocumento, QStringLiteral("Tipo do Documento"), QStringLiteral("E"),
+                                  m.Arquivo().tag,
                                   QStringLiteral("O documento %1 não foi copiado: o tipo de arquivo \"%2\" não serve "
                                                  "para nome de arquivo.")
                                       .arg(TextoDoValor(c.documento.idDoc), tipo),
@@ -647,7 +654,8 @@ void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos
         } else {
             sequencia = ZerosAEsquerda(m_numeracao.sequenciaDerivada(m, c.documento), 5);
         }
-        c.nome = m_numeracao.prefixo + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_') + sequencia + QLatin1Char('.') + tipo;
+        c.nome = m_numeracao.prefixo + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_') + sequencia
+                 + QLatin1Char('.') + tipo;
         // A name the run already gave to another file (without a counter, two documents
         // of one contract, number and type): the first keeps it, this one is not
         // written over it nor named after it.
@@ -744,8 +752,8 @@ void GerarArquivoComDocumentos(TDmArqs& m, TEscritorTabela e, const TNumeracaoDo
     auto exportacao = std::make_shared<TExportacaoDocumentos>(m, numeracao);
     // The export runs once the file is known to be selected, just before its
     // query, so that the query reads the names stored.
-    e.preparar = [&m, &transacao, exportacao, documentos, preparar = e.preparar](
-                     const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& servicos) {
+    e.preparar = [&m, &transacao, exportacao, documentos,
+                  preparar = e.preparar](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& servicos) {
         transacao.emplace(m.Base());
         exportacao->Exportar(documentos(m));
         if (preparar)

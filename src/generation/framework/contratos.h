@@ -32,7 +32,8 @@ int MesReferenciaAditivos(const TContextoRodada& rod);
 // once into memory when the file's query is built, not once per row.
 
 // The values of one row; a null text where the query would give NULL.
-struct TAditivoVigente {
+struct TAditivoVigente
+{
     QString numero;   // CONT_NUMADITIVO / CONV_NUMADITIVO
     QString xml;      // ADITIVO_XML (contracts only)
     QString natureza; // CONT_NATUREZA / CONV_NATUREZA
@@ -64,7 +65,8 @@ enum ColunasContratoPorCodigo {
     ContratoTipo        // TIPOCO
 };
 
-class TAditivosVigentes {
+class TAditivosVigentes
+{
 public:
     // Reads the amendments of the partition for the run's reference month:
     // contracts', agreements' or both.
@@ -75,14 +77,16 @@ public:
     TAditivoVigente Convenio(const TServicosEscrita& m) const;
 
 private:
-    struct AditivoContrato {
+    struct AditivoContrato
+    {
         QString numero, xml, natureza;
         bool vigente = false;
     };
-    struct AditivoConvenio {
-        bool semAditivos = true; // counts as an agreement without amendments
+    struct AditivoConvenio
+    {
+        bool semAditivos = true;  // counts as an agreement without amendments
         qint64 primeiraChave = 0; // key of the first row, the one entered first
-        bool vigente = false;  // the fields below are the one in force
+        bool vigente = false;     // the fields below are the one in force
         QString numero;
         QString tipo;
         bool comTipo = false;
@@ -138,7 +142,8 @@ void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QStrin
 // rolled back, folder put back as it was) and ends the run with its message.
 
 // One document of the month, as the writer's document query gives it.
-struct TDocumentoContrato {
+struct TDocumentoContrato
+{
     QVariant idDoc;          // DOCUMENTOS_RTF.ID_DOC
     QString tipoArquivo;     // TPARQDIGITAL: the extension of the court name
     QString numeroDocumento; // the number part the derived sequence comes from
@@ -150,7 +155,8 @@ struct TDocumentoContrato {
 // its number ("0012"/"26" -> "00012", "0012"/"25" -> "25012").
 QString SequenciaDerivadaDocumento(const TServicosEscrita& m, const TDocumentoContrato& documento);
 
-struct TNumeracaoDocumentos {
+struct TNumeracaoDocumentos
+{
     QString prefixo;        // "CONT_": the name is prefix + yyyymm + "_" + sequence + "." + type
     QString tabelaContador; // PR_SEQGERENCIA.TABELA ("Contrato.xml"); empty: never a counter
     std::function<QString(const TServicosEscrita&, const TDocumentoContrato&)> sequenciaDerivada = &SequenciaDerivadaDocumento;
@@ -158,7 +164,8 @@ struct TNumeracaoDocumentos {
     bool mostrarProgresso = false;
 };
 
-class TExportacaoDocumentos {
+class TExportacaoDocumentos
+{
 public:
     TExportacaoDocumentos(TDmArqs& modulo, TNumeracaoDocumentos numeracao);
 
@@ -175,7 +182,8 @@ public:
     const QStringList& Nomes() const { return m_nomes; }
 
 private:
-    struct Gravado {
+    struct Gravado
+    {
         QString caminho;
         bool existia = false;
         QByteArray anterior;

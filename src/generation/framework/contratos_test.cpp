@@ -24,7 +24,8 @@ TPoliticaAno politica()
 }
 
 // A module over an optional database, partition 3, exercise 2026, month 03.
-struct Modulo {
+struct Modulo
+{
     explicit Modulo(IBaseGeracao* base = nullptr, const TPoliticaAno& p = politica())
     {
         TAmbienteGeracao a;
@@ -60,7 +61,8 @@ const QString DicaContrato = QStringLiteral("Módulo Dadire > Cadastros Auxiliar
 
 TEST(ContractNumbers, NumberAndAmendmentByNature)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *natureza, *numero, *aditivo, *ano, *contratoXml, *aditivoXml;
         bool numeracaoPropria, registrar;
         const char *esperadoNumero, *esperadoAditivo, *problema;
@@ -83,8 +85,8 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         {"2", "15/2026", "", "2026", "", "", false, false, "00000000015/2026", "", ""},
         // other characters and long numbers never break the comparison with zero
         {"2", "A-15/2026", "0000X/26", "2026", "", "", false, true, "0000000A-15/2026", "0000000000X/206", ""},
-        {"1", "123456789012/2026", "00000000000/2026", "2026", "", "", false, true, "123456789012/2026",
-         "00000000000/2026", ""},
+        {"1", "123456789012/2026", "00000000000/2026", "2026", "", "", false, true, "123456789012/2026", "00000000000/2026",
+         ""},
         // Where the year asks for digits, an amendment's number with a letter is no number: reported
         // and left empty as a zero one; blanks are dropped first; the contract itself is formed as always.
         {"2", "A-15/2026", "00001/26", "2026", "", "", false, true, "", "",
@@ -97,14 +99,12 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         // ...and so is one beyond the 32-bit integer the layout reads it into; the largest still is one.
         {"2", "2147483648/2026", "00001/26", "2026", "", "", false, true, "", "",
          "Para Natureza de Contrato diferente de 1, o Numero do Contrato precisa ser informado.", true},
-        {"2", "2147483647/2026", "00001/26", "2026", "", "", false, true, "02147483647/2026", "00000000001/2026", "",
-         true},
+        {"2", "2147483647/2026", "00001/26", "2026", "", "", false, true, "02147483647/2026", "00000000001/2026", "", true},
         {"2", "15/2026", "12345678901/26", "2026", "", "", false, true, "00000000015/2026", "",
          "Para Natureza de Contrato diferente de 1, o Numero do Aditivo do Contratado (Contrato: 15/2026) não pode ser "
          "vazio",
          true},
-        {"1", "A-15/2026", "00000000000/2026", "2026", "", "", false, true, "0000000A-15/2026", "00000000000/2026", "",
-         true},
+        {"1", "A-15/2026", "00000000000/2026", "2026", "", "", false, true, "0000000A-15/2026", "00000000000/2026", "", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.natureza) + " " + c.numero + " " + c.aditivo);
@@ -119,17 +119,18 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         FormatarNumeroContrato(*mod.m, QString::fromLatin1(c.natureza), c.registrar);
         EXPECT_EQ(mod.m->Arquivo().contNumero.toStdString(), c.esperadoNumero);
         EXPECT_EQ(mod.m->Arquivo().contNumAdit.toStdString(), c.esperadoAditivo);
-        const QStringList esperado =
-            *c.problema ? QStringList{QStringLiteral("CONTRATO.ADITIVO.00001|A|Natureza de Contrato|1|")
-                                      + QString::fromUtf8(c.problema) + QLatin1Char('|') + DicaContrato}
-                        : QStringList();
+        const QStringList esperado = *c.problema
+                                         ? QStringList{QStringLiteral("CONTRATO.ADITIVO.00001|A|Natureza de Contrato|1|")
+                                                       + QString::fromUtf8(c.problema) + QLatin1Char('|') + DicaContrato}
+                                         : QStringList();
         EXPECT_EQ(mod.achados(), esperado);
     }
 }
 
 TEST(AgreementNumbers, NumberAndAmendmentByNature)
 {
-    struct Caso {
+    struct Caso
+    {
         const char *natureza, *numero, *aditivo, *ano;
         const char *esperadoNumero, *esperadoAditivo, *problema, *dica;
         // the year reads both parts as numbers (numeroConvenioSoDigitos)
@@ -183,15 +184,16 @@ TEST(AgreementNumbers, NumberAndAmendmentByNature)
         const QString aditivo = FormatarNumeroConvenio(*mod.m, QString::fromLatin1(c.natureza), true);
         EXPECT_EQ(mod.m->Arquivo().convNumero.toStdString(), c.esperadoNumero);
         EXPECT_EQ(aditivo.toStdString(), c.esperadoAditivo);
-        const QStringList esperado =
-            *c.problema ? QStringList{QStringLiteral("CONVÊNIO.ADITIVO.00001|A|Natureza de Convênio|1|")
-                                      + QString::fromUtf8(c.problema) + QLatin1Char('|') + QString::fromUtf8(c.dica)}
-                        : QStringList();
+        const QStringList esperado
+            = *c.problema ? QStringList{QStringLiteral("CONVÊNIO.ADITIVO.00001|A|Natureza de Convênio|1|")
+                                        + QString::fromUtf8(c.problema) + QLatin1Char('|') + QString::fromUtf8(c.dica)}
+                          : QStringList();
         EXPECT_EQ(mod.achados(), esperado);
     }
 }
 
-class AmendmentsInForce : public ::testing::Test {
+class AmendmentsInForce : public ::testing::Test
+{
 protected:
     void SetUp() override { att = std::make_unique<fb::Attachment>(db.params()); }
 
@@ -221,8 +223,7 @@ protected:
         return {a.numero, a.xml.isNull() ? QStringLiteral("<null>") : a.xml, a.natureza};
     }
 
-    QStringList convenio(int numero, const QString& tipoArq = TiposCarga::CargaMensal,
-                         const TPoliticaAno& p = politica())
+    QStringList convenio(int numero, const QString& tipoArq = TiposCarga::CargaMensal, const TPoliticaAno& p = politica())
     {
         TBaseGeracaoFb base(*att);
         Modulo mod(&base, p);
@@ -252,8 +253,7 @@ protected:
         sql(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, DTLAN, DATAENCERRAMENTO, TERMO, VALOR, "
                            "TIPOHIST) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {db, convenio, QDate::fromString(QString::fromLatin1(lancamento), Qt::ISODate),
-             QDate::fromString(QString::fromLatin1(encerramento), Qt::ISODate), termo, QString::fromLatin1(valor),
-             tipohist});
+             QDate::fromString(QString::fromLatin1(encerramento), Qt::ISODate), termo, QString::fromLatin1(valor), tipohist});
     }
 
     fbtest::TempDatabase db;
@@ -279,7 +279,8 @@ TEST_F(AmendmentsInForce, ContractAmendmentOfTheReferenceMonth)
     aditivoContrato(3, "C7", "2026-02-10", "2026-12-31", "00072/26", "72", "5 - OUTRO");
     aditivoContrato(3, "C8", "2026-01-10", "2026-12-31", "00081/26", "81", "2 - VALOR");
     aditivoContrato(4, "C8", "2026-03-01", "2026-12-31", "00082/26", "82", "3 - PRAZO");
-    struct Caso {
+    struct Caso
+    {
         const char *codigo, *tipo, *mes;
         QStringList esperado;
     } casos[] = {
@@ -300,8 +301,7 @@ TEST_F(AmendmentsInForce, ContractAmendmentOfTheReferenceMonth)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.codigo) + " " + c.tipo + " " + c.mes);
-        EXPECT_EQ(contrato(QString::fromLatin1(c.codigo), QString::fromUtf8(c.tipo), QString::fromLatin1(c.mes)),
-                  c.esperado);
+        EXPECT_EQ(contrato(QString::fromLatin1(c.codigo), QString::fromUtf8(c.tipo), QString::fromLatin1(c.mes)), c.esperado);
     }
 }
 
@@ -315,19 +315,19 @@ TEST_F(AmendmentsInForce, AgreementAmendmentAndItsNature)
     aditivoConvenio(3, 2, "2026-02-01", "2026-12-31", QVariant(), "10", QVariant());
     aditivoConvenio(3, 3, "2026-02-01", "2026-12-31", "00003/26", "10", QVariant());
     aditivoConvenio(3, 3, "2026-01-01", "2026-12-31", QVariant(), "10", QVariant());
-    aditivoConvenio(3, 4, "2026-02-01", "2026-12-31", "00004/26", "0", QVariant());   // period only
-    aditivoConvenio(3, 5, "2026-02-01", "2026-06-30", "00005/26", "10", QVariant());  // value, same end
-    aditivoConvenio(3, 6, "2026-02-01", "2026-05-31", "00006/26", "10", QVariant());  // ends earlier
+    aditivoConvenio(3, 4, "2026-02-01", "2026-12-31", "00004/26", "0", QVariant());  // period only
+    aditivoConvenio(3, 5, "2026-02-01", "2026-06-30", "00005/26", "10", QVariant()); // value, same end
+    aditivoConvenio(3, 6, "2026-02-01", "2026-05-31", "00006/26", "10", QVariant()); // ends earlier
     aditivoConvenio(3, 7, "2026-02-01", "2026-12-31", "00007/26", "0", "6 - OUTRO");
-    aditivoConvenio(3, 8, "2026-04-01", "2026-12-31", "00008/26", "10", QVariant());  // not yet in force
-    aditivoConvenio(4, 1, "2026-02-01", "2026-12-31", "00009/26", "10", QVariant());  // other partition
+    aditivoConvenio(3, 8, "2026-04-01", "2026-12-31", "00008/26", "10", QVariant()); // not yet in force
+    aditivoConvenio(4, 1, "2026-02-01", "2026-12-31", "00009/26", "10", QVariant()); // other partition
     // 9: two launched the same day, the later entered counts
     aditivoConvenio(3, 9, "2026-02-01", "2026-12-31", "00091/26", "10", QVariant());
     aditivoConvenio(3, 9, "2026-02-01", "2026-12-31", "00092/26", "0", QVariant());
     const QList<QStringList> esperado = {
-        {"00000000000/2025", "1"}, {"00000000000/2025", "1"}, {"00003/26", "4"}, {"00004/26", "3"},
-        {"00005/26", "2"},         {"00006/26", "5"},         {"00007/26", "6"}, {"00000000000/2025", "1"},
-        {"00092/26", "3"},
+        {"00000000000/2025", "1"}, {"00000000000/2025", "1"}, {"00003/26", "4"},
+        {"00004/26", "3"},         {"00005/26", "2"},         {"00006/26", "5"},
+        {"00007/26", "6"},         {"00000000000/2025", "1"}, {"00092/26", "3"},
     };
     for (int c = 1; c <= 9; ++c) {
         SCOPED_TRACE(c);
@@ -354,7 +354,8 @@ TEST_F(AmendmentsInForce, AgreementWithoutAmendmentsByTheYearsReading)
     aditivoConvenio(4, 4, "2026-01-01", "2026-12-31", QVariant(), "10", QVariant());
     aditivoConvenio(3, 4, "2026-02-01", "2026-12-31", "00004/26", "10", QVariant());
     const QStringList principal = {"00000000000/2025", "1"};
-    struct Caso {
+    struct Caso
+    {
         TConvenioSemAditivo regra;
         QList<QStringList> esperado;
     } casos[] = {
@@ -362,8 +363,7 @@ TEST_F(AmendmentsInForce, AgreementWithoutAmendmentsByTheYearsReading)
         {TConvenioSemAditivo::NenhumaLinhaComTermo,
          {{"00001/26", "4"}, {"00000000000/2025", "3"}, principal, {"00004/26", "4"}}},
         // the first row decides
-        {TConvenioSemAditivo::PrimeiraLinhaSemTermo,
-         {principal, {"00000000000/2025", "3"}, principal, {"00004/26", "4"}}},
+        {TConvenioSemAditivo::PrimeiraLinhaSemTermo, {principal, {"00000000000/2025", "3"}, principal, {"00004/26", "4"}}},
         // any row counts: agreement 3's row is an amendment (its number left to the formatter)
         {TConvenioSemAditivo::SemLinha,
          {{"00001/26", "4"}, {"00000000000/2025", "3"}, {"00000000000/2025", "4"}, {"00004/26", "4"}}},
@@ -386,13 +386,17 @@ TEST_F(AmendmentsInForce, BidSituationFromTheLatestDocumentReadOncePerFile)
         sql(QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE) VALUES %1").arg(QLatin1String(modelo)));
     const char* documentos[] = {
         // 20: the blank model's later document does not count
-        "(3, 21, 20, '2026-03-01', 1)", "(3, 22, 20, '2026-03-05', 2)", "(3, 23, 20, '2026-03-09', 3)",
+        "(3, 21, 20, '2026-03-01', 1)",
+        "(3, 22, 20, '2026-03-05', 2)",
+        "(3, 23, 20, '2026-03-09', 3)",
         // 21: two of one date, the higher key is the latest
-        "(3, 22, 21, '2026-03-01', 5)", "(3, 21, 21, '2026-03-01', 6)",
+        "(3, 22, 21, '2026-03-01', 5)",
+        "(3, 21, 21, '2026-03-01', 6)",
         // 22: the value as kept, blanks and all
         "(3, 24, 22, '2026-03-02', 8)",
         // 23: another partition's document and a blank model's only
-        "(4, 25, 23, '2026-03-02', 9)", "(3, 23, 23, '2026-03-02', 10)",
+        "(4, 25, 23, '2026-03-02', 9)",
+        "(3, 23, 23, '2026-03-02', 10)",
         // 24: no opening situation
         "(3, 21, 24, '2026-03-10', 11)",
     };
@@ -401,7 +405,8 @@ TEST_F(AmendmentsInForce, BidSituationFromTheLatestDocumentReadOncePerFile)
     TBaseGeracaoFb base(*att);
     Modulo mod(&base);
     mod.m->Arquivo().tag = QStringLiteral("PROCESSO_LICITATORIO");
-    const struct {
+    const struct
+    {
         int numlic;
         const char *qualquer, *abertura;
     } casos[] = {{20, "1", "1"}, {21, "3", "1"}, {22, " 2", " 2"}, {23, "", ""}, {24, "3", ""}, {99, "", ""}};
@@ -413,9 +418,9 @@ TEST_F(AmendmentsInForce, BidSituationFromTheLatestDocumentReadOncePerFile)
             SCOPED_TRACE(std::to_string(c.numlic) + (abertura ? " abertura" : ""));
             mod.m->Log().Recriar();
             const char* esperado = abertura ? c.abertura : c.qualquer;
-            EXPECT_EQ(SituacaoUltimoDocumentoLicitacao(*mod.m, c.numlic, QStringLiteral("N%1").arg(c.numlic), abertura)
-                          .toStdString(),
-                      esperado);
+            EXPECT_EQ(
+                SituacaoUltimoDocumentoLicitacao(*mod.m, c.numlic, QStringLiteral("N%1").arg(c.numlic), abertura).toStdString(),
+                esperado);
             EXPECT_EQ(mod.achados(),
                       *esperado ? QStringList() : QStringList{semSituacao.arg(QStringLiteral("N%1").arg(c.numlic))});
         }
@@ -457,24 +462,26 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
                                             "em Lcto Manual > Documentos > Parametrização");
     const QString dicaLote = QStringLiteral(" nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
                                             "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
-    struct Caso {
+    struct Caso
+    {
         int chave;
         const char *lote, *loteItem, *numeroLote;
         QString achado;
     } casos[] = {
         {10, "007", "1", "7", QString()},
-        {10, " ", "1", "", QStringLiteral("BuscaLoteLicitacao.00001|E|Número do Lote|0|Número do Lote da Licitação "
-                                          "Nº.: 000010/2026 não Informado e é necessário.|Inclua o Lote")
-                               + dicaLote},
-        {10, "A1", "1", "", QStringLiteral("BuscaLoteLicitacao.00002|E|Número do Lote|0|Número do Lote da Licitação "
-                                           "Nº.: 000010/2026 com caracteres inválidos.|Informar somente Números no Lote")
-                                + dicaLote},
+        {10, " ", "1", "",
+         QStringLiteral("BuscaLoteLicitacao.00001|E|Número do Lote|0|Número do Lote da Licitação "
+                        "Nº.: 000010/2026 não Informado e é necessário.|Inclua o Lote")
+             + dicaLote},
+        {10, "A1", "1", "",
+         QStringLiteral("BuscaLoteLicitacao.00002|E|Número do Lote|0|Número do Lote da Licitação "
+                        "Nº.: 000010/2026 com caracteres inválidos.|Informar somente Números no Lote")
+             + dicaLote},
         {11, "5", "2", "0", QString()},
         {12, "5", "2", "0", QString()},
     };
     const QStringList antes = mod.achados();
-    EXPECT_EQ(antes, (QStringList{situacao.arg(QStringLiteral("000010/2026")),
-                                  situacao.arg(QStringLiteral("000011/2026"))}));
+    EXPECT_EQ(antes, (QStringList{situacao.arg(QStringLiteral("000010/2026")), situacao.arg(QStringLiteral("000011/2026"))}));
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.lote) + " " + std::to_string(c.chave));
         mod.m->Log().Recriar();
@@ -506,14 +513,20 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
     porDigitos.loteSomenteDigitos = true;
     Modulo digitos(&base, porDigitos);
     digitos.m->Arquivo().tag = QStringLiteral("PROCESSO_LICITATORIO");
-    const struct {
+    const struct
+    {
         int chave;
         const char *lote, *loteItem, *numeroLote;
     } casosDigitos[] = {
-        {10, "Lote 03", "1", "3"}, {10, "A", "1", "0"}, {10, " ", "1", "0"}, {10, "007", "1", "7"}, {11, "Lote 5", "2", "0"},
+        {10, "Lote 03", "1", "3"},
+        {10, "A", "1", "0"},
+        {10, " ", "1", "0"},
+        {10, "007", "1", "7"},
+        {11, "Lote 5", "2", "0"},
         // a lot column's 20 digits: leading zeros dropped, a number beyond the integer range kept
         // whole (the packet refuses it when the file is written)
-        {10, "00000000000000000007", "1", "7"}, {10, "10000000000000000001", "1", "10000000000000000001"},
+        {10, "00000000000000000007", "1", "7"},
+        {10, "10000000000000000001", "1", "10000000000000000001"},
     };
     for (const auto& c : casosDigitos) {
         SCOPED_TRACE(std::string("digitos ") + c.lote);

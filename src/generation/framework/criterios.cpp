@@ -15,7 +15,8 @@ namespace {
 
 // The compiled-in texts: "arquivos" (file -> lines), "tabelaAnual" (the yearly tables'
 // files) and "anos" (year -> file -> lines, where a year worded a file otherwise).
-struct TTextos {
+struct TTextos
+{
     QHash<QString, QStringList> arquivos;
     QStringList tabelaAnual;
     QHash<int, QHash<QString, QStringList>> anos;
@@ -60,8 +61,8 @@ const QString kChave = QStringLiteral("UF = 'MT' AND COALESCE(TIPO, '') = '' AND
 // The stored text of a file's row; nullopt without a row (a NULL text reads as empty).
 std::optional<QString> lerLinha(IBaseGeracao& base, const QString& arquivo)
 {
-    const TResultadoConsulta r =
-        base.Consultar(QStringLiteral("SELECT FIRST 1 AJUDA FROM TCE_AJUDA WHERE ") + kChave, {arquivo});
+    const TResultadoConsulta r
+        = base.Consultar(QStringLiteral("SELECT FIRST 1 AJUDA FROM TCE_AJUDA WHERE ") + kChave, {arquivo});
     if (r.linhas.isEmpty())
         return std::nullopt;
     return TextoDoValor(r.linhas.first().value(0));

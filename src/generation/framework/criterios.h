@@ -38,11 +38,12 @@ QStringList LinhasDoAno(int ano, const QString& arquivo);
 QString PrepararTexto(IBaseGeracao& base, const QString& arquivo, const QDate& hoje);
 
 // What the criteria window shows.
-struct TJanela {
-    QString titulo;              // "Critérios para " + the file name
-    QString texto;               // lines separated by "\n"
-    QString opcao;               // the file whose row the window's "Alterar" rewrites
-    bool somenteLeitura = false; // no "Alterar": the text is only read
+struct TJanela
+{
+    QString titulo;               // "Critérios para " + the file name
+    QString texto;                // lines separated by "\n"
+    QString opcao;                // the file whose row the window's "Alterar" rewrites
+    bool somenteLeitura = false;  // no "Alterar": the text is only read
     IBaseGeracao* base = nullptr; // where "Alterar" writes (with opcao)
 };
 // The window is the annexes' observation window; the program installs it at start-up.

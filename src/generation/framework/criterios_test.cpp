@@ -20,11 +20,10 @@ namespace teste_criterios {
 namespace {
 
 const QString kAgencia1 = QStringLiteral("- Critério conforme cadastro em Lançamento Manual > 23-Agência Bancária;");
-const QString kAgencia3 =
-    QStringLiteral("- A DATA de CADASTRO deve corresponder ao período da geração da carga envolvida.");
+const QString kAgencia3 = QStringLiteral("- A DATA de CADASTRO deve corresponder ao período da geração da carga envolvida.");
 const QString kSocio1 = QStringLiteral("- Certifique de sócio registrado no cadastro do fornecedor;");
-const QString kSocio2 =
-    QStringLiteral("- Em Quelmar MT > Configurações > Cad.Geral, o codigo do sócio deve constar = N (Não Enviado)");
+const QString kSocio2
+    = QStringLiteral("- Em Quelmar MT > Configurações > Cad.Geral, o codigo do sócio deve constar = N (Não Enviado)");
 const QString kLicitacao = QStringLiteral("- Certifique se a Data da Geração, está registrada na licitação desejada;");
 const QString kParalisacao = QStringLiteral("- No cadastro de contrato, certifique de haver a DATA DE ANULAÇÃO preenchida, e "
                                             "se está no período da geração da carga");
@@ -35,46 +34,157 @@ const QString kParalisacao = QStringLiteral("- No cadastro de contrato, certifiq
 
 TEST(CriteriosTabela, OsArquivosComTextoSaoOsCentoECinquentaEUm)
 {
-    const QStringList esperados{
-        "ADIANTAMENTO", "AGENCIA", "ALTERACAO_LDO", "ALTERACAO_LOA", "ALTERACAO_PPA", "ANULACAO_EMPENHO",
-        "ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQ_PAGO", "ANULACAO_LIQUIDACAO_EMPENHO",
-        "ANULACAO_PAGAMENTO_EMPENHO", "BAIXA_CAUCAO_CONTRATO", "CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO",
-        "CANCELAMENTO_ITEM_PROC_LICIT", "CANCELAMENTO_PROC_LICIT_LOTE", "CARGO_FUNCAO_PESSOAL_DIARIA",
-        "CARGO_FUNCAO_PESSOAL_UG", "CAUCAO_CONTRATO", "COMISSAO_PROC_LICIT", "CONCILIACAO_BANCARIA",
-        "CONSELHO_MUNICIPAL", "CONTA_BANCARIA", "CONTA_BANCARIA_INATIVA", "CONTA_BANCARIA_INAT_DOCUMENTO", "CONTRATADO",
-        "CONTRATADO_CERTIDAO", "CONTRATO", "CONTRATO_ACOMPANHAMENTO", "CONTRATO_APOSTILAMENTO", "CONTRATO_DOTACAO",
-        "CONTRATO_EMPENHO", "CONTRATO_FISCAL", "CONVENIO", "CONVIDADO_PROC_LICIT", "DECRETO", "DESCONTO_LIQUIDADO",
-        "DESCONTO_LIQUIDADO_PAGO", "DESCONTO_RECIBO_PAGTO", "DESCONTO_RECIBO_PAGTO_EVENTUAL", "DEVOLUCAO_ADIANTAMENTO",
-        "DIARIA", "DIVIDA_PUBLICA", "DOCUMENTO_DIVERSO", "DOCUMENTO_DIVERSO_PUBLICACAO", "DOTACAO", "EMPENHO",
-        "EMPENHO_OBRA_PROJETO", "INSCRICAO_RESTO_PAGAR", "ITEM_LIQUIDACAO_EMPENHO", "ITEM_LIQUIDACAO_PROC_LICIT",
-        "ITEM_PROC_LICIT", "ITEM_PROC_LICIT_ADESAO", "ITEM_PROC_LICIT_SITUACAO", "ITEM_RESTO_PAGAR_NAO_PROCESSAD",
-        "LANCAMENTO_CONTABIL_DIARIO_TCE", "LDO", "LDO_AMF_META_FISCAL", "LDO_AMF_RENUNCIA_REC_AUMEN_DES",
-        "LDO_ARF_PASSIVO_RISCOS", "LEI", "LEI_ALTERADA", "LIQUIDACAO_EMPENHO", "LRF_CRONOGRAMA_DESEMBOLSO",
-        "LRF_ESTIMATIVA_IMPACTO", "LRF_META_ARRECADACAO", "MEMBRO_CONSELHO_MUNICIPAL", "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
-        "MOVIMENTO_DIVIDA_PUBLICA", "MOVIMENTO_RESTO_PAGAR", "NOTA_FISCAL", "ORGAO", "ORGAO_TIPO", "PAGAMENTO_EMPENHO",
-        "PAGAMENTO_EMPENHO_DOCUMENTO", "PAGAMENTO_EMPENHO_LIQUIDACAO", "PARALISACAO_RESCISAO_CONTRATO",
-        "PARTICIPACAO_PROC_LICIT_ITEM", "PARTICIPACAO_PROC_LICIT_LOTE", "PARTICIPANTE_CONVENIO",
-        "PARTICIPANTE_CONVENIO_CERTIDAO", "PESSOAL", "PLANO_ESTRATEGICO_INDICADOR", "PLANO_ESTRATEGICO_INICIATIVA",
-        "PLANO_ESTRATEGICO_META", "PLANO_ESTRATEGICO_OBJETIVO", "PLANO_ESTRAT_INDIC_ACOMPANHAM",
-        "PLANO_ESTRAT_INDIC_INIC", "PLANO_ESTRAT_META_ACOMPANHAM", "PLANO_ESTRAT_OBJET_ACOMPANHAM",
-        "PLANO_ESTRAT_OBJET_ORGAO", "PPA", "PPA_EXECUCAO", "PRESTACAO_ZIDUZE_ADIANTAMENTO", "PRESTACAO_ZIDUZE_ADIANT_DOC",
-        "PRESTACAO_ZIDUZE_CONVENIO", "PRESTACAO_ZIDUZE_DIARIA", "PREVIDENCIA_SEGURADO_CONTRIB", "PREVISAO_RECEITA",
-        "PROCESSO_LICITATORIO", "PROCESSO_LICITATORIO_DOCUMENTO", "PROCESSO_LICITATORIO_DOTACAO",
-        "PROCESSO_LICITATORIO_LIMITES", "PROCESSO_LICITATORIO_SITUACAO", "PROC_LICIT_ABERTURA_RETIFIC",
-        "PROC_LICIT_ATA_REGISTRO_PRECO", "PROC_LICIT_ATA_REG_PRECO_ITEM", "PROC_LICIT_FORNECEDOR_COTACAO",
-        "PROC_LICIT_LOTE", "PROC_LICIT_LOTE_ITEM_HOMOLOG", "PROC_LICIT_ORGAO_DEMANDANTE", "PROC_LICIT_PLANEJAMENTO",
-        "PROC_LICIT_PLANEJAMENTO_DOCUMENTO", "PROC_LICIT_PLANEJAMENTO_SITUACAO", "PROGRAMA",
-        "PROGRAMA_CATEGORIA_ECONOMICA", "PROJETO_ATIVIDADE", "PUBLICACAO_CONTRATO", "PUBLICACAO_CONVENIO",
-        "RECIBO_PAGTO", "RECIBO_PAGTO_EVENTUAL", "RELACAO_BENS_MOVIMENTACAO", "RELACAO_BENS_PATRIMONIAIS",
-        "RESCISAO_CONVENIO", "REUNIAO_CONSELHO_MUNICIPAL", "RPPS_APORTE_PERIODICO", "RPPS_APORTE_PERIODICO_INSCRIC",
-        "RPPS_APORTE_PERIODICO_PGTO", "RPPS_CONTRIB_PREVID_ATUAL_MULT", "RPPS_CONTRIB_PREVID_DEVIDO",
-        "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO", "RPPS_DESPESAS_ADMINISTRATIVAS",
-        "RPPS_INVESTIMENTO", "RPPS_INVESTIMENTO_DOCUMENTO", "RPPS_INVESTIMENTO_MOVIMENTACAO",
-        "RPPS_INVESTIMENTO_RENTABILIDAD", "RPPS_INVESTIMENTO_RENTABTOTAL", "RPPS_PARCELAMENTO",
-        "RPPS_PARCELAMENTO_ANULACAO", "RPPS_PARCELAMENTO_MOVIMENTACAO", "RPPS_POLITICA_ANUAL_INVEST",
-        "RPPS_REL_AVALIACAO_INVEST", "RPPS_RESERVAS_CONSTITUIDAS", "RPPS_RESPONSAVEL_INVESTIMENTO",
-        "RPPS_TITULOS_PUBLICOS", "RPPS_TITULOS_PUBL_CUSTODIANTE", "RPPS_TITULOS_PUBL_DOCUMENTO",
-        "RPPS_TITULOS_PUBL_MOVIMENTACAO", "SALDO_CONTA_CONTABIL_ZOVEV", "SOLICITACAO", "UNIDADE_ORCAMENTARIA"};
+    const QStringList esperados{"ADIANTAMENTO",
+                                "AGENCIA",
+                                "ALTERACAO_LDO",
+                                "ALTERACAO_LOA",
+                                "ALTERACAO_PPA",
+                                "ANULACAO_EMPENHO",
+                                "ANULACAO_ESTORNO_DESC_LIQUIDAD",
+                                "ANULACAO_ESTORNO_DESC_LIQ_PAGO",
+                                "ANULACAO_LIQUIDACAO_EMPENHO",
+                                "ANULACAO_PAGAMENTO_EMPENHO",
+                                "BAIXA_CAUCAO_CONTRATO",
+                                "CADASTRO_GERAL",
+                                "CADASTRO_GERAL_SOCIO",
+                                "CANCELAMENTO_ITEM_PROC_LICIT",
+                                "CANCELAMENTO_PROC_LICIT_LOTE",
+                                "CARGO_FUNCAO_PESSOAL_DIARIA",
+                                "CARGO_FUNCAO_PESSOAL_UG",
+                                "CAUCAO_CONTRATO",
+                                "COMISSAO_PROC_LICIT",
+                                "CONCILIACAO_BANCARIA",
+                                "CONSELHO_MUNICIPAL",
+                                "CONTA_BANCARIA",
+                                "CONTA_BANCARIA_INATIVA",
+                                "CONTA_BANCARIA_INAT_DOCUMENTO",
+                                "CONTRATADO",
+                                "CONTRATADO_CERTIDAO",
+                                "CONTRATO",
+                                "CONTRATO_ACOMPANHAMENTO",
+                                "CONTRATO_APOSTILAMENTO",
+                                "CONTRATO_DOTACAO",
+                                "CONTRATO_EMPENHO",
+                                "CONTRATO_FISCAL",
+                                "CONVENIO",
+                                "CONVIDADO_PROC_LICIT",
+                                "DECRETO",
+                                "DESCONTO_LIQUIDADO",
+                                "DESCONTO_LIQUIDADO_PAGO",
+                                "DESCONTO_RECIBO_PAGTO",
+                                "DESCONTO_RECIBO_PAGTO_EVENTUAL",
+                                "DEVOLUCAO_ADIANTAMENTO",
+                                "DIARIA",
+                                "DIVIDA_PUBLICA",
+                                "DOCUMENTO_DIVERSO",
+                                "DOCUMENTO_DIVERSO_PUBLICACAO",
+                                "DOTACAO",
+                                "EMPENHO",
+                                "EMPENHO_OBRA_PROJETO",
+                                "INSCRICAO_RESTO_PAGAR",
+                                "ITEM_LIQUIDACAO_EMPENHO",
+                                "ITEM_LIQUIDACAO_PROC_LICIT",
+                                "ITEM_PROC_LICIT",
+                                "ITEM_PROC_LICIT_ADESAO",
+                                "ITEM_PROC_LICIT_SITUACAO",
+                                "ITEM_RESTO_PAGAR_NAO_PROCESSAD",
+                                "LANCAMENTO_CONTABIL_DIARIO_TCE",
+                                "LDO",
+                                "LDO_AMF_META_FISCAL",
+                                "LDO_AMF_RENUNCIA_REC_AUMEN_DES",
+                                "LDO_ARF_PASSIVO_RISCOS",
+                                "LEI",
+                                "LEI_ALTERADA",
+                                "LIQUIDACAO_EMPENHO",
+                                "LRF_CRONOGRAMA_DESEMBOLSO",
+                                "LRF_ESTIMATIVA_IMPACTO",
+                                "LRF_META_ARRECADACAO",
+                                "MEMBRO_CONSELHO_MUNICIPAL",
+                                "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
+                                "MOVIMENTO_DIVIDA_PUBLICA",
+                                "MOVIMENTO_RESTO_PAGAR",
+                                "NOTA_FISCAL",
+                                "ORGAO",
+                                "ORGAO_TIPO",
+                                "PAGAMENTO_EMPENHO",
+                                "PAGAMENTO_EMPENHO_DOCUMENTO",
+                                "PAGAMENTO_EMPENHO_LIQUIDACAO",
+                                "PARALISACAO_RESCISAO_CONTRATO",
+                                "PARTICIPACAO_PROC_LICIT_ITEM",
+                                "PARTICIPACAO_PROC_LICIT_LOTE",
+                                "PARTICIPANTE_CONVENIO",
+                                "PARTICIPANTE_CONVENIO_CERTIDAO",
+                                "PESSOAL",
+                                "PLANO_ESTRATEGICO_INDICADOR",
+                                "PLANO_ESTRATEGICO_INICIATIVA",
+                                "PLANO_ESTRATEGICO_META",
+                                "PLANO_ESTRATEGICO_OBJETIVO",
+                                "PLANO_ESTRAT_INDIC_ACOMPANHAM",
+                                "PLANO_ESTRAT_INDIC_INIC",
+                                "PLANO_ESTRAT_META_ACOMPANHAM",
+                                "PLANO_ESTRAT_OBJET_ACOMPANHAM",
+                                "PLANO_ESTRAT_OBJET_ORGAO",
+                                "PPA",
+                                "PPA_EXECUCAO",
+                                "PRESTACAO_ZIDUZE_ADIANTAMENTO",
+                                "PRESTACAO_ZIDUZE_ADIANT_DOC",
+                                "PRESTACAO_ZIDUZE_CONVENIO",
+                                "PRESTACAO_ZIDUZE_DIARIA",
+                                "PREVIDENCIA_SEGURADO_CONTRIB",
+                                "PREVISAO_RECEITA",
+                                "PROCESSO_LICITATORIO",
+                                "PROCESSO_LICITATORIO_DOCUMENTO",
+                                "PROCESSO_LICITATORIO_DOTACAO",
+                                "PROCESSO_LICITATORIO_LIMITES",
+                                "PROCESSO_LICITATORIO_SITUACAO",
+                                "PROC_LICIT_ABERTURA_RETIFIC",
+                                "PROC_LICIT_ATA_REGISTRO_PRECO",
+                                "PROC_LICIT_ATA_REG_PRECO_ITEM",
+                                "PROC_LICIT_FORNECEDOR_COTACAO",
+                                "PROC_LICIT_LOTE",
+                                "PROC_LICIT_LOTE_ITEM_HOMOLOG",
+                                "PROC_LICIT_ORGAO_DEMANDANTE",
+                                "PROC_LICIT_PLANEJAMENTO",
+                                "PROC_LICIT_PLANEJAMENTO_DOCUMENTO",
+                                "PROC_LICIT_PLANEJAMENTO_SITUACAO",
+                                "PROGRAMA",
+                                "PROGRAMA_CATEGORIA_ECONOMICA",
+                                "PROJETO_ATIVIDADE",
+                                "PUBLICACAO_CONTRATO",
+                                "PUBLICACAO_CONVENIO",
+                                "RECIBO_PAGTO",
+                                "RECIBO_PAGTO_EVENTUAL",
+                                "RELACAO_BENS_MOVIMENTACAO",
+                                "RELACAO_BENS_PATRIMONIAIS",
+                                "RESCISAO_CONVENIO",
+                                "REUNIAO_CONSELHO_MUNICIPAL",
+                                "RPPS_APORTE_PERIODICO",
+                                "RPPS_APORTE_PERIODICO_INSCRIC",
+                                "RPPS_APORTE_PERIODICO_PGTO",
+                                "RPPS_CONTRIB_PREVID_ATUAL_MULT",
+                                "RPPS_CONTRIB_PREVID_DEVIDO",
+                                "RPPS_CONTRIB_PREVID_DEVID_ANUL",
+                                "RPPS_CONTRIB_PREVID_PAGO",
+                                "RPPS_DESPESAS_ADMINISTRATIVAS",
+                                "RPPS_INVESTIMENTO",
+                                "RPPS_INVESTIMENTO_DOCUMENTO",
+                                "RPPS_INVESTIMENTO_MOVIMENTACAO",
+                                "RPPS_INVESTIMENTO_RENTABILIDAD",
+                                "RPPS_INVESTIMENTO_RENTABTOTAL",
+                                "RPPS_PARCELAMENTO",
+                                "RPPS_PARCELAMENTO_ANULACAO",
+                                "RPPS_PARCELAMENTO_MOVIMENTACAO",
+                                "RPPS_POLITICA_ANUAL_INVEST",
+                                "RPPS_REL_AVALIACAO_INVEST",
+                                "RPPS_RESERVAS_CONSTITUIDAS",
+                                "RPPS_RESPONSAVEL_INVESTIMENTO",
+                                "RPPS_TITULOS_PUBLICOS",
+                                "RPPS_TITULOS_PUBL_CUSTODIANTE",
+                                "RPPS_TITULOS_PUBL_DOCUMENTO",
+                                "RPPS_TITULOS_PUBL_MOVIMENTACAO",
+                                "SALDO_CONTA_CONTABIL_ZOVEV",
+                                "SOLICITACAO",
+                                "UNIDADE_ORCAMENTARIA"};
     ASSERT_EQ(esperados.size(), 151);
     QStringList comXml;
     for (const QString& e : esperados)
@@ -94,7 +204,8 @@ TEST(CriteriosTabela, OsArquivosComTextoSaoOsCentoECinquentaEUm)
 
 TEST(CriteriosTabela, TextosCitadosLinhaALinha)
 {
-    const struct {
+    const struct
+    {
         const char* arquivo;
         QStringList linhas;
     } casos[] = {
@@ -115,9 +226,8 @@ TEST(CriteriosTabela, TextosCitadosLinhaALinha)
         {"PARALISACAO_RESCISAO_CONTRATO.XML", {kParalisacao}},
         {"CADASTRO_GERAL_SOCIO.XML", {kSocio1, kSocio2}},
         {"CANCELAMENTO_ITEM_PROC_LICIT.XML",
-         {kLicitacao, "", "- Para este arquivo, NÃO gerará informações, para situação da licitação:",
-          "  0 - Licitação Iniciada", "  1 - Licitação Aberta", "  2 - Licitação Classificada",
-          "  3 - Licitação Encerrada ou", "  4 - Licitação Anulada"}},
+         {kLicitacao, "", "- Para este arquivo, NÃO gerará informações, para situação da licitação:", "  0 - Licitação Iniciada",
+          "  1 - Licitação Aberta", "  2 - Licitação Classificada", "  3 - Licitação Encerrada ou", "  4 - Licitação Anulada"}},
         {"DOTACAO.XML",
          {"Na carga PEÇAS DE PLANEJAMENTO:", "- Gerar todas as fichas do Orçamento, da Entidade indicada.", "",
           "Na carga MENSAL:", "- Gerar todas as fichas com a Dotação ZERO;", "- Fichas que não constam no Orçamento Inicial;",
@@ -158,38 +268,74 @@ TEST(CriteriosTabela, TextosCitadosLinhaALinha)
 TEST(CriteriosTabela, TabelaAnualTemAsSessentaEDuasChavesComSuasContagens)
 {
     // file, lines, opens with the bid line
-    const struct {
+    const struct
+    {
         const char* arquivo;
         int linhas;
         bool licitacao;
     } chaves[] = {
-        {"ADIANTAMENTO.XML", 3, false}, {"CADASTRO_GERAL.XML", 1, false}, {"CADASTRO_GERAL_SOCIO.XML", 2, false},
-        {"CANCELAMENTO_ITEM_PROC_LICIT.XML", 8, true}, {"CANCELAMENTO_PROC_LICIT_LOTE.XML", 9, true},
-        {"COMISSAO_PROC_LICIT.XML", 3, true}, {"CONTRATADO_CERTIDAO.XML", 5, false}, {"CONTRATO.XML", 27, false},
-        {"CONTRATO_ACOMPANHAMENTO.XML", 3, false}, {"CONTRATO_APOSTILAMENTO.XML", 3, false},
-        {"CONTRATO_DOTACAO.XML", 3, false}, {"CONTRATO_EMPENHO.XML", 5, false}, {"CONTRATO_FISCAL.XML", 3, false},
-        {"CONVENIO.XML", 5, true}, {"CONVIDADO_PROC_LICIT.XML", 9, true}, {"DOCUMENTO_DIVERSO.XML", 3, false},
-        {"DOCUMENTO_DIVERSO_PUBLICACAO.XML", 5, false}, {"DOTACAO.XML", 7, false}, {"EMPENHO.XML", 1, false},
-        {"EMPENHO_OBRA_PROJETO.XML", 4, false}, {"ITEM_PROC_LICIT.XML", 1, true}, {"ITEM_PROC_LICIT_ADESAO.XML", 7, true},
-        {"ITEM_PROC_LICIT_SITUACAO.XML", 3, true}, {"LANCAMENTO_CONTABIL_DIARIO_TCE.XML", 3, false},
-        {"LIQUIDACAO_EMPENHO.XML", 1, false}, {"NOTA_FISCAL.XML", 3, false}, {"PAGAMENTO_EMPENHO.XML", 1, false},
-        {"PARALISACAO_RESCISAO_CONTRATO.XML", 1, false}, {"PARTICIPACAO_PROC_LICIT_ITEM.XML", 5, true},
-        {"PARTICIPACAO_PROC_LICIT_LOTE.XML", 3, true}, {"PLANO_ESTRATEGICO_META.XML", 7, false},
-        {"PLANO_ESTRATEGICO_INICIATIVA.XML", 8, false}, {"PLANO_ESTRATEGICO_INDICADOR.XML", 7, false},
-        {"PLANO_ESTRATEGICO_OBJETIVO.XML", 7, false}, {"PLANO_ESTRAT_OBJET_ORGAO.XML", 7, false},
-        {"PLANO_ESTRAT_INDIC_INIC.XML", 8, false}, {"PROC_LICIT_ABERTURA_RETIFIC.XML", 17, true},
-        {"PROC_LICIT_ATA_REGISTRO_PRECO.XML", 17, true}, {"PROC_LICIT_ATA_REG_PRECO_ITEM.XML", 9, true},
-        {"PROC_LICIT_FORNECEDOR_COTACAO.XML", 5, true}, {"PROC_LICIT_LOTE.XML", 3, true},
-        {"PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", 7, true}, {"PROC_LICIT_ORGAO_DEMANDANTE.XML", 1, true},
-        {"PROCESSO_LICITATORIO.XML", 1, true}, {"PROCESSO_LICITATORIO_DOCUMENTO.XML", 5, true},
-        {"PROCESSO_LICITATORIO_DOTACAO.XML", 1, true}, {"PROCESSO_LICITATORIO_SITUACAO.XML", 5, true},
-        {"PROGRAMA.XML", 7, false}, {"PROGRAMA_CATEGORIA_ECONOMICA.XML", 8, false}, {"RECIBO_PAGTO_EVENTUAL.XML", 5, false},
-        {"RELACAO_BENS_PATRIMONIAIS.XML", 5, false}, {"RELACAO_BENS_MOVIMENTACAO.XML", 5, false},
-        {"RESCISAO_CONVENIO.XML", 1, false}, {"REUNIAO_CONSELHO_MUNICIPAL.XML", 3, false},
-        {"RPPS_INVESTIMENTO_DOCUMENTO.XML", 3, false}, {"RPPS_PARCELAMENTO.XML", 5, false},
-        {"RPPS_POLITICA_ANUAL_INVEST.XML", 3, false}, {"RPPS_RESERVAS_CONSTITUIDAS.XML", 5, false},
-        {"RPPS_REL_AVALIACAO_INVEST.XML", 3, false}, {"RPPS_RESPONSAVEL_INVESTIMENTO.XML", 3, false},
-        {"SALDO_CONTA_CONTABIL_ZOVEV.XML", 1, false}, {"SOLICITACAO.XML", 5, false},
+        {"ADIANTAMENTO.XML", 3, false},
+        {"CADASTRO_GERAL.XML", 1, false},
+        {"CADASTRO_GERAL_SOCIO.XML", 2, false},
+        {"CANCELAMENTO_ITEM_PROC_LICIT.XML", 8, true},
+        {"CANCELAMENTO_PROC_LICIT_LOTE.XML", 9, true},
+        {"COMISSAO_PROC_LICIT.XML", 3, true},
+        {"CONTRATADO_CERTIDAO.XML", 5, false},
+        {"CONTRATO.XML", 27, false},
+        {"CONTRATO_ACOMPANHAMENTO.XML", 3, false},
+        {"CONTRATO_APOSTILAMENTO.XML", 3, false},
+        {"CONTRATO_DOTACAO.XML", 3, false},
+        {"CONTRATO_EMPENHO.XML", 5, false},
+        {"CONTRATO_FISCAL.XML", 3, false},
+        {"CONVENIO.XML", 5, true},
+        {"CONVIDADO_PROC_LICIT.XML", 9, true},
+        {"DOCUMENTO_DIVERSO.XML", 3, false},
+        {"DOCUMENTO_DIVERSO_PUBLICACAO.XML", 5, false},
+        {"DOTACAO.XML", 7, false},
+        {"EMPENHO.XML", 1, false},
+        {"EMPENHO_OBRA_PROJETO.XML", 4, false},
+        {"ITEM_PROC_LICIT.XML", 1, true},
+        {"ITEM_PROC_LICIT_ADESAO.XML", 7, true},
+        {"ITEM_PROC_LICIT_SITUACAO.XML", 3, true},
+        {"LANCAMENTO_CONTABIL_DIARIO_TCE.XML", 3, false},
+        {"LIQUIDACAO_EMPENHO.XML", 1, false},
+        {"NOTA_FISCAL.XML", 3, false},
+        {"PAGAMENTO_EMPENHO.XML", 1, false},
+        {"PARALISACAO_RESCISAO_CONTRATO.XML", 1, false},
+        {"PARTICIPACAO_PROC_LICIT_ITEM.XML", 5, true},
+        {"PARTICIPACAO_PROC_LICIT_LOTE.XML", 3, true},
+        {"PLANO_ESTRATEGICO_META.XML", 7, false},
+        {"PLANO_ESTRATEGICO_INICIATIVA.XML", 8, false},
+        {"PLANO_ESTRATEGICO_INDICADOR.XML", 7, false},
+        {"PLANO_ESTRATEGICO_OBJETIVO.XML", 7, false},
+        {"PLANO_ESTRAT_OBJET_ORGAO.XML", 7, false},
+        {"PLANO_ESTRAT_INDIC_INIC.XML", 8, false},
+        {"PROC_LICIT_ABERTURA_RETIFIC.XML", 17, true},
+        {"PROC_LICIT_ATA_REGISTRO_PRECO.XML", 17, true},
+        {"PROC_LICIT_ATA_REG_PRECO_ITEM.XML", 9, true},
+        {"PROC_LICIT_FORNECEDOR_COTACAO.XML", 5, true},
+        {"PROC_LICIT_LOTE.XML", 3, true},
+        {"PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", 7, true},
+        {"PROC_LICIT_ORGAO_DEMANDANTE.XML", 1, true},
+        {"PROCESSO_LICITATORIO.XML", 1, true},
+        {"PROCESSO_LICITATORIO_DOCUMENTO.XML", 5, true},
+        {"PROCESSO_LICITATORIO_DOTACAO.XML", 1, true},
+        {"PROCESSO_LICITATORIO_SITUACAO.XML", 5, true},
+        {"PROGRAMA.XML", 7, false},
+        {"PROGRAMA_CATEGORIA_ECONOMICA.XML", 8, false},
+        {"RECIBO_PAGTO_EVENTUAL.XML", 5, false},
+        {"RELACAO_BENS_PATRIMONIAIS.XML", 5, false},
+        {"RELACAO_BENS_MOVIMENTACAO.XML", 5, false},
+        {"RESCISAO_CONVENIO.XML", 1, false},
+        {"REUNIAO_CONSELHO_MUNICIPAL.XML", 3, false},
+        {"RPPS_INVESTIMENTO_DOCUMENTO.XML", 3, false},
+        {"RPPS_PARCELAMENTO.XML", 5, false},
+        {"RPPS_POLITICA_ANUAL_INVEST.XML", 3, false},
+        {"RPPS_RESERVAS_CONSTITUIDAS.XML", 5, false},
+        {"RPPS_REL_AVALIACAO_INVEST.XML", 3, false},
+        {"RPPS_RESPONSAVEL_INVESTIMENTO.XML", 3, false},
+        {"SALDO_CONTA_CONTABIL_ZOVEV.XML", 1, false},
+        {"SOLICITACAO.XML", 5, false},
     };
     QStringList nomes;
     int total = 0;
@@ -233,12 +379,10 @@ TEST(CriteriosTabela, CadaAnoComSeuTextoEChavesExatas)
     // names no estimated commitment (the program's own text, for the newer years, does)
     for (int ano : {2021, 2022, 2023})
         EXPECT_EQ(criterios::LinhasDoAno(ano, QStringLiteral("CONTRATO_EMPENHO.XML")),
-                  (QStringList{QStringLiteral("- Certifique que o empenho está vinculado no cadastro do contrato;"),
-                               QString(),
+                  (QStringList{QStringLiteral("- Certifique que o empenho está vinculado no cadastro do contrato;"), QString(),
                                QStringLiteral("- A Data de Emissão do Empenho deve estar no período da geração da "
                                               "carga indicada;"),
-                               QString(),
-                               QStringLiteral("- O Tipo de Empenho deve ser 'OR' (Ordinário) ou 'GL' (Global).")}))
+                               QString(), QStringLiteral("- O Tipo de Empenho deve ser 'OR' (Ordinário) ou 'GL' (Global).")}))
             << ano;
     EXPECT_EQ(criterios::LinhasPadrao(QStringLiteral("CONTRATO_EMPENHO.XML")).last(),
               QStringLiteral("- O Tipo de Empenho deve ser 'OR' (Ordinário), 'GL' (Global) ou 'ES' (Estimativo)."));
@@ -253,7 +397,8 @@ TEST(CriteriosTabela, CadaAnoComSeuTextoEChavesExatas)
 
 namespace {
 
-class CriteriosNaBase : public ::testing::Test {
+class CriteriosNaBase : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -320,31 +465,49 @@ TEST_F(CriteriosNaBase, CasosDeLimpezaESemeadura)
 {
     const QString socio = kSocio1 + QStringLiteral("\r\n") + kSocio2;
     const QString ldo = criterios::LinhasPadrao(QStringLiteral("LDO.XML")).join(QStringLiteral("\r\n"));
-    const QString ata = criterios::LinhasPadrao(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML")).join(QStringLiteral("\r\n"));
-    struct Caso {
+    const QString ata
+        = criterios::LinhasPadrao(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML")).join(QStringLiteral("\r\n"));
+    struct Caso
+    {
         const char* nome;
         QString arquivo;
         QList<std::pair<QString, QString>> antes; // stored rows
-        QString mostrado;                          // text shown ("\n" breaks)
-        QMap<QString, QString> depois;             // rows after, file -> text
+        QString mostrado;                         // text shown ("\n" breaks)
+        QMap<QString, QString> depois;            // rows after, file -> text
     };
     const QList<Caso> casos{
         {"arquivo sem texto embutido nem linha", "LOA.XML", {}, "", {}},
         {"linha em branco: mostrada, apagada", "AGENCIA.XML", {{"AGENCIA.XML", "  \r\n "}}, "  \n ", {}},
-        {"texto antigo do sócio: apagado e semeado o atual", "CADASTRO_GERAL_SOCIO.XML", {{"CADASTRO_GERAL_SOCIO.XML", kSocio1}},
-         kSocio1 + "\n" + kSocio2, {{"CADASTRO_GERAL_SOCIO.XML", socio}}},
-        {"outro texto do sócio: mantido", "CADASTRO_GERAL_SOCIO.XML",
-         {{"CADASTRO_GERAL_SOCIO.XML", kSocio1 + " Verifique também o CPF."}}, kSocio1 + " Verifique também o CPF.",
+        {"texto antigo do sócio: apagado e semeado o atual",
+         "CADASTRO_GERAL_SOCIO.XML",
+         {{"CADASTRO_GERAL_SOCIO.XML", kSocio1}},
+         kSocio1 + "\n" + kSocio2,
+         {{"CADASTRO_GERAL_SOCIO.XML", socio}}},
+        {"outro texto do sócio: mantido",
+         "CADASTRO_GERAL_SOCIO.XML",
+         {{"CADASTRO_GERAL_SOCIO.XML", kSocio1 + " Verifique também o CPF."}},
+         kSocio1 + " Verifique também o CPF.",
          {{"CADASTRO_GERAL_SOCIO.XML", kSocio1 + " Verifique também o CPF."}}},
-        {"LDO com menos de 3 caracteres: apagada e semeada", "LDO.XML", {{"LDO.XML", "ab"}},
-         QString(ldo).replace("\r\n", "\n"), {{"LDO.XML", ldo}}},
+        {"LDO com menos de 3 caracteres: apagada e semeada",
+         "LDO.XML",
+         {{"LDO.XML", "ab"}},
+         QString(ldo).replace("\r\n", "\n"),
+         {{"LDO.XML", ldo}}},
         {"LDO com 3 caracteres: mantida", "LDO.XML", {{"LDO.XML", "abc"}}, "abc", {{"LDO.XML", "abc"}}},
-        {"as três limpezas correm ao mostrar qualquer dos três", "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
+        {"as três limpezas correm ao mostrar qualquer dos três",
+         "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
          {{"LDO.XML", "x"}, {"PROC_LICIT_ATA_REGISTRO_PRECO.XML", "-"}, {"CADASTRO_GERAL_SOCIO.XML", kSocio1}},
-         QString(ata).replace("\r\n", "\n"), {{"PROC_LICIT_ATA_REGISTRO_PRECO.XML", ata}}},
-        {"a limpeza não corre para outro arquivo", "AGENCIA.XML", {{"LDO.XML", "x"}, {"AGENCIA.XML", "- Própria;"}},
-         "- Própria;", {{"LDO.XML", "x"}, {"AGENCIA.XML", "- Própria;"}}},
-        {"arquivo de outro leiaute", "PARALISACAO_RESCISAO_CONTRATO.XML", {}, kParalisacao,
+         QString(ata).replace("\r\n", "\n"),
+         {{"PROC_LICIT_ATA_REGISTRO_PRECO.XML", ata}}},
+        {"a limpeza não corre para outro arquivo",
+         "AGENCIA.XML",
+         {{"LDO.XML", "x"}, {"AGENCIA.XML", "- Própria;"}},
+         "- Própria;",
+         {{"LDO.XML", "x"}, {"AGENCIA.XML", "- Própria;"}}},
+        {"arquivo de outro leiaute",
+         "PARALISACAO_RESCISAO_CONTRATO.XML",
+         {},
+         kParalisacao,
          {{"PARALISACAO_RESCISAO_CONTRATO.XML", kParalisacao}}},
     };
     for (const Caso& c : casos) {
@@ -368,8 +531,8 @@ TEST_F(CriteriosNaBase, CasosDeLimpezaESemeadura)
             textos.insert(it.key(), it.value().first);
             // a row stored by this display is dated today; the others keep their date
             const bool nova = !std::any_of(c.antes.begin(), c.antes.end(), [&](const auto& a) {
-                                     return a.first == it.key() && a.second == it.value().first;
-                                 });
+                return a.first == it.key() && a.second == it.value().first;
+            });
             EXPECT_EQ(it.value().second, nova ? hoje : QDate(2025, 1, 2)) << it.key().toStdString();
         }
         EXPECT_EQ(textos, c.depois);

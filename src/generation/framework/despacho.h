@@ -8,15 +8,22 @@
 #include <QString>
 #include <QStringList>
 
-struct TItemDespacho {
+struct TItemDespacho
+{
     QString tag;
     bool marcador = false; // placeholder
 
     bool operator==(const TItemDespacho&) const = default;
 };
 
-inline TItemDespacho escritor(const char* tag) { return {QString::fromLatin1(tag), false}; }
-inline TItemDespacho marcador(const char* tag) { return {QString::fromLatin1(tag), true}; }
+inline TItemDespacho escritor(const char* tag)
+{
+    return {QString::fromLatin1(tag), false};
+}
+inline TItemDespacho marcador(const char* tag)
+{
+    return {QString::fromLatin1(tag), true};
+}
 
 // Keyed by the load-type text (TIPOARQ).
 using TTabelaDespacho = QHash<QString, QList<TItemDespacho>>;

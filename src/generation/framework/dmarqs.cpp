@@ -27,7 +27,8 @@ constexpr char kLinhasSaida[] = "linhasSaidaDaRodada";
 // block at a time into the temporary file beside the target, then its tail; the
 // file joins the run's batch only when complete. The first failure (a value that
 // does not fit, a failed write) is kept, and the file is then not written at all.
-struct TDmArqs::TArquivoAosPoucos {
+struct TDmArqs::TArquivoAosPoucos
+{
     TArquivoAosPoucos(const DataPacket& p, const QString& c)
         : pacote(&p), caminho(c), codificador(p.fields(), PacketForm::Utf8), arquivo(c), bloco(codificador.head())
     {
@@ -88,8 +89,7 @@ struct TDmArqs::TArquivoAosPoucos {
 
 TDmArqs::TDmArqs(const TPoliticaAno& politica, const TTabelaDespacho& despacho, TRegistroEscritores escritores,
                  const TAmbienteGeracao& ambiente, QObject* owner)
-    : QObject(owner), m_politica(politica), m_despacho(despacho), m_escritores(std::move(escritores)),
-      m_ambiente(ambiente)
+    : QObject(owner), m_politica(politica), m_despacho(despacho), m_escritores(std::move(escritores)), m_ambiente(ambiente)
 {
     m_log = m_ambiente.log ? m_ambiente.log : &m_logProprio;
     m_hash = m_ambiente.hash ? m_ambiente.hash : &m_hashPropria;
@@ -162,9 +162,8 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
         ExecutarNaTransacaoDaRodada();
     } catch (const ErroRegistroBloqueado& e) {
         // The user reads the table in the failure's text; the engine's own words stay in the run log.
-        RegistrarOcorrencia(CodigoRegistroBloqueado, QStringLiteral("Registro em uso por outra conexão"),
-                            QStringLiteral("E"), m_arquivo.tag,
-                            e.mensagem() + QStringLiteral("\r\rMensagem da base de dados:\r") + e.textoBase(),
+        RegistrarOcorrencia(CodigoRegistroBloqueado, QStringLiteral("Registro em uso por outra conexão"), QStringLiteral("E"),
+                            m_arquivo.tag, e.mensagem() + QStringLiteral("\r\rMensagem da base de dados:\r") + e.textoBase(),
                             QStringLiteral("Aguarde o término da operação que usa a tabela %1 (outro usuário ou "
                                            "programa) e gere os arquivos novamente.")
                                 .arg(e.tabela()),
@@ -196,8 +195,7 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         // The marks of an earlier run whose files nothing vouches for go back first, so
         // that this run's bid files hold those bids again.
         if (!m_marcasADesfazer.isEmpty())
-            DesmarcarLicitacoes(Base(), m_marcasADesfazer,
-                                m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
+            DesmarcarLicitacoes(Base(), m_marcasADesfazer, m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")));
         if (m_descartarSelo)
             Base().DescartarSeloRodada();
         ExecutarDespacho();
@@ -205,8 +203,7 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         // a file with rows: a run that wrote nothing (no file chosen, or none with rows)
         // leaves them to be sent.
         QStringList marcadas;
-        if (m_rodada.tipoCarga == TiposCarga::EnvioImediato && Politica().marcaLicitacoesEnviadas
-            && m_arquivosComLinhas > 0)
+        if (m_rodada.tipoCarga == TiposCarga::EnvioImediato && Politica().marcaLicitacoesEnviadas && m_arquivosComLinhas > 0)
             marcadas = MarcarLicitacoesEnviadas(Base(), m_rodada.entidadeTexto, m_rodada.dataEnvioTexto,
                                                 m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
                                                 m_ambiente.aoPonto);
@@ -314,9 +311,10 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
         if (!jaGravado) {
             QString erro;
             if (!gravacao::GravarArquivo(pasta + NomeArquivoHash, conteudo, &erro))
-                throw ErroGeracao(inicio + QStringLiteral(", e não foi possível gravá-lo agora: %1. Verifique a pasta e "
-                                                          "inicie a geração novamente.")
-                                               .arg(erro));
+                throw ErroGeracao(inicio
+                                  + QStringLiteral(", e não foi possível gravá-lo agora: %1. Verifique a pasta e "
+                                                   "inicie a geração novamente.")
+                                        .arg(erro));
         }
         Base().DescartarSeloRodada();
         // It had done everything but clear its record.
@@ -326,9 +324,10 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
                                 == QDir::cleanPath(QFileInfo(m_rodada.pastaSaida).absoluteFilePath());
         RegistrarOcorrencia(CodigoGeracaoCompletada, QStringLiteral("Geração anterior completada"), QStringLiteral("A"),
                             QString(),
-                            inicio + QStringLiteral(". Os arquivos dessa pasta conferem com o que ela registrou, e o "
-                                                    "arquivo %1 foi gravado agora: eles podem ser enviados ao TCE.")
-                                         .arg(NomeArquivoHash)
+                            inicio
+                                + QStringLiteral(". Os arquivos dessa pasta conferem com o que ela registrou, e o "
+                                                 "arquivo %1 foi gravado agora: eles podem ser enviados ao TCE.")
+                                      .arg(NomeArquivoHash)
                                 + (mesmaPasta ? QStringLiteral(" Esta geração não gerou arquivos, para não substituir "
                                                                "os que foram completados.")
                                               : QString()),
@@ -346,9 +345,10 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
     m_descartarSelo = true;
     RegistrarOcorrencia(
         CodigoGeracaoNaoValidada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"), QString(),
-        inicio + QStringLiteral(", e os arquivos dessa pasta não conferem com o que ela registrou (%1): eles não foram "
-                                "validados e não devem ser enviados ao TCE.")
-                     .arg(diferencas.join(QStringLiteral("; ")))
+        inicio
+            + QStringLiteral(", e os arquivos dessa pasta não conferem com o que ela registrou (%1): eles não foram "
+                             "validados e não devem ser enviados ao TCE.")
+                  .arg(diferencas.join(QStringLiteral("; ")))
             + (m_marcasADesfazer.isEmpty()
                    ? QString()
                    : QStringLiteral(" As %1 licitações que ela marcou como enviadas voltam a não enviadas.")
@@ -412,9 +412,8 @@ qint64 TDmArqs::ProximoNumeroGerador(const QString& gerador)
 {
     IBaseGeracao& base = Base();
     auto valor = [&base, &gerador](int passo) {
-        const TResultadoConsulta r = base.Consultar(QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS BIGINT) FROM RDB$DATABASE")
-                                                        .arg(gerador)
-                                                        .arg(passo));
+        const TResultadoConsulta r = base.Consultar(
+            QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS BIGINT) FROM RDB$DATABASE").arg(gerador).arg(passo));
         return r.linhas.isEmpty() ? qint64(0) : r.linhas.first().value(0).toLongLong();
     };
     if (!base.EmTransacaoRodada())
@@ -431,10 +430,8 @@ void TDmArqs::AvancarNumeradores()
     for (auto it = m_numeradores.cbegin(); it != m_numeradores.cend(); ++it) {
         if (it->usados == 0)
             continue;
-        const TResultadoConsulta r =
-            Base().Consultar(QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS BIGINT) FROM RDB$DATABASE")
-                                 .arg(it.key())
-                                 .arg(it->usados));
+        const TResultadoConsulta r = Base().Consultar(
+            QStringLiteral("SELECT CAST(GEN_ID(%1, %2) AS BIGINT) FROM RDB$DATABASE").arg(it.key()).arg(it->usados));
         const qint64 atual = r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
         // Someone else drew numbers during the run: the run's would repeat them.
         if (atual != it->inicio + it->usados)
@@ -487,10 +484,10 @@ void TDmArqs::ReativarGatilhosLicitacao()
 {
     // A run that died with the bid triggers off left them so; they guard what was
     // already sent, so they go on again before anything else, and the user is told.
-    const TResultadoConsulta r = Base().Consultar(
-        QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN (?, ?) "
-                       "AND RDB$TRIGGER_INACTIVE = 1 ORDER BY 1"),
-        {GatilhosBloqueioLicitacao.value(0), GatilhosBloqueioLicitacao.value(1)});
+    const TResultadoConsulta r
+        = Base().Consultar(QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN (?, ?) "
+                                          "AND RDB$TRIGGER_INACTIVE = 1 ORDER BY 1"),
+                           {GatilhosBloqueioLicitacao.value(0), GatilhosBloqueioLicitacao.value(1)});
     for (const QList<QVariant>& linha : r.linhas) {
         const QString gatilho = TextoDoValor(linha.value(0)).trimmed();
         if (!GatilhosBloqueioLicitacao.contains(gatilho))
@@ -536,9 +533,9 @@ void TDmArqs::DecidirServidorArquivos()
 {
     QString utiliza = QStringLiteral("N");
     auto valorIntegracao = [this](const QString& sistema, QString* valor) {
-        const TResultadoConsulta r = Base().Consultar(
-            QStringLiteral("SELECT FIRST 1 VALOR FROM INTEGRACAO WHERE SISTEMA = ? AND CAMPO = ?"),
-            {sistema, QStringLiteral("INTEGRADO")});
+        const TResultadoConsulta r
+            = Base().Consultar(QStringLiteral("SELECT FIRST 1 VALOR FROM INTEGRACAO WHERE SISTEMA = ? AND CAMPO = ?"),
+                               {sistema, QStringLiteral("INTEGRADO")});
         if (r.linhas.isEmpty())
             return false;
         *valor = TextoDoValor(r.linhas.first().value(0));
@@ -559,11 +556,9 @@ void TDmArqs::DecidirServidorArquivos()
 void TDmArqs::LerNumeracaoContrato()
 {
     // The client row of the open partition, whatever the year's writers do with partitions.
-    const QString particao = m_ambiente.filtraDB
-                                 ? m_ambiente.filtraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE"))
-                                 : QString();
-    const TResultadoConsulta r =
-        Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_CONTRATO FROM CADCLI") + particao);
+    const QString particao
+        = m_ambiente.filtraDB ? m_ambiente.filtraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")) : QString();
+    const TResultadoConsulta r = Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_CONTRATO FROM CADCLI") + particao);
     m_rodada.numeracaoContrato = r.linhas.isEmpty() ? QString() : TextoDoValor(r.linhas.first().value(0));
 }
 
@@ -601,11 +596,10 @@ void TDmArqs::ArquivoNaoGerado(const QString& tag)
 {
     if (!PrepararArquivo(tag))
         return;
-    RegistrarOcorrencia(CodigoArquivoNaoGerado, QStringLiteral("Arquivo não gerado"), QStringLiteral("E"),
-                        m_arquivo.tag,
-                        QStringLiteral("O arquivo %1 foi selecionado, mas esta versão do programa ainda não o gera.")
-                            .arg(m_arquivo.nomeXml),
-                        QStringLiteral("Desmarque o arquivo ou gere-o com uma versão do programa que o produza."), 0);
+    RegistrarOcorrencia(
+        CodigoArquivoNaoGerado, QStringLiteral("Arquivo não gerado"), QStringLiteral("E"), m_arquivo.tag,
+        QStringLiteral("O arquivo %1 foi selecionado, mas esta versão do programa ainda não o gera.").arg(m_arquivo.nomeXml),
+        QStringLiteral("Desmarque o arquivo ou gere-o com uma versão do programa que o produza."), 0);
     DescartarArquivo();
 }
 
@@ -713,7 +707,8 @@ QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros
 void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros)
 {
     m_progresso->AnexarSql(QStringLiteral(" "));
-    m_progresso->AnexarSql(QStringLiteral("--############ ") + MaiusculasAscii(m_arquivo.nomeXml) + QStringLiteral(" ############"));
+    m_progresso->AnexarSql(QStringLiteral("--############ ") + MaiusculasAscii(m_arquivo.nomeXml)
+                           + QStringLiteral(" ############"));
     m_progresso->AnexarSql(QStringLiteral(" "));
     // The values go with the query, so the user sees the month and dates the file was read with.
     m_progresso->AnexarSql(TextoSqlComParametros(sql, parametros));
@@ -787,8 +782,7 @@ void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
             GravarNaSaida(caminho, bytes, &erroGravacao);
     }
     aosPoucos.reset(); // a file not written leaves no temporary file
-    if ((!gravar || !erroGravacao.isEmpty()) && ExisteNaSaida(caminho) && !RemoverDaSaida(caminho)
-        && erroGravacao.isEmpty())
+    if ((!gravar || !erroGravacao.isEmpty()) && ExisteNaSaida(caminho) && !RemoverDaSaida(caminho) && erroGravacao.isEmpty())
         throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
     const QFileInfo info(AtualNaSaida(caminho));
     const bool gravado = erroGravacao.isEmpty() && info.exists();
@@ -852,8 +846,8 @@ void TDmArqs::PularArquivo()
     m_progresso->ProcessarEventos();
 }
 
-void TDmArqs::RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
-                                  const QString& arquivo, const QString& problema, const QString& solucao, int linha)
+void TDmArqs::RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo, const QString& arquivo,
+                                  const QString& problema, const QString& solucao, int linha)
 {
     m_log->Adicionar({codigo, titulo, tipo, arquivo, linha, problema, solucao});
     if (tipo == QLatin1String("A")) {
@@ -863,9 +857,9 @@ void TDmArqs::RegistrarOcorrencia(const QString& codigo, const QString& titulo, 
         ++m_errosGeral;
         m_tipoErroArquivo = QStringLiteral("ERRO");
         ++m_errosArquivo;
-        m_progresso->LabContaErros(QString::number(m_errosGeral)
-                                   + (m_errosGeral > 1 ? QStringLiteral(" Erros Encontrados.")
-                                                     : QStringLiteral(" Erro Encontrado.")));
+        m_progresso->LabContaErros(
+            QString::number(m_errosGeral)
+            + (m_errosGeral > 1 ? QStringLiteral(" Erros Encontrados.") : QStringLiteral(" Erro Encontrado.")));
     }
 }
 

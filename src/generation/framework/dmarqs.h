@@ -40,7 +40,8 @@
 
 // What a run reaches outside itself. The generation form fills it from the main
 // data module; the headless run and the tests fill it with their own.
-struct TAmbienteGeracao {
+struct TAmbienteGeracao
+{
     IBaseGeracao* base = nullptr;           // exercise database (required)
     IProgressoGeracao* progresso = nullptr; // the form; nothing shown when null
     TLogGeracao* log = nullptr;             // run log; the module's own when null
@@ -88,7 +89,8 @@ inline const QString ProcLicitTipoDocumento = QStringLiteral("PROC_LICIT_TIPO_DO
 // in order (texts and dates quoted, NULL as NULL); the text alone without values.
 QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros);
 
-class TDmArqs : public QObject, public IDmGeracao, public TServicosEscrita {
+class TDmArqs : public QObject, public IDmGeracao, public TServicosEscrita
+{
     Q_OBJECT
 public:
     // The module of a layout year: its policy, its dispatch and its writer table.
@@ -157,9 +159,8 @@ public:
     // left, and its list row completed as a file without records.
     void ArquivoSemLugarNaRodada();
     // Records a finding in the run log and counts it ("A" warning, other kinds error).
-    void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
-                             const QString& arquivo, const QString& problema, const QString& solucao,
-                             int linha) override;
+    void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo, const QString& arquivo,
+                             const QString& problema, const QString& solucao, int linha) override;
     // ---- Reference tables and cross-file checks ----
     // Loads a court reference table ("<tabela>.xml" of the court program's folder,
     // letter case as found on disk, UTF-8 or plain packet) into `destino`, its
@@ -304,7 +305,7 @@ private:
     gravacao::LoteGravacao m_saida;
     struct TArquivoAosPoucos;
     std::unique_ptr<TArquivoAosPoucos> m_aosPoucos; // the file written as its rows are made
-    QSet<QString> m_copiados; // "origin|target" of the copies of this run
+    QSet<QString> m_copiados;                       // "origin|target" of the copies of this run
     // Names LocalizarNaSaida did not find in the output folder for the file being written
     // (upper case); emptied when a file starts and when the run's files are put in place.
     mutable QSet<QString> m_ausentesNaSaida;
@@ -316,7 +317,8 @@ private:
     TListaHash* m_hash = nullptr;
     IProgressoGeracao* m_progresso = nullptr;
     int m_linhaLista = -1;
-    struct TNumerador {
+    struct TNumerador
+    {
         qint64 inicio = 0; // the generator's value at the run's first number
         qint64 usados = 0;
     };
@@ -338,7 +340,8 @@ private:
 // run through the standard cycle. The query and its values are built from the
 // run's and the file's contexts; `mapear` reads the current row of CdsGeral
 // through the services, records its findings and appends zero or more output rows.
-struct TEscritorTabela {
+struct TEscritorTabela
+{
     QString tag;
     QList<PacketField> campos;
     // Called when the file is selected, before its query is built: the look-ups

@@ -78,7 +78,8 @@ TEscritorTabela escritorOrgao()
 }
 
 // A file that writes the rows it is given and records the findings it is told to.
-struct EscritorRoteiro {
+struct EscritorRoteiro
+{
     QString tag;
     int linhas = 0;
     int erros = 0;
@@ -110,7 +111,8 @@ void gerarRoteiro(TDmArqs& m, const EscritorRoteiro& r)
     m.FinalizarArquivo(saida.rowCount(), saida);
 }
 
-class RunTest : public ::testing::Test {
+class RunTest : public ::testing::Test
+{
 protected:
     // the screens' regional format, as the program sets it, for this fixture's cases only
     const fbtest::LocalPadraoTeste local{QLocale(QLocale::Portuguese, QLocale::Brazil)};
@@ -129,9 +131,8 @@ protected:
         politica.ano = AnoTeste;
         politica.anoMinimoDbAnexos = QStringLiteral("2026");
         politica.anoMinimoFluxo = QStringLiteral("2025");
-        despacho.insert(TiposCarga::CargaMensal,
-                        {escritor("ORGAO"), escritor("ORGAO_TIPO"), marcador("PESSOAL"), escritor("LEI"),
-                         escritor("UNIDADE_ORCAMENTARIA"), escritor("PROGRAMA")});
+        despacho.insert(TiposCarga::CargaMensal, {escritor("ORGAO"), escritor("ORGAO_TIPO"), marcador("PESSOAL"),
+                                                  escritor("LEI"), escritor("UNIDADE_ORCAMENTARIA"), escritor("PROGRAMA")});
         for (const TTipoCarga& t : TiposCarga::Todos())
             if (t.texto != TiposCarga::CargaMensal
                 && TOpcoesGeracao::DefineCampo(t.prefixo + QStringLiteral("DOCUMENTO_DIVERSO")))
@@ -172,7 +173,8 @@ protected:
         QList<QList<QVariant>> linhas;
         for (int i = 0; i < r.linhas; ++i)
             linhas.append({1, QString::number(i + 1)});
-        base.Responder(QStringLiteral("FROM ") + r.tag, resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")}, linhas));
+        base.Responder(QStringLiteral("FROM ") + r.tag,
+                       resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")}, linhas));
         registro.Registrar(AnoTeste, r.tag, [r](TDmArqs& m) { gerarRoteiro(m, r); });
     }
 
@@ -233,7 +235,8 @@ TEST_F(RunTest, PacketSavedThroughTheCycleEqualsTheHandWrittenFile)
 // are made. The file is the hand-written one row for row; the bar is told the count is unknown.
 // Under a file-size limit that the first block fits and the whole file does not, the run ends
 // failed naming the file and the system's reason, and neither the file nor a temporary is left.
-class LargeFileRunTest : public RunTest {
+class LargeFileRunTest : public RunTest
+{
 protected:
     static constexpr int Linhas = 12000;
 
@@ -250,7 +253,9 @@ protected:
             e.tag = QStringLiteral("LEI");
             e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
                         {QStringLiteral("LEI_Texto"), PacketFieldType::String, 220}};
-            e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) { return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA"); };
+            e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) {
+                return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA");
+            };
             e.mapear = [matar](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
                 if (m.CdsGeral.RecNo() == *matar)
                     std::raise(SIGKILL);
@@ -270,8 +275,8 @@ protected:
                      "<FIELD attrname=\"LEI_Texto\" fieldtype=\"string\" WIDTH=\"220\"/></FIELDS><PARAMS/>"
                      "</METADATA><ROWDATA>");
         for (int i = 2; i <= Linhas; i += 2)
-            b += "<ROW LEI_Numero=\"" + QByteArray::number(i) + "\" LEI_Texto=\"LEI " + QByteArray::number(i)
-                 + " &amp; &lt;" + QByteArray(200, 'x') + "&gt;\"/>";
+            b += "<ROW LEI_Numero=\"" + QByteArray::number(i) + "\" LEI_Texto=\"LEI " + QByteArray::number(i) + " &amp; &lt;"
+                 + QByteArray(200, 'x') + "&gt;\"/>";
         b += "</ROWDATA></DATAPACKET>";
         return b;
     }
@@ -315,8 +320,9 @@ TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbse
     });
     ASSERT_TRUE(r.iniciado);
     ASSERT_EQ(r.codigo, 0) << "signal " << r.sinal;
-    EXPECT_EQ(QString::fromUtf8(r.saida), QStringLiteral("Não foi possível gravar o arquivo ") + caminho(QStringLiteral("LEI.XML"))
-                                              + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(QString::fromUtf8(r.saida), QStringLiteral("Não foi possível gravar o arquivo ")
+                                              + caminho(QStringLiteral("LEI.XML")) + QStringLiteral(": ")
+                                              + QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // Killed after the first block went to disk: the file of the run before stays whole.
@@ -367,9 +373,8 @@ TEST_F(RunTest, ASaveThatFailsEndsTheRunAndListsTheFileWithItsError)
             relato << QStringLiteral("falhou: ") + e.mensagem();
         }
         for (const TGravadorProgresso::Linha& l : progresso.linhas)
-            relato << l.arquivo + QLatin1Char('|') + l.dados.registros + QLatin1Char('|') + l.dados.status
-                          + QLatin1Char('|') + QString::number(l.imagem) + QLatin1Char('|')
-                          + QString::number(l.concluida);
+            relato << l.arquivo + QLatin1Char('|') + l.dados.registros + QLatin1Char('|') + l.dados.status + QLatin1Char('|')
+                          + QString::number(l.imagem) + QLatin1Char('|') + QString::number(l.concluida);
         relato << hash.Linhas();
         return relato.join(u'\n').toUtf8();
     });
@@ -399,7 +404,8 @@ TEST_F(RunTest, EntityZeroWritesEveryEntitysRows)
 TEST_F(RunTest, EmptyFilesWithAndWithoutGerarSemRegistros)
 {
     roteiro({QStringLiteral("ORGAO_TIPO"), 0, 0, 0});
-    struct {
+    struct
+    {
         const char* gerarSemRegistros;
         bool salva;
     } casos[] = {{"N", false}, {"s", false}, {"S", true}};
@@ -436,7 +442,7 @@ TEST_F(RunTest, EmptyFilesWithAndWithoutGerarSemRegistros)
 
 TEST_F(RunTest, ErrorAndWarningCountersAndTexts)
 {
-    roteiro({QStringLiteral("ORGAO_TIPO"), 2, 3, 0});          // file A: three errors
+    roteiro({QStringLiteral("ORGAO_TIPO"), 2, 3, 0});           // file A: three errors
     roteiro({QStringLiteral("UNIDADE_ORCAMENTARIA"), 1, 1, 2}); // file B: a first error, then warnings
     roteiro({QStringLiteral("PROGRAMA"), 1, 0, 1});             // warnings only
     TOpcoesGeracao o = opcoes();
@@ -560,9 +566,8 @@ TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneIsRemoved)
 
 TEST_F(RunTest, AFailingWriterStopsTheRunWithItsMessageAndNoHashFile)
 {
-    registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [](TDmArqs&) {
-        throw ErroGeracao(QStringLiteral("Tabela ORGAO_TIPO inexistente"));
-    });
+    registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"),
+                       [](TDmArqs&) { throw ErroGeracao(QStringLiteral("Tabela ORGAO_TIPO inexistente")); });
     TOpcoesGeracao o = opcoes();
     o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
     TDmArqs modulo(politica, despacho, ambiente);
@@ -579,13 +584,16 @@ TEST_F(RunTest, AFailingWriterStopsTheRunWithItsMessageAndNoHashFile)
 
 TEST_F(RunTest, UnpacksTheRecordAndRunsSpecialLoadsWithTheirDayAndMonth)
 {
-    struct Visto {
+    struct Visto
+    {
         QString dia, mes, datIni, datFim, prefixo;
     } visto;
     registro.Registrar(AnoTeste, QStringLiteral("DOCUMENTO_DIVERSO"), [&visto](TDmArqs& m) {
-        visto = {m.Rodada().diaTexto, m.Rodada().mesTexto, m.Rodada().janela.inicio, m.Rodada().janela.fim, m.Rodada().prefixo};
+        visto
+            = {m.Rodada().diaTexto, m.Rodada().mesTexto, m.Rodada().janela.inicio, m.Rodada().janela.fim, m.Rodada().prefixo};
     });
-    struct {
+    struct
+    {
         QString tipo;
         const char* mes;
         Visto esperado;
@@ -686,7 +694,8 @@ TEST_F(RunTest, EachFileStartsFromAFreshFileContext)
     modulo.Gera_Arquivos(o);
     EXPECT_EQ(nomeDadoPeloDespacho, QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
     ASSERT_EQ(vistos.size(), 3);
-    const char* const esperados[][2] = {{"ORGAO_TIPO", "ORGAO_TIPO.XML"}, {"PPA", "PPA.XML"}, {"UNIDADE_ORCAMENTARIA", "UNIDADE_ORCAMENTARIA.XML"}};
+    const char* const esperados[][2]
+        = {{"ORGAO_TIPO", "ORGAO_TIPO.XML"}, {"PPA", "PPA.XML"}, {"UNIDADE_ORCAMENTARIA", "UNIDADE_ORCAMENTARIA.XML"}};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(vistos.at(i).tag, QString::fromLatin1(esperados[i][0]));
         EXPECT_EQ(vistos.at(i).nomeXml, QString::fromLatin1(esperados[i][1]));
@@ -720,20 +729,17 @@ TEST_F(RunTest, AMonthThatIsNoNumberFailsBeforeAnyWriter)
 
 TEST_F(RunTest, FileServiceDecision)
 {
-    struct {
+    struct
+    {
         const char* ano;
         const char* dbAnexos; // nullptr: no row
         const char* fluxo;
         const char* esperado;
     } casos[] = {
-        {"2026", "S", nullptr, "S"},
-        {"2026", "N", "S", "S"},
-        {"2026", "N", nullptr, "N"},
-        {"2025", "S", nullptr, "N"}, // DB_ANEXOS counts from 2026 only
-        {"2025", "S", "S", "S"},
-        {"2025", nullptr, "N", "N"},
-        {"2024", "S", "S", "N"},
-        {"2026", nullptr, nullptr, "N"},
+        {"2026", "S", nullptr, "S"}, {"2026", "N", "S", "S"},
+        {"2026", "N", nullptr, "N"}, {"2025", "S", nullptr, "N"}, // DB_ANEXOS counts from 2026 only
+        {"2025", "S", "S", "S"},     {"2025", nullptr, "N", "N"},
+        {"2024", "S", "S", "N"},     {"2026", nullptr, nullptr, "N"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.ano) + " " + (c.dbAnexos ? c.dbAnexos : "-") + " " + (c.fluxo ? c.fluxo : "-"));
@@ -742,7 +748,8 @@ TEST_F(RunTest, FileServiceDecision)
             return v ? resultado({QStringLiteral("VALOR")}, {{QString::fromLatin1(v)}}) : TResultadoConsulta{};
         };
         // the stand-in answers by SQL; the two reads differ only in their parameter
-        struct BaseIntegracao : TBaseMemoria {
+        struct BaseIntegracao : TBaseMemoria
+        {
             TResultadoConsulta dbAnexos, fluxo;
             TResultadoConsulta Consultar(const QString& sql, const QVariantList& p) override
             {
@@ -766,7 +773,8 @@ TEST_F(RunTest, FileServiceDecision)
 }
 
 // The bids are marked by a run that wrote a file holding rows: ORGAO.XML here.
-class EnvioImediatoTest : public RunTest {
+class EnvioImediatoTest : public RunTest
+{
 protected:
     void SetUp() override
     {

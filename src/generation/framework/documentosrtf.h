@@ -14,7 +14,8 @@
 
 class TDmArqs;
 
-class TDocumentosRtf {
+class TDocumentosRtf
+{
 public:
     explicit TDocumentosRtf(TDmArqs& m);
 

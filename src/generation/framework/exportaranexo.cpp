@@ -12,8 +12,8 @@ namespace {
 
 const QString DicaIntegracoes = QStringLiteral("Configurações de Integrações");
 const QString DicaPasta = QStringLiteral("Verifique a pasta dos arquivos gerados (permissão de gravação e espaço livre).");
-const QString DicaNomeRepetido =
-    QStringLiteral("Informe no cadastro do documento o nome do arquivo PDF do Tribunal, diferente do nome dos outros documentos.");
+const QString DicaNomeRepetido = QStringLiteral(
+    "Informe no cadastro do documento o nome do arquivo PDF do Tribunal, diferente do nome dos outros documentos.");
 
 QString mensagemDe(const std::exception& e)
 {
@@ -86,9 +86,7 @@ QString ProblemaTamanhoNomeArquivo(const QString& nome, int tamanhoMaximo)
     const QString n = nome.trimmed();
     if (tamanhoMaximo <= 0 || n.size() <= tamanhoMaximo)
         return QString();
-    return QStringLiteral("O nome do arquivo PDF \"%1\" tem mais de %2 caracteres e não cabe no arquivo.")
-        .arg(n)
-        .arg(tamanhoMaximo);
+    return QStringLiteral("O nome do arquivo PDF \"%1\" tem mais de %2 caracteres e não cabe no arquivo.").arg(n).arg(tamanhoMaximo);
 }
 
 TResultadoAnexo ExportarAnexo(TServicosEscrita& m, const TAnexo& a, bool* nomeRecusado)
@@ -120,10 +118,10 @@ TResultadoAnexo ExportarAnexo(TServicosEscrita& m, const TAnexo& a, bool* nomeRe
     const QString caminho = CaminhoNaPasta(m.Rodada().pastaSaida, nome);
 
     if (!servico) {
-        const TResultadoConsulta r =
-            m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + a.colunaBlob + QStringLiteral(" AS ARQDIGITAL FROM ")
-                                   + a.tabela + QStringLiteral(" WHERE ") + a.condicaoChave + m.Rodada().FiltraDB(a.tabela),
-                               a.chave);
+        const TResultadoConsulta r
+            = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ") + a.colunaBlob + QStringLiteral(" AS ARQDIGITAL FROM ")
+                                     + a.tabela + QStringLiteral(" WHERE ") + a.condicaoChave + m.Rodada().FiltraDB(a.tabela),
+                                 a.chave);
         if (r.linhas.isEmpty() || r.linhas.first().value(0).isNull())
             return TResultadoAnexo::Nenhum;
         QString erro;

@@ -30,7 +30,8 @@
 class TDmArqs;
 class TServicosEscrita;
 
-struct TAnexo {
+struct TAnexo
+{
     // The court file name, as the record's name field holds it. Empty: nothing is exported.
     QString nomeArquivo;
     // Width of the record's name field; a longer name is refused (0: no limit).
@@ -61,9 +62,9 @@ struct TAnexo {
 
 // What happened to the record's PDF.
 enum class TResultadoAnexo {
-    Nenhum,   // nothing to export (no name, guard false, no row or a null BLOB)
-    Gravado,  // the file was written
-    Falha,    // an error was recorded
+    Nenhum,  // nothing to export (no name, guard false, no row or a null BLOB)
+    Gravado, // the file was written
+    Falha,   // an error was recorded
 };
 
 // `nomeRecusado`, when given, tells whether the error was the refusal of the name

@@ -31,26 +31,31 @@ const QByteArray PdfServico = QByteArray(TextoPdfServico, sizeof(TextoPdfServico
 enum class Blob { Com, Nulo, OutraParticao };
 enum class Servico { Desligado, Arquivo, SemArquivo, Falha, Vazio };
 
-struct Caso {
+struct Caso
+{
     const char* nome;
     Servico servico;
     bool comIdentificador;
     Blob blob;
-    const char* arquivo;     // court file name of the record
+    const char* arquivo; // court file name of the record
     int tamanhoMaximo;
-    bool pastaNoCaminho;     // a folder of the PDF's name is in the way
+    bool pastaNoCaminho; // a folder of the PDF's name is in the way
     // expected
-    QByteArray gravado;      // empty: no file
-    const char* achado;      // "code|kind|problem" or nullptr
-    bool aviso;              // the file-service notice follows
+    QByteArray gravado; // empty: no file
+    const char* achado; // "code|kind|problem" or nullptr
+    bool aviso;         // the file-service notice follows
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 const QString Sufixo = QStringLiteral(" Lei n.º 00012");
 
 // Three laws of partition 3 (a PDF, a null BLOB) and one of partition 4.
-class AnexosNaBase : public ::testing::Test {
+class AnexosNaBase : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -90,7 +95,8 @@ protected:
     TServicoArquivosTeste servico;
 };
 
-class ExportarAnexoTest : public AnexosNaBase, public ::testing::WithParamInterface<Caso> {};
+class ExportarAnexoTest : public AnexosNaBase, public ::testing::WithParamInterface<Caso>
+{};
 
 TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
 {
@@ -112,7 +118,8 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     }
     m.Arquivo().nomeXml = QStringLiteral("LEI.XML");
     m.Arquivo().tag = QStringLiteral("LEI");
-    m.RodadaParaTestes().servidorArquivos = (c.servico == Servico::Desligado ? QStringLiteral("N") : QStringLiteral("S")) == QLatin1String("S");
+    m.RodadaParaTestes().servidorArquivos
+        = (c.servico == Servico::Desligado ? QStringLiteral("N") : QStringLiteral("S")) == QLatin1String("S");
     m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}, {1}}});
     m.CdsGeral.Proximo(); // the second row is in hand
 
@@ -171,43 +178,108 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, ExportarAnexoTest,
     ::testing::Values(
         Caso{"blob", Servico::Desligado, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfBanco, nullptr, false},
-        Caso{"blobNameTrimmed", Servico::Desligado, false, Blob::Com, " LEI 12.PDF ", 20, false, PdfBanco, nullptr,
-             false},
+        Caso{"blobNameTrimmed", Servico::Desligado, false, Blob::Com, " LEI 12.PDF ", 20, false, PdfBanco, nullptr, false},
         Caso{"nullBlob", Servico::Desligado, false, Blob::Nulo, "LEI_202603_00002.PDF", 20, false, {}, nullptr, false},
-        Caso{"otherPartition", Servico::Desligado, false, Blob::OutraParticao, "LEI_202603_00002.PDF", 20, false, {},
-             nullptr, false},
+        Caso{"otherPartition", Servico::Desligado, false, Blob::OutraParticao, "LEI_202603_00002.PDF", 20, false, {}, nullptr, false},
         Caso{"noName", Servico::Arquivo, true, Blob::Com, "", 20, false, {}, nullptr, false},
-        Caso{"serviceStream", Servico::Arquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfServico,
-             nullptr, true},
-        Caso{"serviceNoStream", Servico::SemArquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {},
-             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1", true},
+        Caso{"serviceStream", Servico::Arquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfServico, nullptr, true},
+        Caso{"serviceNoStream",
+             Servico::SemArquivo,
+             true,
+             Blob::Com,
+             "LEI_202603_00002.PDF",
+             20,
+             false,
+             {},
+             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1",
+             true},
         // A file of zero bytes is no PDF: nothing written, the missing-file text.
-        Caso{"serviceEmptyFile", Servico::Vazio, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {},
-             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1", true},
-        Caso{"serviceRaises", Servico::Falha, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {},
-             "LEI.00006|E|LEI|2|API. Falha ao recuperar o pdf: \"tempo esgotado\"!%1", true},
-        Caso{"serviceOnIdentifierNull", Servico::Arquivo, false, Blob::Com, "LEI_202603_00002.PDF", 20, false,
-             PdfBanco, nullptr, false},
-        Caso{"separatorInName", Servico::Desligado, false, Blob::Com, "../LEI.PDF", 20, false, {},
+        Caso{"serviceEmptyFile",
+             Servico::Vazio,
+             true,
+             Blob::Com,
+             "LEI_202603_00002.PDF",
+             20,
+             false,
+             {},
+             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1",
+             true},
+        Caso{"serviceRaises",
+             Servico::Falha,
+             true,
+             Blob::Com,
+             "LEI_202603_00002.PDF",
+             20,
+             false,
+             {},
+             "LEI.00006|E|LEI|2|API. Falha ao recuperar o pdf: \"tempo esgotado\"!%1",
+             true},
+        Caso{"serviceOnIdentifierNull", Servico::Arquivo, false, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfBanco,
+             nullptr, false},
+        Caso{"separatorInName",
+             Servico::Desligado,
+             false,
+             Blob::Com,
+             "../LEI.PDF",
+             20,
+             false,
+             {},
              "LEI.00006|E|LEI|2|O nome do arquivo PDF \"../LEI.PDF\" contém caracteres não permitidos em nomes de "
              "arquivo.%1",
              false},
-        Caso{"backslashInName", Servico::Arquivo, true, Blob::Com, "..\\LEI.PDF", 20, false, {},
+        Caso{"backslashInName",
+             Servico::Arquivo,
+             true,
+             Blob::Com,
+             "..\\LEI.PDF",
+             20,
+             false,
+             {},
              "LEI.00006|E|LEI|2|O nome do arquivo PDF \"..\\LEI.PDF\" contém caracteres não permitidos em nomes de "
              "arquivo.%1",
              true},
-        Caso{"reservedCharacter", Servico::Desligado, false, Blob::Com, "LEI:12?.PDF", 20, false, {},
+        Caso{"reservedCharacter",
+             Servico::Desligado,
+             false,
+             Blob::Com,
+             "LEI:12?.PDF",
+             20,
+             false,
+             {},
              "LEI.00006|E|LEI|2|O nome do arquivo PDF \"LEI:12?.PDF\" contém caracteres não permitidos em nomes de "
              "arquivo.%1",
              false},
-        Caso{"overLongName", Servico::Desligado, false, Blob::Com, "DECRETO_2026_00007_ALTERA.PDF", 21, false, {},
+        Caso{"overLongName",
+             Servico::Desligado,
+             false,
+             Blob::Com,
+             "DECRETO_2026_00007_ALTERA.PDF",
+             21,
+             false,
+             {},
              "LEI.00006|E|LEI|2|O nome do arquivo PDF \"DECRETO_2026_00007_ALTERA.PDF\" tem mais de 21 caracteres "
              "e não cabe no arquivo.%1",
              false},
-        Caso{"failingSaveFromBlob", Servico::Desligado, false, Blob::Com, "LEI.PDF", 20, true, {},
-             "LEI.00006|E|LEI|2|Não foi possível gravar o arquivo ", false},
-        Caso{"failingSaveFromService", Servico::Arquivo, true, Blob::Com, "LEI.PDF", 20, true, {},
-             "LEI.00006|E|LEI|2|API. Falha ao recuperar o pdf: \"Não foi possível gravar o arquivo ", true}),
+        Caso{"failingSaveFromBlob",
+             Servico::Desligado,
+             false,
+             Blob::Com,
+             "LEI.PDF",
+             20,
+             true,
+             {},
+             "LEI.00006|E|LEI|2|Não foi possível gravar o arquivo ",
+             false},
+        Caso{"failingSaveFromService",
+             Servico::Arquivo,
+             true,
+             Blob::Com,
+             "LEI.PDF",
+             20,
+             true,
+             {},
+             "LEI.00006|E|LEI|2|API. Falha ao recuperar o pdf: \"Não foi possível gravar o arquivo ",
+             true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
 
 // Records of one run that name the same PDF: the first document written stays;
@@ -234,10 +306,11 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
     m.Arquivo().tag = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
     m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
 
-    const struct {
+    const struct
+    {
         const char* nome;
-        int chave;          // ZOVEV_LEI.CODIGO of the database road; 0: the service
-        qint64 id;          // the service's file
+        int chave; // ZOVEV_LEI.CODIGO of the database road; 0: the service
+        qint64 id; // the service's file
         TResultadoAnexo resultado;
     } casos[] = {
         {"CCBCOID_202303_00123.PDF", 1, 0, TResultadoAnexo::Gravado},  // the first document
@@ -250,7 +323,8 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        m.RodadaParaTestes().servidorArquivos = (c.chave == 0 ? QStringLiteral("S") : QStringLiteral("N")) == QLatin1String("S");
+        m.RodadaParaTestes().servidorArquivos
+            = (c.chave == 0 ? QStringLiteral("S") : QStringLiteral("N")) == QLatin1String("S");
         TAnexo a;
         a.nomeArquivo = QString::fromLatin1(c.nome);
         a.tamanhoMaximo = 24;
@@ -268,7 +342,8 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
     QFile primeiro(pasta.path() + QStringLiteral("/CCBCOID_202303_00123.PDF"));
     ASSERT_TRUE(primeiro.open(QIODevice::ReadOnly));
     EXPECT_EQ(primeiro.readAll(), PdfBanco);
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList({"CCBCOID_202303_00123.PDF", "CCBCOID_202303_00124.PDF"}));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files),
+              QStringList({"CCBCOID_202303_00123.PDF", "CCBCOID_202303_00124.PDF"}));
 
     const QString problema = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|1|O arquivo PDF \"%1\" já foi gravado "
                                             "nesta geração com outro documento e não foi substituído: informe o nome do "
@@ -312,10 +387,11 @@ TEST_F(AnexosNaBase, TheSameDocumentUnderTheSameNameIsCopiedOncePerRun)
         return ExportarAnexo(m, a);
     };
     const auto noDisco = [&](const char* nome) {
-        struct stat st {};
+        struct stat st
+        {};
         // Until the run ends the copy waits in its temporary file.
-        const QByteArray caminho =
-            QFile::encodeName(m.AtualNaSaida(pasta.path() + QLatin1Char('/') + QString::fromLatin1(nome)));
+        const QByteArray caminho
+            = QFile::encodeName(m.AtualNaSaida(pasta.path() + QLatin1Char('/') + QString::fromLatin1(nome)));
         return ::stat(caminho.constData(), &st) == 0 ? static_cast<qint64>(st.st_ino) : qint64(-1);
     };
 

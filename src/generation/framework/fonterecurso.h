@@ -10,7 +10,8 @@
 #include <QList>
 #include <QString>
 
-struct TFonteRecurso {
+struct TFonteRecurso
+{
     // DRIDS_Codigo (FONINDUSO, text 1) before DRGRP_Codigo.
     bool indicadorUso = false;
     // Widths of DRESP_Codigo and DESTREC_CODIGO, each left-filled with "0".
@@ -53,7 +54,8 @@ QString DestinacaoOutro(const QString& valor);
 // The layout fields of the source, in the layout's order: DRIDS (when the year
 // has it), DRGRP, DRESP and DESTREC under the names the file uses, then
 // DESTREC_OUTRO when the year has it and the file names it (`outro` not null).
-struct TNomesFonte {
+struct TNomesFonte
+{
     const char* indicador = "DRIDS_Codigo";
     const char* grupo = "DRGRP_Codigo";
     const char* especificacao = "DRESP_Codigo";

@@ -56,7 +56,8 @@ TEST(FonteRecurso, FieldsKeyAndValuesFollowTheYear)
     EXPECT_EQ(fonterecurso::DestinacaoOutro(QString(70, QLatin1Char('x'))).size(), 60);
 }
 
-class FonteRecursoFbTest : public fbtest::DatabaseTest {
+class FonteRecursoFbTest : public fbtest::DatabaseTest
+{
 protected:
     QStringList linhas(const TFonteRecurso& f)
     {
@@ -69,20 +70,19 @@ protected:
         tx().execute(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA, FONINDUSO, FONGRUPO, FONCODIGO, FONRO) "
                                     "VALUES (3, 2, 3, '0', '1', '01', '999999')"));
         tx().execute(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, FICHA) VALUES (4, 1, 4)"));
-        const QString sql = QStringLiteral("SELECT D.FICHA, %1, %2, %3, %4 FROM DESDIS D LEFT JOIN FONRO FO ON "
-                                           "FO.FONRO = D.FONRO AND FO.DB = D.DB ORDER BY D.FICHA")
-                                .arg(fonterecurso::SqlIndicadorUso(QStringLiteral("D.FONINDUSO")),
-                                     fonterecurso::SqlEspecificacao(f, QStringLiteral("D.FONCODIGO")),
-                                     fonterecurso::SqlDestinacao(f, QStringLiteral("D.FONRO")),
-                                     fonterecurso::SqlDestinacaoOutro(f, QStringLiteral("D.FONRO"),
-                                                                      QStringLiteral("FO.DESCRICAO")));
+        const QString sql
+            = QStringLiteral("SELECT D.FICHA, %1, %2, %3, %4 FROM DESDIS D LEFT JOIN FONRO FO ON "
+                             "FO.FONRO = D.FONRO AND FO.DB = D.DB ORDER BY D.FICHA")
+                  .arg(fonterecurso::SqlIndicadorUso(QStringLiteral("D.FONINDUSO")),
+                       fonterecurso::SqlEspecificacao(f, QStringLiteral("D.FONCODIGO")),
+                       fonterecurso::SqlDestinacao(f, QStringLiteral("D.FONRO")),
+                       fonterecurso::SqlDestinacaoOutro(f, QStringLiteral("D.FONRO"), QStringLiteral("FO.DESCRICAO")));
         QStringList r;
         fb::Statement st(tx(), sql);
         st.execute();
         while (st.fetch())
-            r << QStringList({st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(),
-                              st.value(2).toStringOrEmpty(), st.value(3).toStringOrEmpty(),
-                              st.value(4).toStringOrEmpty()})
+            r << QStringList({st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty(),
+                              st.value(3).toStringOrEmpty(), st.value(4).toStringOrEmpty()})
                      .join(QLatin1Char('|'));
         return r;
     }
@@ -91,14 +91,14 @@ protected:
 TEST_F(FonteRecursoFbTest, DestinationOfAllNinesCarriesItsDescription)
 {
     // Line 3's destination has no description in its own partition: "OUTROS".
-    EXPECT_EQ(linhas(Fonte2021()), QStringList({"1|1|00|999999|CONVENIO ESTADUAL", "2||05|000100|",
-                                                "3|0|01|999999|OUTROS", "4||00|000000|"}));
+    EXPECT_EQ(linhas(Fonte2021()),
+              QStringList({"1|1|00|999999|CONVENIO ESTADUAL", "2||05|000100|", "3|0|01|999999|OUTROS", "4||00|000000|"}));
 }
 
 TEST_F(FonteRecursoFbTest, NewerYearsHaveNoDescription)
 {
-    EXPECT_EQ(linhas(TFonteRecurso()), QStringList({"1|1|000|0999999|", "2||005|0000100|", "3|0|001|0999999|",
-                                                    "4||000|0000000|"}));
+    EXPECT_EQ(linhas(TFonteRecurso()),
+              QStringList({"1|1|000|0999999|", "2||005|0000100|", "3|0|001|0999999|", "4||000|0000000|"}));
 }
 
 } // namespace

@@ -12,7 +12,8 @@
 namespace {
 
 // A decimal number as digits: value = (negativo ? -1 : 1) * digitos * 10^-escala.
-struct NumeroDecimal {
+struct NumeroDecimal
+{
     bool negativo = false;
     QString digitos; // at least one digit
     int escala = 0;
@@ -28,8 +29,7 @@ struct NumeroDecimal {
 NumeroDecimal lerNumero(const QString& original)
 {
     const QString valor = original.trimmed();
-    static const QRegularExpression re(
-        QStringLiteral("^([+-]?)(\\d*)(?:[.,](\\d*))?(?:[eE]([+-]?\\d+))?$"));
+    static const QRegularExpression re(QStringLiteral("^([+-]?)(\\d*)(?:[.,](\\d*))?(?:[eE]([+-]?\\d+))?$"));
     const QRegularExpressionMatch m = re.match(valor);
     if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
         valorInvalido(original);
@@ -161,10 +161,8 @@ double lerDouble(const QString& valor)
 QDate lerData(const QString& original)
 {
     const QString valor = original.trimmed();
-    static const QRegularExpression dma(
-        QStringLiteral("^(\\d{1,2})[/.\\-](\\d{1,2})[/.\\-](\\d{4})(?:[ T].*)?$"));
-    static const QRegularExpression amd(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T].*)?$"));
+    static const QRegularExpression dma(QStringLiteral("^(\\d{1,2})[/.\\-](\\d{1,2})[/.\\-](\\d{4})(?:[ T].*)?$"));
+    static const QRegularExpression amd(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T].*)?$"));
     QDate d;
     QRegularExpressionMatch m = dma.match(valor);
     if (m.hasMatch())
@@ -222,8 +220,8 @@ void FormatarCampo(const QString& tipo, const QString& valor, QString& resultado
             resultado = QStringLiteral("0.00");
             return;
         }
-        resultado = escrever(arredondar(dezoitoDigitos(lerDouble(valor)), decimaisDoTamanho(tamanho),
-                                        Arredondamento::MetadeLongeDoZero));
+        resultado = escrever(
+            arredondar(dezoitoDigitos(lerDouble(valor)), decimaisDoTamanho(tamanho), Arredondamento::MetadeLongeDoZero));
     } else if (t == QLatin1String("S")) {
         resultado = tamanho > 0 ? valor.left(tamanho) : QString();
     } else if (t == QLatin1String("I")) {

@@ -11,7 +11,8 @@ namespace teste_formatacao {
 
 namespace {
 
-struct CasoFormato {
+struct CasoFormato
+{
     const char* tipo;
     const char* valor;
     int tamanho;
@@ -23,7 +24,8 @@ std::ostream& operator<<(std::ostream& os, const CasoFormato& c)
     return os << c.tipo << "(" << c.valor << "," << c.tamanho << ")";
 }
 
-class FormatarCampoTest : public ::testing::TestWithParam<CasoFormato> {};
+class FormatarCampoTest : public ::testing::TestWithParam<CasoFormato>
+{};
 
 TEST_P(FormatarCampoTest, GivesTheCourtsForm)
 {
@@ -33,52 +35,35 @@ TEST_P(FormatarCampoTest, GivesTheCourtsForm)
     EXPECT_EQ(resultado.toStdString(), c.esperado);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, FormatarCampoTest, ::testing::Values(
-    // dates, whatever separator the value came with
-    CasoFormato{"D", "", 0, "00/00/0000"},
-    CasoFormato{"D", "31/12/2026", 0, "31/12/2026"},
-    CasoFormato{"D", "31.12.2026", 0, "31/12/2026"},
-    CasoFormato{"D", "31-12-2026", 0, "31/12/2026"},
-    CasoFormato{"D", "2026-12-31", 0, "31/12/2026"},
-    CasoFormato{"D", "5/3/2026", 0, "05/03/2026"},
-    CasoFormato{"d", "01/02/2026 10:30:00", 0, "01/02/2026"},
-    // amounts: four-decimal fixed point first (ties to even), then half away from zero
-    CasoFormato{"V", "1234,5", 2, "1234.50"},
-    CasoFormato{"V", "1234.5", 2, "1234.50"},
-    CasoFormato{"V", "-0,005", 2, "-0.01"},
-    CasoFormato{"V", "0,005", 2, "0.01"},
-    CasoFormato{"V", "", 4, "0.00"},
-    CasoFormato{"V", "", 10, "0.00"},
-    CasoFormato{"V", "7", 2, "7.00"},
-    CasoFormato{"V", ",5", 2, "0.50"},
-    CasoFormato{"V", "2,25", 1, "2.3"},
-    CasoFormato{"V", "-2,25", 1, "-2.3"},
-    CasoFormato{"V", "1,23456", 4, "1.2346"},
-    CasoFormato{"V", "1,00005", 4, "1.0000"},  // tie to even at the fixed-point step
-    CasoFormato{"V", "1,00015", 4, "1.0002"},
-    CasoFormato{"V", "1,00004999", 2, "1.00"},
-    CasoFormato{"V", "0,123456789", 10, "0.1235000000"},
-    CasoFormato{"V", "1,5E3", 2, "1500.00"},
-    CasoFormato{"V", "1E-5", 4, "0.0000"},
-    CasoFormato{"V", "-0,00001", 2, "0.00"},
-    CasoFormato{"V", "922337203685477,58", 2, "922337203685477.58"},
-    CasoFormato{"V", "1234,567", 3, "1234.57"},     // 3 decimals is not a layout size: two
-    // straight from the floating value
-    CasoFormato{"VNA", "", 2, "0.00"},
-    CasoFormato{"VNA", "0,123456789", 10, "0.1234567890"},
-    CasoFormato{"VNA", "1,005", 2, "1.00"},          // the double lies just below 1.005
-    CasoFormato{"VNA", "0,125", 2, "0.13"},          // an exact tie: away from zero
-    CasoFormato{"VNA", "-0,125", 2, "-0.13"},
-    CasoFormato{"VNA", "1234,5", 2, "1234.50"},
-    // texts
-    CasoFormato{"S", "ABCDE", 3, "ABC"},
-    CasoFormato{"S", "AB", 3, "AB"},
-    CasoFormato{"s", "SAÚDE", 3, "SAÚ"},
-    CasoFormato{"S", "", 3, ""},
-    CasoFormato{"I", "", 0, "0"},
-    CasoFormato{"I", "042", 0, "042"},
-    // an unknown code leaves the result as it was
-    CasoFormato{"X", "1", 2, "antes"}));
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FormatarCampoTest,
+    ::testing::Values(
+        // dates, whatever separator the value came with
+        CasoFormato{"D", "", 0, "00/00/0000"}, CasoFormato{"D", "31/12/2026", 0, "31/12/2026"},
+        CasoFormato{"D", "31.12.2026", 0, "31/12/2026"}, CasoFormato{"D", "31-12-2026", 0, "31/12/2026"},
+        CasoFormato{"D", "2026-12-31", 0, "31/12/2026"}, CasoFormato{"D", "5/3/2026", 0, "05/03/2026"},
+        CasoFormato{"d", "01/02/2026 10:30:00", 0, "01/02/2026"},
+        // amounts: four-decimal fixed point first (ties to even), then half away from zero
+        CasoFormato{"V", "1234,5", 2, "1234.50"}, CasoFormato{"V", "1234.5", 2, "1234.50"},
+        CasoFormato{"V", "-0,005", 2, "-0.01"}, CasoFormato{"V", "0,005", 2, "0.01"}, CasoFormato{"V", "", 4, "0.00"},
+        CasoFormato{"V", "", 10, "0.00"}, CasoFormato{"V", "7", 2, "7.00"}, CasoFormato{"V", ",5", 2, "0.50"},
+        CasoFormato{"V", "2,25", 1, "2.3"}, CasoFormato{"V", "-2,25", 1, "-2.3"}, CasoFormato{"V", "1,23456", 4, "1.2346"},
+        CasoFormato{"V", "1,00005", 4, "1.0000"}, // tie to even at the fixed-point step
+        CasoFormato{"V", "1,00015", 4, "1.0002"}, CasoFormato{"V", "1,00004999", 2, "1.00"},
+        CasoFormato{"V", "0,123456789", 10, "0.1235000000"}, CasoFormato{"V", "1,5E3", 2, "1500.00"},
+        CasoFormato{"V", "1E-5", 4, "0.0000"}, CasoFormato{"V", "-0,00001", 2, "0.00"},
+        CasoFormato{"V", "922337203685477,58", 2, "922337203685477.58"},
+        CasoFormato{"V", "1234,567", 3, "1234.57"}, // 3 decimals is not a layout size: two
+        // straight from the floating value
+        CasoFormato{"VNA", "", 2, "0.00"}, CasoFormato{"VNA", "0,123456789", 10, "0.1234567890"},
+        CasoFormato{"VNA", "1,005", 2, "1.00"}, // the double lies just below 1.005
+        CasoFormato{"VNA", "0,125", 2, "0.13"}, // an exact tie: away from zero
+        CasoFormato{"VNA", "-0,125", 2, "-0.13"}, CasoFormato{"VNA", "1234,5", 2, "1234.50"},
+        // texts
+        CasoFormato{"S", "ABCDE", 3, "ABC"}, CasoFormato{"S", "AB", 3, "AB"}, CasoFormato{"s", "SAÚDE", 3, "SAÚ"},
+        CasoFormato{"S", "", 3, ""}, CasoFormato{"I", "", 0, "0"}, CasoFormato{"I", "042", 0, "042"},
+        // an unknown code leaves the result as it was
+        CasoFormato{"X", "1", 2, "antes"}));
 
 TEST(FormatarCampo, DatesIgnoreTheRegionalFormat)
 {
@@ -102,7 +87,8 @@ TEST(FormatarCampo, RefusesValuesThatAreNoDateOrNumber)
 
 TEST(ValueHelpers, ZeroFilling)
 {
-    struct {
+    struct
+    {
         QString obtido;
         const char* esperado;
     } casos[] = {
@@ -126,7 +112,8 @@ TEST(ValueHelpers, ZeroFilling)
 
 TEST(ValueHelpers, DocumentsAndPostalCodes)
 {
-    struct {
+    struct
+    {
         const char* entrada;
         const char* cnpjCpf;
         const char* cep;
@@ -155,11 +142,12 @@ TEST(ValueHelpers, RevenueCodesAndAccountTypes)
     // longer than the court's 16 digits: no filling, the groups still end at 14
     EXPECT_EQ(FormatarCodigoReceita(QStringLiteral("111250111234569999")), QStringLiteral("1.1.1.2.50.1.1.12.34.56"));
 
-    struct {
+    struct
+    {
         const char* conta;
         const char* tipo;
-    } casos[] = {{"2-3114", "2"}, {"0-3114", "1"}, {"0-3112", "3"}, {"0-3113", "3"}, {"0-3121", "4"},
-                 {"0-9999", "3"}, {"0-31141234", "1"}, {"0-31", "3"}, {"", ""}};
+    } casos[] = {{"2-3114", "2"}, {"0-3114", "1"},     {"0-3112", "3"}, {"0-3113", "3"}, {"0-3121", "4"},
+                 {"0-9999", "3"}, {"0-31141234", "1"}, {"0-31", "3"},   {"", ""}};
     for (const auto& c : casos)
         EXPECT_EQ(TipoContaBancaria(QString::fromUtf8(c.conta)).toStdString(), c.tipo) << c.conta;
 }

@@ -6,9 +6,11 @@
 #include <QList>
 #include <QStringList>
 
-class TGravadorProgresso : public IProgressoGeracao {
+class TGravadorProgresso : public IProgressoGeracao
+{
 public:
-    struct Linha {
+    struct Linha
+    {
         QString arquivo;
         QString tipoArquivo;
         int imagem = 0;

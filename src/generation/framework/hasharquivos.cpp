@@ -12,12 +12,12 @@ QString CalcularHashArquivo(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        throw ErroGeracao(QStringLiteral("Não foi possível ler o arquivo %1 para calcular o seu hash: %2")
-                              .arg(arquivo, f.errorString()));
+        throw ErroGeracao(
+            QStringLiteral("Não foi possível ler o arquivo %1 para calcular o seu hash: %2").arg(arquivo, f.errorString()));
     QCryptographicHash md5(QCryptographicHash::Md5);
     if (!md5.addData(&f))
-        throw ErroGeracao(QStringLiteral("Não foi possível ler o arquivo %1 para calcular o seu hash: %2")
-                              .arg(arquivo, f.errorString()));
+        throw ErroGeracao(
+            QStringLiteral("Não foi possível ler o arquivo %1 para calcular o seu hash: %2").arg(arquivo, f.errorString()));
     return QString::fromLatin1(md5.result().toHex().toUpper());
 }
 
@@ -34,8 +34,7 @@ QByteArray ConteudoHashArquivos(const TListaHash& lista)
     return conteudo;
 }
 
-void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura,
-                          gravacao::LoteGravacao& lote)
+void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura, gravacao::LoteGravacao& lote)
 {
     if (!assinatura)
         return;

@@ -13,7 +13,8 @@ class LoteGravacao;
 QString CalcularHashArquivo(const QString& arquivo);
 
 // The hash list of a run: one "<FILE>.XML;<MD5>" line per saved file.
-class TListaHash {
+class TListaHash
+{
 public:
     void Recriar() { m_linhas.clear(); }
     void Adicionar(const QString& linha) { m_linhas.append(linha); }
@@ -38,5 +39,4 @@ void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assi
 // hash file vouches for its files: the older copy is removed and the new content
 // written whole beside it into `lote` (raises ErroGeracao as above, so a full
 // disk is known before anything is kept); `lote.Publicar` then puts it in place.
-void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura,
-                          gravacao::LoteGravacao& lote);
+void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura, gravacao::LoteGravacao& lote);

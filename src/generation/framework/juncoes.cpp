@@ -4,10 +4,10 @@ QString CondicaoJuncao(bool porChaveNatural, const TChaveJuncao& chave, const QS
 {
     if (!porChaveNatural)
         return pai + QLatin1Char('.') + QLatin1String(chave.pkPai) + QStringLiteral(" = ") + filho + QLatin1Char('.')
-            + QLatin1String(chave.fkFilho);
+               + QLatin1String(chave.fkFilho);
     return pai + QLatin1Char('.') + QLatin1String(chave.naturalPai) + QStringLiteral(" = ") + filho + QLatin1Char('.')
-        + QLatin1String(chave.naturalFilho) + QStringLiteral(" AND ") + pai + QStringLiteral(".DB = ") + filho
-        + QStringLiteral(".DB");
+           + QLatin1String(chave.naturalFilho) + QStringLiteral(" AND ") + pai + QStringLiteral(".DB = ") + filho
+           + QStringLiteral(".DB");
 }
 
 QString CondicaoJuncao(const TChaveNatural& chave, const QString& filho, const QString& pai)

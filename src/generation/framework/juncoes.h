@@ -9,7 +9,8 @@
 
 #include <QString>
 
-struct TChaveJuncao {
+struct TChaveJuncao
+{
     const char* fkFilho;      // the child's surrogate link, e.g. FK_DESDIS
     const char* pkPai;        // the parent's surrogate key, e.g. PK_DESDIS
     const char* naturalFilho; // the child's natural link, e.g. FICHA
@@ -37,7 +38,8 @@ inline constexpr TChaveJuncao MovimentoBem{"FK_PT_CADPAT", "PK_PT_CADPAT", "CODI
 
 // A link the accounting product keeps by the parent's own number alone, in every
 // layout (it has no surrogate key for it); within one partition, as any natural key.
-struct TChaveNatural {
+struct TChaveNatural
+{
     const char* naturalFilho;
     const char* naturalPai;
 };
@@ -57,8 +59,7 @@ QString CondicaoJuncao(bool porChaveNatural, const TChaveJuncao& chave, const QS
 // "P.IDDIAVLR = F.IDDIAVLR AND P.DB = F.DB", whatever the year.
 QString CondicaoJuncao(const TChaveNatural& chave, const QString& filho, const QString& pai);
 
-inline QString CondicaoJuncao(const TPoliticaAno& politica, const TChaveJuncao& chave, const QString& filho,
-                              const QString& pai)
+inline QString CondicaoJuncao(const TPoliticaAno& politica, const TChaveJuncao& chave, const QString& filho, const QString& pai)
 {
     return CondicaoJuncao(politica.juncoesPorChaveNatural, chave, filho, pai);
 }

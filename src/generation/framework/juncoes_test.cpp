@@ -12,7 +12,8 @@ namespace teste_juncoes {
 
 namespace {
 
-class ParentJoinFbTest : public fbtest::DatabaseTest {
+class ParentJoinFbTest : public fbtest::DatabaseTest
+{
 protected:
     void SetUp() override
     {
@@ -29,8 +30,8 @@ protected:
     QStringList pares(bool porChaveNatural)
     {
         const QString sql = QStringLiteral("SELECT A.PK_DESALD, D.PK_DESDIS FROM DESALD A INNER JOIN DESDIS D ON ")
-            + CondicaoJuncao(porChaveNatural, juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("D"))
-            + QStringLiteral(" ORDER BY 1, 2");
+                            + CondicaoJuncao(porChaveNatural, juncao::FichaDespesa, QStringLiteral("A"), QStringLiteral("D"))
+                            + QStringLiteral(" ORDER BY 1, 2");
         QStringList r;
         fb::Statement st(tx(), sql);
         st.execute();
@@ -43,8 +44,7 @@ protected:
 TEST_F(ParentJoinFbTest, NaturalKeyFindsTheLineWithinThePartitionOnly)
 {
     EXPECT_EQ(pares(false), (QStringList{QStringLiteral("100>10"), QStringLiteral("102>10")}));
-    EXPECT_EQ(pares(true),
-              (QStringList{QStringLiteral("100>10"), QStringLiteral("101>10"), QStringLiteral("102>20")}));
+    EXPECT_EQ(pares(true), (QStringList{QStringLiteral("100>10"), QStringLiteral("101>10"), QStringLiteral("102>20")}));
 }
 
 TEST(CondicaoJuncao, FollowsTheYearsPolicy)

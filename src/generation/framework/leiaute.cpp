@@ -157,9 +157,8 @@ bool TemCampo(const DataPacket& saida, const QString& campo)
 
 bool TemCampo(const TLeiaute& leiaute, const QString& campo)
 {
-    return std::any_of(leiaute.cbegin(), leiaute.cend(), [&campo](const PacketField& c) {
-        return c.name.compare(campo, Qt::CaseInsensitive) == 0;
-    });
+    return std::any_of(leiaute.cbegin(), leiaute.cend(),
+                       [&campo](const PacketField& c) { return c.name.compare(campo, Qt::CaseInsensitive) == 0; });
 }
 
 void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant& valor)

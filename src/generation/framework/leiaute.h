@@ -33,7 +33,8 @@ PacketField CampoData(const char* nome);
 
 // An amount or a date longer than its field. Definir raises it naming the field;
 // the run's dispatch adds the file the writer was writing.
-class ErroValorLeiaute : public ErroGeracao {
+class ErroValorLeiaute : public ErroGeracao
+{
 public:
     ErroValorLeiaute(const PacketField& campo, const QString& valor, const QString& arquivo = QString());
     // The same error naming the file.
@@ -52,7 +53,8 @@ TLeiaute Compor(std::initializer_list<TLeiaute> blocos);
 //   TLeiaute l = TDerivacaoLeiaute(LayoutEmpenho2026()).InserirApos("MLIC_Codigo", {...});
 // A field named by a step that the layout lacks, or one inserted twice, raises
 // ErroGeracao: a slip of the derivation shows at the first run, not as a missing field.
-class TDerivacaoLeiaute {
+class TDerivacaoLeiaute
+{
 public:
     explicit TDerivacaoLeiaute(TLeiaute base);
 
@@ -105,14 +107,14 @@ inline void DefinirSeHouver(DataPacket& saida, int linha, const char* campo, con
     DefinirSeHouver(saida, linha, QString::fromLatin1(campo), valor);
 }
 template <class F>
-    requires std::invocable<F>
+requires std::invocable<F>
 void DefinirSeHouver(DataPacket& saida, int linha, const QString& campo, F&& valor)
 {
     if (TemCampo(saida, campo))
         Definir(saida, linha, campo, QVariant(std::invoke(std::forward<F>(valor))));
 }
 template <class F>
-    requires std::invocable<F>
+requires std::invocable<F>
 void DefinirSeHouver(DataPacket& saida, int linha, const char* campo, F&& valor)
 {
     DefinirSeHouver(saida, linha, QString::fromLatin1(campo), std::forward<F>(valor));

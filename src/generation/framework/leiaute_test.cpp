@@ -19,24 +19,28 @@ QStringList descrever(const TLeiaute& l)
 {
     QStringList r;
     for (const PacketField& f : l)
-        r << f.name + (f.type == PacketFieldType::Integer ? QStringLiteral(":integer")
-                                                          : QStringLiteral(":text %1").arg(f.width));
+        r << f.name
+                 + (f.type == PacketFieldType::Integer ? QStringLiteral(":integer") : QStringLiteral(":text %1").arg(f.width));
     return r;
 }
 
-const TLeiaute Base = {CampoTexto("A_Codigo", 2), CampoTexto("B_Nome", 60), CampoInteiro("C_Tipo"),
-                       CampoTexto("D_Valor", 17)};
+const TLeiaute Base = {CampoTexto("A_Codigo", 2), CampoTexto("B_Nome", 60), CampoInteiro("C_Tipo"), CampoTexto("D_Valor", 17)};
 
 TEST(DerivacaoLeiaute, EachStepChangesOnlyWhatItNames)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         std::function<TLeiaute()> derivar;
         QStringList esperado;
     };
     const QList<Caso> casos = {
         {"insertAfter",
-         [] { return TDerivacaoLeiaute(Base).InserirApos(QStringLiteral("b_nome"), {CampoTexto("X_Novo", 5), CampoInteiro("Y_Outro")}).Leiaute(); },
+         [] {
+             return TDerivacaoLeiaute(Base)
+                 .InserirApos(QStringLiteral("b_nome"), {CampoTexto("X_Novo", 5), CampoInteiro("Y_Outro")})
+                 .Leiaute();
+         },
          {"A_Codigo:text 2", "B_Nome:text 60", "X_Novo:text 5", "Y_Outro:integer", "C_Tipo:integer", "D_Valor:text 17"}},
         {"insertAfterTheLast",
          [] { return TDerivacaoLeiaute(Base).InserirApos(QStringLiteral("D_Valor"), {CampoTexto("X_Novo", 5)}).Leiaute(); },
@@ -61,7 +65,9 @@ TEST(DerivacaoLeiaute, EachStepChangesOnlyWhatItNames)
          [] { return TDerivacaoLeiaute(Base).MoverPara(QStringLiteral("D_Valor"), QString()).Leiaute(); },
          {"D_Valor:text 17", "A_Codigo:text 2", "B_Nome:text 60", "C_Tipo:integer"}},
         {"compose",
-         [] { return Compor({{CampoTexto("K_Um", 16), CampoTexto("K_Dois", 2)}, Base}); },
+         [] {
+             return Compor({{CampoTexto("K_Um", 16), CampoTexto("K_Dois", 2)}, Base});
+         },
          {"K_Um:text 16", "K_Dois:text 2", "A_Codigo:text 2", "B_Nome:text 60", "C_Tipo:integer", "D_Valor:text 17"}},
     };
     for (const Caso& c : casos)
@@ -72,7 +78,8 @@ TEST(DerivacaoLeiaute, EachStepChangesOnlyWhatItNames)
 
 TEST(DerivacaoLeiaute, ANameTheLayoutLacksOrAFieldTwiceRaises)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         std::function<void()> derivar;
         QString mensagem;
@@ -94,7 +101,11 @@ TEST(DerivacaoLeiaute, ANameTheLayoutLacksOrAFieldTwiceRaises)
          ausente.arg(QStringLiteral("Z_Nada"))},
         {"insertExisting", [] { TDerivacaoLeiaute(Base).InserirApos(QStringLiteral("A_Codigo"), {CampoInteiro("c_tipo")}); },
          repetido.arg(QStringLiteral("c_tipo"))},
-        {"composeTwice", [] { Compor({Base, {CampoTexto("A_Codigo", 2)}}); }, repetido.arg(QStringLiteral("A_Codigo"))},
+        {"composeTwice",
+         [] {
+             Compor({Base, {CampoTexto("A_Codigo", 2)}});
+         },
+         repetido.arg(QStringLiteral("A_Codigo"))},
         {"fieldOfUnknown", [] { CampoDoLeiaute(Base, QStringLiteral("Z_Nada")); }, ausente.arg(QStringLiteral("Z_Nada"))},
     };
     for (const Caso& c : casos) {
@@ -147,7 +158,8 @@ TEST(DefinirCampo, CutsAFreeTextButRefusesAnAmountOrADateTooLongForItsField)
     EXPECT_EQ(saida.value(r, 1), QVariant(QStringLiteral("12345.67")));
     EXPECT_EQ(saida.value(r, 2), QVariant(QStringLiteral("31/12/2023")));
 
-    const struct {
+    const struct
+    {
         const char* campo;
         QString valor;
         QString mensagem;

@@ -4,7 +4,8 @@
 #include <QList>
 #include <QString>
 
-struct TRegistroLog {
+struct TRegistroLog
+{
     QString erro;      // check code ("ORGAO.00003", "VALIDA_CHAVE.00001")
     QString descricao; // short title of the check
     QString tipo;      // "E" error, "A" warning
@@ -14,7 +15,8 @@ struct TRegistroLog {
     QString solucao;
 };
 
-class TLogGeracao {
+class TLogGeracao
+{
 public:
     void Recriar() { m_registros.clear(); }
     void Adicionar(const TRegistroLog& registro) { m_registros.append(registro); }

@@ -53,13 +53,11 @@ void TGatilhosLicitacaoDesligados::Religar()
 }
 
 QStringList MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
-                                     const QString& filtroParticao,
-                                     const std::function<void(const QString& ponto)>& aoPonto)
+                                     const QString& filtroParticao, const std::function<void(const QString& ponto)>& aoPonto)
 {
     const QDate data = QDate::fromString(dataEnvio.trimmed(), QStringLiteral("dd.MM.yyyy"));
     if (!data.isValid())
-        throw ErroGeracao(QStringLiteral("Data de envio '%1' inválida para marcar as licitações enviadas.")
-                              .arg(dataEnvio));
+        throw ErroGeracao(QStringLiteral("Data de envio '%1' inválida para marcar as licitações enviadas.").arg(dataEnvio));
     // A run for every entity ("0") sent every entity's bids of the date: all of them are marked.
     const QString codigo = entidade.trimmed();
     const bool todas = codigo.isEmpty() || codigo == QLatin1String("0");
@@ -123,8 +121,8 @@ void DesmarcarLicitacoes(IBaseGeracao& base, const QStringList& marcadas, const 
         try {
             gatilhos.Religar();
         } catch (const ErroGeracao& r) {
-            throw ErroGeracao(QStringLiteral("Erro ao desfazer as marcas de envio das licitações: %1\r%2")
-                                  .arg(falha, r.mensagem()));
+            throw ErroGeracao(
+                QStringLiteral("Erro ao desfazer as marcas de envio das licitações: %1\r%2").arg(falha, r.mensagem()));
         }
         // A row held by another connection keeps its own text, which names the table.
         if (dynamic_cast<const ErroRegistroBloqueado*>(&e))

@@ -8,8 +8,8 @@
 #include <functional>
 
 // Bid triggers that refuse changes to a bid; switched off around the marking.
-inline const QStringList GatilhosBloqueioLicitacao = {QStringLiteral("TBU_CADLIC_BLOQUEIO"),
-                                                      QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE")};
+inline const QStringList GatilhosBloqueioLicitacao
+    = {QStringLiteral("TBU_CADLIC_BLOQUEIO"), QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE")};
 
 // Switches the bid triggers off and always on again: on leaving the scope, also
 // when the update in between fails. Religar() reports a trigger it could not
@@ -17,7 +17,8 @@ inline const QStringList GatilhosBloqueioLicitacao = {QStringLiteral("TBU_CADLIC
 // trigger's state only when its statement commits), so the triggers are off
 // only for the update in between; a run that dies there leaves them off, and
 // the next run's start switches them on again.
-class TGatilhosLicitacaoDesligados {
+class TGatilhosLicitacaoDesligados
+{
 public:
     explicit TGatilhosLicitacaoDesligados(IBaseGeracao& base) : m_base(base) {}
     ~TGatilhosLicitacaoDesligados();

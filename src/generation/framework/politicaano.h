@@ -8,7 +8,8 @@
 #include <QString>
 
 // How VerificarLei reads a law number and words its findings.
-struct TVerificacaoLei {
+struct TVerificacaoLei
+{
     // A number longer than five characters: its last five are looked up (true),
     // or the whole number, padded to five, as the record gives it (false).
     bool cortaNumero = true;
@@ -50,7 +51,8 @@ enum class TConvenioSemAditivo {
     SemLinha,
 };
 
-struct TPoliticaAno {
+struct TPoliticaAno
+{
     int ano = 0; // layout year
 
     // The run's date window from the record's month and year.
@@ -72,8 +74,8 @@ struct TPoliticaAno {
     int anoTabelasReferencia = 0;
 
     // The cut-off date of a load (DefinirDataCorteCarga).
-    QString (*dataCorteCarga)(const QString& tipoArq, const QString& ano, const QString& dataMovDiario,
-                              const QString& atual) = &DataCorteCarga;
+    QString (*dataCorteCarga)(const QString& tipoArq, const QString& ano, const QString& dataMovDiario, const QString& atual)
+        = &DataCorteCarga;
 
     TVerificacaoLei verificacaoLei;
 

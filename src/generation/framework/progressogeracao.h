@@ -5,7 +5,8 @@
 #include <QString>
 
 // The columns a finished file fills in its list row.
-struct TLinhaArquivoConcluido {
+struct TLinhaArquivoConcluido
+{
     QString registros; // output rows, in decimal
     QString data;      // today, short date
     QString tamanho;   // "0,391 Kb"
@@ -14,7 +15,8 @@ struct TLinhaArquivoConcluido {
     QString tempo;     // elapsed time "HH:MM:SS"
 };
 
-class IProgressoGeracao {
+class IProgressoGeracao
+{
 public:
     // State images of a list row.
     enum Imagem { ImagemErro = 0, ImagemOk = 1, ImagemSemRegistros = 2, ImagemGravando = 3, ImagemAdvertencia = 4 };
@@ -46,7 +48,8 @@ public:
 };
 
 // Shows nothing (a run without a window).
-class TProgressoNulo : public IProgressoGeracao {
+class TProgressoNulo : public IProgressoGeracao
+{
 public:
     void LimparArquivos() override {}
     int AdicionarArquivo(const QString&, const QString&, int) override { return 0; }

@@ -12,7 +12,8 @@
 class TDmArqs;
 using TEscritor = std::function<void(TDmArqs&)>;
 
-class TRegistroEscritores {
+class TRegistroEscritores
+{
 public:
     void Registrar(int ano, const QString& tag, TEscritor escritor);
     // The writer of the file, or nullptr when that year has none yet.

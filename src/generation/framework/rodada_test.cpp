@@ -54,7 +54,8 @@ QString usuarioEsperado(const fb::ConnectParams& p)
 
 // ---- The run lock ----
 
-class RunLockTest : public ::testing::TestWithParam<fbtest::Path> {};
+class RunLockTest : public ::testing::TestWithParam<fbtest::Path>
+{};
 
 TEST_P(RunLockTest, ASecondRunIsRefusedAtOnceNamingItsHolderUntilTheLastReleaseOrTheConnectionGoes)
 {
@@ -72,8 +73,7 @@ TEST_P(RunLockTest, ASecondRunIsRefusedAtOnceNamingItsHolderUntilTheLastReleaseO
         segunda.TravarRodada();
         FAIL() << "a second run must be refused";
     } catch (const ErroGeracao& e) {
-        const QString maquina =
-            GetParam() == fbtest::Path::Server ? QStringLiteral("127.0.0.1") : QSysInfo::machineHostName();
+        const QString maquina = GetParam() == fbtest::Path::Server ? QStringLiteral("127.0.0.1") : QSysInfo::machineHostName();
         const QString esperado = QStringLiteral("Já existe uma geração de arquivos em andamento nesta base de dados "
                                                 "(usuário %1, máquina %2, programa ")
                                      .arg(usuarioEsperado(db.params()), maquina);
@@ -394,8 +394,8 @@ TEST(RunTransactionFb, WritesLandOnlyWithTheRunAndAWritersUndoTakesBackOnlyItsOw
     fb::Attachment outra(db.params());
     auto linhas = [&outra] {
         fb::Transaction tr(outra);
-        const QString v = tr.queryValue(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM T_RODADA ORDER BY ID)"))
-                              .toStringOrEmpty();
+        const QString v
+            = tr.queryValue(QStringLiteral("SELECT LIST(ID, ',') FROM (SELECT ID FROM T_RODADA ORDER BY ID)")).toStringOrEmpty();
         tr.commit();
         return v;
     };
@@ -451,7 +451,8 @@ void gerarNumerado(TDmArqs& m)
         const qint64 numero = m.ProximoNumeroGerador(QStringLiteral("GEN_RODADA_TESTE"));
         const TResultadoConsulta c = m.Base().Consultar(
             QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 1 WHERE ID = 1 RETURNING ULTSEQ"));
-        const QString anexo = QStringLiteral("ANEXO_%1.PDF").arg(c.linhas.first().value(0).toLongLong(), 5, 10, QLatin1Char('0'));
+        const QString anexo
+            = QStringLiteral("ANEXO_%1.PDF").arg(c.linhas.first().value(0).toLongLong(), 5, 10, QLatin1Char('0'));
         const QString codigo = m.CdsGeral.Texto(QStringLiteral("PROCLIC"));
         if (!gravacao::GravarArquivo(m.Rodada().pastaSaida + anexo, "%PDF-1.4 " + codigo.toUtf8()))
             throw ErroGeracao(QStringLiteral("anexo"));
@@ -469,16 +470,16 @@ QString estado(const fb::ConnectParams& p)
 {
     fb::Attachment att(p);
     fb::Transaction tr(att);
-    const QString s =
-        QStringLiteral("gerador=%1 contador=%2 enviadas=%3 gatilhos=%4")
-            .arg(tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_RODADA_TESTE, 0) FROM RDB$DATABASE")).toInt64())
-            .arg(tr.queryValue(QStringLiteral("SELECT ULTSEQ FROM CONTADOR_RODADA WHERE ID = 1")).toInt64())
-            .arg(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt64())
-            .arg(tr.queryValue(QStringLiteral("SELECT LIST(TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE, ' ') "
-                                              "FROM (SELECT RDB$TRIGGER_NAME, RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
-                                              "WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC_BLOQUEIO' "
-                                              "ORDER BY RDB$TRIGGER_NAME)"))
-                     .toStringOrEmpty());
+    const QString s
+        = QStringLiteral("gerador=%1 contador=%2 enviadas=%3 gatilhos=%4")
+              .arg(tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_RODADA_TESTE, 0) FROM RDB$DATABASE")).toInt64())
+              .arg(tr.queryValue(QStringLiteral("SELECT ULTSEQ FROM CONTADOR_RODADA WHERE ID = 1")).toInt64())
+              .arg(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt64())
+              .arg(tr.queryValue(QStringLiteral("SELECT LIST(TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE, ' ') "
+                                                "FROM (SELECT RDB$TRIGGER_NAME, RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
+                                                "WHERE RDB$TRIGGER_NAME STARTING WITH 'TBU_CADLIC_BLOQUEIO' "
+                                                "ORDER BY RDB$TRIGGER_NAME)"))
+                       .toStringOrEmpty());
     tr.commit();
     return s;
 }
@@ -504,7 +505,8 @@ void preparar(const fb::ConnectParams& p)
 
 // One run of a module with the numbered file and a file that fails on request,
 // over its own connection.
-struct Rodada {
+struct Rodada
+{
     explicit Rodada(const fb::ConnectParams& p, const QString& pastaSaida) : att(p), base(att), pasta(pastaSaida)
     {
         ambiente.base = &base;
@@ -517,8 +519,8 @@ struct Rodada {
         };
         politica.ano = AnoTeste;
         for (const QString& tipo : {TiposCarga::CargaMensal, TiposCarga::EnvioImediato})
-            despacho.insert(tipo, {TItemDespacho{QStringLiteral("ORGAO"), false},
-                                   TItemDespacho{QStringLiteral("ORGAO_TIPO"), false}});
+            despacho.insert(
+                tipo, {TItemDespacho{QStringLiteral("ORGAO"), false}, TItemDespacho{QStringLiteral("ORGAO_TIPO"), false}});
         registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [](TDmArqs& m) { gerarNumerado(m); });
         registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [](TDmArqs& m) {
             m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
@@ -583,7 +585,8 @@ QByteArray orgaoEsperado(int primeiroNumero, int primeiroAnexo)
            + QByteArray("</ROWDATA></DATAPACKET>");
 }
 
-class ModuleRunFbTest : public ::testing::Test {
+class ModuleRunFbTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -591,10 +594,7 @@ protected:
         preparar(db.params());
     }
     QString pasta() const { return QDir(dir.path()).absolutePath() + QLatin1Char('/'); }
-    QStringList arquivos() const
-    {
-        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    }
+    QStringList arquivos() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     // Runs the child half RunKilledChild.<teste> on this database and folder and
     // waits for it to be killed; its process number in `pid`.
     void matarFilho(const char* teste, qint64* pid = nullptr)
@@ -654,7 +654,8 @@ TEST_F(ModuleRunFbTest, AFailedRunLeavesNumbersCountersAndHashAsTheCompleteRunLe
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=0 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
-    EXPECT_EQ(ler(pasta() + NomeArquivoHash), QByteArray("ORGAO.XML;") + CalcularHashArquivo(pasta() + QStringLiteral("ORGAO.XML")).toLatin1() + "\r\n");
+    EXPECT_EQ(ler(pasta() + NomeArquivoHash),
+              QByteArray("ORGAO.XML;") + CalcularHashArquivo(pasta() + QStringLiteral("ORGAO.XML")).toLatin1() + "\r\n");
 }
 
 TEST_F(ModuleRunFbTest, NumbersDrawnBySomeoneElseDuringTheRunUndoTheRunRatherThanRepeatThem)
@@ -818,9 +819,9 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
     for (const TRegistroLog& l : r.log.Registros())
         avisos << l.erro + QLatin1Char(' ') + l.problema.section(QLatin1Char(' '), 2, 2);
     // The killed run is told first, then each trigger it left off.
-    EXPECT_EQ(avisos, (QStringList{QStringLiteral("GERACAO.00003 anterior"),
-                                   QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO"),
-                                   QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO_ENTIDADE")}));
+    EXPECT_EQ(avisos,
+              (QStringList{QStringLiteral("GERACAO.00003 anterior"), QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO"),
+                           QStringLiteral("GERACAO.00002 TBU_CADLIC_BLOQUEIO_ENTIDADE")}));
     // The same numbers, names and bytes as a run the killed one had never preceded.
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
@@ -870,11 +871,11 @@ TEST_F(ModuleRunFbTest, ARunKilledBeforeItsCommitLeavesNoHashFileAndTheNextRunSa
     EXPECT_EQ(aviso.erro, QStringLiteral("GERACAO.00003"));
     EXPECT_EQ(aviso.tipo, QStringLiteral("A"));
     EXPECT_EQ(aviso.descricao, QStringLiteral("Geração anterior interrompida"));
-    const QString inicio = QStringLiteral("A geração anterior nesta base de dados (usuário %1, máquina %2, programa %3, "
-                                          "processo %4, iniciada em ")
-                               .arg(usuarioEsperado(db.params()), QSysInfo::machineHostName(),
-                                    QCoreApplication::applicationFilePath())
-                               .arg(pidFilho);
+    const QString inicio
+        = QStringLiteral("A geração anterior nesta base de dados (usuário %1, máquina %2, programa %3, "
+                         "processo %4, iniciada em ")
+              .arg(usuarioEsperado(db.params()), QSysInfo::machineHostName(), QCoreApplication::applicationFilePath())
+              .arg(pidFilho);
     EXPECT_TRUE(aviso.problema.startsWith(inicio)) << aviso.problema.toStdString();
     EXPECT_TRUE(aviso.problema.endsWith(QStringLiteral(") foi interrompida antes de terminar: os arquivos que ela deixou "
                                                        "na pasta em que gerava não foram validados por um arquivo "
@@ -1022,7 +1023,8 @@ TEST_F(ModuleRunFbTest, BidsAreMarkedSentOnlyByARunThatWroteItsFiles)
 // engine's text in its log, nothing of it kept.
 TEST_F(ModuleRunFbTest, ARowAnotherConnectionHoldsOrChangedStopsTheRunNamingItsTable)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         bool confirmaAntes; // the other connection commits its change during the run
     };

@@ -26,7 +26,8 @@
 
 struct TAmbienteGeracao;
 
-class TServicosEscrita {
+class TServicosEscrita
+{
 public:
     virtual ~TServicosEscrita() = default;
 
@@ -45,20 +46,21 @@ public:
 
     // What the next opening of the general query does with its cursor before the
     // writer reads it (the values looked up in memory); once.
-    virtual void CompletarConsultaGeral(
-        std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f) = 0;
+    virtual void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f)
+        = 0;
     // The next row of the general query (a mapping that reads a group of rows).
     virtual void ProximoRegistro() = 0;
     // Records a finding in the run log and counts it ("A" warning, other kinds error).
     virtual void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
-                                     const QString& arquivo, const QString& problema, const QString& solucao,
-                                     int linha) = 0;
+                                     const QString& arquivo, const QString& problema, const QString& solucao, int linha)
+        = 0;
     // The reference tables and the parent files (TDmArqs says how they load).
     virtual void CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino) = 0;
     virtual void CarregarXmlGerado(const QString& nome) = 0;
     virtual void ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores) = 0;
-    virtual QString VerificarLei(const QString& origem, const QString& numero, const QString& ano,
-                                 const QString& entidade, const QString& naturezas, bool registrar) = 0;
+    virtual QString VerificarLei(const QString& origem, const QString& numero, const QString& ano, const QString& entidade,
+                                 const QString& naturezas, bool registrar)
+        = 0;
     virtual QString LocalizarReceita(const QString& codigo) = 0;
     virtual qint64 ProximoNumeroGerador(const QString& gerador) = 0;
     virtual QString TabelaEspecificacaoReceita() const = 0;
@@ -68,7 +70,8 @@ public:
 
     // The PDFs this run wrote into its folder: upper-cased name -> MD5 of the bytes,
     // and their paths as written.
-    struct TAnexosDaRodada {
+    struct TAnexosDaRodada
+    {
         QMap<QString, QByteArray> gravados;
         QSet<QString> caminhos;
     };
@@ -110,10 +113,9 @@ protected:
 using TConsultaEscritor = std::function<QString(const TContextoRodada&, const TContextoArquivo&)>;
 using TParametrosEscritor = std::function<QVariantList(const TContextoRodada&, const TContextoArquivo&)>;
 using TGanchoEscritor = std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&)>;
-using TMapeamentoEscritor =
-    std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&)>;
+using TMapeamentoEscritor = std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&)>;
 // A query built together with its bound values (definirConsulta); the second
 // form reads the database or the reference tables while it is built.
 using TMontagemConsulta = std::function<QString(const TContextoRodada&, const TContextoArquivo&, QVariantList&)>;
-using TMontagemConsultaComLeitura =
-    std::function<QString(const TContextoRodada&, const TContextoArquivo&, TServicosEscrita&, QVariantList&)>;
+using TMontagemConsultaComLeitura
+    = std::function<QString(const TContextoRodada&, const TContextoArquivo&, TServicosEscrita&, QVariantList&)>;

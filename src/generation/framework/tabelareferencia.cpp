@@ -36,8 +36,8 @@ int TTabelaReferencia::Localizar(const QStringList& campos, const QStringList& v
         indices.append(i);
     }
     if (indices.size() != valores.size())
-        throw ErroGeracao(QStringLiteral("A busca em %1 tem %2 campo(s) e %3 valor(es).")
-                              .arg(m_nome).arg(indices.size()).arg(valores.size()));
+        throw ErroGeracao(
+            QStringLiteral("A busca em %1 tem %2 campo(s) e %3 valor(es).").arg(m_nome).arg(indices.size()).arg(valores.size()));
     for (int linha = 0; linha < m_dados.rowCount(); ++linha) {
         if (!visivel(linha))
             continue;
@@ -78,7 +78,7 @@ QString LocalizarArquivoSemCaixa(const QString& pasta, const QString& nome)
 }
 
 std::optional<QString> CarregarReferenciaOuMotivo(const std::function<void()>& carregar, TTabelaReferencia& destino,
-                                              bool encerraRodada)
+                                                  bool encerraRodada)
 {
     try {
         carregar();

@@ -11,7 +11,8 @@
 #include <functional>
 #include <optional>
 
-class TTabelaReferencia {
+class TTabelaReferencia
+{
 public:
     bool Aberta() const { return m_aberta; }
     // The table name given to the last load and the file it came from.
@@ -57,4 +58,4 @@ QString LocalizarArquivoSemCaixa(const QString& pasta, const QString& nome);
 // `destino` is left closed and the error's text is returned for the caller's own
 // warning; nothing when the table was loaded.
 std::optional<QString> CarregarReferenciaOuMotivo(const std::function<void()>& carregar, TTabelaReferencia& destino,
-                                              bool encerraRodada);
+                                                  bool encerraRodada);

@@ -28,7 +28,8 @@ void GravarTextoAjuda(IBaseGeracao& base, const QString& arquivo, const QString&
     QList<TComandoSql> comandos{
         {QStringLiteral("DELETE FROM TCE_AJUDA WHERE UF = 'MT' AND COALESCE(TIPO, '') = '' AND ARQUIVO = ?"), {arquivo}}};
     if (!texto.isEmpty())
-        comandos.append({QStringLiteral("INSERT INTO TCE_AJUDA (UF, TIPO, ARQUIVO, AJUDA, DTALTERACAO) VALUES ('MT', '', ?, ?, ?)"),
-                         {arquivo, TextoAjudaParaGravar(texto), data}});
+        comandos.append(
+            {QStringLiteral("INSERT INTO TCE_AJUDA (UF, TIPO, ARQUIVO, AJUDA, DTALTERACAO) VALUES ('MT', '', ?, ?, ?)"),
+             {arquivo, TextoAjudaParaGravar(texto), data}});
     base.ExecutarJuntos(comandos);
 }

@@ -5,11 +5,12 @@
 #include <QList>
 #include <QString>
 
-struct TTipoCarga {
-    QString texto;    // TIPOARQ
-    QString prefixo;  // "Pla-", "Mes-" ...
-    QString dia;      // special loads: the run's day ("99"); empty: the record's
-    QString mes;      // special loads: the run's month ("20".."24"); empty: the record's
+struct TTipoCarga
+{
+    QString texto;   // TIPOARQ
+    QString prefixo; // "Pla-", "Mes-" ...
+    QString dia;     // special loads: the run's day ("99"); empty: the record's
+    QString mes;     // special loads: the run's month ("20".."24"); empty: the record's
 };
 
 namespace TiposCarga {

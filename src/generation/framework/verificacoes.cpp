@@ -29,7 +29,8 @@ QVariant parametroEntidade(const QString& entidade)
     return QVariant(n);
 }
 
-struct LeiAusente {
+struct LeiAusente
+{
     const char* codigo; // nullptr: no finding, only the empty result
     const char* solucao;
 };
@@ -53,12 +54,10 @@ const QHash<QString, LeiAusente>& leisAusentes()
          {"VERIF.LEI.00007", "LANÇTO MANUAL > 06.00 - Previdencia > 06.02 Contribuição > Campo Lei e Ano"}},
         {QStringLiteral("REMUNERACAO"),
          {"VERIF.LEI.00008", "LANÇTO MANUAL > 11.00 - Responsáveis > 11.02 Remuneração > Campo Lei e Ano"}},
-        {QStringLiteral("SCI"),
-         {"VERIF.LEI.00009", "LANÇTO MANUAL > 10.00 - Controle Interno > 10.01 SCI > Campo Lei e Ano"}},
+        {QStringLiteral("SCI"), {"VERIF.LEI.00009", "LANÇTO MANUAL > 10.00 - Controle Interno > 10.01 SCI > Campo Lei e Ano"}},
         {QStringLiteral("DIVIDAPUBLICA"),
          {"VERIF.LEI.00010", "LANÇTO MANUAL > 12.00 - Divida Publica > 12.01 Inscrição > Campo Lei e Ano"}},
-        {QStringLiteral("PATRIMONIO"),
-         {"VERIF.LEI.00011", "PATRIMONIO > Cadastro > Aba Origem > Numero e data do Docto."}},
+        {QStringLiteral("PATRIMONIO"), {"VERIF.LEI.00011", "PATRIMONIO > Cadastro > Aba Origem > Numero e data do Docto."}},
     };
     return tabela;
 }
@@ -114,8 +113,7 @@ void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaR
                                              "(%2). Verifique a pasta do APLIC nas Configurações Gerais e se o "
                                              "APLIC está atualizado.")
                                   .arg(arquivo, pasta));
-        throw ErroGeracao(QStringLiteral("Arquivo XML \"%1\" não encontrado na pasta da geração (%2).")
-                              .arg(arquivo, pasta));
+        throw ErroGeracao(QStringLiteral("Arquivo XML \"%1\" não encontrado na pasta da geração (%2).").arg(arquivo, pasta));
     }
     try {
         destino.Abrir(nome, caminho, loadPacketFile(lido.isEmpty() ? caminho : lido));
@@ -142,7 +140,8 @@ QString TDmArqs::AssinaturaXmlGerado(const QString& nome) const
 
 // A parent file as ValidarChaveXmlPai reads it: the table, the file it came from, and
 // the first row of each key by the fields looked up.
-struct TDmArqs::TPaiCarregado {
+struct TDmArqs::TPaiCarregado
+{
     QString assinatura;
     TTabelaReferencia tabela;
     QHash<QString, QHash<QString, int>> primeiraPorChave; // fields -> key -> row
@@ -217,19 +216,19 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
         return;
     QString procurado = valores;
     procurado.replace(QLatin1Char('|'), QLatin1Char(';'));
-    RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00002"), QStringLiteral("Arquivo XML"), QStringLiteral("A"), m_arquivo.tag,
-                        QStringLiteral("Advertência de Integridade Referencial - Lançamento feito no XML \"") + m_arquivo.nomeXml
-                            + QStringLiteral("\" não encontrado no XML Pai \"") + pai
-                            + QStringLiteral("\". Campos: \"") + campos
-                            + QStringLiteral("\" - Resultado Procurado: \"") + procurado + QLatin1Char('"'),
-                        QStringLiteral("Esta é uma ocorrencia de verificação da existencia do registro em outras "
-                                       "tabelas. Se houver problemas de envio referente a este registro, verificar "
-                                       "tais registros nos arquivos sendo enviado ou ja enviado."),
-                        linha);
+    RegistrarOcorrencia(
+        QStringLiteral("VALIDA_CHAVE.00002"), QStringLiteral("Arquivo XML"), QStringLiteral("A"), m_arquivo.tag,
+        QStringLiteral("Advertência de Integridade Referencial - Lançamento feito no XML \"") + m_arquivo.nomeXml
+            + QStringLiteral("\" não encontrado no XML Pai \"") + pai + QStringLiteral("\". Campos: \"") + campos
+            + QStringLiteral("\" - Resultado Procurado: \"") + procurado + QLatin1Char('"'),
+        QStringLiteral("Esta é uma ocorrencia de verificação da existencia do registro em outras "
+                       "tabelas. Se houver problemas de envio referente a este registro, verificar "
+                       "tais registros nos arquivos sendo enviado ou ja enviado."),
+        linha);
 }
 
-QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, const QString& ano,
-                              const QString& entidade, const QString& naturezas, bool registrar)
+QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, const QString& ano, const QString& entidade,
+                              const QString& naturezas, bool registrar)
 {
     // Values come from the database padded or keyed by hand; blanks are no part of them.
     const TVerificacaoLei& regra = m_politica.verificacaoLei;
@@ -262,9 +261,9 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
     QStringList citadas;
     for (const QString& n : listaNaturezas)
         citadas << QLatin1Char('\'') + n + QLatin1Char('\'');
-    const QString textoNaturezas = regra.naturezasCitadas ? citadas.join(QLatin1Char(','))
-                                  : origem == QLatin1String("PATRIMONIO") ? QString()
-                                                                          : naturezas;
+    const QString textoNaturezas = regra.naturezasCitadas                  ? citadas.join(QLatin1Char(','))
+                                   : origem == QLatin1String("PATRIMONIO") ? QString()
+                                                                           : naturezas;
 
     const QString numeroLei = ZerosAEsquerda(num, 5);
     QString sql = QStringLiteral("SELECT FIRST 1 LEI_NUMERO FROM ZOVEV_LEI WHERE LEI_NUMERO = ? AND LEI_ANO = ?");
@@ -285,7 +284,8 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
     }
     sql += m_rodada.FiltraDB(QStringLiteral("ZOVEV_LEI"));
     if (Base().Consultar(sql, parametros).linhas.isEmpty() && registrar)
-        RegistrarOcorrencia(QStringLiteral("VERIF.LEI.00011"), QStringLiteral("Verificar Lei"), QStringLiteral("A"), m_arquivo.tag,
+        RegistrarOcorrencia(QStringLiteral("VERIF.LEI.00011"), QStringLiteral("Verificar Lei"), QStringLiteral("A"),
+                            m_arquivo.tag,
                             QStringLiteral("Lei Não Registrada: ") + num + QStringLiteral(" Ano: ") + exercicio
                                 + QStringLiteral(" Tipo: ") + textoNaturezas,
                             QStringLiteral("Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da "
@@ -296,8 +296,7 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
 
 QString TDmArqs::LocalizarReceita(const QString& codigo)
 {
-    const QString exibicao =
-        (EmBranco(codigo) || codigo.startsWith(QLatin1Char('0'))) ? QStringLiteral("VAZIO") : codigo;
+    const QString exibicao = (EmBranco(codigo) || codigo.startsWith(QLatin1Char('0'))) ? QStringLiteral("VAZIO") : codigo;
     const QString codigoTce = FormatarCodigoReceita(codigo);
     if (CdsVer.Aberta() && CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {codigoTce}) < 0) {
         RegistrarOcorrencia(QStringLiteral("RECEITA"), QStringLiteral("Localizar Receita"), QStringLiteral("A"), m_arquivo.tag,
@@ -318,10 +317,9 @@ void TDmArqs::AnalisarDeducoesReceita()
     // A run for every entity ("0") checks every entity's deductions: the forecast file it writes
     // carries them all.
     const QVariant entidade = parametroEntidade(m_rodada.entidadeTexto);
-    QString sql = QStringLiteral(
-        "SELECT FIRST 1 RD.CODRE FROM RECORC_DEDUCOES RD "
-        "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
-        "WHERE RD.CODRE_REF STARTING WITH ?");
+    QString sql = QStringLiteral("SELECT FIRST 1 RD.CODRE FROM RECORC_DEDUCOES RD "
+                                 "INNER JOIN RECORC RO ON RO.FICHA = RD.FICHA AND RO.DB = RD.DB "
+                                 "WHERE RD.CODRE_REF STARTING WITH ?");
     QVariantList parametros = {m_rodada.codigoDeducao1};
     if (entidade.toLongLong() != 0) {
         sql += QStringLiteral(" AND RO.EMPRESA = ?");
@@ -358,8 +356,8 @@ void TDmArqs::AnalisarTotalReceita()
                        "(SELECT CAST(SUM(P.TOTAL) AS NUMERIC(18, 2)) FROM PREREC P "
                        "INNER JOIN RECORC R ON ")
             + CondicaoJuncao(m_politica, juncao::ReceitaOrcada, QStringLiteral("P"), QStringLiteral("R"))
-            + QStringLiteral(" WHERE 1 = 1") + daEntidade
-            + m_rodada.FiltraDB(QStringLiteral("R")) + m_rodada.FiltraDB(QStringLiteral("P"))
+            + QStringLiteral(" WHERE 1 = 1") + daEntidade + m_rodada.FiltraDB(QStringLiteral("R"))
+            + m_rodada.FiltraDB(QStringLiteral("P"))
             + QStringLiteral(") AS CRONOGRAMA, "
                              "(SELECT CAST(SUM(R.TOTOR) AS NUMERIC(18, 2)) FROM RECORC R WHERE 1 = 1")
             + daEntidade + m_rodada.FiltraDB(QStringLiteral("R")) + QStringLiteral(") AS ORCAMENTO FROM RDB$DATABASE"),
@@ -378,6 +376,6 @@ void TDmArqs::AnalisarTotalReceita()
 
 void TDmArqs::DefinirDataCorteCarga()
 {
-    m_dataMovimento =
-        m_politica.dataCorteCarga(m_rodada.tipoCarga, m_rodada.anoTexto, m_ambiente.dataMovDiario, m_dataMovimento);
+    m_dataMovimento
+        = m_politica.dataCorteCarga(m_rodada.tipoCarga, m_rodada.anoTexto, m_ambiente.dataMovDiario, m_dataMovimento);
 }

@@ -34,7 +34,8 @@ TPoliticaAno politica2026()
 }
 
 // A module set up as a writer finds it mid-run: file in hand, run folder, entity.
-struct Modulo {
+struct Modulo
+{
     explicit Modulo(IBaseGeracao* base = nullptr, const QString& aplic = QString(),
                     std::function<QString(const QString&, const QString&)> filtraDB = {})
     {
@@ -56,14 +57,16 @@ struct Modulo {
 
 // ---- reference tables ----------------------------------------------------------
 
-struct CasoTabela {
+struct CasoTabela
+{
     const char* nome;
-    const char* pasta;  // under testdata; the court's folder setting as given
+    const char* pasta;   // under testdata; the court's folder setting as given
     bool barraInvertida; // the setting ends with "\" as the Windows programs keep it
     int linhas;
 };
 
-class ReferenceTableLoad : public ::testing::TestWithParam<CasoTabela> {};
+class ReferenceTableLoad : public ::testing::TestWithParam<CasoTabela>
+{};
 
 TEST_P(ReferenceTableLoad, FoundWhateverItsLetterCaseAndPacketForm)
 {
@@ -87,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Forms, ReferenceTableLoad,
 
 TEST(ReferenceTableLoad, MissingOrMalformedTableStopsTheRunWithItsMessage)
 {
-    struct {
+    struct
+    {
         QString pasta;
         const char* trecho;
     } casos[] = {
@@ -136,7 +140,8 @@ TEST(LocalizarReceita, CourtFormCheckedAgainstTheCatalogueWhenLoaded)
     EXPECT_EQ(x.m->LocalizarReceita(QStringLiteral("1718011100")), QStringLiteral("1.7.1.8.01.1.1.00.00.00"));
     EXPECT_EQ(x.log.Quantidade(), 0);
 
-    struct {
+    struct
+    {
         QString codigo;
         QString exibido;
     } ausentes[] = {{QStringLiteral("1.1.1.2.99"), QStringLiteral("1.1.1.2.99")},
@@ -177,7 +182,8 @@ TEST(LocalizarReceita, ACatalogueWithoutTheCodeColumnIsReported)
 
 // ---- parent files ----------------------------------------------------------------
 
-class ParentKeyCheck : public ::testing::Test {
+class ParentKeyCheck : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -228,8 +234,7 @@ TEST_F(ParentKeyCheck, AMissingParentWarnsOnEveryRowAndIsLookedForAgainByTheNext
 {
     // three rows of one file: a warning each, each naming its row
     for (int i = 0; i < 3; ++i)
-        x.m->ValidarChaveXmlPai(QStringLiteral("UNIDADE_ORCAMENTARIA"), QStringLiteral("ORG_Codigo"),
-                                QStringLiteral("01"));
+        x.m->ValidarChaveXmlPai(QStringLiteral("UNIDADE_ORCAMENTARIA"), QStringLiteral("ORG_Codigo"), QStringLiteral("01"));
     ASSERT_EQ(x.log.Quantidade(), 3);
     for (const TRegistroLog& r : x.log.Registros()) {
         EXPECT_EQ(r.erro, QStringLiteral("VALIDA_CHAVE.00001"));
@@ -253,14 +258,13 @@ TEST_F(ParentKeyCheck, RowsAreFoundByExactTextsPositionByPosition)
 {
     gravarPai(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
     const QString campos = QStringLiteral("ORG_Codigo;UNOR_Codigo;LEI_Ano");
-    struct {
+    struct
+    {
         const char* valores;
         bool encontrado;
     } casos[] = {
-        {"01|002|2026", true},
-        {"02|001|2025", true},
-        {"01|001|2026", false},  // a field of another row
-        {"01|02|2026", false},   // no padding is added
+        {"01|002|2026", true}, {"02|001|2025", true}, {"01|001|2026", false}, // a field of another row
+        {"01|02|2026", false},                                                // no padding is added
         {"1|002|2026", false},
     };
     for (const auto& c : casos) {
@@ -297,8 +301,7 @@ TEST_F(ParentKeyCheck, CaseOfTheFileNameEmptyValuesAndTooManyValues)
                             QStringLiteral("a|b|c|d|e|f|g|h|i|j|k"));
     EXPECT_EQ(x.log.Quantidade(), 0);
     // a key field the parent does not have is a fault of the writer, not a finding
-    EXPECT_THROW(x.m->ValidarChaveXmlPai(QStringLiteral("UNIDADE_ORCAMENTARIA"), QStringLiteral("XYZ"),
-                                         QStringLiteral("01")),
+    EXPECT_THROW(x.m->ValidarChaveXmlPai(QStringLiteral("UNIDADE_ORCAMENTARIA"), QStringLiteral("XYZ"), QStringLiteral("01")),
                  ErroGeracao);
 }
 
@@ -318,7 +321,8 @@ TEST_F(ParentKeyCheck, AMalformedParentFileStopsTheRun)
 
 // ---- database registers ------------------------------------------------------------
 
-class RegisterChecks : public ::testing::Test {
+class RegisterChecks : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -327,9 +331,8 @@ protected:
         fb::Transaction tr(*att);
         const char* leis[][5] = {
             // DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA
-            {"3", "1", "00123", "2026", "05"}, {"3", "1", "00045", "2025", "6"},
-            {"3", "1", "00077", "1998", "07 - PPA"}, {"4", "1", "00200", "2026", "05"},
-            {"3", "2", "00300", "2026", "05"},
+            {"3", "1", "00123", "2026", "05"}, {"3", "1", "00045", "2025", "6"},  {"3", "1", "00077", "1998", "07 - PPA"},
+            {"4", "1", "00200", "2026", "05"}, {"3", "2", "00300", "2026", "05"},
         };
         for (const auto& l : leis)
             tr.execute(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) "
@@ -356,7 +359,8 @@ protected:
 
 TEST_F(RegisterChecks, LawReferenceIsFormedAndLookedUp)
 {
-    struct {
+    struct
+    {
         const char* origem;
         const char* numero;
         const char* ano;
@@ -371,8 +375,7 @@ TEST_F(RegisterChecks, LawReferenceIsFormedAndLookedUp)
         {"LEI", "LEI 0045/2025", "2025", "1", "", "/2025/2025", false, "Lei Não Registrada: /2025 Ano: 2025 Tipo: "},
         {"LEI", "45", "2025", "1", "'06'", "00045/2025", true, ""},
         {"LDO", "45", "2025", "1", "\"05,06\"", "00045/2025", true, ""},
-        {"LOA", "123", "2026", "1", "'06, 07'", "00123/2026", false,
-         "Lei Não Registrada: 123 Ano: 2026 Tipo: '06','07'"},
+        {"LOA", "123", "2026", "1", "'06, 07'", "00123/2026", false, "Lei Não Registrada: 123 Ano: 2026 Tipo: '06','07'"},
         {"PATRIMONIO", "123", "2026", "1", "'07'", "00123/2026", true, ""}, // natures ignored
         {"PPA", "77", "98", "1", "07", "00077/1998", true, ""},
         {"LEI", "200", "2026", "1", "", "00200/2026", false, "Lei Não Registrada: 200 Ano: 2026 Tipo: "}, // partition 4
@@ -382,9 +385,9 @@ TEST_F(RegisterChecks, LawReferenceIsFormedAndLookedUp)
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.origem) + " " + c.numero + "/" + c.ano + " " + c.naturezas);
         x->log.Recriar();
-        const QString r = x->m->VerificarLei(QString::fromLatin1(c.origem), QString::fromLatin1(c.numero),
-                                             QString::fromLatin1(c.ano), QString::fromLatin1(c.entidade),
-                                             QString::fromLatin1(c.naturezas), true);
+        const QString r
+            = x->m->VerificarLei(QString::fromLatin1(c.origem), QString::fromLatin1(c.numero), QString::fromLatin1(c.ano),
+                                 QString::fromLatin1(c.entidade), QString::fromLatin1(c.naturezas), true);
         EXPECT_EQ(r, QString::fromLatin1(c.resultado));
         if (c.registrada) {
             EXPECT_EQ(x->log.Quantidade(), 0);
@@ -402,8 +405,8 @@ TEST_F(RegisterChecks, LawReferenceIsFormedAndLookedUp)
     }
     // without findings nothing is recorded
     x->log.Recriar();
-    EXPECT_EQ(x->m->VerificarLei(QStringLiteral("LEI"), QStringLiteral("9"), QStringLiteral("2026"),
-                                 QStringLiteral("1"), QString(), false),
+    EXPECT_EQ(x->m->VerificarLei(QStringLiteral("LEI"), QStringLiteral("9"), QStringLiteral("2026"), QStringLiteral("1"),
+                                 QString(), false),
               QStringLiteral("00009/2026"));
     EXPECT_EQ(x->log.Quantidade(), 0);
 }
@@ -411,7 +414,8 @@ TEST_F(RegisterChecks, LawReferenceIsFormedAndLookedUp)
 TEST_F(RegisterChecks, MissingLawNumberOrYearGivesTheOriginsFinding)
 {
     x->m->CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
-    struct {
+    struct
+    {
         const char* origem;
         const char* numero;
         const char* ano;
@@ -536,7 +540,8 @@ TEST_F(RegisterChecks, RevenueScheduleTotalAgainstTheBudget)
 
 TEST(DefinirDataCorteCarga, ByLoadTypeAndTheDataMovementSetting)
 {
-    struct {
+    struct
+    {
         const QString& tipo;
         const char* dataMovDiario;
         const char* esperado;

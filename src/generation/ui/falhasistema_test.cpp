@@ -31,7 +31,8 @@ TEST(FalhaSistema, TheCommonFailuresReadInPortuguese)
         {QStringLiteral("There is not enough space on the disk."), "não há espaço livre no disco"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(TraduzFalhaSistema(arquivo + c.sistema), arquivo + QString::fromUtf8(c.portugues)) << c.sistema.toStdString();
+        EXPECT_EQ(TraduzFalhaSistema(arquivo + c.sistema), arquivo + QString::fromUtf8(c.portugues))
+            << c.sistema.toStdString();
     // what is not a system failure stays as it is
     const QString outro = QStringLiteral("Não foi possível gravar o arquivo X.XML: já existe uma pasta com esse nome");
     EXPECT_EQ(TraduzFalhaSistema(outro), outro);

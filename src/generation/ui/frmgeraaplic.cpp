@@ -36,15 +36,23 @@ using namespace PartidaGeracao;
 namespace {
 
 constexpr int NumSituacoes = 13;
-const char* const TextosSituacao[NumSituacoes] = {
-    "1 - Aberta", "2 - Abertura Retificada", "3 - Cancelada", "4 - Prorrogada", "5 - Homologada",
-    "6 - Homologação Retificada", "7 - Fracassada", "8 - Deserta", "9 - Anulada", "10 - Revogada",
-    "11 - Suspensa/Paralisada", "12 - Adesão à Ata de R.P.", "13 - Reaberta"};
+const char* const TextosSituacao[NumSituacoes] = {"1 - Aberta",
+                                                  "2 - Abertura Retificada",
+                                                  "3 - Cancelada",
+                                                  "4 - Prorrogada",
+                                                  "5 - Homologada",
+                                                  "6 - Homologação Retificada",
+                                                  "7 - Fracassada",
+                                                  "8 - Deserta",
+                                                  "9 - Anulada",
+                                                  "10 - Revogada",
+                                                  "11 - Suspensa/Paralisada",
+                                                  "12 - Adesão à Ata de R.P.",
+                                                  "13 - Reaberta"};
 
 } // namespace
 
-TFrmGeraAplic::TFrmGeraAplic(const TContextoFormGeracao& contexto, QWidget* parent)
-    : QWidget(parent), m_ctx(contexto)
+TFrmGeraAplic::TFrmGeraAplic(const TContextoFormGeracao& contexto, QWidget* parent) : QWidget(parent), m_ctx(contexto)
 {
     setObjectName(QStringLiteral("FrmGeraAplic"));
     setWindowTitle(QStringLiteral("Gerador XML (Aplic)"));
@@ -205,8 +213,8 @@ QWidget* TFrmGeraAplic::montarAbaGeracao()
     LstArqs->setColumnCount(7);
     LstArqs->setHeaderLabels({QStringLiteral("Arquivo"), QStringLiteral("Tipo de Arquivo"), QStringLiteral("Registros"),
                               QStringLiteral("Data"), QStringLiteral("Tamanho"), QStringLiteral("Status"), QString()});
-    const Qt::Alignment alinhamentos[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
-                                          Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft};
+    const Qt::Alignment alinhamentos[] = {Qt::AlignLeft,  Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
+                                          Qt::AlignRight, Qt::AlignLeft,    Qt::AlignLeft};
     for (int c = 0; c < 7; ++c)
         LstArqs->headerItem()->setTextAlignment(c, alinhamentos[c] | Qt::AlignVCenter);
     const int larguras[] = {300, 200, 80, 90, 110, 220, 80};
@@ -277,8 +285,8 @@ QWidget* TFrmGeraAplic::montarAbaErros()
     barra->addWidget(new QLabel(QStringLiteral("Filtrar por: ")));
     ComboFiltroErro = new QComboBox;
     ComboFiltroErro->setObjectName(QStringLiteral("ComboFiltroErro"));
-    ComboFiltroErro->addItems({QStringLiteral("Erros"), QStringLiteral("Advertências"),
-                               QStringLiteral("Erros e Advertências"), QString()});
+    ComboFiltroErro->addItems(
+        {QStringLiteral("Erros"), QStringLiteral("Advertências"), QStringLiteral("Erros e Advertências"), QString()});
     ComboFiltroErro->setCurrentIndex(2);
     barra->addWidget(ComboFiltroErro);
     barra->addStretch(1);
@@ -321,8 +329,7 @@ QWidget* TFrmGeraAplic::montarAbaErros()
     v->addLayout(detalhes);
 
     connect(ComboFiltroErro, &QComboBox::currentIndexChanged, this, [this] { ComboFiltroErroChange(); });
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { DBGrid1TitleClick(c); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DBGrid1TitleClick(c); });
     connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { atualizarDetalhe(); });
     connect(m_filtroLog, &QAbstractItemModel::modelReset, this, [this] { atualizarDetalhe(); });
     connect(RzBitBtn1, &QPushButton::clicked, this, [this] { RzBitBtn1Click(); });
@@ -367,12 +374,11 @@ QWidget* TFrmGeraAplic::montarAbaEscolha()
     barra->addWidget(ComboOpcoes);
     barra->addStretch(1);
     v->addLayout(barra);
-    CheckDtEdital = new QCheckBox(
-        QStringLiteral("Gerar a Data de Abertura/Homologação com a Data de Publicação Relacionada"));
+    CheckDtEdital = new QCheckBox(QStringLiteral("Gerar a Data de Abertura/Homologação com a Data de Publicação Relacionada"));
     CheckDtEdital->setObjectName(QStringLiteral("CheckDtEdital"));
-    CheckDtEdital->setToolTip(QStringLiteral(
-        "Em Compras > Licitações > Publicações, obtém a data conforme o PDF relacionado com o Codigo do TCE "
-        "07-Editar e 13-Homologação"));
+    CheckDtEdital->setToolTip(
+        QStringLiteral("Em Compras > Licitações > Publicações, obtém a data conforme o PDF relacionado com o Codigo do TCE "
+                       "07-Editar e 13-Homologação"));
     CheckDtEdital->hide();
     v->addWidget(CheckDtEdital);
     v->addWidget(new QLabel(QStringLiteral("  Mesmo marcando todos os XMLs o sistema só irá gerar os que forem "
@@ -380,8 +386,8 @@ QWidget* TFrmGeraAplic::montarAbaEscolha()
     return aba;
 }
 
-TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QString()> verSeTemProgAplic,
-                                          QWidget* pai, std::function<void(const QString& arquivo)> demonstrarCriterio)
+TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QString()> verSeTemProgAplic, QWidget* pai,
+                                          std::function<void(const QString& arquivo)> demonstrarCriterio)
 {
     if (!dm) {
         MostraCaixa(QStringLiteral("Não é possível gerar os arquivos: a base de dados do exercício não está aberta.\r\r"

@@ -39,7 +39,8 @@ class Attachment;
 }
 
 // What the form reaches outside itself; the shell fills it from the main data module.
-struct TContextoFormGeracao {
+struct TContextoFormGeracao
+{
     fb::Attachment* conexao = nullptr; // exercise connection (queries, audit switch)
     IBaseGeracao* base = nullptr;      // the run's database; made over conexao when null
     // Partition condition of a table alias (TCadCli.FiltraDB).
@@ -60,7 +61,8 @@ struct TContextoFormGeracao {
     TListaHash* hash = nullptr; // the main data module's hash list; the form's own when null
 };
 
-class TFrmGeraAplic : public QWidget, public IProgressoGeracao {
+class TFrmGeraAplic : public QWidget, public IProgressoGeracao
+{
     Q_OBJECT
 public:
     explicit TFrmGeraAplic(const TContextoFormGeracao& contexto, QWidget* parent = nullptr);
@@ -219,6 +221,5 @@ class TDM;
 // The menu's "Gerar XML": the form over the main data module's exercise connection. Without a
 // data module (no open exercise database) it says why and makes no form (nullptr).
 // `demonstrarCriterio`: the criteria display the double-clicks call.
-TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QString()> verSeTemProgAplic,
-                                          QWidget* pai,
+TFrmGeraAplic* CriaGeracaoAplicDoPrograma(orvek::app::TDM* dm, std::function<QString()> verSeTemProgAplic, QWidget* pai,
                                           std::function<void(const QString& arquivo)> demonstrarCriterio = {});

@@ -9,8 +9,8 @@
 // State images of the file list and its legend.
 inline QIcon iconeEstado(int estado)
 {
-    static const QColor cores[] = {QColor(200, 30, 30), QColor(30, 150, 50), QColor(140, 140, 140),
-                                   QColor(30, 90, 200), QColor(230, 160, 20)};
+    static const QColor cores[]
+        = {QColor(200, 30, 30), QColor(30, 150, 50), QColor(140, 140, 140), QColor(30, 90, 200), QColor(230, 160, 20)};
     QPixmap pm(14, 14);
     pm.fill(Qt::transparent);
     QPainter p(&pm);

@@ -35,7 +35,8 @@ namespace teste_frmgeraaplic_demo {
 
 namespace {
 
-class FormGeracaoDemoTest : public ::testing::Test {
+class FormGeracaoDemoTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -91,8 +92,7 @@ TEST_F(FormGeracaoDemoTest, PlanningLoadOfTheCityHallWritesTheBudgetStructure)
     f.EdtLocal->setText(saida);
     const QStringList arquivos = {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA", "PROGRAMA", "PROJETO_ATIVIDADE"};
     for (int i = 0; i < f.lstOpcoes->count(); ++i)
-        f.lstOpcoes->item(i)->setCheckState(arquivos.contains(f.lstOpcoes->item(i)->text()) ? Qt::Checked
-                                                                                            : Qt::Unchecked);
+        f.lstOpcoes->item(i)->setCheckState(arquivos.contains(f.lstOpcoes->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
     rec.limpa();
     f.BtnConfirmaClick();
 
@@ -177,20 +177,21 @@ TEST(CapturaFormGeracao, CargaMensalNaBaseEscalada)
     int foto = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
-        linhas << relogio.elapsed() << " ms: total " << f.ProgTotal->value() << "/" << f.ProgTotal->maximum()
-               << ", arquivo " << f.ProgParcial->value() << "/" << f.ProgParcial->maximum() << ", lista "
-               << f.LstArqs->topLevelItemCount() << " arquivos\n";
+        linhas << relogio.elapsed() << " ms: total " << f.ProgTotal->value() << "/" << f.ProgTotal->maximum() << ", arquivo "
+               << f.ProgParcial->value() << "/" << f.ProgParcial->maximum() << ", lista " << f.LstArqs->topLevelItemCount()
+               << " arquivos\n";
         f.grab().save(QStringLiteral("%1/geracao_%2.png").arg(pastaFotos).arg(++foto, 3, 10, QLatin1Char('0')));
     });
     relogio.start();
     // ORVEK_CAPTURA_MS=0 runs without pictures, to time the run on the form alone
-    const int intervalo = qEnvironmentVariableIsSet("ORVEK_CAPTURA_MS") ? qEnvironmentVariableIntValue("ORVEK_CAPTURA_MS") : 100;
+    const int intervalo
+        = qEnvironmentVariableIsSet("ORVEK_CAPTURA_MS") ? qEnvironmentVariableIntValue("ORVEK_CAPTURA_MS") : 100;
     if (intervalo > 0)
         timer.start(intervalo);
     f.BtnConfirmaClick();
     timer.stop();
-    linhas << relogio.elapsed() << " ms: fim, " << foto << " quadros durante a rodada; " << rec.textos().join(QStringLiteral(" | "))
-           << "\n";
+    linhas << relogio.elapsed() << " ms: fim, " << foto << " quadros durante a rodada; "
+           << rec.textos().join(QStringLiteral(" | ")) << "\n";
     f.grab().save(pastaFotos + QStringLiteral("/geracao_fim.png"));
 }
 

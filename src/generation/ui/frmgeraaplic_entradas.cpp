@@ -48,13 +48,13 @@ void TFrmGeraAplic::carregarEntidades()
 {
     Cbent->clear();
     // the session's municipality's entities: another partition's of the same code would run as this one's
-    const TResultadoConsulta r = base().Consultar(
-        QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ")
-        + (m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("TABEMPRESA"), QStringLiteral("AND")) : QString())
-        + QStringLiteral(" ORDER BY NOME"));
+    const TResultadoConsulta r
+        = base().Consultar(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE COALESCE(INCORPORADO, 'N') <> 'S' ")
+                           + (m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("TABEMPRESA"), QStringLiteral("AND")) : QString())
+                           + QStringLiteral(" ORDER BY NOME"));
     for (const auto& l : r.linhas)
-        Cbent->addItem(QStringLiteral("%1 - %2").arg(l.at(0).toLongLong(), 4, 10, QLatin1Char('0'))
-                           .arg(TextoDoValor(l.at(1)).trimmed()));
+        Cbent->addItem(
+            QStringLiteral("%1 - %2").arg(l.at(0).toLongLong(), 4, 10, QLatin1Char('0')).arg(TextoDoValor(l.at(1)).trimmed()));
     Cbent->setCurrentIndex(Cbent->count() > 0 ? 0 : -1);
 }
 
@@ -157,8 +157,7 @@ void TFrmGeraAplic::BtnAbreClick()
     if (escolherPasta)
         escolhida = escolherPasta(inicio);
     else
-        escolhida = QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
-                                                      inicio);
+        escolhida = QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"), inicio);
     if (escolhida.isEmpty())
         return;
     escolhida = QDir::toNativeSeparators(escolhida);
@@ -204,8 +203,7 @@ void TFrmGeraAplic::BtnLicitacaoClick()
             manual = TextoDoValor(r.linhas.first().at(0)).trimmed() == QLatin1String("M");
             empresaCliente = r.linhas.first().at(1).toLongLong();
         }
-        TFrmLicitTemp picker(base(), m_ctx.filtraDB, QString::number(codigoEntidade().toInt()), this, manual,
-                             empresaCliente);
+        TFrmLicitTemp picker(base(), m_ctx.filtraDB, QString::number(codigoEntidade().toInt()), this, manual, empresaCliente);
         if (picker.exec() != QDialog::Accepted)
             return;
         data = picker.dataEnvioAtual();

@@ -42,7 +42,8 @@ namespace {
 const QString CodigoFalhaGeracao = QStringLiteral("GERACAO.00003");
 
 // The hourglass for the run: the hourglass for the run, the default cursor back however it ends.
-struct CursorEspera {
+struct CursorEspera
+{
     CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~CursorEspera() { restaurar(); }
     void restaurar()
@@ -98,7 +99,8 @@ void TFrmGeraAplic::BtnConfirmaClick()
     m_emExecucao = true;
     BtnConfirma->setEnabled(false);
     // From here on every way out switches the audit logging on again.
-    struct Saida {
+    struct Saida
+    {
         TFrmGeraAplic* f;
         ~Saida()
         {
@@ -134,8 +136,7 @@ void TFrmGeraAplic::BtnConfirmaClick()
             if (LbEnvioTCE->text() == QLatin1String("SIM")) {
                 const MsgResultado r = MostraCaixa(
                     QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"),
-                    QStringLiteral("Atenção"), MsgTipo::Aviso, MsgBotao::Sim | MsgBotao::Nao, false,
-                    MsgResultado::Nao);
+                    QStringLiteral("Atenção"), MsgTipo::Aviso, MsgBotao::Sim | MsgBotao::Nao, false, MsgResultado::Nao);
                 if (r != MsgResultado::Sim)
                     return;
                 LimparEnvioLicitacoes({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(EdDtTemp->DateText()));
@@ -313,12 +314,12 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         ProgParcial->reset();
         if (arquivo.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
             arquivo.chop(4);
-        m_log->Adicionar({CodigoFalhaGeracao, QStringLiteral("Erro na Geração dos Arquivos!"), QStringLiteral("E"), arquivo, 0,
-                          motivo, QString()});
+        m_log->Adicionar({CodigoFalhaGeracao, QStringLiteral("Erro na Geração dos Arquivos!"), QStringLiteral("E"), arquivo,
+                          0, motivo, QString()});
         RecarregarLog();
         // the run log keeps the system's own words; the box says them in Portuguese
-        MostraCaixa(QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + TraduzFalhaSistema(TextoFalhaGeracao(e))
-                        + textoPasta(pastaGerada),
+        MostraCaixa(QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ")
+                        + TraduzFalhaSistema(TextoFalhaGeracao(e)) + textoPasta(pastaGerada),
                     QStringLiteral("Erro"), MsgTipo::Erro);
         BtnFechar->setText(QStringLiteral("Fechar"));
         mostrarAbaErros(false);
@@ -331,14 +332,17 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
     RecarregarLog();
     QCoreApplication::processEvents();
     if (erros > 0) {
-        MostraCaixa(QStringLiteral("Existem Arquivos Gerados com Erro!") + textoPasta(pastaGerada), QStringLiteral("ERRO"), MsgTipo::Erro);
+        MostraCaixa(QStringLiteral("Existem Arquivos Gerados com Erro!") + textoPasta(pastaGerada), QStringLiteral("ERRO"),
+                    MsgTipo::Erro);
         mostrarAbaErros(true);
     } else if (advertencias > 0) {
-        MostraCaixa(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!") + textoPasta(pastaGerada),
+        MostraCaixa(QStringLiteral("Concluido com Sucesso, porem, existem Arquivos Gerados com Advertências!")
+                        + textoPasta(pastaGerada),
                     QStringLiteral("Advertências"), MsgTipo::Aviso);
         mostrarAbaErros(false);
     } else {
-        MostraCaixa(QStringLiteral("Arquivos Gerados com Sucesso!") + textoPasta(pastaGerada), QStringLiteral("OK"), MsgTipo::Informacao);
+        MostraCaixa(QStringLiteral("Arquivos Gerados com Sucesso!") + textoPasta(pastaGerada), QStringLiteral("OK"),
+                    MsgTipo::Informacao);
     }
     DBGrid1->setEnabled(true);
     if (m_filtroLog->rowCount() > 0)
@@ -368,8 +372,8 @@ int TFrmGeraAplic::AdicionarArquivo(const QString& arquivo, const QString& tipoA
     item->setText(1, tipoArquivo);
     item->setIcon(0, iconeEstado(imagem));
     item->setData(0, Qt::UserRole, imagem);
-    const Qt::Alignment alinhamentos[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
-                                          Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft};
+    const Qt::Alignment alinhamentos[] = {Qt::AlignLeft,  Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignHCenter,
+                                          Qt::AlignRight, Qt::AlignLeft,    Qt::AlignLeft};
     for (int c = 0; c < 7; ++c)
         item->setTextAlignment(c, alinhamentos[c] | Qt::AlignVCenter);
     LstArqs->scrollToItem(item);

@@ -49,7 +49,8 @@
 
 namespace {
 
-class FormGeracaoTest : public ::testing::Test {
+class FormGeracaoTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -93,8 +94,7 @@ protected:
     static void marcarSomente(TFrmGeraAplic& f, const QStringList& nomes)
     {
         for (int i = 0; i < f.lstOpcoes->count(); ++i)
-            f.lstOpcoes->item(i)->setCheckState(nomes.contains(f.lstOpcoes->item(i)->text()) ? Qt::Checked
-                                                                                              : Qt::Unchecked);
+            f.lstOpcoes->item(i)->setCheckState(nomes.contains(f.lstOpcoes->item(i)->text()) ? Qt::Checked : Qt::Unchecked);
     }
 
     fbtest::TempDatabase db;
@@ -169,8 +169,8 @@ TEST_F(FormGeracaoTest, FirstShowWithoutSettingsAndLoadTypeChanges)
 TEST_F(FormGeracaoTest, The2025ExerciseOffersThe2025LayoutsFiles)
 {
     sql(QStringLiteral("UPDATE CADCLI SET MEXER = '2025'"));
-    const QHash<QString, QList<TItemDespacho>> layout =
-        fbtest::LerOrdemDespacho(ORVEK_FONTE("/src/generation/y2025/testdata/ordem_arquivos_2025.txt"));
+    const QHash<QString, QList<TItemDespacho>> layout
+        = fbtest::LerOrdemDespacho(ORVEK_FONTE("/src/generation/y2025/testdata/ordem_arquivos_2025.txt"));
     auto f = abrir();
     ASSERT_EQ(f->ComboTIPO->count(), 12);
     for (int t = 0; t < f->ComboTIPO->count(); ++t) {
@@ -215,28 +215,40 @@ TEST_F(FormGeracaoTest, ChoicesKeptInTheSettingsFile)
 
 TEST_F(FormGeracaoTest, ChecksBeforeARunInTheirOrder)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         std::function<void(TFrmGeraAplic&)> preparar;
         QString mensagem;
         QStringList auditoria;
     };
     const QList<Caso> casos = {
-        {"sem tipo", [](TFrmGeraAplic& f) { f.ComboTIPO->setCurrentIndex(-1); },
-         QStringLiteral("Informe o \"Tipo de Geração\" !"), {}},
-        {"mensal sem mês", [](TFrmGeraAplic& f) { f.CbMes->setCurrentIndex(-1); },
-         QStringLiteral("Informe o \"Mês de Referência\" !"), {}},
-        {"envio imediato sem data", [](TFrmGeraAplic& f) { f.ComboTIPO->setCurrentIndex(8); },
-         QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"), {"off", "on"}},
-        {"sem entidade", [](TFrmGeraAplic& f) { f.Cbent->setCurrentIndex(-1); },
-         QStringLiteral("Selecione a Entidade!"), {"off", "on"}},
-        {"prefeitura sem deduções", [](TFrmGeraAplic& f) { f.Cbent->setCurrentIndex(1); },
+        {"sem tipo",
+         [](TFrmGeraAplic& f) { f.ComboTIPO->setCurrentIndex(-1); },
+         QStringLiteral("Informe o \"Tipo de Geração\" !"),
+         {}},
+        {"mensal sem mês",
+         [](TFrmGeraAplic& f) { f.CbMes->setCurrentIndex(-1); },
+         QStringLiteral("Informe o \"Mês de Referência\" !"),
+         {}},
+        {"envio imediato sem data",
+         [](TFrmGeraAplic& f) { f.ComboTIPO->setCurrentIndex(8); },
+         QStringLiteral("Para Carga de Envio Imediato, necessário indicar a licitação !"),
+         {"off", "on"}},
+        {"sem entidade",
+         [](TFrmGeraAplic& f) { f.Cbent->setCurrentIndex(-1); },
+         QStringLiteral("Selecione a Entidade!"),
+         {"off", "on"}},
+        {"prefeitura sem deduções",
+         [](TFrmGeraAplic& f) { f.Cbent->setCurrentIndex(1); },
          QStringLiteral("Receitas de Dedução não configurados no Orçamento.\rConfigurar em: Módulo Orçamento > "
                         "Receita > Orçamento,\rLocalizar códigos de receita iniciados com 95 e alterar Receitas "
                         "Deduzidas."),
          {"off", "on"}},
-        {"pasta inexistente", [this](TFrmGeraAplic& f) { f.EdtLocal->setText(saida + "naoexiste/"); },
-         QStringLiteral("Local onde o Arquivo será gerado Inexistente!"), {"off", "on"}},
+        {"pasta inexistente",
+         [this](TFrmGeraAplic& f) { f.EdtLocal->setText(saida + "naoexiste/"); },
+         QStringLiteral("Local onde o Arquivo será gerado Inexistente!"),
+         {"off", "on"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -260,7 +272,7 @@ TEST_F(FormGeracaoTest, ChecksBeforeARunInTheirOrder)
     f->BtnConfirmaClick();
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Nivel de Detalhamento não informado!\rEntre no menu "
-                                                  "\"Configurações > Gerais\" e informe !"));
+                                                 "\"Configurações > Gerais\" e informe !"));
 }
 
 TEST_F(FormGeracaoTest, PlanningRunThroughTheForm)
@@ -318,8 +330,8 @@ TEST_F(FormGeracaoTest, PlanningRunThroughTheForm)
         EXPECT_EQ(m.texto, QStringLiteral("Arquivos Gerados com Sucesso!") + pasta);
     }
     // the duplicate of entity 2 went, entity 1's row stayed; partition 2's pair is untouched
-    const TResultadoConsulta r =
-        base->Consultar("SELECT DB, EMPRESA, COUNT(*) FROM ZOVEV_DOCDIVERSOS GROUP BY 1, 2 ORDER BY 1, 2");
+    const TResultadoConsulta r
+        = base->Consultar("SELECT DB, EMPRESA, COUNT(*) FROM ZOVEV_DOCDIVERSOS GROUP BY 1, 2 ORDER BY 1, 2");
     ASSERT_EQ(r.linhas.size(), 3);
     EXPECT_EQ(TextoDoValor(r.linhas.at(0).at(2)), "1");
     EXPECT_EQ(TextoDoValor(r.linhas.at(1).at(2)), "1");
@@ -364,7 +376,8 @@ TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
     f->BtnConfirmaClick();
 
     // the box and the file's row say the reason in Portuguese; the run log keeps the system's words
-    const QString arquivo = QStringLiteral("Não foi possível gravar o arquivo ") + local + QStringLiteral("PEÇAS DE PLANEJAMENTO/ORGAO.XML: ");
+    const QString arquivo
+        = QStringLiteral("Não foi possível gravar o arquivo ") + local + QStringLiteral("PEÇAS DE PLANEJAMENTO/ORGAO.XML: ");
     const QString erro = arquivo + QStringLiteral("não há espaço livre no disco");
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
@@ -376,8 +389,7 @@ TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
     EXPECT_EQ(linha->text(0), QStringLiteral("ORGAO.XML"));
     EXPECT_EQ(linha->text(5), erro);
     ASSERT_FALSE(f->logGeracao().Registros().isEmpty());
-    EXPECT_EQ(f->logGeracao().Registros().last().problema,
-              arquivo + QString::fromLocal8Bit(std::strerror(ENOSPC)));
+    EXPECT_EQ(f->logGeracao().Registros().last().problema, arquivo + QString::fromLocal8Bit(std::strerror(ENOSPC)));
     EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), int(IProgressoGeracao::ImagemErro));
     EXPECT_TRUE(QDir(local + QStringLiteral("PEÇAS DE PLANEJAMENTO"))
                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
@@ -408,7 +420,8 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro
                                       + QStringLiteral("\r\rArquivos gravados na pasta:\r") + QDir::toNativeSeparators(sub));
     ASSERT_EQ(f->LstArqs->topLevelItemCount(), 2) << "the run stops at the file that failed";
-    struct Linha {
+    struct Linha
+    {
         const char* arquivo;
         bool erro;
     };
@@ -689,7 +702,8 @@ TEST_F(FormGeracaoTest, ARunWhileAnotherHoldsTheDatabaseIsRefusedBeforeTheStarts
 // text field and every file's flag (those of the other load types left empty by both).
 TEST_F(FormGeracaoTest, TheFormAndTheHeadlessToolSendTheSameRecordForEveryLoadType)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* tipo;
         const char* mes;      // --mes, and MES of the record; the form's month item starts with it
         const char* subpasta; // the run's subfolder under the output folder
@@ -701,25 +715,57 @@ TEST_F(FormGeracaoTest, TheFormAndTheHeadlessToolSendTheSameRecordForEveryLoadTy
         QStringList arquivos; // ticked; {"*"}: every file (--todos)
     };
     const Caso casos[] = {
-        {"PEÇAS DE PLANEJAMENTO", "00", "PEÇAS DE PLANEJAMENTO/", "00", "0001", "", "0000000000000", true, false, false,
-         {"ORGAO", "PPA"}},
+        {"PEÇAS DE PLANEJAMENTO", "00", "PEÇAS DE PLANEJAMENTO/", "00", "0001", "", "0000000000000", true, false, false, {"ORGAO", "PPA"}},
         {"CARGA INICIAL", "00", "CARGA INICIAL/", "00", "2", "", "0000000000000", false, true, false, {"*"}},
-        {"CARGA MENSAL", "02", "CARGA MENSAL (02)/", "28", "1", "", "0000000000000", false, false, false,
+        {"CARGA MENSAL",
+         "02",
+         "CARGA MENSAL (02)/",
+         "28",
+         "1",
+         "",
+         "0000000000000",
+         false,
+         false,
+         false,
          {"EMPENHO", "LIQUIDACAO_EMPENHO", "NOTA_FISCAL"}},
         // a send date left on the form goes with any load, as the form sends it
-        {"DECRETO LEGISLATIVO", "00", "DECRETO LEGISLATIVO/", "00", "1", "05/01/2026", "0000000000000", true, true,
-         false, {"DECRETO_LEGISLATIVO"}},
-        {"CARGA ESPECIAL DE DADIRE DE GOVERNO", "00", "CARGA ESPECIAL DE DADIRE DE GOVERNO/", "00", "2", "",
-         "0000000000000", false, false, false, {}},
-        {"CARGA ESPECIAL DO PPA", "00", "CARGA ESPECIAL DO PPA/", "00", "1", "", "0000000000000", false, false, false,
-         {"*"}},
-        {"CARGA ESPECIAL DA LDO", "00", "CARGA ESPECIAL DA LDO/", "00", "1", "", "0000000000000", true, false, false,
-         {"DOCUMENTO_DIVERSO"}},
+        {"DECRETO LEGISLATIVO",
+         "00",
+         "DECRETO LEGISLATIVO/",
+         "00",
+         "1",
+         "05/01/2026",
+         "0000000000000",
+         true,
+         true,
+         false,
+         {"DECRETO_LEGISLATIVO"}},
+        {"CARGA ESPECIAL DE DADIRE DE GOVERNO",
+         "00",
+         "CARGA ESPECIAL DE DADIRE DE GOVERNO/",
+         "00",
+         "2",
+         "",
+         "0000000000000",
+         false,
+         false,
+         false,
+         {}},
+        {"CARGA ESPECIAL DO PPA", "00", "CARGA ESPECIAL DO PPA/", "00", "1", "", "0000000000000", false, false, false, {"*"}},
+        {"CARGA ESPECIAL DA LDO", "00", "CARGA ESPECIAL DA LDO/", "00", "1", "", "0000000000000", true, false, false, {"DOCUMENTO_DIVERSO"}},
         {"CARGA ESPECIAL DA LOA", "00", "CARGA ESPECIAL DA LOA/", "00", "1", "", "0000000000000", true, true, false, {}},
-        {"CARGA DE ENVIO IMEDIATO", "00", "CARGA DE ENVIO IMEDIATO/", "00", "0002", "10/03/2026", "1000100000001",
-         false, true, true, {"PROCESSO_LICITATORIO", "ITEM_PROC_LICIT"}},
-        {"CONTRATO E CONVENIO", "12", "CONTRATO E CONVENIO (12)/", "31", "1", "", "1111111111111", false, false, false,
-         {"*"}},
+        {"CARGA DE ENVIO IMEDIATO",
+         "00",
+         "CARGA DE ENVIO IMEDIATO/",
+         "00",
+         "0002",
+         "10/03/2026",
+         "1000100000001",
+         false,
+         true,
+         true,
+         {"PROCESSO_LICITATORIO", "ITEM_PROC_LICIT"}},
+        {"CONTRATO E CONVENIO", "12", "CONTRATO E CONVENIO (12)/", "31", "1", "", "1111111111111", false, false, false, {"*"}},
         {"PATRIMONIO", "04", "PATRIMONIO (04)/", "30", "1", "", "0000000000000", true, false, false, {"DIARIA"}},
         // the notice-date box goes whatever the load type
         {"ENCERRAMENTO", "13", "ENCERRAMENTO/", "00", "1", "", "0000000000000", false, true, true, {"*"}},
@@ -756,9 +802,8 @@ TEST_F(FormGeracaoTest, TheFormAndTheHeadlessToolSendTheSameRecordForEveryLoadTy
             f->CkSit.at(i)->setChecked(c.situacoes[i] == '1');
         f->CheckDtEdital->setChecked(c.dtEdital);
         for (int i = 0; i < f->lstOpcoes->count(); ++i)
-            f->lstOpcoes->item(i)->setCheckState(todos || c.arquivos.contains(f->lstOpcoes->item(i)->text())
-                                                     ? Qt::Checked
-                                                     : Qt::Unchecked);
+            f->lstOpcoes->item(i)->setCheckState(todos || c.arquivos.contains(f->lstOpcoes->item(i)->text()) ? Qt::Checked
+                                                                                                             : Qt::Unchecked);
         PartidaGeracao::TParametrosCliente cliente;
         cliente.mexer = QStringLiteral("2026");
         cliente.comRegistro = c.semRegistros ? QStringLiteral("N") : sn;
@@ -766,18 +811,24 @@ TEST_F(FormGeracaoTest, TheFormAndTheHeadlessToolSendTheSameRecordForEveryLoadTy
         const TOpcoesGeracao doForm = PartidaGeracao::PreencherOpcoes(f->EntradaOpcoes(cliente));
 
         // The same choices as arguments (the database is not opened to build the record).
-        QStringList args = {"--banco", dir.filePath(QStringLiteral("nao-aberta.fdb")), "--ano", "2026", "--tipo", tipo,
-                            "--entidade", c.entidade, "--mes", c.mes, "--saida", local + QLatin1Char('/') + c.subpasta};
+        QStringList args = {"--banco",    dir.filePath(QStringLiteral("nao-aberta.fdb")),
+                            "--ano",      "2026",
+                            "--tipo",     tipo,
+                            "--entidade", c.entidade,
+                            "--mes",      c.mes,
+                            "--saida",    local + QLatin1Char('/') + c.subpasta};
         if (*c.data)
             args << "--dtemp" << QString::fromLatin1(c.data).replace(QLatin1Char('/'), QLatin1Char('.'));
         if (QString::fromLatin1(c.situacoes) != QLatin1String("0000000000000"))
             args << "--situacoes" << c.situacoes;
         // an option left out and one given as N are the same choice
         if (c.semRegistros)
-            args << "--opcao" << "GerarSemRegistros=S";
+            args << "--opcao"
+                 << "GerarSemRegistros=S";
         args << "--opcao" << (c.assinatura ? "GerarAssinatura=S" : "GerarAssinatura=N");
         if (c.dtEdital)
-            args << "--opcao" << "DtEdital=S";
+            args << "--opcao"
+                 << "DtEdital=S";
         if (todos)
             args << "--todos";
         else
@@ -837,8 +888,7 @@ TEST_F(FormGeracaoTest, TheSentMarkIsReadAgainWhenARunStarts)
     rec.responde(MsgResultado::Nao);
     f->BtnConfirmaClick();
     ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
-    EXPECT_EQ(rec.ultima().texto,
-              QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
     EXPECT_EQ(f->LbEnvioTCE->text(), QStringLiteral("SIM"));
     EXPECT_EQ(f->LstArqs->topLevelItemCount(), 0);
 }
@@ -860,8 +910,7 @@ TEST_F(FormGeracaoTest, SendDateFromTheBidPickerAndAlreadyProcessedQuestion)
     rec.responde(MsgResultado::Nao);
     f->BtnConfirmaClick();
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto,
-              QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("A Licitação indicada já foi processada! Deseja processar novamente ?"));
     EXPECT_EQ(rec.ultima().botaoPadrao, MsgResultado::Nao);
     EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
     EXPECT_EQ(TextoDoValor(base->Consultar("SELECT ENVIOTCE FROM CADLIC").linhas.at(0).at(0)), "S");

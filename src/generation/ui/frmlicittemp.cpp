@@ -21,7 +21,8 @@ namespace {
 enum Coluna { CEmp, CProcLic, CNumLicit, CLicit, CDatae, CDtPub, CDtHom, CComp, CDtEnvio, CEnvio, NumColunas };
 
 // Sorts by the value kept under UserRole (dates, numbers), not by the shown text.
-class ItemOrdenado : public QTableWidgetItem {
+class ItemOrdenado : public QTableWidgetItem
+{
 public:
     using QTableWidgetItem::QTableWidgetItem;
     bool operator<(const QTableWidgetItem& outro) const override
@@ -34,7 +35,8 @@ public:
 };
 
 // "Processada": a pick list of the empty value, "S" and "N".
-class DelegadoEnvio : public QStyledItemDelegate {
+class DelegadoEnvio : public QStyledItemDelegate
+{
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem&, const QModelIndex&) const override
@@ -60,10 +62,10 @@ QString textoData(const QDateTime& d)
 
 } // namespace
 
-TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, LicitacoesTemp::FiltroParticaoLicitacoes filtraDB,
-                             const QString& entidade, QWidget* parent, bool numLicManual, qint64 empresaCliente)
-    : QDialog(parent), m_base(base), m_filtraDB(std::move(filtraDB)), m_entidade(entidade),
-      m_numLicManual(numLicManual), m_empresaCliente(empresaCliente)
+TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, LicitacoesTemp::FiltroParticaoLicitacoes filtraDB, const QString& entidade,
+                             QWidget* parent, bool numLicManual, qint64 empresaCliente)
+    : QDialog(parent), m_base(base), m_filtraDB(std::move(filtraDB)), m_entidade(entidade), m_numLicManual(numLicManual),
+      m_empresaCliente(empresaCliente)
 {
     setWindowTitle(QStringLiteral("ZOV - EV"));
     resize(1180, 560);
@@ -105,11 +107,11 @@ TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, LicitacoesTemp::FiltroParticaoL
     connect(BtPesq, &QPushButton::clicked, this, [this] { BtPesqClick(); });
 
     DBGrid1 = new QTableWidget(0, NumColunas);
-    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Emp."), QStringLiteral("Nº Licitação"),
-                                        QStringLiteral("Nº Proc."), QStringLiteral("Descrição da Licitação"),
-                                        QStringLiteral("Data Edital"), QStringLiteral("Data Public."),
-                                        QStringLiteral("Data Hom."), QStringLiteral("Sit. Licitação"),
-                                        QStringLiteral("Data Geração"), QStringLiteral("Processada")});
+    DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Emp."), QStringLiteral("Nº Licitação"), QStringLiteral("Nº Proc."),
+                                        QStringLiteral("Descrição da Licitação"), QStringLiteral("Data Edital"),
+                                        QStringLiteral("Data Public."), QStringLiteral("Data Hom."),
+                                        QStringLiteral("Sit. Licitação"), QStringLiteral("Data Geração"),
+                                        QStringLiteral("Processada")});
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -121,8 +123,7 @@ TFrmLicitTemp::TFrmLicitTemp(IBaseGeracao& base, LicitacoesTemp::FiltroParticaoL
     const int larguras[] = {45, 90, 80, 250, 85, 85, 85, 190, 95, 85};
     for (int c = 0; c < NumColunas; ++c)
         DBGrid1->setColumnWidth(c, larguras[c]);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int c) { DBGrid1TitleClick(c); });
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { DBGrid1TitleClick(c); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this](int, int coluna) {
         if (coluna != CDtEnvio && coluna != CEnvio)
             accept();

@@ -13,7 +13,8 @@ class QPushButton;
 class QTableWidget;
 class TEvDateEdit;
 
-class TFrmLicitTemp : public QDialog {
+class TFrmLicitTemp : public QDialog
+{
     Q_OBJECT
 public:
     // filtraDB: the session's partition condition (TCadCli.FiltraDB); unset without partitions.

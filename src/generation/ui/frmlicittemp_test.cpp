@@ -18,7 +18,8 @@ namespace teste_frmlicittemp {
 
 namespace {
 
-class LicitTempTest : public ::testing::Test {
+class LicitTempTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

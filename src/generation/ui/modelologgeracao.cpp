@@ -4,10 +4,7 @@ namespace {
 enum Coluna { ColErro, ColDescricao, ColArquivo, ColLinha, ColTipo, NumColunas };
 }
 
-TModeloLogGeracao::TModeloLogGeracao(const TLogGeracao* log, QObject* parent)
-    : QAbstractTableModel(parent), m_log(log)
-{
-}
+TModeloLogGeracao::TModeloLogGeracao(const TLogGeracao* log, QObject* parent) : QAbstractTableModel(parent), m_log(log) {}
 
 void TModeloLogGeracao::setLog(const TLogGeracao* log)
 {
@@ -49,12 +46,18 @@ QVariant TModeloLogGeracao::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
-    case ColErro: return r->erro;
-    case ColDescricao: return r->descricao;
-    case ColArquivo: return r->Arquivo;
-    case ColLinha: return r->linha;
-    case ColTipo: return r->tipo;
-    default: return {};
+    case ColErro:
+        return r->erro;
+    case ColDescricao:
+        return r->descricao;
+    case ColArquivo:
+        return r->Arquivo;
+    case ColLinha:
+        return r->linha;
+    case ColTipo:
+        return r->tipo;
+    default:
+        return {};
     }
 }
 

@@ -7,7 +7,8 @@
 #include <QAbstractTableModel>
 #include <QSortFilterProxyModel>
 
-class TModeloLogGeracao : public QAbstractTableModel {
+class TModeloLogGeracao : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     explicit TModeloLogGeracao(const TLogGeracao* log, QObject* parent = nullptr);
@@ -25,7 +26,8 @@ private:
     const TLogGeracao* m_log;
 };
 
-class TFiltroLogGeracao : public QSortFilterProxyModel {
+class TFiltroLogGeracao : public QSortFilterProxyModel
+{
     Q_OBJECT
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;

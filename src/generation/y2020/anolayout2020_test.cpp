@@ -37,7 +37,8 @@ TEST(AnoLayout2020, InitialCutOffIgnoresTheDataMovementSetting)
 {
     const auto corte2020 = Ano2020().politica.dataCorteCarga;
     const auto corte2021 = Ano2021().politica.dataCorteCarga;
-    const struct {
+    const struct
+    {
         const char* tipo;
         const char* ano;
         const char* dataMovDiario;

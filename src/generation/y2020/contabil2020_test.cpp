@@ -43,7 +43,8 @@ void ProjetoPelaOpcao(TAnoLayout& v)
     v.politica.projetoAtividadePelaOpcao = true;
 }
 
-class Contabil2020 : public fbtest::RazaoTeste {
+class Contabil2020 : public fbtest::RazaoTeste
+{
 protected:
     Contabil2020() : RazaoTeste(Dados, QStringLiteral("contabil2020.sql"), 2020) {}
     void SetUp() override
@@ -119,16 +120,15 @@ TEST_F(Contabil2020, MarchRunAgainKeepsTheSentNumbersThroughTheGapClosing)
     };
     rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("primeira"));
     ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(razaoComMarca(), QStringList({"5071|790|790", "5072|790|790", "5073|791|791", "5074|791|791",
-                                            "5075|792|792", "5076|792|792", "5081|793|793", "5082|793|793",
-                                            "5083|793|793", "5084|793|793"}));
+    EXPECT_EQ(razaoComMarca(), QStringList({"5071|790|790", "5072|790|790", "5073|791|791", "5074|791|791", "5075|792|792",
+                                            "5076|792|792", "5081|793|793", "5082|793|793", "5083|793|793", "5084|793|793"}));
 
     carregar("repeticaonova2020.sql");
     rodar(TiposCarga::CargaMensal, "03", {Diario}, QStringLiteral("segunda"));
     ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(razaoComMarca(), QStringList({"5071|790|790", "5072|790|790", "5073|791|791", "5074|791|791",
-                                            "5075|792|792", "5076|792|792", "5081|793|793", "5082|793|793",
-                                            "5083|793|793", "5084|793|793", "5091|794|794", "5092|794|794"}));
+    EXPECT_EQ(razaoComMarca(),
+              QStringList({"5071|790|790", "5072|790|790", "5073|791|791", "5074|791|791", "5075|792|792", "5076|792|792",
+                           "5081|793|793", "5082|793|793", "5083|793|793", "5084|793|793", "5091|794|794", "5092|794|794"}));
     const QByteArray xml = r.rodada.arquivo(Diario + QStringLiteral(".XML"));
     EXPECT_EQ(xml.count(R"(LCDTCE_NUMLANCAMENTO="793")"), 4) << xml.toStdString();
     EXPECT_EQ(xml.count(R"(LCDTCE_NUMLANCAMENTO="794" LCDTCE_NumSequencial="1" MCC_Data="31/03/2020")"), 1)
@@ -153,7 +153,8 @@ TEST_F(Contabil2020, AFailingGapClosingLeavesLedgerAndLocksAsFound)
 
 // The repairs that rewrite lines by their number keep to the run's entity: entity 2's lines
 // of the numbers entity 1's lines leave keep them.
-struct CasoEntidade {
+struct CasoEntidade
+{
     const char* caso;
     QString tipo;
     const char* mes;
@@ -161,9 +162,13 @@ struct CasoEntidade {
     const char* esperado;
 };
 
-void PrintTo(const CasoEntidade& c, std::ostream* os) { *os << c.caso; }
+void PrintTo(const CasoEntidade& c, std::ostream* os)
+{
+    *os << c.caso;
+}
 
-class Contabil2020Entidade : public Contabil2020, public ::testing::WithParamInterface<CasoEntidade> {};
+class Contabil2020Entidade : public Contabil2020, public ::testing::WithParamInterface<CasoEntidade>
+{};
 
 TEST_P(Contabil2020Entidade, OnlyTheRunsEntityIsRenumbered)
 {
@@ -179,30 +184,32 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Contabil2020Entidade,
     ::testing::Values(
         // The unbalanced control entries 7 and 8 take 901 and 902, and the merge joins 902 to 901...
-        CasoEntidade{"the control balance merge joins the source's second entry to its first",
-                     TiposCarga::CargaInicial, "00", 1012, "901"},
+        CasoEntidade{"the control balance merge joins the source's second entry to its first", TiposCarga::CargaInicial,
+                     "00", 1012, "901"},
         // ...but not entity 2's line of the same source under 902.
-        CasoEntidade{"the control balance merge leaves another entity's line", TiposCarga::CargaInicial, "00", 1021,
-                     "902"},
+        CasoEntidade{"the control balance merge leaves another entity's line", TiposCarga::CargaInicial, "00", 1021, "902"},
         // Entry 16 balances, its 5.R.006 line alone does not: entity 1's lines of 16 on 08.03 take
         // 901; entity 2's 5.R.006 credit of that number and date keeps 16.
-        CasoEntidade{"the 5.R.006 regrouping gives the entity's entry a new number", TiposCarga::CargaMensal, "03",
-                     2053, "901"},
-        CasoEntidade{"the 5.R.006 regrouping leaves another entity's line", TiposCarga::CargaMensal, "03", 2052,
-                     "16"}));
+        CasoEntidade{"the 5.R.006 regrouping gives the entity's entry a new number", TiposCarga::CargaMensal, "03", 2053, "901"},
+        CasoEntidade{"the 5.R.006 regrouping leaves another entity's line", TiposCarga::CargaMensal, "03", 2052, "16"}));
 
 // ---- the account movements and balances ---------------------------------------------------
 
-struct CasoArquivo {
+struct CasoArquivo
+{
     const char* nome;
     QString arquivo;
     const char* entidade;
     const char* mes;
 };
 
-void PrintTo(const CasoArquivo& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoArquivo& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Contabil2020Arquivo : public Contabil2020, public ::testing::WithParamInterface<CasoArquivo> {};
+class Contabil2020Arquivo : public Contabil2020, public ::testing::WithParamInterface<CasoArquivo>
+{};
 
 // The movements in the 2020 names, the line without event in and the reallocation out;
 // entity 0 adds entity 2's amounts to the rows of entity 1's keys; the balances of April.
@@ -221,13 +228,13 @@ TEST_P(Contabil2020Arquivo, EqualsItsGolden)
 INSTANTIATE_TEST_SUITE_P(Arquivos, Contabil2020Arquivo,
                          ::testing::Values(CasoArquivo{"marco", Movimento, "1", "03"},
                                            CasoArquivo{"todasMovimento", Movimento, "0", "03"},
-                                           CasoArquivo{"abril", Saldo, "1", "04"},
-                                           CasoArquivo{"todasSaldo", Saldo, "0", "04"}),
+                                           CasoArquivo{"abril", Saldo, "1", "04"}, CasoArquivo{"todasSaldo", Saldo, "0", "04"}),
                          [](const ::testing::TestParamInfo<CasoArquivo>& i) { return std::string(i.param.nome); });
 
 // ---- each 2020 switch set back to the 2021 value ------------------------------------------
 
-class Contabil2020Volta : public Contabil2020, public ::testing::WithParamInterface<Volta> {};
+class Contabil2020Volta : public Contabil2020, public ::testing::WithParamInterface<Volta>
+{};
 
 TEST_P(Contabil2020Volta, BreaksItsPart)
 {
@@ -255,18 +262,18 @@ INSTANTIATE_TEST_SUITE_P(
     Regras, Contabil2020Volta,
     ::testing::Values(
         // Only the closing load closed up: entry 14 keeps its number.
-        Volta{"renumeracao", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.cargasRenumeradas = Diario2021().cargasRenumeradas; }),
+        Volta{"renumeracao",
+              fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.cargasRenumeradas = Diario2021().cargasRenumeradas; }),
               "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "marco", R"(LCDTCE_NUMLANCAMENTO="14")"},
         // The programmes' balances on 511 and 611 compared.
         Volta{"orc6710", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.verificaSaldoProgramas511e611 = true; }),
               "inicial2020.sql", TiposCarga::CargaInicial, "00", "1", Diario, "", "", "Validação ORC67-10"},
         // The cash line's source 01 checked against its revenue.
-        Volta{"rec17", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.verificaFonteReceitaMdeAsps = true; }), "marco2020.sql",
-              TiposCarga::CargaMensal, "03", "1", Diario, "", "", "Validação REC17-03"},
+        Volta{"rec17", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.verificaFonteReceitaMdeAsps = true; }),
+              "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "", "", "Validação REC17-03"},
         // Tag 66 with the 2021 rule: the contract's type and numbers first.
-        Volta{"tag66", mudarContaCorrente([](TParametrosContaCorrente& p) { p.ultimaTagComRegra = 66; }),
-              "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "marco",
-              R"(LCDTCE_ContaCorrente="00|00000000000/0000|)"},
+        Volta{"tag66", mudarContaCorrente([](TParametrosContaCorrente& p) { p.ultimaTagComRegra = 66; }), "marco2020.sql",
+              TiposCarga::CargaMensal, "03", "1", Diario, "marco", R"(LCDTCE_ContaCorrente="00|00000000000/0000|)"},
         // Tags 30 and 40 with the act of their lines: type 2, resource 4.
         Volta{"ato3040", mudarContaCorrente([](TParametrosContaCorrente& p) { p.tags3040AtoSoDaAlteracao = false; }),
               "marco2020.sql", TiposCarga::CargaMensal, "03", "1", Diario, "marco",

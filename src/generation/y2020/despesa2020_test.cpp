@@ -28,7 +28,8 @@ const QString Pasta = ORVEK_DADOS_TESTE("/despesa2020/");
 // The 2020 module over the 2020 value with one change of the test's.
 using Modulo2020Mudado = TModuloAlteradoTeste<&Ano2020>;
 
-class Rodada : public despesateste::Rodada<TAnoDoValor<Ano2020>> {
+class Rodada : public despesateste::Rodada<TAnoDoValor<Ano2020>>
+{
 public:
     explicit Rodada(const QStringList& mudancas = {}, int ano = 2020)
         : despesateste::Rodada<TAnoDoValor<Ano2020>>(Script, Pasta, ano, mudancas, 2020)
@@ -88,7 +89,8 @@ TEST(Despesa2020, NoReceiptOfElement34)
     Rodada servico({recibo});
     servico.rodar(Mensal, "03", {arquivo}, QStringLiteral("servico"));
     EXPECT_EQ(linhas(servico), 1) << servico.arquivo(arquivo).toStdString();
-    EXPECT_TRUE(servico.arquivo(arquivo).contains(QStringLiteral("RPGPS_Numero=\"0000000555\""))) << servico.arquivo(arquivo).toStdString();
+    EXPECT_TRUE(servico.arquivo(arquivo).contains(QStringLiteral("RPGPS_Numero=\"0000000555\"")))
+        << servico.arquivo(arquivo).toStdString();
 
     Rodada r({recibo, elemento34});
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("elemento34"));
@@ -129,16 +131,20 @@ TEST(Despesa2020, LiquidationOfElement34HasNoDocumentType)
     Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.tipoDocumentoHabilComElemento34 = true; };
     r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
     Modulo2020Mudado::mudanca = nullptr;
-    EXPECT_TRUE(r.arquivo(arquivo).contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"2\""))) << r.arquivo(arquivo).toStdString();
+    EXPECT_TRUE(r.arquivo(arquivo).contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"2\"")))
+        << r.arquivo(arquivo).toStdString();
     EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00001")).size(), 1);
 }
 
 TEST(Despesa2020, RegistrationParameterLIsTheUnitsAuthoriser)
 {
     const QString arquivo = QStringLiteral("LIQUIDACAO_EMPENHO");
-    Rodada r({QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'MATR_RESP_LIQ', 'L')"),
-              QStringLiteral("INSERT INTO TABAUTORIZADOR (DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES (3, 1, '02', '01', '888')"),
-              QStringLiteral("INSERT INTO TABAUTORIZADOR (DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES (3, 1, '03', '02', '777')")});
+    Rodada r(
+        {QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (3, 'DADIRE', 'MATR_RESP_LIQ', 'L')"),
+         QStringLiteral(
+             "INSERT INTO TABAUTORIZADOR (DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES (3, 1, '02', '01', '888')"),
+         QStringLiteral(
+             "INSERT INTO TABAUTORIZADOR (DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) VALUES (3, 1, '03', '02', '777')")});
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("parametroL"));
     const QString linhas = r.arquivo(arquivo);
     // 31 and 33 on unit 02/01, 32 on 03/02
@@ -151,7 +157,8 @@ TEST(Despesa2020, RegistrationParameterLIsTheUnitsAuthoriser)
     Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.matriculaResponsavelPeloCpf = true; };
     r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
     Modulo2020Mudado::mudanca = nullptr;
-    EXPECT_EQ(r.arquivo(arquivo).count(QStringLiteral("PESS_Matricula=\"0000000000\"")), 4) << r.arquivo(arquivo).toStdString();
+    EXPECT_EQ(r.arquivo(arquivo).count(QStringLiteral("PESS_Matricula=\"0000000000\"")), 4)
+        << r.arquivo(arquivo).toStdString();
     EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00005")).size(), 4);
 }
 
@@ -163,13 +170,13 @@ TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
 {
     const QString arquivo = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
     Rodada r({QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM) VALUES (3, 11, 1, '2020-03-15', 100.00)"),
-              QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (3, 11, 2, 1, '2020-03-16', -40.00)"),
+              QStringLiteral(
+                  "INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (3, 11, 2, 1, '2020-03-16', -40.00)"),
               QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM) VALUES (3, 10, 1, '2020-03-17', 30.00)"),
               QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 1, 15.00)"),
               QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 1, 5.00)"),
               QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, VALOR) VALUES (3, 11, 2, -6.00)")});
-    const auto linha = [](const char* empenho, const char* tipo, const char* data, const char* modalidade,
-                          const char* valor) {
+    const auto linha = [](const char* empenho, const char* tipo, const char* data, const char* modalidade, const char* valor) {
         return QStringLiteral("EMP_Numero=\"%1\" IRP_Tipo=\"%2\" MOVRP_Data=\"%3\" TMOVRP_ModalidadeMovimento=\"%4\" "
                               "MOVRP_Valor=\"%5\"")
             .arg(QLatin1String(empenho), QLatin1String(tipo), QLatin1String(data), QLatin1String(modalidade),
@@ -178,11 +185,10 @@ TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("descontos"));
     const QString linhas = r.arquivo(arquivo);
     EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 5) << linhas.toStdString();
-    for (const QString& l : {linha("000006/2017", "1", "15/03/2020", "4", "80.00"),
-                             linha("000006/2017", "1", "15/03/2020", "6", "20.00"),
-                             linha("000006/2017", "1", "16/03/2020", "9", "34.00"),
-                             linha("000006/2017", "1", "16/03/2020", "10", "6.00"),
-                             linha("000005/2019", "2", "17/03/2020", "4", "30.00")})
+    for (const QString& l :
+         {linha("000006/2017", "1", "15/03/2020", "4", "80.00"), linha("000006/2017", "1", "15/03/2020", "6", "20.00"),
+          linha("000006/2017", "1", "16/03/2020", "9", "34.00"), linha("000006/2017", "1", "16/03/2020", "10", "6.00"),
+          linha("000005/2019", "2", "17/03/2020", "4", "30.00")})
         EXPECT_TRUE(linhas.contains(l)) << l.toStdString() << "\n" << linhas.toStdString();
 
     Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.movimentoRestoDescontosDaLiquidacao = false; };
@@ -273,9 +279,10 @@ TEST(Despesa2020, TheExercise2019FindsTheBalancesOfItsOwnYearEnd)
 // A payment annulled is sent whatever its cheque number, but for the deduction marker; it is
 // numbered by the payment order it annuls (50, of the annulment's year), as the 2021 value
 // the 2020 one inherits.
-struct CasoAnulacao {
+struct CasoAnulacao
+{
     const char* nome;
-    const char* cheque;  // SQL literal
+    const char* cheque; // SQL literal
     bool enviada;
 };
 
@@ -284,7 +291,8 @@ void PrintTo(const CasoAnulacao& c, std::ostream* os)
     *os << c.nome;
 }
 
-class AnulacaoPagamento2020 : public ::testing::TestWithParam<CasoAnulacao> {};
+class AnulacaoPagamento2020 : public ::testing::TestWithParam<CasoAnulacao>
+{};
 
 TEST_P(AnulacaoPagamento2020, IsSentUnlessADeduction)
 {
@@ -300,15 +308,15 @@ TEST_P(AnulacaoPagamento2020, IsSentUnlessADeduction)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, AnulacaoPagamento2020,
-                         ::testing::Values(CasoAnulacao{"semCheque", "NULL", true},
-                                           CasoAnulacao{"chequeVazio", "''", true},
+                         ::testing::Values(CasoAnulacao{"semCheque", "NULL", true}, CasoAnulacao{"chequeVazio", "''", true},
                                            CasoAnulacao{"comCheque", "'000778'", true},
                                            CasoAnulacao{"desconto", "'DESCONTO'", false}),
                          [](const ::testing::TestParamInfo<CasoAnulacao>& i) { return std::string(i.param.nome); });
 
 // The project/activity number by the run's option once the year follows it; the
 // court's own number of the action otherwise.
-struct CasoProjeto {
+struct CasoProjeto
+{
     const char* nome;
     bool pelaOpcao;
     const char* zeroADireita;
@@ -320,7 +328,8 @@ void PrintTo(const CasoProjeto& c, std::ostream* os)
     *os << c.nome;
 }
 
-class ProjetoAtividade2020 : public ::testing::TestWithParam<CasoProjeto> {};
+class ProjetoAtividade2020 : public ::testing::TestWithParam<CasoProjeto>
+{};
 
 TEST_P(ProjetoAtividade2020, EmpenhoWritesTheNumberOfItsRule)
 {
@@ -351,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, ProjetoAtividade2020,
 // Each difference of the 2020 value turned back to the 2021 one loses what it gives.
 using despesateste::CasoDiferenca;
 
-class DiferencaDe2020 : public ::testing::TestWithParam<CasoDiferenca> {};
+class DiferencaDe2020 : public ::testing::TestWithParam<CasoDiferenca>
+{};
 
 TEST_P(DiferencaDe2020, TurnedBackItFails)
 {
@@ -368,38 +378,36 @@ INSTANTIATE_TEST_SUITE_P(
         // the inscriptions' fields in alphabetical order, without sub-element
         CasoDiferenca{"layoutInscricao",
                       [](TAnoLayout& v) {
-                          v.familias.empenho.layoutInscricaoRestoPagar =
-                              Ano2021().familias.empenho.layoutInscricaoRestoPagar;
+                          v.familias.empenho.layoutInscricaoRestoPagar = Ano2021().familias.empenho.layoutInscricaoRestoPagar;
                       },
                       Inicial, "00", "INSCRICAO_RESTO_PAGAR",
                       "<ROW EMP_Numero=\"000006/2017\" IRP_Tipo=\"1\" ORG_Codigo=\"03\""},
         CasoDiferenca{"layoutInscricaoSemSubelemento",
                       [](TAnoLayout& v) {
-                          v.familias.empenho.layoutInscricaoRestoPagar =
-                              Ano2021().familias.empenho.layoutInscricaoRestoPagar;
+                          v.familias.empenho.layoutInscricaoRestoPagar = Ano2021().familias.empenho.layoutInscricaoRestoPagar;
                       },
                       Mensal, "12", "INSCRICAO_RESTO_PAGAR", "SELDE_Codigo", true},
         // an empty inscription year is 2018: 2019 is dated at its year's end
-        CasoDiferenca{"anoInscricaoPadrao", [](TAnoLayout& v) { v.familias.empenho.anoInscricaoPadrao = 0; }, Inicial,
-                      "00", "INSCRICAO_RESTO_PAGAR", "IRP_Data=\"31/12/2019\""},
+        CasoDiferenca{"anoInscricaoPadrao", [](TAnoLayout& v) { v.familias.empenho.anoInscricaoPadrao = 0; }, Inicial, "00",
+                      "INSCRICAO_RESTO_PAGAR", "IRP_Data=\"31/12/2019\""},
         // the earliest liquidation is the due date
-        CasoDiferenca{"vencimentoMaisAntigo", [](TAnoLayout& v) { v.familias.empenho.vencimentoMaisAntigo = false; },
-                      Mensal, "12", "INSCRICAO_RESTO_PAGAR", "IRP_DataExigibilidade=\"05/03/2020\""},
+        CasoDiferenca{"vencimentoMaisAntigo", [](TAnoLayout& v) { v.familias.empenho.vencimentoMaisAntigo = false; }, Mensal,
+                      "12", "INSCRICAO_RESTO_PAGAR", "IRP_DataExigibilidade=\"05/03/2020\""},
         // no withholding among the movements of an outstanding commitment
         CasoDiferenca{"movimentoRestoComRetencoes",
                       [](TAnoLayout& v) { v.familias.empenho.movimentoRestoComRetencoes = true; }, Mensal, "03",
                       "MOVIMENTO_RESTO_PAGAR", "TMOVRP_ModalidadeMovimento=\"7\"", true},
         // the bid items of a reversed liquidation are not sent
-        CasoDiferenca{"procLicitComEstornos", [](TAnoLayout& v) { v.familias.empenho.procLicitComEstornos = true; },
-                      Mensal, "03", "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQ_TipoLancamento=\"1\"", true},
+        CasoDiferenca{"procLicitComEstornos", [](TAnoLayout& v) { v.familias.empenho.procLicitComEstornos = true; }, Mensal,
+                      "03", "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQ_TipoLancamento=\"1\"", true},
         // element 36 with detail 02 is an advance, not a per diem (a 2021 setting the
         // 2020 value keeps; the family's own list takes it as a per diem)
         CasoDiferenca{"desdobrosDiaria36",
-                      [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); },
-                      Patrimonio, "04", "ADIANTAMENTO", "EMP_Numero=\"000125/2020\""},
+                      [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); }, Patrimonio, "04",
+                      "ADIANTAMENTO", "EMP_Numero=\"000125/2020\""},
         CasoDiferenca{"desdobrosDiaria36Diaria",
-                      [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); },
-                      Patrimonio, "04", "DIARIA", "EMP_Numero=\"000125/2020\"", true}),
+                      [](TAnoLayout& v) { v.familias.diaria.desdobrosDiaria36 = DesdobrosDiariaPadrao(); }, Patrimonio, "04",
+                      "DIARIA", "EMP_Numero=\"000125/2020\"", true}),
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
 } // namespace

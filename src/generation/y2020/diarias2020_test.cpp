@@ -31,7 +31,8 @@ const QStringList SemDigitos = {
     QStringLiteral("INSERT INTO DIARIA_PRESTDOC (DB, IDDIAPREST, QTDDIARIACOMP) VALUES (3, 1, 2)"),
 };
 
-class Rodada : public despesateste::Rodada<TAnoDoValor<Ano2020>> {
+class Rodada : public despesateste::Rodada<TAnoDoValor<Ano2020>>
+{
 public:
     Rodada()
         : despesateste::Rodada<TAnoDoValor<Ano2020>>(ORVEK_DADOS_TESTE("/despesa2020/despesa2020.sql"),
@@ -41,8 +42,8 @@ public:
     }
 };
 
-const QStringList Arquivos = {QStringLiteral("DIARIA"), QStringLiteral("ANULACAO_ESTORNO_DIARIA"),
-                              QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")};
+const QStringList Arquivos
+    = {QStringLiteral("DIARIA"), QStringLiteral("ANULACAO_ESTORNO_DIARIA"), QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")};
 
 QString vazio(const char* codigo, const char* tag)
 {
@@ -67,9 +68,9 @@ TEST(Diarias2020, APayrollNumberWithoutADigitLeavesTheBeneficiaryUnnamed)
                     .contains(QStringLiteral(R"(<ROW SOLIC_NumProcesso="00000000124/2020" PCDIARIA_Data="25/04/2020" )")))
         << r.arquivo(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")).toStdString();
     // In the 2020 dispatch's order of the files.
-    const QStringList esperados = {vazio("ANULACAO_ESTORNO_DIARIA.00002", "ANULACAO_ESTORNO_DIARIA"),
-                                   vazio("DIARIA.00003", "DIARIA"),
-                                   vazio("PRESTACAO_ZIDUZE_DIARIA.00002", "PRESTACAO_ZIDUZE_DIARIA")};
+    const QStringList esperados
+        = {vazio("ANULACAO_ESTORNO_DIARIA.00002", "ANULACAO_ESTORNO_DIARIA"), vazio("DIARIA.00003", "DIARIA"),
+           vazio("PRESTACAO_ZIDUZE_DIARIA.00002", "PRESTACAO_ZIDUZE_DIARIA")};
     EXPECT_EQ(r.rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
 }
 
@@ -77,17 +78,17 @@ TEST(Diarias2020, APayrollNumberWithoutADigitLeavesTheBeneficiaryUnnamed)
 TEST(Diarias2020, EachSwitchTurnedBackTo2021NamesTheBeneficiaryByTheCpf)
 {
     const TAnoLayout& v2021 = Ano2021();
-    const struct {
+    const struct
+    {
         const char* chave;
         std::function<void(TAnoLayout&)> mudar;
         QStringList tags;
     } casos[] = {
-        {"cpfSemDigitos", [&v2021](TAnoLayout& v) { v.familias.diaria.cpfSemDigitos = v2021.familias.diaria.cpfSemDigitos; },
+        {"cpfSemDigitos",
+         [&v2021](TAnoLayout& v) { v.familias.diaria.cpfSemDigitos = v2021.familias.diaria.cpfSemDigitos; },
          {QStringLiteral("DIARIA"), QStringLiteral("ANULACAO_ESTORNO_DIARIA")}},
         {"prestacaoCpfSemDigitos",
-         [&v2021](TAnoLayout& v) {
-             v.familias.diaria.prestacaoCpfSemDigitos = v2021.familias.diaria.prestacaoCpfSemDigitos;
-         },
+         [&v2021](TAnoLayout& v) { v.familias.diaria.prestacaoCpfSemDigitos = v2021.familias.diaria.prestacaoCpfSemDigitos; },
          {QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")}},
     };
     for (const auto& c : casos) {

@@ -14,8 +14,7 @@
 // exercise 2019 reads ESPECIFICACAO_RECEITA_2020 too.
 const TAnoLayout& Ano2020()
 {
-    static const TAnoLayout valor = AnoDerivado(Ano2021(), 2020, [](TAnoLayout& v, TPoliticaAno& p,
-                                                                     TParametrosFamilias& f) {
+    static const TAnoLayout valor = AnoDerivado(Ano2021(), 2020, [](TAnoLayout& v, TPoliticaAno& p, TParametrosFamilias& f) {
         // Year policy.
         // The initial load's cut-off is always the last day of the year before, whatever
         // the DATAMOVDIARIO setting; the planning load's the first day of the exercise.
@@ -35,7 +34,6 @@ const TAnoLayout& Ano2020()
         // without amendments: the principal's number and nature "1" in every file that numbers it.
         p.convenioSemAditivo = TConvenioSemAditivo::PrimeiraLinhaSemTermo;
 
-
         // Budget, revenue forecast, alterations and LRF schedules (orcamento).
         // ALTERACAO_LOA reports a decree whose number holds no digit (.00004)...
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito;
@@ -50,10 +48,9 @@ const TAnoLayout& Ano2020()
         TTabelaDespacho& d = v.despacho;
         // The monthly load sends the strategic plan's goals after the objectives' follow-ups,
         // and has no discounts of casual receipts (a placeholder).
-        QList<TItemDespacho> mensal = SemArquivos(d.value(TiposCarga::CargaMensal),
-                                                  {QStringLiteral("PLANO_ESTRATEGICO_META")});
-        mensal = ComArquivos(mensal, {{QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                                       escritor("PLANO_ESTRATEGICO_META")}});
+        QList<TItemDespacho> mensal
+            = SemArquivos(d.value(TiposCarga::CargaMensal), {QStringLiteral("PLANO_ESTRATEGICO_META")});
+        mensal = ComArquivos(mensal, {{QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), escritor("PLANO_ESTRATEGICO_META")}});
         for (TItemDespacho& i : mensal)
             if (i.tag == QLatin1String("DESCONTO_RECIBO_PAGTO_EVENTUAL"))
                 i.marcador = true;
@@ -103,8 +100,8 @@ const TAnoLayout& Ano2020()
 
         // Journal, ledger and balances (contabil).
         // Every load closes the gaps in its entry numbers before the journal is read.
-        f.contabil.cargasRenumeradas = {TiposCarga::PecasPlanejamento, TiposCarga::CargaInicial,
-                                         TiposCarga::CargaMensal, TiposCarga::Encerramento};
+        f.contabil.cargasRenumeradas
+            = {TiposCarga::PecasPlanejamento, TiposCarga::CargaInicial, TiposCarga::CargaMensal, TiposCarga::Encerramento};
         // The initial load does not compare the programmes' balances on 511 and 611 (no ORC67-10).
         f.contabil.verificaSaldoProgramas511e611 = false;
         // The journal lines have no check of the sources 01 and 02 against the revenue (no REC17-03/REC17-01).

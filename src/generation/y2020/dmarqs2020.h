@@ -13,7 +13,8 @@ const TAnoLayout& Ano2020();
 // The module of the 2020 value the program's start-up makes (its creation order names it):
 // no run uses it, it serves the criteria display of every exercise. A run's module, and
 // every test's, comes from the factory or the value.
-class TDmArqs_2020 : public TModuloAno {
+class TDmArqs_2020 : public TModuloAno
+{
     Q_OBJECT
 public:
     explicit TDmArqs_2020(const TAmbienteGeracao& ambiente, QObject* owner = nullptr)

@@ -32,10 +32,13 @@ const QString Pasta = ORVEK_DADOS_TESTE("/familias2020/");
 constexpr char Script[] = "familias.sql";
 using Rodada = fbtest::RodadaBancosDoAno<2020, Pasta, Script>;
 
-const QStringList ArquivosMarco = {
-    QStringLiteral("AGENCIA"),         QStringLiteral("CONCILIACAO_BANCARIA"),     QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
-    QStringLiteral("DECRETO"),         QStringLiteral("DIVIDA_PUBLICA"),           QStringLiteral("LEI"),
-    QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")};
+const QStringList ArquivosMarco = {QStringLiteral("AGENCIA"),
+                                   QStringLiteral("CONCILIACAO_BANCARIA"),
+                                   QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"),
+                                   QStringLiteral("DECRETO"),
+                                   QStringLiteral("DIVIDA_PUBLICA"),
+                                   QStringLiteral("LEI"),
+                                   QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")};
 
 TEST(Familias2020, MarchsFilesAreTheGoldensWithTheirFindings)
 {
@@ -72,19 +75,20 @@ TEST(Familias2020, FirstOfJanuarysReconciliationIsTheGolden)
 {
     Rodada r;
     r.conferirArquivoDaCarga<TAnoDoValor<Ano2020>>(TiposCarga::CargaInicial, "00", QStringLiteral("CONCILIACAO_BANCARIA"),
-                                           QStringLiteral("inicial"));
+                                                   QStringLiteral("inicial"));
 }
 
 TEST(Familias2020, PlanningOrgansAreTheGolden)
 {
     Rodada r;
     r.conferirArquivoDaCarga<TAnoDoValor<Ano2020>>(TiposCarga::PecasPlanejamento, "00", QStringLiteral("ORGAO"),
-                                           QStringLiteral("planejamento"));
+                                                   QStringLiteral("planejamento"));
 }
 
 // Each 2020 switch of the families set back to its 2021 value: the file no longer matches
 // its 2020 golden, or the run records the finding 2020 does without.
-struct CasoChave {
+struct CasoChave
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     QString tipo;
@@ -94,9 +98,13 @@ struct CasoChave {
     const char* achado; // a finding the 2021 value records; nullptr: the file differs
 };
 
-void PrintTo(const CasoChave& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoChave& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Chave2020 : public ::testing::TestWithParam<CasoChave> {};
+class Chave2020 : public ::testing::TestWithParam<CasoChave>
+{};
 
 TEST_P(Chave2020, TurnedBackTo2021FailsThe2020Expectation)
 {
@@ -104,8 +112,7 @@ TEST_P(Chave2020, TurnedBackTo2021FailsThe2020Expectation)
     // The case sets back what 2020 changed: the value then matches 2021's on that point.
     TAnoLayout v = Ano2020();
     c.mudanca(v);
-    EXPECT_LT(DiferencasAnoLayout(Ano2021(), v).size(),
-              DiferencasAnoLayout(Ano2021(), Ano2020()).size());
+    EXPECT_LT(DiferencasAnoLayout(Ano2021(), v).size(), DiferencasAnoLayout(Ano2021(), Ano2020()).size());
 
     Rodada r;
     TDmArqs2020Alterado::mudanca = c.mudanca;
@@ -123,9 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Chave2020,
     ::testing::Values(
         // The statement and reconciliation names in the layout.
-        CasoChave{"layoutConciliacao",
-                  [](TAnoLayout& v) { v.familias.bancos.layoutConciliacao.clear(); }, TiposCarga::CargaMensal,
-                  "03", "CONCILIACAO_BANCARIA", "mensal", nullptr},
+        CasoChave{"layoutConciliacao", [](TAnoLayout& v) { v.familias.bancos.layoutConciliacao.clear(); },
+                  TiposCarga::CargaMensal, "03", "CONCILIACAO_BANCARIA", "mensal", nullptr},
         // Account 7's ledger (500.00) against its reconciled balance (480.00).
         CasoChave{"conciliacaoConfereSaldos", [](TAnoLayout& v) { v.familias.bancos.conciliacaoConfereSaldos = true; },
                   TiposCarga::CargaMensal, "03", "CONCILIACAO_BANCARIA", "mensal", "CONCILIACAO_BANCARIA.0003"},
@@ -134,16 +140,13 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TAnoLayout& v) { v.familias.bancos.conciliacaoCreditoNegativoComoOcorrencia2 = false; },
                   TiposCarga::CargaMensal, "03", "CONCILIACAO_BANCARIA", "mensal", nullptr},
         // Type 131 takes its stored name ENCERRAMENTO55.PDF.
-        CasoChave{"inatDocumentoSoNomePadrao",
-                  [](TAnoLayout& v) { v.familias.bancos.inatDocumentoSoNomePadrao = false; }, TiposCarga::CargaMensal,
-                  "03", "CONTA_BANCARIA_INAT_DOCUMENTO", "mensal", nullptr},
+        CasoChave{"inatDocumentoSoNomePadrao", [](TAnoLayout& v) { v.familias.bancos.inatDocumentoSoNomePadrao = false; },
+                  TiposCarga::CargaMensal, "03", "CONTA_BANCARIA_INAT_DOCUMENTO", "mensal", nullptr},
         // The interest commitment's payment as types 3 and 4.
-        CasoChave{"movimentoComJurosEncargos",
-                  [](TAnoLayout& v) { v.familias.dividas.movimentoComJurosEncargos = true; }, TiposCarga::CargaMensal,
-                  "03", "MOVIMENTO_DIVIDA_PUBLICA", "mensal", nullptr},
+        CasoChave{"movimentoComJurosEncargos", [](TAnoLayout& v) { v.familias.dividas.movimentoComJurosEncargos = true; },
+                  TiposCarga::CargaMensal, "03", "MOVIMENTO_DIVIDA_PUBLICA", "mensal", nullptr},
         // The organ "Secretaria de Educação" in capitals, its accented letters too (EDUCACAO).
-        CasoChave{"nomeOrgaoMaiusculasSoAscii",
-                  [](TAnoLayout& v) { v.familias.estrutura.nomeOrgaoMaiusculasSoAscii = false; },
+        CasoChave{"nomeOrgaoMaiusculasSoAscii", [](TAnoLayout& v) { v.familias.estrutura.nomeOrgaoMaiusculasSoAscii = false; },
                   TiposCarga::PecasPlanejamento, "00", "ORGAO", "planejamento", nullptr},
         // The court-module decree's name and place.
         CasoChave{"pdfDecretoMensal",
@@ -168,9 +171,8 @@ TEST(Familias2020, AtTheModalityTheTranspositionBringsNoDecree)
 TEST(Familias2020, The2021DecreeTakesTheCourtModulesDecree)
 {
     Rodada r;
-    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) {
-        v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei;
-    };
+    TDmArqs2020Alterado::mudanca
+        = [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei; };
     r.rodar<TDmArqs2020Alterado>(TiposCarga::CargaMensal, "03", {QStringLiteral("DECRETO")});
     TDmArqs2020Alterado::mudanca = nullptr;
     const QByteArray xml = r.rodada.arquivo(QStringLiteral("DECRETO.XML"));
@@ -198,7 +200,8 @@ TEST(Familias2020, LawOfNatureStoredWithoutItsZeroIsFound)
     const auto modulo = fbtest::NovoModulo<TAnoDoValor<Ano2020>>(ambiente);
     TDmArqs& m = *modulo;
     m.Arquivo().tag = QStringLiteral("LOA");
-    const struct {
+    const struct
+    {
         const char* natureza;
         bool registrada;
     } casos[] = {{"'05'", true}, {"05", true}, {"'06'", false}};
@@ -218,16 +221,19 @@ TEST(Familias2020, LawOfNatureStoredWithoutItsZeroIsFound)
 // registers too, and the pair goes once (the layout's join gives it once per registration).
 TEST(Familias2020, ABlankLawNameIsBuiltAndAnAlterationGoesOnce)
 {
-    const QString colunas = QStringLiteral(
-        "INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, DATACADASTRO, "
-        "LEI_ALTERA, LEI_NUMEROALT, LEI_ANOALT, LEI_TIPOALTERA, NOME_ARQDIGITAL_TCE) VALUES ");
+    const QString colunas
+        = QStringLiteral("INSERT INTO ZOVEV_LEI (DB, CODIGO, EMPRESA, LEI_NUMERO, LEI_ANO, ESFERA, NATUREZA, DATACADASTRO, "
+                         "LEI_ALTERA, LEI_NUMEROALT, LEI_ANOALT, LEI_TIPOALTERA, NOME_ARQDIGITAL_TCE) VALUES ");
     fbtest::RodadaGabarito r(Pasta + QString::fromLatin1(Script), Pasta, 2020,
-                             {colunas + QStringLiteral("(3, 7, 1, '00014', '2020', '1 - FEDERAL', '01', "
-                                                       "DATE '2020-03-12', 'N', NULL, NULL, NULL, '   ')"),
-                              colunas + QStringLiteral("(3, 8, 1, '00015', '2020', '1 - FEDERAL', '01', "
-                                                       "DATE '2020-03-15', 'S', '00013', '2020', '2 - ALTERA', NULL)"),
-                              colunas + QStringLiteral("(3, 9, 2, '00013', '2020', '1 - FEDERAL', '06', "
-                                                       "DATE '2019-12-01', 'N', NULL, NULL, NULL, NULL)")});
+                             {colunas
+                                  + QStringLiteral("(3, 7, 1, '00014', '2020', '1 - FEDERAL', '01', "
+                                                   "DATE '2020-03-12', 'N', NULL, NULL, NULL, '   ')"),
+                              colunas
+                                  + QStringLiteral("(3, 8, 1, '00015', '2020', '1 - FEDERAL', '01', "
+                                                   "DATE '2020-03-15', 'S', '00013', '2020', '2 - ALTERA', NULL)"),
+                              colunas
+                                  + QStringLiteral("(3, 9, 2, '00013', '2020', '1 - FEDERAL', '06', "
+                                                   "DATE '2019-12-01', 'N', NULL, NULL, NULL, NULL)")});
     r.rodar<TAnoDoValor<Ano2020>>(TiposCarga::CargaMensal, "03", {QStringLiteral("LEI"), QStringLiteral("LEI_ALTERADA")});
     ASSERT_TRUE(r.rodada.resultado);
     // March's laws of entity 1 in number order: 12, 13, 14 (the third) and 15.

@@ -43,7 +43,8 @@ QString scriptFamilia(const char* nome)
 
 using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 
-class Licitacao2020 : public ::testing::Test {
+class Licitacao2020 : public ::testing::Test
+{
 public:
     void SetUp() override
     {
@@ -144,7 +145,8 @@ TEST_F(Licitacao2020, ProcessFileHoldsEveryBidOfTheSendDateAndMarksNone)
 // switch turned back, where the case comes out as in 2021.
 TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql; // before the run, or nullptr
         std::function<void(TAnoLayout&)> desligar;
@@ -167,8 +169,7 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
         const QByteArray a = t.arquivo("PROCESSO_LICITATORIO");
         const int i = a.indexOf(R"(PLIC_Numero="00000000011/2026")");
         const QByteArray linha = a.mid(i, a.indexOf("/>", i) - i);
-        return std::string(linha.contains(R"(PLIC_TipoParticipacao="2")") ? "2" : "1") + " "
-               + t.codigos().toStdString();
+        return std::string(linha.contains(R"(PLIC_TipoParticipacao="2")") ? "2" : "1") + " " + t.codigos().toStdString();
     };
     auto achado = [](const char* codigo) {
         return [codigo](Licitacao2020& t) {
@@ -219,27 +220,26 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
          [](TAnoLayout& v) { v.familias.licitacao.participacaoPelaCarona = true; }, "PROCESSO_LICITATORIO", participacao,
          "2 PROCESSO_LICITATORIO.00001", "1 "},
         // The homologated public call 13 (VALOR1 999) sends its VALOR1, not its suppliers' 450.76.
-        {"chamadaPublica", nullptr,
-         [](TAnoLayout& v) { v.familias.licitacao.totalHomologadoDaChamadaPublica = true; },
+        {"chamadaPublica", nullptr, [](TAnoLayout& v) { v.familias.licitacao.totalHomologadoDaChamadaPublica = true; },
          "PROCESSO_LICITATORIO_SITUACAO",
-         contem("PROCESSO_LICITATORIO_SITUACAO",
-                R"(MLIC_Codigo="06" PLIC_Situacao="5" PLIC_DataSituacao="07/03/2026" )"
-                R"(PLIC_DataJulgamentoProposta="00/00/0000" PLIC_DataAdjudicacao="07/03/2026" )"
-                R"(PLIC_ValTotalHomologado="999.00")"),
+         contem("PROCESSO_LICITATORIO_SITUACAO", R"(MLIC_Codigo="06" PLIC_Situacao="5" PLIC_DataSituacao="07/03/2026" )"
+                                                 R"(PLIC_DataJulgamentoProposta="00/00/0000" PLIC_DataAdjudicacao="07/03/2026" )"
+                                                 R"(PLIC_ValTotalHomologado="999.00")"),
          "com", "sem", "situacao.sql"},
         // A decision on the whole of bid 13 (judged by lot) stored under the item -1: its items are
         // deserted, item 3 among them (lot 2, the other decisions of which settle nothing).
-        {"itemMenosUm", "INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
-                        "VALUES (3, 13, 1, NULL, -1, NULL, 'D')",
+        {"itemMenosUm",
+         "INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+         "VALUES (3, 13, 1, NULL, -1, NULL, 'D')",
          [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; }, "ITEM_PROC_LICIT_SITUACAO",
-         contem("ITEM_PROC_LICIT_SITUACAO", R"(PLICLOTE_NumeroLote="2" IPLIC_NumeroItem="3" MFRAC_Codigo="1")"),
-         "com", "sem", "itens.sql"},
+         contem("ITEM_PROC_LICIT_SITUACAO", R"(PLICLOTE_NumeroLote="2" IPLIC_NumeroItem="3" MFRAC_Codigo="1")"), "com",
+         "sem", "itens.sql"},
         // No item in the run's bids: the file goes without records and without finding (as 2021 and 2022;
         // switched, as 2023).
         {"itemSemRegistros", nullptr, [](TAnoLayout& v) { v.familias.licitacao.itemSemRegistrosAchado = true; },
          "ITEM_PROC_LICIT",
-         [](Licitacao2020& t) { return std::string(t.codigos().contains("ITEM_PROC_LICIT.00003") ? "com" : "sem"); },
-         "sem", "com"},
+         [](Licitacao2020& t) { return std::string(t.codigos().contains("ITEM_PROC_LICIT.00003") ? "com" : "sem"); }, "sem",
+         "com"},
         // Bid 10's pen (modality 13) keeps the supplier unit "12A": the finding names the product only.
         {"unidadeFornecedor", nullptr, [](TAnoLayout& v) { v.familias.licitacao.unidadeFornecedorNoAchado = true; },
          "ITEM_PROC_LICIT", achado("ITEM_PROC_LICIT.00002"),
@@ -263,8 +263,7 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
          contem("PARTICIP_ATA_REG_PRECO_ITEM", R"(PLIC_Numero="00000000040/2026")"), "com", "sem", "atas.sql"},
         {"homologacaoChamadaPublica", "UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33",
          [](TAnoLayout& v) { v.familias.licitacao.lotesComChamadaPublica = true; }, "PROC_LICIT_LOTE_ITEM_HOMOLOG",
-         contem("PROC_LICIT_LOTE_ITEM_HOMOLOG", R"(CG_Identificacao="22.222.222/0001-22")"), "sem", "com",
-         "participacao.sql"},
+         contem("PROC_LICIT_LOTE_ITEM_HOMOLOG", R"(CG_Identificacao="22.222.222/0001-22")"), "sem", "com", "participacao.sql"},
     };
     for (const Caso& c : casos) {
         for (const bool desligado : {false, true}) {
@@ -290,7 +289,8 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
 // keeps it.
 TEST_F(Licitacao2020, AllocationProjectActivityFollowsTheRunsOption)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         bool pelaOpcao;
         const char *zeroADireita, *linha1, *linha2;
@@ -328,8 +328,7 @@ TEST_F(Licitacao2020, OpeningFileMatchesTheGolden)
     conferirGabarito("PROC_LICIT_ABERTURA_RETIFIC");
     // Bid 31: no document with an opening situation (the rectification sets 2), no proposal
     // deadline, no commission (its act 00000000000/ is not in the commission file).
-    EXPECT_EQ(codigos().toStdString(),
-              "ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002");
+    EXPECT_EQ(codigos().toStdString(), "ACHA_SITUACAO_PUBLIC.00001 PROC_LICIT_ABERTURA_RETIFIC.00002 VALIDA_CHAVE.00002");
 }
 
 // What cannot be read as a number or a date is a finding and the run goes on: an act
@@ -337,7 +336,8 @@ TEST_F(Licitacao2020, OpeningFileMatchesTheGolden)
 // opening and the commission file write the same act number, so the parent check holds.
 TEST_F(Licitacao2020, UnreadableNumbersAndDatesAreFindingsAndTheRunGoesOn)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         const char* portaria; // CMPLIC_NumPortaria of bid 30 in both files
@@ -367,8 +367,7 @@ TEST_F(Licitacao2020, UnreadableNumbersAndDatesAreFindingsAndTheRunGoesOn)
         const QByteArray abertura = arquivo("PROC_LICIT_ABERTURA_RETIFIC");
         EXPECT_EQ(abertura.count("<ROW "), 2) << abertura.toStdString();
         EXPECT_TRUE(abertura.contains(portaria)) << abertura.toStdString();
-        EXPECT_EQ(abertura.contains("PLIC_ValidadeRegistroPreco="),
-                  c.validade != nullptr) << abertura.toStdString();
+        EXPECT_EQ(abertura.contains("PLIC_ValidadeRegistroPreco="), c.validade != nullptr) << abertura.toStdString();
         if (c.validade) {
             const QByteArray validade = QByteArray("PLIC_ValidadeRegistroPreco=\"") + QByteArray(c.validade) + '"';
             EXPECT_TRUE(abertura.contains(validade)) << abertura.toStdString();
@@ -388,8 +387,7 @@ TEST_F(Licitacao2020, AdhesionUnitValueAndMinuteFileName)
     executar(QStringLiteral("INSERT INTO CADLIC_CARONA_ITEM (DB, NUMLIC, ITEM, CADPRO, CODIF, QTD, VALOR) "
                             "VALUES (3, 43, 1, 'P1', 900, 6, 3)"));
     executar(QStringLiteral("UPDATE DOCUMENTOS_RTF SET TPARQDIGITAL = 'DOC' WHERE ID_DOC = 401"));
-    rodar(QStringLiteral("atas"),
-          {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("ITEM_PROC_LICIT_ADESAO")});
+    rodar(QStringLiteral("atas"), {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("ITEM_PROC_LICIT_ADESAO")});
     const QByteArray adesao = arquivo("ITEM_PROC_LICIT_ADESAO");
     EXPECT_TRUE(adesao.contains(R"(IPLA_Quantidade="10.00" IPLA_ValorUnitario="2.8000" IPLA_ValorTotal="28.00")"))
         << adesao.toStdString();
@@ -405,14 +403,16 @@ TEST_F(Licitacao2020, AdhesionUnitValueAndMinuteFileName)
 // as "123" in the minute file, its item file and its participants' file alike, so the
 // court finds the minute the participants name. The switch set back rebuilds the
 // minute file's number from its digits; the item and participant files keep it as read.
-struct CasoNumeroAta {
+struct CasoNumeroAta
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     const char* ata41;
     int ata40NaAta;
 };
 
-class Licitacao2020NumeroAta : public Licitacao2020, public ::testing::WithParamInterface<CasoNumeroAta> {};
+class Licitacao2020NumeroAta : public Licitacao2020, public ::testing::WithParamInterface<CasoNumeroAta>
+{};
 
 TEST_P(Licitacao2020NumeroAta, MinuteNumbersAsTheLayoutWritesThem)
 {
@@ -422,11 +422,11 @@ TEST_P(Licitacao2020NumeroAta, MinuteNumbersAsTheLayoutWritesThem)
     executar(QStringLiteral("UPDATE CADLIC SET CONTROLE_ATA_RP = '123' WHERE DB = 3 AND NUMLIC = 40"));
     TDmArqs2020Alterado::mudanca = c.mudanca;
     rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
-                                                           QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
-                                                           QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")});
+                                                             QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
+                                                             QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")});
     const QByteArray atas = arquivo("PROC_LICIT_ATA_REGISTRO_PRECO");
-    const QByteArray ata41 = QByteArray("PLICATA_NumAta=\"") + QByteArray(c.ata41)
-                             + QByteArray("\" PLICATA_DataAssinatura=\"29/02/2024\"");
+    const QByteArray ata41
+        = QByteArray("PLICATA_NumAta=\"") + QByteArray(c.ata41) + QByteArray("\" PLICATA_DataAssinatura=\"29/02/2024\"");
     EXPECT_EQ(atas.count(ata41), 1) << atas.toStdString();
     EXPECT_TRUE(codigos().contains(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002"))) << codigos().toStdString();
     const QByteArray ata40 = "PLIC_Numero=\"00000000040/2026\"";
@@ -446,20 +446,20 @@ TEST_P(Licitacao2020NumeroAta, MinuteNumbersAsTheLayoutWritesThem)
     EXPECT_EQ(linhas(participantes, "PLICATA_NumAta=\"00123\""), 0) << participantes.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Numeros, Licitacao2020NumeroAta,
-    ::testing::Values(CasoNumeroAta{"ano2020", {}, "123/2026", 1},
-                      CasoNumeroAta{"reconstruido",
-                                    [](TAnoLayout& v) { v.familias.licitacao.ataNumeroComoLido = false; },
-                                    "00001232026/0000", 0}),
-    [](const ::testing::TestParamInfo<CasoNumeroAta>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Numeros, Licitacao2020NumeroAta,
+                         ::testing::Values(CasoNumeroAta{"ano2020", {}, "123/2026", 1},
+                                           CasoNumeroAta{"reconstruido",
+                                                         [](TAnoLayout& v) { v.familias.licitacao.ataNumeroComoLido = false; },
+                                                         "00001232026/0000", 0}),
+                         [](const ::testing::TestParamInfo<CasoNumeroAta>& i) { return std::string(i.param.nome); });
 
 // The minute items' lot: bid 40 (not awarded globally) gets a second item, under lot 3,
 // its first item under lot `loteItem1`. The lot lookup judges by the bid's first item:
 // with a first item under lot 1 the second goes as lot 3 in both minute-item files, with
 // a first item without lot (0) as lot 0. With the switch set back each file sends the
 // item's own lot, 3.
-struct CasoLoteAta {
+struct CasoLoteAta
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     const char* loteItem1;
@@ -467,7 +467,8 @@ struct CasoLoteAta {
     const char* loteParticipantes;
 };
 
-class Licitacao2020LoteAta : public Licitacao2020, public ::testing::WithParamInterface<CasoLoteAta> {};
+class Licitacao2020LoteAta : public Licitacao2020, public ::testing::WithParamInterface<CasoLoteAta>
+{};
 
 TEST_P(Licitacao2020LoteAta, MinuteItemsTakeTheLotOfTheLookup)
 {
@@ -478,16 +479,17 @@ TEST_P(Licitacao2020LoteAta, MinuteItemsTakeTheLotOfTheLookup)
                  .arg(QString::fromLatin1(c.loteItem1)));
     executar(QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO, QUAN1, VAMED1) "
                             "VALUES (3, 40, 3, 2, 'P1', 4, 5)"));
-    executar(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 40, 1, 2, 2, 'S')"));
+    executar(
+        QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 40, 1, 2, 2, 'S')"));
     executar(QStringLiteral("INSERT INTO CADPRO_FINAL (DB, NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF) "
                             "VALUES (3, 40, 1, 900, 2, '1', 20)"));
     TDmArqs2020Alterado::mudanca = c.mudanca;
     rodar<TDmArqs2020Alterado>(QString::fromLatin1(c.nome), {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"),
-                                                           QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")});
+                                                             QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")});
     for (const auto& [tag, esperado] : {std::pair{"PROC_LICIT_ATA_REG_PRECO_ITEM", c.loteItens},
-                                         std::pair{"PARTICIP_ATA_REG_PRECO_ITEM", c.loteParticipantes}}) {
-        const QByteArray lote = QByteArray("PLICLOTE_NumeroLote=\"") + QByteArray(esperado)
-                                + QByteArray("\" IPLIC_NumeroItem=\"2\"");
+                                        std::pair{"PARTICIP_ATA_REG_PRECO_ITEM", c.loteParticipantes}}) {
+        const QByteArray lote
+            = QByteArray("PLICLOTE_NumeroLote=\"") + QByteArray(esperado) + QByteArray("\" IPLIC_NumeroItem=\"2\"");
         const QByteArray xml = arquivo(tag);
         int encontrados = 0;
         for (const QByteArray& linha : xml.split('<'))
@@ -497,25 +499,27 @@ TEST_P(Licitacao2020LoteAta, MinuteItemsTakeTheLotOfTheLookup)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lotes, Licitacao2020LoteAta,
-    ::testing::Values(CasoLoteAta{"ano2020", {}, "1", "3", "3"},
-                      CasoLoteAta{"ano2020PrimeiroSemLote", {}, "0", "0", "0"},
-                      CasoLoteAta{"loteDoItem", [](TAnoLayout& v) { v.familias.licitacao.lotesAtaPelaBusca = false; },
-                                  "0", "3", "3"}),
-    [](const ::testing::TestParamInfo<CasoLoteAta>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Lotes, Licitacao2020LoteAta,
+                         ::testing::Values(CasoLoteAta{"ano2020", {}, "1", "3", "3"},
+                                           CasoLoteAta{"ano2020PrimeiroSemLote", {}, "0", "0", "0"},
+                                           CasoLoteAta{"loteDoItem",
+                                                       [](TAnoLayout& v) { v.familias.licitacao.lotesAtaPelaBusca = false; },
+                                                       "0", "3", "3"}),
+                         [](const ::testing::TestParamInfo<CasoLoteAta>& i) { return std::string(i.param.nome); });
 
 // The item participations of bid 31, rectified on 07/03 (its own date 01/03): the 2020
 // layout keys them by the bid's date and situation 1; the switch set back, by the
 // rectification's date and situation 2.
-struct CasoParticipacaoRetificada {
+struct CasoParticipacaoRetificada
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     const char* chave;
 };
 
 class Licitacao2020ParticipacaoRetificada : public Licitacao2020,
-                                            public ::testing::WithParamInterface<CasoParticipacaoRetificada> {};
+                                            public ::testing::WithParamInterface<CasoParticipacaoRetificada>
+{};
 
 TEST_P(Licitacao2020ParticipacaoRetificada, ItemParticipationsOfARectifiedBid)
 {
@@ -532,11 +536,11 @@ TEST_P(Licitacao2020ParticipacaoRetificada, ItemParticipationsOfARectifiedBid)
 
 INSTANTIATE_TEST_SUITE_P(
     Retificacao, Licitacao2020ParticipacaoRetificada,
-    ::testing::Values(
-        CasoParticipacaoRetificada{"ano2020", {}, R"(PLIC_Data="01/03/2026" PLIC_Situacao="1")"},
-        CasoParticipacaoRetificada{"pelaRetificacao",
-                                   [](TAnoLayout& v) { v.familias.licitacao.participacaoItemSemRetificacao = false; },
-                                   R"(PLIC_Data="07/03/2026" PLIC_Situacao="2")"}),
+    ::testing::Values(CasoParticipacaoRetificada{"ano2020", {}, R"(PLIC_Data="01/03/2026" PLIC_Situacao="1")"},
+                      CasoParticipacaoRetificada{
+                          "pelaRetificacao",
+                          [](TAnoLayout& v) { v.familias.licitacao.participacaoItemSemRetificacao = false; },
+                          R"(PLIC_Data="07/03/2026" PLIC_Situacao="2")"}),
     [](const ::testing::TestParamInfo<CasoParticipacaoRetificada>& i) { return std::string(i.param.nome); });
 
 // A public call of modality IE01 (bid 32 made IE01): the 2020 layout counts only DIS1 and
@@ -563,15 +567,16 @@ TEST_F(Licitacao2020, AnIE01PublicCallSendsNoItemParticipation)
 // qualified when missing), so 901's price of 0 on item 1 is neither, and 902's win on the
 // revoked item 2 stays a qualified win. The switch set back: the revoked item without
 // winner.
-struct CasoMarcasParticipacao {
+struct CasoMarcasParticipacao
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     const char* marcas901;
     const char* marcas902;
 };
 
-class Licitacao2020MarcasParticipacao : public Licitacao2020,
-                                        public ::testing::WithParamInterface<CasoMarcasParticipacao> {};
+class Licitacao2020MarcasParticipacao : public Licitacao2020, public ::testing::WithParamInterface<CasoMarcasParticipacao>
+{};
 
 TEST_P(Licitacao2020MarcasParticipacao, WinnerAndQualificationOfTheItemParticipations)
 {
@@ -606,16 +611,18 @@ TEST_P(Licitacao2020MarcasParticipacao, WinnerAndQualificationOfTheItemParticipa
         << xml.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Marcas, Licitacao2020MarcasParticipacao,
-    ::testing::Values(
-        CasoMarcasParticipacao{"ano2020", {}, R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")",
-                               R"(PCPLIC_Vencedor="S" PCPLIC_Habilitado="S")"},
-        CasoMarcasParticipacao{"pelosLances",
-                               [](TAnoLayout& v) { v.familias.licitacao.participacaoItemMarcasDaProposta = false; },
-                               nullptr,
-                               R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")"}),
-    [](const ::testing::TestParamInfo<CasoMarcasParticipacao>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Marcas, Licitacao2020MarcasParticipacao,
+                         ::testing::Values(CasoMarcasParticipacao{"ano2020",
+                                                                  {},
+                                                                  R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")",
+                                                                  R"(PCPLIC_Vencedor="S" PCPLIC_Habilitado="S")"},
+                                           CasoMarcasParticipacao{"pelosLances",
+                                                                  [](TAnoLayout& v) {
+                                                                      v.familias.licitacao.participacaoItemMarcasDaProposta
+                                                                          = false;
+                                                                  },
+                                                                  nullptr, R"(PCPLIC_Vencedor="N" PCPLIC_Habilitado="N")"}),
+                         [](const ::testing::TestParamInfo<CasoMarcasParticipacao>& i) { return std::string(i.param.nome); });
 
 // The families' allocation sample with budget line 2 without its destination of resources: the 2020
 // check column is null only when the item's request names no allocation (no FICHA), so bid 11's item
@@ -625,8 +632,7 @@ TEST(Licitacao2020Dotacao, OnlyAnItemWithoutAllocationIsReported)
 {
     for (const bool em2021 : {false, true}) {
         SCOPED_TRACE(em2021 ? "2021's value" : "2020");
-        const auto mudanca =
-            MudancaSe(em2021, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
+        const auto mudanca = MudancaSe(em2021, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
         QByteArray d;
         const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(d, mudanca);
         EXPECT_EQ(achados.toStdString(),

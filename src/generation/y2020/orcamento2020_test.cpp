@@ -35,7 +35,8 @@ const Pedido Janeiro{TiposCarga::CargaMensal,
                       QStringLiteral("LRF_ESTIMATIVA_IMPACTO")},
                      "janeiro"};
 
-class Rodada : public orcamentoteste::RodadaDoAno<2020, TAnoDoValor<Ano2020>> {
+class Rodada : public orcamentoteste::RodadaDoAno<2020, TAnoDoValor<Ano2020>>
+{
 public:
     using RodadaDoAno::RodadaDoAno;
 
@@ -86,7 +87,8 @@ QStringList AchadosMarco(bool d4SemDigito, bool d2SemNumero = true)
 
 TEST(Orcamento2020, EachLoadWritesItsGoldensFindingsAndPdfs)
 {
-    struct Caso {
+    struct Caso
+    {
         Pedido pedido;
         QStringList achados;
         QStringList leis;
@@ -118,7 +120,8 @@ TEST(Orcamento2020, EachLoadWritesItsGoldensFindingsAndPdfs)
 // with the unit's option too, the summary code carries both.
 TEST(Orcamento2020, TheOptionBuildsTheProjectActivityInEveryFile)
 {
-    struct Caso {
+    struct Caso
+    {
         Pedido pedido;
         const char* tag;
         // the unit's option
@@ -128,11 +131,19 @@ TEST(Orcamento2020, TheOptionBuildsTheProjectActivityInEveryFile)
         QList<QByteArray> contem;
     };
     const QList<Caso> casos = {
-        {Planejamento, "DOTACAO", "", 2, 1,
+        {Planejamento,
+         "DOTACAO",
+         "",
+         2,
+         1,
          {"DOT_CodigoResumido=\"02.001.04.122.0001.20001.3.3.90.39.00.1.1.00.000100\"",
           "DOT_CodigoResumido=\"03.002.10.301.0002.10001.4.4.90.52.00.1.2.01.015000\""}},
         // the unit with "0" after it, in the field and in the summary code
-        {Planejamento, "DOTACAO", "S", 2, 1,
+        {Planejamento,
+         "DOTACAO",
+         "S",
+         2,
+         1,
          {"UNOR_Codigo=\"010\"", "DOT_CodigoResumido=\"02.010.04.122.0001.20001.3.3.90.30.01.2.1.05.999999\"",
           "DOT_CodigoResumido=\"03.020.10.301.0002.10001.4.4.90.52.00.1.2.01.015000\""}},
         {Marco, "ALTERACAO_LOA", "", 9, 0, {}},
@@ -163,22 +174,27 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
         {"project/activity, March", Marco, numeroDoTribunal, {QStringLiteral("ALTERACAO_LOA")}},
         {"project/activity, January", Janeiro, numeroDoTribunal, {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")}},
         // The movements without type or kind of resources left out.
-        {"movements without type", Marco,
-         [](TAnoLayout& v) { v.familias.orcamento.alteracaoSemTipoEnviada = false; }, {QStringLiteral("ALTERACAO_LOA")}},
+        {"movements without type",
+         Marco,
+         [](TAnoLayout& v) { v.familias.orcamento.alteracaoSemTipoEnviada = false; },
+         {QStringLiteral("ALTERACAO_LOA")}},
         // The bimesters of 0.00 left out.
-        {"zero bimesters", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.metaBimestreZeroEnviado = false; },
+        {"zero bimesters",
+         Janeiro,
+         [](TAnoLayout& v) { v.familias.orcamento.metaBimestreZeroEnviado = false; },
          {QStringLiteral("LRF_META_ARRECADACAO")}},
     };
     orcamentoteste::ConferirTrocas<Rodada>(casos);
     // A decree numbered "S/N" is reported only when a number without digits counts as missing;
     // D2 without number only when a blank number does (2022), never under the 2021 value, whose
     // reference "00000/2020" holds digits.
-    const struct {
+    const struct
+    {
         const char* nome;
         TDecretoAlteracaoLoa verificacao;
         bool d2;
-    } decretos[] = {{"2021", Ano2021().familias.orcamento.decretoAlteracaoLoa, false},
-                    {"2022", TDecretoAlteracaoLoa::EmBranco, true}};
+    } decretos[]
+        = {{"2021", Ano2021().familias.orcamento.decretoAlteracaoLoa, false}, {"2022", TDecretoAlteracaoLoa::EmBranco, true}};
     for (const auto& d : decretos) {
         SCOPED_TRACE(d.nome);
         Rodada r;
@@ -193,9 +209,8 @@ TEST(Orcamento2020, EverySwitchBackAtThe2021ValueFailsTheExpectation)
 // line 3's own twelve (as 2021 sends it); the approved line's group (DESORC, the 2022 reading) keeps it 1.
 TEST(Orcamento2020, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForce)
 {
-    const auto daDotacaoAtual = [](bool sim) {
-        return [sim](TAnoLayout& v) { v.familias.orcamento.cronogramaGrupoDaDotacaoAtual = sim; };
-    };
+    const auto daDotacaoAtual
+        = [](bool sim) { return [sim](TAnoLayout& v) { v.familias.orcamento.cronogramaGrupoDaDotacaoAtual = sim; }; };
     orcamentoteste::ConferirGruposDoCronograma<Rodada>(
         Janeiro, {{"2020", daDotacaoAtual(true), 12, 24}, {"2022", daDotacaoAtual(false), 24, 12}});
 }
@@ -205,7 +220,8 @@ TEST(Orcamento2020, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForc
 // otherwise.
 TEST(Orcamento2020, RevenueForecastFindingsKeepTheOlderWording)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList mudancas;
         const char* codigo;
@@ -214,10 +230,18 @@ TEST(Orcamento2020, RevenueForecastFindingsKeepTheOlderWording)
         const char* problema;
     };
     const QList<Caso> casos = {
-        {"no forecast, 2020", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", true,
-         "Previsão de Receit", "Previsão de Receita está sem lançamento e é necessário."},
-        {"no forecast, 2022", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", false,
-         "Previsão de Receita", "Previsão de Receita está sem lançamento e é necessário."},
+        {"no forecast, 2020",
+         {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")},
+         "PREVISAO_RECEITA.00001",
+         true,
+         "Previsão de Receit",
+         "Previsão de Receita está sem lançamento e é necessário."},
+        {"no forecast, 2022",
+         {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")},
+         "PREVISAO_RECEITA.00001",
+         false,
+         "Previsão de Receita",
+         "Previsão de Receita está sem lançamento e é necessário."},
         {"forecast against budget, 2020", orcamentoteste::MudancaTotalReceita, "PREVISAO_RECEITA.00002", true,
          "Previsão de Receit", "Receitas orçamentárias lançadas no periodo esta divergentes com a receita."},
         {"forecast against budget, 2022", orcamentoteste::MudancaTotalReceita, "PREVISAO_RECEITA.00002", false,

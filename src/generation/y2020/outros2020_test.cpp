@@ -45,19 +45,22 @@ const QString& AnulacaoParcelamento = tagsrpps::AnulacaoParcelamento;
 const QString Documento = QStringLiteral("DOCUMENTO_DIVERSO");
 
 // Where a load's script lives.
-struct CargaEm {
+struct CargaEm
+{
     const QString* pasta;
     const char* exercicio;
     Carga carga;
 };
 
 const CargaEm BensJaneiro{&Pasta, "2020", {"patrimonio.sql", TiposCarga::Patrimonio, "01", "1", {Bens, Movimentacao}, {}}};
-const CargaEm PrestacaoJunho{&PastaPrestacao, "2026",
-                              {"prestacao.sql", TiposCarga::Patrimonio, "06", "1",
-                               {QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")}, {}}};
+const CargaEm PrestacaoJunho{
+    &PastaPrestacao,
+    "2026",
+    {"prestacao.sql", TiposCarga::Patrimonio, "06", "1", {QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")}, {}}};
 const CargaEm BensMarco{&Pasta, "2020", {"patrimonio.sql", TiposCarga::Patrimonio, "03", "1", {Bens, Movimentacao}, {}}};
 // The fund's March (entity 3 of the 2021 pension fixture).
-const CargaEm PrevidenciaMarco{&Previdencia2021, "2021",
+const CargaEm PrevidenciaMarco{&Previdencia2021,
+                               "2021",
                                {"previdencia2021.sql",
                                 TiposCarga::CargaMensal,
                                 "03",
@@ -68,22 +71,20 @@ const CargaEm PrevidenciaMarco{&Previdencia2021, "2021",
 const CargaEm DocumentosIniciais{&Pasta, "2020", {"patrimonio.sql", TiposCarga::CargaInicial, "00", "1", {Documento}, {}}};
 const CargaEm CadastroMarco{&Pasta2021, "2021", familiasteste::CadastroDoMes("03")};
 const CargaEm CadastroAbril{&Pasta2021, "2021", familiasteste::CadastroDoMes("04")};
-const CargaEm Contratos2021{&Pasta2021, "2021",
-                            {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}}};
-const CargaEm Dotacoes{&Pasta2021, "2021",
+const CargaEm Contratos2021{
+    &Pasta2021, "2021", {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}}};
+const CargaEm Dotacoes{&Pasta2021,
+                       "2021",
                        {"contratos.sql",
                         TiposCarga::ContratoConvenio,
                         "03",
                         "1",
                         {QStringLiteral("CONTRATO_DOTACAO")},
                         {{QStringLiteral("ZeroADireitaNoProjetoAtividade"), QStringLiteral("N")}}}};
-const CargaEm Amostra2022{&Familias2022, "2022",
-                          {"amostra.sql",
-                           TiposCarga::ContratoConvenio,
-                           "03",
-                           "1",
-                           {QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO")},
-                           {}}};
+const CargaEm Amostra2022{
+    &Familias2022,
+    "2022",
+    {"amostra.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO")}, {}}};
 
 // Documents of the initial load of the exercise, of entity 1 and of entity 2.
 const QStringList DocumentosDoExercicio = {
@@ -95,17 +96,18 @@ const QStringList DocumentosDoExercicio = {
 
 // The family fixture's per diem of commitment 91, whose June accounts are not approved and give
 // no reason, as a per diem of this layout (36/46).
-const QStringList DiariaDoLeiaute = {
-    QStringLiteral("UPDATE DESPES SET DESDOBRO = '46', CATEC = '3.3.90.36.46' WHERE PK_DESPES = 11")};
+const QStringList DiariaDoLeiaute
+    = {QStringLiteral("UPDATE DESPES SET DESDOBRO = '46', CATEC = '3.3.90.36.46' WHERE PK_DESPES = 11")};
 
 // An agreement of the city hall (entity 1) annulled in the fund's March.
-const QStringList AnulacaoDaPrefeitura = {QStringLiteral(
-    "INSERT INTO ZOVEV_RPPS_PARC (PK_ZOVEV_RPPS_PARC, DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, "
-    "PARC_DATAINICIO, PARC_DATAFIM, PARC_VALPRINCIPALDEVIDO, PARC_VALENCARGOSDEVIDO, PARC_TOTALDEVIDO, "
-    "PARC_QTDEPARCELAS, DATAANULACAO, VALORANULACAO, MOTIVOANULACAO) VALUES (9, 3, 1, '45', '2020', '009', "
-    "'2020-06-01', '2023-05-31', 900.00, 10.00, 910.00, 36, '2021-03-22', 910.00, 'Acordo da prefeitura')")};
+const QStringList AnulacaoDaPrefeitura = {
+    QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC (PK_ZOVEV_RPPS_PARC, DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, "
+                   "PARC_DATAINICIO, PARC_DATAFIM, PARC_VALPRINCIPALDEVIDO, PARC_VALENCARGOSDEVIDO, PARC_TOTALDEVIDO, "
+                   "PARC_QTDEPARCELAS, DATAANULACAO, VALORANULACAO, MOTIVOANULACAO) VALUES (9, 3, 1, '45', '2020', '009', "
+                   "'2020-06-01', '2023-05-31', 900.00, 10.00, 910.00, 36, '2021-03-22', 910.00, 'Acordo da prefeitura')")};
 
-class Rodada2020 : public familiasteste::Rodada {
+class Rodada2020 : public familiasteste::Rodada
+{
 public:
     Rodada2020(const CargaEm& c, const QStringList& extras = {})
         : Rodada(QString::fromLatin1(c.exercicio), *c.pasta, c.carga, extras)
@@ -139,11 +141,11 @@ TEST(Patrimonio2020, JanuaryOpensWithThePositionHeldThenTheMonthsAcquisitions)
     conferir(r, Pasta, "janeiro", Bens);
     // The table depreciated below nothing (fourth row of the opening), the notebook bought
     // without invoice (first acquisition, sixth row); the monitor worth nothing says nothing.
-    familiasteste::ConferirAchados(r.achados(Bens),
-                    {"RELACAO_BENS_PATRIMONIAIS.00005|A|RELACAO_BENS_PATRIMONIAIS|4|Valor Líquido Contábil Menor que "
-                     "Zero (GRUPO: 005 - CHAPA: 0005) Valor: -50.00",
-                     "RELACAO_BENS_PATRIMONIAIS.00002|E|RELACAO_BENS_PATRIMONIAIS|6|Campo Nota Fiscal não pode ser "
-                     "vazio (GRUPO: 006 - CHAPA: 0006)"});
+    familiasteste::ConferirAchados(
+        r.achados(Bens), {"RELACAO_BENS_PATRIMONIAIS.00005|A|RELACAO_BENS_PATRIMONIAIS|4|Valor Líquido Contábil Menor que "
+                          "Zero (GRUPO: 005 - CHAPA: 0005) Valor: -50.00",
+                          "RELACAO_BENS_PATRIMONIAIS.00002|E|RELACAO_BENS_PATRIMONIAIS|6|Campo Nota Fiscal não pode ser "
+                          "vazio (GRUPO: 006 - CHAPA: 0006)"});
 }
 
 TEST(Patrimonio2020, MarchSendsItsAcquisitionsAndTheMovementsDatedInIt)
@@ -178,7 +180,8 @@ TEST(Patrimonio2020, TheClassAccountIsTheLevelSixAccountTheChartNames)
     const QString semNivelSeis = QStringLiteral("DELETE FROM CONPLA_TCE WHERE DB = 3 AND BALCO = '12410010000'");
     const QString semConta = QStringLiteral("DELETE FROM CONPLA_TCE WHERE DB = 3 AND BALCO = '12410010101'");
     const QByteArray licenca = "RBP_Codigo=\"00000000000000000077\" RBP_TipoAquisicao=\"";
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList mudancas;
         bool ano2021;
@@ -214,8 +217,7 @@ TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWi
     Rodada2020 r(PrevidenciaMarco, AnulacaoDaPrefeitura);
     ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, PrevidenciaMarco, "mensal"));
     for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_CONTRIB_PREVID_DEVID_ANUL", "RPPS_CONTRIB_PREVID_PAGO",
-                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_TITULOS_PUBL_DOCUMENTO",
-                            "RPPS_TITULOS_PUBL_MOVIMENTACAO"})
+                            "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_TITULOS_PUBL_DOCUMENTO", "RPPS_TITULOS_PUBL_MOVIMENTACAO"})
         conferir(r, Previdencia2021, "mensal", QString::fromLatin1(tag));
     conferir(r, Pasta, "previdencia", Aporte);
     conferir(r, Pasta, "previdencia", AnulacaoParcelamento);
@@ -360,11 +362,12 @@ TEST(Contratos2020, TheAmendmentOfAnAnnulledContractGoes)
 TEST(Contratos2020, TheOpinionAuthorByTheCpfAsTheContractStoresIt)
 {
     const QString cpf = QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '123.456.789-09' WHERE PK_CONTRATOS = 1");
-    const QString pontuado =
-        QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 21, 'ANA PONTUADA', '123.456.789-09')");
-    const QString digitos =
-        QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'BETO DIGITOS', '12345678909')");
-    const struct {
+    const QString pontuado
+        = QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 21, 'ANA PONTUADA', '123.456.789-09')");
+    const QString digitos
+        = QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'BETO DIGITOS', '12345678909')");
+    const struct
+    {
         const char* caso;
         QStringList extras;
         const char* em2020;
@@ -384,8 +387,8 @@ TEST(Contratos2020, TheOpinionAuthorByTheCpfAsTheContractStoresIt)
             else
                 ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Amostra2022, "contratos"));
             const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO.XML"));
-            const QByteArray esperado =
-                QByteArray("CONT_NomeRespJuridico=\"") + (ano2020 ? c.em2020 : c.em2021) + QByteArray("\"");
+            const QByteArray esperado
+                = QByteArray("CONT_NomeRespJuridico=\"") + (ano2020 ? c.em2020 : c.em2021) + QByteArray("\"");
             EXPECT_EQ(xml.count(esperado), 1) << xml.toStdString();
         }
 }
@@ -415,8 +418,8 @@ TEST(Contratos2020, AContractWithoutDocumentsHasNoWarningOfThem)
 // in force, as every contract row of the family.
 TEST(Contratos2020, TheInspectionReportsOfTheContractsSignedInTheMonth)
 {
-    const CargaEm fiscal{&Pasta, "2020",
-                         {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO_FISCAL")}, {}}};
+    const CargaEm fiscal{
+        &Pasta, "2020", {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO_FISCAL")}, {}}};
     const auto conferirMarco = [](const Rodada2020& r) {
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO_FISCAL.XML"));
         const QStringList pdfs = QDir(r.rodada.saida).entryList({QStringLiteral("CONTF_*")}, QDir::Files, QDir::Name);
@@ -453,9 +456,10 @@ TEST(Contratos2020, TheInspectionReportsOfTheContractsSignedInTheMonth)
 // the contract's number without counter row (0014/19's amendment: 00014).
 TEST(Contratos2020, ThePublicationsWithTheContractsVehicle)
 {
-    const CargaEm publicacoes{&Pasta, "2020",
-                              {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1",
-                               {QStringLiteral("PUBLICACAO_CONTRATO")}, {}}};
+    const CargaEm publicacoes{
+        &Pasta,
+        "2020",
+        {"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("PUBLICACAO_CONTRATO")}, {}}};
     const auto conferirMarco = [](const Rodada2020& r) {
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONTRATO.XML"));
         const QStringList pdfs = QDir(r.rodada.saida).entryList({QStringLiteral("PCONT_*")}, QDir::Files, QDir::Name);
@@ -478,9 +482,7 @@ TEST(Contratos2020, ThePublicationsWithTheContractsVehicle)
 
     // The 2021 rule: the vehicles of CONTRATOS_PUBLICACOES (JORNAL A), the documents named by the
     // contract's number or by its amendment's term (00012, 00002).
-    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) {
-        v.familias.contratos.publicacaoContratoPeloVeiculoDoContrato = false;
-    };
+    TDmArqs2020Alterado::mudanca = [](TAnoLayout& v) { v.familias.contratos.publicacaoContratoPeloVeiculoDoContrato = false; };
     Rodada2020 t(publicacoes);
     rodar<TDmArqs2020Alterado>(t, publicacoes, "contratos");
     TDmArqs2020Alterado::mudanca = nullptr;
@@ -494,7 +496,8 @@ TEST(Contratos2020, ThePublicationsWithTheContractsVehicle)
 // name is still sent but no empty file of that name is written.
 TEST(Contratos2020, AnAgreementNameWithoutContentExportsNoFile)
 {
-    const struct {
+    const struct
+    {
         const char* conteudo; // SQL value of CADCONV.ARQDIGITAL
         bool exportado;
     } casos[] = {{"'%PDF-1.4 convenio'", true}, {"NULL", false}};
@@ -511,7 +514,6 @@ TEST(Contratos2020, AnAgreementNameWithoutContentExportsNoFile)
         }
     }
 }
-
 
 // The counter names each contract text and advances, and the texts are copied one after the
 // other: the file's line shows less than the two seconds a pause per text would take.
@@ -550,7 +552,8 @@ TEST(Contratos2020, TheAllocationsProjectActivityFollowsTheRunsOption)
         conferir(r, Pasta2021, "contratos", QStringLiteral("CONTRATO_DOTACAO"));
     }
     TDmArqs2020Alterado::mudanca = nullptr;
-    const struct {
+    const struct
+    {
         const char* opcao;
         const char* primeiro;
         const char* segundo;
@@ -586,14 +589,12 @@ TEST(Chaves2020, EachSwitchTurnedBackTo2021FailsThe2020Expectation)
          &BensJaneiro, "janeiro", [](const Rodada2020& r) { return igual(r, Pasta, "janeiro", Bens); }},
         {"movimentacaoPelaDataDoMovimento",
          [&v2021](TAnoLayout& v) {
-             v.familias.patrimonio.movimentacaoPelaDataDoMovimento =
-                 v2021.familias.patrimonio.movimentacaoPelaDataDoMovimento;
+             v.familias.patrimonio.movimentacaoPelaDataDoMovimento = v2021.familias.patrimonio.movimentacaoPelaDataDoMovimento;
          },
          &BensMarco, "marco", [](const Rodada2020& r) { return igual(r, Pasta, "marco", Movimentacao); }},
         {"prestacaoMotivoNaoAprovacaoExigido",
          [&v2021](TAnoLayout& v) {
-             v.familias.diaria.prestacaoMotivoNaoAprovacaoExigido =
-                 v2021.familias.diaria.prestacaoMotivoNaoAprovacaoExigido;
+             v.familias.diaria.prestacaoMotivoNaoAprovacaoExigido = v2021.familias.diaria.prestacaoMotivoNaoAprovacaoExigido;
          },
          &PrestacaoJunho, "junho",
          [](const Rodada2020& r) {

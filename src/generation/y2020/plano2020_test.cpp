@@ -46,7 +46,8 @@ const QStringList AcaoNaoIncluida = {
 };
 
 // The waivers as the user keeps them: amount, tax and a compensation written by hand.
-struct LinhaRenuncia {
+struct LinhaRenuncia
+{
     double vano1;
     const char* tributo;
     const char* compe;
@@ -96,14 +97,16 @@ void gravarExecucao(const QString& pasta)
 }
 
 // The project/activity option of the run and the year's switch that makes the files follow it.
-struct Opcoes {
+struct Opcoes
+{
     bool projetoPelaOpcao = true;
     QString zeroADireita = QStringLiteral("N");
     // "0": every entity.
     QString entidade = QStringLiteral("1");
 };
 
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public fbtest::RodadaGabarito
+{
 public:
     explicit Rodada(const QStringList& mudancas = {})
         : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2020/plano.sql"), ORVEK_DADOS_TESTE("/plano2020/"), 2020, mudancas)
@@ -236,7 +239,8 @@ TEST(Plano2020, MarchWritesTheInclusionInThePlanAndTheGuidelinesAlterations)
 // register (2002 and March's 1004, which have none, by the rule: 20002, 10004).
 TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         Opcoes opcoes;
         const char *projeto2001, *projeto2002, *projeto1004;
@@ -281,8 +285,7 @@ TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
                 const QByteArray campo = QByteArray("=\"") + numero + '"';
                 const QByteArray minusculo = QByteArray("PRAT_Numero") + campo;
                 const QByteArray maiusculo = QByteArray("PRAT_NUMERO") + campo;
-                EXPECT_TRUE(xml.contains(minusculo) || xml.contains(maiusculo))
-                    << numero << "\n" << xml.toStdString();
+                EXPECT_TRUE(xml.contains(minusculo) || xml.contains(maiusculo)) << numero << "\n" << xml.toStdString();
             }
         }
     }
@@ -363,7 +366,8 @@ TEST(Plano2020, AWaiversPacketWithoutItsColumnsEndsTheRun)
 // report under the court name it keeps (one without a name empty, with its warning).
 TEST(Plano2020, DecemberFollowsTheGoalsOfThePlansThirdYearAndTheReportsByTheirCourtNames)
 {
-    const QStringList arquivos = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
+    const QStringList arquivos
+        = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
     Rodada r;
     r.rodar(TiposCarga::CargaMensal, "12", arquivos);
     ASSERT_NO_FATAL_FAILURE(planoteste::ConferirAcompanhamentosComRelatorio(r, arquivos, QStringLiteral("PEOA_PROG2.PDF")));
@@ -395,11 +399,12 @@ TEST(Plano2020, DecemberFollowsTheGoalsOfThePlansThirdYearAndTheReportsByTheirCo
 
 TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
 {
-    const QString zeroAcao2 =
-        QStringLiteral("UPDATE PPA_ACOES SET ANO3 = 0, META3 = 0 WHERE CODACAO = 2 AND DB = 3");
+    const QString zeroAcao2 = QStringLiteral("UPDATE PPA_ACOES SET ANO3 = 0, META3 = 0 WHERE CODACAO = 2 AND DB = 3");
     const QString ldoZero = QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3");
-    const QStringList dezembro = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
-    struct CasoChave {
+    const QStringList dezembro
+        = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
+    struct CasoChave
+    {
         const char* chave;
         std::function<void(TAnoLayout&)> mudar;
         QStringList mudancas; // of the fixture
@@ -411,44 +416,117 @@ TEST(Chaves2020Plano, EachSwitchSetBackTo2021FailsThe2020Expectation)
         QString achado;
     };
     const QList<CasoChave> casos = {
-        {"anexosLdo.fonteRenuncia", [](TAnoLayout& v) { v.familias.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::Tabela; },
-         {}, TiposCarga::PecasPlanejamento, "00", "planejamento", {tagsplano::Renuncia}, {}},
-        {"ldo.ldoZeroParametro", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }, {ldoZero},
-         TiposCarga::PecasPlanejamento, "00", "ldozero", {QStringLiteral("LDO")}, {}},
-        {"ldo.janeiroComoNovo", [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }, {},
-         TiposCarga::CargaMensal, "01", "janeiro", {QStringLiteral("LDO")}, {}},
-        {"ldo.valoresNaCargaMensal", [](TAnoLayout& v) { v.familias.ldo.valoresNaCargaMensal = false; }, {},
-         TiposCarga::CargaMensal, "01", "janeiro", {QStringLiteral("LDO")}, {}},
-        {"ldo.testeZeroEmTodaCarga", [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }, {zeroAcao2},
-         TiposCarga::CargaMensal, "01", "janeiro_zero", {QStringLiteral("LDO")}, {}},
+        {"anexosLdo.fonteRenuncia",
+         [](TAnoLayout& v) { v.familias.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::Tabela; },
+         {},
+         TiposCarga::PecasPlanejamento,
+         "00",
+         "planejamento",
+         {tagsplano::Renuncia},
+         {}},
+        {"ldo.ldoZeroParametro",
+         [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; },
+         {ldoZero},
+         TiposCarga::PecasPlanejamento,
+         "00",
+         "ldozero",
+         {QStringLiteral("LDO")},
+         {}},
+        {"ldo.janeiroComoNovo",
+         [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; },
+         {},
+         TiposCarga::CargaMensal,
+         "01",
+         "janeiro",
+         {QStringLiteral("LDO")},
+         {}},
+        {"ldo.valoresNaCargaMensal",
+         [](TAnoLayout& v) { v.familias.ldo.valoresNaCargaMensal = false; },
+         {},
+         TiposCarga::CargaMensal,
+         "01",
+         "janeiro",
+         {QStringLiteral("LDO")},
+         {}},
+        {"ldo.testeZeroEmTodaCarga",
+         [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; },
+         {zeroAcao2},
+         TiposCarga::CargaMensal,
+         "01",
+         "janeiro_zero",
+         {QStringLiteral("LDO")},
+         {}},
         {"planoEstrategico.colunaMetaAcompanhamento",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1"); }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::MetaAcompanhamento}, {}},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO1"); },
+         {},
+         TiposCarga::CargaMensal,
+         "12",
+         "dezembro",
+         {tagsplano::MetaAcompanhamento},
+         {}},
         {"planoEstrategico.avisoMetaAcompanhamentoZero",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.avisoMetaAcompanhamentoZero = false; }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::MetaAcompanhamento},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.avisoMetaAcompanhamentoZero = false; },
+         {},
+         TiposCarga::CargaMensal,
+         "12",
+         "dezembro",
+         {tagsplano::MetaAcompanhamento},
          QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001")},
         {"planoEstrategico.indicadorAcompanhamentoDoExercicio",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.indicadorAcompanhamentoDoExercicio = false; }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::IndicadorAcompanhamento}, {}},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.indicadorAcompanhamentoDoExercicio = false; },
+         {},
+         TiposCarga::CargaMensal,
+         "12",
+         "dezembro",
+         {tagsplano::IndicadorAcompanhamento},
+         {}},
         {"planoEstrategico.iniciativasDoProgramaIncluido",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativasDoProgramaIncluido = false; }, {},
-         TiposCarga::CargaMensal, "02", "fevereiro", {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}, {}},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativasDoProgramaIncluido = false; },
+         {},
+         TiposCarga::CargaMensal,
+         "02",
+         "fevereiro",
+         {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")},
+         {}},
         {"planoEstrategico.iniciativaProjetoSoAcaoIncluida",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativaProjetoSoAcaoIncluida = false; }, AcaoNaoIncluida,
-         TiposCarga::CargaMensal, "03", "marco_iniciativas", {QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")}, {}},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.iniciativaProjetoSoAcaoIncluida = false; },
+         AcaoNaoIncluida,
+         TiposCarga::CargaMensal,
+         "03",
+         "marco_iniciativas",
+         {QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE")},
+         {}},
         {"planoEstrategico.metasPelaLeiDaMeta (goals)",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; }, MetasDeOutroMes,
-         TiposCarga::CargaMensal, "02", "fevereiro_metas", {tagsplano::Meta}, {}},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; },
+         MetasDeOutroMes,
+         TiposCarga::CargaMensal,
+         "02",
+         "fevereiro_metas",
+         {tagsplano::Meta},
+         {}},
         {"planoEstrategico.metasPelaLeiDaMeta (indicators)",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; }, MetasDeOutroMes,
-         TiposCarga::CargaMensal, "02", "fevereiro_metas", {tagsplano::Indicador}, {}},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.metasPelaLeiDaMeta = false; },
+         MetasDeOutroMes,
+         TiposCarga::CargaMensal,
+         "02",
+         "fevereiro_metas",
+         {tagsplano::Indicador},
+         {}},
         {"planoEstrategico.relatorioObjetivoPelaPosicao",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = true; }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::ObjetivoAcompanhamento}, {}},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = true; },
+         {},
+         TiposCarga::CargaMensal,
+         "12",
+         "dezembro",
+         {tagsplano::ObjetivoAcompanhamento},
+         {}},
         {"planoEstrategico.relatorioSemNomeAvisado",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioSemNomeAvisado = false; }, {},
-         TiposCarga::CargaMensal, "12", "dezembro", {tagsplano::ObjetivoAcompanhamento},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioSemNomeAvisado = false; },
+         {},
+         TiposCarga::CargaMensal,
+         "12",
+         "dezembro",
+         {tagsplano::ObjetivoAcompanhamento},
          QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001")},
     };
     for (const CasoChave& c : casos) {

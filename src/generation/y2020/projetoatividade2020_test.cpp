@@ -15,7 +15,8 @@ namespace {
 
 TEST(ProjetoAtividade2020, TheOptionBuildsTheNumberAlikeInCodeAndInSql)
 {
-    const struct {
+    const struct
+    {
         const char* codigo;
         const char* opcao;
         const char* esperado;

@@ -31,7 +31,7 @@ TEST(Bancos2021, MarchsAccountsCarryTheNatureOfTheirResources)
 {
     Rodada r;
     r.conferirArquivoDaCarga<TAnoDoValor<Ano2021>>(TiposCarga::CargaMensal, "03", QStringLiteral("CONTA_BANCARIA"),
-                                           QStringLiteral("marco"));
+                                                   QStringLiteral("marco"));
 
     // The 2022 layout of the file: no nature, the opening date after the CNPJ.
     Rodada r2022;
@@ -45,20 +45,39 @@ TEST(Bancos2021, MarchsAccountsCarryTheNatureOfTheirResources)
 
 TEST(Bancos2021, NatureOfResourcesByCourtAccount)
 {
-    const struct {
+    const struct
+    {
         const char* conta;
         int natureza;
     } casos[] = {
-        {"11112030301", 1}, {"11113030301", 1},
-        {"11112030302", 2}, {"11112030303", 2}, {"11112030304", 2}, {"11112030399", 2},
-        {"11113030302", 2}, {"11113030303", 2}, {"11113030304", 2}, {"11113030399", 2},
+        {"11112030301", 1},
+        {"11113030301", 1},
+        {"11112030302", 2},
+        {"11112030303", 2},
+        {"11112030304", 2},
+        {"11112030399", 2},
+        {"11113030302", 2},
+        {"11113030303", 2},
+        {"11113030304", 2},
+        {"11113030399", 2},
         // Prefixes, the first matching line winning: 111120302 and 1111302 before 111120301.
-        {"11112030200", 3}, {"11112030299", 3}, {"11113020100", 3}, {"11113029999", 3},
-        {"11112030100", 4}, {"11112030199", 4},
-        {"11112010101", 6}, {"11112010102", 7}, {"11112010103", 8},
+        {"11112030200", 3},
+        {"11112030299", 3},
+        {"11113020100", 3},
+        {"11113029999", 3},
+        {"11112030100", 4},
+        {"11112030199", 4},
+        {"11112010101", 6},
+        {"11112010102", 7},
+        {"11112010103", 8},
         // Anything else, a near miss or an empty account included.
-        {"11112030300", 5}, {"11112030305", 5}, {"11113030300", 5}, {"11112010104", 5}, {"1111201010", 5},
-        {"11111190100", 5}, {"", 5},
+        {"11112030300", 5},
+        {"11112030305", 5},
+        {"11113030300", 5},
+        {"11112010104", 5},
+        {"1111201010", 5},
+        {"11111190100", 5},
+        {"", 5},
         // The court account as the database keeps it, padded.
         {" 11112010103 ", 8},
     };
@@ -76,8 +95,7 @@ TEST(Bancos2021, ClosingDocumentsUnderOneDefaultNameAreNotWrittenOverEachOther)
     ASSERT_TRUE(r.rodada.resultado);
     const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML"));
     EXPECT_EQ(xml.count("CCBCOID_NomeArqPDF=\"CCBCOID_202103_00055.PDF\""), 3) << xml.toStdString();
-    EXPECT_EQ(r.pdf(QStringLiteral("CCBCOID_202103_00055.PDF")),
-              QByteArray("%PDF-1.4\n% ENCERRAMENTO 55 TIPO 131\n%%EOF\n"));
+    EXPECT_EQ(r.pdf(QStringLiteral("CCBCOID_202103_00055.PDF")), QByteArray("%PDF-1.4\n% ENCERRAMENTO 55 TIPO 131\n%%EOF\n"));
     EXPECT_TRUE(r.achados(QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00004")).isEmpty());
     EXPECT_EQ(r.achados(QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00005")).size(), 1);
     EXPECT_EQ(r.achados(QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.00006")).size(), 1);

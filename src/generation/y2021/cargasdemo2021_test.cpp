@@ -35,9 +35,9 @@ const cargasdemo::TDemoDoAno Demo2021 = {2021, &cargasdemo::ConferirCargaDoAno<T
 // Every load type of the layout, the monthly load in January, June and December,
 // in this order.
 INSTANTIATE_TEST_SUITE_P(Cargas2021, CargasDemoDoAno,
-                         ::testing::ValuesIn(cargasdemo::CargasDoAno(
-                             Demo2021, "Pla00 Ini00 Mes01 Mes06 Mes12 "
-                                       "Dec00 Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13")),
+                         ::testing::ValuesIn(cargasdemo::CargasDoAno(Demo2021,
+                                                                     "Pla00 Ini00 Mes01 Mes06 Mes12 "
+                                                                     "Dec00 Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13")),
                          cargasdemo::NomeDaCargaDoAno);
 
 } // namespace

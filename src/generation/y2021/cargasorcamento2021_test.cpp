@@ -22,8 +22,7 @@ namespace {
 
 using demo2025::Carga;
 
-const QStringList Planejamento = {"LOA", "LOA_UG_DETALHE", "DOTACAO", "TRANSFERENCIA_FINANCEIRA_PRVST",
-                                  "PREVISAO_RECEITA"};
+const QStringList Planejamento = {"LOA", "LOA_UG_DETALHE", "DOTACAO", "TRANSFERENCIA_FINANCEIRA_PRVST", "PREVISAO_RECEITA"};
 const QStringList Mensal = {"DOTACAO",
                             "PREVISAO_RECEITA",
                             "ALTERACAO_LOA",
@@ -42,7 +41,8 @@ const QStringList Mensal = {"DOTACAO",
                             "INSCRICAO_DIV_ATIVA_NAO_TRIBUT",
                             "INSCRICAO_DIV_ATIVA_TRIBUT"};
 
-struct Caso {
+struct Caso
+{
     Carga carga;
     QStringList arquivos;
     // The files the demo gives rows in that load.
@@ -54,7 +54,8 @@ void PrintTo(const Caso& c, std::ostream* os)
     *os << c.carga.tipo.toStdString() << " " << c.carga.mes;
 }
 
-class CargasOrcamento2021 : public cargasdemo::TesteDemoDoAno<2021, Caso> {};
+class CargasOrcamento2021 : public cargasdemo::TesteDemoDoAno<2021, Caso>
+{};
 
 TEST_P(CargasOrcamento2021, EachFileIsWrittenAndReadBack)
 {
@@ -63,7 +64,7 @@ TEST_P(CargasOrcamento2021, EachFileIsWrittenAndReadBack)
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
     ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(rodada, db->params(), c.carga, c.arquivos,
-                                                     cargasdemo::TOpcoesCarga(2021), pasta.path()));
+                                                             cargasdemo::TOpcoesCarga(2021), pasta.path()));
     for (const QString& tag : c.arquivos) {
         SCOPED_TRACE(tag.toStdString());
         const QString arquivo = rodada.saida + tag + QStringLiteral(".XML");
@@ -81,20 +82,20 @@ TEST_P(CargasOrcamento2021, EachFileIsWrittenAndReadBack)
 
 INSTANTIATE_TEST_SUITE_P(
     Demo, CargasOrcamento2021,
-    ::testing::Values(Caso{{TiposCarga::PecasPlanejamento, "00"}, Planejamento, {"LOA", "LOA_UG_DETALHE", "DOTACAO",
-                                                                               "PREVISAO_RECEITA"}},
-                      // January: the schedules, the account opened (2101) and the one closed (2102) with its documents
-                      // (the demo reconciles no account at the end of January).
-                      Caso{{TiposCarga::CargaMensal, "01"},
-                           Mensal,
-                           {"LRF_CRONOGRAMA_DESEMBOLSO", "LRF_META_ARRECADACAO", "CONTA_BANCARIA",
-                            "CONTA_BANCARIA_INATIVA", "CONTA_BANCARIA_INAT_DOCUMENTO"}},
-                      // December: the account opened (2103) and the one closed (2104), the reconciliation,
-                      // the credit operation's instalment.
-                      Caso{{TiposCarga::CargaMensal, "12"},
-                           Mensal,
-                           {"CONTA_BANCARIA", "CONTA_BANCARIA_INATIVA", "CONTA_BANCARIA_INAT_DOCUMENTO",
-                            "CONCILIACAO_BANCARIA", "MOVIMENTO_DIVIDA_PUBLICA"}}));
+    ::testing::Values(
+        Caso{{TiposCarga::PecasPlanejamento, "00"}, Planejamento, {"LOA", "LOA_UG_DETALHE", "DOTACAO", "PREVISAO_RECEITA"}},
+        // January: the schedules, the account opened (2101) and the one closed (2102) with its documents
+        // (the demo reconciles no account at the end of January).
+        Caso{{TiposCarga::CargaMensal, "01"},
+             Mensal,
+             {"LRF_CRONOGRAMA_DESEMBOLSO", "LRF_META_ARRECADACAO", "CONTA_BANCARIA", "CONTA_BANCARIA_INATIVA",
+              "CONTA_BANCARIA_INAT_DOCUMENTO"}},
+        // December: the account opened (2103) and the one closed (2104), the reconciliation,
+        // the credit operation's instalment.
+        Caso{{TiposCarga::CargaMensal, "12"},
+             Mensal,
+             {"CONTA_BANCARIA", "CONTA_BANCARIA_INATIVA", "CONTA_BANCARIA_INAT_DOCUMENTO", "CONCILIACAO_BANCARIA",
+              "MOVIMENTO_DIVIDA_PUBLICA"}}));
 
 } // namespace
 

@@ -37,7 +37,8 @@ const QString Dados = ORVEK_DADOS_TESTE("/contabil2021/");
 // The 2021 module with one change of its value (none when `mudanca` is empty).
 using TDmArqs2021Alterado = TModuloAlteradoTeste<&Ano2021>;
 
-class Contabil2021 : public fbtest::RazaoTeste {
+class Contabil2021 : public fbtest::RazaoTeste
+{
 protected:
     // The ledger compared before and after a run: "DB|SEQUENCIA|SEQ_SAGRES|IE|ANO_DOC|CONTRATO_TIPO|XML"
     // of every line of both partitions.
@@ -72,10 +73,10 @@ protected:
 TEST_F(Contabil2021, InitialJournalJoinsTheControlBalancesAndKeepsItsNumbers)
 {
     conferirDiario<TAnoDoValor<Ano2021>>({"inicial2021.sql", TiposCarga::CargaInicial, "00", "inicial"},
-                                 {{"SEQ_SAGRES", 1011, "901"},
-                                  {"SEQ_SAGRES", 1012, "901"},
-                                  {"SEQ_SAGRES", 1021, "NULL"},
-                                  {"SEQ_SAGRES", 1031, "NULL", 4}});
+                                         {{"SEQ_SAGRES", 1011, "901"},
+                                          {"SEQ_SAGRES", 1012, "901"},
+                                          {"SEQ_SAGRES", 1021, "NULL"},
+                                          {"SEQ_SAGRES", 1031, "NULL", 4}});
     EXPECT_EQ(gerador(), 902);
     EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join(QLatin1Char('\n')).toStdString();
 }
@@ -86,14 +87,14 @@ TEST_F(Contabil2021, InitialJournalJoinsTheControlBalancesAndKeepsItsNumbers)
 TEST_F(Contabil2021, DecemberJournalGivesTheClosingEventsAnEntryOfTheirOwn)
 {
     conferirDiario<TAnoDoValor<Ano2021>>({"dezembro2021.sql", TiposCarga::CargaMensal, "12", "dezembro"},
-                                 {{"IE", 2011, "33"},
-                                  {"IE", 2012, "33"},
-                                  {"IE", 2021, "33"},
-                                  {"IE", 2022, "33"},
-                                  {"IE", 2071, "33"},
-                                  {"IE", 2072, "33"},
-                                  {"SEQ_SAGRES", 2071, "810"},
-                                  {"SEQ_SAGRES", 2013, "810"}});
+                                         {{"IE", 2011, "33"},
+                                          {"IE", 2012, "33"},
+                                          {"IE", 2021, "33"},
+                                          {"IE", 2022, "33"},
+                                          {"IE", 2071, "33"},
+                                          {"IE", 2072, "33"},
+                                          {"SEQ_SAGRES", 2071, "810"},
+                                          {"SEQ_SAGRES", 2013, "810"}});
     EXPECT_EQ(gerador(), 901);
 }
 
@@ -102,14 +103,15 @@ TEST_F(Contabil2021, DecemberJournalGivesTheClosingEventsAnEntryOfTheirOwn)
 TEST_F(Contabil2021, ClosingJournalKeeps62213AndLeavesOutTheBudgetChange)
 {
     conferirDiario<TAnoDoValor<Ano2021>>({"encerramento2021.sql", TiposCarga::Encerramento, "13", "encerramento"},
-                                 {{"SEQ_SAGRES", 3021, "852"},
-                                  // Entity 2's closing entry keeps its number.
-                                  {"SEQ_SAGRES", 3051, "850"}});
+                                         {{"SEQ_SAGRES", 3021, "852"},
+                                          // Entity 2's closing entry keeps its number.
+                                          {"SEQ_SAGRES", 3051, "850"}});
 }
 
 // ---- the repairs as a table of cases -------------------------------------------------------
 
-struct CasoReparo {
+struct CasoReparo
+{
     const char* caso;
     const char* fixture;
     QString tipo;
@@ -120,40 +122,41 @@ struct CasoReparo {
     const char* esperado;
 };
 
-void PrintTo(const CasoReparo& c, std::ostream* os) { *os << c.caso; }
+void PrintTo(const CasoReparo& c, std::ostream* os)
+{
+    *os << c.caso;
+}
 
 const CasoReparo CasosReparo[] = {
     {"ANO_DOC of a non-tax debt line: the latest registration up to the month's end (2020, not April 2021's)",
      "reparos2021.sql", TiposCarga::CargaMensal, "03", "ANO_DOC", 6001, 3, "2020"},
-    {"ANO_DOC of a tax debt line of class 10 (the class compared as a number)", "reparos2021.sql",
-     TiposCarga::CargaMensal, "03", "ANO_DOC", 6003, 3, "2018"},
-    {"ANO_DOC: a line on an account without tag 51-54 is left", "reparos2021.sql", TiposCarga::CargaMensal, "03",
-     "ANO_DOC", 6002, 3, "NULL"},
-    {"ANO_DOC: a line of another month is left", "reparos2021.sql", TiposCarga::CargaMensal, "03", "ANO_DOC", 6007, 3,
-     "NULL"},
-    {"ANO_DOC: another entity's line is left", "reparos2021.sql", TiposCarga::CargaMensal, "03", "ANO_DOC", 6031, 3,
-     "NULL"},
-    {"CONTRATO_TIPO from the partition's contract", "reparos2021.sql", TiposCarga::CargaMensal, "03", "CONTRATO_TIPO",
-     6011, 3, "2"},
-    {"CONTRATO_TIPO already set is kept", "reparos2021.sql", TiposCarga::CargaMensal, "03", "CONTRATO_TIPO", 6012, 3,
-     "1"},
-    {"CONTRATO_TIPO: another entity's line is left", "reparos2021.sql", TiposCarga::CargaMensal, "03",
-     "CONTRATO_TIPO", 6031, 3, "NULL"},
+    {"ANO_DOC of a tax debt line of class 10 (the class compared as a number)", "reparos2021.sql", TiposCarga::CargaMensal,
+     "03", "ANO_DOC", 6003, 3, "2018"},
+    {"ANO_DOC: a line on an account without tag 51-54 is left", "reparos2021.sql", TiposCarga::CargaMensal, "03", "ANO_DOC",
+     6002, 3, "NULL"},
+    {"ANO_DOC: a line of another month is left", "reparos2021.sql", TiposCarga::CargaMensal, "03", "ANO_DOC", 6007, 3, "NULL"},
+    {"ANO_DOC: another entity's line is left", "reparos2021.sql", TiposCarga::CargaMensal, "03", "ANO_DOC", 6031, 3, "NULL"},
+    {"CONTRATO_TIPO from the partition's contract", "reparos2021.sql", TiposCarga::CargaMensal, "03", "CONTRATO_TIPO", 6011,
+     3, "2"},
+    {"CONTRATO_TIPO already set is kept", "reparos2021.sql", TiposCarga::CargaMensal, "03", "CONTRATO_TIPO", 6012, 3, "1"},
+    {"CONTRATO_TIPO: another entity's line is left", "reparos2021.sql", TiposCarga::CargaMensal, "03", "CONTRATO_TIPO", 6031,
+     3, "NULL"},
     {"5.R.006: another entity's line of the same number and date keeps its number", "reparos2021.sql",
      TiposCarga::CargaMensal, "03", "SEQ_SAGRES", 6022, 3, "700"},
     {"the control balance merge: the source's last unbalanced entry takes its first's number", "inicial2021.sql",
      TiposCarga::CargaInicial, "00", "SEQ_SAGRES", 1012, 3, "901"},
-    {"the closing-event regrouping leaves the rest of the entry its number", "dezembro2021.sql",
-     TiposCarga::CargaMensal, "12", "SEQ_SAGRES", 2013, 3, "810"},
+    {"the closing-event regrouping leaves the rest of the entry its number", "dezembro2021.sql", TiposCarga::CargaMensal,
+     "12", "SEQ_SAGRES", 2013, 3, "810"},
     {"the closing-event regrouping: one new entry for the date", "dezembro2021.sql", TiposCarga::CargaMensal, "12",
      "SEQ_SAGRES", 2021, 3, "901"},
     {"the closing-event regrouping leaves another entity's event", "dezembro2021.sql", TiposCarga::CargaMensal, "12",
      "SEQ_SAGRES", 2071, 3, "810"},
-    {"the closing movements mark every 9.14-03 budget change XML = 1", "encerramento2021.sql",
-     TiposCarga::Encerramento, "13", "XML", 3021, 3, "1"},
+    {"the closing movements mark every 9.14-03 budget change XML = 1", "encerramento2021.sql", TiposCarga::Encerramento,
+     "13", "XML", 3021, 3, "1"},
 };
 
-class Contabil2021Reparo : public Contabil2021, public ::testing::WithParamInterface<CasoReparo> {};
+class Contabil2021Reparo : public Contabil2021, public ::testing::WithParamInterface<CasoReparo>
+{};
 
 TEST_P(Contabil2021Reparo, LeavesTheLedgerAsTheLayoutAsks)
 {
@@ -180,7 +183,8 @@ TEST_F(Contabil2021, TheUnbalanced5R006LineTakesANewNumberOfItsOwn)
 
 // ---- a load run again on the same database ------------------------------------------------
 
-struct CasoRepeticao {
+struct CasoRepeticao
+{
     const char* caso;
     const char* fixture;
     QString tipo;
@@ -190,7 +194,10 @@ struct CasoRepeticao {
     const char* numero;
 };
 
-void PrintTo(const CasoRepeticao& c, std::ostream* os) { *os << c.caso; }
+void PrintTo(const CasoRepeticao& c, std::ostream* os)
+{
+    *os << c.caso;
+}
 
 // The repairs split, join and regroup entries on every run. A second run of the same
 // load over the ledger the first one repaired sends every entry under the number the
@@ -207,7 +214,8 @@ const CasoRepeticao CasosRepeticao[] = {
     {"closing", "encerramento2021.sql", TiposCarga::Encerramento, "13", 3011, "851"},
 };
 
-class Contabil2021Repeticao : public Contabil2021, public ::testing::WithParamInterface<CasoRepeticao> {};
+class Contabil2021Repeticao : public Contabil2021, public ::testing::WithParamInterface<CasoRepeticao>
+{};
 
 TEST_P(Contabil2021Repeticao, SendsTheNumbersTheFirstRunSent)
 {
@@ -229,9 +237,10 @@ TEST_F(Contabil2021, AFailingRepairLeavesLedgerClassesAndLocksAsFound)
 {
     carregar("dezembro2021.sql");
     carregar("falha2021.sql");
-    conferirFalha<TAnoDoValor<Ano2021>>(TiposCarga::CargaMensal, "12",
-                                QStringLiteral("Erro(8) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"),
-                                QStringLiteral("E_ANO_DOC_RECUSADO"));
+    conferirFalha<TAnoDoValor<Ano2021>>(
+        TiposCarga::CargaMensal, "12",
+        QStringLiteral("Erro(8) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"),
+        QStringLiteral("E_ANO_DOC_RECUSADO"));
     EXPECT_EQ(gerador(), 900);
 }
 
@@ -289,16 +298,21 @@ TEST_F(Contabil2021, ClosingMovements)
     EXPECT_EQ(travas(), travasIniciais);
 }
 
-struct CasoSaldo {
+struct CasoSaldo
+{
     QString tipo;
     const char* mes;
     const char* entidade;
     const char* golden;
 };
 
-void PrintTo(const CasoSaldo& c, std::ostream* os) { *os << c.golden; }
+void PrintTo(const CasoSaldo& c, std::ostream* os)
+{
+    *os << c.golden;
+}
 
-class Contabil2021Saldo : public Contabil2021, public ::testing::WithParamInterface<CasoSaldo> {};
+class Contabil2021Saldo : public Contabil2021, public ::testing::WithParamInterface<CasoSaldo>
+{};
 
 TEST_P(Contabil2021Saldo, EqualsItsGolden)
 {
@@ -319,14 +333,14 @@ INSTANTIATE_TEST_SUITE_P(Saldos, Contabil2021Saldo,
 
 // ---- each 2021 switch set back to the 2022 value ------------------------------------------
 
-class Contabil2021Volta : public Contabil2021, public ::testing::WithParamInterface<Volta> {};
+class Contabil2021Volta : public Contabil2021, public ::testing::WithParamInterface<Volta>
+{};
 
 TEST_P(Contabil2021Volta, BreaksItsPart)
 {
     // The 2022 value's piece is what the run writes (`trecho`) or a ledger column it leaves.
     conferirVoltaDoCaso<TDmArqs2021Alterado>(GetParam(), GetParam().mudanca);
 }
-
 
 INSTANTIATE_TEST_SUITE_P(
     Regras, Contabil2021Volta,
@@ -338,17 +352,14 @@ INSTANTIATE_TEST_SUITE_P(
         // gap closing is not there to join them): no file sent 7 and 8 before, so the passes'
         // numbers stand.
         Volta{"controle", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.unirSaldosControleInicial = false; }),
-              "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial",
-              R"(LCDTCE_NUMLANCAMENTO="902")"},
+              "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial", R"(LCDTCE_NUMLANCAMENTO="902")"},
         // The family closes the initial load's gaps: 3, 5, 901 become 3, 4, 5.
         Volta{"renumeracao",
               fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.cargasRenumeradas = CargasRenumeradasPadrao(); }),
-              "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial",
-              R"(LCDTCE_NUMLANCAMENTO="4")"},
+              "inicial2021.sql", TiposCarga::CargaInicial, "00", "1", Diario, "inicial", R"(LCDTCE_NUMLANCAMENTO="4")"},
         // December's closing events stay in the entries they share.
         Volta{"eventos", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.eventosEncerramentoEmLancamentoProprio = false; }),
-              "dezembro2021.sql", TiposCarga::CargaMensal, "12", "1", Diario, "dezembro",
-              R"(LCDTCE_NUMLANCAMENTO="811")"},
+              "dezembro2021.sql", TiposCarga::CargaMensal, "12", "1", Diario, "dezembro", R"(LCDTCE_NUMLANCAMENTO="811")"},
         // The element-change rule sends the reallocation of 10.12.
         Volta{"remanejamento", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
               "dezembro2021.sql", TiposCarga::CargaMensal, "12", "1", Diario, "dezembro",
@@ -368,28 +379,26 @@ INSTANTIATE_TEST_SUITE_P(
               R"(MCC_VALORDEBITO="65.00" MCC_VALORCREDITO="85.00")"},
         // Every entity by UNION: entity 2's December row is a row of its own.
         Volta{"primeiraLinha", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.movimentoPrimeiraLinhaPorChave = false; }),
-              "dezembro2021.sql", TiposCarga::CargaMensal, "12", "0", Movimento, "todas",
-              R"(MCC_VALORDEBITO="1.00")"},
+              "dezembro2021.sql", TiposCarga::CargaMensal, "12", "0", Movimento, "todas", R"(MCC_VALORDEBITO="1.00")"},
         // Entity 0 as the entity 0 itself: no rows.
-        Volta{"entidadeZero", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.entidadeZeroTodasNoMovimentoESaldo = false; }),
+        Volta{"entidadeZero",
+              fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.entidadeZeroTodasNoMovimentoESaldo = false; }),
               "dezembro2021.sql", TiposCarga::CargaMensal, "12", "0", Movimento, "todas", ""},
         Volta{"saldoEntidadeZero",
-              fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.entidadeZeroTodasNoMovimentoESaldo = false; }), "saldo2021.sql",
-              TiposCarga::CargaMensal, "03", "0", Saldo, "todas", ""},
+              fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.entidadeZeroTodasNoMovimentoESaldo = false; }),
+              "saldo2021.sql", TiposCarga::CargaMensal, "03", "0", Saldo, "todas", ""},
         // The balances by the element-change rule.
-        Volta{"saldoJaneiro", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }), "saldo2021.sql",
-              TiposCarga::CargaMensal, "01", "1", Saldo, "janeiro", R"(SCC_VALORDEBITO="100.00")"},
-        Volta{"saldoMarco", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }), "saldo2021.sql",
-              TiposCarga::CargaMensal, "03", "1", Saldo, "marco", R"(SCC_VALORDEBITO="107.00")"},
+        Volta{"saldoJaneiro", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
+              "saldo2021.sql", TiposCarga::CargaMensal, "01", "1", Saldo, "janeiro", R"(SCC_VALORDEBITO="100.00")"},
+        Volta{"saldoMarco", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
+              "saldo2021.sql", TiposCarga::CargaMensal, "03", "1", Saldo, "marco", R"(SCC_VALORDEBITO="107.00")"},
         Volta{"saldoEncerramento", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.remanejamentosPorMes = false; }),
-              "saldo2021.sql", TiposCarga::Encerramento, "13", "1", Saldo, "encerramento",
-              R"(SCC_VALORDEBITO="122.00")"},
+              "saldo2021.sql", TiposCarga::Encerramento, "13", "1", Saldo, "encerramento", R"(SCC_VALORDEBITO="122.00")"},
         // The derived columns are left empty.
         Volta{"anoDoc", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.anoDocDividaAtiva = false; }), "reparos2021.sql",
               TiposCarga::CargaMensal, "03", "1", Diario, "", "", nullptr, "ANO_DOC", 6001, "NULL"},
         Volta{"tipoContrato", fbtest::MudarDiario([](TParametrosDiarioTce& p) { p.tipoContratoDoCadastro = false; }),
-              "reparos2021.sql", TiposCarga::CargaMensal, "03", "1", Diario, "", "",
-              nullptr, "CONTRATO_TIPO", 6011, "NULL"}),
+              "reparos2021.sql", TiposCarga::CargaMensal, "03", "1", Diario, "", "", nullptr, "CONTRATO_TIPO", 6011, "NULL"}),
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
 
 // The movements' finding with the family's text.

@@ -23,11 +23,12 @@ namespace {
 
 using demo2025::Carga;
 
-const QStringList ArquivosDoRazao = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"),
-                                     QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-                                     QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV")};
+const QStringList ArquivosDoRazao
+    = {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
+       QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV")};
 
-class ContabilDemo2021 : public cargasdemo::TesteDemoDoAno<2021> {};
+class ContabilDemo2021 : public cargasdemo::TesteDemoDoAno<2021>
+{};
 
 TEST_P(ContabilDemo2021, TheLedgerFilesOfTheLoadHaveRowsAndAreReadBackAndHashed)
 {
@@ -41,8 +42,8 @@ TEST_P(ContabilDemo2021, TheLedgerFilesOfTheLoadHaveRowsAndAreReadBackAndHashed)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     fbtest::RodadaGeracao rodada;
-    ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(rodada, db->params(), carga, tags, cargasdemo::TOpcoesCarga(2021),
-                                                     pasta.path()));
+    ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(rodada, db->params(), carga, tags,
+                                                             cargasdemo::TOpcoesCarga(2021), pasta.path()));
     for (const TRegistroLog& l : rodada.log.Registros())
         EXPECT_NE(l.erro, TDmArqs::CodigoArquivoNaoGerado) << l.problema.toStdString();
     QStringList esperados;
@@ -78,14 +79,14 @@ TEST(ContabilDemo2021Razao, TheRepairsReachTheDemosLedger)
     ASSERT_TRUE(pastaInicial.isValid() && pastaJaneiro.isValid());
     fbtest::RodadaGeracao inicial;
     ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(inicial, db.params(), Carga{TiposCarga::CargaInicial, "00"},
-                                                     {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")},
-                                                     cargasdemo::TOpcoesCarga(2021), pastaInicial.path()));
+                                                             {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")},
+                                                             cargasdemo::TOpcoesCarga(2021), pastaInicial.path()));
     EXPECT_EQ(coluna("SEQ_SAGRES", 8101), coluna("SEQ_SAGRES", 8102));
     EXPECT_TRUE(inicial.arquivo(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).contains("ABERTURA DO ORCAMENTO"));
     fbtest::RodadaGeracao janeiro;
     ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2021>>(janeiro, db.params(), Carga{TiposCarga::CargaMensal, "01"},
-                                                     {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")},
-                                                     cargasdemo::TOpcoesCarga(2021), pastaJaneiro.path()));
+                                                             {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE")},
+                                                             cargasdemo::TOpcoesCarga(2021), pastaJaneiro.path()));
     EXPECT_NE(coluna("SEQ_SAGRES", 8111), QStringLiteral("NULL"));
     EXPECT_NE(coluna("SEQ_SAGRES", 8121), coluna("SEQ_SAGRES", 8123));
     EXPECT_EQ(coluna("ANO_DOC", 8142), QStringLiteral("2020"));

@@ -28,7 +28,8 @@ namespace {
 
 using namespace testecontacorrente;
 
-struct Caso {
+struct Caso
+{
     const char* nome;
     std::function<void(Cenario&)> preparar;
     QString chave2021;
@@ -44,8 +45,8 @@ void PrintTo(const Caso& c, std::ostream* os)
 
 const QString ArqJ = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 
-QString achado(const QString& codigo, const QString& tipo, int registro, const QString& titulo,
-               const QString& problema, const QString& dica)
+QString achado(const QString& codigo, const QString& tipo, int registro, const QString& titulo, const QString& problema,
+               const QString& dica)
 {
     return QStringList{codigo, tipo, QString::number(registro), titulo, problema, dica}.join('|');
 }
@@ -143,7 +144,11 @@ const QString ReceitaInvalida = achado("RECEITA INVÁLIDA", "A", 0, "Verificar R
                                        "Cód. Receita inválida envolvendo a conta contábil: \"11111190100\" ",
                                        "Alterar sequencia 101 alterar receita: 1112.50.0.1.00.00.00.00 para código válido !");
 
-#define T(...) [](Cenario & s) { linha2021(s); __VA_ARGS__; }
+#define T(...)                                                                                                              \
+    [](Cenario& s) {                                                                                                        \
+        linha2021(s);                                                                                                       \
+        __VA_ARGS__;                                                                                                        \
+    }
 
 const Caso Casos[] = {
     // The source key and the allocation key.
@@ -152,67 +157,122 @@ const Caso Casos[] = {
     {"Tag11Allocation", T(s.l.TAG = "11"), A21, {}, A22, {}},
     {"Tag57CommitmentAndSource", T(s.l.TAG = "57"), "02|001|" + Doc + "|" + F21, {}, "02|001|" + Doc + "|" + F22, {}},
     // Tag 10: "10" as it is, else the first digit.
-    {"Tag10Type11", T(s.l.TAG = "10"; s.l.DESALD = "55"; s.q.r1["55"].TIPOALTERACAO = "11"), A21 + "|1", {},
-     A22 + "|1", {}},
-    {"Tag10Type10", T(s.l.TAG = "10"; s.l.DESALD = "55"; s.q.r1["55"].TIPOALTERACAO = "10"), A21 + "|10", {},
-     A22 + "|10", {}},
+    {"Tag10Type11", T(s.l.TAG = "10"; s.l.DESALD = "55"; s.q.r1["55"].TIPOALTERACAO = "11"), A21 + "|1", {}, A22 + "|1", {}},
+    {"Tag10Type10", T(s.l.TAG = "10"; s.l.DESALD = "55"; s.q.r1["55"].TIPOALTERACAO = "10"), A21 + "|10", {}, A22 + "|10", {}},
     // Tags 30/40: the line's own act when its five columns are set, else the DESALD entry.
-    {"Tag30OwnAct", T(atoNaLinha(s, "30")), A21 + "|00012/2021|00007/2021|1|2", {},
-     A22 + "|00012/2021|00007/2021|1|2", {}},
-    {"Tag40OwnActIncompleteReadsDesald", T(atoNaLinha(s, "40"); s.l.TIPO_RECURSO = ""; alteracaoDesald(s, "40", "3-")),
-     A21 + "|00800/2021|00012/2021|3|2", {}, A22 + "|00800/2021|00012/2021|3|2", {}},
-    {"Tag40DesaldBudgetLawType", T(alteracaoDesald(s, "40", "6")), A21 + "|01500/2020|00012/2021|6|2", {},
-     A22 + "|01500/2020|00012/2021|6|2", {}},
+    {"Tag30OwnAct", T(atoNaLinha(s, "30")), A21 + "|00012/2021|00007/2021|1|2", {}, A22 + "|00012/2021|00007/2021|1|2", {}},
+    {"Tag40OwnActIncompleteReadsDesald",
+     T(atoNaLinha(s, "40"); s.l.TIPO_RECURSO = ""; alteracaoDesald(s, "40", "3-")),
+     A21 + "|00800/2021|00012/2021|3|2",
+     {},
+     A22 + "|00800/2021|00012/2021|3|2",
+     {}},
+    {"Tag40DesaldBudgetLawType",
+     T(alteracaoDesald(s, "40", "6")),
+     A21 + "|01500/2020|00012/2021|6|2",
+     {},
+     A22 + "|01500/2020|00012/2021|6|2",
+     {}},
     // Tag 45 (and 2): below IE 4 the line's TIPO_MOV, IE 1 included.
-    {"Tag45Ie1KeepsTipoMov", T(s.l.TAG = "45"; s.l.IE = "1"; s.l.TIPO_MOV = "201"),
-     Banco + "|" + F21 + "|201" + Abertura + CaudaZero, {}, Banco + "|" + F22 + "|102" + Abertura + CaudaZero, {}},
-    {"Tag2Ie1AsTag45", T(s.l.TAG = "2"; s.l.IE = "1"; s.l.TIPO_MOV = "201"),
-     Banco + "|" + F21 + "|201" + Abertura + CaudaZero, {}, Banco + "|" + F22 + "|102" + Abertura + CaudaZero, {}},
-    {"Tag2Ie3AsTag45", T(s.l.TAG = "2"; s.l.IE = "3"; s.l.TIPO_MOV = "152"),
-     Banco + "|" + F21 + "|152" + Abertura + CaudaZero, {}, Banco + "|" + F22 + "|152" + Abertura + CaudaZero, {}},
+    {"Tag45Ie1KeepsTipoMov",
+     T(s.l.TAG = "45"; s.l.IE = "1"; s.l.TIPO_MOV = "201"),
+     Banco + "|" + F21 + "|201" + Abertura + CaudaZero,
+     {},
+     Banco + "|" + F22 + "|102" + Abertura + CaudaZero,
+     {}},
+    {"Tag2Ie1AsTag45",
+     T(s.l.TAG = "2"; s.l.IE = "1"; s.l.TIPO_MOV = "201"),
+     Banco + "|" + F21 + "|201" + Abertura + CaudaZero,
+     {},
+     Banco + "|" + F22 + "|102" + Abertura + CaudaZero,
+     {}},
+    {"Tag2Ie3AsTag45",
+     T(s.l.TAG = "2"; s.l.IE = "3"; s.l.TIPO_MOV = "152"),
+     Banco + "|" + F21 + "|152" + Abertura + CaudaZero,
+     {},
+     Banco + "|" + F22 + "|152" + Abertura + CaudaZero,
+     {}},
     // A transfer without its counterpart line.
-    {"Tag45TransferWithoutCounterpart", T(transferencia(s, "45")),
-     Banco + "|" + F21 + "|104|000|0000000000|0000000000000000|0|" + CaudaZero, {},
-     Banco + "|" + F22 + "|104|000|0000000000|0000000000000000|0|" + CaudaZero, {}},
+    {"Tag45TransferWithoutCounterpart",
+     T(transferencia(s, "45")),
+     Banco + "|" + F21 + "|104|000|0000000000|0000000000000000|0|" + CaudaZero,
+     {},
+     Banco + "|" + F22 + "|104|000|0000000000|0000000000000000|0|" + CaudaZero,
+     {}},
     {"Tag45TransferCounterpart",
      T(transferencia(s, "45"); s.q.contrapartidas["1|TR77|C"] = TContaBancariaLinha{"104", "99", "", "555", "2", "1"}),
-     Banco + "|" + F21 + "|104|104|99|555-2|1|" + CaudaZero, {},
-     Banco + "|" + F22 + "|104|104|99|555-2|1|" + CaudaZero, {}},
+     Banco + "|" + F21 + "|104|104|99|555-2|1|" + CaudaZero,
+     {},
+     Banco + "|" + F22 + "|104|104|99|555-2|1|" + CaudaZero,
+     {}},
     // The organ and unit of an earlier commitment: its former location.
-    {"Tag45PaymentFormerOrganAndUnit", T(pagamentoEmpenho(s)),
-     Banco + "|" + F21 + "|201" + Abertura + Pessoa + "|03|002|000123/2020|000000/0000|00000000000/0000", {},
-     Banco + "|" + F22 + "|201" + Abertura + Pessoa + "|07|009|000123/2020|000000/0000|00000000000/0000", {}},
+    {"Tag45PaymentFormerOrganAndUnit",
+     T(pagamentoEmpenho(s)),
+     Banco + "|" + F21 + "|201" + Abertura + Pessoa + "|03|002|000123/2020|000000/0000|00000000000/0000",
+     {},
+     Banco + "|" + F22 + "|201" + Abertura + Pessoa + "|07|009|000123/2020|000000/0000|00000000000/0000",
+     {}},
     {"Tag48FormerOrganAndUnitByNumber",
      T(s.l.TAG = "48"; s.l.ORG_CODIGO = ""; s.l.UNOR_CODIGO = ""; s.l.ANO_DOC = "2020"; s.l.NDOC = "45";
        s.q.orgaos["NA|1|45|2020"] = TOrgaoUnidade{"03", "02"}; s.q.orgaos["N|1|45|2020"] = TOrgaoUnidade{"07", "09"}),
-     "03|002|000045/2020|" + F21, {}, "07|009|000045/2020|" + F22, {}},
-    {"Tag48Year2019KeepsTheLines", T(s.l.TAG = "48"; s.l.ANO_DOC = "2019"; s.q.orgaos["KA|1|900"] = {"03", "02"};
-                                     s.l.PKEMP = "900"),
-     "02|001|000123/2019|" + F21, {}, "02|001|000123/2019|" + F22, {}},
+     "03|002|000045/2020|" + F21,
+     {},
+     "07|009|000045/2020|" + F22,
+     {}},
+    {"Tag48Year2019KeepsTheLines",
+     T(s.l.TAG = "48"; s.l.ANO_DOC = "2019"; s.q.orgaos["KA|1|900"] = {"03", "02"}; s.l.PKEMP = "900"),
+     "02|001|000123/2019|" + F21,
+     {},
+     "02|001|000123/2019|" + F22,
+     {}},
     // Tag 55: "102" only for an empty TIPO_MOV below IE 4.
-    {"Tag55EmptyTipoMov", T(s.l.TAG = "55"; s.l.IE = "2"; s.l.TIPO_MOV = ""),
-     Banco + "|" + F21 + "|102|" + Zerada, {}, Banco + "|" + F22 + "|102|" + Zerada, {}},
-    {"Tag55Ie1KeepsTipoMov", T(s.l.TAG = "55"; s.l.IE = "1"; s.l.TIPO_MOV = "202"),
-     Banco + "|" + F21 + "|202|" + Zerada, {}, Banco + "|" + F22 + "|102|" + Zerada, {}},
+    {"Tag55EmptyTipoMov",
+     T(s.l.TAG = "55"; s.l.IE = "2"; s.l.TIPO_MOV = ""),
+     Banco + "|" + F21 + "|102|" + Zerada,
+     {},
+     Banco + "|" + F22 + "|102|" + Zerada,
+     {}},
+    {"Tag55Ie1KeepsTipoMov",
+     T(s.l.TAG = "55"; s.l.IE = "1"; s.l.TIPO_MOV = "202"),
+     Banco + "|" + F21 + "|202|" + Zerada,
+     {},
+     Banco + "|" + F22 + "|102|" + Zerada,
+     {}},
     // The zero-filled bank key: agency to 10, account to 16 cut as 2-15 "-" 16, no digit.
     {"Tag1ZeroFilledBankKey",
      T(s.l.TAG = "1"; s.c.CkZeroAEsquerdaNaContaBancaria = "S"; s.l.AGN_CODIGO = "123"; s.l.CCBCO_NUMERO = "4567-8";
        s.l.CCBCO_DIG = "9"),
-     "001|0000000123|00000000004567-8|1", {}, "001|0000000123|00000000004567-8|1", {}},
-    {"Tag36EmptyExercise", T(s.l.TAG = "36"; s.l.EXERC_COMPET = ""), "2016", {}, "2016", {}},
-    {"Tag21WithoutGroup", T(s.l.TAG = "21"; s.l.GRUPO_PAT = ""; s.l.CHAPA_PAT = "8"; s.l.MOV_NUMRP = "8"), "", {}, "",
+     "001|0000000123|00000000004567-8|1",
+     {},
+     "001|0000000123|00000000004567-8|1",
      {}},
-    {"Tag14EndsEmpty", T(s.l.TAG = "14"; s.l.ESPRC_CODIGO = "11125001000000";
-                         s.q.receitas["1112.50.0.1.00.00.00.00"] = "1112.50.0.1.00.00.00"),
-     Curta + "|" + F21 + "|", {}, Curta + "|" + F22 + "|", {}},
+    {"Tag36EmptyExercise", T(s.l.TAG = "36"; s.l.EXERC_COMPET = ""), "2016", {}, "2016", {}},
+    {"Tag21WithoutGroup", T(s.l.TAG = "21"; s.l.GRUPO_PAT = ""; s.l.CHAPA_PAT = "8"; s.l.MOV_NUMRP = "8"), "", {}, "", {}},
+    {"Tag14EndsEmpty",
+     T(s.l.TAG = "14"; s.l.ESPRC_CODIGO = "11125001000000"; s.q.receitas["1112.50.0.1.00.00.00.00"] = "1112.50.0.1.00.00.00"),
+     Curta + "|" + F21 + "|",
+     {},
+     Curta + "|" + F22 + "|",
+     {}},
     // A revenue code without origin in the revenue table.
-    {"Tag9RevenueWithoutOrigin", T(s.l.TAG = "9"; s.l.EVENTO = "2.R.001"), "1112500100000.|" + F21,
-     {ReceitaEmBranco}, "1112500100000.|" + F22, {ReceitaInvalida}},
+    {"Tag9RevenueWithoutOrigin",
+     T(s.l.TAG = "9"; s.l.EVENTO = "2.R.001"),
+     "1112500100000.|" + F21,
+     {ReceitaEmBranco},
+     "1112500100000.|" + F22,
+     {ReceitaInvalida}},
     // Tag 44 sends the court form of its stored code and looks nothing up.
-    {"Tag44NoRevenueLookUp", T(s.l.TAG = "44"; s.l.EVENTO = "2.R.001"), "1111111|" + Longa, {}, "1111111|" + Longa,
+    {"Tag44NoRevenueLookUp",
+     T(s.l.TAG = "44"; s.l.EVENTO = "2.R.001"),
+     "1111111|" + Longa,
+     {},
+     "1111111|" + Longa,
      {ReceitaInvalida}},
     // Tag 16 without contract: no .0016 checks in 2021.
-    {"Tag16WithoutContract", T(s.l.TAG = "16"; s.l.ANO_CONTRATO = "0000"), "00000000000/0000|00000000000/0000|00", {},
+    {"Tag16WithoutContract",
+     T(s.l.TAG = "16"; s.l.ANO_CONTRATO = "0000"),
+     "00000000000/0000|00000000000/0000|00",
+     {},
      "00000000000/0000|00000000000/0000|00",
      {achado(ArqJ + ".0016", "E", 7, "Número de Contrato Zerado",
              "Não relacionado o Número do Contrato, que pertence o Lançamento no Diario (N.Controle): \"101\"",
@@ -221,18 +281,32 @@ const Caso Casos[] = {
              "Não relacionado o Tipo de Contrato, que pertence o Lançamento no Diario (N.Controle): \"101\"",
              "Módulo Dadire > Diario > Conta Contabil: 11111190100")}},
     // The supplier check on its seven tags.
-    {"Tag27SupplierCheck", T(s.l.TAG = "27"; s.l.forn_tipo = "3"), Pessoa + "|" + F21, {FornecedorInvalido},
-     Pessoa + "|" + F22, {FornecedorInvalido}},
+    {"Tag27SupplierCheck",
+     T(s.l.TAG = "27"; s.l.forn_tipo = "3"),
+     Pessoa + "|" + F21,
+     {FornecedorInvalido},
+     Pessoa + "|" + F22,
+     {FornecedorInvalido}},
     // Tags 67 and above: an empty account with the tag warning, no other check.
     {"Tag67", T(s.l.TAG = "67"), "", {tagSemRegra("67")}, "", {}},
     {"Tag69", T(s.l.TAG = "69"), "", {tagSemRegra("69")}, "1111111|" + F22, {}},
-    {"Tag74SupplierTagWithoutRule", T(s.l.TAG = "74"; s.l.forn_tipo = "3"), "", {tagSemRegra("74")},
-     Pessoa + "|" + F22, {FornecedorInvalido}},
-    {"Tag79RevenueTagWithoutRule", T(s.l.TAG = "79"; s.l.EVENTO = "2.R.001"), "", {tagSemRegra("79")},
-     "111250010000.0...|" + F22, {ReceitaInvalida}},
+    {"Tag74SupplierTagWithoutRule",
+     T(s.l.TAG = "74"; s.l.forn_tipo = "3"),
+     "",
+     {tagSemRegra("74")},
+     Pessoa + "|" + F22,
+     {FornecedorInvalido}},
+    {"Tag79RevenueTagWithoutRule",
+     T(s.l.TAG = "79"; s.l.EVENTO = "2.R.001"),
+     "",
+     {tagSemRegra("79")},
+     "111250010000.0...|" + F22,
+     {ReceitaInvalida}},
     {"Tag28", T(s.l.TAG = "28"), "", {tagSemRegra("28")}, "", {tagSemRegra("28")}},
     // An act without digits: "00000/0000" and the family's warning, the run goes on.
-    {"Tag50ActWithoutDigits", T(s.l.TAG = "50"; s.l.NUMEROATO = "ABC/XYZ"), "04|122|0001|2021|00000/0000",
+    {"Tag50ActWithoutDigits",
+     T(s.l.TAG = "50"; s.l.NUMEROATO = "ABC/XYZ"),
+     "04|122|0001|2021|00000/0000",
      {achado(ArqJ + ".0009", "A", 7, "Número do Ato",
              "Número do ato \"ABC/XYZ\" fora do formato número/ano. Lançto. Sequencial (Diário): \"101\"",
              "Corrigir o número do ato do lançamento para o formato número/ano (ex.: 123/2026).")},
@@ -250,7 +324,8 @@ QString montar(const Caso& c, const TAnoLayout& ano, QStringList& achados)
                        [&ano](TContextoContaCorrente& contexto) { contexto.fonte = ano.politica.fonteRecurso; });
 }
 
-class ContaCorrente2021 : public ::testing::TestWithParam<Caso> {};
+class ContaCorrente2021 : public ::testing::TestWithParam<Caso>
+{};
 
 TEST_P(ContaCorrente2021, KeyAndFindingsOfThe2021LayoutBesideThe2022Ones)
 {
@@ -268,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, ContaCorrente2021, ::testing::ValuesIn(Casos),
 // Each 2021 switch turned back to the 2022 setting alone changes its case.
 TEST(ContaCorrente2021, EachSwitchOffFailsItsCase)
 {
-    struct Chave {
+    struct Chave
+    {
         const char* caso;
         std::function<void(TAnoLayout&)> desligar;
     };
@@ -280,10 +356,8 @@ TEST(ContaCorrente2021, EachSwitchOffFailsItsCase)
          [](TAnoLayout& v) { v.familias.contabil.contaCorrente.localEmpenho = TLocalEmpenho::TceSenaoAnterior; }},
         {"Tag48FormerOrganAndUnitByNumber",
          [](TAnoLayout& v) { v.familias.contabil.contaCorrente.localEmpenho = TLocalEmpenho::TceSenaoAnterior; }},
-        {"Tag9RevenueWithoutOrigin",
-         [](TAnoLayout& v) { v.familias.contabil.contaCorrente.receitaSemOrigemEmBranco = false; }},
-        {"Tag44NoRevenueLookUp",
-         [](TAnoLayout& v) { v.familias.contabil.contaCorrente.tag44ConsultaOrigemReceita = true; }},
+        {"Tag9RevenueWithoutOrigin", [](TAnoLayout& v) { v.familias.contabil.contaCorrente.receitaSemOrigemEmBranco = false; }},
+        {"Tag44NoRevenueLookUp", [](TAnoLayout& v) { v.familias.contabil.contaCorrente.tag44ConsultaOrigemReceita = true; }},
         {"Tag16WithoutContract", [](TAnoLayout& v) { v.familias.contabil.contaCorrente.tag16VerificaContrato = true; }},
         {"Tag8SourceKey", [](TAnoLayout& v) { v.politica.fonteRecurso = TFonteRecurso(); }},
     };
@@ -385,7 +459,8 @@ QStringList contasCorrentes(fb::Attachment& att, const TAnoLayout& ano, Achados&
     return obtido;
 }
 
-class ContaCorrente2021Firebird : public ::testing::Test {
+class ContaCorrente2021Firebird : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -412,8 +487,8 @@ TEST_F(ContaCorrente2021Firebird, FixtureLinesGiveTheirHandWrittenTypesAndCurren
 TEST_F(ContaCorrente2021Firebird, TheFormerLocationOfACommitmentIsReadApart)
 {
     TBaseGeracaoFb base(*att);
-    TConsultasContaCorrenteFb q(base, [](const QString& alias) { return QStringLiteral(" AND %1.DB = 3 ").arg(alias); },
-                                true);
+    TConsultasContaCorrenteFb q(
+        base, [](const QString& alias) { return QStringLiteral(" AND %1.DB = 3 ").arg(alias); }, true);
     const auto texto = [](const std::optional<TOrgaoUnidade>& o) {
         return o ? o->ORG_CODIGO + '|' + o->UNOR_CODIGO : QStringLiteral("none");
     };

@@ -23,17 +23,20 @@ namespace {
 const QString Script = ORVEK_DADOS_TESTE("/despesa2021/despesa2021.sql");
 const QString Pasta = ORVEK_DADOS_TESTE("/despesa2021/");
 
-const QStringList ArquivosDoMes = {"EMPENHO",     "LIQUIDACAO_EMPENHO",    "NOTA_FISCAL",
-                                   "MOVIMENTO_RESTO_PAGAR", "ITEM_RESTO_PAGAR_NAO_PROCESSAD"};
+const QStringList ArquivosDoMes
+    = {"EMPENHO", "LIQUIDACAO_EMPENHO", "NOTA_FISCAL", "MOVIMENTO_RESTO_PAGAR", "ITEM_RESTO_PAGAR_NAO_PROCESSAD"};
 
 // The 2021 module over the 2021 value with one change of the test's.
 using Modulo2021Mudado = TModuloAlteradoTeste<&Ano2021>;
 
 // The fixture's database of the exercise (2021 unless said), with a case's changes.
-class Rodada : public despesateste::Rodada<TAnoDoValor<Ano2021>> {
+class Rodada : public despesateste::Rodada<TAnoDoValor<Ano2021>>
+{
 public:
     explicit Rodada(const QStringList& mudancas = {}, int ano = 2021)
-        : despesateste::Rodada<TAnoDoValor<Ano2021>>(Script, Pasta, ano, mudancas, 2021) {}
+        : despesateste::Rodada<TAnoDoValor<Ano2021>>(Script, Pasta, ano, mudancas, 2021)
+    {
+    }
 };
 
 const QString Mensal = TiposCarga::CargaMensal;
@@ -80,8 +83,7 @@ TEST(Despesa2021, AnInscriptionYearSetDatesTheLaterCommitmentsAtTheirYearsEnd)
 TEST(Despesa2021, TheDueDatesAreThoseOfTheExercisesLastDay)
 {
     despesateste::ConferirSaldoDoUltimoDia<Rodada>(
-        2020, QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"), "50.00",
-        "25/03/2020");
+        2020, QStringLiteral("UPDATE APAGAR_SALDO SET PROCESSADO = 0, NPROCESSADO = 0 WHERE DB = 3"), "50.00", "25/03/2020");
 }
 
 // The link of a payment to a liquidation is one record, also when the payment settles the
@@ -114,12 +116,12 @@ TEST(Despesa2021, APaymentOfALiquidationByTwoRecordsIsLinkedOnce)
 // the annulment's year); with the switch set back, by the annulling order, 51.
 TEST(Despesa2021, APaymentAnnulmentIsNumberedByTheOrderAnnulled)
 {
-    const QStringList estorno = {
-        QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
-                       "VALUES (3, 1, 51, 41, 'S', '2021-03-20', '2021-03-20', 'ESTORNO DE PAGAMENTO', -50.00)"),
-        QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ) VALUES (2, 3, 32, 3, 2, 1)"),
-        QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, "
-                       "CONTA, CONTAD) VALUES (3, 51, 41, 32, 3, '2021-03-20', -50.00, 0, '000778', '1001', 1)")};
+    const QStringList estorno
+        = {QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                          "VALUES (3, 1, 51, 41, 'S', '2021-03-20', '2021-03-20', 'ESTORNO DE PAGAMENTO', -50.00)"),
+           QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ) VALUES (2, 3, 32, 3, 2, 1)"),
+           QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, "
+                          "CONTA, CONTAD) VALUES (3, 51, 41, 32, 3, '2021-03-20', -50.00, 0, '000778', '1001', 1)")};
     const QString arquivo = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
     const auto linha = [](const char* nota) {
         return QStringLiteral("<ROW PGTO_Numero=\"00000000040/2021\" ANUL_NumNotaAnulacao=\"%1\" "
@@ -138,7 +140,8 @@ TEST(Despesa2021, APaymentAnnulmentIsNumberedByTheOrderAnnulled)
 
 // A receipt needs a payment of the liquidation in the liquidation's own entity, also
 // in a run over every entity (entity 0).
-struct CasoRecibo {
+struct CasoRecibo
+{
     const char* nome;
     const char* entidade;
     bool pago;
@@ -150,7 +153,8 @@ void PrintTo(const CasoRecibo& c, std::ostream* os)
     *os << c.nome;
 }
 
-class ReciboPago2021 : public ::testing::TestWithParam<CasoRecibo> {};
+class ReciboPago2021 : public ::testing::TestWithParam<CasoRecibo>
+{};
 
 TEST_P(ReciboPago2021, TheReceiptIsCheckedInItsOwnEntity)
 {
@@ -170,17 +174,17 @@ const QString SemPagamento = QStringLiteral(
     "Lançamento de Pagamento Efetuado. Caso o lançamento não tenha Pagamento, altere o tipo de documento para outro. "
     "Empenho/Liquidação: \"32/1\"");
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ReciboPago2021,
-    ::testing::Values(CasoRecibo{"entidade", "1", true, {}}, CasoRecibo{"todasEntidades", "0", true, {}},
-                      CasoRecibo{"entidadeSemPagamento", "1", false, {SemPagamento}},
-                      CasoRecibo{"todasSemPagamento", "0", false, {SemPagamento}}),
-    [](const ::testing::TestParamInfo<CasoRecibo>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, ReciboPago2021,
+                         ::testing::Values(CasoRecibo{"entidade", "1", true, {}}, CasoRecibo{"todasEntidades", "0", true, {}},
+                                           CasoRecibo{"entidadeSemPagamento", "1", false, {SemPagamento}},
+                                           CasoRecibo{"todasSemPagamento", "0", false, {SemPagamento}}),
+                         [](const ::testing::TestParamInfo<CasoRecibo>& i) { return std::string(i.param.nome); });
 
 // Each difference of the 2021 value turned back to the 2022 one loses what it gives.
 using despesateste::CasoDiferenca;
 
-class DiferencaDe2021 : public ::testing::TestWithParam<CasoDiferenca> {};
+class DiferencaDe2021 : public ::testing::TestWithParam<CasoDiferenca>
+{};
 
 TEST_P(DiferencaDe2021, TurnedBackItFails)
 {
@@ -205,12 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
                       "DESTREC_Codigo=\"999999\" DESTREC_OUTRO=\"OUTROS RECURSOS VINCULADOS\""},
         // ground 60 asks for no process flag in 2021
         CasoDiferenca{"ultimoFundamentoComProcesso",
-                      [](TAnoLayout& v) { v.familias.empenho.ultimoFundamentoComProcesso = 85; }, Mensal, "03",
-                      "EMPENHO", "EMP_Descricao=\"MERENDA ESCOLAR\" CG_Identificacao="},
+                      [](TAnoLayout& v) { v.familias.empenho.ultimoFundamentoComProcesso = 85; }, Mensal, "03", "EMPENHO",
+                      "EMP_Descricao=\"MERENDA ESCOLAR\" CG_Identificacao="},
         // the carried commitments by the coding they were inscribed with
-        CasoDiferenca{"restosPelaCodificacaoTce",
-                      [](TAnoLayout& v) { v.familias.empenho.restosPelaCodificacaoTce = true; }, Inicial, "00",
-                      "INSCRICAO_RESTO_PAGAR",
+        CasoDiferenca{"restosPelaCodificacaoTce", [](TAnoLayout& v) { v.familias.empenho.restosPelaCodificacaoTce = true; },
+                      Inicial, "00", "INSCRICAO_RESTO_PAGAR",
                       "ORG_Codigo=\"02\" UNOR_Codigo=\"001\" EMP_Numero=\"000005/2019\""},
         CasoDiferenca{"restosPelaCodificacaoTceClassificacao",
                       [](TAnoLayout& v) { v.familias.empenho.restosPelaCodificacaoTce = true; }, Inicial, "00",
@@ -220,16 +223,15 @@ INSTANTIATE_TEST_SUITE_P(
                       "MOVIMENTO_RESTO_PAGAR", "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"000006/2020\""},
         CasoDiferenca{"restosPelaCodificacaoTceItem",
                       [](TAnoLayout& v) { v.familias.empenho.restosPelaCodificacaoTce = true; }, Mensal, "03",
-                      "ITEM_RESTO_PAGAR_NAO_PROCESSAD",
-                      "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"000006/2020\""},
+                      "ITEM_RESTO_PAGAR_NAO_PROCESSAD", "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"000006/2020\""},
         // no inscription year set: the exercise's, so every carried commitment keeps its date
         CasoDiferenca{"anoInscricaoVazioExercicio",
                       [](TAnoLayout& v) { v.familias.empenho.anoInscricaoVazioExercicio = false; }, Inicial, "00",
                       "INSCRICAO_RESTO_PAGAR", "IRP_Data=\"10/06/2019\""},
         // the processed inscription falls due by the year-end table, which has none of it
         CasoDiferenca{"vencimentoInicialPelaLiquidacao",
-                      [](TAnoLayout& v) { v.familias.empenho.vencimentoInicialPelaLiquidacao = true; }, Inicial,
-                      "00", "INSCRICAO_RESTO_PAGAR", "IRP_DataExigibilidade=\"31/07/2019\"", true}),
+                      [](TAnoLayout& v) { v.familias.empenho.vencimentoInicialPelaLiquidacao = true; }, Inicial, "00",
+                      "INSCRICAO_RESTO_PAGAR", "IRP_DataExigibilidade=\"31/07/2019\"", true}),
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
 } // namespace

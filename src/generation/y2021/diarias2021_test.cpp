@@ -73,9 +73,10 @@ bool pelaDataDaLiquidacao(const Rodada2021& r)
 // Request 1's annulled line (1 day, 150.00) counts with its 2.5 days of 375.00.
 bool comLinhasAnuladas(const Rodada2021& r)
 {
-    return arquivo(r, "DIARIA").contains(R"(<ROW SOLIC_NumProcesso="00000000060/2021" DIAR_IdentificBeneficiado="0000012345" )"
-                                         R"(DIAR_IdentificTipo="1" DIAR_DataSaida="07/03/2021" DIAR_DataRetorno="09/03/2021" )"
-                                         R"(DIAR_Valor="525.00" DIAR_QtdeDiaria="3.5" )");
+    return arquivo(r, "DIARIA")
+        .contains(R"(<ROW SOLIC_NumProcesso="00000000060/2021" DIAR_IdentificBeneficiado="0000012345" )"
+                  R"(DIAR_IdentificTipo="1" DIAR_DataSaida="07/03/2021" DIAR_DataRetorno="09/03/2021" )"
+                  R"(DIAR_Valor="525.00" DIAR_QtdeDiaria="3.5" )");
 }
 
 TEST(Adiantamentos2021, TheServantByTheCreditorsRegistrationAndTheReversalsOfTheMonth)
@@ -84,7 +85,8 @@ TEST(Adiantamentos2021, TheServantByTheCreditorsRegistrationAndTheReversalsOfThe
     ASSERT_TRUE(familiasteste::rodou<TAnoDoValor<Ano2021>>(r, Adiantamentos, "patrimonio"));
     EXPECT_TRUE(pelaMatriculaDoCredor(r)) << arquivo(r, "ADIANTAMENTO").toStdString()
                                           << arquivo(r, "DEVOLUCAO_ADIANTAMENTO").toStdString();
-    EXPECT_TRUE(arquivo(r, "ADIANTAMENTO").contains(R"(<ROW SOLIC_NumProcesso="00000000064/2021" PESS_Matricula="0000012345" )"));
+    EXPECT_TRUE(
+        arquivo(r, "ADIANTAMENTO").contains(R"(<ROW SOLIC_NumProcesso="00000000064/2021" PESS_Matricula="0000012345" )"));
     EXPECT_TRUE(pelaDataDaLiquidacao(r)) << arquivo(r, "ANULACAO_ESTORNO_DIARIA").toStdString();
     EXPECT_TRUE(comLinhasAnuladas(r)) << arquivo(r, "DIARIA").toStdString();
 }
@@ -104,7 +106,9 @@ TEST(Adiantamentos2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
          [&v2022](TAnoLayout& v) { v.familias.diaria.anulacaoPeloPagamento = v2022.familias.diaria.anulacaoPeloPagamento; },
          &Adiantamentos, "patrimonio", &pelaDataDaLiquidacao, Extras},
         {"diariaSemLinhasAnuladas",
-         [&v2022](TAnoLayout& v) { v.familias.diaria.diariaSemLinhasAnuladas = v2022.familias.diaria.diariaSemLinhasAnuladas; },
+         [&v2022](TAnoLayout& v) {
+             v.familias.diaria.diariaSemLinhasAnuladas = v2022.familias.diaria.diariaSemLinhasAnuladas;
+         },
          &Adiantamentos, "patrimonio", &comLinhasAnuladas, Extras},
     };
     familiasteste::ConferirChaves<TAnoDoValor<Ano2021>, TDmArqs2021Alterado>(casos);

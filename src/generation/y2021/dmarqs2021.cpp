@@ -14,8 +14,7 @@
 // reference tables are named by the layout year (ESPECIFICACAO_RECEITA_2021).
 const TAnoLayout& Ano2021()
 {
-    static const TAnoLayout valor = AnoDerivado(Ano2022(), 2021, [](TAnoLayout& v, TPoliticaAno& p,
-                                                                     TParametrosFamilias& f) {
+    static const TAnoLayout valor = AnoDerivado(Ano2022(), 2021, [](TAnoLayout& v, TPoliticaAno& p, TParametrosFamilias& f) {
         // Year policy.
         // ANÁLISE.00002 states the two totals as the problem and "Recalcular o Cronograma de Receita" as the hint.
         p.totalReceitaInstrucaoNoProblema = false;
@@ -35,19 +34,19 @@ const TAnoLayout& Ano2021()
         // Dispatch: the 2022 lists but for these.
         TTabelaDespacho& d = v.despacho;
         // The initial load sends no bank accounts and no inscriptions of periodic contributions.
-        d[TiposCarga::CargaInicial] =
-            SemArquivos(d.value(TiposCarga::CargaInicial),
-                        {QStringLiteral("CONTA_BANCARIA"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC")});
+        d[TiposCarga::CargaInicial]
+            = SemArquivos(d.value(TiposCarga::CargaInicial),
+                          {QStringLiteral("CONTA_BANCARIA"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC")});
         // The monthly load has the periodic contributions in one file, after the casual receipts.
-        d[TiposCarga::CargaMensal] = ComArquivos(
-            SemArquivos(d.value(TiposCarga::CargaMensal),
-                        {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), QStringLiteral("RPPS_APORTE_PERIODICO_PGTO")}),
-            {{QStringLiteral("RECIBO_PAGTO_EVENTUAL"), escritor("RPPS_APORTE_PERIODICO")}});
+        d[TiposCarga::CargaMensal]
+            = ComArquivos(SemArquivos(d.value(TiposCarga::CargaMensal), {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
+                                                                         QStringLiteral("RPPS_APORTE_PERIODICO_PGTO")}),
+                          {{QStringLiteral("RECIBO_PAGTO_EVENTUAL"), escritor("RPPS_APORTE_PERIODICO")}});
         // The immediate send has no bidding plan.
-        d[TiposCarga::EnvioImediato] = SemArquivos(
-            d.value(TiposCarga::EnvioImediato),
-            {QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
-             QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO")});
+        d[TiposCarga::EnvioImediato]
+            = SemArquivos(d.value(TiposCarga::EnvioImediato),
+                          {QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+                           QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO")});
         // The plan in force is 2018-2021, 2021 its fourth year.
         v.anoInicialPlano = 2018;
 
@@ -208,10 +207,10 @@ const TAnoLayout& Ano2021()
         // ...and at the level of the modality only the credits written "1-" to "4-" are read, with their unfolding.
         f.orcamento.alteracaoModalidadeSoCreditos = true;
         // LRF_CRONOGRAMA_DESEMBOLSO writes the year's source of resources after the month and its value...
-        f.orcamento.layoutCronogramaDesembolso =
-            TDerivacaoLeiaute(LayoutLrfCronogramaDesembolso(p.fonteRecurso))
-                .MoverPara(QStringLiteral("LRFCD_MesReferencia"), QStringLiteral("SELDE_Codigo"))
-                .MoverPara(QStringLiteral("LRFCD_Valor"), QStringLiteral("LRFCD_MesReferencia"));
+        f.orcamento.layoutCronogramaDesembolso
+            = TDerivacaoLeiaute(LayoutLrfCronogramaDesembolso(p.fonteRecurso))
+                  .MoverPara(QStringLiteral("LRFCD_MesReferencia"), QStringLiteral("SELDE_Codigo"))
+                  .MoverPara(QStringLiteral("LRFCD_Valor"), QStringLiteral("LRFCD_MesReferencia"));
         // ...and takes the source's group from the allocation in force, as the rest of its source.
         f.orcamento.cronogramaGrupoDaDotacaoAtual = true;
         // CONTA_BANCARIA carries the account's nature of resources, its opening date after the type.
@@ -239,17 +238,17 @@ const TAnoLayout& Ano2021()
         f.previdencia.devidoSemAvisoCodigoTce = true;
         // An annulment is the due row's own date and reason, without agreement or amount.
         f.previdencia.anulacaoNoProprioDevido = true;
-        f.previdencia.layoutAnulacaoDevido = sem("RPPS_CONTRIB_PREVID_DEVID_ANUL",
-                                                 {"LEI_Numero", "PARC_Numero", "UG_Codigo_Parcelamento", "CPDA_Valor"});
+        f.previdencia.layoutAnulacaoDevido
+            = sem("RPPS_CONTRIB_PREVID_DEVID_ANUL", {"LEI_Numero", "PARC_Numero", "UG_Codigo_Parcelamento", "CPDA_Valor"});
         // A payment is sent by its month, not its date.
         f.previdencia.layoutPago = TDerivacaoLeiaute(sem("RPPS_CONTRIB_PREVID_PAGO", {"CPP_DataPagamento"}))
                                        .InserirApos(QStringLiteral("CPD_MESCOMPETENCIA"), {CampoTexto("CPP_MESPAGAMENTO", 2)});
         // The administrative expenses are base, exercise and amount, without PDF.
-        f.previdencia.layoutDespesasAdministrativas =
-            sem("RPPS_DESPESAS_ADMINISTRATIVAS", {"DA_MESCOMPETENCIA", "DA_PercentualTaxaAdministracao", "DA_NomeArqPDF"});
+        f.previdencia.layoutDespesasAdministrativas
+            = sem("RPPS_DESPESAS_ADMINISTRATIVAS", {"DA_MESCOMPETENCIA", "DA_PercentualTaxaAdministracao", "DA_NomeArqPDF"});
         // An agreement's annulment ends at its reason.
-        f.previdencia.layoutParcelamentoAnulacao =
-            sem("RPPS_PARCELAMENTO_ANULACAO", {"PARCA_Valor", "Lei_Numero_Parcelamento", "PARC_Numero_Parcelamento"});
+        f.previdencia.layoutParcelamentoAnulacao
+            = sem("RPPS_PARCELAMENTO_ANULACAO", {"PARCA_Valor", "Lei_Numero_Parcelamento", "PARC_Numero_Parcelamento"});
         // A bond's operations go with the bond, in the month it is registered, whatever their own month
         // (its documents too, as 2022's).
         f.previdencia.movimentacaoTituloPeloMesDoTitulo = true;

@@ -22,7 +22,8 @@ namespace teste_licitacao2021 {
 
 namespace {
 
-class Licitacao2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>> {
+class Licitacao2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>>
+{
 protected:
     Licitacao2021() : Fixture(ORVEK_DADOS_TESTE("/licitacao2021/"), 2021, "15.03.2021") {}
 
@@ -67,8 +68,8 @@ TEST_F(Licitacao2021, AllocationsAndItemSituationsMatchTheGoldens)
 TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
 {
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(QStringLiteral("processo.sql"), rodada, licitacaoteste::ArquivosProcesso,
-                                          QStringLiteral("processo")));
+    ASSERT_NO_FATAL_FAILURE(
+        rodarBemSobre(QStringLiteral("processo.sql"), rodada, licitacaoteste::ArquivosProcesso, QStringLiteral("processo")));
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO"));
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"))
                     .contains("<ROW CMPLIC_NumPortaria=\"00000000007/2021\" CMPLIC_DataPortaria=\"04/01/2021\"/>"));
@@ -84,10 +85,9 @@ TEST_F(Licitacao2021, ProcessAndOpeningMatchTheGoldens)
 TEST_F(Licitacao2021, MembersOfAnEarlierYearsCommitteeAreLeftOut)
 {
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(
-        rodarBemSobre(QStringLiteral("membros.sql"), rodada,
-                      {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
-                      QStringLiteral("membros")));
+    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(
+        QStringLiteral("membros.sql"), rodada,
+        {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")}, QStringLiteral("membros")));
     const QByteArray comissoes = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
     EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000007/2021\"")) << comissoes.toStdString();
     EXPECT_TRUE(comissoes.contains("CMPLIC_NumPortaria=\"00000000031/2020\"")) << comissoes.toStdString();
@@ -118,9 +118,9 @@ TEST_F(Licitacao2021, AnOrdinanceWithoutDigitsIsAFinding)
                             "VALUES (2, 3, 2, 'Portaria 99', '2021-01-05')"));
     executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 52, 2, 2)"));
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("COMISSAO_PROC_LICIT"),
-                                              QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
-                                             QStringLiteral("portaria")));
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada,
+                                     {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
+                                     QStringLiteral("portaria")));
     const QByteArray comissao = rodada.arquivo(QStringLiteral("COMISSAO_PROC_LICIT.XML"));
     EXPECT_TRUE(comissao.contains("CMPLIC_NumPortaria=\"00000000000/2021\"")) << comissao.toStdString();
     EXPECT_FALSE(comissao.contains("00000000099/2021")) << comissao.toStdString();
@@ -152,11 +152,12 @@ TEST_F(Licitacao2021, MinutesMatchTheGoldenAndNameTheFilesSent)
 // (the item file's form, by which the court finds the minute its items name).
 TEST_F(Licitacao2021, MinuteNames)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* ata;
         const char* tipo;
         const char* nome;
-        const char* numAta;  // PLICATA_NumAta
+        const char* numAta; // PLICATA_NumAta
         const char* achado; // the number's warning, or none
     };
     const Caso casos[] = {
@@ -168,8 +169,7 @@ TEST_F(Licitacao2021, MinuteNames)
         // Malformed: the sequence 00000 for the record and its file alike; the number as
         // read, its first 16 characters.
         {"12/2021", "PDF", "PLICATA_202103_00000.PDF", "12/2021", "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
-        {"000000000012/2021", "PDF", "PLICATA_202103_00000.PDF", "000000000012/202",
-         "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
+        {"000000000012/2021", "PDF", "PLICATA_202103_00000.PDF", "000000000012/202", "PROC_LICIT_ATA_REGISTRO_PRECO.00002|A"},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -233,8 +233,8 @@ TEST_F(Licitacao2021, AMinuteItemStaysWhateverItsBids)
     aplicar(QStringLiteral("participantes.sql"));
     executar(QStringLiteral("INSERT INTO CADPRO_LANCE (DB, NUMLIC, SESSAO, CODIF, ITEMP, RODADA, VALOR) "
                             "VALUES (3, 50, 1, 901, 3, 0, 1)"));
-    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
-                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
+    const QStringList arquivos
+        = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
     fbtest::RodadaGeracao rodada;
     ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, arquivos, QStringLiteral("itens")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"));
@@ -260,8 +260,7 @@ TEST_F(Licitacao2021, DocumentsAreNumberedFromTheEarlierCounter)
     executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
                             "VALUES (3, 10, '2021', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '03', '00040')"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada,
-          {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
+    rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
           QStringLiteral("documentos"));
     ASSERT_TRUE(rodada.resultado);
     EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NUMERODOCUMENTO_TCE, '-') || '=' || "
@@ -317,43 +316,103 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
 {
     const QString processo = QStringLiteral("PROCESSO_LICITATORIO");
     const std::vector<licitacaoteste::CasoValor> casos = {
-        {"layoutProcesso", nullptr, "processo.sql", {processo},
-         "PROCESSO_LICITATORIO.XML", "PLIC_NumeroPlanejamento", false},
-        {"modalidadesPlanejadas", nullptr, "processo.sql", {processo}, "PROCESSO_LICITATORIO.XML",
-         "PLIC_NUMPMIMPI=\"0000000000000007\"", false},
-        {"modalidadesOrgaoGerenciador", nullptr, "processo.sql", {processo}, "PROCESSO_LICITATORIO.XML",
-         "MLIC_Codigo=\"48\" CG_Identificacao=\"11.111.111/0001-11\"", false},
-        {"aberturaSemItensPorLote", nullptr, nullptr, {processo, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+        {"layoutProcesso", nullptr, "processo.sql", {processo}, "PROCESSO_LICITATORIO.XML", "PLIC_NumeroPlanejamento", false},
+        {"modalidadesPlanejadas",
+         nullptr,
+         "processo.sql",
+         {processo},
+         "PROCESSO_LICITATORIO.XML",
+         "PLIC_NUMPMIMPI=\"0000000000000007\"",
+         false},
+        {"modalidadesOrgaoGerenciador",
+         nullptr,
+         "processo.sql",
+         {processo},
+         "PROCESSO_LICITATORIO.XML",
+         "MLIC_Codigo=\"48\" CG_Identificacao=\"11.111.111/0001-11\"",
+         false},
+        {"aberturaSemItensPorLote",
+         nullptr,
+         nullptr,
+         {processo, QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
          "PROC_LICIT_ABERTURA_RETIFIC.XML",
-         "MLIC_Codigo=\"08\" PLIC_Data=\"02/03/2021\" PLIC_Situacao=\"0\" PLIC_Tipo=\"0\" PLIC_LoteItem=\"2\"", true},
-        {"modalidadesItem.elemento", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
-         "ELDE_Codigo=\"30\"", false},
-        {"modalidadesItem.unidade", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
-         "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"", false},
+         "MLIC_Codigo=\"08\" PLIC_Data=\"02/03/2021\" PLIC_Situacao=\"0\" PLIC_Tipo=\"0\" PLIC_LoteItem=\"2\"",
+         true},
+        {"modalidadesItem.elemento",
+         nullptr,
+         "itens.sql",
+         {QStringLiteral("ITEM_PROC_LICIT")},
+         "ITEM_PROC_LICIT.XML",
+         "ELDE_Codigo=\"30\"",
+         false},
+        {"modalidadesItem.unidade",
+         nullptr,
+         "itens.sql",
+         {QStringLiteral("ITEM_PROC_LICIT")},
+         "ITEM_PROC_LICIT.XML",
+         "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"",
+         false},
         // Bid 60's item without court unit goes as unit 09, as the 2021 text says (2022: no unit).
-        {"unidadeEmBrancoNove", nullptr, "semunidade.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
-         "IPLIC_Quantidade=\"2.00\" IPLIC_UnidadeMedida=\"09\"", true},
-        {"dotacaoProjetoAtividadeTce", nullptr, nullptr, {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
-         "PROCESSO_LICITATORIO_DOTACAO.XML", ".0001.2001.3.3.", true},
-        {"layoutItemSituacao", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
-         "ITEM_PROC_LICIT_SITUACAO.XML", "PLIC_SituacaoPLS", false},
-        {"ataDosFornecedores", nullptr, "ata.sql", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
-         "PROC_LICIT_ATA_REGISTRO_PRECO.XML", "PLICATA_NumAta=\"00000000016/2021\"", true},
-        {"validadeRegistroDoisDigitos", nullptr, nullptr, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
-         "PROC_LICIT_ABERTURA_RETIFIC.XML", "PLIC_ValidadeRegistroPreco=\"9\"", true},
+        {"unidadeEmBrancoNove",
+         nullptr,
+         "semunidade.sql",
+         {QStringLiteral("ITEM_PROC_LICIT")},
+         "ITEM_PROC_LICIT.XML",
+         "IPLIC_Quantidade=\"2.00\" IPLIC_UnidadeMedida=\"09\"",
+         true},
+        {"dotacaoProjetoAtividadeTce",
+         nullptr,
+         nullptr,
+         {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+         "PROCESSO_LICITATORIO_DOTACAO.XML",
+         ".0001.2001.3.3.",
+         true},
+        {"layoutItemSituacao",
+         nullptr,
+         nullptr,
+         {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+         "ITEM_PROC_LICIT_SITUACAO.XML",
+         "PLIC_SituacaoPLS",
+         false},
+        {"ataDosFornecedores",
+         nullptr,
+         "ata.sql",
+         {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
+         "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
+         "PLICATA_NumAta=\"00000000016/2021\"",
+         true},
+        {"validadeRegistroDoisDigitos",
+         nullptr,
+         nullptr,
+         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "PLIC_ValidadeRegistroPreco=\"9\"",
+         true},
         // Last: bid 50 loses its end of validity and has a term of 6 months.
-        {"validadeRegistroPeloPrazo", nullptr, "prazo.sql", {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
-         "PROC_LICIT_ABERTURA_RETIFIC.XML", "PLIC_ValidadeRegistroPreco=\"12\"/><ROW PLIC_Numero=\"00000000051/2021\"",
+        {"validadeRegistroPeloPrazo",
+         nullptr,
+         "prazo.sql",
+         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "PLIC_ValidadeRegistroPreco=\"12\"/><ROW PLIC_Numero=\"00000000051/2021\"",
          true},
         // After it: bid 50 is also judged by a committee of an ordinance of 2020.
-        {"membroComissaoSoPortariaDoExercicio", nullptr, "membros.sql",
+        {"membroComissaoSoPortariaDoExercicio",
+         nullptr,
+         "membros.sql",
          {QStringLiteral("COMISSAO_PROC_LICIT"), QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT")},
-         "MEMBRO_COMISSAO_PROC_LICIT.XML", "CMPLIC_NumPortaria=\"00000000031/2020\"", false},
+         "MEMBRO_COMISSAO_PROC_LICIT.XML",
+         "CMPLIC_NumPortaria=\"00000000031/2020\"",
+         false},
         // Last: bid 50's notice is rectified on 03/03 and 960 won its item 3; the proposal goes under the bid's
         // own date and situation 1 (2022: the rectification's date and situation 2).
-        {"participacaoItemSemRetificacao", nullptr, "retificada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+        {"participacaoItemSemRetificacao",
+         nullptr,
+         "retificada.sql",
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",
-         "PLIC_Numero=\"00000000050/2021\" MLIC_Codigo=\"12\" PLIC_Data=\"01/03/2021\" PLIC_Situacao=\"1\"", true},
+         "PLIC_Numero=\"00000000050/2021\" MLIC_Codigo=\"12\" PLIC_Data=\"01/03/2021\" PLIC_Situacao=\"1\"",
+         true},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }
@@ -366,8 +425,7 @@ TEST(Licitacao2021Dotacao, AnAllocationMissingAPartIsReported)
 {
     for (const bool em2022 : {false, true}) {
         SCOPED_TRACE(em2022 ? "2022's value" : "2021");
-        const auto mudanca =
-            MudancaSe(em2022, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = true; });
+        const auto mudanca = MudancaSe(em2022, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = true; });
         QByteArray d;
         const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2021>, TDmArqs2021Licitacao>(d, mudanca);
         EXPECT_EQ(achados.toStdString(),
@@ -387,9 +445,8 @@ TEST_F(Licitacao2021, ALotOfABidWithoutItemsGoesAsLotZero)
         SCOPED_TRACE(de2022 ? "2022 value" : "2021");
         fbtest::RodadaGeracao rodada;
         if (de2022) {
-            TDmArqs2021Licitacao::mudanca = [](TAnoLayout& v) {
-                v.politica.loteSemItensPorLote = Ano2022().politica.loteSemItensPorLote;
-            };
+            TDmArqs2021Licitacao::mudanca
+                = [](TAnoLayout& v) { v.politica.loteSemItensPorLote = Ano2022().politica.loteSemItensPorLote; };
             rodar<TDmArqs2021Licitacao>(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lote2022"));
             TDmArqs2021Licitacao::mudanca = nullptr;
         } else {
@@ -412,7 +469,8 @@ TEST_F(Licitacao2021, ALotOfABidWithoutItemsGoesAsLotZero)
 
 // The families' bid fixture (escritores/testdata/licitacao_familia: send date 10/03/2026, partition 3,
 // entity 1) under the 2021 module, for the lots and decisions the 2021 fixture does not hold.
-class LicitacaoFamilia2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>> {
+class LicitacaoFamilia2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>>
+{
 protected:
     LicitacaoFamilia2021()
         : Fixture(ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/"), 2026, "10.03.2026")
@@ -428,11 +486,20 @@ TEST_F(LicitacaoFamilia2021, TheLotFilesReadAPublicCallAsAnyBid)
     aplicar(QStringLiteral("participacao.sql"));
     executar(QStringLiteral("UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33"));
     const std::vector<licitacaoteste::CasoValor> casos = {
-        {"lotesComChamadaPublica, participation", nullptr, nullptr, {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
+        {"lotesComChamadaPublica, participation",
+         nullptr,
+         nullptr,
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
          "PARTICIPACAO_PROC_LICIT_LOTE.XML",
-         "CG_Identificacao=\"22.222.222/0001-22\" PLICLOTE_NumeroLote=\"1\" PCPLICLOTE_Vencedor=\"S\"", false},
-        {"lotesComChamadaPublica, homologation", nullptr, nullptr, {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
-         "PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", "CG_Identificacao=\"22.222.222/0001-22\"", false},
+         "CG_Identificacao=\"22.222.222/0001-22\" PLICLOTE_NumeroLote=\"1\" PCPLICLOTE_Vencedor=\"S\"",
+         false},
+        {"lotesComChamadaPublica, homologation",
+         nullptr,
+         nullptr,
+         {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
+         "PROC_LICIT_LOTE_ITEM_HOMOLOG.XML",
+         "CG_Identificacao=\"22.222.222/0001-22\"",
+         false},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }
@@ -446,8 +513,13 @@ TEST_F(LicitacaoFamilia2021, AStatusUnderTheItemMinusOneIsNoWholeBidDecision)
     executar(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
                             "VALUES (3, 13, 1, NULL, -1, NULL, 'D')"));
     const std::vector<licitacaoteste::CasoValor> casos = {
-        {"itemSituacaoMenosUmSemItem", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
-         "ITEM_PROC_LICIT_SITUACAO.XML", "IPLIC_NumeroItem=\"3\" MFRAC_Codigo=\"1\"", false},
+        {"itemSituacaoMenosUmSemItem",
+         nullptr,
+         nullptr,
+         {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+         "ITEM_PROC_LICIT_SITUACAO.XML",
+         "IPLIC_NumeroItem=\"3\" MFRAC_Codigo=\"1\"",
+         false},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }

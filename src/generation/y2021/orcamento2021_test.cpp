@@ -89,26 +89,32 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
     const auto fonte2022 = [](TAnoLayout& v) { v.politica.fonteRecurso = Ano2022().politica.fonteRecurso; };
     const QList<orcamentoteste::CasoTroca> casos = {
         // Without the use indicator, DRESP of three and DESTREC of seven characters, no description.
-        {"source, planning", Planejamento, fonte2022,
-         {QStringLiteral("DOTACAO"), QStringLiteral("PREVISAO_RECEITA")}},
+        {"source, planning", Planejamento, fonte2022, {QStringLiteral("DOTACAO"), QStringLiteral("PREVISAO_RECEITA")}},
         {"source, March", Marco, fonte2022, {QStringLiteral("ALTERACAO_LOA")}},
-        {"source, January", Janeiro, fonte2022,
+        {"source, January",
+         Janeiro,
+         fonte2022,
          {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"), QStringLiteral("LRF_META_ARRECADACAO")}},
         // Line 2's summary code with the unfolding "00".
-        {"summary's unfolding", Planejamento,
-         [](TAnoLayout& v) { v.familias.orcamento.dotacaoResumoComDesdobro = false; }, {QStringLiteral("DOTACAO")}},
+        {"summary's unfolding",
+         Planejamento,
+         [](TAnoLayout& v) { v.familias.orcamento.dotacaoResumoComDesdobro = false; },
+         {QStringLiteral("DOTACAO")}},
         // Level 11 left out: the level-7 court code with 1000.00.
-        {"level 11", Planejamento, [](TAnoLayout& v) { v.familias.orcamento.previsaoSemNivelOnze = true; },
+        {"level 11",
+         Planejamento,
+         [](TAnoLayout& v) { v.familias.orcamento.previsaoSemNivelOnze = true; },
          {QStringLiteral("PREVISAO_RECEITA")}},
         // Types 9 and 10 under the budget law.
-        {"types 9 and 10", Marco, [](TAnoLayout& v) { v.familias.orcamento.transposicaoNaLeiOrcamento = true; },
+        {"types 9 and 10",
+         Marco,
+         [](TAnoLayout& v) { v.familias.orcamento.transposicaoNaLeiOrcamento = true; },
          {QStringLiteral("ALTERACAO_LOA")}},
         // The schedule's layout of 2022: the source before the month.
         {"schedule's source",
          Janeiro,
          [](TAnoLayout& v) {
-             v.familias.orcamento.layoutCronogramaDesembolso =
-                 Ano2022().familias.orcamento.layoutCronogramaDesembolso;
+             v.familias.orcamento.layoutCronogramaDesembolso = Ano2022().familias.orcamento.layoutCronogramaDesembolso;
          },
          {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")}},
     };
@@ -128,24 +134,27 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
 TEST(Orcamento2021, DisbursementScheduleTakesTheSourceGroupOfTheAllocationInForce)
 {
     const auto valor2022 = [](TAnoLayout& v) {
-        v.familias.orcamento.cronogramaGrupoDaDotacaoAtual =
-            Ano2022().familias.orcamento.cronogramaGrupoDaDotacaoAtual;
+        v.familias.orcamento.cronogramaGrupoDaDotacaoAtual = Ano2022().familias.orcamento.cronogramaGrupoDaDotacaoAtual;
     };
-    orcamentoteste::ConferirGruposDoCronograma<Rodada>(
-        Janeiro, {{"2021", nullptr, 12, 24}, {"2022's value", valor2022, 24, 12}});
+    orcamentoteste::ConferirGruposDoCronograma<Rodada>(Janeiro,
+                                                       {{"2021", nullptr, 12, 24}, {"2022's value", valor2022, 24, 12}});
 }
 
 // PREVISAO_RECEITA's findings in the 2021 wording: both titled "Previsão de Receit" (18
 // characters) and .00002's problem "esta divergentes", as 2020 writes them.
 TEST(Orcamento2021, RevenueForecastFindingsKeepTheShortTitleAndWording)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList mudancas;
         const char *codigo, *tipo, *problema;
     };
     const QList<Caso> casos = {
-        {"no forecast", {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")}, "PREVISAO_RECEITA.00001", "E",
+        {"no forecast",
+         {QStringLiteral("DELETE FROM PREREC WHERE DB = 3")},
+         "PREVISAO_RECEITA.00001",
+         "E",
          "Previsão de Receita está sem lançamento e é necessário."},
         {"forecast against budget", orcamentoteste::MudancaTotalReceita, "PREVISAO_RECEITA.00002", "A",
          "Receitas orçamentárias lançadas no periodo esta divergentes com a receita."},
@@ -156,8 +165,7 @@ TEST(Orcamento2021, RevenueForecastFindingsKeepTheShortTitleAndWording)
         Rodada r(c.mudancas);
         r.rodar(previsao);
         ASSERT_TRUE(r.rodada.resultado);
-        orcamentoteste::ConferirAchadosDoCodigo(r.rodada, c.codigo, QStringLiteral("Previsão de Receit"), c.tipo,
-                                                c.problema);
+        orcamentoteste::ConferirAchadosDoCodigo(r.rodada, c.codigo, QStringLiteral("Previsão de Receit"), c.tipo, c.problema);
     }
 }
 
@@ -167,14 +175,17 @@ TEST(Orcamento2021, RevenueForecastFindingsKeepTheShortTitleAndWording)
 // number with its date are written without it.
 TEST(Orcamento2021, TheDecreeIsMissingOnlyWhenItsReferenceHoldsNoDigit)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* numero;
         const char* data;
         int achados;
     };
     const QList<Caso> casos = {
-        {"NULL", "DATE '2021-03-15'", 0},  {"'S/N'", "DATE '2021-03-15'", 0},
-        {"'SEM-N'", "DATE '2021-03-15'", 0}, {"'SEM-N'", "NULL", 3},
+        {"NULL", "DATE '2021-03-15'", 0},
+        {"'S/N'", "DATE '2021-03-15'", 0},
+        {"'SEM-N'", "DATE '2021-03-15'", 0},
+        {"'SEM-N'", "NULL", 3},
         {"'S/N'", "NULL", 0},
     };
     for (const Caso& c : casos) {
@@ -199,7 +210,8 @@ TEST(Orcamento2021, AtTheModalityOnlyTheDashedCreditsAreRead)
                                   QStringLiteral("UPDATE DESDIS SET DESDOBRO = '07' WHERE DB = 3 AND FICHA = 1"),
                                   QStringLiteral("UPDATE DESALD SET TIPO_MS = '1 Crédito Adicional' WHERE DB = 3 "
                                                  "AND DECRETO = 'D3'")};
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         bool soCreditos;
         int linhas;

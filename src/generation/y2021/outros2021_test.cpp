@@ -54,9 +54,9 @@ TEST(Cadastro2021, MarchsSuppliersWithTheEmailAndThePersonsMobileRequired)
         familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2021>>(r, CadastroMarco, "mensal", {"CADASTRO_GERAL"}));
     // Only Ana (the third row) lacks something: her e-mail and her mobile.
     familiasteste::ConferirAchados(r.achados(QStringLiteral("CADASTRO_GERAL")),
-                    {"CADASTRO_GERAL.00017|E|CADASTRO_GERAL|3|Email do Fornecedor n.º 3 não pode ser vazio",
-                     "CADASTRO_GERAL.00018|E|CADASTRO_GERAL|3|Para pessoa física, o Celular do Fornecedor n.º 3 não "
-                     "pode ser vazio"});
+                                   {"CADASTRO_GERAL.00017|E|CADASTRO_GERAL|3|Email do Fornecedor n.º 3 não pode ser vazio",
+                                    "CADASTRO_GERAL.00018|E|CADASTRO_GERAL|3|Para pessoa física, o Celular do Fornecedor n.º 3 não "
+                                    "pode ser vazio"});
 }
 
 TEST(Cadastro2021, EveryCheckOfTheRegistryOnAprilsSuppliers)
@@ -93,16 +93,16 @@ TEST(Cadastro2021, EveryCheckOfTheRegistryOnAprilsSuppliers)
 TEST(Cadastro2021, TheImmediateSendLeavesThePartnerAlreadySentOutWithoutAWord)
 {
     Rodada2021 r(CadastroImediato);
-    ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2021>>(r, CadastroImediato, "envio",
-                                                          {"CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO"}));
+    ASSERT_NO_FATAL_FAILURE(familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2021>>(
+        r, CadastroImediato, "envio", {"CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO"}));
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL.")), QStringList());
     // Partner 32 is written with its gaps; 31, sent before, is neither written nor reported.
-    familiasteste::ConferirAchados(r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")),
-                    {"CADASTRO_GERAL_SOCIO.00002|E|CADASTRO_GERAL_SOCIO|2|CPF/CNPJ do Fornecedor (Código: 32) não pode "
-                     "ser vazio",
-                     "CADASTRO_GERAL_SOCIO.00003|E|CADASTRO_GERAL_SOCIO|2|Nome do Fornecedor (Código: 32) não pode ser "
-                     "vazio"});
+    familiasteste::ConferirAchados(
+        r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")),
+        {"CADASTRO_GERAL_SOCIO.00002|E|CADASTRO_GERAL_SOCIO|2|CPF/CNPJ do Fornecedor (Código: 32) não pode "
+         "ser vazio",
+         "CADASTRO_GERAL_SOCIO.00003|E|CADASTRO_GERAL_SOCIO|2|Nome do Fornecedor (Código: 32) não pode ser "
+         "vazio"});
 }
 
 // ---- requests, advances and per diems ----------------------------------------------------
@@ -119,7 +119,8 @@ TEST(Diarias2021, PerDiemsAreElement14Or36With46)
 // (which also takes 36/02 as a per diem).
 TEST(Diarias2021, WhereEachCommitmentGoesUnderEachRule)
 {
-    const struct {
+    const struct
+    {
         const char* empenho;
         const char* elemento;
         bool diaria2021, adiantamento2021, diariaFamilia, adiantamentoFamilia;
@@ -171,7 +172,6 @@ TEST(Contratos2021, TheAllocationsWithTheSourceOfResourcesLast)
         familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2021>>(r, Dotacoes, "contratos", {"CONTRATO_DOTACAO"}));
 }
 
-
 TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
 {
     Rodada2021 r(Contratos);
@@ -196,8 +196,8 @@ TEST(Contratos2021, WithoutCounterTwoTextsOfOneContractDoNotShareTheirName)
 // the contract and the term (01201).
 TEST(Contratos2021, WithoutCounterAPublicationIsNamedByItsDocumentsNumber)
 {
-    const Carga publicacoes{"contratos.sql", TiposCarga::ContratoConvenio, "03", "1",
-                            {QStringLiteral("PUBLICACAO_CONTRATO")}, {}};
+    const Carga publicacoes{
+        "contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("PUBLICACAO_CONTRATO")}, {}};
     const QStringList documentos = {
         QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, CODIGO_TCE) VALUES (3, 2, '4')"),
         QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMERO, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
@@ -209,9 +209,8 @@ TEST(Contratos2021, WithoutCounterAPublicationIsNamedByItsDocumentsNumber)
                                          "WHERE ID_DOC IN (203, 204) ORDER BY ID_DOC");
     for (const bool regra2021 : {true, false}) {
         SCOPED_TRACE(regra2021);
-        TDmArqs2021Alterado::mudanca = [regra2021](TAnoLayout& v) {
-            v.familias.contratos.publicacaoPeloNumeroDoDocumento = regra2021;
-        };
+        TDmArqs2021Alterado::mudanca
+            = [regra2021](TAnoLayout& v) { v.familias.contratos.publicacaoPeloNumeroDoDocumento = regra2021; };
         Rodada2021 r(publicacoes, documentos);
         const bool ok = rodou<TDmArqs2021Alterado>(r, publicacoes, "publicacoes");
         TDmArqs2021Alterado::mudanca = nullptr;
@@ -219,7 +218,8 @@ TEST(Contratos2021, WithoutCounterAPublicationIsNamedByItsDocumentsNumber)
         EXPECT_EQ(r.consulta(nomes), regra2021 ? QStringList({"203=PCONT_202103_00012.PDF", "204=PCONT_202103_00001.PDF"})
                                                : QStringList({"203=PCONT_202103_21012.PDF", "204=PCONT_202103_01201.PDF"}));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("PUBLICACAO_CONTRATO.XML"));
-        EXPECT_EQ(xml.count(regra2021 ? "PCONT_NomeArqPDF=\"PCONT_202103_00001.PDF\"" : "PCONT_NomeArqPDF=\"PCONT_202103_01201.PDF\""),
+        EXPECT_EQ(xml.count(regra2021 ? "PCONT_NomeArqPDF=\"PCONT_202103_00001.PDF\""
+                                      : "PCONT_NomeArqPDF=\"PCONT_202103_01201.PDF\""),
                   1)
             << xml.toStdString();
     }
@@ -235,14 +235,17 @@ TEST(Contratos2021, WithoutCounterAPublicationIsNamedByItsDocumentsNumber)
 TEST(Contratos2021, TheAmendmentsOfAContractAnnulledInAnotherMonthStayOut)
 {
     const QByteArray aditivo = "CONT_NumAditivo=\"00000000001/2021\"";
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* anulacao;
         bool regra2021;
         int aditivos;
     } casos[] = {
-        {"not annulled", nullptr, true, 1},     {"annulled in March", "2021-03-25", true, 1},
-        {"annulled in February", "2021-02-15", true, 0}, {"annulled in April", "2021-04-05", true, 0},
+        {"not annulled", nullptr, true, 1},
+        {"annulled in March", "2021-03-25", true, 1},
+        {"annulled in February", "2021-02-15", true, 0},
+        {"annulled in April", "2021-04-05", true, 0},
         {"annulled in February, without the rule", "2021-02-15", false, 1},
     };
     for (const Caso& c : casos) {
@@ -251,7 +254,8 @@ TEST(Contratos2021, TheAmendmentsOfAContractAnnulledInAnotherMonthStayOut)
         if (c.anulacao)
             extras << QStringLiteral("UPDATE CONTRATOS SET DTANULA = DATE '%1' WHERE PK_CONTRATOS = 1")
                           .arg(QString::fromLatin1(c.anulacao));
-        TDmArqs2021Alterado::mudanca = [&c](TAnoLayout& v) { v.familias.contratos.aditivoDeContratoAnuladoFora = c.regra2021; };
+        TDmArqs2021Alterado::mudanca
+            = [&c](TAnoLayout& v) { v.familias.contratos.aditivoDeContratoAnuladoFora = c.regra2021; };
         Rodada2021 r(Contratos, extras);
         const bool ok = rodou<TDmArqs2021Alterado>(r, Contratos, "anulado");
         TDmArqs2021Alterado::mudanca = nullptr;
@@ -284,11 +288,11 @@ TEST(Contratos2021, ACounterThatCannotBeWrittenFailsTheRunAndChangesNothing)
 // party of the contract or of the amendment names another one.
 const Carga Contratados{"contratos.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATADO")}, {}};
 // Another supplier named as the party of contract 0012/21 and of its amendment.
-const QStringList OutraParte = {
-    QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 11, 'OUTRA', '11122233344')"),
-    QStringLiteral("INSERT INTO CONTRATOS_DESFOR (PK_CONTRATOS_DESFOR, DB, CONTRATO, CODIF, IDADITIVO, VIGENCIA) "
-                   "VALUES (1, 3, '0012/21', 11, NULL, DATE '2021-03-10')"),
-    QStringLiteral("UPDATE CONTRATOSADITAMENTO SET CODIF = 11 WHERE DB = 3")};
+const QStringList OutraParte
+    = {QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 11, 'OUTRA', '11122233344')"),
+       QStringLiteral("INSERT INTO CONTRATOS_DESFOR (PK_CONTRATOS_DESFOR, DB, CONTRATO, CODIF, IDADITIVO, VIGENCIA) "
+                      "VALUES (1, 3, '0012/21', 11, NULL, DATE '2021-03-10')"),
+       QStringLiteral("UPDATE CONTRATOSADITAMENTO SET CODIF = 11 WHERE DB = 3")};
 
 bool contratadoDoFornecedor(const Rodada2021& r)
 {
@@ -328,12 +332,12 @@ QString convenioDeMarco(const char* lei)
 
 // Agreement 7/2021 of convenioDeMarco keyed in without its number, amended on the 10th for its term
 // (00001/21, in force to the end of the year).
-const QStringList ConvenioSemNumeroAditado = {
-    QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTVENC, DTPUB, NOMEVEICPUB, VALOR, "
-                   "MODALIDADE, LEGISLACAONUM) VALUES (3, 1, 7, '', 2021, DATE '2021-03-04', DATE '2021-12-31', "
-                   "DATE '2021-03-08', 'DIÁRIO OFICIAL DO MUNICÍPIO', 1000.00, '1 - REPASSE', '12-2021')"),
-    QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, DTLAN, TERMO, VALOR, TIPOHIST, DATAENCERRAMENTO) "
-                   "VALUES (3, 7, DATE '2021-03-10', '00001/21', 0, '3 - PRAZO', DATE '2021-12-31')")};
+const QStringList ConvenioSemNumeroAditado
+    = {QStringLiteral("INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, ANO, DATA, DTVENC, DTPUB, NOMEVEICPUB, VALOR, "
+                      "MODALIDADE, LEGISLACAONUM) VALUES (3, 1, 7, '', 2021, DATE '2021-03-04', DATE '2021-12-31', "
+                      "DATE '2021-03-08', 'DIÁRIO OFICIAL DO MUNICÍPIO', 1000.00, '1 - REPASSE', '12-2021')"),
+       QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, DTLAN, TERMO, VALOR, TIPOHIST, DATAENCERRAMENTO) "
+                      "VALUES (3, 7, DATE '2021-03-10', '00001/21', 0, '3 - PRAZO', DATE '2021-12-31')")};
 
 // The amendment of an agreement without number: the number is missing (2022: eleven zeros sent).
 bool aditivoSemNumeroDoConvenio(const Rodada2021& r)
@@ -368,7 +372,8 @@ TEST(Convenios2021, ThePublicationOfAnAgreementNamesNoVehicle)
 // with its own wording; an empty text is no law and no finding.
 TEST(Convenios2021, EachMissingPartOfTheLawIsRefusedWithItsOwnWording)
 {
-    const struct {
+    const struct
+    {
         const char* lei;
         QStringList achados;
     } casos[] = {
@@ -399,9 +404,7 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
          &CadastroMarco, "mensal",
          [](const Rodada2021& r) { return r.achados(QStringLiteral("CADASTRO_GERAL.00017")).size() == 1; }},
         {"achadoSocioJaEnviado",
-         [&v2022](TAnoLayout& v) {
-             v.familias.cadastro.achadoSocioJaEnviado = v2022.familias.cadastro.achadoSocioJaEnviado;
-         },
+         [&v2022](TAnoLayout& v) { v.familias.cadastro.achadoSocioJaEnviado = v2022.familias.cadastro.achadoSocioJaEnviado; },
          &CadastroImediato, "envio",
          [](const Rodada2021& r) { return r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO.00004")).isEmpty(); }},
         {"desdobrosDiaria36 (DIARIA)",
@@ -414,15 +417,15 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
          "contratos", gabarito("contratos", "CONTRATO_DOTACAO")},
         {"contratadoDoFornecedorDoContrato",
          [&v2022](TAnoLayout& v) {
-             v.familias.contratos.contratadoDoFornecedorDoContrato =
-                 v2022.familias.contratos.contratadoDoFornecedorDoContrato;
+             v.familias.contratos.contratadoDoFornecedorDoContrato = v2022.familias.contratos.contratadoDoFornecedorDoContrato;
          },
          &Contratados, "contratados", &contratadoDoFornecedor, OutraParte},
         {"leiConvenioSemNumeroRecusada",
          [&v2022](TAnoLayout& v) {
              v.familias.contratos.leiConvenioSemNumeroRecusada = v2022.familias.contratos.leiConvenioSemNumeroRecusada;
          },
-         &Convenios, "convenios",
+         &Convenios,
+         "convenios",
          [](const Rodada2021& r) {
              return r.achados(QStringLiteral("CONVENIO.0001"))
                     == QStringList{"CONVENIO.0001|E|CONVENIO|1|Numero da lei está inválida. (Convênio n.º 7/2021)"};
@@ -432,7 +435,10 @@ TEST(Chaves2021, EachSwitchTurnedBackTo2022FailsThe2021Expectation)
          [&v2022](TAnoLayout& v) {
              v.familias.contratos.publicacaoConvenioSemVeiculo = v2022.familias.contratos.publicacaoConvenioSemVeiculo;
          },
-         &Convenios, "convenios", &publicacaoSemVeiculo, {convenioDeMarco("'12-2021'")}},
+         &Convenios,
+         "convenios",
+         &publicacaoSemVeiculo,
+         {convenioDeMarco("'12-2021'")}},
         {"numeroConvenioSoDigitos",
          [&v2022](TAnoLayout& v) { v.politica.numeroConvenioSoDigitos = v2022.politica.numeroConvenioSoDigitos; },
          &Convenios, "convenios", &aditivoSemNumeroDoConvenio, ConvenioSemNumeroAditado},

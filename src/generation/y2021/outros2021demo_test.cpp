@@ -21,9 +21,11 @@ namespace {
 
 using demo2025::Carga;
 
-class OutrosDemo2021 : public cargasdemo::TesteDemoDoAno<2021> {};
+class OutrosDemo2021 : public cargasdemo::TesteDemoDoAno<2021>
+{};
 
-struct Esperado {
+struct Esperado
+{
     const char* tag;
     QByteArray trecho;
 };

@@ -23,20 +23,23 @@ namespace teste_plano2021 {
 
 namespace {
 
-using planoteste::Pedido;
 using planoteste::mensal;
+using planoteste::Pedido;
 using planoteste::planejamento;
 
-class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2021>> {
+class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2021>>
+{
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : planoteste::Rodada<TAnoDoValor<Ano2021>>(ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas) {}
+        : planoteste::Rodada<TAnoDoValor<Ano2021>>(ORVEK_DADOS_TESTE("/plano2021/"), 2021, mudancas)
+    {
+    }
 };
 
 TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesTheOrgansAndTheLaws)
 {
-    const QStringList arquivos = {QStringLiteral("PPA"), tagsplano::Categorias, QStringLiteral("LDO"), QStringLiteral("ORGAO"),
-                                  QStringLiteral("LEI")};
+    const QStringList arquivos = {QStringLiteral("PPA"), tagsplano::Categorias, QStringLiteral("LDO"),
+                                  QStringLiteral("ORGAO"), QStringLiteral("LEI")};
     Rodada r;
     r.rodar(planejamento(arquivos));
     ASSERT_TRUE(r.rodada.resultado);
@@ -69,8 +72,7 @@ TEST(Plano2021, MarchWritesTheDecreeWithItsPdfAndTheIncludedProgrammesFourthYear
     r.conferir(QStringLiteral("marco"), tagsplano::Categorias);
     EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
               QStringList{QStringLiteral("DECR_202103_00001.PDF")});
-    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_202103_00001.PDF")),
-              QByteArray::fromHex("255044462D312E340A25454F460A"));
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_202103_00001.PDF")), QByteArray::fromHex("255044462D312E340A25454F460A"));
 }
 
 // March's programme 0004 (plan law 21 of 10/03) with an approved line of 100.00 and two of its
@@ -103,18 +105,15 @@ TEST(Plano2021, TheMonthsProgrammeCarriesItsApprovedAllocationOnce)
 // beside decree 7 at the level of the element, and at the modality only for a credit.
 TEST(Plano2021, AtTheModalityOnlyTheCreditsBringTheirDecree)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* tipoMs;
         const char* ie;
         bool naModalidade;
     };
     const QList<Caso> casos = {
-        {"4-ESPECIAL", "2", true},
-        {"2-EXTRAORDINARIO", "3", true},
-        {"9-TRANSPOSICAO", "9", false},
-        {"10-TRANSFERENCIA", "9", false},
-        {"5-DETALHAMENTO", "9", false},
-        {"7-FONTE", "7", false},
+        {"4-ESPECIAL", "2", true},        {"2-EXTRAORDINARIO", "3", true}, {"9-TRANSPOSICAO", "9", false},
+        {"10-TRANSFERENCIA", "9", false}, {"5-DETALHAMENTO", "9", false},  {"7-FONTE", "7", false},
         {"1 SUPLEMENTAR", "2", false},
     };
     for (const Caso& c : casos)
@@ -166,12 +165,12 @@ QString publicacao(int codigo, const char* numero, const char* mes, const char* 
 // the date column holds, so it goes without date, with its gazette, pages and PDF; one of
 // competence "03" in a newspaper (place 1, no gazette or pages), taken as March's as the
 // document file takes it, with its PDF.
-const QStringList Publicacoes = {
-    publicacao(901, "010/2021", "3", "0, 1, DATE '2021-03-01', '15/03/2021', 'MURAL DA PREFEITURA', '55', 4, '', NULL"),
-    publicacao(902, "011/2021", "3",
-               "3, 1, DATE '2021-03-20', NULL, 'DIARIO OFICIAL', '1234', 12, 'DDP_202103_00902.PDF', 'publicacao 902'"),
-    publicacao(905, "012/2021", "03",
-               "1, 1, NULL, '25/03/2021', 'JORNAL DA CIDADE', NULL, NULL, 'DDP_202103_00905.PDF', 'publicacao 905'")};
+const QStringList Publicacoes
+    = {publicacao(901, "010/2021", "3", "0, 1, DATE '2021-03-01', '15/03/2021', 'MURAL DA PREFEITURA', '55', 4, '', NULL"),
+       publicacao(902, "011/2021", "3",
+                  "3, 1, DATE '2021-03-20', NULL, 'DIARIO OFICIAL', '1234', 12, 'DDP_202103_00902.PDF', 'publicacao 902'"),
+       publicacao(905, "012/2021", "03",
+                  "1, 1, NULL, '25/03/2021', 'JORNAL DA CIDADE', NULL, NULL, 'DDP_202103_00905.PDF', 'publicacao 905'")};
 
 // What March's publication file and folder hold, as the 2021 file has them.
 bool publicacoesDeMarco(const Rodada& r)
@@ -202,9 +201,8 @@ TEST(Plano2021, PublicationsOfTheMonthInBothFormsDatedByTheirText)
     Rodada r(Publicacoes);
     r.rodar(mensal("03", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}));
     ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_TRUE(publicacoesDeMarco(r))
-        << r.rodada.arquivo(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")).toStdString()
-        << QDir(r.rodada.saida).entryList(QDir::Files).join(' ').toStdString();
+    EXPECT_TRUE(publicacoesDeMarco(r)) << r.rodada.arquivo(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")).toStdString()
+                                       << QDir(r.rodada.saida).entryList(QDir::Files).join(' ').toStdString();
     EXPECT_TRUE(r.achados(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")).isEmpty())
         << r.rodada.achados().join('\n').toStdString();
 
@@ -262,7 +260,8 @@ TEST(Plano2021, MarchWritesTheGuidelinesAlterationOfTheYearAndTheEstimateWithIts
 // are whole codes (10 and 12 are neither 1 nor 2).
 TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList mudancas;
         QStringList arquivos; // the first is the one that counts, the second must be written
@@ -276,11 +275,15 @@ TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
     const QString semTipo = QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|0|LDO Passivo Riscos "
                                            "esta sem lançamento de TIPO \"%1\" e é necessário.");
     const QList<Caso> casos = {
-        {"lei 100000", {leiLdo.arg(QStringLiteral("100000"))}, {metaFiscal, renuncia},
+        {"lei 100000",
+         {leiLdo.arg(QStringLiteral("100000"))},
+         {metaFiscal, renuncia},
          {QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                          "registrado maior que 99999 )")},
          false},
-        {"lei sem dígitos", {leiLdo.arg(QStringLiteral("S/N"))}, {metaFiscal, renuncia},
+        {"lei sem dígitos",
+         {leiLdo.arg(QStringLiteral("S/N"))},
+         {metaFiscal, renuncia},
          {QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                          "registrado sem números: \"S/N\" )")},
          false},
@@ -309,10 +312,12 @@ TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
 // report sends it under that name. The other months send the three files without rows.
 TEST(Plano2021, DecemberFollowsEveryProgrammeWithALineAndSendsTheStoredReport)
 {
-    const QStringList arquivos = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
+    const QStringList arquivos
+        = {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento, tagsplano::ObjetivoAcompanhamento};
     Rodada r;
     r.rodar(mensal("12", arquivos));
-    ASSERT_NO_FATAL_FAILURE(planoteste::ConferirAcompanhamentosComRelatorio(r, arquivos, QStringLiteral("PEOA_202112_00002.PDF")));
+    ASSERT_NO_FATAL_FAILURE(
+        planoteste::ConferirAcompanhamentosComRelatorio(r, arquivos, QStringLiteral("PEOA_202112_00002.PDF")));
     EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
 
     Rodada n;
@@ -326,7 +331,8 @@ TEST(Plano2021, DecemberFollowsEveryProgrammeWithALineAndSendsTheStoredReport)
 
 TEST(Chaves2021Plano, EachSwitchSetBackTo2022FailsThe2021Expectation)
 {
-    struct CasoChave {
+    struct CasoChave
+    {
         const char* chave;
         std::function<void(TAnoLayout&)> mudar;
         Pedido pedido;
@@ -334,15 +340,21 @@ TEST(Chaves2021Plano, EachSwitchSetBackTo2022FailsThe2021Expectation)
         QStringList arquivos;
     };
     const QList<CasoChave> casos = {
-        {"orcamento.categoriasDoOrcamento", [](TAnoLayout& v) { v.familias.orcamento.categoriasDoOrcamento = false; },
-         planejamento({tagsplano::Categorias}), "planejamento", {tagsplano::Categorias}},
+        {"orcamento.categoriasDoOrcamento",
+         [](TAnoLayout& v) { v.familias.orcamento.categoriasDoOrcamento = false; },
+         planejamento({tagsplano::Categorias}),
+         "planejamento",
+         {tagsplano::Categorias}},
         {"planoEstrategico.acompanhamentoDeTodaLinha",
          [](TAnoLayout& v) { v.familias.planoEstrategico.acompanhamentoDeTodaLinha = false; },
-         mensal("12", {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento}), "dezembro",
+         mensal("12", {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento}),
+         "dezembro",
          {tagsplano::MetaAcompanhamento, tagsplano::IndicadorAcompanhamento}},
         {"planoEstrategico.relatorioObjetivoPelaPosicao",
          [](TAnoLayout& v) { v.familias.planoEstrategico.relatorioObjetivoPelaPosicao = false; },
-         mensal("12", {tagsplano::ObjetivoAcompanhamento}), "dezembro", {tagsplano::ObjetivoAcompanhamento}},
+         mensal("12", {tagsplano::ObjetivoAcompanhamento}),
+         "dezembro",
+         {tagsplano::ObjetivoAcompanhamento}},
     };
     for (const CasoChave& c : casos) {
         SCOPED_TRACE(c.chave);

@@ -24,19 +24,21 @@ namespace {
 
 using demo2025::Carga;
 
-class PlanoDemo2021 : public cargasdemo::TesteDemoDoAno<2021> {};
+class PlanoDemo2021 : public cargasdemo::TesteDemoDoAno<2021>
+{};
 
 // The files of these families a load of the 2021 dispatch calls.
 QStringList ArquivosDoPlano(const QString& tipo)
 {
-    static const QStringList familias = QStringLiteral(
-        "PPA PROGRAMA PROJETO_ATIVIDADE PROGRAMA_CATEGORIA_ECONOMICA ALTERACAO_PPA PPA_EXECUCAO PLANO_ESTRATEGICO_PPA "
-        "PLANO_ESTRATEGICO_INICIATIVA PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_OBJETIVO PLANO_ESTRAT_OBJET_ORGAO "
-        "INICIATIVA_PROJETO_ATIVIDADE PLANO_ESTRATEGICO_INDICADOR PLANO_ESTRAT_INDIC_INIC PLANO_ESTRAT_META_ACOMPANHAM "
-        "PLANO_ESTRAT_OBJET_ACOMPANHAM PLANO_ESTRAT_INDIC_ACOMPANHAM LDO LDO_AMF_META_FISCAL "
-        "LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_AMF_COMPENSACAO LDO_ARF_PASSIVO_RISCOS ALTERACAO_LDO LRF_ESTIMATIVA_IMPACTO "
-        "LEI LEI_ALTERADA DECRETO ORGAO ORGAO_TIPO UNIDADE_ORCAMENTARIA PRODUTO_UNIDADE_MEDIDA")
-                                              .split(QLatin1Char(' '));
+    static const QStringList familias
+        = QStringLiteral(
+              "PPA PROGRAMA PROJETO_ATIVIDADE PROGRAMA_CATEGORIA_ECONOMICA ALTERACAO_PPA PPA_EXECUCAO PLANO_ESTRATEGICO_PPA "
+              "PLANO_ESTRATEGICO_INICIATIVA PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_OBJETIVO PLANO_ESTRAT_OBJET_ORGAO "
+              "INICIATIVA_PROJETO_ATIVIDADE PLANO_ESTRATEGICO_INDICADOR PLANO_ESTRAT_INDIC_INIC PLANO_ESTRAT_META_ACOMPANHAM "
+              "PLANO_ESTRAT_OBJET_ACOMPANHAM PLANO_ESTRAT_INDIC_ACOMPANHAM LDO LDO_AMF_META_FISCAL "
+              "LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_AMF_COMPENSACAO LDO_ARF_PASSIVO_RISCOS ALTERACAO_LDO LRF_ESTIMATIVA_IMPACTO "
+              "LEI LEI_ALTERADA DECRETO ORGAO ORGAO_TIPO UNIDADE_ORCAMENTARIA PRODUTO_UNIDADE_MEDIDA")
+              .split(QLatin1Char(' '));
     QStringList tags;
     for (const TItemDespacho& i : Ano2021().despacho.value(tipo))
         if (familias.contains(i.tag) && !tags.contains(i.tag))
@@ -102,18 +104,16 @@ TEST_P(PlanoDemo2021, EveryFileOfThePlanAndTheGuidelinesIsWrittenAndReadBack)
     QStringList xmls = QDir(rodada.saida).entryList({QStringLiteral("*.XML")}, QDir::Files);
     xmls.sort();
     EXPECT_EQ(cargasdemo::NomesDoHash(rodada.saida), xmls);
-    EXPECT_TRUE(rodada.achados().filter(QStringLiteral("GERACAO.")).isEmpty())
-        << rodada.achados().join('\n').toStdString();
+    EXPECT_TRUE(rodada.achados().filter(QStringLiteral("GERACAO.")).isEmpty()) << rodada.achados().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Plano2021, PlanoDemo2021,
-                         ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaMensal, "01"},
-                                           Carga{TiposCarga::CargaMensal, "12"}),
-                         [](const ::testing::TestParamInfo<Carga>& i) {
-                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
-                                 .remove(QLatin1Char('-'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Plano2021, PlanoDemo2021,
+    ::testing::Values(Carga{TiposCarga::PecasPlanejamento, "00"}, Carga{TiposCarga::CargaMensal, "01"},
+                      Carga{TiposCarga::CargaMensal, "12"}),
+    [](const ::testing::TestParamInfo<Carga>& i) {
+        return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes)).remove(QLatin1Char('-')).toStdString();
+    });
 
 } // namespace
 

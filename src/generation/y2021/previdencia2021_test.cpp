@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_previdencia2021 {
 
@@ -36,15 +35,18 @@ const char* const Script = "previdencia2021.sql";
 
 // The fund's loads (entity 3) and a March run for every entity ("0").
 const CargaFixture Inicial{Script, TiposCarga::CargaInicial, "00", "3", {tagsrpps::Devido, tagsrpps::Despesas}, {}};
-const CargaFixture Marco{
-    Script, TiposCarga::CargaMensal, "03", "3",
-    {tagsrpps::Devido, tagsrpps::Anulacao, tagsrpps::Pago, tagsrpps::Despesas, tagsrpps::AnulacaoParcelamento, Aporte,
-     tagsrpps::DocumentoTitulo, tagsrpps::MovimentacaoTitulo},
-    {}};
+const CargaFixture Marco{Script,
+                         TiposCarga::CargaMensal,
+                         "03",
+                         "3",
+                         {tagsrpps::Devido, tagsrpps::Anulacao, tagsrpps::Pago, tagsrpps::Despesas,
+                          tagsrpps::AnulacaoParcelamento, Aporte, tagsrpps::DocumentoTitulo, tagsrpps::MovimentacaoTitulo},
+                         {}};
 const CargaFixture Todas{Script, TiposCarga::CargaMensal, "03", "0", {tagsrpps::Despesas}, {}};
 const CargaFixture TodasInicial{Script, TiposCarga::CargaInicial, "00", "0", {tagsrpps::Rentabilidade}, {}};
 
-class Rodada2021 : public RodadaFixture {
+class Rodada2021 : public RodadaFixture
+{
 public:
     explicit Rodada2021(const QStringList& extras = {})
         : RodadaFixture(QStringLiteral("2021"), Pasta + QString::fromLatin1(Script), extras)
@@ -57,7 +59,8 @@ int linhas(const fbtest::RodadaGeracao& r, const QString& tag)
     return int(r.arquivo(tag + QStringLiteral(".XML")).count("<ROW "));
 }
 
-struct CasoCarga {
+struct CasoCarga
+{
     const CargaFixture* carga;
     const char* subpasta;
 };
@@ -94,20 +97,19 @@ TEST(Previdencia2021, EachSwitchTurnedOffFailsThe2021Golden)
             {"layoutDespesasAdministrativas",
              [](TAnoLayout& v) { v.familias.previdencia.layoutDespesasAdministrativas.clear(); }, &Marco, "mensal",
              tagsrpps::Despesas},
-            {"layoutParcelamentoAnulacao",
-             [](TAnoLayout& v) { v.familias.previdencia.layoutParcelamentoAnulacao.clear(); }, &Marco, "mensal",
-             tagsrpps::AnulacaoParcelamento},
+            {"layoutParcelamentoAnulacao", [](TAnoLayout& v) { v.familias.previdencia.layoutParcelamentoAnulacao.clear(); },
+             &Marco, "mensal", tagsrpps::AnulacaoParcelamento},
             // A bond's documents and operations go with the bond's month, not their own.
             {"documentosTituloPeloMesDoTitulo",
              [](TAnoLayout& v) { v.familias.previdencia.documentosTituloPeloMesDoTitulo = false; }, &Marco, "mensal",
              tagsrpps::DocumentoTitulo},
             {"movimentacaoTituloPeloMesDoTitulo",
-             [](TAnoLayout& v) { v.familias.previdencia.movimentacaoTituloPeloMesDoTitulo = false; }, &Marco,
-             "mensal", tagsrpps::MovimentacaoTitulo},
+             [](TAnoLayout& v) { v.familias.previdencia.movimentacaoTituloPeloMesDoTitulo = false; }, &Marco, "mensal",
+             tagsrpps::MovimentacaoTitulo},
             // The rule of a run for every entity, shared by every year: turned off, the
             // expenses and the yields of such a run are lost.
-            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas,
-             "todas", tagsrpps::Despesas},
+            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas, "todas",
+             tagsrpps::Despesas},
             {"entidadeZeroTodasNaRentabilidade",
              [](TAnoLayout& v) {
                  v.familias.previdencia.entidadeZeroTodas = false;
@@ -134,7 +136,8 @@ TEST(Previdencia2021, AnEntityWithoutCourtCodeIsWarnedOfOnlyWithTheNoticeTurnedB
 // expenses are each entity's own, every entity's in a run for all of them.
 TEST(Previdencia2021, OnlyThePensionFundSendsTheContributionFiles)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* entidade;
         int devido, anulacao, pago, anulacaoParcelamento, despesas;
     };
@@ -166,7 +169,8 @@ TEST(Previdencia2021, OnlyThePensionFundSendsTheContributionFiles)
 // exercise's rows of the same month.
 TEST(Previdencia2021, ARowOfAnotherExerciseIsLeftOut)
 {
-    struct Caso {
+    struct Caso
+    {
         QString arquivo;
         const char* mudanca;
         int linhas; // of the golden's, after the change
@@ -176,7 +180,8 @@ TEST(Previdencia2021, ARowOfAnotherExerciseIsLeftOut)
         {tagsrpps::Anulacao, "UPDATE ZOVEV_RPPS_DEVIDO SET DATAANULACAO = '2020-03-20' WHERE PK_ZOVEV_RPPS_DEVIDO = 7", 1},
         {tagsrpps::Pago, "UPDATE ZOVEV_RPPS_PAGO SET DATAPAGTO = '2020-03-10' WHERE DB = 3 AND EMPRESA = 2", 1},
         {tagsrpps::Despesas, "UPDATE ZOVEV_RPPS_DESPESAS_ADM SET EXERCICIO = 2019 WHERE PK_ZOVEV_RPPS_DESPESAS_ADM = 1", 0},
-        {tagsrpps::AnulacaoParcelamento, "UPDATE ZOVEV_RPPS_PARC SET DATAANULACAO = '2020-03-18' WHERE PK_ZOVEV_RPPS_PARC = 1", 0},
+        {tagsrpps::AnulacaoParcelamento,
+         "UPDATE ZOVEV_RPPS_PARC SET DATAANULACAO = '2020-03-18' WHERE PK_ZOVEV_RPPS_PARC = 1", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.arquivo.toStdString());
@@ -221,7 +226,8 @@ TEST(Previdencia2021Demo, TheLoadsWriteTheFundCouncilAssetAndDocumentFiles)
         return tags;
     };
     const auto lista = [](const char* nomes) { return QString::fromLatin1(nomes).split(QLatin1Char(' ')); };
-    struct Caso {
+    struct Caso
+    {
         QString tipo;
         const char* mes;
         const char* entidade;
@@ -238,7 +244,9 @@ TEST(Previdencia2021Demo, TheLoadsWriteTheFundCouncilAssetAndDocumentFiles)
          lista("RPPS_CONTRIB_PREVID_DEVIDO RPPS_CONTRIB_PREVID_DEVID_ANUL RPPS_CONTRIB_PREVID_PAGO "
                "RPPS_CONTRIB_PREVID_ATUAL_MULT RPPS_DESPESAS_ADMINISTRATIVAS RPPS_PARCELAMENTO_ANULACAO "
                "RPPS_PARCELAMENTO_MOVIMENTACAO")},
-        {TiposCarga::Patrimonio, "03", "1",
+        {TiposCarga::Patrimonio,
+         "03",
+         "1",
          lista("CONSELHO_MUNICIPAL MEMBRO_CONSELHO_MUNICIPAL REUNIAO_CONSELHO_MUNICIPAL RELACAO_BENS_PATRIMONIAIS "
                "RELACAO_BENS_MOVIMENTACAO DOCUMENTO_DIVERSO DOCUMENTO_DIVERSO_PUBLICACAO"),
          {}},

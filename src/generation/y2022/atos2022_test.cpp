@@ -25,7 +25,8 @@ const QString Pasta = ORVEK_DADOS_TESTE("/atos2022/");
 
 const auto pdf = atosteste::Pdf;
 
-class Rodada2022 : public atosteste::Rodada {
+class Rodada2022 : public atosteste::Rodada
+{
 public:
     Rodada2022() : Rodada(2022, Pasta + QStringLiteral("atos2022.sql")) {}
 

@@ -32,7 +32,8 @@ namespace {
 
 using demo2025::Carga;
 
-class CargasDemo2022 : public cargasdemo::TesteDemoDoAno<2022> {};
+class CargasDemo2022 : public cargasdemo::TesteDemoDoAno<2022>
+{};
 
 // The plan, guidelines and budget files the demo gives rows in the load: the plan
 // 2022-2025 in its first year, the LDO of 2022, the budget; December's goal
@@ -46,7 +47,8 @@ const std::vector<cargasdemo::TLinhasDaCarga> Linhas2022 = {
 
 // A journal line of the demo (its text and account) with the entry number it must
 // carry, as the count of numbers the run drew up to it, and its place in the entry.
-struct LinhaNumerada {
+struct LinhaNumerada
+{
     const char* historico;
     const char* conta;
     int numeroSorteado;
@@ -115,10 +117,10 @@ TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
     const Carga carga = GetParam();
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    const qint64 geradorAntes =
-        fbtest::LinhasDaConsulta(db->params(), QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 0) FROM RDB$DATABASE"))
-            .value(0)
-            .toLongLong();
+    const qint64 geradorAntes
+        = fbtest::LinhasDaConsulta(db->params(), QStringLiteral("SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 0) FROM RDB$DATABASE"))
+              .value(0)
+              .toLongLong();
     fbtest::RodadaGeracao rodada;
     ASSERT_NO_FATAL_FAILURE(cargasdemo::RodarCargaDoAno<TAnoDoValor<Ano2022>>(
         rodada, pasta.path(), db->params(), 2022, carga, cargasdemo::ComLinhasDaTabela(Linhas2022, carga)));
@@ -139,8 +141,7 @@ TEST_P(CargasDemo2022, EveryTickedFileIsWrittenReadBackAndHashed)
     // No other line of the month shares these numbers.
     for (auto it = linhasPorNumero.cbegin(); it != linhasPorNumero.cend(); ++it) {
         const QString numero = QLatin1Char('|') + QString::number(it.key()) + QLatin1Char('|');
-        EXPECT_EQ(std::count_if(diario.cbegin(), diario.cend(), [&](const QString& l) { return l.contains(numero); }),
-                  it.value())
+        EXPECT_EQ(std::count_if(diario.cbegin(), diario.cend(), [&](const QString& l) { return l.contains(numero); }), it.value())
             << it.key();
     }
 }
@@ -154,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Cargas2022, CargasDemo2022,
 
 // The 2022 value with the newer layouts' handling of a missing reference table:
 // each file that reads it warns and goes on.
-struct Modulo2022TabelaAusenteAvisa {
+struct Modulo2022TabelaAusenteAvisa
+{
     static TAnoLayout Ano()
     {
         TAnoLayout v = Ano2022();
@@ -164,7 +166,8 @@ struct Modulo2022TabelaAusenteAvisa {
 };
 
 // A court reference table and a file of a load that reads it.
-struct TabelaDoArquivo {
+struct TabelaDoArquivo
+{
     const char* tabela;
     QString tipo;
     const char* mes;
@@ -176,7 +179,8 @@ void PrintTo(const TabelaDoArquivo& t, std::ostream* os)
     *os << t.tabela << " " << t.arquivo;
 }
 
-class TabelaAusente2022 : public cargasdemo::TesteDemoDoAno<2022, TabelaDoArquivo> {};
+class TabelaAusente2022 : public cargasdemo::TesteDemoDoAno<2022, TabelaDoArquivo>
+{};
 
 // The court's folder of the demo without one table (`sem`), or with it unreadable
 // (`corrompida`), in `pasta`.
@@ -216,7 +220,7 @@ TEST_P(TabelaAusente2022, EndsTheRunNamingTableAndFolderAndWithTheSwitchOffTheFi
             rodada.ambiente.pathAplic = pastaTribunal;
             try {
                 cargasdemo::RodarCarga<TAnoDoValor<Ano2022>>(rodada, db->params(), carga, {arquivo}, opcoes,
-                                                     saida.filePath(QStringLiteral("ligada")));
+                                                             saida.filePath(QStringLiteral("ligada")));
                 ADD_FAILURE() << "the run went on without " << caso.tabela;
             } catch (const ErroGeracao& e) {
                 // The message names the table and the folder it was looked for in.
@@ -230,8 +234,8 @@ TEST_P(TabelaAusente2022, EndsTheRunNamingTableAndFolderAndWithTheSwitchOffTheFi
             // Switched off, the file records its ".0000" warning and is written.
             fbtest::RodadaGeracao rodada;
             rodada.ambiente.pathAplic = pastaTribunal;
-            ASSERT_TRUE(cargasdemo::RodarCarga<Modulo2022TabelaAusenteAvisa>(
-                rodada, db->params(), carga, {arquivo}, opcoes, saida.filePath(QStringLiteral("desligada"))));
+            ASSERT_TRUE(cargasdemo::RodarCarga<Modulo2022TabelaAusenteAvisa>(rodada, db->params(), carga, {arquivo}, opcoes,
+                                                                             saida.filePath(QStringLiteral("desligada"))));
             EXPECT_EQ(rodada.achados().filter(arquivo + QStringLiteral(".0000|A|")).size(), 1)
                 << rodada.achados().join(QLatin1Char('\n')).toStdString();
             EXPECT_TRUE(QFileInfo::exists(rodada.saida + arquivo + QStringLiteral(".XML")));
@@ -241,15 +245,14 @@ TEST_P(TabelaAusente2022, EndsTheRunNamingTableAndFolderAndWithTheSwitchOffTheFi
 
 INSTANTIATE_TEST_SUITE_P(
     Tabelas, TabelaAusente2022,
-    ::testing::Values(TabelaDoArquivo{"BANCO", TiposCarga::CargaMensal, "03", "AGENCIA"},
-                      TabelaDoArquivo{"ESPECIFICACAO_RECEITA_2022", TiposCarga::PecasPlanejamento, "00", "PREVISAO_RECEITA"},
-                      TabelaDoArquivo{"ELENCO_ZIDUZE_ZOVEV_2022", TiposCarga::CargaMensal, "03",
-                                      "MOVIMENTO_CONTA_CONTABIL_ZOVEV"},
-                      TabelaDoArquivo{"SUBELEMENTO_DESPESA", TiposCarga::CargaMensal, "03", "ITEM_LIQUIDACAO_EMPENHO"},
-                      TabelaDoArquivo{"MUNICIPIO", TiposCarga::CargaMensal, "03", "CADASTRO_GERAL"},
-                      TabelaDoArquivo{"CARGO_FUNCAO_PESSOAL", TiposCarga::Patrimonio, "04", "DIARIA"},
-                      TabelaDoArquivo{"PROC_LICIT_TIPO_DOCUMENTO", TiposCarga::EnvioImediato, "00",
-                                      "PROCESSO_LICITATORIO_DOCUMENTO"}),
+    ::testing::Values(
+        TabelaDoArquivo{"BANCO", TiposCarga::CargaMensal, "03", "AGENCIA"},
+        TabelaDoArquivo{"ESPECIFICACAO_RECEITA_2022", TiposCarga::PecasPlanejamento, "00", "PREVISAO_RECEITA"},
+        TabelaDoArquivo{"ELENCO_ZIDUZE_ZOVEV_2022", TiposCarga::CargaMensal, "03", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"},
+        TabelaDoArquivo{"SUBELEMENTO_DESPESA", TiposCarga::CargaMensal, "03", "ITEM_LIQUIDACAO_EMPENHO"},
+        TabelaDoArquivo{"MUNICIPIO", TiposCarga::CargaMensal, "03", "CADASTRO_GERAL"},
+        TabelaDoArquivo{"CARGO_FUNCAO_PESSOAL", TiposCarga::Patrimonio, "04", "DIARIA"},
+        TabelaDoArquivo{"PROC_LICIT_TIPO_DOCUMENTO", TiposCarga::EnvioImediato, "00", "PROCESSO_LICITATORIO_DOCUMENTO"}),
     [](const ::testing::TestParamInfo<TabelaDoArquivo>& i) { return std::string(i.param.arquivo); });
 
 } // namespace

@@ -44,7 +44,8 @@ using fbtest::ler;
 // The 2022 module with one change of its value (none when `mudanca` is empty).
 using TDmArqs2022Alterado = TModuloAlteradoTeste<&Ano2022>;
 
-class Contabil2022 : public ::testing::Test {
+class Contabil2022 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -92,8 +93,8 @@ protected:
 
     void conferir(const char* subpasta, const QString& tag)
     {
-        const QByteArray esperado =
-            ler(Dados + QString::fromLatin1(subpasta) + QLatin1Char('/') + tag + QStringLiteral(".XML"));
+        const QByteArray esperado
+            = ler(Dados + QString::fromLatin1(subpasta) + QLatin1Char('/') + tag + QStringLiteral(".XML"));
         ASSERT_FALSE(esperado.isEmpty()) << subpasta << " " << tag.toStdString();
         EXPECT_EQ(rodada.arquivo(tag + QStringLiteral(".XML")).toStdString(), esperado.toStdString())
             << subpasta << " " << tag.toStdString();
@@ -106,18 +107,16 @@ protected:
     {
         QMap<int, QString> m;
         for (const QString& l : fbtest::LinhasDaConsulta(
-                 db.params(), QStringLiteral("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE WHERE DB = %1 AND UG = %2")
-                                  .arg(particao)
-                                  .arg(ug)))
+                 db.params(),
+                 QStringLiteral("SELECT SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE WHERE DB = %1 AND UG = %2").arg(particao).arg(ug)))
             m.insert(l.section(QLatin1Char('|'), 0, 0).toInt(), l.section(QLatin1Char('|'), 1));
         return m;
     }
     QString coluna(const QString& coluna, int sequencia)
     {
-        return fbtest::LinhasDaConsulta(db.params(),
-                                        QStringLiteral("SELECT %1 FROM CONDIA_TCE WHERE DB = 3 AND SEQUENCIA = %2")
-                                            .arg(coluna)
-                                            .arg(sequencia))
+        return fbtest::LinhasDaConsulta(
+                   db.params(),
+                   QStringLiteral("SELECT %1 FROM CONDIA_TCE WHERE DB = 3 AND SEQUENCIA = %2").arg(coluna).arg(sequencia))
             .value(0);
     }
     QString trava()
@@ -135,7 +134,8 @@ protected:
 
 // ---- the five passes ---------------------------------------------------------------------
 
-struct CasoPassagem {
+struct CasoPassagem
+{
     const char* caso;
     QList<int> linhas; // ledger lines (SEQUENCIA)
     QString numero;    // the entry number each carries after the March run
@@ -145,7 +145,8 @@ struct CasoPassagem {
 // drawn (901 first).
 const CasoPassagem CasosPassagem[] = {
     {"pass 1: the ten unnumbered lines of 05.03 under one number",
-     {3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010}, "901"},
+     {3001, 3002, 3003, 3004, 3005, 3006, 3007, 3008, 3009, 3010},
+     "901"},
     {"pass 1: the four of 07.03 under another", {3011, 3012, 3013, 3014}, "902"},
     {"pass 2: fund group 1 of 06.03", {3021, 3022}, "903"},
     {"pass 2: fund group 2 of the same day, its own number", {3023, 3024}, "904"},
@@ -156,8 +157,7 @@ const CasoPassagem CasosPassagem[] = {
     {"pass 4: class-13 fund group 1 of 15.03 (one number for both groups before)", {3051, 3052}, "907"},
     {"pass 4: class-13 fund group 3, its own", {3053, 3054}, "908"},
     {"pass 5: the unbalanced fund-group entry 701 of 20.03, group 1, alone, a new number", {3063}, "909"},
-    {"pass 5: the unbalanced entries 700 and 702 of group 2, one number though 701 lies between",
-     {3061, 3062}, "910"},
+    {"pass 5: the unbalanced entries 700 and 702 of group 2, one number though 701 lies between", {3061, 3062}, "910"},
 };
 
 TEST_F(Contabil2022, MarchPassesNumberTheLedgerAndTheJournalEqualsItsGolden)
@@ -199,7 +199,7 @@ TEST_F(Contabil2022, TheFundGroupPassComparesTheGroupAsTheEngineDoes)
     ASSERT_TRUE(rodada.resultado);
     const QMap<int, QString> n = numeros();
     const QMap<int, QString> esperados = {{3087, "901"}, {3088, "901"}, {3083, "NULL"}, {3084, "NULL"},
-                                          {3085, "902"}, {3086, "902"}, {3081, "903"}, {3082, "903"}};
+                                          {3085, "902"}, {3086, "902"}, {3081, "903"},  {3082, "903"}};
     for (auto it = esperados.constBegin(); it != esperados.constEnd(); ++it)
         EXPECT_EQ(n.value(it.key()), it.value()) << it.key();
     EXPECT_EQ(gerador(), 903);
@@ -212,7 +212,8 @@ TEST_F(Contabil2022, TheFundGroupPassComparesTheGroupAsTheEngineDoes)
 // fee's halves, which the passes split again on every run); what a file sent and ends as it
 // was takes its number back. A ledger without the sent mark (a database the accounting
 // product made) gets it from the first run, which then numbers as on a ledger that has it.
-class Contabil2022Repeticao : public Contabil2022, public ::testing::WithParamInterface<bool> {};
+class Contabil2022Repeticao : public Contabil2022, public ::testing::WithParamInterface<bool>
+{};
 
 TEST_P(Contabil2022Repeticao, MarchRunAgainSendsTheNumbersTheFirstRunSent)
 {
@@ -276,8 +277,8 @@ TEST_F(Contabil2022, AFailedRunMarksNothingAndTheNextRunNumbersAsTheFirst)
     EXPECT_FALSE(rodada.resultado);
     EXPECT_TRUE(mensagem.contains(QStringLiteral("E_MARCA_RECUSADA"))) << mensagem.toStdString();
     EXPECT_EQ(numeros(), antes);
-    EXPECT_EQ(fbtest::LinhasDaConsulta(db.params(),
-                                       QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES_ENVIADO IS NOT NULL")),
+    EXPECT_EQ(fbtest::LinhasDaConsulta(
+                  db.params(), QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES_ENVIADO IS NOT NULL")),
               QStringList{QStringLiteral("0")});
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
     {
@@ -317,9 +318,8 @@ TEST_F(Contabil2022, ALayoutWithoutRuleIsReportedForEachOfItsLines)
 TEST_F(Contabil2022, TheClassTenBatchesInPlaceOfThePassesFailThem)
 {
     carregar("passagens2022.sql");
-    TDmArqs2022Alterado::mudanca = [](TAnoLayout& v) {
-        v.familias.contabil.numeracaoLancamentos = TNumeracaoLancamentos::PorAutoma;
-    };
+    TDmArqs2022Alterado::mudanca
+        = [](TAnoLayout& v) { v.familias.contabil.numeracaoLancamentos = TNumeracaoLancamentos::PorAutoma; };
     rodar<TDmArqs2022Alterado>(TiposCarga::CargaMensal, "03", {Diario}, "lotes");
     ASSERT_TRUE(rodada.resultado);
     const QMap<int, QString> n = numeros();
@@ -351,8 +351,7 @@ TEST_F(Contabil2022, AFailureInAPassLeavesNumbersClassesAndLockAsFound)
         mensagem = e.mensagem();
     }
     EXPECT_FALSE(rodada.resultado);
-    EXPECT_TRUE(mensagem.startsWith(
-        QStringLiteral("Erro(1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!")))
+    EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Erro(1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!")))
         << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains(QStringLiteral("E_PASSAGEM_RECUSADA"))) << mensagem.toStdString();
     EXPECT_EQ(numeros(), antes);
@@ -480,7 +479,8 @@ TEST_F(Contabil2022, TheCurrentAccountsReadsFindTheParentsByTheirNumbers)
 
 // ---- each 2022 switch set back to the 2023 value ------------------------------------------
 
-struct Volta {
+struct Volta
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     const char* fixture;
@@ -491,9 +491,13 @@ struct Volta {
     QByteArray trecho;  // a piece of what the 2023 value writes (empty: the golden's piece is gone)
 };
 
-void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+void PrintTo(const Volta& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class Contabil2022Volta : public Contabil2022, public ::testing::WithParamInterface<Volta> {};
+class Contabil2022Volta : public Contabil2022, public ::testing::WithParamInterface<Volta>
+{};
 
 TEST_P(Contabil2022Volta, BreaksItsPart)
 {
@@ -513,26 +517,26 @@ TEST_P(Contabil2022Volta, BreaksItsPart)
 
 const auto SemTransferencia = [](TAnoLayout& v) { v.familias.contabil.eventosEncerramento = EventosEncerramentoPadrao(); };
 
-INSTANTIATE_TEST_SUITE_P(
-    Regras, Contabil2022Volta,
-    ::testing::Values(
-        // December without 8.14.02 among the closing events: the transfer, class 33, is not December's.
-        Volta{"dezembro", SemTransferencia, "encerramento2022.sql", TiposCarga::CargaMensal, "12", Diario, "dezembro",
-              R"(LCDTCE_NUMLANCAMENTO="801" LCDTCE_NumSequencial="1")"},
-        // The closing load sends it as a closing entry.
-        Volta{"encerramento", SemTransferencia, "encerramento2022.sql", TiposCarga::Encerramento, "13", Diario,
-              "encerramento", R"(LCDTCE_Historico="TRANSFERENCIA DE SALDOS")"},
-        // The March transfer is an ordinary movement, type 2.
-        Volta{"movimento", SemTransferencia, "movimento2022.sql", TiposCarga::CargaMensal, "03", Movimento, "movimento",
-              R"(MCC_DATA="20/03/2022" TMC_CODIGO="2")"},
-        // Month 13's balance leaves it out with the closing entries.
-        Volta{"saldo", SemTransferencia, "encerramento2022.sql", TiposCarga::Encerramento, "13", Saldo, "encerramento",
-              R"(SCC_VALORDEBITO="18.00")"},
-        // By the surrogate links the element change is not found: the closing journal sends
-        // it and closes the gap 815, 901 into 815, 816.
-        Volta{"chaves", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, "encerramento2022.sql",
-              TiposCarga::Encerramento, "13", Diario, "encerramento", R"(LCDTCE_NUMLANCAMENTO="816")"}),
-    [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Regras, Contabil2022Volta,
+                         ::testing::Values(
+                             // December without 8.14.02 among the closing events: the transfer, class 33, is not December's.
+                             Volta{"dezembro", SemTransferencia, "encerramento2022.sql", TiposCarga::CargaMensal, "12",
+                                   Diario, "dezembro", R"(LCDTCE_NUMLANCAMENTO="801" LCDTCE_NumSequencial="1")"},
+                             // The closing load sends it as a closing entry.
+                             Volta{"encerramento", SemTransferencia, "encerramento2022.sql", TiposCarga::Encerramento, "13",
+                                   Diario, "encerramento", R"(LCDTCE_Historico="TRANSFERENCIA DE SALDOS")"},
+                             // The March transfer is an ordinary movement, type 2.
+                             Volta{"movimento", SemTransferencia, "movimento2022.sql", TiposCarga::CargaMensal, "03",
+                                   Movimento, "movimento", R"(MCC_DATA="20/03/2022" TMC_CODIGO="2")"},
+                             // Month 13's balance leaves it out with the closing entries.
+                             Volta{"saldo", SemTransferencia, "encerramento2022.sql", TiposCarga::Encerramento, "13", Saldo,
+                                   "encerramento", R"(SCC_VALORDEBITO="18.00")"},
+                             // By the surrogate links the element change is not found: the closing journal sends
+                             // it and closes the gap 815, 901 into 815, 816.
+                             Volta{"chaves", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; },
+                                   "encerramento2022.sql", TiposCarga::Encerramento, "13", Diario, "encerramento",
+                                   R"(LCDTCE_NUMLANCAMENTO="816")"}),
+                         [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
 
 } // namespace
 

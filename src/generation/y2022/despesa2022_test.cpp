@@ -30,7 +30,7 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/despesa2022/");
 
-const QStringList ArquivosDoMes = {"EMPENHO",    "LIQUIDACAO_EMPENHO", "NOTA_FISCAL", "ITEM_LIQUIDACAO_PROC_LICIT",
+const QStringList ArquivosDoMes = {"EMPENHO",           "LIQUIDACAO_EMPENHO", "NOTA_FISCAL", "ITEM_LIQUIDACAO_PROC_LICIT",
                                    "PAGAMENTO_EMPENHO", "DESCONTO_LIQUIDADO"};
 
 using fbtest::ler;
@@ -38,7 +38,8 @@ using fbtest::ler;
 // The 2022 module over the 2022 value with one change of the test's.
 using Modulo2022Mudado = TModuloAlteradoTeste<&Ano2022>;
 
-class Despesa2022 : public ::testing::Test {
+class Despesa2022 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -92,14 +93,14 @@ protected:
 TEST_F(Despesa2022, TheMonthWritesThe2022Layouts)
 {
     rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), ArquivosDoMes),
-                        QStringLiteral("mensal"));
+                                QStringLiteral("mensal"));
     conferir(QStringLiteral("mensal"), ArquivosDoMes);
     EXPECT_EQ(rodada.achados(), QStringList({"NOTA_FISCAL.00001|E|NOTA_FISCAL|1|Número da NF-e não pode ser vazio "
                                              "(Empenho n.º 21/Liq: 1)"}));
     // A run over every entity finds the receipt's payment in the liquidation's own entity.
-    rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaMensal, QStringLiteral("0"), QStringLiteral("03"),
-                               {QStringLiteral("LIQUIDACAO_EMPENHO")}),
-                        QStringLiteral("todas"));
+    rodar<TAnoDoValor<Ano2022>>(
+        pedido(TiposCarga::CargaMensal, QStringLiteral("0"), QStringLiteral("03"), {QStringLiteral("LIQUIDACAO_EMPENHO")}),
+        QStringLiteral("todas"));
     conferir(QStringLiteral("mensal"), {QStringLiteral("LIQUIDACAO_EMPENHO")});
     EXPECT_EQ(rodada.achados(), QStringList());
 }
@@ -111,11 +112,11 @@ TEST_F(Despesa2022, OutstandingCommitmentsOfTheInitialAndTheDecemberLoads)
 {
     const QStringList arquivo = {QStringLiteral("INSCRICAO_RESTO_PAGAR")};
     rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"), arquivo),
-                        QStringLiteral("inicial"));
+                                QStringLiteral("inicial"));
     conferir(QStringLiteral("inicial"), arquivo);
     EXPECT_EQ(rodada.achados(), QStringList());
     rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("12"), arquivo),
-                        QStringLiteral("dezembro"));
+                                QStringLiteral("dezembro"));
     conferir(QStringLiteral("dezembro"), arquivo);
     EXPECT_EQ(rodada.achados(), QStringList());
 }
@@ -129,9 +130,10 @@ TEST_F(Despesa2022, TheInitialLoadsProcessedInscriptionFallsDueByTheYearEndTable
     executar(QStringLiteral("UPDATE DESDIS SET RPROC = 'S' WHERE DB = 3 AND FICHA = 20"));
     executar(QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, DATAE, VADEM, DOC) "
                             "VALUES (3, 10, 10, 1, '2021-07-01', 100.00, 'NOTA FISCAL')"));
-    executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, VENCI) VALUES (90, 3, 10, 1, 1, '2021-07-31')"));
-    const fbtest::PedidoGeracao p =
-        pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"), {QStringLiteral("INSCRICAO_RESTO_PAGAR")});
+    executar(QStringLiteral(
+        "INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMLIQ, VENCI) VALUES (90, 3, 10, 1, 1, '2021-07-31')"));
+    const fbtest::PedidoGeracao p = pedido(TiposCarga::CargaInicial, QStringLiteral("1"), QStringLiteral("00"),
+                                           {QStringLiteral("INSCRICAO_RESTO_PAGAR")});
     const auto linhas = [this] {
         return fbtest::CamposDasLinhas(QString::fromUtf8(rodada.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"))),
                                        {"EMP_Numero", "IRP_Tipo", "IRP_Data", "IRP_DataExigibilidade", "IRP_Valor"})
@@ -159,8 +161,8 @@ TEST_F(Despesa2022, AnItemOfABidNotImportedTakesNoBatchOfTheItemBefore)
     executar(QStringLiteral("INSERT INTO VIEWLIQ_ITEM (DB, PKEMP, NUMLIQ, ITEM, CADPRO, QTD, VLUNIT, VLTOTAL, LOTELIC) "
                             "VALUES (3, 4, 1, 1, 'P1', 1, 9.00, 9.00, '3')"));
     rodar<TAnoDoValor<Ano2022>>(pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                               {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}),
-                        QStringLiteral("lote"));
+                                       {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}),
+                                QStringLiteral("lote"));
     const QString linhas = QString::fromUtf8(rodada.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML")));
     EXPECT_EQ(linhas.count(QStringLiteral("PLICLOTE_NumeroLote=\"1\"")), 2) << linhas.toStdString();
     EXPECT_TRUE(linhas.endsWith(QStringLiteral(
@@ -218,7 +220,8 @@ TEST_F(Despesa2022, TheAgreementsOfTheOutstandingCommitmentsAreThoseTheJoinGave)
         executar(QString::fromLatin1(sql));
     const QString de2020 = QStringLiteral("00000000101/2020|00000000000/2020");
     const QString de2021 = QStringLiteral("00000000102/2021|00000000000/2021");
-    const struct {
+    const struct
+    {
         const char* nome;
         QString tipo;
         const char* mes;
@@ -235,13 +238,13 @@ TEST_F(Despesa2022, TheAgreementsOfTheOutstandingCommitmentsAreThoseTheJoinGave)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        rodar<TAnoDoValor<Ano2022>>(pedido(c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes),
-                                           {QStringLiteral("INSCRICAO_RESTO_PAGAR")}),
-                                    QString::fromLatin1(c.nome));
+        rodar<TAnoDoValor<Ano2022>>(
+            pedido(c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), {QStringLiteral("INSCRICAO_RESTO_PAGAR")}),
+            QString::fromLatin1(c.nome));
         // The rows of one commitment come in no order the file defines: compared as a set.
-        QStringList linhas = fbtest::CamposDasLinhas(
-            QString::fromUtf8(rodada.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"))),
-            {"EMP_Numero", "IRP_Tipo", "IRP_Valor", "CONV_Numero", "CONV_NumAditivo"});
+        QStringList linhas
+            = fbtest::CamposDasLinhas(QString::fromUtf8(rodada.arquivo(QStringLiteral("INSCRICAO_RESTO_PAGAR.XML"))),
+                                      {"EMP_Numero", "IRP_Tipo", "IRP_Valor", "CONV_Numero", "CONV_NumAditivo"});
         QStringList esperado = c.esperado;
         linhas.sort();
         esperado.sort();
@@ -250,7 +253,8 @@ TEST_F(Despesa2022, TheAgreementsOfTheOutstandingCommitmentsAreThoseTheJoinGave)
 }
 
 // Each difference of the 2022 value turned back to the newer years' loses what it gives.
-struct CasoDiferenca {
+struct CasoDiferenca
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     QString tipo, entidade, mes, arquivo;
@@ -266,7 +270,8 @@ void PrintTo(const CasoDiferenca& c, std::ostream* os)
     *os << c.nome;
 }
 
-class DiferencaDe2022 : public Despesa2022, public ::testing::WithParamInterface<CasoDiferenca> {
+class DiferencaDe2022 : public Despesa2022, public ::testing::WithParamInterface<CasoDiferenca>
+{
 protected:
     bool encontrado(const CasoDiferenca& c) const
     {
@@ -293,43 +298,39 @@ INSTANTIATE_TEST_SUITE_P(
     Valor2022, DiferencaDe2022,
     ::testing::Values(
         // the surrogate links of the newer databases: the commitment without them is lost
-        CasoDiferenca{"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; },
-                      Mensal, "1", "03", "LIQUIDACAO_EMPENHO", "EMP_Numero=\"000021/2022\""},
+        CasoDiferenca{"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, Mensal,
+                      "1", "03", "LIQUIDACAO_EMPENHO", "EMP_Numero=\"000021/2022\""},
         CasoDiferenca{"juncoesPorChaveNaturalRestos", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; },
                       TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", "EMP_Numero=\"000005/2021\""},
-        CasoDiferenca{"layoutEmpenho", [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = LayoutEmpenho2025(); },
-                      Mensal, "1", "03", "EMPENHO", "EMP_MDE_ASPS=\"2\""},
+        CasoDiferenca{"layoutEmpenho", [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = LayoutEmpenho2025(); }, Mensal,
+                      "1", "03", "EMPENHO", "EMP_MDE_ASPS=\"2\""},
         CasoDiferenca{"tipoDocumentoHabilOutro",
-                      [](TAnoLayout& v) { v.familias.empenho.tipoDocumentoHabilOutro = QStringLiteral("3"); }, Mensal,
-                      "1", "03", "LIQUIDACAO_EMPENHO", "LIQ_TipoDocumentoHabil=\"4\""},
-        CasoDiferenca{"layoutInscricaoRestoPagar",
-                      [](TAnoLayout& v) { v.familias.empenho.layoutInscricaoRestoPagar.clear(); },
+                      [](TAnoLayout& v) { v.familias.empenho.tipoDocumentoHabilOutro = QStringLiteral("3"); }, Mensal, "1",
+                      "03", "LIQUIDACAO_EMPENHO", "LIQ_TipoDocumentoHabil=\"4\""},
+        CasoDiferenca{"layoutInscricaoRestoPagar", [](TAnoLayout& v) { v.familias.empenho.layoutInscricaoRestoPagar.clear(); },
                       TiposCarga::CargaInicial, "1", "00", "INSCRICAO_RESTO_PAGAR", "EMP_MDE_ASPS=\"2\""},
         CasoDiferenca{"layoutItemLiquidacaoProcLicit",
-                      [](TAnoLayout& v) { v.familias.empenho.layoutItemLiquidacaoProcLicit.clear(); }, Mensal, "1",
-                      "03", "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQPLIC_Quantidade=\"5.0000\""},
-        CasoDiferenca{"procLicitComEstornos",
-                      [](TAnoLayout& v) { v.familias.empenho.procLicitComEstornos = false; }, Mensal, "1", "03",
-                      "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQ_TipoLancamento=\"1\""},
+                      [](TAnoLayout& v) { v.familias.empenho.layoutItemLiquidacaoProcLicit.clear(); }, Mensal, "1", "03",
+                      "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQPLIC_Quantidade=\"5.0000\""},
+        CasoDiferenca{"procLicitComEstornos", [](TAnoLayout& v) { v.familias.empenho.procLicitComEstornos = false; }, Mensal,
+                      "1", "03", "ITEM_LIQUIDACAO_PROC_LICIT", "ILIQ_TipoLancamento=\"1\""},
         CasoDiferenca{"loteProcLicitPelaLicitacao",
                       [](TAnoLayout& v) { v.familias.empenho.loteProcLicitPelaLicitacao = false; }, Mensal, "1", "03",
                       "ITEM_LIQUIDACAO_PROC_LICIT", "PLICLOTE_NumeroLote=\"0\""},
-        CasoDiferenca{"retencoesDeTodasEntidades",
-                      [](TAnoLayout& v) { v.familias.empenho.retencoesDeTodasEntidades = false; }, Mensal, "0", "03",
-                      "DESCONTO_LIQUIDADO_PAGO", "DLP_Valor=\"25.05\""},
+        CasoDiferenca{"retencoesDeTodasEntidades", [](TAnoLayout& v) { v.familias.empenho.retencoesDeTodasEntidades = false; },
+                      Mensal, "0", "03", "DESCONTO_LIQUIDADO_PAGO", "DLP_Valor=\"25.05\""},
         CasoDiferenca{"semLicitacaoNaCompraDireta",
                       [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = false; }, Mensal, "1", "03",
                       "EMPENHO", "PLIC_Numero=\"00000000003/2017\"", false, true},
         // the payment's out-of-order justification, which the 2022 layout leaves empty
-        CasoDiferenca{"justificativaForaOrdem",
-                      [](TAnoLayout& v) { v.familias.empenho.justificativaForaOrdem = true; }, Mensal, "1", "03",
-                      "PAGAMENTO_EMPENHO_LIQUIDACAO",
+        CasoDiferenca{"justificativaForaOrdem", [](TAnoLayout& v) { v.familias.empenho.justificativaForaOrdem = true; },
+                      Mensal, "1", "03", "PAGAMENTO_EMPENHO_LIQUIDACAO",
                       "PGTO_JustificativaForaOrdem=\"PAGO FORA DA ORDEM CRONOLOGICA\"", false, true},
         // the newer years' checks the 2022 layout does not make
         CasoDiferenca{"achadoDes35", [](TAnoLayout& v) { v.familias.empenho.achadoDes35 = true; }, Mensal, "1", "03",
                       "EMPENHO", "EMPENHO.00004|A|EMPENHO|2|", true, true},
-        CasoDiferenca{"validarChaveNfe", [](TAnoLayout& v) { v.familias.empenho.validarChaveNfe = true; }, Mensal, "1",
-                      "03", "NOTA_FISCAL", "NOTA_FISCAL.00005|A|NOTA_FISCAL|2|", true, true}),
+        CasoDiferenca{"validarChaveNfe", [](TAnoLayout& v) { v.familias.empenho.validarChaveNfe = true; }, Mensal, "1", "03",
+                      "NOTA_FISCAL", "NOTA_FISCAL.00005|A|NOTA_FISCAL|2|", true, true}),
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
 } // namespace

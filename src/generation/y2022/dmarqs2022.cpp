@@ -14,8 +14,7 @@
 // named by the layout year.
 const TAnoLayout& Ano2022()
 {
-    static const TAnoLayout valor = AnoDerivado(Ano2023(), 2022, [](TAnoLayout& v, TPoliticaAno& p,
-                                                                     TParametrosFamilias& f) {
+    static const TAnoLayout valor = AnoDerivado(Ano2023(), 2022, [](TAnoLayout& v, TPoliticaAno& p, TParametrosFamilias& f) {
         // Framework (module, dispatch, reference tables).
         // A court reference table missing from the court program's folder, or
         // unreadable, ends the run naming table and folder (2023 on: each file

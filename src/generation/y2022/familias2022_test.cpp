@@ -28,8 +28,8 @@ using TDmArqs2022Alterado = TModuloAlteradoTeste<&Ano2022>;
 const Carga Cadastro = familiasteste::CadastroDoMes("03");
 const Carga CadastroImediato = familiasteste::CadastroImediatoDe(2022);
 const Carga Diarias{"diaria.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("DIARIA")}, {}};
-const Carga Contratos{"amostra.sql", TiposCarga::ContratoConvenio, "03", "1",
-                      {QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO")}, {}};
+const Carga Contratos{
+    "amostra.sql", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO"), QStringLiteral("CONVENIO")}, {}};
 const Carga Bens{"amostra.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("RELACAO_BENS_PATRIMONIAIS")}, {}};
 
 // One run of the 2022 module (or of its altered twin) on a fresh database of the load's script.
@@ -51,9 +51,8 @@ TEST(Cadastro2022, TheMonthsSuppliersWithTheMobileOfAPersonRequired)
 TEST(Cadastro2022, TheImmediateSendLoadSendsTheBiddersAndTheirPartnersUnchecked)
 {
     Rodada2022 r(CadastroImediato);
-    ASSERT_NO_FATAL_FAILURE(
-        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2022>>(r, CadastroImediato, "envio",
-                                                          {"CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO"}));
+    ASSERT_NO_FATAL_FAILURE(familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2022>>(
+        r, CadastroImediato, "envio", {"CADASTRO_GERAL", "CADASTRO_GERAL_SOCIO"}));
     // A limited company with one partner raises nothing (no rule ER011).
     EXPECT_EQ(r.achados(QStringLiteral("CADASTRO_GERAL")), QStringList());
 }
@@ -105,21 +104,20 @@ TEST(Chaves2022, EachSwitchTurnedTheOtherWayFailsThe2022Expectation)
     const QList<CasoChave> casos = {
         {"exigeCelular", [](TAnoLayout& v) { v.familias.cadastro.exigeCelular = false; }, &Cadastro, "mensal",
          [](const Rodada2022& r) { return r.achados(QStringLiteral("CADASTRO_GERAL.00018")).size() == 1; }},
-        {"verificaSociosEr011", [](TAnoLayout& v) { v.familias.cadastro.verificaSociosEr011 = true; },
-         &CadastroImediato, "envio",
-         [](const Rodada2022& r) { return r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")).isEmpty(); }},
+        {"verificaSociosEr011", [](TAnoLayout& v) { v.familias.cadastro.verificaSociosEr011 = true; }, &CadastroImediato,
+         "envio", [](const Rodada2022& r) { return r.achados(QStringLiteral("CADASTRO_GERAL_SOCIO")).isEmpty(); }},
         {"fornecedoresDasCotacoes", [](TAnoLayout& v) { v.familias.cadastro.fornecedoresDasCotacoes = true; },
          &CadastroImediato, "envio", gabarito("envio", "CADASTRO_GERAL")},
-        {"layoutDiaria", [](TAnoLayout& v) { v.familias.diaria.layoutDiaria.clear(); }, &Diarias,
-         "patrimonio", gabarito("patrimonio", "DIARIA")},
+        {"layoutDiaria", [](TAnoLayout& v) { v.familias.diaria.layoutDiaria.clear(); }, &Diarias, "patrimonio",
+         gabarito("patrimonio", "DIARIA")},
         {"cpfSemDigitos", [](TAnoLayout& v) { v.familias.diaria.cpfSemDigitos = false; }, &Diarias, "patrimonio",
          gabarito("patrimonio", "DIARIA")},
-        {"layoutContrato", [](TAnoLayout& v) { v.familias.contratos.layoutContrato.clear(); }, &Contratos,
-         "contratos", gabarito("contratos", "CONTRATO")},
+        {"layoutContrato", [](TAnoLayout& v) { v.familias.contratos.layoutContrato.clear(); }, &Contratos, "contratos",
+         gabarito("contratos", "CONTRATO")},
         {"bensIncorporadosNoMes", [](TAnoLayout& v) { v.familias.patrimonio.bensIncorporadosNoMes = false; }, &Bens,
          "patrimonio", gabarito("patrimonio", "RELACAO_BENS_PATRIMONIAIS")},
-        {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, &Bens,
-         "patrimonio", gabarito("patrimonio", "RELACAO_BENS_PATRIMONIAIS")},
+        {"juncoesPorChaveNatural", [](TAnoLayout& v) { v.politica.juncoesPorChaveNatural = false; }, &Bens, "patrimonio",
+         gabarito("patrimonio", "RELACAO_BENS_PATRIMONIAIS")},
     };
     familiasteste::ConferirChaves<TAnoDoValor<Ano2022>, TDmArqs2022Alterado>(casos);
 }

@@ -19,7 +19,8 @@ namespace teste_licitacao2022 {
 
 namespace {
 
-class Licitacao2022 : public licitacaoteste::Fixture<TAnoDoValor<Ano2022>> {
+class Licitacao2022 : public licitacaoteste::Fixture<TAnoDoValor<Ano2022>>
+{
 protected:
     Licitacao2022() : Fixture(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
 };
@@ -51,10 +52,10 @@ TEST_F(Licitacao2022, ProcessAndOpeningMatchTheGoldens)
 TEST_F(Licitacao2022, MinuteAndDocumentsAreNamedByTheRunsExercise)
 {
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(
-        QStringLiteral("ata.sql"), rodada,
-        {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
-        QStringLiteral("ata")));
+    ASSERT_NO_FATAL_FAILURE(
+        rodarBemSobre(QStringLiteral("ata.sql"), rodada,
+                      {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
+                      QStringLiteral("ata")));
     conferirGabarito(rodada, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"));
     conferirGabarito(rodada, QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"));
     EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("PLIC*_*")}, QDir::Files, QDir::Name),
@@ -101,14 +102,16 @@ TEST_F(Licitacao2022, AShortMinuteNumberIsWrittenAsRead)
 // first item without lot sends its item 2 of lot 3 as lot 0; with item 1 under lot 1, item 2
 // keyed without lot goes as lot 0, and only the lookup tells the user (the error
 // BuscaLoteLicitacao.00001 of each file, on item 2's record).
-struct CasoLoteAta2022 {
+struct CasoLoteAta2022
+{
     const char* nome;
     bool pelaBusca;
     const char *loteItem1, *loteItem2, *pasta;
     QStringList achadosLote;
 };
 
-class Licitacao2022LoteAta : public Licitacao2022, public ::testing::WithParamInterface<CasoLoteAta2022> {};
+class Licitacao2022LoteAta : public Licitacao2022, public ::testing::WithParamInterface<CasoLoteAta2022>
+{};
 
 TEST_P(Licitacao2022LoteAta, MinuteItemsTakeTheLotOfTheLookup)
 {
@@ -119,8 +122,8 @@ TEST_P(Licitacao2022LoteAta, MinuteItemsTakeTheLotOfTheLookup)
                  .arg(QString::fromLatin1(c.loteItem1)));
     executar(QStringLiteral("UPDATE CADPROLIC SET LOTELIC = %1 WHERE NUMLIC = 34 AND ITEM = 2")
                  .arg(QString::fromLatin1(c.loteItem2)));
-    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
-                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
+    const QStringList arquivos
+        = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
     fbtest::RodadaGeracao rodada;
     if (c.pelaBusca) {
         rodar(rodada, arquivos, QString::fromLatin1(c.nome));
@@ -144,13 +147,17 @@ const QString SemLote34 = QStringLiteral("Número do Lote da Licitação Nº.: 0
 
 INSTANTIATE_TEST_SUITE_P(
     Lotes, Licitacao2022LoteAta,
-    ::testing::Values(
-        CasoLoteAta2022{"ano2022", true, "NULL", "3", "ataitens", {}},
-        CasoLoteAta2022{"loteDoItem", false, "NULL", "3", "ataitens_lotedoitem", {}},
-        CasoLoteAta2022{"ano2022ItemSemLote", true, "1", "NULL", "ataitens_lote1",
-                        {QStringLiteral("BuscaLoteLicitacao.00001|E|PARTICIP_ATA_REG_PRECO_ITEM|2|") + SemLote34,
-                         QStringLiteral("BuscaLoteLicitacao.00001|E|PROC_LICIT_ATA_REG_PRECO_ITEM|2|") + SemLote34}},
-        CasoLoteAta2022{"loteDoItemSemLote", false, "1", "NULL", "ataitens_lote1", {}}),
+    ::testing::Values(CasoLoteAta2022{"ano2022", true, "NULL", "3", "ataitens", {}},
+                      CasoLoteAta2022{"loteDoItem", false, "NULL", "3", "ataitens_lotedoitem", {}},
+                      CasoLoteAta2022{
+                          "ano2022ItemSemLote",
+                          true,
+                          "1",
+                          "NULL",
+                          "ataitens_lote1",
+                          {QStringLiteral("BuscaLoteLicitacao.00001|E|PARTICIP_ATA_REG_PRECO_ITEM|2|") + SemLote34,
+                           QStringLiteral("BuscaLoteLicitacao.00001|E|PROC_LICIT_ATA_REG_PRECO_ITEM|2|") + SemLote34}},
+                      CasoLoteAta2022{"loteDoItemSemLote", false, "1", "NULL", "ataitens_lote1", {}}),
     [](const ::testing::TestParamInfo<CasoLoteAta2022>& i) { return std::string(i.param.nome); });
 
 // Bid 34's item 1, outside any lot, has a bid keyed in the bid's one session by a supplier
@@ -165,8 +172,8 @@ TEST_F(Licitacao2022, AMinuteItemStaysWhateverItsBids)
     executar(QStringLiteral("INSERT INTO CADLIC_SESSAO (DB, NUMLIC, SESSAO, DTREAL) VALUES (3, 34, 1, '2022-02-20')"));
     executar(QStringLiteral("INSERT INTO CADPRO_LANCE (DB, NUMLIC, SESSAO, CODIF, ITEMP, RODADA, VALOR) "
                             "VALUES (3, 34, 1, 901, 1, 0, 1)"));
-    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"),
-                                  QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
+    const QStringList arquivos
+        = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
     for (const bool peloLance : {false, true}) {
         SCOPED_TRACE(peloLance ? "the bid test" : "2022");
         fbtest::RodadaGeracao rodada;
@@ -195,8 +202,8 @@ TEST_F(Licitacao2022, AMinuteItemStaysWhateverItsBids)
 TEST_F(Licitacao2022, ItemsFollowThe2022ModalityLists)
 {
     fbtest::RodadaGeracao rodada;
-    ASSERT_NO_FATAL_FAILURE(rodarBemSobre(QStringLiteral("itens.sql"), rodada, {QStringLiteral("ITEM_PROC_LICIT")},
-                                          QStringLiteral("itens")));
+    ASSERT_NO_FATAL_FAILURE(
+        rodarBemSobre(QStringLiteral("itens.sql"), rodada, {QStringLiteral("ITEM_PROC_LICIT")}, QStringLiteral("itens")));
     conferirGabarito(rodada, QStringLiteral("ITEM_PROC_LICIT"));
 }
 
@@ -211,10 +218,8 @@ TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
     const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT.XML"));
     const QByteArray bid = "PLIC_Numero=\"00000000039/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"09/03/2022\" "
                            "PLIC_Situacao=\"1\" ";
-    EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"1\" IPLIC_NumeroItem=\"1\" ")))
-        << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" ")))
-        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"1\" IPLIC_NumeroItem=\"1\" "))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" "))) << xml.toStdString();
     QStringList lote;
     for (const QString& a : rodada.achados())
         if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
@@ -291,9 +296,12 @@ TEST_F(Licitacao2022, ItemSituationsAreTheDesertedAndFailedOnesWithTheLookupsLot
     const QByteArray xml = rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
     const QByteArray b41 = "PLIC_Numero=\"00000000041/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"08/03/2022\" PLIC_Situacao=\"1\" ";
     const QByteArray b42 = "PLIC_Numero=\"00000000042/2022\" MLIC_Codigo=\"08\" PLIC_Data=\"08/03/2022\" PLIC_Situacao=\"1\" ";
-    EXPECT_TRUE(xml.contains(QByteArray(b41 + "PLICLOTE_NumeroLote=\"1\" IPLIC_NumeroItem=\"1\" MFRAC_Codigo=\"1\""))) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QByteArray(b41 + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" MFRAC_Codigo=\"1\""))) << xml.toStdString();
-    EXPECT_TRUE(xml.contains(QByteArray(b42 + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" MFRAC_Codigo=\"2\""))) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(b41 + "PLICLOTE_NumeroLote=\"1\" IPLIC_NumeroItem=\"1\" MFRAC_Codigo=\"1\"")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(b41 + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" MFRAC_Codigo=\"1\"")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(b42 + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" MFRAC_Codigo=\"2\"")))
+        << xml.toStdString();
     EXPECT_FALSE(xml.contains("MFRAC_Codigo=\"3\"")) << xml.toStdString();
     EXPECT_EQ(xml.count("<ROW "), 3) << xml.toStdString();
     QStringList lote;
@@ -319,8 +327,7 @@ TEST_F(Licitacao2022, ParticipantCertificatesExportNoFile)
                 << xml.toStdString();
         },
         [](TAnoLayout& v) {
-            v.familias.licitacao.certidaoParticipanteSemArquivo =
-                Ano2023().familias.licitacao.certidaoParticipanteSemArquivo;
+            v.familias.licitacao.certidaoParticipanteSemArquivo = Ano2023().familias.licitacao.certidaoParticipanteSemArquivo;
         },
         "CERTP_202203_00001.PDF");
 }
@@ -347,55 +354,115 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
     const std::vector<licitacaoteste::CasoValor> casos = {
         // First, before any script brings items: the run's bids have none, and the item file goes without
         // records and without finding (2023: the error .00003).
-        {"itemSemRegistrosAchado", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT")}, nullptr,
-         "ITEM_PROC_LICIT.00003|E|", false},
-        {"layoutProcesso", nullptr, nullptr, {QStringLiteral("PROCESSO_LICITATORIO")}, "PROCESSO_LICITATORIO.XML",
-         "PLIC_IdPNCP", false},
-        {"layoutAbertura", nullptr, nullptr, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
-         "PROC_LICIT_ABERTURA_RETIFIC.XML", "PLIC_Motivo=\"COMPRA DIRETA DE PAPEL\"", true},
+        {"itemSemRegistrosAchado", nullptr, nullptr, {QStringLiteral("ITEM_PROC_LICIT")}, nullptr, "ITEM_PROC_LICIT.00003|E|", false},
+        {"layoutProcesso",
+         nullptr,
+         nullptr,
+         {QStringLiteral("PROCESSO_LICITATORIO")},
+         "PROCESSO_LICITATORIO.XML",
+         "PLIC_IdPNCP",
+         false},
+        {"layoutAbertura",
+         nullptr,
+         nullptr,
+         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "PLIC_Motivo=\"COMPRA DIRETA DE PAPEL\"",
+         true},
         // With the lists, modality 08 has the price-registration flag.
-        {"aberturaPrazoSalvoDispensa", nullptr, nullptr, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+        {"aberturaPrazoSalvoDispensa",
+         nullptr,
+         nullptr,
+         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
          "PROC_LICIT_ABERTURA_RETIFIC.XML",
          "MLIC_Codigo=\"08\" PLIC_Data=\"02/03/2022\" PLIC_Situacao=\"1\" PLIC_Tipo=\"0\" PLIC_LoteItem=\"1\" "
-         "PLIC_DataAberturaSessaoPublica=\"02/03/2022\" PLIC_RegistroPreco=\"N\"", false},
+         "PLIC_DataAberturaSessaoPublica=\"02/03/2022\" PLIC_RegistroPreco=\"N\"",
+         false},
         // Named by the bid's year, as the layouts from 2025 on name them (2023 and 2024 as 2022).
-        {"anexosPeloAnoDaRodada", [](P& p, const P&) { p.anexosPeloAnoDaRodada = false; }, "ata.sql",
-         {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
-         "PLICATA_NomeArqPDF=\"PLICATA_202203_00012.DOC\"", true},
-        {"tamanhoMinimoObjetoPlanejamento", nullptr, "plano.sql", {QStringLiteral("PROC_LICIT_PLANEJAMENTO")}, nullptr,
-         "PROC_LICT_PLANEJAMENTO|A", true},
-        {"modalidadesItem.tipo", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+        {"anexosPeloAnoDaRodada",
+         [](P& p, const P&) { p.anexosPeloAnoDaRodada = false; },
+         "ata.sql",
+         {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
+         "PROC_LICIT_ATA_REGISTRO_PRECO.XML",
+         "PLICATA_NomeArqPDF=\"PLICATA_202203_00012.DOC\"",
+         true},
+        {"tamanhoMinimoObjetoPlanejamento",
+         nullptr,
+         "plano.sql",
+         {QStringLiteral("PROC_LICIT_PLANEJAMENTO")},
+         nullptr,
+         "PROC_LICT_PLANEJAMENTO|A",
+         true},
+        {"modalidadesItem.tipo",
+         nullptr,
+         "itens.sql",
+         {QStringLiteral("ITEM_PROC_LICIT")},
+         "ITEM_PROC_LICIT.XML",
          "MLIC_Codigo=\"48\" PLIC_Data=\"04/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
-         "IPLIC_NumeroItem=\"1\" TIPL_CODIGO=\"123456\"", false},
+         "IPLIC_NumeroItem=\"1\" TIPL_CODIGO=\"123456\"",
+         false},
         // Bid 45's line detailed by modality of application in the client's register: 2022 keeps its
         // element and sub-element (only the run's option, off here, would make the sub-element 00); the
         // 2023 value writes both as 00.
-        {"dotacaoDetalhePeloCadastro", nullptr, "dotacao.sql", {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
-         "PROCESSO_LICITATORIO_DOTACAO.XML", "DOT_CodigoResumido=\"02.001.04.122.0001.20001.3.3.90.30.01.", true},
+        {"dotacaoDetalhePeloCadastro",
+         nullptr,
+         "dotacao.sql",
+         {QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
+         "PROCESSO_LICITATORIO_DOTACAO.XML",
+         "DOT_CodigoResumido=\"02.001.04.122.0001.20001.3.3.90.30.01.",
+         true},
         // Bid 44's pens without court unit: no unit in 2022, "09" with the 2023 value.
-        {"unidadeEmBrancoNove", nullptr, "semunidade.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
-         "IPLIC_Quantidade=\"4.00\" IPLIC_UnidadeMedida=\"09\"", false},
-        {"modalidadesItem.unidade", nullptr, "itens.sql", {QStringLiteral("ITEM_PROC_LICIT")}, "ITEM_PROC_LICIT.XML",
+        {"unidadeEmBrancoNove",
+         nullptr,
+         "semunidade.sql",
+         {QStringLiteral("ITEM_PROC_LICIT")},
+         "ITEM_PROC_LICIT.XML",
+         "IPLIC_Quantidade=\"4.00\" IPLIC_UnidadeMedida=\"09\"",
+         false},
+        {"modalidadesItem.unidade",
+         nullptr,
+         "itens.sql",
+         {QStringLiteral("ITEM_PROC_LICIT")},
+         "ITEM_PROC_LICIT.XML",
          "MLIC_Codigo=\"39\" PLIC_Data=\"07/03/2022\" PLIC_Situacao=\"1\" PLICLOTE_NumeroLote=\"0\" "
-         "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"", false},
+         "IPLIC_NumeroItem=\"1\" IPLIC_DescricaoItem=\"PAPEL A4\"",
+         false},
         // 950's winning 900 stands on its initial proposal of 1000 (the 2023 value repeats the 900).
-        {"participacaoValorOriginalDaProposta", nullptr, "participacao.sql",
-         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+        {"participacaoValorOriginalDaProposta",
+         nullptr,
+         "participacao.sql",
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+         "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "CG_Identificacao=\"11.111.111/0001-11\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\" "
          "PCPLIC_TipoParticipacao=\"2\" PCPLIC_DataProposta=\"03/03/2022\" PCPLIC_QuantidadeCotada=\"3.00\" "
          "PCPLIC_TipoValor=\"1\" PCPLIC_ValorUnitarioCotado=\"300.0000\" PCPLIC_ValorCotado=\"900.00\" "
-         "PCPLIC_ValorPropostaOriginal=\"1000.00\"", true},
+         "PCPLIC_ValorPropostaOriginal=\"1000.00\"",
+         true},
         // A bid of modality 52 carries its PMI number with the 2023 list only.
-        {"modalidadesPlanejadas", nullptr, "planejada.sql", {QStringLiteral("PROCESSO_LICITATORIO")},
-         "PROCESSO_LICITATORIO.XML", "PLIC_NUMPMIMPI=\"0000000000000003\"", false},
+        {"modalidadesPlanejadas",
+         nullptr,
+         "planejada.sql",
+         {QStringLiteral("PROCESSO_LICITATORIO")},
+         "PROCESSO_LICITATORIO.XML",
+         "PLIC_NUMPMIMPI=\"0000000000000003\"",
+         false},
         // The public call 51 of IE01 sends its accredited 950 with the 2023 value only (2022: DIS1 and INE9 only).
-        {"chamadaPublicaComIE01", nullptr, "chamada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
-         "PARTICIPACAO_PROC_LICIT_ITEM.XML", "PLIC_Numero=\"00000000051/2022\"", false},
+        {"chamadaPublicaComIE01",
+         nullptr,
+         "chamada.sql",
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+         "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+         "PLIC_Numero=\"00000000051/2022\"",
+         false},
         // 952's win of bid 52's revoked item stays a qualified win in 2022 (no participant row read as active
         // and qualified); the 2023 value sends a revoked item without winner.
-        {"participacaoItemMarcasDaProposta", nullptr, "chamada.sql", {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+        {"participacaoItemMarcasDaProposta",
+         nullptr,
+         "chamada.sql",
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",
-         "CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\"", true},
+         "CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\"",
+         true},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2023>>(casos);
 }

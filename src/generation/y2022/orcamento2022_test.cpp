@@ -23,8 +23,8 @@ namespace {
 using orcamentoteste::AlertasMeta;
 using orcamentoteste::Pedido;
 
-const Pedido Planejamento{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("LOA"), QStringLiteral("PREVISAO_RECEITA")},
-                          "planejamento"};
+const Pedido Planejamento{
+    TiposCarga::PecasPlanejamento, "00", {QStringLiteral("LOA"), QStringLiteral("PREVISAO_RECEITA")}, "planejamento"};
 const Pedido Marco{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_LOA")}, "marco"};
 const Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_ARRECADACAO")}, "janeiro"};
 
@@ -44,9 +44,8 @@ TEST(Orcamento2022, EachLoadWritesItsGoldensWithItsFindings)
                          "ALTLOA_TipoAlteracao = 1,2,3 ou 4")}},
         {Janeiro, AlertasMeta()},
     };
-    orcamentoteste::ConferirCargas<Rodada, Caso>(casos, [](const Caso& c, Rodada& r) {
-        EXPECT_EQ(r.rodada.achados(), c.achados);
-    });
+    orcamentoteste::ConferirCargas<Rodada, Caso>(casos,
+                                                 [](const Caso& c, Rodada& r) { EXPECT_EQ(r.rodada.achados(), c.achados); });
 }
 
 // The warning of a negative bimester names the court code and no amount.
@@ -73,7 +72,8 @@ TEST(Orcamento2022, RevenueTotalsAnalysisPutsTheInstructionFirst)
 // goldens (or raises another finding).
 TEST(Orcamento2022, EverySwitchBackAtThe2023ValueFailsTheExpectation)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         Pedido pedido;
         std::function<void(TAnoLayout&)> troca;
@@ -94,14 +94,14 @@ TEST(Orcamento2022, EverySwitchBackAtThe2023ValueFailsTheExpectation)
         // The second bimester written -30.00.
         {"negative bimester", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.metaNegativaAbsoluta = false; }, {}},
         // The forecast of line 2 (type 10) does not match the deductions' type 01: no deduction rows.
-        {"deductions by fichadeduz", Janeiro,
-         [](TAnoLayout& v) { v.familias.orcamento.metaDeducaoSoPorFichaDeduz = false; }, {}},
+        {"deductions by fichadeduz", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.metaDeducaoSoPorFichaDeduz = false; }, {}},
         // Line 3's deductions with the destination of the forecast's line 2 (0000000).
-        {"deduction's destination", Janeiro,
-         [](TAnoLayout& v) { v.familias.orcamento.metaDestinacaoDaDeducao = false; }, {}},
+        {"deduction's destination", Janeiro, [](TAnoLayout& v) { v.familias.orcamento.metaDestinacaoDaDeducao = false; }, {}},
         // Three queries: 1112.50 and 1721.50 after 1721.
-        {"deductions in two queries", Janeiro,
-         [](TAnoLayout& v) { v.familias.orcamento.metaDeducoesEmDuasConsultas = false; }, {}},
+        {"deductions in two queries",
+         Janeiro,
+         [](TAnoLayout& v) { v.familias.orcamento.metaDeducoesEmDuasConsultas = false; },
+         {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -129,7 +129,8 @@ TEST(Orcamento2022, EverySwitchBackAtThe2023ValueFailsTheExpectation)
 // revenue 1000.00 - 100.00). Each case with its switch back at 2023's value loses it.
 TEST(Orcamento2022, ZeroRevenueAndCouncilRunStillWriteTheBudgetFields)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QString mudanca;
         QString tag;
@@ -139,14 +140,19 @@ TEST(Orcamento2022, ZeroRevenueAndCouncilRunStillWriteTheBudgetFields)
         QStringList linhas2023;
     };
     const QList<Caso> casos = {
-        {"revenue total of zero", QStringLiteral("UPDATE RECORC SET TOTOR = 0 WHERE DB = 3"), QStringLiteral("LOA"),
+        {"revenue total of zero",
+         QStringLiteral("UPDATE RECORC SET TOTOR = 0 WHERE DB = 3"),
+         QStringLiteral("LOA"),
          [](TAnoLayout& v) { v.familias.orcamento.loaReceitaZeroEscrita = false; },
          {QStringLiteral("2022|01150/2021|0.00|15.00|2000.00|0.00")},
          {QStringLiteral("2022|01150/2021|0.00|15.00|2000.00|")}},
-        {"council's run", QStringLiteral("UPDATE TABEMPRESA SET TIPO = 2 WHERE DB = 3 AND EMPRESA = 1"),
-         QStringLiteral("LOA_UG_DETALHE"), [](TAnoLayout& v) { v.familias.orcamento.loaUgDetalheNaCamara = false; },
+        {"council's run",
+         QStringLiteral("UPDATE TABEMPRESA SET TIPO = 2 WHERE DB = 3 AND EMPRESA = 1"),
+         QStringLiteral("LOA_UG_DETALHE"),
+         [](TAnoLayout& v) { v.familias.orcamento.loaUgDetalheNaCamara = false; },
          // 2023's council has no breakdown: no file at all
-         {QStringLiteral("2022|1111101|2000.00|900.00")}, {QStringLiteral("(sem arquivo)")}},
+         {QStringLiteral("2022|1111101|2000.00|900.00")},
+         {QStringLiteral("(sem arquivo)")}},
     };
     const auto linhas = [](const Rodada& r, const QString& tag) {
         if (!QFileInfo::exists(r.rodada.saida + tag + QStringLiteral(".XML")))

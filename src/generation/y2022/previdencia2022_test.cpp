@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_previdencia2022 {
 
@@ -29,14 +28,17 @@ const QString& Movimentacao = tagsrpps::MovimentacaoTitulo;
 
 // The fund's loads (entity 3) and a March run for every entity ("0").
 const CargaFixture Inicial{"previdencia2022.sql", TiposCarga::CargaInicial, "00", "3", {tagsrpps::Devido, Aporte}, {}};
-const CargaFixture Marco{
-    "previdencia2022.sql", TiposCarga::CargaMensal, "03", "3",
-    {tagsrpps::AtualMulta, tagsrpps::Devido, tagsrpps::Investimento, tagsrpps::Despesas, Movimentacao,
-     tagsrpps::DocumentoTitulo},
-    {}};
+const CargaFixture Marco{"previdencia2022.sql",
+                         TiposCarga::CargaMensal,
+                         "03",
+                         "3",
+                         {tagsrpps::AtualMulta, tagsrpps::Devido, tagsrpps::Investimento, tagsrpps::Despesas, Movimentacao,
+                          tagsrpps::DocumentoTitulo},
+                         {}};
 const CargaFixture Todas{"previdencia2022.sql", TiposCarga::CargaMensal, "03", "0", {tagsrpps::Investimento}, {}};
 
-struct CasoCarga {
+struct CasoCarga
+{
     const CargaFixture* carga;
     const char* subpasta;
 };
@@ -98,9 +100,8 @@ TEST(Previdencia2022, TheUpdatingLayoutNamesItsMonthAfterTheContribution)
     QStringList campos;
     for (const PacketField& f : l)
         campos << QStringLiteral("%1 %2").arg(f.name).arg(f.type == PacketFieldType::Integer ? 0 : f.width);
-    EXPECT_EQ(campos, QStringList({"TCONTRIB_Codigo 0", "UG_Codigo 7", "CPD_ExercicioContribuicao 4",
-                                   "CPD_MesCompetencia 2", "CPD_MesAtualizacao 2", "CPAM_ValorMulta 17",
-                                   "CPAM_ValorJuros 17"}));
+    EXPECT_EQ(campos, QStringList({"TCONTRIB_Codigo 0", "UG_Codigo 7", "CPD_ExercicioContribuicao 4", "CPD_MesCompetencia 2",
+                                   "CPD_MesAtualizacao 2", "CPAM_ValorMulta 17", "CPAM_ValorJuros 17"}));
 }
 
 TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
@@ -109,32 +110,27 @@ TEST(Previdencia2022, EachSwitchTurnedOffFailsThe2022Golden)
     teste2024::ConferirMudancasFalhamGabaritos<TModuloAlteradoTeste<&Ano2022>>(
         QStringLiteral("2022"), Pasta,
         {
-            {"layoutAtualizacaoMulta",
-             [](TAnoLayout& v) { v.familias.previdencia.layoutAtualizacaoMulta.clear(); }, &Marco, "mensal",
-             tagsrpps::AtualMulta},
+            {"layoutAtualizacaoMulta", [](TAnoLayout& v) { v.familias.previdencia.layoutAtualizacaoMulta.clear(); }, &Marco,
+             "mensal", tagsrpps::AtualMulta},
             // The month's complement apart from the ordinary dues of its type.
-            {"devidoPorComplemento",
-             [](TAnoLayout& v) { v.familias.previdencia.devidoPorComplemento = false; }, &Inicial, "inicial",
-             tagsrpps::Devido},
+            {"devidoPorComplemento", [](TAnoLayout& v) { v.familias.previdencia.devidoPorComplemento = false; }, &Inicial,
+             "inicial", tagsrpps::Devido},
             // A due row whose flag was left empty sends it empty, as stored (not "N").
-            {"complementoDaPrimeiraLinha",
-             [](TAnoLayout& v) { v.familias.previdencia.complementoDaPrimeiraLinha = false; }, &Marco, "mensal",
-             tagsrpps::Devido},
-            {"justificativaSoComplementar",
-             [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &Inicial, "inicial",
-             tagsrpps::Devido},
-            {"devidoSemMesContabilizacao",
-             [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; }, &Marco, "mensal",
-             tagsrpps::Devido},
+            {"complementoDaPrimeiraLinha", [](TAnoLayout& v) { v.familias.previdencia.complementoDaPrimeiraLinha = false; },
+             &Marco, "mensal", tagsrpps::Devido},
+            {"justificativaSoComplementar", [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; },
+             &Inicial, "inicial", tagsrpps::Devido},
+            {"devidoSemMesContabilizacao", [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; },
+             &Marco, "mensal", tagsrpps::Devido},
             {"aporteInicialExerciciosAnteriores",
-             [](TAnoLayout& v) { v.familias.previdencia.aporteInicialExerciciosAnteriores = false; }, &Inicial,
-             "inicial", Aporte},
+             [](TAnoLayout& v) { v.familias.previdencia.aporteInicialExerciciosAnteriores = false; }, &Inicial, "inicial",
+             Aporte},
             // A bond's documents go with the bond's month, not their own.
             {"documentosTituloPeloMesDoTitulo",
              [](TAnoLayout& v) { v.familias.previdencia.documentosTituloPeloMesDoTitulo = false; }, &Marco, "mensal",
              tagsrpps::DocumentoTitulo},
-            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas,
-             "todas", tagsrpps::Investimento},
+            {"entidadeZeroTodas", [](TAnoLayout& v) { v.familias.previdencia.entidadeZeroTodas = false; }, &Todas, "todas",
+             tagsrpps::Investimento},
         });
 }
 

@@ -45,8 +45,8 @@ QString AnosAntes(const QString& sql, int anos)
     return r + sql.mid(fim);
 }
 
-using Rodar = void (*)(fbtest::RodadaGeracao&, const fb::ConnectParams&, const fbtest::PedidoGeracao&,
-                       const QString& pasta, const QString& subpasta);
+using Rodar = void (*)(fbtest::RodadaGeracao&, const fb::ConnectParams&, const fbtest::PedidoGeracao&, const QString& pasta,
+                       const QString& subpasta);
 
 template <class Modulo>
 void rodarAno(fbtest::RodadaGeracao& r, const fb::ConnectParams& params, const fbtest::PedidoGeracao& p,
@@ -55,7 +55,8 @@ void rodarAno(fbtest::RodadaGeracao& r, const fb::ConnectParams& params, const f
     r.rodar<Modulo>(params, p, pasta, subpasta);
 }
 
-struct CasoAno {
+struct CasoAno
+{
     const char* nome;
     int ano;
     Rodar rodar;
@@ -66,9 +67,13 @@ struct CasoAno {
     QStringList segunda;  // after the second
 };
 
-void PrintTo(const CasoAno& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoAno& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class RepeticaoPorAno : public ::testing::TestWithParam<CasoAno> {
+class RepeticaoPorAno : public ::testing::TestWithParam<CasoAno>
+{
 protected:
     void SetUp() override
     {
@@ -128,20 +133,20 @@ TEST_P(RepeticaoPorAno, TheSecondMarchRunSendsTheNumbersOfTheFirst)
     const auto [segunda, arquivoSegunda] = marco(QStringLiteral("segunda"));
     EXPECT_EQ(segunda, c.segunda);
     EXPECT_EQ(arquivoSegunda.toStdString(), arquivoPrimeira.toStdString());
-    const QByteArray numero =
-        QByteArray("LCDTCE_NUMLANCAMENTO=\"") + c.primeira.first().section(QLatin1Char('='), 1).toLatin1() + '"';
+    const QByteArray numero
+        = QByteArray("LCDTCE_NUMLANCAMENTO=\"") + c.primeira.first().section(QLatin1Char('='), 1).toLatin1() + '"';
     EXPECT_TRUE(arquivoPrimeira.contains(numero)) << arquivoPrimeira.toStdString();
 }
 
 // 100 and 101 of 02.03 are unbalanced 5.R.006 entries that together still do not balance
 // (10 against 5); 102 balances.
-const QStringList AindaDesequilibrada = {
-    "1, '100', '03-02', '5', '5.R.006', '11111010100', 10, 0", "2, '101', '03-02', '5', '5.R.006', '21881010100', 0, 5",
-    "3, '102', '03-02', '5', '5.R.006', '11111010100', 7, 0", "4, '102', '03-02', '5', '5.R.006', '21881010100', 0, 7"};
+const QStringList AindaDesequilibrada
+    = {"1, '100', '03-02', '5', '5.R.006', '11111010100', 10, 0", "2, '101', '03-02', '5', '5.R.006', '21881010100', 0, 5",
+       "3, '102', '03-02', '5', '5.R.006', '11111010100', 7, 0", "4, '102', '03-02', '5', '5.R.006', '21881010100', 0, 7"};
 // 100 and 101 of 02.03 (10 against 4) and 200 of 03.03 (6 of credit) balance together.
-const QStringList ComAUniaoDoMes = {"1, '100', '03-02', '5', '5.R.006', '11111010100', 10, 0",
-                                    "2, '101', '03-02', '5', '5.R.006', '21881010100', 0, 4",
-                                    "3, '200', '03-03', '5', '1.01-01', '21881010100', 0, 6"};
+const QStringList ComAUniaoDoMes
+    = {"1, '100', '03-02', '5', '5.R.006', '11111010100', 10, 0", "2, '101', '03-02', '5', '5.R.006', '21881010100', 0, 4",
+       "3, '200', '03-03', '5', '1.01-01', '21881010100', 0, 6"};
 
 // 2026 to 2023: the 5.R.006 step joins 100 and 101 as 901; the month's merge finds 901 alone
 // unbalanced (its totals differ) and leaves it. With the month's merge, 901 and 200 become
@@ -151,29 +156,63 @@ const QStringList ComAUniaoDoMes = {"1, '100', '03-02', '5', '5.R.006', '1111101
 // for it, the month's merge leaves it; with the merge: pass 3 gives 901 to 100 and 101 and
 // 902 to 200 (another date), the 5.R.006 pass 903 to 901, and the merge joins 903 and 902
 // as 904.
-INSTANTIATE_TEST_SUITE_P(
-    Anos, RepeticaoPorAno,
-    ::testing::Values(
-        CasoAno{"y2026_still_unbalanced", 2026, &rodarAno<TAnoDoValor<Ano2026>>, AindaDesequilibrada,
-                {"1=901", "2=901", "3=102", "4=102"}, {"1=901", "2=901", "3=102", "4=102"}},
-        CasoAno{"y2026_month_merge", 2026, &rodarAno<TAnoDoValor<Ano2026>>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
-                {"1=902", "2=902", "3=902"}},
-        CasoAno{"y2025_still_unbalanced", 2025, &rodarAno<TAnoDoValor<Ano2025>>, AindaDesequilibrada,
-                {"1=901", "2=901", "3=102", "4=102"}, {"1=901", "2=901", "3=102", "4=102"}},
-        CasoAno{"y2024_still_unbalanced", 2024, &rodarAno<TAnoDoValor<Ano2024>>, AindaDesequilibrada,
-                {"1=901", "2=901", "3=102", "4=102"}, {"1=901", "2=901", "3=102", "4=102"}},
-        CasoAno{"y2024_month_merge", 2024, &rodarAno<TAnoDoValor<Ano2024>>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
-                {"1=902", "2=902", "3=902"}},
-        CasoAno{"y2023_still_unbalanced", 2023, &rodarAno<TAnoDoValor<Ano2023>>, AindaDesequilibrada,
-                {"1=901", "2=901", "3=102", "4=102"}, {"1=901", "2=901", "3=102", "4=102"}},
-        CasoAno{"y2023_month_merge", 2023, &rodarAno<TAnoDoValor<Ano2023>>, ComAUniaoDoMes, {"1=902", "2=902", "3=902"},
-                {"1=902", "2=902", "3=902"}},
-        // the five-pass year as it was
-        CasoAno{"y2022_still_unbalanced", 2022, &rodarAno<TAnoDoValor<Ano2022>>, AindaDesequilibrada,
-                {"1=902", "2=902", "3=102", "4=102"}, {"1=902", "2=902", "3=102", "4=102"}},
-        CasoAno{"y2022_month_merge", 2022, &rodarAno<TAnoDoValor<Ano2022>>, ComAUniaoDoMes, {"1=904", "2=904", "3=904"},
-                {"1=904", "2=904", "3=904"}}),
-    [](const ::testing::TestParamInfo<CasoAno>& i) { return std::string(i.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Anos, RepeticaoPorAno,
+                         ::testing::Values(CasoAno{"y2026_still_unbalanced",
+                                                   2026,
+                                                   &rodarAno<TAnoDoValor<Ano2026>>,
+                                                   AindaDesequilibrada,
+                                                   {"1=901", "2=901", "3=102", "4=102"},
+                                                   {"1=901", "2=901", "3=102", "4=102"}},
+                                           CasoAno{"y2026_month_merge",
+                                                   2026,
+                                                   &rodarAno<TAnoDoValor<Ano2026>>,
+                                                   ComAUniaoDoMes,
+                                                   {"1=902", "2=902", "3=902"},
+                                                   {"1=902", "2=902", "3=902"}},
+                                           CasoAno{"y2025_still_unbalanced",
+                                                   2025,
+                                                   &rodarAno<TAnoDoValor<Ano2025>>,
+                                                   AindaDesequilibrada,
+                                                   {"1=901", "2=901", "3=102", "4=102"},
+                                                   {"1=901", "2=901", "3=102", "4=102"}},
+                                           CasoAno{"y2024_still_unbalanced",
+                                                   2024,
+                                                   &rodarAno<TAnoDoValor<Ano2024>>,
+                                                   AindaDesequilibrada,
+                                                   {"1=901", "2=901", "3=102", "4=102"},
+                                                   {"1=901", "2=901", "3=102", "4=102"}},
+                                           CasoAno{"y2024_month_merge",
+                                                   2024,
+                                                   &rodarAno<TAnoDoValor<Ano2024>>,
+                                                   ComAUniaoDoMes,
+                                                   {"1=902", "2=902", "3=902"},
+                                                   {"1=902", "2=902", "3=902"}},
+                                           CasoAno{"y2023_still_unbalanced",
+                                                   2023,
+                                                   &rodarAno<TAnoDoValor<Ano2023>>,
+                                                   AindaDesequilibrada,
+                                                   {"1=901", "2=901", "3=102", "4=102"},
+                                                   {"1=901", "2=901", "3=102", "4=102"}},
+                                           CasoAno{"y2023_month_merge",
+                                                   2023,
+                                                   &rodarAno<TAnoDoValor<Ano2023>>,
+                                                   ComAUniaoDoMes,
+                                                   {"1=902", "2=902", "3=902"},
+                                                   {"1=902", "2=902", "3=902"}},
+                                           // the five-pass year as it was
+                                           CasoAno{"y2022_still_unbalanced",
+                                                   2022,
+                                                   &rodarAno<TAnoDoValor<Ano2022>>,
+                                                   AindaDesequilibrada,
+                                                   {"1=902", "2=902", "3=102", "4=102"},
+                                                   {"1=902", "2=902", "3=102", "4=102"}},
+                                           CasoAno{"y2022_month_merge",
+                                                   2022,
+                                                   &rodarAno<TAnoDoValor<Ano2022>>,
+                                                   ComAUniaoDoMes,
+                                                   {"1=904", "2=904", "3=904"},
+                                                   {"1=904", "2=904", "3=904"}}),
+                         [](const ::testing::TestParamInfo<CasoAno>& i) { return std::string(i.param.nome); });
 
 } // namespace
 

@@ -35,7 +35,8 @@ const Carga Patrimonio{"revisao.sql",
 const Carga Diarias{"diaria.sql", TiposCarga::Patrimonio, "03", "1", {QStringLiteral("DIARIA")}, {}};
 
 // One load over its fixture (`pasta`: its folder, the goldens under the load's subfolder).
-struct Cenario {
+struct Cenario
+{
     const Carga* carga;
     const QString* pasta;
     QStringList extras;
@@ -49,7 +50,8 @@ const Cenario DuasLiquidacoes{&Patrimonio,
                               {QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM, IDSOLIC) "
                                               "VALUES (3, 1, 2, '2022-03-12', 50.00, 7)")}};
 
-class Rodada2022 : public teste2024::RodadaFixture {
+class Rodada2022 : public teste2024::RodadaFixture
+{
 public:
     explicit Rodada2022(const Cenario& c)
         : RodadaFixture(QStringLiteral("2022"), *c.pasta + QString::fromLatin1(c.carga->script), c.extras)
@@ -69,8 +71,7 @@ TEST(Revisao2022, ThePublicationsAtAPlaceAndThePerDiemAccountsOfTheExercise)
     Rodada2022 r(NoMes);
     r.rodar<TAnoDoValor<Ano2022>>(Patrimonio, QStringLiteral("patrimonio"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("patrimonio"),
-                                QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"));
+    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("patrimonio"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"));
     teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("patrimonio"), QStringLiteral("PRESTACAO_ZIDUZE_DIARIA"));
     EXPECT_EQ(r.achados(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")), QStringList());
 }
@@ -90,7 +91,8 @@ TEST(Revisao2022, ARequestLiquidatedTwiceIsAccountedOnce)
 // layout: the year's links by surrogate key leave both files as they are.
 TEST(Revisao2022, PerDiemsFindTheirValueAndTypeByTheirOwnNumbersWhateverTheYearsLinks)
 {
-    const struct {
+    const struct
+    {
         const Cenario* cenario;
         const char* tag;
     } casos[] = {{&NoMes, "PRESTACAO_ZIDUZE_DIARIA"}, {&DiariasDaFamilia, "DIARIA"}};
@@ -129,9 +131,11 @@ TEST(Revisao2022, AReceiptOfTwoNamedCategoriesIsWrittenOnce)
 // withholding of 5.00 reversed through that line's revenue entry is annulled once, 5.00.
 TEST(Revisao2022, AWithholdingReversedOnALineOfTwoDeductionsIsAnnulledOnce)
 {
-    teste2024::RodadaFixture r(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
-                               {QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 51, -5.00)")});
-    const QStringList arquivos = {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD")};
+    teste2024::RodadaFixture r(
+        QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
+        {QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 51, -5.00)")});
+    const QStringList arquivos
+        = {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD")};
     r.rodar<TAnoDoValor<Ano2022>>({"", TiposCarga::CargaMensal, "03", "1", arquivos, {}}, QStringLiteral("reversao"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     const QByteArray pago = r.rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML"));
@@ -143,7 +147,8 @@ TEST(Revisao2022, AWithholdingReversedOnALineOfTwoDeductionsIsAnnulledOnce)
     EXPECT_TRUE(liquidado.contains("AEDLIQ_Valor=\"5.00\"")) << liquidado.toStdString();
 }
 
-struct CasoChave {
+struct CasoChave
+{
     const char* chave;
     std::function<void(TAnoLayout&)> mudar;
     const Cenario* cenario;
@@ -157,8 +162,8 @@ TEST(Revisao2022, EachSwitchTurnedTheOtherWayFailsThe2022Golden)
         {"publicacaoLocalZero", [](TAnoLayout& v) { v.familias.atos.publicacaoLocalZero = true; }, &NoMes,
          "DOCUMENTO_DIVERSO_PUBLICACAO"},
         // Request 8's account would be sent under commitment 55 of 2021.
-        {"prestacaoEmpenhosAnteriores", [](TAnoLayout& v) { v.familias.diaria.prestacaoEmpenhosAnteriores = true; },
-         &NoMes, "PRESTACAO_ZIDUZE_DIARIA"},
+        {"prestacaoEmpenhosAnteriores", [](TAnoLayout& v) { v.familias.diaria.prestacaoEmpenhosAnteriores = true; }, &NoMes,
+         "PRESTACAO_ZIDUZE_DIARIA"},
     };
     for (const CasoChave& c : casos) {
         SCOPED_TRACE(std::string(c.chave) + " " + c.tag);

@@ -32,13 +32,14 @@ const QString Escritores = ORVEK_FONTE("/src/generation/escritores/testdata/");
 const QString LanceSemRodada = QStringLiteral("INSERT INTO CADPRO_LANCE (DB, NUMLIC, SESSAO, CODIF, ITEMP, RODADA, VALOR) "
                                               "VALUES (3, 40, 1, 900, 1, 0, 1)");
 
-struct CasoAmostra {
+struct CasoAmostra
+{
     const char* nome;
-    const char* script;   // below escritores/testdata
+    const char* script; // below escritores/testdata
     CargaFixture carga;
     const char* arquivo;
-    const char* gabarito; // below the source tree: the rows expected
-    const char* campos;   // below the source tree: the fields, when the rows' packet has others
+    const char* gabarito;          // below the source tree: the rows expected
+    const char* campos;            // below the source tree: the fields, when the rows' packet has others
     const char* script2 = nullptr; // below escritores/testdata: run after `script`
     QStringList extras = {};       // statements run after the scripts
 };
@@ -53,9 +54,13 @@ QByteArray comCamposDe(const QByteArray& campos, const QByteArray& linhas)
     return campos.left(i) + linhas.mid(j);
 }
 
-void PrintTo(const CasoAmostra& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoAmostra& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Amostra2023 : public ::testing::TestWithParam<CasoAmostra> {};
+class Amostra2023 : public ::testing::TestWithParam<CasoAmostra>
+{};
 
 TEST_P(Amostra2023, TheSharedSampleWritesThe2023Bytes)
 {
@@ -84,80 +89,135 @@ TEST_P(Amostra2023, TheSharedSampleWritesThe2023Bytes)
 INSTANTIATE_TEST_SUITE_P(
     Casos, Amostra2023,
     ::testing::Values(
-        CasoAmostra{"empenho", "empenho/mes.sql",
+        CasoAmostra{"empenho",
+                    "empenho/mes.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")}, {}},
-                    "EMPENHO", "src/generation/escritores/testdata/empenho/mensal/EMPENHO.XML",
+                    "EMPENHO",
+                    "src/generation/escritores/testdata/empenho/mensal/EMPENHO.XML",
                     "src/generation/y2023/testdata/familias2023/mensal/EMPENHO.XML"},
-        CasoAmostra{"pagamento", "empenho/mes.sql",
+        CasoAmostra{"pagamento",
+                    "empenho/mes.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("PAGAMENTO_EMPENHO")}, {}},
-                    "PAGAMENTO_EMPENHO", "src/generation/escritores/testdata/empenho/mensal/PAGAMENTO_EMPENHO.XML", nullptr},
+                    "PAGAMENTO_EMPENHO",
+                    "src/generation/escritores/testdata/empenho/mensal/PAGAMENTO_EMPENHO.XML",
+                    nullptr},
         // The receipts of occasional payments and their discounts: a receipt whose commitment names
         // a current and an earlier category is written once, with the current category's name.
-        CasoAmostra{"recibo", "empenho/recibos/recibos.sql",
+        CasoAmostra{"recibo",
+                    "empenho/recibos/recibos.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("RECIBO_PAGTO_EVENTUAL")}, {}},
-                    "RECIBO_PAGTO_EVENTUAL", "src/generation/escritores/testdata/empenho/recibos/marco/RECIBO_PAGTO_EVENTUAL.XML",
+                    "RECIBO_PAGTO_EVENTUAL",
+                    "src/generation/escritores/testdata/empenho/recibos/marco/RECIBO_PAGTO_EVENTUAL.XML",
                     nullptr},
-        CasoAmostra{"descontoRecibo", "empenho/recibos/recibos.sql",
+        CasoAmostra{"descontoRecibo",
+                    "empenho/recibos/recibos.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL")}, {}},
                     "DESCONTO_RECIBO_PAGTO_EVENTUAL",
-                    "src/generation/escritores/testdata/empenho/recibos/marco/DESCONTO_RECIBO_PAGTO_EVENTUAL.XML", nullptr},
-        CasoAmostra{"contrato", "contratos_familia/contratos.sql",
+                    "src/generation/escritores/testdata/empenho/recibos/marco/DESCONTO_RECIBO_PAGTO_EVENTUAL.XML",
+                    nullptr},
+        CasoAmostra{"contrato",
+                    "contratos_familia/contratos.sql",
                     {"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}},
-                    "CONTRATO", "src/generation/y2023/testdata/familias2023/amostra/CONTRATO.XML", nullptr},
-        CasoAmostra{"processo", "licitacao_familia/licitacao.sql",
-                    {"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROCESSO_LICITATORIO")},
+                    "CONTRATO",
+                    "src/generation/y2023/testdata/familias2023/amostra/CONTRATO.XML",
+                    nullptr},
+        CasoAmostra{"processo",
+                    "licitacao_familia/licitacao.sql",
+                    {"",
+                     TiposCarga::EnvioImediato,
+                     "03",
+                     "1",
+                     {QStringLiteral("PROCESSO_LICITATORIO")},
                      {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
-                    "PROCESSO_LICITATORIO", "src/generation/y2023/testdata/familias2023/amostra/PROCESSO_LICITATORIO.XML",
+                    "PROCESSO_LICITATORIO",
+                    "src/generation/y2023/testdata/familias2023/amostra/PROCESSO_LICITATORIO.XML",
                     nullptr},
         // The participant of the minutes' items is the client entity, as in 2024.
-        CasoAmostra{"participante", "licitacao_familia/licitacao.sql",
-                    {"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
+        CasoAmostra{"participante",
+                    "licitacao_familia/licitacao.sql",
+                    {"",
+                     TiposCarga::EnvioImediato,
+                     "03",
+                     "1",
+                     {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
                      {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
                     "PARTICIP_ATA_REG_PRECO_ITEM",
-                    "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML", nullptr,
+                    "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML",
+                    nullptr,
                     "licitacao_familia/atas.sql"},
         // A minute's item stays whatever its bids in the last session (only its status there leaves
         // it out): bid 40's item 1 with its bid without a valid round is in both files, as the
         // family's item golden and the participants above have it.
-        CasoAmostra{"itemAtaComLanceInvalido", "licitacao_familia/licitacao.sql",
-                    {"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")},
+        CasoAmostra{"itemAtaComLanceInvalido",
+                    "licitacao_familia/licitacao.sql",
+                    {"",
+                     TiposCarga::EnvioImediato,
+                     "03",
+                     "1",
+                     {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")},
                      {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
                     "PROC_LICIT_ATA_REG_PRECO_ITEM",
-                    "src/generation/escritores/testdata/licitacao_familia/envio/PROC_LICIT_ATA_REG_PRECO_ITEM.XML", nullptr,
-                    "licitacao_familia/atas.sql", {LanceSemRodada}},
-        CasoAmostra{"participanteComLanceInvalido", "licitacao_familia/licitacao.sql",
-                    {"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
+                    "src/generation/escritores/testdata/licitacao_familia/envio/PROC_LICIT_ATA_REG_PRECO_ITEM.XML",
+                    nullptr,
+                    "licitacao_familia/atas.sql",
+                    {LanceSemRodada}},
+        CasoAmostra{"participanteComLanceInvalido",
+                    "licitacao_familia/licitacao.sql",
+                    {"",
+                     TiposCarga::EnvioImediato,
+                     "03",
+                     "1",
+                     {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
                      {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
                     "PARTICIP_ATA_REG_PRECO_ITEM",
-                    "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML", nullptr,
-                    "licitacao_familia/atas.sql", {LanceSemRodada}},
+                    "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML",
+                    nullptr,
+                    "licitacao_familia/atas.sql",
+                    {LanceSemRodada}},
         // An estimated commitment (16, 'ES') against contract 0012/26 is not one of the file's:
         // the ordinary 12 and the global 14 only, the family's golden.
-        CasoAmostra{"contratoEmpenho", "contratos_familia/contratos.sql",
+        CasoAmostra{"contratoEmpenho",
+                    "contratos_familia/contratos.sql",
                     {"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO_EMPENHO")}, {}},
-                    "CONTRATO_EMPENHO", "src/generation/escritores/testdata/contratos_familia/mensal/CONTRATO_EMPENHO.XML",
-                    nullptr, nullptr,
+                    "CONTRATO_EMPENHO",
+                    "src/generation/escritores/testdata/contratos_familia/mensal/CONTRATO_EMPENHO.XML",
+                    nullptr,
+                    nullptr,
                     {QStringLiteral("INSERT INTO DESPES (DB, FICHA, NEMPG, TPEM, DATAE, CONTRATO) "
                                     "VALUES (3, 1, 16, 'ES', DATE '2026-03-10', '0012/26')")}},
         // The items' decisions of the last sessions: the undecided ones are not sent.
-        CasoAmostra{"itemSituacao", "licitacao_familia/licitacao.sql",
-                    {"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+        CasoAmostra{"itemSituacao",
+                    "licitacao_familia/licitacao.sql",
+                    {"",
+                     TiposCarga::EnvioImediato,
+                     "03",
+                     "1",
+                     {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
                      {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
                     "ITEM_PROC_LICIT_SITUACAO",
-                    "src/generation/y2023/testdata/familias2023/amostra/ITEM_PROC_LICIT_SITUACAO.XML", nullptr,
+                    "src/generation/y2023/testdata/familias2023/amostra/ITEM_PROC_LICIT_SITUACAO.XML",
+                    nullptr,
                     "licitacao_familia/itens.sql"},
         // The March documents stored as "3" or "03", and their publications alike: a document's
         // publication goes with the document whichever of the two forms its month was typed in.
-        CasoAmostra{"documento", "atos/atos.sql",
+        CasoAmostra{"documento",
+                    "atos/atos.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DOCUMENTO_DIVERSO")}, {}},
-                    "DOCUMENTO_DIVERSO", "src/generation/escritores/testdata/atos/mensal/DOCUMENTO_DIVERSO.XML", nullptr},
-        CasoAmostra{"publicacao", "atos/atos.sql",
+                    "DOCUMENTO_DIVERSO",
+                    "src/generation/escritores/testdata/atos/mensal/DOCUMENTO_DIVERSO.XML",
+                    nullptr},
+        CasoAmostra{"publicacao",
+                    "atos/atos.sql",
                     {"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}, {}},
                     "DOCUMENTO_DIVERSO_PUBLICACAO",
-                    "src/generation/escritores/testdata/atos/mensal/DOCUMENTO_DIVERSO_PUBLICACAO.XML", nullptr},
-        CasoAmostra{"investimento", "previdencia_familia/previdencia.sql",
+                    "src/generation/escritores/testdata/atos/mensal/DOCUMENTO_DIVERSO_PUBLICACAO.XML",
+                    nullptr},
+        CasoAmostra{"investimento",
+                    "previdencia_familia/previdencia.sql",
                     {"", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_INVESTIMENTO")}, {}},
-                    "RPPS_INVESTIMENTO", "src/generation/escritores/testdata/previdencia_familia/mensal/RPPS_INVESTIMENTO.XML", nullptr}),
+                    "RPPS_INVESTIMENTO",
+                    "src/generation/escritores/testdata/previdencia_familia/mensal/RPPS_INVESTIMENTO.XML",
+                    nullptr}),
     [](const ::testing::TestParamInfo<CasoAmostra>& i) { return std::string(i.param.nome); });
 
 // With the estimated commitments of the newer years, commitment 16 is in the file.
@@ -181,16 +241,17 @@ TEST(Amostra2023, EstimatedCommitmentsAreNotTheContractsIn2023)
 // 20.00 is paid once (both revenue lines budgetary, as the 2023 annulments ask).
 TEST(Amostra2023, AWithholdingReversedOnALineOfTwoDeductionsCountsOnce)
 {
-    teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"),
-                               {QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 51, -5.00)"),
-                                QStringLiteral("UPDATE RECDIS SET EXTRA = 'N' WHERE DB = 3")});
+    teste2024::RodadaFixture r(
+        QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"),
+        {QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 51, -5.00)"),
+         QStringLiteral("UPDATE RECDIS SET EXTRA = 'N' WHERE DB = 3")});
     const QStringList arquivos = {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
                                   QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), QStringLiteral("DESCONTO_LIQUIDADO_PAGO")};
     r.rodar<TAnoDoValor<Ano2023>>({"", TiposCarga::CargaMensal, "03", "1", arquivos, {}}, QStringLiteral("reversao"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     const auto linhas = [&r](const char* arquivo, const QStringList& campos) {
-        return fbtest::CamposDasLinhas(QString::fromUtf8(r.rodada.arquivo(QString::fromLatin1(arquivo) + QStringLiteral(".XML"))),
-                                       campos)
+        return fbtest::CamposDasLinhas(
+                   QString::fromUtf8(r.rodada.arquivo(QString::fromLatin1(arquivo) + QStringLiteral(".XML"))), campos)
             .join(QLatin1Char('\n'))
             .toStdString();
     };
@@ -213,9 +274,9 @@ TEST(Amostra2023, AnOutstandingPaymentWithoutChequeTextAndEachDaysReason)
     r.rodar<TAnoDoValor<Ano2023>>({"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("MOVIMENTO_RESTO_PAGAR")}, {}},
                                   QStringLiteral("restos"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    EXPECT_EQ(fbtest::CamposDasLinhas(QString::fromUtf8(r.rodada.arquivo(QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"))),
-                                      {"EMP_Numero", "MOVRP_Data", "TMOVRP_ModalidadeMovimento", "MOVRP_Valor",
-                                       "MOVRP_MotivoCancelamento"})
+    EXPECT_EQ(fbtest::CamposDasLinhas(
+                  QString::fromUtf8(r.rodada.arquivo(QStringLiteral("MOVIMENTO_RESTO_PAGAR.XML"))),
+                  {"EMP_Numero", "MOVRP_Data", "TMOVRP_ModalidadeMovimento", "MOVRP_Valor", "MOVRP_MotivoCancelamento"})
                   .join(QLatin1Char('\n'))
                   .toStdString(),
               "000047/2020|05/03/2026|1|20.00|CANCELAMENTO POR PRESCRIÇÃO\n"
@@ -236,14 +297,13 @@ TEST(Amostra2023, ADirectPurchaseCommitmentKeepsItsBidIn2023)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
     const CargaFixture empenho{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")}, {}};
-    const QStringList licitacao = {
-        QStringLiteral("UPDATE DESPES SET NUMLIC = 7, PROCLIC = '000012/26' WHERE DB = 3 AND PK_DESPES = 5")};
+    const QStringList licitacao
+        = {QStringLiteral("UPDATE DESPES SET NUMLIC = 7, PROCLIC = '000012/26' WHERE DB = 3 AND PK_DESPES = 5")};
     const QByteArray comLicitacao = "EMP_FundamentoCompraDireta=\"2\" PLIC_Numero=\"00000000012/2026\" MLIC_Codigo=\"13\"";
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/mes.sql"), licitacao);
-        const auto mudanca =
-            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = true; });
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.empenho.semLicitacaoNaCompraDireta = true; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(empenho, QStringLiteral("empenho"), mudanca)));
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("EMPENHO.XML")).contains(comLicitacao), !alterado);
     }
@@ -256,10 +316,12 @@ TEST(Amostra2023, WithTheBidTestAMinuteItemWithoutAValidBidIsLeftOut)
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
     r.aplicar(Escritores + QStringLiteral("licitacao_familia/atas.sql"), {LanceSemRodada});
-    const QStringList arquivos = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
+    const QStringList arquivos
+        = {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")};
     Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; };
-    r.rodar<Alterado>({"", TiposCarga::EnvioImediato, "03", "1", arquivos, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
-                      QStringLiteral("alterado"));
+    r.rodar<Alterado>(
+        {"", TiposCarga::EnvioImediato, "03", "1", arquivos, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
+        QStringLiteral("alterado"));
     Alterado::mudanca = nullptr;
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     for (const QString& tag : arquivos) {
@@ -277,7 +339,11 @@ TEST(Amostra2023, UndecidedItemsAreNotSituationsIn2023)
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
     r.aplicar(Escritores + QStringLiteral("licitacao_familia/itens.sql"));
     Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoComIndecisos = true; };
-    r.rodar<Alterado>({"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+    r.rodar<Alterado>({"",
+                       TiposCarga::EnvioImediato,
+                       "03",
+                       "1",
+                       {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
                        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
                       QStringLiteral("alterado"));
     Alterado::mudanca = nullptr;
@@ -299,8 +365,8 @@ TEST(Amostra2023, TheAssetMovementsOfAccount1232106AreKindTwo)
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("patrimonio_familia/patrimonio.sql"),
                                    {QStringLiteral("UPDATE PT_CADPAT SET CODIGO_CPL_PAT = '12321060101' "
                                                    "WHERE DB = 3 AND CODIGO_PAT = 2")});
-        const auto mudanca =
-            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; });
+        const auto mudanca
+            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.patrimonio.movimentacaoComConta1232106 = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(movimentos, QStringLiteral("movimentos"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RELACAO_BENS_MOVIMENTACAO.XML"));
@@ -319,7 +385,8 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
     const QByteArray chave = R"(DLIQ_OrigemDesconto="5" EMP_Numero="000015/2026" LIQ_Numero="000001/2026" )"
                              R"(ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )";
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* extraReceita;
         bool alterado;
@@ -345,8 +412,8 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
         const QByteArray valor(c.liquidad);
         EXPECT_EQ(liquidad.count("<ROW "), valor.isEmpty() ? 0 : 1) << liquidad.toStdString();
         if (!valor.isEmpty()) {
-            EXPECT_TRUE(liquidad.contains(QByteArray("<ROW " + chave + R"(AEDLIQ_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLIQ_Valor=")"
-                                                     + valor + "\"/>")))
+            EXPECT_TRUE(liquidad.contains(
+                QByteArray("<ROW " + chave + R"(AEDLIQ_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLIQ_Valor=")" + valor + "\"/>")))
                 << liquidad.toStdString();
         }
         r.conferirPago(c.comPago);
@@ -359,15 +426,19 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
 TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
-    const CargaFixture situacoes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+    const CargaFixture situacoes{"",
+                                 TiposCarga::EnvioImediato,
+                                 "03",
+                                 "1",
+                                 {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
                                  {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
         r.aplicar(Escritores + QStringLiteral("licitacao_familia/itens.sql"),
                   {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE DB = 3 AND NUMLIC = 13 AND ITEM = 1")});
-        const auto mudanca =
-            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; });
+        const auto mudanca
+            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoLotePelaBusca = false; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         const QByteArray linha = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" PLICLOTE_NumeroLote=")"
@@ -384,7 +455,11 @@ TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
 TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
-    const CargaFixture situacoes{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+    const CargaFixture situacoes{"",
+                                 TiposCarga::EnvioImediato,
+                                 "03",
+                                 "1",
+                                 {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
                                  {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     const QByteArray cabecalho = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" )";
     for (const bool alterado : {false, true}) {
@@ -398,8 +473,8 @@ TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(situacoes, QStringLiteral("situacoes"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
         for (const char* item : {"1", "2"})
-            EXPECT_TRUE(p.contains(QByteArray(cabecalho + R"(PLICLOTE_NumeroLote="1" IPLIC_NumeroItem=")" + item
-                                              + R"(" MFRAC_Codigo="1")")))
+            EXPECT_TRUE(p.contains(
+                QByteArray(cabecalho + R"(PLICLOTE_NumeroLote="1" IPLIC_NumeroItem=")" + item + R"(" MFRAC_Codigo="1")")))
                 << item << p.toStdString();
         // the blank lot is 0 either way, reported only with 2024's value
         EXPECT_TRUE(p.contains(QByteArray(cabecalho + R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="3" MFRAC_Codigo="1")")))
@@ -427,7 +502,8 @@ QByteArray linhaDaModalidade(const QByteArray& pacote, const QByteArray& modalid
 TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
-    struct Caso {
+    struct Caso
+    {
         const char* modalidade;
         const char* arquivo;
         const char* campo;
@@ -448,8 +524,9 @@ TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
                       {QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '%1', COMP = '1', DTENV = '2026-03-09', "
                                       "REGISTROPRECO = 'S' WHERE NUMLIC = 10")
                            .arg(QString::fromLatin1(c.modalidade))});
-            const CargaFixture carga{"", TiposCarga::EnvioImediato, "03", "1", {QString::fromLatin1(c.arquivo)},
-                                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+            const CargaFixture carga{
+                "",  TiposCarga::EnvioImediato,        "03",
+                "1", {QString::fromLatin1(c.arquivo)}, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
             const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) {
                 const TParametrosLicitacao& l2024 = Ano2024().familias.licitacao;
                 v.familias.licitacao.modalidadesPrazoProposta = l2024.modalidadesPrazoProposta;
@@ -457,8 +534,8 @@ TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
                 v.familias.licitacao.modalidadesDataJulgamento = l2024.modalidadesDataJulgamento;
             });
             ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(carga, QStringLiteral("listas"), mudanca)));
-            const QByteArray linha = linhaDaModalidade(
-                r.rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML")), c.modalidade);
+            const QByteArray linha
+                = linhaDaModalidade(r.rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML")), c.modalidade);
             ASSERT_FALSE(linha.isEmpty())
                 << r.rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML")).toStdString();
             EXPECT_EQ(linha.contains(c.campo), alterado || c.em2023) << linha.toStdString();
@@ -472,13 +549,13 @@ TEST(Amostra2023, TheOpeningAndSituationModalityListsOf2023)
 TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
-    const CargaFixture planejamento{"", TiposCarga::PecasPlanejamento, "00", "1", {QStringLiteral("UNIDADE_ORCAMENTARIA")}, {}};
+    const CargaFixture planejamento{"", TiposCarga::PecasPlanejamento, "00", "1", {QStringLiteral("UNIDADE_ORCAMENTARIA")},
+                                    {}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/y2026/testdata/estrutura_falhas.sql"));
-        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) {
-            v.familias.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão");
-        });
+        const auto mudanca = MudancaSe(
+            alterado, [](TAnoLayout& v) { v.familias.estrutura.tituloUnidadeSemNome = QStringLiteral("Nome do Orgão"); });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(planejamento, QStringLiteral("unidades"), mudanca)));
         QStringList titulos;
@@ -503,18 +580,19 @@ TEST(Amostra2023, ALiquidatedItemTakesItsBatchFromTheBid)
     const QString item = QStringLiteral("ILIQPLIC_NumSequencial=\"%1\" PLIC_Numero=\"00000000123/2026\" MLIC_Codigo=\"12\" "
                                         "PLICLOTE_NumeroLote=\"%2\"");
     const QString t = QStringLiteral("|ITEM_LIQUIDACAO_PROC_LICIT|");
-    const QStringList doProduto = {
-        "ITEM_LIQUIDACAO_PROC_LICIT.00003|A" + t
-            + "0|Unidade de Medida do TCE deve ser somente numérico para o produto P2 Emp: 30\rCódigo atualmente "
-              "relacionado: UN",
-        "ITEM_LIQUIDACAO_PROC_LICIT.00004|A" + t + "0|Verifique o Item Liquidado: P2 no Empenho: 30",
-        "ITEM_LIQUIDACAO_PROC_LICIT.00001|A" + t
-            + "0|Código do Material ou Serviço do TCE não informado para o produto P4 Emp: 30",
-        "ITEM_LIQUIDACAO_PROC_LICIT.00002|A" + t + "0|Unidade de Medida do TCE não informado para o produto P4 Emp: 30"};
-    const QStringList daLicitacaoNaoImportada = {
-        "ITEM_LIQUIDACAO_PROC_LICIT.00005|A" + t + "0|Não foi importada a Licitação : 000125/18 no Empenho: 33",
-        "ITEM_LIQUIDACAO_PROC_LICIT.00004|A" + t + "0|Verifique o Item Liquidado: P1 no Empenho: 33"};
-    struct Caso {
+    const QStringList doProduto
+        = {"ITEM_LIQUIDACAO_PROC_LICIT.00003|A" + t
+               + "0|Unidade de Medida do TCE deve ser somente numérico para o produto P2 Emp: 30\rCódigo atualmente "
+                 "relacionado: UN",
+           "ITEM_LIQUIDACAO_PROC_LICIT.00004|A" + t + "0|Verifique o Item Liquidado: P2 no Empenho: 30",
+           "ITEM_LIQUIDACAO_PROC_LICIT.00001|A" + t
+               + "0|Código do Material ou Serviço do TCE não informado para o produto P4 Emp: 30",
+           "ITEM_LIQUIDACAO_PROC_LICIT.00002|A" + t + "0|Unidade de Medida do TCE não informado para o produto P4 Emp: 30"};
+    const QStringList daLicitacaoNaoImportada
+        = {"ITEM_LIQUIDACAO_PROC_LICIT.00005|A" + t + "0|Não foi importada a Licitação : 000125/18 no Empenho: 33",
+           "ITEM_LIQUIDACAO_PROC_LICIT.00004|A" + t + "0|Verifique o Item Liquidado: P1 no Empenho: 33"};
+    struct Caso
+    {
         const char* nome;
         bool alterado;
         QStringList extras;
@@ -523,17 +601,19 @@ TEST(Amostra2023, ALiquidatedItemTakesItsBatchFromTheBid)
     } casos[] = {
         {"2023", false, {}, {0, 0, 0, 0, 0, 0, 0}, false},
         {"2024's value", true, {}, {7, 0, 0, 0, 0, 0, 1}, true},
-        {"2023, the bid's items in batch 1", false,
+        {"2023, the bid's items in batch 1",
+         false,
          {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 1 WHERE DB = 3"),
           QStringLiteral("DELETE FROM VIEWLIQ_ITEM WHERE DB = 3 AND CADPRO = 'P6'")},
-         {7, 0, 7, 0, 0, -1, 1}, false},
+         {7, 0, 7, 0, 0, -1, 1},
+         false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("empenho/proclicit/proclicit.sql"),
                                    c.extras);
-        const auto mudanca =
-            MudancaSe(c.alterado, [](TAnoLayout& v) { v.familias.empenho.loteProcLicitPelaLicitacao = false; });
+        const auto mudanca
+            = MudancaSe(c.alterado, [](TAnoLayout& v) { v.familias.empenho.loteProcLicitPelaLicitacao = false; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2023>, Alterado>(marco, QStringLiteral("itens"), mudanca)));
         const QString xml = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML")));
         for (int i = 0; i < c.lotes.size(); ++i) {

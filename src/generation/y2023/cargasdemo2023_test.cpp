@@ -36,7 +36,8 @@ namespace {
 
 using demo2025::Carga;
 
-class CargasDemo2023 : public cargasdemo::TesteDemoDoAno<2023> {};
+class CargasDemo2023 : public cargasdemo::TesteDemoDoAno<2023>
+{};
 
 // The files that the demo gives rows in each load: the guidelines, budget, revenue and plan
 // files, the journal, account, bank and debt files, and those of the expenditure, bids,
@@ -119,8 +120,8 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
                         .contains(R"(PLIC_Numero="000000012/2023")"));
         fb::Attachment att(db->params());
         TBaseGeracaoFb base(att);
-        const TResultadoConsulta r =
-            base.Consultar(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND NUMLIC = 23 AND ENVIOTCE = 'S'"));
+        const TResultadoConsulta r
+            = base.Consultar(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND NUMLIC = 23 AND ENVIOTCE = 'S'"));
         EXPECT_EQ(r.linhas.value(0).value(0).toInt(), 1);
     }
     if (carga.tipo == TiposCarga::ContratoConvenio) {
@@ -164,8 +165,8 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
         }
         fb::Attachment att(db->params());
         TBaseGeracaoFb base(att);
-        const TResultadoConsulta r = base.Consultar(
-            QStringLiteral("SELECT COALESCE(SEQ_SAGRES, '0') FROM CONDIA_TCE WHERE DB = 1 AND SEQUENCIA IN (1014, 1015, 7303, 7304)"));
+        const TResultadoConsulta r = base.Consultar(QStringLiteral(
+            "SELECT COALESCE(SEQ_SAGRES, '0') FROM CONDIA_TCE WHERE DB = 1 AND SEQUENCIA IN (1014, 1015, 7303, 7304)"));
         ASSERT_EQ(r.linhas.size(), 4);
         for (const QVariantList& l : r.linhas)
             EXPECT_EQ(l.value(0).toString().trimmed(), QStringLiteral("0"));
@@ -174,10 +175,11 @@ TEST_P(CargasDemo2023, EveryTickedFileIsWrittenReadBackAndHashed)
 
 // Every load type of the layout for the city hall (the monthly load in January, March,
 // April, June and December), and the initial and March loads of the pension institute.
-INSTANTIATE_TEST_SUITE_P(Cargas2023, CargasDemo2023,
-                         ::testing::ValuesIn(cargasdemo::Cargas("Pla00 Ini00 Mes01 Mes03 Mes04 Mes06 Mes12 Dec00 "
-                                                                "Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13 Ini00/3 Mes03/3")),
-                         cargasdemo::NomeDaCarga);
+INSTANTIATE_TEST_SUITE_P(
+    Cargas2023, CargasDemo2023,
+    ::testing::ValuesIn(cargasdemo::Cargas("Pla00 Ini00 Mes01 Mes03 Mes04 Mes06 Mes12 Dec00 "
+                                           "Ppa00 Ldo00 Loa00 Gov00 Ime00 Con03 Pat04 Enc13 Ini00/3 Mes03/3")),
+    cargasdemo::NomeDaCarga);
 
 } // namespace
 

@@ -29,7 +29,8 @@ namespace {
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2023/");
 const QString Aplic = ORVEK_FONTE("/src/generation/escritores/testdata/bancos_familia/aplic/");
 
-class Contabil2023 : public ::testing::Test {
+class Contabil2023 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -42,8 +43,8 @@ protected:
                const QString& aplic = QString())
     {
         rodada.ambiente.pathAplic = aplic.isEmpty() ? aplicVazia.path() + QLatin1Char('/') : aplic;
-        rodada.rodar<TAnoDoValor<Ano2023>>(db.params(), teste2024::PedidoDoExercicio(tipo, mes, arquivos, QStringLiteral("2023")),
-                         pasta.path(), subpasta);
+        rodada.rodar<TAnoDoValor<Ano2023>>(
+            db.params(), teste2024::PedidoDoExercicio(tipo, mes, arquivos, QStringLiteral("2023")), pasta.path(), subpasta);
         ASSERT_TRUE(rodada.resultado);
     }
 
@@ -67,8 +68,8 @@ TEST_F(Contabil2023, BankAccountsOpenedClosedAndReconciled)
     EXPECT_EQ(rodada.achados(), QStringList());
     conferir(QStringLiteral("inicial"), {conta});
 
-    const QStringList mensais = {conta, QStringLiteral("CONTA_BANCARIA_INATIVA"),
-                                 QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO")};
+    const QStringList mensais
+        = {conta, QStringLiteral("CONTA_BANCARIA_INATIVA"), QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO")};
     rodar(TiposCarga::CargaMensal, "03", mensais, QStringLiteral("mensal"), Aplic);
     conferir(QStringLiteral("mensal"), mensais);
     // Account 14's request and statement share the default name: the request's PDF is the
@@ -78,7 +79,8 @@ TEST_F(Contabil2023, BankAccountsOpenedClosedAndReconciled)
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("CCBCOID_14_TERMO.PDF")).contains("CONTA 14 - TERMO"));
     const QStringList achados = rodada.achados();
     ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(achados.first().startsWith(QLatin1String("CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|"))) << achados.first().toStdString();
+    EXPECT_TRUE(achados.first().startsWith(QLatin1String("CONTA_BANCARIA_INAT_DOCUMENTO.00005|E|")))
+        << achados.first().toStdString();
     EXPECT_TRUE(achados.first().contains(padrao)) << achados.first().toStdString();
 
     // December: only the statement, whose PDF is stored, is named and goes beside the file.
@@ -123,7 +125,8 @@ TEST_F(Contabil2023, DebtFindingsByType)
 {
     rodar(TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")}, QStringLiteral("achados"));
     const QStringList achados = rodada.achados();
-    const struct {
+    const struct
+    {
         const char* divida;
         QStringList achados;
     } casos[] = {
@@ -146,10 +149,12 @@ TEST_F(Contabil2023, DebtFindingsByType)
 // once, titled with the 2023 table, and the run goes on.
 TEST_F(Contabil2023, MissingReferenceTablesGiveThe2023Titles)
 {
-    const QStringList arquivos = {
-        QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"),
-        QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
-        QStringLiteral("CONTA_BANCARIA"), QStringLiteral("CONTA_BANCARIA_INATIVA")};
+    const QStringList arquivos = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
+                                  QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"),
+                                  QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"),
+                                  QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA"),
+                                  QStringLiteral("CONTA_BANCARIA"),
+                                  QStringLiteral("CONTA_BANCARIA_INATIVA")};
     rodar(TiposCarga::CargaMensal, "03", arquivos, QStringLiteral("titulos"));
     QMap<QString, QString> titulos;
     for (const TRegistroLog& r : rodada.log.Registros())
@@ -160,11 +165,11 @@ TEST_F(Contabil2023, MissingReferenceTablesGiveThe2023Titles)
         }
     const QString receitas = QStringLiteral("Tabela de Especificação Receitas 2023");
     EXPECT_EQ(titulos, (QMap<QString, QString>{{"INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000", receitas},
-                                                {"INSCRICAO_DIV_ATIVA_TRIBUT.0000", receitas},
-                                                {"EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000", receitas},
-                                                {"EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000", receitas},
-                                                {"CONTA_BANCARIA.0000", "Tabela de Bancos"},
-                                                {"CONTA_BANCARIA_INATIVA.0000", "Tabela de Bancos"}}));
+                                               {"INSCRICAO_DIV_ATIVA_TRIBUT.0000", receitas},
+                                               {"EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000", receitas},
+                                               {"EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000", receitas},
+                                               {"CONTA_BANCARIA.0000", "Tabela de Bancos"},
+                                               {"CONTA_BANCARIA_INATIVA.0000", "Tabela de Bancos"}}));
     for (const QString& a : arquivos)
         EXPECT_TRUE(QFileInfo::exists(rodada.saida + a + QStringLiteral(".XML"))) << a.toStdString();
 }

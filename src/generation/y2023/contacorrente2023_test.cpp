@@ -55,7 +55,7 @@ void atoNaLinha70(Cenario& s, const char* tipo)
     s.l.DECRETO_TIPOALT = QStringLiteral("9");
 }
 
-#define T(...) [](Cenario & s) { __VA_ARGS__; }
+#define T(...) [](Cenario& s) { __VA_ARGS__; }
 
 const QString Ato2022 = QStringLiteral("|00800/2022|00012/2023|");
 const QString AtoLinha = QStringLiteral("|00123/2023|00045/2023|");
@@ -101,10 +101,10 @@ ORVEK_CHAVES_DO_ANO_E_DE_2026(ContaCorrente2023, KeyOfThe2023LayoutBesideThe2026
 // these tags share; 2026 names the tags themselves. The key is built all the same.
 TEST(ContaCorrente2023Receita, TheEmptyRevenueOfTags78And79IsWarnedAsTags41And42)
 {
-    const QString aviso =
-        QStringLiteral("RECEITA|A|0|Localizar Receita|Cód. Receita está vazio (tag %1)|Verifique lançamentos "
-                       "envolvendo conta contábil: 11111190100");
-    struct {
+    const QString aviso = QStringLiteral("RECEITA|A|0|Localizar Receita|Cód. Receita está vazio (tag %1)|Verifique lançamentos "
+                                         "envolvendo conta contábil: 11111190100");
+    struct
+    {
         const char* tag;
         QString chave;
         const char* tag2023;
@@ -114,9 +114,8 @@ TEST(ContaCorrente2023Receita, TheEmptyRevenueOfTags78And79IsWarnedAsTags41And42
         {"79", QStringLiteral("....|1|500|0001500"), "42", "79"},
     };
     for (const auto& caso : casos) {
-        for (const auto& [parametros, tag] :
-             {std::pair{Ano2023().familias.contabil.contaCorrente, caso.tag2023},
-              std::pair{Ano2026().familias.contabil.contaCorrente, caso.tag2026}}) {
+        for (const auto& [parametros, tag] : {std::pair{Ano2023().familias.contabil.contaCorrente, caso.tag2023},
+                                              std::pair{Ano2026().familias.contabil.contaCorrente, caso.tag2026}}) {
             Cenario s;
             s.l.TAG = QString::fromLatin1(caso.tag);
             s.l.ESPRC_CODIGO.clear();

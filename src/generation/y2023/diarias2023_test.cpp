@@ -30,10 +30,10 @@ const familiasteste::Carga Diarias{"diaria.sql",
                                    {}};
 
 // Request 9 (72/2023, the third row) has a post the court does not know and no purpose.
-const QStringList AchadosDiaria = {
-    "DIARIA.00006|E|DIARIA|3|O conteúdo do campo \"Codigo do Cargo\" (\"999\") não é um valor válido. Nº Empenho: 72",
-    "DIARIA.00004|E|DIARIA|3|O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar preenchido com um "
-    "valor válido, Nº Empenho: 72"};
+const QStringList AchadosDiaria
+    = {"DIARIA.00006|E|DIARIA|3|O conteúdo do campo \"Codigo do Cargo\" (\"999\") não é um valor válido. Nº Empenho: 72",
+       "DIARIA.00004|E|DIARIA|3|O conteúdo do campo \"DIAR_Objetivo\" (\"\") é obrigatório e deve estar preenchido com um "
+       "valor válido, Nº Empenho: 72"};
 
 bool prestacaoComoGabarito(const Rodada2023& r)
 {
@@ -44,8 +44,8 @@ bool prestacaoComoGabarito(const Rodada2023& r)
 TEST(Diarias2023, TheAccountsOfTheExercisesCommitmentsInTheOrderOfTheirLiquidation)
 {
     Rodada2023 r(Diarias);
-    ASSERT_NO_FATAL_FAILURE(familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2023>>(r, Diarias, "patrimonio",
-                                                                                      {"PRESTACAO_ZIDUZE_DIARIA"}));
+    ASSERT_NO_FATAL_FAILURE(
+        familiasteste::RodarContraGabaritos<TAnoDoValor<Ano2023>>(r, Diarias, "patrimonio", {"PRESTACAO_ZIDUZE_DIARIA"}));
     EXPECT_EQ(r.achados(QStringLiteral("PRESTACAO_ZIDUZE_DIARIA")), QStringList());
     // The per diems themselves: one row per request and liquidation date.
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DIARIA.XML")).count("<ROW "), 4);

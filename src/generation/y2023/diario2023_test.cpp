@@ -32,7 +32,8 @@ namespace {
 
 using diarioteste::Diario;
 
-class Diario2023 : public diarioteste::Fixture<TAnoDoValor<Ano2023>> {
+class Diario2023 : public diarioteste::Fixture<TAnoDoValor<Ano2023>>
+{
 protected:
     Diario2023() : Fixture(ORVEK_DADOS_TESTE("/diario2023/diario.sql"), 2023) {}
 
@@ -41,11 +42,14 @@ protected:
     {
         fb::Attachment att(db.params());
         TBaseGeracaoFb base(att);
-        const TResultadoConsulta r = base.Consultar(
-            QStringLiteral("SELECT DB, UG, SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
+        const TResultadoConsulta r
+            = base.Consultar(QStringLiteral("SELECT DB, UG, SEQUENCIA, SEQ_SAGRES FROM CONDIA_TCE ORDER BY DB, SEQUENCIA"));
         QStringList l;
         for (const QVariantList& x : r.linhas)
-            l << QStringLiteral("%1:%2:%3=%4").arg(x.value(0).toInt()).arg(x.value(1).toInt()).arg(x.value(2).toInt())
+            l << QStringLiteral("%1:%2:%3=%4")
+                     .arg(x.value(0).toInt())
+                     .arg(x.value(1).toInt())
+                     .arg(x.value(2).toInt())
                      .arg(x.value(3).toString().trimmed());
         return l;
     }
@@ -53,8 +57,8 @@ protected:
     {
         fb::Attachment att(db.params());
         TBaseGeracaoFb base(att);
-        const TResultadoConsulta r =
-            base.Consultar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1"));
+        const TResultadoConsulta r
+            = base.Consultar(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1"));
         return r.linhas.value(0).value(0).toDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
     qint64 gerador() { return fbtest::GeradorSeqSagres(db.params()); }
@@ -62,7 +66,7 @@ protected:
 
 // The ledger of the fixture, as the lines were inserted.
 const QStringList LivroInicial = {
-    "3:1:2001=0",  "3:1:2002=0",  "3:1:2003=7",  "3:1:2004=7",  "3:1:2005=0", "3:1:2006=0", "3:1:2007=12",
+    "3:1:2001=0",  "3:1:2002=0",  "3:1:2003=7",  "3:1:2004=7",  "3:1:2005=0",  "3:1:2006=0",  "3:1:2007=12",
     "3:1:2008=12", "3:1:2009=20", "3:1:2010=21", "3:2:2011=20", "3:2:2012=20", "4:1:2009=20",
 };
 
@@ -97,16 +101,21 @@ TEST_F(Diario2023, MarchEqualsTheHandWrittenGoldenAndTheLedgerKeepsTheRest)
 }
 
 // Each switch set back to the 2024 rule gives the 2024 line in place of the golden's.
-struct Volta {
+struct Volta
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     QByteArray linha2024; // a piece of the file the 2024 rule writes
     QString livro;        // a ledger line the 2024 rule leaves (empty: as the golden's run)
 };
 
-void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+void PrintTo(const Volta& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class Diario2023Volta : public Diario2023, public ::testing::WithParamInterface<Volta> {};
+class Diario2023Volta : public Diario2023, public ::testing::WithParamInterface<Volta>
+{};
 
 TEST_P(Diario2023Volta, BreaksItsPart)
 {
@@ -144,12 +153,10 @@ TEST_F(Diario2023, AFailedRunLeavesTheLedgerAndTheLockAsFound)
 // takes December's only): the class-31 entries of 30.11 and 31.12 go, both dated 31.12 with
 // type '4'; the closing event 8.13-22 and partition 4's line stay out. With 2024's window (the
 // case's change) the November entry stays out.
-class Encerramento2023 : public diarioteste::Fixture<TAnoDoValor<Ano2023>>, public ::testing::WithParamInterface<bool> {
+class Encerramento2023 : public diarioteste::Fixture<TAnoDoValor<Ano2023>>, public ::testing::WithParamInterface<bool>
+{
 protected:
-    Encerramento2023()
-        : Fixture(ORVEK_FONTE("/src/generation/y2024/testdata/contabil2024/encerramento.sql"), 2023)
-    {
-    }
+    Encerramento2023() : Fixture(ORVEK_FONTE("/src/generation/y2024/testdata/contabil2024/encerramento.sql"), 2023) {}
 };
 
 TEST_P(Encerramento2023, ClosingJournalTakesItsClassesWhateverTheDate)

@@ -9,8 +9,7 @@
 // layout year) are the 2024 ones.
 const TAnoLayout& Ano2023()
 {
-    static const TAnoLayout valor = AnoDerivado(Ano2024(), 2023, [](TAnoLayout& v, TPoliticaAno& p,
-                                                                     TParametrosFamilias& f) {
+    static const TAnoLayout valor = AnoDerivado(Ano2024(), 2023, [](TAnoLayout& v, TPoliticaAno& p, TParametrosFamilias& f) {
         // Year policy.
         // The accounting product's links are read by natural key (a decree's DECRETO, a budget
         // line's FICHA, a commitment's PKEMP, ...) within the partition, as the older years read them...

@@ -41,7 +41,8 @@ using teste2024::ler;
 using Carga = teste2024::CargaFixture;
 
 // One run of the 2023 module (or of its altered twin) on a fresh database of the load's script.
-class Rodada2023 : public teste2024::RodadaFixture {
+class Rodada2023 : public teste2024::RodadaFixture
+{
 public:
     explicit Rodada2023(const Carga& c, const QStringList& extras = {})
         : RodadaFixture(QStringLiteral("2023"), Pasta + QString::fromLatin1(c.script), extras)
@@ -63,16 +64,20 @@ bool igualAoGabarito(const Rodada2023& r, const char* subpasta, const char* tag)
            == ler(Pasta + QString::fromLatin1(subpasta) + QLatin1Char('/') + QString::fromLatin1(tag) + QStringLiteral(".XML"));
 }
 
-const Carga PrevidenciaInicial{"previdencia.sql", TiposCarga::CargaInicial, "00", "3",
+const Carga PrevidenciaInicial{"previdencia.sql",
+                               TiposCarga::CargaInicial,
+                               "00",
+                               "3",
                                {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC")},
                                {}};
-const Carga PrevidenciaMarco{"previdencia.sql", TiposCarga::CargaMensal, "03", "3",
-                             {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")}, {}};
-const Carga Despesa{"despesa.sql", TiposCarga::CargaMensal, "03", "1",
-                    {QStringLiteral("EMPENHO"), QStringLiteral("NOTA_FISCAL")}, {}};
+const Carga PrevidenciaMarco{
+    "previdencia.sql", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")}, {}};
+const Carga Despesa{
+    "despesa.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO"), QStringLiteral("NOTA_FISCAL")}, {}};
 // Every commitment event of the month with its number and type summed (50: +60 and -60).
-const Carga DespesaGlobal{"despesa.sql", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")},
-                          {{QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("S")}}};
+const Carga DespesaGlobal{
+    "despesa.sql", TiposCarga::CargaMensal,     "03",
+    "1",           {QStringLiteral("EMPENHO")}, {{QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("S")}}};
 const Carga Cadastro = familiasteste::CadastroDoMes("03");
 const Carga CadastroImediato = familiasteste::CadastroImediatoDe(2023);
 const Carga Licitacoes = familiasteste::LicitacoesImediatasDe(
@@ -128,16 +133,21 @@ TEST(Licitacao2023, RetifiedOpeningAndBiddingPlansWriteTheGoldens)
 
 // ---- findings ------------------------------------------------------------------
 
-struct CasoAchado {
+struct CasoAchado
+{
     const char* nome;
     const Carga* carga;
-    const char* prefixo;        // the findings compared
-    QStringList esperados;      // "code|kind|file|line|problem"
+    const char* prefixo;   // the findings compared
+    QStringList esperados; // "code|kind|file|line|problem"
 };
 
-void PrintTo(const CasoAchado& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoAchado& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Achados2023 : public ::testing::TestWithParam<CasoAchado> {};
+class Achados2023 : public ::testing::TestWithParam<CasoAchado>
+{};
 
 TEST_P(Achados2023, TheLayoutRaisesItsOwnFindingsOnly)
 {
@@ -155,18 +165,26 @@ INSTANTIATE_TEST_SUITE_P(
     Casos, Achados2023,
     ::testing::Values(
         // Grounds 2 and 3 need no bid, 49 has one; 48 (ground 1) has none: the warning DES35.
-        CasoAchado{"des35", &Despesa, "EMPENHO.",
+        CasoAchado{"des35",
+                   &Despesa,
+                   "EMPENHO.",
                    {"EMPENHO.00004|A|EMPENHO|3|Se EMP_FundamentoCompraDireta for diferente de 2, 3, 4, 49, 50 ou 59; "
                     "EMP_FundamentoCompraDireta: 1) "}},
         // 50's rows of the month sum to nothing: the 2023 layout has no value error.
-        CasoAchado{"valorZero", &DespesaGlobal, "EMPENHO.",
+        CasoAchado{"valorZero",
+                   &DespesaGlobal,
+                   "EMPENHO.",
                    {"EMPENHO.00004|A|EMPENHO|3|Se EMP_FundamentoCompraDireta for diferente de 2, 3, 4, 49, 50 ou 59; "
                     "EMP_FundamentoCompraDireta: 1) "}},
         // The key without digit is reported, the key with a wrong check digit is not.
-        CasoAchado{"notaFiscal", &Despesa, "NOTA_FISCAL.0000",
+        CasoAchado{"notaFiscal",
+                   &Despesa,
+                   "NOTA_FISCAL.0000",
                    {"NOTA_FISCAL.00001|E|NOTA_FISCAL|2|Número da NF-e não pode ser vazio (Empenho n.º 45/Liq: 2)"}},
         // The person without mobile (.00018); the company without type or nationality is not reported.
-        CasoAchado{"cadastro", &Cadastro, "CADASTRO_GERAL",
+        CasoAchado{"cadastro",
+                   &Cadastro,
+                   "CADASTRO_GERAL",
                    {"CADASTRO_GERAL.00018|E|CADASTRO_GERAL|1|Para pessoa física, o Celular do Fornecedor n.º 1 não "
                     "pode ser vazio"}},
         CasoAchado{"socios", &CadastroImediato, "CADASTRO_GERAL_SOCIO", {}},
@@ -174,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAchado{"abertura", &Licitacoes, "PROC_LICIT_ABERTURA_RETIFIC.", {}},
         CasoAchado{"situacao", &Licitacoes, "PROCESSO_LICITATORIO_SITUACAO.", {}},
         // Nine characters are reported, ten are not.
-        CasoAchado{"planejamento", &Licitacoes, "PROC_LICT_PLANEJAMENTO",
+        CasoAchado{"planejamento",
+                   &Licitacoes,
+                   "PROC_LICT_PLANEJAMENTO",
                    {"PROC_LICT_PLANEJAMENTO|A|PROC_LICIT_PLANEJAMENTO|0|Em Lancamento Manual > 14-Licitação > "
                     "14.03-Planejamento  : \"000000012/2023\" "}}),
     [](const ::testing::TestParamInfo<CasoAchado>& i) { return std::string(i.param.nome); });
@@ -240,22 +260,21 @@ TEST(Chaves2023, EachSwitchSetBackTo2024FailsThe2023Expectation)
     };
     const QList<CasoChave> casos = {
         {"achadoDes35", [](TAnoLayout& v) { v.familias.empenho.achadoDes35 = false; }, &DespesaGlobal, "mensal", des35},
-        {"numeroPlanoNoveDigitos", [](TAnoLayout& v) { v.familias.licitacao.numeroPlanoNoveDigitos = false; },
+        {"numeroPlanoNoveDigitos", [](TAnoLayout& v) { v.familias.licitacao.numeroPlanoNoveDigitos = false; }, &Licitacoes,
+         "envio", [](const Rodada2023& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_PLANEJAMENTO_SITUACAO"); }},
+        {"layoutPlanejamentoDocumento", [](TAnoLayout& v) { v.familias.licitacao.layoutPlanejamentoDocumento.clear(); },
          &Licitacoes, "envio",
-         [](const Rodada2023& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_PLANEJAMENTO_SITUACAO"); }},
-        {"layoutPlanejamentoDocumento",
-         [](TAnoLayout& v) { v.familias.licitacao.layoutPlanejamentoDocumento.clear(); }, &Licitacoes, "envio",
          [](const Rodada2023& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_PLANEJAMENTO_DOCUMENTO"); }},
-        {"tamanhoMinimoObjetoPlanejamento",
-         [](TAnoLayout& v) { v.familias.licitacao.tamanhoMinimoObjetoPlanejamento = 11; }, &Licitacoes, "envio",
+        {"tamanhoMinimoObjetoPlanejamento", [](TAnoLayout& v) { v.familias.licitacao.tamanhoMinimoObjetoPlanejamento = 11; },
+         &Licitacoes, "envio",
          [](const Rodada2023& r) { return r.achados(QStringLiteral("PROC_LICT_PLANEJAMENTO")).size() == 1; }},
         {"fornecedoresDasCotacoes", [](TAnoLayout& v) { v.familias.cadastro.fornecedoresDasCotacoes = true; },
          &CadastroImediato, "envio", [](const Rodada2023& r) { return igualAoGabarito(r, "envio", "CADASTRO_GERAL"); }},
-        {"justificativaSoComplementar",
-         [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; }, &PrevidenciaMarco, "mensal",
+        {"justificativaSoComplementar", [](TAnoLayout& v) { v.familias.previdencia.justificativaSoComplementar = false; },
+         &PrevidenciaMarco, "mensal",
          [](const Rodada2023& r) { return igualAoGabarito(r, "mensal", "RPPS_CONTRIB_PREVID_DEVIDO"); }},
-        {"devidoSemMesContabilizacao",
-         [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; }, &PrevidenciaMarco, "mensal",
+        {"devidoSemMesContabilizacao", [](TAnoLayout& v) { v.familias.previdencia.devidoSemMesContabilizacao = false; },
+         &PrevidenciaMarco, "mensal",
          [](const Rodada2023& r) { return igualAoGabarito(r, "mensal", "RPPS_CONTRIB_PREVID_DEVIDO"); }},
     };
     familiasteste::ConferirChaves<TAnoDoValor<Ano2023>, TDmArqs2023Alterado>(casos);

@@ -11,7 +11,8 @@ namespace teste_licitacao2023 {
 
 namespace {
 
-class LoteLicitacao2023 : public licitacaoteste::Fixture<TAnoDoValor<Ano2023>> {
+class LoteLicitacao2023 : public licitacaoteste::Fixture<TAnoDoValor<Ano2023>>
+{
 protected:
     LoteLicitacao2023() : Fixture(ORVEK_DADOS_TESTE("/licitacao2023/"), 2023, "10.03.2023") {}
 };

@@ -26,12 +26,14 @@ const Pedido Marco{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_LOA
 
 // A fresh database with the fixture, run as entity 1 of partition 3 of 2023, with the
 // court's 2023 revenue table in the program's folder.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public fbtest::RodadaGabarito
+{
 public:
     using Trocado = TModuloAlteradoTeste<&Ano2023>;
 
     explicit Rodada(const QStringList& mudancas = {})
-        : RodadaGabarito(ORVEK_DADOS_TESTE("/orcamento2023/orcamento2023.sql"), ORVEK_DADOS_TESTE("/orcamento2023/"), 2023, mudancas)
+        : RodadaGabarito(ORVEK_DADOS_TESTE("/orcamento2023/orcamento2023.sql"), ORVEK_DADOS_TESTE("/orcamento2023/"), 2023,
+                         mudancas)
     {
         QFile f(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_2023.xml"));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -92,7 +94,8 @@ TEST(Orcamento2023, MarchChangesReachTheirDecreeAndLineByNaturalKey)
 // Each switch of the case set back to 2024's changes the file.
 TEST(Orcamento2023, EachSwitchSetBackTo2024FailsTheGolden)
 {
-    const struct {
+    const struct
+    {
         const char* nome;
         std::function<void(TAnoLayout&)> troca;
     } casos[] = {

@@ -31,17 +31,20 @@ namespace teste_plano2023 {
 
 namespace {
 
-using planoteste::Pedido;
 using planoteste::mensal;
+using planoteste::Pedido;
 using planoteste::planejamento;
 
 const QString Ldo = QStringLiteral("LDO");
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
-class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2023>> {
+class Rodada : public planoteste::Rodada<TAnoDoValor<Ano2023>>
+{
 public:
     explicit Rodada(const QStringList& mudancas = {})
-        : planoteste::Rodada<TAnoDoValor<Ano2023>>(ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas) {}
+        : planoteste::Rodada<TAnoDoValor<Ano2023>>(ORVEK_DADOS_TESTE("/plano2023/"), 2023, mudancas)
+    {
+    }
 };
 
 // ---- LDO ------------------------------------------------------------------------
@@ -53,11 +56,16 @@ TEST(Ldo2023, ActionsByLoadAndParameter)
 {
     const QList<planoteste::CasoLdo> casos = {
         {"planejamento, LDO_ZERO N", {}, planejamento({Ldo}), "planejamento", nullptr},
-        {"planejamento, LDO_ZERO S", {QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3")},
-         planejamento({Ldo}), "ldozero", [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
-        {"janeiro, NV e IN", {}, mensal("01", {Ldo}), "janeiro",
-         [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }},
-        {"marco, IN e AL, zero depois da alteração", {}, mensal("03", {Ldo}), "marco",
+        {"planejamento, LDO_ZERO S",
+         {QStringLiteral("UPDATE PPA_PARAMETRO SET LDO_ZERO = 'S' WHERE DB = 3")},
+         planejamento({Ldo}),
+         "ldozero",
+         [](TAnoLayout& v) { v.familias.ldo.ldoZeroParametro = false; }},
+        {"janeiro, NV e IN", {}, mensal("01", {Ldo}), "janeiro", [](TAnoLayout& v) { v.familias.ldo.janeiroComoNovo = false; }},
+        {"marco, IN e AL, zero depois da alteração",
+         {},
+         mensal("03", {Ldo}),
+         "marco",
          [](TAnoLayout& v) { v.familias.ldo.testeZeroEmTodaCarga = false; }},
     };
     planoteste::ConferirLdo<Rodada>(casos, [](const planoteste::CasoLdo& c, Rodada& r) {
@@ -76,12 +84,10 @@ TEST(Plano2023, PlanningLoadWritesTheGoldensAndTheEstimatesPdf)
     for (const QString& tag : pedido.arquivos)
         r.conferir(QStringLiteral("planejamento"), tag);
     // The estimate's own PDF under the name the record gives, byte for byte; no warning.
-    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("LRFEI_202300_00007.PDF")),
-              QByteArray::fromHex("255044462D312E340A25454F460A"));
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("LRFEI_202300_00007.PDF")), QByteArray::fromHex("255044462D312E340A25454F460A"));
     EXPECT_EQ(QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
               QStringList{QStringLiteral("LRFEI_202300_00007.PDF")});
-    EXPECT_TRUE(r.achados(QStringLiteral("LRF_ESTIMATIVA_IMPACTO")).isEmpty())
-        << r.rodada.achados().join('\n').toStdString();
+    EXPECT_TRUE(r.achados(QStringLiteral("LRF_ESTIMATIVA_IMPACTO")).isEmpty()) << r.rodada.achados().join('\n').toStdString();
 
     // Without the PDF in the row the name is still sent, and no file goes beside it.
     Rodada s({QStringLiteral("UPDATE ZOVEV_LRF_ESTIMATIVA SET ARQDIGITAL = NULL")});
@@ -155,48 +161,65 @@ TEST(Plano2023, CompensationNotFoundNamesTheSequenceAfterTheType)
 
 TEST(Plano2023, FindingsOfTheYear)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         QStringList mudancas;
         Pedido pedido;
-        bool semTabelas;         // the court's tables missing from the program's folder
-        QStringList esperados;   // code|kind|file|line|problem of the file's findings
-        QString arquivo;         // the file whose findings count
+        bool semTabelas;       // the court's tables missing from the program's folder
+        QStringList esperados; // code|kind|file|line|problem of the file's findings
+        QString arquivo;       // the file whose findings count
         bool arquivoEscrito;
     };
     const QString receitas = QStringLiteral("Falha ao carregar/arquivo não encontrado: \"ESPECIFICACAO_RECEITA_2023.XML\"");
     const QList<Caso> casos = {
         // A seven-digit law: the error of the 2023 text, no file (an older one removed), the run goes on.
-        {"lei de sete dígitos", {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '1234567' WHERE CODLEI = 10 AND DB = 3")},
-         planejamento({QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES")}), false,
+        {"lei de sete dígitos",
+         {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '1234567' WHERE CODLEI = 10 AND DB = 3")},
+         planejamento({QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES")}),
+         false,
          {QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                          "registrado maior que 99999 )")},
-         QStringLiteral("LDO_AMF_META_FISCAL"), false},
+         QStringLiteral("LDO_AMF_META_FISCAL"),
+         false},
         // A law without digits: the same, with its own error.
-        {"lei sem dígitos", {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = 'S/N' WHERE CODLEI = 10 AND DB = 3")},
-         planejamento({QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES")}), false,
+        {"lei sem dígitos",
+         {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = 'S/N' WHERE CODLEI = 10 AND DB = 3")},
+         planejamento({QStringLiteral("LDO_AMF_META_FISCAL"), QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES")}),
+         false,
          {QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO ( Está "
                          "registrado sem números: \"S/N\" )")},
-         QStringLiteral("LDO_AMF_META_FISCAL"), false},
+         QStringLiteral("LDO_AMF_META_FISCAL"),
+         false},
         // A programme without objective under a plan law the register lacks: the objective's error
         // comes before the law's warning of its row (programme 0001, then 0002 under the same law).
         {"programa sem objetivo e lei ausente",
          {QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = NULL WHERE PROGRAMA = '0001' AND DB = 3"),
           QStringLiteral("UPDATE ZOVEV_LEI SET LEI_ANO = '2020' WHERE LEI_NUMERO = '01050' AND DB = 3")},
-         planejamento({QStringLiteral("PROGRAMA")}), false,
+         planejamento({QStringLiteral("PROGRAMA")}),
+         false,
          {QStringLiteral("PROGRAMA.00001|E|PROGRAMA|1|Objetivo do Programa não pode ser vazio"),
           QStringLiteral("VERIF.LEI.00011|A|PROGRAMA|0|Lei Não Registrada: 1050 Ano: 2021 Tipo: "),
           QStringLiteral("VERIF.LEI.00011|A|PROGRAMA|0|Lei Não Registrada: 1050 Ano: 2021 Tipo: ")},
-         QStringLiteral("PROGRAMA"), true},
+         QStringLiteral("PROGRAMA"),
+         true},
         // Without the revenue catalogue of 2023 each revenue file warns once with the 2023 title.
-        {"PREVISAO_RECEITA sem a tabela", {}, planejamento({QStringLiteral("PREVISAO_RECEITA")}), true,
+        {"PREVISAO_RECEITA sem a tabela",
+         {},
+         planejamento({QStringLiteral("PREVISAO_RECEITA")}),
+         true,
          // (the fixture has no forecast: the family's own error follows)
          {QStringLiteral("PREVISAO_RECEITA.0000|A|PREVISAO_RECEITA|0|"),
           QStringLiteral("PREVISAO_RECEITA.00001|E|PREVISAO_RECEITA|0|Previsão de Receita está sem lançamento e é "
                          "necessário.")},
-         QStringLiteral("PREVISAO_RECEITA"), true},
-        {"LRF_META_ARRECADACAO sem a tabela", {}, mensal("01", {QStringLiteral("LRF_META_ARRECADACAO")}), true,
-         {QStringLiteral("LRF_META_ARRECADACAO.0000|A|LRF_META_ARRECADACAO|0|")}, QStringLiteral("LRF_META_ARRECADACAO"),
+         QStringLiteral("PREVISAO_RECEITA"),
+         true},
+        {"LRF_META_ARRECADACAO sem a tabela",
+         {},
+         mensal("01", {QStringLiteral("LRF_META_ARRECADACAO")}),
+         true,
+         {QStringLiteral("LRF_META_ARRECADACAO.0000|A|LRF_META_ARRECADACAO|0|")},
+         QStringLiteral("LRF_META_ARRECADACAO"),
          true},
     };
     for (const Caso& c : casos) {
@@ -241,28 +264,35 @@ TEST(Chaves2023Plano, EachSwitchSetBackTo2024FailsThe2023Expectation)
 {
     using CasoChave = planoteste::CasoChave<Rodada>;
     const QList<CasoChave> casos = {
-        {"dotacaoComValorZero", [](TAnoLayout& v) { v.familias.orcamento.dotacaoComValorZero = false; }, {},
+        {"dotacaoComValorZero",
+         [](TAnoLayout& v) { v.familias.orcamento.dotacaoComValorZero = false; },
+         {},
          planejamento({QStringLiteral("DOTACAO")}),
          [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("planejamento"), QStringLiteral("DOTACAO")); }},
-        {"estimativaPdfPeloUsuario", [](TAnoLayout& v) { v.familias.orcamento.estimativaPdfPeloUsuario = true; }, {},
+        {"estimativaPdfPeloUsuario",
+         [](TAnoLayout& v) { v.familias.orcamento.estimativaPdfPeloUsuario = true; },
+         {},
          planejamento({QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}),
          [](const Rodada& r) {
              return QFile::exists(r.rodada.saida + QStringLiteral("LRFEI_202300_00007.PDF"))
                     && r.achados(QStringLiteral("LRF_ESTIMATIVA_IMPACTO")).isEmpty();
          }},
         // A decree numbered without digits is not reported in 2023.
-        {"decretoAlteracaoLoa", [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito; },
+        {"decretoAlteracaoLoa",
+         [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::SemDigito; },
          {QStringLiteral("UPDATE CADDECRETO SET DECRETONUM = 'S/N' WHERE PK_CADDECRETO = 2")},
          mensal("03", {QStringLiteral("ALTERACAO_LOA")}),
          [](const Rodada& r) { return r.achados(QStringLiteral("ALTERACAO_LOA.00004")).isEmpty(); }},
         {"colunaMetaAcompanhamento",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO3"); }, {},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO3"); },
+         {},
          mensal("12", {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM")}),
          [](const Rodada& r) {
              return r.igualAoGabarito(QStringLiteral("dezembro"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"));
          }},
         // The plan law's warning before the objective's error, as 2024's value orders them.
-        {"programaAchadosAntesDaLei", [](TAnoLayout& v) { v.familias.estrutura.programaAchadosAntesDaLei = false; },
+        {"programaAchadosAntesDaLei",
+         [](TAnoLayout& v) { v.familias.estrutura.programaAchadosAntesDaLei = false; },
          {QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = NULL WHERE PROGRAMA = '0001' AND DB = 3"),
           QStringLiteral("UPDATE ZOVEV_LEI SET LEI_ANO = '2020' WHERE LEI_NUMERO = '01050' AND DB = 3")},
          planejamento({QStringLiteral("PROGRAMA")}),
@@ -272,12 +302,12 @@ TEST(Chaves2023Plano, EachSwitchSetBackTo2024FailsThe2023Expectation)
                      return l.erro == QLatin1String("PROGRAMA.00001");
              return false;
          }},
-        {"anexosLdo.lei", [](TAnoLayout& v) { v.familias.anexosLdo.lei = TLeiAnexosLdo::DoCadastro; },
+        {"anexosLdo.lei",
+         [](TAnoLayout& v) { v.familias.anexosLdo.lei = TLeiAnexosLdo::DoCadastro; },
          {QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '1234567' WHERE CODLEI = 10 AND DB = 3")},
          planejamento({QStringLiteral("LDO_AMF_META_FISCAL")}),
          [](const Rodada& r) {
-             return r.achados(QStringLiteral("LDO_AMF_META_FISCAL.00001")).value(0).endsWith(
-                 QStringLiteral("maior que 99999 )"));
+             return r.achados(QStringLiteral("LDO_AMF_META_FISCAL.00001")).value(0).endsWith(QStringLiteral("maior que 99999 )"));
          }},
     };
     planoteste::ConferirChaves<Rodada>(casos, "2023");

@@ -32,17 +32,22 @@ namespace {
 // The 2023 module with one change of its value.
 using TDmArqs2023Alterado = TModuloAlteradoTeste<&Ano2023>;
 
-struct Caso {
+struct Caso
+{
     const char* nome;
     // A part of the 2023 value set back (none: the 2023 module itself).
     std::function<void(TAnoLayout&)> mudanca;
-    int imagemDiario;    // state image of the journal (it has an error)
-    bool outraParticao;  // partition 4's rows are sent (or the run fails)
+    int imagemDiario;   // state image of the journal (it has an error)
+    bool outraParticao; // partition 4's rows are sent (or the run fails)
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Politica2023 : public ::testing::TestWithParam<Caso> {};
+class Politica2023 : public ::testing::TestWithParam<Caso>
+{};
 
 const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 const QString Inativa = QStringLiteral("CONTA_BANCARIA_INATIVA");

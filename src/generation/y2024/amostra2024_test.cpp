@@ -25,11 +25,16 @@ using teste2024::Modulo2024Alterado;
 
 const QString Licitacao = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
 
-const CargaFixture Atas{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
+const CargaFixture Atas{"",
+                        TiposCarga::EnvioImediato,
+                        "03",
+                        "1",
+                        {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
                         {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
 
 // A fresh database of the family's bid fixture and its minutes.
-class RodadaAtas : public teste2024::RodadaFixture {
+class RodadaAtas : public teste2024::RodadaFixture
+{
 public:
     RodadaAtas() : RodadaFixture(QStringLiteral("2026"), Licitacao + QStringLiteral("licitacao.sql"))
     {
@@ -80,7 +85,8 @@ TEST(Amostra2024, TheMinutesParticipantIsTheClient)
         SCOPED_TRACE(pelosItens ? "2024" : "by the winners");
         RodadaAtas r;
         r.aplicar(QString(), {QStringLiteral("DELETE FROM CADPRO_FINAL WHERE DB = 3 AND NUMLIC = 40")});
-        Modulo2024Alterado::mudanca = [pelosItens](TAnoLayout& v) { v.familias.licitacao.participanteAtaPelosItens = pelosItens; };
+        Modulo2024Alterado::mudanca
+            = [pelosItens](TAnoLayout& v) { v.familias.licitacao.participanteAtaPelosItens = pelosItens; };
         r.rodar<Modulo2024Alterado>(Atas, QStringLiteral("atas"));
         Modulo2024Alterado::mudanca = nullptr;
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
@@ -96,14 +102,13 @@ TEST(Amostra2024, TheMinutesParticipantIsTheClient)
 // exercise (2026), the send date's month and its sequence; by the bid's year with 2025's value.
 TEST(Amostra2024, TheMinutesFileIsNamedByTheRunsExercise)
 {
-    const CargaFixture ata{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
-                           Atas.valores};
+    const CargaFixture ata{
+        "", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, Atas.valores};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaAtas r;
         r.aplicar(QString(), {QStringLiteral("UPDATE CADLIC SET DATAE = '2025-12-20' WHERE DB = 3 AND NUMLIC = 40")});
-        const auto mudanca =
-            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; });
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.anexosPeloAnoDaRodada = false; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(ata, QStringLiteral("ata"), mudanca)));
         const char* nome = alterado ? "PLICATA_202503_00123.PDF" : "PLICATA_202603_00123.PDF";
         const QByteArray campo = QByteArray("PLICATA_NomeArqPDF=\"") + QByteArray(nome) + QByteArray("\"");
@@ -114,7 +119,8 @@ TEST(Amostra2024, TheMinutesFileIsNamedByTheRunsExercise)
 
 // The items fixture with bid 13 dated 03/03/2026 (its notice published on 04/03, bid 10's on 04/03
 // too while dated 02/03).
-class RodadaItens : public teste2024::RodadaFixture {
+class RodadaItens : public teste2024::RodadaFixture
+{
 public:
     RodadaItens()
         : RodadaFixture(QStringLiteral("2026"), Licitacao + QStringLiteral("licitacao.sql"),
@@ -129,10 +135,13 @@ public:
 // with 2025's value, which reads the notice's publication, they do not.
 TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
 {
-    const CargaFixture itens{"", TiposCarga::EnvioImediato, "03", "1",
-                             {QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("ITEM_PROC_LICIT")},
-                             {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")},
-                              {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+    const CargaFixture itens{
+        "",
+        TiposCarga::EnvioImediato,
+        "03",
+        "1",
+        {QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("ITEM_PROC_LICIT")},
+        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
     const QStringList arquivos = {QStringLiteral("ITEM_PROC_LICIT.XML"), QStringLiteral("PROC_LICIT_LOTE.XML")};
     {
         RodadaItens r;
@@ -163,16 +172,19 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
 // value (only a decision without item) the item -1 names no item and item 3 is not deserted.
 TEST(Amostra2024, AStatusUnderTheItemMinusOneIsOnTheWholeBid)
 {
-    const CargaFixture situacao{"", TiposCarga::EnvioImediato, "03", "1", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
+    const CargaFixture situacao{"",
+                                TiposCarga::EnvioImediato,
+                                "03",
+                                "1",
+                                {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
                                 {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaItens r;
-        r.aplicar(QString(),
-                  {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
-                                  "VALUES (3, 13, 1, NULL, -1, NULL, 'D')")});
-        const auto mudanca =
-            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; });
+        r.aplicar(QString(), {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                                             "VALUES (3, 13, 1, NULL, -1, NULL, 'D')")});
+        const auto mudanca
+            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoMenosUmSemItem = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(situacao, QStringLiteral("situacao"), mudanca)));
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML"));
@@ -183,7 +195,8 @@ TEST(Amostra2024, AStatusUnderTheItemMinusOneIsOnTheWholeBid)
 
 // The bids by item and lot (30 homologated on 09/03, 33 judged globally, homologated on 09/03), each
 // with its homologation act published on 11/03/2026.
-class RodadaParticipacao : public teste2024::RodadaFixture {
+class RodadaParticipacao : public teste2024::RodadaFixture
+{
 public:
     RodadaParticipacao() : RodadaFixture(QStringLiteral("2026"), Licitacao + QStringLiteral("licitacao.sql"))
     {
@@ -192,11 +205,18 @@ public:
         fb::Transaction tr(att);
         for (const int numlic : {30, 33}) {
             tr.execute(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMLIC, TIPO, NUMERO, CHAVE, DATADOC) "
-                                      "VALUES (3, %1, %2, 2, %1, '%2', '2026-03-09')").arg(200 + numlic).arg(numlic));
+                                      "VALUES (3, %1, %2, 2, %1, '%2', '2026-03-09')")
+                           .arg(200 + numlic)
+                           .arg(numlic));
             tr.execute(QStringLiteral("INSERT INTO PUBLICLIC (CODPUBL, DB, NUMLIC, DTPUB, NOMPUBL) "
-                                      "VALUES (%1, 3, %2, '2026-03-11', 'DIÁRIO OFICIAL DE CONTAS')").arg(300 + numlic).arg(numlic));
+                                      "VALUES (%1, 3, %2, '2026-03-11', 'DIÁRIO OFICIAL DE CONTAS')")
+                           .arg(300 + numlic)
+                           .arg(numlic));
             tr.execute(QStringLiteral("INSERT INTO DOCUMENTOS_RTF_PUBLICLIC (DB, CODIGO, ID_DOC, NUMLIC, CODPUBL) "
-                                      "VALUES (3, %1, %2, %1, %3)").arg(numlic).arg(200 + numlic).arg(300 + numlic));
+                                      "VALUES (3, %1, %2, %1, %3)")
+                           .arg(numlic)
+                           .arg(200 + numlic)
+                           .arg(300 + numlic));
         }
         tr.commit();
     }
@@ -206,12 +226,14 @@ public:
 // CADLIC.DTHOM; with 2025's value they take its act's publication.
 TEST(Amostra2024, TheHomologationIsDatedByTheBid)
 {
-    const CargaFixture participacao{"", TiposCarga::EnvioImediato, "03", "1",
-                                    {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"),
-                                     QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
-                                     QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
-                                    {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")},
-                                     {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
+    const CargaFixture participacao{
+        "",
+        TiposCarga::EnvioImediato,
+        "03",
+        "1",
+        {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
+         QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
+        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}, {QStringLiteral("DtEdital"), QStringLiteral("S")}}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaParticipacao r;
@@ -219,10 +241,9 @@ TEST(Amostra2024, TheHomologationIsDatedByTheBid)
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         // Bid 30's item rows, bid 33's lot and homologation rows.
-        for (const auto& [arquivo, numero] :
-             {std::pair{"PARTICIPACAO_PROC_LICIT_ITEM.XML", "00000000030/2026"},
-              std::pair{"PARTICIPACAO_PROC_LICIT_LOTE.XML", "00000000033/2026"},
-              std::pair{"PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", "00000000033/2026"}}) {
+        for (const auto& [arquivo, numero] : {std::pair{"PARTICIPACAO_PROC_LICIT_ITEM.XML", "00000000030/2026"},
+                                              std::pair{"PARTICIPACAO_PROC_LICIT_LOTE.XML", "00000000033/2026"},
+                                              std::pair{"PROC_LICIT_LOTE_ITEM_HOMOLOG.XML", "00000000033/2026"}}) {
             SCOPED_TRACE(arquivo);
             const QByteArray xml = r.rodada.arquivo(QString::fromLatin1(arquivo));
             ASSERT_TRUE(xml.contains(QByteArray("PLIC_Numero=\"").append(numero))) << xml.toStdString();
@@ -244,8 +265,8 @@ TEST(Amostra2024, ALotWithoutItemsCountsOneItem)
 TEST(Amostra2024, ADirectPurchaseCommitmentSendsNoBid)
 {
     const CargaFixture empenho{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")}, {}};
-    const QStringList licitacao = {
-        QStringLiteral("UPDATE DESPES SET NUMLIC = 7, PROCLIC = '000012/26' WHERE DB = 3 AND PK_DESPES = 5")};
+    const QStringList licitacao
+        = {QStringLiteral("UPDATE DESPES SET NUMLIC = 7, PROCLIC = '000012/26' WHERE DB = 3 AND PK_DESPES = 5")};
     const QString script = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql");
     const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/familias2024/amostra/EMPENHO.XML"));
     ASSERT_FALSE(gabarito.isEmpty());
@@ -271,8 +292,9 @@ TEST(Amostra2024, ADirectPurchaseCommitmentSendsNoBid)
 // is the error EMPENHO.00004.
 TEST(Amostra2024, ACommitmentWithoutValueIsNoFinding)
 {
-    const CargaFixture empenho{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("EMPENHO")},
-                               {{QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("S")}}};
+    const CargaFixture empenho{
+        "",  TiposCarga::CargaMensal,     "03",
+        "1", {QStringLiteral("EMPENHO")}, {{QStringLiteral("TratarEmpenhoGlobal"), QStringLiteral("S")}}};
     const QStringList estorno = {QStringLiteral(
         "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, EXTRA, VADEM, PRODU, CODIF, "
         "ELEMENTO) VALUES (13, 13, 3, 10, 10, 17, 'GL', '2026-03-28', 'N', -80.00, 'ESTORNO', 100, '51')")};
@@ -306,7 +328,7 @@ TEST(Amostra2024, TheContractFileWritesTheTypedRecords)
     teste2024::RodadaFixture r(QStringLiteral("2026"),
                                ORVEK_FONTE("/src/generation/escritores/testdata/contratos_familia/contratos.sql"));
     r.rodar<TAnoDoValor<Ano2024>>({"", TiposCarga::ContratoConvenio, "03", "1", {QStringLiteral("CONTRATO")}, {}},
-                          QStringLiteral("contrato"));
+                                  QStringLiteral("contrato"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("CONTRATO.XML")).toStdString(), gabarito.toStdString());
 }
@@ -318,11 +340,16 @@ TEST(Amostra2024, ADocumentsPublicationGoesWithTheDocument)
 {
     const QString atos = ORVEK_FONTE("/src/generation/escritores/testdata/atos/");
     teste2024::RodadaFixture r(QStringLiteral("2026"), atos + QStringLiteral("atos.sql"));
-    r.rodar<TAnoDoValor<Ano2024>>({"", TiposCarga::CargaMensal, "03", "1",
-                           {QStringLiteral("DOCUMENTO_DIVERSO"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")}, {}},
-                          QStringLiteral("documentos"));
+    r.rodar<TAnoDoValor<Ano2024>>({"",
+                                   TiposCarga::CargaMensal,
+                                   "03",
+                                   "1",
+                                   {QStringLiteral("DOCUMENTO_DIVERSO"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO")},
+                                   {}},
+                                  QStringLiteral("documentos"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
-    for (const QString& arquivo : {QStringLiteral("DOCUMENTO_DIVERSO.XML"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")}) {
+    for (const QString& arquivo :
+         {QStringLiteral("DOCUMENTO_DIVERSO.XML"), QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO.XML")}) {
         SCOPED_TRACE(arquivo.toStdString());
         const QByteArray gabarito = ler(atos + QStringLiteral("mensal/") + arquivo);
         ASSERT_FALSE(gabarito.isEmpty());
@@ -336,16 +363,16 @@ TEST(Amostra2024, ADocumentsPublicationGoesWithTheDocument)
 // 2025's value none on that line.
 TEST(Amostra2024, WithholdingReversalsOnAnyCommitmentLine)
 {
-    const CargaFixture anulacoes{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")}, {}};
+    const CargaFixture anulacoes{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO")},
+                                 {}};
     const QByteArray pago = R"(<ROW DLIQ_OrigemDesconto="5" DLP_NumSequencial="2" EMP_Numero="000015/2026" )"
                             R"(LIQ_Numero="000001/2026" ORG_Codigo="02" TDBG_Codigo="5" UNOR_Codigo="001" )"
                             R"(AEDLP_Motivo="ANULAÇÃO DE PAGAMENTO" AEDLP_Valor="7.00"/>)";
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
-        teste2024::RodadaFixture r(
-            QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
-            {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
-             QStringLiteral("UPDATE DESDIS SET EXTRA = 'S' WHERE DB = 3 AND FICHA = 10")});
+        teste2024::RodadaFixture r(QStringLiteral("2026"), ORVEK_FONTE("/src/generation/escritores/testdata/empenho/mes.sql"),
+                                   {QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = -7.00 WHERE DB = 3 AND CODRETPAGO = 3"),
+                                    QStringLiteral("UPDATE DESDIS SET EXTRA = 'S' WHERE DB = 3 AND FICHA = 10")});
         const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) {
             v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
         });

@@ -32,7 +32,8 @@ TEST(AnoLayout2024, TheYearsSettings)
 }
 
 // Answers the INTEGRACAO reads by their SISTEMA parameter.
-class BaseIntegracao : public TBaseMemoria {
+class BaseIntegracao : public TBaseMemoria
+{
 public:
     QHash<QString, QString> valores;
     int leituras = 0;
@@ -54,7 +55,8 @@ public:
 TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
 {
     QTemporaryDir pasta;
-    const struct {
+    const struct
+    {
         int ano;
         const char* servico;
         const char* edital;
@@ -79,7 +81,7 @@ TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
         o.SetValor(QStringLiteral("ANO"), QString::number(c.ano));
         o.SetValor(QStringLiteral("DtEdital"), QStringLiteral("S"));
         const std::unique_ptr<TDmArqs> modulo = c.ano == 2024 ? fbtest::NovoModulo<TAnoDoValor<Ano2024>>(ambiente)
-                                                               : fbtest::NovoModulo<TAnoDoValor<Ano2025>>(ambiente);
+                                                              : fbtest::NovoModulo<TAnoDoValor<Ano2025>>(ambiente);
         modulo->Gera_Arquivos(o);
         EXPECT_EQ(modulo->Rodada().servidorArquivos, QByteArray(c.servico) == "S");
         EXPECT_EQ(logins, c.ano == 2024 ? 0 : 1);

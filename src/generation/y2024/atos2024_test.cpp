@@ -31,14 +31,16 @@ const auto pdf = atosteste::Pdf;
 
 // A fresh database with the fixture (and the case's change), and its runs of DECRETO of
 // March 2024 for entity 1 of partition 3, in the load given.
-class Rodada2024 : public atosteste::Rodada {
+class Rodada2024 : public atosteste::Rodada
+{
 public:
     explicit Rodada2024(const char* mudanca = nullptr) : Rodada(2024, Pasta + QStringLiteral("atos2024.sql"), mudanca) {}
 };
 
 TEST(Decreto2024, MonthlyAndAssetsLoadsWriteTheGoldensAndTheirPdfs)
 {
-    struct Caso {
+    struct Caso
+    {
         QString tipo;
         const char* subpasta;
         const char* pdf;         // the only PDF beside the file
@@ -83,9 +85,8 @@ TEST(Decreto2024, ADecreeLinkedByTwoCourtModuleRowsIsSentOnce)
 TEST(Decreto2024, TheNewerLayoutsRuleNamesAndExportsOtherwise)
 {
     Rodada2024 r;
-    Modulo2024Alterado::mudanca = [](TAnoLayout& v) {
-        v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado;
-    };
+    Modulo2024Alterado::mudanca
+        = [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado; };
     r.rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, QStringLiteral("mensal_2025"));
     Modulo2024Alterado::mudanca = nullptr;
     ASSERT_TRUE(r.rodada.resultado);
@@ -98,7 +99,8 @@ TEST(Decreto2024, TheNewerLayoutsRuleNamesAndExportsOtherwise)
 // the files beside it and the run's findings.
 TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         QStringList nomesNoArquivo; // DECR_NomeArqPDF of the two decrees (a refused name is absent)
@@ -115,12 +117,18 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
          {"DECRETO.00002|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_7_2024_SUPLEMENTACAO.PDF\" tem mais de 21 "
           "caracteres e não cabe no arquivo. Decreto n.º 7"}},
         // A name without PDF names the record and writes nothing.
-        {"sem_pdf", "UPDATE ZOVEV_DECRETO SET ARQDIGITAL = NULL WHERE DB = 3 AND CODIGO = 50",
-         {"DECRETO_7_2024.PDF", "DECR_202403_00002.PDF"}, {"DECRETO.XML"}, {}},
+        {"sem_pdf",
+         "UPDATE ZOVEV_DECRETO SET ARQDIGITAL = NULL WHERE DB = 3 AND CODIGO = 50",
+         {"DECRETO_7_2024.PDF", "DECR_202403_00002.PDF"},
+         {"DECRETO.XML"},
+         {}},
         // A PDF without name: the default name, and the PDF under it, so that the record never
         // names a file that is not there.
-        {"sem_nome", "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = NULL WHERE DB = 3 AND CODIGO = 50",
-         {"DECR_202403_00001.PDF", "DECR_202403_00002.PDF"}, {"DECRETO.XML", "DECR_202403_00001.PDF"}, {}},
+        {"sem_nome",
+         "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = NULL WHERE DB = 3 AND CODIGO = 50",
+         {"DECR_202403_00001.PDF", "DECR_202403_00002.PDF"},
+         {"DECRETO.XML", "DECR_202403_00001.PDF"},
+         {}},
         // Decree 8 finds a row of its number and law under decree 7's name with another PDF:
         // the first PDF stays, decree 8 is asked for its own name and its record names none
         // (the file of that name is decree 7's).

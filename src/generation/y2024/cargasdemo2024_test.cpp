@@ -32,7 +32,8 @@ namespace {
 
 using demo2025::Carga;
 
-class CargasDemo2024 : public cargasdemo::TesteDemoDoAno<2024> {};
+class CargasDemo2024 : public cargasdemo::TesteDemoDoAno<2024>
+{};
 
 // The bids as "numlic:sent", those of entity 1 sent on 10/03/2024 in partition 1
 // (the run's) apart from the others.
@@ -44,8 +45,7 @@ QPair<QStringList, QStringList> Licitacoes(const fb::ConnectParams& params)
         QStringLiteral("SELECT NUMLIC, DB, EMPRESA, DTENVIO_TCE, COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY DB, NUMLIC"));
     QPair<QStringList, QStringList> bids;
     for (const QVariantList& l : r.linhas) {
-        const bool daRodada =
-            l.value(1).toInt() == 1 && l.value(2).toInt() == 1 && l.value(3).toDate() == QDate(2024, 3, 10);
+        const bool daRodada = l.value(1).toInt() == 1 && l.value(2).toInt() == 1 && l.value(3).toDate() == QDate(2024, 3, 10);
         (daRodada ? bids.first : bids.second) << l.value(0).toString() + QLatin1Char(':') + l.value(4).toString().trimmed();
     }
     return bids;
@@ -57,16 +57,25 @@ QStringList PlanoComLinhas(const Carga& carga)
 {
     const QString mes = QString::fromLatin1(carga.mes);
     if (carga.tipo == TiposCarga::PecasPlanejamento)
-        return {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("DOTACAO"), QStringLiteral("LOA"),
-                QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("PLANO_ESTRATEGICO_META"),
+        return {QStringLiteral("PPA"),
+                QStringLiteral("LDO"),
+                QStringLiteral("DOTACAO"),
+                QStringLiteral("LOA"),
+                QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+                QStringLiteral("PLANO_ESTRATEGICO_META"),
                 QStringLiteral("PLANO_ESTRATEGICO_INDICADOR")};
     if (carga.tipo == TiposCarga::CargaMensal && mes == QLatin1String("01"))
         return {QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("ALTERACAO_LOA")};
     if (carga.tipo == TiposCarga::CargaMensal && mes == QLatin1String("12"))
-        return {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
-                QStringLiteral("ALTERACAO_LOA"), QStringLiteral("ALTERACAO_PPA"), QStringLiteral("ALTERACAO_LDO"),
-                QStringLiteral("PPA"), QStringLiteral("LDO")};
+        return {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
+                QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+                QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"),
+                QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
+                QStringLiteral("ALTERACAO_LOA"),
+                QStringLiteral("ALTERACAO_PPA"),
+                QStringLiteral("ALTERACAO_LDO"),
+                QStringLiteral("PPA"),
+                QStringLiteral("LDO")};
     return {};
 }
 
@@ -80,8 +89,8 @@ TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
     if (carga.tipo == TiposCarga::EnvioImediato)
         opcoes.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2024"));
     const QPair<QStringList, QStringList> antes = Licitacoes(db->params());
-    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TAnoDoValor<Ano2024>>(rodada, db->params(), Ano2024().despacho, carga,
-                                                            opcoes, pasta.path()));
+    ASSERT_TRUE(cargasdemo::RodarCargaComTudo<TAnoDoValor<Ano2024>>(rodada, db->params(), Ano2024().despacho, carga, opcoes,
+                                                                    pasta.path()));
     for (const QString& tag : PlanoComLinhas(carga))
         EXPECT_GT(cargasdemo::LinhasDoArquivo(rodada, tag), 0) << tag.toStdString();
 
@@ -92,7 +101,8 @@ TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
         // The bid dates of the items and lotes: the retified tomada de preços (bid 2) on its
         // retification's day, the trading session judged by lote (bid 4) on its DATAE, though
         // the run asked for the notice's date.
-        const struct {
+        const struct
+        {
             const char* arquivo;
             const char* numero;
             const char* data;
@@ -100,8 +110,8 @@ TEST_P(CargasDemo2024, EveryTickedFileIsWrittenReadBackAndHashed)
                      {"PROC_LICIT_LOTE.XML", "00000000004/2024", "16/02/2024"}};
         for (const auto& d : datas) {
             const QString pacote = QString::fromUtf8(demo2025::ler(rodada.saida + QLatin1String(d.arquivo)));
-            const QRegularExpression linha(QStringLiteral("<ROW [^>]*PLIC_Numero=\"%1\"[^>]*/>")
-                                               .arg(QRegularExpression::escape(QLatin1String(d.numero))));
+            const QRegularExpression linha(
+                QStringLiteral("<ROW [^>]*PLIC_Numero=\"%1\"[^>]*/>").arg(QRegularExpression::escape(QLatin1String(d.numero))));
             int linhas = 0;
             for (auto it = linha.globalMatch(pacote); it.hasNext(); ++linhas)
                 EXPECT_TRUE(it.next().captured(0).contains(QStringLiteral("PLIC_Data=\"%1\"").arg(QLatin1String(d.data))))
@@ -143,30 +153,31 @@ QList<Carga> TodasAsCargas2024()
             cargas << Carga{t.texto, t.texto == TiposCarga::ContratoConvenio ? "03"
                                      : t.texto == TiposCarga::Patrimonio     ? "04"
                                      : t.texto == TiposCarga::Encerramento   ? "13"
-                                                                              : "00"};
+                                                                             : "00"};
     }
     return cargas;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cargas2024, CargasDemo2024, ::testing::ValuesIn(TodasAsCargas2024()),
-                         [](const ::testing::TestParamInfo<Carga>& i) {
-                             return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes))
-                                 .remove(QLatin1Char('-'))
-                                 .toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cargas2024, CargasDemo2024, ::testing::ValuesIn(TodasAsCargas2024()), [](const ::testing::TestParamInfo<Carga>& i) {
+        return QString(TiposCarga::Prefixo(i.param.tipo) + QLatin1String(i.param.mes)).remove(QLatin1Char('-')).toStdString();
+    });
 
 // The journal, bank and public-debt files on the same demo, each load with these files
 // ticked: the rows each file writes (-1: at least one), and no finding of the bank or
 // public-debt files.
-class ArquivosDemo2024 : public CargasDemo2024 {};
+class ArquivosDemo2024 : public CargasDemo2024
+{};
 
 TEST_F(ArquivosDemo2024, EachLoadWritesTheJournalBankAndDebtFilesWithRows)
 {
-    struct Esperado {
+    struct Esperado
+    {
         const char* tag;
         int linhas;
     };
-    struct CargaDemo {
+    struct CargaDemo
+    {
         QString tipo;
         const char* mes;
         QList<Esperado> arquivos;
@@ -175,25 +186,39 @@ TEST_F(ArquivosDemo2024, EachLoadWritesTheJournalBankAndDebtFilesWithRows)
         // The initial load: the balances before the exercise; no account opened in month "00".
         {TiposCarga::CargaInicial,
          "00",
-         {{"CONCILIACAO_BANCARIA", -1}, {"CONTA_BANCARIA", 0}, {"DIVIDA_PUBLICA", -1}, {"DIVIDA_PUBLICA_SALDO", 1},
-          {"LANCAMENTO_CONTABIL_DIARIO_TCE", -1}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1}}},
+         {{"CONCILIACAO_BANCARIA", -1},
+          {"CONTA_BANCARIA", 0},
+          {"DIVIDA_PUBLICA", -1},
+          {"DIVIDA_PUBLICA_SALDO", 1},
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", -1},
+          {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1}}},
         // January: the branch and the account opened in the month, the debt inscribed in it; no balances.
         {TiposCarga::CargaMensal,
          "01",
-         {{"AGENCIA", 1}, {"CONCILIACAO_BANCARIA", -1}, {"CONTA_BANCARIA", 1}, {"DIVIDA_PUBLICA", 1},
-          {"DIVIDA_PUBLICA_SALDO", 0}, {"LANCAMENTO_CONTABIL_DIARIO_TCE", 2}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1},
+         {{"AGENCIA", 1},
+          {"CONCILIACAO_BANCARIA", -1},
+          {"CONTA_BANCARIA", 1},
+          {"DIVIDA_PUBLICA", 1},
+          {"DIVIDA_PUBLICA_SALDO", 0},
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", 2},
+          {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1},
           {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
         // December: the account closed in the month with its three documents, the precatory, the
         // liquidation of debt 3521.
         {TiposCarga::CargaMensal,
          "12",
-         {{"CONCILIACAO_BANCARIA", 3}, {"CONTA_BANCARIA_INATIVA", 1}, {"CONTA_BANCARIA_INAT_DOCUMENTO", 3},
-          {"DIVIDA_PUBLICA", 1}, {"DIVIDA_PUBLICA_SALDO", 0}, {"LANCAMENTO_CONTABIL_DIARIO_TCE", -1},
-          {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1}, {"MOVIMENTO_DIVIDA_PUBLICA", 1}, {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
+         {{"CONCILIACAO_BANCARIA", 3},
+          {"CONTA_BANCARIA_INATIVA", 1},
+          {"CONTA_BANCARIA_INAT_DOCUMENTO", 3},
+          {"DIVIDA_PUBLICA", 1},
+          {"DIVIDA_PUBLICA_SALDO", 0},
+          {"LANCAMENTO_CONTABIL_DIARIO_TCE", -1},
+          {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1},
+          {"MOVIMENTO_DIVIDA_PUBLICA", 1},
+          {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
         {TiposCarga::Encerramento,
          "13",
-         {{"LANCAMENTO_CONTABIL_DIARIO_TCE", -1}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1},
-          {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
+         {{"LANCAMENTO_CONTABIL_DIARIO_TCE", -1}, {"MOVIMENTO_CONTA_CONTABIL_ZOVEV", -1}, {"SALDO_CONTA_CONTABIL_ZOVEV", -1}}},
     };
     for (const CargaDemo& c : cargas) {
         SCOPED_TRACE(c.tipo.toStdString() + " " + c.mes);
@@ -204,7 +229,7 @@ TEST_F(ArquivosDemo2024, EachLoadWritesTheJournalBankAndDebtFilesWithRows)
         for (const Esperado& e : c.arquivos)
             tags << QString::fromLatin1(e.tag);
         ASSERT_TRUE(cargasdemo::RodarCarga<TAnoDoValor<Ano2024>>(rodada, db->params(), {c.tipo, c.mes}, tags, {2024, {}},
-                                                         pasta.path()));
+                                                                 pasta.path()));
         for (const Esperado& e : c.arquivos) {
             SCOPED_TRACE(e.tag);
             ASSERT_TRUE(QFileInfo::exists(rodada.saida + QString::fromLatin1(e.tag) + QStringLiteral(".XML")));

@@ -35,7 +35,8 @@ using teste2024::ler;
 using teste2024::Modulo2024Alterado;
 
 // One fixture's database; each run writes into its own folder.
-class Contabil2024 : public ::testing::Test {
+class Contabil2024 : public ::testing::Test
+{
 protected:
     void TearDown() override { Modulo2024Alterado::mudanca = nullptr; }
 
@@ -52,14 +53,11 @@ protected:
     {
         rodada.ambiente.pathAplic = aplic.isEmpty() ? aplicVazia.path() + QLatin1Char('/') : aplic;
         rodada.rodar<Modulo>(db.params(), teste2024::PedidoDoExercicio(tipo, mes, arquivos, QStringLiteral("2024")),
-                         pasta.path(), subpasta);
+                             pasta.path(), subpasta);
         ASSERT_TRUE(rodada.resultado);
     }
 
-    void conferir(const QString& subpasta, const QString& tag)
-    {
-        teste2024::ConferirGabarito(rodada, Dados, subpasta, tag);
-    }
+    void conferir(const QString& subpasta, const QString& tag) { teste2024::ConferirGabarito(rodada, Dados, subpasta, tag); }
     QStringList achados(const QString& prefixo) const { return teste2024::AchadosComPrefixo(rodada, prefixo); }
 
     fbtest::TempDatabase db;
@@ -86,15 +84,20 @@ TEST_F(Contabil2024, JournalOfMarchEqualsTheHandWrittenGolden)
 }
 
 // Each switch set back to 2025's writes the 2025 piece in place of the golden's.
-struct Volta {
+struct Volta
+{
     const char* nome;
     std::function<void(TAnoLayout&)> mudanca;
     QList<QByteArray> pedacos2025;
 };
 
-void PrintTo(const Volta& v, std::ostream* os) { *os << v.nome; }
+void PrintTo(const Volta& v, std::ostream* os)
+{
+    *os << v.nome;
+}
 
-class Contabil2024Volta : public Contabil2024, public ::testing::WithParamInterface<Volta> {};
+class Contabil2024Volta : public Contabil2024, public ::testing::WithParamInterface<Volta>
+{};
 
 TEST_P(Contabil2024Volta, JournalSwitchBreaksItsLine)
 {
@@ -115,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 2025 keeps "10", "11" and "12" on every budget-change tag.
         Volta{"tiposAlteracao",
               [](TAnoLayout& v) {
-                  v.familias.contabil.contaCorrente.tiposAlteracao =
-                      Ano2025().familias.contabil.contaCorrente.tiposAlteracao;
+                  v.familias.contabil.contaCorrente.tiposAlteracao = Ano2025().familias.contabil.contaCorrente.tiposAlteracao;
               },
               {R"(ECTCE_Codigo="52212010000" LCDTCE_NUMLANCAMENTO="8" LCDTCE_NumSequencial="1" MCC_Data="08/03/2024" TMC_Codigo="2" LCDTCE_ContaCorrente=")"
                    + Alocacao + R"(|11")",
@@ -144,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
 // the class-31 entry of 30.11 stays out, the one of 31.12 goes (type '4', dated 31.12),
 // the closing event 8.13-22 stays out as in every year. With 2025's rule (no date
 // window, the case's parameter) the November entry goes too.
-class Contabil2024Encerramento : public Contabil2024, public ::testing::WithParamInterface<bool> {};
+class Contabil2024Encerramento : public Contabil2024, public ::testing::WithParamInterface<bool>
+{};
 
 TEST_P(Contabil2024Encerramento, ClosingJournalTakesTheDecemberLinesOnly)
 {
@@ -184,8 +187,8 @@ TEST_F(Contabil2024, BankAccountsOpenedInTheRunsMonth)
 
     // Without the switch the initial load sends the accounts open on 1 January (13, opened in 2023).
     Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.bancos.contasAbertasNoMesEmTodaCarga = false; };
-    rodar<Modulo2024Alterado>(TiposCarga::CargaInicial, "00", {QStringLiteral("CONTA_BANCARIA")},
-                               QStringLiteral("semChave"), Aplic);
+    rodar<Modulo2024Alterado>(TiposCarga::CargaInicial, "00", {QStringLiteral("CONTA_BANCARIA")}, QStringLiteral("semChave"),
+                              Aplic);
     const QByteArray arquivo = rodada.arquivo(QStringLiteral("CONTA_BANCARIA.XML"));
     EXPECT_TRUE(arquivo.contains(R"(CCBCO_Numero="5555-5")")) << arquivo.toStdString();
 }
@@ -197,15 +200,14 @@ TEST_F(Contabil2024, DecemberReconciliationNamesOnlyTheDocumentWithItsPdf)
     EXPECT_EQ(rodada.achados(), QStringList());
     conferir(QStringLiteral("dezembro"), QStringLiteral("CONCILIACAO_BANCARIA"));
     // The statement's PDF goes beside the file, as stored; the reconciliation has none to go.
-    EXPECT_EQ(rodada.arquivo(QStringLiteral("EXTRATO_7_2024.PDF")),
-              QByteArray("%PDF-1.4\n% EXTRATO DA CONTA 7\n%%EOF\n"));
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("EXTRATO_7_2024.PDF")), QByteArray("%PDF-1.4\n% EXTRATO DA CONTA 7\n%%EOF\n"));
     EXPECT_EQ(QDir(rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files),
               QStringList{QStringLiteral("EXTRATO_7_2024.PDF")});
 
     // Without the switch the reconciliation's document is named although no PDF goes with it.
     Modulo2024Alterado::mudanca = [](TAnoLayout& v) { v.familias.bancos.nomeConciliacaoSoComPdf = false; };
     rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, "12", {QStringLiteral("CONCILIACAO_BANCARIA")},
-                               QStringLiteral("semChave"), Aplic);
+                              QStringLiteral("semChave"), Aplic);
     const QByteArray arquivo = rodada.arquivo(QStringLiteral("CONCILIACAO_BANCARIA.XML"));
     EXPECT_TRUE(arquivo.contains(R"(CNBCO_NomeArqPDFConciliacao="CONCIL_7_2024.PDF")")) << arquivo.toStdString();
     EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("CONCIL_7_2024.PDF")));
@@ -268,7 +270,8 @@ TEST_F(Contabil2024, OnlyTheWholeType11SkipsTheLawAndTheAuthorisedValue)
     rodar(TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")}, QStringLiteral("regraA"));
     const QStringList achados = this->achados(QStringLiteral("DIVIDA_PUBLICA."));
     const QByteArray arquivo = rodada.arquivo(QStringLiteral("DIVIDA_PUBLICA.XML"));
-    struct Caso {
+    struct Caso
+    {
         const char* divida;
         QStringList achados; // the debt's DIVIDA_PUBLICA findings, in order
         bool sequencia;      // DVPB_SeqInscricao sent
@@ -298,9 +301,9 @@ TEST_F(Contabil2024, OnlyTheWholeType11SkipsTheLawAndTheAuthorisedValue)
 TEST_F(Contabil2024, RevenueTableWarningsNameThe2024Table)
 {
     carregar("dividas.sql");
-    const QStringList arquivos = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"),
-                                  QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"),
-                                  QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA")};
+    const QStringList arquivos
+        = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"),
+           QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA")};
     rodar(TiposCarga::CargaMensal, "03", arquivos, QStringLiteral("titulos"));
     QStringList codigos;
     for (const TRegistroLog& r : rodada.log.Registros()) {

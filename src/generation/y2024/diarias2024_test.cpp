@@ -17,7 +17,8 @@ namespace teste_diarias2024 {
 
 namespace {
 
-class DiariasDemo2024 : public cargasdemo::TesteDemoDoAno<2024> {};
+class DiariasDemo2024 : public cargasdemo::TesteDemoDoAno<2024>
+{};
 
 // Request 3731 (374/2024): its line reaches the value 1 (nature "2") and the value the type 1
 // (kind "1", 180.00 a day); two days approved on 20 April.

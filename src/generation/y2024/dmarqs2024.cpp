@@ -6,8 +6,7 @@
 // The 2025 value with what the 2024 layout does otherwise, one difference a line.
 const TAnoLayout& Ano2024()
 {
-    static const TAnoLayout valor = AnoDerivado(Ano2025(), 2024, [](TAnoLayout& v, TPoliticaAno& p,
-                                                                     TParametrosFamilias& f) {
+    static const TAnoLayout valor = AnoDerivado(Ano2025(), 2024, [](TAnoLayout& v, TPoliticaAno& p, TParametrosFamilias& f) {
         // Year policy.
         // Attachments come from the database's BLOB columns only: neither integration row counts.
         p.anoMinimoDbAnexos.clear();
@@ -18,10 +17,10 @@ const TAnoLayout& Ano2024()
         // Dispatch: the 2025 lists, but for the initial load, which sends the contributions due
         // in place of their restatement, and the periodic contributions' inscriptions last.
         TTabelaDespacho& d = v.despacho;
-        d[TiposCarga::CargaInicial] =
-            ComArquivos(SemArquivos(d.value(TiposCarga::CargaInicial), {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT")}),
-                        {{QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), escritor("RPPS_CONTRIB_PREVID_DEVIDO")},
-                         {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), escritor("RPPS_APORTE_PERIODICO_INSCRIC")}});
+        d[TiposCarga::CargaInicial]
+            = ComArquivos(SemArquivos(d.value(TiposCarga::CargaInicial), {QStringLiteral("RPPS_CONTRIB_PREVID_ATUAL_MULT")}),
+                          {{QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), escritor("RPPS_CONTRIB_PREVID_DEVIDO")},
+                           {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), escritor("RPPS_APORTE_PERIODICO_INSCRIC")}});
 
         // Families.
         // An NF-e key that is there is not checked: only a blank model-55 key is reported.

@@ -35,7 +35,8 @@ using teste2024::Modulo2024Alterado;
 using Carga = teste2024::CargaFixture;
 
 // One run of the 2024 module (or of its altered twin) on a fresh database.
-class Rodada2024 : public teste2024::RodadaFixture {
+class Rodada2024 : public teste2024::RodadaFixture
+{
 public:
     explicit Rodada2024(const QString& script, const QStringList& extras = {})
         : RodadaFixture(QStringLiteral("2024"), script, extras)
@@ -48,11 +49,17 @@ void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& subpas
     teste2024::ConferirGabarito(rodada, Pasta, subpasta, tag);
 }
 
-const Carga PrevidenciaInicial{"previdencia.sql", TiposCarga::CargaInicial, "00", "3",
+const Carga PrevidenciaInicial{"previdencia.sql",
+                               TiposCarga::CargaInicial,
+                               "00",
+                               "3",
                                {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
                                 QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS")},
                                {}};
-const Carga PrevidenciaMarco{"previdencia.sql", TiposCarga::CargaMensal, "03", "3",
+const Carga PrevidenciaMarco{"previdencia.sql",
+                             TiposCarga::CargaMensal,
+                             "03",
+                             "3",
                              {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
                               QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"), QStringLiteral("RPPS_PARCELAMENTO")},
                              {}};
@@ -92,13 +99,14 @@ TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
 {
     const QString aviso = QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO|A|RPPS_CONTRIB_PREVID_DEVIDO|0|O Código TCE/MT não "
                                          "está configurado para a Entidade: 3");
-    const Carga devido{"previdencia.sql", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")}, {}};
+    const Carga devido{
+        "previdencia.sql", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")}, {}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"),
                      {QStringLiteral("UPDATE TABEMPRESA SET COD_TCE = NULL WHERE DB = 3 AND EMPRESA = 3")});
-        const auto mudanca =
-            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; });
+        const auto mudanca
+            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.previdencia.avisoCodigoTcePorRegistro = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(devido, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")),
@@ -112,7 +120,8 @@ TEST(Previdencia2024, AnEntityWithoutCourtCodeIsWarnedOfForEachRecord)
 // entity's dues apart (two records of 40.40 and 9.60); with 2025's value one record of 50.00.
 TEST(Previdencia2024, TheDuesOfEachEntityUnderOneCourtCodeApart)
 {
-    const Carga devido{"previdencia.sql", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")}, {}};
+    const Carga devido{
+        "previdencia.sql", TiposCarga::CargaMensal, "03", "3", {QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO")}, {}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"),
@@ -124,7 +133,8 @@ TEST(Previdencia2024, TheDuesOfEachEntityUnderOneCourtCodeApart)
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(devido, QStringLiteral("mensal"), mudanca)));
         const QByteArray p = r.rodada.arquivo(QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO.XML"));
-        const char* chave = R"(TCONTRIB_CODIGO="1" UG_CODIGO="3333333" CPD_ExercicioContribuicao="2024" CPD_MESCOMPETENCIA="03" )";
+        const char* chave
+            = R"(TCONTRIB_CODIGO="1" UG_CODIGO="3333333" CPD_ExercicioContribuicao="2024" CPD_MESCOMPETENCIA="03" )";
         if (alterado) {
             EXPECT_EQ(p.count(chave), 1) << p.toStdString();
             EXPECT_TRUE(p.contains(QByteArray(chave).append(R"(CPD_VALOR="50.00")"))) << p.toStdString();
@@ -199,7 +209,7 @@ TEST(NotaFiscal2024, OnlyAMissingKeyIsReported)
                                  "WHERE DB = 3 AND NUMSUB = 4")});
     r.rodada.ambiente.pastaDados = notas + QStringLiteral("dados/");
     r.rodar<TAnoDoValor<Ano2024>>({"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("NOTA_FISCAL")}, {}},
-                          QStringLiteral("marco"));
+                                  QStringLiteral("marco"));
     const QStringList achados = r.achados(QStringLiteral("NOTA_FISCAL.0000"));
     EXPECT_TRUE(achados.filter(QStringLiteral("|4|")).isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(achados.filter(QStringLiteral("NOTA_FISCAL.00001")),
@@ -208,7 +218,8 @@ TEST(NotaFiscal2024, OnlyAMissingKeyIsReported)
 
 // ---- each switch set back to 2025's fails the 2024 expectation ------------------------
 
-struct CasoChave {
+struct CasoChave
+{
     const char* chave;
     std::function<void(TAnoLayout&)> mudar;
     const Carga* carga;
@@ -236,13 +247,12 @@ TEST(Chaves2024, EachSwitchSetBackTo2025FailsThe2024Expectation)
          "mensal", [](const Rodada2024& r) { return r.rodada.arquivo(QStringLiteral("DA_202403_01.PDF")).isEmpty(); }},
         {"leDataEdital", [](TAnoLayout& v) { v.politica.leDataEdital = true; }, &Licitacoes, "envio",
          [](const Rodada2024& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_ABERTURA_RETIFIC"); }},
-        {"layoutAbertura", [](TAnoLayout& v) { v.familias.licitacao.layoutAbertura.clear(); },
-         &Licitacoes, "envio",
+        {"layoutAbertura", [](TAnoLayout& v) { v.familias.licitacao.layoutAbertura.clear(); }, &Licitacoes, "envio",
          [](const Rodada2024& r) { return igualAoGabarito(r, "envio", "PROC_LICIT_ABERTURA_RETIFIC"); }},
         {"documentosObrigatorios", [](TAnoLayout& v) { v.familias.licitacao.documentosObrigatorios = true; }, &Licitacoes,
          "envio", [](const Rodada2024& r) { return r.achados(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.")).isEmpty(); }},
-        {"tamanhoMinimoObjetoPlanejamento",
-         [](TAnoLayout& v) { v.familias.licitacao.tamanhoMinimoObjetoPlanejamento = 10; }, &Licitacoes, "envio",
+        {"tamanhoMinimoObjetoPlanejamento", [](TAnoLayout& v) { v.familias.licitacao.tamanhoMinimoObjetoPlanejamento = 10; },
+         &Licitacoes, "envio",
          [](const Rodada2024& r) { return r.achados(QStringLiteral("PROC_LICT_PLANEJAMENTO")).size() == 1; }},
         {"exigeCelular", [](TAnoLayout& v) { v.familias.cadastro.exigeCelular = false; }, &CadastroMarco, "marco",
          [](const Rodada2024& r) { return r.achados(QStringLiteral("CADASTRO_GERAL.00018")).size() == 1; }},

@@ -16,8 +16,7 @@ namespace {
 
 using Rodada = orcamentoteste::Rodada<2024, TAnoDoValor<Ano2024>, &Ano2024>;
 
-const orcamentoteste::Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_ARRECADACAO")},
-                                     "janeiro"};
+const orcamentoteste::Pedido Janeiro{TiposCarga::CargaMensal, "01", {QStringLiteral("LRF_META_ARRECADACAO")}, "janeiro"};
 
 // The revenue rows (TOPR_Codigo "00") of the file: court code, bimester and amount.
 QStringList receitas(const QByteArray& xml)

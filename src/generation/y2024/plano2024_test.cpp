@@ -32,7 +32,8 @@ namespace {
 // The 2024 module whose families come from the 2024 value with one change.
 using TDmArqs2024Trocado = TModuloAlteradoTeste<&Ano2024>;
 
-struct Pedido {
+struct Pedido
+{
     QString tipo;
     const char* mes;
     QStringList arquivos;
@@ -42,16 +43,15 @@ const Pedido Planejamento{TiposCarga::PecasPlanejamento,
                           "00",
                           {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("DOTACAO"),
                            QStringLiteral("LOA_UG_DETALHE"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO")}};
-const Pedido Marco{TiposCarga::CargaMensal,
-                   "03",
-                   {QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("ALTERACAO_LOA")}};
-const QStringList Acompanhamentos = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-                                     QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                                     QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
+const Pedido Marco{TiposCarga::CargaMensal, "03", {QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("ALTERACAO_LOA")}};
+const QStringList Acompanhamentos
+    = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+       QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
 const Pedido Dezembro{TiposCarga::CargaMensal, "12", Acompanhamentos};
 
 // A fresh database with the fixture (and the case's changes), run as entity 1 of partition 3.
-class Rodada : public fbtest::RodadaGabarito {
+class Rodada : public fbtest::RodadaGabarito
+{
 public:
     explicit Rodada(const QStringList& mudancas = {})
         : RodadaGabarito(ORVEK_DADOS_TESTE("/plano2024/plano.sql"), ORVEK_DADOS_TESTE("/plano2024/"), 2024, mudancas)
@@ -132,21 +132,23 @@ TEST(Plano2024, FollowUpsHaveRowsInDecemberOnly)
 // layout) only a blank one, 2025 none.
 TEST(Plano2024, DecreeWithoutNumberByTheSwitchsValue)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* numero; // nullptr: NULL
         TDecretoAlteracaoLoa teste;
         bool relatado;
     };
     const Caso casos[] = {
-        {"S/N", TDecretoAlteracaoLoa::SemDigito, true},     {nullptr, TDecretoAlteracaoLoa::SemDigito, true},
-        {"   ", TDecretoAlteracaoLoa::SemDigito, true},     {"D-7", TDecretoAlteracaoLoa::SemDigito, false},
-        {"S/N", TDecretoAlteracaoLoa::EmBranco, false},     {nullptr, TDecretoAlteracaoLoa::EmBranco, true},
+        {"S/N", TDecretoAlteracaoLoa::SemDigito, true},      {nullptr, TDecretoAlteracaoLoa::SemDigito, true},
+        {"   ", TDecretoAlteracaoLoa::SemDigito, true},      {"D-7", TDecretoAlteracaoLoa::SemDigito, false},
+        {"S/N", TDecretoAlteracaoLoa::EmBranco, false},      {nullptr, TDecretoAlteracaoLoa::EmBranco, true},
         {"S/N", TDecretoAlteracaoLoa::NaoVerificado, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.numero ? c.numero : "NULL") + " " + std::to_string(int(c.teste)));
-        Rodada r({QStringLiteral("UPDATE CADDECRETO SET DECRETONUM = %1 WHERE PK_CADDECRETO = 2")
-                      .arg(c.numero ? QLatin1Char('\'') + QLatin1String(c.numero) + QLatin1Char('\'') : QStringLiteral("NULL"))});
+        Rodada r(
+            {QStringLiteral("UPDATE CADDECRETO SET DECRETONUM = %1 WHERE PK_CADDECRETO = 2")
+                 .arg(c.numero ? QLatin1Char('\'') + QLatin1String(c.numero) + QLatin1Char('\'') : QStringLiteral("NULL"))});
         TDmArqs2024Trocado::mudanca = [&c](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = c.teste; };
         r.rodar<TDmArqs2024Trocado>(Marco);
         TDmArqs2024Trocado::mudanca = nullptr;
@@ -175,7 +177,8 @@ TEST(Plano2024, DecreeWithoutNumberByTheSwitchsValue)
 // cannot name: it is the record's error instead.
 TEST(Plano2024, EachEstimateWarnsOfItsPdf)
 {
-    struct Caso {
+    struct Caso
+    {
         Pedido pedido;
         QStringList mudancas;
         QStringList esperados; // erro|tipo|descricao|linha|problema|solucao
@@ -231,9 +234,9 @@ TEST(Plano2024, EachEstimateWarnsOfItsPdf)
 // from 2025); 2026's order (the law first) fails it.
 TEST(Plano2024, AProgrammesObjectiveAndNameAreReportedBeforeItsLaw)
 {
-    const QStringList mudancas = {
-        QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = NULL, NOME = '' WHERE DB = 3 AND PROGRAMA = '0001'"),
-        QStringLiteral("UPDATE PPA_PROGRAMA SET CODLEI = 99 WHERE DB = 3 AND CODPROG = 1")};
+    const QStringList mudancas
+        = {QStringLiteral("UPDATE TABPROGRAMA SET OBJETIVO = NULL, NOME = '' WHERE DB = 3 AND PROGRAMA = '0001'"),
+           QStringLiteral("UPDATE PPA_PROGRAMA SET CODLEI = 99 WHERE DB = 3 AND CODPROG = 1")};
     const QString objetivo = QStringLiteral("PROGRAMA.00001|E|Objetivo do Programa|1|Objetivo do Programa não pode ser "
                                             "vazio|Módulo Orçamento > Despesa > Metas e Indicadores ");
     const QString nome = QStringLiteral("PROGRAMA.00002|E|Nome do Programa|1|Nome do Programa não pode ser vazio|"
@@ -269,16 +272,16 @@ TEST(Plano2024, AProgrammesObjectiveAndNameAreReportedBeforeItsLaw)
 // findings; 2025's query reads the exclusion's four years first, the findings on records 5 to 8.
 TEST(Plano2024, AnExclusionTakesNoRecordOfThePlanAlterations)
 {
-    const QStringList mudancas = {
-        QStringLiteral("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, DTINIALT) "
-                       "VALUES (3, 'PPA', 'AL', 20, NULL, DATE '2024-03-01', DATE '2024-03-05')"),
-        QStringLiteral("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, "
-                       "CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA) "
-                       "VALUES (3, 2, 1, '04', '122', '2001', 'NV', 2, 1, 10, 10, 10, 10, 1, 1, 1, 1, '02', '3')"),
-        QStringLiteral("INSERT INTO PPA_ACAOALT (DB, CODACAO, CODPROG, CODLEI, SITUACAO, ANO1, ANO2, ANO3, ANO4, "
-                       "META1, META2, META3, META4) VALUES (3, 1, 1, 20, 'EX', 100, 200, 300, 0, 1, 2, 3, 4)"),
-        QStringLiteral("INSERT INTO PPA_ACAOALT (DB, CODACAO, CODPROG, CODLEI, SITUACAO, ANO1, ANO2, ANO3, ANO4, "
-                       "META1, META2, META3, META4) VALUES (3, 2, 2, 20, 'AL', 50, 50, 50, 50, 0, 0, 0, 0)")};
+    const QStringList mudancas
+        = {QStringLiteral("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, DTINIALT) "
+                          "VALUES (3, 'PPA', 'AL', 20, NULL, DATE '2024-03-01', DATE '2024-03-05')"),
+           QStringLiteral("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, CODPROG, "
+                          "CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA) "
+                          "VALUES (3, 2, 1, '04', '122', '2001', 'NV', 2, 1, 10, 10, 10, 10, 1, 1, 1, 1, '02', '3')"),
+           QStringLiteral("INSERT INTO PPA_ACAOALT (DB, CODACAO, CODPROG, CODLEI, SITUACAO, ANO1, ANO2, ANO3, ANO4, "
+                          "META1, META2, META3, META4) VALUES (3, 1, 1, 20, 'EX', 100, 200, 300, 0, 1, 2, 3, 4)"),
+           QStringLiteral("INSERT INTO PPA_ACAOALT (DB, CODACAO, CODPROG, CODLEI, SITUACAO, ANO1, ANO2, ANO3, ANO4, "
+                          "META1, META2, META3, META4) VALUES (3, 2, 2, 20, 'AL', 50, 50, 50, 50, 0, 0, 0, 0)")};
     const QString lei = QStringLiteral("VERIF.LEI.00002|E|Verificar Lei|%1|Lei/Ano não pode ser vazio|PPA > Lei do PPA > "
                                        "Campo Lei e Data da Lei ou verifique se todas as leis foram importadas e "
                                        "existem no menu Alterações.");
@@ -311,7 +314,8 @@ TEST(Plano2024, AnExclusionTakesNoRecordOfThePlanAlterations)
 
 // ---- each switch set back to 2025's fails the 2024 expectation ------------------------
 
-struct CasoChave {
+struct CasoChave
+{
     const char* chave;
     std::function<void(TAnoLayout&)> mudar;
     QStringList mudancas;
@@ -325,14 +329,23 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
     const QString modalidade = QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3");
     const QList<CasoChave> casos = {
         {"colunaMetaAcompanhamento",
-         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento.clear(); }, {}, &Dezembro,
-         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("dezembro"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM")); }},
+         [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento.clear(); },
+         {},
+         &Dezembro,
+         [](const Rodada& r) {
+             return r.igualAoGabarito(QStringLiteral("dezembro"), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"));
+         }},
         // "11" is type 1, not 11.
-        {"tipoAlteracaoSoDoTipoMs", [](TAnoLayout& v) { v.familias.orcamento.tipoAlteracaoSoDoTipoMs = false; }, {},
-         &Marco, [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LOA")); }},
+        {"tipoAlteracaoSoDoTipoMs",
+         [](TAnoLayout& v) { v.familias.orcamento.tipoAlteracaoSoDoTipoMs = false; },
+         {},
+         &Marco,
+         [](const Rodada& r) { return r.igualAoGabarito(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LOA")); }},
         // At the level of the modality the reallocation of indicator 9 keeps its type 6.
         {"tipoAlteracaoSoDoTipoMs (modalidade)",
-         [](TAnoLayout& v) { v.familias.orcamento.tipoAlteracaoSoDoTipoMs = false; }, {modalidade}, &Marco,
+         [](TAnoLayout& v) { v.familias.orcamento.tipoAlteracaoSoDoTipoMs = false; },
+         {modalidade},
+         &Marco,
          [](const Rodada& r) {
              const QByteArray p = r.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML"));
              return p.contains("AORC_Data=\"25/03/2024\" LEI_Numero=\"01300/2023\" DECR_Numero=\"00031/2024\" "
@@ -342,18 +355,25 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
         // At the level of the modality 10/03's "11-SUPLEMENTAR POR SUPERAVIT" (300.00) is none of the types
         // taken by their first two characters: the credit of that day is the "1-" movement's 700.00 alone.
         {"alteracaoModalidadeDoisCaracteres",
-         [](TAnoLayout& v) { v.familias.orcamento.alteracaoModalidadeDoisCaracteres = false; }, {modalidade}, &Marco,
+         [](TAnoLayout& v) { v.familias.orcamento.alteracaoModalidadeDoisCaracteres = false; },
+         {modalidade},
+         &Marco,
          [](const Rodada& r) {
              const QByteArray p = r.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML"));
              return p.contains("AORC_Data=\"10/03/2024\"") && p.contains("ALTLOA_Valor=\"700.00\"")
                     && !p.contains("ALTLOA_Valor=\"1000.00\"");
          }},
         {"decretoAlteracaoLoa",
-         [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado; }, {},
-         &Marco, [](const Rodada& r) { return r.achados(QStringLiteral("ALTERACAO_LOA.00004")).size() == 1; }},
+         [](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado; },
+         {},
+         &Marco,
+         [](const Rodada& r) { return r.achados(QStringLiteral("ALTERACAO_LOA.00004")).size() == 1; }},
         {"estimativaNomeDaRodada, estimativaPdfPeloUsuario",
-         [](TAnoLayout& v) { v.familias.orcamento.estimativaNomeDaRodada = v.familias.orcamento.estimativaPdfPeloUsuario = false; },
-         {}, &Planejamento,
+         [](TAnoLayout& v) {
+             v.familias.orcamento.estimativaNomeDaRodada = v.familias.orcamento.estimativaPdfPeloUsuario = false;
+         },
+         {},
+         &Planejamento,
          [](const Rodada& r) {
              return r.igualAoGabarito(QStringLiteral("planejamento"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"))
                     && QDir(r.rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files).isEmpty();

@@ -37,7 +37,8 @@ QByteArray gabarito(const QString& tag)
     return ler(ORVEK_DADOS_TESTE("/anexosldo2025/planejamento/") + tag + QStringLiteral(".XML"));
 }
 
-class AnexosLdo2025 : public ::testing::Test {
+class AnexosLdo2025 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -90,17 +91,22 @@ TEST_F(AnexosLdo2025, WriteTheGoldensWithTheLawAsKept)
 // other annexes send, and the finding of a number the fiscal goals cannot send
 // (then no fiscal-goals file, none left from an earlier run, and the other
 // annexes written all the same).
-struct CasoLei {
+struct CasoLei
+{
     const char* nome;
-    const char* lei; // nullptr: the LDO law row is removed
+    const char* lei;    // nullptr: the LDO law row is removed
     QString metaFiscal; // LEI_Numero of the fiscal goals; "-" for no file
     QString outros;     // LEI_Numero of the other three annexes
     QStringList achados;
 };
 
-void PrintTo(const CasoLei& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const CasoLei& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class AnexosLdo2025Lei : public AnexosLdo2025, public ::testing::WithParamInterface<CasoLei> {};
+class AnexosLdo2025Lei : public AnexosLdo2025, public ::testing::WithParamInterface<CasoLei>
+{};
 
 TEST_P(AnexosLdo2025Lei, SendsOrRefusesTheLaw)
 {
@@ -131,8 +137,9 @@ TEST_P(AnexosLdo2025Lei, SendsOrRefusesTheLaw)
         EXPECT_EQ(linha->dados.registros, QStringLiteral("0"));
     } else {
         EXPECT_EQ(meta.count("<ROW "), 45);
-        const QByteArray atributo =
-            c.metaFiscal.isEmpty() ? QByteArray("<ROW TMF_Codigo=") : ("<ROW LEI_Numero=\"" + c.metaFiscal.toUtf8() + "\" TMF_Codigo=");
+        const QByteArray atributo = c.metaFiscal.isEmpty()
+                                        ? QByteArray("<ROW TMF_Codigo=")
+                                        : ("<ROW LEI_Numero=\"" + c.metaFiscal.toUtf8() + "\" TMF_Codigo=");
         EXPECT_EQ(meta.count(atributo), 45) << meta.toStdString();
         EXPECT_NE(linha->dados.status, TDmArqs::StatusArquivoNaoGerado);
     }
@@ -162,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The digits of a typed law ("Lei 45") are its number.
         CasoLei{"typedLaw", "Lei 45", QStringLiteral("00045/2025"), QStringLiteral("Lei 45/202"), {}},
         CasoLei{"aboveSixDigits", "1234567", QStringLiteral("-"), QStringLiteral("1234567/20"), {ErroMaior}},
-        CasoLei{"noDigits", "LEI-AB", QStringLiteral("-"), QStringLiteral("LEI-AB/202"),
+        CasoLei{"noDigits",
+                "LEI-AB",
+                QStringLiteral("-"),
+                QStringLiteral("LEI-AB/202"),
                 {QStringLiteral("LDO_AMF_META_FISCAL.00002|E|LDO_AMF_META_FISCAL|0|Verificar o Nro da Lei da LDO "
                                 "( Está registrado sem números: \"LEI-AB\" )")}},
         // No LDO law: no reference, every file written.
@@ -197,8 +207,8 @@ TEST_F(AnexosLdo2025, CompensationFindingsNameTheLawRow)
     // the file the run above left.
     executar(QStringLiteral("INSERT INTO LDO_RENUNCIA (DB, ANO, COD, TRIBUTO, VANO1, VALCOMPE, COMPE) "
                             "VALUES (3, '2025', 9, 'TAXAS', 10, 10, 'CORTE DE DESPESA')"));
-    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
-                            {QStringLiteral("LDO_AMF_COMPENSACAO")}};
+    fbtest::PedidoGeracao p{
+        TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), {QStringLiteral("LDO_AMF_COMPENSACAO")}};
     p.ano = QStringLiteral("2025");
     rodada.rodar<TAnoDoValor<Ano2025>>(db.params(), p, pasta.path(), QStringLiteral("vazia"));
     EXPECT_EQ(rodada.achados(), QStringList({vazia.arg(1), ausente}));

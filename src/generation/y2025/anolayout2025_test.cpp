@@ -47,7 +47,8 @@ TEST(AnoLayout2025, TheYearsSettings)
 // Each part of a value changed alone is named by the comparison, and only it.
 TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* parte;
         std::function<void(TAnoLayout&)> mudar;
     };
@@ -57,18 +58,14 @@ TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
         {"politica.filtraParticao", [](TAnoLayout& v) { v.politica.filtraParticao = false; }},
         {"politica.anoTabelasReferencia", [](TAnoLayout& v) { v.politica.anoTabelasReferencia = 2024; }},
         {"politica.dataCorteCarga", [](TAnoLayout& v) { v.politica.dataCorteCarga = nullptr; }},
-        {"despacho[PATRIMONIO]",
-         [](TAnoLayout& v) { v.despacho[TiposCarga::Patrimonio].removeLast(); }},
+        {"despacho[PATRIMONIO]", [](TAnoLayout& v) { v.despacho[TiposCarga::Patrimonio].removeLast(); }},
         {"despacho[CARGA DE ENVIO IMEDIATO]",
          [](TAnoLayout& v) { v.despacho[TiposCarga::EnvioImediato].first().marcador = true; }},
-        {"familias.empenho.layoutEmpenho",
-         [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = LayoutEmpenho2026(); }},
-        {"familias.empenho.layoutNotaFiscal",
-         [](TAnoLayout& v) { v.familias.empenho.layoutNotaFiscal[0].width += 1; }},
+        {"familias.empenho.layoutEmpenho", [](TAnoLayout& v) { v.familias.empenho.layoutEmpenho = LayoutEmpenho2026(); }},
+        {"familias.empenho.layoutNotaFiscal", [](TAnoLayout& v) { v.familias.empenho.layoutNotaFiscal[0].width += 1; }},
         {"familias.contratos.semNomeDoAnexoQueFalhou",
          [](TAnoLayout& v) { v.familias.contratos.semNomeDoAnexoQueFalhou = false; }},
-        {"arquivosOferecidos[PATRIMONIO]",
-         [](TAnoLayout& v) { v.arquivosOferecidos[TiposCarga::Patrimonio].removeFirst(); }},
+        {"arquivosOferecidos[PATRIMONIO]", [](TAnoLayout& v) { v.arquivosOferecidos[TiposCarga::Patrimonio].removeFirst(); }},
         {"naoEscritos", [](TAnoLayout& v) { v.naoEscritos.insert(QStringLiteral("LOA")); }},
         {"escritoresProprios", [](TAnoLayout& v) { v.escritoresProprios.insert(QStringLiteral("LDO"), [](TDmArqs&) {}); }},
         {"familias.planoEstrategico.colunaMetaAcompanhamento",
@@ -117,10 +114,11 @@ TEST(AnoLayout2025, WarningsOnTheReferenceTablesNameTheYear)
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal,
                             QStringLiteral("1"),
                             QStringLiteral("03"),
-                            {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-                             QStringLiteral("PREVISAO_RECEITA"), QStringLiteral("LRF_META_ARRECADACAO"),
-                             QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"),
-                             QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA")}};
+                            {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"),
+                             QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), QStringLiteral("PREVISAO_RECEITA"),
+                             QStringLiteral("LRF_META_ARRECADACAO"), QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"),
+                             QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT"), QStringLiteral("EXECUCAO_DIV_ATIVA_NAO_TRIBUT"),
+                             QStringLiteral("EXECUCAO_DIV_ATIVA_TRIBUTARIA")}};
     p.ano = QStringLiteral("2025");
     p.dia = QStringLiteral("31");
     p.particao = 1;
@@ -137,8 +135,7 @@ TEST(AnoLayout2025, WarningsOnTheReferenceTablesNameTheYear)
                         "MOVIMENTO_CONTA_CONTABIL_ZOVEV.0000|Tabela de Dadire TCE-MT 2025",
                         "PREVISAO_RECEITA.0000" + receitas, "LRF_META_ARRECADACAO.0000" + receitas,
                         "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000" + receitas, "INSCRICAO_DIV_ATIVA_TRIBUT.0000" + receitas,
-                        "EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000" + receitas,
-                        "EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000" + receitas}));
+                        "EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000" + receitas, "EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000" + receitas}));
 }
 
 // The non-tax inscription's title cut one character short, as 2026 writes it,
@@ -152,8 +149,8 @@ TEST(AnoLayout2025, TheCutTitleTurnedBackFailsTheYearsWarning)
     TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) { v.familias.dividas.tituloTabelaInscricaoNaoTributCortado = true; };
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = aplicVazia.path() + QLatin1Char('/');
-    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                            {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")}};
+    fbtest::PedidoGeracao p{
+        TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")}};
     p.ano = QStringLiteral("2025");
     p.particao = 1;
     rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());

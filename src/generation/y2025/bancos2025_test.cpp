@@ -27,7 +27,8 @@ using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 using fbtest::ler;
 
-class Bancos2025 : public ::testing::Test {
+class Bancos2025 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -55,25 +56,31 @@ protected:
     fbtest::RodadaGeracao rodada;
 };
 
-struct Carga {
+struct Carga
+{
     const char* nome; // also the golden's folder
     QString tipo;
     const char* mes;
 };
 
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Carga& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
-class Bancos2025Carga : public Bancos2025, public ::testing::WithParamInterface<Carga> {};
+class Bancos2025Carga : public Bancos2025, public ::testing::WithParamInterface<Carga>
+{};
 
 TEST_P(Bancos2025Carga, AccountsOpenedInTheMonth)
 {
     const Carga& c = GetParam();
     rodar(c.tipo, c.mes, c.nome, true);
-    const QByteArray esperado =
-        ler(ORVEK_DADOS_TESTE("/bancos2025/") + QString::fromLatin1(c.nome) + QStringLiteral("/CONTA_BANCARIA.XML"));
+    const QByteArray esperado
+        = ler(ORVEK_DADOS_TESTE("/bancos2025/") + QString::fromLatin1(c.nome) + QStringLiteral("/CONTA_BANCARIA.XML"));
     ASSERT_FALSE(esperado.isEmpty());
     EXPECT_EQ(rodada.arquivo(QStringLiteral("CONTA_BANCARIA.XML")).toStdString(), esperado.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + QStringLiteral("CONTA_BANCARIA.XML"));
+    const fbtest::LeituraIndependente l
+        = fbtest::lerComLeitorIndependente(rodada.saida + QStringLiteral("CONTA_BANCARIA.XML"));
     EXPECT_TRUE(l.ok) << l.erro.toStdString();
     EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(esperado.count("<ROW ")))) << l.saida.toStdString();
 }

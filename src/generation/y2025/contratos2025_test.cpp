@@ -34,7 +34,8 @@ QString FixturaContratos2025()
     return ORVEK_DADOS_TESTE("/contratos2025/contratos.sql");
 }
 
-class Contratos2025 : public fbtest::BancoDaSuite<&FixturaContratos2025> {
+class Contratos2025 : public fbtest::BancoDaSuite<&FixturaContratos2025>
+{
 protected:
     void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
 
@@ -52,33 +53,34 @@ protected:
 
 TEST_F(Contratos2025, MarchWritesTheFilesOfTheLayout)
 {
-    const QStringList arquivos = {QStringLiteral("CONTRATO"), QStringLiteral("CONTRATADO_CERTIDAO"),
-                                  QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO"),
-                                  QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO")};
+    const QStringList arquivos
+        = {QStringLiteral("CONTRATO"), QStringLiteral("CONTRATADO_CERTIDAO"),
+           QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO"), QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO")};
     rodar(db->params(), "marco", arquivos);
     ASSERT_TRUE(rodada.resultado);
     // Findings in the load's order: the contractors' certificates come before the contracts.
     const QString certidao = QStringLiteral("|E|CONTRATADO_CERTIDAO|");
     EXPECT_EQ(
         rodada.achados().join(QLatin1Char('\n')).toStdString(),
-        QStringList({
-            "CONTRATADO_CERTIDAO.00001" + certidao + "2|O Código da Certidão do Contratado (Código: 10) não pode ser vazio",
-            "CONTRATADO_CERTIDAO.00003" + certidao + "2|Tipo de Certidão do Contratado (Código: 10) não pode ser vazio",
-            "CONTRATADO_CERTIDAO.00005" + certidao
-                + "2|Data da Emissão da Certidão do Contratado (Código: 10) não pode ser vazio",
-            "CONTRATADO_CERTIDAO.00006" + certidao + "2|Data de Validade do Contratado (Código: 10) não pode ser vazio",
-            "CONTRATADO_CERTIDAO.00007" + certidao
-                + "3|A Data de Validade \"01/02/2025\" não pode ser Menor qua a Data de Emissão \"01/03/2025\" do "
-                  "Contratado (Código: 10)",
-            "CONTRATADO_CERTIDAO.00008|A|CONTRATADO_CERTIDAO|4|Número do Documento \"CRF-123\" duplicado para o CNPJ "
-            "\"12.345.678/0001-95\". Observação: O registro foi considerado somente os Numeros, portanto procure o "
-            "Código parecido com o citado ignorando letras e outros caracteres. (Contratado: 10)",
-            "CONTRATO.00004|A|CONTRATO|1|Arquivo Fundamento Técnico/Jurídico Não Definido.",
-            "CONTRATO.00005|A|CONTRATO|1|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\r"
-            "Para Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
-            "PRESTACAO_ZIDUZE_CONVENIO.00001|E|PRESTACAO_ZIDUZE_CONVENIO|2|Origem do Recurso do da Prestação do "
-            "Convênio não pode ser vazia (Convênio n.º 3)",
-        })
+        QStringList(
+            {
+                "CONTRATADO_CERTIDAO.00001" + certidao + "2|O Código da Certidão do Contratado (Código: 10) não pode ser vazio",
+                "CONTRATADO_CERTIDAO.00003" + certidao + "2|Tipo de Certidão do Contratado (Código: 10) não pode ser vazio",
+                "CONTRATADO_CERTIDAO.00005" + certidao
+                    + "2|Data da Emissão da Certidão do Contratado (Código: 10) não pode ser vazio",
+                "CONTRATADO_CERTIDAO.00006" + certidao + "2|Data de Validade do Contratado (Código: 10) não pode ser vazio",
+                "CONTRATADO_CERTIDAO.00007" + certidao
+                    + "3|A Data de Validade \"01/02/2025\" não pode ser Menor qua a Data de Emissão \"01/03/2025\" do "
+                      "Contratado (Código: 10)",
+                "CONTRATADO_CERTIDAO.00008|A|CONTRATADO_CERTIDAO|4|Número do Documento \"CRF-123\" duplicado para o CNPJ "
+                "\"12.345.678/0001-95\". Observação: O registro foi considerado somente os Numeros, portanto procure o "
+                "Código parecido com o citado ignorando letras e outros caracteres. (Contratado: 10)",
+                "CONTRATO.00004|A|CONTRATO|1|Arquivo Fundamento Técnico/Jurídico Não Definido.",
+                "CONTRATO.00005|A|CONTRATO|1|Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\r"
+                "Para Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF",
+                "PRESTACAO_ZIDUZE_CONVENIO.00001|E|PRESTACAO_ZIDUZE_CONVENIO|2|Origem do Recurso do da Prestação do "
+                "Convênio não pode ser vazia (Convênio n.º 3)",
+            })
             .join(QLatin1Char('\n'))
             .toStdString());
     for (const QString& a : arquivos)
@@ -104,7 +106,8 @@ TEST_F(Contratos2025, RegistryAsksANaturalPersonForAMobile)
 // Cases that change the fixture, on a database of their own each: the contract's
 // legal-opinion author without supplier or bar number, the agreement's required
 // publication date, and a PDF the file service did not give, which is not named.
-class Contratos2025Alterado : public ::testing::Test {
+class Contratos2025Alterado : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -191,8 +194,7 @@ TEST_F(Contratos2025Alterado, AnAgreementsFirstAmendmentRowDecidesWhetherItHasAm
     executar(QStringLiteral("DELETE FROM CADCONVADITAMENTO WHERE DB = 3 AND TERMO IS NULL"));
     const QByteArray pacote = rodarArquivo("com_termo", tag);
     ASSERT_TRUE(rodada.resultado);
-    EXPECT_EQ(pacote.count(R"(CONV_Numero="00000000003/2025" CONV_NumAditivo="00000000001/2025")"), 2)
-        << pacote.toStdString();
+    EXPECT_EQ(pacote.count(R"(CONV_Numero="00000000003/2025" CONV_NumAditivo="00000000001/2025")"), 2) << pacote.toStdString();
 }
 
 // A CPFLEG no supplier holds, and a bid whose opinion author has no bar number:
@@ -213,7 +215,8 @@ TEST_F(Contratos2025Alterado, ContractAuthorFallsBackToTheOneNamedWithTheContrac
 // contract PARECERISTA EXTERNO, his document 12.345), each step on the last one's data.
 TEST_F(Contratos2025Alterado, ContractAuthorIsTheFirstSupplierOfTheTaxNumberByCode)
 {
-    const struct {
+    const struct
+    {
         const char* nome;
         QStringList comandos;
         const char* autor;
@@ -246,8 +249,8 @@ TEST_F(Contratos2025Alterado, ContractAuthorIsTheFirstSupplierOfTheTaxNumberByCo
         SCOPED_TRACE(c.nome);
         for (const QString& comando : c.comandos)
             executar(comando);
-        const QByteArray contrato = rodarArquivo(QByteArray("autor").append(QByteArray::number(++passo)).constData(),
-                                                 QStringLiteral("CONTRATO"));
+        const QByteArray contrato
+            = rodarArquivo(QByteArray("autor").append(QByteArray::number(++passo)).constData(), QStringLiteral("CONTRATO"));
         // 0012/25's row, the only one with that document number.
         const QByteArray autor = QByteArray(R"(CONT_NomeRespJuridico=")") + c.autor + R"(" CONT_NumOAB="0000012345" )";
         EXPECT_TRUE(contrato.contains(autor)) << autor.toStdString() << "\n" << contrato.toStdString();
@@ -308,9 +311,9 @@ TEST(Contratos2025Demo, MarchWritesEveryFileOfTheLoad)
         if (a.section(QLatin1Char('|'), 1, 1) == QLatin1String("E"))
             erros << a;
     EXPECT_EQ(erros.join(QLatin1Char('\n')).toStdString(), "");
-    const QStringList soDe2025 = {QStringLiteral("CONTRATADO_CERTIDAO.XML"),
-                                  QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO.XML"),
-                                  QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO.XML"), QStringLiteral("CONTRATO.XML")};
+    const QStringList soDe2025
+        = {QStringLiteral("CONTRATADO_CERTIDAO.XML"), QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO.XML"),
+           QStringLiteral("PRESTACAO_ZIDUZE_CONVENIO.XML"), QStringLiteral("CONTRATO.XML")};
     int escritos = 0;
     for (const auto& l : rodada.progresso.linhas) {
         SCOPED_TRACE(l.arquivo.toStdString());

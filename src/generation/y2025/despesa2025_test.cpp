@@ -41,7 +41,8 @@ QString FixturaDespesa2025()
     return Pasta + QStringLiteral("despesa.sql");
 }
 
-class Despesa2025 : public fbtest::BancoDaSuite<&FixturaDespesa2025, 2025> {
+class Despesa2025 : public fbtest::BancoDaSuite<&FixturaDespesa2025, 2025>
+{
 protected:
     void rodarMarco(const QStringList& arquivos)
     {
@@ -94,15 +95,16 @@ TEST_F(Despesa2025, InvoicesFollowThe2025Layout)
 // The expenditure files of each load, on the demo of the 2025 exercise.
 const QStringList& ArquivosDespesa()
 {
-    static const QStringList tags = QStringLiteral(
-        "EMPENHO ANULACAO_EMPENHO EMPENHO_OBRA_PROJETO LIQUIDACAO_EMPENHO "
-        "ITEM_LIQUIDACAO_EMPENHO ANULACAO_LIQUIDACAO_EMPENHO NOTA_FISCAL "
-        "ITEM_LIQUIDACAO_PROC_LICIT PAGAMENTO_EMPENHO PAGAMENTO_EMPENHO_DOCUMENTO "
-        "PAGAMENTO_EMPENHO_LIQUIDACAO ANULACAO_PAGAMENTO_EMPENHO DESCONTO_LIQUIDADO "
-        "DESCONTO_LIQUIDADO_PAGO ANULACAO_ESTORNO_DESC_LIQUIDAD "
-        "ANULACAO_ESTORNO_DESC_LIQ_PAGO INSCRICAO_RESTO_PAGAR "
-        "ITEM_RESTO_PAGAR_NAO_PROCESSAD MOVIMENTO_RESTO_PAGAR RECIBO_PAGTO_EVENTUAL "
-        "DESCONTO_RECIBO_PAGTO_EVENTUAL").split(QLatin1Char(' '));
+    static const QStringList tags
+        = QStringLiteral("EMPENHO ANULACAO_EMPENHO EMPENHO_OBRA_PROJETO LIQUIDACAO_EMPENHO "
+                         "ITEM_LIQUIDACAO_EMPENHO ANULACAO_LIQUIDACAO_EMPENHO NOTA_FISCAL "
+                         "ITEM_LIQUIDACAO_PROC_LICIT PAGAMENTO_EMPENHO PAGAMENTO_EMPENHO_DOCUMENTO "
+                         "PAGAMENTO_EMPENHO_LIQUIDACAO ANULACAO_PAGAMENTO_EMPENHO DESCONTO_LIQUIDADO "
+                         "DESCONTO_LIQUIDADO_PAGO ANULACAO_ESTORNO_DESC_LIQUIDAD "
+                         "ANULACAO_ESTORNO_DESC_LIQ_PAGO INSCRICAO_RESTO_PAGAR "
+                         "ITEM_RESTO_PAGAR_NAO_PROCESSAD MOVIMENTO_RESTO_PAGAR RECIBO_PAGTO_EVENTUAL "
+                         "DESCONTO_RECIBO_PAGTO_EVENTUAL")
+              .split(QLatin1Char(' '));
     return tags;
 }
 
@@ -110,11 +112,14 @@ TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
 {
     fbtest::TempDatabase db;
     fbtest::AplicarDemo2025(db);
-    const struct {
+    const struct
+    {
         QString tipo;
         const char* mes;
-    } cargas[] = {{TiposCarga::CargaInicial, "01"}, {TiposCarga::CargaMensal, "03"},
-                  {TiposCarga::CargaMensal, "04"}, {TiposCarga::CargaMensal, "12"}};
+    } cargas[] = {{TiposCarga::CargaInicial, "01"},
+                  {TiposCarga::CargaMensal, "03"},
+                  {TiposCarga::CargaMensal, "04"},
+                  {TiposCarga::CargaMensal, "12"}};
     QSet<QString> comLinhas, despachados;
     for (const auto& carga : cargas) {
         SCOPED_TRACE(carga.tipo.toStdString() + " " + carga.mes);
@@ -146,7 +151,8 @@ TEST(CargasDespesaDemo2025, EveryExpenditureFileIsWrittenAndReadBack)
 TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2025>;
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* extraDespesa;
         bool em2026;
@@ -158,8 +164,8 @@ TEST(Despesa2025Estornos, WithholdingReversalsOnBudgetaryCommitmentLinesOnly)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        teste2024::RodadaEstornos r(
-            QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE DB = 3 AND FICHA = 10").arg(QString::fromLatin1(c.extraDespesa)));
+        teste2024::RodadaEstornos r(QStringLiteral("UPDATE DESDIS SET EXTRA = '%1' WHERE DB = 3 AND FICHA = 10")
+                                        .arg(QString::fromLatin1(c.extraDespesa)));
         const auto mudanca = MudancaSe(c.em2026, [](TAnoLayout& v) {
             v.familias.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
         });

@@ -31,7 +31,8 @@ using fbtest::ler;
 
 using diarioteste::Diario;
 
-class Diario2025 : public diarioteste::Fixture<TAnoDoValor<Ano2025>> {
+class Diario2025 : public diarioteste::Fixture<TAnoDoValor<Ano2025>>
+{
 protected:
     Diario2025() : Fixture(ORVEK_DADOS_TESTE("/diario2025/diario.sql"), 2025) {}
 };
@@ -51,7 +52,8 @@ TEST_F(Diario2025, MarchEqualsTheHandWrittenGolden)
 // Each switch turned back gives the 2026 line in place of the golden's.
 using diarioteste::Volta;
 
-class Diario2025Volta : public Diario2025, public ::testing::WithParamInterface<Volta> {};
+class Diario2025Volta : public Diario2025, public ::testing::WithParamInterface<Volta>
+{};
 
 TEST_P(Diario2025Volta, BreaksItsLine)
 {
@@ -62,18 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
     Chaves, Diario2025Volta,
     ::testing::Values(
         // Entry 7 counted on from the lines without number: 3 and 4.
-        Volta{"counter",
-              [](TAnoLayout& v) { v.familias.contabil.sequencialReiniciaAposLancamentoZero = false; },
+        Volta{"counter", [](TAnoLayout& v) { v.familias.contabil.sequencialReiniciaAposLancamentoZero = false; },
               R"(ECTCE_Codigo="52219010000" LCDTCE_NUMLANCAMENTO="7" LCDTCE_NumSequencial="3")"},
         // Tag 83 keeps only "10": "11" is sent as "1".
         Volta{"tag83",
-              [](TAnoLayout& v) {
-                  v.familias.contabil.contaCorrente.tiposAlteracao[83] = TMapeamentoTipoAlteracao::SoDez;
-              },
+              [](TAnoLayout& v) { v.familias.contabil.contaCorrente.tiposAlteracao[83] = TMapeamentoTipoAlteracao::SoDez; },
               R"(LCDTCE_ContaCorrente="02.001.04.122.0001.20001.3.3.90.39.00.1.500.0001500|1" )"},
         // Tag 21 without group: no current account.
-        Volta{"tag21",
-              [](TAnoLayout& v) { v.familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = false; },
+        Volta{"tag21", [](TAnoLayout& v) { v.familias.contabil.contaCorrente.bemMovelSemGrupoUsaNumRp = false; },
               R"(TMC_Codigo="2" LCDTCE_Historico="BEM MÓVEL SEM GRUPO")"}),
     [](const ::testing::TestParamInfo<Volta>& i) { return std::string(i.param.nome); });
 
@@ -94,9 +92,9 @@ TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
     QString elenco = QStringLiteral(
         R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>  <DATAPACKET Version="2.0"><METADATA><FIELDS>)"
         R"(<FIELD attrname="ECTCE_CODIGO" fieldtype="string" WIDTH="11"/></FIELDS><PARAMS/></METADATA><ROWDATA>)");
-    for (const char* conta : {"20000000000", "21000000000", "21800000000", "21881000000", "21881010000", "21881010100",
-                              "30000000000", "31000000000", "31100000000", "31110000000", "31111000000", "31111010000",
-                              "31111012200"})
+    for (const char* conta :
+         {"20000000000", "21000000000", "21800000000", "21881000000", "21881010000", "21881010100", "30000000000",
+          "31000000000", "31100000000", "31110000000", "31111000000", "31111010000", "31111012200"})
         elenco += QStringLiteral(R"(<ROW ECTCE_CODIGO="%1"/>)").arg(QLatin1String(conta));
     elenco += QStringLiteral("</ROWDATA></DATAPACKET>");
     QFile f(aplic.path() + QStringLiteral("/ELENCO_ZIDUZE_ZOVEV_2025.xml"));
@@ -104,8 +102,8 @@ TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
     f.write(elenco.toUtf8());
     f.close();
 
-    const QStringList arquivos = {QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"),
-                                  QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV")};
+    const QStringList arquivos
+        = {QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"), QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV")};
     fbtest::RodadaGeracao rodada;
     rodada.ambiente.pathAplic = aplic.path() + QLatin1Char('/');
     fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), arquivos};
@@ -123,7 +121,6 @@ TEST(Movimento2025, MarchMovementsAndBalancesEqualTheHandWrittenGoldens)
         EXPECT_TRUE(l.ok) << l.erro.toStdString();
     }
 }
-
 
 } // namespace
 

@@ -45,7 +45,8 @@ void conferirArquivo(const fbtest::RodadaGeracao& rodada, const QString& arquivo
 
 TEST(Diversos2025Regras, PerDiemBeneficiaryWithoutDigitsTakesTheCpfIn2025)
 {
-    const struct {
+    const struct
+    {
         const char *matricula, *cpf;
         bool cpfSemDigitos;
         int tipo;
@@ -58,8 +59,8 @@ TEST(Diversos2025Regras, PerDiemBeneficiaryWithoutDigitsTakesTheCpfIn2025)
         {"", "11144477735", true, 2, "111.444.777-35"},
     };
     for (const auto& c : casos) {
-        const TBeneficiarioDiaria b =
-            BeneficiarioDiaria(QString::fromLatin1(c.matricula), QString::fromLatin1(c.cpf), c.cpfSemDigitos);
+        const TBeneficiarioDiaria b
+            = BeneficiarioDiaria(QString::fromLatin1(c.matricula), QString::fromLatin1(c.cpf), c.cpfSemDigitos);
         EXPECT_EQ(b.tipo, c.tipo) << c.matricula << " " << c.cpfSemDigitos;
         EXPECT_EQ(b.identificador.toStdString(), c.identificador) << c.matricula << " " << c.cpfSemDigitos;
     }
@@ -71,7 +72,8 @@ QString FixturaDiversos2025Marco()
     return Pasta + QStringLiteral("diversos2025.sql");
 }
 
-class Diversos2025Marco : public fbtest::BancoDaSuite<&FixturaDiversos2025Marco> {};
+class Diversos2025Marco : public fbtest::BancoDaSuite<&FixturaDiversos2025Marco>
+{};
 
 TEST_F(Diversos2025Marco, AssetsPerDiemsAndMembersAsThe2025LayoutWritesThem)
 {
@@ -117,8 +119,7 @@ TEST(Diaria2025, AnUnknownPostIsNamedAsTheRequestKeepsIt)
                                    {QStringLiteral("UPDATE ADIANT_SOLICITACAO SET CARGOCODFOLHA = '9999 99' "
                                                    "WHERE DB = 3 AND IDSOLIC = 3")});
         r.rodada.ambiente.pathAplic = diarias + QStringLiteral("aplic/");
-        const auto mudanca =
-            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; });
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.diaria.cargoInvalidoComoGuardado = false; });
         ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2025>, Alterado>(maio, QStringLiteral("maio"), mudanca)));
         EXPECT_EQ(r.achados(QStringLiteral("DIARIA.00006")).filter(QStringLiteral("Codigo do Cargo")),
                   QStringList{texto.arg(alterado ? QStringLiteral("9999.99") : QStringLiteral("9999 99"))});
@@ -130,22 +131,32 @@ TEST(Diaria2025, AnUnknownPostIsNamedAsTheRequestKeepsIt)
 // Every file of these families in the loads of the 2025 demo that carry it.
 const QStringList& ArquivosDiversos()
 {
-    static const QStringList tags = {
-        QStringLiteral("ADIANTAMENTO"), QStringLiteral("DEVOLUCAO_ADIANTAMENTO"),
-        QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO"), QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC"),
-        QStringLiteral("DIARIA"), QStringLiteral("ANULACAO_ESTORNO_DIARIA"), QStringLiteral("PRESTACAO_ZIDUZE_DIARIA"),
-        QStringLiteral("CONSELHO_MUNICIPAL"), QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"),
-        QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL"), QStringLiteral("DOCUMENTO_DIVERSO"),
-        QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"), QStringLiteral("PROCESSO_LICITATORIO_LIMITES"),
-        QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
-        QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("RELACAO_BENS_PATRIMONIAIS"),
-        QStringLiteral("RELACAO_BENS_MOVIMENTACAO"), QStringLiteral("SOLICITACAO")};
+    static const QStringList tags = {QStringLiteral("ADIANTAMENTO"),
+                                     QStringLiteral("DEVOLUCAO_ADIANTAMENTO"),
+                                     QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO"),
+                                     QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC"),
+                                     QStringLiteral("DIARIA"),
+                                     QStringLiteral("ANULACAO_ESTORNO_DIARIA"),
+                                     QStringLiteral("PRESTACAO_ZIDUZE_DIARIA"),
+                                     QStringLiteral("CONSELHO_MUNICIPAL"),
+                                     QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL"),
+                                     QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL"),
+                                     QStringLiteral("DOCUMENTO_DIVERSO"),
+                                     QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"),
+                                     QStringLiteral("PROCESSO_LICITATORIO_LIMITES"),
+                                     QStringLiteral("PROC_LICIT_PLANEJAMENTO"),
+                                     QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"),
+                                     QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+                                     QStringLiteral("RELACAO_BENS_PATRIMONIAIS"),
+                                     QStringLiteral("RELACAO_BENS_MOVIMENTACAO"),
+                                     QStringLiteral("SOLICITACAO")};
     return tags;
 }
 
 using demo2025::Carga;
 
-class Diversos2025Demo : public demo2025::TesteDemo {};
+class Diversos2025Demo : public demo2025::TesteDemo
+{};
 
 TEST_P(Diversos2025Demo, EveryFileOfTheLoadIsWrittenAndReadBack)
 {

@@ -23,13 +23,13 @@ using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 // (no budget line, so no entity) goes.
 TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalKeys)
 {
-    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1",
-                                        {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}, {}};
+    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
+                                        {}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2026's value" : "2025");
         teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("dividas.sql"));
-        const auto mudanca =
-            MudancaSe(alterado, [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; });
+        const auto mudanca
+            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QStringLiteral("mensal"), mudanca)));
         EXPECT_EQ(r.rodada.achados(), QStringList());
@@ -48,8 +48,8 @@ TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalK
 // balance. With 2026's value the debt with a court sequence goes as 15.
 TEST(Dividas2025, IntegratedBalancesAreNumberedByTheDebtNumberAlone)
 {
-    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1",
-                                        {QStringLiteral("DIVIDA_PUBLICA_SALDO")}, {}};
+    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DIVIDA_PUBLICA_SALDO")},
+                                        {}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2026's value" : "2025");
         teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("saldo_integrado.sql"));
@@ -60,8 +60,7 @@ TEST(Dividas2025, IntegratedBalancesAreNumberedByTheDebtNumberAlone)
         EXPECT_EQ(arquivo.count("<ROW "), 2) << arquivo.toStdString();
         const QByteArray comSequencia = QByteArray("<ROW DVPB_NumSequencial=\"") + (alterado ? "15" : "7")
                                         + "\" DVPBS_Saldo=\"300.00\" DVPBS_QtdeParcelasRestantes=\"2\"/>";
-        EXPECT_TRUE(arquivo.contains(comSequencia))
-            << arquivo.toStdString();
+        EXPECT_TRUE(arquivo.contains(comSequencia)) << arquivo.toStdString();
         EXPECT_TRUE(arquivo.contains("<ROW DVPB_NumSequencial=\"8\" DVPBS_Saldo=\"50.00\" DVPBS_QtdeParcelasRestantes=\"1\"/>"))
             << arquivo.toStdString();
     }

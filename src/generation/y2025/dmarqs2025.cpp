@@ -10,8 +10,7 @@
 // The 2026 value with what the 2025 layout does otherwise, one difference a line.
 const TAnoLayout& Ano2025()
 {
-    static const TAnoLayout valor = AnoDerivado(Ano2026(), 2025, [](TAnoLayout& v, TPoliticaAno& p,
-                                                                     TParametrosFamilias& f) {
+    static const TAnoLayout valor = AnoDerivado(Ano2026(), 2025, [](TAnoLayout& v, TPoliticaAno& p, TParametrosFamilias& f) {
         // Year policy.
         // The INTEGRACAO row 'DB_ANEXOS' counts from the 2025 exercise on, as 'FLUXO' does.
         p.anoMinimoDbAnexos = QStringLiteral("2025");
@@ -20,9 +19,9 @@ const TAnoLayout& Ano2025()
         // The unregistered-law warning names the natures as the file asked for them.
         p.verificacaoLei.naturezasCitadas = false;
         // The plan law is typed in the older plan module's screen.
-        p.verificacaoLei.dicaLeiPpaAusente =
-            QStringLiteral("PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram "
-                           "importadas e existem no menu Alterações.");
+        p.verificacaoLei.dicaLeiPpaAusente
+            = QStringLiteral("PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram "
+                             "importadas e existem no menu Alterações.");
         // The plan, its programmes, actions, goals and laws are in the older plan module's register.
         p.fontePlano = TFontePlano::CadastroPpa;
         // A bid item's lot (BuscaLoteLicitacao) is the digits of its text read as a number, without findings.
@@ -36,25 +35,25 @@ const TAnoLayout& Ano2025()
         // Dispatch: the 2026 lists, in the same order, but for the files each layout has and the other lacks.
         TTabelaDespacho& d = v.despacho;
         // The initial load has no bank branches, registry, laws, fee limit or payroll of the pension fund.
-        d[TiposCarga::CargaInicial] =
-            SemArquivos(d.value(TiposCarga::CargaInicial),
-                        {QStringLiteral("AGENCIA"), QStringLiteral("CADASTRO_GERAL"), QStringLiteral("LEI"),
-                         QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")});
+        d[TiposCarga::CargaInicial] = SemArquivos(d.value(TiposCarga::CargaInicial),
+                                                  {QStringLiteral("AGENCIA"), QStringLiteral("CADASTRO_GERAL"),
+                                                   QStringLiteral("LEI"), QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"),
+                                                   QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")});
         // The monthly load has no reactivated accounts and no actuarial result.
-        d[TiposCarga::CargaMensal] =
-            SemArquivos(d.value(TiposCarga::CargaMensal),
-                        {QStringLiteral("CONTA_BANCARIA_REATIVADA"), QStringLiteral("RPPS_RESULTADO_ATUARIAL")});
+        d[TiposCarga::CargaMensal]
+            = SemArquivos(d.value(TiposCarga::CargaMensal),
+                          {QStringLiteral("CONTA_BANCARIA_REATIVADA"), QStringLiteral("RPPS_RESULTADO_ATUARIAL")});
         // The closing load has no pension-fund year-end files.
         d[TiposCarga::Encerramento] = d.value(TiposCarga::Encerramento).mid(0, 5);
         // The contracts load also carries the deposits (not produced), the certificates of
         // contractors and participants and the agreements' rendering of accounts.
-        d[TiposCarga::ContratoConvenio] =
-            ComArquivos(d.value(TiposCarga::ContratoConvenio),
-                        {{QStringLiteral("AGENCIA"), marcador("BAIXA_CAUCAO_CONTRATO")},
-                         {QStringLiteral("CADASTRO_GERAL"), marcador("CAUCAO_CONTRATO")},
-                         {QStringLiteral("CONTRATADO"), escritor("CONTRATADO_CERTIDAO")},
-                         {QStringLiteral("PARTICIPANTE_CONVENIO"), escritor("PARTICIPANTE_CONVENIO_CERTIDAO")},
-                         {QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO"), escritor("PRESTACAO_ZIDUZE_CONVENIO")}});
+        d[TiposCarga::ContratoConvenio]
+            = ComArquivos(d.value(TiposCarga::ContratoConvenio),
+                          {{QStringLiteral("AGENCIA"), marcador("BAIXA_CAUCAO_CONTRATO")},
+                           {QStringLiteral("CADASTRO_GERAL"), marcador("CAUCAO_CONTRATO")},
+                           {QStringLiteral("CONTRATADO"), escritor("CONTRATADO_CERTIDAO")},
+                           {QStringLiteral("PARTICIPANTE_CONVENIO"), escritor("PARTICIPANTE_CONVENIO_CERTIDAO")},
+                           {QStringLiteral("PARTICIPANTE_CONVENIO_CERTIDAO"), escritor("PRESTACAO_ZIDUZE_CONVENIO")}});
 
         // Families.
         // EMPENHO has the consortium fields CONC_Numero and CONC_Tipo after MLIC_Codigo.

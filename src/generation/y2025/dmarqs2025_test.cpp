@@ -24,7 +24,8 @@ namespace {
 // ---- year policy -------------------------------------------------------------
 
 // Answers the INTEGRACAO reads by their SISTEMA parameter.
-class BaseIntegracao : public TBaseMemoria {
+class BaseIntegracao : public TBaseMemoria
+{
 public:
     QHash<QString, QString> valores; // SISTEMA -> VALOR; absent: no row
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
@@ -54,17 +55,17 @@ TOpcoesGeracao opcoesSemArquivos(const QString& pasta, const QString& ano)
 
 TEST(Policy2025, EitherIntegrationRowSwitchesTheFileServiceOnFrom2025)
 {
-    const struct {
+    const struct
+    {
         const char* dbAnexos; // nullptr: no row
         const char* fluxo;
         const char* ano;
         const char* esperado;
     } casos[] = {
         {"S", nullptr, "2025", "S"}, // DB_ANEXOS counts from 2025 on (in 2026 it counts from 2026)
-        {nullptr, "S", "2025", "S"},
-        {"N", "S", "2025", "S"},     // a "N" of DB_ANEXOS still lets FLUXO decide
-        {"s", nullptr, "2025", "s"}, // taken as stored: only "S" starts the service
-        {"S", "S", "2024", "N"},     // an exercise before 2025 never uses it
+        {nullptr, "S", "2025", "S"},     {"N", "S", "2025", "S"}, // a "N" of DB_ANEXOS still lets FLUXO decide
+        {"s", nullptr, "2025", "s"},                              // taken as stored: only "S" starts the service
+        {"S", "S", "2024", "N"},                                  // an exercise before 2025 never uses it
         {nullptr, nullptr, "2025", "N"},
     };
     QTemporaryDir pasta;
@@ -91,7 +92,8 @@ TEST(Policy2025, EitherIntegrationRowSwitchesTheFileServiceOnFrom2025)
 }
 
 // A 2025 module in the middle of a run, on a stand-in database.
-struct Modulo2025 {
+struct Modulo2025
+{
     Modulo2025()
     {
         ambiente.base = &base;
@@ -113,7 +115,8 @@ struct Modulo2025 {
 
 TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
 {
-    const struct {
+    const struct
+    {
         const char* origem;
         const char* numero;
         const char* ano;
@@ -143,9 +146,9 @@ TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.origem) + " " + c.numero);
         Modulo2025 x;
-        const QString r = x.m->VerificarLei(QString::fromLatin1(c.origem), QString::fromUtf8(c.numero),
-                                            QString::fromLatin1(c.ano), QStringLiteral("1"),
-                                            QString::fromLatin1(c.naturezas), true);
+        const QString r
+            = x.m->VerificarLei(QString::fromLatin1(c.origem), QString::fromUtf8(c.numero), QString::fromLatin1(c.ano),
+                                QStringLiteral("1"), QString::fromLatin1(c.naturezas), true);
         EXPECT_EQ(r, QString::fromLatin1(c.retorno));
         QStringList achados;
         for (const TRegistroLog& l : x.log.Registros())

@@ -20,8 +20,7 @@ using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 // "Nº" keeps its small "o"; 2026 upper-cases after ("EDUCACAO", "NO").
 TEST(Estrutura2025, OrganNameUpperCasesTheLettersAToZBeforeTheAccentsGo)
 {
-    const teste2024::CargaFixture planejamento{"", TiposCarga::PecasPlanejamento, "00", "1",
-                                               {QStringLiteral("ORGAO")}, {}};
+    const teste2024::CargaFixture planejamento{"", TiposCarga::PecasPlanejamento, "00", "1", {QStringLiteral("ORGAO")}, {}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2026's value" : "2025");
         teste2024::RodadaFixture r(
@@ -34,7 +33,8 @@ TEST(Estrutura2025, OrganNameUpperCasesTheLettersAToZBeforeTheAccentsGo)
                             "(3, 1, 1, 1, '02', '001', 10)"),
              QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, DOTAC) VALUES "
                             "(3, 1, 2, 1, '03', '001', 10)")});
-        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.estrutura.nomeOrgaoMaiusculasSoAscii = false; });
+        const auto mudanca
+            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.estrutura.nomeOrgaoMaiusculasSoAscii = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(planejamento, QStringLiteral("orgao"), mudanca)));
         const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("ORGAO.XML"));

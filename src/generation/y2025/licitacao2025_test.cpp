@@ -41,47 +41,47 @@ QString coluna(const fb::ConnectParams& params, const QString& sql)
 
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
-const QString SqlEnviados =
-    QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC");
-const QString SqlGatilhos = QStringLiteral(
-    "SELECT TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
-    "WHERE RDB$TRIGGER_NAME IN ('TBU_CADLIC_BLOQUEIO', 'TBU_CADLIC_BLOQUEIO_ENTIDADE') ORDER BY 1");
+const QString SqlEnviados = QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENVIOTCE, '-') FROM CADLIC ORDER BY NUMLIC");
+const QString SqlGatilhos
+    = QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
+                     "WHERE RDB$TRIGGER_NAME IN ('TBU_CADLIC_BLOQUEIO', 'TBU_CADLIC_BLOQUEIO_ENTIDADE') ORDER BY 1");
 
 // The 2025 rules beside the 2026 ones: modalities 10 and 29 keep the criterion
 // of their judgement; the Law 14.133 flag reads the legal basis as stored.
 TEST(Licitacao2025Regras, CriterionAndLaw14133)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* descricao;
         const char* modalidade;
         const char* em2025;
         const char* em2026;
     };
     const Caso casos[] = {
-        {"MENOR PRECO", "10", "1", "2"},
-        {"MELHOR TECNICA", "29", "2", "2"},
-        {"TECNICA E PRECO", "10", "3", "2"},
-        {"MELHOR TECNICA", "08", "0", "0"}, // dispensations have none in either year
+        {"MENOR PRECO", "10", "1", "2"},     {"MELHOR TECNICA", "29", "2", "2"},
+        {"TECNICA E PRECO", "10", "3", "2"}, {"MELHOR TECNICA", "08", "0", "0"}, // dispensations have none in either year
         {"MENOR PRECO", "13", "1", "1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.descricao);
         const QString d = QString::fromLatin1(c.descricao), mod = QString::fromLatin1(c.modalidade);
-        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, Ano2025().familias.licitacao.criterioTecnicaModalidades10e29)
-                      .toStdString(),
-                  c.em2025);
-        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TParametrosLicitacao().criterioTecnicaModalidades10e29)
-                      .toStdString(),
+        EXPECT_EQ(
+            licitacao::CriterioJulgamento(d, mod, Ano2025().familias.licitacao.criterioTecnicaModalidades10e29).toStdString(),
+            c.em2025);
+        EXPECT_EQ(licitacao::CriterioJulgamento(d, mod, TParametrosLicitacao().criterioTecnicaModalidades10e29).toStdString(),
                   c.em2026);
     }
-    const std::pair<const char*, bool> amparos[] = {
-        {"Art. 75, II da Lei 14.133/2021", true}, {"LEI 14133", true}, {"Lei 8.666/93", false},
-        {"Lei 14.13", false}, {"", false}};
+    const std::pair<const char*, bool> amparos[] = {{"Art. 75, II da Lei 14.133/2021", true},
+                                                    {"LEI 14133", true},
+                                                    {"Lei 8.666/93", false},
+                                                    {"Lei 14.13", false},
+                                                    {"", false}};
     for (const auto& [amparo, lei] : amparos)
         EXPECT_EQ(licitacao::Lei14133(QString::fromLatin1(amparo)), lei) << amparo;
 }
 
-class Licitacao2025 : public ::testing::Test {
+class Licitacao2025 : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -162,8 +162,8 @@ TEST_F(Licitacao2025, ProcessAndOpeningMatchTheGoldensAndTheBidsEndSent)
 TEST_F(Licitacao2025, AFailedRunLeavesTheBidsUnsent)
 {
     QDir().mkpath(QDir(pasta.path()).filePath(NomeArquivoHash));
-    EXPECT_ANY_THROW(rodar({QStringLiteral("PROCESSO_LICITATORIO")}, {{QStringLiteral("GerarAssinatura"),
-                                                                      QStringLiteral("S")}}));
+    EXPECT_ANY_THROW(
+        rodar({QStringLiteral("PROCESSO_LICITATORIO")}, {{QStringLiteral("GerarAssinatura"), QStringLiteral("S")}}));
     EXPECT_EQ(coluna(db.params(), SqlEnviados).toStdString(), "20=- 21=N 22=- 23=S 24=- 25=-");
     EXPECT_EQ(coluna(db.params(), SqlGatilhos).toStdString(), "TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
 }
@@ -220,8 +220,8 @@ TEST(Licitacao2025Demo, TheImmediateSendLoadWritesEveryBidFile)
                                                  "'PARTICIPANTE_PROC_LICIT_CERTID.XML') ORDER BY 1"))
                   .toStdString(),
               "Convidado_Proc_Licit.xml/03=00001 PARTICIPANTE_PROC_LICIT_CERTID.XML/03=00001");
-    for (const char* anexo : {"CVLIC_202503_00001.PDF", "CERTP_202503_00001.PDF", "PLICATA_202503_00004.PDF",
-                              "PLICDOC_202503_00001.PDF"})
+    for (const char* anexo :
+         {"CVLIC_202503_00001.PDF", "CERTP_202503_00001.PDF", "PLICATA_202503_00004.PDF", "PLICDOC_202503_00001.PDF"})
         EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(anexo)).startsWith("%PDF-1.4")) << anexo;
     EXPECT_EQ(coluna(db.params(), SqlGatilhos).toStdString(), "TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
     EXPECT_EQ(coluna(db.params(), QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE DB = 1 AND DTENVIO_TCE = "
@@ -267,7 +267,10 @@ TEST(Licitacao2025Lotes, TheLotsOfABidWithoutItemsKeepTheirNumbers)
 TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
 {
     const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const teste2024::CargaFixture participacao{"", TiposCarga::EnvioImediato, "03", "1",
+    const teste2024::CargaFixture participacao{"",
+                                               TiposCarga::EnvioImediato,
+                                               "03",
+                                               "1",
                                                {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
                                                {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     for (const bool alterado : {false, true}) {
@@ -302,8 +305,7 @@ TEST(Licitacao2025Dotacao, TheAllocationIsReportedOnlyWithoutItsBudgetLine)
 {
     for (const bool em2026 : {false, true}) {
         SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        const auto mudanca =
-            MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
+        const auto mudanca = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
         QByteArray d;
         const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(d, mudanca);
         EXPECT_EQ(achados.toStdString(),
@@ -321,7 +323,10 @@ TEST(Licitacao2025Dotacao, TheAllocationIsReportedOnlyWithoutItsBudgetLine)
 TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBidderRow)
 {
     const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const teste2024::CargaFixture participacao{"", TiposCarga::EnvioImediato, "03", "1",
+    const teste2024::CargaFixture participacao{"",
+                                               TiposCarga::EnvioImediato,
+                                               "03",
+                                               "1",
                                                {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
                                                {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     for (const bool em2026 : {false, true}) {
@@ -330,8 +335,8 @@ TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBid
         r.aplicar(pasta + QStringLiteral("participacao.sql"),
                   {QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
                                   "VALUES (3, 30, 1, 900, 'A', 'N')")});
-        const auto mudanca =
-            MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; });
+        const auto mudanca
+            = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
         const QString p = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));
@@ -356,7 +361,10 @@ TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWi
 {
     const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
     const teste2024::CargaFixture participacao{
-        "", TiposCarga::EnvioImediato, "03", "1",
+        "",
+        TiposCarga::EnvioImediato,
+        "03",
+        "1",
         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
         {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
     const QString b33 = QStringLiteral(R"(<ROW PLIC_Numero="00000000033/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )"
@@ -366,7 +374,8 @@ TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWi
     const QString alfa = QStringLiteral(R"(CG_Identificacao="11.111.111/0001-11" PLICLOTE_NumeroLote="1" )");
     const QString beta = QStringLiteral(R"(CG_Identificacao="22.222.222/0001-22" PLICLOTE_NumeroLote="1" )");
     const QString gama = QStringLiteral(R"(CG_Identificacao="33.333.333/0001-33" PLICLOTE_NumeroLote="2" )");
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         QString lotes;
@@ -400,13 +409,13 @@ TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWi
                R"(PCPLICLOTE_PercPropostaOrig="3.00"/>)"},
     };
     // 31 rectified without a date: no PLIC_Data; by percentage, 12.5 % standing for the proposal's 0.
-    const QString b31 = QStringLiteral(
-        R"(<ROW PLIC_Numero="00000000031/2026" MLIC_Codigo="13" PLIC_Situacao="2" PLICLOTE_NumeroLote="0" )"
-        R"(IPLIC_NumeroItem="1" PLIC_SituacaoPLS="6" PLIC_DataSituacaoPLS="00/00/0000" )"
-        R"(CG_Identificacao="11.111.111/0001-11" PCPLIC_Vencedor="S" PCPLIC_Habilitado="S" )"
-        R"(PCPLIC_TipoParticipacao="2" PCPLIC_DataProposta="02/03/2026" PCPLIC_TipoValor="2" )"
-        R"(PCPLIC_PercentualPropostaOrig="12.50" PCPLIC_Percentual="12.50" PCPLIC_PrefereMicroempresa="N" )"
-        R"(PCPLIC_SaneamMicroempresa="A"/>)");
+    const QString b31
+        = QStringLiteral(R"(<ROW PLIC_Numero="00000000031/2026" MLIC_Codigo="13" PLIC_Situacao="2" PLICLOTE_NumeroLote="0" )"
+                         R"(IPLIC_NumeroItem="1" PLIC_SituacaoPLS="6" PLIC_DataSituacaoPLS="00/00/0000" )"
+                         R"(CG_Identificacao="11.111.111/0001-11" PCPLIC_Vencedor="S" PCPLIC_Habilitado="S" )"
+                         R"(PCPLIC_TipoParticipacao="2" PCPLIC_DataProposta="02/03/2026" PCPLIC_TipoValor="2" )"
+                         R"(PCPLIC_PercentualPropostaOrig="12.50" PCPLIC_Percentual="12.50" PCPLIC_PrefereMicroempresa="N" )"
+                         R"(PCPLIC_SaneamMicroempresa="A"/>)");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));

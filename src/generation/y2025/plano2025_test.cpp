@@ -32,18 +32,17 @@ using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 using fbtest::ler;
 
 const QStringList ArquivosPlanejamento = {QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA"),
-                                          QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"),
-                                          QStringLiteral("PROJETO_ATIVIDADE")};
+                                          QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"), QStringLiteral("PROJETO_ATIVIDADE")};
 // The strategic plan of both loads (the plan law only in the planning load).
-const QStringList ArquivosEstrategicos = {
-    QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),   QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
-    QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-    QStringLiteral("PLANO_ESTRATEGICO_META"),       QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-    QStringLiteral("PLANO_ESTRAT_INDIC_INIC")};
+const QStringList ArquivosEstrategicos
+    = {QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),   QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
+       QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
+       QStringLiteral("PLANO_ESTRATEGICO_META"),       QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
+       QStringLiteral("PLANO_ESTRAT_INDIC_INIC")};
 // The December follow-ups.
-const QStringList Acompanhamentos = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"),
-                                     QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
-                                     QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
+const QStringList Acompanhamentos
+    = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
+       QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM")};
 
 // The fixture the suite's cases read; the runs only read it.
 QString FixturaPlano2025()
@@ -51,7 +50,8 @@ QString FixturaPlano2025()
     return ORVEK_DADOS_TESTE("/plano2025/plano.sql");
 }
 
-class Plano2025 : public fbtest::BancoDaSuite<&FixturaPlano2025, 2025> {
+class Plano2025 : public fbtest::BancoDaSuite<&FixturaPlano2025, 2025>
+{
 protected:
     void rodar(const QString& tipo, const char* entidade, const char* mes, const char* dia, const QStringList& arquivos)
     {
@@ -81,8 +81,8 @@ protected:
 // four years (the consortium's left out).
 TEST_F(Plano2025, PlanningLoadSendsThePlansProgrammesActionsAndProducts)
 {
-    const QStringList gerados =
-        ArquivosPlanejamento + ArquivosEstrategicos + QStringList{QStringLiteral("PLANO_ESTRATEGICO_PPA")};
+    const QStringList gerados
+        = ArquivosPlanejamento + ArquivosEstrategicos + QStringList{QStringLiteral("PLANO_ESTRATEGICO_PPA")};
     rodar(TiposCarga::PecasPlanejamento, "1", "00", "00", gerados + Acompanhamentos);
     compararComGabaritos("planejamento", gerados);
     // The follow-ups are December's: without rows, and this run writes no empty file.
@@ -114,7 +114,9 @@ TEST_F(Plano2025, InitiativesKeepTheObjectivesLineBreaks)
     QTemporaryDir outra;
     ASSERT_TRUE(outra.isValid());
     fbtest::RodadaGeracao em2026;
-    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
+    fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento,
+                            QStringLiteral("1"),
+                            QStringLiteral("00"),
                             {QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA")}};
     p.ano = QStringLiteral("2025");
     p.dia = QStringLiteral("00");
@@ -166,7 +168,8 @@ TEST(Programa2025, ObjectiveAndNameAreCheckedBeforeThePlanLaw)
 {
     const QString lei = QStringLiteral("VERIF.LEI.00011|A|PROGRAMA|0|Lei Não Registrada: 1050 Ano: 2021 Tipo: ");
     const QString objetivo = QStringLiteral("PROGRAMA.00001|E|PROGRAMA|2|Objetivo do Programa não pode ser vazio");
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         bool valor2026;
         QStringList achados;
@@ -187,8 +190,8 @@ TEST(Programa2025, ObjectiveAndNameAreCheckedBeforeThePlanLaw)
         }
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
-        fbtest::PedidoGeracao p{TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"),
-                                {QStringLiteral("PROGRAMA")}};
+        fbtest::PedidoGeracao p{
+            TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), {QStringLiteral("PROGRAMA")}};
         p.ano = QStringLiteral("2025");
         p.dia = QStringLiteral("00");
         p.particao = 3;
@@ -213,15 +216,15 @@ TEST(Programa2025, ObjectiveAndNameAreCheckedBeforeThePlanLaw)
 // layout has no such check.
 TEST(AlteracaoLoa2025, DecreeWithoutDigitInItsReference)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* mudanca;
         bool valor2026;
         bool relatado;
     };
     const Caso casos[] = {
-        {"no digit, no date", "UPDATE CADDECRETO SET DECRETONUM = 'SEMNUM', DTLAN = NULL WHERE PK_CADDECRETO = 2", false,
-         true},
+        {"no digit, no date", "UPDATE CADDECRETO SET DECRETONUM = 'SEMNUM', DTLAN = NULL WHERE PK_CADDECRETO = 2", false, true},
         {"S/N of a dated decree", "UPDATE CADDECRETO SET DECRETONUM = 'S/N' WHERE PK_CADDECRETO = 2", false, false},
         {"no digit, no date, 2026 value",
          "UPDATE CADDECRETO SET DECRETONUM = 'SEMNUM', DTLAN = NULL WHERE PK_CADDECRETO = 2", true, false},
@@ -238,8 +241,8 @@ TEST(AlteracaoLoa2025, DecreeWithoutDigitInItsReference)
         }
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
-        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
-                                {QStringLiteral("ALTERACAO_LOA")}};
+        fbtest::PedidoGeracao p{
+            TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("ALTERACAO_LOA")}};
         p.dia = QStringLiteral("31");
         fbtest::RodadaGeracao rodada;
         if (c.valor2026)

@@ -35,13 +35,14 @@ QString FixturaPpa2025()
     return ORVEK_DADOS_TESTE("/ppa2025/ppa.sql");
 }
 
-class Ppa2025 : public fbtest::BancoDaSuite<&FixturaPpa2025> {
+class Ppa2025 : public fbtest::BancoDaSuite<&FixturaPpa2025>
+{
 protected:
     void rodar(const QString& tipo, const char* mes)
     {
         ASSERT_TRUE(pasta.isValid());
-        fbtest::PedidoGeracao p{tipo, QStringLiteral("1"), QString::fromLatin1(mes),
-                                {QStringLiteral("PPA"), QStringLiteral("LDO")}};
+        fbtest::PedidoGeracao p{
+            tipo, QStringLiteral("1"), QString::fromLatin1(mes), {QStringLiteral("PPA"), QStringLiteral("LDO")}};
         p.ano = QStringLiteral("2025");
         p.dia = QStringLiteral("31");
         p.particao = 3;
@@ -85,14 +86,15 @@ TEST_F(Ppa2025, DecemberLoadSendsTheActionsTheMonthsLawsIncluded)
 // plan or without a plan, which stops the planning file once it has an action.
 TEST(AnoLdo2025, TheLdoYearAmongThePlansFourYears)
 {
-    const struct {
+    const struct
+    {
         const char* ldo; // ANOINI of the LDO; nullptr: no LDO registered
         const char* ppa; // ANOINI of the plan; nullptr: no plan
         int indice;
         const char* exercicio;
     } casos[] = {
-        {"2025", "2022", 3, "2025"}, {"2022", "2022", 0, "2022"}, {"2023", "2022", 1, "2023"},
-        {"2026", "2022", -1, "2026"}, {"2021", "2022", -1, "2021"}, {nullptr, "2022", -1, "1900"},
+        {"2025", "2022", 3, "2025"},   {"2022", "2022", 0, "2022"},  {"2023", "2022", 1, "2023"},
+        {"2026", "2022", -1, "2026"},  {"2021", "2022", -1, "2021"}, {nullptr, "2022", -1, "1900"},
         {"2025", nullptr, -1, "2025"},
     };
     for (const auto& c : casos) {

@@ -45,12 +45,14 @@ QByteArray comLinhas(const QString& modelo, const QByteArray& linhas)
     return m.left(i + 9) + linhas + "</ROWDATA></DATAPACKET>";
 }
 
-struct Esperado {
-    QString arquivo;   // without ".XML"
-    QByteArray bytes;  // the whole packet
+struct Esperado
+{
+    QString arquivo;  // without ".XML"
+    QByteArray bytes; // the whole packet
 };
 
-struct Carga {
+struct Carga
+{
     const char* nome;
     QString tipo;
     const char* mes;
@@ -59,7 +61,10 @@ struct Carga {
     QMap<QString, QByteArray> pdfs; // exported files
 };
 
-void PrintTo(const Carga& c, std::ostream* os) { *os << c.nome; }
+void PrintTo(const Carga& c, std::ostream* os)
+{
+    *os << c.nome;
+}
 
 // The group's files of a load: the pension fund's files the 2025 dispatch calls.
 QStringList arquivosDoFundo(const QString& tipo)
@@ -167,8 +172,8 @@ Carga cargaInicial()
         "inicial",
         TiposCarga::CargaInicial,
         "00",
-        arquivosDoFundo(TiposCarga::CargaInicial) + QStringList{QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"),
-                              QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")},
+        arquivosDoFundo(TiposCarga::CargaInicial)
+            + QStringList{QStringLiteral("RPPS_LIMITE_TAXA_ADMINISTRACAO"), QStringLiteral("RPPS_RN122020_DA_FOLHAPAGAMENTO")},
         {
             {QStringLiteral("RPPS_DESPESAS_ADMINISTRATIVAS"),
              comLinhas("inicial/RPPS_DESPESAS_ADMINISTRATIVAS.XML", Despesa2025)},
@@ -186,7 +191,8 @@ QString FixturaPrevidencia2025()
     return Familia + QStringLiteral("previdencia.sql");
 }
 
-class Previdencia2025 : public fbtest::BancoDaSuite<&FixturaPrevidencia2025, 0, ::testing::TestWithParam<Carga>> {};
+class Previdencia2025 : public fbtest::BancoDaSuite<&FixturaPrevidencia2025, 0, ::testing::TestWithParam<Carga>>
+{};
 
 TEST_P(Previdencia2025, SendsTheRowsOfTheExerciseUnderTheLayouts)
 {
@@ -235,7 +241,8 @@ TEST(Previdencia2025Demo, BothLoadsWriteEveryFundFile)
     fbtest::AplicarDemo2025(db);
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    struct Caso {
+    struct Caso
+    {
         QString tipo;
         const char* mes;
         QStringList rpps;

@@ -60,7 +60,8 @@ TEST(Policy2026, Values)
 
 // The 2026 layout in the years' common checks (support/anolayoutteste.h).
 const anoteste::TAnoDoTeste Linha2026 = {
-    .ano = 2026, .valor = &Ano2026,
+    .ano = 2026,
+    .valor = &Ano2026,
     .quantidades = "Pla 36, Ini 21, Mes 98, Dec 2, Gov 1, Ppa 1, Ldo 1, Loa 1, Ime 32, Con 18, Pat 21, Enc 28",
     // The base layout's six placeholders.
     .marcadores = "CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG DESCONTO_RECIBO_PAGTO PESSOAL "

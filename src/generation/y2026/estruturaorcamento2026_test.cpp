@@ -27,7 +27,8 @@ const QStringList Arquivos = {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA", "PR
 
 using fbtest::ler;
 
-class BudgetStructure2026 : public ::testing::Test {
+class BudgetStructure2026 : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_TRUE(pasta.isValid()); }
 
@@ -55,8 +56,8 @@ protected:
     {
         for (const QString& a : arquivos) {
             SCOPED_TRACE(a.toStdString());
-            const QByteArray esperado = ler(ORVEK_DADOS_TESTE("/") + gabaritos + QLatin1Char('/') + a
-                                            + QStringLiteral(".XML"));
+            const QByteArray esperado
+                = ler(ORVEK_DADOS_TESTE("/") + gabaritos + QLatin1Char('/') + a + QStringLiteral(".XML"));
             ASSERT_FALSE(esperado.isEmpty());
             EXPECT_EQ(ler(saida + a + QStringLiteral(".XML")).toStdString(), esperado.toStdString());
         }
@@ -142,14 +143,14 @@ TEST_F(BudgetStructure2026, MonthlyUnitIsOneRowWhenItsLawNumberIsRegisteredInTwo
     };
     executar(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) "
                             "VALUES (3, 1, '00020', '2019', '05')"));
-    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"),
-          {"UNIDADE_ORCAMENTARIA"}, QStringLiteral("LEI_EM_DOIS_ANOS"));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), {"UNIDADE_ORCAMENTARIA"},
+          QStringLiteral("LEI_EM_DOIS_ANOS"));
     EXPECT_EQ(achados(), QStringList());
     compararComGabarito(QStringLiteral("mensal"), {"UNIDADE_ORCAMENTARIA"});
 
     executar(QStringLiteral("DELETE FROM ZOVEV_LEI WHERE DB = 3 AND LEI_NUMERO = '00020' AND LEI_ANO = '2026'"));
-    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"),
-          {"UNIDADE_ORCAMENTARIA"}, QStringLiteral("LEI_SO_DE_2019"));
+    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), {"UNIDADE_ORCAMENTARIA"},
+          QStringLiteral("LEI_SO_DE_2019"));
     const QByteArray unidade = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
     EXPECT_EQ(unidade.count("<ROW "), 2) << unidade.toStdString();
     EXPECT_TRUE(unidade.contains(R"(<ROW ORG_Codigo="08" UNOR_Codigo="002" UNOR_Nome="Departamento de Pavimentação" )"
@@ -165,7 +166,8 @@ TEST_F(BudgetStructure2026, MonthlyProgrammeValueCountsEachAmountOnce)
 {
     carregar("estrutura_planejamento.sql");
     carregar("estrutura_mensal.sql");
-    struct Caso {
+    struct Caso
+    {
         const char* nome;
         const char* sql;
         const char* valor;
@@ -346,8 +348,7 @@ TEST_F(BudgetStructure2026, DemoExerciseRunsWithoutFindings)
     {
         fb::Attachment att(db.params());
         for (const char* arquivo : {"000_exercicio.sql", "100_estrutura_orcamento.sql"}) {
-            const QString texto =
-                QString::fromUtf8(ler(ORVEK_FONTE("/db/demo/exercicio/") + QString::fromLatin1(arquivo)));
+            const QString texto = QString::fromUtf8(ler(ORVEK_FONTE("/db/demo/exercicio/") + QString::fromLatin1(arquivo)));
             ASSERT_FALSE(texto.isEmpty()) << arquivo;
             fb::runScript(att, QString(texto).replace(QStringLiteral("@ANO@"), QStringLiteral("2026")),
                           QString::fromLatin1(arquivo));
@@ -385,8 +386,8 @@ TEST_F(BudgetStructure2026, IndependentReaderReadsEveryFile)
     carregar("estrutura_planejamento.sql");
     rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"), Arquivos,
           QStringLiteral("PLANEJAMENTO"));
-    const QList<QPair<QString, int>> linhas = {
-        {"ORGAO", 3}, {"ORGAO_TIPO", 4}, {"UNIDADE_ORCAMENTARIA", 3}, {"PROGRAMA", 2}, {"PROJETO_ATIVIDADE", 3}};
+    const QList<QPair<QString, int>> linhas
+        = {{"ORGAO", 3}, {"ORGAO_TIPO", 4}, {"UNIDADE_ORCAMENTARIA", 3}, {"PROGRAMA", 2}, {"PROJETO_ATIVIDADE", 3}};
     for (const auto& [a, n] : linhas) {
         SCOPED_TRACE(a.toStdString());
         const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + a + QStringLiteral(".XML"));

@@ -112,7 +112,15 @@ int bytesPerChar(int charset)
         return 3;
     case 4: // UTF8
         return 4;
-    case 5: case 6: case 8: case 44: case 56: case 57: case 64: case 67: case 68: // CJK sets
+    case 5:
+    case 6:
+    case 8:
+    case 44:
+    case 56:
+    case 57:
+    case 64:
+    case 67:
+    case 68: // CJK sets
         return 2;
     default:
         return 1;
@@ -125,7 +133,8 @@ using namespace detail;
 
 namespace {
 
-struct HostSplit {
+struct HostSplit
+{
     QString host;
     int port = 0;
     QString path;
@@ -231,9 +240,17 @@ void Attachment::attach(const ConnectParams& params)
     impl->params = params;
     impl->att = call([&](ThrowStatusWrapper* s) {
         IXpbBuilder* dpb = makeDpb(s, params);
-        struct Guard { IXpbBuilder* b; ~Guard() { b->dispose(); } } g{dpb};
+        struct Guard
+        {
+            IXpbBuilder* b;
+            ~Guard() { b->dispose(); }
+        } g{dpb};
         IProvider* prov = master()->getDispatcher();
-        struct PGuard { IProvider* p; ~PGuard() { p->release(); } } pg{prov};
+        struct PGuard
+        {
+            IProvider* p;
+            ~PGuard() { p->release(); }
+        } pg{prov};
         const QByteArray db = params.database.toUtf8();
         return prov->attachDatabase(s, db.constData(), dpb->getBufferLength(s), dpb->getBuffer(s));
     });
@@ -247,12 +264,20 @@ Attachment Attachment::createDatabase(const ConnectParams& params, const CreateO
     impl->params = params;
     impl->att = call([&](ThrowStatusWrapper* s) {
         IXpbBuilder* dpb = makeDpb(s, params);
-        struct Guard { IXpbBuilder* b; ~Guard() { b->dispose(); } } g{dpb};
+        struct Guard
+        {
+            IXpbBuilder* b;
+            ~Guard() { b->dispose(); }
+        } g{dpb};
         dpb->insertString(s, isc_dpb_set_db_charset, options.defaultCharset.toUtf8().constData());
         dpb->insertInt(s, isc_dpb_page_size, options.pageSize);
         dpb->insertInt(s, isc_dpb_force_write, options.forcedWrites ? 1 : 0);
         IProvider* prov = master()->getDispatcher();
-        struct PGuard { IProvider* p; ~PGuard() { p->release(); } } pg{prov};
+        struct PGuard
+        {
+            IProvider* p;
+            ~PGuard() { p->release(); }
+        } pg{prov};
         const QByteArray db = params.database.toUtf8();
         return prov->createDatabase(s, db.constData(), dpb->getBufferLength(s), dpb->getBuffer(s));
     });

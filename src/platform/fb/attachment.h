@@ -18,12 +18,15 @@ namespace fb {
 
 class Transaction;
 class Statement;
-namespace detail { struct AttachmentImpl; }
+namespace detail {
+struct AttachmentImpl;
+}
 
-struct ConnectParams {
-    QString database;       // "host[/port]:path", or a local path for the embedded engine
-    QString user;           // SYSDBA for the embedded engine when empty
-    QString password;       // never logged; see the caller's settings
+struct ConnectParams
+{
+    QString database; // "host[/port]:path", or a local path for the embedded engine
+    QString user;     // SYSDBA for the embedded engine when empty
+    QString password; // never logged; see the caller's settings
     QString role;
     QString charset = QStringLiteral("UTF8");
     int dialect = 3;
@@ -36,13 +39,15 @@ struct ConnectParams {
     bool isRemote() const { return !host().isEmpty(); }
 };
 
-struct CreateOptions {
+struct CreateOptions
+{
     QString defaultCharset = QStringLiteral("WIN1252");
     int pageSize = 8192;
     bool forcedWrites = false; // the program's real databases are the product's; this is for tests and the demo
 };
 
-class Attachment {
+class Attachment
+{
 public:
     Attachment();
     // Attaches at once; throws fb::Error.

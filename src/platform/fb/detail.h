@@ -21,7 +21,8 @@ Firebird::IUtil* util();
 Error toError(const Firebird::IStatus* status);
 
 // A fresh status for one call; its wrapper throws Firebird::FbException.
-class Status {
+class Status
+{
 public:
     Status() : m_status(master()->getStatus()), m_wrapper(m_status) {}
     ~Status() { m_status->dispose(); }
@@ -62,7 +63,8 @@ void quietly(F&& f) noexcept
 
 struct TransactionImpl;
 
-struct AttachmentImpl {
+struct AttachmentImpl
+{
     ConnectParams params;
     Firebird::IAttachment* att = nullptr;
     std::vector<std::weak_ptr<TransactionImpl>> transactions;
@@ -74,7 +76,8 @@ struct AttachmentImpl {
     ~AttachmentImpl() { detachQuietly(); }
 };
 
-struct TransactionImpl {
+struct TransactionImpl
+{
     std::shared_ptr<AttachmentImpl> attachment;
     TransactionOptions options;
     Firebird::ITransaction* tra = nullptr;
@@ -85,7 +88,8 @@ struct TransactionImpl {
 };
 
 // ":NAME" parameters replaced by '?', with the name of every position ("" for a '?').
-struct ParsedSql {
+struct ParsedSql
+{
     QString sql;
     std::vector<QString> names;
 };

@@ -30,8 +30,8 @@ void Error::setContext(const QString& context)
 
 bool Error::isConnectionLost() const
 {
-    for (long c : {isc::network_error, isc::net_read_err, isc::net_write_err, isc::lost_db_connection,
-                   isc::shutdown, isc::att_shutdown})
+    for (long c : {isc::network_error, isc::net_read_err, isc::net_write_err, isc::lost_db_connection, isc::shutdown,
+                   isc::att_shutdown})
         if (has(c))
             return true;
     return false;

@@ -15,38 +15,39 @@ namespace fb {
 
 // Firebird error codes this program looks at (values of iberror.h).
 namespace isc {
-inline constexpr long arith_except = 335544321;          // arithmetic exception, numeric overflow, or string truncation
+inline constexpr long arith_except = 335544321; // arithmetic exception, numeric overflow, or string truncation
 inline constexpr long bad_db_format = 335544323;
 inline constexpr long bad_dpb_content = 335544325;
-inline constexpr long convert_error = 335544334;         // conversion error from string
+inline constexpr long convert_error = 335544334; // conversion error from string
 inline constexpr long deadlock = 335544336;
 inline constexpr long io_error = 335544344;
 inline constexpr long lock_conflict = 335544345;
-inline constexpr long not_valid = 335544347;             // validation error (NOT NULL / CHECK)
-inline constexpr long no_dup = 335544349;                // attempt to store duplicate value in unique index
+inline constexpr long not_valid = 335544347; // validation error (NOT NULL / CHECK)
+inline constexpr long no_dup = 335544349;    // attempt to store duplicate value in unique index
 inline constexpr long no_priv = 335544352;
-inline constexpr long foreign_key = 335544466;           // violation of FOREIGN KEY constraint
+inline constexpr long foreign_key = 335544466; // violation of FOREIGN KEY constraint
 inline constexpr long update_conflict = 335544451;
 inline constexpr long shutdown = 335544528;
 inline constexpr long transliteration_failed = 335544565;
 inline constexpr long string_truncation = 335544914;
 inline constexpr long malformed_string = 335544849;
-inline constexpr long unique_key_violation = 335544665;  // violation of PRIMARY or UNIQUE KEY constraint
-inline constexpr long network_error = 335544721;         // unable to complete network request to host
+inline constexpr long unique_key_violation = 335544665; // violation of PRIMARY or UNIQUE KEY constraint
+inline constexpr long network_error = 335544721;        // unable to complete network request to host
 inline constexpr long net_read_err = 335544726;
 inline constexpr long net_write_err = 335544727;
 inline constexpr long lost_db_connection = 335544741;
 inline constexpr long att_shutdown = 335544856;
-inline constexpr long login = 335544472;                 // user name and password are not defined
+inline constexpr long login = 335544472; // user name and password are not defined
 inline constexpr long sqlerr = 335544436;
-inline constexpr long dsql_error = 335544569;               // dynamic SQL error
-inline constexpr long random = 335544382;                // text of an exception or a client message
-inline constexpr long except = 335544517;                // exception raised by PSQL (EXCEPTION name)
+inline constexpr long dsql_error = 335544569; // dynamic SQL error
+inline constexpr long random = 335544382;     // text of an exception or a client message
+inline constexpr long except = 335544517;     // exception raised by PSQL (EXCEPTION name)
 inline constexpr long unavailable = 335544375;
-inline constexpr long already_opened = 335545107;        // database already opened with engine instance
+inline constexpr long already_opened = 335545107; // database already opened with engine instance
 } // namespace isc
 
-class Error : public std::exception {
+class Error : public std::exception
+{
 public:
     // An error of this layer: message in Portuguese, optional engine-like code.
     explicit Error(const QString& message, long code = 0);

@@ -15,7 +15,8 @@ using fbtest::Path;
 using fbtest::TempDatabase;
 using fbtest::TempDatabaseOptions;
 
-class FbFixture : public ::testing::TestWithParam<Path> {};
+class FbFixture : public ::testing::TestWithParam<Path>
+{};
 
 TEST_P(FbFixture, FreshWin1252DatabaseWithTheSchemaFilesInNameOrder)
 {
@@ -30,7 +31,8 @@ TEST_P(FbFixture, FreshWin1252DatabaseWithTheSchemaFilesInNameOrder)
     EXPECT_EQ(t.queryValue(QStringLiteral("SELECT RDB$CHARACTER_SET_NAME FROM RDB$DATABASE")).toString(), u"WIN1252");
     EXPECT_EQ(t.queryValue(QStringLiteral("SELECT MON$SQL_DIALECT FROM MON$DATABASE")).toInt(), 3);
     EXPECT_EQ(t.queryValue(QStringLiteral("SELECT E.NOME FROM ORGAO O JOIN ENTIDADE E ON E.CODIGO = O.ENTIDADE "
-                                          "WHERE O.CODIGO = 1")).toString(),
+                                          "WHERE O.CODIGO = 1"))
+                  .toString(),
               u"Prefeitura Municipal de Cáceres");
     t.execute(QStringLiteral("DELETE FROM ORGAO"));
     t.commit();

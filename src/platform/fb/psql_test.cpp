@@ -20,7 +20,8 @@ QString testdata(const char* name)
     return ORVEK_DADOS_TESTE("/") + QString::fromLatin1(name);
 }
 
-class FbPsql : public fbtest::PathTest {
+class FbPsql : public fbtest::PathTest
+{
 protected:
     bool applySchema() const override { return false; }
     void SetUp() override
@@ -58,7 +59,9 @@ TEST_P(FbPsql, ScriptErrorNamesFileAndLineAndKeepsNothingOfTheFailedPart)
     commitAndRestart();
     const auto exists = [&](const char* table) {
         return tx().queryValue(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
-                               {QString::fromLatin1(table)}).toInt() == 1;
+                               {QString::fromLatin1(table)})
+                   .toInt()
+               == 1;
     };
     EXPECT_TRUE(exists("PRIMEIRA")) << "DDL before the error was committed as it ran";
     EXPECT_FALSE(exists("NUNCA"));
@@ -67,8 +70,14 @@ TEST_P(FbPsql, ScriptErrorNamesFileAndLineAndKeepsNothingOfTheFailedPart)
 TEST_P(FbPsql, SelectableProcedureIsACursor)
 {
     Statement sp(tx(), QStringLiteral("SELECT CODIGO, ACUMULADO FROM SALDOS(:ATE)"));
-    const struct { int ate; std::vector<const char*> saldos; } cases[] = {
-        {0, {}}, {1, {"1500.10"}}, {99, {"1500.10", "1500.00"}},
+    const struct
+    {
+        int ate;
+        std::vector<const char*> saldos;
+    } cases[] = {
+        {0, {}},
+        {1, {"1500.10"}},
+        {99, {"1500.10", "1500.00"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ate);
@@ -96,22 +105,23 @@ TEST_P(FbPsql, ExecuteProcedureYieldsItsOneRow)
 TEST_P(FbPsql, ExecuteBlockWithAndWithoutResults)
 {
     // Without RETURNS: runs, returns nothing, and its ":V" local is left alone.
-    Statement block(tx(), QStringLiteral(
-        "EXECUTE BLOCK (QUANTO NUMERIC(15,2) = :QUANTO, HIST VARCHAR(60) = :HIST) AS "
-        "DECLARE VARIABLE V NUMERIC(15,2); "
-        "BEGIN V = :QUANTO * 2; INSERT INTO LANCAMENTO (HISTORICO, VALOR) VALUES (:HIST, :V); END"));
+    Statement block(
+        tx(), QStringLiteral("EXECUTE BLOCK (QUANTO NUMERIC(15,2) = :QUANTO, HIST VARCHAR(60) = :HIST) AS "
+                             "DECLARE VARIABLE V NUMERIC(15,2); "
+                             "BEGIN V = :QUANTO * 2; INSERT INTO LANCAMENTO (HISTORICO, VALOR) VALUES (:HIST, :V); END"));
     EXPECT_EQ(block.paramNames(), QStringList({u"QUANTO"_qs, u"HIST"_qs}));
     block.bind(u"QUANTO"_qs, u"0.05"_qs);
     block.bind(u"HIST"_qs, u"Dobro €"_qs);
     block.execute();
     EXPECT_FALSE(block.fetch());
     EXPECT_EQ(tx().queryValue(QStringLiteral("SELECT VALOR FROM LANCAMENTO WHERE HISTORICO = ?"), {u"Dobro €"_qs})
-                  .toDecimal().toString(), u"0.10");
+                  .toDecimal()
+                  .toString(),
+              u"0.10");
 
     // With RETURNS and SUSPEND: a cursor of its rows.
-    Statement rows(tx(), QStringLiteral(
-        "EXECUTE BLOCK (N INTEGER = ?) RETURNS (I INTEGER, TXT VARCHAR(10)) AS "
-        "BEGIN I = 0; WHILE (I < N) DO BEGIN I = I + 1; TXT = 'ç' || I; SUSPEND; END END"));
+    Statement rows(tx(), QStringLiteral("EXECUTE BLOCK (N INTEGER = ?) RETURNS (I INTEGER, TXT VARCHAR(10)) AS "
+                                        "BEGIN I = 0; WHILE (I < N) DO BEGIN I = I + 1; TXT = 'ç' || I; SUSPEND; END END"));
     rows.bind(0, 3);
     rows.execute();
     QStringList got;
@@ -144,7 +154,8 @@ TEST_P(FbPsql, InsertReturningGivesTheKeyTheDatabaseAssigned)
 
 TEST_P(FbPsql, NamedParametersBindEveryOccurrenceAndUnknownNamesFail)
 {
-    Statement sel(tx(), QStringLiteral("SELECT COUNT(*) FROM LANCAMENTO WHERE CODIGO = :C OR CODIGO = :c + 1 OR HISTORICO = ':C'"));
+    Statement sel(tx(),
+                  QStringLiteral("SELECT COUNT(*) FROM LANCAMENTO WHERE CODIGO = :C OR CODIGO = :c + 1 OR HISTORICO = ':C'"));
     EXPECT_EQ(sel.paramCount(), 2);
     EXPECT_EQ(sel.paramNames(), QStringList{u"C"_qs});
     sel.bind(u":C"_qs, 1);

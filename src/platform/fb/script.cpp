@@ -17,12 +17,24 @@ namespace {
 bool isIsqlSetting(const QString& words)
 {
     static const QStringList ignored = {
-        QStringLiteral("SET AUTODDL"), QStringLiteral("SET NAMES"), QStringLiteral("SET ECHO"),
-        QStringLiteral("SET BAIL"), QStringLiteral("SET LIST"), QStringLiteral("SET WARNINGS"),
-        QStringLiteral("SET HEADING"), QStringLiteral("SET STATS"), QStringLiteral("SET COUNT"),
-        QStringLiteral("SET PLAN"), QStringLiteral("SET PLANONLY"), QStringLiteral("SET TIME"),
-        QStringLiteral("SET BLOB"), QStringLiteral("SET BLOBDISPLAY"), QStringLiteral("SET WIDTH"),
-        QStringLiteral("SET WNG"), QStringLiteral("SET ROWCOUNT"), QStringLiteral("SET SQLDA_DISPLAY"),
+        QStringLiteral("SET AUTODDL"),
+        QStringLiteral("SET NAMES"),
+        QStringLiteral("SET ECHO"),
+        QStringLiteral("SET BAIL"),
+        QStringLiteral("SET LIST"),
+        QStringLiteral("SET WARNINGS"),
+        QStringLiteral("SET HEADING"),
+        QStringLiteral("SET STATS"),
+        QStringLiteral("SET COUNT"),
+        QStringLiteral("SET PLAN"),
+        QStringLiteral("SET PLANONLY"),
+        QStringLiteral("SET TIME"),
+        QStringLiteral("SET BLOB"),
+        QStringLiteral("SET BLOBDISPLAY"),
+        QStringLiteral("SET WIDTH"),
+        QStringLiteral("SET WNG"),
+        QStringLiteral("SET ROWCOUNT"),
+        QStringLiteral("SET SQLDA_DISPLAY"),
         QStringLiteral("SET EXEC_PATH_DISPLAY"),
     };
     return ignored.contains(words);

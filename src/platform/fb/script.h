@@ -16,7 +16,8 @@ namespace fb {
 
 class Attachment;
 
-struct ScriptStatement {
+struct ScriptStatement
+{
     QString sql;  // without its terminator
     int line = 0; // 1-based line of its first character
 };

@@ -22,7 +22,11 @@ ServerVersion serverVersion(const ConnectParams& params)
     QByteArray reply(1024, '\0');
     call([&](ThrowStatusWrapper* s) {
         IXpbBuilder* spb = util()->getXpbBuilder(s, IXpbBuilder::SPB_ATTACH, nullptr, 0);
-        struct Guard { IXpbBuilder* b; ~Guard() { b->dispose(); } } g{spb};
+        struct Guard
+        {
+            IXpbBuilder* b;
+            ~Guard() { b->dispose(); }
+        } g{spb};
         QString user = params.user;
         if (user.isEmpty() && !params.isRemote())
             user = QStringLiteral("SYSDBA");
@@ -33,7 +37,11 @@ ServerVersion serverVersion(const ConnectParams& params)
         if (!params.isRemote())
             spb->insertString(s, isc_spb_config, "Providers=Engine12");
         IProvider* prov = master()->getDispatcher();
-        struct PGuard { IProvider* p; ~PGuard() { p->release(); } } pg{prov};
+        struct PGuard
+        {
+            IProvider* p;
+            ~PGuard() { p->release(); }
+        } pg{prov};
         const QByteArray name = target.toUtf8();
         IService* svc = prov->attachServiceManager(s, name.constData(), spb->getBufferLength(s), spb->getBuffer(s));
         try {

@@ -40,8 +40,7 @@ TEST(EncerramentoPorSinal, SigtermAsksTheProgramToCloseAndLeavesTheConnectionsAl
     EXPECT_EQ(pedidos, 1);
 
     fb::Transaction tr(att);
-    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1)
-        << "the engine was not shut down";
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")).toInt(), 1) << "the engine was not shut down";
     tr.commit();
 }
 

@@ -40,10 +40,14 @@ qsizetype skipLiteral(const QString& s, qsizetype i)
     if ((c == u'q' || c == u'Q') && next == u'\'' && i + 2 < n) { // q'{...}'
         const QChar open = s[i + 2];
         QChar close = open;
-        if (open == u'(') close = u')';
-        else if (open == u'[') close = u']';
-        else if (open == u'{') close = u'}';
-        else if (open == u'<') close = u'>';
+        if (open == u'(')
+            close = u')';
+        else if (open == u'[')
+            close = u']';
+        else if (open == u'{')
+            close = u'}';
+        else if (open == u'<')
+            close = u'>';
         for (qsizetype j = i + 3; j + 1 < n; ++j)
             if (s[j] == close && s[j + 1] == u'\'')
                 return j + 2 - i;

@@ -11,7 +11,8 @@ namespace {
 
 using fb::detail::parseParams;
 
-struct ParamCase {
+struct ParamCase
+{
     const char* sql;
     const char* expected;
     std::vector<QString> names;
@@ -21,11 +22,14 @@ TEST(FbSqlText, NamedParametersBecomePositional)
 {
     const ParamCase cases[] = {
         {"select * from t where a = :A and b = :b_2", "select * from t where a = ? and b = ?", {u"A"_qs, u"B_2"_qs}},
-        {"update t set x = :X where id = :Id or pai = :ID", "update t set x = ? where id = ? or pai = ?",
+        {"update t set x = :X where id = :Id or pai = :ID",
+         "update t set x = ? where id = ? or pai = ?",
          {u"X"_qs, u"ID"_qs, u"ID"_qs}},
-        {"select ':nao', \":nem\", q'{:tampouco}' from t where a = ?", "select ':nao', \":nem\", q'{:tampouco}' from t where a = ?",
+        {"select ':nao', \":nem\", q'{:tampouco}' from t where a = ?",
+         "select ':nao', \":nem\", q'{:tampouco}' from t where a = ?",
          {QString()}},
-        {"select 1 -- :comentario\nfrom t /* :bloco */ where a = :a", "select 1 -- :comentario\nfrom t /* :bloco */ where a = ?",
+        {"select 1 -- :comentario\nfrom t /* :bloco */ where a = :a",
+         "select 1 -- :comentario\nfrom t /* :bloco */ where a = ?",
          {u"A"_qs}},
         {"select 'it''s :x' from t where a=:p", "select 'it''s :x' from t where a=?", {u"P"_qs}},
         {"select cast('10:30' as time) from rdb$database", "select cast('10:30' as time) from rdb$database", {}},
@@ -33,9 +37,11 @@ TEST(FbSqlText, NamedParametersBecomePositional)
          "execute block (x integer = ?) returns (y integer) as declare z integer; begin z = :x; y = :z; suspend; end",
          {u"X"_qs}},
         {"create procedure p (a integer) as begin insert into t values (:a); end",
-         "create procedure p (a integer) as begin insert into t values (:a); end", {}},
+         "create procedure p (a integer) as begin insert into t values (:a); end",
+         {}},
         {"  /* c */ RECREATE trigger tg for t before insert as begin new.id = :x; end",
-         "  /* c */ RECREATE trigger tg for t before insert as begin new.id = :x; end", {}},
+         "  /* c */ RECREATE trigger tg for t before insert as begin new.id = :x; end",
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -47,19 +53,18 @@ TEST(FbSqlText, NamedParametersBecomePositional)
 
 TEST(FbSqlText, ScriptSplitsOnTerminatorsAndSetTerm)
 {
-    const QString script = QStringLiteral(
-        "-- cabeçalho\n"
-        "CREATE TABLE A (X VARCHAR(10) DEFAULT ';');\n"
-        "/* ; dentro de comentário */\n"
-        "INSERT INTO A VALUES ('a;b -- c');\n"
-        "SET TERM ^ ;\n"
-        "CREATE PROCEDURE P AS\n"
-        "BEGIN\n"
-        "  INSERT INTO A VALUES ('^'';');\n"
-        "END^\n"
-        "SET TERM ; ^\n"
-        "COMMIT;\n"
-        "SELECT 1 FROM RDB$DATABASE");
+    const QString script = QStringLiteral("-- cabeçalho\n"
+                                          "CREATE TABLE A (X VARCHAR(10) DEFAULT ';');\n"
+                                          "/* ; dentro de comentário */\n"
+                                          "INSERT INTO A VALUES ('a;b -- c');\n"
+                                          "SET TERM ^ ;\n"
+                                          "CREATE PROCEDURE P AS\n"
+                                          "BEGIN\n"
+                                          "  INSERT INTO A VALUES ('^'';');\n"
+                                          "END^\n"
+                                          "SET TERM ; ^\n"
+                                          "COMMIT;\n"
+                                          "SELECT 1 FROM RDB$DATABASE");
     const QList<fb::ScriptStatement> st = fb::splitScript(script);
     ASSERT_EQ(st.size(), 5);
     EXPECT_EQ(st[0].sql, u"CREATE TABLE A (X VARCHAR(10) DEFAULT ';')");

@@ -11,7 +11,8 @@ using namespace Firebird;
 namespace fb {
 namespace detail {
 
-struct StatementImpl {
+struct StatementImpl
+{
     std::shared_ptr<AttachmentImpl> attachment;
     std::shared_ptr<TransactionImpl> transaction;
     QString sql;
@@ -27,12 +28,13 @@ struct StatementImpl {
     std::vector<unsigned char> outBuf;
     // Where each output column lies in outBuf and how it is typed, read from outMeta once
     // at prepare time: a row is decoded without asking the metadata again for every value.
-    struct FieldLayout {
+    struct FieldLayout
+    {
         unsigned nullOffset = 0;
         unsigned offset = 0;
-        unsigned type = 0;   // without the nullable bit
+        unsigned type = 0; // without the nullable bit
         unsigned length = 0;
-        int scale = 0;       // digits after the point (the metadata's scale negated)
+        int scale = 0; // digits after the point (the metadata's scale negated)
     };
     std::vector<FieldLayout> outLayout;
     IResultSet* rs = nullptr;
@@ -336,7 +338,8 @@ bool isIntegral(unsigned t)
 }
 
 // How one parameter travels: its type in the message and its bytes.
-struct Outgoing {
+struct Outgoing
+{
     unsigned type = 0;
     unsigned length = 0;
     int scale = 0;
@@ -344,7 +347,7 @@ struct Outgoing {
     unsigned charset = 0;
     bool null = false;
     bool changeType = true;
-    QByteArray data;     // fixed-size value or VARCHAR (length word + bytes)
+    QByteArray data; // fixed-size value or VARCHAR (length word + bytes)
     bool blob = false;
     QByteArray blobData; // written as a blob at execute time
 };
@@ -452,15 +455,15 @@ Outgoing outgoing(const Value& v, const Column& param, unsigned declared, int de
         Outgoing o;
         o.type = SQL_TYPE_TIME;
         o.length = sizeof(ISC_TIME);
-        o.data = raw(util()->encodeTime(unsigned(tm.hour()), unsigned(tm.minute()), unsigned(tm.second()),
-                                        unsigned(tm.msec()) * 10));
+        o.data = raw(
+            util()->encodeTime(unsigned(tm.hour()), unsigned(tm.minute()), unsigned(tm.second()), unsigned(tm.msec()) * 10));
         return o;
     }
     case Value::Kind::Timestamp: {
         const QDateTime dt = v.toDateTime();
         ISC_TIMESTAMP ts;
-        ts.timestamp_date = util()->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()),
-                                               unsigned(dt.date().day()));
+        ts.timestamp_date
+            = util()->encodeDate(unsigned(dt.date().year()), unsigned(dt.date().month()), unsigned(dt.date().day()));
         ts.timestamp_time = util()->encodeTime(unsigned(dt.time().hour()), unsigned(dt.time().minute()),
                                                unsigned(dt.time().second()), unsigned(dt.time().msec()) * 10);
         Outgoing o;
@@ -496,15 +499,24 @@ StatementKind kindOf(unsigned t, const QString& sql)
             return StatementKind::Delete;
     }
     switch (t) {
-    case isc_info_sql_stmt_select: return StatementKind::Select;
-    case isc_info_sql_stmt_insert: return StatementKind::Insert;
-    case isc_info_sql_stmt_update: return StatementKind::Update;
-    case isc_info_sql_stmt_delete: return StatementKind::Delete;
-    case isc_info_sql_stmt_ddl: return StatementKind::Ddl;
-    case isc_info_sql_stmt_exec_procedure: return StatementKind::ExecProcedure;
-    case isc_info_sql_stmt_select_for_upd: return StatementKind::SelectForUpdate;
-    case isc_info_sql_stmt_set_generator: return StatementKind::SetGenerator;
-    default: return StatementKind::Other;
+    case isc_info_sql_stmt_select:
+        return StatementKind::Select;
+    case isc_info_sql_stmt_insert:
+        return StatementKind::Insert;
+    case isc_info_sql_stmt_update:
+        return StatementKind::Update;
+    case isc_info_sql_stmt_delete:
+        return StatementKind::Delete;
+    case isc_info_sql_stmt_ddl:
+        return StatementKind::Ddl;
+    case isc_info_sql_stmt_exec_procedure:
+        return StatementKind::ExecProcedure;
+    case isc_info_sql_stmt_select_for_upd:
+        return StatementKind::SelectForUpdate;
+    case isc_info_sql_stmt_set_generator:
+        return StatementKind::SetGenerator;
+    default:
+        return StatementKind::Other;
     }
 }
 
@@ -702,7 +714,15 @@ void Statement::execute()
             }
             b->release();
         }
-        struct MetaGuard { IMessageMetadata* m; ~MetaGuard() { if (m) m->release(); } } mg{meta};
+        struct MetaGuard
+        {
+            IMessageMetadata* m;
+            ~MetaGuard()
+            {
+                if (m)
+                    m->release();
+            }
+        } mg{meta};
         if (meta) {
             inBuf.assign(meta->getMessageLength(s), 0);
             for (std::size_t i = 0; i < outs.size(); ++i) {

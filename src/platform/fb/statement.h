@@ -25,15 +25,33 @@
 namespace fb {
 
 class Transaction;
-namespace detail { struct StatementImpl; }
+namespace detail {
+struct StatementImpl;
+}
 
 // SQL type of a column or parameter as the metadata declares it.
-enum class SqlType { SmallInt, Integer, BigInt, Numeric, Double, Float, Char, VarChar, Date, Time, Timestamp, Boolean, Blob, Unknown };
+enum class SqlType {
+    SmallInt,
+    Integer,
+    BigInt,
+    Numeric,
+    Double,
+    Float,
+    Char,
+    VarChar,
+    Date,
+    Time,
+    Timestamp,
+    Boolean,
+    Blob,
+    Unknown
+};
 
-struct Column {
-    QString name;       // alias when given (SELECT X AS Y -> "Y"), else the field name
-    QString field;      // the underlying field name ("" for an expression)
-    QString relation;   // the table or view it comes from ("" for an expression)
+struct Column
+{
+    QString name;     // alias when given (SELECT X AS Y -> "Y"), else the field name
+    QString field;    // the underlying field name ("" for an expression)
+    QString relation; // the table or view it comes from ("" for an expression)
     SqlType type = SqlType::Unknown;
     int subType = 0;    // BLOB sub-type (1 = text) or NUMERIC/DECIMAL marker of the engine
     int scale = 0;      // digits after the point (NUMERIC(18,4) -> 4), 0 for other types
@@ -46,7 +64,8 @@ struct Column {
 
 enum class StatementKind { Select, Insert, Update, Delete, Ddl, ExecProcedure, SelectForUpdate, SetGenerator, Other };
 
-class Statement {
+class Statement
+{
 public:
     Statement();
     // Prepares sql on tr's attachment; executes in tr. Throws fb::Error.
@@ -61,7 +80,7 @@ public:
     bool isPrepared() const;
     // Executes in another transaction of the same attachment from now on.
     void setTransaction(Transaction& tr);
-    QString sql() const;        // as given
+    QString sql() const; // as given
     StatementKind kind() const;
     // The engine's access plan of the prepared statement: the explained form
     // ("Select Expression / -> Nested Loop Join ... -> Table "X" as "A" Full Scan")

@@ -47,8 +47,7 @@ TransactionImpl* live(const std::shared_ptr<TransactionImpl>& d)
 }
 } // namespace
 
-Transaction::Transaction(Attachment& attachment, const TransactionOptions& options)
-    : d(std::make_shared<TransactionImpl>())
+Transaction::Transaction(Attachment& attachment, const TransactionOptions& options) : d(std::make_shared<TransactionImpl>())
 {
     if (!attachment.isAttached())
         throw Error(QStringLiteral("Não há conexão com a base de dados"), isc::unavailable);
@@ -85,7 +84,11 @@ void Transaction::start()
     const TransactionOptions& o = d->options;
     d->tra = call([&](ThrowStatusWrapper* s) {
         IXpbBuilder* tpb = util()->getXpbBuilder(s, IXpbBuilder::TPB, nullptr, 0);
-        struct Guard { IXpbBuilder* b; ~Guard() { b->dispose(); } } g{tpb};
+        struct Guard
+        {
+            IXpbBuilder* b;
+            ~Guard() { b->dispose(); }
+        } g{tpb};
         tpb->insertTag(s, o.readOnly ? isc_tpb_read : isc_tpb_write);
         if (o.isolation == Isolation::Snapshot) {
             tpb->insertTag(s, isc_tpb_concurrency);

@@ -11,21 +11,25 @@
 namespace fb {
 
 class Attachment;
-namespace detail { struct TransactionImpl; }
+namespace detail {
+struct TransactionImpl;
+}
 
 enum class Isolation {
     ReadCommitted, // read committed, record version (sees the latest committed version)
     Snapshot,      // concurrency: a stable view from the start of the transaction
 };
 
-struct TransactionOptions {
+struct TransactionOptions
+{
     Isolation isolation = Isolation::ReadCommitted;
-    bool wait = true;        // wait for a conflicting lock, or fail at once (isc::lock_conflict / update_conflict)
-    int lockTimeout = 0;     // seconds to wait when wait is true; 0 = no limit
+    bool wait = true;    // wait for a conflicting lock, or fail at once (isc::lock_conflict / update_conflict)
+    int lockTimeout = 0; // seconds to wait when wait is true; 0 = no limit
     bool readOnly = false;
 };
 
-class Transaction {
+class Transaction
+{
 public:
     // Starts a transaction at once; throws fb::Error.
     explicit Transaction(Attachment& attachment, const TransactionOptions& options = {});

@@ -13,7 +13,8 @@ using fb::Attachment;
 using fb::Transaction;
 using fb::TransactionOptions;
 
-class FbTransactions : public fbtest::PathTest {
+class FbTransactions : public fbtest::PathTest
+{
 protected:
     bool applySchema() const override { return false; }
     void SetUp() override
@@ -98,7 +99,8 @@ TEST_P(FbTransactions, NoWaitConflictFailsAtOnceWithItsCode)
 
 TEST_P(FbTransactions, ConstraintViolationsCarryTheirFirebirdCodes)
 {
-    const struct {
+    const struct
+    {
         const char* sql;
         long code;
         int sqlCode;
@@ -182,7 +184,13 @@ TEST(FbConnection, EmbeddedEngineOpensTheFileExclusively)
 
 TEST(FbConnection, LocalOrRemoteIsReadFromTheDatabaseString)
 {
-    const struct { const char* db; const char* host; int port; const char* path; } cases[] = {
+    const struct
+    {
+        const char* db;
+        const char* host;
+        int port;
+        const char* path;
+    } cases[] = {
         {"/dados/ZEVA2026.FDB", "", 0, "/dados/ZEVA2026.FDB"},
         {"C:\\ZEVA\\ZEVA2026.FDB", "", 0, "C:\\ZEVA\\ZEVA2026.FDB"},
         {"servidor:/dados/Z.FDB", "servidor", 0, "/dados/Z.FDB"},

@@ -9,11 +9,11 @@ namespace fb {
 namespace {
 [[noreturn]] void cannot(const char* to, const Value& v)
 {
-    static const char* const kinds[] = {"NULL", "inteiro", "decimal", "double", "texto", "data", "hora",
-                                        "data e hora", "lógico", "binário"};
-    throw Error(QStringLiteral("Conversão impossível de %1 para %2")
-                    .arg(QString::fromUtf8(kinds[int(v.kind())]), QString::fromUtf8(to)),
-                isc::convert_error);
+    static const char* const kinds[]
+        = {"NULL", "inteiro", "decimal", "double", "texto", "data", "hora", "data e hora", "lógico", "binário"};
+    throw Error(
+        QStringLiteral("Conversão impossível de %1 para %2").arg(QString::fromUtf8(kinds[int(v.kind())]), QString::fromUtf8(to)),
+        isc::convert_error);
 }
 } // namespace
 

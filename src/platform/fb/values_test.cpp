@@ -12,7 +12,8 @@ namespace {
 using fb::Statement;
 using fb::Value;
 
-class FbValues : public fbtest::PathTest {
+class FbValues : public fbtest::PathTest
+{
 protected:
     bool applySchema() const override { return false; }
     void SetUp() override
@@ -27,7 +28,11 @@ protected:
 TEST_P(FbValues, NumericsAreExactInAndOut)
 {
     // Each value goes in once as a Decimal and once as text, and must come back digit for digit.
-    const struct { const char* a; const char* b; } cases[] = {
+    const struct
+    {
+        const char* a;
+        const char* b;
+    } cases[] = {
         {"0.0000", "0.00"},
         {"12345678901234.5678", "9999999999999.99"},
         {"922337203685477.5807", "92233720368547758.07"},
@@ -106,8 +111,12 @@ TEST_P(FbValues, BadDecimalTextIsRefusedNotStoredAsZero)
 TEST_P(FbValues, Win1252TextRoundTripsInVarcharCharAndBlob)
 {
     const QString texts[] = {
-        u"ação"_qs, u"ÁÉÍÓÚ âêô ãõ çÇ àü"_qs, u"€ 1.234,56"_qs, u"São José do Xingu"_qs,
-        u"“aspas” – ‰ Œ š"_qs, u"  espaço à esquerda"_qs,
+        u"ação"_qs,
+        u"ÁÉÍÓÚ âêô ãõ çÇ àü"_qs,
+        u"€ 1.234,56"_qs,
+        u"São José do Xingu"_qs,
+        u"“aspas” – ‰ Œ š"_qs,
+        u"  espaço à esquerda"_qs,
     };
     Statement ins(tx(), QStringLiteral("INSERT INTO VALORES (ID, V, C, T) VALUES (?, ?, ?, ?)"));
     int id = 0;
@@ -168,10 +177,18 @@ TEST_P(FbValues, EveryTypeAndNullRoundTrips)
     QByteArray binary;
     for (int i = 0; i < 3 * 70000; ++i) // several blob segments, every byte value
         binary.append(char(i % 256));
-    const QList<Value> row = {
-        1, -32768, 2147483647, Value(qint64(-9223372036854775807LL - 1)), Decimal(-123456789, 2),
-        1.0 / 3.0, QDate(2026, 12, 31), QTime(23, 59, 59, 999), QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0, 1)),
-        true, binary, QByteArray("\x00\x01\xfe\xff", 4)};
+    const QList<Value> row = {1,
+                              -32768,
+                              2147483647,
+                              Value(qint64(-9223372036854775807LL - 1)),
+                              Decimal(-123456789, 2),
+                              1.0 / 3.0,
+                              QDate(2026, 12, 31),
+                              QTime(23, 59, 59, 999),
+                              QDateTime(QDate(2024, 2, 29), QTime(0, 0, 0, 1)),
+                              true,
+                              binary,
+                              QByteArray("\x00\x01\xfe\xff", 4)};
     Statement ins(tx(), QStringLiteral("INSERT INTO TIPOS VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     for (int i = 0; i < row.size(); ++i)
         ins.bind(i, row[i]);
@@ -182,16 +199,17 @@ TEST_P(FbValues, EveryTypeAndNullRoundTrips)
     commitAndRestart();
 
     Statement sel(tx(), QStringLiteral("SELECT * FROM TIPOS ORDER BY ID"));
-    const fb::SqlType types[] = {fb::SqlType::Integer, fb::SqlType::SmallInt, fb::SqlType::Integer, fb::SqlType::BigInt,
-                                 fb::SqlType::Numeric, fb::SqlType::Double, fb::SqlType::Date, fb::SqlType::Time,
-                                 fb::SqlType::Timestamp, fb::SqlType::Boolean, fb::SqlType::Blob, fb::SqlType::Char};
+    const fb::SqlType types[] = {fb::SqlType::Integer,   fb::SqlType::SmallInt, fb::SqlType::Integer, fb::SqlType::BigInt,
+                                 fb::SqlType::Numeric,   fb::SqlType::Double,   fb::SqlType::Date,    fb::SqlType::Time,
+                                 fb::SqlType::Timestamp, fb::SqlType::Boolean,  fb::SqlType::Blob,    fb::SqlType::Char};
     ASSERT_EQ(sel.columnCount(), row.size());
     for (int i = 0; i < sel.columnCount(); ++i)
         EXPECT_EQ(sel.column(i).type, types[i]) << sel.column(i).name.toStdString();
     sel.execute();
     ASSERT_TRUE(sel.fetch());
     for (int i = 0; i < row.size(); ++i)
-        EXPECT_EQ(sel.value(i), row[i]) << sel.column(i).name.toStdString() << ": " << sel.value(i).toString().left(40).toStdString();
+        EXPECT_EQ(sel.value(i), row[i]) << sel.column(i).name.toStdString() << ": "
+                                        << sel.value(i).toString().left(40).toStdString();
     ASSERT_TRUE(sel.fetch());
     for (int i = 1; i < row.size(); ++i)
         EXPECT_TRUE(sel.value(i).isNull()) << sel.column(i).name.toStdString();
@@ -201,10 +219,17 @@ TEST_P(FbValues, EveryTypeAndNullRoundTrips)
 TEST_P(FbValues, ColumnMetadataNamesLengthsAndScales)
 {
     Statement sel(tx(), QStringLiteral("SELECT ID, A AS VALOR, B, V, C, 1 + 1 FROM VALORES"));
-    const struct { const char* name; const char* field; fb::SqlType type; int charLength; int scale; } expected[] = {
-        {"ID", "ID", fb::SqlType::Integer, 0, 0},     {"VALOR", "A", fb::SqlType::Numeric, 0, 4},
-        {"B", "B", fb::SqlType::Numeric, 0, 2},       {"V", "V", fb::SqlType::VarChar, 20, 0},
-        {"C", "C", fb::SqlType::Char, 10, 0},         {"ADD", "ADD", fb::SqlType::BigInt, 0, 0},
+    const struct
+    {
+        const char* name;
+        const char* field;
+        fb::SqlType type;
+        int charLength;
+        int scale;
+    } expected[] = {
+        {"ID", "ID", fb::SqlType::Integer, 0, 0}, {"VALOR", "A", fb::SqlType::Numeric, 0, 4},
+        {"B", "B", fb::SqlType::Numeric, 0, 2},   {"V", "V", fb::SqlType::VarChar, 20, 0},
+        {"C", "C", fb::SqlType::Char, 10, 0},     {"ADD", "ADD", fb::SqlType::BigInt, 0, 0},
     };
     ASSERT_EQ(sel.columnCount(), 6);
     for (int i = 0; i < 6; ++i) {

@@ -16,34 +16,68 @@ QString descricao(int codigo)
         {0, QStringLiteral("0000-Não se Aplica")},
         {1001, QStringLiteral("1001-Identificação das despesas com manutenção e desenvolvimento do ensino")},
         {1002, QStringLiteral("1002-Identificação das despesas com ações e serviços públicos de saúde")},
-        {1010, QStringLiteral("1010-Identificação das despesas custeadas com os recursos decorrentes da postergação do pgto. da dívida com a União em razão de calamidade pública.")},
-        {1070, QStringLiteral("1070-Identificação do percentual aplicado no pagamento da remuneração dos profissionais da educação básica em efetivo exercício")},
-        {1071, QStringLiteral("1071-Identificação do percentual aplicado na criação de matrículas em tempo integral na educação básica em efetivo exercício")},
-        {1072, QStringLiteral("1072-Identificação do percentual aplicado simultaneamente na remuneração dos profissionais da educação básica em efetivo exercício e na criação de matrículas em tempo integral na educação básica")},
-        {1111, QStringLiteral("1111-Benefícios previdenciários - Poder Executivo – Fundo em Capitalização (Plano Previdenciário)")},
-        {1121, QStringLiteral("1121-Benefícios previdenciários - Poder Legislativo – Fundo em Capitalização (Plano Previdenciário)")},
-        {1122, QStringLiteral("1122-Benefícios previdenciários - Tribunal de Dadire – Fundo em Capitalização (Plano Previdenciário)")},
-        {1123, QStringLiteral("1123-Benefícios previdenciários - Tribunal de Dadire dos Municípios – Fundo em Capitalização (Plano Previdenciário)")},
-        {1124, QStringLiteral("1124-Benefícios previdenciários - Ministério Público de Dadire – Fundo em Capitalização (Plano Previdenciário)")},
-        {1125, QStringLiteral("1125-Benefícios previdenciários - Ministério Público de Dadire dos Municípios – Fundo em Capitalização (Plano Previdenciário)")},
-        {1131, QStringLiteral("1131-Benefícios previdenciários - Tribunal de Justiça – Fundo em Capitalização (Plano Previdenciário)")},
-        {1132, QStringLiteral("1132-Benefícios previdenciários - Tribunal de Justiça Militar – Fundo em Capitalização (Plano Previdenciário)")},
-        {1141, QStringLiteral("1141-Benefícios previdenciários - Ministério Público – Fundo em Capitalização (Plano Previdenciário)")},
-        {1151, QStringLiteral("1151-Benefícios previdenciários - Defensoria Pública - Fundo em Capitalização (Plano Previdenciário)")},
+        {1010,
+         QStringLiteral(
+             "1010-Identificação das despesas custeadas com os recursos decorrentes da postergação do pgto. da dívida com a União em razão de calamidade pública.")},
+        {1070,
+         QStringLiteral(
+             "1070-Identificação do percentual aplicado no pagamento da remuneração dos profissionais da educação básica em efetivo exercício")},
+        {1071,
+         QStringLiteral(
+             "1071-Identificação do percentual aplicado na criação de matrículas em tempo integral na educação básica em efetivo exercício")},
+        {1072,
+         QStringLiteral(
+             "1072-Identificação do percentual aplicado simultaneamente na remuneração dos profissionais da educação básica em efetivo exercício e na criação de matrículas em tempo integral na educação básica")},
+        {1111,
+         QStringLiteral("1111-Benefícios previdenciários - Poder Executivo – Fundo em Capitalização (Plano Previdenciário)")},
+        {1121, QStringLiteral(
+                   "1121-Benefícios previdenciários - Poder Legislativo – Fundo em Capitalização (Plano Previdenciário)")},
+        {1122, QStringLiteral(
+                   "1122-Benefícios previdenciários - Tribunal de Dadire – Fundo em Capitalização (Plano Previdenciário)")},
+        {1123,
+         QStringLiteral(
+             "1123-Benefícios previdenciários - Tribunal de Dadire dos Municípios – Fundo em Capitalização (Plano Previdenciário)")},
+        {1124,
+         QStringLiteral(
+             "1124-Benefícios previdenciários - Ministério Público de Dadire – Fundo em Capitalização (Plano Previdenciário)")},
+        {1125,
+         QStringLiteral(
+             "1125-Benefícios previdenciários - Ministério Público de Dadire dos Municípios – Fundo em Capitalização (Plano Previdenciário)")},
+        {1131, QStringLiteral(
+                   "1131-Benefícios previdenciários - Tribunal de Justiça – Fundo em Capitalização (Plano Previdenciário)")},
+        {1132,
+         QStringLiteral(
+             "1132-Benefícios previdenciários - Tribunal de Justiça Militar – Fundo em Capitalização (Plano Previdenciário)")},
+        {1141, QStringLiteral(
+                   "1141-Benefícios previdenciários - Ministério Público – Fundo em Capitalização (Plano Previdenciário)")},
+        {1151, QStringLiteral(
+                   "1151-Benefícios previdenciários - Defensoria Pública - Fundo em Capitalização (Plano Previdenciário)")},
         {2111, QStringLiteral("2111-Benefícios previdenciários - Poder Executivo - Fundo em Repartição (Plano Financeiro)")},
         {2121, QStringLiteral("2121-Benefícios previdenciários - Poder Legislativo - Fundo em Repartição (Plano Financeiro)")},
         {2122, QStringLiteral("2122-Benefícios previdenciários - Tribunal de Dadire - Fundo em Repartição (Plano Financeiro)")},
-        {2123, QStringLiteral("2123-Benefícios previdenciários - Tribunal de Dadire dos Municípios - Fundo em Repartição (Plano Financeiro)")},
-        {2124, QStringLiteral("2124-Benefícios previdenciários - Ministério Público de Dadire - Fundo em Repartição (Plano Financeiro)")},
-        {2125, QStringLiteral("2125-Benefícios previdenciários - Ministério Público de Dadire dos Municípios - Fundo em Repartição (Plano Financeiro)")},
-        {2131, QStringLiteral("2131-Benefícios previdenciários - Tribunal de Justiça - Fundo em Repartição (Plano Financeiro)")},
-        {2132, QStringLiteral("2132-Benefícios previdenciários - Tribunal de Justiça Militar - Fundo em Repartição (Plano Financeiro)")},
+        {2123,
+         QStringLiteral(
+             "2123-Benefícios previdenciários - Tribunal de Dadire dos Municípios - Fundo em Repartição (Plano Financeiro)")},
+        {2124, QStringLiteral(
+                   "2124-Benefícios previdenciários - Ministério Público de Dadire - Fundo em Repartição (Plano Financeiro)")},
+        {2125,
+         QStringLiteral(
+             "2125-Benefícios previdenciários - Ministério Público de Dadire dos Municípios - Fundo em Repartição (Plano Financeiro)")},
+        {2131,
+         QStringLiteral("2131-Benefícios previdenciários - Tribunal de Justiça - Fundo em Repartição (Plano Financeiro)")},
+        {2132, QStringLiteral(
+                   "2132-Benefícios previdenciários - Tribunal de Justiça Militar - Fundo em Repartição (Plano Financeiro)")},
         {2141, QStringLiteral("2141-Benefícios previdenciários - Ministério Público - Fundo em Repartição (Plano Financeiro)")},
         {2151, QStringLiteral("2151-Benefícios previdenciários - Defensoria Pública - Fundo em Repartição (Plano Financeiro)")},
         {2211, QStringLiteral("2211-Benefícios previdenciários -Militares SPSM.")},
-        {2301, QStringLiteral("2301-Identificação das despesas com implementação e expansão de matrículas da educação profissional técnica de nível médio – Propag")},
-        {2302, QStringLiteral("2302-Identificação dos investimentos em infraestrutura para universalização do ensino infantil – Propag")},
-        {2303, QStringLiteral("2303-Identificação dos investimentos em infraestrutura para universalização da educação em tempo integral – Propag")},
+        {2301,
+         QStringLiteral(
+             "2301-Identificação das despesas com implementação e expansão de matrículas da educação profissional técnica de nível médio – Propag")},
+        {2302, QStringLiteral(
+                   "2302-Identificação dos investimentos em infraestrutura para universalização do ensino infantil – Propag")},
+        {2303,
+         QStringLiteral(
+             "2303-Identificação dos investimentos em infraestrutura para universalização da educação em tempo integral – Propag")},
         {2304, QStringLiteral("2304-Identificação dos investimentos em adaptação às mudanças climáticas – Propag ")},
         {2305, QStringLiteral("2305-Identificação dos investimentos em universidades estaduais – Propag")},
         {2306, QStringLiteral("2306-Identificação dos investimentos em saneamento – Propag")},
@@ -58,12 +92,16 @@ QString descricao(int codigo)
         {3130, QStringLiteral("3130-Transf.União Emenda Parlam. comissão")},
         {3140, QStringLiteral("3140-Transf.União Emenda Parlam. relator")},
         {3201, QStringLiteral("3201-Identificação das transferências do Estado para enfrentamento à calamidade pública.")},
-        {3202, QStringLiteral("3202-Identificação das transferências de municípios e de demais instituições para enfrentamento à calamidade pública.")},
+        {3202,
+         QStringLiteral(
+             "3202-Identificação das transferências de municípios e de demais instituições para enfrentamento à calamidade pública.")},
         {3210, QStringLiteral("3210-Transf.Estados Emenda Parlam. individual")},
         {3211, QStringLiteral("3211-Transf.Estados Emenda Parlam. individual-Calamidade Pública")},
         {3220, QStringLiteral("3220-Transf.Estados Emenda Parlam. bancada")},
         {3221, QStringLiteral("3221-Transf.Estados Emenda Parlam. bancada-Calamidade Pública")},
-        {5001, QStringLiteral("5001-Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, de 1988.")},
+        {5001,
+         QStringLiteral(
+             "5001-Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, de 1988.")},
     };
     return textos.value(codigo);
 }
@@ -71,13 +109,20 @@ QString descricao(int codigo)
 QString descricaoAntiga(int codigo)
 {
     switch (codigo) {
-    case 1111: return QStringLiteral("1111-Plano Previdênciario - Poder Executivo");
-    case 1121: return QStringLiteral("1121-Plano Previdênciario - Poder Legislativo");
-    case 1123: return QStringLiteral("1123-Plano Previdênciario - Tribunal de Dadire dos Municípios");
-    case 2111: return QStringLiteral("2111-Plano Financeiro - Poder Executivo");
-    case 2121: return QStringLiteral("2121-Plano Financeiro - Poder Legislativo");
-    case 2123: return QStringLiteral("2123-Plano Financeiro - Tribunal de Dadire dos Municípios");
-    default: return descricao(codigo);
+    case 1111:
+        return QStringLiteral("1111-Plano Previdênciario - Poder Executivo");
+    case 1121:
+        return QStringLiteral("1121-Plano Previdênciario - Poder Legislativo");
+    case 1123:
+        return QStringLiteral("1123-Plano Previdênciario - Tribunal de Dadire dos Municípios");
+    case 2111:
+        return QStringLiteral("2111-Plano Financeiro - Poder Executivo");
+    case 2121:
+        return QStringLiteral("2121-Plano Financeiro - Poder Legislativo");
+    case 2123:
+        return QStringLiteral("2123-Plano Financeiro - Tribunal de Dadire dos Municípios");
+    default:
+        return descricao(codigo);
     }
 }
 
@@ -89,15 +134,15 @@ const QList<int> kDezCapitalizacao{1111, 1121, 1122, 1123, 1124, 1125, 1131, 113
 const QList<int> kDezReparticao{2111, 2121, 2122, 2123, 2124, 2125, 2131, 2132, 2141, 2151};
 const QList<int> kEmendasEstado{3210, 3211, 3220, 3221};
 
-const QStringList kUniaoReceita{
-    "500", "501", "502", "540", "541", "542", "543", "544", "545", "546", "550", "551", "552", "553", "571", "572", "574",
-    "576", "621", "622", "632", "633", "634", "701", "702", "705", "710", "718", "748", "750", "751", "753", "754", "755",
-    "756", "757", "758", "760", "762", "800", "801", "802", "803", "804", "860", "861", "862", "869", "880"};
-const QStringList kEstadoReceita{
-    "500", "501", "502", "540", "541", "542", "543", "544", "545", "546", "550", "551", "552", "553", "570", "572", "574",
-    "600", "601", "602", "603", "604", "622", "631", "633", "662", "700", "702", "704", "706", "707", "708", "709", "712",
-    "713", "714", "718", "747", "750", "751", "752", "753", "755", "756", "757", "758", "760", "762", "800", "801", "802",
-    "803", "804", "860", "861", "862", "869", "880", "898"};
+const QStringList kUniaoReceita{"500", "501", "502", "540", "541", "542", "543", "544", "545", "546", "550", "551", "552",
+                                "553", "571", "572", "574", "576", "621", "622", "632", "633", "634", "701", "702", "705",
+                                "710", "718", "748", "750", "751", "753", "754", "755", "756", "757", "758", "760", "762",
+                                "800", "801", "802", "803", "804", "860", "861", "862", "869", "880"};
+const QStringList kEstadoReceita{"500", "501", "502", "540", "541", "542", "543", "544", "545", "546", "550", "551",
+                                 "552", "553", "570", "572", "574", "600", "601", "602", "603", "604", "622", "631",
+                                 "633", "662", "700", "702", "704", "706", "707", "708", "709", "712", "713", "714",
+                                 "718", "747", "750", "751", "752", "753", "755", "756", "757", "758", "760", "762",
+                                 "800", "801", "802", "803", "804", "860", "861", "862", "869", "880", "898"};
 
 QStringList mais(QStringList l, const QStringList& extra)
 {
@@ -177,8 +222,7 @@ void regrasFundeb(Listas& l, const QString& f, int a)
         l.regra({1071, 1072});
 }
 
-void regrasBeneficios(Listas& l, const QString& f, bool rpps, const QList<int>& capitalizacao,
-                      const QList<int>& reparticao)
+void regrasBeneficios(Listas& l, const QString& f, bool rpps, const QList<int>& capitalizacao, const QList<int>& reparticao)
 {
     const bool f500a502 = em(f, {"500", "501", "502"});
     if (f == QLatin1String("800") || (f500a502 && rpps))
@@ -273,17 +317,20 @@ bool TPCASP::CarregarComplementoFonte(AlvoComplemento* Alvo, const QString& Font
                     l.regra({5001});
             }
             if (a >= 2024 && !nat.startsWith(QLatin1String("132104"))
-                && em(f, {"503", "551", "552", "600", "601", "602", "603", "660", "631", "700", "706", "711", "747", "749", "759"})
+                && em(f, {"503", "551", "552", "600", "601", "602", "603", "660", "631", "700", "706", "711", "747", "749",
+                          "759"})
                 && comeca(nat, {"171", "241", "249", "1321"}))
                 l.regra({3101});
-            if (a >= 2025 && FEstado == QLatin1String("MS") && nat.startsWith(QLatin1String("19220111")) && em(f, {"602", "660"}))
+            if (a >= 2025 && FEstado == QLatin1String("MS") && nat.startsWith(QLatin1String("19220111"))
+                && em(f, {"602", "660"}))
                 l.regra({3101});
             if (a >= 2025 && nat.startsWith(QLatin1String("242150")) && f == QLatin1String("706"))
                 l.regra({3101});
             if (a >= 2024 && comeca(nat, {"172", "242", "1321"})
                 && em(f, {"576", "621", "632", "661", "701", "710", "748", "749", "759"}))
                 l.regra({3201});
-            if (a >= 2024 && comeca(nat, {"173", "243", "1321"}) && em(f, {"501", "622", "633", "662", "702", "703", "749", "759"}))
+            if (a >= 2024 && comeca(nat, {"173", "243", "1321"})
+                && em(f, {"501", "622", "633", "662", "702", "703", "749", "759"}))
                 l.regra({3202});
             if (comeca(nat, {"1715", "1751", "1321"}) && em(f, {"540", "541", "542"}))
                 l.regra({1070});
@@ -325,15 +372,18 @@ bool TPCASP::CarregarComplementoFonte(AlvoComplemento* Alvo, const QString& Font
             } else if (f == QLatin1String("800") || (f500a502 && rpps)) {
                 l.grupo(kParCapitalizacao);
             }
-            if (FEstado == QLatin1String("MS") && a >= 2024 && f == QLatin1String("500") && nat.startsWith(QLatin1String("19229901")))
+            if (FEstado == QLatin1String("MS") && a >= 2024 && f == QLatin1String("500")
+                && nat.startsWith(QLatin1String("19229901")))
                 l.regra({1002});
-            if (FEstado == QLatin1String("RN") && a >= 2025 && f == QLatin1String("500") && nat.startsWith(QLatin1String("192299")))
+            if (FEstado == QLatin1String("RN") && a >= 2025 && f == QLatin1String("500")
+                && nat.startsWith(QLatin1String("192299")))
                 l.regra({1002});
             if (a >= 2024 && em(f, {"500", "501", "880"}))
                 l.regra({1010});
             if (f == QLatin1String("801") || (f500a502 && rpps))
                 l.grupo(kParReparticao);
-            if (FEstado == QLatin1String("MS") && a == 2024 && f == QLatin1String("660") && nat.startsWith(QLatin1String("1922")))
+            if (FEstado == QLatin1String("MS") && a == 2024 && f == QLatin1String("660")
+                && nat.startsWith(QLatin1String("1922")))
                 l.regra({3110});
         } else if (despesa) {
             const bool f12 = Funcao.startsWith(QLatin1String("12"));
@@ -362,7 +412,8 @@ bool TPCASP::CarregarComplementoFonte(AlvoComplemento* Alvo, const QString& Font
             if (a >= 2024) {
                 if (em(f, {"500", "501", "880"}))
                     l.regra({1010});
-                if (em(f, {"503", "551", "552", "553", "569", "660", "700", "706", "711", "747", "749", "759", "600", "601", "602", "603"}))
+                if (em(f, {"503", "551", "552", "553", "569", "660", "700", "706", "711", "747", "749", "759", "600", "601",
+                           "602", "603"}))
                     l.regra({3101});
                 if (em(f, {"576", "621", "632", "661", "701", "710", "748", "749", "759"}))
                     l.regra({3201});

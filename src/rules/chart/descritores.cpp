@@ -58,11 +58,8 @@ struct Item
 
 [[noreturn]] void falha(const QString& tabela, int linha, const QString& motivo)
 {
-    throw std::runtime_error(QStringLiteral("Tabela de descritores %1, linha %2: %3")
-                                 .arg(tabela)
-                                 .arg(linha)
-                                 .arg(motivo)
-                                 .toStdString());
+    throw std::runtime_error(
+        QStringLiteral("Tabela de descritores %1, linha %2: %3").arg(tabela).arg(linha).arg(motivo).toStdString());
 }
 
 // Splits a line into tokens: blanks separate, "..." is one token (quotes kept).
@@ -237,12 +234,12 @@ struct FonteTabela
 const QList<FonteTabela>& fontes()
 {
     static const QList<FonteTabela> f{
-        {"PADRAO", kDescritoresPadrao}, {"MT", kDescritoresMT},   {"MSC", kDescritoresMSC},
+        {"PADRAO", kDescritoresPadrao},   {"MT", kDescritoresMT}, {"MSC", kDescritoresMSC},
         {"MSC2022", kDescritoresMSC2022}, {"MS", kDescritoresMS}, {"AC", kDescritoresAC},
-        {"BA", kDescritoresBA},           {"AM", kDescritoresAM},     {"MG", kDescritoresMG},
-        {"PA", kDescritoresPA},           {"PB", kDescritoresPB},     {"PE", kDescritoresPE},
-        {"PI", kDescritoresPI},           {"PR", kDescritoresPR},     {"RO", kDescritoresRO},
-        {"RR", kDescritoresRR},           {"SE", kDescritoresSE},     {"SPGO", kDescritoresSPGO},
+        {"BA", kDescritoresBA},           {"AM", kDescritoresAM}, {"MG", kDescritoresMG},
+        {"PA", kDescritoresPA},           {"PB", kDescritoresPB}, {"PE", kDescritoresPE},
+        {"PI", kDescritoresPI},           {"PR", kDescritoresPR}, {"RO", kDescritoresRO},
+        {"RR", kDescritoresRR},           {"SE", kDescritoresSE}, {"SPGO", kDescritoresSPGO},
     };
     return f;
 }
@@ -323,8 +320,8 @@ QString semApelidos(const QString& texto)
     while (i < n) {
         const QChar c = texto.at(i);
         if (profundidade == 0 && c.isSpace()) {
-            const QRegularExpressionMatch m = re.match(texto, i, QRegularExpression::NormalMatch,
-                                                       QRegularExpression::AnchorAtOffsetMatchOption);
+            const QRegularExpressionMatch m
+                = re.match(texto, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
             if (m.hasMatch()) {
                 i += int(m.capturedLength());
                 continue;
@@ -344,7 +341,9 @@ class Resolvedor
 {
 public:
     Resolvedor(const Tabela& t, const Banda& b, const Entrada& e, const ContextoDescritor& ctx)
-        : m_t(t), m_b(b), m_e(e), m_ctx(ctx) {}
+        : m_t(t), m_b(b), m_e(e), m_ctx(ctx)
+    {
+    }
 
     Item item(const QString& token) const
     {
@@ -417,8 +416,7 @@ public:
         if (citado(spec))
             return substitui(semAspas(spec), m_t, m_ctx);
         // A literal text without its aliases.
-        if (spec.startsWith(QLatin1Char('~')) && !spec.contains(QLatin1Char(' '))
-            && citado(m_e.specs.value(spec.mid(1))))
+        if (spec.startsWith(QLatin1Char('~')) && !spec.contains(QLatin1Char(' ')) && citado(m_e.specs.value(spec.mid(1))))
             return semApelidos(texto(spec.mid(1)).toString());
         if (spec.startsWith(QLatin1Char('='))) {
             return texto(spec.mid(1));
@@ -472,7 +470,8 @@ private:
             const int i = indice(r, QStringLiteral("CDCATEC"));
             if (i < 0)
                 throw std::runtime_error("Regra de categoria sem CDCATEC");
-            troca(r, QStringLiteral("CDCATEC"), mod == QLatin1String("cat") ? QStringLiteral("$cat") : QStringLiteral("$catna"));
+            troca(r, QStringLiteral("CDCATEC"),
+                  mod == QLatin1String("cat") ? QStringLiteral("$cat") : QStringLiteral("$catna"));
             if (i + 1 < r.size() && r.at(i + 1).token == QLatin1String("SUBDESDOBRO"))
                 r.removeAt(i + 1);
         } else if (mod.startsWith(QLatin1Char('-'))) {

@@ -46,8 +46,8 @@ namespace orvek::rules {
 
 struct ContextoDescritor
 {
-    QString exercicio;                  // the exercise text
-    QHash<QString, QString> variaveis;  // values of the object (FF, JR, ...) for {NOME}
+    QString exercicio;                 // the exercise text
+    QHash<QString, QString> variaveis; // values of the object (FF, JR, ...) for {NOME}
 };
 
 // The answer of a state's tables for one information type and kind: an invalid QVariant when

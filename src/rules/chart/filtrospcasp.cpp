@@ -10,31 +10,33 @@ namespace {
 const QStringList kLegendasCovid{QStringLiteral("COVID-19"), QStringLiteral("Transf.União Emenda Parlam. individual"),
                                  QStringLiteral("Transf.União Emenda Parlam. bancada")};
 
-const QStringList kLegendasFonte{
-    QStringLiteral("Ensino R.Próprios (25%)"), QStringLiteral("Ensino Vinculado (100%)"),
-    QStringLiteral("Fundeb Magistério"),       QStringLiteral("Fundeb Outros"),
-    QStringLiteral("COVID-19"),                QStringLiteral("Saúde R.Próprios (15%)"),
-    QStringLiteral("Saúde Vínculado (100%)"),  QStringLiteral("Recurso não Vinculado")};
+const QStringList kLegendasFonte{QStringLiteral("Ensino R.Próprios (25%)"),
+                                 QStringLiteral("Ensino Vinculado (100%)"),
+                                 QStringLiteral("Fundeb Magistério"),
+                                 QStringLiteral("Fundeb Outros"),
+                                 QStringLiteral("COVID-19"),
+                                 QStringLiteral("Saúde R.Próprios (15%)"),
+                                 QStringLiteral("Saúde Vínculado (100%)"),
+                                 QStringLiteral("Recurso não Vinculado")};
 
-const QStringList kDescricaoAplicacaoVinculada{
-    QStringLiteral("Ensino Infantil - Creche (R.Próprios-25%)"),
-    QStringLiteral("Ensino Infantil - Pré-Escola (R.Próprios-25%)"),
-    QStringLiteral("Ensino Fundamental (R.Próprios-25%)"),
-    QStringLiteral("Ensino Vinculado (100%)"),
-    QStringLiteral("Fundeb Prof. Educação Básica - Infantil - Creche"),
-    QStringLiteral("Fundeb Prof. Educação Básica - Infantil - Pré-Escola"),
-    QStringLiteral("Fundeb Prof .Educação Básica - Fundamental"),
-    QStringLiteral("Fundeb Outros - Infantil - Creche"),
-    QStringLiteral("Fundeb Outros - Infantil - Pré-Escola"),
-    QStringLiteral("Fundeb Outros - Fundamental"),
-    QStringLiteral("COVID-19"),
-    QStringLiteral("Saúde (R.Próprios-15%)"),
-    QStringLiteral("Saúde Vínculado(100%)"),
-    QStringLiteral("Recurso não Vinculado"),
-    QStringLiteral("Transf.União Emenda Parlam. individual"),
-    QStringLiteral("Transf.União Emenda Parlam. bancada"),
-    QString(),
-    QString()};
+const QStringList kDescricaoAplicacaoVinculada{QStringLiteral("Ensino Infantil - Creche (R.Próprios-25%)"),
+                                               QStringLiteral("Ensino Infantil - Pré-Escola (R.Próprios-25%)"),
+                                               QStringLiteral("Ensino Fundamental (R.Próprios-25%)"),
+                                               QStringLiteral("Ensino Vinculado (100%)"),
+                                               QStringLiteral("Fundeb Prof. Educação Básica - Infantil - Creche"),
+                                               QStringLiteral("Fundeb Prof. Educação Básica - Infantil - Pré-Escola"),
+                                               QStringLiteral("Fundeb Prof .Educação Básica - Fundamental"),
+                                               QStringLiteral("Fundeb Outros - Infantil - Creche"),
+                                               QStringLiteral("Fundeb Outros - Infantil - Pré-Escola"),
+                                               QStringLiteral("Fundeb Outros - Fundamental"),
+                                               QStringLiteral("COVID-19"),
+                                               QStringLiteral("Saúde (R.Próprios-15%)"),
+                                               QStringLiteral("Saúde Vínculado(100%)"),
+                                               QStringLiteral("Recurso não Vinculado"),
+                                               QStringLiteral("Transf.União Emenda Parlam. individual"),
+                                               QStringLiteral("Transf.União Emenda Parlam. bancada"),
+                                               QString(),
+                                               QString()};
 
 // X.FONTE_STN LIKE 'x%'
 QString F(const QString& X, const QString& x)
@@ -83,9 +85,8 @@ QString juntaPartes(const QStringList& partes)
 
 } // namespace
 
-void TPCASP::filtroOpcoes(int modoPreencher, int modoMarcados, const QStringList& legendas, int Opcao,
-                          QString& Filtro, ListaMarcavel* Lista, const QList<int>* numeros,
-                          const std::function<QString(int)>& condicao)
+void TPCASP::filtroOpcoes(int modoPreencher, int modoMarcados, const QStringList& legendas, int Opcao, QString& Filtro,
+                          ListaMarcavel* Lista, const QList<int>* numeros, const std::function<QString(int)>& condicao)
 {
     Filtro.clear();
     if (Opcao == modoPreencher) {
@@ -167,11 +168,11 @@ QString TPCASP::condicaoFonteAplicacao(const QString& A, int opcao)
     switch (opcao) {
     case 0:
         if (a <= 2021)
-            return QStringLiteral(" ((") + F(A, QStringLiteral("_.111")) + QStringLiteral(") OR (") + F(A, QStringLiteral("_.001"))
-                   + QStringLiteral(" AND ") + A + QStringLiteral(".TIPO_MSC = 'ED'))");
-        return QStringLiteral(" (((") + F(A, QStringLiteral("_.500")) + QStringLiteral(") OR (") + F(A, QStringLiteral("_.502"))
-               + QStringLiteral(") OR (") + F(A, QStringLiteral("_.503")) + QStringLiteral(")) AND ") + A
-               + QStringLiteral(".COMPFR_STN = '1001') ");
+            return QStringLiteral(" ((") + F(A, QStringLiteral("_.111")) + QStringLiteral(") OR (")
+                   + F(A, QStringLiteral("_.001")) + QStringLiteral(" AND ") + A + QStringLiteral(".TIPO_MSC = 'ED'))");
+        return QStringLiteral(" (((") + F(A, QStringLiteral("_.500")) + QStringLiteral(") OR (")
+               + F(A, QStringLiteral("_.502")) + QStringLiteral(") OR (") + F(A, QStringLiteral("_.503"))
+               + QStringLiteral(")) AND ") + A + QStringLiteral(".COMPFR_STN = '1001') ");
     case 1:
         if (a <= 2021)
             return QStringLiteral("(")
@@ -218,9 +219,9 @@ QString TPCASP::condicaoFonteAplicacao(const QString& A, int opcao)
     }
     case 5:
         if (a >= 2022)
-            return QStringLiteral("(((") + F(A, QStringLiteral("1.500")) + QStringLiteral(") OR (") + F(A, QStringLiteral("1.502"))
-                   + QStringLiteral(")  OR (") + F(A, QStringLiteral("1.503")) + QStringLiteral(") AND COALESCE(") + A
-                   + QStringLiteral(".COMPFR_STN,0) = 1002)) ");
+            return QStringLiteral("(((") + F(A, QStringLiteral("1.500")) + QStringLiteral(") OR (")
+                   + F(A, QStringLiteral("1.502")) + QStringLiteral(")  OR (") + F(A, QStringLiteral("1.503"))
+                   + QStringLiteral(") AND COALESCE(") + A + QStringLiteral(".COMPFR_STN,0) = 1002)) ");
         {
             const QString x211 = a <= 2019 ? QStringLiteral("_.211%") : QStringLiteral("1.211%");
             const QString x001 = a <= 2019 ? QStringLiteral("_.001%") : QStringLiteral("1.001%");
@@ -243,11 +244,12 @@ QString TPCASP::condicaoFonteAplicacao(const QString& A, int opcao)
                          + QStringLiteral(".tipo_msc, 'N') = 'SD')"));
             }
         } else {
-            for (const char* x : {"_.622", "_.621", "_.600", "_.601", "_.631", "_.632", "_.633", "_.634", "_.635", "_.659", "_.707"})
+            for (const char* x :
+                 {"_.622", "_.621", "_.600", "_.601", "_.631", "_.632", "_.633", "_.634", "_.635", "_.659", "_.707"})
                 t.append(like(QLatin1String(x)));
-            t.append(QStringLiteral("((") + F(A, QStringLiteral("2.500")) + QStringLiteral(" or ") + F(A, QStringLiteral("2.502"))
-                     + QStringLiteral(" or ") + F(A, QStringLiteral("2.503")) + QStringLiteral(") and coalesce(") + A
-                     + QStringLiteral(".COMPFR_STN, '0') = '1002')"));
+            t.append(QStringLiteral("((") + F(A, QStringLiteral("2.500")) + QStringLiteral(" or ")
+                     + F(A, QStringLiteral("2.502")) + QStringLiteral(" or ") + F(A, QStringLiteral("2.503"))
+                     + QStringLiteral(") and coalesce(") + A + QStringLiteral(".COMPFR_STN, '0') = '1002')"));
         }
         return QStringLiteral(" (") + t.join(QStringLiteral(" or ")) + QStringLiteral(") ");
     }
@@ -257,8 +259,8 @@ QString TPCASP::condicaoFonteAplicacao(const QString& A, int opcao)
                    + QStringLiteral(".fonte_stn like '_.001%' OR ") + A + QStringLiteral(".fonte_stn like '_.090%' OR ") + A
                    + QStringLiteral(".fonte_stn like '_.910%') and coalesce(") + A + QStringLiteral(".tipo_msc, 'N') = 'N') ");
         return QStringLiteral(" (") + A + QStringLiteral(".CONTA IS NOT NULL and (") + A
-               + QStringLiteral(".fonte_stn like '_.50_%' OR ") + A + QStringLiteral(".fonte_stn like '_.880%')  and coalesce(")
-               + A + QStringLiteral(".compfr_stn, '0') = '0') ");
+               + QStringLiteral(".fonte_stn like '_.50_%' OR ") + A
+               + QStringLiteral(".fonte_stn like '_.880%')  and coalesce(") + A + QStringLiteral(".compfr_stn, '0') = '0') ");
     default:
         return QString();
     }
@@ -279,15 +281,18 @@ QString TPCASP::condicaoAplicacaoVinculada(const QString& A1, const QString& A2,
     if (opcao == 10) {
         const QString lista5 = QStringLiteral("(72000,73000,74000,75000,76000)");
         auto mt = [&](const QString& v) -> QString {
-            return v + QStringLiteral(" IN ") + lista5 + QStringLiteral(" OR (") + v + QStringLiteral(" IN (77000,80000) AND ")
-                   + covidFonro(v) + QStringLiteral(")");
+            return v + QStringLiteral(" IN ") + lista5 + QStringLiteral(" OR (") + v
+                   + QStringLiteral(" IN (77000,80000) AND ") + covidFonro(v) + QStringLiteral(")");
         };
         const QString& uf = FEstado;
         if (uf == QLatin1String("MT")) {
             if (tem1 && tem2)
-                return QStringLiteral("(") + mt(QStringLiteral("coalesce(") + A2 + QStringLiteral(".FONRO,") + A1 + QStringLiteral(".FONRO)")) + QStringLiteral(")");
+                return QStringLiteral("(")
+                       + mt(QStringLiteral("coalesce(") + A2 + QStringLiteral(".FONRO,") + A1 + QStringLiteral(".FONRO)"))
+                       + QStringLiteral(")");
             if (tem2)
-                return QStringLiteral("(") + mt(A2 + QStringLiteral(".FONRO")) + QStringLiteral(" OR ") + covidEvento(A2) + QStringLiteral(")");
+                return QStringLiteral("(") + mt(A2 + QStringLiteral(".FONRO")) + QStringLiteral(" OR ") + covidEvento(A2)
+                       + QStringLiteral(")");
             if (tem1)
                 return QStringLiteral("(") + mt(A1 + QStringLiteral(".FONRO")) + QStringLiteral(")");
             return QString();
@@ -311,7 +316,8 @@ QString TPCASP::condicaoAplicacaoVinculada(const QString& A1, const QString& A2,
             extra1 = QStringLiteral(" OR ") + A1 + QStringLiteral(".FONCODIGO = '919'");
         }
         if (tem2)
-            return QStringLiteral("(") + covidVinculo(A2) + extra2 + QStringLiteral(" OR ") + covidEvento(A2) + QStringLiteral(")");
+            return QStringLiteral("(") + covidVinculo(A2) + extra2 + QStringLiteral(" OR ") + covidEvento(A2)
+                   + QStringLiteral(")");
         return QStringLiteral("(") + covidVinculo(A1) + extra1 + QStringLiteral(")");
     }
 
@@ -355,8 +361,9 @@ QString TPCASP::condicaoAplicacaoVinculada(const QString& A1, const QString& A2,
             } else {
                 const bool magisterio = opcao >= 4 && opcao <= 6;
                 if (a >= 2022) {
-                    const QString comp = magisterio ? QStringLiteral(" = 1070") : opcao == 9 ? QStringLiteral(" <> 1070")
-                                                                                            : QStringLiteral(" = 0");
+                    const QString comp = magisterio   ? QStringLiteral(" = 1070")
+                                         : opcao == 9 ? QStringLiteral(" <> 1070")
+                                                      : QStringLiteral(" = 0");
                     p.fonte = QStringLiteral("(") + f("_.54") + QStringLiteral(" AND COALESCE(") + X
                               + QStringLiteral(".COMPFR_STN,0)") + comp + QStringLiteral(")");
                 } else {
@@ -370,12 +377,14 @@ QString TPCASP::condicaoAplicacaoVinculada(const QString& A1, const QString& A2,
             return p;
         }
         if (opcao == 3) {
-            p.programa = forma2 ? QString(X + QStringLiteral(".CFPRO_ANT LIKE '12%'")) : QString(X + QStringLiteral(".FUNCAO = '12'"));
-            const QString sub = forma2 ? QString(QStringLiteral("SUBSTRING(") + X + QStringLiteral(".CFPRO_ANT FROM 4 FOR 3)"))
-                                       : QString(X + QStringLiteral(".SUBFUNCAO"));
-            const QString lista19 = termos(X, {"_.120", "_.121", "_.122", "_.272", "_.123", "_.124", "_.125", "_.130",
-                                                "_.140", "_.150", "_.190"},
-                                           QStringLiteral(" OR "));
+            p.programa = forma2 ? QString(X + QStringLiteral(".CFPRO_ANT LIKE '12%'"))
+                                : QString(X + QStringLiteral(".FUNCAO = '12'"));
+            const QString sub = forma2
+                                    ? QString(QStringLiteral("SUBSTRING(") + X + QStringLiteral(".CFPRO_ANT FROM 4 FOR 3)"))
+                                    : QString(X + QStringLiteral(".SUBFUNCAO"));
+            const QString lista19 = termos(
+                X, {"_.120", "_.121", "_.122", "_.272", "_.123", "_.124", "_.125", "_.130", "_.140", "_.150", "_.190"},
+                QStringLiteral(" OR "));
             if (a <= 2019) {
                 p.fonte = QStringLiteral("(") + lista19 + QStringLiteral(")");
             } else if (a == 2020) {
@@ -389,32 +398,36 @@ QString TPCASP::condicaoAplicacaoVinculada(const QString& A1, const QString& A2,
                     fontes = lista19 + QStringLiteral(" OR (") + f("_.001") + QStringLiteral(" AND COALESCE(") + X
                              + QStringLiteral(".TIPO_MSC,'N') = 'N')");
                 else
-                    fontes = termos(X, {"_.550", "_.551", "_.552", "_.553", "_.569", "_.570", "_.571", "_.572", "_.573",
-                                        "_.574", "_.575", "_.576", "_.599"},
+                    fontes = termos(X,
+                                    {"_.550", "_.551", "_.552", "_.553", "_.569", "_.570", "_.571", "_.572", "_.573",
+                                     "_.574", "_.575", "_.576", "_.599"},
                                     QStringLiteral(" OR "))
-                             + QStringLiteral(" OR ((") + f("_.500") + QStringLiteral(" OR ") + f("_.502") + QStringLiteral(" OR ")
-                             + f("_.503") + QStringLiteral(") AND COALESCE(") + X + QStringLiteral(".COMPFR_STN,0) = 0)");
+                             + QStringLiteral(" OR ((") + f("_.500") + QStringLiteral(" OR ") + f("_.502")
+                             + QStringLiteral(" OR ") + f("_.503") + QStringLiteral(") AND COALESCE(") + X
+                             + QStringLiteral(".COMPFR_STN,0) = 0)");
                 p.fonte = QStringLiteral("((") + sub + QStringLiteral(" IN ('365','367','368','122','272','306') AND ") + X
-                          + QStringLiteral(".TIPO_ZEVA IN ('CR', 'PE', 'EF') AND (") + fontes + QStringLiteral(")) OR ") + sub
-                          + QStringLiteral(" IN ('362','363','364') OR (") + sub
-                          + QStringLiteral(" IN ('122','272','306') AND ") + X + QStringLiteral(".TIPO_ZEVA IN ('EM', 'ES', 'EP')))");
+                          + QStringLiteral(".TIPO_ZEVA IN ('CR', 'PE', 'EF') AND (") + fontes + QStringLiteral(")) OR ")
+                          + sub + QStringLiteral(" IN ('362','363','364') OR (") + sub
+                          + QStringLiteral(" IN ('122','272','306') AND ") + X
+                          + QStringLiteral(".TIPO_ZEVA IN ('EM', 'ES', 'EP')))");
                 p.semBalco = forma2;
             }
             return p;
         }
         // Options 11 to 15.
         if (opcao == 11 || opcao == 12)
-            p.programa = forma2 ? QString(X + QStringLiteral(".CFPRO_ANT LIKE '10%'")) : QString(X + QStringLiteral(".funcao = '10'"));
+            p.programa = forma2 ? QString(X + QStringLiteral(".CFPRO_ANT LIKE '10%'"))
+                                : QString(X + QStringLiteral(".funcao = '10'"));
         else if (!forma2)
             p.programa = X + QStringLiteral(".FUNCAO IS NOT NULL");
         switch (opcao) {
         case 11:
             if (a <= 2019)
-                p.fonte = QStringLiteral("(") + f("_.211") + QStringLiteral(" OR (") + f("_.001") + QStringLiteral(" AND ") + X
-                          + QStringLiteral(".tipo_msc = 'SD'))");
+                p.fonte = QStringLiteral("(") + f("_.211") + QStringLiteral(" OR (") + f("_.001") + QStringLiteral(" AND ")
+                          + X + QStringLiteral(".tipo_msc = 'SD'))");
             else if (a <= 2021)
-                p.fonte = QStringLiteral("(") + f("1.211") + QStringLiteral(" OR (") + f("1.001") + QStringLiteral(" AND ") + X
-                          + QStringLiteral(".tipo_msc = 'SD'))");
+                p.fonte = QStringLiteral("(") + f("1.211") + QStringLiteral(" OR (") + f("1.001") + QStringLiteral(" AND ")
+                          + X + QStringLiteral(".tipo_msc = 'SD'))");
             else
                 p.fonte = QStringLiteral("((") + f("1.500") + QStringLiteral(" OR ") + f("1.502") + QStringLiteral(" OR ")
                           + f("1.503") + QStringLiteral(") AND COALESCE(") + X + QStringLiteral(".COMPFR_STN,0) = 1002)");
@@ -433,13 +446,15 @@ QString TPCASP::condicaoAplicacaoVinculada(const QString& A1, const QString& A2,
                      + QStringLiteral(".tipo_msc, 'N') = 'SD')");
                 p.fonte = QStringLiteral("(") + t + QStringLiteral(")");
             } else {
-                QString t = termos(X, {"_.600", "_.601", "_.602", "_.603", "_.621", "_.622", "_.631", "_.632", "_.633",
-                                       "_.634", "_.635", "_.636", "_.659", "_.707", "_.604"},
+                QString t = termos(X,
+                                   {"_.600", "_.601", "_.602", "_.603", "_.621", "_.622", "_.631", "_.632", "_.633", "_.634",
+                                    "_.635", "_.636", "_.659", "_.707", "_.604"},
                                    QStringLiteral(" OR "));
                 if (!forma2)
-                    t += QStringLiteral(" OR ((") + f("_.500") + QStringLiteral(" OR ") + f("_.502") + QStringLiteral(") AND coalesce(")
-                         + X + QStringLiteral(".COMPFR_STN, 0) = 0) OR ((") + f("2.500") + QStringLiteral(" OR ") + f("2.502")
-                         + QStringLiteral(") AND coalesce(") + X + QStringLiteral(".COMPFR_STN, 0) = 1002)");
+                    t += QStringLiteral(" OR ((") + f("_.500") + QStringLiteral(" OR ") + f("_.502")
+                         + QStringLiteral(") AND coalesce(") + X + QStringLiteral(".COMPFR_STN, 0) = 0) OR ((") + f("2.500")
+                         + QStringLiteral(" OR ") + f("2.502") + QStringLiteral(") AND coalesce(") + X
+                         + QStringLiteral(".COMPFR_STN, 0) = 1002)");
                 else
                     t += QStringLiteral(" OR ((") + f("_.500") + QStringLiteral(" OR ") + f("_.502") + QStringLiteral(" OR ")
                          + f("_.503") + QStringLiteral(") AND coalesce(") + X + QStringLiteral(".COMPFR_STN, 0) = 0) OR ((")
@@ -454,8 +469,8 @@ QString TPCASP::condicaoAplicacaoVinculada(const QString& A1, const QString& A2,
                 p.fonte = QStringLiteral("((") + f("_.001") + QStringLiteral(" OR ") + f("_.090") + QStringLiteral(" OR ")
                           + f("_.910") + QStringLiteral(") AND coalesce(") + X + QStringLiteral(".tipo_msc, 'N') = 'N')");
             else
-                p.fonte = QStringLiteral("((") + f("_.50_") + QStringLiteral(" OR ") + f("_.880") + QStringLiteral(") AND coalesce(")
-                          + X + QStringLiteral(".compfr_stn, '0') = '0')");
+                p.fonte = QStringLiteral("((") + f("_.50_") + QStringLiteral(" OR ") + f("_.880")
+                          + QStringLiteral(") AND coalesce(") + X + QStringLiteral(".compfr_stn, '0') = '0')");
             break;
         case 14:
             p.fonte = X + QStringLiteral(".compfr_stn = '3110'");

@@ -112,13 +112,16 @@ public:
     virtual void FiltroCovidEmendas(const QString& Alias, int Opcao, QString& Filtro, ListaMarcavel* Lista) = 0;
     virtual void FiltroFonteAplicacao(const QString& Alias, int Opcao, QString& Filtro, ListaMarcavel* Lista) = 0;
     virtual void FiltroAplicacaoVinculada(const QString& Alias, const QString& AliasAnterior, QString& Filtro,
-                                          ListaMarcavel* Lista, int Opcao) = 0;
+                                          ListaMarcavel* Lista, int Opcao)
+        = 0;
     // The same with the options given as numbers (condition mode only).
     virtual void FiltroAplicacaoVinculada(const QString& Alias, const QString& AliasAnterior, QString& Filtro,
-                                          const QList<int>& Lista, int Opcao) = 0;
+                                          const QList<int>& Lista, int Opcao)
+        = 0;
     virtual bool MesComMovimento(int Mes, const QString& Empresa) = 0;
     virtual bool CarregarComplementoFonte(AlvoComplemento* Alvo, const QString& Fonte, const QString& Tipo,
-                                          const QString& Funcao, const QString& Natureza, int TipoEntidade) = 0;
+                                          const QString& Funcao, const QString& Natureza, int TipoEntidade)
+        = 0;
     virtual bool CarregarComplementoFonteGeral(AlvoComplemento* Alvo, const QString& Fonte, int TipoEntidade) = 0;
     virtual void ListaCategoriasPadrao(DadosConsulta& Dados) = 0;
     virtual bool ElementoDeMaterial(const QString& Categoria) = 0;
@@ -129,8 +132,33 @@ public:
 
 // The 27 states in alphabetical order (AC = 0, RS = 22, TO = 26).
 enum TPCASPUF {
-    UfAC, UfAL, UfAM, UfAP, UfBA, UfCE, UfDF, UfES, UfGO, UfMA, UfMG, UfMS, UfMT, UfPA,
-    UfPB, UfPE, UfPI, UfPR, UfRJ, UfRN, UfRO, UfRR, UfRS, UfSC, UfSE, UfSP, UfTO
+    UfAC,
+    UfAL,
+    UfAM,
+    UfAP,
+    UfBA,
+    UfCE,
+    UfDF,
+    UfES,
+    UfGO,
+    UfMA,
+    UfMG,
+    UfMS,
+    UfMT,
+    UfPA,
+    UfPB,
+    UfPE,
+    UfPI,
+    UfPR,
+    UfRJ,
+    UfRN,
+    UfRO,
+    UfRR,
+    UfRS,
+    UfSC,
+    UfSE,
+    UfSP,
+    UfTO
 };
 // The ordinal of a two-letter code (case ignored); -1 for anything else.
 int StrToPCASPUF(const QString& uf);

@@ -213,8 +213,8 @@ TEST(FiltrosPCASP, LegendasNaListaENadaMarcado)
     EXPECT_EQ(f, "") << "nothing ticked: no parentheses either";
 
     p->FiltroCovidEmendas("V", 4, f, &lista);
-    EXPECT_EQ(lista.legendas, QStringList({"COVID-19", "Transf.União Emenda Parlam. individual",
-                                           "Transf.União Emenda Parlam. bancada"}));
+    EXPECT_EQ(lista.legendas,
+              QStringList({"COVID-19", "Transf.União Emenda Parlam. individual", "Transf.União Emenda Parlam. bancada"}));
     p->FiltroAplicacaoVinculada("V", "R", f, &lista, 17);
     ASSERT_EQ(lista.legendas.size(), 16) << "the two empty captions are left out";
     EXPECT_EQ(lista.legendas.first(), "Ensino Infantil - Creche (R.Próprios-25%)");
@@ -239,9 +239,9 @@ TEST(FiltrosPCASP, EnsinoProprioMudaEm2022)
     lista.marcas[0] = true;
     lista.marcas[7] = true;
     p->FiltroFonteAplicacao("V", 8, f, &lista);
-    EXPECT_SQL(f, "(" + op0 + " OR " +
-                      " (V.CONTA IS NOT NULL and (V.fonte_stn like '_.50_%' OR V.fonte_stn like '_.880%') and "
-                      "coalesce(V.compfr_stn, '0') = '0') )");
+    EXPECT_SQL(f, "(" + op0 + " OR "
+                      + " (V.CONTA IS NOT NULL and (V.fonte_stn like '_.50_%' OR V.fonte_stn like '_.880%') and "
+                        "coalesce(V.compfr_stn, '0') = '0') )");
 }
 
 TEST(FiltrosPCASP, FundebPorFaixa)
@@ -348,10 +348,8 @@ TEST(ComplementoFonte, RegrasDetalhadas)
         {"2021", "MT", "1.500", "D", "", "", 1, codigos({0, 3110, 3120}), true},
         {"2021", "MT", "1.410", "R", "", "", 1, codigos({1111, 1121, 1123, 0}), true},
         {"2025", "MT", "1.540", "R", "", "1321.00.00", 1, codigos({0, 1070, 1070}), true},
-        {"2023", "MT", "1.999", "R", "", "1321.00.00", 1,
-         codigos({0, 3110, 3111, 3120, 3121, 3210, 3211, 3220, 3221}), true},
-        {"2025", "MT", "1.999", "D", "", "", 1, codigos({0, 3110, 3111, 3120, 3121, 3130, 3140, 3210, 3211, 3220, 3221}),
-         true},
+        {"2023", "MT", "1.999", "R", "", "1321.00.00", 1, codigos({0, 3110, 3111, 3120, 3121, 3210, 3211, 3220, 3221}), true},
+        {"2025", "MT", "1.999", "D", "", "", 1, codigos({0, 3110, 3111, 3120, 3121, 3130, 3140, 3210, 3211, 3220, 3221}), true},
     };
     for (const Caso& c : casos) {
         auto p = regras(c.uf, c.ano);
@@ -373,10 +371,9 @@ TEST(ComplementoFonte, TextosDeCadaFaixa)
 {
     ComboComplemento combo;
     regras("MT", "2021")->CarregarComplementoFonte(&combo, "1.410", "D", "", "", 1);
-    EXPECT_EQ(combo.itens, QStringList({"1111-Plano Previdênciario - Poder Executivo",
-                                        "1121-Plano Previdênciario - Poder Legislativo",
-                                        "1123-Plano Previdênciario - Tribunal de Dadire dos Municípios",
-                                        "0000-Não se Aplica"}));
+    EXPECT_EQ(combo.itens,
+              QStringList({"1111-Plano Previdênciario - Poder Executivo", "1121-Plano Previdênciario - Poder Legislativo",
+                           "1123-Plano Previdênciario - Tribunal de Dadire dos Municípios", "0000-Não se Aplica"}));
     regras("MT", "2023")->CarregarComplementoFonte(&combo, "1.999", "R", "", "1321", 1);
     EXPECT_EQ(combo.itens.at(6), "3211-Transf.Estados Emenda Parlam. individual - Calamidade Pública");
     regras("MT", "2023")->CarregarComplementoFonte(&combo, "1.999", "D", "", "", 1);
@@ -391,8 +388,8 @@ TEST(ComplementoFonte, RegrasGerais)
     auto p = regras("MT", "2024");
     ComboComplemento combo;
     EXPECT_TRUE(p->CarregarComplementoFonteGeral(&combo, "1.500", 8));
-    EXPECT_EQ(combo.valores, codigos({0, 1010, 1001, 1002, 1111, 1121, 1122, 1123, 1124, 1125, 1131, 1132, 1141, 1151,
-                                      2111, 2121, 2122, 2123, 2124, 2125, 2131, 2132, 2141, 2151}));
+    EXPECT_EQ(combo.valores, codigos({0,    1010, 1001, 1002, 1111, 1121, 1122, 1123, 1124, 1125, 1131, 1132,
+                                      1141, 1151, 2111, 2121, 2122, 2123, 2124, 2125, 2131, 2132, 2141, 2151}));
     EXPECT_EQ(combo.itens.first(), "0000-Não se Aplica");
 
     combo.itens = {"antes"};
@@ -458,8 +455,7 @@ TEST(DescritoresPCASP, MTPorExercicio)
               QStringList({"UG", "BALCO", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV", "CDCATEC",
                            "SUBDESDOBRO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "DECRETO_TIPOALT"}));
     EXPECT_EQ(p2015->CamposContaCorrente(10, "A").toStringList(),
-              QStringList({"UG", "BALCO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "GRUPO_DES", "MES",
-                           "EXERC_COMPET"}));
+              QStringList({"UG", "BALCO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO", "GRUPO_DES", "MES", "EXERC_COMPET"}));
     for (const char* k : {"A", "S", "G"})
         EXPECT_FALSE(p2015->CamposContaCorrente(28, k).isValid()) << k;
     EXPECT_SQL(p2016->CamposContaCorrente(28, "S").toString(),
@@ -533,8 +529,9 @@ TEST(DescritoresPCASP, MSCPorExercicio)
     const QString cf = "CASE WHEN CAST(COALESCE(A.COMPFR_STN, '0') AS INTEGER) = 0 THEN NULL ELSE A.COMPFR_STN END";
     EXPECT_FALSE(regras("MT", "2018")->CamposMSC(9, "S").isValid());
     EXPECT_SQL(regras("MT", "2019")->CamposMSC(9, "S").toString(),
-               " " + po + ", E.CONTA_MATRIZ AS FS, A.FONTE_STN AS FR, A.CDCATEC_STN AS ND, CASE WHEN A.TIPO_MSC = "
-                          "'ED' THEN '1' WHEN A.TIPO_MSC = 'SD' THEN '2' END AS ES, A.ANO_DOC AS AI, ");
+               " " + po
+                   + ", E.CONTA_MATRIZ AS FS, A.FONTE_STN AS FR, A.CDCATEC_STN AS ND, CASE WHEN A.TIPO_MSC = "
+                     "'ED' THEN '1' WHEN A.TIPO_MSC = 'SD' THEN '2' END AS ES, A.ANO_DOC AS AI, ");
     EXPECT_SQL(regras("MT", "2019")->CamposMSC(3, "G").toString(), ",C.CONTA_MATRIZ, " + fp);
     EXPECT_SQL(regras("MT", "2021")->CamposMSC(4, "S").toString(), " " + po + ", " + fp + " FP, A.FONTE_STN FR, ");
     EXPECT_SQL(regras("MT", "2022")->CamposMSC(4, "S").toString(),
@@ -676,10 +673,11 @@ TEST(DescritoresPCASP, AM)
                "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.CODLO, COALESCE(CONDIA_TCE.ISF, "
                "CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF");
     EXPECT_FALSE(regras("AM", "2024")->CamposContaCorrente(0, "G").isValid());
-    EXPECT_SQL(regras("AM", "2025")->CamposContaCorrente(13, "G").toString(),
-               "CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CONTRATO, CONDIA_TCE.NUMCONTRATO), CONDIA_TCE.ANO_CONTRATO, "
-               "CONDIA_TCE.CONTRATO_ADIT, CONDIA_TCE.CONTRATO_ADIT_ANO, COALESCE(CONDIA_TCE.FORN_IDENT, "
-               "DF_CONTR.AUDESP_NUMERO), COALESCE(CONDIA_TCE.FORN_TIPO, DF_CONTR.CODTIP), COALESCE(DESFOR.NOME, DF_CONTR.NOME)");
+    EXPECT_SQL(
+        regras("AM", "2025")->CamposContaCorrente(13, "G").toString(),
+        "CONDIA_TCE.UG, COALESCE(CONDIA_TCE.CONTRATO, CONDIA_TCE.NUMCONTRATO), CONDIA_TCE.ANO_CONTRATO, "
+        "CONDIA_TCE.CONTRATO_ADIT, CONDIA_TCE.CONTRATO_ADIT_ANO, COALESCE(CONDIA_TCE.FORN_IDENT, "
+        "DF_CONTR.AUDESP_NUMERO), COALESCE(CONDIA_TCE.FORN_TIPO, DF_CONTR.CODTIP), COALESCE(DESFOR.NOME, DF_CONTR.NOME)");
     for (int t : {-1, 34})
         EXPECT_FALSE(regras("AM", "2024")->CamposContaCorrente(t, "A").isValid()) << t;
     EXPECT_FALSE(regras("AM", "2024")->CamposContaCorrente(3, "TCES").isValid());
@@ -687,8 +685,8 @@ TEST(DescritoresPCASP, AM)
 
 TEST(DescritoresPCASP, MG)
 {
-    const QStringList k11{"UG", "BALCO", "CDCATEC", "CODLO", "CDFUNCAO", "CDSUBFUNCAO", "CDPROGRAMA", "CDPROJATIV",
-                          "CDACAO", "FONCODIGO", "VINGRUPO", "VINCODIGO"};
+    const QStringList k11{"UG",         "BALCO",      "CDCATEC", "CODLO",     "CDFUNCAO", "CDSUBFUNCAO",
+                          "CDPROGRAMA", "CDPROJATIV", "CDACAO",  "FONCODIGO", "VINGRUPO", "VINCODIGO"};
     EXPECT_EQ(regras("MG", "2020")->CamposContaCorrente(11, "A").toStringList(), k11);
     EXPECT_EQ(regras("MG", "2021")->CamposContaCorrente(11, "A").toStringList(), k11);
     const QStringList k11_23 = regras("MG", "2023")->CamposContaCorrente(11, "A").toStringList();
@@ -711,7 +709,8 @@ TEST(DescritoresPCASP, MG)
     EXPECT_TRUE(normaliza(t20_23).endsWith(normaliza(
         "CASE WHEN ((CONDIA_TCE.ANO_DOC = (SELECT FIRST 1 CADCLI.MEXER FROM CADCLI)) OR (CONDIA_TCE.ANO_DOC IS NULL)) "
         "THEN '10000' ELSE '2'||CONDIA_TCE.ANO_DOC END AS TIPORECURSO")));
-    EXPECT_TRUE(regras("MG", "2024")->CamposContaCorrente(20, "TCES").toString().endsWith("CONDIA_TCE.TIPO_RECURSO TIPORECURSO"));
+    EXPECT_TRUE(
+        regras("MG", "2024")->CamposContaCorrente(20, "TCES").toString().endsWith("CONDIA_TCE.TIPO_RECURSO TIPORECURSO"));
     EXPECT_TRUE(regras("MG", "2023")->CamposContaCorrente(20, "TCEG").toString().endsWith(", CONDIA_TCE.TIPO_RECURSO"));
     EXPECT_TRUE(regras("MG", "2024")->CamposContaCorrente(20, "TCEG").toString().endsWith(", CONDIA_TCE.TIPO_RECURSO"));
 
@@ -719,16 +718,17 @@ TEST(DescritoresPCASP, MG)
                          "SUBSTRING(LPAD(nullif(CONDIA_TCE.vingrupo, ''), 3, '0') from 2 for 2)";
     EXPECT_SQL(regras("MG", "2021")->CamposContaCorrente(16, "TCES").toString(),
                "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, "
-               "CASE WHEN COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'F' THEN " + ff22 +
-                   " ELSE NULL END AS FONTERECURSO");
+               "CASE WHEN COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) = 'F' THEN "
+                   + ff22 + " ELSE NULL END AS FONTERECURSO");
     EXPECT_SQL(regras("MG", "2020")->CamposContaCorrente(16, "TCES").toString(),
-               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, " +
-                   ff22 + " AS FONTERECURSO");
+               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, "
+                   + ff22 + " AS FONTERECURSO");
     EXPECT_SQL(regras("MG", "2020")->CamposContaCorrente(16, "G").toString(),
                "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN), "
                "CONDIA_TCE.FONCODIGO, CONDIA_TCE.VINCODIGO, CONDIA_TCE.VINGRUPO");
 
-    EXPECT_EQ(regras("MG", "2023")->CamposContaCorrente(17, "AP").toStringList(), QStringList({"UG", "BALCO", "ISF", "CONTA"}));
+    EXPECT_EQ(regras("MG", "2023")->CamposContaCorrente(17, "AP").toStringList(),
+              QStringList({"UG", "BALCO", "ISF", "CONTA"}));
     EXPECT_FALSE(regras("MG", "2022")->CamposContaCorrente(17, "AP").isValid());
     EXPECT_FALSE(regras("MG", "2023")->CamposContaCorrente(16, "AP").isValid());
     EXPECT_FALSE(regras("MG", "2023")->CamposContaCorrente(14, "_G").isValid()) << "working lists are not answers";
@@ -743,7 +743,8 @@ TEST(DescritoresPCASP, MG)
                "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FORN_IDENT");
     EXPECT_FALSE(regras("MG", "2020")->CamposContaCorrente(19, "tces").isValid());
     // std of MG: FONRO through the detail-default item, CDCATEC plain.
-    EXPECT_TRUE(regras("MG", "2023")->CamposContaCorrente(18, "S").toString().contains("COALESCE(CONDIA_TCE.FONRO,0) AS FONRO"));
+    EXPECT_TRUE(
+        regras("MG", "2023")->CamposContaCorrente(18, "S").toString().contains("COALESCE(CONDIA_TCE.FONRO,0) AS FONRO"));
     EXPECT_TRUE(regras("MG", "2023")->CamposContaCorrente(11, "S").toString().contains("CONDIA_TCE.CDCATEC, "));
 }
 
@@ -764,8 +765,10 @@ TEST(DescritoresPCASP, PAePB)
     EXPECT_EQ(regras("PB", "2021")->CamposContaCorrente(3, "G").toString(), "COALESCE(VINCODIGO.VINCODIGO_TCE, '00')");
     EXPECT_EQ(regras("PB", "2022")->CamposContaCorrente(3, "G").toString(), "CONDIA_TCE.FONCODIGO");
     EXPECT_EQ(regras("PB", "2016")->CamposContaCorrente(4, "G").toString(), "REPLACE(CONDIA_TCE.CODRE,'.','') ");
-    EXPECT_TRUE(regras("PB", "2017")->CamposContaCorrente(4, "G").toString().startsWith("case  when CONDIA_TCE.CODRE like '95%'"));
-    EXPECT_EQ(regras("PB", "2022")->CamposContaCorrente(4, "A").toStringList(), QStringList({"UG", "BALCO", "CODRE", "FONCODIGO"}));
+    EXPECT_TRUE(
+        regras("PB", "2017")->CamposContaCorrente(4, "G").toString().startsWith("case  when CONDIA_TCE.CODRE like '95%'"));
+    EXPECT_EQ(regras("PB", "2022")->CamposContaCorrente(4, "A").toStringList(),
+              QStringList({"UG", "BALCO", "CODRE", "FONCODIGO"}));
     EXPECT_FALSE(regras("PB", "2026")->CamposContaCorrente(11, "A").isValid());
     // A year with a letter (the tables themselves; the object refuses such a year for PB): the rows
     // that do not read it still answer.
@@ -786,8 +789,9 @@ TEST(DescritoresPCASP, PEPIePR)
     EXPECT_EQ(g3("2017"), g3("2015"));
     EXPECT_TRUE(g3("2018").contains("substring(CONDIA_TCE.CODRE from 1 for 8)"));
     EXPECT_TRUE(g3("2021").contains("(CONDIA_TCE.FONRO)"));
-    EXPECT_SQL(regras("PE", "2021")->CamposContaCorrente(5, "S").toString(),
-               "CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.FONRO");
+    EXPECT_SQL(
+        regras("PE", "2021")->CamposContaCorrente(5, "S").toString(),
+        "CONDIA_TCE.UG,CONDIA_TCE.BALCO, CONDIA_TCE.ANO_DOC, CONDIA_TCE.CDFUNCAO, CONDIA_TCE.CDSUBFUNCAO, CONDIA_TCE.FONRO");
     EXPECT_FALSE(regras("PE", "2026")->CamposContaCorrente(8, "A").isValid());
 
     auto pi = regras("PI", "2026");
@@ -839,8 +843,9 @@ TEST(DescritoresPCASP, ROeRR)
                "CONDIA_TCE.UG, CONDIA_TCE.BALCO, COALESCE(CONDIA_TCE.ISF, CONPLA_TCE.IDENTIFICADOR_SUP_FINAN) AS ISF, "
                "CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO, CONDIA_TCE.FONRO, CONDIA_TCE.CODRE");
     EXPECT_FALSE(ro("2023")->CamposContaCorrente(1, "G").isValid());
-    EXPECT_SQL(ro("2024")->CamposContaCorrente(1, "G").toString(),
-               "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO, CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONRO");
+    EXPECT_SQL(
+        ro("2024")->CamposContaCorrente(1, "G").toString(),
+        "CONDIA_TCE.UG, CONDIA_TCE.BALCO, CONDIA_TCE.FONGRUPO, CONDIA_TCE.FONCODIGO, CONDIA_TCE.FONINDUSO, CONDIA_TCE.FONRO");
     for (const char* k : {"A", "S", "G"}) {
         EXPECT_FALSE(ro("2024")->CamposContaCorrente(25, k).isValid()) << k;
         EXPECT_FALSE(ro("2024")->CamposContaCorrente(28, k).isValid()) << k;

@@ -81,8 +81,7 @@ void TPCASP::DefineCnpjFonteAntigaMG(const QString& cnpj)
 TPCASP::TPCASP() = default;
 
 TPCASP::TPCASP(const QString& Estado, const QString& Exercicio, IPCASPDataAccessPtr DataAccess, int _DB)
-    : FDataAccess(std::move(DataAccess)), FExercicio(Exercicio), FDB(_DB), FEstado(Estado),
-      FCunsultaUtilizaPcasp(true)
+    : FDataAccess(std::move(DataAccess)), FExercicio(Exercicio), FDB(_DB), FEstado(Estado), FCunsultaUtilizaPcasp(true)
 {
     if (!FDataAccess)
         throw EEvError(QStringLiteral("Necessário informar o acesso aos dados no construtor da classe “TPCASP” do Projeto!"));
@@ -208,8 +207,8 @@ void TPCASP::Assign(IPCASPPtr& pObj)
 
 int TPCASP::VersaoEvento()
 {
-    const DadosConsulta d = FDataAccess->ExecutaConsultaPCASP(
-        QStringLiteral("SELECT FIRST 1 COALESCE(NROVERSAOEVENTO,0) VERSAO FROM VERSAO"));
+    const DadosConsulta d
+        = FDataAccess->ExecutaConsultaPCASP(QStringLiteral("SELECT FIRST 1 COALESCE(NROVERSAOEVENTO,0) VERSAO FROM VERSAO"));
     return d.vazio() ? 0 : d.texto(0, 0).toInt();
 }
 
@@ -250,8 +249,8 @@ bool TPCASP::UtilizaPcaspEstado()
 bool TPCASP::EstadoComRegra2022()
 {
     return ano() >= 2022
-           && umDe(F_UF_PLANO, {"AL", "CE", "ES", "GO", "MA", "MG", "MS", "MT", "PA", "PB", "PI", "PR", "RJ", "RO",
-                                "RR", "RS", "SP", "TO"});
+           && umDe(F_UF_PLANO, {"AL", "CE", "ES", "GO", "MA", "MG", "MS", "MT", "PA", "PB", "PI", "PR", "RJ", "RO", "RR",
+                                "RS", "SP", "TO"});
 }
 
 bool TPCASP::UtilizaMSC()
@@ -296,18 +295,27 @@ QString TPCASP::MascaraCodigoReceita()
     const int n = TamanhoCodigoReceita();
     if (UtilizaMSC()) {
         switch (n) {
-        case 11: return QStringLiteral("0000\\.00\\.0\\.0\\.00\\.00\\.00\\.00;1;_");
-        case 10: return QStringLiteral("0000\\.00\\.0\\.0\\.00\\.00\\.00;1;_");
-        case 9: return QStringLiteral("0000\\.00\\.0\\.0\\.00\\.00;1;_");
-        default: return QStringLiteral("0000\\.00\\.0\\.0\\.00;1;_");
+        case 11:
+            return QStringLiteral("0000\\.00\\.0\\.0\\.00\\.00\\.00\\.00;1;_");
+        case 10:
+            return QStringLiteral("0000\\.00\\.0\\.0\\.00\\.00\\.00;1;_");
+        case 9:
+            return QStringLiteral("0000\\.00\\.0\\.0\\.00\\.00;1;_");
+        default:
+            return QStringLiteral("0000\\.00\\.0\\.0\\.00;1;_");
         }
     }
     switch (n) {
-    case 11: return QStringLiteral("0000\\.00\\.00\\.00\\.00\\.00\\.00\\.00;1;_");
-    case 10: return QStringLiteral("0000\\.00\\.00\\.00\\.00\\.00\\.00;1;_");
-    case 9: return QStringLiteral("0000\\.00\\.00\\.00\\.00\\.00;1;_");
-    case 8: return QStringLiteral("0000\\.00\\.00\\.00\\.00;1;_");
-    default: return QStringLiteral("0000\\.00\\.00\\.00;1;_");
+    case 11:
+        return QStringLiteral("0000\\.00\\.00\\.00\\.00\\.00\\.00\\.00;1;_");
+    case 10:
+        return QStringLiteral("0000\\.00\\.00\\.00\\.00\\.00\\.00;1;_");
+    case 9:
+        return QStringLiteral("0000\\.00\\.00\\.00\\.00\\.00;1;_");
+    case 8:
+        return QStringLiteral("0000\\.00\\.00\\.00\\.00;1;_");
+    default:
+        return QStringLiteral("0000\\.00\\.00\\.00;1;_");
     }
 }
 
@@ -320,9 +328,9 @@ QString TPCASP::MascaraFonteRecurso()
 void TPCASP::ZiduzeReceita(const QString& CodigoReceita, std::shared_ptr<IPCASPReceitaResult>& Result)
 {
     const QString codigo = semPontos(TCodre(CodigoReceita).ToString(StrToPCASPUF(FEstado), FExercicio));
-    const DadosConsulta d = FDataAccess->ExecutaConsultaPCASP(
-        QStringLiteral("select * from tabreceita where codre = ? and uf = ? and ano = ? "),
-        {fb::Value(codigo), fb::Value(F_UF_RECEITA), fb::Value(FExercicio)});
+    const DadosConsulta d
+        = FDataAccess->ExecutaConsultaPCASP(QStringLiteral("select * from tabreceita where codre = ? and uf = ? and ano = ? "),
+                                            {fb::Value(codigo), fb::Value(F_UF_RECEITA), fb::Value(FExercicio)});
     auto r = std::make_shared<TPCASPReceitaResult>();
     r->SetFILTRO_BALCO_PATRIM_V(d.texto(0, QStringLiteral("FILTRO_VARIACAO")).replace(kMarcadorConta, QStringLiteral("BALCO")));
     r->SetFILTRO_BALCO_PATRIM_C(d.texto(0, QStringLiteral("FILTRO_COMPETEN")).replace(kMarcadorConta, QStringLiteral("BALCO")));
@@ -346,9 +354,9 @@ QVariant TPCASP::DadosArquivoAuxiliar(const QString& NomeArquivo)
 void TPCASP::ZiduzeDespesa(const QString& Categoria, std::shared_ptr<IPCASPDespesaResult>& Result)
 {
     const QString chave = TCatec(Categoria).ToString(StrToPCASPUF(FEstado), FExercicio);
-    DadosConsulta d = FDataAccess->ExecutaConsultaPCASP(
-        QStringLiteral("select * from TABCATEC where CATEC = ? and uf = ? and ano = ? "),
-        {fb::Value(chave), fb::Value(F_UF_DESPESA), fb::Value(FExercicio)});
+    DadosConsulta d
+        = FDataAccess->ExecutaConsultaPCASP(QStringLiteral("select * from TABCATEC where CATEC = ? and uf = ? and ano = ? "),
+                                            {fb::Value(chave), fb::Value(F_UF_DESPESA), fb::Value(FExercicio)});
     if (FEstado == QLatin1String("RS") && d.vazio()) {
         d = FDataAccess->ExecutaConsulta(
             QStringLiteral("select * from tabcatec_sub where catecsub = ? and valido = 'S' and importado = 'N' "),
@@ -525,20 +533,34 @@ void TPCASP::FiltroRecursoNaoVinculado(const QString& Alias, QString& Filtro)
                  + QStringLiteral(".VINGRUPO IN ('024','028','032'))) ");
         return;
     }
-    if (uf == QLatin1String("BA")) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (0,01) ) ");
-    else if (uf == QLatin1String("CE")) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (1) ) ");
-    else if (umDe(uf, {"MT", "MS"})) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (0,1) ) ");
-    else if (uf == QLatin1String("PA")) fim = QStringLiteral(".FONGRUPO AS INTEGER) IN (1,3) ) ");
-    else if (umDe(uf, {"PI", "RR"})) fim = QStringLiteral(".FONGRUPO AS INTEGER) IN (1,901) ) ");
-    else if (uf == QLatin1String("SP")) fim = QStringLiteral(".FONGRUPO AS INTEGER) IN (1,4,91,94) ) ");
-    else if (uf == QLatin1String("RS")) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (0001,0020) ) ");
-    else if (uf == QLatin1String("MG")) fim = QStringLiteral(".VINGRUPO AS INTEGER) IN (000,001) ) ");
-    else if (uf == QLatin1String("AM")) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (010) ) ");
-    else if (umDe(uf, {"AP", "MA", "RO"})) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (00,01) ) ");
-    else if (uf == QLatin1String("RN")) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (00,000) ) ");
-    else if (uf == QLatin1String("PB")) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (00,001,111) ) ");
-    else if (uf == QLatin1String("RJ")) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (0,00,11) ) ");
-    else if (uf == QLatin1String("TO")) fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (00) ) ");
+    if (uf == QLatin1String("BA"))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (0,01) ) ");
+    else if (uf == QLatin1String("CE"))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (1) ) ");
+    else if (umDe(uf, {"MT", "MS"}))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (0,1) ) ");
+    else if (uf == QLatin1String("PA"))
+        fim = QStringLiteral(".FONGRUPO AS INTEGER) IN (1,3) ) ");
+    else if (umDe(uf, {"PI", "RR"}))
+        fim = QStringLiteral(".FONGRUPO AS INTEGER) IN (1,901) ) ");
+    else if (uf == QLatin1String("SP"))
+        fim = QStringLiteral(".FONGRUPO AS INTEGER) IN (1,4,91,94) ) ");
+    else if (uf == QLatin1String("RS"))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (0001,0020) ) ");
+    else if (uf == QLatin1String("MG"))
+        fim = QStringLiteral(".VINGRUPO AS INTEGER) IN (000,001) ) ");
+    else if (uf == QLatin1String("AM"))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (010) ) ");
+    else if (umDe(uf, {"AP", "MA", "RO"}))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (00,01) ) ");
+    else if (uf == QLatin1String("RN"))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (00,000) ) ");
+    else if (uf == QLatin1String("PB"))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (00,001,111) ) ");
+    else if (uf == QLatin1String("RJ"))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (0,00,11) ) ");
+    else if (uf == QLatin1String("TO"))
+        fim = QStringLiteral(".FONCODIGO AS INTEGER) IN (00) ) ");
     Filtro = fim.isEmpty() ? QString() : QStringLiteral(" ( CAST(") + A + fim;
 }
 

@@ -19,8 +19,7 @@ public:
     // the state's standard-table flags from ESTADOS_PCASP. A negative partition on a database
     // with several CADCLI rows is refused.
     TPCASP(const QString& Estado, const QString& Exercicio, IPCASPDataAccessPtr DataAccess, int _DB);
-    static IPCASPPtr Create(const QString& Estado, const QString& Exercicio, IPCASPDataAccessPtr DataAccess,
-                            int _DB);
+    static IPCASPPtr Create(const QString& Estado, const QString& Exercicio, IPCASPDataAccessPtr DataAccess, int _DB);
 
     int VersaoEvento() override;
     bool VersaoEventoMinima(int Value) override;
@@ -47,13 +46,13 @@ public:
     void FiltroCategoria(const QString& Categoria, const QString& Desdobro, QString& Filtro) override;
     void FiltroCovidEmendas(const QString& Alias, int Opcao, QString& Filtro, ListaMarcavel* Lista) override;
     void FiltroFonteAplicacao(const QString& Alias, int Opcao, QString& Filtro, ListaMarcavel* Lista) override;
-    void FiltroAplicacaoVinculada(const QString& Alias, const QString& AliasAnterior, QString& Filtro,
-                                  ListaMarcavel* Lista, int Opcao) override;
+    void FiltroAplicacaoVinculada(const QString& Alias, const QString& AliasAnterior, QString& Filtro, ListaMarcavel* Lista,
+                                  int Opcao) override;
     void FiltroAplicacaoVinculada(const QString& Alias, const QString& AliasAnterior, QString& Filtro,
                                   const QList<int>& Lista, int Opcao) override;
     bool MesComMovimento(int Mes, const QString& Empresa) override;
-    bool CarregarComplementoFonte(AlvoComplemento* Alvo, const QString& Fonte, const QString& Tipo,
-                                  const QString& Funcao, const QString& Natureza, int TipoEntidade) override;
+    bool CarregarComplementoFonte(AlvoComplemento* Alvo, const QString& Fonte, const QString& Tipo, const QString& Funcao,
+                                  const QString& Natureza, int TipoEntidade) override;
     bool CarregarComplementoFonteGeral(AlvoComplemento* Alvo, const QString& Fonte, int TipoEntidade) override;
     void ListaCategoriasPadrao(DadosConsulta& Dados) override;
     bool ElementoDeMaterial(const QString& Categoria) override;
@@ -82,8 +81,7 @@ private:
     // The standard category table of the exercise, loaded once.
     const DadosConsulta& categoriasPadrao();
     void filtroOpcoes(int modoPreencher, int modoMarcados, const QStringList& legendas, int Opcao, QString& Filtro,
-                      ListaMarcavel* Lista, const QList<int>* numeros,
-                      const std::function<QString(int)>& condicao);
+                      ListaMarcavel* Lista, const QList<int>* numeros, const std::function<QString(int)>& condicao);
     QString condicaoCovidEmendas(const QString& A, int opcao);
     QString condicaoFonteAplicacao(const QString& A, int opcao);
     QString condicaoAplicacaoVinculada(const QString& A1, const QString& A2, int opcao);

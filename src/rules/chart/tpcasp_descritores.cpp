@@ -8,8 +8,7 @@ namespace orvek::rules {
 namespace {
 
 // The states whose courts have descriptor tables of their own, in the order they are tested.
-const char* const kEstadosComTabela[] = {"AC", "AM", "BA", "MT", "MG", "MS", "PA", "PB",
-                                         "PR", "PE", "PI", "RO", "RR", "SE"};
+const char* const kEstadosComTabela[] = {"AC", "AM", "BA", "MT", "MG", "MS", "PA", "PB", "PR", "PE", "PI", "RO", "RR", "SE"};
 
 // The revenue join of the balance matrix's type 6 (the key the ledger's revenue code takes in
 // RECTAB depends on the revenue-code length n, the year branch and three states).
@@ -20,9 +19,10 @@ QString juncaoReceita(const QString& exercicio, int n, const QString& estado, co
         if (n <= 8)
             return je + QStringLiteral(" LEFT JOIN RECTAB D ON D.CODRENUMERO = substring(A.CODRE FROM 1 FOR 8)||'00' ");
         const int m = n == 9 ? 10 : n == 10 ? 12 : 14;
-        return je + QStringLiteral(" LEFT JOIN RECTAB F ON F.CODRENUMERO = substring(A.CODRE FROM 1 FOR %1)||'00' "
-                                   " LEFT JOIN RECTAB D ON D.CODRE = F.CODRE_ORIGEM ")
-                        .arg(m);
+        return je
+               + QStringLiteral(" LEFT JOIN RECTAB F ON F.CODRENUMERO = substring(A.CODRE FROM 1 FOR %1)||'00' "
+                                " LEFT JOIN RECTAB D ON D.CODRE = F.CODRE_ORIGEM ")
+                     .arg(m);
     }
     const bool em2019 = exercicio == QLatin1String("2019");
     const bool emOutros = !em2019 && exercicio != QLatin1String("2020") && exercicio != QLatin1String("2021");
@@ -42,12 +42,14 @@ QString juncaoReceita(const QString& exercicio, int n, const QString& estado, co
     } else if (estado == QLatin1String("MS") && nn == 10 && !em2019) {
         const QString preenchido = emOutros ? QStringLiteral("substring(a.codre from 2 for 10)||'0000'")
                                             : QStringLiteral("substring(A.CODRE from 2 for 12)||'00'");
-        chave = QStringLiteral("CASE WHEN A.CODRE LIKE '999%' THEN ") + b999
-                + QStringLiteral(" WHEN A.CODRE LIKE '9%' AND COALESCE(TRIM(SUBSTRING(A.CODRE FROM 10 FOR 1)), '') <> '' THEN ")
-                + preenchido
-                + QStringLiteral(" WHEN A.CODRE LIKE '9%' THEN substring(A.CODRE from 2 for 12)||'000000' ELSE substring(A.CODRE from 1 for %1)||%2 END")
-                      .arg(k)
-                      .arg(pad);
+        chave
+            = QStringLiteral("CASE WHEN A.CODRE LIKE '999%' THEN ") + b999
+              + QStringLiteral(" WHEN A.CODRE LIKE '9%' AND COALESCE(TRIM(SUBSTRING(A.CODRE FROM 10 FOR 1)), '') <> '' THEN ")
+              + preenchido
+              + QStringLiteral(
+                    " WHEN A.CODRE LIKE '9%' THEN substring(A.CODRE from 2 for 12)||'000000' ELSE substring(A.CODRE from 1 for %1)||%2 END")
+                    .arg(k)
+                    .arg(pad);
     } else {
         const QString final = estado == QLatin1String("PA") && nn == 9 && !em2019
                                   ? QStringLiteral("substring(A.CODRE from 1 for 10)||'00'")

@@ -68,8 +68,7 @@ protected:
     void cliente(const QString& est, const QString& mexer, const QString& pcasp = "S", int db = 0,
                  const QString& cgc = "01.234.567/0001-89")
     {
-        noContabil("INSERT INTO CADCLI (DB, EST, MEXER, PCASP, CGC) VALUES (?, ?, ?, ?, ?)",
-                   {db, est, mexer, pcasp, cgc});
+        noContabil("INSERT INTO CADCLI (DB, EST, MEXER, PCASP, CGC) VALUES (?, ?, ?, ?, ?)", {db, est, mexer, pcasp, cgc});
     }
     void estado(const QString& uf, const QString& inicial, const QString& r, const QString& d, const QString& p)
     {
@@ -104,16 +103,11 @@ TEST_F(BasesPCASP, TabelasDoEstadoPorExercicio)
         bool padrao;
     };
     const Caso casos[] = {
-        {"MA", "2019", "NNN", "SP", "SP", "SP", true},
-        {"MA", "2020", "SSS", "MA", "MA", "MA", false},
-        {"RJ", "2024", "NNN", "SP", "SP", "SP", true},
-        {"RJ", "2025", "SSS", "RJ", "RJ", "RJ", false},
-        {"PE", "2013", "NNN", "PE", "PE", "SP", true},
-        {"PE", "2014", "NNN", "PE", "PE", "PE", false},
-        {"PB", "2013", "NNN", "SP", "SP", "SP", true},
-        {"BA", "2026", "SNN", "SP", "BA", "BA", false},
-        {"GO", "2026", "SSS", "SP", "SP", "SP", true},
-        {"AM", "2026", nullptr, "AM", "AM", "AM", false},
+        {"MA", "2019", "NNN", "SP", "SP", "SP", true}, {"MA", "2020", "SSS", "MA", "MA", "MA", false},
+        {"RJ", "2024", "NNN", "SP", "SP", "SP", true}, {"RJ", "2025", "SSS", "RJ", "RJ", "RJ", false},
+        {"PE", "2013", "NNN", "PE", "PE", "SP", true}, {"PE", "2014", "NNN", "PE", "PE", "PE", false},
+        {"PB", "2013", "NNN", "SP", "SP", "SP", true}, {"BA", "2026", "SNN", "SP", "BA", "BA", false},
+        {"GO", "2026", "SSS", "SP", "SP", "SP", true}, {"AM", "2026", nullptr, "AM", "AM", "AM", false},
     };
     for (const Caso& c : casos) {
         noPlano("DELETE FROM ESTADOS_PCASP");
@@ -267,12 +261,12 @@ TEST_F(BasesPCASP, ZiduzeDoRSRecorreAoSubdesdobro)
 TEST_F(BasesPCASP, CategoriasPadrao)
 {
     cliente("GO", "2021");
-    auto categoria = [&](const char* ano, const char* c, const char* g, const char* m, const char* e, const char* d,
-                         const char* tipo) {
-        noPlano("INSERT INTO TABCATEC (CATEC, UF, ANO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO, "
-                "DESCRICAO) VALUES (?, 'ZZ', ?, ?, ?, ?, ?, ?, ?, 'x')",
-                {QString(QString(c) + g + m + e + d), ano, c, g, m, e, d, tipo});
-    };
+    auto categoria
+        = [&](const char* ano, const char* c, const char* g, const char* m, const char* e, const char* d, const char* tipo) {
+              noPlano("INSERT INTO TABCATEC (CATEC, UF, ANO, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, TIPO, "
+                      "DESCRICAO) VALUES (?, 'ZZ', ?, ?, ?, ?, ?, ?, ?, 'x')",
+                      {QString(QString(c) + g + m + e + d), ano, c, g, m, e, d, tipo});
+          };
     categoria("2021", "3", "1", "90", "01", "00", "A");
     categoria("2021", "3", "3", "90", "93", "98", "A");
     categoria("2021", "3", "3", "90", "39", "00", "S");
@@ -363,7 +357,8 @@ TEST_F(BasesPCASP, ArquivoAuxiliarEVersao)
 TEST_F(BasesPCASP, MesComMovimento)
 {
     cliente("MT", "2026");
-    noContabil("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, ABERTURA_DIARIO, DATA_INICIO) VALUES (0, 1, 'A', 'S', '2020-01-01')");
+    noContabil(
+        "INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, ABERTURA_DIARIO, DATA_INICIO) VALUES (0, 1, 'A', 'S', '2020-01-01')");
     noContabil("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, ABERTURA_DIARIO) VALUES (0, 2, 'B', 'N')");
     noContabil("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, DATA_INICIO) VALUES (0, 3, 'C', '2026-02-01')");
     auto p = cria("MT", "2026");

@@ -32,8 +32,7 @@ app::TFDConnection* TPCASPDataZEVA::GetConexaoPCASP() const
     return app::DM ? &app::DM->ConexaoPCASP : nullptr;
 }
 
-DadosConsulta TPCASPDataZEVA::Consulta(app::TFDConnection& conexao, const QString& sql,
-                                       const QList<fb::Value>& parametros)
+DadosConsulta TPCASPDataZEVA::Consulta(app::TFDConnection& conexao, const QString& sql, const QList<fb::Value>& parametros)
 {
     conexao.touch();
     return conexao.emTrabalho([&](fb::Transaction& tr) {

@@ -18,7 +18,9 @@ public:
     TPCASPDataZEVA() = default;
     // Over connections kept elsewhere; an empty one falls back to the main data module's.
     TPCASPDataZEVA(app::TFDConnection* Fdconexao, app::TFDConnection* FdconexaoPCASP)
-        : _conexao(Fdconexao), _conexaoPCASP(FdconexaoPCASP) {}
+        : _conexao(Fdconexao), _conexaoPCASP(FdconexaoPCASP)
+    {
+    }
 
     app::TFDConnection* GetConexao() const;
     app::TFDConnection* GetConexaoPCASP() const;

@@ -52,20 +52,62 @@ void desconectaPCASP()
 
 } // namespace
 
-bool EstadoMT() { return estadoMaiusculo("MT"); }
-bool EstadoMA() { return campoCliente(QStringLiteral("EST")) == QLatin1String("MA"); }
-bool EstadoMG() { return campoCliente(QStringLiteral("EST")) == QLatin1String("MG"); }
-bool EstadoRR() { return estadoMaiusculo("RR"); }
-bool EstadoPB() { return estadoMaiusculo("PB"); }
-bool EstadoPE() { return estadoMaiusculo("PE"); }
-bool EstadoPI() { return estadoMaiusculo("PI"); }
-bool EstadoSE() { return estadoMaiusculo("SE"); }
-bool EstadoCE() { return estadoMaiusculo("CE"); }
-bool EstadoTO() { return estadoMaiusculo("TO"); }
-bool EstadoAL() { return estadoMaiusculo("AL"); }
-bool EstadoRO() { return estadoMaiusculo("RO"); }
-bool EstadoRS() { return estadoMaiusculo("RS"); }
-bool EstadoPA() { return estadoMaiusculo("PA"); }
+bool EstadoMT()
+{
+    return estadoMaiusculo("MT");
+}
+bool EstadoMA()
+{
+    return campoCliente(QStringLiteral("EST")) == QLatin1String("MA");
+}
+bool EstadoMG()
+{
+    return campoCliente(QStringLiteral("EST")) == QLatin1String("MG");
+}
+bool EstadoRR()
+{
+    return estadoMaiusculo("RR");
+}
+bool EstadoPB()
+{
+    return estadoMaiusculo("PB");
+}
+bool EstadoPE()
+{
+    return estadoMaiusculo("PE");
+}
+bool EstadoPI()
+{
+    return estadoMaiusculo("PI");
+}
+bool EstadoSE()
+{
+    return estadoMaiusculo("SE");
+}
+bool EstadoCE()
+{
+    return estadoMaiusculo("CE");
+}
+bool EstadoTO()
+{
+    return estadoMaiusculo("TO");
+}
+bool EstadoAL()
+{
+    return estadoMaiusculo("AL");
+}
+bool EstadoRO()
+{
+    return estadoMaiusculo("RO");
+}
+bool EstadoRS()
+{
+    return estadoMaiusculo("RS");
+}
+bool EstadoPA()
+{
+    return estadoMaiusculo("PA");
+}
 
 bool EstadoPR()
 {
@@ -184,13 +226,15 @@ bool TdmPCASP::AtivaNivelDetalha(const QString& varFicha)
         return false;
     app::TCadCli& cli = cadCli();
     const DadosConsulta nivelDados = TPCASPDataZEVA::Consulta(
-        dm().Conexao, QStringLiteral("SELECT ZOVEV_NIVELDETALHA as nivel FROM CADCLI ") + cli.FiltraDB(QString(), QStringLiteral("WHERE")), {});
-    const QString nivel = nivelDados.texto(0, QStringLiteral("NIVEL"));
-    const DadosConsulta ficha = TPCASPDataZEVA::Consulta(
         dm().Conexao,
-        QStringLiteral("SELECT Coalesce(dotac, 0) dotac, credito FROM desdis where ficha = ? ")
-            + cli.FiltraDB(QString(), QStringLiteral("AND")),
-        {fb::Value(varFicha)});
+        QStringLiteral("SELECT ZOVEV_NIVELDETALHA as nivel FROM CADCLI ") + cli.FiltraDB(QString(), QStringLiteral("WHERE")),
+        {});
+    const QString nivel = nivelDados.texto(0, QStringLiteral("NIVEL"));
+    const DadosConsulta ficha
+        = TPCASPDataZEVA::Consulta(dm().Conexao,
+                                   QStringLiteral("SELECT Coalesce(dotac, 0) dotac, credito FROM desdis where ficha = ? ")
+                                       + cli.FiltraDB(QString(), QStringLiteral("AND")),
+                                   {fb::Value(varFicha)});
     const QString dotac = ficha.texto(0, QStringLiteral("DOTAC"));
     const QString credito = ficha.texto(0, QStringLiteral("CREDITO"));
     // The appropriation is a decimal: "0.00" is zero as much as "0".
@@ -205,8 +249,7 @@ bool TdmPCASP::AtivaNivelDetalha(const QString& varFicha)
 bool TdmPCASP::TABDEF_OK_PCASP(bool MSG)
 {
     const QChar CR(13);
-    const DadosConsulta versao =
-        TPCASPDataZEVA::Consulta(dm().Conexao, QStringLiteral("SELECT NROSCRIPT FROM VERSAO"), {});
+    const DadosConsulta versao = TPCASPDataZEVA::Consulta(dm().Conexao, QStringLiteral("SELECT NROSCRIPT FROM VERSAO"), {});
     const QString script = versao.texto(0, QStringLiteral("NROSCRIPT"));
     if (script.toInt() < 18618) {
         if (MSG)
@@ -267,11 +310,21 @@ FiltroPCASP TdmPCASP::RETORNA_FILTRO_PCASP(const QString& Tipo, const QString& t
         const bool msc = PCASP_OBJ->UtilizaMSC();
         int L = 8;
         switch (t) {
-        case 11: L = msc ? 14 : 16; break;
-        case 10: L = msc ? 12 : 14; break;
-        case 9: L = msc ? 10 : 12; break;
-        case 8: L = msc ? 8 : 10; break;
-        default: L = 8; break;
+        case 11:
+            L = msc ? 14 : 16;
+            break;
+        case 10:
+            L = msc ? 12 : 14;
+            break;
+        case 9:
+            L = msc ? 10 : 12;
+            break;
+        case 8:
+            L = msc ? 8 : 10;
+            break;
+        default:
+            L = 8;
+            break;
         }
         app::TCadCli& cli = cadCli();
         const QString mexer = cli.GetCampo(QStringLiteral("MEXER"));

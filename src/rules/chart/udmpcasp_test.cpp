@@ -204,8 +204,8 @@ TEST_F(ModuloPCASP, UsaFonro)
         bool usa;
     };
     const Caso casos[] = {
-        {"MT", "2013", "N", false, true}, {"MT", "2014", "N", false, false}, {"MT", "2014", "S", false, true},
-        {"AL", "2021", "N", false, false}, {"AL", "2021", "N", true, true},  {"AL", "2022", "N", false, true},
+        {"MT", "2013", "N", false, true},  {"MT", "2014", "N", false, false}, {"MT", "2014", "S", false, true},
+        {"AL", "2021", "N", false, false}, {"AL", "2021", "N", true, true},   {"AL", "2022", "N", false, true},
         {"PI", "2019", "N", false, false}, {"PI", "2020", "N", false, true},  {"PE", "2021", "N", false, true},
         {"MG", "2022", "N", false, false}, {"MG", "2023", "N", false, true},  {"RS", "2010", "N", false, true},
         {"SC", "2026", "N", false, false},
@@ -351,8 +351,7 @@ TEST_F(ModuloPCASP, FiltroDaDespesaEFalhas)
     {
         MensagemRecorder rec;
         cliente("SP", "2026", "S");
-        EXPECT_EQ(filtro("D", "ED", "3.3.90.39.00.12", ""), "")
-            << "no rules object yet: empty, with the message";
+        EXPECT_EQ(filtro("D", "ED", "3.3.90.39.00.12", ""), "") << "no rules object yet: empty, with the message";
         ASSERT_EQ(rec.quantidade(), 1);
         EXPECT_EQ(rec.ultima().texto, "Não foi possível retornar o filtro do PCASP.");
     }
@@ -370,8 +369,10 @@ TEST_F(ModuloPCASP, FiltroDaDespesaEFalhas)
 
 TEST_F(ModuloPCASP, CadeiasDeDados)
 {
-    exercicio("INSERT INTO TABCATEC (DB, CATEC, NOME, TIPO_CAT, VALIDO, EXCLUIDO) VALUES (0, '3.3.90.39', 'Serviços', 'A', 'S', NULL)");
-    exercicio("INSERT INTO TABCATEC (DB, CATEC, NOME, TIPO_CAT, VALIDO, EXCLUIDO) VALUES (0, '3.3.90.30', 'Material', 'A', 'S', 'S')");
+    exercicio(
+        "INSERT INTO TABCATEC (DB, CATEC, NOME, TIPO_CAT, VALIDO, EXCLUIDO) VALUES (0, '3.3.90.39', 'Serviços', 'A', 'S', NULL)");
+    exercicio(
+        "INSERT INTO TABCATEC (DB, CATEC, NOME, TIPO_CAT, VALIDO, EXCLUIDO) VALUES (0, '3.3.90.30', 'Material', 'A', 'S', 'S')");
     exercicio("INSERT INTO TABCATEC (DB, CATEC, NOME, TIPO_CAT, VALIDO) VALUES (1, '3.3.90.36', 'Outra', 'A', 'S')");
     exercicio("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO) VALUES (0, '111110100', 'Caixa')");
     exercicio("INSERT INTO CONPLA_TCE (DB, BALCO, TITCO) VALUES (1, '111110200', 'Outro')");

@@ -23,10 +23,14 @@ Faixas troca(Faixas base, const char* sai, const char* entra)
 const Faixas& doAno(int ano, std::initializer_list<const Faixas*> listas)
 {
     const Faixas* const* l = listas.begin(); // 2017 and before, 2018 ... 2022, 2023, 2025, 2026 on
-    if (ano >= 2026) return *l[8];
-    if (ano >= 2025) return *l[7];
-    if (ano >= 2023) return *l[6];
-    if (ano >= 2018) return *l[ano - 2017];
+    if (ano >= 2026)
+        return *l[8];
+    if (ano >= 2025)
+        return *l[7];
+    if (ano >= 2023)
+        return *l[6];
+    if (ano >= 2018)
+        return *l[ano - 2017];
     return *l[0];
 }
 
@@ -87,8 +91,7 @@ bool contem(const Faixas& faixas, const std::optional<qint64>& v)
 
 } // namespace
 
-bool TVerificacoesCadastro::VALIDA_APLICACAO(const QString& VINGRUPO, const QString& VINCODIGO,
-                                             bool INVALIDAVINCODIGOZERO) const
+bool TVerificacoesCadastro::VALIDA_APLICACAO(const QString& VINGRUPO, const QString& VINCODIGO, bool INVALIDAVINCODIGOZERO) const
 {
     const bool sp = UF == QLatin1String("SP");
     const bool es = UF == QLatin1String("ES");
@@ -115,7 +118,9 @@ bool TVerificacoesCadastro::VALIDA_APLICACAO(const QString& VINGRUPO, const QStr
             static const QStringList comTres = {"261", "262", "263"};
             static const QStringList comQuatro = {"271", "272", "273", "274"};
             const std::optional<qint64> detalhe = valorDoCodigo(VINCODIGO);
-            const int limite = comTres.contains(VINGRUPO) ? (a >= 2025 ? 4 : a >= 2023 ? 3 : 2)
+            const int limite = comTres.contains(VINGRUPO)     ? (a >= 2025   ? 4
+                                                                 : a >= 2023 ? 3
+                                                                             : 2)
                                : comQuatro.contains(VINGRUPO) ? (a >= 2023 ? 3 : 2)
                                                               : 0;
             if (limite && detalhe && *detalhe >= 1 && *detalhe <= limite)

@@ -28,12 +28,18 @@ fb::Value textoOuNulo(const QString& t)
 const char* tabelaDe(Catalogo c)
 {
     switch (c) {
-    case Catalogo::Foninduso: return "FONINDUSO";
-    case Catalogo::Fongrupo: return "FONGRUPO";
-    case Catalogo::Foncodigo: return "FONCODIGO";
-    case Catalogo::Fonro: return "FONRO";
-    case Catalogo::Vingrupo: return "VINGRUPO";
-    case Catalogo::Vincodigo: return "VINCODIGO";
+    case Catalogo::Foninduso:
+        return "FONINDUSO";
+    case Catalogo::Fongrupo:
+        return "FONGRUPO";
+    case Catalogo::Foncodigo:
+        return "FONCODIGO";
+    case Catalogo::Fonro:
+        return "FONRO";
+    case Catalogo::Vingrupo:
+        return "VINGRUPO";
+    case Catalogo::Vincodigo:
+        return "VINCODIGO";
     }
     return "";
 }
@@ -136,9 +142,9 @@ Ramo mtAntes2019(int de, int ate, bool depois2015)
     r.contagemVazia = true;
     // Parts no card, revenue, bank account or plan action of the partition uses any more.
     for (const char* col : {"FONINDUSO", "FONGRUPO", "FONCODIGO"})
-        r.comandos << semUso(QLatin1String(col), {QLatin1String(col)},
-                             {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"), QStringLiteral("RECORC"),
-                              QStringLiteral("DESORC")});
+        r.comandos << semUso(
+            QLatin1String(col), {QLatin1String(col)},
+            {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"), QStringLiteral("RECORC"), QStringLiteral("DESORC")});
     r.reescreveGrupos = Reescrita::ComoNumero;
     QStringList usos = chaves(QStringLiteral("0-5"), 1);
     if (depois2015)
@@ -150,9 +156,8 @@ Ramo mtAntes2019(int de, int ate, bool depois2015)
                          {"9", "3", "Recursos Condicionados", ""}}});
     QStringList codigos = chaves(QStringLiteral("0-2,12-19,21-24,29,30,41-43,81,90-93"), 2);
     codigos += depois2015 ? chaves(QStringLiteral("25-27,50-54"), 2) : chaves(QStringLiteral("3,4,80,94"), 2);
-    r.conjuntos.append({Catalogo::Foncodigo,
-                        linhas(ordenadas(codigos), codigoAntes2019, QStringLiteral("P"), QStringLiteral("N"),
-                               chaves(QStringLiteral("90-94"), 2))});
+    r.conjuntos.append({Catalogo::Foncodigo, linhas(ordenadas(codigos), codigoAntes2019, QStringLiteral("P"),
+                                                    QStringLiteral("N"), chaves(QStringLiteral("90-94"), 2))});
     QStringList detalhes = chaves(QStringLiteral("0,2000-21000,23000-25000,27000-29000,31000,32000,36000,37000,"
                                                  "49000-59000"),
                                   6);
@@ -169,19 +174,16 @@ Ramo mt2019(int ano)
         r.sondas << QStringLiteral(
             "SELECT FONRO FROM FONRO WHERE FONRO = '021000' AND UPPER(DESCRICAO) = 'ATENÇÃO ESPECIALIZADA'");
     else
-        r.sondas << QStringLiteral(
-            "SELECT FONCODIGO FROM FONCODIGO WHERE FONCODIGO = '37' AND UPPER(FONCODIGODESC) = "
-            "'TRANSFERÊNCIAS DA UNIÃO REFERENTE À CESSÃO ONEROSA - PRÉ-SAL - LEI N. 13.885/2019'");
+        r.sondas << QStringLiteral("SELECT FONCODIGO FROM FONCODIGO WHERE FONCODIGO = '37' AND UPPER(FONCODIGODESC) = "
+                                   "'TRANSFERÊNCIAS DA UNIÃO REFERENTE À CESSÃO ONEROSA - PRÉ-SAL - LEI N. 13.885/2019'");
     r.conjuntos.append({Catalogo::Foninduso, linhas(chaves(QStringLiteral("0-6,9"), 1), uso2019)});
     r.conjuntos.append({Catalogo::Fongrupo,
-                        {{"1", "", "Recursos do Exercício Corrente", ""},
-                         {"3", "", "Recursos de Exercícios Anteriores", ""}}});
+                        {{"1", "", "Recursos do Exercício Corrente", ""}, {"3", "", "Recursos de Exercícios Anteriores", ""}}});
     QString lista = QStringLiteral("0-2,12,15-19,21-27,29-32,37,41-47,50-54,81-84,90-94");
     if (ano == 2020)
         lista += QStringLiteral(",33-36");
-    r.conjuntos.append({Catalogo::Foncodigo,
-                        linhas(ordenadas(chaves(lista, 2)), codigo2019, QStringLiteral("P"), QStringLiteral("N"),
-                               chaves(QStringLiteral("90-93"), 2))});
+    r.conjuntos.append({Catalogo::Foncodigo, linhas(ordenadas(chaves(lista, 2)), codigo2019, QStringLiteral("P"),
+                                                    QStringLiteral("N"), chaves(QStringLiteral("90-93"), 2))});
     QString detalhes = QStringLiteral("0,2000-20000,21000-23000,29000,31000,32000,36000,37000,38000,49000-59000,"
                                       "60000,61000,70000");
     if (ano == 2020)
@@ -203,46 +205,44 @@ Ramo mt2023(int de, int ate)
         // A detail these lists never write: the branch rewrites its rows in place on every run.
         r.sondas << QStringLiteral("SELECT FONRO FROM FONRO WHERE FONRO = '546'");
     } else {
-        r.sondas << QStringLiteral(
-                        "SELECT FONCODIGO FROM FONCODIGO WHERE FONCODIGO = '502' AND UPPER(FONCODIGODESC) LIKE "
-                        "'RECURSOS N%'")
-                 << QStringLiteral(
-                        "SELECT FONCODIGO FROM FONCODIGO WHERE FONCODIGO = '501' AND UPPER(FONCODIGODESC) LIKE "
-                        "'OUTROS RECURSOS N%'");
+        r.sondas << QStringLiteral("SELECT FONCODIGO FROM FONCODIGO WHERE FONCODIGO = '502' AND UPPER(FONCODIGODESC) LIKE "
+                                   "'RECURSOS N%'")
+                 << QStringLiteral("SELECT FONCODIGO FROM FONCODIGO WHERE FONCODIGO = '501' AND UPPER(FONCODIGODESC) LIKE "
+                                   "'OUTROS RECURSOS N%'");
     }
     if (de >= 2025) {
         codigos += QStringLiteral(",545,546,747,748,762,804");
         detalhes += QStringLiteral(",702,3130000,3140000");
     }
-    r.conjuntos.append({Catalogo::Foninduso,
-                        linhas(chaves(QStringLiteral("1-9"), 1), uso2023)});
-    r.conjuntos.append({Catalogo::Fongrupo,
-                        {{"1", "", "", ""}, {"2", "", "Recursos de Exercícios Anteriores", ""},
-                         {"9", "", "Recursos Condicionados", ""}}});
-    r.conjuntos.append({Catalogo::Foncodigo,
-                        linhas(ordenadas(chaves(codigos, 3)), codigo2023, QStringLiteral("P"), QStringLiteral("N"))});
+    r.conjuntos.append({Catalogo::Foninduso, linhas(chaves(QStringLiteral("1-9"), 1), uso2023)});
+    r.conjuntos.append(
+        {Catalogo::Fongrupo,
+         {{"1", "", "", ""}, {"2", "", "Recursos de Exercícios Anteriores", ""}, {"9", "", "Recursos Condicionados", ""}}});
+    r.conjuntos.append(
+        {Catalogo::Foncodigo, linhas(ordenadas(chaves(codigos, 3)), codigo2023, QStringLiteral("P"), QStringLiteral("N"))});
     r.conjuntos.append({Catalogo::Fonro, linhas(ordenadas(chaves(detalhes, 7)), detalhe2023)});
     return r;
 }
 
 const QList<Bloco>& blocos()
 {
-    static const QList<Bloco> b = blocosDosEstados() + QList<Bloco>{
-        {QStringLiteral("MT"),
-         QStringLiteral("Ocorreram problemas na atualização das tabelas de FONTE E DESTINAÇÃO DE RECURSOS conforme a "
-                        "tabela do APLIC.") +
-             QuebraLinha() + QStringLiteral("Erro: "),
-         {mtAntes2019(0, 2015, false), mtAntes2019(2016, 2018, true), mt2019(2019), mt2019(2020), mt2023(2023, 2023),
-          mt2023(2024, 2024), mt2023(2025, 9999)}},
-    };
+    static const QList<Bloco> b
+        = blocosDosEstados()
+          + QList<Bloco>{
+              {QStringLiteral("MT"),
+               QStringLiteral("Ocorreram problemas na atualização das tabelas de FONTE E DESTINAÇÃO DE RECURSOS conforme a "
+                              "tabela do APLIC.")
+                   + QuebraLinha() + QStringLiteral("Erro: "),
+               {mtAntes2019(0, 2015, false), mtAntes2019(2016, 2018, true), mt2019(2019), mt2019(2020), mt2023(2023, 2023),
+                mt2023(2024, 2024), mt2023(2025, 9999)}},
+          };
     return b;
 }
 
 } // namespace
 
-void TVerificacoesCadastro::gravaCatalogo(app::TClientDataSet& cds, int catalogo, const QString& chave,
-                                          const QString& tipo, const QString& descricao, const QString& vinculado,
-                                          int& semDescricao)
+void TVerificacoesCadastro::gravaCatalogo(app::TClientDataSet& cds, int catalogo, const QString& chave, const QString& tipo,
+                                          const QString& descricao, const QString& vinculado, int& semDescricao)
 {
     const Catalogo c = Catalogo(catalogo);
     if (c == Catalogo::Vingrupo || c == Catalogo::Vincodigo) {
@@ -353,8 +353,8 @@ void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
                         continue;
                     }
                     CDSAUX.close();
-                    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM ") + tabela +
-                                          FiltraDB(QString(), QStringLiteral("where")));
+                    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM ") + tabela
+                                          + FiltraDB(QString(), QStringLiteral("where")));
                     CDSAUX.open();
                     if (conj.catalogo == Catalogo::Fongrupo && ramo.reescreveGrupos != Reescrita::Nenhuma) {
                         // The remaining groups' keys are read as numbers, so that the rows below
@@ -442,8 +442,8 @@ fb::Value TVerificacoesCadastro::chaveDoGrupo(const QString& grupo)
     // name; a group that could not be written leaves the pointer empty.
     try {
         app::TFDQuery q(&ConexaoExercicio());
-        q.setSQL(QStringLiteral("SELECT FIRST 1 PK_VINGRUPO FROM VINGRUPO WHERE VINGRUPO = :P0 ") +
-                 FiltraDB(QString(), QStringLiteral("AND")));
+        q.setSQL(QStringLiteral("SELECT FIRST 1 PK_VINGRUPO FROM VINGRUPO WHERE VINGRUPO = :P0 ")
+                 + FiltraDB(QString(), QStringLiteral("AND")));
         q.setParam(QStringLiteral("P0"), fb::Value(grupo));
         q.open();
         const fb::Value v = q.isEmpty() ? fb::Value() : q.row(0).at(0);
@@ -469,13 +469,12 @@ void TVerificacoesCadastro::GRAVA_VINCODIGO(const QString& grupo, const QString&
         ConexaoExercicio();
         CDSAUX.close();
         CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINCODIGO WHERE VINGRUPO = :VINGRUPO AND VINCODIGO = "
-                                             ":VINCODIGO ") +
-                              FiltraDB(QString(), QStringLiteral("AND")));
+                                             ":VINCODIGO ")
+                              + FiltraDB(QString(), QStringLiteral("AND")));
         CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(grupo));
         CDSAUX.setParam(QStringLiteral("VINCODIGO"), fb::Value(codigo));
         CDSAUX.open();
-        gravaLinhaCatalogo(CDSAUX, QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO"), fb::Value(codigo),
-                           colunas);
+        gravaLinhaCatalogo(CDSAUX, QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO"), fb::Value(codigo), colunas);
     } catch (const std::exception& e) {
         VErros = QStringLiteral("Erro :") + mensagemDe(e);
     }
@@ -504,15 +503,15 @@ void TVerificacoesCadastro::GRAVA_VINGRUPO(const QString& grupo, const QString& 
 
     ConexaoExercicio();
     CDSAUX.close();
-    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINGRUPO WHERE VINGRUPO = :VINGRUPO ") +
-                          FiltraDB(QString(), QStringLiteral(" AND ")));
+    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINGRUPO WHERE VINGRUPO = :VINGRUPO ")
+                          + FiltraDB(QString(), QStringLiteral(" AND ")));
     CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(*g));
     try {
         CDSAUX.open();
         gravaLinhaCatalogo(CDSAUX, QStringLiteral("VINGRUPO"), QStringLiteral("VINGRUPO"), fb::Value(*g),
-                           particao + QList<QPair<QString, fb::Value>>{
-                                          {QStringLiteral("VINGRUPO"), fb::Value(*g)},
-                                          {QStringLiteral("VINGRUPONOME"), textoOuNulo(nomeGrupo)}});
+                           particao
+                               + QList<QPair<QString, fb::Value>>{{QStringLiteral("VINGRUPO"), fb::Value(*g)},
+                                                                  {QStringLiteral("VINGRUPONOME"), textoOuNulo(nomeGrupo)}});
     } catch (const std::exception& e) {
         VErros = QStringLiteral("Erro :") + mensagemDe(e);
     }
@@ -521,21 +520,21 @@ void TVerificacoesCadastro::GRAVA_VINGRUPO(const QString& grupo, const QString& 
     // The group's own code row: "000" unless a code is given, named after the group unless a name is.
     const QString nome = nomeCodigo.trimmed().isEmpty() ? nomeGrupo : nomeCodigo;
     CDSAUX.close();
-    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINCODIGO WHERE VINGRUPO = :VINGRUPO AND VINCODIGO = :VINCODIGO ") +
-                          FiltraDB(QString(), QStringLiteral("AND")));
+    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINCODIGO WHERE VINGRUPO = :VINGRUPO AND VINCODIGO = :VINCODIGO ")
+                          + FiltraDB(QString(), QStringLiteral("AND")));
     CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(*g));
     CDSAUX.setParam(QStringLiteral("VINCODIGO"), fb::Value(vincodigo));
     try {
         CDSAUX.open();
         gravaLinhaCatalogo(CDSAUX, QStringLiteral("VINCODIGO"), QStringLiteral("VINCODIGO"), fb::Value(vincodigo),
-                           particao + QList<QPair<QString, fb::Value>>{
-                                          {QStringLiteral("VINGRUPO"), fb::Value(*g)},
-                                          {QStringLiteral("VINCODIGO"), fb::Value(vincodigo)},
-                                          {QStringLiteral("VINCODIGONOME"), textoOuNulo(nome)},
-                                          {QStringLiteral("DETALHAMENTO"),
-                                           textoOuNulo(detalhe.trimmed().isEmpty() ? nome : detalhe)},
-                                          {QStringLiteral("PADRAO"), fb::Value(QStringLiteral("S"))},
-                                          {QStringLiteral("FK_VINGRUPO"), chaveGrupo}});
+                           particao
+                               + QList<QPair<QString, fb::Value>>{{QStringLiteral("VINGRUPO"), fb::Value(*g)},
+                                                                  {QStringLiteral("VINCODIGO"), fb::Value(vincodigo)},
+                                                                  {QStringLiteral("VINCODIGONOME"), textoOuNulo(nome)},
+                                                                  {QStringLiteral("DETALHAMENTO"),
+                                                                   textoOuNulo(detalhe.trimmed().isEmpty() ? nome : detalhe)},
+                                                                  {QStringLiteral("PADRAO"), fb::Value(QStringLiteral("S"))},
+                                                                  {QStringLiteral("FK_VINGRUPO"), chaveGrupo}});
     } catch (const std::exception& e) {
         VErros = QStringLiteral("Erro :") + mensagemDe(e);
     }

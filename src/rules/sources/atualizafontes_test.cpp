@@ -65,8 +65,7 @@ public:
     }
     std::unique_ptr<TVerificacoesCadastro> validador(int db = 1)
     {
-        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(), false,
-                                                       db);
+        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(), false, db);
     }
     fbtest::TempDatabase banco;
 };
@@ -93,8 +92,7 @@ TEST(AtualizaFontes, MT2023EscreveOsCatalogosDaParticaoEDeixaAVizinha)
     EXPECT_EQ(m.valor("SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = 2").toStringOrEmpty(), "da vizinha");
     EXPECT_EQ(m.valor("SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = 1 AND FONCODIGO = '500'").toStringOrEmpty(),
               "Recursos não Vinculados de Impostos");
-    EXPECT_EQ(m.valor("SELECT TIPO || VINCULADO FROM FONCODIGO WHERE DB = 1 AND FONCODIGO = '899'").toStringOrEmpty(),
-              "PN");
+    EXPECT_EQ(m.valor("SELECT TIPO || VINCULADO FROM FONCODIGO WHERE DB = 1 AND FONCODIGO = '899'").toStringOrEmpty(), "PN");
     // "0000600" is stored as the number 600; a row without the court's text has a NULL one.
     EXPECT_EQ(m.valor("SELECT COUNT(*) FROM FONRO WHERE DB = 1 AND FONRO = 600 AND DESCRICAO IS NULL").toInt64(), 1);
     EXPECT_EQ(m.valor("SELECT DESCRICAO FROM FONRO WHERE DB = 1 AND FONRO = 3220000").toStringOrEmpty(),
@@ -160,8 +158,7 @@ TEST(AtualizaFontes, MTAntesDe2019LeGruposComoNumeros)
     EXPECT_EQ(v->Erros(), QString());
     EXPECT_EQ(m.conta("FONINDUSO", 1), 8);
     EXPECT_EQ(m.conta("FONGRUPO", 1), 3) << "group 001 is group 1, not a fourth row";
-    EXPECT_EQ(m.valor("SELECT FONTIPO || '|' || FONGRUPODESC FROM FONGRUPO WHERE DB = 1 AND FONGRUPO = '1'")
-                  .toStringOrEmpty(),
+    EXPECT_EQ(m.valor("SELECT FONTIPO || '|' || FONGRUPODESC FROM FONGRUPO WHERE DB = 1 AND FONGRUPO = '1'").toStringOrEmpty(),
               "1|Recursos do Tesouro - Exercício Corrente");
     EXPECT_EQ(m.conta("FONCODIGO", 1), 33);
     EXPECT_EQ(m.valor("SELECT COUNT(*) FROM FONCODIGO WHERE DB = 1 AND FONCODIGO = '77'").toInt64(), 0);
@@ -227,8 +224,7 @@ TEST(AtualizaFonteSTN, TextosConhecidosEFuncaoMantida)
     EXPECT_EQ(m.valor("SELECT FUNCAO FROM FONTE_STN WHERE DB = 1 AND FONTE_STN = '1.500'").toStringOrEmpty(),
               "Recursos de impostos e transferências de impostos de livre aplicação");
     // No function text in the list: the one the row had stays; no name known: NULL.
-    EXPECT_EQ(m.valor("SELECT FUNCAO FROM FONTE_STN WHERE DB = 1 AND FONTE_STN = '2.500'").toStringOrEmpty(),
-              "guardada");
+    EXPECT_EQ(m.valor("SELECT FUNCAO FROM FONTE_STN WHERE DB = 1 AND FONTE_STN = '2.500'").toStringOrEmpty(), "guardada");
     EXPECT_TRUE(m.valor("SELECT NOME FROM FONTE_STN WHERE DB = 1 AND FONTE_STN = '2.500'").isNull());
 }
 
@@ -353,8 +349,7 @@ TEST(ZEVACommit, ConstrutorInstanciaEExecucao)
         TZEVACommit::Create();
         FAIL();
     } catch (const EEvError& e) {
-        EXPECT_EQ(e.message(),
-                  "Não use o constructor da classe diretamente, recupere a instância ativa com TZEVACommit.New");
+        EXPECT_EQ(e.message(), "Não use o constructor da classe diretamente, recupere a instância ativa com TZEVACommit.New");
     }
     EXPECT_EQ(&TZEVACommit::New(), &TZEVACommit::New());
 
@@ -364,8 +359,8 @@ TEST(ZEVACommit, ConstrutorInstanciaEExecucao)
     EXPECT_TRUE(c.ExecutarSql(v->ConexaoExercicio(),
                               {"INSERT INTO FONRO (PK_FONRO, DB, FONRO) VALUES (-1, 1, 5)", "", "   "}, false));
     EXPECT_EQ(m.conta("FONRO", 1), 1);
-    const QStringList falha = {"INSERT INTO FONRO (PK_FONRO, DB, FONRO) VALUES (-1, 1, 6)",
-                               "INSERT INTO NAO_EXISTE VALUES (1)"};
+    const QStringList falha
+        = {"INSERT INTO FONRO (PK_FONRO, DB, FONRO) VALUES (-1, 1, 6)", "INSERT INTO NAO_EXISTE VALUES (1)"};
     EXPECT_FALSE(c.ExecutarSql(v->ConexaoExercicio(), falha, true));
     EXPECT_EQ(m.conta("FONRO", 1), 1) << "the first statement is rolled back";
     EXPECT_ANY_THROW(c.ExecutarSql(v->ConexaoExercicio(), falha, false));
@@ -461,9 +456,9 @@ TEST(GravaVingrupo, CodigosApontamParaOGrupoDaParticao)
     v->GRAVA_VINCODIGO("110", "131", "Atenção básica");
     EXPECT_EQ(v->Erros(), QString());
     // What the earmark search shows: the group's name through the code row's pointer.
-    const QString sql = QStringLiteral(
-        "SELECT LIST(C.VINCODIGO || ':' || COALESCE(G.VINGRUPONOME, '?'), ' ') FROM VINCODIGO C "
-        "LEFT JOIN VINGRUPO G ON G.PK_VINGRUPO = C.FK_VINGRUPO WHERE C.DB = ? AND C.VINGRUPO = '110'");
+    const QString sql
+        = QStringLiteral("SELECT LIST(C.VINCODIGO || ':' || COALESCE(G.VINGRUPONOME, '?'), ' ') FROM VINCODIGO C "
+                         "LEFT JOIN VINGRUPO G ON G.PK_VINGRUPO = C.FK_VINGRUPO WHERE C.DB = ? AND C.VINGRUPO = '110'");
     const QString linha1 = m.valor(sql, {1}).toStringOrEmpty();
     EXPECT_TRUE(linha1 == "000:Saúde - ASPS 131:Saúde - ASPS" || linha1 == "131:Saúde - ASPS 000:Saúde - ASPS")
         << linha1.toStdString();
@@ -484,30 +479,29 @@ struct Contagem
 // The rows each state's court lists for the exercise (distinct keys per catalogue), counted by
 // hand from its tables; a VINGRUPO row always comes with its standard code row.
 const Contagem contagens[] = {
-    {"PB", "2017", 0, 0, 0, 0, 0},   {"PB", "2018", 0, 2, 37, 0, 0},  {"PB", "2021", 0, 2, 58, 0, 0},
+    {"PB", "2017", 0, 0, 0, 0, 0},    {"PB", "2018", 0, 2, 37, 0, 0},   {"PB", "2021", 0, 2, 58, 0, 0},
     {"PB", "2022", 3, 83, 26, 1, 42}, {"PB", "2023", 3, 86, 28, 1, 42}, {"PB", "2025", 3, 96, 48, 1, 42},
-    {"PB", "2026", 3, 97, 50, 1, 42}, {"PI", "2013", 0, 0, 0, 0, 0},   {"PI", "2014", 0, 22, 0, 0, 26},
-    {"PI", "2017", 0, 0, 0, 0, 0},   {"PI", "2018", 0, 34, 0, 0, 22}, {"PI", "2019", 2, 44, 0, 0, 28},
+    {"PB", "2026", 3, 97, 50, 1, 42}, {"PI", "2013", 0, 0, 0, 0, 0},    {"PI", "2014", 0, 22, 0, 0, 26},
+    {"PI", "2017", 0, 0, 0, 0, 0},    {"PI", "2018", 0, 34, 0, 0, 22},  {"PI", "2019", 2, 44, 0, 0, 28},
     {"PI", "2020", 2, 51, 0, 12, 28}, {"PI", "2021", 2, 54, 0, 13, 31}, {"PI", "2022", 3, 81, 0, 9, 9},
     {"PI", "2024", 3, 88, 0, 13, 9},  {"PI", "2025", 3, 95, 0, 24, 9},  {"PI", "2027", 3, 97, 0, 25, 11},
-    {"TO", "2021", 0, 0, 0, 0, 0},   {"TO", "2022", 3, 73, 37, 1, 0}, {"TO", "2024", 3, 87, 37, 1, 0},
-    {"TO", "2025", 3, 95, 59, 1, 0},  {"SE", "2019", 0, 0, 0, 0, 0},   {"SE", "2021", 0, 0, 0, 194, 0},
-    {"SE", "2022", 0, 0, 0, 297, 0},  {"SE", "2023", 0, 0, 0, 333, 0}, {"BA", "2019", 0, 0, 0, 0, 0},
-    {"BA", "2022", 0, 0, 1, 0, 0},    {"BA", "2023", 3, 86, 1, 28, 0}, {"BA", "2024", 3, 89, 1, 28, 0},
-    {"BA", "2025", 3, 92, 1, 30, 0},  {"BA", "2026", 3, 93, 1, 30, 0}, {"RS", "2022", 0, 0, 0, 0, 0},
-    {"RS", "2023", 0, 3, 86, 28, 0},  {"RS", "2024", 0, 3, 89, 36, 0}, {"RS", "2025", 0, 0, 6, 0, 0},
-    {"MS", "2023", 2, 86, 17, 0, 0},  {"MS", "2024", 2, 88, 16, 0, 0}, {"MS", "2025", 2, 95, 44, 0, 0},
-    {"MS", "2026", 2, 98, 57, 0, 0},  {"SC", "2025", 0, 0, 0, 0, 0},   {"RO", "2023", 7, 3, 86, 28, 0},
-    {"RO", "2024", 5, 3, 88, 34, 0},  {"RO", "2025", 5, 3, 95, 46, 0}, {"RO", "2026", 5, 3, 95, 48, 0},
-    {"MA", "2022", 3, 79, 0, 0, 0},   {"MA", "2023", 3, 86, 0, 0, 0},  {"MA", "2025", 3, 97, 0, 0, 0},
-    {"MA", "2026", 3, 98, 0, 0, 0},   {"RN", "2022", 3, 79, 20, 0, 0}, {"RN", "2023", 3, 84, 21, 0, 0},
-    {"RN", "2024", 3, 88, 21, 0, 0},  {"RN", "2025", 3, 94, 40, 0, 0}, {"RR", "2022", 3, 78, 26, 1, 42},
+    {"TO", "2021", 0, 0, 0, 0, 0},    {"TO", "2022", 3, 73, 37, 1, 0},  {"TO", "2024", 3, 87, 37, 1, 0},
+    {"TO", "2025", 3, 95, 59, 1, 0},  {"SE", "2019", 0, 0, 0, 0, 0},    {"SE", "2021", 0, 0, 0, 194, 0},
+    {"SE", "2022", 0, 0, 0, 297, 0},  {"SE", "2023", 0, 0, 0, 333, 0},  {"BA", "2019", 0, 0, 0, 0, 0},
+    {"BA", "2022", 0, 0, 1, 0, 0},    {"BA", "2023", 3, 86, 1, 28, 0},  {"BA", "2024", 3, 89, 1, 28, 0},
+    {"BA", "2025", 3, 92, 1, 30, 0},  {"BA", "2026", 3, 93, 1, 30, 0},  {"RS", "2022", 0, 0, 0, 0, 0},
+    {"RS", "2023", 0, 3, 86, 28, 0},  {"RS", "2024", 0, 3, 89, 36, 0},  {"RS", "2025", 0, 0, 6, 0, 0},
+    {"MS", "2023", 2, 86, 17, 0, 0},  {"MS", "2024", 2, 88, 16, 0, 0},  {"MS", "2025", 2, 95, 44, 0, 0},
+    {"MS", "2026", 2, 98, 57, 0, 0},  {"SC", "2025", 0, 0, 0, 0, 0},    {"RO", "2023", 7, 3, 86, 28, 0},
+    {"RO", "2024", 5, 3, 88, 34, 0},  {"RO", "2025", 5, 3, 95, 46, 0},  {"RO", "2026", 5, 3, 95, 48, 0},
+    {"MA", "2022", 3, 79, 0, 0, 0},   {"MA", "2023", 3, 86, 0, 0, 0},   {"MA", "2025", 3, 97, 0, 0, 0},
+    {"MA", "2026", 3, 98, 0, 0, 0},   {"RN", "2022", 3, 79, 20, 0, 0},  {"RN", "2023", 3, 84, 21, 0, 0},
+    {"RN", "2024", 3, 88, 21, 0, 0},  {"RN", "2025", 3, 94, 40, 0, 0},  {"RR", "2022", 3, 78, 26, 1, 42},
     {"RR", "2023", 3, 86, 28, 1, 42}, {"RR", "2025", 3, 96, 40, 1, 42}, {"RR", "2026", 3, 98, 42, 1, 42},
 };
 
 class EstadoPorExercicio : public testing::TestWithParam<const char*>
-{
-};
+{};
 
 // Per state, one database with one partition per exercise: each run must keep to its own.
 TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
@@ -589,8 +583,7 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
         {"PB", "2021", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '993'",
          "PNRecursos Emergenciais da Cultura – Lei Aldir Blanc"},
         {"PB", "2021", "SELECT COUNT(*) FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '970'", "0"},
-        {"PB", "2022", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'",
-         "Recursos Ordinários"},
+        {"PB", "2022", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'", "Recursos Ordinários"},
         {"PB", "2023", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0000'", "Não se Aplica"},
         {"PB", "2022", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONTIPO IS NULL", "83"},
         {"PB", "2026",
@@ -603,8 +596,7 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
          "SELECT LIST(FONGRUPO || '=' || FONTIPO, ',') FROM (SELECT FONGRUPO, FONTIPO FROM FONGRUPO WHERE DB = ? "
          "AND FONGRUPO IN ('001', '006', '007', '011', '901', '907', '908', '911') ORDER BY FONGRUPO)",
          "001=1,006=6,007=2,011=2,901=91,907=97,908=92,911=92"},
-        {"PI", "2014", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '911'",
-         "RPPS-exercícios anteriores"},
+        {"PI", "2014", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '911'", "RPPS-exercícios anteriores"},
         {"PI", "2018", "SELECT FONTIPO || FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '960'",
          "2Receitas de Multas de Trânsito"},
         {"PI", "2021", "SELECT DESCRICAO FROM FONINDUSO WHERE DB = ? AND FONINDUSO = '2'",
@@ -629,8 +621,7 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
         {"SE", "2021", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 20010000",
          "Exercícios Anteriores - Recursos Ordinários"},
         {"SE", "2021", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO >= 90000000", "0"},
-        {"SE", "2021", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO IN (14101121, 14101125, 24202151, 15503110)",
-         "4"},
+        {"SE", "2021", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO IN (14101121, 14101125, 24202151, 15503110)", "4"},
         {"SE", "2022", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 98800000",
          "Recursos Condicionados - Recursos próprios dos consórcios"},
         {"SE", "2023", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 16593220",
@@ -639,8 +630,7 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
          "Recursos Condicionados - Transferências da União para ações emergenciais destinadas ao setor cultural"},
         // A pair whose text the program does not hold has no description at all.
         {"SE", "2023", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO = 15010000 AND DESCRICAO IS NULL", "1"},
-        {"BA", "2022",
-         "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '55'",
+        {"BA", "2022", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '55'",
          "PNTRANSFERÊNCIA ESPECIAL DA UNIÃO - EMENDAS"},
         {"BA", "2025", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONGRUPO IN ('546', '722', '762')", "0"},
         {"BA", "2026", "SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = ? AND FONGRUPO = '546'",
@@ -648,8 +638,7 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
         {"BA", "2025", "SELECT DESCRICAO FROM FONRO WHERE DB = ? AND FONRO = 3130",
          "Identificação das Transferências da União decorrentes de emendas parlamentares de comissão"},
         {"BA", "2024", "SELECT COUNT(*) FROM FONRO WHERE DB = ? AND FONRO IN (3130, 3140, 7000)", "0"},
-        {"RS", "2024",
-         "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0721'",
+        {"RS", "2024", "SELECT TIPO || VINCULADO || FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '0721'",
          "PNTransferências da União Referentes a Cessão Onerosa de Petróleo – Lei nº 13.885/2019"},
         {"RS", "2024", "SELECT COUNT(*) FROM FONGRUPO WHERE DB = ? AND FONTIPO IS NULL", "3"},
         {"RS", "2025", "SELECT FONCODIGODESC FROM FONCODIGO WHERE DB = ? AND FONCODIGO = '2722'",
@@ -708,8 +697,7 @@ TEST_P(EstadoPorExercicio, ContagensETextosNasFronteiras)
 }
 
 INSTANTIATE_TEST_SUITE_P(Estados, EstadoPorExercicio,
-                         testing::Values("RN", "RR", "PB", "PI", "TO", "SE", "BA", "RO", "RS", "MA",
-                                         "MS", "SC"));
+                         testing::Values("RN", "RR", "PB", "PI", "TO", "SE", "BA", "RO", "RS", "MA", "MS", "SC"));
 
 TEST(AtualizaFontes, SondasDecidemNaParticao)
 {
@@ -725,8 +713,7 @@ TEST(AtualizaFontes, SondasDecidemNaParticao)
     // Once written, the marker stops the branch: a changed text stays.
     m.executa("UPDATE FONGRUPO SET FONGRUPODESC = 'mudado' WHERE DB = 1 AND FONGRUPO = '500'");
     m.validador(1)->ATUALIZA_FONTES();
-    EXPECT_EQ(m.valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 1 AND FONGRUPO = '500'").toStringOrEmpty(),
-              "mudado");
+    EXPECT_EQ(m.valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 1 AND FONGRUPO = '500'").toStringOrEmpty(), "mudado");
     // The marker of the second step never lands in 2024: that step writes again, in place; the first
     // stays put once its own marker is there.
     m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, 3, '863')");
@@ -757,8 +744,7 @@ TEST(AtualizaFontes, SondasDecidemNaParticao)
     m.validador(6)->ATUALIZA_FONTES();
     m.executa("UPDATE FONGRUPO SET FONGRUPODESC = 'mudado' WHERE DB = 6 AND FONGRUPO = '500'");
     m.validador(6)->ATUALIZA_FONTES();
-    EXPECT_EQ(m.valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 6 AND FONGRUPO = '500'").toStringOrEmpty(),
-              "mudado");
+    EXPECT_EQ(m.valor("SELECT FONGRUPODESC FROM FONGRUPO WHERE DB = 6 AND FONGRUPO = '500'").toStringOrEmpty(), "mudado");
     EXPECT_EQ(m.conta("FONGRUPO", 6), 79);
 }
 
@@ -771,8 +757,7 @@ TEST(AtualizaFontes, PI2018LimpaRenumeraNaParticao)
         m.executa("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, ?, '77')", {db}); // named nowhere
         for (const char* par : {"540|001|N", "540|002|S", "541|000|S", "300|000|S"})
             m.executa("INSERT INTO VINCODIGO (PK_VINCODIGO, DB, VINGRUPO, VINCODIGO, PADRAO) VALUES (-1, ?, ?, ?, ?)",
-                      {db, QString(par).section('|', 0, 0), QString(par).section('|', 1, 1),
-                       QString(par).section('|', 2, 2)});
+                      {db, QString(par).section('|', 0, 0), QString(par).section('|', 1, 1), QString(par).section('|', 2, 2)});
         m.executa("INSERT INTO VINGRUPO (PK_VINGRUPO, DB, VINGRUPO) VALUES (-1, ?, '999')", {db}); // no code
     }
     // The budget names groups 1 and 10 and the earmark 540/002; a NULL column must not keep
@@ -828,15 +813,20 @@ TEST(AtualizaFontes, FalhasForaDasLinhasPorSecao)
     };
     const Caso casos[] = {
         // The renumbering meets a group that is no number: PI's own section, with the exercise.
-        {"PI", "2014",
+        {"PI",
+         "2014",
          {"INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO) VALUES (-1, 1, 'X1')",
           "INSERT INTO DESORC (DB, FICHA, FONGRUPO) VALUES (1, 1, 'X1')"},
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SAGRES 2014! \r\rERRO:"},
         // A probe the database refuses: PB has no section of its own, the run's ends it.
         {"PB", "2023", {"ALTER TABLE FONGRUPO DROP FONGRUPO"}, "Atualizando Fontes \rErro: "},
-        {"TO", "2022", {"ALTER TABLE FONINDUSO DROP DESCRICAO"},
+        {"TO",
+         "2022",
+         {"ALTER TABLE FONINDUSO DROP DESCRICAO"},
          "Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o SICAP 2022! \r\rERRO:"},
-        {"MS", "2023", {"ALTER TABLE FONCODIGO DROP FONCODIGO"},
+        {"MS",
+         "2023",
+         {"ALTER TABLE FONCODIGO DROP FONCODIGO"},
          "Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de acordo com a tabela "
          "disponibilizada pelo SICOM.\rErro: "},
     };
@@ -871,9 +861,9 @@ TEST(AtualizaFontes, RS2025TiraCodigosAntigosSemUsoDaParticao)
     auto v = m.validador(1);
     v->ATUALIZA_FONTES();
     EXPECT_EQ(v->Erros(), QString());
-    EXPECT_EQ(m.valor("SELECT LIST(FONCODIGO, ',') FROM (SELECT FONCODIGO FROM FONCODIGO WHERE DB = 1 ORDER BY 1)")
-                  .toStringOrEmpty(),
-              "0501,0502,1500,1546,1722,1762,2546,2722,2762");
+    EXPECT_EQ(
+        m.valor("SELECT LIST(FONCODIGO, ',') FROM (SELECT FONCODIGO FROM FONCODIGO WHERE DB = 1 ORDER BY 1)").toStringOrEmpty(),
+        "0501,0502,1500,1546,1722,1762,2546,2722,2762");
     EXPECT_EQ(m.conta("FONCODIGO", 2), 5);
     // The marker is there: the next run neither deletes nor writes.
     m.executa("INSERT INTO FONCODIGO (PK_FONCODIGO, DB, FONCODIGO) VALUES (-1, 1, '0600')");

@@ -51,14 +51,22 @@ const TextoSTN* textoSTN(int ano, const QString& codigo)
 QString codigoDeControle(int ano)
 {
     switch (ano) {
-    case 2019: return QString(); // 2019 looks for a leftover code instead
-    case 2020: return QStringLiteral("1.214.2100");
-    case 2021: return QStringLiteral("1.129.0040");
-    case 2022: return QStringLiteral("9.715");
-    case 2023: return QStringLiteral("9.605");
-    case 2024: return QStringLiteral("9.720");
-    case 2025: return QStringLiteral("9.762");
-    default: return QStringLiteral("9.863");
+    case 2019:
+        return QString(); // 2019 looks for a leftover code instead
+    case 2020:
+        return QStringLiteral("1.214.2100");
+    case 2021:
+        return QStringLiteral("1.129.0040");
+    case 2022:
+        return QStringLiteral("9.715");
+    case 2023:
+        return QStringLiteral("9.605");
+    case 2024:
+        return QStringLiteral("9.720");
+    case 2025:
+        return QStringLiteral("9.762");
+    default:
+        return QStringLiteral("9.863");
     }
 }
 
@@ -97,8 +105,8 @@ QString TVerificacoesCadastro::condicaoSemUso(bool comChaves) const
     // keep every code.
     const QString mesmaParticao = FDB < 0 ? QString() : QStringLiteral(" AND X.DB = F.DB");
     QString sql;
-    for (const char* t : {"PPA_ACOES", "DESCON_DETALHE", "DESDIS", "DESORC", "RECDIS", "RECORC", "EXTRA",
-                          "CADCONV_DETALHE", "DESPES"})
+    for (const char* t :
+         {"PPA_ACOES", "DESCON_DETALHE", "DESDIS", "DESORC", "RECDIS", "RECORC", "EXTRA", "CADCONV_DETALHE", "DESPES"})
         sql += QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM %1 X WHERE X.FONTE_STN = F.FONTE_STN%2)")
                    .arg(QLatin1String(t), mesmaParticao);
     if (comChaves)
@@ -127,8 +135,7 @@ void TVerificacoesCadastro::atualizaFonteSTN()
     ConexaoExercicio();
     const QString naParticao = FiltraDB(QString(), QStringLiteral("AND"));
     const bool curtos = existeLinha(
-        QStringLiteral("SELECT FIRST 1 FONTE_STN FROM FONTE_STN WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''") +
-        naParticao);
+        QStringLiteral("SELECT FIRST 1 FONTE_STN FROM FONTE_STN WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''") + naParticao);
     auto existeCodigo = [&](const QString& codigo) {
         return existeLinha(QStringLiteral("SELECT FIRST 1 FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :P0") + naParticao,
                            {fb::Value(codigo)});
@@ -148,12 +155,12 @@ void TVerificacoesCadastro::atualizaFonteSTN()
         app::TFDQuery q(&Conexao);
         if (a <= 2021 && curtos)
             q.execSQL(QStringLiteral("UPDATE FONTE_STN SET FONTE_STN = FONTE_STN || '.0000' "
-                                     "WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''") +
-                      naParticao);
+                                     "WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''")
+                      + naParticao);
         if (a == 2019)
             q.execSQL(QStringLiteral("DELETE FROM FONTE_STN WHERE FONTE_STN = '1.941.0000'") + naParticao);
-        const QString semUso = QStringLiteral("DELETE FROM FONTE_STN F WHERE 1 = 1") +
-                               FiltraDB(QStringLiteral("F"), QStringLiteral("AND")) + condicaoSemUso(a >= 2024);
+        const QString semUso = QStringLiteral("DELETE FROM FONTE_STN F WHERE 1 = 1")
+                               + FiltraDB(QStringLiteral("F"), QStringLiteral("AND")) + condicaoSemUso(a >= 2024);
         if (a == 2023)
             q.execSQL(semUso);
         else if (a >= 2024) {

@@ -21,8 +21,8 @@ QList<Linha> usosDesde2022()
 QString protecaoSistema(const char* sistema)
 {
     return QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com o %1 {MEXER}! ")
-               .arg(QLatin1String(sistema)) +
-           QuebraLinha() + QuebraLinha() + QStringLiteral("ERRO:");
+               .arg(QLatin1String(sistema))
+           + QuebraLinha() + QuebraLinha() + QStringLiteral("ERRO:");
 }
 
 Ramo passo(int de, int ate, const QStringList& sondas, const QList<Conjunto>& conjuntos)
@@ -100,10 +100,10 @@ QStringList complementosNacionais(int ano)
     return ordenadas(chaves(lista, 4));
 }
 
-const QStringList gruposVinculoPB = chaves(
-    QStringLiteral("100,110,115-120,130,131,135,140,150,160,170,200,210,215,220,230,240,250,260,270,280,300,310,315,"
-                   "320,330,340,345,400,410,420,500,510,520,530,540,550,560"),
-    3);
+const QStringList gruposVinculoPB
+    = chaves(QStringLiteral("100,110,115-120,130,131,135,140,150,160,170,200,210,215,220,230,240,250,260,270,280,300,310,315,"
+                            "320,330,340,345,400,410,420,500,510,520,530,540,550,560"),
+             3);
 
 QList<Conjunto> pbConjuntos(int ano, bool usosEGrupos, bool codigosEDetalhes)
 {
@@ -113,23 +113,20 @@ QList<Conjunto> pbConjuntos(int ano, bool usosEGrupos, bool codigosEDetalhes)
         r.append({Catalogo::Fongrupo, linhas(gruposNacionais(ano), textosGruposNacionais)});
     }
     if (codigosEDetalhes) {
-        const QMap<QString, QString> codigos = {
-            {"0000", ano == 2022 ? QStringLiteral("Recursos Ordinários") : QStringLiteral("Não se Aplica")}};
-        r.append({Catalogo::Foncodigo,
-                  linhas(complementosNacionais(ano), codigos, QStringLiteral("P"), QStringLiteral("S"))});
+        const QMap<QString, QString> codigos
+            = {{"0000", ano == 2022 ? QStringLiteral("Recursos Ordinários") : QStringLiteral("Não se Aplica")}};
+        r.append({Catalogo::Foncodigo, linhas(complementosNacionais(ano), codigos, QStringLiteral("P"), QStringLiteral("S"))});
         r.append({Catalogo::Fonro,
-                  {{"0000", "", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos",
-                    ""}}});
-        r.append({Catalogo::Vingrupo,
-                  linhas(gruposVinculoPB, {{"100", "GERAL"}, {"560", "RPPS - Plano Financeiro"}})});
+                  {{"0000", "", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos", ""}}});
+        r.append({Catalogo::Vingrupo, linhas(gruposVinculoPB, {{"100", "GERAL"}, {"560", "RPPS - Plano Financeiro"}})});
     }
     return r;
 }
 
 Bloco pb()
 {
-    const QList<Linha> grupos2018 = {{"1", "1", "Recursos do Exercício Corrente ", ""},
-                                     {"2", "91", "Recursos de Exercícios Anteriores", ""}};
+    const QList<Linha> grupos2018
+        = {{"1", "1", "Recursos do Exercício Corrente ", ""}, {"2", "91", "Recursos de Exercícios Anteriores", ""}};
     Bloco b{QStringLiteral("PB"), QString()};
     b.ramos << passo(2018, 2019, {}, {{Catalogo::Fongrupo, grupos2018}, {Catalogo::Foncodigo, pbCodigos2018(2018)}})
             << passo(2020, 2021, {}, {{Catalogo::Fongrupo, grupos2018}, {Catalogo::Foncodigo, pbCodigos2018(2020)}})
@@ -148,8 +145,8 @@ Bloco pb()
 
 // ---------------------------------------------------------------- Piauí (SAGRES)
 
-const QStringList referentesFonte = {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"), QStringLiteral("RECORC"),
-                                     QStringLiteral("DESORC")};
+const QStringList referentesFonte
+    = {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"), QStringLiteral("RECORC"), QStringLiteral("DESORC")};
 
 QString avisoSagres(int ano)
 {
@@ -166,13 +163,12 @@ QList<Comando> piLimpeza(bool codigosDeVinculo)
         // With earmark codes in group 540 every code that no card, revenue or budget line names
         // goes; without them only the standard codes no extra-budget card names.
         const QStringList par = {QStringLiteral("VINGRUPO"), QStringLiteral("VINCODIGO")};
-        Comando c(semUso(QStringLiteral("VINCODIGO"), par,
-                         {QStringLiteral("EXTRA"), QStringLiteral("DESCON"), QStringLiteral("RECORC"),
-                          QStringLiteral("DESORC")}),
-                  true);
+        Comando c(
+            semUso(QStringLiteral("VINCODIGO"), par,
+                   {QStringLiteral("EXTRA"), QStringLiteral("DESCON"), QStringLiteral("RECORC"), QStringLiteral("DESORC")}),
+            true);
         c.seExiste = QStringLiteral("SELECT FIRST 1 F.VINGRUPO FROM VINCODIGO F WHERE F.VINGRUPO = '540'{CONDICAO}");
-        c.senao = semUso(QStringLiteral("VINCODIGO"), par, {QStringLiteral("EXTRA")}) +
-                  QStringLiteral(" AND F.PADRAO = 'S'");
+        c.senao = semUso(QStringLiteral("VINCODIGO"), par, {QStringLiteral("EXTRA")}) + QStringLiteral(" AND F.PADRAO = 'S'");
         r << c;
     }
     r << semUso(QStringLiteral("VINGRUPO"), {QStringLiteral("VINGRUPO")}, {QStringLiteral("VINCODIGO")});
@@ -212,8 +208,8 @@ QStringList piGruposAntigos(int ano)
                                           "390,410,420,430,510,520,530,610,620,630,910,920,930,940,950,970,980,990"),
                            3);
     if (ano >= 2020)
-        k = sem(k, {QStringLiteral("110"), QStringLiteral("970")}) +
-            chaves(QStringLiteral("115-117,550,961,962,971,972,979"), 3);
+        k = sem(k, {QStringLiteral("110"), QStringLiteral("970")})
+            + chaves(QStringLiteral("115-117,550,961,962,971,972,979"), 3);
     if (ano >= 2021)
         k += chaves(QStringLiteral("118,119,129"), 3);
     return ordenadas(k);
@@ -255,9 +251,8 @@ const QMap<QString, QString> textosDetalhesPI = {
 
 QList<Linha> piUsos(int ano)
 {
-    QList<Linha> r = {
-        {"1", "", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos", ""},
-        {"2", "", "Recursos de Exercícios Anteriores Não Comprometidos (Livres)", ""}};
+    QList<Linha> r = {{"1", "", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos", ""},
+                      {"2", "", "Recursos de Exercícios Anteriores Não Comprometidos (Livres)", ""}};
     if (ano >= 2022)
         r.append({"9", "", usoCondicionados, ""});
     return r;
@@ -297,13 +292,13 @@ Bloco pi()
     r2014.contagemVazia = true;
     r2014.comandos = piLimpeza(false);
     r2014.reescreveGrupos = Reescrita::TresDigitos;
-    r2014.conjuntos = {
-        {Catalogo::Fongrupo, piGrupos2014()},
-        {Catalogo::Vingrupo,
-         linhas(chaves(QStringLiteral("100,110,120,130,131,200,210,220,230,240,250,260,270,280,300,310,320,330,340,"
-                                      "400,410,420,500,510,520,530"),
-                       3),
-                {{"100", "GERAL"}, {"530", "RPPS-COMPENSAÇÃO PREVIDENCIÁRIA"}})}};
+    r2014.conjuntos
+        = {{Catalogo::Fongrupo, piGrupos2014()},
+           {Catalogo::Vingrupo,
+            linhas(chaves(QStringLiteral("100,110,120,130,131,200,210,220,230,240,250,260,270,280,300,310,320,330,340,"
+                                         "400,410,420,500,510,520,530"),
+                          3),
+                   {{"100", "GERAL"}, {"530", "RPPS-COMPENSAÇÃO PREVIDENCIÁRIA"}})}};
     r2014.aviso = avisoSagres(2014);
     b.ramos << r2014;
 
@@ -312,13 +307,13 @@ Bloco pi()
     r2018.contagemVazia = true;
     r2018.comandos = piLimpeza(true);
     r2018.reescreveGrupos = Reescrita::TresDigitos;
-    r2018.conjuntos = {
-        {Catalogo::Fongrupo, piGrupos2018()},
-        {Catalogo::Vingrupo,
-         linhas(chaves(QStringLiteral("100,110,115,130,140,150,160,170,200,210,230,240,270,280,300,310,340,400,410,"
-                                      "540,550,560"),
-                       3),
-                {})}};
+    r2018.conjuntos
+        = {{Catalogo::Fongrupo, piGrupos2018()},
+           {Catalogo::Vingrupo,
+            linhas(chaves(QStringLiteral("100,110,115,130,140,150,160,170,200,210,230,240,270,280,300,310,340,400,410,"
+                                         "540,550,560"),
+                          3),
+                   {})}};
     r2018.aviso = avisoSagres(2018);
     b.ramos << r2018;
 
@@ -335,10 +330,10 @@ Bloco pi()
                                                   {"129", "Transferências do FUNDEB - Complementação da União – VAAT"}};
     for (int ano : {2020, 2021}) {
         b.ramos << passo(ano, ano, {sondaUso("2")}, {{Catalogo::Foninduso, piUsos(ano)}});
-        const QStringList sondasGrupo =
-            ano == 2020 ? QStringList{sondaGrupo("550")}
-                        : QStringList{sondaGrupo("118") + QStringLiteral(" AND FONGRUPODESC LIKE '%VAAT%'"),
-                                      sondaGrupo("129") + QStringLiteral(" AND FONGRUPODESC LIKE '%VAAT%'")};
+        const QStringList sondasGrupo
+            = ano == 2020 ? QStringList{sondaGrupo("550")}
+                          : QStringList{sondaGrupo("118") + QStringLiteral(" AND FONGRUPODESC LIKE '%VAAT%'"),
+                                        sondaGrupo("129") + QStringLiteral(" AND FONGRUPODESC LIKE '%VAAT%'")};
         b.ramos << passo(ano, ano, sondasGrupo, {{Catalogo::Fongrupo, linhas(piGruposAntigos(ano), gruposAntigos)}})
                 << passo(ano, ano, {sondaVinculo(ano == 2020 ? "170" : "118")},
                          {{Catalogo::Vingrupo, linhas(piVinculosAntigos(ano), {})}})
@@ -368,8 +363,7 @@ Bloco pi()
         if (m.de >= 2026)
             listaVinculos += QStringLiteral(",231,232");
         b.ramos << passo(m.de, m.ate, {sondaUso("9")}, {{Catalogo::Foninduso, piUsos(m.de)}})
-                << passo(m.de, m.ate, {sondaGrupo(m.grupo)},
-                         {{Catalogo::Fongrupo, linhas(grupos, textosGruposNacionais)}})
+                << passo(m.de, m.ate, {sondaGrupo(m.grupo)}, {{Catalogo::Fongrupo, linhas(grupos, textosGruposNacionais)}})
                 << passo(m.de, m.ate, {sondaVinculo(m.vinculo)},
                          {{Catalogo::Vingrupo, linhas(ordenadas(chaves(listaVinculos, 3)), vinculos)}})
                 << passo(m.de, m.ate, {sondaDetalhe(m.detalhe)},
@@ -383,8 +377,8 @@ Bloco pi()
 Bloco to()
 {
     Bloco b{QStringLiteral("TO"), protecaoSistema("SICAP")};
-    const QString sondaUsos =
-        QStringLiteral("SELECT FONINDUSO FROM FONINDUSO WHERE FONINDUSO = '9' AND DESCRICAO = 'Recursos Condicionados'");
+    const QString sondaUsos
+        = QStringLiteral("SELECT FONINDUSO FROM FONINDUSO WHERE FONINDUSO = '9' AND DESCRICAO = 'Recursos Condicionados'");
     QMap<QString, QString> textosGrupos = textosGruposNacionais;
     textosGrupos.insert(QStringLiteral("500"), QStringLiteral("Recursos não vinculados de Impostos"));
     for (int ano : {2022, 2023, 2025}) {
@@ -401,8 +395,7 @@ Bloco to()
             if (ano >= 2025)
                 lista += QStringLiteral(",503,545,546,722,747,748,762,804");
             grupos = ordenadas(chaves(lista, 3));
-            sondasGrupo << (ano >= 2025 ? QStringList{sondaGrupo("546"), sondaGrupo("804")}
-                                        : QStringList{sondaGrupo("604")});
+            sondasGrupo << (ano >= 2025 ? QStringList{sondaGrupo("546"), sondaGrupo("804")} : QStringList{sondaGrupo("604")});
         }
         if (ano >= 2025)
             sondasCodigo << sondaCodigo("3130") << sondaCodigo("2301") << sondaCodigo("5001");
@@ -425,8 +418,8 @@ Bloco to()
         b.ramos << passo(ano, ate, {sondaUsos}, {{Catalogo::Foninduso, usosDesde2022()}})
                 << passo(ano, ate, sondasGrupo, {{Catalogo::Fongrupo, linhas(grupos, textosGrupos)}})
                 << passo(ano, ate, sondasCodigo,
-                         {{Catalogo::Foncodigo, linhas(ordenadas(chaves(codigos, 4)), textosCodigos,
-                                                       QStringLiteral("P"), QStringLiteral("N"))}})
+                         {{Catalogo::Foncodigo,
+                           linhas(ordenadas(chaves(codigos, 4)), textosCodigos, QStringLiteral("P"), QStringLiteral("N"))}})
                 // The single detail "0" carries no description in the court's table.
                 << passo(ano, ate, {sondaDetalhe("0")}, {{Catalogo::Fonro, {{"0", "", "", ""}}}});
     }
@@ -450,9 +443,9 @@ QStringList pares(const QString& lista)
         resto = fim < 0 ? QString() : resto.mid(fim + 1);
         const int a = item.indexOf(QLatin1Char('('));
         const QStringList fontes = chaves(a < 0 ? item : item.left(a), 3);
-        const QStringList complementos =
-            a < 0 ? QStringList{QStringLiteral("0000")}
-                  : chaves(item.mid(a + 1, item.size() - a - 2).replace(QLatin1Char(' '), QLatin1Char(',')), 4);
+        const QStringList complementos
+            = a < 0 ? QStringList{QStringLiteral("0000")}
+                    : chaves(item.mid(a + 1, item.size() - a - 2).replace(QLatin1Char(' '), QLatin1Char(',')), 4);
         for (const QString& f : fontes)
             for (const QString& c : complementos)
                 r << f + c;
@@ -477,8 +470,9 @@ QList<Linha> sePares(int ano)
             "706(3110),707(7071 7072),708-710,749-761,799,800(0000 1111 1121 1122 1124 1131 1132 1141 1151),"
             "801(0000 2111 2121 2122 2124 2131 2132 2141 2151),802,803,860-862,869,880"));
         if (ano >= 2023)
-            p = ordenadas(p + pares(QStringLiteral("599(3210 3220),659(3210 3220),669(3210 3220),604,662,712,713,714,"
-                                                   "898(1401)")));
+            p = ordenadas(p
+                          + pares(QStringLiteral("599(3210 3220),659(3210 3220),669(3210 3220),604,662,712,713,714,"
+                                                 "898(1401)")));
     }
     const QMap<QString, QString> textos = {
         {"0010000", "Recursos Ordinários"},
@@ -487,9 +481,8 @@ QList<Linha> sePares(int ano)
         {"8800000", "Recursos próprios dos consórcios"},
         {"8981401", "Transferências da União para ações emergenciais destinadas ao setor cultural"},
     };
-    const QList<QPair<QString, QString>> usos = {{"1", "Exercício Corrente"},
-                                                 {"2", "Exercícios Anteriores"},
-                                                 {"9", "Recursos Condicionados"}};
+    const QList<QPair<QString, QString>> usos
+        = {{"1", "Exercício Corrente"}, {"2", "Exercícios Anteriores"}, {"9", "Recursos Condicionados"}};
     QList<Linha> r;
     for (const auto& uso : usos) {
         if (uso.first == QLatin1String("9") && ano <= 2021)
@@ -498,8 +491,7 @@ QList<Linha> sePares(int ano)
         // the use's text alone.
         for (const QString& par : p) {
             const QString texto = textos.value(par);
-            r.append({uso.first + par, "", texto.isEmpty() ? QString() : uso.second + QStringLiteral(" - ") + texto,
-                      ""});
+            r.append({uso.first + par, "", texto.isEmpty() ? QString() : uso.second + QStringLiteral(" - ") + texto, ""});
         }
     }
     return r;
@@ -513,7 +505,6 @@ Bloco se()
             << passo(2023, 9999, {sondaDetalhe("16593220")}, {{Catalogo::Fonro, sePares(2023)}});
     return b;
 }
-
 
 // ---------------------------------------------------------------- Bahia
 
@@ -565,8 +556,7 @@ Bloco ba()
                 << passo(ano, ate, sondasGrupo, {{Catalogo::Fongrupo, linhas(ordenadas(chavesGrupo), grupos)}})
                 << passo(ano, ate, {sondaDetalhe(ano < 2025 ? "7000" : "3030")},
                          {{Catalogo::Fonro,
-                           linhas(detalhesNacionais(ano > 2024 ? QStringLiteral("3130,3140") : QString()),
-                                  detalhes)}});
+                           linhas(detalhesNacionais(ano > 2024 ? QStringLiteral("3130,3140") : QString()), detalhes)}});
     }
     return b;
 }
@@ -596,36 +586,34 @@ Bloco rs()
             r << QLatin1Char('0') + g;
         return r;
     };
-    b.ramos << passo(2023, 2023, {sondaCodigo("0502"), sondaCodigo("0605")},
-                     {{Catalogo::Fongrupo, origens},
-                      {Catalogo::Foncodigo, linhas(comZero(gruposNacionais(2023)), codigos, QStringLiteral("P"),
-                                                   QStringLiteral("N"))},
-                      {Catalogo::Fonro, linhas(detalhesNacionais(), detalhes)}})
+    b.ramos << passo(
+        2023, 2023, {sondaCodigo("0502"), sondaCodigo("0605")},
+        {{Catalogo::Fongrupo, origens},
+         {Catalogo::Foncodigo, linhas(comZero(gruposNacionais(2023)), codigos, QStringLiteral("P"), QStringLiteral("N"))},
+         {Catalogo::Fonro, linhas(detalhesNacionais(), detalhes)}})
             << passo(2024, 2024, {sondaCodigo("0546"), sondaCodigo("0999")},
                      {{Catalogo::Fongrupo, origens},
                       {Catalogo::Foncodigo,
-                       linhas(ordenadas(comZero(gruposNacionais(2023) + chaves(QStringLiteral("503,720,721"), 3))),
-                              codigos, QStringLiteral("P"), QStringLiteral("N"))}})
+                       linhas(ordenadas(comZero(gruposNacionais(2023) + chaves(QStringLiteral("503,720,721"), 3))), codigos,
+                              QStringLiteral("P"), QStringLiteral("N"))}})
             << passo(2024, 2024, {sondaDetalhe("3130")},
                      {{Catalogo::Fonro,
-                       linhas(detalhesNacionais(QStringLiteral("1010,3101,3111,3121,3201,3202,3211,3221")),
-                              detalhes)}});
+                       linhas(detalhesNacionais(QStringLiteral("1010,3101,3111,3121,3201,3202,3211,3221")), detalhes)}});
     // From 2025 the source code carries the use ("1546", "2546"): the old codes that nothing names go.
-    Ramo r2025 = passo(2025, 9999, {sondaCodigo("1546")},
-                       {{Catalogo::Foncodigo,
-                         {{"1546", "P", "TRANSFERÊNCIAS DO FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - ETI", "N"},
-                          {"2546", "P", "TRANSFERÊNCIAS DO FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - ETI", "N"},
-                          {"1722", "P", "TRANSFERÊNCIAS DO FUNDO DE EQUALIZAÇÃO FEDERATIVA (FEF) - LC Nº 212/2025 - PROPAG",
-                           "N"},
-                          {"2722", "P", "TRANSFERÊNCIAS DO FUNDO DE EQUALIZAÇÃO FEDERATIVA (FEF) - LC Nº 212/2025 - PROPAG",
-                           "N"},
-                          {"1762", "P", "RECURSOS DE ALIENAÇÃO DE ATIVOS - CESSÃO DE DIREITOS CREDITÓRIOS", "N"},
-                          {"2762", "P", "RECURSOS DE ALIENAÇÃO DE ATIVOS - CESSÃO DE DIREITOS CREDITÓRIOS", "N"}}}});
+    Ramo r2025
+        = passo(2025, 9999, {sondaCodigo("1546")},
+                {{Catalogo::Foncodigo,
+                  {{"1546", "P", "TRANSFERÊNCIAS DO FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - ETI", "N"},
+                   {"2546", "P", "TRANSFERÊNCIAS DO FUNDEB - COMPLEMENTAÇÃO DA UNIÃO - ETI", "N"},
+                   {"1722", "P", "TRANSFERÊNCIAS DO FUNDO DE EQUALIZAÇÃO FEDERATIVA (FEF) - LC Nº 212/2025 - PROPAG", "N"},
+                   {"2722", "P", "TRANSFERÊNCIAS DO FUNDO DE EQUALIZAÇÃO FEDERATIVA (FEF) - LC Nº 212/2025 - PROPAG", "N"},
+                   {"1762", "P", "RECURSOS DE ALIENAÇÃO DE ATIVOS - CESSÃO DE DIREITOS CREDITÓRIOS", "N"},
+                   {"2762", "P", "RECURSOS DE ALIENAÇÃO DE ATIVOS - CESSÃO DE DIREITOS CREDITÓRIOS", "N"}}}});
     const QString antigos = semUso(QStringLiteral("FONCODIGO"), {QStringLiteral("FONCODIGO")},
-                             {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"), QStringLiteral("DESCON_DETALHE"),
-                              QStringLiteral("CADCONV_DETALHE"), QStringLiteral("DESDIS"), QStringLiteral("DESORC"),
-                              QStringLiteral("EXTRA"), QStringLiteral("RECDIS"), QStringLiteral("RECORC")}) +
-                            QStringLiteral(" AND F.FONCODIGO STARTING WITH '0'");
+                                   {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"), QStringLiteral("DESCON_DETALHE"),
+                                    QStringLiteral("CADCONV_DETALHE"), QStringLiteral("DESDIS"), QStringLiteral("DESORC"),
+                                    QStringLiteral("EXTRA"), QStringLiteral("RECDIS"), QStringLiteral("RECORC")})
+                            + QStringLiteral(" AND F.FONCODIGO STARTING WITH '0'");
     r2025.comandos << antigos;
     b.ramos << r2025;
     return b;
@@ -637,8 +625,8 @@ Bloco ms()
 {
     Bloco b{QStringLiteral("MS"),
             QStringLiteral("Ocorreram problemas na atualização das tabelas de FONTE/DESTINAÇÃO DE RECURSOS de acordo com "
-                           "a tabela disponibilizada pelo SICOM.") +
-                QuebraLinha() + QStringLiteral("Erro: ")};
+                           "a tabela disponibilizada pelo SICOM.")
+                + QuebraLinha() + QStringLiteral("Erro: ")};
     const QMap<QString, QString> grupos = {
         {"500", "Recursos não vinculados de Impostos"},
         {"762", "Recursos de Alienação de Ativos - Cessão de Direitos Creditórios"},
@@ -656,8 +644,8 @@ Bloco ms()
         int de, ate;
         const char* marca;
     };
-    for (const Exercicio& e : {Exercicio{2023, 2023, "605"}, Exercicio{2024, 2024, "720"},
-                               Exercicio{2025, 2025, "546"}, Exercicio{2026, 9999, "545"}}) {
+    for (const Exercicio& e : {Exercicio{2023, 2023, "605"}, Exercicio{2024, 2024, "720"}, Exercicio{2025, 2025, "546"},
+                               Exercicio{2026, 9999, "545"}}) {
         QStringList chavesGrupo = gruposNacionais(2023);
         if (e.de >= 2024)
             chavesGrupo += chaves(QStringLiteral("720,721"), 3);
@@ -678,8 +666,8 @@ Bloco ms()
                          {{Catalogo::Foninduso, {{"1", "", usoCorrente, ""}, {"2", "", usoAnteriores, ""}}},
                           {Catalogo::Fongrupo, linhas(ordenadas(chavesGrupo), grupos)}})
                 << passo(e.de, e.ate, {sondaCodigo("1071")},
-                         {{Catalogo::Foncodigo, linhas(ordenadas(chaves(listaCodigos, 4)), codigos,
-                                                       QStringLiteral("P"), QStringLiteral("S"))}});
+                         {{Catalogo::Foncodigo,
+                           linhas(ordenadas(chaves(listaCodigos, 4)), codigos, QStringLiteral("P"), QStringLiteral("S"))}});
     }
     return b;
 }
@@ -690,8 +678,8 @@ Bloco ma()
 {
     Bloco b{QStringLiteral("MA"),
             QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO de acordo com a tabela do "
-                           "TCE-MA em conformidade com PORTARIA Nº 1107, DE 05 DE SETEMBRO DE 2018!") +
-                QuebraLinha() + QuebraLinha() + QStringLiteral("ERRO:")};
+                           "TCE-MA em conformidade com PORTARIA Nº 1107, DE 05 DE SETEMBRO DE 2018!")
+                + QuebraLinha() + QuebraLinha() + QStringLiteral("ERRO:")};
     struct Exercicio
     {
         int de, ate;
@@ -737,9 +725,9 @@ QString contaCodigo(const char* codigo)
 
 QList<Comando> roLimpeza()
 {
-    const QStringList todas = {QStringLiteral("PPA_ACOES"), QStringLiteral("DESCON"),  QStringLiteral("DESCON_DETALHE"),
+    const QStringList todas = {QStringLiteral("PPA_ACOES"),       QStringLiteral("DESCON"), QStringLiteral("DESCON_DETALHE"),
                                QStringLiteral("CADCONV_DETALHE"), QStringLiteral("DESDIS"), QStringLiteral("DESORC"),
-                               QStringLiteral("EXTRA"), QStringLiteral("RECDIS"), QStringLiteral("RECORC")};
+                               QStringLiteral("EXTRA"),           QStringLiteral("RECDIS"), QStringLiteral("RECORC")};
     QList<Comando> r;
     for (const char* c : {"FONINDUSO", "FONGRUPO", "FONCODIGO"})
         r << semUso(QLatin1String(c), {QLatin1String(c)}, todas);
@@ -753,11 +741,11 @@ Bloco ro()
 {
     Bloco b{QStringLiteral("RO"),
             QStringLiteral("Ocorreram problemas na atualização da tabela de FONTE DE RECURSO e CODIGO DE APLICAÇÃO de "
-                           "acordo com o SIGAP! ") +
-                QuebraLinha() + QuebraLinha() + QStringLiteral("ERRO:")};
+                           "acordo com o SIGAP! ")
+                + QuebraLinha() + QuebraLinha() + QStringLiteral("ERRO:")};
     const QList<Linha> origens = {{"1", "", usoCorrente, ""}, {"2", "", usoAnteriores, ""}, {"9", "", usoCondicionados, ""}};
-    const QStringList naoVinculados = {QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("502"),
-                                       QStringLiteral("503"), QStringLiteral("704")};
+    const QStringList naoVinculados
+        = {QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("502"), QStringLiteral("503"), QStringLiteral("704")};
     auto codigos = [&](const QStringList& chavesCodigo, const QStringList& livres) {
         QList<Linha> r;
         for (const QString& k : chavesCodigo)
@@ -777,9 +765,8 @@ Bloco ro()
                           {"5", "", "", ""},
                           {"6", "", "Contrapartida de convênios", ""}}},
                         {Catalogo::Fongrupo, origens},
-                        {Catalogo::Foncodigo,
-                         codigos(gruposNacionais(2023), {QStringLiteral("500"), QStringLiteral("501"),
-                                                         QStringLiteral("502")})},
+                        {Catalogo::Foncodigo, codigos(gruposNacionais(2023),
+                                                      {QStringLiteral("500"), QStringLiteral("501"), QStringLiteral("502")})},
                         {Catalogo::Fonro, linhas(detalhesNacionais(), {})}});
     r2023.contagemVazia = true;
     r2023.comandos = roLimpeza();
@@ -791,8 +778,8 @@ Bloco ro()
         const char* marcaCodigo;
         const char* marcaDetalhe;
     };
-    for (const Exercicio& e : {Exercicio{2024, 2024, "722", "3130"}, Exercicio{2025, 2025, "546", "3130"},
-                               Exercicio{2026, 9999, "863", "1071"}}) {
+    for (const Exercicio& e :
+         {Exercicio{2024, 2024, "722", "3130"}, Exercicio{2025, 2025, "546", "3130"}, Exercicio{2026, 9999, "863", "1071"}}) {
         QStringList chavesCodigo = gruposNacionais(2024);
         if (e.de >= 2025)
             chavesCodigo = ordenadas(chavesCodigo + chaves(QStringLiteral("503,545,546,747,748,762,804"), 3));
@@ -845,10 +832,10 @@ Bloco rn()
         if (ano >= 2025)
             lista += QStringLiteral(",1010,1123,1125,2123,2125,2132,2211,3101,3111,3121,3130,3140,3201,3202,3210,3211,"
                                     "3220,3221,5001");
-        const QMap<QString, QString> textos = {
-            {"0000", ano == 2022 ? QStringLiteral("Recursos Ordinários") : QStringLiteral("Não se aplica")},
-            {"5001", "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, "
-                     "de 1988"}};
+        const QMap<QString, QString> textos
+            = {{"0000", ano == 2022 ? QStringLiteral("Recursos Ordinários") : QStringLiteral("Não se aplica")},
+               {"5001", "Identificação das receitas de compensação de precatórios com dívida ativa - Art. 105 ADCT - CF, "
+                        "de 1988"}};
         return linhas(ordenadas(chaves(lista, 4)), textos, QStringLiteral("P"), QStringLiteral("S"));
     };
     b.ramos << passo(2022, 2022, {},
@@ -863,8 +850,7 @@ Bloco rn()
         const int ate = ano == 2025 ? 9999 : ano;
         b.ramos << passo(ano, ate, {sondaGrupo(ano == 2024 ? "721" : "722")},
                          {{Catalogo::Foninduso, usosDesde2022()}, {Catalogo::Fongrupo, linhas(grupos(ano), {})}})
-                << passo(ano, ate, {sondaCodigo(ano == 2024 ? "3130" : "2211")},
-                         {{Catalogo::Foncodigo, codigos(ano)}});
+                << passo(ano, ate, {sondaCodigo(ano == 2024 ? "3130" : "2211")}, {{Catalogo::Foncodigo, codigos(ano)}});
     }
     return b;
 }
@@ -899,8 +885,8 @@ Bloco rr()
             lista += QStringLiteral(",1010,2211,3101,3111,3121,3130,3140,3201,3202,3211,3221,5001");
         if (ano >= 2026)
             lista += QStringLiteral(",1071,1072");
-        QMap<QString, QString> textos = {
-            {"1071", "Identificação do percentual matrículas em tempo integral (ETI) na educação básica"}};
+        QMap<QString, QString> textos
+            = {{"1071", "Identificação do percentual matrículas em tempo integral (ETI) na educação básica"}};
         if (ano == 2022) {
             textos.insert(QStringLiteral("0000"), QStringLiteral("Recursos Ordinários"));
             // Called twice by the court's list; the second text is the one that stays.
@@ -914,16 +900,15 @@ Bloco rr()
         return linhas(ordenadas(chaves(lista, 4)), textos, QStringLiteral("P"), QStringLiteral("S"));
     };
     const QList<Linha> usos = {{"1", "", usoCorrente, ""}, {"2", "", usoAnteriores, ""}, {"9", "", usoCondicionados, ""}};
-    const QList<Linha> detalhe = {
-        {"0000", "", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos", ""}};
+    const QList<Linha> detalhe
+        = {{"0000", "", "Recursos do Exercício Corrente ou Recursos de Exercícios Anteriores Comprometidos", ""}};
     // The earmark groups are the same 42 as in Paraíba.
-    const QList<Linha> vinculos =
-        linhas(gruposVinculoPB,
-               {{"100", "GERAL"},
-                {"116", "Recursos Desvinculados nos termos do art. 76-B do ADCT da CF/88."},
-                {"230", "FUNDEB 70%"},
-                {"270", "FUNDEB 70% - Ano anterior (§3º, art. 25 da Lei 14.133/2020)"},
-                {"560", "RPPS - Plano Financeiro"}});
+    const QList<Linha> vinculos
+        = linhas(gruposVinculoPB, {{"100", "GERAL"},
+                                   {"116", "Recursos Desvinculados nos termos do art. 76-B do ADCT da CF/88."},
+                                   {"230", "FUNDEB 70%"},
+                                   {"270", "FUNDEB 70% - Ano anterior (§3º, art. 25 da Lei 14.133/2020)"},
+                                   {"560", "RPPS - Plano Financeiro"}});
     b.ramos << passo(2022, 2022, {sondaGrupo("715")},
                      {{Catalogo::Foninduso, usos},
                       {Catalogo::Fongrupo, grupos(2022)},
@@ -935,8 +920,8 @@ Bloco rr()
         int de, ate;
         const char* marca;
     };
-    for (const Exercicio& e : {Exercicio{2023, 2023, "605"}, Exercicio{2024, 2024, "605"},
-                               Exercicio{2025, 2025, "762"}, Exercicio{2026, 9999, "863"}})
+    for (const Exercicio& e : {Exercicio{2023, 2023, "605"}, Exercicio{2024, 2024, "605"}, Exercicio{2025, 2025, "762"},
+                               Exercicio{2026, 9999, "863"}})
         b.ramos << passo(e.de, e.ate, {sondaGrupo(e.marca)}, {{Catalogo::Foninduso, usos}, {Catalogo::Fongrupo, grupos(e.de)}})
                 << passo(e.de, e.ate, {sondaCodigo("3140")},
                          {{Catalogo::Foncodigo, codigos(e.de)}, {Catalogo::Fonro, detalhe}, {Catalogo::Vingrupo, vinculos}});

@@ -97,9 +97,8 @@ inline QStringList chaves(const QString& lista, int largura)
     return r;
 }
 
-inline QList<Linha> linhas(const QStringList& keys, const QMap<QString, QString>& textos,
-                           const QString& tipo = QString(), const QString& vinculado = QString(),
-                           const QStringList& tipoS = {})
+inline QList<Linha> linhas(const QStringList& keys, const QMap<QString, QString>& textos, const QString& tipo = QString(),
+                           const QString& vinculado = QString(), const QStringList& tipoS = {})
 {
     QList<Linha> r;
     for (const QString& k : keys)

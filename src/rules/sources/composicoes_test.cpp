@@ -32,9 +32,9 @@ struct CasoComposicao
 {
     QString uf;
     QString ano;
-    QString codigo, fonro;        // given
+    QString codigo, fonro; // given
     bool valida;
-    QString codigoFim, fonroFim;  // the caller's variables afterwards
+    QString codigoFim, fonroFim; // the caller's variables afterwards
 };
 
 void PrintTo(const CasoComposicao& c, std::ostream* os)
@@ -56,16 +56,15 @@ TEST_P(ComposicaoValida, PreencheEConfere)
     EXPECT_EQ(fonro, c.fonroFim);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, ComposicaoValida,
-    ::testing::Values(CasoComposicao{"MA", "2019", "5", "15", true, "05", "000015"},
-                      CasoComposicao{"MA", "2020", "5", "15", false, "05", "000000015"},
-                      CasoComposicao{"MA", "2020", "5", "105000015", true, "05", "105000015"},
-                      CasoComposicao{"MA", "2018", "14", "8", true, "14", "000008"},
-                      CasoComposicao{"MA", "2019", "14", "8", false, "14", "000008"},
-                      CasoComposicao{"MA", "2017", "5", "15", true, "5", "15"},
-                      CasoComposicao{"MA", "2021", "5", "15", true, "5", "15"},
-                      CasoComposicao{"MT", "2019", "5", "15", true, "5", "15"}));
+INSTANTIATE_TEST_SUITE_P(Casos, ComposicaoValida,
+                         ::testing::Values(CasoComposicao{"MA", "2019", "5", "15", true, "05", "000015"},
+                                           CasoComposicao{"MA", "2020", "5", "15", false, "05", "000000015"},
+                                           CasoComposicao{"MA", "2020", "5", "105000015", true, "05", "105000015"},
+                                           CasoComposicao{"MA", "2018", "14", "8", true, "14", "000008"},
+                                           CasoComposicao{"MA", "2019", "14", "8", false, "14", "000008"},
+                                           CasoComposicao{"MA", "2017", "5", "15", true, "5", "15"},
+                                           CasoComposicao{"MA", "2021", "5", "15", true, "5", "15"},
+                                           CasoComposicao{"MT", "2019", "5", "15", true, "5", "15"}));
 
 struct CasoLista
 {

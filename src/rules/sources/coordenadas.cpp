@@ -36,24 +36,24 @@ QString TVerificacoesCadastro::intervalo(const QString& CodCidade_IBGE, bool lat
     const QString eixo = latitude ? QStringLiteral("LATITUDE") : QStringLiteral("LONGITUDE");
     try {
         // Minas Gerais keeps the limits with the opposite sign.
-        const QString lista = UF == QLatin1String("MG")
-                                  ? QStringLiteral(" (A.%1_MAXIMA * -1) AS %1_MINIMA, (A.%1_MINIMA * -1) AS %1_MAXIMA ")
-                                        .arg(eixo)
-                                  : QStringLiteral(" A.%1_MINIMA, A.%1_MAXIMA ").arg(eixo);
+        const QString lista
+            = UF == QLatin1String("MG")
+                  ? QStringLiteral(" (A.%1_MAXIMA * -1) AS %1_MINIMA, (A.%1_MINIMA * -1) AS %1_MAXIMA ").arg(eixo)
+                  : QStringLiteral(" A.%1_MINIMA, A.%1_MAXIMA ").arg(eixo);
         app::TFDQuery q(&ConexaoExercicio());
         q.setSQL(QStringLiteral("SELECT ") + lista + QStringLiteral(" FROM TABMUNICIPIO A WHERE A.CODIGO = :CODIGO"));
         q.setParam(QStringLiteral("CODIGO"), fb::Value(codigo));
         q.open();
         if (!q.isEmpty()) {
             q.first();
-            r = (latitude ? QStringLiteral("Latitude entre: ") : QStringLiteral("Longitude entre: ")) +
-                numeroComoTexto(q.value(eixo + QStringLiteral("_MINIMA"))) + QStringLiteral(" e ") +
-                numeroComoTexto(q.value(eixo + QStringLiteral("_MAXIMA")));
+            r = (latitude ? QStringLiteral("Latitude entre: ") : QStringLiteral("Longitude entre: "))
+                + numeroComoTexto(q.value(eixo + QStringLiteral("_MINIMA"))) + QStringLiteral(" e ")
+                + numeroComoTexto(q.value(eixo + QStringLiteral("_MAXIMA")));
         }
     } catch (const std::exception& e) {
         MensagemOK((latitude ? QStringLiteral("Erro ao buscar intervalo de latitude! ")
-                             : QStringLiteral("Erro ao buscar intervalo de longitude! ")) +
-                       QuebraLinha() + mensagemDe(e),
+                             : QStringLiteral("Erro ao buscar intervalo de longitude! "))
+                       + QuebraLinha() + mensagemDe(e),
                    MsgTipo::Erro);
     }
     FechaConexoes();
@@ -84,8 +84,8 @@ bool TVerificacoesCadastro::permitida(const QString& CodCidade_IBGE, const QStri
     } catch (const std::exception& e) {
         // A check that could not run does not let the value through (latitude and longitude alike).
         MensagemOK((latitude ? QStringLiteral("Erro ao verificar se a latitude está dentro do intervalo permitido! ")
-                             : QStringLiteral("Erro ao verificar se a longitude esta dentro do intervalo permitido! ")) +
-                       QuebraLinha() + mensagemDe(e),
+                             : QStringLiteral("Erro ao verificar se a longitude esta dentro do intervalo permitido! "))
+                       + QuebraLinha() + mensagemDe(e),
                    MsgTipo::Erro);
         r = false;
     }
@@ -133,8 +133,8 @@ QString TVerificacoesCadastro::RETORNA_FONTE_STN_TCE(const QString& FONIDUSO, co
     if (FONTE_STN.isEmpty())
         return derivado;
     if (FONTE_STN != derivado)
-        return QStringLiteral("Fonte STN (") + FONTE_STN + QStringLiteral(") incompatível com a Fonte de Recurso (") +
-               derivado + QStringLiteral(") informada. Continuar mesmo assim ?");
+        return QStringLiteral("Fonte STN (") + FONTE_STN + QStringLiteral(") incompatível com a Fonte de Recurso (")
+               + derivado + QStringLiteral(") informada. Continuar mesmo assim ?");
     return QString();
 }
 
@@ -153,9 +153,9 @@ QString TVerificacoesCadastro::RETORNA_COMPL_STN_TCE(const QString& FONCODIGO, c
         return *n;
     };
     if (inteiro(COMPLEMENTO_STN) != inteiro(derivado))
-        return QStringLiteral("Complemento da Fonte STN (") + COMPLEMENTO_STN +
-               QStringLiteral(") incompatível com o Complemento da Fonte de Recurso (") + derivado +
-               QStringLiteral(") informado. Continuar mesmo assim ?");
+        return QStringLiteral("Complemento da Fonte STN (") + COMPLEMENTO_STN
+               + QStringLiteral(") incompatível com o Complemento da Fonte de Recurso (") + derivado
+               + QStringLiteral(") informado. Continuar mesmo assim ?");
     return QString();
 }
 

@@ -37,8 +37,7 @@ public:
     }
     std::unique_ptr<TVerificacoesCadastro> validador(int db)
     {
-        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(), false,
-                                                       db);
+        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(), false, db);
     }
     fbtest::TempDatabase banco;
 };
@@ -60,11 +59,10 @@ TEST(Coordenadas, IntervalosETestes)
         bool latitude;
         bool permitido;
     };
-    for (const Caso& k : {Caso{"5103007", "-15,98", true, true}, Caso{"5103007", "-14.45", true, true},
-                          Caso{"5103007", "-15,5", true, true}, Caso{"5103007", "-16", true, false},
-                          Caso{"5103007", "-55,75", false, true}, Caso{"5103007", "-54,84", false, false},
-                          Caso{"9999999", "-15,5", true, false}, Caso{"", "x", true, true},
-                          Caso{"5103007", " ", false, true}}) {
+    for (const Caso& k :
+         {Caso{"5103007", "-15,98", true, true}, Caso{"5103007", "-14.45", true, true}, Caso{"5103007", "-15,5", true, true},
+          Caso{"5103007", "-16", true, false}, Caso{"5103007", "-55,75", false, true}, Caso{"5103007", "-54,84", false, false},
+          Caso{"9999999", "-15,5", true, false}, Caso{"", "x", true, true}, Caso{"5103007", " ", false, true}}) {
         SCOPED_TRACE(std::string(k.cidade) + " " + k.valor);
         EXPECT_EQ(k.latitude ? mt->LatitudePermitida(k.cidade, k.valor) : mt->LongitudePermitida(k.cidade, k.valor),
                   k.permitido);

@@ -14,9 +14,9 @@ namespace {
 
 struct MensagensTipo
 {
-    QString grupoExtra;    // Valida_Fonte_Extra, group missing
+    QString grupoExtra;     // Valida_Fonte_Extra, group missing
     QString aplicacaoExtra; // Valida_Fonte_Extra, application code missing
-    QString grupoOrcam;    // Valida_Fonte_Orcam, extra group used
+    QString grupoOrcam;     // Valida_Fonte_Orcam, extra group used
     QString aplicacaoOrcam; // Valida_Fonte_Orcam, extra application-code group used
 };
 
@@ -71,8 +71,8 @@ bool TVerificacoesCadastro::Existe_Fonte_Extra() const
 QString TVerificacoesCadastro::LeConfigZeva(const QString& modulo, const QString& parametro)
 {
     app::TFDQuery q(&ConexaoExercicio());
-    q.setSQL(QStringLiteral("SELECT VALOR FROM CONFIG_ZEVA WHERE modulo = :MODULO  AND parametro = :PARAMETRO ") +
-             FiltraDB(QString(), QStringLiteral("AND")));
+    q.setSQL(QStringLiteral("SELECT VALOR FROM CONFIG_ZEVA WHERE modulo = :MODULO  AND parametro = :PARAMETRO ")
+             + FiltraDB(QString(), QStringLiteral("AND")));
     q.setParam(QStringLiteral("MODULO"), modulo);
     q.setParam(QStringLiteral("PARAMETRO"), parametro);
     q.open();
@@ -114,9 +114,8 @@ bool TVerificacoesCadastro::Fonte_Extra_Valida(const QString& AtpFonte, const QS
     return AFonte == Retorna_Fonte_Extra(AtpFonte);
 }
 
-bool TVerificacoesCadastro::Valida_Fonte_Extra(const QString& Foninduso, const QString& FONGRUPO,
-                                               const QString& Foncodigo, const QString& FONRO,
-                                               const QString& VINGRUPO, const QString& VINCODIGO,
+bool TVerificacoesCadastro::Valida_Fonte_Extra(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
+                                               const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
                                                const QString& TipoValidacao, QString& MsgErro)
 {
     Q_UNUSED(Foninduso)
@@ -128,22 +127,21 @@ bool TVerificacoesCadastro::Valida_Fonte_Extra(const QString& Foninduso, const Q
     const auto tipo = mensagens().constFind(TipoValidacao.toUpper());
     if (FONGRUPO != Retorna_Fonte_Extra(QStringLiteral("FONGRUPO"))) {
         if (tipo != mensagens().constEnd())
-            MsgErro = tipo->grupoExtra + QuebraLinha() + QStringLiteral("F.R.Grupo Extra: ") +
-                      Retorna_Fonte_Extra(QStringLiteral("FONGRUPO"));
+            MsgErro = tipo->grupoExtra + QuebraLinha() + QStringLiteral("F.R.Grupo Extra: ")
+                      + Retorna_Fonte_Extra(QStringLiteral("FONGRUPO"));
         return false;
     }
     if (VINGRUPO + VINCODIGO == Retorna_Fonte_Extra(QStringLiteral("VINGRUPOVINCODIGO")))
         return true;
     if (tipo != mensagens().constEnd())
-        MsgErro = tipo->aplicacaoExtra + QuebraLinha() + QStringLiteral("C.A.Grupo Extra: ") +
-                  Retorna_Fonte_Extra(QStringLiteral("VINGRUPO")) + QStringLiteral(" e C.A.Código Extra: ") +
-                  Retorna_Fonte_Extra(QStringLiteral("VINCODIGO"));
+        MsgErro = tipo->aplicacaoExtra + QuebraLinha() + QStringLiteral("C.A.Grupo Extra: ")
+                  + Retorna_Fonte_Extra(QStringLiteral("VINGRUPO")) + QStringLiteral(" e C.A.Código Extra: ")
+                  + Retorna_Fonte_Extra(QStringLiteral("VINCODIGO"));
     return false;
 }
 
-bool TVerificacoesCadastro::Valida_Fonte_Orcam(const QString& Foninduso, const QString& FONGRUPO,
-                                               const QString& Foncodigo, const QString& FONRO,
-                                               const QString& VINGRUPO, const QString& VINCODIGO,
+bool TVerificacoesCadastro::Valida_Fonte_Orcam(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
+                                               const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
                                                const QString& TipoValidacao, QString& MsgErro) const
 {
     Q_UNUSED(Foninduso)

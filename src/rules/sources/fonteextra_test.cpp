@@ -171,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ValorExtra,
                                            CasoValor{"SP", "2021", "vingrupo", "190"},
                                            CasoValor{"SP", "2026", "VINCODIGO", "000"},
                                            CasoValor{"SP", "2021", "VINGRUPOVINCODIGO", "190000"},
-                                           CasoValor{"SP", "2021", "FONRO", ""},
-                                           CasoValor{"SP", "2020", "FONGRUPO", ""},
+                                           CasoValor{"SP", "2021", "FONRO", ""}, CasoValor{"SP", "2020", "FONGRUPO", ""},
                                            CasoValor{"MT", "2025", "FONGRUPO", ""}));
 
 TEST(FonteExtraParametro, ExigidoComparaExatamente)

@@ -84,10 +84,10 @@ const Especs& especs2021()
 
 const Especs& especs2022()
 {
-    static const Especs e = ordena(Especs{500, 501} + faixa(540, 544) + faixa(550, 553) + faixa(569, 576) +
-                                   faixa(599, 604) + Especs{621, 622} + faixa(631, 636) + faixa(659, 661) +
-                                   Especs{665, 669} + faixa(700, 711) + faixa(715, 718) + faixa(749, 761) +
-                                   faixa(799, 803) + faixa(860, 862) + Especs{869, 880, 898, 899});
+    static const Especs e
+        = ordena(Especs{500, 501} + faixa(540, 544) + faixa(550, 553) + faixa(569, 576) + faixa(599, 604) + Especs{621, 622}
+                 + faixa(631, 636) + faixa(659, 661) + Especs{665, 669} + faixa(700, 711) + faixa(715, 718) + faixa(749, 761)
+                 + faixa(799, 803) + faixa(860, 862) + Especs{869, 880, 898, 899});
     return e;
 }
 
@@ -121,14 +121,22 @@ const Especs* especsDoAno(int ano)
     if (ano < 2019)
         return nullptr;
     switch (ano) {
-    case 2019: return &especs2019();
-    case 2020: return &especs2020();
-    case 2021: return &especs2021();
-    case 2022: return &especs2022();
-    case 2023: return &especs2023();
-    case 2024: return &especs2024();
-    case 2025: return &especs2025();
-    default: return &especs2026();
+    case 2019:
+        return &especs2019();
+    case 2020:
+        return &especs2020();
+    case 2021:
+        return &especs2021();
+    case 2022:
+        return &especs2022();
+    case 2023:
+        return &especs2023();
+    case 2024:
+        return &especs2024();
+    case 2025:
+        return &especs2025();
+    default:
+        return &especs2026();
     }
 }
 
@@ -155,18 +163,23 @@ QString codigoComPontos(int ano, int digito, int espec)
 
 const QList<int>& complementos(int ano)
 {
-    static const QList<int> c2020 = QList<int>{1111} + faixa(1121, 1125) + QList<int>{1131, 1132, 1141, 1151, 2111} +
-                                    faixa(2121, 2125) + QList<int>{2131, 2132, 2141, 2151, 3110, 3120};
+    static const QList<int> c2020 = QList<int>{1111} + faixa(1121, 1125) + QList<int>{1131, 1132, 1141, 1151, 2111}
+                                    + faixa(2121, 2125) + QList<int>{2131, 2132, 2141, 2151, 3110, 3120};
     static const QList<int> c2022 = c2020 + QList<int>{1001, 1002, 1070};
     static const QList<int> c2023 = c2022 + QList<int>{3210, 3220};
     static const QList<int> c2024 = c2023 + QList<int>{1010, 3101, 3111, 3121, 3201, 3202, 3211, 3221};
     static const QList<int> c2025 = c2024 + QList<int>{2211} + faixa(2301, 2309) + QList<int>{3130, 3140, 5001};
     static const QList<int> c2026 = c2025 + QList<int>{1071, 1072};
-    if (ano >= 2026) return c2026;
-    if (ano == 2025) return c2025;
-    if (ano == 2024) return c2024;
-    if (ano == 2023) return c2023;
-    if (ano == 2022) return c2022;
+    if (ano >= 2026)
+        return c2026;
+    if (ano == 2025)
+        return c2025;
+    if (ano == 2024)
+        return c2024;
+    if (ano == 2023)
+        return c2023;
+    if (ano == 2022)
+        return c2022;
     return c2020;
 }
 

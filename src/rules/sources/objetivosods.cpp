@@ -30,9 +30,8 @@ QString nomeMeta(int meta)
 
 } // namespace
 
-bool TVerificacoesCadastro::gravaLinhaCatalogo(app::TClientDataSet& cds, const QString& tabela,
-                                               const QString& colunaChave, const fb::Value& chave,
-                                               const QList<QPair<QString, fb::Value>>& colunas)
+bool TVerificacoesCadastro::gravaLinhaCatalogo(app::TClientDataSet& cds, const QString& tabela, const QString& colunaChave,
+                                               const fb::Value& chave, const QList<QPair<QString, fb::Value>>& colunas)
 {
     try {
         if (cds.locate(colunaChave, chave))
@@ -49,8 +48,8 @@ bool TVerificacoesCadastro::gravaLinhaCatalogo(app::TClientDataSet& cds, const Q
             // database's reason are left in the error text.
             const QString motivo = cds.lastApplyErrors().isEmpty() ? QString() : cds.lastApplyErrors().first().message;
             cds.cancelUpdates();
-            VErros = QStringLiteral("Erro :") + tabela + QLatin1Char(' ') + chave.toStringOrEmpty() +
-                     QStringLiteral(": ") + motivo;
+            VErros = QStringLiteral("Erro :") + tabela + QLatin1Char(' ') + chave.toStringOrEmpty() + QStringLiteral(": ")
+                     + motivo;
             return false;
         }
         return true;
@@ -59,8 +58,8 @@ bool TVerificacoesCadastro::gravaLinhaCatalogo(app::TClientDataSet& cds, const Q
             cds.cancel();
         if (cds.hasChanges())
             cds.cancelUpdates();
-        VErros = QStringLiteral("Erro :") + tabela + QLatin1Char(' ') + chave.toStringOrEmpty() + QStringLiteral(": ") +
-                 mensagemDe(e);
+        VErros = QStringLiteral("Erro :") + tabela + QLatin1Char(' ') + chave.toStringOrEmpty() + QStringLiteral(": ")
+                 + mensagemDe(e);
         return false;
     }
 }
@@ -110,8 +109,8 @@ void TVerificacoesCadastro::ATUALIZA_OBJETIVO_META_ODS()
         anotaSemDescricao(QStringLiteral("objetivo_ods"), objetivosSemNome);
         anotaSemDescricao(QStringLiteral("meta_ods"), metasSemNome);
     } catch (const std::exception& e) {
-        VErros = QStringLiteral("Atualizando Objetivos e Metas ODS ") + QuebraLinha() + QStringLiteral("Erro: ") +
-                 mensagemDe(e);
+        VErros
+            = QStringLiteral("Atualizando Objetivos e Metas ODS ") + QuebraLinha() + QStringLiteral("Erro: ") + mensagemDe(e);
         MensagemOK(VErros, MsgTipo::Erro);
     }
     FechaConexoes();

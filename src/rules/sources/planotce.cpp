@@ -52,14 +52,14 @@ const QList<AreaOCA>& areasOCA()
 
 // What a probe's result does.
 enum class Efeito {
-    AtualizaSeLinhas,        // a row: the chart must be refreshed, stop
-    AtualizaSeVazio,         // no row: refresh, stop
-    AtualizaSeCampoVazio,    // a row whose first column is blank: refresh, stop
-    RespostaSeVazio,         // the answer is whether no row came
-    RespostaSeLinhas,        // the answer is whether a row came
-    RespostaSeVazioOuCampo,  // the answer is whether no row came or the first column is blank
-    TambemSeVazio,           // no row makes the answer True (not run once it is True)
-    TambemSeContagem,        // a first column of 1 or more makes the answer True
+    AtualizaSeLinhas,       // a row: the chart must be refreshed, stop
+    AtualizaSeVazio,        // no row: refresh, stop
+    AtualizaSeCampoVazio,   // a row whose first column is blank: refresh, stop
+    RespostaSeVazio,        // the answer is whether no row came
+    RespostaSeLinhas,       // the answer is whether a row came
+    RespostaSeVazioOuCampo, // the answer is whether no row came or the first column is blank
+    TambemSeVazio,          // no row makes the answer True (not run once it is True)
+    TambemSeContagem,       // a first column of 1 or more makes the answer True
 };
 
 struct Sonda
@@ -102,8 +102,7 @@ const Sonda sondas[] = {
      "SELECT BALCO FROM CONPLA_TCE WHERE BALCO LIKE '2371101%' AND D_C ='X' AND TIPO='A' "},
     {"RO", 2016, 2018, false, Efeito::AtualizaSeVazio,
      "SELECT BALCO FROM CONPLA_TCE WHERE BALCO = '452230100000000' AND D_C = 'C'"},
-    {"*", 2021, 2021, true, Efeito::AtualizaSeVazio,
-     "select balco from conpla_tce where balco like '4112199%' AND D_C = 'C' "},
+    {"*", 2021, 2021, true, Efeito::AtualizaSeVazio, "select balco from conpla_tce where balco like '4112199%' AND D_C = 'C' "},
     {"*", 2020, 2020, true, Efeito::AtualizaSeVazio,
      "select balco from conpla_tce where balco like '114111603%' and IDENTIFICADOR_SUP_FINAN = 'F' "},
     {"*", 2019, 2019, true, Efeito::AtualizaSeVazio,
@@ -123,13 +122,11 @@ const Sonda sondas[] = {
     {"RR", 2016, 2016, false, Efeito::AtualizaSeLinhas,
      "SELECT FIRST 1 balco FROM CONPLA_TCE WHERE BALCO like '622130100%' and especific like '%(9) Emissão de "
      "empenho e   (7)%'"},
-    {"RR", 2015, 2015, false, Efeito::AtualizaSeLinhas,
-     "SELECT FIRST 1 balco FROM CONPLA_TCE WHERE BALCO like '115611%'"},
+    {"RR", 2015, 2015, false, Efeito::AtualizaSeLinhas, "SELECT FIRST 1 balco FROM CONPLA_TCE WHERE BALCO like '115611%'"},
     {"AM", 2015, 2015, false, Efeito::AtualizaSeVazio, "SELECT balco FROM CONPLA_TCE WHERE BALCO = '622920101' "},
     {"AM", 2016, 2016, false, Efeito::AtualizaSeLinhas, "SELECT balco FROM CONPLA_TCE WHERE BALCO = '638000000' "},
     {"MT", 2016, 2016, false, Efeito::AtualizaSeVazio, "SELECT balco FROM CONPLA_TCE WHERE BALCO like '211110152%' "},
-    {"MT", 2017, Sempre, false, Efeito::AtualizaSeVazio,
-     "SELECT balco FROM CONPLA_TCE WHERE BALCO like '21111010401%' "},
+    {"MT", 2017, Sempre, false, Efeito::AtualizaSeVazio, "SELECT balco FROM CONPLA_TCE WHERE BALCO like '21111010401%' "},
     {"MT", 2017, 2017, false, Efeito::AtualizaSeVazio,
      "select first 1 balco, identificador_sup_finan from conpla_tce where tipo = 'A' and balco like '237%' order by "
      "identificador_sup_finan asc "},
@@ -147,8 +144,7 @@ const Sonda sondas[] = {
     {"PI", 2015, 2015, false, Efeito::AtualizaSeVazio,
      "SELECT balco FROM CONPLA_TCE WHERE BALCO like '5211%' and TIPO = 'A' AND ENCERRA=13"},
     {"PI", 2016, 2016, false, Efeito::AtualizaSeVazio, "SELECT balco FROM CONPLA_TCE WHERE BALCO like '112110100' "},
-    {"PI", 2016, 2016, false, Efeito::AtualizaSeVazio,
-     "SELECT A.BALCO FROM CONPLA_TCE A WHERE A.BALCO LIKE '7123109%' "},
+    {"PI", 2016, 2016, false, Efeito::AtualizaSeVazio, "SELECT A.BALCO FROM CONPLA_TCE A WHERE A.BALCO LIKE '7123109%' "},
     {"PI", 2019, 2019, false, Efeito::AtualizaSeVazio,
      "SELECT BALCO FROM CONPLA_TCE WHERE BALCO like '113620101%' AND IDENTIFICADOR_SUP_FINAN = 'X' "},
     {"PI", 2020, 2020, false, Efeito::AtualizaSeLinhas,
@@ -166,8 +162,7 @@ const Sonda sondas[] = {
      "SELECT balco FROM CONPLA_TCE WHERE BALCO like '111110200000000' and tipo = 'S' "},
     {"RS", 2019, 2019, false, Efeito::RespostaSeVazio, "SELECT balco FROM CONPLA_TCE WHERE BALCO = '464010100000000' "},
     {"RS", 2020, 2020, false, Efeito::RespostaSeVazio, "SELECT balco FROM CONPLA_TCE WHERE BALCO = '832310101090000' "},
-    {"RS", 2021, 2023, false, Efeito::RespostaSeVazio,
-     "SELECT balco FROM CONPLA_TCE WHERE BALCO like '6211%' AND D_C = 'X' "},
+    {"RS", 2021, 2023, false, Efeito::RespostaSeVazio, "SELECT balco FROM CONPLA_TCE WHERE BALCO like '6211%' AND D_C = 'X' "},
     {"BA", 0, 2015, false, Efeito::RespostaSeVazio,
      "SELECT balco FROM CONPLA_TCE WHERE BALCO LIKE '451120200%' AND TIPO = 'S'"},
     {"BA", 2018, 2018, false, Efeito::RespostaSeVazio,
@@ -207,8 +202,8 @@ bool aplicaAoEstado(const char* estados, const QString& uf)
 
 } // namespace
 
-QStringList TVerificacoesCadastro::CarregaComboarea_OCA(const QString& Funcao, const QString& SubFuncao,
-                                                        const QString& Tp, bool /*LimpaCampos*/) const
+QStringList TVerificacoesCadastro::CarregaComboarea_OCA(const QString& Funcao, const QString& SubFuncao, const QString& Tp,
+                                                        bool /*LimpaCampos*/) const
 {
     QStringList r;
     if (Funcao.trimmed().isEmpty() || SubFuncao.trimmed().isEmpty())

@@ -77,8 +77,7 @@ protected:
                        {db, p.at(0), campo(1), campo(2), campo(3)});
         }
         tr.commit();
-        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(),
-                                                       planoPadrao, db);
+        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(), planoPadrao, db);
     }
     fbtest::TempDatabase banco;
     int ultimo = 0;

@@ -68,8 +68,8 @@ QString TVerificacoesCadastro::RetornaFiltroVincReceita(const QString& Codre, co
                 continue;
             // The filter values are bound, never pasted.
             const QString param = QStringLiteral("F%1").arg(valores.size());
-            condicoes += QStringLiteral(" AND (") + nome + QStringLiteral(" LIKE CAST(:") + param +
-                         QStringLiteral(" AS VARCHAR(200))) ");
+            condicoes += QStringLiteral(" AND (") + nome + QStringLiteral(" LIKE CAST(:") + param
+                         + QStringLiteral(" AS VARCHAR(200))) ");
             valores << fb::Value(valor + QLatin1Char('%'));
         }
     } else
@@ -79,10 +79,10 @@ QString TVerificacoesCadastro::RetornaFiltroVincReceita(const QString& Codre, co
 
     const QString coluna = nomeDeColuna(CampoSQL);
     app::TFDQuery q(&ConexaoPCASP);
-    q.setSQL(QStringLiteral("select distinct ") + coluna +
-             QStringLiteral(" from TABRECEITA_FONTE where (replace (codre, '.', '') like :CODRE) "
-                            "  and exercicio = :EXERCICIO  and uf = :UF   and fonte_origem <> 'S' ") +
-             condicoes + QStringLiteral("order by exercicio, uf, codre, frg, frc, vingrupo "));
+    q.setSQL(QStringLiteral("select distinct ") + coluna
+             + QStringLiteral(" from TABRECEITA_FONTE where (replace (codre, '.', '') like :CODRE) "
+                              "  and exercicio = :EXERCICIO  and uf = :UF   and fonte_origem <> 'S' ")
+             + condicoes + QStringLiteral("order by exercicio, uf, codre, frg, frc, vingrupo "));
     q.setParam(QStringLiteral("CODRE"), fb::Value(mantido + QLatin1Char('%')));
     q.setParam(QStringLiteral("EXERCICIO"), fb::Value(QString::number(ano())));
     q.setParam(QStringLiteral("UF"), fb::Value(UF));
@@ -101,8 +101,7 @@ QString TVerificacoesCadastro::RetornaFiltroVincReceita(const QString& Codre, co
 }
 
 QString TVerificacoesCadastro::MontaFiltroVinculoReceitaFonte(const QString& CampoSQL, const QString& Codre,
-                                                              const QString& CampoFonteRetorno,
-                                                              const QStringList& Filtros)
+                                                              const QString& CampoFonteRetorno, const QStringList& Filtros)
 {
     if (UF == QLatin1String("GO") && CampoFonteRetorno.trimmed().toUpper() == QLatin1String("VINGRUPO"))
         return QString();
@@ -189,8 +188,8 @@ QString TVerificacoesCadastro::RETORNA_FONTE_STN(const QString& FONTE_STN)
         return r;
     // A query of its own: a work dataset another operation left open holds some other table.
     app::TFDQuery q(&ConexaoExercicio());
-    q.setSQL(QStringLiteral("SELECT FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :CODIGO ") +
-             FiltraDB(QString(), QStringLiteral("AND")));
+    q.setSQL(QStringLiteral("SELECT FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :CODIGO ")
+             + FiltraDB(QString(), QStringLiteral("AND")));
     q.setParam(QStringLiteral("CODIGO"), fb::Value(FONTE_STN + QStringLiteral(".0000")));
     q.open();
     r = q.isEmpty() ? QString() : q.row(0).at(0).toStringOrEmpty();
@@ -198,13 +197,11 @@ QString TVerificacoesCadastro::RETORNA_FONTE_STN(const QString& FONTE_STN)
     return r;
 }
 
-QStringList TVerificacoesCadastro::CarregaComboSubArea_OCA(const QString& Area, const QString& Tp,
-                                                           bool /*LimpaCampos*/) const
+QStringList TVerificacoesCadastro::CarregaComboSubArea_OCA(const QString& Area, const QString& Tp, bool /*LimpaCampos*/) const
 {
     static const QList<QPair<QString, QStringList>> subareas = {
         {"1.4",
-         {"1.4.1 - Abastecimento de Água", "1.4.2 - Esgotamento Sanitário", "1.4.3 - Coleta de Lixo",
-          "1.4.4 - Saneamento"}},
+         {"1.4.1 - Abastecimento de Água", "1.4.2 - Esgotamento Sanitário", "1.4.3 - Coleta de Lixo", "1.4.4 - Saneamento"}},
         {"2.1", {"2.1.1 - Creche", "2.1.2 - Educação Pré-Escolar"}},
         {"2.2", {"2.2.1 - Ensino Fundamental", "2.2.2 - FUNDEF"}},
         {"3.1",
@@ -214,8 +211,7 @@ QStringList TVerificacoesCadastro::CarregaComboSubArea_OCA(const QString& Area, 
          {"3.3.1 - Erradicação do Trabalho Infantil", "3.3.2 - Qualificação e Capacitação Profissional",
           "3.3.3 - Educação Profissional"}},
         {"3.4",
-         {"3.4.1 - Assistência à Criança e ao Adolescente", "3.4.2 - Assistência Comunitária",
-          "3.4.3 - Geração de Renda"}},
+         {"3.4.1 - Assistência à Criança e ao Adolescente", "3.4.2 - Assistência Comunitária", "3.4.3 - Geração de Renda"}},
     };
     QStringList r;
     if (Area.trimmed().isEmpty() || (Tp != QLatin1String("D") && Tp != QLatin1String("V")))

@@ -35,7 +35,7 @@ public:
             {"2022", "MG", "1.1.1.2.50.1.1", "11", "100", "N"}, {"2022", "MG", "1.1.1.2.50.1.2", "11", "101", "N"},
             {"2022", "MG", "1.1.1.2.50.1.1", "11", "102", "S"}, {"2021", "MG", "1.1.1.2.50.1.1", "11", "103", "N"},
             {"2022", "MG", "1.1.1.2.50.1.1", "11", " ", "N"},   {"2022", "MG", "1.7.2.1.00.0.0", "11", "AB", "N"},
-            {"2022", "GO", "1.1.1.2.50.1", "1", "050", "N"},     {"2022", "GO", "1.1.1.2.50.1", "2", "051", "N"},
+            {"2022", "GO", "1.1.1.2.50.1", "1", "050", "N"},    {"2022", "GO", "1.1.1.2.50.1", "2", "051", "N"},
         };
         for (const auto& l : linhas)
             tr.execute("INSERT INTO TABRECEITA_FONTE (EXERCICIO, UF, CODRE, FRG, VINGRUPO, FONTE_ORIGEM) "
@@ -46,8 +46,7 @@ public:
     }
     std::unique_ptr<TVerificacoesCadastro> validador(int db)
     {
-        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), banco.file(), false,
-                                                       db);
+        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), banco.file(), false, db);
     }
     fbtest::TempDatabase banco;
 };
@@ -81,8 +80,7 @@ TEST(VinculoReceitaFonte, MinasGeraisEGoias)
     EXPECT_EQ(sp->RetornaFiltroVincReceita("1.1.1.2.50.1", "VINGRUPO", "VINGRUPO", {}), "");
     EXPECT_FALSE(sp->Conexao.connected());
     EXPECT_FALSE(sp->UtilizaVinculoReceitaFonte());
-    EXPECT_THROW(mg->RetornaFiltroVincReceita("1.1.1.2.50.1", "VINGRUPO; DROP TABLE X", "VINGRUPO", {}),
-                 ErroBancoDados);
+    EXPECT_THROW(mg->RetornaFiltroVincReceita("1.1.1.2.50.1", "VINGRUPO; DROP TABLE X", "VINGRUPO", {}), ErroBancoDados);
 }
 
 TEST(VinculoReceitaFonte, GruposDoSicomSTNEOCA)
@@ -107,8 +105,7 @@ TEST(VinculoReceitaFonte, GruposDoSicomSTNEOCA)
     EXPECT_EQ(mg->RETORNA_FONTE_STN("1.001"), "1.001") << "only 2019 completes";
 
     EXPECT_EQ(mg->CarregaComboSubArea_OCA("3.3", "V", true), (QStringList{"3.3.1", "3.3.2", "3.3.3"}));
-    EXPECT_EQ(mg->CarregaComboSubArea_OCA("2.1", "D", false),
-              (QStringList{"2.1.1 - Creche", "2.1.2 - Educação Pré-Escolar"}));
+    EXPECT_EQ(mg->CarregaComboSubArea_OCA("2.1", "D", false), (QStringList{"2.1.1 - Creche", "2.1.2 - Educação Pré-Escolar"}));
     EXPECT_TRUE(mg->CarregaComboSubArea_OCA("3.2", "D", false).isEmpty());
     EXPECT_TRUE(mg->CarregaComboSubArea_OCA("3.3", "X", false).isEmpty());
 }

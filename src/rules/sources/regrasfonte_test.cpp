@@ -40,8 +40,8 @@ TVerificacoesCadastro& validador(const QString& uf, const QString& ano, bool pla
         fb::Transaction tr(att);
         tr.execute("INSERT INTO CADCLI (DB, EST, MEXER, CGC) VALUES (?, ?, ?, '01.234.567/0001-89')", {db, uf, ano});
         tr.commit();
-        feitos.insert(chave, new TVerificacoesCadastro(nullptr, QStringLiteral("1"), banco.file(), QString(),
-                                                       planoPadrao, db));
+        feitos.insert(chave,
+                      new TVerificacoesCadastro(nullptr, QStringLiteral("1"), banco.file(), QString(), planoPadrao, db));
     }
     return *feitos.value(chave);
 }
@@ -61,8 +61,8 @@ struct Caso
 
 void PrintTo(const Caso& c, std::ostream* os)
 {
-    *os << c.nome << " " << c.uf.toStdString() << " " << c.ano.toStdString() << " '" << c.codigo.toStdString()
-        << "'" << (c.planoPadrao ? " plano padrão" : "");
+    *os << c.nome << " " << c.uf.toStdString() << " " << c.ano.toStdString() << " '" << c.codigo.toStdString() << "'"
+        << (c.planoPadrao ? " plano padrão" : "");
 }
 
 template <std::size_t N>
@@ -88,96 +88,113 @@ const Metodo funcao = &TVerificacoesCadastro::VALIDA_FUNCAO;
 const Metodo vinculo = &TVerificacoesCadastro::VERIFICA_GRUPO_VINCULO;
 const Metodo vingrupo = &TVerificacoesCadastro::VALIDA_VINGRUPO;
 
-const Caso CodigoMT[] = {Caso{"codigo", codigo, "MT", "2021", "12", true}, Caso{"codigo", codigo, "MT", "2021", "13", false},
-                      Caso{"codigo", codigo, "MT", "2021", "70", true}, Caso{"codigo", codigo, "MT", "2019", "70", false},
-                      Caso{"codigo", codigo, "MT", "2022", "12", false}, Caso{"codigo", codigo, "MT", "2022", "500", true},
-                      Caso{"codigo", codigo, "MT", "2022", "662", true}, Caso{"codigo", codigo, "MT", "2022", "605", false},
-                      Caso{"codigo", codigo, "MT", "2023", "500", true}, Caso{"codigo", codigo, "MT", "2023", "0500", true},
-                      Caso{"codigo", codigo, "MT", "2023", "899", true}, Caso{"codigo", codigo, "MT", "2023", "503", false},
-                      Caso{"codigo", codigo, "MT", "2023", "0", false}, Caso{"codigo", codigo, "MT", "2023", "", false},
-                      Caso{"codigo", codigo, "MT", "2023", "   ", false}, // blanks: no exception, a refusal
-                      Caso{"codigo", codigo, "MT", "2023", "5A0", false},
-                      Caso{"codigo", codigo, "MT", "2023", "500 ", false},
-                      Caso{"codigo", codigo, "MT", "2023", "99999999999", false},
-                      Caso{"codigo", codigo, "MT", "2024", "503", false}, Caso{"codigo", codigo, "MT", "2024", "721", true},
-                      Caso{"codigo", codigo, "MT", "2025", "503", true}, Caso{"codigo", codigo, "MT", "2025", "546", true},
-                      Caso{"codigo", codigo, "MT", "2025", "762", true}, Caso{"codigo", codigo, "MT", "2025", "5A0", false},
-                      Caso{"codigo", codigo, "MT", "2025", "722", false},
-                      Caso{"codigo", codigo, "MT", "2031", "804", true}};
+const Caso CodigoMT[]
+    = {Caso{"codigo", codigo, "MT", "2021", "12", true},           Caso{"codigo", codigo, "MT", "2021", "13", false},
+       Caso{"codigo", codigo, "MT", "2021", "70", true},           Caso{"codigo", codigo, "MT", "2019", "70", false},
+       Caso{"codigo", codigo, "MT", "2022", "12", false},          Caso{"codigo", codigo, "MT", "2022", "500", true},
+       Caso{"codigo", codigo, "MT", "2022", "662", true},          Caso{"codigo", codigo, "MT", "2022", "605", false},
+       Caso{"codigo", codigo, "MT", "2023", "500", true},          Caso{"codigo", codigo, "MT", "2023", "0500", true},
+       Caso{"codigo", codigo, "MT", "2023", "899", true},          Caso{"codigo", codigo, "MT", "2023", "503", false},
+       Caso{"codigo", codigo, "MT", "2023", "0", false},           Caso{"codigo", codigo, "MT", "2023", "", false},
+       Caso{"codigo", codigo, "MT", "2023", "   ", false}, // blanks: no exception, a refusal
+       Caso{"codigo", codigo, "MT", "2023", "5A0", false},         Caso{"codigo", codigo, "MT", "2023", "500 ", false},
+       Caso{"codigo", codigo, "MT", "2023", "99999999999", false}, Caso{"codigo", codigo, "MT", "2024", "503", false},
+       Caso{"codigo", codigo, "MT", "2024", "721", true},          Caso{"codigo", codigo, "MT", "2025", "503", true},
+       Caso{"codigo", codigo, "MT", "2025", "546", true},          Caso{"codigo", codigo, "MT", "2025", "762", true},
+       Caso{"codigo", codigo, "MT", "2025", "5A0", false},         Caso{"codigo", codigo, "MT", "2025", "722", false},
+       Caso{"codigo", codigo, "MT", "2031", "804", true}};
 
-const Caso UsoEGrupoMT[] = {Caso{"iduso", iduso, "MT", "2021", "9", true}, Caso{"iduso", iduso, "MT", "2022", "9", true},
-                      Caso{"iduso", iduso, "MT", "2021", "0", true}, Caso{"iduso", iduso, "MT", "2022", "0", false},
-                      Caso{"iduso", iduso, "MT", "2015", "6", false}, Caso{"iduso", iduso, "MT", "2014", "6", true},
-                      Caso{"iduso", iduso, "MT", "2016", "6", true}, Caso{"iduso", iduso, "MT", "2021", "7", false},
-                      Caso{"iduso", iduso, "MT", "2022", "", false}, Caso{"iduso", iduso, "MT", "2022", " ", false},
-                      Caso{"iduso", iduso, "MT", "2022", "X", false},
-                      Caso{"grupo", grupo, "MT", "2017", "", true}, Caso{"grupo", grupo, "MT", "2021", "", true},
-                      Caso{"grupo", grupo, "MT", "2025", "", true}, Caso{"grupo", grupo, "MT", "2021", "3", true},
-                      Caso{"grupo", grupo, "MT", "2022", "3", false}, Caso{"grupo", grupo, "MT", "2021", "2", false},
-                      Caso{"grupo", grupo, "MT", "2022", "2", true}, Caso{"grupo", grupo, "MT", "2017", "9", true},
-                      Caso{"grupo", grupo, "MT", "2018", "9", false}, Caso{"grupo", grupo, "MT", "2021", "9", false},
-                      Caso{"grupo", grupo, "MT", "2022", "9", true}, Caso{"grupo", grupo, "MT", "2022", "G", false}};
+const Caso UsoEGrupoMT[] = {Caso{"iduso", iduso, "MT", "2021", "9", true},  Caso{"iduso", iduso, "MT", "2022", "9", true},
+                            Caso{"iduso", iduso, "MT", "2021", "0", true},  Caso{"iduso", iduso, "MT", "2022", "0", false},
+                            Caso{"iduso", iduso, "MT", "2015", "6", false}, Caso{"iduso", iduso, "MT", "2014", "6", true},
+                            Caso{"iduso", iduso, "MT", "2016", "6", true},  Caso{"iduso", iduso, "MT", "2021", "7", false},
+                            Caso{"iduso", iduso, "MT", "2022", "", false},  Caso{"iduso", iduso, "MT", "2022", " ", false},
+                            Caso{"iduso", iduso, "MT", "2022", "X", false}, Caso{"grupo", grupo, "MT", "2017", "", true},
+                            Caso{"grupo", grupo, "MT", "2021", "", true},   Caso{"grupo", grupo, "MT", "2025", "", true},
+                            Caso{"grupo", grupo, "MT", "2021", "3", true},  Caso{"grupo", grupo, "MT", "2022", "3", false},
+                            Caso{"grupo", grupo, "MT", "2021", "2", false}, Caso{"grupo", grupo, "MT", "2022", "2", true},
+                            Caso{"grupo", grupo, "MT", "2017", "9", true},  Caso{"grupo", grupo, "MT", "2018", "9", false},
+                            Caso{"grupo", grupo, "MT", "2021", "9", false}, Caso{"grupo", grupo, "MT", "2022", "9", true},
+                            Caso{"grupo", grupo, "MT", "2022", "G", false}};
 
-const Caso DetalheMT[] = {Caso{"fonro", fonro, "MT", "2023", "600", true}, Caso{"fonro", fonro, "MT", "2023", "0600", true},
-                      Caso{"fonro", fonro, "MT", "2023", "3110800", true},
-                      Caso{"fonro", fonro, "MT", "2023", "606", false}, Caso{"fonro", fonro, "MT", "2023", "699", false},
-                      Caso{"fonro", fonro, "MT", "2023", "", false}, Caso{"fonro", fonro, "MT", "2024", "699", true},
-                      Caso{"fonro", fonro, "MT", "2024", "702", false}, Caso{"fonro", fonro, "MT", "2025", "702", true},
-                      Caso{"fonro", fonro, "MT", "2025", "5001000", true},
-                      Caso{"fonro", fonro, "MT", "2016", "21000", true}, Caso{"fonro", fonro, "MT", "2017", "21000", false},
-                      Caso{"fonro", fonro, "MT", "2018", "21000", false}, Caso{"fonro", fonro, "MT", "2019", "21000", true},
-                      Caso{"fonro", fonro, "MT", "2021", "21000", true}, Caso{"fonro", fonro, "MT", "2022", "21000", false},
-                      Caso{"fonro", fonro, "MT", "2017", "70000", true}, Caso{"fonro", fonro, "MT", "2016", "70000", false},
-                      Caso{"fonro", fonro, "MT", "2021", "112000", true},
-                      Caso{"fonro", fonro, "MT", "2021", "24000", true}, Caso{"fonro", fonro, "MT", "2020", "24000", false},
-                      Caso{"fonro", fonro, "MT", "2023", "1A000", false}};
+const Caso DetalheMT[]
+    = {Caso{"fonro", fonro, "MT", "2023", "600", true},     Caso{"fonro", fonro, "MT", "2023", "0600", true},
+       Caso{"fonro", fonro, "MT", "2023", "3110800", true}, Caso{"fonro", fonro, "MT", "2023", "606", false},
+       Caso{"fonro", fonro, "MT", "2023", "699", false},    Caso{"fonro", fonro, "MT", "2023", "", false},
+       Caso{"fonro", fonro, "MT", "2024", "699", true},     Caso{"fonro", fonro, "MT", "2024", "702", false},
+       Caso{"fonro", fonro, "MT", "2025", "702", true},     Caso{"fonro", fonro, "MT", "2025", "5001000", true},
+       Caso{"fonro", fonro, "MT", "2016", "21000", true},   Caso{"fonro", fonro, "MT", "2017", "21000", false},
+       Caso{"fonro", fonro, "MT", "2018", "21000", false},  Caso{"fonro", fonro, "MT", "2019", "21000", true},
+       Caso{"fonro", fonro, "MT", "2021", "21000", true},   Caso{"fonro", fonro, "MT", "2022", "21000", false},
+       Caso{"fonro", fonro, "MT", "2017", "70000", true},   Caso{"fonro", fonro, "MT", "2016", "70000", false},
+       Caso{"fonro", fonro, "MT", "2021", "112000", true},  Caso{"fonro", fonro, "MT", "2021", "24000", true},
+       Caso{"fonro", fonro, "MT", "2020", "24000", false},  Caso{"fonro", fonro, "MT", "2023", "1A000", false}};
 
 // Other states, sampled: the forms of row the tables use (exact texts, lengths, composite values,
 // part-wise rules, flags) and a state that no table names.
-const Caso OutrosEstados[] = {
-        Caso{"iduso", iduso, "SC", "2025", "", true}, Caso{"grupo", grupo, "SC", "2025", "xyz", true},
-        Caso{"codigo", codigo, "SC", "2025", "", true}, Caso{"fonro", fonro, "SC", "2025", "A", true},
-        Caso{"codigo", codigo, "RN", "2021", "0040", true}, Caso{"codigo", codigo, "RN", "2021", "40", false},
-        Caso{"codigo", codigo, "RN", "2021", "   ", true}, Caso{"grupo", grupo, "RN", "2021", "090", true},
-        Caso{"grupo", grupo, "RN", "2021", "091", false}, Caso{"grupo", grupo, "RN", "2021", "ABCD", true},
-        Caso{"grupo", grupo, "RS", "2023", "1", true}, Caso{"grupo", grupo, "RS", "2023", "01", false},
-        Caso{"codigo", codigo, "MG", "2023", "001", true}, Caso{"codigo", codigo, "MG", "2023", "1", false},
-        Caso{"codigo", codigo, "MS", "2023", "0000", true}, Caso{"codigo", codigo, "MS", "2023", "0", false},
-        Caso{"iduso", iduso, "RO", "2024", "ABCD", true}, Caso{"iduso", iduso, "RO", "2024", "ABCDE", false},
-        Caso{"fonro", fonro, "AL", "2022", "15000000", true}, Caso{"fonro", fonro, "AL", "2022", "15000", true},
-        Caso{"fonro", fonro, "AL", "2022", "35000000", false}, Caso{"fonro", fonro, "AL", "2022", "1500", false},
-        Caso{"fonro", fonro, "AL", "2022", "150000001", true}, Caso{"fonro", fonro, "AL", "2022", "X5000000", false},
-        Caso{"fonro", fonro, "PA", "2018", "21112015", true}, Caso{"fonro", fonro, "PA", "2018", "21112018", false},
-        Caso{"fonro", fonro, "PA", "2018", "11112030", true}, Caso{"fonro", fonro, "PA", "2018", "2111", false},
-        Caso{"fonro", fonro, "PA", "2018", "1111", true}, Caso{"fonro", fonro, "PA", "2019", "10010000", true},
-        Caso{"fonro", fonro, "PA", "2020", "14100111", false}, Caso{"fonro", fonro, "PA", "2020", "11111121", true},
-        Caso{"fonro", fonro, "PE", "2022", "95000000", true}, Caso{"fonro", fonro, "PE", "2022", "35000000", false},
-        Caso{"fonro", fonro, "CE", "2022", "1500000000", true}, Caso{"fonro", fonro, "CE", "2022", "2500000000", true},
-        Caso{"fonro", fonro, "CE", "2022", "4294967296", false},
-        Caso{"fonro", fonro, "MG", "2025", "5001", true}, Caso{"fonro", fonro, "MG", "2024", "5001", false},
-        Caso{"grupo", grupo, "RR", "2020", "abc", false}, Caso{"grupo", grupo, "RR", "2020", "abc", true, true},
-        Caso{"grupo", grupo, "RR", "2020", "", false, true}, Caso{"grupo", grupo, "RR", "2013", "abc", true, true}};
+const Caso OutrosEstados[] = {Caso{"iduso", iduso, "SC", "2025", "", true},
+                              Caso{"grupo", grupo, "SC", "2025", "xyz", true},
+                              Caso{"codigo", codigo, "SC", "2025", "", true},
+                              Caso{"fonro", fonro, "SC", "2025", "A", true},
+                              Caso{"codigo", codigo, "RN", "2021", "0040", true},
+                              Caso{"codigo", codigo, "RN", "2021", "40", false},
+                              Caso{"codigo", codigo, "RN", "2021", "   ", true},
+                              Caso{"grupo", grupo, "RN", "2021", "090", true},
+                              Caso{"grupo", grupo, "RN", "2021", "091", false},
+                              Caso{"grupo", grupo, "RN", "2021", "ABCD", true},
+                              Caso{"grupo", grupo, "RS", "2023", "1", true},
+                              Caso{"grupo", grupo, "RS", "2023", "01", false},
+                              Caso{"codigo", codigo, "MG", "2023", "001", true},
+                              Caso{"codigo", codigo, "MG", "2023", "1", false},
+                              Caso{"codigo", codigo, "MS", "2023", "0000", true},
+                              Caso{"codigo", codigo, "MS", "2023", "0", false},
+                              Caso{"iduso", iduso, "RO", "2024", "ABCD", true},
+                              Caso{"iduso", iduso, "RO", "2024", "ABCDE", false},
+                              Caso{"fonro", fonro, "AL", "2022", "15000000", true},
+                              Caso{"fonro", fonro, "AL", "2022", "15000", true},
+                              Caso{"fonro", fonro, "AL", "2022", "35000000", false},
+                              Caso{"fonro", fonro, "AL", "2022", "1500", false},
+                              Caso{"fonro", fonro, "AL", "2022", "150000001", true},
+                              Caso{"fonro", fonro, "AL", "2022", "X5000000", false},
+                              Caso{"fonro", fonro, "PA", "2018", "21112015", true},
+                              Caso{"fonro", fonro, "PA", "2018", "21112018", false},
+                              Caso{"fonro", fonro, "PA", "2018", "11112030", true},
+                              Caso{"fonro", fonro, "PA", "2018", "2111", false},
+                              Caso{"fonro", fonro, "PA", "2018", "1111", true},
+                              Caso{"fonro", fonro, "PA", "2019", "10010000", true},
+                              Caso{"fonro", fonro, "PA", "2020", "14100111", false},
+                              Caso{"fonro", fonro, "PA", "2020", "11111121", true},
+                              Caso{"fonro", fonro, "PE", "2022", "95000000", true},
+                              Caso{"fonro", fonro, "PE", "2022", "35000000", false},
+                              Caso{"fonro", fonro, "CE", "2022", "1500000000", true},
+                              Caso{"fonro", fonro, "CE", "2022", "2500000000", true},
+                              Caso{"fonro", fonro, "CE", "2022", "4294967296", false},
+                              Caso{"fonro", fonro, "MG", "2025", "5001", true},
+                              Caso{"fonro", fonro, "MG", "2024", "5001", false},
+                              Caso{"grupo", grupo, "RR", "2020", "abc", false},
+                              Caso{"grupo", grupo, "RR", "2020", "abc", true, true},
+                              Caso{"grupo", grupo, "RR", "2020", "", false, true},
+                              Caso{"grupo", grupo, "RR", "2013", "abc", true, true}};
 
 const Caso FuncaoEGrupoDeVinculo[] = {
-        Caso{"funcao", funcao, "MT", "2025", "77", true}, Caso{"funcao", funcao, "MT", "2025", "099", true},
-        Caso{"funcao", funcao, "MT", "2025", "29", false}, Caso{"funcao", funcao, "MT", "2025", "0", false},
-        Caso{"funcao", funcao, "MT", "2025", "1a", true}, Caso{"funcao", funcao, "MT", "2025", "abc", false},
-        Caso{"funcao", funcao, "MT", "2025", "99999999999", false}, Caso{"funcao", funcao, "PA", "2025", "77", false},
-        Caso{"funcao", funcao, "RR", "2015", "77", false}, Caso{"funcao", funcao, "RR", "2015", "77", true, true},
-        Caso{"funcao", funcao, "RR", "2012", "500", true},
-        Caso{"vinculo", vinculo, "MT", "2025", "", true}, Caso{"vinculo", vinculo, "MT", "2025", "qualquer", true},
-        Caso{"vinculo", vinculo, "GO", "2022", "90", false}, Caso{"vinculo", vinculo, "GO", "2022", "91", true},
-        Caso{"vinculo", vinculo, "GO", "2022", "750", true}, Caso{"vinculo", vinculo, "GO", "2022", "9X", false},
-        Caso{"vinculo", vinculo, "GO", "2022", "  ", false}, Caso{"vinculo", vinculo, "GO", "2022", "", false},
-        Caso{"vinculo", vinculo, "GO", "2022", "3000000000", false},
-        Caso{"vinculo", vinculo, "RR", "2022", "999", false}, Caso{"vinculo", vinculo, "RR", "2022", "999", true, true},
-        Caso{"vingrupo", vingrupo, "MT", "2025", "100", true}, Caso{"vingrupo", vingrupo, "MT", "2025", "   ", false},
-        Caso{"vingrupo", vingrupo, "GO", "2022", "91", true}, Caso{"vingrupo", vingrupo, "GO", "2022", "90", false}};
+    Caso{"funcao", funcao, "MT", "2025", "77", true},           Caso{"funcao", funcao, "MT", "2025", "099", true},
+    Caso{"funcao", funcao, "MT", "2025", "29", false},          Caso{"funcao", funcao, "MT", "2025", "0", false},
+    Caso{"funcao", funcao, "MT", "2025", "1a", true},           Caso{"funcao", funcao, "MT", "2025", "abc", false},
+    Caso{"funcao", funcao, "MT", "2025", "99999999999", false}, Caso{"funcao", funcao, "PA", "2025", "77", false},
+    Caso{"funcao", funcao, "RR", "2015", "77", false},          Caso{"funcao", funcao, "RR", "2015", "77", true, true},
+    Caso{"funcao", funcao, "RR", "2012", "500", true},          Caso{"vinculo", vinculo, "MT", "2025", "", true},
+    Caso{"vinculo", vinculo, "MT", "2025", "qualquer", true},   Caso{"vinculo", vinculo, "GO", "2022", "90", false},
+    Caso{"vinculo", vinculo, "GO", "2022", "91", true},         Caso{"vinculo", vinculo, "GO", "2022", "750", true},
+    Caso{"vinculo", vinculo, "GO", "2022", "9X", false},        Caso{"vinculo", vinculo, "GO", "2022", "  ", false},
+    Caso{"vinculo", vinculo, "GO", "2022", "", false},          Caso{"vinculo", vinculo, "GO", "2022", "3000000000", false},
+    Caso{"vinculo", vinculo, "RR", "2022", "999", false},       Caso{"vinculo", vinculo, "RR", "2022", "999", true, true},
+    Caso{"vingrupo", vingrupo, "MT", "2025", "100", true},      Caso{"vingrupo", vingrupo, "MT", "2025", "   ", false},
+    Caso{"vingrupo", vingrupo, "GO", "2022", "91", true},       Caso{"vingrupo", vingrupo, "GO", "2022", "90", false}};
 
 struct CasoSubfuncao
 {
     QString uf;
-    QString ano;     // the object's exercise
+    QString ano;       // the object's exercise
     QString anoPedido; // the ANO argument
     QString codigo;
     bool aceito;
@@ -189,22 +206,37 @@ void PrintTo(const CasoSubfuncao& c, std::ostream* os)
         << c.codigo.toStdString() << "'";
 }
 
+const CasoSubfuncao Casos[]
+    = {CasoSubfuncao{"MT", "2015", "", "779", true},  CasoSubfuncao{"MT", "2020", "", "779", true},
+       CasoSubfuncao{"MT", "2025", "", "779", true},  CasoSubfuncao{"MT", "2015", "", "368", true},
+       CasoSubfuncao{"MT", "2016", "", "368", false}, CasoSubfuncao{"MT", "2024", "", "245", false},
+       CasoSubfuncao{"MT", "2025", "", "245", true},  CasoSubfuncao{"MT", "2015", "", "847", false},
+       CasoSubfuncao{"MT", "2025", "", "847", false}, CasoSubfuncao{"MT", "2015", "", "608", false},
+       CasoSubfuncao{"MT", "2016", "", "608", true},  CasoSubfuncao{"MT", "2024", "2025", "245", true},
+       CasoSubfuncao{"MT", "2025", "", "", false},    CasoSubfuncao{"MT", "2025", "", "a", false},
+       CasoSubfuncao{"MT", "2025", "", "12a2", true}, CasoSubfuncao{"SC", "2013", "", "603", true},
+       CasoSubfuncao{"SC", "2014", "", "603", false}};
 
-const CasoSubfuncao Casos[] = {CasoSubfuncao{"MT", "2015", "", "779", true}, CasoSubfuncao{"MT", "2020", "", "779", true},
-                      CasoSubfuncao{"MT", "2025", "", "779", true}, CasoSubfuncao{"MT", "2015", "", "368", true},
-                      CasoSubfuncao{"MT", "2016", "", "368", false}, CasoSubfuncao{"MT", "2024", "", "245", false},
-                      CasoSubfuncao{"MT", "2025", "", "245", true}, CasoSubfuncao{"MT", "2015", "", "847", false},
-                      CasoSubfuncao{"MT", "2025", "", "847", false}, CasoSubfuncao{"MT", "2015", "", "608", false},
-                      CasoSubfuncao{"MT", "2016", "", "608", true}, CasoSubfuncao{"MT", "2024", "2025", "245", true},
-                      CasoSubfuncao{"MT", "2025", "", "", false}, CasoSubfuncao{"MT", "2025", "", "a", false},
-                      CasoSubfuncao{"MT", "2025", "", "12a2", true}, CasoSubfuncao{"SC", "2013", "", "603", true},
-                      CasoSubfuncao{"SC", "2014", "", "603", false}};
-
-TEST(RegrasDeCodigo, CodigoDaFonteMT) { confere(CodigoMT); }
-TEST(RegrasDeCodigo, UsoEGrupoMT) { confere(UsoEGrupoMT); }
-TEST(RegrasDeCodigo, DetalheMT) { confere(DetalheMT); }
-TEST(RegrasDeCodigo, OutrosEstados) { confere(OutrosEstados); }
-TEST(RegrasDeCodigo, FuncaoEGrupoDeVinculo) { confere(FuncaoEGrupoDeVinculo); }
+TEST(RegrasDeCodigo, CodigoDaFonteMT)
+{
+    confere(CodigoMT);
+}
+TEST(RegrasDeCodigo, UsoEGrupoMT)
+{
+    confere(UsoEGrupoMT);
+}
+TEST(RegrasDeCodigo, DetalheMT)
+{
+    confere(DetalheMT);
+}
+TEST(RegrasDeCodigo, OutrosEstados)
+{
+    confere(OutrosEstados);
+}
+TEST(RegrasDeCodigo, FuncaoEGrupoDeVinculo)
+{
+    confere(FuncaoEGrupoDeVinculo);
+}
 
 TEST(RegrasDeCodigo, Subfuncao)
 {
@@ -257,21 +289,21 @@ TEST(RegrasDeCodigo, CodigoDeAplicacao)
         bool aceito;
     };
     const CasoAplicacao casos[] = {
-        {"MT", "2025", "", "", false, true},           {"MT", "2025", "abc", "x", true, true},
-        {"SP", "2026", "800", "0000", true, false},    {"SP", "2026", "800", "0000", false, true},
-        {"SP", "2025", "800", "0000", true, true},     {"SP", "2025", "261", "0004", false, true},
-        {"SP", "2024", "261", "0004", false, false},   {"SP", "2024", "271", "0002", false, true},
-        {"SP", "2024", " 271", "0002", false, false},  {"SP", "2024", "271 ", "0002", false, false},
-        {"SP", "2022", "113", "0000", false, false},   {"SP", "2025", "113", "0000", false, true},
-        {"SP", "2018", "212", "0001", false, true},    {"SP", "2018", "211", "0001", false, false},
-        {"SP", "2024", "", "000", false, false},       {"SP", "2021", "274", "0003", false, false},
-        {"SP", "2021", "12A", "0000", false, false},   {"ES", "2025", "151", "030", false, true},
-        {"ES", "2025", "151", "050", false, false},    {"ES", "2025", "151", "000", false, false},
-        {"ES", "2025", "111", "000", false, true},     {"ES", "2025", "12A", "000", false, false},
-        {"RN", "2020", "001", "040", false, true},     {"RN", "2020", "001", "050", false, false},
-        {"RN", "2020", "560", "000", false, true},     {"RN", "2019", "560", "000", false, false},
-        {"RN", "2021", "ab", "cd", false, true},       {"RN", "2021", " ", "cd", false, false},
-        {"RR", "2021", "100", "000", false, false},    {"RR", "2022", "135", "9999", false, true},
+        {"MT", "2025", "", "", false, true},          {"MT", "2025", "abc", "x", true, true},
+        {"SP", "2026", "800", "0000", true, false},   {"SP", "2026", "800", "0000", false, true},
+        {"SP", "2025", "800", "0000", true, true},    {"SP", "2025", "261", "0004", false, true},
+        {"SP", "2024", "261", "0004", false, false},  {"SP", "2024", "271", "0002", false, true},
+        {"SP", "2024", " 271", "0002", false, false}, {"SP", "2024", "271 ", "0002", false, false},
+        {"SP", "2022", "113", "0000", false, false},  {"SP", "2025", "113", "0000", false, true},
+        {"SP", "2018", "212", "0001", false, true},   {"SP", "2018", "211", "0001", false, false},
+        {"SP", "2024", "", "000", false, false},      {"SP", "2021", "274", "0003", false, false},
+        {"SP", "2021", "12A", "0000", false, false},  {"ES", "2025", "151", "030", false, true},
+        {"ES", "2025", "151", "050", false, false},   {"ES", "2025", "151", "000", false, false},
+        {"ES", "2025", "111", "000", false, true},    {"ES", "2025", "12A", "000", false, false},
+        {"RN", "2020", "001", "040", false, true},    {"RN", "2020", "001", "050", false, false},
+        {"RN", "2020", "560", "000", false, true},    {"RN", "2019", "560", "000", false, false},
+        {"RN", "2021", "ab", "cd", false, true},      {"RN", "2021", " ", "cd", false, false},
+        {"RR", "2021", "100", "000", false, false},   {"RR", "2022", "135", "9999", false, true},
         {"RR", "2022", "136", "0000", false, false},
     };
     for (const CasoAplicacao& c : casos) {
@@ -339,12 +371,12 @@ TEST(RegrasDeCodigo, ComplementoDeFonteDoSagresPI)
         bool r = !c.aceito;
         EXPECT_NO_THROW(r = validador("PI", c.ano).VALIDA_COMPL_FONTE_SAGRES_PI(c.fonte, c.complemento, msg, c.tipo));
         EXPECT_EQ(r, c.aceito);
-        const QString esperado =
-            c.aceito ? QString()
-                     : QStringLiteral("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para o "
-                                      "complemento de fonte \"")
-                           + QString::fromUtf8(c.mostrado) + QStringLiteral("\" seriam apenas as Fontes ")
-                           + QString::fromUtf8(c.lista);
+        const QString esperado
+            = c.aceito ? QString()
+                       : QStringLiteral("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para o "
+                                        "complemento de fonte \"")
+                             + QString::fromUtf8(c.mostrado) + QStringLiteral("\" seriam apenas as Fontes ")
+                             + QString::fromUtf8(c.lista);
         EXPECT_EQ(msg, esperado);
     }
 }
@@ -396,13 +428,13 @@ TEST(RegrasDeCodigo, GrupoDeAplicacaoDoSagresPI)
         bool r = !c.aceito;
         EXPECT_NO_THROW(r = validador("PI", c.ano).VALIDA_VINGRUPO_SAGRES_PI(c.fonte, c.grupo, msg));
         EXPECT_EQ(r, c.aceito);
-        const QString esperado =
-            c.aceito ? QString()
-                     : QStringLiteral("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para a Fonte "
-                                      "\"")
-                           + QString::fromUtf8(c.fonte)
-                           + QStringLiteral("\" seriam apenas os grupos de código de aplicação ")
-                           + QString::fromUtf8(c.lista);
+        const QString esperado
+            = c.aceito
+                  ? QString()
+                  : QStringLiteral("Conforme tabela auxiliar do SAGRES as possíveis combinações corretas para a Fonte "
+                                   "\"")
+                        + QString::fromUtf8(c.fonte) + QStringLiteral("\" seriam apenas os grupos de código de aplicação ")
+                        + QString::fromUtf8(c.lista);
         EXPECT_EQ(msg, esperado);
     }
     QString msg;

@@ -34,7 +34,10 @@ QString formata(const fb::Value& v, int decimais, bool agrupa, bool comZero = tr
     return r;
 }
 
-QString dinheiro(const fb::Value& v) { return formata(v, 2, true); }
+QString dinheiro(const fb::Value& v)
+{
+    return formata(v, 2, true);
+}
 
 const QString urgente = QStringLiteral("  ********************    URGENTE ***************************");
 
@@ -195,8 +198,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
               return QStringLiteral("Empenho n.º ") + texto("NEMPG") + QStringLiteral(" - Entidade: ") + texto("EMPRESA");
           });
     // 6. paid payment orders without commitments
-    bloco(QStringLiteral("select a.* from ordpag a where a.comp = 'S' ")
-              + FiltraDB(QStringLiteral("a"), QStringLiteral("AND"))
+    bloco(QStringLiteral("select a.* from ordpag a where a.comp = 'S' ") + FiltraDB(QStringLiteral("a"), QStringLiteral("AND"))
               + QStringLiteral("and not exists (select b.ordpg from subord b where b.ordpg = a.ordpg and b.db=a.db)"),
           {QStringLiteral("As seguintes Ordens de Pagamento estão pagas e não constam os empenhos!!! "),
            QStringLiteral("Entre na Ordem de Pagamento (tecla F10) e efetue a correção!!! ")},
@@ -344,8 +346,7 @@ void TVerificacoesCadastro::conciliaExtrasAnteriores(QStringList& r, int exercic
                 if (ant == fichaAnterior.constEnd())
                     continue;
                 const auto nova = fichaAtual.constFind(*ant);
-                if (nova == fichaAtual.constEnd()
-                    || nova->toInt64() == atuais.value(QStringLiteral("FICHA")).toInt64())
+                if (nova == fichaAtual.constEnd() || nova->toInt64() == atuais.value(QStringLiteral("FICHA")).toInt64())
                     continue;
                 // One refused correction undoes them all (below): the mark then says nothing was done.
                 q.execSQL(QStringLiteral("UPDATE DESPES SET FICHA = ? WHERE PKEMP = ?")
@@ -380,8 +381,8 @@ void TVerificacoesCadastro::divergenciasOrcamento(QStringList& r)
                + QStringLiteral(" THEN 'S' ELSE 'N' END AS ") + c + QStringLiteral("_Diferente");
     };
     const QString colunas = dif("foninduso") + QStringLiteral(", ") + dif("foncodigo") + QStringLiteral(", ")
-                            + dif("fongrupo") + QStringLiteral(", ") + dif("fonro") + QStringLiteral(", ")
-                            + dif("vingrupo") + QStringLiteral(", ") + dif("vincodigo");
+                            + dif("fongrupo") + QStringLiteral(", ") + dif("fonro") + QStringLiteral(", ") + dif("vingrupo")
+                            + QStringLiteral(", ") + dif("vincodigo");
     const QString diferente = QStringLiteral(
         " WHERE (a.foninduso <> b.foninduso OR a.foncodigo <> b.foncodigo OR a.fongrupo <> b.fongrupo OR a.fonro <> "
         "b.fonro OR a.vingrupo <> b.vingrupo OR a.vincodigo <> b.vincodigo) ");
@@ -389,9 +390,10 @@ void TVerificacoesCadastro::divergenciasOrcamento(QStringList& r)
     const QString mesmaParticao = FDB < 0 ? QString() : QStringLiteral(" AND b.DB = a.DB");
     q.setSQL(QStringLiteral("select 'RECEITA' as tipo, a.ficha, ") + colunas
              + QStringLiteral(" from RECDIS a inner join RECORC b on b.ficha = a.ficha") + mesmaParticao + diferente
-             + FiltraDB(QStringLiteral("a"), QStringLiteral("AND")) + QStringLiteral(" UNION ALL select 'DESPESA' as tipo, a.ficha, ")
-             + colunas + QStringLiteral(" from DESDIS a inner join DESORC b on b.ficha = a.ficha") + mesmaParticao
-             + diferente + FiltraDB(QStringLiteral("a"), QStringLiteral("AND")) + QStringLiteral(" order by 1,2"));
+             + FiltraDB(QStringLiteral("a"), QStringLiteral("AND"))
+             + QStringLiteral(" UNION ALL select 'DESPESA' as tipo, a.ficha, ") + colunas
+             + QStringLiteral(" from DESDIS a inner join DESORC b on b.ficha = a.ficha") + mesmaParticao + diferente
+             + FiltraDB(QStringLiteral("a"), QStringLiteral("AND")) + QStringLiteral(" order by 1,2"));
     q.open();
     struct Parte
     {
@@ -421,8 +423,7 @@ void TVerificacoesCadastro::divergenciasOrcamento(QStringList& r)
                                            "ziduze e no módulo orçamento:"));
                 primeiro = false;
             }
-            QString linha = QStringLiteral("Ficha ") + q.value(QStringLiteral("FICHA")).toStringOrEmpty()
-                            + QLatin1Char(':');
+            QString linha = QStringLiteral("Ficha ") + q.value(QStringLiteral("FICHA")).toStringOrEmpty() + QLatin1Char(':');
             for (const Parte& p : partes)
                 if (q.value(QString::fromLatin1(p.flag)).toStringOrEmpty().trimmed() == QLatin1String("S"))
                     linha += QString::fromUtf8(p.texto);

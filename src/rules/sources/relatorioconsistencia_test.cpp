@@ -35,37 +35,39 @@ class RelatorioConsistencia : public ::testing::Test
 protected:
     void SetUp() override
     {
-        executa(atual.params(), {
-            "INSERT INTO CADCLI (DB, EST, MEXER, PCASP) VALUES (1, 'MT', '2024', 'N')",
-            "INSERT INTO CADCLI (DB, EST, MEXER, PCASP) VALUES (2, 'MT', '2024', 'N')",
-            "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, SATUA) VALUES (1, 1, 5, 'N', -1234.5)",
-            "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, SATUA) VALUES (2, 1, 5, 'N', -0.5)",
-            // liquidated beyond what was committed
-            "INSERT INTO DESPES (DB, PKEMP, NEMPG, TPEM, FICHA, VADEM, VALIQ, VAPAG, DATAE) VALUES (1, 100, 7, 'OR', 5, "
-            "100, 150, 0, '2024-03-01')",
-            "INSERT INTO DESPES (DB, PKEMP, NEMPG, TPEM, FICHA, VADEM, DATAE) VALUES (1, 101, 8, 'OR', 5, 1234.5, "
-            "'2025-01-02')",
-            "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN) VALUES (1, 3, 1, '2023-12-31')",
-            "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN) VALUES (2, 4, 1, '2023-12-30')",
-            // carried over: this exercise's extra card 9200 continues 2023's 9100
-            "INSERT INTO EXTRA (DB, EMPRESA, EXTRA, EXTRA_ANT) VALUES (1, 1, 9200, 9100)",
-            "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 1, 9200, 'S', 9200, "
-            "'21880101')",
-            "INSERT INTO DESPES (DB, PKEMP, PKEMPE, NEMPG, TPEM, FICHA) VALUES (1, 200, 500, 1, 'EO', 9100)",
-            "INSERT INTO DESPES (DB, PKEMP, PKEMPE, NEMPG, TPEM, FICHA) VALUES (1, 201, 501, 2, 'EO', 9100)",
-            // the same commitment numbers in partition 2 stay as they are
-            "INSERT INTO DESPES (DB, PKEMP, PKEMPE, NEMPG, TPEM, FICHA) VALUES (2, 200, 500, 1, 'EO', 9100)",
-        });
-        executa(anterior.params(), {
-            "INSERT INTO CADCLI (DB, EST, MEXER) VALUES (1, 'MT', '2023')",
-            "INSERT INTO EXTRA (DB, EMPRESA, EXTRA) VALUES (1, 1, 9100)",
-            "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 1, 9100, 'S', 9100, "
-            "'21880101')",
-            "INSERT INTO DESPES (DB, PKEMP, NEMPG, TPEM, FICHA, VADEM, VAPAG, ANULA) VALUES (1, 500, 1, 'EO', 9100, "
-            "100, 0, 0)",
-            "INSERT INTO DESPES (DB, PKEMP, NEMPG, TPEM, FICHA, VADEM, VAPAG, ANULA) VALUES (1, 501, 2, 'EO', 9100, 50, "
-            "10, 0)",
-        });
+        executa(atual.params(),
+                {
+                    "INSERT INTO CADCLI (DB, EST, MEXER, PCASP) VALUES (1, 'MT', '2024', 'N')",
+                    "INSERT INTO CADCLI (DB, EST, MEXER, PCASP) VALUES (2, 'MT', '2024', 'N')",
+                    "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, SATUA) VALUES (1, 1, 5, 'N', -1234.5)",
+                    "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, SATUA) VALUES (2, 1, 5, 'N', -0.5)",
+                    // liquidated beyond what was committed
+                    "INSERT INTO DESPES (DB, PKEMP, NEMPG, TPEM, FICHA, VADEM, VALIQ, VAPAG, DATAE) VALUES (1, 100, 7, 'OR', 5, "
+                    "100, 150, 0, '2024-03-01')",
+                    "INSERT INTO DESPES (DB, PKEMP, NEMPG, TPEM, FICHA, VADEM, DATAE) VALUES (1, 101, 8, 'OR', 5, 1234.5, "
+                    "'2025-01-02')",
+                    "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN) VALUES (1, 3, 1, '2023-12-31')",
+                    "INSERT INTO RECEIT (DB, NLANC, FICHA, DTLAN) VALUES (2, 4, 1, '2023-12-30')",
+                    // carried over: this exercise's extra card 9200 continues 2023's 9100
+                    "INSERT INTO EXTRA (DB, EMPRESA, EXTRA, EXTRA_ANT) VALUES (1, 1, 9200, 9100)",
+                    "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 1, 9200, 'S', 9200, "
+                    "'21880101')",
+                    "INSERT INTO DESPES (DB, PKEMP, PKEMPE, NEMPG, TPEM, FICHA) VALUES (1, 200, 500, 1, 'EO', 9100)",
+                    "INSERT INTO DESPES (DB, PKEMP, PKEMPE, NEMPG, TPEM, FICHA) VALUES (1, 201, 501, 2, 'EO', 9100)",
+                    // the same commitment numbers in partition 2 stay as they are
+                    "INSERT INTO DESPES (DB, PKEMP, PKEMPE, NEMPG, TPEM, FICHA) VALUES (2, 200, 500, 1, 'EO', 9100)",
+                });
+        executa(anterior.params(),
+                {
+                    "INSERT INTO CADCLI (DB, EST, MEXER) VALUES (1, 'MT', '2023')",
+                    "INSERT INTO EXTRA (DB, EMPRESA, EXTRA) VALUES (1, 1, 9100)",
+                    "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FICHA_EXTRA, BALCO) VALUES (1, 1, 9100, 'S', 9100, "
+                    "'21880101')",
+                    "INSERT INTO DESPES (DB, PKEMP, NEMPG, TPEM, FICHA, VADEM, VAPAG, ANULA) VALUES (1, 500, 1, 'EO', 9100, "
+                    "100, 0, 0)",
+                    "INSERT INTO DESPES (DB, PKEMP, NEMPG, TPEM, FICHA, VADEM, VAPAG, ANULA) VALUES (1, 501, 2, 'EO', 9100, 50, "
+                    "10, 0)",
+                });
         const QString pasta = atual.folder();
         QDir(pasta).mkpath(QStringLiteral("2024"));
         QDir(pasta).mkpath(QStringLiteral("2023"));
@@ -180,18 +182,19 @@ namespace {
 TEST(RelatorioConsistenciaRR, PartesDivergentesDoOrcamento)
 {
     fbtest::TempDatabase banco;
-    executa(banco.params(), {
-        "INSERT INTO CADCLI (DB, EST, MEXER, PCASP, CORR_EXTRA) VALUES (1, 'RR', '2024', 'N', 'C')",
-        "INSERT INTO CADCLI (DB, EST, MEXER, PCASP, CORR_EXTRA) VALUES (2, 'RR', '2024', 'N', 'C')",
-        "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FONGRUPO, VINCODIGO) VALUES (1, 1, 3, 'N', '1', '001')",
-        "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, VINCODIGO) VALUES (1, 1, 3, '1', '002')",
-        "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FONGRUPO, FONCODIGO) VALUES (1, 1, 4, 'N', '1', '100')",
-        "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, FONCODIGO) VALUES (1, 1, 4, '2', '100')",
-        "INSERT INTO RECDIS (DB, EMPRESA, FICHA, FONINDUSO, FONRO) VALUES (1, 1, 8, '1', '0001')",
-        "INSERT INTO RECORC (DB, EMPRESA, FICHA, FONINDUSO, FONRO) VALUES (1, 1, 8, '2', '0002')",
-        // partition 2's budget card of the same number is no counterpart of partition 1's
-        "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, FONCODIGO) VALUES (2, 1, 3, '9', '999')",
-    });
+    executa(banco.params(),
+            {
+                "INSERT INTO CADCLI (DB, EST, MEXER, PCASP, CORR_EXTRA) VALUES (1, 'RR', '2024', 'N', 'C')",
+                "INSERT INTO CADCLI (DB, EST, MEXER, PCASP, CORR_EXTRA) VALUES (2, 'RR', '2024', 'N', 'C')",
+                "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FONGRUPO, VINCODIGO) VALUES (1, 1, 3, 'N', '1', '001')",
+                "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, VINCODIGO) VALUES (1, 1, 3, '1', '002')",
+                "INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, FONGRUPO, FONCODIGO) VALUES (1, 1, 4, 'N', '1', '100')",
+                "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, FONCODIGO) VALUES (1, 1, 4, '2', '100')",
+                "INSERT INTO RECDIS (DB, EMPRESA, FICHA, FONINDUSO, FONRO) VALUES (1, 1, 8, '1', '0001')",
+                "INSERT INTO RECORC (DB, EMPRESA, FICHA, FONINDUSO, FONRO) VALUES (1, 1, 8, '2', '0002')",
+                // partition 2's budget card of the same number is no counterpart of partition 1's
+                "INSERT INTO DESORC (DB, EMPRESA, FICHA, FONGRUPO, FONCODIGO) VALUES (2, 1, 3, '9', '999')",
+            });
     TVerificacoesCadastro v(nullptr, QStringLiteral("1"), banco.file(), QString(), false, 1);
     const QStringList esperado = {
         "As seguintes Fichas da Despesa estão com informações divergentes no módulo ziduze e no módulo orçamento:",

@@ -17,7 +17,10 @@ QString linhaFicha(const app::TFDQuery& q)
            + QStringLiteral(" --- Entidade: ") + q.value(QStringLiteral("EMPRESA")).toStringOrEmpty();
 }
 
-bool vazio(const fb::Value& v) { return v.isNull() || v.toString().isEmpty(); }
+bool vazio(const fb::Value& v)
+{
+    return v.isNull() || v.toString().isEmpty();
+}
 
 const char* const partes[] = {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"};
 
@@ -25,8 +28,8 @@ const char* const partes[] = {"FONINDUSO", "FONGRUPO", "FONCODIGO", "FONRO"};
 
 QString TVerificacoesCadastro::RETORNA_SOLUCAO_DIVERGENCIA(const QString& FICHA, const QString& FICHA_EXTRA)
 {
-    static const char* const colunas[] = {"VINGRUPO", "VINCODIGO", "FONINDUSO", "FONGRUPO",
-                                          "FONCODIGO", "FONTE_STN", "FONRO"};
+    static const char* const colunas[]
+        = {"VINGRUPO", "VINCODIGO", "FONINDUSO", "FONGRUPO", "FONCODIGO", "FONTE_STN", "FONRO"};
     QString texto;
     for (const char* c : colunas) {
         const QString parte = QString::fromLatin1(c);
@@ -39,8 +42,8 @@ QString TVerificacoesCadastro::RETORNA_SOLUCAO_DIVERGENCIA(const QString& FICHA,
         QAUX.setSQL(QStringLiteral("SELECT ") + (grupo ? QString() : QStringLiteral("DISTINCT "))
                     + QStringLiteral("A.FICHA, A.") + parte + QStringLiteral(" AS A, B.") + parte
                     + QStringLiteral(" AS B, V.") + parte + QStringLiteral(" AS C FROM DESDIS A") + junta
-                    + QStringLiteral("EXTRA B ON B.EMPRESA = A.EMPRESA AND B.EXTRA = A.FICHA_EXTRA AND B.DB = A.DB")
-                    + junta + parte + QStringLiteral(" V ON ") + chave
+                    + QStringLiteral("EXTRA B ON B.EMPRESA = A.EMPRESA AND B.EXTRA = A.FICHA_EXTRA AND B.DB = A.DB") + junta
+                    + parte + QStringLiteral(" V ON ") + chave
                     + QStringLiteral(" AND V.DB = A.DB WHERE (A.FICHA = :FICHA OR B.EXTRA = :FICHA_EXTRA) ")
                     + FiltraDB(QStringLiteral("A"), QStringLiteral("AND")));
         QAUX.setParam(QStringLiteral("FICHA"), FICHA);
@@ -111,16 +114,16 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
 
     // 1 and 2: the parts an extra-budget card lacks, from the cards linked to it.
     auto completa = [&](const QString& tabela, const QString& prefixo) {
-        const QString sql =
-            QStringLiteral("SELECT A.EMPRESA, A.EXTRA, A.FONINDUSO, A.FONGRUPO, A.FONCODIGO, A.FONRO,    B.FONINDUSO AS ")
-            + prefixo + QStringLiteral("FONINDUSO, B.FONGRUPO AS ") + prefixo + QStringLiteral("FONGRUPO, B.FONCODIGO AS ")
-            + prefixo + QStringLiteral("FONCODIGO, B.FONRO AS ") + prefixo + QStringLiteral("FONRO FROM EXTRA A LEFT JOIN ")
-            + tabela
-            + QStringLiteral(" B ON B.EMPRESA = A.EMPRESA AND B.FICHA_EXTRA = A.EXTRA AND A.DB=B.DB WHERE ((A.FONINDUSO IS "
-                             "NULL) OR (TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL) OR (TRIM(A.FONCODIGO) = '' OR "
-                             "A.FONCODIGO IS NULL))  AND ((B.FONINDUSO IS NOT NULL) OR (TRIM(B.FONGRUPO) <> '' AND "
-                             "B.FONGRUPO IS NOT NULL) OR (TRIM(B.FONCODIGO) <> '' AND B.FONCODIGO IS NOT NULL)) ")
-            + particao;
+        const QString sql
+            = QStringLiteral("SELECT A.EMPRESA, A.EXTRA, A.FONINDUSO, A.FONGRUPO, A.FONCODIGO, A.FONRO,    B.FONINDUSO AS ")
+              + prefixo + QStringLiteral("FONINDUSO, B.FONGRUPO AS ") + prefixo + QStringLiteral("FONGRUPO, B.FONCODIGO AS ")
+              + prefixo + QStringLiteral("FONCODIGO, B.FONRO AS ") + prefixo
+              + QStringLiteral("FONRO FROM EXTRA A LEFT JOIN ") + tabela
+              + QStringLiteral(" B ON B.EMPRESA = A.EMPRESA AND B.FICHA_EXTRA = A.EXTRA AND A.DB=B.DB WHERE ((A.FONINDUSO IS "
+                               "NULL) OR (TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL) OR (TRIM(A.FONCODIGO) = '' OR "
+                               "A.FONCODIGO IS NULL))  AND ((B.FONINDUSO IS NOT NULL) OR (TRIM(B.FONGRUPO) <> '' AND "
+                               "B.FONGRUPO IS NOT NULL) OR (TRIM(B.FONCODIGO) <> '' AND B.FONCODIGO IS NOT NULL)) ")
+              + particao;
         q.close();
         q.setSQL(sql);
         q.open();
@@ -167,9 +170,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
     auto cartoes = [&](const QString& tabela, const QString& tipo, const QString& prefixo, const QString& rotulo) {
         const QString base = QStringLiteral("SELECT A.EMPRESA, A.FICHA FROM ") + tabela + QStringLiteral(" A WHERE ");
         const QString orcamentarias = QStringLiteral(" AND (A.EXTRA = 'N' OR A.FICHA >= 9000) ");
-        auto cab = [&](const QString& texto) -> QString {
-            return QStringLiteral("As seguintes fichas de ") + tipo + texto;
-        };
+        auto cab = [&](const QString& texto) -> QString { return QStringLiteral("As seguintes fichas de ") + tipo + texto; };
         lista(base + QStringLiteral("A.FONINDUSO IS NULL") + orcamentarias + particao,
               {cab(QStringLiteral(" estão com a fonte iduso vazio !!!"))}, linhaPadrao);
         lista(base + QStringLiteral("(TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL)") + orcamentarias + particao,

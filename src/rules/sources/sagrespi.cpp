@@ -327,8 +327,7 @@ bool TVerificacoesCadastro::VALIDA_COMPL_FONTE_SAGRES_PI(const QString& FONGRUPO
     return aceito;
 }
 
-bool TVerificacoesCadastro::VALIDA_VINGRUPO_SAGRES_PI(const QString& FONGRUPO, const QString& VINGRUPO,
-                                                      QString& MSG) const
+bool TVerificacoesCadastro::VALIDA_VINGRUPO_SAGRES_PI(const QString& FONGRUPO, const QString& VINGRUPO, QString& MSG) const
 {
     MSG.clear();
     if (VINGRUPO.trimmed().isEmpty()) {

@@ -172,8 +172,8 @@ TabelaDecisao::TabelaDecisao(const char* texto, const QHash<QString, Faixas>& ba
 
         const QString vazio = c[2].trimmed();
         l.vazioAceito = vazio.startsWith(QLatin1Char('A'));
-        l.brancosAceito = vazio.contains(QLatin1Char('/')) ? vazio.section(QLatin1Char('/'), 1) == QLatin1String("A")
-                                                           : l.vazioAceito;
+        l.brancosAceito
+            = vazio.contains(QLatin1Char('/')) ? vazio.section(QLatin1Char('/'), 1) == QLatin1String("A") : l.vazioAceito;
 
         QString regra = c[3].trimmed();
         const int arroba = regra.indexOf(QLatin1Char('@'));

@@ -26,11 +26,7 @@ void preparaConexao(app::TFDConnection& c, const QString& banco)
 
 TVerificacoesCadastro::TVerificacoesCadastro(QObject* AOwner, const QString& CodEmpresa, const QString& StrConn,
                                              const QString& StrConnPCASP, bool UtilizaPlanoPadrao, int _DB)
-    : QObject(AOwner)
-    , _Owner(AOwner)
-    , Empresa(CodEmpresa)
-    , FDB(_DB)
-    , VUtilizaPlanoPadrao(UtilizaPlanoPadrao)
+    : QObject(AOwner), _Owner(AOwner), Empresa(CodEmpresa), FDB(_DB), VUtilizaPlanoPadrao(UtilizaPlanoPadrao)
 {
     preparaConexao(Conexao, StrConn);
     preparaConexao(ConexaoPCASP, StrConnPCASP);
@@ -46,13 +42,13 @@ TVerificacoesCadastro::TVerificacoesCadastro(QObject* AOwner, const QString& Cod
         Qrx.open();
         if (!Qrx.isEmpty() && Qrx.row(0).at(0).toInt64() > 1) {
             Qrx.close();
-            throw ErroBancoDados(QStringLiteral(
-                "Necessário informar o DB no construtor da classe “TVerificacoesCadastro” do Projeto!"));
+            throw ErroBancoDados(
+                QStringLiteral("Necessário informar o DB no construtor da classe “TVerificacoesCadastro” do Projeto!"));
         }
         Qrx.close();
     }
-    Qrx.setSQL(QStringLiteral("select mexer, est, CGC, PCASP, CORR_EXTRA from cadcli ") +
-               FiltraDB(QString(), QStringLiteral("WHERE")));
+    Qrx.setSQL(QStringLiteral("select mexer, est, CGC, PCASP, CORR_EXTRA from cadcli ")
+               + FiltraDB(QString(), QStringLiteral("WHERE")));
     Qrx.open();
     if (!Qrx.isEmpty()) {
         Qrx.first();

@@ -28,8 +28,8 @@ public:
     // Connects to the exercise database at once and reads the partition's CADCLI row. A
     // negative partition in a database with more than one CADCLI row is refused with
     // ErroBancoDados; connection errors propagate (no object is left behind).
-    TVerificacoesCadastro(QObject* AOwner, const QString& CodEmpresa, const QString& StrConn,
-                          const QString& StrConnPCASP, bool UtilizaPlanoPadrao, int _DB);
+    TVerificacoesCadastro(QObject* AOwner, const QString& CodEmpresa, const QString& StrConn, const QString& StrConnPCASP,
+                          bool UtilizaPlanoPadrao, int _DB);
     ~TVerificacoesCadastro() override;
 
     // Closes the exercise, chart-of-accounts and previous-exercise connections, in this order.
@@ -62,9 +62,8 @@ public:
     bool Obriga_fonte_extra_tce();
     QString Retorna_Fonte_Extra(const QString& AtpFonte) const;
     bool Fonte_Extra_Valida(const QString& AtpFonte, const QString& AFonte);
-    bool Valida_Fonte_Extra(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
-                            const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
-                            const QString& TipoValidacao, QString& MsgErro);
+    bool Valida_Fonte_Extra(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo, const QString& FONRO,
+                            const QString& VINGRUPO, const QString& VINCODIGO, const QString& TipoValidacao, QString& MsgErro);
     bool Valida_Fonte_Orcam(const QString& Foninduso, const QString& FONGRUPO, const QString& Foncodigo,
                             const QString& FONRO, const QString& VINGRUPO, const QString& VINCODIGO,
                             const QString& TipoValidacao, QString& MsgErro) const;
@@ -112,8 +111,8 @@ public:
     bool UtilizaVinculoReceitaFonte() const;
     QString RetornaFiltroVincReceita(const QString& Codre, const QString& CampoSQL, const QString& CampoFonteRetorno,
                                      const QStringList& Filtros);
-    QString MontaFiltroVinculoReceitaFonte(const QString& CampoSQL, const QString& Codre,
-                                           const QString& CampoFonteRetorno, const QStringList& Filtros);
+    QString MontaFiltroVinculoReceitaFonte(const QString& CampoSQL, const QString& Codre, const QString& CampoFonteRetorno,
+                                           const QStringList& Filtros);
     bool ValidaVinculoReceitaFonte(const QString& Codre, const QString& Fonte, const QString& CampoFonteRetorno,
                                    const QStringList& Filtros);
     // The source group and use an old MG earmark group stands for in the MG court's terms (up to 2022).
@@ -198,8 +197,8 @@ public:
     // Row operation of the seeding: the earmark group (zero-filled to three digits) and its code
     // row ("000" when no code is given, PADRAO "S"), each looked up in the partition and written
     // at once; a failure leaves "Erro :" and its reason in Erros().
-    void GRAVA_VINGRUPO(const QString& grupo, const QString& nomeGrupo, const QString& nomeCodigo,
-                        const QString& codigo, const QString& detalhe);
+    void GRAVA_VINGRUPO(const QString& grupo, const QString& nomeGrupo, const QString& nomeCodigo, const QString& codigo,
+                        const QString& detalhe);
     // Row operation of the seeding: one earmark code of a group, the pair taken as given; it
     // points at its group's row of the partition.
     void GRAVA_VINCODIGO(const QString& grupo, const QString& codigo, const QString& nomeCodigo);

@@ -46,8 +46,7 @@ public:
     }
     std::unique_ptr<TVerificacoesCadastro> validador(int db)
     {
-        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(), false,
-                                                       db);
+        return std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(), false, db);
     }
     fbtest::TempDatabase banco;
 };
@@ -160,8 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, FiltroDaParticao,
                                            CasoFiltro{2, "F", "AND", "  AND F.DB = 2 "},
                                            CasoFiltro{2, " F ", " AND ", "  AND F.DB = 2 "},
                                            CasoFiltro{2, "", "  ", " DB = 2 "},
-                                           CasoFiltro{0, "", "WHERE", "  WHERE DB = 0 "},
-                                           CasoFiltro{-1, "F", "WHERE", ""}));
+                                           CasoFiltro{0, "", "WHERE", "  WHERE DB = 0 "}, CasoFiltro{-1, "F", "WHERE", ""}));
 
 class ContextoDaConexao : public ::testing::TestWithParam<int>
 {};
@@ -199,8 +197,7 @@ TEST(VerificacoesCadastro, AFabricaCriaOValidadorDoDono)
     Exercicio ex({{2, "MT", "2024"}});
     QObject dono;
     const app::FabricaVerificacoesCadastro fabrica = FabricaVerificacoes();
-    QObject* o = fabrica(&dono, 2, true, QStringLiteral("/nao/existe/TCE_PCASP.FDB"), ex.banco.file(),
-                         QStringLiteral("15"));
+    QObject* o = fabrica(&dono, 2, true, QStringLiteral("/nao/existe/TCE_PCASP.FDB"), ex.banco.file(), QStringLiteral("15"));
     auto* v = qobject_cast<TVerificacoesCadastro*>(o);
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->parent(), &dono);
@@ -214,8 +211,7 @@ TEST(VerificacoesCadastro, AFabricaCriaOValidadorDoDono)
 TEST(VerificacoesCadastro, FalhaDeConexaoPropagaSemObjeto)
 {
     QObject dono;
-    EXPECT_ANY_THROW(FabricaVerificacoes()(&dono, 0, false, QString(), QStringLiteral("/nao/existe/EXERC.FDB"),
-                                           QString()));
+    EXPECT_ANY_THROW(FabricaVerificacoes()(&dono, 0, false, QString(), QStringLiteral("/nao/existe/EXERC.FDB"), QString()));
     EXPECT_TRUE(dono.children().isEmpty());
 }
 
@@ -245,24 +241,20 @@ TEST_P(FonteSTN, Valida)
 
 INSTANTIATE_TEST_SUITE_P(
     PorExercicio, FonteSTN,
-    ::testing::Values(CasoSTN{"2018", "", true}, CasoSTN{"2018", "abc", true}, CasoSTN{"2019", "", false},
-                      CasoSTN{"2019", "1.001.0000", true}, CasoSTN{"2019", "2.990.0000", true},
-                      CasoSTN{"2019", "9.001.0000", false}, CasoSTN{"2019", "1.410.0111", true},
-                      CasoSTN{"2019", "1.420.0391", true}, CasoSTN{"2019", "1.410.0391", false},
-                      CasoSTN{"2019", "1.214.2100", false}, CasoSTN{"2020", "1.410.0111", false},
-                      CasoSTN{"2020", "1.410.0000", true}, CasoSTN{"2020", "1.214.2100", true},
-                      CasoSTN{"2020", "2.962.0000", true}, CasoSTN{"2020", "1.129.0060", false},
-                      CasoSTN{"2021", "1.129.0060", true}, CasoSTN{"2021", "2.460.0000", true},
-                      CasoSTN{"2021", "1.500", false}, CasoSTN{"2022", "1.500", true}, CasoSTN{"2022", "1500", true},
-                      CasoSTN{"2022", "9.899", true}, CasoSTN{"2022", "3.500", false},
-                      CasoSTN{"2022", "1.500.0000", false}, CasoSTN{"2022", "1.502", false},
-                      CasoSTN{"2022", "1.545", false}, CasoSTN{"2022", "99999999999", false},
-                      CasoSTN{"2023", "1.502", true}, CasoSTN{"2023", "1.503", false},
-                      CasoSTN{"2024", "1.503", true}, CasoSTN{"2024", "1.762", false},
-                      CasoSTN{"2025", "1.762", true}, CasoSTN{"2025", "2.762", true}, CasoSTN{"2025", "9.762", true},
-                      CasoSTN{"2025", "1.863", false}, CasoSTN{"2026", "1.863", true},
-                      CasoSTN{"2026", "2.863", true}, CasoSTN{"2026", "9.863", true}, CasoSTN{"2031", "9.863", true},
-                      CasoSTN{"2031", "1.864", false}));
+    ::testing::Values(
+        CasoSTN{"2018", "", true}, CasoSTN{"2018", "abc", true}, CasoSTN{"2019", "", false},
+        CasoSTN{"2019", "1.001.0000", true}, CasoSTN{"2019", "2.990.0000", true}, CasoSTN{"2019", "9.001.0000", false},
+        CasoSTN{"2019", "1.410.0111", true}, CasoSTN{"2019", "1.420.0391", true}, CasoSTN{"2019", "1.410.0391", false},
+        CasoSTN{"2019", "1.214.2100", false}, CasoSTN{"2020", "1.410.0111", false}, CasoSTN{"2020", "1.410.0000", true},
+        CasoSTN{"2020", "1.214.2100", true}, CasoSTN{"2020", "2.962.0000", true}, CasoSTN{"2020", "1.129.0060", false},
+        CasoSTN{"2021", "1.129.0060", true}, CasoSTN{"2021", "2.460.0000", true}, CasoSTN{"2021", "1.500", false},
+        CasoSTN{"2022", "1.500", true}, CasoSTN{"2022", "1500", true}, CasoSTN{"2022", "9.899", true},
+        CasoSTN{"2022", "3.500", false}, CasoSTN{"2022", "1.500.0000", false}, CasoSTN{"2022", "1.502", false},
+        CasoSTN{"2022", "1.545", false}, CasoSTN{"2022", "99999999999", false}, CasoSTN{"2023", "1.502", true},
+        CasoSTN{"2023", "1.503", false}, CasoSTN{"2024", "1.503", true}, CasoSTN{"2024", "1.762", false},
+        CasoSTN{"2025", "1.762", true}, CasoSTN{"2025", "2.762", true}, CasoSTN{"2025", "9.762", true},
+        CasoSTN{"2025", "1.863", false}, CasoSTN{"2026", "1.863", true}, CasoSTN{"2026", "2.863", true},
+        CasoSTN{"2026", "9.863", true}, CasoSTN{"2031", "9.863", true}, CasoSTN{"2031", "1.864", false}));
 
 class ComplementoSTN : public ::testing::TestWithParam<CasoSTN>
 {};

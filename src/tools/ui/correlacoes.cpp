@@ -164,8 +164,7 @@ DescricaoGrade DescricaoCatecRestos(const ContextoGrade& c)
                     "DP.CATEC_ANT2, DP.TIPO_MSC, DP.CODUNI_MS, DP.FRG, DP.FRC, DP.FONRO, DP.VAORIGINAL, DP.TPEM_RESTO, "
                     "DP.ANO_RESTO FROM DESPES DP JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
                     "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA WHERE EXTRACT(YEAR FROM DP.DATAE) < ")
-                + AnoExercicio(c)
-                + QStringLiteral(" AND DD.BALCO LIKE '3211%' AND CAST(DP.VADEM AS NUMERIC(15, 2)) > 0")
+                + AnoExercicio(c) + QStringLiteral(" AND DD.BALCO LIKE '3211%' AND CAST(DP.VADEM AS NUMERIC(15, 2)) > 0")
                 + Particao(c, {"DP", "DD", "E"});
         FiltraEntidade(e, q);
         q.sql += QStringLiteral(" ORDER BY DP.NEMPG, DP.PKEMP, DP.FICHA");
@@ -256,7 +255,8 @@ DescricaoGrade DescricaoDotacao(const ContextoGrade& c, const QString& pastaDado
     d.particao = true;
     // Read when the screen opens; nothing writes the file.
     const QString ini = QDir(pastaDados).filePath(QStringLiteral("TCEMSPARAM.INI"));
-    d.entidadeInicial = ini::readIniString(ini, QStringLiteral("TCEMS"), QStringLiteral("COMBOTIPOENT"), QStringLiteral("0")).toInt();
+    d.entidadeInicial
+        = ini::readIniString(ini, QStringLiteral("TCEMS"), QStringLiteral("COMBOTIPOENT"), QStringLiteral("0")).toInt();
     d.mesInicial = ini::readIniString(ini, QStringLiteral("TCEMS"), QStringLiteral("COMBOMES"), QStringLiteral("0")).toInt();
     d.principal.nome = QStringLiteral("CdsDes");
     d.principal.tabela = QStringLiteral("DESALD");

@@ -187,7 +187,8 @@ TEST_F(Correlacoes, RppsTypesByTheRulesSavedAtOnceWithinThePartition)
     EXPECT_EQ(mensagens.at(mensagens.quantidade() - 2).texto, QStringLiteral("Salvo com sucesso!"));
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Processo Efetuado !"));
     EXPECT_EQ(valor(QStringLiteral("SELECT TIPO_DESPESA_RPPS FROM DESPES WHERE DB = 1 AND PKEMP = 20")), QStringLiteral("8"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(TIPO_DESPESA_RPPS, '-') FROM DESPES WHERE PKEMP = 21")), QStringLiteral("-"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(TIPO_DESPESA_RPPS, '-') FROM DESPES WHERE PKEMP = 21")),
+              QStringLiteral("-"));
     EXPECT_EQ(valor(QStringLiteral("SELECT TIPO_DESPESA_RPPS FROM DESPES WHERE PKEMP = 22")), QStringLiteral("0"));
     // The same commitment key in the other partition is another commitment.
     EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(TIPO_DESPESA_RPPS, '-') FROM DESPES WHERE DB = 2 AND PKEMP = 20")),
@@ -202,9 +203,12 @@ TEST_F(Correlacoes, BudgetChangesOpenWhereTheSettingsFileSaysAndKeepTheWholeText
 {
     sql(QStringLiteral("INSERT INTO DESDIS (DB, FICHA, EMPRESA) VALUES (1, 30, 3)"));
     sql(QStringLiteral("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM) VALUES (1, '15', '115')"));
-    sql(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (1, 1, 30, '15', '1', 1500.5, '2026-12-05')"));
-    sql(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (1, 2, 30, '15', '1', 10, '2025-12-05')"));
-    sql(QStringLiteral("INSERT INTO DESALD (DB, NLANC, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (1, 3, 30, '15', '1', 10, '2026-11-05')"));
+    sql(QStringLiteral(
+        "INSERT INTO DESALD (DB, NLANC, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (1, 1, 30, '15', '1', 1500.5, '2026-12-05')"));
+    sql(QStringLiteral(
+        "INSERT INTO DESALD (DB, NLANC, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (1, 2, 30, '15', '1', 10, '2025-12-05')"));
+    sql(QStringLiteral(
+        "INSERT INTO DESALD (DB, NLANC, FICHA, DECRETO, IE, VALOR, DTLAN) VALUES (1, 3, 30, '15', '1', 10, '2026-11-05')"));
 
     QTemporaryDir pasta;
     {

@@ -48,7 +48,7 @@ DescricaoGrade Editor(const char* classe, const char* titulo, const char* titulo
 }
 
 std::function<ConsultaGrade(const EstadoGrade&)> Selecao(const DescricaoGrade& d, const QString& base, bool temWhere,
-                                                          const QString& ordem)
+                                                         const QString& ordem)
 {
     return [d, base, temWhere, ordem](const EstadoGrade& e) {
         ConsultaGrade q;
@@ -65,8 +65,7 @@ std::function<ConsultaGrade(const EstadoGrade&)> Selecao(const DescricaoGrade& d
 QStringList LinhasDadosPadrao()
 {
     return {QStringLiteral("Dados Padrões de geração para o APLIC, não havendo o registro específico para as licitações: "),
-            QString(),
-            QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.ExistePrevisaoParticipant = 'N' "),
+            QString(), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.ExistePrevisaoParticipant = 'N' "),
             QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.ExistePrevisaoAdesao = 'S' "),
             QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.QtdeMaxAdesoes = '5' ")};
 }
@@ -93,14 +92,15 @@ DescricaoGrade DescricaoCadastroLicitacao()
     const QStringList sn = {QStringLiteral("S"), QStringLiteral("N")};
     d.principal.nome = QStringLiteral("CdsLic");
     d.principal.tabela = QStringLiteral("CADLIC");
-    d.principal.colunas = {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa")},
-                           {QStringLiteral("NUMLIC"), QStringLiteral("NumLic")},
-                           {QStringLiteral("PROCLIC"), QStringLiteral("ProcLic")},
-                           {QStringLiteral("LICIT"), QStringLiteral("Licit")},
-                           {QStringLiteral("DATAE"), QStringLiteral("Data Emissão")},
-                           {QStringLiteral("QTDEMAXADESOES"), QStringLiteral("Qtde Max Adesões"), true},
-                           {QStringLiteral("EXISTEPREVISAOADESAO"), QStringLiteral("Existe Previsão Adesão"), true, {}, sn},
-                           {QStringLiteral("EXISTEPREVISAOPARTICIPANT"), QStringLiteral("Existe Previsão Participantes"), true, {}, sn}};
+    d.principal.colunas
+        = {{QStringLiteral("EMPRESA"), QStringLiteral("Empresa")},
+           {QStringLiteral("NUMLIC"), QStringLiteral("NumLic")},
+           {QStringLiteral("PROCLIC"), QStringLiteral("ProcLic")},
+           {QStringLiteral("LICIT"), QStringLiteral("Licit")},
+           {QStringLiteral("DATAE"), QStringLiteral("Data Emissão")},
+           {QStringLiteral("QTDEMAXADESOES"), QStringLiteral("Qtde Max Adesões"), true},
+           {QStringLiteral("EXISTEPREVISAOADESAO"), QStringLiteral("Existe Previsão Adesão"), true, {}, sn},
+           {QStringLiteral("EXISTEPREVISAOPARTICIPANT"), QStringLiteral("Existe Previsão Participantes"), true, {}, sn}};
     d.principal.consulta = Selecao(d,
                                    QStringLiteral("SELECT EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, QTDEMAXADESOES, "
                                                   "EXISTEPREVISAOADESAO, EXISTEPREVISAOPARTICIPANT FROM CADLIC "
@@ -118,7 +118,8 @@ DescricaoGrade DescricaoCadastroLicitacao()
 
 DescricaoGrade DescricaoCadastroContrato()
 {
-    DescricaoGrade d = Editor("TFrmCadastroContrato", "Contrato e Aditivos", "Listagem de Contratos/Aditivos e códigos do TCE.");
+    DescricaoGrade d
+        = Editor("TFrmCadastroContrato", "Contrato e Aditivos", "Listagem de Contratos/Aditivos e códigos do TCE.");
     d.filtros = Filtros({{"Contrato", "CODIGO"}, {"Detalhado", "CONTRATONUM"}});
     d.principal.nome = QStringLiteral("CdsContrato");
     d.principal.tabela = QStringLiteral("CONTRATOS");
@@ -162,22 +163,23 @@ DescricaoGrade DescricaoControleAta()
                            {QStringLiteral("DATAE"), QStringLiteral("Dt.Emissão")},
                            {QStringLiteral("DTENC"), QStringLiteral("Dt.Encerramento")}};
     // The bids with a minutes document (court code 20) that names its bidder.
-    d.principal.consulta = Selecao(d,
-                                   QStringLiteral("SELECT L.NUMLIC, L.EMPRESA, L.PROCLIC, L.LICIT, L.ESPECIETCE_NRO, "
-                                                  "L.DATAE, L.DTENC FROM CADLIC L WHERE EXISTS (SELECT 1 FROM "
-                                                  "DOCUMENTOS_RTF D JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
-                                                  "WHERE D.NUMLIC = L.NUMLIC AND M.CODIGO_TCE = '20' AND D.CODIF IS NOT NULL)"),
-                                   true, QStringLiteral("L.EMPRESA, L.PROCLIC"));
+    d.principal.consulta
+        = Selecao(d,
+                  QStringLiteral("SELECT L.NUMLIC, L.EMPRESA, L.PROCLIC, L.LICIT, L.ESPECIETCE_NRO, "
+                                 "L.DATAE, L.DTENC FROM CADLIC L WHERE EXISTS (SELECT 1 FROM "
+                                 "DOCUMENTOS_RTF D JOIN MODELO_RTF M ON M.CODIGO = D.TIPO "
+                                 "WHERE D.NUMLIC = L.NUMLIC AND M.CODIGO_TCE = '20' AND D.CODIF IS NOT NULL)"),
+                  true, QStringLiteral("L.EMPRESA, L.PROCLIC"));
     GradeDados docs;
     docs.nome = QStringLiteral("CdsDocumentos");
     docs.tabela = QStringLiteral("DOCUMENTOS_RTF");
     docs.chaves = {QStringLiteral("ID_DOC")};
     docs.ordenaPorTitulo = false;
-    docs.colunas = {{QStringLiteral("CHAVE"), QStringLiteral("Licitação")},
-                    {QStringLiteral("DATADOC"), QStringLiteral("Dt.Doc")},
-                    {QStringLiteral("CODIF"), QStringLiteral("Codif")},
-                    {QStringLiteral("CONTROLE_ATA_RP"), QStringLiteral("CONTROLE_ATA_RP"), true, {}, {}, 0,
-                     QStringLiteral("99999999999/9999")}};
+    docs.colunas = {
+        {QStringLiteral("CHAVE"), QStringLiteral("Licitação")},
+        {QStringLiteral("DATADOC"), QStringLiteral("Dt.Doc")},
+        {QStringLiteral("CODIF"), QStringLiteral("Codif")},
+        {QStringLiteral("CONTROLE_ATA_RP"), QStringLiteral("CONTROLE_ATA_RP"), true, {}, {}, 0, QStringLiteral("99999999999/9999")}};
     docs.consulta = [](const EstadoGrade&) {
         return ConsultaGrade{QStringLiteral("SELECT ID_DOC, NUMLIC, TIPO, CHAVE, DATADOC, CODIF, CONTROLE_ATA_RP "
                                             "FROM DOCUMENTOS_RTF WHERE CODIF <> 0 ORDER BY DATADOC, ID_DOC"),
@@ -275,13 +277,14 @@ DescricaoGrade DescricaoCadastroGeral()
     d.filtros = Filtros({{"Nome", "NOME"}, {"Codigo", "CODIF"}, {"Identificacao", "INSMF"}, {"Situacao", "ENVIADO_TCE"}});
     d.principal.nome = QStringLiteral("CdsFornecedor");
     d.principal.tabela = QStringLiteral("DESFOR");
-    d.principal.colunas = {{QStringLiteral("NOME"), QStringLiteral("Nome")},
-                           {QStringLiteral("CODIF"), QStringLiteral("Código")},
-                           {QStringLiteral("INSMF"), QStringLiteral("Identificação")},
-                           {QStringLiteral("DTCAD"), QStringLiteral("Dt.Cadastro")},
-                           {QStringLiteral("ENVIADO_TCE"), QStringLiteral("Já Enviado"), true, {}, {QStringLiteral("S"), QStringLiteral("N")}},
-                           {QStringLiteral("DOC_TIPO_XML"), QStringLiteral("Doc_tipo_xml"), true},
-                           {QStringLiteral("DOC_XML"), QStringLiteral("Doc_xml"), true}};
+    d.principal.colunas
+        = {{QStringLiteral("NOME"), QStringLiteral("Nome")},
+           {QStringLiteral("CODIF"), QStringLiteral("Código")},
+           {QStringLiteral("INSMF"), QStringLiteral("Identificação")},
+           {QStringLiteral("DTCAD"), QStringLiteral("Dt.Cadastro")},
+           {QStringLiteral("ENVIADO_TCE"), QStringLiteral("Já Enviado"), true, {}, {QStringLiteral("S"), QStringLiteral("N")}},
+           {QStringLiteral("DOC_TIPO_XML"), QStringLiteral("Doc_tipo_xml"), true},
+           {QStringLiteral("DOC_XML"), QStringLiteral("Doc_xml"), true}};
     d.principal.consulta = Selecao(d,
                                    QStringLiteral("SELECT NOME, CODIF, INSMF, DTCAD, ENVIADO_TCE, DOC_TIPO_XML, DOC_XML "
                                                   "FROM DESFOR"),
@@ -291,8 +294,9 @@ DescricaoGrade DescricaoCadastroGeral()
 
 DescricaoGrade DescricaoCadastroMaterial(const QStringList& unidades)
 {
-    DescricaoGrade d = Editor("TFrmCadastroMaterial", "Cadastro de Materiais ",
-                              "Listagem de Materiais relacionados à licitações e não referenciados códigos e unidades do TCE.");
+    DescricaoGrade d
+        = Editor("TFrmCadastroMaterial", "Cadastro de Materiais ",
+                 "Listagem de Materiais relacionados à licitações e não referenciados códigos e unidades do TCE.");
     d.filtros = Filtros({{"Cód.Material", "E.CADPRO"},
                          {"Descrição", "E.DISC1"},
                          {"UN", "E.UNID1"},
@@ -417,8 +421,7 @@ namespace {
 
 QString PastaAplic()
 {
-    auto* f = qobject_cast<app::TFrmPrincipalOV8*>(
-        app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+    auto* f = qobject_cast<app::TFrmPrincipalOV8*>(app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
     return f ? f->VerSeTemProgAplic() : QString();
 }
 

@@ -127,7 +127,10 @@ TEST_F(EditoresCodigo, TheSessionsPartitionOnly)
     struct Particao1
     {
         app::DatasetContext salvo = app::DatasetContext::instance();
-        Particao1() { app::DatasetContext::instance().particaoSessao = [] { return 1; }; }
+        Particao1()
+        {
+            app::DatasetContext::instance().particaoSessao = [] { return 1; };
+        }
         ~Particao1() { app::DatasetContext::instance() = salvo; }
     };
     {
@@ -167,7 +170,8 @@ TEST_F(EditoresCodigo, ContractsCommitBeforeTheirAddendaWhichFailAlone)
     ASSERT_TRUE(a->setData(a->index(0, 3), QStringLiteral("RECUSA")));
     EXPECT_FALSE(f.BtnConfirmaClick());
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT CONTRATONUM FROM CONTRATOS WHERE CODIGO = '0001/26'")), QStringLiteral("00001/2026"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONTRATONUM FROM CONTRATOS WHERE CODIGO = '0001/26'")),
+              QStringLiteral("00001/2026"));
     EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(CODTCE, '-') FROM CONTRATOSADITAMENTO WHERE CONTRATO = '0001/26'")),
               QStringLiteral("-"));
 
@@ -181,9 +185,8 @@ TEST_F(EditoresCodigo, ContractsCommitBeforeTheirAddendaWhichFailAlone)
               QStringLiteral("A1,A2"));
 
     // A refused contract: its own message, and its addenda are not tried.
-    sql({"CREATE EXCEPTION E_TESTE2 'contrato recusado'",
-         "CREATE TRIGGER T_TESTE2 FOR CONTRATOS BEFORE UPDATE AS BEGIN "
-         "IF (NEW.CONTRATONUM = 'RECUSA') THEN EXCEPTION E_TESTE2; END"});
+    sql({"CREATE EXCEPTION E_TESTE2 'contrato recusado'", "CREATE TRIGGER T_TESTE2 FOR CONTRATOS BEFORE UPDATE AS BEGIN "
+                                                          "IF (NEW.CONTRATONUM = 'RECUSA') THEN EXCEPTION E_TESTE2; END"});
     m = f.Dbxml->model();
     ASSERT_TRUE(m->setData(m->index(1, 1), QStringLiteral("RECUSA")));
     EXPECT_FALSE(f.BtnConfirmaClick());
@@ -211,7 +214,8 @@ TEST_F(EditoresCodigo, MinutesListTheirBidsAndTellWhenAFilterLeavesNoDocument)
     QAbstractItemModel* d = f.GradeDetalhe->model();
     ASSERT_TRUE(d->setData(d->index(0, 3), QStringLiteral("00000000010/2026")));
     ASSERT_TRUE(f.BtnConfirmaClick());
-    EXPECT_EQ(valor(QStringLiteral("SELECT CONTROLE_ATA_RP FROM DOCUMENTOS_RTF WHERE ID_DOC = 10")), QStringLiteral("00000000010/2026"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CONTROLE_ATA_RP FROM DOCUMENTOS_RTF WHERE ID_DOC = 10")),
+              QStringLiteral("00000000010/2026"));
     EXPECT_EQ(f.LabInfo->text(), QStringLiteral("Último número de ata informado: 00000000010/2026"));
 
     mensagens.limpa();
@@ -224,8 +228,7 @@ TEST_F(EditoresCodigo, MinutesListTheirBidsAndTellWhenAFilterLeavesNoDocument)
 
 TEST_F(EditoresCodigo, MaterialsByTheirBoxesAndTheCourtUnitsCode)
 {
-    sql({"INSERT INTO CADUNIMEDIDA (SIGLA) VALUES ('UN')",
-         "INSERT INTO CADUNIMEDIDA (DB, SIGLA) VALUES (2, 'UN')",
+    sql({"INSERT INTO CADUNIMEDIDA (SIGLA) VALUES ('UN')", "INSERT INTO CADUNIMEDIDA (DB, SIGLA) VALUES (2, 'UN')",
          "INSERT INTO CADUNIMEDIDA (SIGLA) VALUES ('CX')",
          "INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('001', 'CANETA', 'UN')",
          "INSERT INTO CADEST (CADPRO, DISC1, UNID1, CADPROTCE, UNIDTCEFORNEC) VALUES ('002', 'BORRACHA', 'UN', '77', '00001')",
@@ -237,14 +240,16 @@ TEST_F(EditoresCodigo, MaterialsByTheirBoxesAndTheCourtUnitsCode)
     QTemporaryDir pasta;
     QFile xml(pasta.filePath(QStringLiteral("UNIDADE_FORNECIMENTO.XML")));
     ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
-    xml.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-              "<FIELD attrname=\"UNDFRN_CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"UNDFRN_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>"
-              "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW UNDFRN_CODIGO=\"2091\" UNDFRN_DESCRICAO=\"VIDRO 500,000 MILILITRO\"/>"
-              "<ROW UNDFRN_CODIGO=\"1\" UNDFRN_DESCRICAO=\"UNIDADE\"/><ROW UNDFRN_CODIGO=\"2490\" UNDFRN_DESCRICAO=\"100 HORAS\"/>"
-              "</ROWDATA></DATAPACKET>");
+    xml.write(
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"UNDFRN_CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"UNDFRN_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>"
+        "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW UNDFRN_CODIGO=\"2091\" UNDFRN_DESCRICAO=\"VIDRO 500,000 MILILITRO\"/>"
+        "<ROW UNDFRN_CODIGO=\"1\" UNDFRN_DESCRICAO=\"UNIDADE\"/><ROW UNDFRN_CODIGO=\"2490\" UNDFRN_DESCRICAO=\"100 HORAS\"/>"
+        "</ROWDATA></DATAPACKET>");
     xml.close();
     const QStringList unidades = tools::UnidadesDoTribunal(pasta.path());
-    EXPECT_EQ(unidades, (QStringList{"02490\t100 HORAS\t\t\t\t", "00001\tUNIDADE\t\t\t\t", "02091\tVIDRO 500,000 MILILITRO\t\t\t\t"}));
+    EXPECT_EQ(unidades,
+              (QStringList{"02490\t100 HORAS\t\t\t\t", "00001\tUNIDADE\t\t\t\t", "02091\tVIDRO 500,000 MILILITRO\t\t\t\t"}));
     EXPECT_TRUE(tools::UnidadesDoTribunal(pasta.filePath(QStringLiteral("nada"))).isEmpty());
 
     TFrmEditorGrade f(tools::DescricaoCadastroMaterial(unidades), ctx);
@@ -276,10 +281,8 @@ TEST_F(EditoresCodigo, MaterialsByTheirBoxesAndTheCourtUnitsCode)
 TEST_F(EditoresCodigo, CaronaSuppliersAndTheirOwnMessages)
 {
     sql({"INSERT INTO DESFOR (CODIF, NOME) VALUES (1, 'ZULU LTDA')",
-         "INSERT INTO DESFOR (CODIF, NOME) VALUES (2, 'ALFA D''OESTE')",
-         "INSERT INTO DESFOR (CODIF, NOME) VALUES (3, 'BETA')",
-         "INSERT INTO CADLIC (NUMLIC, CODIF_ORGAO_CARONA) VALUES (1, 2)",
-         "CREATE EXCEPTION E_TESTE 'codigo recusado'",
+         "INSERT INTO DESFOR (CODIF, NOME) VALUES (2, 'ALFA D''OESTE')", "INSERT INTO DESFOR (CODIF, NOME) VALUES (3, 'BETA')",
+         "INSERT INTO CADLIC (NUMLIC, CODIF_ORGAO_CARONA) VALUES (1, 2)", "CREATE EXCEPTION E_TESTE 'codigo recusado'",
          "CREATE TRIGGER T_TESTE FOR DESFOR BEFORE UPDATE AS BEGIN "
          "IF (NEW.CODIGO_SAE = 'X') THEN EXCEPTION E_TESTE; END"});
     TFrmEditorGrade f(tools::DescricaoFornecedorCarona(), ctx);
@@ -297,7 +300,8 @@ TEST_F(EditoresCodigo, CaronaSuppliersAndTheirOwnMessages)
     ASSERT_TRUE(m->setData(m->index(0, 2), QStringLiteral("X")));
     EXPECT_FALSE(f.BtnConfirmaClick());
     EXPECT_TRUE(mensagens.ultima().texto.startsWith(QStringLiteral("Não Foi Possivel Salvar o Relacionamento:\r\n")));
-    EXPECT_TRUE(mensagens.ultima().texto.contains(QStringLiteral("codigo recusado"))) << mensagens.ultima().texto.toStdString();
+    EXPECT_TRUE(mensagens.ultima().texto.contains(QStringLiteral("codigo recusado")))
+        << mensagens.ultima().texto.toStdString();
     ASSERT_TRUE(m->setData(m->index(0, 2), QStringLiteral("12345")));
     ASSERT_TRUE(f.BtnConfirmaClick());
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Informações Salvas com Sucesso!"));
@@ -320,7 +324,8 @@ TEST_F(EditoresCodigo, DonatedAssetsNewestFirstBesideTheEntities)
     QAbstractItemModel* m = f.Dbxml->model();
     ASSERT_TRUE(m->setData(m->index(1, 6), 1111111));
     ASSERT_TRUE(f.BtnConfirmaClick());
-    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGOUG_DOACAO_PAT FROM PT_CADPAT WHERE CODIGO_PAT = 1")), QStringLiteral("1111111"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODIGOUG_DOACAO_PAT FROM PT_CADPAT WHERE CODIGO_PAT = 1")),
+              QStringLiteral("1111111"));
 }
 
 } // namespace
@@ -334,7 +339,8 @@ TEST_F(EditoresCodigo, CaractereQueABaseNaoGuardaENomeadoSemGravarNada)
          "INSERT INTO PT_CADPAT (CODIGO_PAT, DISCR_PAT, SEQ_TCE) VALUES (1, 'MESA', 'ANTIGO')",
          "INSERT INTO DESFOR (CODIF, NOME, DOC_XML) VALUES (1, 'ZULU LTDA', 'ANTIGO')",
          "INSERT INTO AGENCIA (AGENCIA, DVAGENCIA, NOMEAGENCIA, BANCO, AGENCIA_XML) VALUES ('1234', '5', 'CENTRO', '001', 'ANTIGO')"});
-    const struct {
+    const struct
+    {
         const char* tela;
         tools::DescricaoGrade (*descricao)();
         int coluna;
@@ -345,12 +351,12 @@ TEST_F(EditoresCodigo, CaractereQueABaseNaoGuardaENomeadoSemGravarNada)
     } casos[] = {
         {"contratos", tools::DescricaoCadastroContrato, 1, QStringLiteral("CT 12/2026 \U0001F600"),
          QStringLiteral("\"\U0001F600\" (U+1F600)"), "Detalhado", "SELECT CONTRATONUM FROM CONTRATOS"},
-        {"patrimônio", tools::DescricaoCadastroPatrimonio, 4, QStringLiteral("SEQ\u4E2D1"), QStringLiteral("\"\u4E2D\" (U+4E2D)"),
-         "Código Tribunal", "SELECT SEQ_TCE FROM PT_CADPAT"},
-        {"cadastro geral", tools::DescricaoCadastroGeral, 6, QStringLiteral("DOCE\u0301"), QStringLiteral("\"\u25CC\u0301\" (U+0301)"),
-         "Doc_xml", "SELECT DOC_XML FROM DESFOR"},
-        {"agências", tools::DescricaoCadAgencia, 5, QStringLiteral("\U0001F3E6 1234-5"), QStringLiteral("\"\U0001F3E6\" (U+1F3E6)"),
-         "AGENCIA_XML", "SELECT AGENCIA_XML FROM AGENCIA"},
+        {"patrimônio", tools::DescricaoCadastroPatrimonio, 4, QStringLiteral("SEQ\u4E2D1"),
+         QStringLiteral("\"\u4E2D\" (U+4E2D)"), "Código Tribunal", "SELECT SEQ_TCE FROM PT_CADPAT"},
+        {"cadastro geral", tools::DescricaoCadastroGeral, 6, QStringLiteral("DOCE\u0301"),
+         QStringLiteral("\"\u25CC\u0301\" (U+0301)"), "Doc_xml", "SELECT DOC_XML FROM DESFOR"},
+        {"agências", tools::DescricaoCadAgencia, 5, QStringLiteral("\U0001F3E6 1234-5"),
+         QStringLiteral("\"\U0001F3E6\" (U+1F3E6)"), "AGENCIA_XML", "SELECT AGENCIA_XML FROM AGENCIA"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tela);
@@ -361,8 +367,8 @@ TEST_F(EditoresCodigo, CaractereQueABaseNaoGuardaENomeadoSemGravarNada)
         mensagens.limpa();
         EXPECT_FALSE(f.BtnConfirmaClick());
         ASSERT_EQ(mensagens.quantidade(), 1) << mensagens.textos().join(u'|').toStdString();
-        EXPECT_TRUE(mensagens.ultima().texto.startsWith(QStringLiteral("O caractere %1 do campo \"%2\" não pode ser gravado")
-                                                            .arg(c.mostrado, QString::fromUtf8(c.titulo))))
+        EXPECT_TRUE(mensagens.ultima().texto.startsWith(
+            QStringLiteral("O caractere %1 do campo \"%2\" não pode ser gravado").arg(c.mostrado, QString::fromUtf8(c.titulo))))
             << mensagens.ultima().texto.toStdString();
         EXPECT_EQ(valor(QString::fromLatin1(c.consulta)), QStringLiteral("ANTIGO"));
         // what was typed is still in the grid, to be corrected

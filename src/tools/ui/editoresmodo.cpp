@@ -232,13 +232,18 @@ void TFrmEditorModo::BtnFecharClick()
 // --- organ types -------------------------------------------------------------------------
 
 TFrmTipoOrgao::TFrmTipoOrgao(app::TClientDataSet* cds, app::TFDConnection* conexao, QString pastaAplic, QWidget* parent)
-    : TFrmEditorModo({QStringLiteral("TFrmTipoOrgao"), QStringLiteral("Tipo de Orgão"),
+    : TFrmEditorModo({QStringLiteral("TFrmTipoOrgao"),
+                      QStringLiteral("Tipo de Orgão"),
                       {{QStringLiteral("PODER")},
                        {QStringLiteral("ORGAO"), QStringLiteral("Orgão")},
                        {QStringLiteral("NOME_ORGAO"), QStringLiteral("Nome do Orgão")},
                        {QStringLiteral("CODAUDESP"), QStringLiteral("Tipo"), true}},
-                      QStringLiteral("Tecle F3 para Pesquisa"), false, QStringLiteral("Erro ao Efetuar a Alteração!!!"),
-                      QStringLiteral("Informação"), MsgTipo::Informacao, QStringLiteral("Alteração efetuada com Sucesso!!!")},
+                      QStringLiteral("Tecle F3 para Pesquisa"),
+                      false,
+                      QStringLiteral("Erro ao Efetuar a Alteração!!!"),
+                      QStringLiteral("Informação"),
+                      MsgTipo::Informacao,
+                      QStringLiteral("Alteração efetuada com Sucesso!!!")},
                      cds, conexao, parent),
       m_pastaAplic(std::move(pastaAplic))
 {
@@ -291,13 +296,18 @@ void TFrmTipoOrgao::teclaF3()
 // --- budget units --------------------------------------------------------------------------
 
 TFrmUnidOrc::TFrmUnidOrc(app::TClientDataSet* cds, app::TFDConnection* conexao, QWidget* parent)
-    : TFrmEditorModo({QStringLiteral("TFrmUnidOrc"), QStringLiteral("Lei de Inclusão das Unidades Orçamentárias"),
+    : TFrmEditorModo({QStringLiteral("TFrmUnidOrc"),
+                      QStringLiteral("Lei de Inclusão das Unidades Orçamentárias"),
                       {{QStringLiteral("CODLO"), QStringLiteral("Unid.Orçam.")},
                        {QStringLiteral("NOME"), QStringLiteral("Nome")},
                        {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei"), true},
                        {QStringLiteral("DT_LEI"), QStringLiteral("Data da Lei"), true}},
-                      QString(), true, QStringLiteral("Erro ao Efetuar a Alteração!!!"), QStringLiteral("Informação"),
-                      MsgTipo::Informacao, QStringLiteral("Alteração efetuada com Sucesso!!!")},
+                      QString(),
+                      true,
+                      QStringLiteral("Erro ao Efetuar a Alteração!!!"),
+                      QStringLiteral("Informação"),
+                      MsgTipo::Informacao,
+                      QStringLiteral("Alteração efetuada com Sucesso!!!")},
                      cds, conexao, parent)
 {
 }
@@ -308,13 +318,17 @@ namespace {
 
 const QStringList& ItensContrato()
 {
-    static const QStringList itens = {
-        QStringLiteral("00 - Nenhum (Deixar vazio)"),         QStringLiteral("01 - Contrato"),
-        QStringLiteral("02 - Aditivo de Contrato"),           QStringLiteral("03 - Acompanhamento de Contrato"),
-        QStringLiteral("04 - Publicação de Contrato"),        QStringLiteral("05 - Publicação de Contrato de Anulação"),
-        QStringLiteral("06 - Publicação de Contrato de Rescisão"), QStringLiteral("07 - Publicação de Contrato de Paralisação"),
-        QStringLiteral("08 - Fiscal de Contrato"),            QStringLiteral("09 - Fundamento Jurídico"),
-        QStringLiteral("10 - Apostilamento")};
+    static const QStringList itens = {QStringLiteral("00 - Nenhum (Deixar vazio)"),
+                                      QStringLiteral("01 - Contrato"),
+                                      QStringLiteral("02 - Aditivo de Contrato"),
+                                      QStringLiteral("03 - Acompanhamento de Contrato"),
+                                      QStringLiteral("04 - Publicação de Contrato"),
+                                      QStringLiteral("05 - Publicação de Contrato de Anulação"),
+                                      QStringLiteral("06 - Publicação de Contrato de Rescisão"),
+                                      QStringLiteral("07 - Publicação de Contrato de Paralisação"),
+                                      QStringLiteral("08 - Fiscal de Contrato"),
+                                      QStringLiteral("09 - Fundamento Jurídico"),
+                                      QStringLiteral("10 - Apostilamento")};
     return itens;
 }
 
@@ -353,8 +367,12 @@ TFrmParamDocumento::TFrmParamDocumento(bool contrato, app::TClientDataSet* cds, 
                        {QStringLiteral("CODIGO_TCE")},
                        {QStringLiteral("TITULO")},
                        {QStringLiteral("SITUACAOTCE")}},
-                      QString(), true, QStringLiteral("Erro ao Gravar o Registro!!!"), QStringLiteral("Erro"),
-                      MsgTipo::Erro, QStringLiteral("Registro Gravado com Sucesso!!!")},
+                      QString(),
+                      true,
+                      QStringLiteral("Erro ao Gravar o Registro!!!"),
+                      QStringLiteral("Erro"),
+                      MsgTipo::Erro,
+                      QStringLiteral("Registro Gravado com Sucesso!!!")},
                      cds, conexao, parent),
       m_contrato(contrato), m_pastaAplic(std::move(pastaAplic))
 {
@@ -455,8 +473,7 @@ namespace {
 
 QString PastaAplicDoPrograma()
 {
-    auto* f = qobject_cast<app::TFrmPrincipalOV8*>(
-        app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+    auto* f = qobject_cast<app::TFrmPrincipalOV8*>(app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
     return f ? f->VerSeTemProgAplic() : QString();
 }
 
@@ -477,13 +494,14 @@ void RegistraEditoresModo()
         return dm ? new TFrmUnidOrc(&dm->Cadeias().cds(QStringLiteral("CdsUnidOrc")), &dm->Conexao, dono) : nullptr;
     });
     for (const bool contrato : {false, true})
-        app::ui::RegistraTelaManual(contrato ? QStringLiteral("TFrmParamDocumentoContrato") : QStringLiteral("TFrmParamDocumento"),
-                                    [contrato](QWidget* dono) -> QWidget* {
-                                        app::TDM* dm = Modulo();
-                                        return dm ? new TFrmParamDocumento(contrato, &dm->Cadeias().cds(QStringLiteral("CdsModelo")),
-                                                                           &dm->Conexao, PastaAplicDoPrograma(), dono)
-                                                  : nullptr;
-                                    });
+        app::ui::RegistraTelaManual(
+            contrato ? QStringLiteral("TFrmParamDocumentoContrato") : QStringLiteral("TFrmParamDocumento"),
+            [contrato](QWidget* dono) -> QWidget* {
+                app::TDM* dm = Modulo();
+                return dm ? new TFrmParamDocumento(contrato, &dm->Cadeias().cds(QStringLiteral("CdsModelo")), &dm->Conexao,
+                                                   PastaAplicDoPrograma(), dono)
+                          : nullptr;
+            });
     // The main form has checked that the court's TIPO_ORGAO.XML is there.
     app::AcoesMenuPrincipal::registraModal(QStringLiteral("Tipo de Órgão"), [](QWidget* pai) {
         app::TDM* dm = Modulo();

@@ -30,9 +30,9 @@ struct DescricaoModo
     QString classe{};
     QString banda{};
     QList<ColunaGrade> colunas{};
-    QString dicaEdicao{};          // shown only in edit mode
+    QString dicaEdicao{}; // shown only in edit mode
     bool linhasAlternadas = false;
-    QString erro{};                // a refused row
+    QString erro{}; // a refused row
     QString tituloErro{};
     MsgTipo tipoErro = MsgTipo::Erro;
     QString sucesso{};
@@ -123,7 +123,7 @@ public:
     QLineEdit* DBEdit4 = nullptr;
     QLineEdit* DBEdit1 = nullptr;
     QComboBox* ComboTipoDoc = nullptr;
-    QComboBox* ComboSituacaoTCE = nullptr;   // 15.01 only
+    QComboBox* ComboSituacaoTCE = nullptr; // 15.01 only
 
 protected:
     void antesDeConfirmar() override;

@@ -134,11 +134,12 @@ TEST_F(EditoresModo, DocumentModelsKeepTheCourtCodeOfTheChosenItem)
     QFile xml(pasta.filePath(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO.XML")));
     ASSERT_TRUE(xml.open(QIODevice::WriteOnly));
     // A court list with a gap: codes 1, 3 and 20.
-    xml.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-              "<FIELD attrname=\"PLICTDOC_CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"PLICTDOC_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>"
-              "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW PLICTDOC_CODIGO=\"1\" PLICTDOC_DESCRICAO=\"Edital\"/>"
-              "<ROW PLICTDOC_CODIGO=\"3\" PLICTDOC_DESCRICAO=\"Aviso de Licitação\"/>"
-              "<ROW PLICTDOC_CODIGO=\"20\" PLICTDOC_DESCRICAO=\"Ata de Registro de Preço\"/></ROWDATA></DATAPACKET>");
+    xml.write(
+        "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+        "<FIELD attrname=\"PLICTDOC_CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"PLICTDOC_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>"
+        "</FIELDS><PARAMS/></METADATA><ROWDATA><ROW PLICTDOC_CODIGO=\"1\" PLICTDOC_DESCRICAO=\"Edital\"/>"
+        "<ROW PLICTDOC_CODIGO=\"3\" PLICTDOC_DESCRICAO=\"Aviso de Licitação\"/>"
+        "<ROW PLICTDOC_CODIGO=\"20\" PLICTDOC_DESCRICAO=\"Ata de Registro de Preço\"/></ROWDATA></DATAPACKET>");
     xml.close();
     app::TClientDataSet* modelos = &cadeias->cds(QStringLiteral("CdsModelo"));
     {
@@ -158,8 +159,9 @@ TEST_F(EditoresModo, DocumentModelsKeepTheCourtCodeOfTheChosenItem)
         f.ComboSituacaoTCE->setCurrentText(QStringLiteral("5- Homologação"));
         ASSERT_TRUE(f.BtnConfirmaClick());
         EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-        EXPECT_EQ(valor(QStringLiteral("SELECT COALESCE(CODIGO_TCE, '-') || '|' || SITUACAOTCE FROM MODELO_RTF WHERE CODIGO = 2")),
-                  QStringLiteral("-|5"));
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT COALESCE(CODIGO_TCE, '-') || '|' || SITUACAOTCE FROM MODELO_RTF WHERE CODIGO = 2")),
+            QStringLiteral("-|5"));
 
         f.Cds()->setRecNo(0);
         f.BtnAlteraClick();

@@ -73,7 +73,9 @@ private:
 class EditorColunas : public QStyledItemDelegate
 {
 public:
-    EditorColunas(QList<ColunaGrade> colunas, QObject* parent) : QStyledItemDelegate(parent), m_colunas(std::move(colunas)) {}
+    EditorColunas(QList<ColunaGrade> colunas, QObject* parent) : QStyledItemDelegate(parent), m_colunas(std::move(colunas))
+    {
+    }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {

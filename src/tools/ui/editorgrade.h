@@ -43,22 +43,22 @@ class TFrmEditorGrade;
 struct ColunaGrade
 {
     QString campo{};
-    QString titulo{};          // the field's name when empty
+    QString titulo{}; // the field's name when empty
     bool editavel = false;
     QString formato{};
-    QStringList lista{};       // pick list of an editable column
-    int guarda = 0;          // characters of a chosen entry that the column keeps; 0: all of it
-    QString mascara{};         // input mask of an editable column (Qt's form)
+    QStringList lista{}; // pick list of an editable column
+    int guarda = 0;      // characters of a chosen entry that the column keeps; 0: all of it
+    QString mascara{};   // input mask of an editable column (Qt's form)
 };
 
 // What the user has chosen when the rows are loaded.
 struct EstadoGrade
 {
-    std::optional<qint64> entidade{};   // none: every entity
-    int mes = 0;                       // 1 to 12 when the screen has a month list
-    int filtro = -1;                   // index of the filter column; -1: none chosen
+    std::optional<qint64> entidade{}; // none: every entity
+    int mes = 0;                      // 1 to 12 when the screen has a month list
+    int filtro = -1;                  // index of the filter column; -1: none chosen
     QString textoFiltro{};
-    QList<bool> opcoes{};                // the screen's check boxes, in order
+    QList<bool> opcoes{}; // the screen's check boxes, in order
 };
 
 struct ConsultaGrade
@@ -70,28 +70,26 @@ struct ConsultaGrade
 // One grid: its selection, columns and where its changes go.
 struct GradeDados
 {
-    QString nome{};                               // the client dataset's name
+    QString nome{}; // the client dataset's name
     std::function<ConsultaGrade(const EstadoGrade&)> consulta{};
     QList<ColunaGrade> colunas{};
-    QString tabela{};                             // empty: the grid is read-only
-    QStringList chaves{};                         // rows found by these; by every loaded column when empty
+    QString tabela{};     // empty: the grid is read-only
+    QStringList chaves{}; // rows found by these; by every loaded column when empty
     bool ordenaPorTitulo = true;
-    bool insereLinhas = false;                  // rows are neither inserted nor deleted otherwise
+    bool insereLinhas = false; // rows are neither inserted nor deleted otherwise
 };
 
-enum class CoresGrade
-{
-    Colunas,        // information columns cream, editable columns green
-    Linhas,         // $E6EFEF / $EFF7F7 by record number, selection $9CDEF7
-    LinhasVerdes,   // $C5DADA / $F7F9F9, selection $6CB6FF
+enum class CoresGrade {
+    Colunas,      // information columns cream, editable columns green
+    Linhas,       // $E6EFEF / $EFF7F7 by record number, selection $9CDEF7
+    LinhasVerdes, // $C5DADA / $F7F9F9, selection $6CB6FF
 };
 
-enum class ListaEntidade
-{
+enum class ListaEntidade {
     Nenhuma,
-    SemSelecao,     // every entity until one is chosen
-    Primeira,       // the first entity chosen
-    Posicao,        // the position the screen's settings give (entidadeInicial)
+    SemSelecao, // every entity until one is chosen
+    Primeira,   // the first entity chosen
+    Posicao,    // the position the screen's settings give (entidadeInicial)
 };
 
 struct BotaoGrade
@@ -102,25 +100,25 @@ struct BotaoGrade
 
 struct DescricaoGrade
 {
-    QString classe{};             // object name of the screen
-    QString legenda{};            // window caption
-    QString titulo{};             // header band
+    QString classe{};  // object name of the screen
+    QString legenda{}; // window caption
+    QString titulo{};  // header band
     QString tituloLista{};
     QString rodape{};
-    QString dica{};               // a hint line under the title
+    QString dica{}; // a hint line under the title
     ListaEntidade entidade = ListaEntidade::Nenhuma;
     QString rotuloEntidade = QStringLiteral("Tipo de Entidade");
-    bool particao = false;      // entities and rows of the open partition only
-    bool listaMes = false;      // "Periodo", "01 - JANEIRO" to "12 - DEZEMBRO"
-    int entidadeInicial = 0;    // ListaEntidade::Posicao
-    int mesInicial = 0;         // position of the month first chosen
-    QList<QPair<QString, QString>> filtros{};   // caption, column (as the selection names it)
+    bool particao = false;                    // entities and rows of the open partition only
+    bool listaMes = false;                    // "Periodo", "01 - JANEIRO" to "12 - DEZEMBRO"
+    int entidadeInicial = 0;                  // ListaEntidade::Posicao
+    int mesInicial = 0;                       // position of the month first chosen
+    QList<QPair<QString, QString>> filtros{}; // caption, column (as the selection names it)
     // A search on the first filter column alone: this label, the text and "Pesquisar".
     QString rotuloPesquisa{};
-    QStringList opcoes{};         // check boxes, ticked when the screen opens
+    QStringList opcoes{}; // check boxes, ticked when the screen opens
     GradeDados principal{};
     std::optional<GradeDados> detalhe{};
-    QList<QPair<QString, QString>> ligacao{};   // (detail field, master field)
+    QList<QPair<QString, QString>> ligacao{}; // (detail field, master field)
     QString tituloDetalhe{};
     // Contracts and addenda: the master committed first, the detail after it in a
     // transaction of its own, each with its own failure message.
@@ -156,7 +154,7 @@ struct DescricaoGrade
 struct ContextoGrade
 {
     app::TFDConnection* conexao = nullptr;
-    std::function<QString(const QString& alias)> particao;   // " AND A.DB = 1 "; none when empty
+    std::function<QString(const QString& alias)> particao; // " AND A.DB = 1 "; none when empty
 };
 
 // " AND <coluna> LIKE ?" for the chosen filter (the text bound, compared as the database
@@ -192,7 +190,7 @@ public:
     QList<QCheckBox*> Opcoes;
     QTableView* Dbxml = nullptr;
     QTableView* GradeDetalhe = nullptr;
-    QLabel* LabInfo = nullptr;           // a line under the grids the screens may use
+    QLabel* LabInfo = nullptr; // a line under the grids the screens may use
     QProgressBar* Progresso = nullptr;
     QList<QPushButton*> Botoes;
     QPushButton* BtnConfirma = nullptr;

@@ -40,10 +40,11 @@ const QStringList TiposGeracao = {QStringLiteral("PEÇAS DE PLANEJAMENTO"),
                                   QStringLiteral("CARGA DE ENVIO IMEDIATO"),
                                   QStringLiteral("ENCERRAMENTO")};
 
-const QStringList Meses = {QStringLiteral("01 - JANEIRO"),  QStringLiteral("02 - FEVEREIRO"), QStringLiteral("03 - MARÇO"),
-                           QStringLiteral("04 - ABRIL"),    QStringLiteral("05 - MAIO"),      QStringLiteral("06 - JUNHO"),
-                           QStringLiteral("07 - JULHO"),    QStringLiteral("08 - AGOSTO"),    QStringLiteral("09 - SETEMBRO"),
-                           QStringLiteral("10 - OUTUBRO"),  QStringLiteral("11 - NOVEMBRO"),  QStringLiteral("12 - DEZEMBRO")};
+const QStringList Meses
+    = {QStringLiteral("01 - JANEIRO"), QStringLiteral("02 - FEVEREIRO"), QStringLiteral("03 - MARÇO"),
+       QStringLiteral("04 - ABRIL"),   QStringLiteral("05 - MAIO"),      QStringLiteral("06 - JUNHO"),
+       QStringLiteral("07 - JULHO"),   QStringLiteral("08 - AGOSTO"),    QStringLiteral("09 - SETEMBRO"),
+       QStringLiteral("10 - OUTUBRO"), QStringLiteral("11 - NOVEMBRO"),  QStringLiteral("12 - DEZEMBRO")};
 
 } // namespace
 
@@ -104,8 +105,8 @@ TFrmAjustes::TFrmAjustes(ContextoAjustes contexto, QWidget* parent)
     CkAti081 = caixa(QStringLiteral("ATI08-1 - Análise da Validação "));
     CkCon757 = caixa(QStringLiteral("CON75-7 - Análise da Validação"));
     CkCon86 = caixa(QStringLiteral("CON86  - Análise da Validação"));
-    for (QWidget* w : {static_cast<QWidget*>(LbNumero), static_cast<QWidget*>(EdNumero),
-                       static_cast<QWidget*>(LbSequencia), static_cast<QWidget*>(EdSequencia)})
+    for (QWidget* w : {static_cast<QWidget*>(LbNumero), static_cast<QWidget*>(EdNumero), static_cast<QWidget*>(LbSequencia),
+                       static_cast<QWidget*>(EdSequencia)})
         w->setVisible(false);
     connect(CkCon70, &QCheckBox::toggled, this, [this](bool marcado) {
         LbNumero->setVisible(marcado);
@@ -224,7 +225,8 @@ void TFrmAjustes::BtnConfirmaClick()
         const PeriodoAjuste periodo = PeriodoDoAjuste(o);
         const QString inicio = periodo.inicio.toString(QStringLiteral("dd.MM.yyyy"));
         const QString fim = periodo.fim.toString(QStringLiteral("dd.MM.yyyy"));
-        const struct {
+        const struct
+        {
             QCheckBox* caixa;
             const char* regra;
         } regras[] = {{CkAti081, "ATI08-1"}, {CkCon757, "CON75-7"}, {CkCon86, "CON86"}};

@@ -28,9 +28,9 @@ namespace orvek::tools {
 
 struct ContextoAjustes
 {
-    fb::Attachment* conexao = nullptr;                        // the exercise database
-    std::function<QString()> exercicio;                       // CADCLI.MEXER, re-read at each run
-    std::function<QString(const QString& alias)> particao;    // " AND A.DB = 1 "; none when empty
+    fb::Attachment* conexao = nullptr;                     // the exercise database
+    std::function<QString()> exercicio;                    // CADCLI.MEXER, re-read at each run
+    std::function<QString(const QString& alias)> particao; // " AND A.DB = 1 "; none when empty
     // Opens a rule window (rule, first and last day "DD.MM.YYYY", entity, its text);
     // the program's own TFrmValidacoes when empty.
     std::function<void(const QString&, const QString&, const QString&, const QString&, const QString&)> abreValidacao;

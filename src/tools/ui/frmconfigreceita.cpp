@@ -106,8 +106,7 @@ bool Tecla(QEvent* e, std::initializer_list<int> teclas)
 
 QString PastaAplic()
 {
-    auto* f = qobject_cast<app::TFrmPrincipalOV8*>(
-        app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+    auto* f = qobject_cast<app::TFrmPrincipalOV8*>(app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
     return f ? f->VerSeTemProgAplic() : QString();
 }
 
@@ -142,7 +141,8 @@ TFrmPesqReceitasTCE::TFrmPesqReceitasTCE(QString pastaAplic, int ano, QWidget* p
     DBGrid1->installEventFilter(this);
     LinhaAtual(DBGrid1, m_cds.get());
     raiz->addWidget(DBGrid1, 1);
-    raiz->addWidget(new QLabel(QStringLiteral("Selecione a grade e tecle: ESC - Sair / ENTER ou DUPLO CLICK - Transferir."), this));
+    raiz->addWidget(
+        new QLabel(QStringLiteral("Selecione a grade e tecle: ESC - Sair / ENTER ou DUPLO CLICK - Transferir."), this));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     auto* confirmar = new QPushButton(QStringLiteral("Confirmar"), this);
@@ -192,8 +192,8 @@ void TFrmPesqReceitasTCE::BtnPesquisarClick()
     m_cds->setFilter([texto, extra, nomes](const app::DsRowView& r) {
         if (!texto.isEmpty()) {
             const bool codigo = r.value(QStringLiteral("ESPRC_CODIGO")).toStringOrEmpty().contains(texto);
-            const bool descricao =
-                r.value(QStringLiteral("ESPRC_DESCRICAO")).toStringOrEmpty().toUpper().contains(texto.toUpper());
+            const bool descricao
+                = r.value(QStringLiteral("ESPRC_DESCRICAO")).toStringOrEmpty().toUpper().contains(texto.toUpper());
             if (!codigo && !descricao)
                 return false;
         }
@@ -274,12 +274,11 @@ TFrmPesqArrecadacao::~TFrmPesqArrecadacao()
 void TFrmPesqArrecadacao::Carregar()
 {
     m_cds->close();
-    m_q->setSQL(QStringLiteral(
-        "SELECT R.NLANC, R.CONTA, R.VAREC, R.DTREC, R.HISTO FROM RECEIT R "
-        "WHERE R.VAREC > 0 AND EXTRACT(YEAR FROM R.DTLAN) = :ANO "
-        "AND EXISTS (SELECT 1 FROM RECDIS S WHERE S.FICHA = R.FICHA AND S.EXTRA = 'N') "
-        "AND EXISTS (SELECT 1 FROM DESCON C WHERE C.CONTA = R.CONTA) "
-        "ORDER BY R.VAREC, R.DTREC"));
+    m_q->setSQL(QStringLiteral("SELECT R.NLANC, R.CONTA, R.VAREC, R.DTREC, R.HISTO FROM RECEIT R "
+                               "WHERE R.VAREC > 0 AND EXTRACT(YEAR FROM R.DTLAN) = :ANO "
+                               "AND EXISTS (SELECT 1 FROM RECDIS S WHERE S.FICHA = R.FICHA AND S.EXTRA = 'N') "
+                               "AND EXISTS (SELECT 1 FROM DESCON C WHERE C.CONTA = R.CONTA) "
+                               "ORDER BY R.VAREC, R.DTREC"));
     m_cds->setParam(QStringLiteral("ANO"), fb::Value(m_ano));
     m_cds->open();
     if (m_cds->recordCount() > 0) {
@@ -312,41 +311,76 @@ bool TFrmPesqArrecadacao::eventFilter(QObject* alvo, QEvent* e)
 
 QStringList TFrmConfigReceita::TiposDesconto()
 {
-    return {QStringLiteral("01-Salário Família"), QStringLiteral("02-Salário Maternidade"),
-            QStringLiteral("03-Auxílio Funeral"), QStringLiteral("04-Auxílio Doença"),
-            QStringLiteral("05-Desconto INSS"), QStringLiteral("06-Desconto IRRF"),
-            QStringLiteral("07-ISSQN"), QStringLiteral("08-Pensão Alimentícia"),
-            QStringLiteral("09-Contribuição Sindical"), QStringLiteral("10-Previdência Municipal"),
-            QStringLiteral("11-Pecúlio/Contingenciamento"), QStringLiteral("12-Previdência Privada"),
-            QStringLiteral("13-Auxílio Alimentação"), QStringLiteral("14-Devolução de Valores Diversos"),
-            QStringLiteral("15-Previdência Complementar"), QStringLiteral("16-Partido Político"),
-            QStringLiteral("17-Vale Transporte"), QStringLiteral("18-Comissão"),
-            QStringLiteral("19-Hora Extra"), QStringLiteral("20-Insalubridade"),
-            QStringLiteral("21-Adicional por Tempo de Serviço"), QStringLiteral("22-Adicional Noturno"),
-            QStringLiteral("23-Férias"), QStringLiteral("24-Décimo Terceiro"),
-            QStringLiteral("25-Periculosidade"), QStringLiteral("26-Ajuda de Custo"),
-            QStringLiteral("27-Substituições"), QStringLiteral("28-Serviços Extraordinários"),
-            QStringLiteral("29-Plantão"), QStringLiteral("30-Hora-aula"),
-            QStringLiteral("31-Auxílio Moradia"), QStringLiteral("32-Devolução Auxílio Moradia"),
-            QStringLiteral("36-Auxílio Natalidade"), QStringLiteral("37-Auxílio Reclusão"),
-            QStringLiteral("38-Auxílio Creche"), QStringLiteral("39-Auxílio Invalidez"),
-            QStringLiteral("40-Auxílio Acidente"), QStringLiteral("41-Assitência Pré-escolar"),
-            QStringLiteral("42-Aposentadoria por Invalidez Permanente"), QStringLiteral("43-Aposentadoria Compulsória"),
-            QStringLiteral("44-Aposentadoria Voluntária por Tempo de Contribuição"), QStringLiteral("45-Pensão por Morte"),
-            QStringLiteral("46-Auxílio Alimentação"), QStringLiteral("47-Complemento Constitucional"),
-            QStringLiteral("48-Funções Gratificadas"), QStringLiteral("49-Cargos Comissionados Incorporados"),
-            QStringLiteral("50-Gratificação de Final de Carreira"), QStringLiteral("51-Decisão Judicial"),
-            QStringLiteral("52-Sexta parte"), QStringLiteral("53-Incentivo adicional"),
-            QStringLiteral("54-Representação"), QStringLiteral("55-Auxílio Transporte"),
-            QStringLiteral("56-Abono Permanência"), QStringLiteral("57-13º Salário (Diferença)"),
-            QStringLiteral("58-Férias (Diferença)"), QStringLiteral("59-Teto Remuneratório (Diferença)"),
-            QStringLiteral("60-Licença Prêmio"), QStringLiteral("61-Férias Indenizadas"),
-            QStringLiteral("62-Auxílio-doença"), QStringLiteral("63-Verba Indenizatória"),
-            QStringLiteral("64-Diferença URV Remuneratório"), QStringLiteral("65-Diferença URV Indenizatório"),
-            QStringLiteral("66-Diferença URV Juros"), QStringLiteral("67-Teto Remuneratório (Desconto)"),
-            QStringLiteral("68-Previdência Estadual"), QStringLiteral("69-VPNI"),
-            QStringLiteral("70-Cumprimento de Mandados"), QStringLiteral("71-Falta (devolução)"),
-            QStringLiteral("98-Outros Descontos"), QStringLiteral("99-Outras Gratificações")};
+    return {QStringLiteral("01-Salário Família"),
+            QStringLiteral("02-Salário Maternidade"),
+            QStringLiteral("03-Auxílio Funeral"),
+            QStringLiteral("04-Auxílio Doença"),
+            QStringLiteral("05-Desconto INSS"),
+            QStringLiteral("06-Desconto IRRF"),
+            QStringLiteral("07-ISSQN"),
+            QStringLiteral("08-Pensão Alimentícia"),
+            QStringLiteral("09-Contribuição Sindical"),
+            QStringLiteral("10-Previdência Municipal"),
+            QStringLiteral("11-Pecúlio/Contingenciamento"),
+            QStringLiteral("12-Previdência Privada"),
+            QStringLiteral("13-Auxílio Alimentação"),
+            QStringLiteral("14-Devolução de Valores Diversos"),
+            QStringLiteral("15-Previdência Complementar"),
+            QStringLiteral("16-Partido Político"),
+            QStringLiteral("17-Vale Transporte"),
+            QStringLiteral("18-Comissão"),
+            QStringLiteral("19-Hora Extra"),
+            QStringLiteral("20-Insalubridade"),
+            QStringLiteral("21-Adicional por Tempo de Serviço"),
+            QStringLiteral("22-Adicional Noturno"),
+            QStringLiteral("23-Férias"),
+            QStringLiteral("24-Décimo Terceiro"),
+            QStringLiteral("25-Periculosidade"),
+            QStringLiteral("26-Ajuda de Custo"),
+            QStringLiteral("27-Substituições"),
+            QStringLiteral("28-Serviços Extraordinários"),
+            QStringLiteral("29-Plantão"),
+            QStringLiteral("30-Hora-aula"),
+            QStringLiteral("31-Auxílio Moradia"),
+            QStringLiteral("32-Devolução Auxílio Moradia"),
+            QStringLiteral("36-Auxílio Natalidade"),
+            QStringLiteral("37-Auxílio Reclusão"),
+            QStringLiteral("38-Auxílio Creche"),
+            QStringLiteral("39-Auxílio Invalidez"),
+            QStringLiteral("40-Auxílio Acidente"),
+            QStringLiteral("41-Assitência Pré-escolar"),
+            QStringLiteral("42-Aposentadoria por Invalidez Permanente"),
+            QStringLiteral("43-Aposentadoria Compulsória"),
+            QStringLiteral("44-Aposentadoria Voluntária por Tempo de Contribuição"),
+            QStringLiteral("45-Pensão por Morte"),
+            QStringLiteral("46-Auxílio Alimentação"),
+            QStringLiteral("47-Complemento Constitucional"),
+            QStringLiteral("48-Funções Gratificadas"),
+            QStringLiteral("49-Cargos Comissionados Incorporados"),
+            QStringLiteral("50-Gratificação de Final de Carreira"),
+            QStringLiteral("51-Decisão Judicial"),
+            QStringLiteral("52-Sexta parte"),
+            QStringLiteral("53-Incentivo adicional"),
+            QStringLiteral("54-Representação"),
+            QStringLiteral("55-Auxílio Transporte"),
+            QStringLiteral("56-Abono Permanência"),
+            QStringLiteral("57-13º Salário (Diferença)"),
+            QStringLiteral("58-Férias (Diferença)"),
+            QStringLiteral("59-Teto Remuneratório (Diferença)"),
+            QStringLiteral("60-Licença Prêmio"),
+            QStringLiteral("61-Férias Indenizadas"),
+            QStringLiteral("62-Auxílio-doença"),
+            QStringLiteral("63-Verba Indenizatória"),
+            QStringLiteral("64-Diferença URV Remuneratório"),
+            QStringLiteral("65-Diferença URV Indenizatório"),
+            QStringLiteral("66-Diferença URV Juros"),
+            QStringLiteral("67-Teto Remuneratório (Desconto)"),
+            QStringLiteral("68-Previdência Estadual"),
+            QStringLiteral("69-VPNI"),
+            QStringLiteral("70-Cumprimento de Mandados"),
+            QStringLiteral("71-Falta (devolução)"),
+            QStringLiteral("98-Outros Descontos"),
+            QStringLiteral("99-Outras Gratificações")};
 }
 
 TFrmConfigReceita::TFrmConfigReceita(ContextoGrade contexto, PesquisasReceita pesquisas, QWidget* parent)
@@ -358,10 +392,10 @@ TFrmConfigReceita::TFrmConfigReceita(ContextoGrade contexto, PesquisasReceita pe
     Paginas = new QTabWidget(this);
     raiz->addWidget(Paginas, 1);
 
-    const QStringList nomes = {QStringLiteral("CdsDeducoes"), QStringLiteral("CdsReceitas"),
-                               QStringLiteral("CdsAnulacoes"), QStringLiteral("CdsTipoDesconto")};
-    const QStringList tabelas = {QStringLiteral("RECORC_DEDUCOES"), QStringLiteral("RECTAB"), QStringLiteral("RECEIT"),
-                                 QStringLiteral("RECDIS")};
+    const QStringList nomes = {QStringLiteral("CdsDeducoes"), QStringLiteral("CdsReceitas"), QStringLiteral("CdsAnulacoes"),
+                               QStringLiteral("CdsTipoDesconto")};
+    const QStringList tabelas
+        = {QStringLiteral("RECORC_DEDUCOES"), QStringLiteral("RECTAB"), QStringLiteral("RECEIT"), QStringLiteral("RECDIS")};
     for (int i = 0; i < 4; ++i) {
         Lista& l = m_ds[i];
         l.q = std::make_unique<app::TFDQuery>(m_ctx.conexao);
@@ -381,11 +415,12 @@ TFrmConfigReceita::TFrmConfigReceita(ContextoGrade contexto, PesquisasReceita pe
                                 {QStringLiteral("CODRE_REF"), QStringLiteral("Cód.Referência"), {}, false},
                                 {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Conta no Sistema"), {}, false},
                                 {QStringLiteral("FICHA"), QStringLiteral("Ficha Orç "), {}, false}});
-    QList<app::DataSetColumn> receitas = {{QStringLiteral("CODRE_ORIGEM"), QStringLiteral("Receita do Aplic"), {}, true},
-                                          {QStringLiteral("CODRE"), QStringLiteral("Receita do ZEVA"), {}, false},
-                                          {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Conta no Sistema"), {}, false},
-                                          {QStringLiteral("VALIDO"), QStringLiteral("Válido"), {}, true},
-                                          {QStringLiteral("TIPO"), QStringLiteral("Tipo"), {}, true}};
+    QList<app::DataSetColumn> receitas
+        = {{QStringLiteral("CODRE_ORIGEM"), QStringLiteral("Receita do Aplic"), {}, true},
+           {QStringLiteral("CODRE"), QStringLiteral("Receita do ZEVA"), {}, false},
+           {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Conta no Sistema"), {}, false},
+           {QStringLiteral("VALIDO"), QStringLiteral("Válido"), {}, true},
+           {QStringLiteral("TIPO"), QStringLiteral("Tipo"), {}, true}};
     for (int n = 1; n <= 10; ++n)
         receitas.append({QStringLiteral("N%1").arg(n), QStringLiteral("Nivel %1").arg(n), {}, true});
     m_ds[1].modelo->setColumns(receitas);
@@ -401,8 +436,9 @@ TFrmConfigReceita::TFrmConfigReceita(ContextoGrade contexto, PesquisasReceita pe
                                 {QStringLiteral("NOMRE"), QStringLiteral("Descrição"), {}, false},
                                 {QStringLiteral("TIPO_DESC_MT"), QStringLiteral("Tipo Desconto"), {}, true}});
 
-    const QStringList titulos = {QStringLiteral("Deduções"), QStringLiteral("Todas as Receitas"),
-                                 QStringLiteral("Receitas de Anulação e Desconto"), QStringLiteral("Configurar Tipo Desconto")};
+    const QStringList titulos
+        = {QStringLiteral("Deduções"), QStringLiteral("Todas as Receitas"),
+           QStringLiteral("Receitas de Anulação e Desconto"), QStringLiteral("Configurar Tipo Desconto")};
     const QStringList cabecalhos = {QStringLiteral("Configurar Rúbricas de Receitas do Sistema"),
                                     QStringLiteral("Configurar Rúbricas de Receitas Inválidas para o Aplic"),
                                     QStringLiteral("Configurar Lançamentos de Receitas sem Referencia na Anulação e Desconto"),
@@ -423,7 +459,8 @@ TFrmConfigReceita::TFrmConfigReceita(ContextoGrade contexto, PesquisasReceita pe
         LinhaAtual(l.grade, l.cds.get());
         v->addWidget(l.grade, 1);
         if (i == 1) {
-            auto* rodape = new QLabel(QStringLiteral("Utilizada somente para conferencia dos Niveis das Receitas e sua validade."), pagina);
+            auto* rodape = new QLabel(
+                QStringLiteral("Utilizada somente para conferencia dos Niveis das Receitas e sua validade."), pagina);
             QFont f = rodape->font();
             f.setBold(true);
             rodape->setFont(f);
@@ -511,9 +548,8 @@ void TFrmConfigReceita::abre(Lista& l, const QString& sql, const QStringList& ch
 void TFrmConfigReceita::FormShow()
 {
     Paginas->setCurrentIndex(0);
-    const auto particao = [this](const QString& alias) -> QString {
-        return m_ctx.particao ? m_ctx.particao(alias) : QString();
-    };
+    const auto particao
+        = [this](const QString& alias) -> QString { return m_ctx.particao ? m_ctx.particao(alias) : QString(); };
     QStringList niveis;
     for (int n = 1; n <= 10; ++n)
         niveis << QStringLiteral("N%1").arg(n);
@@ -530,9 +566,10 @@ void TFrmConfigReceita::FormShow()
                  + QStringLiteral(" ORDER BY R.NLANC, R.DTREC"),
              {QStringLiteral("PK_RECEIT")}, {QStringLiteral("NLANC_ANULA")});
         abre(m_ds[1],
-             QStringLiteral("SELECT R.CODRE_ORIGEM, R.CODRE, R.NOMRE, R.VALIDO, R.TIPO, ") + niveis.join(QStringLiteral(", "))
-                 + QStringLiteral(", R.PK_RECTAB, R.DB FROM RECTAB R ORDER BY R.CODRE"),
-             {QStringLiteral("PK_RECTAB")}, QStringList{QStringLiteral("CODRE_ORIGEM"), QStringLiteral("VALIDO"), QStringLiteral("TIPO")} + niveis);
+             QStringLiteral("SELECT R.CODRE_ORIGEM, R.CODRE, R.NOMRE, R.VALIDO, R.TIPO, ")
+                 + niveis.join(QStringLiteral(", ")) + QStringLiteral(", R.PK_RECTAB, R.DB FROM RECTAB R ORDER BY R.CODRE"),
+             {QStringLiteral("PK_RECTAB")},
+             QStringList{QStringLiteral("CODRE_ORIGEM"), QStringLiteral("VALIDO"), QStringLiteral("TIPO")} + niveis);
 
         app::TFDQuery prefixo(m_ctx.conexao);
         prefixo.setSQL(QStringLiteral("SELECT FIRST 1 SUBSTRING(CODRE_REF FROM 1 FOR 2) FROM RECORC_DEDUCOES ORDER BY CODRE"));
@@ -585,8 +622,8 @@ bool TFrmConfigReceita::Tecla(int pagina, int tecla)
             QString semente;
             if (CdsReceitas()->active() && CdsReceitas()->recordCount() > 0)
                 semente = FormataCodigoReceita(CdsReceitas()->value(QStringLiteral("CODRE")).toStringOrEmpty()).left(1);
-            const std::optional<QString> escolhido = m_pesquisas.receitaTribunal ? m_pesquisas.receitaTribunal(semente)
-                                                                                  : std::nullopt;
+            const std::optional<QString> escolhido
+                = m_pesquisas.receitaTribunal ? m_pesquisas.receitaTribunal(semente) : std::nullopt;
             if (escolhido && temLinha) {
                 if (cds->state() == app::DsState::Browse)
                     cds->edit();

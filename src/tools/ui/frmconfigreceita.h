@@ -42,10 +42,10 @@ public:
     // Enter or a double click: a synthetic account is refused and the dialog stays.
     void Transfere();
     app::TClientDataSet* Cds() const { return m_cds.get(); }
-    QString codigoEscolhido() const;   // ESPRC_CODIGO of the current row
+    QString codigoEscolhido() const; // ESPRC_CODIGO of the current row
 
     QString CodigoPesquisa;
-    QString FiltroRecDeduz;            // an extra filter in the packet viewer's language
+    QString FiltroRecDeduz; // an extra filter in the packet viewer's language
     int AnoAtu = 0;
     QLineEdit* EdPesquisa = nullptr;
     QTableView* DBGrid1 = nullptr;
@@ -69,7 +69,7 @@ public:
     ~TFrmPesqArrecadacao() override;
 
     void Carregar();
-    void Escolhe();                    // Enter or a double click
+    void Escolhe(); // Enter or a double click
     app::TClientDataSet* Cds() const { return m_cds.get(); }
     std::optional<int> escolhido() const { return m_escolhido; }
 
@@ -115,7 +115,7 @@ public:
     QTableView* Grade(int pagina) const { return m_ds[pagina].grade; }
 
     QTabWidget* Paginas = nullptr;
-    QLabel* LabDeducoes = nullptr;     // the first page's header
+    QLabel* LabDeducoes = nullptr; // the first page's header
     QLabel* LabAjuda1 = nullptr;
     QLabel* LabAjuda2 = nullptr;
 

@@ -44,8 +44,7 @@ protected:
              "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 20, '9.1.7.2.01', 'N')",
              "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 30, '1.1.1.2.50.0.1', 'S')",
              "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (2, 10, '1.1.1.2.50.0.1', 'N')",
-             "INSERT INTO DESCON (DB, CONTA) VALUES (1, '1001')",
-             "INSERT INTO DESCON (DB, CONTA) VALUES (2, '1001')",
+             "INSERT INTO DESCON (DB, CONTA) VALUES (1, '1001')", "INSERT INTO DESCON (DB, CONTA) VALUES (2, '1001')",
              // entry 500 holds a negative collection that qualifies: both of its rows are listed
              "INSERT INTO RECEIT (DB, NLANC, FICHA, CONTA, VAREC, DTLAN, DTREC, HISTO) VALUES "
              "(1, 500, 10, '1001', -50, '2026-03-10', '2026-03-10 00:00:00', 'ESTORNO IPTU')",
@@ -168,7 +167,8 @@ TEST_F(ConfigReceita, KeysActOnTheirOwnPageOnly)
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Salvo com sucesso!"));
     EXPECT_EQ(valor("SELECT COD_TCE FROM RECORC_DEDUCOES WHERE FICHA = 20"), QStringLiteral("1112.50.0.1.00.00.00.00"));
     EXPECT_EQ(valor("SELECT COUNT(*) FROM RECORC_DEDUCOES WHERE FICHA = 21 AND COD_TCE IS NULL"), QStringLiteral("1"));
-    EXPECT_EQ(valor("SELECT LIST(NLANC_ANULA) FROM RECEIT WHERE NLANC = 500 AND NLANC_ANULA IS NOT NULL"), QStringLiteral("400"));
+    EXPECT_EQ(valor("SELECT LIST(NLANC_ANULA) FROM RECEIT WHERE NLANC = 500 AND NLANC_ANULA IS NOT NULL"),
+              QStringLiteral("400"));
 }
 
 TEST_F(ConfigReceita, SaveReportsNothingToSaveAFailureOrSuccess)
@@ -211,7 +211,8 @@ TEST_F(ConfigReceita, SaveReportsNothingToSaveAFailureOrSuccess)
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Salvo com sucesso!"));
     EXPECT_EQ(valor("SELECT VALIDO FROM RECTAB WHERE CODRE = '1.1.1.2.50.0.1'"), QStringLiteral("N"));
     // Sheet 10 of this partition only.
-    EXPECT_EQ(valor("SELECT LIST(DB || ':' || TIPO_DESC_MT) FROM RECDIS WHERE TIPO_DESC_MT IS NOT NULL"), QStringLiteral("1:05"));
+    EXPECT_EQ(valor("SELECT LIST(DB || ':' || TIPO_DESC_MT) FROM RECDIS WHERE TIPO_DESC_MT IS NOT NULL"),
+              QStringLiteral("1:05"));
 }
 
 TEST_F(ConfigReceita, ABudgetWithoutDeductionReferencesWarnsOnceAndLeavesThatPageClosed)

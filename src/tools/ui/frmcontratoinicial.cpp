@@ -34,9 +34,8 @@ DescricaoGrade DescricaoContratoInicial(const ContextoGrade& c)
                            {QStringLiteral("CONTRATO_TIPO"), QStringLiteral("Tipo *"), true},
                            {QStringLiteral("CONTRATO_XML"), QStringLiteral("N.Detalhado do Contrato"), true}};
     const auto particao = c.particao;
-    const auto pt = [particao](const char* alias) -> QString {
-        return particao ? particao(QString::fromLatin1(alias)) : QString();
-    };
+    const auto pt
+        = [particao](const char* alias) -> QString { return particao ? particao(QString::fromLatin1(alias)) : QString(); };
     d.principal.consulta = [d, pt](const EstadoGrade& e) {
         ConsultaGrade q;
         q.sql = QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI, A.CONTRATO, A.NUMCONTRATO, "

@@ -14,9 +14,9 @@ namespace orvek::tools {
 
 struct ContextoImportaXls
 {
-    QString pastaExecutavel;   // where PARAM_ZOVEV_PCASP.XML is
-    QString pastaDefinicoes;   // the suite's definitions folder ("TD")
-    QString pastaTemporaria;   // where a chosen target's workbook is looked for first
+    QString pastaExecutavel; // where PARAM_ZOVEV_PCASP.XML is
+    QString pastaDefinicoes; // the suite's definitions folder ("TD")
+    QString pastaTemporaria; // where a chosen target's workbook is looked for first
 };
 
 class TfrmImportaXLS : public QDialog

@@ -31,7 +31,8 @@ TEST(ImportaXlsTela, ImportsIntoTheCourtFolderAndSaysWhatWentWrong)
     ASSERT_TRUE(param.open(QIODevice::WriteOnly));
     param.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
                 "<FIELD attrname=\"LOCAL_APLIC\" fieldtype=\"string\" WIDTH=\"255\"/></FIELDS><PARAMS/></METADATA>"
-                "<ROWDATA><ROW LOCAL_APLIC=\"" + aplic.toUtf8() + "\"/></ROWDATA></DATAPACKET>");
+                "<ROWDATA><ROW LOCAL_APLIC=\""
+                + aplic.toUtf8() + "\"/></ROWDATA></DATAPACKET>");
     param.close();
     orvek::tools::ContextoImportaXls c;
     c.pastaExecutavel = raiz.path();

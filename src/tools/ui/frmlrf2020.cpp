@@ -206,10 +206,10 @@ QList<int> TFrmLRF2020::entidadesMarcadas() const
 
 void TFrmLRF2020::EscolherPasta()
 {
-    const QString escolhida =
-        m_ctx.escolhePasta ? m_ctx.escolhePasta(this)
-                           : QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
-                                                               m_pasta->text());
+    const QString escolhida = m_ctx.escolhePasta
+                                  ? m_ctx.escolhePasta(this)
+                                  : QFileDialog::getExistingDirectory(
+                                      this, QStringLiteral("Selecione onde o Arquivo será Gerado"), m_pasta->text());
     if (!escolhida.isEmpty())
         m_pasta->setText(QDir::toNativeSeparators(QDir::cleanPath(escolhida)) + QDir::separator());
 }
@@ -269,8 +269,8 @@ void TFrmLRF2020::GravarConfiguracao()
         if (ini.save(&erro))
             return;
     }
-    MostraCaixa(QStringLiteral("Não foi possível gravar as opções da LRF Cidadão em ") + QDir::toNativeSeparators(arquivoIni())
-                    + QStringLiteral(":\r") + erro,
+    MostraCaixa(QStringLiteral("Não foi possível gravar as opções da LRF Cidadão em ")
+                    + QDir::toNativeSeparators(arquivoIni()) + QStringLiteral(":\r") + erro,
                 Atencao, MsgTipo::Aviso);
 }
 
@@ -283,8 +283,8 @@ void TFrmLRF2020::closeEvent(QCloseEvent* e)
 TFrmLRF2020* CriaLRFCidadaoDoPrograma(app::TDM* dm, QWidget* pai)
 {
     if (!dm) {
-        MostraCaixa(QStringLiteral("Não é possível gerar os arquivos: a base de dados do exercício não está aberta."), Atencao,
-                    MsgTipo::Aviso);
+        MostraCaixa(QStringLiteral("Não é possível gerar os arquivos: a base de dados do exercício não está aberta."),
+                    Atencao, MsgTipo::Aviso);
         return nullptr;
     }
     ContextoLRF c;

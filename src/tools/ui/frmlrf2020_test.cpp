@@ -142,7 +142,7 @@ TEST_F(JanelaLRF, ARunForTwoEntitiesWritesTheTenFiles)
     EXPECT_EQ(ler(saida + QStringLiteral("/DED_ORCD.TXT")), QByteArray("9.7.2.1.01.00;1500,00;\r\n9.7.2.1.01.00;200,50;\r\n"));
     const QStringList log = f->log()->toPlainText().split(QLatin1Char('\n'));
     EXPECT_EQ(log.mid(log.size() - 3), (QStringList{".: Finalizei :.", "10 arquivo(s) criado(s) com sucesso!",
-                                                   "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
+                                                    "0 arquivo(s) NÃO CRIADO(S) por algum ERRO!"}));
     EXPECT_EQ(f->barraArquivos()->value(), 13);
     EXPECT_EQ(f->barraArquivos()->maximum(), 13);
     EXPECT_TRUE(f->logSql()->toPlainText().contains(QStringLiteral("-- ############ REC_RZDA.TXT) ############")));

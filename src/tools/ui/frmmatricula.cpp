@@ -184,9 +184,8 @@ void TFrmMatriculaFornecedor::habilitaAtual(bool sim)
 
 void TFrmMatriculaFornecedor::habilitaHistorico(bool campos, bool excluir)
 {
-    for (QWidget* w : {static_cast<QWidget*>(dbMatricula), static_cast<QWidget*>(dbCargo),
-                       static_cast<QWidget*>(dbDt_Final), static_cast<QWidget*>(BtnConfirma),
-                       static_cast<QWidget*>(BtnCancelar)})
+    for (QWidget* w : {static_cast<QWidget*>(dbMatricula), static_cast<QWidget*>(dbCargo), static_cast<QWidget*>(dbDt_Final),
+                       static_cast<QWidget*>(BtnConfirma), static_cast<QWidget*>(BtnCancelar)})
         w->setEnabled(campos);
     BtnExcluirHistorico->setEnabled(excluir);
 }
@@ -307,7 +306,8 @@ void TFrmMatriculaFornecedor::guardaHistorico()
     m_cdsM->setValue(QStringLiteral("CODIGO"), m_cdsF->value(QStringLiteral("CODIF")));
     m_cdsM->setValue(QStringLiteral("DB"), m_cdsF->value(QStringLiteral("DB")));
     m_cdsM->setValue(QStringLiteral("FK_DESFOR"), m_cdsF->value(QStringLiteral("PK_DESFOR")));
-    m_cdsM->setValue(QStringLiteral("MATRICULA"), dbMatricula->text().isEmpty() ? fb::Value() : fb::Value(dbMatricula->text()));
+    m_cdsM->setValue(QStringLiteral("MATRICULA"),
+                     dbMatricula->text().isEmpty() ? fb::Value() : fb::Value(dbMatricula->text()));
     m_cdsM->setValue(QStringLiteral("CARGO"), dbCargo->text().isEmpty() ? fb::Value() : fb::Value(dbCargo->text()));
     QString dataFinal = dbDt_Final->text();
     const QDate d = QDate::fromString(dataFinal, QStringLiteral("dd/MM/yyyy"));
@@ -341,8 +341,8 @@ bool TFrmMatriculaFornecedor::BtnExcluirHistoricoClick()
 {
     if (!m_cdsM->active() || m_cdsM->recordCount() == 0)
         return false;
-    if (MostraCaixa(QStringLiteral("Deseja realmente Excluir o Histórico ?"), QStringLiteral("Atenção"), MsgTipo::Confirmacao,
-                    MsgBotao::Sim | MsgBotao::Nao, false, MsgResultado::Nao)
+    if (MostraCaixa(QStringLiteral("Deseja realmente Excluir o Histórico ?"), QStringLiteral("Atenção"),
+                    MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao, false, MsgResultado::Nao)
         != MsgResultado::Sim)
         return false;
     try {
@@ -373,7 +373,8 @@ bool TFrmMatriculaFornecedor::BtnGravarAtualClick()
             m_cdsF->edit();
         m_cdsF->setValue(QStringLiteral("MATRICULA"),
                          DbMatriculaAtual->text().isEmpty() ? fb::Value() : fb::Value(DbMatriculaAtual->text()));
-        m_cdsF->setValue(QStringLiteral("CARGO"), DbCargoAtual->text().isEmpty() ? fb::Value() : fb::Value(DbCargoAtual->text()));
+        m_cdsF->setValue(QStringLiteral("CARGO"),
+                         DbCargoAtual->text().isEmpty() ? fb::Value() : fb::Value(DbCargoAtual->text()));
         m_cdsF->post();
     } catch (const std::exception& e) {
         Erro(QString::fromUtf8(e.what()));

@@ -33,10 +33,10 @@ public:
     void GrdFornecCellClick(int linha);
     void GrdMatricCellClick(int linha);
     void BtnIncluirHistoricoClick();
-    bool BtnConfirmaClick();           // "Gravar Histórico"
+    bool BtnConfirmaClick(); // "Gravar Histórico"
     bool BtnExcluirHistoricoClick();
     bool BtnGravarAtualClick();
-    void BtnCancelarClick();           // the history's "Cancelar"
+    void BtnCancelarClick(); // the history's "Cancelar"
     void BtnCancelarAtualClick();
 
     app::TClientDataSet* CdsFornec() const { return m_cdsF.get(); }

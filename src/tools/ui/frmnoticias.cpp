@@ -16,8 +16,7 @@ namespace {
 QString bloco(const char* versao)
 {
     const QString linha(60, u'=');
-    return linha + u'\n' + QString::fromUtf8(versao) + u'\n' + linha + u'\n'
-           + QStringLiteral("- ...\n- ...\n\n\n");
+    return linha + u'\n' + QString::fromUtf8(versao) + u'\n' + linha + u'\n' + QStringLiteral("- ...\n- ...\n\n\n");
 }
 
 } // namespace

@@ -38,7 +38,7 @@ const QString ArquivoReferencia = QStringLiteral("TCEPR_TIPO_BAIXA_BENS.XML");
 struct ReferenciaBaixas
 {
     bool lida = false;
-    QList<QPair<QString, QString>> tipos;   // CODIGO, DESCRICAO in code order
+    QList<QPair<QString, QString>> tipos; // CODIGO, DESCRICAO in code order
 
     QString descricao(const QString& codigoTce) const
     {
@@ -85,8 +85,7 @@ void LeReferencia(ReferenciaBaixas& r, const QString& pasta)
 
 QString PastaAplic()
 {
-    auto* f = qobject_cast<app::TFrmPrincipalOV8*>(
-        app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
+    auto* f = qobject_cast<app::TFrmPrincipalOV8*>(app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
     return f ? f->VerSeTemProgAplic() : QString();
 }
 
@@ -258,10 +257,9 @@ DescricaoGrade DescricaoRelacionarBaixa(const QString& pastaTabelas, EscolheModa
                            {QStringLiteral("DESCRICAO_BAI"), QStringLiteral("Descrição")}};
     d.principal.consulta = [](const EstadoGrade&) {
         ConsultaGrade q;
-        q.sql = QStringLiteral(
-            "SELECT B.CODIGO_TCE_BAI, B.CODIGO_BAI, B.DESCRICAO_BAI, B.DB FROM PT_CADBAI B "
-            "WHERE EXISTS (SELECT 1 FROM PT_MOVBEM M WHERE M.CODIGO_BAI_MOV = B.CODIGO_BAI "
-            "AND M.DB IS NOT DISTINCT FROM B.DB) ORDER BY B.CODIGO_BAI");
+        q.sql = QStringLiteral("SELECT B.CODIGO_TCE_BAI, B.CODIGO_BAI, B.DESCRICAO_BAI, B.DB FROM PT_CADBAI B "
+                               "WHERE EXISTS (SELECT 1 FROM PT_MOVBEM M WHERE M.CODIGO_BAI_MOV = B.CODIGO_BAI "
+                               "AND M.DB IS NOT DISTINCT FROM B.DB) ORDER BY B.CODIGO_BAI");
         return q;
     };
 

@@ -140,14 +140,16 @@ TEST_F(RelacionarBaixa, F2ChoosesTheCodeAndSalvarWritesThatTypeOfItsPartitionOnl
     EXPECT_EQ(f->Cds()->value(QStringLiteral("CODIGO_TCE_BAI")).toStringOrEmpty(), QStringLiteral("1"));
     EXPECT_NE(fundo(*f, 0), QColor(Qt::red));
     EXPECT_EQ(f->LabInfo->text(), QStringLiteral("TCE-MT: Alienação"));
-    EXPECT_EQ(valor("SELECT COALESCE(CODIGO_TCE_BAI, -1) FROM PT_CADBAI WHERE DB = 1 AND CODIGO_BAI = 1"), QStringLiteral("-1"));
+    EXPECT_EQ(valor("SELECT COALESCE(CODIGO_TCE_BAI, -1) FROM PT_CADBAI WHERE DB = 1 AND CODIGO_BAI = 1"),
+              QStringLiteral("-1"));
 
     ASSERT_TRUE(f->BtnConfirmaClick());
     ASSERT_EQ(mensagens.quantidade(), 1);
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Alteração Salva Com Sucesso!"));
     EXPECT_EQ(mensagens.ultima().tipo, MsgTipo::Personalizado);
     EXPECT_EQ(valor("SELECT CODIGO_TCE_BAI FROM PT_CADBAI WHERE DB = 1 AND CODIGO_BAI = 1"), QStringLiteral("1"));
-    EXPECT_EQ(valor("SELECT COALESCE(CODIGO_TCE_BAI, -1) FROM PT_CADBAI WHERE DB = 2 AND CODIGO_BAI = 1"), QStringLiteral("-1"));
+    EXPECT_EQ(valor("SELECT COALESCE(CODIGO_TCE_BAI, -1) FROM PT_CADBAI WHERE DB = 2 AND CODIGO_BAI = 1"),
+              QStringLiteral("-1"));
     EXPECT_EQ(valor("SELECT CODIGO_TCE_BAI FROM PT_CADBAI WHERE DB = 1 AND CODIGO_BAI = 2"), QStringLiteral("3"));
     // Other keys are the grid's; a cancelled choice changes nothing.
     pedidos.clear();
@@ -175,9 +177,8 @@ TEST_F(RelacionarBaixa, CancelledChoiceAndMissingReferenceTable)
 
 TEST_F(RelacionarBaixa, ARefusedRowLeavesNothingWrittenAndSaysSo)
 {
-    sql({"CREATE EXCEPTION E_TESTE 'tipo recusado'",
-         "CREATE TRIGGER T_TESTE FOR PT_CADBAI BEFORE UPDATE AS BEGIN "
-         "IF (NEW.CODIGO_TCE_BAI = 99) THEN EXCEPTION E_TESTE; END"});
+    sql({"CREATE EXCEPTION E_TESTE 'tipo recusado'", "CREATE TRIGGER T_TESTE FOR PT_CADBAI BEFORE UPDATE AS BEGIN "
+                                                     "IF (NEW.CODIGO_TCE_BAI = 99) THEN EXCEPTION E_TESTE; END"});
     Escreve(pasta.filePath(QStringLiteral("TCEPR_TIPO_BAIXA_BENS.XML")), Referencia);
     auto f = abre();
     app::TClientDataSet* c = f->Cds();
@@ -193,7 +194,8 @@ TEST_F(RelacionarBaixa, ARefusedRowLeavesNothingWrittenAndSaysSo)
     ASSERT_FALSE(mensagens.vazio());
     EXPECT_EQ(mensagens.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
     EXPECT_EQ(mensagens.ultima().titulo, QStringLiteral("Erro"));
-    EXPECT_EQ(valor("SELECT COALESCE(CODIGO_TCE_BAI, -1) FROM PT_CADBAI WHERE DB = 1 AND CODIGO_BAI = 1"), QStringLiteral("-1"));
+    EXPECT_EQ(valor("SELECT COALESCE(CODIGO_TCE_BAI, -1) FROM PT_CADBAI WHERE DB = 1 AND CODIGO_BAI = 1"),
+              QStringLiteral("-1"));
     EXPECT_EQ(valor("SELECT CODIGO_TCE_BAI FROM PT_CADBAI WHERE DB = 1 AND CODIGO_BAI = 2"), QStringLiteral("3"));
     // The user's edits stay for a correction.
     EXPECT_TRUE(c->hasChanges());

@@ -26,8 +26,8 @@ TFrmValidacoes::TFrmValidacoes(IBaseGeracao& base, std::function<QString(const Q
     mmResultado = new QPlainTextEdit(this);
     mmResultado->setReadOnly(true);
     mmResultado->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    for (QWidget* w : {static_cast<QWidget*>(LbEntidade), static_cast<QWidget*>(LbPeriodo),
-                       static_cast<QWidget*>(LbValidacao)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(LbEntidade), static_cast<QWidget*>(LbPeriodo), static_cast<QWidget*>(LbValidacao)})
         raiz->addWidget(w);
     raiz->addWidget(mmResultado, 1);
     resize(900, 500);

@@ -150,8 +150,8 @@ TFrmVisualiza::TFrmVisualiza(ContextoVisualiza contexto, QWidget* parent) : QDia
             ComboTIPOChange();
     });
     connect(sb, &QPushButton::clicked, this, [this] {
-        const QString escolhida = QFileDialog::getExistingDirectory(this, QStringLiteral("Selecione onde o Arquivo será Gerado"),
-                                                                    edtLocal->text());
+        const QString escolhida = QFileDialog::getExistingDirectory(
+            this, QStringLiteral("Selecione onde o Arquivo será Gerado"), edtLocal->text());
         if (!escolhida.isEmpty())
             edtLocal->setText(QDir::toNativeSeparators(escolhida) + QDir::separator());
         ListaPasta();
@@ -283,8 +283,8 @@ void TFrmVisualiza::ListaPasta()
     const QSignalBlocker bloqueio(Lista);
     Lista->clear();
     QDir d(pasta());
-    const QStringList nomes = d.entryList({QStringLiteral("*.XML")}, QDir::Files | QDir::Hidden | QDir::System,
-                                          QDir::Name | QDir::IgnoreCase);
+    const QStringList nomes
+        = d.entryList({QStringLiteral("*.XML")}, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
     Lista->addItems(nomes);
     m_editavel = QFileInfo(d.filePath(QStringLiteral("VERSAO.XML"))).isFile();
     const int n = int(nomes.size());
@@ -330,7 +330,8 @@ void TFrmVisualiza::ListaClick(int linha)
     BtnAssinar->setVisible(material);
     if (!material)
         BtnFiltrar->setEnabled(true);
-    Painel[1]->setText(QStringLiteral("   Foi encontrado ") + QString::number(m_cds->recordCount()).rightJustified(6, QLatin1Char('0'))
+    Painel[1]->setText(QStringLiteral("   Foi encontrado ")
+                       + QString::number(m_cds->recordCount()).rightJustified(6, QLatin1Char('0'))
                        + QStringLiteral(" Registro(s)"));
 }
 
@@ -387,8 +388,9 @@ void TFrmVisualiza::SomarColuna(int coluna)
             texto.replace(QLatin1Char('.'), QLatin1Char(','));
             const auto valor = Decimal::parse(QString(texto).replace(QLatin1Char(','), QLatin1Char('.')));
             if (texto.count(QLatin1Char(',')) > 1 || !valor)
-                throw std::runtime_error(
-                    QStringLiteral("'%1' não é um valor numérico válido.").arg(m_cds->valueAt(r, coluna).toStringOrEmpty()).toStdString());
+                throw std::runtime_error(QStringLiteral("'%1' não é um valor numérico válido.")
+                                             .arg(m_cds->valueAt(r, coluna).toStringOrEmpty())
+                                             .toStdString());
             total = total + *valor;
         }
     } catch (const std::exception& e) {

@@ -26,8 +26,8 @@ namespace orvek::tools {
 
 struct ContextoVisualiza
 {
-    QString pastaExecutavel;   // where PARAM_ZOVEV_PCASP.XML is
-    QString pastaDados;        // where TCEMTPARAM.INI is
+    QString pastaExecutavel; // where PARAM_ZOVEV_PCASP.XML is
+    QString pastaDados;      // where TCEMTPARAM.INI is
 };
 
 class TFrmVisualiza : public QDialog

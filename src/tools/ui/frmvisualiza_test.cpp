@@ -32,12 +32,12 @@ using tools::TFrmVisualiza;
 
 namespace {
 
-const char* const Pacote =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-    "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"30\"/>"
-    "<FIELD attrname=\"VALOR\" fieldtype=\"string\" WIDTH=\"10\"/></FIELDS><PARAMS/></METADATA><ROWDATA>"
-    "<ROW CODIGO=\"1\" NOME=\"CAMARA\" VALOR=\"10.5\"/><ROW CODIGO=\"2\" NOME=\"PREFEITURA\" VALOR=\"2.25\"/>"
-    "</ROWDATA></DATAPACKET>";
+const char* const Pacote
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+      "<FIELD attrname=\"CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"NOME\" fieldtype=\"string\" WIDTH=\"30\"/>"
+      "<FIELD attrname=\"VALOR\" fieldtype=\"string\" WIDTH=\"10\"/></FIELDS><PARAMS/></METADATA><ROWDATA>"
+      "<ROW CODIGO=\"1\" NOME=\"CAMARA\" VALOR=\"10.5\"/><ROW CODIGO=\"2\" NOME=\"PREFEITURA\" VALOR=\"2.25\"/>"
+      "</ROWDATA></DATAPACKET>";
 
 void Escreve(const QString& caminho, const QByteArray& dados)
 {
@@ -70,7 +70,8 @@ protected:
         Escreve(raiz.filePath(QStringLiteral("PARAM_ZOVEV_PCASP.XML")),
                 "<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
                 "<FIELD attrname=\"LOCAL_APLIC\" fieldtype=\"string\" WIDTH=\"255\"/></FIELDS><PARAMS/></METADATA>"
-                "<ROWDATA><ROW LOCAL_APLIC=\"" + aplic.toUtf8() + "\"/></ROWDATA></DATAPACKET>");
+                "<ROWDATA><ROW LOCAL_APLIC=\""
+                    + aplic.toUtf8() + "\"/></ROWDATA></DATAPACKET>");
         ctx.pastaExecutavel = raiz.path();
         ctx.pastaDados = raiz.path();
     }
@@ -233,7 +234,8 @@ TEST_F(Visualiza, ABinaryPacketIsRefusedWithAMessage)
     TFrmVisualiza f(ctx);
     f.show();
     f.ListaClick(linhaDe(f, QStringLiteral("BINARIO.XML")));
-    EXPECT_TRUE(mensagens.ultima().texto.contains(QStringLiteral("formato binário"))) << mensagens.ultima().texto.toStdString();
+    EXPECT_TRUE(mensagens.ultima().texto.contains(QStringLiteral("formato binário")))
+        << mensagens.ultima().texto.toStdString();
     EXPECT_FALSE(f.Cds()->active());
     EXPECT_EQ(Le(aplic + QStringLiteral("BINARIO.XML")), binario);
 }
@@ -241,7 +243,8 @@ TEST_F(Visualiza, ABinaryPacketIsRefusedWithAMessage)
 // The demo's court tables show their own columns, named as in the packet, with the rows' values.
 TEST_F(Visualiza, ACourtTableShowsItsColumns)
 {
-    struct Caso {
+    struct Caso
+    {
         const char* arquivo;
         QStringList colunas;
         int registros;

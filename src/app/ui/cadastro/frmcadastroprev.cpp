@@ -234,10 +234,13 @@ FamiliaMensagens TFrmCadastroPrev::mensagens() const
 {
     switch (m_familia) {
     case FamiliaCadastro::A:
-    case FamiliaCadastro::E: return FamiliaMensagens::DialogoPadrao;
-    case FamiliaCadastro::B: return FamiliaMensagens::Exibe;
+    case FamiliaCadastro::E:
+        return FamiliaMensagens::DialogoPadrao;
+    case FamiliaCadastro::B:
+        return FamiliaMensagens::Exibe;
     case FamiliaCadastro::C:
-    case FamiliaCadastro::D: break;
+    case FamiliaCadastro::D:
+        break;
     }
     return FamiliaMensagens::SomenteFalha;
 }
@@ -284,16 +287,19 @@ void TFrmCadastroPrev::mostraNada(bool alterar)
     switch (m_familia) {
     case FamiliaCadastro::A:
     case FamiliaCadastro::E:
-        MostraCaixa(alterar ? QStringLiteral("Não existem registros para alterar!!!") : QStringLiteral("Não existem registros para excluir!!!"),
+        MostraCaixa(alterar ? QStringLiteral("Não existem registros para alterar!!!")
+                            : QStringLiteral("Não existem registros para excluir!!!"),
                     QStringLiteral("Informação"), MsgTipo::Informacao, MsgBotao::OK, true);
         break;
     case FamiliaCadastro::B:
-        ExibeMensagem(alterar ? QStringLiteral("Não há Registros para Alterar!") : QStringLiteral("Não há Registros para Excluir!"),
+        ExibeMensagem(alterar ? QStringLiteral("Não há Registros para Alterar!")
+                              : QStringLiteral("Não há Registros para Excluir!"),
                       MsgTipo::Informacao);
         break;
     case FamiliaCadastro::C:
     case FamiliaCadastro::D:
-        MostraCaixa(alterar ? QStringLiteral("Não há Registros para Alterar!") : QStringLiteral("Não há Registros para Excluir!"),
+        MostraCaixa(alterar ? QStringLiteral("Não há Registros para Alterar!")
+                            : QStringLiteral("Não há Registros para Excluir!"),
                     QStringLiteral("Atenção"), MsgTipo::Aviso);
         break;
     }
@@ -329,7 +335,7 @@ void TFrmCadastroPrev::entraEdicao(bool novo)
     m_confirma->setEnabled(true);
     m_fechar->setEnabled(true);
     m_fechar->setText(m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E ? QStringLiteral("Cancela&r")
-                                                                                          : QStringLiteral("Cancelar"));
+                                                                                         : QStringLiteral("Cancelar"));
     if (aoEntrarEdicao)
         aoEntrarEdicao(novo);
     QWidget* primeiro = m_painelRegistro->nextInFocusChain();

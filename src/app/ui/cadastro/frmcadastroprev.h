@@ -31,7 +31,7 @@ class QHBoxLayout;
 namespace orvek::app {
 class TFDConnection;
 class DataSetModel;
-}
+} // namespace orvek::app
 
 namespace orvek::entry {
 

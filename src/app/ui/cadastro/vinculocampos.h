@@ -44,12 +44,12 @@ public:
     explicit VinculoCampos(app::TClientDataSet& cds, QObject* parent = nullptr);
 
     void texto(QLineEdit* ed, const QString& campo);
-    void data(QLineEdit* ed, const QString& campo);   // dd/mm/yyyy with the mask 99/99/9999
+    void data(QLineEdit* ed, const QString& campo); // dd/mm/yyyy with the mask 99/99/9999
     void lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores);
     // New items and values of a bound combo; it then shows the row's value among them.
     void trocaItens(QComboBox* cb, const QStringList& itens, const QStringList& valores);
     void memo(QPlainTextEdit* mm, const QString& campo, int maximo);
-    void exibe(QLineEdit* ed, const QString& campo);  // read-only (lookup fields)
+    void exibe(QLineEdit* ed, const QString& campo); // read-only (lookup fields)
 
     // Shows the current row again in every control.
     void atualiza();
@@ -72,7 +72,7 @@ private:
         Tipo tipo = Tipo::Texto;
         QStringList valores;
         bool configurado = false;
-        bool digitado = false;    // a date typed and not yet written
+        bool digitado = false;     // a date typed and not yet written
         bool aguardaSaida = false; // a refusal on leaving the edit is still to be shown
     };
     void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});

@@ -55,10 +55,12 @@ void reabilita(QWidget* w)
 
 } // namespace
 
-IBlockUI TBlockUI::New(QWidget* AComponent) { return std::make_shared<TBlockUI>(AComponent); }
+IBlockUI TBlockUI::New(QWidget* AComponent)
+{
+    return std::make_shared<TBlockUI>(AComponent);
+}
 
-TBlockUI::TBlockUI(QWidget* AComponent)
-    : FLockedComponent(AComponent ? AComponent : kit::FormPrincipal())
+TBlockUI::TBlockUI(QWidget* AComponent) : FLockedComponent(AComponent ? AComponent : kit::FormPrincipal())
 {
     Block();
 }
@@ -77,7 +79,10 @@ bool TBlockUI::RotuloOuPainel(const QWidget* w)
     return mo == &QWidget::staticMetaObject || mo == &QFrame::staticMetaObject || mo == &QGroupBox::staticMetaObject;
 }
 
-bool TBlockUI::ehFormPrincipal() const { return FLockedComponent && FLockedComponent == kit::FormPrincipal(); }
+bool TBlockUI::ehFormPrincipal() const
+{
+    return FLockedComponent && FLockedComponent == kit::FormPrincipal();
+}
 
 void TBlockUI::Block()
 {

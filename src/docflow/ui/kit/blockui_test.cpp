@@ -143,12 +143,10 @@ TEST(WaitTest, SemJanelaRodaEmSegundoPlanoEFinalNaInterface)
     bool acabou = false;
     auto* w = new TWait(QStringLiteral("Enviando"));
     QPointer<TFrmWait> janela = w->Form();
-    w->SetShowScreen(false)
-        .SetMainProcess([&] { naThreadDaInterface = kit::NaInterface(); })
-        .SetFinallyProcess([&] {
-            finalNaInterface = kit::NaInterface();
-            acabou = true;
-        });
+    w->SetShowScreen(false).SetMainProcess([&] { naThreadDaInterface = kit::NaInterface(); }).SetFinallyProcess([&] {
+        finalNaInterface = kit::NaInterface();
+        acabou = true;
+    });
     w->Start();
     EXPECT_FALSE(janela.isNull() ? false : janela->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return acabou; }, 5000));

@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 
 TFrmCheckDialog::TFrmCheckDialog(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FrmCheckDialog"));
     setWindowTitle(QStringLiteral("Confirmação"));
@@ -67,7 +67,10 @@ TFrmCheckDialog::TFrmCheckDialog(QWidget* parent)
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TFrmCheckDialog::cbxCienteClick() { btnConfirmar->setEnabled(cbxCiente->isChecked()); }
+void TFrmCheckDialog::cbxCienteClick()
+{
+    btnConfirmar->setEnabled(cbxCiente->isChecked());
+}
 
 bool TDialogCheckConfirm::Show(const QString& AContent)
 {

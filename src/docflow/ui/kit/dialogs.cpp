@@ -11,8 +11,8 @@
 bool TDialogModalConfirm::Show(const QString& AContent)
 {
     IBlockUI bloqueio = TBlockUI::New();
-    return MostraCaixa(AContent, kit::TituloAplicacao(), MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao) ==
-           MsgResultado::Sim;
+    return MostraCaixa(AContent, kit::TituloAplicacao(), MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao)
+           == MsgResultado::Sim;
 }
 
 void TDialogModalMessage::Show(const QString& AContent, bool)
@@ -21,9 +21,18 @@ void TDialogModalMessage::Show(const QString& AContent, bool)
     MostraCaixa(AContent, kit::TituloAplicacao(), static_cast<MsgTipo>(Tipo()), MsgBotao::OK);
 }
 
-int TDialogModalError::Tipo() const { return int(MsgTipo::Erro); }
-int TDialogModalInfo::Tipo() const { return int(MsgTipo::Informacao); }
-int TDialogModalWarning::Tipo() const { return int(MsgTipo::Aviso); }
+int TDialogModalError::Tipo() const
+{
+    return int(MsgTipo::Erro);
+}
+int TDialogModalInfo::Tipo() const
+{
+    return int(MsgTipo::Informacao);
+}
+int TDialogModalWarning::Tipo() const
+{
+    return int(MsgTipo::Aviso);
+}
 
 // The same prompt as the query; a cancel gives the default back.
 QString TDialogInputBox::Show(const QString& ADescription, const QString& ADefault)
@@ -78,8 +87,7 @@ QString TDialogFileSave::Show(const TFilesTypes& AFilesTypes, const QString& ATi
 QString TDialogSelectDirectory::Show(const QString& ADescription, const QString& AInitialDirectory,
                                      QFileDialog::Options AOptions)
 {
-    const QString inicio =
-        AInitialDirectory.trimmed().isEmpty() ? QCoreApplication::applicationDirPath() : AInitialDirectory;
+    const QString inicio = AInitialDirectory.trimmed().isEmpty() ? QCoreApplication::applicationDirPath() : AInitialDirectory;
     QFileDialog d(kit::FormPrincipal(), ADescription, inicio);
     d.setObjectName(QStringLiteral("DialogoPasta"));
     d.setOptions(AOptions | QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
@@ -89,17 +97,38 @@ QString TDialogSelectDirectory::Show(const QString& ADescription, const QString&
     return d.selectedFiles().first();
 }
 
-bool TDialogs::Confirm(const QString& AContent) { return TDialogModalConfirm::New()->Show(AContent); }
-void TDialogs::Error(const QString& AContent, bool InException) { TDialogModalError::New()->Show(AContent, InException); }
-void TDialogs::Info(const QString& AContent, bool InException) { TDialogModalInfo::New()->Show(AContent, InException); }
+bool TDialogs::Confirm(const QString& AContent)
+{
+    return TDialogModalConfirm::New()->Show(AContent);
+}
+void TDialogs::Error(const QString& AContent, bool InException)
+{
+    TDialogModalError::New()->Show(AContent, InException);
+}
+void TDialogs::Info(const QString& AContent, bool InException)
+{
+    TDialogModalInfo::New()->Show(AContent, InException);
+}
 void TDialogs::Warning(const QString& AContent, bool InException)
 {
     TDialogModalWarning::New()->Show(AContent, InException);
 }
-void TDialogs::TimerInfo(const QString& AContent) { TDialogTimerInfo::New()->Show(AContent); }
-void TDialogs::TimerWarning(const QString& AContent) { TDialogTimerWarning::New()->Show(AContent); }
-bool TDialogs::ConfirmCheck(const QString& AContent) { return TDialogCheckConfirm::New()->Show(AContent); }
-IDialogSelect TDialogs::Select() { return TDialogSelect::New(); }
+void TDialogs::TimerInfo(const QString& AContent)
+{
+    TDialogTimerInfo::New()->Show(AContent);
+}
+void TDialogs::TimerWarning(const QString& AContent)
+{
+    TDialogTimerWarning::New()->Show(AContent);
+}
+bool TDialogs::ConfirmCheck(const QString& AContent)
+{
+    return TDialogCheckConfirm::New()->Show(AContent);
+}
+IDialogSelect TDialogs::Select()
+{
+    return TDialogSelect::New();
+}
 QString TDialogs::InputBox(const QString& ADescription, const QString& ADefault)
 {
     return TDialogInputBox::New()->Show(ADescription, ADefault);
@@ -120,8 +149,7 @@ QString TDialogs::SaveFile(const TFilesTypes& AFilesTypes, const QString& ATitle
 {
     return TDialogFileSave::New()->Show(AFilesTypes, ATitle);
 }
-QString TDialogs::SelectDirectory(const QString& ADescription, const QString& AInitialDirectory,
-                                  QFileDialog::Options AOptions)
+QString TDialogs::SelectDirectory(const QString& ADescription, const QString& AInitialDirectory, QFileDialog::Options AOptions)
 {
     return TDialogSelectDirectory::New()->Show(ADescription, AInitialDirectory, AOptions);
 }

@@ -130,8 +130,7 @@ class IDialogDirectoryContract
 {
 public:
     virtual ~IDialogDirectoryContract() = default;
-    virtual QString Show(const QString& ADescription, const QString& AInitialDirectory,
-                         QFileDialog::Options AOptions) = 0;
+    virtual QString Show(const QString& ADescription, const QString& AInitialDirectory, QFileDialog::Options AOptions) = 0;
 };
 using IDialogDirectory = std::shared_ptr<IDialogDirectoryContract>;
 
@@ -139,8 +138,7 @@ class TDialogSelectDirectory final : public IDialogDirectoryContract
 {
 public:
     static IDialogDirectory New() { return std::make_shared<TDialogSelectDirectory>(); }
-    QString Show(const QString& ADescription, const QString& AInitialDirectory,
-                 QFileDialog::Options AOptions) override;
+    QString Show(const QString& ADescription, const QString& AInitialDirectory, QFileDialog::Options AOptions) override;
 };
 
 class TDialogs

@@ -74,9 +74,8 @@ QStandardItemModel* pessoas(QObject* dono)
 {
     auto* m = new QStandardItemModel(0, 3, dono);
     m->setHorizontalHeaderLabels({QStringLiteral("CODIGO"), QStringLiteral("NOME"), QStringLiteral("MARCADO")});
-    const QList<QPair<int, QString>> linhas = {{1, QStringLiteral("ANA SOUZA")},
-                                               {2, QStringLiteral("JOHN O'BRIEN")},
-                                               {3, QStringLiteral("JOSÉ CUIABÁ")}};
+    const QList<QPair<int, QString>> linhas
+        = {{1, QStringLiteral("ANA SOUZA")}, {2, QStringLiteral("JOHN O'BRIEN")}, {3, QStringLiteral("JOSÉ CUIABÁ")}};
     for (const auto& [codigo, nome] : linhas) {
         auto* marcado = new QStandardItem;
         marcado->setData(QVariant(), Qt::EditRole);
@@ -91,7 +90,9 @@ TEST(DialogsTest, PesquisaProcuraEmTodosOsCamposSemDiferenciarCaixa)
 {
     QStandardItemModel* m = pessoas(qApp);
     IDialogSelect s = TDialogs::Select();
-    s->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome")).AddColumn(QStringLiteral("CODIGO"), QStringLiteral("Código")).DataSet(m);
+    s->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"))
+        .AddColumn(QStringLiteral("CODIGO"), QStringLiteral("Código"))
+        .DataSet(m);
     int achados = -1, todos = -1, porCodigo = -1;
     QString titulo;
     QuandoAbrirModal([&](QWidget* w) {
@@ -145,7 +146,10 @@ TEST(DialogsTest, MultiSelecaoMarcaOCampoBooleano)
 {
     QStandardItemModel* m = pessoas(qApp);
     IDialogSelect s = TDialogs::Select();
-    s->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome")).MultiSelect(true).MultiSelectField(QStringLiteral("MARCADO")).DataSet(m);
+    s->AddColumn(QStringLiteral("NOME"), QStringLiteral("Nome"))
+        .MultiSelect(true)
+        .MultiSelectField(QStringLiteral("MARCADO"))
+        .DataSet(m);
     QuandoAbrirModal([&](QWidget* w) {
         auto* f = qobject_cast<TFrmDialogSelect*>(w);
         QAbstractItemModel* g = f->DBGridVisualizar->model();

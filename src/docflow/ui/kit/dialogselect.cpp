@@ -31,7 +31,10 @@ private:
     TGetDisplayText FTexto;
 };
 
-QString maiusculas(const QString& s) { return QLocale().toUpper(s); }
+QString maiusculas(const QString& s)
+{
+    return QLocale().toUpper(s);
+}
 
 } // namespace
 
@@ -115,8 +118,7 @@ TFrmDialogSelect::TFrmDialogSelect(QWidget* parent) : QDialog(parent)
     edtPesquisa = new QLineEdit(pnlPesquisa);
     edtPesquisa->setObjectName(QStringLiteral("edtPesquisa"));
     edtPesquisa->setToolTip(QStringLiteral("Informe o conteúdo a ser pesquisado"));
-    edtPesquisa->setPlaceholderText(
-        QStringLiteral("Será feita uma busca em todos os registros exibidos na grade abaixo..."));
+    edtPesquisa->setPlaceholderText(QStringLiteral("Será feita uma busca em todos os registros exibidos na grade abaixo..."));
     // an upper-case edit
     connect(edtPesquisa, &QLineEdit::textEdited, this, [this](const QString& t) {
         const QString m = maiusculas(t);
@@ -162,8 +164,10 @@ TFrmDialogSelect::TFrmDialogSelect(QWidget* parent) : QDialog(parent)
     auto botao = [&](const QString& nome, const QString& texto, const QString& dica) {
         return kit::BotaoRodape(pnlFooterPesquisa, lr, nome, texto, dica);
     };
-    btnPrimeiroPesquisa = botao(QStringLiteral("btnPrimeiroPesquisa"), QStringLiteral("|<"), QStringLiteral("Primeiro registro"));
-    btnPesquisaAnterior = botao(QStringLiteral("btnPesquisaAnterior"), QStringLiteral("<"), QStringLiteral("Registro anterior"));
+    btnPrimeiroPesquisa
+        = botao(QStringLiteral("btnPrimeiroPesquisa"), QStringLiteral("|<"), QStringLiteral("Primeiro registro"));
+    btnPesquisaAnterior
+        = botao(QStringLiteral("btnPesquisaAnterior"), QStringLiteral("<"), QStringLiteral("Registro anterior"));
     btnProximoPesquisa = botao(QStringLiteral("btnProximoPesquisa"), QStringLiteral(">"), QStringLiteral("Próximo registro"));
     btnUltimoPesquisa = botao(QStringLiteral("btnUltimoPesquisa"), QStringLiteral(">|"), QStringLiteral("Último registro"));
     for (QPushButton* b : {btnPrimeiroPesquisa, btnPesquisaAnterior, btnProximoPesquisa, btnUltimoPesquisa})
@@ -174,8 +178,8 @@ TFrmDialogSelect::TFrmDialogSelect(QWidget* parent) : QDialog(parent)
     lr->addStretch(1);
     btnConfirmarPesquisa = botao(QStringLiteral("btnConfirmarPesquisa"), QStringLiteral("Confirmar (F2)"),
                                  QStringLiteral("Confirmar operação"));
-    btnCancelarPesquisa = botao(QStringLiteral("btnCancelarPesquisa"), QStringLiteral("Cancelar (F4)"),
-                                QStringLiteral("Cancelar operação"));
+    btnCancelarPesquisa
+        = botao(QStringLiteral("btnCancelarPesquisa"), QStringLiteral("Cancelar (F4)"), QStringLiteral("Cancelar operação"));
     raiz->addWidget(pnlFooterPesquisa);
 
     Filtro = new TFiltroPesquisa(this);
@@ -185,17 +189,15 @@ TFrmDialogSelect::TFrmDialogSelect(QWidget* parent) : QDialog(parent)
     connect(btnConfirmarPesquisa, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCancelarPesquisa, &QPushButton::clicked, this, &QDialog::reject);
     connect(DBGridVisualizar, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
-        if (!(MultiSelect && Filtro->mapToSource(i).column() == colunaDoCampo(MultiSelectField)) &&
-            btnConfirmarPesquisa->isVisible())
+        if (!(MultiSelect && Filtro->mapToSource(i).column() == colunaDoCampo(MultiSelectField))
+            && btnConfirmarPesquisa->isVisible())
             btnConfirmarPesquisa->click();
     });
     connect(btnPrimeiroPesquisa, &QPushButton::clicked, this, [this] { VaiPara(0); });
-    connect(btnPesquisaAnterior, &QPushButton::clicked, this, [this] {
-        VaiPara(qMax(0, DBGridVisualizar->currentIndex().row() - 1));
-    });
-    connect(btnProximoPesquisa, &QPushButton::clicked, this, [this] {
-        VaiPara(qMin(Filtro->rowCount() - 1, DBGridVisualizar->currentIndex().row() + 1));
-    });
+    connect(btnPesquisaAnterior, &QPushButton::clicked, this,
+            [this] { VaiPara(qMax(0, DBGridVisualizar->currentIndex().row() - 1)); });
+    connect(btnProximoPesquisa, &QPushButton::clicked, this,
+            [this] { VaiPara(qMin(Filtro->rowCount() - 1, DBGridVisualizar->currentIndex().row() + 1)); });
     connect(btnUltimoPesquisa, &QPushButton::clicked, this, [this] { VaiPara(Filtro->rowCount() - 1); });
 }
 
@@ -253,8 +255,8 @@ void TFrmDialogSelect::montaGrade()
     }
     if (AutoLargura)
         h->setSectionResizeMode(QHeaderView::Stretch);
-    connect(DBGridVisualizar->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TFrmDialogSelect::atualizaInfo, Qt::UniqueConnection);
+    connect(DBGridVisualizar->selectionModel(), &QItemSelectionModel::currentChanged, this, &TFrmDialogSelect::atualizaInfo,
+            Qt::UniqueConnection);
     connect(Filtro, &QAbstractItemModel::modelReset, this, &TFrmDialogSelect::atualizaInfo, Qt::UniqueConnection);
     connect(Filtro, &QAbstractItemModel::layoutChanged, this, &TFrmDialogSelect::atualizaInfo, Qt::UniqueConnection);
     connect(Filtro, &QAbstractItemModel::rowsRemoved, this, &TFrmDialogSelect::atualizaInfo, Qt::UniqueConnection);
@@ -334,7 +336,10 @@ void TFrmDialogSelect::done(int r)
 
 TDialogSelect::TDialogSelect() : FForm(new TFrmDialogSelect(kit::FormPrincipal())) {}
 
-TDialogSelect::~TDialogSelect() { delete FForm.data(); }
+TDialogSelect::~TDialogSelect()
+{
+    delete FForm.data();
+}
 
 IDialogSelectContract& TDialogSelect::AddColumn(const QString& AFieldName, const QString& ATitle)
 {

@@ -106,7 +106,8 @@ public:
     virtual ~IDialogSelectContract() = default;
     virtual IDialogSelectContract& AddColumn(const QString& AFieldName, const QString& ATitle) = 0;
     virtual IDialogSelectContract& AddColumn(const QString& AFieldName, const QString& ATitle,
-                                             TGetDisplayText AOnGetDisplayText, int AWidth) = 0;
+                                             TGetDisplayText AOnGetDisplayText, int AWidth)
+        = 0;
     virtual IDialogSelectContract& Width(int Value) = 0;
     virtual IDialogSelectContract& MultiSelect(bool Value) = 0;
     virtual IDialogSelectContract& MultiSelectField(const QString& Field) = 0;
@@ -123,8 +124,8 @@ public:
     ~TDialogSelect() override;
 
     IDialogSelectContract& AddColumn(const QString& AFieldName, const QString& ATitle) override;
-    IDialogSelectContract& AddColumn(const QString& AFieldName, const QString& ATitle,
-                                     TGetDisplayText AOnGetDisplayText, int AWidth) override;
+    IDialogSelectContract& AddColumn(const QString& AFieldName, const QString& ATitle, TGetDisplayText AOnGetDisplayText,
+                                     int AWidth) override;
     IDialogSelectContract& Width(int Value) override;
     IDialogSelectContract& MultiSelect(bool Value) override;
     IDialogSelectContract& MultiSelectField(const QString& Field) override;

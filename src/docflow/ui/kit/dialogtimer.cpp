@@ -142,9 +142,15 @@ TFrmTimer::~TFrmTimer()
     }
 }
 
-int TFrmTimer::Contagem() { return g_contagem; }
+int TFrmTimer::Contagem()
+{
+    return g_contagem;
+}
 
-QString TFrmTimer::Mensagem() const { return lblMessagem->text(); }
+QString TFrmTimer::Mensagem() const
+{
+    return lblMessagem->text();
+}
 
 void TFrmTimer::SetMensagem(const QString& AValue)
 {
@@ -205,7 +211,10 @@ void mostraToast(const QString& texto, const QColor* cor)
 
 } // namespace
 
-void TDialogTimerInfo::Show(const QString& AContent) { mostraToast(AContent, nullptr); }
+void TDialogTimerInfo::Show(const QString& AContent)
+{
+    mostraToast(AContent, nullptr);
+}
 
 void TDialogTimerWarning::Show(const QString& AContent)
 {

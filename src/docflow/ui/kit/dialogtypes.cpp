@@ -3,19 +3,28 @@
 QString FiltroDoTipo(TFileTypes tipo)
 {
     switch (tipo) {
-    case TFileTypes::ALL: return QStringLiteral("Any file|*.*");
-    case TFileTypes::TEXT: return QStringLiteral("Text file|*.txt");
+    case TFileTypes::ALL:
+        return QStringLiteral("Any file|*.*");
+    case TFileTypes::TEXT:
+        return QStringLiteral("Text file|*.txt");
     case TFileTypes::IMAGE_ALL:
         return QStringLiteral("All (*.jpg;*.jpeg;*.bmp;*.png;*.gif)|*.jpg;*.jpeg;*.bmp;*.png;*.gif|JPEG Image File "
                               "(*.jpeg)|*.jpeg|JPG Image File (*.jpg)|*.jpg|Bitmap (*.bmp)|*.bmp|PNG Image File "
                               "(*.png)|*.png|GIF (*.gif)|*.gif");
-    case TFileTypes::DATA_BASE: return QStringLiteral("Firebird|*.fdb");
-    case TFileTypes::EXECUTABLE: return QStringLiteral("Executable|*.exe");
-    case TFileTypes::DLL: return QStringLiteral("DLL|*.dll");
-    case TFileTypes::XML: return QStringLiteral("XML|*.xml");
-    case TFileTypes::TXT_ZIP: return QStringLiteral("All (*.txt;*.zip)|*.txt;*.zip|Text file|*.txt|ZIP (*.zip)|*.zip");
-    case TFileTypes::EXCEL: return QStringLiteral("Excel|*.xls;*.xlsx");
-    case TFileTypes::CSV: return QStringLiteral("CSV|*.csv");
+    case TFileTypes::DATA_BASE:
+        return QStringLiteral("Firebird|*.fdb");
+    case TFileTypes::EXECUTABLE:
+        return QStringLiteral("Executable|*.exe");
+    case TFileTypes::DLL:
+        return QStringLiteral("DLL|*.dll");
+    case TFileTypes::XML:
+        return QStringLiteral("XML|*.xml");
+    case TFileTypes::TXT_ZIP:
+        return QStringLiteral("All (*.txt;*.zip)|*.txt;*.zip|Text file|*.txt|ZIP (*.zip)|*.zip");
+    case TFileTypes::EXCEL:
+        return QStringLiteral("Excel|*.xls;*.xlsx");
+    case TFileTypes::CSV:
+        return QStringLiteral("CSV|*.csv");
     }
     return QString();
 }

@@ -33,7 +33,10 @@ QWidget* FormPrincipal()
     return nullptr;
 }
 
-void DefineFormPrincipal(QWidget* form) { g_formPrincipal = form; }
+void DefineFormPrincipal(QWidget* form)
+{
+    g_formPrincipal = form;
+}
 
 QString TituloAplicacao()
 {
@@ -41,9 +44,15 @@ QString TituloAplicacao()
     return nome.isEmpty() ? QStringLiteral("ORVEK9") : nome;
 }
 
-int Tag(const QWidget* w) { return w ? w->property("tag").toInt() : 0; }
+int Tag(const QWidget* w)
+{
+    return w ? w->property("tag").toInt() : 0;
+}
 
-void SetTag(QWidget* w, int tag) { w->setProperty("tag", tag); }
+void SetTag(QWidget* w, int tag)
+{
+    w->setProperty("tag", tag);
+}
 
 bool NaInterface()
 {
@@ -83,8 +92,7 @@ void PintaPainelEscuro(QWidget* w)
     w->setPalette(pal);
 }
 
-QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, const QRect& ARect,
-                     Qt::Alignment alinhamento)
+QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, const QRect& ARect, Qt::Alignment alinhamento)
 {
     auto* l = new QLabel(texto, pai);
     l->setObjectName(nome);
@@ -94,8 +102,7 @@ QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, co
     return l;
 }
 
-QPushButton* BotaoRodape(QWidget* pai, QBoxLayout* ALayout, const QString& nome, const QString& texto,
-                         const QString& dica)
+QPushButton* BotaoRodape(QWidget* pai, QBoxLayout* ALayout, const QString& nome, const QString& texto, const QString& dica)
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(nome);

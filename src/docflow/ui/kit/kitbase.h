@@ -37,8 +37,7 @@ void ExecutaNaInterface(const std::function<void()>& f);
 // The black 400 x 110 panel with white text of the wait window and the toasts.
 void PintaPainelEscuro(QWidget* w);
 // A word-wrapped label of those panels, placed at ARect.
-QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, const QRect& ARect,
-                     Qt::Alignment alinhamento);
+QLabel* RotuloPainel(QWidget* pai, const QString& nome, const QString& texto, const QRect& ARect, Qt::Alignment alinhamento);
 
 // A button of a dialog's bottom bar, put at the end of ALayout; Enter never presses it.
 QPushButton* BotaoRodape(QWidget* pai, QBoxLayout* ALayout, const QString& nome, const QString& texto,

@@ -15,9 +15,15 @@ TProgressBarDefault::TProgressBarDefault(QProgressBar* AProgressBar) : FProgress
     });
 }
 
-int TProgressBarDefault::Max() const { return FProgressBar ? FProgressBar->maximum() : 0; }
+int TProgressBarDefault::Max() const
+{
+    return FProgressBar ? FProgressBar->maximum() : 0;
+}
 
-int TProgressBarDefault::Position() const { return FProgressBar ? FProgressBar->value() : 0; }
+int TProgressBarDefault::Position() const
+{
+    return FProgressBar ? FProgressBar->value() : 0;
+}
 
 IProgressBarContract& TProgressBarDefault::naBarra(const std::function<void(QProgressBar&)>& f)
 {

@@ -34,8 +34,8 @@ TFrmWait::TFrmWait(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     ft.setPixelSize(15);
     lblTitle->setFont(ft);
 
-    lblSubTitle = kit::RotuloPainel(this, QStringLiteral("lblSubTitle"), QStringLiteral("Sub Title"),
-                                    QRect(80, 57, 306, 40), Qt::AlignLeft | Qt::AlignTop);
+    lblSubTitle = kit::RotuloPainel(this, QStringLiteral("lblSubTitle"), QStringLiteral("Sub Title"), QRect(80, 57, 306, 40),
+                                    Qt::AlignLeft | Qt::AlignTop);
     QFont fs = lblSubTitle->font();
     fs.setPixelSize(13);
     lblSubTitle->setFont(fs);
@@ -58,7 +58,10 @@ TFrmWait::~TFrmWait()
         FDoOnDestroy();
 }
 
-void TFrmWait::SetBlockControl(QWidget* AControl) { FBlockControl = AControl; }
+void TFrmWait::SetBlockControl(QWidget* AControl)
+{
+    FBlockControl = AControl;
+}
 
 void TFrmWait::ShowBlockUI()
 {
@@ -88,7 +91,10 @@ void TFrmWait::reject()
     // The window goes with the work, not with Esc.
 }
 
-void TFrmWait::closeEvent(QCloseEvent* e) { e->ignore(); }
+void TFrmWait::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+}
 
 bool TFrmWait::eventFilter(QObject* watched, QEvent* event)
 {
@@ -225,7 +231,10 @@ QString TWait::Content() const
     return t;
 }
 
-void TWait::Synchronize(const std::function<void()>& f) { kit::ExecutaNaInterface(f); }
+void TWait::Synchronize(const std::function<void()>& f)
+{
+    kit::ExecutaNaInterface(f);
+}
 
 void TWait::Start(std::function<void()> AProcess)
 {

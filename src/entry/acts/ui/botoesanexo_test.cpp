@@ -107,7 +107,8 @@ QList<QPushButton*> botoesEscolha(QDialog& d)
 
 const CasoBotao casos[] = {
     {"01.01 Lei", [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> { return std::make_unique<TFrmLeiManual2>(*f.conn); }},
-    {"01.02 Decreto", [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> { return std::make_unique<TFrmDecretoManual2>(*f.conn); }},
+    {"01.02 Decreto",
+     [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> { return std::make_unique<TFrmDecretoManual2>(*f.conn); }},
     {"02.03 Estimativa de Impacto",
      [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> {
          return std::make_unique<TFrmEstimativa>(f.cadeias->cds(QStringLiteral("CdsEstimativa")), *f.conn);
@@ -143,7 +144,8 @@ const CasoBotao casos[] = {
      }},
     {"11.03 Atividades do Responsável",
      [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> {
-         return std::make_unique<TFrmRespAtiv>(f.cadeias->cds(QStringLiteral("CdsRespAtiv")), *f.conn, [] { return QString(); });
+         return std::make_unique<TFrmRespAtiv>(f.cadeias->cds(QStringLiteral("CdsRespAtiv")), *f.conn,
+                                               [] { return QString(); });
      }},
     {"15.03 Documentos Diversos",
      [](BotoesAnexoTest& f) -> std::unique_ptr<QDialog> {

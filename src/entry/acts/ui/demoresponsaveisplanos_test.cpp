@@ -77,12 +77,14 @@ TEST_F(DemoAtosTest, APlanWithItsSituationDocumentAndBid)
     TfrmProcLicitPlan p(plan, *conn);
     p.show();
     ASSERT_EQ(p.dataSet()->recordCount(), 1);
-    EXPECT_EQ(p.combo(QStringLiteral("MODALIDADE"))->currentText(), QStringLiteral("13- Pregão eletrônico (Bens e serviços comuns)"));
+    EXPECT_EQ(p.combo(QStringLiteral("MODALIDADE"))->currentText(),
+              QStringLiteral("13- Pregão eletrônico (Bens e serviços comuns)"));
 
     TfrmProcLicitPlanSituacao s(sit, *conn);
     s.show();
     ASSERT_EQ(s.dataSet()->recordCount(), 1);
-    EXPECT_EQ(s.combo(QStringLiteral("SITUACAOFASE"))->currentText(), QStringLiteral("15 - DELIBERAÇÃO DA CONTRATAÇÃO DE PPP/CONCESSÃO"));
+    EXPECT_EQ(s.combo(QStringLiteral("SITUACAOFASE"))->currentText(),
+              QStringLiteral("15 - DELIBERAÇÃO DA CONTRATAÇÃO DE PPP/CONCESSÃO"));
 
     // the situation's document, read through the situation it belongs to
     TfrmProcLicitPlanDocumento d(sit, *conn, [] { return kPastaDemo; });

@@ -66,7 +66,8 @@ TFrmBcoNOficial::TFrmBcoNOficial(TClientDataSet& CdsBco, TFDConnection& conn, QW
     m_vinculo->texto(empresa, QStringLiteral("EMPRESA"));
     registraControle(empresa);
     adicionaEntidade(empresa, loc, true);
-    auto* notas = new QLabel(QStringLiteral("Mês/Ano: 00/ANO (Orçamento)\nMês/Ano: 99/ANO (Carga Inicial)\nMês/Ano: MÊS/ANO (Mensal)"), this);
+    auto* notas = new QLabel(
+        QStringLiteral("Mês/Ano: 00/ANO (Orçamento)\nMês/Ano: 99/ANO (Carga Inicial)\nMês/Ano: MÊS/ANO (Mensal)"), this);
     notas->setObjectName(QStringLiteral("LabPeriodos"));
     form->addRow(notas);
 
@@ -134,7 +135,8 @@ void TFrmBcoNOficial::RzBitBtn3Click()
 {
     TClientDataSet& c = *dataSet();
     if (!c.active() || c.isEmpty()) {
-        MostraCaixa(QStringLiteral("Não existem registros para excluir!!!"), QStringLiteral("Informação"), MsgTipo::Informacao);
+        MostraCaixa(QStringLiteral("Não existem registros para excluir!!!"), QStringLiteral("Informação"),
+                    MsgTipo::Informacao);
         return;
     }
     const OpcoesExcluir o{.familia = FamiliaMensagens::DialogoPadrao,

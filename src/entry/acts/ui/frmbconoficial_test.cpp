@@ -34,7 +34,7 @@ protected:
         std::function<void()> preenche;
     };
     // Confirmar after each step: its message, its title, the focus; then the step's filling.
-    template<typename Tela>
+    template <typename Tela>
     void passa(Tela& t, MensagemRecorder& rec, const QList<Passo>& passos, const QString& titulo)
     {
         for (const Passo& p : passos) {
@@ -70,11 +70,13 @@ TEST_F(BcoConsorcioTest, BankChecksEntityLastAndRowsAreOnlyAddedAndDeleted)
            {"Informe o número do Banco!!!", "CODIGO_BANCO", [&] { digita(c("CODIGO_BANCO"), QStringLiteral("748")); }},
            {"Informe o número da Lei!!!", "LEI_NUMERO", [&] { digita(c("LEI_NUMERO"), QStringLiteral("22")); }},
            {"Informe o Ano da Lei!!!", "ANOLEI", [&] { digita(c("ANOLEI"), QStringLiteral("2026")); }},
-           {"Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!", "LEI_NUMERO", [&] { digita(c("LEI_NUMERO"), QStringLiteral("21")); }},
+           {"Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!", "LEI_NUMERO",
+            [&] { digita(c("LEI_NUMERO"), QStringLiteral("21")); }},
            {"Informe a Entidade!!!", "EMPRESA", [&] { digita(c("EMPRESA"), QStringLiteral("1")); }}},
           QStringLiteral("Atenção"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BCONOF WHERE EMPRESA = 1 AND MESANO = '99/2026' AND CODIGO_BANCO = '748' "
-                                   "AND LEI_NUMERO = 21 AND ANOLEI = '2026' AND DB = 4")),
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_BCONOF WHERE EMPRESA = 1 AND MESANO = '99/2026' AND CODIGO_BANCO = '748' "
+                  "AND LEI_NUMERO = 21 AND ANOLEI = '2026' AND DB = 4")),
               1);
 
     rec.limpa();
@@ -104,7 +106,8 @@ TEST_F(BcoConsorcioTest, ConsortiumChecksDatesBeforeTheMunicipality)
           {{"Campo Entidade Obrigatório!!!", "EMPRESA", [&] { digita(c("EMPRESA"), QStringLiteral("1")); }},
            {"Campo Data Inicio Obrigatório!!!", "DATAINICIO", [&] { digita(c("DATAINICIO"), QStringLiteral("01022026")); }},
            {"Campo Data Fim Obrigatório!!!", "DATAFIM", [&] { digita(c("DATAFIM"), QStringLiteral("31012026")); }},
-           {"Campo Código do Municipio Obrigatório!!!", "CODIGOMUNICIPIO", [&] { digita(c("CODIGOMUNICIPIO"), QStringLiteral("510340")); }}},
+           {"Campo Código do Municipio Obrigatório!!!", "CODIGOMUNICIPIO",
+            [&] { digita(c("CODIGOMUNICIPIO"), QStringLiteral("510340")); }}},
           QString());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSORCIO WHERE EMPRESA = 1 AND CODIGOMUNICIPIO = '510340' "
                                    "AND DATAINICIO = '2026-02-01' AND DATAFIM = '2026-01-31' AND DB = 4")),

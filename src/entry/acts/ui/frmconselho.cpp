@@ -96,7 +96,7 @@ RegistroConselho::RegistroConselho(TFrmCadastroPrev& tela, TFDConnection& conn, 
         connect(locLei, &QPushButton::clicked, this, [this] { m_tela.protegido([this] { LocLEIClick(); }); });
     }
     for (const auto& [rotulo, campo, nome] : {std::tuple{"Data Inicio", "DATAINICIO", "DbDataInicio"},
-                                             std::tuple{"Data Vigência", "DATA_VIGENCIA", "DbDataVigencia"}}) {
+                                              std::tuple{"Data Vigência", "DATA_VIGENCIA", "DbDataVigencia"}}) {
         auto* ed = new QLineEdit(painel);
         ed->setObjectName(QLatin1String(nome));
         m_vinculo->data(ed, QLatin1String(campo));
@@ -168,7 +168,8 @@ void RegistroConselho::LoctipoClick()
     p.arquivoXml = (pastaAplic ? pastaAplic() : QString()) + QStringLiteral("TIPO_CONSELHO_MUNICIPAL.XML");
     if (const LinhaPesquisa l = PesquisaCadastro()(p, &m_tela)) {
         m_tela.exigeEdicao();
-        m_tela.dataSet()->setValue(QStringLiteral("TIPO_CONSELHO"), l->value(QStringLiteral("TCMUNIC_CODIGO")).toStringOrEmpty().trimmed());
+        m_tela.dataSet()->setValue(QStringLiteral("TIPO_CONSELHO"),
+                                   l->value(QStringLiteral("TCMUNIC_CODIGO")).toStringOrEmpty().trimmed());
         m_vinculo->atualiza();
         mostraTipo();
     }
@@ -184,16 +185,17 @@ std::optional<FalhaCampo> RegistroConselho::verifica() const
     {
         const char* campo;
         const char* rotulo;
-    } obrigatorios[] = {{"EMPRESA", "Entidade"},  {"TIPO_CONSELHO", "Tipo de Conselho"}, {"NATUREZA", "Natureza"},
-                        {"DATAINICIO", "Data Início"}, {"LEI_NUMERO", "Lei Número"},   {"ANOLEI", "Ano Lei"}};
+    } obrigatorios[] = {{"EMPRESA", "Entidade"},       {"TIPO_CONSELHO", "Tipo de Conselho"}, {"NATUREZA", "Natureza"},
+                        {"DATAINICIO", "Data Início"}, {"LEI_NUMERO", "Lei Número"},          {"ANOLEI", "Ano Lei"}};
     for (const auto& o : obrigatorios)
         if (vazio(o.campo))
             return FalhaCampo{QStringLiteral("Campo ") + QString::fromUtf8(o.rotulo) + QStringLiteral(" Obrigatório!!!"),
                               QLatin1String(o.campo), MsgTipo::Aviso};
     // any entity's law of that number and year (the register compares them as numbers)
-    if (!LeiCadastrada(m_conn, c.value(QStringLiteral("LEI_NUMERO")).toStringOrEmpty(), c.value(QStringLiteral("ANOLEI")).toStringOrEmpty()))
-        return FalhaCampo{QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"), QStringLiteral("LEI_NUMERO"),
-                          MsgTipo::Erro};
+    if (!LeiCadastrada(m_conn, c.value(QStringLiteral("LEI_NUMERO")).toStringOrEmpty(),
+                       c.value(QStringLiteral("ANOLEI")).toStringOrEmpty()))
+        return FalhaCampo{QStringLiteral("Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!"),
+                          QStringLiteral("LEI_NUMERO"), MsgTipo::Erro};
     return std::nullopt;
 }
 
@@ -224,11 +226,12 @@ TFrmConselho::TFrmConselho(TClientDataSet& CdsConselho, TFDConnection& conn, QWi
                           {QStringLiteral("DATAINICIO"), QStringLiteral("Data de Inicio"), {}, false},
                           {QStringLiteral("LEI_NUMERO"), QStringLiteral("Lei"), {}, false},
                           {QStringLiteral("ANOLEI"), QStringLiteral("Ano da Lei"), {}, false}});
-    m_registro = new RegistroConselho(*this, conn,
-                                      {.mostraCodigo = true,
-                                       .verificaEntidade = true,
-                                       .sqlLeis = QStringLiteral("SELECT * FROM ZOVEV_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO"),
-                                       .notaOpcionais = QString()});
+    m_registro
+        = new RegistroConselho(*this, conn,
+                               {.mostraCodigo = true,
+                                .verificaEntidade = true,
+                                .sqlLeis = QStringLiteral("SELECT * FROM ZOVEV_LEI ORDER BY EMPRESA,lei_ano, LEI_NUMERO"),
+                                .notaOpcionais = QString()});
     m_registro->pastaAplic = [this] { return pastaAplic ? pastaAplic() : QString(); };
 
     aoEntrarEdicao = [this](bool novo) {

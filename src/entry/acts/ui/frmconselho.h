@@ -26,10 +26,10 @@ class RegistroConselho : public QObject
 public:
     struct Opcoes
     {
-        bool mostraCodigo = true;   // the read-only code field
+        bool mostraCodigo = true;     // the read-only code field
         bool verificaEntidade = true; // leaving the entity field checks it
-        QString sqlLeis;            // the law lookup's statement
-        QString notaOpcionais;      // a note under the record, "(*)" after the optional labels
+        QString sqlLeis;              // the law lookup's statement
+        QString notaOpcionais;        // a note under the record, "(*)" after the optional labels
     };
     RegistroConselho(TFrmCadastroPrev& tela, app::TFDConnection& conn, const Opcoes& opcoes);
 

@@ -72,8 +72,10 @@ TEST_F(ConselhoTest, ChecksInOrderThenCodesFromTheHighest)
          [&] { digita(ed(t, "TIPO_CONSELHO"), QStringLiteral("03")); }},
         {"Campo Natureza Obrigatório!!!", MsgTipo::Aviso, "NATUREZA",
          [&] { escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("NATUREZA"))), 3); }},
-        {"Campo Data Início Obrigatório!!!", MsgTipo::Aviso, "DATAINICIO", [&] { digita(ed(t, "DATAINICIO"), QStringLiteral("02032026")); }},
-        {"Campo Lei Número Obrigatório!!!", MsgTipo::Aviso, "LEI_NUMERO", [&] { digita(ed(t, "LEI_NUMERO"), QStringLiteral("22")); }},
+        {"Campo Data Início Obrigatório!!!", MsgTipo::Aviso, "DATAINICIO",
+         [&] { digita(ed(t, "DATAINICIO"), QStringLiteral("02032026")); }},
+        {"Campo Lei Número Obrigatório!!!", MsgTipo::Aviso, "LEI_NUMERO",
+         [&] { digita(ed(t, "LEI_NUMERO"), QStringLiteral("22")); }},
         {"Campo Ano Lei Obrigatório!!!", MsgTipo::Aviso, "ANOLEI", [&] { digita(ed(t, "ANOLEI"), QStringLiteral("2026")); }},
         {"Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!", MsgTipo::Erro, "LEI_NUMERO",
          [&] { digita(ed(t, "LEI_NUMERO"), QStringLiteral("21")); }},
@@ -138,9 +140,10 @@ TEST_F(ConselhoTest, TheTableRefusesTwoCouncilsWithOneCode)
 // it this save's error, and Confirmar again takes the next code.
 TEST_F(ConselhoTest, ACodeTakenMeanwhileIsASaveErrorAndTheRetryNumbersAgain)
 {
-    exec(QStringLiteral("CREATE TRIGGER T_OUTRA_ESTACAO FOR ZOVEV_CONSMUNIC BEFORE INSERT POSITION 10 AS BEGIN "
-                        "IF (NEW.EMPRESA <> 9) THEN IN AUTONOMOUS TRANSACTION DO "
-                        "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (5, NEW.CODIGO, 9, '01'); END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER T_OUTRA_ESTACAO FOR ZOVEV_CONSMUNIC BEFORE INSERT POSITION 10 AS BEGIN "
+        "IF (NEW.EMPRESA <> 9) THEN IN AUTONOMOUS TRANSACTION DO "
+        "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO) VALUES (5, NEW.CODIGO, 9, '01'); END"));
     MensagemRecorder rec;
     TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);
     t.show();
@@ -161,7 +164,9 @@ TEST_F(ConselhoTest, ACodeTakenMeanwhileIsASaveErrorAndTheRetryNumbersAgain)
     rec.limpa();
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!")) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 2 AND EMPRESA = 1 AND TIPO_CONSELHO = '03'")), 1);
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 2 AND EMPRESA = 1 AND TIPO_CONSELHO = '03'")),
+              1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 1 AND EMPRESA = 9")), 1);
 }
 
@@ -223,11 +228,9 @@ TEST_F(ConselhoTest, DataVigenciaGravaSoADataDigitada)
         bool recusada;
     };
     const Caso casos[] = {
-        {"15032027", "2027-03-15", false},
-        {"31022028", "2028-06-30", true},
+        {"15032027", "2027-03-15", false}, {"31022028", "2028-06-30", true},
         {"29022027", "2028-06-30", true}, // passes through 29/02/2028 on the way
-        {"29022028", "2028-02-29", false},
-        {"", "", false},
+        {"29022028", "2028-02-29", false}, {"", "", false},
     };
     MensagemRecorder rec;
     TFrmConselho t(cadeias->cds(QStringLiteral("CdsConselho")), *conn);

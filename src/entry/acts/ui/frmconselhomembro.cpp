@@ -79,23 +79,24 @@ TFrmConselhoMembro::TFrmConselhoMembro(TClientDataSet& CdsMembro, TFDConnection&
     };
 
     auto* form = new QFormLayout(painelRegistro());
-    auto linhaCom = [this](QWidget* campo, QPushButton** botao, const char* nomeBotao, QLabel** rotulo, const char* nomeRotulo) {
-        auto* linha = new QWidget(painelRegistro());
-        auto* h = new QHBoxLayout(linha);
-        h->setContentsMargins(0, 0, 0, 0);
-        campo->setParent(linha);
-        h->addWidget(campo);
-        *botao = new QPushButton(QStringLiteral("..."), linha);
-        (*botao)->setObjectName(QLatin1String(nomeBotao));
-        (*botao)->setAutoDefault(false);
-        h->addWidget(*botao);
-        if (rotulo) {
-            *rotulo = new QLabel(linha);
-            (*rotulo)->setObjectName(QLatin1String(nomeRotulo));
-            h->addWidget(*rotulo, 1);
-        }
-        return linha;
-    };
+    auto linhaCom
+        = [this](QWidget* campo, QPushButton** botao, const char* nomeBotao, QLabel** rotulo, const char* nomeRotulo) {
+              auto* linha = new QWidget(painelRegistro());
+              auto* h = new QHBoxLayout(linha);
+              h->setContentsMargins(0, 0, 0, 0);
+              campo->setParent(linha);
+              h->addWidget(campo);
+              *botao = new QPushButton(QStringLiteral("..."), linha);
+              (*botao)->setObjectName(QLatin1String(nomeBotao));
+              (*botao)->setAutoDefault(false);
+              h->addWidget(*botao);
+              if (rotulo) {
+                  *rotulo = new QLabel(linha);
+                  (*rotulo)->setObjectName(QLatin1String(nomeRotulo));
+                  h->addWidget(*rotulo, 1);
+              }
+              return linha;
+          };
     auto edicao = [this](const QString& campo, const char* nome, bool ehData = false) -> QLineEdit* {
         auto* ed = new QLineEdit(painelRegistro());
         ed->setObjectName(QLatin1String(nome));
@@ -126,7 +127,8 @@ TFrmConselhoMembro::TFrmConselhoMembro(TClientDataSet& CdsMembro, TFDConnection&
     QLineEdit* conselho = edicao(QStringLiteral("COD_CONSELHO"), "TipoConselho");
     conselho->setMaxLength(2); // a longer code comes only from the lookup
     QPushButton* locConselho = nullptr;
-    form->addRow(QStringLiteral("Código do Conselho Municipal"), linhaCom(conselho, &locConselho, "Loctipo", &m_labConselho, "LabTipoConselho"));
+    form->addRow(QStringLiteral("Código do Conselho Municipal"),
+                 linhaCom(conselho, &locConselho, "Loctipo", &m_labConselho, "LabTipoConselho"));
     adicionaObrigatorio(QStringLiteral("COD_CONSELHO"), QStringLiteral("Código do Conselho"), conselho);
 
     QLineEdit* documento = edicao(QStringLiteral("NUMDOCUMENTO"), "DbNumDocumento");
@@ -147,14 +149,16 @@ TFrmConselhoMembro::TFrmConselhoMembro(TClientDataSet& CdsMembro, TFDConnection&
     form->addRow(QStringLiteral("Nome"), edicao(QStringLiteral("NOME"), "DbNome"));
     form->addRow(QStringLiteral("Tipo de Membro"),
                  lista(QStringLiteral("TIPO_MEMBRO"), "DbTipoMembro", TiposMembro(), TiposMembro()));
-    form->addRow(QStringLiteral("Data Inicial Vigência"), edicao(QStringLiteral("DATAVIGENCIAINICIO"), "DbDataVigenciaInicio", true));
+    form->addRow(QStringLiteral("Data Inicial Vigência"),
+                 edicao(QStringLiteral("DATAVIGENCIAINICIO"), "DbDataVigenciaInicio", true));
     form->addRow(QStringLiteral("Data Final Vigência"), edicao(QStringLiteral("DATAVIGENCIA"), "DbDataVigencia", true));
     form->addRow(QStringLiteral("Endereço"), edicao(QStringLiteral("ENDERECO"), "DbEndereco"));
     form->addRow(QStringLiteral("Telefone"), edicao(QStringLiteral("TELEFONE"), "DbTelefone"));
     form->addRow(QStringLiteral("E-mail"), edicao(QStringLiteral("EMAIL"), "DbEmail"));
     form->addRow(QStringLiteral("Representatividade"), edicao(QStringLiteral("REPRESENTATIVIDADE"), "DbRepresentatividade"));
     const QStringList tiposDoc = TiposDocumentoMembro();
-    form->addRow(QStringLiteral("Tipo Documento"), lista(QStringLiteral("TIPODOCUMENTO"), "DbTipoDocumento", tiposDoc, tiposDoc));
+    form->addRow(QStringLiteral("Tipo Documento"),
+                 lista(QStringLiteral("TIPODOCUMENTO"), "DbTipoDocumento", tiposDoc, tiposDoc));
     form->addRow(QStringLiteral("Data Documento"), edicao(QStringLiteral("DATADOCUMENTO"), "DbDataDocumento", true));
     QLineEdit* cadastro = edicao(QStringLiteral("DATACADASTRO"), "DbDataCadastro", true);
     cadastro->setToolTip(QStringLiteral("Data utilizada no critério para geração do APLIC"));
@@ -209,7 +213,8 @@ void TFrmConselhoMembro::mostraConselho()
 void TFrmConselhoMembro::TipoConselhoExit()
 {
     mostraConselho();
-    if (dataSet()->state() == DsState::Browse || texto(*dataSet(), "EMPRESA").isEmpty() || texto(*dataSet(), "COD_CONSELHO").isEmpty())
+    if (dataSet()->state() == DsState::Browse || texto(*dataSet(), "EMPRESA").isEmpty()
+        || texto(*dataSet(), "COD_CONSELHO").isEmpty())
         return;
     if (m_labConselho->text().isEmpty())
         LoctipoClick();
@@ -231,7 +236,8 @@ void TFrmConselhoMembro::DbNumDocumentoExit()
 {
     if (dataSet()->state() == DsState::Browse)
         return;
-    dataSet()->setValue(QStringLiteral("NUMDOCUMENTO"), NormalizaDocumentoMembro(dataSet()->value(QStringLiteral("NUMDOCUMENTO")).toStringOrEmpty()));
+    dataSet()->setValue(QStringLiteral("NUMDOCUMENTO"),
+                        NormalizaDocumentoMembro(dataSet()->value(QStringLiteral("NUMDOCUMENTO")).toStringOrEmpty()));
     m_vinculo->atualiza();
 }
 
@@ -275,7 +281,8 @@ void TFrmConselhoMembro::btnLocalizarClick()
     if (!chave)
         return;
     // the dataset sorts by one field only: the member is found by its four values wherever it is
-    if (dataSet()->locate({QStringLiteral("EMPRESA"), QStringLiteral("COD_CONSELHO"), QStringLiteral("NUMDOCUMENTO"), QStringLiteral("CPF")},
+    if (dataSet()->locate({QStringLiteral("EMPRESA"), QStringLiteral("COD_CONSELHO"), QStringLiteral("NUMDOCUMENTO"),
+                           QStringLiteral("CPF")},
                           *chave))
         alterar();
 }
@@ -286,8 +293,9 @@ void PesquisaPessoaMembro(TClientDataSet& membro, QWidget* dono)
     PedidoPesquisa p;
     if (servidor) {
         p.titulo = QStringLiteral("Pesquisar Servidor ");
-        p.sql = QStringLiteral("select d.NOME, d.MATRICULA, d.insmf as CPF, d.ender as ENDERECO, d.email_pessoal as EMAIL, "
-                               "coalesce(d.telef,d.celular) as TELEFONE from desfor d where codtip = '02' AND MATRICULA IS NOT NULL ORDER BY 1");
+        p.sql = QStringLiteral(
+            "select d.NOME, d.MATRICULA, d.insmf as CPF, d.ender as ENDERECO, d.email_pessoal as EMAIL, "
+            "coalesce(d.telef,d.celular) as TELEFONE from desfor d where codtip = '02' AND MATRICULA IS NOT NULL ORDER BY 1");
     } else {
         p.titulo = QStringLiteral("Pesquisar Não Servidor ");
         p.sql = QStringLiteral("select d.NOME, d.insmf as CPF, d.ender as ENDERECO, d.email_pessoal as EMAIL, "

@@ -58,8 +58,11 @@ TEST(MembroDocumento, TheActNumberIsWrittenOutInFull)
     {
         const char* digitado;
         const char* esperado;
-    } casos[] = {{"12/2019", "00000000012/2019"}, {"123", "00000000000/0123"}, {"", "00000000000/0000"},
-                 {"00000000001/2019", "00000000001/2019"}, {"123456789012/20190", "123456789012/20190"}};
+    } casos[] = {{"12/2019", "00000000012/2019"},
+                 {"123", "00000000000/0123"},
+                 {"", "00000000000/0000"},
+                 {"00000000001/2019", "00000000001/2019"},
+                 {"123456789012/20190", "123456789012/20190"}};
     for (const auto& c : casos)
         EXPECT_EQ(NormalizaDocumentoMembro(QString::fromLatin1(c.digitado)), QString::fromLatin1(c.esperado)) << c.digitado;
 }
@@ -76,7 +79,8 @@ TEST_F(MembroTest, LeavingTheActNumberWritesItOut)
     for (const auto& c : casos) {
         digitaESai(ed("NUMDOCUMENTO"), QString::fromLatin1(c.digitado));
         EXPECT_EQ(ed("NUMDOCUMENTO")->text(), QString::fromLatin1(c.esperado)) << c.digitado;
-        EXPECT_EQ(t->dataSet()->value(QStringLiteral("NUMDOCUMENTO")).toStringOrEmpty(), QString::fromLatin1(c.esperado)) << c.digitado;
+        EXPECT_EQ(t->dataSet()->value(QStringLiteral("NUMDOCUMENTO")).toStringOrEmpty(), QString::fromLatin1(c.esperado))
+            << c.digitado;
     }
 }
 
@@ -90,7 +94,8 @@ TEST_F(MembroTest, LeavingTheFieldsNormalisesAndChecks)
     // the council label names the council of that code, whatever its entity
     digitaESai(ed("EMPRESA"), QStringLiteral("1"));
     digitaESai(ed("COD_CONSELHO"), QStringLiteral("7"));
-    EXPECT_EQ(t->LabTipoConselho()->text(), QStringLiteral("Tipo Conselho: 03 - Natureza: 04-Deliberativo - Data Inicio: 05/01/2026"));
+    EXPECT_EQ(t->LabTipoConselho()->text(),
+              QStringLiteral("Tipo Conselho: 03 - Natureza: 04-Deliberativo - Data Inicio: 05/01/2026"));
     EXPECT_TRUE(pedidos.isEmpty());
 
     digitaESai(ed("NUMDOCUMENTO"), QStringLiteral("12/2019"));
@@ -110,7 +115,8 @@ TEST_F(MembroTest, LeavingTheFieldsNormalisesAndChecks)
     {
         const char* digitado;
         bool invalido;
-    } cpfs[] = {{"00000000000", false}, {"11111111111", true}, {"52998224726", true}, {"5299822", true}, {"52998224725", false}};
+    } cpfs[]
+        = {{"00000000000", false}, {"11111111111", true}, {"52998224726", true}, {"5299822", true}, {"52998224725", false}};
     for (const auto& c : cpfs) {
         rec.limpa();
         digitaESai(t->DbCPF(), QString::fromLatin1(c.digitado));
@@ -138,7 +144,8 @@ TEST_F(MembroTest, ChecksInOrderThenTheMemberIsSaved)
     };
     const Passo passos[] = {
         {"Campo Entidade Obrigatório!!!", MsgTipo::Aviso, "EMPRESA", [&] { digita(ed("EMPRESA"), QStringLiteral("1")); }},
-        {"Campo Código do Conselho Obrigatório!!!", MsgTipo::Aviso, "COD_CONSELHO", [&] { digita(ed("COD_CONSELHO"), QStringLiteral("7")); }},
+        {"Campo Código do Conselho Obrigatório!!!", MsgTipo::Aviso, "COD_CONSELHO",
+         [&] { digita(ed("COD_CONSELHO"), QStringLiteral("7")); }},
         {"Campo Documento Obrigatório!!!", MsgTipo::Aviso, "NUMDOCUMENTO",
          [&] {
              digita(ed("NUMDOCUMENTO"), QStringLiteral("00000000012/2019"));
@@ -163,7 +170,10 @@ TEST_F(MembroTest, ChecksInOrderThenTheMemberIsSaved)
          [&] { digita(ed("DATADOCUMENTO"), QStringLiteral("15022026")); }},
         // DESFOR holds the number without the mask: not the same person
         {"Pessoa Não Cadastrada !!!", MsgTipo::Informacao, "CPF",
-         [&] { exec(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, CODTIP, NOME, INSMF) VALUES (4, 11, '02', 'Ana', '529.982.247-25')")); }},
+         [&] {
+             exec(QStringLiteral(
+                 "INSERT INTO DESFOR (DB, CODIF, CODTIP, NOME, INSMF) VALUES (4, 11, '02', 'Ana', '529.982.247-25')"));
+         }},
     };
     for (const Passo& p : passos) {
         rec.limpa();
@@ -209,7 +219,8 @@ TEST_F(MembroTest, TheMemberSearchFiltersAndOpensTheChosenMember)
     for (const char* v : {"(4, 1, 7, '00000000001/2026', '111', 'Ana Maria', '1-Membro Designado')",
                           "(4, 1, 7, '00000000002/2026', '222', 'João D''Ávila', '3-Presidente')",
                           "(4, 2, 7, '00000000003/2026', '333', 'Ana Lúcia', '1-Membro Designado')"})
-        exec(QStringLiteral("INSERT INTO ZOVEV_CONSMEMBRO (DB, EMPRESA, COD_CONSELHO, NUMDOCUMENTO, CPF, NOME, TIPO_MEMBRO) VALUES ")
+        exec(QStringLiteral(
+                 "INSERT INTO ZOVEV_CONSMEMBRO (DB, EMPRESA, COD_CONSELHO, NUMDOCUMENTO, CPF, NOME, TIPO_MEMBRO) VALUES ")
              + QString::fromUtf8(v));
     TFrmLocConselhoMembro loc(*conn);
     EXPECT_EQ(loc.CdsMembro.active() ? loc.CdsMembro.recordCount() : 0, 0); // empty until Filtrar
@@ -243,7 +254,8 @@ TEST_F(MembroTest, TheMemberSearchFiltersAndOpensTheChosenMember)
     t->dataSet()->close();
     t->dataSet()->open();
     t->localiza = [](QWidget*) -> std::optional<QList<fb::Value>> {
-        return QList<fb::Value>{fb::Value(1), fb::Value(7), fb::Value(QStringLiteral("00000000002/2026")), fb::Value(QStringLiteral("222"))};
+        return QList<fb::Value>{fb::Value(1), fb::Value(7), fb::Value(QStringLiteral("00000000002/2026")),
+                                fb::Value(QStringLiteral("222"))};
     };
     t->btnLocalizarClick();
     EXPECT_EQ(t->dataSet()->state(), DsState::Edit);

@@ -76,9 +76,11 @@ QWidget* paginaDeLista(QTableView* grade, const QList<QPushButton*>& botoes, con
 
 } // namespace
 
-TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClientDataSet& CdsMembro, TClientDataSet& CdsReuniao,
-                                             TFDConnection& conn, QWidget* parent, TdmIntegra* integra)
-    : TFrmCadastroPrev(FamiliaCadastro::B, &CdsConselho, &conn, parent), m_conn(conn), m_membro(CdsMembro), m_reuniao(CdsReuniao)
+TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClientDataSet& CdsMembro,
+                                             TClientDataSet& CdsReuniao, TFDConnection& conn, QWidget* parent,
+                                             TdmIntegra* integra)
+    : TFrmCadastroPrev(FamiliaCadastro::B, &CdsConselho, &conn, parent), m_conn(conn), m_membro(CdsMembro),
+      m_reuniao(CdsReuniao)
 {
     setObjectName(QStringLiteral("TFrmConselhoMunicipal"));
     setTitulo(QStringLiteral("Conselho Municipal"));
@@ -134,12 +136,14 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
     QPushButton* incluirMembro = botao(QStringLiteral("BtnIncluirMembro"), QStringLiteral("Incluir Membro"), this);
     QPushButton* alterarMembro = botao(QStringLiteral("BtnAlterarMembro"), QStringLiteral("Alterar Membro"), this);
     QPushButton* excluirMembro = botao(QStringLiteral("BtnExcluirMembro"), QStringLiteral("Excluir Membro"), this);
-    paginas()->addTab(paginaDeLista(m_gradeMembros, {incluirMembro, alterarMembro, excluirMembro}, QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL.XML")),
+    paginas()->addTab(paginaDeLista(m_gradeMembros, {incluirMembro, alterarMembro, excluirMembro},
+                                    QStringLiteral("MEMBRO_CONSELHO_MUNICIPAL.XML")),
                       QStringLiteral("Lista Membros"));
 
     auto* pgMembro = new QWidget;
     auto* formMembro = new QFormLayout(pgMembro);
-    auto edicao = [this](QWidget* pai, VinculoCampos* v, const QString& campo, const char* nome, bool ehData = false) -> QLineEdit* {
+    auto edicao
+        = [this](QWidget* pai, VinculoCampos* v, const QString& campo, const char* nome, bool ehData = false) -> QLineEdit* {
         auto* ed = new QLineEdit(pai);
         ed->setObjectName(QLatin1String(nome));
         if (ehData)
@@ -173,8 +177,9 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
     QLineEdit* documento = edicao(pgMembro, m_vMembro, QStringLiteral("NUMDOCUMENTO"), "DbNumDocumento");
     documento->setToolTip(QStringLiteral("Exemplo formatação exigida: 00000000001/2019"));
     formMembro->addRow(QStringLiteral("Documento"), documento);
-    m_servidor = lista(pgMembro, m_vMembro, QStringLiteral("SERVIDOR"), "CbServidor",
-                       {QStringLiteral("SERVIDOR"), QStringLiteral("NÃO SERVIDOR")}, {QStringLiteral("1"), QStringLiteral("2")});
+    m_servidor
+        = lista(pgMembro, m_vMembro, QStringLiteral("SERVIDOR"), "CbServidor",
+                {QStringLiteral("SERVIDOR"), QStringLiteral("NÃO SERVIDOR")}, {QStringLiteral("1"), QStringLiteral("2")});
     formMembro->addRow(QStringLiteral("Servidor/Não Servidor"), m_servidor);
     m_cpf = edicao(pgMembro, m_vMembro, QStringLiteral("CPF"), "DbCPF");
     QPushButton* locPessoa = botao(QStringLiteral("LocPessoa"), QStringLiteral("..."), pgMembro);
@@ -182,26 +187,29 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
     m_lblServidor->setObjectName(QStringLiteral("lblservidor"));
     formMembro->addRow(m_lblServidor, comBotoes(pgMembro, m_cpf, {locPessoa}));
     formMembro->addRow(QStringLiteral("Nome"), edicao(pgMembro, m_vMembro, QStringLiteral("NOME"), "DbNome"));
-    formMembro->addRow(QStringLiteral("Tipo de Membro"),
-                       lista(pgMembro, m_vMembro, QStringLiteral("TIPO_MEMBRO"), "DbTipoMembro", TiposMembro(), TiposMembro()));
+    formMembro->addRow(QStringLiteral("Tipo de Membro"), lista(pgMembro, m_vMembro, QStringLiteral("TIPO_MEMBRO"),
+                                                               "DbTipoMembro", TiposMembro(), TiposMembro()));
     formMembro->addRow(QStringLiteral("Data Inicial Vigência"),
                        edicao(pgMembro, m_vMembro, QStringLiteral("DATAVIGENCIAINICIO"), "DbDataVigenciaInicio", true));
-    formMembro->addRow(QStringLiteral("Data Final Vigência"), edicao(pgMembro, m_vMembro, QStringLiteral("DATAVIGENCIA"), "DbDataVigencia", true));
+    formMembro->addRow(QStringLiteral("Data Final Vigência"),
+                       edicao(pgMembro, m_vMembro, QStringLiteral("DATAVIGENCIA"), "DbDataVigencia", true));
     formMembro->addRow(QStringLiteral("E-mail"), edicao(pgMembro, m_vMembro, QStringLiteral("EMAIL"), "DbEmail"));
     formMembro->addRow(QStringLiteral("Endereço"), edicao(pgMembro, m_vMembro, QStringLiteral("ENDERECO"), "DbEndereco"));
     formMembro->addRow(QStringLiteral("Telefone"), edicao(pgMembro, m_vMembro, QStringLiteral("TELEFONE"), "DbTelefone"));
     formMembro->addRow(QStringLiteral("Representatividade"),
                        edicao(pgMembro, m_vMembro, QStringLiteral("REPRESENTATIVIDADE"), "DbRepresentatividade"));
-    formMembro->addRow(QStringLiteral("Tipo Documento"), lista(pgMembro, m_vMembro, QStringLiteral("TIPODOCUMENTO"), "DbTipoDocumento",
-                                                              TiposDocumentoMembro(), TiposDocumentoMembro()));
+    formMembro->addRow(QStringLiteral("Tipo Documento"),
+                       lista(pgMembro, m_vMembro, QStringLiteral("TIPODOCUMENTO"), "DbTipoDocumento", TiposDocumentoMembro(),
+                             TiposDocumentoMembro()));
     QLineEdit* dataDocumento = edicao(pgMembro, m_vMembro, QStringLiteral("DATADOCUMENTO"), "DbDataDocumento", true);
     formMembro->addRow(QStringLiteral("Data Documento"), dataDocumento);
-    formMembro->addRow(QStringLiteral("Data de Cadastro"), edicao(pgMembro, m_vMembro, QStringLiteral("DATACADASTRO"), "DbDataCadastro", true));
+    formMembro->addRow(QStringLiteral("Data de Cadastro"),
+                       edicao(pgMembro, m_vMembro, QStringLiteral("DATACADASTRO"), "DbDataCadastro", true));
 
     // the act that appointed the members and the member's certificate: court file names from
     // their dates, both in the APLIC folder of the file service, up to 20 MB each
-    auto anexoMembro = [&](const char* sufixo, const char* colunaNome, const char* rotulo, const char* nomeEdicao, const char* escolhe,
-                           const char* ver, QLineEdit* edData) -> TAnexoDigital& {
+    auto anexoMembro = [&](const char* sufixo, const char* colunaNome, const char* rotulo, const char* nomeEdicao,
+                           const char* escolhe, const char* ver, QLineEdit* edData) -> TAnexoDigital& {
         QLineEdit* nome = edicao(pgMembro, m_vMembro, QLatin1String(colunaNome), nomeEdicao);
         QPushButton* bEscolhe = botao(QLatin1String(escolhe), QStringLiteral("..."), pgMembro);
         QPushButton* bVer = botao(QLatin1String(ver), QStringLiteral("Ver"), pgMembro);
@@ -215,8 +223,9 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
         c.colunaTipo = QStringLiteral("TPARQDIGITAL_") + QLatin1String(sufixo);
         c.colunaId = QStringLiteral("ID_FX_ARQUIVO_") + QLatin1String(sufixo);
         // the act and the certificate of the members of one month each get a name of their own
-        const QString outraColuna = QLatin1String(colunaNome) == QLatin1String("NOMEARQPDFMEMBRO") ? QStringLiteral("NOMEARQPDFCERTIFICADO")
-                                                                                                  : QStringLiteral("NOMEARQPDFMEMBRO");
+        const QString outraColuna = QLatin1String(colunaNome) == QLatin1String("NOMEARQPDFMEMBRO")
+                                        ? QStringLiteral("NOMEARQPDFCERTIFICADO")
+                                        : QStringLiteral("NOMEARQPDFMEMBRO");
         TAnexoDigital& a = m_anexosMembro->adiciona(c, nome, bEscolhe, bVer, [this, edData, outraColuna]() -> QString {
             return NomeArquivoConselhoLivre(m_conn, OrigemNomeMembro(dataSet()->value(QStringLiteral("EMPRESA"))),
                                             m_membro.value(QStringLiteral("PK_ZOVEV_CONSMEMBRO")), QStringLiteral("MCMUNIC_"),
@@ -225,7 +234,8 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
         a.atualizaTela = [this] { m_vMembro->atualiza(); };
         return a;
     };
-    anexoMembro("MEMB", "NOMEARQPDFMEMBRO", "texto do ato que nomeou os membros do conselho ( Exemplo: \"MCMUNIC_AAAAMM_99999.PDF\" )",
+    anexoMembro("MEMB", "NOMEARQPDFMEMBRO",
+                "texto do ato que nomeou os membros do conselho ( Exemplo: \"MCMUNIC_AAAAMM_99999.PDF\" )",
                 "DbNomeArqPdfMembro", "sbARQDIGITAL_MEMB", "sbVerARQDIGITAL_MEMB", dataDocumento);
     formMembro->addRow(QStringLiteral("Possui Certificação ?"),
                        lista(pgMembro, m_vMembro, QStringLiteral("POSSUICERTIFICACAO"), "DbPossuiCertificacao",
@@ -233,7 +243,8 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
     QLineEdit* cnpj = edicao(pgMembro, m_vMembro, QStringLiteral("CNPJENTIDADECERTIFICA"), "DbCnpjCertificadora");
     QPushButton* locCnpj = botao(QStringLiteral("LocCNPJ"), QStringLiteral("..."), pgMembro);
     formMembro->addRow(QStringLiteral("CNPJ da Entidade Certificadora"), comBotoes(pgMembro, cnpj, {locCnpj}));
-    QLineEdit* dataCertificado = edicao(pgMembro, m_vMembro, QStringLiteral("DATAVALIDADECERTIFICA"), "DbDataCertificacao", true);
+    QLineEdit* dataCertificado
+        = edicao(pgMembro, m_vMembro, QStringLiteral("DATAVALIDADECERTIFICA"), "DbDataCertificacao", true);
     formMembro->addRow(QStringLiteral("Data da Certificação"), dataCertificado);
     anexoMembro("CERT", "NOMEARQPDFCERTIFICADO", "Nome do Arquivo para o TCE ( Exemplo: \"MCMUNIC_AAAAMM_99999.PDF\" )",
                 "DbNomeArqPdfCertificado", "sbARQDIGITAL_CERT", "sbVerARQDIGITAL_CERT", dataCertificado);
@@ -260,23 +271,26 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
     QPushButton* incluirReuniao = botao(QStringLiteral("BtnIncluirReuniao"), QStringLiteral("Incluir Reunião"), this);
     QPushButton* alterarReuniao = botao(QStringLiteral("BtnAlterarReuniao"), QStringLiteral("Alterar Reunião"), this);
     QPushButton* excluirReuniao = botao(QStringLiteral("BtnExcluirReuniao"), QStringLiteral("Excluir Reunião"), this);
-    paginas()->addTab(
-        paginaDeLista(m_gradeReunioes, {incluirReuniao, alterarReuniao, excluirReuniao}, QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL.XML")),
-        QStringLiteral("Lista Reuniões"));
+    paginas()->addTab(paginaDeLista(m_gradeReunioes, {incluirReuniao, alterarReuniao, excluirReuniao},
+                                    QStringLiteral("REUNIAO_CONSELHO_MUNICIPAL.XML")),
+                      QStringLiteral("Lista Reuniões"));
 
     auto* pgReuniao = new QWidget;
     auto* formReuniao = new QFormLayout(pgReuniao);
     QLineEdit* dataReuniao = edicao(pgReuniao, m_vReuniao, QStringLiteral("DATAREUNIAO"), "DbDataReuniao", true);
     formReuniao->addRow(QStringLiteral("Data da Reunião"), dataReuniao);
-    formReuniao->addRow(QStringLiteral("Hora da Reunião (*)"), edicao(pgReuniao, m_vReuniao, QStringLiteral("HORAREUNIAO"), "DbHoraReuniao"));
-    formReuniao->addRow(QStringLiteral("Local da Reunião (*)"), edicao(pgReuniao, m_vReuniao, QStringLiteral("LOCALREUNIAO"), "DbLocalReuniao"));
-    formReuniao->addRow(QStringLiteral("Tipo Reunião"),
-                        lista(pgReuniao, m_vReuniao, QStringLiteral("TIPOREUNIAO"), "DbTipoReuniao", TiposReuniao(), TiposReuniao()));
+    formReuniao->addRow(QStringLiteral("Hora da Reunião (*)"),
+                        edicao(pgReuniao, m_vReuniao, QStringLiteral("HORAREUNIAO"), "DbHoraReuniao"));
+    formReuniao->addRow(QStringLiteral("Local da Reunião (*)"),
+                        edicao(pgReuniao, m_vReuniao, QStringLiteral("LOCALREUNIAO"), "DbLocalReuniao"));
+    formReuniao->addRow(QStringLiteral("Tipo Reunião"), lista(pgReuniao, m_vReuniao, QStringLiteral("TIPOREUNIAO"),
+                                                              "DbTipoReuniao", TiposReuniao(), TiposReuniao()));
     m_sequencial = botao(QStringLiteral("spGeraSequencial"), QStringLiteral("..."), pgReuniao);
     m_sequencial->setToolTip(QStringLiteral("Gera Sequencial"));
     m_sequencial->setVisible(false);
     formReuniao->addRow(QStringLiteral("Nº Sequencial da Reunião"),
-                        comBotoes(pgReuniao, edicao(pgReuniao, m_vReuniao, QStringLiteral("NUMSEQUENCIAL"), "DbNumSequencial"), {m_sequencial}));
+                        comBotoes(pgReuniao, edicao(pgReuniao, m_vReuniao, QStringLiteral("NUMSEQUENCIAL"), "DbNumSequencial"),
+                                  {m_sequencial}));
     {
         QLineEdit* nome = edicao(pgReuniao, m_vReuniao, QStringLiteral("NOME_ARQDIGITAL_TCE"), "DBNOME_ARQDIGITAL_TCE");
         QPushButton* escolhe = botao(QStringLiteral("sbArqDigital"), QStringLiteral("..."), pgReuniao);
@@ -288,8 +302,9 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
         c.limitaTamanho = false;
         TAnexoDigital& a = m_anexosReuniao->adiciona(c, nome, escolhe, ver, [this, dataReuniao]() -> QString {
             return NomeArquivoConselhoLivre(m_conn, OrigemNomeReuniao(dataSet()->value(QStringLiteral("EMPRESA"))),
-                                            m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")), QStringLiteral("RCMUNIC_"),
-                                            dataReuniao->displayText(), m_reuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty());
+                                            m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")),
+                                            QStringLiteral("RCMUNIC_"), dataReuniao->displayText(),
+                                            m_reuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty());
         });
         a.atualizaTela = [this] { m_vReuniao->atualiza(); };
     }
@@ -307,7 +322,9 @@ TFrmConselhoMunicipal::TFrmConselhoMunicipal(TClientDataSet& CdsConselho, TClien
     paginas()->addTab(pgReuniao, QStringLiteral("Reuniões"));
 
     // --- wiring --------------------------------------------------------------------------
-    auto liga = [this](QPushButton* b, auto f) { connect(b, &QPushButton::clicked, this, [this, f] { protegido([this, f] { (this->*f)(); }); }); };
+    auto liga = [this](QPushButton* b, auto f) {
+        connect(b, &QPushButton::clicked, this, [this, f] { protegido([this, f] { (this->*f)(); }); });
+    };
     // the council's Excluir looks for its members and meetings first
     disconnect(btnExcluir(), &QPushButton::clicked, this, nullptr);
     liga(btnExcluir(), &TFrmConselhoMunicipal::BtnExcluirClick);
@@ -389,8 +406,8 @@ TFrmConselhoMunicipal::~TFrmConselhoMunicipal()
 {
     disconnect(dataSet(), nullptr, this, nullptr);
     // the chains go back to what the other screens list
-    for (auto [cds, sql, textoComando] : {std::tuple{&m_membro, m_sqlMembro, m_textoMembro},
-                                          std::tuple{&m_reuniao, m_sqlReuniao, m_textoReuniao}}) {
+    for (auto [cds, sql, textoComando] :
+         {std::tuple{&m_membro, m_sqlMembro, m_textoMembro}, std::tuple{&m_reuniao, m_sqlReuniao, m_textoReuniao}}) {
         if (editando(*cds))
             cds->cancel();
         if (cds->active() && cds->hasChanges())
@@ -510,7 +527,8 @@ bool TFrmConselhoMunicipal::conselhoGravado() const
 
 bool TFrmConselhoMunicipal::exclui(TClientDataSet& cds, const QString& pergunta)
 {
-    const OpcoesExcluir o{.familia = FamiliaMensagens::Exibe, .tolerancia = 1, .padraoNao = true, .descartaRecusada = true, .pergunta = pergunta};
+    const OpcoesExcluir o{
+        .familia = FamiliaMensagens::Exibe, .tolerancia = 1, .padraoNao = true, .descartaRecusada = true, .pergunta = pergunta};
     try {
         return ExcluiRegistro(cds, m_conn, o);
     } catch (...) {
@@ -558,7 +576,8 @@ void TFrmConselhoMunicipal::BtnExcluirClick()
         return;
     }
     if (!m_reuniao.isEmpty()) {
-        ExibeMensagem(QStringLiteral("Ainda existem reuniões registradas para esse registro! Verifique!"), MsgTipo::Informacao);
+        ExibeMensagem(QStringLiteral("Ainda existem reuniões registradas para esse registro! Verifique!"),
+                      MsgTipo::Informacao);
         return;
     }
     const bool excluiu = exclui(*dataSet(), QStringLiteral("Deseja realmente Excluir o Registro ?"));
@@ -722,8 +741,9 @@ void TFrmConselhoMunicipal::LocCNPJClick()
         return;
     PedidoPesquisa p;
     p.titulo = QStringLiteral("Pesquisar CNPJ ");
-    p.sql = QStringLiteral("SELECT d.NOME, d.insmf AS CNPJ, d.ender AS ENDERECO, d.email_pessoal AS EMAIL, COALESCE(d.telef, d.celular) "
-                           "AS TELEFONE FROM desfor d WHERE codtip = '01' AND INSMF IS NOT NULL ORDER BY 1 ");
+    p.sql = QStringLiteral(
+        "SELECT d.NOME, d.insmf AS CNPJ, d.ender AS ENDERECO, d.email_pessoal AS EMAIL, COALESCE(d.telef, d.celular) "
+        "AS TELEFONE FROM desfor d WHERE codtip = '01' AND INSMF IS NOT NULL ORDER BY 1 ");
     if (const LinhaPesquisa l = PesquisaCadastro()(p, this)) {
         m_membro.setValue(QStringLiteral("CNPJENTIDADECERTIFICA"), l->value(QStringLiteral("CNPJ")));
         m_vMembro->atualiza();
@@ -736,7 +756,8 @@ bool TFrmConselhoMunicipal::BtnConfirmaMembroClick()
 {
     const bool gravou = gravaDetalhe(m_membro, [this] {
         if (texto(m_membro, "NUMDOCUMENTO").isEmpty())
-            return aviso(QStringLiteral("Campo Documento Obrigatório!!!"), controleMembro(QStringLiteral("NUMDOCUMENTO")), Membros);
+            return aviso(QStringLiteral("Campo Documento Obrigatório!!!"), controleMembro(QStringLiteral("NUMDOCUMENTO")),
+                         Membros);
         if (const std::optional<FalhaCampo> f = VerificaMembro(m_membro, m_conn, m_servidor->currentIndex() == 1))
             return aviso(f->texto, controleMembro(f->campo), Membros);
         // a file marked as chosen always has its name; the certificate says which one is missing
@@ -835,31 +856,35 @@ bool TFrmConselhoMunicipal::BtnConfirmaReuniaoClick()
 {
     return gravaDetalhe(m_reuniao, [this] {
         if (m_reuniao.value(QStringLiteral("DATAREUNIAO")).isNull())
-            return aviso(QStringLiteral("Campo Data da Reunião Obrigatório!!!"), controleReuniao(QStringLiteral("DATAREUNIAO")), Reunioes);
+            return aviso(QStringLiteral("Campo Data da Reunião Obrigatório!!!"),
+                         controleReuniao(QStringLiteral("DATAREUNIAO")), Reunioes);
         if (texto(m_reuniao, "TIPOREUNIAO").isEmpty())
-            return aviso(QStringLiteral("Campo Tipo da Reunião Obrigatório!!!"), controleReuniao(QStringLiteral("TIPOREUNIAO")), Reunioes);
+            return aviso(QStringLiteral("Campo Tipo da Reunião Obrigatório!!!"),
+                         controleReuniao(QStringLiteral("TIPOREUNIAO")), Reunioes);
         const fb::Value seq = m_reuniao.value(QStringLiteral("NUMSEQUENCIAL"));
         if (seq.isNull() || seq.toInt() == 0)
-            return aviso(QStringLiteral("Número sequencial da Reunião é Obrigatório!!!"), controleReuniao(QStringLiteral("NUMSEQUENCIAL")),
-                         Reunioes);
+            return aviso(QStringLiteral("Número sequencial da Reunião é Obrigatório!!!"),
+                         controleReuniao(QStringLiteral("NUMSEQUENCIAL")), Reunioes);
         QList<fb::Value> atuais;
         for (const char* c : {"EMPRESA", "COD_CONSELHO", "DATAREUNIAO", "NUMSEQUENCIAL"})
             atuais << m_reuniao.value(QLatin1String(c));
         const QDate dataReuniao = atuais.at(2).toDate();
         if (atuais != m_reuniaoAberta
-            && ReuniaoDuplicada(m_conn, atuais.at(0).toInt(), atuais.at(1).toInt(), dataReuniao, seq.toInt(), m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")))) {
+            && ReuniaoDuplicada(m_conn, atuais.at(0).toInt(), atuais.at(1).toInt(), dataReuniao, seq.toInt(),
+                                m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")))) {
             auto* ed = qobject_cast<QLineEdit*>(controleReuniao(QStringLiteral("DATAREUNIAO")));
             const QString digitada = ed ? ed->displayText() : dataReuniao.toString(QStringLiteral("dd/MM/yyyy"));
-            const QString msg = QStringLiteral("Já existe um registro com estas informações : \r\rEntidade : ") + atuais.at(0).toStringOrEmpty()
-                + QStringLiteral("\rCódigo do Conselho Municipal : ") + atuais.at(1).toStringOrEmpty() + QStringLiteral("\rData da Reunião : ")
-                + digitada + QStringLiteral("\rNº Sequencial da Reunião : ") + seq.toStringOrEmpty();
+            const QString msg = QStringLiteral("Já existe um registro com estas informações : \r\rEntidade : ")
+                                + atuais.at(0).toStringOrEmpty() + QStringLiteral("\rCódigo do Conselho Municipal : ")
+                                + atuais.at(1).toStringOrEmpty() + QStringLiteral("\rData da Reunião : ") + digitada
+                                + QStringLiteral("\rNº Sequencial da Reunião : ") + seq.toStringOrEmpty();
             return aviso(msg, controleReuniao(QStringLiteral("DATAREUNIAO")), Reunioes);
         }
         // the run sends every PDF of the entity's month into one folder: the name must be free there
         const OrigemNomePdf origem = OrigemNomeReuniao(atuais.at(0));
-        if (const std::optional<QString> p =
-                ProblemaNomePdf(texto(m_reuniao, "NOME_ARQDIGITAL_TCE"),
-                                NomesPdfUsados(m_conn, origem, m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))), origem.outro))
+        if (const std::optional<QString> p = ProblemaNomePdf(
+                texto(m_reuniao, "NOME_ARQDIGITAL_TCE"),
+                NomesPdfUsados(m_conn, origem, m_reuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))), origem.outro))
             return aviso(*p, controleReuniao(QStringLiteral("NOME_ARQDIGITAL_TCE")), Reunioes);
         return true;
     });

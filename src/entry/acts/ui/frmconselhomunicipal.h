@@ -37,7 +37,7 @@ public:
 
     app::TClientDataSet& CdsMembro() const { return m_membro; }
     app::TClientDataSet& CdsReuniao() const { return m_reuniao; }
-    QWidget* controle(const QString& campo) const;          // the council's
+    QWidget* controle(const QString& campo) const; // the council's
     QWidget* controleMembro(const QString& campo) const;
     QWidget* controleReuniao(const QString& campo) const;
     QLabel* LabTipoConselho() const;

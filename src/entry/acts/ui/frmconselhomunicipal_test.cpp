@@ -36,10 +36,11 @@ protected:
         // The list comes in the table's order: B (code 2) before A (code 1), C (code 3) last.
         const char* conselhos[][4] = {{"2", "2", "05", "B"}, {"1", "1", "03", "A"}, {"3", "1", "07", "C"}};
         for (const auto& c : conselhos)
-            exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO, LEI_NUMERO, ANOLEI, "
-                                "NOME_CONSELHO) VALUES (4, ?, ?, ?, '04-Deliberativo', DATE '2026-02-01', '21', '2026', ?)"),
-                 {fb::Value(QLatin1String(c[0]).toInt()), fb::Value(QLatin1String(c[1]).toInt()), fb::Value(QLatin1String(c[2])),
-                  fb::Value(QLatin1String(c[3]))});
+            exec(QStringLiteral(
+                     "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO, LEI_NUMERO, ANOLEI, "
+                     "NOME_CONSELHO) VALUES (4, ?, ?, ?, '04-Deliberativo', DATE '2026-02-01', '21', '2026', ?)"),
+                 {fb::Value(QLatin1String(c[0]).toInt()), fb::Value(QLatin1String(c[1]).toInt()),
+                  fb::Value(QLatin1String(c[2])), fb::Value(QLatin1String(c[3]))});
         pkB = chave("B");
         pkA = chave("A");
         pkC = chave("C");
@@ -49,12 +50,14 @@ protected:
                             "VALUES (4, 1, 1, '00000000001/2026', 'Sem vínculo A')"));
         exec(QStringLiteral("INSERT INTO ZOVEV_CONSMEMBRO (DB, EMPRESA, COD_CONSELHO, NUMDOCUMENTO, NOME) "
                             "VALUES (4, 1, 3, '00000000001/2026', 'Sem vínculo C')"));
-        exec(QStringLiteral("INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, FK_ZOVEV_CONSMUNIC, DATAREUNIAO, TIPOREUNIAO, "
-                            "NUMSEQUENCIAL, LOCALREUNIAO) VALUES (4, 1, 1, ?, DATE '2026-03-15', '2-Ordinárias', 1, 'Sala 1')"),
+        exec(QStringLiteral(
+                 "INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, FK_ZOVEV_CONSMUNIC, DATAREUNIAO, TIPOREUNIAO, "
+                 "NUMSEQUENCIAL, LOCALREUNIAO) VALUES (4, 1, 1, ?, DATE '2026-03-15', '2-Ordinárias', 1, 'Sala 1')"),
              {fb::Value(pkA)});
         // the same four values again (as the meetings screen lets it be stored)
-        exec(QStringLiteral("INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, FK_ZOVEV_CONSMUNIC, DATAREUNIAO, TIPOREUNIAO, "
-                            "NUMSEQUENCIAL, LOCALREUNIAO) VALUES (4, 1, 1, ?, DATE '2026-03-15', '2-Ordinárias', 1, 'Sala 2')"),
+        exec(QStringLiteral(
+                 "INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, FK_ZOVEV_CONSMUNIC, DATAREUNIAO, TIPOREUNIAO, "
+                 "NUMSEQUENCIAL, LOCALREUNIAO) VALUES (4, 1, 1, ?, DATE '2026-03-15', '2-Ordinárias', 1, 'Sala 2')"),
              {fb::Value(pkA)});
     }
     void TearDown() override
@@ -65,11 +68,13 @@ protected:
     }
     qint64 chave(const char* nome)
     {
-        return conta(QStringLiteral("SELECT PK_ZOVEV_CONSMUNIC FROM ZOVEV_CONSMUNIC WHERE NOME_CONSELHO = ?"), {fb::Value(QLatin1String(nome))});
+        return conta(QStringLiteral("SELECT PK_ZOVEV_CONSMUNIC FROM ZOVEV_CONSMUNIC WHERE NOME_CONSELHO = ?"),
+                     {fb::Value(QLatin1String(nome))});
     }
     TFrmConselhoMunicipal& abre(TdmIntegra* integra = nullptr)
     {
-        tela = std::make_unique<TFrmConselhoMunicipal>(cadeias->cds(QStringLiteral("CdsConselho")), cadeias->cds(QStringLiteral("CdsMembro")),
+        tela = std::make_unique<TFrmConselhoMunicipal>(cadeias->cds(QStringLiteral("CdsConselho")),
+                                                       cadeias->cds(QStringLiteral("CdsMembro")),
                                                        cadeias->cds(QStringLiteral("CdsReuniao")), *conn, nullptr, integra);
         tela->show();
         tela->setPastaTemporaria(tmp.path());
@@ -150,8 +155,9 @@ TEST_F(ConselhoMunicipalTest, TheSavedCouncilStaysCurrentAndItsMemberCarriesItsK
     ASSERT_TRUE(t.BtnConfirmaMembroClick()) << rec.textos().join(u'|').toStdString();
     EXPECT_TRUE(rec.vazio());
     // the document number is kept as typed on this screen
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE FK_ZOVEV_CONSMUNIC = ? AND EMPRESA = 2 AND COD_CONSELHO = 2 "
-                                   "AND NUMDOCUMENTO = '12/2019' AND CPF = '2044' AND SERVIDOR = '1' AND DB = 4"),
+    EXPECT_EQ(conta(QStringLiteral(
+                        "SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE FK_ZOVEV_CONSMUNIC = ? AND EMPRESA = 2 AND COD_CONSELHO = 2 "
+                        "AND NUMDOCUMENTO = '12/2019' AND CPF = '2044' AND SERVIDOR = '1' AND DB = 4"),
                     {fb::Value(pkB)}),
               1);
     EXPECT_EQ(t.CdsMembro().recordCount(), 1);
@@ -207,11 +213,13 @@ TEST_F(ConselhoMunicipalTest, CouncilChecksGoToTheInformationBoxAndANewCouncilIs
     } passos[] = {
         {"Campo Entidade Obrigatório!!!", "EMPRESA", [&] { digita(ed("EMPRESA"), QStringLiteral("1")); }},
         {"Campo Tipo de Conselho Obrigatório!!!", "TIPO_CONSELHO", [&] { digita(ed("TIPO_CONSELHO"), QStringLiteral("09")); }},
-        {"Campo Natureza Obrigatório!!!", "NATUREZA", [&] { escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("NATUREZA"))), 0); }},
+        {"Campo Natureza Obrigatório!!!", "NATUREZA",
+         [&] { escolhe(qobject_cast<QComboBox*>(t.controle(QStringLiteral("NATUREZA"))), 0); }},
         {"Campo Data Início Obrigatório!!!", "DATAINICIO", [&] { digita(ed("DATAINICIO"), QStringLiteral("05032026")); }},
         {"Campo Lei Número Obrigatório!!!", "LEI_NUMERO", [&] { digita(ed("LEI_NUMERO"), QStringLiteral("22")); }},
         {"Campo Ano Lei Obrigatório!!!", "ANOLEI", [&] { digita(ed("ANOLEI"), QStringLiteral("2026")); }},
-        {"Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!", "LEI_NUMERO", [&] { digita(ed("LEI_NUMERO"), QStringLiteral("21")); }},
+        {"Campo de LEI e Ano da Lei não existem no cadastro de LEIS!!!", "LEI_NUMERO",
+         [&] { digita(ed("LEI_NUMERO"), QStringLiteral("21")); }},
     };
     for (const auto& p : passos) {
         rec.limpa();
@@ -226,7 +234,8 @@ TEST_F(ConselhoMunicipalTest, CouncilChecksGoToTheInformationBoxAndANewCouncilIs
     clica(t.btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     // the highest code of the table (3) plus one; the new council is the current one
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 4 AND TIPO_CONSELHO = '09' AND DB = 4")), 1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE CODIGO = 4 AND TIPO_CONSELHO = '09' AND DB = 4")), 1);
     EXPECT_EQ(t.dataSet()->value(QStringLiteral("CODIGO")).toInt(), 4);
     EXPECT_EQ(t.dataSet()->value(QStringLiteral("PK_ZOVEV_CONSMUNIC")).toInt64(),
               conta(QStringLiteral("SELECT PK_ZOVEV_CONSMUNIC FROM ZOVEV_CONSMUNIC WHERE CODIGO = 4")));
@@ -262,8 +271,9 @@ TEST_F(ConselhoMunicipalTest, MeetingsAreLookedForAmongTheOthersOnlyWhenTheirVal
     rec.limpa();
     ASSERT_TRUE(t.BtnConfirmaReuniaoClick()) << rec.textos().join(u'|').toStdString();
     EXPECT_FALSE(t.spGeraSequencial()->isVisible());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE FK_ZOVEV_CONSMUNIC = ? AND EMPRESA = 1 AND COD_CONSELHO = 1 "
-                                   "AND DATAREUNIAO = '2026-03-15' AND NUMSEQUENCIAL = 2 AND TIPOREUNIAO = '1-Extraordinária'"),
+    EXPECT_EQ(conta(QStringLiteral(
+                        "SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE FK_ZOVEV_CONSMUNIC = ? AND EMPRESA = 1 AND COD_CONSELHO = 1 "
+                        "AND DATAREUNIAO = '2026-03-15' AND NUMSEQUENCIAL = 2 AND TIPOREUNIAO = '1-Extraordinária'"),
                     {fb::Value(pkA)}),
               1);
     EXPECT_EQ(t.CdsReuniao().recordCount(), 3);
@@ -290,7 +300,8 @@ TEST_F(ConselhoMunicipalTest, CertificationLookupAndTheSizeLimitOfTheMemberPdfs)
     t.anexoAto().escolheArquivo = [grande] { return grande; };
     EXPECT_FALSE(t.anexoAto().EscolherArquivo());
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Atenção! O tamanho do arquivo é maior do que o permitido!\rRelacionar arquivo até 20 MB"));
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("Atenção! O tamanho do arquivo é maior do que o permitido!\rRelacionar arquivo até 20 MB"));
     EXPECT_TRUE(membro("NOMEARQPDFMEMBRO")->text().isEmpty());
     // the certificate takes its year and month from the certification date
     const QString pequeno = arquivo(QStringLiteral("certificado.pdf"), 20000000);
@@ -330,7 +341,8 @@ TEST_F(ConselhoMunicipalTest, TheCertifiersCnpjIsKeptInTheRegistersWidth)
                                          {QStringLiteral("CNPJ"), fb::Value(cnpj)}};
     t.LocCNPJClick();
     ASSERT_TRUE(t.BtnConfirmaMembroClick()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE FK_ZOVEV_CONSMUNIC = ? AND CNPJENTIDADECERTIFICA = ?"),
+    EXPECT_EQ(conta(QStringLiteral(
+                        "SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE FK_ZOVEV_CONSMUNIC = ? AND CNPJENTIDADECERTIFICA = ?"),
                     {fb::Value(pkB), fb::Value(cnpj)}),
               1);
 }
@@ -348,12 +360,13 @@ protected:
         for (int id : {55, 56, 101})
             servico.stub.on("DELETE", QStringLiteral("/api/files/arquivos/%1").arg(id), HttpStubResponse::empty(204));
         exec(QStringLiteral("CREATE EXCEPTION E_MEMBRO_RECUSA 'recusado'"));
-        exec(QStringLiteral("INSERT INTO ZOVEV_CONSMEMBRO (DB, EMPRESA, COD_CONSELHO, FK_ZOVEV_CONSMUNIC, NUMDOCUMENTO, SERVIDOR, CPF, NOME, "
-                            "TIPO_MEMBRO, DATAVIGENCIA, REPRESENTATIVIDADE, TIPODOCUMENTO, DATADOCUMENTO, NOMEARQPDFMEMBRO, "
-                            "TPARQDIGITAL_MEMB, ID_FX_ARQUIVO_MEMB, NOMEARQPDFCERTIFICADO, TPARQDIGITAL_CERT, ID_FX_ARQUIVO_CERT) "
-                            "VALUES (4, 2, 2, ?, '00000000003/2026', '1', '2044', 'Carlos', '3-Presidente', DATE '2026-12-31', "
-                            "'Secretaria', '2-Portaria', DATE '2026-03-02', 'MCMUNIC_202603_00000.PDF', 'PDF', 55, "
-                            "'MCMUNIC_202601_00000.PDF', 'PDF', 56)"),
+        exec(QStringLiteral(
+                 "INSERT INTO ZOVEV_CONSMEMBRO (DB, EMPRESA, COD_CONSELHO, FK_ZOVEV_CONSMUNIC, NUMDOCUMENTO, SERVIDOR, CPF, NOME, "
+                 "TIPO_MEMBRO, DATAVIGENCIA, REPRESENTATIVIDADE, TIPODOCUMENTO, DATADOCUMENTO, NOMEARQPDFMEMBRO, "
+                 "TPARQDIGITAL_MEMB, ID_FX_ARQUIVO_MEMB, NOMEARQPDFCERTIFICADO, TPARQDIGITAL_CERT, ID_FX_ARQUIVO_CERT) "
+                 "VALUES (4, 2, 2, ?, '00000000003/2026', '1', '2044', 'Carlos', '3-Presidente', DATE '2026-12-31', "
+                 "'Secretaria', '2-Portaria', DATE '2026-03-02', 'MCMUNIC_202603_00000.PDF', 'PDF', 55, "
+                 "'MCMUNIC_202601_00000.PDF', 'PDF', 56)"),
              {fb::Value(pkB)});
     }
     void TearDown() override
@@ -372,8 +385,10 @@ protected:
 // deletion remove the replaced and deleted files only after their commit.
 TEST_F(ConselhoMunicipalServicoTest, MemberFilesLeaveTheServiceOnlyAfterTheCommit)
 {
-    exec(QStringLiteral("CREATE TRIGGER T_MEMBRO_UPD FOR ZOVEV_CONSMEMBRO BEFORE UPDATE AS BEGIN EXCEPTION E_MEMBRO_RECUSA; END"));
-    exec(QStringLiteral("CREATE TRIGGER T_MEMBRO_DEL FOR ZOVEV_CONSMEMBRO BEFORE DELETE AS BEGIN EXCEPTION E_MEMBRO_RECUSA; END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER T_MEMBRO_UPD FOR ZOVEV_CONSMEMBRO BEFORE UPDATE AS BEGIN EXCEPTION E_MEMBRO_RECUSA; END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER T_MEMBRO_DEL FOR ZOVEV_CONSMEMBRO BEFORE DELETE AS BEGIN EXCEPTION E_MEMBRO_RECUSA; END"));
     MensagemRecorder rec;
     TFrmConselhoMunicipal& t = abre(servico.integra.get());
     servico.integra->aguardaSegundoPlano();
@@ -384,7 +399,10 @@ TEST_F(ConselhoMunicipalServicoTest, MemberFilesLeaveTheServiceOnlyAfterTheCommi
     const QString ato = arquivo(QStringLiteral("ato.pdf"), 100);
     t.anexoAto().escolheArquivo = [ato] { return ato; };
     ASSERT_TRUE(t.anexoAto().EscolherArquivo());
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+    EXPECT_EQ(
+        rec.ultima().texto,
+        QStringLiteral(
+            "Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
     servico.stub.clearLog();
     rec.limpa();
     EXPECT_FALSE(t.BtnConfirmaMembroClick());
@@ -392,7 +410,9 @@ TEST_F(ConselhoMunicipalServicoTest, MemberFilesLeaveTheServiceOnlyAfterTheCommi
     EXPECT_EQ(servico.stub.requestsTo("POST", "/api/files/arquivos").size(), 1);
     EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/101").size(), 1);
     EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").isEmpty());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE ID_FX_ARQUIVO_MEMB = 55 AND ID_FX_ARQUIVO_CERT = 56")), 1);
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE ID_FX_ARQUIVO_MEMB = 55 AND ID_FX_ARQUIVO_CERT = 56")),
+              1);
     EXPECT_TRUE(t.BtnConfirmaMembro()->isEnabled());
 
     // accepted now: the new act goes up, the old one leaves after the commit, the certificate stays
@@ -402,7 +422,9 @@ TEST_F(ConselhoMunicipalServicoTest, MemberFilesLeaveTheServiceOnlyAfterTheCommi
     ASSERT_TRUE(t.BtnConfirmaMembroClick()) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1);
     EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/56").isEmpty());
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE ID_FX_ARQUIVO_MEMB = 101 AND ID_FX_ARQUIVO_CERT = 56")), 1);
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO WHERE ID_FX_ARQUIVO_MEMB = 101 AND ID_FX_ARQUIVO_CERT = 56")),
+              1);
 
     servico.stub.clearLog();
     rec.limpa();
@@ -441,17 +463,17 @@ TEST_F(ConselhoMunicipalTest, ClosingGivesTheChainsTheirWholeLists)
 TEST(TelasConselhos, EveryScreenIsRegisteredForTheManualEntryList)
 {
     RegistraTelasAtos();
-    for (const char* classe : {"TFrmConselho", "TFrmConselhoMembro", "TFrmConselhoReuniao2", "TFrmConselhoMunicipal", "TFrmBcoNOficial",
-                               "TFrmConsorcio", "TFrmSci", "TFrmCiNormas", "TFrmCiPlano"})
+    for (const char* classe : {"TFrmConselho", "TFrmConselhoMembro", "TFrmConselhoReuniao2", "TFrmConselhoMunicipal",
+                               "TFrmBcoNOficial", "TFrmConsorcio", "TFrmSci", "TFrmCiNormas", "TFrmCiPlano"})
         EXPECT_TRUE(bool(orvek::app::ui::FabricaTelaManual(QLatin1String(classe)))) << classe;
     // the tree's codes name those classes; the consortia have no item of their own
     const struct
     {
         const char* codigo;
         const char* classe;
-    } itens[] = {{"05.01", "TFrmConselho"},   {"05.02", "TFrmConselhoMembro"}, {"05.03", "TFrmConselhoReuniao2"},
-                 {"05.04", "TFrmConselhoMunicipal"}, {"03.00", "TFrmBcoNOficial"}, {"10.01", "TFrmSci"},
-                 {"10.02", "TFrmCiNormas"},   {"10.03", "TFrmCiPlano"}};
+    } itens[] = {{"05.01", "TFrmConselho"},          {"05.02", "TFrmConselhoMembro"}, {"05.03", "TFrmConselhoReuniao2"},
+                 {"05.04", "TFrmConselhoMunicipal"}, {"03.00", "TFrmBcoNOficial"},    {"10.01", "TFrmSci"},
+                 {"10.02", "TFrmCiNormas"},          {"10.03", "TFrmCiPlano"}};
     for (const auto& i : itens) {
         const AcaoListaManual a = AcaoDoCodigo(QLatin1String(i.codigo));
         EXPECT_EQ(a.tipo, AcaoListaManual::Tipo::Tela) << i.codigo;
@@ -478,10 +500,11 @@ TEST(ConselhosDemo, EveryEntityHasACouncilWithLinkedMembersAndAMeeting)
         "AND R.EMPRESA = C.EMPRESA AND R.COD_CONSELHO = C.CODIGO AND R.DB = C.DB) = 1)");
     EXPECT_EQ(tr.queryValue(porEntidade).toInt64(), entidades);
     // each non-servant member is a person of the register, by the CPF as the screen keeps it
-    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO M WHERE M.FK_ZOVEV_CONSMUNIC IS NOT NULL "
-                                           "AND M.SERVIDOR = '2' AND NOT EXISTS (SELECT 1 FROM DESFOR D WHERE D.INSMF = M.CPF)"))
-                  .toInt64(),
-              0);
+    EXPECT_EQ(
+        tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMEMBRO M WHERE M.FK_ZOVEV_CONSMUNIC IS NOT NULL "
+                                     "AND M.SERVIDOR = '2' AND NOT EXISTS (SELECT 1 FROM DESFOR D WHERE D.INSMF = M.CPF)"))
+            .toInt64(),
+        0);
     tr.commit();
 }
 

@@ -53,9 +53,9 @@ TFrmConselhoReuniao2::TFrmConselhoReuniao2(TFDConnection& conn, QWidget* parent,
     setWindowTitle(m_legenda);
     // the list and the one meeting edited, both by bound values
     QrListaReu.setSQL(QStringLiteral("SELECT PK_ZOVEV_CONSREUNIAO, EMPRESA, COD_CONSELHO, DATAREUNIAO, HORAREUNIAO, TIPOREUNIAO, "
-                                    "LOCALREUNIAO, NOME_ARQDIGITAL_TCE FROM ZOVEV_CONSREUNIAO "
-                                    "WHERE EMPRESA = :EMPRESA AND COD_CONSELHO = :COD_CONSELHO "
-                                    "ORDER BY EMPRESA, COD_CONSELHO, DATAREUNIAO, HORAREUNIAO"));
+                                     "LOCALREUNIAO, NOME_ARQDIGITAL_TCE FROM ZOVEV_CONSREUNIAO "
+                                     "WHERE EMPRESA = :EMPRESA AND COD_CONSELHO = :COD_CONSELHO "
+                                     "ORDER BY EMPRESA, COD_CONSELHO, DATAREUNIAO, HORAREUNIAO"));
     CdsListaReu.setProvider(&QrListaReu);
     QrReuniao.setSQL(QStringLiteral("SELECT *  FROM ZOVEV_CONSREUNIAO WHERE PK_ZOVEV_CONSREUNIAO = :PK_ZOVEV_CONSREUNIAO"));
     CdsReuniao.setProvider(&QrReuniao, ProviderOptions{.updateTable = QStringLiteral("ZOVEV_CONSREUNIAO")});
@@ -347,7 +347,8 @@ void TFrmConselhoReuniao2::spGeraSequencialClick()
         return;
     const fb::Value dataReuniao = CdsReuniao.value(QStringLiteral("DATAREUNIAO"));
     CdsReuniao.setValue(QStringLiteral("NUMSEQUENCIAL"),
-                        ProximaSequenciaReuniao(m_conn, entidade(), m_codConselho->text(), dataReuniao.isNull() ? QDate() : dataReuniao.toDate(), 0, false));
+                        ProximaSequenciaReuniao(m_conn, entidade(), m_codConselho->text(),
+                                                dataReuniao.isNull() ? QDate() : dataReuniao.toDate(), 0, false));
     m_vinculo->atualiza();
 }
 
@@ -355,8 +356,9 @@ QString TFrmConselhoReuniao2::nomeArquivo() const
 {
     // the entity chosen above the pages: the row takes it on Confirmar
     const QString e = entidade();
-    return NomeArquivoConselhoLivre(m_conn, OrigemNomeReuniao(fb::Value(e.toInt())), CdsReuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")),
-                                    QStringLiteral("RCMUNIC_"), qobject_cast<QLineEdit*>(controle(QStringLiteral("DATAREUNIAO")))->text(),
+    return NomeArquivoConselhoLivre(m_conn, OrigemNomeReuniao(fb::Value(e.toInt())),
+                                    CdsReuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO")), QStringLiteral("RCMUNIC_"),
+                                    qobject_cast<QLineEdit*>(controle(QStringLiteral("DATAREUNIAO")))->text(),
                                     CdsReuniao.value(QStringLiteral("NUMSEQUENCIAL")).toStringOrEmpty());
 }
 
@@ -390,12 +392,13 @@ void TFrmConselhoReuniao2::BtnConfirmaClick()
             return falta(QStringLiteral("Campo Tipo da Reunião Obrigatório!!!"), controle(QStringLiteral("TIPOREUNIAO")));
         const fb::Value seq = CdsReuniao.value(QStringLiteral("NUMSEQUENCIAL"));
         if (seq.isNull() || seq.toInt() == 0)
-            return falta(QStringLiteral("Número sequencial da Reunião é Obrigatório!!!"), controle(QStringLiteral("NUMSEQUENCIAL")));
+            return falta(QStringLiteral("Número sequencial da Reunião é Obrigatório!!!"),
+                         controle(QStringLiteral("NUMSEQUENCIAL")));
         // the run sends every PDF of the entity's month into one folder: the name must be free there
         const OrigemNomePdf origem = OrigemNomeReuniao(fb::Value(e.toInt()));
-        if (const std::optional<QString> p =
-                ProblemaNomePdf(CdsReuniao.value(QStringLiteral("NOME_ARQDIGITAL_TCE")).toStringOrEmpty(),
-                                NomesPdfUsados(m_conn, origem, CdsReuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))), origem.outro))
+        if (const std::optional<QString> p = ProblemaNomePdf(
+                CdsReuniao.value(QStringLiteral("NOME_ARQDIGITAL_TCE")).toStringOrEmpty(),
+                NomesPdfUsados(m_conn, origem, CdsReuniao.value(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))), origem.outro))
             return falta(*p, controle(QStringLiteral("NOME_ARQDIGITAL_TCE")));
         // a new PDF goes up now; the file it replaces leaves the service after the commit
         if (m_anexo->temEnvio()) {
@@ -441,7 +444,8 @@ void TFrmConselhoReuniao2::btExcluirClick()
     m_vinculo->atualiza();
     const qint64 id = m_anexo->idArquivo();
     bool excluiu = false;
-    const OpcoesExcluir o{.familia = FamiliaMensagens::DialogoPadrao, .tolerancia = -1, .padraoNao = true, .descartaRecusada = true};
+    const OpcoesExcluir o{
+        .familia = FamiliaMensagens::DialogoPadrao, .tolerancia = -1, .padraoNao = true, .descartaRecusada = true};
     try {
         excluiu = ExcluiRegistro(CdsReuniao, m_conn, o);
     } catch (...) {

@@ -65,13 +65,11 @@ TEST_F(ReuniaoTest, NextSequenceOnTheMeetingDate)
     {
         const char* conselho;
         QDate data;
-        int reunioes; // the meetings screen
+        int reunioes;  // the meetings screen
         int combinada; // the combined screen: a meeting without a number counts as 1
     } casos[] = {
-        {"7", QDate(2024, 3, 15), 2, 2},
-        {"7", QDate(2024, 3, 17), 1, 1},
-        {"7", QDate(2024, 3, 16), 1, 2},
-        {"7", QDate(), 0, 1},
+        {"7", QDate(2024, 3, 15), 2, 2}, {"7", QDate(2024, 3, 17), 1, 1},
+        {"7", QDate(2024, 3, 16), 1, 2}, {"7", QDate(), 0, 1},
         {"", QDate(2024, 3, 15), 0, 1},
     };
     for (const auto& c : casos) {
@@ -108,7 +106,8 @@ TEST_F(ReuniaoTest, AMeetingIsSavedWithItsMinutesNamedFromDateAndSequence)
     rec.responde(MsgResultado::Nao);
     EXPECT_FALSE(t.anexo().EscolherArquivo());
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Atualizar Nome do Arquivo!\rJá existe um nome de arquivo definido! Refazer o processo ?"));
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("Atualizar Nome do Arquivo!\rJá existe um nome de arquivo definido! Refazer o processo ?"));
     EXPECT_EQ(ed(t, "NOME_ARQDIGITAL_TCE")->text(), QStringLiteral("RCMUNIC_202403_00002.PDF"));
     rec.responde(MsgResultado::Sim);
     ASSERT_TRUE(t.anexo().EscolherArquivo());
@@ -136,7 +135,8 @@ TEST_F(ReuniaoTest, AMeetingIsSavedWithItsMinutesNamedFromDateAndSequence)
                                    "AND NOME_ARQDIGITAL_TCE = 'RCMUNIC_202403_00002.PDF' AND TPARQDIGITAL = 'PDF' "
                                    "AND FK_ZOVEV_CONSMUNIC IS NULL AND DB = 4")),
               1);
-    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_CONSREUNIAO WHERE NUMSEQUENCIAL = 2")).toBytes(), QByteArray("%PDF-1.4 ata"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_CONSREUNIAO WHERE NUMSEQUENCIAL = 2")).toBytes(),
+              QByteArray("%PDF-1.4 ata"));
     // back to the list, which shows the new meeting; the sequence button is gone
     EXPECT_FALSE(t.spGeraSequencial()->isVisible());
     EXPECT_FALSE(t.BtnConfirma()->isEnabled());
@@ -148,10 +148,12 @@ TEST_F(ReuniaoTest, AMeetingIsSavedWithItsMinutesNamedFromDateAndSequence)
 TEST_F(ReuniaoTest, TheFirstMeetingsOfTwoCouncilsInAMonthGetNamesOfTheirOwn)
 {
     // another entity's and another partition's minutes of the month send in other loads
-    exec(QStringLiteral("INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, DATAREUNIAO, NUMSEQUENCIAL, NOME_ARQDIGITAL_TCE) "
-                        "VALUES (4, 2, 9, DATE '2024-03-10', 1, 'RCMUNIC_202403_00002.PDF')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, DATAREUNIAO, NUMSEQUENCIAL, NOME_ARQDIGITAL_TCE) "
-                        "VALUES (5, 1, 8, DATE '2024-03-10', 1, 'RCMUNIC_202403_00002.PDF')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, DATAREUNIAO, NUMSEQUENCIAL, NOME_ARQDIGITAL_TCE) "
+        "VALUES (4, 2, 9, DATE '2024-03-10', 1, 'RCMUNIC_202403_00002.PDF')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, DATAREUNIAO, NUMSEQUENCIAL, NOME_ARQDIGITAL_TCE) "
+        "VALUES (5, 1, 8, DATE '2024-03-10', 1, 'RCMUNIC_202403_00002.PDF')"));
     MensagemRecorder rec;
     TFrmConselhoReuniao2 t(*conn);
     abre(t);
@@ -189,7 +191,8 @@ TEST_F(ReuniaoTest, TheFirstMeetingsOfTwoCouncilsInAMonthGetNamesOfTheirOwn)
         t.BtnConfirmaClick();
         ASSERT_EQ(rec.quantidade(), 1) << r.nome;
         EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(r.mensagem));
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE COD_CONSELHO = 8 AND DB = 4")), 1) << r.nome;
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE COD_CONSELHO = 8 AND DB = 4")), 1)
+            << r.nome;
     }
     digita(ed(t, "NOME_ARQDIGITAL_TCE"), QStringLiteral("RCMUNIC_202403_00002.PDF"));
     rec.limpa();
@@ -236,14 +239,18 @@ TEST_F(ReuniaoServicoTest, RefusedSaveAndDeleteKeepTheMinutesInTheService)
     servico.integra->aguardaSegundoPlano();
     abre(t);
     ASSERT_EQ(t.CdsListaReu.recordCount(), 2);
-    ASSERT_TRUE(t.CdsListaReu.locate(QStringLiteral("NOME_ARQDIGITAL_TCE"), fb::Value(QStringLiteral("RCMUNIC_202403_00001.PDF"))));
+    ASSERT_TRUE(
+        t.CdsListaReu.locate(QStringLiteral("NOME_ARQDIGITAL_TCE"), fb::Value(QStringLiteral("RCMUNIC_202403_00001.PDF"))));
     t.btAlterarClick();
     const QString arquivo = pdf("%PDF-1.4 nova ata");
     t.anexo().escolheArquivo = [arquivo] { return arquivo; };
     rec.responde(MsgResultado::Sim); // replace the name already there
     ASSERT_TRUE(t.anexo().EscolherArquivo());
     EXPECT_TRUE(t.windowTitle().endsWith(QStringLiteral(" (integrado com API de Arquivos)"))) << t.windowTitle().toStdString();
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+    EXPECT_EQ(
+        rec.ultima().texto,
+        QStringLiteral(
+            "Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
     servico.stub.clearLog();
     rec.limpa();
     t.BtnConfirmaClick();
@@ -254,7 +261,8 @@ TEST_F(ReuniaoServicoTest, RefusedSaveAndDeleteKeepTheMinutesInTheService)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE ID_FX_ARQUIVO = 55")), 1);
 
     t.BtnFecharClick();
-    ASSERT_TRUE(t.CdsListaReu.locate(QStringLiteral("NOME_ARQDIGITAL_TCE"), fb::Value(QStringLiteral("RCMUNIC_202403_00001.PDF"))));
+    ASSERT_TRUE(
+        t.CdsListaReu.locate(QStringLiteral("NOME_ARQDIGITAL_TCE"), fb::Value(QStringLiteral("RCMUNIC_202403_00001.PDF"))));
     servico.stub.clearLog();
     rec.limpa();
     rec.responde(MsgResultado::Sim);
@@ -266,7 +274,8 @@ TEST_F(ReuniaoServicoTest, RefusedSaveAndDeleteKeepTheMinutesInTheService)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSREUNIAO WHERE ID_FX_ARQUIVO = 55")), 1);
 
     exec(QStringLiteral("DROP TRIGGER T_REU_DEL"));
-    ASSERT_TRUE(t.CdsListaReu.locate(QStringLiteral("NOME_ARQDIGITAL_TCE"), fb::Value(QStringLiteral("RCMUNIC_202403_00001.PDF"))));
+    ASSERT_TRUE(
+        t.CdsListaReu.locate(QStringLiteral("NOME_ARQDIGITAL_TCE"), fb::Value(QStringLiteral("RCMUNIC_202403_00001.PDF"))));
     rec.limpa();
     rec.responde(MsgResultado::Sim);
     t.btExcluirClick();

@@ -43,16 +43,18 @@ TFrmDecretoLegislativo::TFrmDecretoLegislativo(TClientDataSet& CdsDecLeg, TFDCon
 
     auto* decisao = new QComboBox(painelRegistro());
     decisao->setObjectName(QStringLiteral("dbCOD_DECISAO"));
-    m_vinculo->lista(decisao, QStringLiteral("COD_DECISAO"),
-                     {QStringLiteral("1 - Decisão contrária a decisão do TCE"), QStringLiteral("2 - Decisão favorável a decisão do TCE")},
-                     {QStringLiteral("1"), QStringLiteral("2")});
+    m_vinculo->lista(
+        decisao, QStringLiteral("COD_DECISAO"),
+        {QStringLiteral("1 - Decisão contrária a decisão do TCE"), QStringLiteral("2 - Decisão favorável a decisão do TCE")},
+        {QStringLiteral("1"), QStringLiteral("2")});
     form->addRow(QStringLiteral("Decisão da Camara"), decisao);
     adicionaObrigatorio(QStringLiteral("COD_DECISAO"), QStringLiteral("Tipo de Decisão"), decisao);
 
     auto* julgamento = new QComboBox(painelRegistro());
     julgamento->setObjectName(QStringLiteral("dbCOD_JULGAMENTO"));
     m_vinculo->lista(julgamento, QStringLiteral("COD_JULGAMENTO"),
-                     {QStringLiteral("1 - Dadire Reprovadas"), QStringLiteral("2 - Dadire Aprovadas")}, {QStringLiteral("1"), QStringLiteral("2")});
+                     {QStringLiteral("1 - Dadire Reprovadas"), QStringLiteral("2 - Dadire Aprovadas")},
+                     {QStringLiteral("1"), QStringLiteral("2")});
     form->addRow(QStringLiteral("Julgamento Legislativo"), julgamento);
     adicionaObrigatorio(QStringLiteral("COD_JULGAMENTO"), QStringLiteral("Julgamento"), julgamento);
 

@@ -77,7 +77,8 @@ TFrmDecretoManual2::TFrmDecretoManual2(TFDConnection& conn, QWidget* parent, Tdm
     lista(QStringLiteral("Altera Decreto"), QStringLiteral("DECR_ALTERA"), sn, sn);
     // the item shows the code and its meaning, the column keeps the code
     lista(QStringLiteral("Tipo Alteração"), QStringLiteral("DECR_TIPO"),
-          {QString(), QStringLiteral("1-Revogada"), QStringLiteral("2-Alterada")}, {QString(), QStringLiteral("1"), QStringLiteral("2")});
+          {QString(), QStringLiteral("1-Revogada"), QStringLiteral("2-Alterada")},
+          {QString(), QStringLiteral("1"), QStringLiteral("2")});
     texto(QStringLiteral("Dec.Alterado"), QStringLiteral("DECR_NUMEROALT"));
     QLineEdit* anoAlt = texto(QStringLiteral("Ano Dec.Alt."), QStringLiteral("DECR_ANOALT"));
     connect(anoAlt, &QLineEdit::editingFinished, this, [this] { protegido([this] { dbDECR_ANOALTExit(); }); });

@@ -25,7 +25,9 @@ TEST(VerificaDecreto, ChecksInTheScreensOrder)
     const QString vazio;
     const Caso casos[] = {
         {"completo", {}, "", ""},
-        {"cadastro", {{"DECR_DATACADASTRO", vazio}, {"EMPRESA", vazio}}, "Campo Data de Cadastro Obrigatório !!! ( Registro no Sistema )",
+        {"cadastro",
+         {{"DECR_DATACADASTRO", vazio}, {"EMPRESA", vazio}},
+         "Campo Data de Cadastro Obrigatório !!! ( Registro no Sistema )",
          "DECR_DATACADASTRO"},
         {"entidade", {{"EMPRESA", vazio}}, "Campo Entidade Obrigatório!!!", "EMPRESA"},
         {"numero", {{"DECR_NUMERO", vazio}}, "Campo Numero do Decreto Obrigatório!!!", "DECR_NUMERO"},
@@ -34,20 +36,27 @@ TEST(VerificaDecreto, ChecksInTheScreensOrder)
         {"publicacao", {{"DECR_DATAPUBLICACAO", vazio}}, "Campo Data de Aprovação Obrigatório!!!", "DECR_DATAPUBLICACAO"},
         {"altera", {{"DECR_ALTERA", vazio}}, "Campo Altera Decreto (Sim/Não) Obrigatório!!!", "DECR_ALTERA"},
         {"S sem decreto", {{"DECR_ALTERA", QStringLiteral("S")}}, "Campo Decreto Alterado Obrigatório!!!", "DECR_NUMEROALT"},
-        {"S sem ano", {{"DECR_ALTERA", QStringLiteral("S")}, {"DECR_NUMEROALT", QStringLiteral("2")}},
-         "Campo Ano do Decreto Alterado Obrigatório!!!", "DECR_ANOALT"},
-        {"S sem tipo", {{"DECR_ALTERA", QStringLiteral("S")}, {"DECR_NUMEROALT", QStringLiteral("2")}, {"DECR_ANOALT", QStringLiteral("2025")}},
-         "Campo Tipo de Alteração Obrigatório!!!", "DECR_TIPO"},
+        {"S sem ano",
+         {{"DECR_ALTERA", QStringLiteral("S")}, {"DECR_NUMEROALT", QStringLiteral("2")}},
+         "Campo Ano do Decreto Alterado Obrigatório!!!",
+         "DECR_ANOALT"},
+        {"S sem tipo",
+         {{"DECR_ALTERA", QStringLiteral("S")}, {"DECR_NUMEROALT", QStringLiteral("2")}, {"DECR_ANOALT", QStringLiteral("2025")}},
+         "Campo Tipo de Alteração Obrigatório!!!",
+         "DECR_TIPO"},
         {"S completo",
-         {{"DECR_ALTERA", QStringLiteral("S")}, {"DECR_NUMEROALT", QStringLiteral("2")}, {"DECR_ANOALT", QStringLiteral("2025")},
+         {{"DECR_ALTERA", QStringLiteral("S")},
+          {"DECR_NUMEROALT", QStringLiteral("2")},
+          {"DECR_ANOALT", QStringLiteral("2025")},
           {"DECR_TIPO", QStringLiteral("1")}},
-         "", ""},
+         "",
+         ""},
     };
     for (const Caso& c : casos) {
         TClientDataSet cds;
         QList<DsField> campos;
-        for (const char* n : {"DECR_DATACADASTRO", "EMPRESA", "DECR_NUMERO", "DECR_ANO", "DECR_VEICCOMUNICACAO", "DECR_DATAPUBLICACAO",
-                              "DECR_ALTERA", "DECR_NUMEROALT", "DECR_ANOALT", "DECR_TIPO"}) {
+        for (const char* n : {"DECR_DATACADASTRO", "EMPRESA", "DECR_NUMERO", "DECR_ANO", "DECR_VEICCOMUNICACAO",
+                              "DECR_DATAPUBLICACAO", "DECR_ALTERA", "DECR_NUMEROALT", "DECR_ANOALT", "DECR_TIPO"}) {
             DsField f;
             f.name = QLatin1String(n);
             f.size = 255;
@@ -55,10 +64,13 @@ TEST(VerificaDecreto, ChecksInTheScreensOrder)
         }
         cds.createDataSet(campos);
         cds.append();
-        for (const auto& [campo, valor] : QList<QPair<QString, QString>>{{"DECR_DATACADASTRO", "2025-02-11"}, {"EMPRESA", "1"},
-                                                                        {"DECR_NUMERO", "7"}, {"DECR_ANO", "2025"},
-                                                                        {"DECR_VEICCOMUNICACAO", "Jornal"},
-                                                                        {"DECR_DATAPUBLICACAO", "2025-02-12"}, {"DECR_ALTERA", "N"}})
+        for (const auto& [campo, valor] : QList<QPair<QString, QString>>{{"DECR_DATACADASTRO", "2025-02-11"},
+                                                                         {"EMPRESA", "1"},
+                                                                         {"DECR_NUMERO", "7"},
+                                                                         {"DECR_ANO", "2025"},
+                                                                         {"DECR_VEICCOMUNICACAO", "Jornal"},
+                                                                         {"DECR_DATAPUBLICACAO", "2025-02-12"},
+                                                                         {"DECR_ALTERA", "N"}})
             cds.setValue(campo, valor);
         for (const auto& [campo, valor] : c.valores)
             cds.setValue(campo, valor.isEmpty() ? fb::Value() : fb::Value(valor));
@@ -86,7 +98,10 @@ protected:
         t->show();
         return t;
     }
-    QLineEdit* ed(TFrmDecretoManual2& t, const char* campo) { return qobject_cast<QLineEdit*>(t.controle(QLatin1String(campo))); }
+    QLineEdit* ed(TFrmDecretoManual2& t, const char* campo)
+    {
+        return qobject_cast<QLineEdit*>(t.controle(QLatin1String(campo)));
+    }
     void preenche(TFrmDecretoManual2& t, bool comLei)
     {
         clica(t.btnIncluir());
@@ -185,10 +200,13 @@ TEST_F(DecretoTest, EveryPublicationAddsAPortalRow)
 TEST_F(DecretoTest, ImportTakesEachBudgetDecreeOnceWithItsFirstEntity)
 {
     exec(QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA, MEXER, ZOVEV_NIVELDETALHA) VALUES (4, 1, '2025', 'M')"));
-    exec(QStringLiteral("INSERT INTO PARAMORC (DB, LEI, DTLEI, LOCAL_PUBLICACAO) VALUES (4, '40', DATE '2024-12-20', 'Diário Oficial')"));
+    exec(QStringLiteral(
+        "INSERT INTO PARAMORC (DB, LEI, DTLEI, LOCAL_PUBLICACAO) VALUES (4, '40', DATE '2024-12-20', 'Diário Oficial')"));
     // decree 7 changed allocations of entities 2 and 1; decree 8 only a change of type 5; 9 is of 2024
-    exec(QStringLiteral("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI) VALUES (4, '7', '7', DATE '2025-02-10', NULL, NULL)"));
-    exec(QStringLiteral("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, VEICPUB, DATAPUB) VALUES (4, '8', '8', DATE '2025-03-10', 'Mural', DATE '2025-03-11')"));
+    exec(QStringLiteral(
+        "INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, LEI, DTLEI) VALUES (4, '7', '7', DATE '2025-02-10', NULL, NULL)"));
+    exec(QStringLiteral(
+        "INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN, VEICPUB, DATAPUB) VALUES (4, '8', '8', DATE '2025-03-10', 'Mural', DATE '2025-03-11')"));
     exec(QStringLiteral("INSERT INTO CADDECRETO (DB, DECRETO, DECRETONUM, DTLAN) VALUES (4, '9', '9', DATE '2024-12-30')"));
     exec(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA) VALUES (4, 2, 20)"));
     exec(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA) VALUES (4, 1, 10)"));
@@ -206,11 +224,12 @@ TEST_F(DecretoTest, ImportTakesEachBudgetDecreeOnceWithItsFirstEntity)
     EXPECT_EQ(rec.at(1).texto, QStringLiteral("Importação Efetuada de 1 Decretos !"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_DECRETO")), 1);
     // what the decree lacks comes from the budget parameters
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_DECRETO WHERE DECRETO = 7 AND EMPRESA = 1 AND DECR_NUMERO = '7' "
-                                   "AND DECR_ANO = '2025' AND LEI_NUMERO = '40' AND LEI_ANO = '2024' AND DECR_DATA = '2025-02-10' "
-                                   "AND DECR_DATACADASTRO = '2025-02-10' AND DECR_ALTERA = 'N' "
-                                   "AND DECR_VEICCOMUNICACAO = 'Diário Oficial' AND DECR_DATAPUBLICACAO IS NULL")),
-              1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_DECRETO WHERE DECRETO = 7 AND EMPRESA = 1 AND DECR_NUMERO = '7' "
+                             "AND DECR_ANO = '2025' AND LEI_NUMERO = '40' AND LEI_ANO = '2024' AND DECR_DATA = '2025-02-10' "
+                             "AND DECR_DATACADASTRO = '2025-02-10' AND DECR_ALTERA = 'N' "
+                             "AND DECR_VEICCOMUNICACAO = 'Diário Oficial' AND DECR_DATAPUBLICACAO IS NULL")),
+        1);
 
     // without "M" decree 8 is offered too; decree 7 is already here
     exec(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'N'"));

@@ -59,7 +59,8 @@ bool contem(const fb::Value& v, const QString& texto)
 // --- TFrmLocContrato ---------------------------------------------------------------------------
 
 TFrmLocContrato::TFrmLocContrato(TFDConnection& conn, QWidget* parent)
-    : TFrmPesquisarBase(QStringLiteral("Pesquisa Contratos"), QStringLiteral("Confirmar"), QStringLiteral("Cancelar"), true, parent)
+    : TFrmPesquisarBase(QStringLiteral("Pesquisa Contratos"), QStringLiteral("Confirmar"), QStringLiteral("Cancelar"), true,
+                        parent)
 {
     setObjectName(QStringLiteral("FrmLocContrato"));
     m_query = std::make_unique<TFDQuery>(&conn);
@@ -92,7 +93,8 @@ void TFrmLocContrato::abre()
         CdsContratos->setCommandText(QStringLiteral("SELECT * FROM CONTRATOS ORDER BY CODIGO DESC"));
     } else {
         // the contract's code is a value of the statement, never part of it
-        CdsContratos->setCommandText(QStringLiteral("SELECT * FROM CONTRATOSADITAMENTO WHERE CONTRATO = :CONTRATO ORDER BY termo"));
+        CdsContratos->setCommandText(
+            QStringLiteral("SELECT * FROM CONTRATOSADITAMENTO WHERE CONTRATO = :CONTRATO ORDER BY termo"));
         CdsContratos->setParam(QStringLiteral("CONTRATO"), fb::Value(CodPesqContrato));
     }
     CdsContratos->open();
@@ -107,7 +109,8 @@ void TFrmLocContrato::filtra(const QString& texto)
         return;
     }
     const bool contratos = TipoPesqContrato == 1;
-    const QString objeto = CdsContratos->fieldIndex(QStringLiteral("OBJETO")) >= 0 ? QStringLiteral("OBJETO") : QStringLiteral("OBJETI");
+    const QString objeto
+        = CdsContratos->fieldIndex(QStringLiteral("OBJETO")) >= 0 ? QStringLiteral("OBJETO") : QStringLiteral("OBJETI");
     CdsContratos->setFilter([contratos, objeto, t](const DsRowView& r) {
         return contratos ? contem(r.value(QStringLiteral("CODIGO")), t) || contem(r.value(objeto), t)
                          : contem(r.value(QStringLiteral("TERMO")), t) || contem(r.value(QStringLiteral("DESCRICAO")), t);
@@ -221,8 +224,8 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
     m_grupo = new QGroupBox(QStringLiteral("Contrato/Título"), painelRegistro());
     m_grupo->setObjectName(QStringLiteral("Rztipo"));
     auto* gl = new QVBoxLayout(m_grupo);
-    const std::pair<const char*, const char*> opcoes[] = {
-        {"1", "1 - Contrato"}, {"2", "2 - Titulo da Dívida ou Letra do Tesouro"}, {"0", "0 - Nenhum"}};
+    const std::pair<const char*, const char*> opcoes[]
+        = {{"1", "1 - Contrato"}, {"2", "2 - Titulo da Dívida ou Letra do Tesouro"}, {"0", "0 - Nenhum"}};
     for (const auto& [valor, texto] : opcoes) {
         auto* r = new QRadioButton(QString::fromUtf8(texto), m_grupo);
         const QString v = QLatin1String(valor);
@@ -238,7 +241,8 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
     }
     g->addWidget(m_grupo, linha, 0, 1, 3);
     auto mostraOpcao = [this] {
-        const QString v = dataSet()->active() ? dataSet()->value(QStringLiteral("CONTRATOTITULO")).toStringOrEmpty() : QString();
+        const QString v
+            = dataSet()->active() ? dataSet()->value(QStringLiteral("CONTRATOTITULO")).toStringOrEmpty() : QString();
         for (auto it = m_opcoes.cbegin(); it != m_opcoes.cend(); ++it) {
             it.value()->setAutoExclusive(false);
             it.value()->setChecked(it.key() == v);
@@ -251,11 +255,12 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
 
     QLineEdit* empresa = m_edits.value(QStringLiteral("EMPRESA"));
     adicionaEntidade(empresa, nullptr, true);
-    connect(m_lupas.value(QStringLiteral("EMPRESA")), &QToolButton::clicked, this, [this] { protegido([this] { pesquisaEntidade(); }); });
+    connect(m_lupas.value(QStringLiteral("EMPRESA")), &QToolButton::clicked, this,
+            [this] { protegido([this] { pesquisaEntidade(); }); });
     connect(edit(QStringLiteral("TIPO")), &QLineEdit::editingFinished, this, [this] { protegido([this] { saidaTipo(); }); });
     auto tipoDivida = [this] {
-        pesquisaInterna(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"), QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"), QStringLiteral("TDVPB_CODIGO"),
-                        QStringLiteral("TIPO"));
+        pesquisaInterna(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"), QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"),
+                        QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"));
     };
     connect(m_lupas.value(QStringLiteral("TIPO")), &QToolButton::clicked, this, [this, tipoDivida] { protegido(tipoDivida); });
     auto moeda = [this] {
@@ -264,14 +269,20 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
     };
     connect(m_lupas.value(QStringLiteral("TIPOMOEDA")), &QToolButton::clicked, this, [this, moeda] { protegido(moeda); });
     connect(edit(QStringLiteral("TIPOMOEDA")), &QLineEdit::editingFinished, this, [this, moeda] {
-        protegido([&] { verificaInterna(QStringLiteral("TIPO_MOEDA.XML"), QStringLiteral("TMO_CODIGO"), QStringLiteral("TIPOMOEDA"), moeda); });
+        protegido([&] {
+            verificaInterna(QStringLiteral("TIPO_MOEDA.XML"), QStringLiteral("TMO_CODIGO"), QStringLiteral("TIPOMOEDA"),
+                            moeda);
+        });
     });
     auto banco = [this] {
-        pesquisaInterna(QStringLiteral("T.I. BANCO"), QStringLiteral("BANCO.XML"), QStringLiteral("BCO_CODIGO"), QStringLiteral("BANCO"));
+        pesquisaInterna(QStringLiteral("T.I. BANCO"), QStringLiteral("BANCO.XML"), QStringLiteral("BCO_CODIGO"),
+                        QStringLiteral("BANCO"));
     };
     connect(m_lupas.value(QStringLiteral("BANCO")), &QToolButton::clicked, this, [this, banco] { protegido(banco); });
     connect(edit(QStringLiteral("BANCO")), &QLineEdit::editingFinished, this, [this, banco] {
-        protegido([&] { verificaInterna(QStringLiteral("BANCO.XML"), QStringLiteral("BCO_CODIGO"), QStringLiteral("BANCO"), banco); });
+        protegido([&] {
+            verificaInterna(QStringLiteral("BANCO.XML"), QStringLiteral("BCO_CODIGO"), QStringLiteral("BANCO"), banco);
+        });
     });
     auto credor = [this] {
         PedidoPesquisa p;
@@ -287,7 +298,9 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
     };
     connect(m_lupas.value(QStringLiteral("CODIF")), &QToolButton::clicked, this, [this, credor] { protegido(credor); });
     connect(edit(QStringLiteral("CODIF")), &QLineEdit::editingFinished, this, [this, credor] {
-        protegido([&] { verificaTabela(QStringLiteral("SELECT CODIF FROM DESFOR WHERE CODIF = :VALOR"), QStringLiteral("CODIF"), credor); });
+        protegido([&] {
+            verificaTabela(QStringLiteral("SELECT CODIF FROM DESFOR WHERE CODIF = :VALOR"), QStringLiteral("CODIF"), credor);
+        });
     });
     auto contrato = [this] {
         const LinhaPesquisa l = PesquisaContratoDivida()(this);
@@ -300,13 +313,17 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
     };
     connect(m_lupas.value(QStringLiteral("CONTRATO")), &QToolButton::clicked, this, [this, contrato] { protegido(contrato); });
     connect(edit(QStringLiteral("CONTRATO")), &QLineEdit::editingFinished, this, [this, contrato] {
-        protegido([&] { verificaTabela(QStringLiteral("SELECT CODIGO FROM CONTRATOS WHERE CODIGO = :VALOR"), QStringLiteral("CONTRATO"), contrato); });
+        protegido([&] {
+            verificaTabela(QStringLiteral("SELECT CODIGO FROM CONTRATOS WHERE CODIGO = :VALOR"), QStringLiteral("CONTRATO"),
+                           contrato);
+        });
     });
 
     validacoes = [this] { return verifica(); };
     aoEntrarEdicao = [this](bool novo) {
         m_grupo->setEnabled(true);
-        const bool comContrato = !novo && dataSet()->value(QStringLiteral("CONTRATOTITULO")).toStringOrEmpty() == QLatin1String("1");
+        const bool comContrato
+            = !novo && dataSet()->value(QStringLiteral("CONTRATOTITULO")).toStringOrEmpty() == QLatin1String("1");
         habilita(QStringLiteral("CONTRATO"), comContrato, false);
         edit(QStringLiteral("TIPO"))->setFocus();
     };
@@ -376,15 +393,17 @@ void TFrmDividaPublica::saidaTipo()
     if (!ed->isEnabled())
         return;
     if (!ed->text().trimmed().isEmpty()) {
-        verificaInterna(QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"), QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"), [this] {
-            pesquisaInterna(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"), QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"),
-                            QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"));
-        });
+        verificaInterna(
+            QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"), QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"), [this] {
+                pesquisaInterna(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"), QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"),
+                                QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"));
+            });
     }
     aplicaRegrasTipo();
 }
 
-void TFrmDividaPublica::pesquisaInterna(const QString& titulo, const QString& arquivo, const QString& coluna, const QString& campo)
+void TFrmDividaPublica::pesquisaInterna(const QString& titulo, const QString& arquivo, const QString& coluna,
+                                        const QString& campo)
 {
     const LinhaPesquisa l = PesquisaInternaDivida()(titulo, m_pastaAplic + arquivo, this);
     if (l) {
@@ -455,10 +474,11 @@ bool TFrmDividaPublica::verifica()
         {s != QLatin1String("11") && vazio("LEI"), "Campo \"Lei\" Obrigatório!!!", "LEI"},
         {s != QLatin1String("11") && vazio("DTLEI"), "Campo \"Data da Lei\" Obrigatório!!!", "DTLEI"},
         {s == QLatin1String("99") && vazio("OUTRO_TIPO"), "Campo \"Outro Tipo da Dívida\" Obrigatório!!!", "OUTRO_TIPO"},
-        {em({"01", "06", "07", "08", "09", "10", "11", "12"}) && vazio("NUMDOCUMENTO"), "Campo \"Num.Documento\" Obrigatório!!!",
-         "NUMDOCUMENTO"},
+        {em({"01", "06", "07", "08", "09", "10", "11", "12"}) && vazio("NUMDOCUMENTO"),
+         "Campo \"Num.Documento\" Obrigatório!!!", "NUMDOCUMENTO"},
         {vazio("TIPOMOEDA"), "Campo \"Tipo Moeda\" Obrigatório!!!", "TIPOMOEDA"},
-        {s != QLatin1String("11") && vazio("VALORAUTORIZADO"), "Campo \"Valor Autorizado Lei\" Obrigatório!!!", "VALORAUTORIZADO"},
+        {s != QLatin1String("11") && vazio("VALORAUTORIZADO"), "Campo \"Valor Autorizado Lei\" Obrigatório!!!",
+         "VALORAUTORIZADO"},
         {s == QLatin1String("11") && vazio("SEQPRECATORIO"), "Campo \"Sequência de Inscrição do Precatório\" Obrigatório!!!",
          "SEQPRECATORIO"},
         {vazio("VALORCONTRATADO"), "Campo \"Valor Contratado\" Obrigatório!!!", "VALORCONTRATADO"},
@@ -468,7 +488,8 @@ bool TFrmDividaPublica::verifica()
         {em({"02", "11", "16", "17"}) && vazio("CODIF"), "Campo \"Credor\" Obrigatório!!!", "CODIF"},
         {em({"01", "08", "09"}) && vazio("BANCO"), "Campo \"Banco\" Obrigatório!!!", "BANCO"},
         {contrapartida.trimmed().isEmpty(), "Campo \"Tipo Contrato/Titulo\" Obrigatório!!!", nullptr},
-        {contrapartida == QLatin1String("1") && TFrmInscDiv::ReceitaEmBranco(c.value(QStringLiteral("CONTRATO")).toStringOrEmpty()),
+        {contrapartida == QLatin1String("1")
+             && TFrmInscDiv::ReceitaEmBranco(c.value(QStringLiteral("CONTRATO")).toStringOrEmpty()),
          "Campo \"Contrato\" Obrigatório!!!", "CONTRATO"},
         {contrapartida == QLatin1String("2") && vazio("NUMINICIAL"), "Campo \"Num.Inicial\" Obrigatório!!!", "NUMINICIAL"},
         {vazio("DATAINSC"), "Campo \"Data da Inscrição\" Obrigatório!!!", "DATAINSC"},
@@ -489,7 +510,10 @@ void RegistraTelaDividaPublica()
     ui::RegistraTelaManual(QStringLiteral("TFrmDividaPublica"), [](QWidget* dono) -> QWidget* {
         return new TFrmDividaPublica(
             DM->Cadeias().cds(QStringLiteral("CdsDividaPublica")), DM->Conexao, PastaAplicDoPrograma,
-            [] { return DM->RETORNA_PARAMETRO(QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")) == QLatin1String("S"); }, dono);
+            [] {
+                return DM->RETORNA_PARAMETRO(QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")) == QLatin1String("S");
+            },
+            dono);
     });
 }
 

@@ -75,7 +75,8 @@ private:
     bool verifica();
     void habilita(const QString& campo, bool sim, bool esvazia);
     void pesquisaInterna(const QString& titulo, const QString& arquivo, const QString& coluna, const QString& campo);
-    void verificaInterna(const QString& arquivo, const QString& coluna, const QString& campo, const std::function<void()>& pesquisa);
+    void verificaInterna(const QString& arquivo, const QString& coluna, const QString& campo,
+                         const std::function<void()>& pesquisa);
     void verificaTabela(const QString& sql, const QString& campo, const std::function<void()>& pesquisa);
 
     std::function<QString()> m_pastaAplicFn;

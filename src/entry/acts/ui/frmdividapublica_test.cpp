@@ -59,8 +59,8 @@ protected:
     std::unique_ptr<TFrmDividaPublica> abre()
     {
         const QString p = pasta.path() + QLatin1Char('/');
-        auto t = std::make_unique<TFrmDividaPublica>(cadeias->cds(QStringLiteral("CdsDividaPublica")), *conn, [p] { return p; },
-                                                     [] { return false; });
+        auto t = std::make_unique<TFrmDividaPublica>(
+            cadeias->cds(QStringLiteral("CdsDividaPublica")), *conn, [p] { return p; }, [] { return false; });
         t->show();
         return t;
     }
@@ -106,11 +106,12 @@ TEST_F(DividaPublicaTest, RegrasDoTipoAoSairDoCampo)
         digita(t->edit(QStringLiteral("TIPO")), QString::fromLatin1(c.tipo));
         Q_EMIT t->edit(QStringLiteral("TIPO"))->editingFinished(); // the type is left
         TClientDataSet& d = *t->dataSet();
-        const std::tuple<const char*, bool, bool> campos[] = {
-            // field, expected enabled, emptied when disabled
-            {"LEI", c.lei, true},         {"VALORAUTORIZADO", c.lei, true}, {"DTLEI", c.lei, true},
-            {"SEQPRECATORIO", c.precatorio, false}, {"OUTRO_TIPO", c.outro, true},
-            {"NUMDOCUMENTO", c.documento, true}, {"CODIF", c.credor, true}, {"BANCO", c.banco, true}};
+        const std::tuple<const char*, bool, bool> campos[]
+            = {// field, expected enabled, emptied when disabled
+               {"LEI", c.lei, true},          {"VALORAUTORIZADO", c.lei, true},
+               {"DTLEI", c.lei, true},        {"SEQPRECATORIO", c.precatorio, false},
+               {"OUTRO_TIPO", c.outro, true}, {"NUMDOCUMENTO", c.documento, true},
+               {"CODIF", c.credor, true},     {"BANCO", c.banco, true}};
         for (const auto& [campo, habilitado, esvazia] : campos) {
             const QString f = QLatin1String(campo);
             EXPECT_EQ(t->edit(f)->isEnabled(), habilitado) << campo;
@@ -169,7 +170,9 @@ TEST_F(DividaPublicaTest, ChecagensNaOrdemEContrapartida)
     EXPECT_EQ(confirma(), QStringLiteral("Campo \"Data da Inscrição\" Obrigatório!!!"));
     digita(t->edit(QStringLiteral("DATAINSC")), QStringLiteral("01042026"));
     EXPECT_EQ(confirma(), QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_DIVIDAPUBLICA WHERE TIPO = '11' AND SEQPRECATORIO = 4 AND LEI IS NULL")), 1);
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_DIVIDAPUBLICA WHERE TIPO = '11' AND SEQPRECATORIO = 4 AND LEI IS NULL")),
+              1);
 }
 
 TEST_F(DividaPublicaTest, PesquisaDeContratosFiltraPeloTextoComoValor)

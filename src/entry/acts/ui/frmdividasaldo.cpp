@@ -22,7 +22,8 @@ namespace orvek::entry {
 
 using namespace orvek::app;
 
-TFrmDividaSaldo::TFrmDividaSaldo(TClientDataSet& cds, TFDConnection& conn, std::function<bool()> dividaIntegrada, QWidget* parent)
+TFrmDividaSaldo::TFrmDividaSaldo(TClientDataSet& cds, TFDConnection& conn, std::function<bool()> dividaIntegrada,
+                                 QWidget* parent)
     : TFrmCadastroPrev(FamiliaCadastro::A, &cds, &conn, parent), m_integrada(std::move(dividaIntegrada))
 {
     setObjectName(QStringLiteral("FrmDividaSaldo"));
@@ -114,7 +115,8 @@ bool TFrmDividaSaldo::verificaUnica()
     if (!m_incluindo && cod == m_cod && m_data->text() == m_dt)
         return true; // only the value or the instalments changed
     TFDQuery q(conexao());
-    q.setSQL(QStringLiteral("SELECT FIRST 1 CODDIVIDA FROM ZOVEV_DIVIDASALDO WHERE CODDIVIDA = :CODDIVIDA AND DATAREF = :DATAREF"));
+    q.setSQL(QStringLiteral(
+        "SELECT FIRST 1 CODDIVIDA FROM ZOVEV_DIVIDASALDO WHERE CODDIVIDA = :CODDIVIDA AND DATAREF = :DATAREF"));
     q.setParam(QStringLiteral("CODDIVIDA"), c.value(QStringLiteral("CODDIVIDA")));
     q.setParam(QStringLiteral("DATAREF"), c.value(QStringLiteral("DATAREF")));
     q.open();
@@ -142,9 +144,12 @@ void TFrmDividaSaldo::pesquisaDivida()
 void RegistraTelasDividaPublica()
 {
     ui::RegistraTelaManual(QStringLiteral("TFrmDividaSaldo"), [](QWidget* dono) -> QWidget* {
-        return new TFrmDividaSaldo(DM->Cadeias().cds(QStringLiteral("CdsSaldoDivida")), DM->Conexao,
-                                   [] { return DM->RETORNA_PARAMETRO(QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")) == QLatin1String("S"); },
-                                   dono);
+        return new TFrmDividaSaldo(
+            DM->Cadeias().cds(QStringLiteral("CdsSaldoDivida")), DM->Conexao,
+            [] {
+                return DM->RETORNA_PARAMETRO(QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")) == QLatin1String("S");
+            },
+            dono);
     });
     ui::RegistraTelaManual(QStringLiteral("TFrmLdoRisco"), [](QWidget* dono) -> QWidget* {
         return new TFrmLdoRisco(DM->Cadeias().cds(QStringLiteral("CdsRisco")), DM->Conexao, PastaAplicDoPrograma, dono);

@@ -26,7 +26,8 @@ protected:
         BaseCadastro::SetUp();
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
         exec(QStringLiteral("INSERT INTO ZOVEV_DIVIDAPUBLICA (DB, CODIGO, EMPRESA) VALUES (4, 7, 1)"));
-        exec(QStringLiteral("INSERT INTO ZOVEV_DIVIDASALDO (DB, CODDIVIDA, DATAREF, VALOR, QTDPARCELA) VALUES (4, 7, DATE '2025-12-31', 900.00, 10)"));
+        exec(QStringLiteral(
+            "INSERT INTO ZOVEV_DIVIDASALDO (DB, CODDIVIDA, DATAREF, VALOR, QTDPARCELA) VALUES (4, 7, DATE '2025-12-31', 900.00, 10)"));
     }
     void TearDown() override
     {
@@ -74,8 +75,9 @@ TEST_F(SaldoDividaTest, UmSaldoPorDividaEData)
     digita(t->edValor(), QStringLiteral("875,00"));
     clica(t->btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_DIVIDASALDO WHERE DATAREF = DATE '2025-12-31'")).toDecimal().toString(2),
-              QStringLiteral("875.00"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT VALOR FROM ZOVEV_DIVIDASALDO WHERE DATAREF = DATE '2025-12-31'")).toDecimal().toString(2),
+        QStringLiteral("875.00"));
 
     // moved onto the date another balance already has
     ASSERT_TRUE(t->dataSet()->locate(QStringLiteral("DATAREF"), fb::Value(QDate(2025, 12, 31))));
@@ -131,10 +133,13 @@ protected:
 
 TEST_F(LdoRiscoTest, ImportaPelaTabelaDeTiposENaoRepete)
 {
-    exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 1, 'DEMANDAS JUDICIAIS', 1000.00, 'ACOMPANHAR OS PROCESSOS')"));
-    exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 2, 'FRUSTRAÇÃO DE ARRECADAÇÃO', 500.00, 'CONTINGENCIAR')"));
+    exec(QStringLiteral(
+        "INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 1, 'DEMANDAS JUDICIAIS', 1000.00, 'ACOMPANHAR OS PROCESSOS')"));
+    exec(QStringLiteral(
+        "INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 2, 'FRUSTRAÇÃO DE ARRECADAÇÃO', 500.00, 'CONTINGENCIAR')"));
     exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 3, 'Total', 1500.00, NULL)"));
-    exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 4, 'Outros Passivos Contingentes', 0, 'NENHUMA')"));
+    exec(QStringLiteral(
+        "INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 4, 'Outros Passivos Contingentes', 0, 'NENHUMA')"));
     exec(QStringLiteral("INSERT INTO LDO_RISCOS (DB, COD, DESC1, VANO1, DESC2) VALUES (4, 5, 'Riscos sem tipo', 0, NULL)"));
     const QString aviso = QStringLiteral("Item da LDO Não importado: FRUSTRAÇÃO DE ARRECADAÇÃO\r"
                                          "Não encontrado código correspondente com a TI.TIPO_PASSIVO_CONTINGENTE !\r"
@@ -146,10 +151,12 @@ TEST_F(LdoRiscoTest, ImportaPelaTabelaDeTiposENaoRepete)
     EXPECT_EQ(rec.textos(), (QStringList{QStringLiteral("Deseja Importar Dados do Módulo PPA/LDO ?"), aviso,
                                          QStringLiteral("2 registros importados com sucesso !!!")}));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LDORISCO")), 2);
-    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_LDORISCO WHERE TIPO = 3")).toDecimal().toString(2), QStringLiteral("1000.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_LDORISCO WHERE TIPO = 3")).toDecimal().toString(2),
+              QStringLiteral("1000.00"));
     EXPECT_EQ(valor(QStringLiteral("SELECT PROVIDENCIA FROM ZOVEV_LDORISCO WHERE TIPO = 3")).toString(),
               QStringLiteral("ACOMPANHAR OS PROCESSOS"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_LDORISCO WHERE TIPO = 99")).toDecimal().toString(2), QStringLiteral("0.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_LDORISCO WHERE TIPO = 99")).toDecimal().toString(2),
+              QStringLiteral("0.00"));
 
     rec.limpa();
     rec.responde(MsgResultado::Sim);

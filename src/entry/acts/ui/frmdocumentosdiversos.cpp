@@ -93,7 +93,8 @@ TFrmDocumentosDiversos::TFrmDocumentosDiversos(TClientDataSet& cds, TFDConnectio
     m_vinculo->exibe(codigo, QStringLiteral("CODIGO"));
     m_edits.insert(QStringLiteral("CODIGO"), codigo);
     f->addRow(QStringLiteral("Código"), codigo);
-    QLineEdit* numero = campoTexto(f, QStringLiteral("DD_NUMERO"), QStringLiteral("N.º Sequencial Docum: ( Exemplo: 00000000001/2018 )"));
+    QLineEdit* numero
+        = campoTexto(f, QStringLiteral("DD_NUMERO"), QStringLiteral("N.º Sequencial Docum: ( Exemplo: 00000000001/2018 )"));
     numero->setMaxLength(16);
     campoLista(f, QStringLiteral("TIPO"), QStringLiteral("Tipo Gerado"), {TiposGeradoDocumento(), TiposGeradoDocumento()});
     campoTexto(f, QStringLiteral("DD_EXERCICIO"), QStringLiteral("Exercicio"))->setMaxLength(4);
@@ -129,16 +130,19 @@ TFrmDocumentosDiversos::TFrmDocumentosDiversos(TClientDataSet& cds, TFDConnectio
         c.colunaArquivo = arquivo;
         c.colunaTipo = tipo;
         c.colunaId = id;
-        montaArquivo(f, rotulo, integra ? integra : dmIntegra, c, [this, prefixo]() -> QString {
-            const int tipoDoc = codigoTipoDocumento();
-            return NomeArquivoDocumentoDiverso(prefixo, edit(QStringLiteral("DD_EXERCICIO"))->text(),
-                                               edit(QStringLiteral("DD_MESCOMPETENCIA"))->text(),
-                                               tipoDoc < 0 ? QString() : QString::number(tipoDoc));
-        }, botaoEscolhe, botaoVer);
+        montaArquivo(
+            f, rotulo, integra ? integra : dmIntegra, c,
+            [this, prefixo]() -> QString {
+                const int tipoDoc = codigoTipoDocumento();
+                return NomeArquivoDocumentoDiverso(prefixo, edit(QStringLiteral("DD_EXERCICIO"))->text(),
+                                                   edit(QStringLiteral("DD_MESCOMPETENCIA"))->text(),
+                                                   tipoDoc < 0 ? QString() : QString::number(tipoDoc));
+            },
+            botaoEscolhe, botaoVer);
     };
-    anexo(QStringLiteral("DD_"), QStringLiteral("Nome do Arquivo PDF ( DD_AAAAMM_99999.PDF )"), QStringLiteral("DD_NOMEARQPDF"),
-          QStringLiteral("ARQDIGITAL"), QStringLiteral("TPARQDIGITAL"), QStringLiteral("ID_FX_ARQUIVO1"),
-          QStringLiteral("sbArqDigital"), QStringLiteral("SpeedButton1"));
+    anexo(QStringLiteral("DD_"), QStringLiteral("Nome do Arquivo PDF ( DD_AAAAMM_99999.PDF )"),
+          QStringLiteral("DD_NOMEARQPDF"), QStringLiteral("ARQDIGITAL"), QStringLiteral("TPARQDIGITAL"),
+          QStringLiteral("ID_FX_ARQUIVO1"), QStringLiteral("sbArqDigital"), QStringLiteral("SpeedButton1"));
     campoTexto(f, QStringLiteral("DATA_TEMP"), QStringLiteral("Data Tempestivo"), true);
     const QStringList periodos = {QString(), QStringLiteral("Bim"), QStringLiteral("Qua"), QStringLiteral("Sem")};
     campoLista(f, QStringLiteral("TIPO_PERIODO"), QStringLiteral("Tipo de Período"), {periodos, periodos});
@@ -228,20 +232,24 @@ TFrmDocumentosDiversos::TFrmDocumentosDiversos(TClientDataSet& cds, TFDConnectio
         };
         if (m_tipoPublic->currentIndex() == 3) {
             if (vazio("DDP_NUMDIARIO"))
-                return recusa(QStringLiteral("Campo \"Numero do Diário/Jornal\" Obrigatório!!!"), edit(QStringLiteral("DDP_NUMDIARIO")));
+                return recusa(QStringLiteral("Campo \"Numero do Diário/Jornal\" Obrigatório!!!"),
+                              edit(QStringLiteral("DDP_NUMDIARIO")));
             if (vazio("DDP_PAGINA"))
                 return recusa(QStringLiteral("Campo \"Número da Página\" Obrigatório!!!"), edit(QStringLiteral("DDP_PAGINA")));
         }
         if (vazio("DD_EXERCICIO"))
             return recusa(QStringLiteral("Campo \"Exercicio\" Obrigatório!!!"), edit(QStringLiteral("DD_EXERCICIO")));
         if (vazio("DD_MESCOMPETENCIA"))
-            return recusa(QStringLiteral("Campo \"Mes Competência\" Obrigatório!!!"), edit(QStringLiteral("DD_MESCOMPETENCIA")));
+            return recusa(QStringLiteral("Campo \"Mes Competência\" Obrigatório!!!"),
+                          edit(QStringLiteral("DD_MESCOMPETENCIA")));
         // the generators pick the documents by their load type: one without it would never be sent
         if (vazio("TIPO"))
             return recusa(QStringLiteral("Campo \"Tipo Gerado\" Obrigatório!!!"), combo(QStringLiteral("TIPO")));
-        if (const auto falha = VerificaPeriodo(codigoTipoDocumento(), dataSet()->value(QStringLiteral("TIPO_PERIODO")).toStringOrEmpty(),
-                                               dataSet()->value(QStringLiteral("NRO_PERIODO")).toStringOrEmpty()))
-            return recusa(falha->mensagem, combo(falha->noNumero ? QStringLiteral("NRO_PERIODO") : QStringLiteral("TIPO_PERIODO")));
+        if (const auto falha
+            = VerificaPeriodo(codigoTipoDocumento(), dataSet()->value(QStringLiteral("TIPO_PERIODO")).toStringOrEmpty(),
+                              dataSet()->value(QStringLiteral("NRO_PERIODO")).toStringOrEmpty()))
+            return recusa(falha->mensagem,
+                          combo(falha->noNumero ? QStringLiteral("NRO_PERIODO") : QStringLiteral("TIPO_PERIODO")));
         Q_UNUSED(numero);
         return m_anexos->envia();
     };
@@ -257,11 +265,11 @@ void TFrmDocumentosDiversos::carregaListas()
     const QString pasta = m_pastaAplicFn ? m_pastaAplicFn() : QString();
     m_tipoDoc->clear();
     m_tipoLocal->clear();
-    for (const auto& [codigo, descricao] :
-         tabelaOrdenada(pasta + QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO")))
+    for (const auto& [codigo, descricao] : tabelaOrdenada(pasta + QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"),
+                                                          QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO")))
         m_tipoDoc->addItem(ZerosAEsquerda(codigo, 3) + QStringLiteral(" - ") + descricao, codigo.toInt());
-    for (const auto& [codigo, descricao] :
-         tabelaOrdenada(pasta + QStringLiteral("LOCAL_PUBLICACAO.XML"), QStringLiteral("LCPUBL_CODIGO"), QStringLiteral("LCPUBL_DESCRICAO")))
+    for (const auto& [codigo, descricao] : tabelaOrdenada(pasta + QStringLiteral("LOCAL_PUBLICACAO.XML"),
+                                                          QStringLiteral("LCPUBL_CODIGO"), QStringLiteral("LCPUBL_DESCRICAO")))
         m_tipoLocal->addItem(codigo + QStringLiteral(" - ") + descricao, codigo.toInt());
 }
 

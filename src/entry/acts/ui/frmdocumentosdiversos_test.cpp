@@ -46,11 +46,14 @@ TEST(DocumentosDiversosRegras, SequentialNumberMonthAndFileNames)
     EXPECT_EQ(TiposGeradoDocumento().size(), 11);
     EXPECT_FALSE(TiposGeradoDocumento().contains(QStringLiteral("CONTRATO E CONVENIO")));
 
-    EXPECT_EQ(NomeArquivoDocumentoDiverso(QStringLiteral("DD_"), QStringLiteral("2026"), QStringLiteral("3"), QStringLiteral("107")),
+    EXPECT_EQ(NomeArquivoDocumentoDiverso(QStringLiteral("DD_"), QStringLiteral("2026"), QStringLiteral("3"),
+                                          QStringLiteral("107")),
               QStringLiteral("DD_202603_00107.PDF"));
-    EXPECT_EQ(NomeArquivoDocumentoDiverso(QStringLiteral("DDP_"), QStringLiteral("2026"), QStringLiteral("3"), QStringLiteral("107")),
+    EXPECT_EQ(NomeArquivoDocumentoDiverso(QStringLiteral("DDP_"), QStringLiteral("2026"), QStringLiteral("3"),
+                                          QStringLiteral("107")),
               QStringLiteral("DDP_202603_00107.PDF"));
-    EXPECT_EQ(NomeArquivoDocumentoDiverso(QStringLiteral("DD_"), QString(), QString(), QString()), QStringLiteral("DD_000000_00000.PDF"));
+    EXPECT_EQ(NomeArquivoDocumentoDiverso(QStringLiteral("DD_"), QString(), QString(), QString()),
+              QStringLiteral("DD_000000_00000.PDF"));
 }
 
 TEST(DocumentosDiversosRegras, PeriodByDocumentType)
@@ -72,11 +75,11 @@ TEST(DocumentosDiversosRegras, PeriodByDocumentType)
         const char* mensagem; // nullptr: accepted
         bool noNumero;
     } casos[] = {
-        {107, "Bim", "6", nullptr, false}, {107, "Qua", "1", bim, false}, {107, "Bim", "", rreo, true},
-        {107, "Bim", "7", rreo, true},     {108, "Sem", "3", sem, true},  {108, "Sem", "2", nullptr, false},
-        {108, "Qua", "3", nullptr, false}, {108, "Qua", "4", qua, true},  {124, "Bim", "1", rgf, false},
+        {107, "Bim", "6", nullptr, false}, {107, "Qua", "1", bim, false},     {107, "Bim", "", rreo, true},
+        {107, "Bim", "7", rreo, true},     {108, "Sem", "3", sem, true},      {108, "Sem", "2", nullptr, false},
+        {108, "Qua", "3", nullptr, false}, {108, "Qua", "4", qua, true},      {124, "Bim", "1", rgf, false},
         {124, "", "", rgf, false},         {109, "Qua", "3", nullptr, false}, {109, "Sem", "1", aud, false},
-        {109, "Qua", "", audNro, true},    {101, "Bim", "", semTipo, false}, {101, "", "1", semNro, true},
+        {109, "Qua", "", audNro, true},    {101, "Bim", "", semTipo, false},  {101, "", "1", semNro, true},
         {101, "", "", nullptr, false},
     };
     for (const auto& c : casos) {
@@ -105,9 +108,10 @@ protected:
               "<FIELD attrname=\"TDD_CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"TDD_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>",
               "<ROW TDD_CODIGO=\"108\" TDD_DESCRICAO=\"RGF\"/><ROW TDD_CODIGO=\"107\" TDD_DESCRICAO=\"RREO\"/>"
               "<ROW TDD_CODIGO=\"101\" TDD_DESCRICAO=\"Outros\"/>");
-        grava(QStringLiteral("LOCAL_PUBLICACAO.XML"),
-              "<FIELD attrname=\"LCPUBL_CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"LCPUBL_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>",
-              "<ROW LCPUBL_CODIGO=\"10\" LCPUBL_DESCRICAO=\"Sítio eletrônico\"/><ROW LCPUBL_CODIGO=\"1\" LCPUBL_DESCRICAO=\"Diário\"/>");
+        grava(
+            QStringLiteral("LOCAL_PUBLICACAO.XML"),
+            "<FIELD attrname=\"LCPUBL_CODIGO\" fieldtype=\"i4\"/><FIELD attrname=\"LCPUBL_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>",
+            "<ROW LCPUBL_CODIGO=\"10\" LCPUBL_DESCRICAO=\"Sítio eletrônico\"/><ROW LCPUBL_CODIGO=\"1\" LCPUBL_DESCRICAO=\"Diário\"/>");
         QFile pdf(pasta + QStringLiteral("doc.pdf"));
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
         pdf.write("%PDF-1.4 doc");
@@ -122,13 +126,14 @@ protected:
     {
         QFile f(pasta + nome);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>") + campos
-                + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + linhas + "</ROWDATA></DATAPACKET>");
+        f.write(QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>")
+                + campos + "</FIELDS><PARAMS/></METADATA><ROWDATA>" + linhas + "</ROWDATA></DATAPACKET>");
     }
     void abre(TdmIntegra* integra = nullptr)
     {
         const QString p = pasta;
-        t = std::make_unique<TFrmDocumentosDiversos>(cadeias->cds(QStringLiteral("CdsDocDiv")), *conn, [p] { return p; }, integra);
+        t = std::make_unique<TFrmDocumentosDiversos>(
+            cadeias->cds(QStringLiteral("CdsDocDiv")), *conn, [p] { return p; }, integra);
         t->show();
     }
     static int indice(QComboBox* cb, const QString& texto) { return cb->findText(texto); }
@@ -153,9 +158,11 @@ TEST_F(DocumentosDiversosTest, NewDocumentWithItsChecksCodesAndPdfs)
     // closed by the type, it is drawn closed, not in the colour of the fields that take typing
     const QPalette p = t->edit(QStringLiteral("DATA_TEMP"))->palette();
     EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Base), CorVisualizacao());
-    EXPECT_NE(p.color(QPalette::Disabled, QPalette::Base), t->edit(QStringLiteral("DD_EXERCICIO"))->palette().color(QPalette::Active, QPalette::Base));
+    EXPECT_NE(p.color(QPalette::Disabled, QPalette::Base),
+              t->edit(QStringLiteral("DD_EXERCICIO"))->palette().color(QPalette::Active, QPalette::Base));
     escolhe(tipo, indice(tipo, QStringLiteral("CARGA MENSAL")));
-    EXPECT_EQ(t->edit(QStringLiteral("DD_MESCOMPETENCIA"))->text(), QStringLiteral("99")) << "the monthly load keeps the month";
+    EXPECT_EQ(t->edit(QStringLiteral("DD_MESCOMPETENCIA"))->text(), QStringLiteral("99"))
+        << "the monthly load keeps the month";
     digita(t->edit(QStringLiteral("DD_MESCOMPETENCIA")), QStringLiteral("3"));
     digita(t->edit(QStringLiteral("DD_EXERCICIO")), QStringLiteral("2026"));
 
@@ -198,13 +205,14 @@ TEST_F(DocumentosDiversosTest, NewDocumentWithItsChecksCodesAndPdfs)
     clica(t->btnConfirma());
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_DOCDIVERSOS WHERE CODIGO = 1 AND DD_NUMERO = '00000000015/2026' "
-                                   "AND DD_EXERCICIO = '2026' AND DD_MESCOMPETENCIA = '3' AND TIPO = 'CARGA MENSAL' "
-                                   "AND TDD_CODIGO = '107' AND LCPUBL_CODIGO = 10 AND DDP_TIPOPUBLICACAO = 2 "
-                                   "AND TIPO_PERIODO = 'Bim' AND NRO_PERIODO = 3 AND DD_NOMEARQPDF = 'DD_202603_00107.PDF' "
-                                   "AND DDP_NOMEARQPDF = 'DDP_202603_00107.PDF' AND TPARQDIGITAL = 'PDF' AND TPARQDIGITAL2 = 'PDF' "
-                                   "AND DDP_NUMDIARIO IS NULL")),
-              1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_DOCDIVERSOS WHERE CODIGO = 1 AND DD_NUMERO = '00000000015/2026' "
+                             "AND DD_EXERCICIO = '2026' AND DD_MESCOMPETENCIA = '3' AND TIPO = 'CARGA MENSAL' "
+                             "AND TDD_CODIGO = '107' AND LCPUBL_CODIGO = 10 AND DDP_TIPOPUBLICACAO = 2 "
+                             "AND TIPO_PERIODO = 'Bim' AND NRO_PERIODO = 3 AND DD_NOMEARQPDF = 'DD_202603_00107.PDF' "
+                             "AND DDP_NOMEARQPDF = 'DDP_202603_00107.PDF' AND TPARQDIGITAL = 'PDF' AND TPARQDIGITAL2 = 'PDF' "
+                             "AND DDP_NUMDIARIO IS NULL")),
+        1);
     EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL2 FROM ZOVEV_DOCDIVERSOS")).toBytes(), QByteArray("%PDF-1.4 doc"));
 
     // the lists show the stored codes, whatever their place in the court files
@@ -252,17 +260,15 @@ TEST_F(DocumentosDiversosTest, AlteringAnOlderRow)
         const char* guardada;
         const char* mostrada; // nullptr: no date
     } datas[] = {
-        {"28/05/2026", "28/05/2026"},
-        {"31/02/2026", nullptr},
-        {"2026-05-28", nullptr},
-        {"28/5/26", nullptr},
-        {"maio/2026", nullptr},
+        {"28/05/2026", "28/05/2026"}, {"31/02/2026", nullptr}, {"2026-05-28", nullptr},
+        {"28/5/26", nullptr},         {"maio/2026", nullptr},
     };
     for (const auto& d : datas) {
         exec(QStringLiteral("DELETE FROM ZOVEV_DOCDIVERSOS"));
-        exec(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, TIPO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, "
-                            "LCPUBL_CODIGO, DDP_TIPOPUBLICACAO, DDP_DATAPUBLICACAO) VALUES (4, 3, 'CARGA DE ENVIO IMEDIATO', "
-                            "'00000000001/2026', '2026', '3', '101', 1, 5, ?)"),
+        exec(QStringLiteral(
+                 "INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, TIPO, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA, TDD_CODIGO, "
+                 "LCPUBL_CODIGO, DDP_TIPOPUBLICACAO, DDP_DATAPUBLICACAO) VALUES (4, 3, 'CARGA DE ENVIO IMEDIATO', "
+                 "'00000000001/2026', '2026', '3', '101', 1, 5, ?)"),
              {fb::Value(QLatin1String(d.guardada))});
         abre();
         MensagemRecorder rec;
@@ -308,11 +314,13 @@ protected:
 
 TEST_F(DocumentosDiversosServicoTest, BothServiceFilesLeaveAfterTheDeletionIsCommitted)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, TIPO, DD_NUMERO, DD_NOMEARQPDF, DDP_NOMEARQPDF, ID_FX_ARQUIVO1, "
-                        "ID_FX_ARQUIVO2) VALUES (4, 7, 'CARGA MENSAL', '00000000001/2026', 'DD_202603_00101.PDF', "
-                        "'DDP_202603_00101.PDF', 55, 56)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_DOCDIVERSOS (DB, CODIGO, TIPO, DD_NUMERO, DD_NOMEARQPDF, DDP_NOMEARQPDF, ID_FX_ARQUIVO1, "
+        "ID_FX_ARQUIVO2) VALUES (4, 7, 'CARGA MENSAL', '00000000001/2026', 'DD_202603_00101.PDF', "
+        "'DDP_202603_00101.PDF', 55, 56)"));
     exec(QStringLiteral("CREATE EXCEPTION E_DOC_RECUSA 'recusado'"));
-    exec(QStringLiteral("CREATE TRIGGER T_DOC_RECUSA FOR ZOVEV_DOCDIVERSOS BEFORE DELETE AS BEGIN EXCEPTION E_DOC_RECUSA; END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER T_DOC_RECUSA FOR ZOVEV_DOCDIVERSOS BEFORE DELETE AS BEGIN EXCEPTION E_DOC_RECUSA; END"));
     abre(servico.integra.get());
     servico.integra->aguardaSegundoPlano();
     servico.stub.clearLog();

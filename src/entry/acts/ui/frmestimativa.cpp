@@ -62,7 +62,8 @@ TFrmEstimativa::TFrmEstimativa(TClientDataSet& CdsEstimativa, TFDConnection& con
     });
     auto mostraDeclaracao = [this] {
         m_declaracao->setChecked(dataSet()->active()
-                                 && dataSet()->value(QStringLiteral("DECLARACAO")).toStringOrEmpty().trimmed() == QLatin1String("S"));
+                                 && dataSet()->value(QStringLiteral("DECLARACAO")).toStringOrEmpty().trimmed()
+                                        == QLatin1String("S"));
     };
     connect(dataSet(), &TClientDataSet::currentChanged, this, mostraDeclaracao);
     connect(dataSet(), &TClientDataSet::stateChanged, this, mostraDeclaracao);
@@ -94,7 +95,8 @@ TFrmEstimativa::TFrmEstimativa(TClientDataSet& CdsEstimativa, TFDConnection& con
         c.limitaTamanho = false;
         c.perguntaSubstituir = false;
         c.msgSemAnexo = QStringLiteral("Não existe anexo para visualizar!");
-        TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver, [this, edData] { return NomeArquivoEstimativa(m_conn, edData->text()); });
+        TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver,
+                                              [this, edData] { return NomeArquivoEstimativa(m_conn, edData->text()); });
         a.atualizaTela = [this] { m_vinculo->atualiza(); };
     }
 

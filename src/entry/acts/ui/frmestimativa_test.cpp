@@ -43,7 +43,8 @@ TEST_F(EstimativaTest, TheNumberFollowsTheHighestStoredName)
                         "(4, 1, DATE '2025-07-02', 'a', 'LRFEI_202507_00041.PDF')"));
     exec(QStringLiteral("INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, DATA, ATO, NOMEARQ) VALUES "
                         "(9, 2, DATE '2025-01-02', 'b', 'LRFEI_202501_00007.PDF')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, DATA, ATO, NOMEARQ) VALUES (4, 1, DATE '2025-01-02', 'c', 'outro.pdf')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, DATA, ATO, NOMEARQ) VALUES (4, 1, DATE '2025-01-02', 'c', 'outro.pdf')"));
     EXPECT_EQ(NomeArquivoEstimativa(*conn, QStringLiteral("05/08/2025")), QStringLiteral("LRFEI_202508_00042.PDF"));
 }
 
@@ -117,7 +118,8 @@ TEST_F(EstimativaTest, ARefusedDeleteKeepsTheServiceFile)
     exec(QStringLiteral("INSERT INTO ZOVEV_LRF_ESTIMATIVA (DB, EMPRESA, ENTIDADE, DATA, ATO, NOMEARQ, TPARQDIGITAL, ID_FX_ARQUIVO) "
                         "VALUES (4, 1, 1, DATE '2025-07-02', 'a', 'LRFEI_202507_00041.PDF', 'PDF', 55)"));
     exec(QStringLiteral("CREATE EXCEPTION E_EST_RECUSA 'recusado'"));
-    exec(QStringLiteral("CREATE TRIGGER T_EST_RECUSA FOR ZOVEV_LRF_ESTIMATIVA BEFORE DELETE AS BEGIN EXCEPTION E_EST_RECUSA; END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER T_EST_RECUSA FOR ZOVEV_LRF_ESTIMATIVA BEFORE DELETE AS BEGIN EXCEPTION E_EST_RECUSA; END"));
     {
         TFrmEstimativa t(cadeias->cds(QStringLiteral("CdsEstimativa")), *conn, nullptr, servico.integra.get());
         servico.integra->aguardaSegundoPlano();

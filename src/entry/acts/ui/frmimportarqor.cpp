@@ -115,16 +115,20 @@ TFrmImportarQOR::TFrmImportarQOR(TipoDivida tipo, TFDConnection& conn, std::func
     negrito.setBold(true);
     cabecalho->setFont(negrito);
     raiz->addWidget(cabecalho);
-    raiz->addWidget(new QLabel(QStringLiteral("Indique a referência da Inscrição da Dívida Ativa que deseja importar os dados:"), this));
+    raiz->addWidget(
+        new QLabel(QStringLiteral("Indique a referência da Inscrição da Dívida Ativa que deseja importar os dados:"), this));
 
     const QString sufixo = trib ? QStringLiteral("TRIB") : QStringLiteral("NTRIB");
     m_qInsc = std::make_unique<TFDQuery>(&m_conn);
-    m_cdsInsc = std::make_unique<TClientDataSet>(QStringLiteral("CdsInscDiv") + (trib ? QStringLiteral("Trib") : QStringLiteral("NTrib")));
+    m_cdsInsc = std::make_unique<TClientDataSet>(QStringLiteral("CdsInscDiv")
+                                                 + (trib ? QStringLiteral("Trib") : QStringLiteral("NTrib")));
     m_cdsInsc->setProvider(m_qInsc.get());
     m_qInsc->setSQL(QStringLiteral("SELECT I.*, (SELECT FIRST 1 T.NOMRE FROM RECTAB T WHERE T.CODRE = I.CODRE) AS NOMRE "
-                                   "FROM ZOVEV_INSCDIV%1 I ORDER BY I.CODIGO DESC").arg(sufixo));
+                                   "FROM ZOVEV_INSCDIV%1 I ORDER BY I.CODIGO DESC")
+                        .arg(sufixo));
     m_qBx = std::make_unique<TFDQuery>(&m_conn);
-    m_cdsBx = std::make_unique<TClientDataSet>(QStringLiteral("CdsBxDiv") + (trib ? QStringLiteral("Trib") : QStringLiteral("NTrib")));
+    m_cdsBx = std::make_unique<TClientDataSet>(QStringLiteral("CdsBxDiv")
+                                               + (trib ? QStringLiteral("Trib") : QStringLiteral("NTrib")));
     ProviderOptions o;
     o.updateTable = QStringLiteral("ZOVEV_BXDIV") + sufixo;
     o.updateMode = UpdateMode::WhereKeyOnly;
@@ -357,8 +361,8 @@ void TFrmImportarQOR::carregaGrade(const DataPacket& origem)
 {
     // The columns the grid needs; a packet without one of them fails the load.
     const QStringList campos = {QStringLiteral("DATAMOVIM"), QStringLiteral("INSCRICAO_DIV"), QStringLiteral("ANODIVIDA"),
-                                QStringLiteral("FICHA"), QStringLiteral("CODREC"), QStringLiteral("NOMEREC"),
-                                QStringLiteral("CONTA"), QStringLiteral("TOTALBRUTO")};
+                                QStringLiteral("FICHA"),     QStringLiteral("CODREC"),        QStringLiteral("NOMEREC"),
+                                QStringLiteral("CONTA"),     QStringLiteral("TOTALBRUTO")};
     QList<int> indices;
     for (const QString& c : campos)
         indices << origem.requireField(c);
@@ -395,7 +399,8 @@ void TFrmImportarQOR::btnPesquisarClick()
 {
     if (!m_cdsInsc->active() || m_cdsInsc->recordCount() == 0
         || m_cdsInsc->value(QStringLiteral("EMPRESA")).toStringOrEmpty().trimmed().isEmpty()) {
-        MensagemOK(QStringLiteral("Entidade não definida ou referência da Dívida Ativa não indicada!"), MsgTipo::Personalizado);
+        MensagemOK(QStringLiteral("Entidade não definida ou referência da Dívida Ativa não indicada!"),
+                   MsgTipo::Personalizado);
         btnPesquisar->setFocus();
         return;
     }
@@ -442,7 +447,8 @@ void TFrmImportarQOR::btnPesquisarClick()
                 for (int k : {1, 2, 3})
                     p.setValue(n, k, linha.at(k).isNull() ? QVariant() : QVariant(linha.at(k).toInt()));
                 for (int k : {4, 5, 6})
-                    p.setValue(n, k, linha.at(k).isNull() ? QVariant() : QVariant(linha.at(k).toString().left(k == 5 ? 50 : 20)));
+                    p.setValue(n, k,
+                               linha.at(k).isNull() ? QVariant() : QVariant(linha.at(k).toString().left(k == 5 ? 50 : 20)));
                 p.setValue(n, 7, linha.at(7).isNull() ? QVariant() : QVariant(linha.at(7).toDecimal().toString(2)));
             }
             carregaGrade(p);
@@ -571,18 +577,21 @@ bool TFrmImportarQOR::btnImportarClick()
     const QString anoLei = EdAnoLei->text().trimmed();
     if (modalidade.isEmpty())
         return aviso(QStringLiteral("Campo Modalidade é Obrigatório !"), EdModalidade);
-    const bool comLei = modalidade == QLatin1String("1") || modalidade == QLatin1String("2") || modalidade == QLatin1String("3");
+    const bool comLei
+        = modalidade == QLatin1String("1") || modalidade == QLatin1String("2") || modalidade == QLatin1String("3");
     const bool comMotivo = comLei || modalidade == QLatin1String("7");
     if (comMotivo && motivo.isEmpty())
         return aviso(QStringLiteral("Campo Motivo Obrigatório!!!"), EdMotivo);
     if (!comMotivo && !motivo.isEmpty())
-        return aviso(QStringLiteral("Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de 1, 2, 3 e 7!!!"),
+        return aviso(QStringLiteral(
+                         "Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de 1, 2, 3 e 7!!!"),
                      EdMotivo);
     if (comLei) {
         if (lei.isEmpty())
             return aviso(QStringLiteral("Campo Lei Obrigatório, quando a Modalidade da Baixa igual a 1, 2 ou 3 !"), EdLei);
         if (anoLei.isEmpty())
-            return aviso(QStringLiteral("Campo Ano Lei Obrigatório, quando a Modalidade da Baixa igual a 1, 2 ou 3 !"), EdAnoLei);
+            return aviso(QStringLiteral("Campo Ano Lei Obrigatório, quando a Modalidade da Baixa igual a 1, 2 ou 3 !"),
+                         EdAnoLei);
         bool existe = false;
         try {
             existe = LeiCadastrada(m_conn, lei, anoLei);
@@ -597,11 +606,14 @@ bool TFrmImportarQOR::btnImportarClick()
         }
     } else {
         if (!lei.isEmpty())
-            return aviso(QStringLiteral("Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"),
+            return aviso(QStringLiteral(
+                             "Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"),
                          EdLei);
         if (!anoLei.isEmpty())
-            return aviso(QStringLiteral("Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"),
-                         EdAnoLei);
+            return aviso(
+                QStringLiteral(
+                    "Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"),
+                EdAnoLei);
     }
     // Only charges marked (or nothing): no write-off to store, and the user is told so.
     if (m_bruto.sign() <= 0) {

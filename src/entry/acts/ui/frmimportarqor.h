@@ -42,7 +42,7 @@ public:
 
     void FormShow();
     void btnPesquisarClick();
-    void GradeCellClick(int linha);       // a click on the "IMPORTAR ?" cell of a row
+    void GradeCellClick(int linha); // a click on the "IMPORTAR ?" cell of a row
     void btMarcarClick();
     void btDesmarcarClick();
     void GradeDblClick(int linha);
@@ -103,7 +103,7 @@ private:
     std::unique_ptr<app::DataSetModel> m_modeloGrade;
     Decimal m_bruto, m_encargos;
     QDate m_dataBaixa;
-    QString m_anoRef, m_codRec;      // the non-tax write-off's reference year and revenue code
+    QString m_anoRef, m_codRec; // the non-tax write-off's reference year and revenue code
     bool m_mostrado = false;
     bool m_esperaAberta = false;
 };

@@ -29,31 +29,31 @@ protected:
         BaseCadastro::SetUp();
         // the session in partition 1, the one of the client row and the accounting rows
         DatasetContext::instance().particaoSessao = [] { return 1; };
-        for (const char* s : {
-                 "INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2026')",
-                 "INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (1, 2, 1, '00123', '2020')",
-                 "INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, DATAINSCRICAO, ANOREF, CODRE, VALOR, TIPO) "
-                 "VALUES (1, 1, 10, DATE '2024-12-31', '2024', '1112.50.0.3.00', 1000.00, '1')",
-                 "INSERT INTO ZOVEV_INSCDIVNTRIB (DB, EMPRESA, CODIGO, DATAINSCRICAO, ANOREF, CODRE, VALOR) "
-                 "VALUES (1, 2, 20, DATE '2023-12-31', '2023', '1922.99.0.3.00', 800.00)",
-                 "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0.3.00', 'IPTU DIVIDA')",
-                 "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0.4.00', 'ITBI DIVIDA')",
-                 "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0.1.00', 'IPTU')",
-                 "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1922.99.0.3.00', 'MULTAS DIVIDA')",
-                 "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1913.11.0.3.00', 'JUROS DIVIDA')",
-                 "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 1, '1112.50.0.3.00', 'N')",
-                 "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 2, '1112.50.0.4.00', 'N')",
-                 "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 3, '1112.50.0.1.00', 'N')",
-                 "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 4, '1922.99.0.3.00', 'N')",
-                 "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 5, '1913.11.0.3.00', 'N')",
-                 "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 1, '2026-03-05', '2024', 100.00, '1001')",
-                 "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 2, '2026-03-20', '2023', 50.00, '1001')",
-                 // eleventh character 1; the open exercise's debt; no debt year
-                 "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 3, '2026-03-06', '2024', 70.00, '1001')",
-                 "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 1, '2026-04-02', '2026', 9.00, '1001')",
-                 "INSERT INTO RECEIT (DB, FICHA, DTLAN, VAREC, CONTA) VALUES (1, 1, '2026-04-03', 8.00, '1001')",
-                 "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 4, '2026-03-07', '2022', 40.00, '1001')",
-                 "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 5, '2026-03-08', '2022', 5.00, '1001')"})
+        for (const char* s :
+             {"INSERT INTO CADCLI (DB, MEXER) VALUES (1, '2026')",
+              "INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (1, 2, 1, '00123', '2020')",
+              "INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, DATAINSCRICAO, ANOREF, CODRE, VALOR, TIPO) "
+              "VALUES (1, 1, 10, DATE '2024-12-31', '2024', '1112.50.0.3.00', 1000.00, '1')",
+              "INSERT INTO ZOVEV_INSCDIVNTRIB (DB, EMPRESA, CODIGO, DATAINSCRICAO, ANOREF, CODRE, VALOR) "
+              "VALUES (1, 2, 20, DATE '2023-12-31', '2023', '1922.99.0.3.00', 800.00)",
+              "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0.3.00', 'IPTU DIVIDA')",
+              "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0.4.00', 'ITBI DIVIDA')",
+              "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1112.50.0.1.00', 'IPTU')",
+              "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1922.99.0.3.00', 'MULTAS DIVIDA')",
+              "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (1, '1913.11.0.3.00', 'JUROS DIVIDA')",
+              "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 1, '1112.50.0.3.00', 'N')",
+              "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 2, '1112.50.0.4.00', 'N')",
+              "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 3, '1112.50.0.1.00', 'N')",
+              "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 4, '1922.99.0.3.00', 'N')",
+              "INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 5, '1913.11.0.3.00', 'N')",
+              "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 1, '2026-03-05', '2024', 100.00, '1001')",
+              "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 2, '2026-03-20', '2023', 50.00, '1001')",
+              // eleventh character 1; the open exercise's debt; no debt year
+              "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 3, '2026-03-06', '2024', 70.00, '1001')",
+              "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 1, '2026-04-02', '2026', 9.00, '1001')",
+              "INSERT INTO RECEIT (DB, FICHA, DTLAN, VAREC, CONTA) VALUES (1, 1, '2026-04-03', 8.00, '1001')",
+              "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 4, '2026-03-07', '2022', 40.00, '1001')",
+              "INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES (1, 5, '2026-03-08', '2022', 5.00, '1001')"})
             exec(QString::fromUtf8(s));
     }
 
@@ -63,7 +63,8 @@ protected:
         c.porta = porta;
         c.autentica = QStringLiteral("12345678ABCDEFGH");
         c.tempoLimiteMs = 2000;
-        auto f = std::make_unique<TFrmImportarQOR>(tipo, *conn, [] { return QString(); }, c);
+        auto f = std::make_unique<TFrmImportarQOR>(
+            tipo, *conn, [] { return QString(); }, c);
         f->show();
         return f;
     }
@@ -147,17 +148,27 @@ TEST_F(ImportarQOR, MarkingAddsToItsTotalAndTheImportTakesTheRowMarkedLast)
 
 TEST_F(ImportarQOR, ChecksInTheirOrderStopTheImport)
 {
-    struct Caso { const char* modalidade; const char* motivo; const char* lei; const char* ano; const char* mensagem; };
+    struct Caso
+    {
+        const char* modalidade;
+        const char* motivo;
+        const char* lei;
+        const char* ano;
+        const char* mensagem;
+    };
     const Caso casos[] = {
         {"", "", "", "", "Campo Modalidade é Obrigatório !"},
         {"1", "", "123", "2020", "Campo Motivo Obrigatório!!!"},
         {"7", "", "", "", "Campo Motivo Obrigatório!!!"},
-        {"5", "ERRO", "", "", "Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de 1, 2, 3 e 7!!!"},
+        {"5", "ERRO", "", "",
+         "Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de 1, 2, 3 e 7!!!"},
         {"2", "REMISSAO", "", "2020", "Campo Lei Obrigatório, quando a Modalidade da Baixa igual a 1, 2 ou 3 !"},
         {"3", "REMISSAO", "123", "", "Campo Ano Lei Obrigatório, quando a Modalidade da Baixa igual a 1, 2 ou 3 !"},
         {"1", "REMISSAO", "124", "2020", "Campo de LEI e Ano da Lei não existem no cadastro de LEIS !"},
-        {"7", "PRESCRICAO", "123", "", "Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"},
-        {"4", "", "", "2020", "Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"},
+        {"7", "PRESCRICAO", "123", "",
+         "Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"},
+        {"4", "", "", "2020",
+         "Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"},
     };
     auto f = abre(TipoDivida::Tributaria);
     f->btnPesquisarClick();
@@ -202,17 +213,17 @@ TEST_F(ImportarQOR, ChargesAloneImportNothingAndARefusedImportIsNotRepeated)
               1);
 }
 
-const char* PacoteCancelados =
-    R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)"
-    R"(<FIELD attrname="DATAMOVIM" fieldtype="date"/><FIELD attrname="INSCRICAO_DIV" fieldtype="i4"/>)"
-    R"(<FIELD attrname="ANODIVIDA" fieldtype="i4"/><FIELD attrname="FICHA" fieldtype="i4"/>)"
-    R"(<FIELD attrname="CODREC" fieldtype="string" WIDTH="20"/><FIELD attrname="NOMEREC" fieldtype="string" WIDTH="50"/>)"
-    R"(<FIELD attrname="CONTA" fieldtype="string" WIDTH="20"/><FIELD attrname="TOTALBRUTO" fieldtype="r8" SUBTYPE="Money"/>)"
-    R"(</FIELDS><PARAMS/></METADATA><ROWDATA>)"
-    R"(<ROW DATAMOVIM="20260210" INSCRICAO_DIV="77" ANODIVIDA="2021" FICHA="8" CODREC="1112.50.0.3.00" NOMEREC="IPTU" CONTA="1001" TOTALBRUTO="30.5"/>)"
-    R"(<ROW DATAMOVIM="20260201" INSCRICAO_DIV="78" ANODIVIDA="2021" FICHA="8" CODREC="1913.11.0.3.00" NOMEREC="JUROS" CONTA="1001" TOTALBRUTO="2.25"/>)"
-    R"(<ROW DATAMOVIM="20260215" INSCRICAO_DIV="79" ANODIVIDA="2022" FICHA="9" CODREC="1112.50.0.4.00" NOMEREC="ITBI" CONTA="1001" TOTALBRUTO="10"/>)"
-    R"(</ROWDATA></DATAPACKET>)";
+const char* PacoteCancelados
+    = R"(<?xml version="1.0" standalone="yes"?><DATAPACKET Version="2.0"><METADATA><FIELDS>)"
+      R"(<FIELD attrname="DATAMOVIM" fieldtype="date"/><FIELD attrname="INSCRICAO_DIV" fieldtype="i4"/>)"
+      R"(<FIELD attrname="ANODIVIDA" fieldtype="i4"/><FIELD attrname="FICHA" fieldtype="i4"/>)"
+      R"(<FIELD attrname="CODREC" fieldtype="string" WIDTH="20"/><FIELD attrname="NOMEREC" fieldtype="string" WIDTH="50"/>)"
+      R"(<FIELD attrname="CONTA" fieldtype="string" WIDTH="20"/><FIELD attrname="TOTALBRUTO" fieldtype="r8" SUBTYPE="Money"/>)"
+      R"(</FIELDS><PARAMS/></METADATA><ROWDATA>)"
+      R"(<ROW DATAMOVIM="20260210" INSCRICAO_DIV="77" ANODIVIDA="2021" FICHA="8" CODREC="1112.50.0.3.00" NOMEREC="IPTU" CONTA="1001" TOTALBRUTO="30.5"/>)"
+      R"(<ROW DATAMOVIM="20260201" INSCRICAO_DIV="78" ANODIVIDA="2021" FICHA="8" CODREC="1913.11.0.3.00" NOMEREC="JUROS" CONTA="1001" TOTALBRUTO="2.25"/>)"
+      R"(<ROW DATAMOVIM="20260215" INSCRICAO_DIV="79" ANODIVIDA="2022" FICHA="9" CODREC="1112.50.0.4.00" NOMEREC="ITBI" CONTA="1001" TOTALBRUTO="10"/>)"
+      R"(</ROWDATA></DATAPACKET>)";
 
 TEST_F(ImportarQOR, CancelledDebtFromTheTaxProductsServer)
 {
@@ -246,7 +257,8 @@ TEST_F(ImportarQOR, CancelledDebtFromTheTaxProductsServer)
     const qsizetype antes = mensagens.quantidade();
     f->btnPesquisarClick();
     EXPECT_GT(mensagens.quantidade(), antes);
-    EXPECT_TRUE(mensagens.ultima().texto.contains(QStringLiteral("conexão recusada"))) << mensagens.ultima().texto.toStdString();
+    EXPECT_TRUE(mensagens.ultima().texto.contains(QStringLiteral("conexão recusada")))
+        << mensagens.ultima().texto.toStdString();
     EXPECT_FALSE(mensagens.ultima().texto.contains(QStringLiteral("ABCDEFGH")));
     EXPECT_FALSE(f->esperaAberta());
     EXPECT_EQ(f->CdsGrade()->recordCount(), 3);

@@ -157,8 +157,8 @@ TFrmInscDiv::TFrmInscDiv(TipoDivida tipo, TFDConnection& conn, std::function<QSt
     setWindowTitle(QStringLiteral("ZOV - EV"));
     const QString sufixo = trib ? QStringLiteral("TRIB") : QStringLiteral("NTRIB");
     const QString nomes[3] = {QStringLiteral("INSC"), QStringLiteral("BX"), QStringLiteral("EXEC")};
-    const QString ordens[3] = {QStringLiteral(" ORDER BY CODIGO DESC"), QStringLiteral(" ORDER BY CODIGO"),
-                               QStringLiteral(" ORDER BY CODIGO")};
+    const QString ordens[3]
+        = {QStringLiteral(" ORDER BY CODIGO DESC"), QStringLiteral(" ORDER BY CODIGO"), QStringLiteral(" ORDER BY CODIGO")};
     const QString cdsNomes[3] = {QStringLiteral("CdsInscDiv"), QStringLiteral("CdsBxDiv"), QStringLiteral("CdsExecDiv")};
     for (int i = 0; i < 3; ++i) {
         Bloco& b = m_blocos[i];
@@ -188,9 +188,9 @@ TFrmInscDiv::TFrmInscDiv(TipoDivida tipo, TFDConnection& conn, std::function<QSt
         m_qrTotBaixa = std::make_unique<TFDQuery>(&m_conn);
         m_totBaixa = std::make_unique<TClientDataSet>(QStringLiteral("CdsBxTotais"));
         m_totBaixa->setProvider(m_qrTotBaixa.get());
-        m_totBaixa->setCommandText(QStringLiteral(
-            "SELECT CODINSC,SUM(VLRPRINCIPAL) AS TOTPRINCIPAL,SUM(VLRENCARGOS) AS TOTENCARGOS,"
-            "SUM(VLRPRINCIPAL+VLRENCARGOS) AS TOTGERAL FROM ZOVEV_BXDIVTRIB GROUP by CODINSC"));
+        m_totBaixa->setCommandText(
+            QStringLiteral("SELECT CODINSC,SUM(VLRPRINCIPAL) AS TOTPRINCIPAL,SUM(VLRENCARGOS) AS TOTENCARGOS,"
+                           "SUM(VLRPRINCIPAL+VLRENCARGOS) AS TOTGERAL FROM ZOVEV_BXDIVTRIB GROUP by CODINSC"));
         m_totBaixa->setMaster(&inscricoes(), {{QStringLiteral("CODINSC"), QStringLiteral("CODIGO")}}, MasterMode::FieldLink);
         m_qrTotExec = std::make_unique<TFDQuery>(&m_conn);
         m_totExec = std::make_unique<TClientDataSet>(QStringLiteral("CdsExecTotais"));
@@ -207,7 +207,8 @@ TFrmInscDiv::TFrmInscDiv(TipoDivida tipo, TFDConnection& conn, std::function<QSt
     connect(&inscricoes(), &TClientDataSet::currentChanged, this, [this] {
         if (!m_descricaoReceita)
             return;
-        const QString codre = inscricoes().active() ? inscricoes().value(QStringLiteral("CODRE")).toStringOrEmpty() : QString();
+        const QString codre
+            = inscricoes().active() ? inscricoes().value(QStringLiteral("CODRE")).toStringOrEmpty() : QString();
         m_descricaoReceita->setText(
             m_rec->active() && !codre.isEmpty()
                 ? m_rec->lookup({QStringLiteral("CODRE")}, {fb::Value(codre)}, QStringLiteral("NOMRE")).toStringOrEmpty()
@@ -469,8 +470,10 @@ void TFrmInscDiv::montaBaixa(QWidget* pagina)
         return ed;
     };
     auto* pesqMod = lupa(QStringLiteral("PesquisaMod"), painel);
-    QLineEdit* modalidade = edit(QStringLiteral("Modalidade"), QStringLiteral("Modalidade"), QStringLiteral("MODALIDADE"), pesqMod);
-    QLineEdit* principal = edit(QStringLiteral("Vlr.Principal"), QStringLiteral("ValorPrincipal"), QStringLiteral("VLRPRINCIPAL"));
+    QLineEdit* modalidade
+        = edit(QStringLiteral("Modalidade"), QStringLiteral("Modalidade"), QStringLiteral("MODALIDADE"), pesqMod);
+    QLineEdit* principal
+        = edit(QStringLiteral("Vlr.Principal"), QStringLiteral("ValorPrincipal"), QStringLiteral("VLRPRINCIPAL"));
     QLineEdit* encargos = edit(QStringLiteral("Vlr.Encargos"), QStringLiteral("ValorEncargo"), QStringLiteral("VLRENCARGOS"));
     auto* pesqLei = lupa(QStringLiteral("PesquisaLei"), painel);
     QLineEdit* lei = edit(QStringLiteral("Lei"), QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), pesqLei);
@@ -549,7 +552,8 @@ void TFrmInscDiv::montaExecucao(QWidget* pagina)
     QList<QWidget*> travados;
     if (trib) {
         auto* pesqCont = lupa(QStringLiteral("PesquisaCont"), painel);
-        QLineEdit* contribuinte = edit(QStringLiteral("Contribuinte"), QStringLiteral("Contribuinte"), QStringLiteral("CODIF"), pesqCont);
+        QLineEdit* contribuinte
+            = edit(QStringLiteral("Contribuinte"), QStringLiteral("Contribuinte"), QStringLiteral("CODIF"), pesqCont);
         connect(pesqCont, &QToolButton::clicked, this, [this] { protegido([this] { pesquisaPessoa(); }); });
         connect(contribuinte, &QLineEdit::editingFinished, this, [this] { protegido([this] { saidaPessoa(); }); });
         travados << contribuinte << pesqCont;
@@ -564,7 +568,8 @@ void TFrmInscDiv::montaExecucao(QWidget* pagina)
             {QStringLiteral("1"), QStringLiteral("2")});
     f->addWidget(new QLabel(QStringLiteral("Situação da Execução"), painel), linha, 0);
     f->addWidget(situacao, linha++, 1);
-    b.codigo = edit(trib ? QStringLiteral("Cód. Exec.") : QStringLiteral("Código"), QStringLiteral("CodExec"), QStringLiteral("CODIGO"));
+    b.codigo = edit(trib ? QStringLiteral("Cód. Exec.") : QStringLiteral("Código"), QStringLiteral("CodExec"),
+                    QStringLiteral("CODIGO"));
     b.codigo->setProperty("tag", kTagIgnorar);
     b.codigo->setEnabled(false);
     b.grava = botao(QStringLiteral("BtnGravaExec"), QStringLiteral("Gravar"), painel, true);
@@ -663,8 +668,9 @@ void TFrmInscDiv::atualizaTotais()
                            + (bx ? formataMoeda(m_totBaixa->value(QStringLiteral("TOTENCARGOS"))) : QString()));
     m_totGeral->setText(QStringLiteral("Total Geral: ")
                         + (bx ? formataMoeda(m_totBaixa->value(QStringLiteral("TOTGERAL"))) : QString()));
-    m_totExecucao->setText(QStringLiteral("Total Execução: ")
-                           + (!m_totExec->isEmpty() ? formataMoeda(m_totExec->value(QStringLiteral("TOTEXECUCAO"))) : QString()));
+    m_totExecucao->setText(
+        QStringLiteral("Total Execução: ")
+        + (!m_totExec->isEmpty() ? formataMoeda(m_totExec->value(QStringLiteral("TOTEXECUCAO"))) : QString()));
 }
 
 bool TFrmInscDiv::protegido(const std::function<void()>& f)
@@ -731,14 +737,18 @@ bool TFrmInscDiv::validaInscricao()
     auto vazio = [&](const char* campo) { return c.value(QString::fromLatin1(campo)).toStringOrEmpty().trimmed().isEmpty(); };
     const bool trib = tributaria();
     if (falta(edit(trib ? QStringLiteral("DbEntidade") : QStringLiteral("CodEmp"))->text().trimmed().isEmpty(),
-              QStringLiteral("Campo Entidade Obrigatório!!!"), edit(trib ? QStringLiteral("DbEntidade") : QStringLiteral("CodEmp")))
-        || falta(vazio("DATACADASTRO"), QStringLiteral("Campo Data de Cadastro Obrigatório!!!"), edit(QStringLiteral("DataCadastro")))
-        || falta(vazio("DATAINSCRICAO"), QStringLiteral("Campo Data de Inscrição Obrigatório!!!"), edit(QStringLiteral("DataInsc")))
+              QStringLiteral("Campo Entidade Obrigatório!!!"),
+              edit(trib ? QStringLiteral("DbEntidade") : QStringLiteral("CodEmp")))
+        || falta(vazio("DATACADASTRO"), QStringLiteral("Campo Data de Cadastro Obrigatório!!!"),
+                 edit(QStringLiteral("DataCadastro")))
+        || falta(vazio("DATAINSCRICAO"), QStringLiteral("Campo Data de Inscrição Obrigatório!!!"),
+                 edit(QStringLiteral("DataInsc")))
         || falta(vazio("ANOREF"), QStringLiteral("Campo Ano de Referência Obrigatório!!!"),
                  edit(trib ? QStringLiteral("AnoRef") : QStringLiteral("AnoREF")))
-        || falta(ReceitaEmBranco(c.value(QStringLiteral("CODRE")).toStringOrEmpty()), QStringLiteral("Campo Receita Obrigatório!!!"),
-                 edit(QStringLiteral("CodRec")))
-        || falta(vazio("VALOR"), QStringLiteral("Campo Valor Obrigatório!!!"), edit(trib ? QStringLiteral("DbValor") : QStringLiteral("Valor"))))
+        || falta(ReceitaEmBranco(c.value(QStringLiteral("CODRE")).toStringOrEmpty()),
+                 QStringLiteral("Campo Receita Obrigatório!!!"), edit(QStringLiteral("CodRec")))
+        || falta(vazio("VALOR"), QStringLiteral("Campo Valor Obrigatório!!!"),
+                 edit(trib ? QStringLiteral("DbValor") : QStringLiteral("Valor"))))
         return false;
     if (!trib && falta(vazio("CODIF"), QStringLiteral("Campo Devedor Obrigatório!!!"), edit(QStringLiteral("Devedor"))))
         return false;
@@ -759,8 +769,8 @@ bool TFrmInscDiv::inscricaoSelecionadaValida()
     return !(falta(vazio("EMPRESA"), QStringLiteral("Dados da Inscrição da Divida são Obrigatórios!!!"), nullptr)
              || falta(vazio("DATAINSCRICAO"), QStringLiteral("Campo Data de Inscrição Obrigatório!!!"), nullptr)
              || falta(vazio("ANOREF"), QStringLiteral("Campo Ano de Referência Obrigatório!!!"), nullptr)
-             || falta(ReceitaEmBranco(i.value(QStringLiteral("CODRE")).toStringOrEmpty()), QStringLiteral("Campo Receita Obrigatório!!!"),
-                      nullptr));
+             || falta(ReceitaEmBranco(i.value(QStringLiteral("CODRE")).toStringOrEmpty()),
+                      QStringLiteral("Campo Receita Obrigatório!!!"), nullptr));
 }
 
 bool TFrmInscDiv::validaBaixa()
@@ -769,15 +779,20 @@ bool TFrmInscDiv::validaBaixa()
         return false;
     TClientDataSet& c = baixas();
     auto texto = [&](const char* campo) { return c.value(QString::fromLatin1(campo)).toStringOrEmpty().trimmed(); };
-    if (falta(texto("MODALIDADE").isEmpty(), QStringLiteral("Campo Modalidade Obrigatório!!!"), edit(QStringLiteral("Modalidade")))
-        || falta(texto("VLRPRINCIPAL").isEmpty(), QStringLiteral("Campo Vlr.Principal Obrigatório!!!"), edit(QStringLiteral("ValorPrincipal")))
-        || falta(texto("VLRENCARGOS").isEmpty(), QStringLiteral("Campo Vlr.Encargos Obrigatório!!!"), edit(QStringLiteral("ValorEncargo")))
-        || falta(texto("DTBAIXA").isEmpty(), QStringLiteral("Campo Data da Baixa Obrigatório!!!"), edit(QStringLiteral("DataBaixa"))))
+    if (falta(texto("MODALIDADE").isEmpty(), QStringLiteral("Campo Modalidade Obrigatório!!!"),
+              edit(QStringLiteral("Modalidade")))
+        || falta(texto("VLRPRINCIPAL").isEmpty(), QStringLiteral("Campo Vlr.Principal Obrigatório!!!"),
+                 edit(QStringLiteral("ValorPrincipal")))
+        || falta(texto("VLRENCARGOS").isEmpty(), QStringLiteral("Campo Vlr.Encargos Obrigatório!!!"),
+                 edit(QStringLiteral("ValorEncargo")))
+        || falta(texto("DTBAIXA").isEmpty(), QStringLiteral("Campo Data da Baixa Obrigatório!!!"),
+                 edit(QStringLiteral("DataBaixa"))))
         return false;
     const QString modalidade = texto("MODALIDADE");
     const QString lei = texto("LEI_NUMERO");
     const QString anoLei = texto("ANOLEI");
-    const bool comLei = modalidade == QLatin1String("1") || modalidade == QLatin1String("2") || modalidade == QLatin1String("3");
+    const bool comLei
+        = modalidade == QLatin1String("1") || modalidade == QLatin1String("2") || modalidade == QLatin1String("3");
     if (comLei) {
         if (falta(lei.isEmpty(), QStringLiteral("Campo Lei Obrigatório!!!"), edit(QStringLiteral("Lei")))
             || falta(anoLei.isEmpty(), QStringLiteral("Campo Ano Lei Obrigatório!!!"), edit(QStringLiteral("AnoLei"))))
@@ -790,18 +805,22 @@ bool TFrmInscDiv::validaBaixa()
             return false;
         }
     } else if (falta(!lei.isEmpty(),
-                     QStringLiteral("Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"),
+                     QStringLiteral(
+                         "Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"),
                      edit(QStringLiteral("Lei")))
                || falta(!anoLei.isEmpty(),
-                        QStringLiteral("Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"),
+                        QStringLiteral(
+                            "Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"),
                         edit(QStringLiteral("AnoLei")))) {
         return false;
     }
     const bool comMotivo = comLei || modalidade == QLatin1String("7");
-    if (comMotivo ? falta(texto("MOTIVO").isEmpty(), QStringLiteral("Campo Motivo Obrigatório!!!"), edit(QStringLiteral("Motivo")))
-                  : falta(!texto("MOTIVO").isEmpty(),
-                          QStringLiteral("Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de 1, 2, 3 e 7!!!"),
-                          edit(QStringLiteral("Motivo"))))
+    if (comMotivo
+            ? falta(texto("MOTIVO").isEmpty(), QStringLiteral("Campo Motivo Obrigatório!!!"), edit(QStringLiteral("Motivo")))
+            : falta(!texto("MOTIVO").isEmpty(),
+                    QStringLiteral(
+                        "Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de 1, 2, 3 e 7!!!"),
+                    edit(QStringLiteral("Motivo"))))
         return false;
     return true;
 }
@@ -813,13 +832,18 @@ bool TFrmInscDiv::validaExecucao()
     TClientDataSet& c = execucoes();
     auto vazio = [&](const char* campo) { return c.value(QString::fromLatin1(campo)).toStringOrEmpty().trimmed().isEmpty(); };
     if (tributaria())
-        return !(falta(vazio("CODIF"), QStringLiteral("Campo Contribuinte Obrigatório!!!"), edit(QStringLiteral("Contribuinte")))
-                 || falta(vazio("VALOREXEC"), QStringLiteral("Campo Valor da Execução Obrigatório!!!"), edit(QStringLiteral("ValorExec")))
-                 || falta(vazio("SITUACAO"), QStringLiteral("Campo Situação da Execução Obrigatório!!!"), combo(QStringLiteral("ComboSit")))
-                 || falta(vazio("DATAEXEC"), QStringLiteral("Campo Data da Execução Obrigatório!!!"), edit(QStringLiteral("DataExec"))));
-    return !(falta(vazio("NUMPROTOC"), QStringLiteral("Campo Numero do Protocolo Obrigatório!!!"), edit(QStringLiteral("NumProt")))
-             || falta(vazio("VALOREXEC"), QStringLiteral("Campo Vlr.Execução Obrigatório!!!"), edit(QStringLiteral("ValorExec")))
-             || falta(vazio("DATAEXEC"), QStringLiteral("Campo Data da Execução Obrigatório!!!"), edit(QStringLiteral("DataExec"))));
+        return !(
+            falta(vazio("CODIF"), QStringLiteral("Campo Contribuinte Obrigatório!!!"), edit(QStringLiteral("Contribuinte")))
+            || falta(vazio("VALOREXEC"), QStringLiteral("Campo Valor da Execução Obrigatório!!!"),
+                     edit(QStringLiteral("ValorExec")))
+            || falta(vazio("SITUACAO"), QStringLiteral("Campo Situação da Execução Obrigatório!!!"),
+                     combo(QStringLiteral("ComboSit")))
+            || falta(vazio("DATAEXEC"), QStringLiteral("Campo Data da Execução Obrigatório!!!"),
+                     edit(QStringLiteral("DataExec"))));
+    return !(
+        falta(vazio("NUMPROTOC"), QStringLiteral("Campo Numero do Protocolo Obrigatório!!!"), edit(QStringLiteral("NumProt")))
+        || falta(vazio("VALOREXEC"), QStringLiteral("Campo Vlr.Execução Obrigatório!!!"), edit(QStringLiteral("ValorExec")))
+        || falta(vazio("DATAEXEC"), QStringLiteral("Campo Data da Execução Obrigatório!!!"), edit(QStringLiteral("DataExec"))));
 }
 
 bool TFrmInscDiv::grava(QualBloco q)
@@ -969,8 +993,8 @@ void TFrmInscDiv::saidaReceita()
 
 void TFrmInscDiv::pesquisaModalidade()
 {
-    const LinhaPesquisa linha =
-        PesquisaInternaDivida()(QStringLiteral("T.I. MODALIDADE BAIXA"), m_pastaAplic + kArquivoModalidade, this);
+    const LinhaPesquisa linha
+        = PesquisaInternaDivida()(QStringLiteral("T.I. MODALIDADE BAIXA"), m_pastaAplic + kArquivoModalidade, this);
     if (linha) {
         if (baixas().state() == DsState::Browse)
             baixas().edit();
@@ -1052,10 +1076,12 @@ QString PastaAplicDoPrograma()
 
 void RegistraTelasDivida()
 {
-    ui::RegistraTelaManual(QStringLiteral("TFrmInscDivTrib"),
-                           [](QWidget* dono) -> QWidget* { return new TFrmInscDivTrib(DM->Conexao, PastaAplicDoPrograma, dono); });
-    ui::RegistraTelaManual(QStringLiteral("TFrmInscDivNTrib"),
-                           [](QWidget* dono) -> QWidget* { return new TFrmInscDivNTrib(DM->Conexao, PastaAplicDoPrograma, dono); });
+    ui::RegistraTelaManual(QStringLiteral("TFrmInscDivTrib"), [](QWidget* dono) -> QWidget* {
+        return new TFrmInscDivTrib(DM->Conexao, PastaAplicDoPrograma, dono);
+    });
+    ui::RegistraTelaManual(QStringLiteral("TFrmInscDivNTrib"), [](QWidget* dono) -> QWidget* {
+        return new TFrmInscDivNTrib(DM->Conexao, PastaAplicDoPrograma, dono);
+    });
 }
 
 } // namespace orvek::entry

@@ -64,10 +64,10 @@ public:
         QPushButton* alterar = nullptr;
         QPushButton* excluir = nullptr;
         QPushButton* grava = nullptr;
-        QLineEdit* codigo = nullptr;     // the disabled code edit
-        QWidget* primeiro = nullptr;     // focused on Incluir and Alterar
-        QList<QWidget*> travados;        // what the editing of another block locks
-        QString nadaAlterar;             // "Não existem registros de ... para alterar!!!"
+        QLineEdit* codigo = nullptr; // the disabled code edit
+        QWidget* primeiro = nullptr; // focused on Incluir and Alterar
+        QList<QWidget*> travados;    // what the editing of another block locks
+        QString nadaAlterar;         // "Não existem registros de ... para alterar!!!"
         QString nadaExcluir;
         QString perguntaExcluir;
         QString falhaExcluir;

@@ -69,8 +69,8 @@ void TFrmLocReceita::pesquisa(const QString& texto)
     } else {
         // The typed text is a value, never part of the statement; a name longer than
         // the code column is still no truncation of the code's comparison.
-        const QString parametro = m_tamanho > 0 ? QStringLiteral("CAST(:TEXTO AS VARCHAR(%1))").arg(m_tamanho)
-                                            : QStringLiteral(":TEXTO");
+        const QString parametro
+            = m_tamanho > 0 ? QStringLiteral("CAST(:TEXTO AS VARCHAR(%1))").arg(m_tamanho) : QStringLiteral(":TEXTO");
         CdsLoc->setCommandText(QStringLiteral("SELECT B.* FROM RECTAB B WHERE B.TIPO = 'A' AND "
                                               "(B.CODRE CONTAINING %1 OR B.NOMRE CONTAINING %1) ORDER BY B.CODRE")
                                    .arg(parametro));

@@ -11,7 +11,7 @@ namespace orvek::app {
 class TClientDataSet;
 class TFDConnection;
 class TFDQuery;
-}
+} // namespace orvek::app
 
 namespace orvek::entry {
 

@@ -39,7 +39,8 @@ protected:
         exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA')"));
         exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 2, 'CAMARA')"));
         // a law of entity 2 only, registered with leading zeros: a write-off of entity 1 may name it
-        exec(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (4, 2, 1, '0015', '2024')"));
+        exec(QStringLiteral(
+            "INSERT INTO ZOVEV_LEI (DB, EMPRESA, CODIGO, LEI_NUMERO, LEI_ANO) VALUES (4, 2, 1, '0015', '2024')"));
         receitaSalva = PesquisaReceitaDivida();
         PesquisaReceitaDivida() = [](QWidget*) -> LinhaPesquisa { return std::nullopt; };
     }
@@ -57,11 +58,15 @@ protected:
     }
     void inscricaoTrib(int codigo)
     {
-        exec(QStringLiteral("INSERT INTO ZOVEV_INSCDIVTRIB (DB, CODIGO, EMPRESA, DATACADASTRO, DATAINSCRICAO, ANOREF, CODRE, VALOR, TIPO) "
-                            "VALUES (4, ?, 1, DATE '2026-01-10', DATE '2026-01-10', '2025', '1112.50.0.1.00.00.00.00', 500.00, '2')"),
+        exec(QStringLiteral(
+                 "INSERT INTO ZOVEV_INSCDIVTRIB (DB, CODIGO, EMPRESA, DATACADASTRO, DATAINSCRICAO, ANOREF, CODRE, VALOR, TIPO) "
+                 "VALUES (4, ?, 1, DATE '2026-01-10', DATE '2026-01-10', '2025', '1112.50.0.1.00.00.00.00', 500.00, '2')"),
              {codigo});
     }
-    static QPushButton* botao(TFrmInscDiv& t, const char* nome) { return t.findChild<QPushButton*>(QString::fromLatin1(nome)); }
+    static QPushButton* botao(TFrmInscDiv& t, const char* nome)
+    {
+        return t.findChild<QPushButton*>(QString::fromLatin1(nome));
+    }
 
     QTemporaryDir pasta;
     FuncaoPesquisaReceita receitaSalva;
@@ -89,7 +94,8 @@ TEST_F(DividaTest, RegrasDeLeiEMotivoDaBaixa)
         {"7", "", "", "PRESCRICAO", nullptr},
         {"7", "15", "", "PRESCRICAO",
          "Campo Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"},
-        {"4", "", "2024", "", "Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"},
+        {"4", "", "2024", "",
+         "Campo Ano Lei não deve ser preenchido quando as Modalidade da Baixa for diferente de 1, 2 e 3!!!"},
         {"4", "", "", "PAGAMENTO",
          "Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de 1, 2, 3 e 7!!!"},
         {"5", "", "", "", nullptr},
@@ -120,8 +126,10 @@ TEST_F(DividaTest, RegrasDeLeiEMotivoDaBaixa)
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE CODINSC = 10")), gravadas);
     }
     // what a saved write-off holds: the inscription's code, exact amounts, the date
-    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(VLRPRINCIPAL) FROM ZOVEV_BXDIVTRIB")).toDecimal().toString(2), QStringLiteral("301.50"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(VLRENCARGOS) FROM ZOVEV_BXDIVTRIB")).toDecimal().toString(2), QStringLiteral("30.75"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(VLRPRINCIPAL) FROM ZOVEV_BXDIVTRIB")).toDecimal().toString(2),
+              QStringLiteral("301.50"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT SUM(VLRENCARGOS) FROM ZOVEV_BXDIVTRIB")).toDecimal().toString(2),
+              QStringLiteral("30.75"));
     EXPECT_EQ(valor(QStringLiteral("SELECT MIN(DTBAIXA) FROM ZOVEV_BXDIVTRIB")).toDate(), QDate(2026, 3, 15));
     EXPECT_EQ(valor(QStringLiteral("SELECT LEI_NUMERO FROM ZOVEV_BXDIVTRIB WHERE MODALIDADE = '2'")).toInt(), 15);
 }
@@ -143,7 +151,8 @@ TEST_F(DividaTest, BaixaEExecucaoSemInscricaoNaoGravam)
         clica(botao(*t, "BtnGravaExec"));
         EXPECT_EQ(rec.ultima().texto, QStringLiteral("Dados da Inscrição da Divida são Obrigatórios!!!"));
     }
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB")) + conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVNTRIB"))
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB"))
+                  + conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVNTRIB"))
                   + conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_EXECDIVTRIB"))
                   + conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_EXECDIVNTRIB")),
               0);
@@ -206,7 +215,8 @@ TEST_F(DividaTest, NovaInscricaoTributariaGravaComTipo1)
     MensagemRecorder rec;
     auto t = abre(TipoDivida::Tributaria);
     clica(botao(*t, "BtnIncluir"));
-    EXPECT_EQ(t->combo(QStringLiteral("ComboTipo"))->currentText(), QStringLiteral("1 - Tributária de Contribuição de Melhoria"));
+    EXPECT_EQ(t->combo(QStringLiteral("ComboTipo"))->currentText(),
+              QStringLiteral("1 - Tributária de Contribuição de Melhoria"));
     // the other blocks are locked while the inscription is edited
     EXPECT_FALSE(botao(*t, "BtnGravaBaixa")->isEnabled());
     EXPECT_FALSE(t->edit(QStringLiteral("Modalidade"))->isEnabled());
@@ -236,7 +246,8 @@ TEST_F(DividaTest, NovaInscricaoTributariaGravaComTipo1)
     EXPECT_EQ(t->btnFechar()->text(), QStringLiteral("Fecha&r"));
     ASSERT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INSCDIVTRIB")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT TIPO FROM ZOVEV_INSCDIVTRIB")).toString(), QStringLiteral("1"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT CODRE FROM ZOVEV_INSCDIVTRIB")).toString(), QStringLiteral("1112.50.0.1.00.00.00.00"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CODRE FROM ZOVEV_INSCDIVTRIB")).toString(),
+              QStringLiteral("1112.50.0.1.00.00.00.00"));
     EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_INSCDIVTRIB")).toDecimal().toString(2), QStringLiteral("1234.56"));
     EXPECT_EQ(valor(QStringLiteral("SELECT DATACADASTRO FROM ZOVEV_INSCDIVTRIB")).toDate(), QDate(2026, 1, 5));
     EXPECT_GT(valor(QStringLiteral("SELECT CODIGO FROM ZOVEV_INSCDIVTRIB")).toInt(), 0); // numbered by the database
@@ -292,12 +303,15 @@ TEST_F(DividaTest, DevedorObrigatorioNaNaoTributaria)
 
 TEST_F(DividaTest, PesquisaDeReceitaPorParametro)
 {
-    exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (4, '1112.50.0.1.00.00.00.00', '11125003', 'IPTU', 'A')"));
-    exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (4, '1112.00.0.0.00.00.00.00', '11120000', 'IMPOSTOS', 'S')"));
-    exec(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (4, '1911.01.0.1.00.00.00.00', '19110101', 'MULTA D''AGUA', 'A')"));
+    exec(QStringLiteral(
+        "INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (4, '1112.50.0.1.00.00.00.00', '11125003', 'IPTU', 'A')"));
+    exec(QStringLiteral(
+        "INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (4, '1112.00.0.0.00.00.00.00', '11120000', 'IMPOSTOS', 'S')"));
+    exec(QStringLiteral(
+        "INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (4, '1911.01.0.1.00.00.00.00', '19110101', 'MULTA D''AGUA', 'A')"));
     TFrmLocReceita dlg(*conn);
     dlg.abreInicial();
-    EXPECT_EQ(dlg.CdsLoc->recordCount(), 1); // analytic with 3, 4, 7 or 8 in the eighth place: IPTU
+    EXPECT_EQ(dlg.CdsLoc->recordCount(), 1);             // analytic with 3, 4, 7 or 8 in the eighth place: IPTU
     QTest::keyClicks(dlg.Edit1, QStringLiteral("D'AG")); // a quote is a value, not SQL
     ASSERT_EQ(dlg.CdsLoc->recordCount(), 1);
     EXPECT_EQ(dlg.CdsLoc->value(QStringLiteral("NOMRE")).toString(), QStringLiteral("MULTA D'AGUA"));

@@ -38,8 +38,8 @@ QString maiusculasAscii(const QString& s)
 std::optional<int> TFrmLdoRisco::TipoDoRisco(const QString& risco)
 {
     static const std::pair<const char*, int> tabela[] = {
-        {"Demandas Judiciais", 3},         {"Avais e Garantias Concedidas", 5}, {"Frustração de Arrecadação", 7},
-        {"Assistências Diversas", 11},     {"Outros Passivos Contingentes", 99},
+        {"Demandas Judiciais", 3},     {"Avais e Garantias Concedidas", 5},  {"Frustração de Arrecadação", 7},
+        {"Assistências Diversas", 11}, {"Outros Passivos Contingentes", 99},
     };
     const QString r = maiusculasAscii(risco);
     for (const auto& [nome, tipo] : tabela)
@@ -116,8 +116,8 @@ void TFrmLdoRisco::showEvent(QShowEvent* e)
 void TFrmLdoRisco::importar()
 {
     if (CaixaMensagem(QStringLiteral("Deseja Importar Dados do Módulo PPA/LDO ?"), MsgTipo::Personalizado,
-                      MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"), {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0,
-                      MsgResultado::Nao)
+                      MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"),
+                      {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Nao)
         != MsgResultado::Sim)
         return;
     TFDConnection& conn = *conexao();

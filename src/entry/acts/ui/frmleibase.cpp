@@ -55,8 +55,8 @@ TFrmLeiDecretoBase::TFrmLeiDecretoBase(const ConfigAtoManual& config, TFDConnect
 {
 }
 
-TFrmLeiDecretoBase::TFrmLeiDecretoBase(const ConfigAtoManual& config, TFDConnection& conn, QWidget* parent, TdmIntegra* integra,
-                                       std::unique_ptr<CadeiaAtoManual> cadeia)
+TFrmLeiDecretoBase::TFrmLeiDecretoBase(const ConfigAtoManual& config, TFDConnection& conn, QWidget* parent,
+                                       TdmIntegra* integra, std::unique_ptr<CadeiaAtoManual> cadeia)
     : TFrmCadastroPrev(FamiliaCadastro::E, &cadeia->Cds, &conn, parent), Qr(cadeia->Qr), Cds(cadeia->Cds), m_conn(conn),
       m_config(config), m_cadeia(std::move(cadeia))
 {
@@ -169,7 +169,8 @@ QLineEdit* TFrmLeiDecretoBase::data(const QString& rotulo, const QString& campo)
     return ed;
 }
 
-QComboBox* TFrmLeiDecretoBase::lista(const QString& rotulo, const QString& campo, const QStringList& itens, const QStringList& valores)
+QComboBox* TFrmLeiDecretoBase::lista(const QString& rotulo, const QString& campo, const QStringList& itens,
+                                     const QStringList& valores)
 {
     auto* cb = new QComboBox(painelRegistro());
     cb->setObjectName(QStringLiteral("db") + campo);
@@ -236,7 +237,8 @@ void TFrmLeiDecretoBase::adicionaAnexo(std::function<QString()> formaNome)
     h->addWidget(nome);
     h->addWidget(escolhe);
     h->addWidget(ver);
-    m_form->addRow(QStringLiteral("Nome do Arquivo para o TCE ( Exemplo: \"") + m_config.exemploNome + QStringLiteral("\" )"), linha);
+    m_form->addRow(QStringLiteral("Nome do Arquivo para o TCE ( Exemplo: \"") + m_config.exemploNome + QStringLiteral("\" )"),
+                   linha);
     TAnexoConfig c;
     c.pasta = m_config.pastaAnexo;
     c.msgSemAnexo = QStringLiteral("Não existe anexo para visualizar!");

@@ -30,17 +30,17 @@ class VinculoCampos;
 
 struct ConfigAtoManual
 {
-    QString classe;          // TFrmLeiManual2
-    QString titulo;          // the title band
-    QString tabela;          // ZOVEV_LEI
-    QString colunaFiltro;    // LEI_NUMERO: what "Localizar" filters on
-    QString ordem;           // " ORDER BY EMPRESA, LEI_ANO, LEI_NUMERO"
-    QString rotuloFiltro;    // "Lei:"
-    QString pastaAnexo;      // the file-service folder, ZOVEV_LEI
-    QString exemploNome;     // LEI_AAAAMM_99999.PDF
-    QString erroGravar;      // the save's failure message
-    QString campoCadastro;   // the registration date, where Alterar puts the focus
-    QStringList exigidos;    // columns the record dataset itself requires (posting fails without them)
+    QString classe;        // TFrmLeiManual2
+    QString titulo;        // the title band
+    QString tabela;        // ZOVEV_LEI
+    QString colunaFiltro;  // LEI_NUMERO: what "Localizar" filters on
+    QString ordem;         // " ORDER BY EMPRESA, LEI_ANO, LEI_NUMERO"
+    QString rotuloFiltro;  // "Lei:"
+    QString pastaAnexo;    // the file-service folder, ZOVEV_LEI
+    QString exemploNome;   // LEI_AAAAMM_99999.PDF
+    QString erroGravar;    // the save's failure message
+    QString campoCadastro; // the registration date, where Alterar puts the focus
+    QStringList exigidos;  // columns the record dataset itself requires (posting fails without them)
     QList<app::DataSetColumn> colunas;
 };
 

@@ -107,13 +107,15 @@ TFrmLeiManual2::TFrmLeiManual2(TFDConnection& conn, QWidget* parent, TdmIntegra*
     data(QStringLiteral("Data de Publicação"), QStringLiteral("LEI_DATAPUBLICACAO"));
     texto(QStringLiteral("Local de Publicação"), QStringLiteral("LEI_VEICCOMUNICACAO"));
     data(QStringLiteral("Data do Cadastro"), QStringLiteral("DATACADASTRO"));
-    texto(QStringLiteral("Limites de Licitação para Lei Específica do município ou à Lei 8.666/93"), QStringLiteral("LIMLIC_COD"));
+    texto(QStringLiteral("Limites de Licitação para Lei Específica do município ou à Lei 8.666/93"),
+          QStringLiteral("LIMLIC_COD"));
     adicionaAnexo([this]() -> QString {
         auto txt = [this](const char* c) { return static_cast<QLineEdit*>(controle(QLatin1String(c)))->text(); };
         return NomeArquivoLei(txt("LEI_ANO"), txt("DATAAPROVACAO"), txt("LEI_NUMERO"));
     });
     adicionaPublicar();
-    texto(QStringLiteral("Descrição Resumida para Apresentar no Portal de Transparência"), QStringLiteral("RESUMO_PUBLICACAO"));
+    texto(QStringLiteral("Descrição Resumida para Apresentar no Portal de Transparência"),
+          QStringLiteral("RESUMO_PUBLICACAO"));
 
     aoEditar = [this](bool novo) {
         if (novo)
@@ -167,7 +169,8 @@ void TFrmLeiManual2::dbLEI_ANOALTExit()
     if (!alt || !Cds.active() || Cds.state() == DsState::Browse)
         return;
     auto txt = [this](const char* c) { return static_cast<QLineEdit*>(controle(QLatin1String(c)))->text(); };
-    const std::optional<QString> msg = VerificaLeiAlterada(m_conn, txt("LEI_NUMERO"), txt("LEI_ANO"), txt("LEI_NUMEROALT"), alt->text());
+    const std::optional<QString> msg
+        = VerificaLeiAlterada(m_conn, txt("LEI_NUMERO"), txt("LEI_ANO"), txt("LEI_NUMEROALT"), alt->text());
     if (!msg)
         return;
     MensagemOK(*msg, MsgTipo::Personalizado);
@@ -221,7 +224,8 @@ void RegistraTelasAtos()
     RegistraTelaManual(QStringLiteral("TFrmConselhoReuniao2"),
                        [](QWidget* dono) -> QWidget* { return new TFrmConselhoReuniao2(DM->Conexao, dono); });
     RegistraTelaManual(QStringLiteral("TFrmConselhoMunicipal"), [](QWidget* dono) -> QWidget* {
-        auto* t = new TFrmConselhoMunicipal(DM->Cadeias().cds(QStringLiteral("CdsConselho")), DM->Cadeias().cds(QStringLiteral("CdsMembro")),
+        auto* t = new TFrmConselhoMunicipal(DM->Cadeias().cds(QStringLiteral("CdsConselho")),
+                                            DM->Cadeias().cds(QStringLiteral("CdsMembro")),
                                             DM->Cadeias().cds(QStringLiteral("CdsReuniao")), DM->Conexao, dono);
         t->pastaAplic = pastaDoPrograma;
         return t;
@@ -232,8 +236,9 @@ void RegistraTelasAtos()
     RegistraTelaManual(QStringLiteral("TFrmBcoNOficial"), [](QWidget* dono) -> QWidget* {
         return new TFrmBcoNOficial(DM->Cadeias().cds(QStringLiteral("CdsBco")), DM->Conexao, dono);
     });
-    RegistraTelaManual(QStringLiteral("TFrmSci"),
-                       [](QWidget* dono) -> QWidget* { return new TFrmSci(DM->Cadeias().cds(QStringLiteral("CdsSci")), DM->Conexao, dono); });
+    RegistraTelaManual(QStringLiteral("TFrmSci"), [](QWidget* dono) -> QWidget* {
+        return new TFrmSci(DM->Cadeias().cds(QStringLiteral("CdsSci")), DM->Conexao, dono);
+    });
     RegistraTelaManual(QStringLiteral("TFrmCiNormas"), [](QWidget* dono) -> QWidget* {
         auto* t = new TFrmCiNormas(DM->Cadeias().cds(QStringLiteral("CdsCiNormas")), DM->Conexao, dono);
         t->pastaAplic = pastaDoPrograma;

@@ -26,9 +26,9 @@ TClientDataSet* leiCompleta(QObject* dono)
 {
     auto* cds = new TClientDataSet(QStringLiteral("CdsLei"), dono);
     QList<DsField> campos;
-    for (const char* n : {"DATACADASTRO", "EMPRESA", "LEI_NUMERO", "LEI_ANO", "ESFERA", "LEI_VEICCOMUNICACAO", "NATUREZA",
-                          "DATAAPROVACAO", "LEI_DATAPUBLICACAO", "LEI_ALTERA", "LEI_NUMEROALT", "LEI_ANOALT",
-                          "LEI_TIPOALTERA", "RESUMO_PUBLICACAO"}) {
+    for (const char* n :
+         {"DATACADASTRO", "EMPRESA", "LEI_NUMERO", "LEI_ANO", "ESFERA", "LEI_VEICCOMUNICACAO", "NATUREZA", "DATAAPROVACAO",
+          "LEI_DATAPUBLICACAO", "LEI_ALTERA", "LEI_NUMEROALT", "LEI_ANOALT", "LEI_TIPOALTERA", "RESUMO_PUBLICACAO"}) {
         DsField f;
         f.name = QLatin1String(n);
         f.size = 255;
@@ -57,38 +57,60 @@ TEST(VerificaLei, ChecksInTheScreensOrder)
         const char* nome;
         QList<QPair<QString, QString>> valores; // field -> value ("" empties it)
         bool publicar;
-        const char* mensagem;                   // empty: the law passes
+        const char* mensagem; // empty: the law passes
         const char* campo;
     };
     const QString vazio;
     const Caso casos[] = {
         {"completa", {}, false, "", ""},
         {"sem data de aprovação", {{"DATAAPROVACAO", vazio}}, false, "", ""},
-        {"data de cadastro", {{"DATACADASTRO", vazio}, {"EMPRESA", vazio}}, false,
-         "Campo Data de Cadastro Obrigatório !!! ( Registro no Sistema )", "DATACADASTRO"},
+        {"data de cadastro",
+         {{"DATACADASTRO", vazio}, {"EMPRESA", vazio}},
+         false,
+         "Campo Data de Cadastro Obrigatório !!! ( Registro no Sistema )",
+         "DATACADASTRO"},
         {"entidade", {{"EMPRESA", vazio}, {"LEI_NUMERO", vazio}}, false, "Campo Entidade Obrigatório!!!", "EMPRESA"},
         {"lei", {{"LEI_NUMERO", vazio}}, false, "Campo Lei Obrigatório!!!", "LEI_NUMERO"},
         {"ano", {{"LEI_ANO", vazio}}, false, "Campo Ano da Lei Obrigatório!!!", "LEI_ANO"},
         {"esfera", {{"ESFERA", vazio}}, false, "Campo Esfera Obrigatório!!!", "ESFERA"},
-        {"municipal sem local", {{"LEI_VEICCOMUNICACAO", QStringLiteral("   ")}, {"NATUREZA", vazio}}, false,
-         "Local de Publicação Obrigatório!!!", "LEI_VEICCOMUNICACAO"},
+        {"municipal sem local",
+         {{"LEI_VEICCOMUNICACAO", QStringLiteral("   ")}, {"NATUREZA", vazio}},
+         false,
+         "Local de Publicação Obrigatório!!!",
+         "LEI_VEICCOMUNICACAO"},
         {"federal sem local", {{"ESFERA", QStringLiteral("1-Federal")}, {"LEI_VEICCOMUNICACAO", vazio}}, false, "", ""},
         {"estadual sem local", {{"ESFERA", QStringLiteral("2-Estadual")}, {"LEI_VEICCOMUNICACAO", vazio}}, false, "", ""},
         {"natureza", {{"NATUREZA", vazio}}, false, "Campo Natureza Obrigatório!!!", "NATUREZA"},
-        {"data de publicação", {{"LEI_DATAPUBLICACAO", vazio}}, false, "Campo Data de Aprovação Obrigatório!!!",
+        {"data de publicação",
+         {{"LEI_DATAPUBLICACAO", vazio}},
+         false,
+         "Campo Data de Aprovação Obrigatório!!!",
          "LEI_DATAPUBLICACAO"},
         {"altera lei", {{"LEI_ALTERA", vazio}}, false, "Campo Altera Lei Obrigatório!!!", "LEI_ALTERA"},
         {"S sem lei alterada", {{"LEI_ALTERA", QStringLiteral("S")}}, false, "Campo Lei Alterada Obrigatório!!!", "LEI_NUMEROALT"},
-        {"S sem ano alterado", {{"LEI_ALTERA", QStringLiteral("S")}, {"LEI_NUMEROALT", QStringLiteral("3")}}, false,
-         "Campo Ano da Lei Alterada Obrigatório!!!", "LEI_ANOALT"},
-        {"S sem tipo", {{"LEI_ALTERA", QStringLiteral("S")}, {"LEI_NUMEROALT", QStringLiteral("3")}, {"LEI_ANOALT", QStringLiteral("2020")}},
-         false, "Campo Tipo de Alteração Obrigatório!!!", "LEI_TIPOALTERA"},
+        {"S sem ano alterado",
+         {{"LEI_ALTERA", QStringLiteral("S")}, {"LEI_NUMEROALT", QStringLiteral("3")}},
+         false,
+         "Campo Ano da Lei Alterada Obrigatório!!!",
+         "LEI_ANOALT"},
+        {"S sem tipo",
+         {{"LEI_ALTERA", QStringLiteral("S")}, {"LEI_NUMEROALT", QStringLiteral("3")}, {"LEI_ANOALT", QStringLiteral("2020")}},
+         false,
+         "Campo Tipo de Alteração Obrigatório!!!",
+         "LEI_TIPOALTERA"},
         {"S completa",
-         {{"LEI_ALTERA", QStringLiteral("S")}, {"LEI_NUMEROALT", QStringLiteral("3")}, {"LEI_ANOALT", QStringLiteral("2020")},
+         {{"LEI_ALTERA", QStringLiteral("S")},
+          {"LEI_NUMEROALT", QStringLiteral("3")},
+          {"LEI_ANOALT", QStringLiteral("2020")},
           {"LEI_TIPOALTERA", QStringLiteral("2-Alterada")}},
-         false, "", ""},
+         false,
+         "",
+         ""},
         {"N ignora a lei alterada", {{"LEI_NUMEROALT", vazio}}, false, "", ""},
-        {"publicar sem resumo", {{"RESUMO_PUBLICACAO", QStringLiteral("  ")}}, true, "Campo Resumo de Publicação é Obrigatório!!!",
+        {"publicar sem resumo",
+         {{"RESUMO_PUBLICACAO", QStringLiteral("  ")}},
+         true,
+         "Campo Resumo de Publicação é Obrigatório!!!",
          "RESUMO_PUBLICACAO"},
         {"publicar com resumo", {{"RESUMO_PUBLICACAO", QStringLiteral("Orçamento")}}, true, "", ""},
     };
@@ -162,8 +184,14 @@ protected:
         t->show();
         return t;
     }
-    QLineEdit* ed(TFrmLeiManual2& t, const char* campo) { return qobject_cast<QLineEdit*>(t.controle(QLatin1String(campo))); }
-    QComboBox* cb(TFrmLeiManual2& t, const char* campo) { return qobject_cast<QComboBox*>(t.controle(QLatin1String(campo))); }
+    QLineEdit* ed(TFrmLeiManual2& t, const char* campo)
+    {
+        return qobject_cast<QLineEdit*>(t.controle(QLatin1String(campo)));
+    }
+    QComboBox* cb(TFrmLeiManual2& t, const char* campo)
+    {
+        return qobject_cast<QComboBox*>(t.controle(QLatin1String(campo)));
+    }
     // Incluir and every field a municipal law needs.
     void preencheLei(TFrmLeiManual2& t, const QString& numero, const QString& ano)
     {
@@ -256,8 +284,9 @@ TEST_F(LeiTest, ASecondLawOfTheEntityWithTheSameNumberAndYearIsRefused)
     preencheLei(*t, QStringLiteral("78"), QStringLiteral("2026"));
     clica(t->btnConfirma());
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("A Lei 00078/2026 da Entidade 1 já está cadastrada (código 7)!!!\r"
-                                                 "O Tribunal recebe uma só lei por entidade, número e ano: altere a lei já cadastrada."));
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("A Lei 00078/2026 da Entidade 1 já está cadastrada (código 7)!!!\r"
+                             "O Tribunal recebe uma só lei por entidade, número e ano: altere a lei já cadastrada."));
     EXPECT_EQ(rec.ultima().tipo, MsgTipo::Aviso);
     EXPECT_EQ(t->focusWidget(), ed(*t, "LEI_NUMERO"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = 78")), 1);
@@ -327,7 +356,7 @@ TEST_F(LeiTest, ExcluirDeletesTheSelectedLawNotTheOneLastOpened)
     ASSERT_EQ(t->dataSet()->recordCount(), 2);
     t->grade()->setCurrentIndex(t->modelo()->index(0, 0)); // law 10
     clica(t->btnAlterar());
-    clica(t->btnFechar()); // Cancelar
+    clica(t->btnFechar());                                 // Cancelar
     t->grade()->setCurrentIndex(t->modelo()->index(1, 0)); // law 11
     rec.responde(MsgResultado::Sim);
     clica(t->btnExcluir());
@@ -388,7 +417,8 @@ TEST_F(LeiTest, LeavingTheYearFieldsPadsAndChecksTheAlteredLaw)
         const char* mensagem;
     };
     const Caso casos[] = {
-        {"12", "2024", "Conforme regra do Aplic !\rER121 - O número da lei alterado e o número da lei principal não podem ser iguais"},
+        {"12", "2024",
+         "Conforme regra do Aplic !\rER121 - O número da lei alterado e o número da lei principal não podem ser iguais"},
         {"4", "2020", "Nº e Ano da Lei Alterada não encontrado!"},
         {"3", "2020", ""},
     };
@@ -414,7 +444,8 @@ TEST_F(LeiTest, ImportTakesEachLawOnceAndNeverAgain)
 {
     exec(QStringLiteral("INSERT INTO CADCLI (DB, EMPRESA) VALUES (4, 7)"));
     // the same law in the plan and the budget parameters; a decree law; another partition's plan
-    exec(QStringLiteral("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DTAPROV) VALUES (4, '12/2024', DATE '2024-02-01', DATE '2024-03-10')"));
+    exec(QStringLiteral(
+        "INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI, DTAPROV) VALUES (4, '12/2024', DATE '2024-02-01', DATE '2024-03-10')"));
     exec(QStringLiteral("INSERT INTO PARAMORC (DB, LEI, DTLEI) VALUES (4, '12/2024', DATE '2024-03-10')"));
     exec(QStringLiteral("INSERT INTO CADDECRETO (DB, DECRETO, LEI, DTLEI) VALUES (4, '1', '30', DATE '2025-01-05')"));
     exec(QStringLiteral("INSERT INTO PPA_CADASTRO (DB, LEI, DTLEI) VALUES (5, '99', DATE '2024-01-01')"));
@@ -483,7 +514,9 @@ TEST_F(LeiTest, PublicationTakesTheServicesPdfAndNeverRewritesThePortalRow)
                                    "AND ARQUIVO_TIPO = 'PDF' AND USUARIO = 'MARIA' AND ID_ATO = 1")),
               1);
     EXPECT_EQ(valor(QStringLiteral("SELECT ARQUIVO FROM TRANSP_ATOS_PUBLICACOES")).toBytes(), QByteArray("%PDF-servico"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE PUBLICAR = 'S' AND RESUMO_PUBLICACAO = 'Plano plurianual'")), 1);
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_LEI WHERE PUBLICAR = 'S' AND RESUMO_PUBLICACAO = 'Plano plurianual'")),
+              1);
     EXPECT_FALSE(t->cbPublicar()->isChecked());
 
     // again, with another summary: refused, the portal row unchanged, the law itself saved
@@ -494,7 +527,8 @@ TEST_F(LeiTest, PublicationTakesTheServicesPdfAndNeverRewritesThePortalRow)
     clica(t->btnConfirma());
     ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(rec.ultima().texto,
-              QStringLiteral("Lei Já Publicada no Módulo Transparência ! \rAtualização do Resumo da Lei ignorada! Verifique: 12/2024"));
+              QStringLiteral(
+                  "Lei Já Publicada no Módulo Transparência ! \rAtualização do Resumo da Lei ignorada! Verifique: 12/2024"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TRANSP_ATOS_PUBLICACOES")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM TRANSP_ATOS_PUBLICACOES WHERE DESCRICAO = 'Plano plurianual'")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE RESUMO_PUBLICACAO = 'Outro resumo'")), 1);
@@ -542,7 +576,8 @@ TEST_F(LeiTest, TheLawSearchBoxTakesNoMoreThanTheLawNumberColumnHolds)
 // and the law stays on the screen as typed, to be corrected and saved.
 TEST_F(LeiTest, ACharacterTheDatabaseCannotStoreIsNamedAndNothingTypedIsLost)
 {
-    const struct {
+    const struct
+    {
         const char* nome;
         QString texto;
         QString mostrado;

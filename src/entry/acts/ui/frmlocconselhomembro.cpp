@@ -45,7 +45,8 @@ TFrmLocConselhoMembro::TFrmLocConselhoMembro(TFDConnection& conn, QWidget* paren
         return b;
     };
     QPushButton* locEmpresa = comBotao(QStringLiteral("Empresa"), &EdEmpresa, "EdEmpresa", "locempresa");
-    QPushButton* locConselho = comBotao(QStringLiteral("Código do Conselho Municipal"), &EdCod_Conselho, "EdCod_Conselho", "Loctipo");
+    QPushButton* locConselho
+        = comBotao(QStringLiteral("Código do Conselho Municipal"), &EdCod_Conselho, "EdCod_Conselho", "Loctipo");
     EdCpf = new QLineEdit(this);
     EdCpf->setObjectName(QStringLiteral("EdCpf"));
     form->addRow(QStringLiteral("Matrícula/CPF"), EdCpf);

@@ -29,9 +29,10 @@ public:
     QVariant data(const QModelIndex& i, int role) const override
     {
         const TClientDataSet& cds = m_loc.Cds;
-        if (role == Qt::DisplayRole && m_loc.texto && i.isValid() && i.row() < cds.recordCount() && i.column() < m_colunas.size())
-            if (const std::optional<QString> t =
-                    m_loc.texto(i.column(), cds.valueAt(i.row(), cds.fieldIndex(m_colunas.at(i.column()).field))))
+        if (role == Qt::DisplayRole && m_loc.texto && i.isValid() && i.row() < cds.recordCount()
+            && i.column() < m_colunas.size())
+            if (const std::optional<QString> t
+                = m_loc.texto(i.column(), cds.valueAt(i.row(), cds.fieldIndex(m_colunas.at(i.column()).field))))
                 return *t;
         if (role == Qt::BackgroundRole && i.isValid())
             return CorListaLinha(i.row(), i.row() == cds.recNo());

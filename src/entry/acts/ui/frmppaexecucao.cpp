@@ -34,13 +34,16 @@ using namespace orvek::app;
 namespace {
 
 // The grid's and the edits' fields, in screen order, with their titles.
-const char* const kCampos[] = {"FN_Codigo", "SFN_Codigo", "PRG_Codigo", "PRAT_Numero", "PPA_VALOR", "PPA_META",
-                               "PPAEX_PercMetaFinanceira", "PPAEX_PercMetaFisica"};
-const char* const kTitulos[] = {"Função", "Sub-Função", "Programa", "Proj. Atividade", "Valor do PPA", "Meta", "Perc. Meta Financeira",
-                                "Perc. Meta Fisica"};
+const char* const kCampos[]
+    = {"FN_Codigo",           "SFN_Codigo", "PRG_Codigo", "PRAT_Numero", "PPA_VALOR", "PPA_META", "PPAEX_PercMetaFinanceira",
+       "PPAEX_PercMetaFisica"};
+const char* const kTitulos[]
+    = {"Função",           "Sub-Função", "Programa", "Proj. Atividade", "Valor do PPA", "Meta", "Perc. Meta Financeira",
+       "Perc. Meta Fisica"};
 
 // The file's index: Empresa;FN_Codigo;SFN_Codigo;PRG_Codigo;PRAT_Numero;PPA_Exercicio;PPA_Competencia.
-const char* const kIndice[] = {"Empresa", "FN_Codigo", "SFN_Codigo", "PRG_Codigo", "PRAT_Numero", "PPA_Exercicio", "PPA_Competencia"};
+const char* const kIndice[]
+    = {"Empresa", "FN_Codigo", "SFN_Codigo", "PRG_Codigo", "PRAT_Numero", "PPA_Exercicio", "PPA_Competencia"};
 
 // Numbers by value, texts by their characters; an empty value first.
 bool menor(const QVariant& a, const QVariant& b)
@@ -125,7 +128,8 @@ TFrmPPAExecucao::TFrmPPAExecucao(TFDConnection& conn, QWidget* parent) : QDialog
         pal.setColor(QPalette::HighlightedText, Qt::black);
         m_grade->setPalette(pal);
     }
-    connect(m_grade->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { protegido([this, c] { DBGrid1TitleClick(c); }); });
+    connect(m_grade->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int c) { protegido([this, c] { DBGrid1TitleClick(c); }); });
     raiz->addWidget(m_grade, 1);
     auto* botoes = new QHBoxLayout;
     m_excluir = new QPushButton(QStringLiteral("Excluir"), this);
@@ -207,8 +211,8 @@ void TFrmPPAExecucao::ComboPERIChange()
     }
     if (m_refaz->isChecked()
         && CaixaMensagem(QStringLiteral("Deseja Realmente Eliminar \"TODOS\" os Registros deste XML?"), MsgTipo::Confirmacao,
-                         MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"), {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0,
-                         MsgResultado::Nao)
+                         MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"),
+                         {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Nao)
                == MsgResultado::Sim) {
         QFile::remove(arquivo());
         VerificaArquivoPPA(arquivo());
@@ -218,8 +222,10 @@ void TFrmPPAExecucao::ComboPERIChange()
     const QString periodo = m_periodo->currentText().left(2);
     const ApuracaoPPA r = ApuraPeriodoPPA(m_conn, arquivo(), entidade.toInt(), periodo, ExercicioPPA(m_conn));
     if (r == ApuracaoPPA::Vazia)
-        MensagemOK(QStringLiteral("Nenhum informação apurada na entidade e período indicados !\rAcione a opção: Verificar critérios de cálculo !"),
-                   MsgTipo::Personalizado);
+        MensagemOK(
+            QStringLiteral(
+                "Nenhum informação apurada na entidade e período indicados !\rAcione a opção: Verificar critérios de cálculo !"),
+            MsgTipo::Personalizado);
     m_pacote = loadPacketFile(arquivo());
     mostraLinhas();
 }
@@ -298,7 +304,8 @@ void TFrmPPAExecucao::CheckCriterioClick()
 void TFrmPPAExecucao::BtnAlteraClick()
 {
     if (linhaAtual() < 0) {
-        MostraCaixa(QStringLiteral("Não existem registros para alterar!!!"), QStringLiteral("Informação"), MsgTipo::Informacao);
+        MostraCaixa(QStringLiteral("Não existem registros para alterar!!!"), QStringLiteral("Informação"),
+                    MsgTipo::Informacao);
         return;
     }
     m_editando = true;
@@ -345,8 +352,9 @@ void TFrmPPAExecucao::BtnExcluirClick()
     const int r = linhaAtual();
     if (r < 0)
         throw ErroBancoDados(QStringLiteral("Não há registro para excluir."));
-    if (CaixaMensagem(QStringLiteral("Confirma Excluir registro indicado ?"), MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao,
-                      QStringLiteral("Atenção"), {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Sim)
+    if (CaixaMensagem(QStringLiteral("Confirma Excluir registro indicado ?"), MsgTipo::Confirmacao,
+                      MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"),
+                      {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Sim)
         != MsgResultado::Sim)
         return;
     m_pacote.deleteRowLogged(r);

@@ -65,7 +65,7 @@ private:
 
     app::TFDConnection& m_conn;
     DataPacket m_pacote;
-    QList<int> m_visiveis;    // packet rows of the entity and period shown
+    QList<int> m_visiveis; // packet rows of the entity and period shown
     QLineEdit* m_entidade = nullptr;
     QPushButton* m_locEmpresa = nullptr;
     QComboBox* m_periodo = nullptr;
@@ -78,7 +78,7 @@ private:
     QPushButton* m_confirma = nullptr;
     QPushButton* m_fechar = nullptr;
     bool m_editando = false;
-    int m_ordem = -1;         // column the rows are ordered by; -1: the file's index fields
+    int m_ordem = -1; // column the rows are ordered by; -1: the file's index fields
 };
 
 } // namespace orvek::entry

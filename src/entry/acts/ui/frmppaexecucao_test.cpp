@@ -97,7 +97,8 @@ TEST_F(PPAExecTelaTest, TitleClickOrdersByThatColumnAndRowsAlternateColours)
         const char* acao;
         double valor;
     };
-    const Linha linhas[] = {{1, "10", "2003", 50.0}, {1, "04", "2001", 300.0}, {2, "01", "2009", 1.0}, {1, "08", "2002", 10.0}};
+    const Linha linhas[]
+        = {{1, "10", "2003", 50.0}, {1, "04", "2001", 300.0}, {2, "01", "2009", 1.0}, {1, "08", "2002", 10.0}};
     for (const Linha& l : linhas) {
         const int r = p.insertRowLogged();
         p.setValue(r, QStringLiteral("Empresa"), l.empresa);

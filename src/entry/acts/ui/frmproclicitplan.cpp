@@ -62,7 +62,8 @@ QLineEdit* TFrmCadastroCampos::campoTexto(QFormLayout* f, const QString& campo, 
     return ed;
 }
 
-QComboBox* TFrmCadastroCampos::campoLista(QFormLayout* f, const QString& campo, const QString& rotulo, const ListaCodigos& lista)
+QComboBox* TFrmCadastroCampos::campoLista(QFormLayout* f, const QString& campo, const QString& rotulo,
+                                          const ListaCodigos& lista)
 {
     auto* cb = new QComboBox(painelRegistro());
     cb->setObjectName(QStringLiteral("Combo") + campo);
@@ -114,7 +115,8 @@ void TFrmCadastroCampos::montaChavePlano(QFormLayout* f, bool comPesquisaPlano, 
                 m_vinculo->atualiza();
             });
         });
-    QComboBox* modalidade = campoLista(f, QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade"), ModalidadesPlanejamento());
+    QComboBox* modalidade
+        = campoLista(f, QStringLiteral("MODALIDADE"), QStringLiteral("Modalidade"), ModalidadesPlanejamento());
     QLineEdit* publicacao = campoTexto(f, QStringLiteral("DTPUBLIC"), QStringLiteral("Data Publicação"), true);
     QComboBox* situacao = campoLista(f, QStringLiteral("SITUACAO"), rotuloSituacao, SituacoesPlanejamento());
     m_chaves = {empresa, numero, ano, modalidade, publicacao, situacao};
@@ -137,7 +139,8 @@ TAnexoDigital& TFrmCadastroCampos::montaArquivoPlano(QFormLayout* f, const QStri
     return montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"") + prefixo + QStringLiteral("AAAAMM_99999.PDF\" )"),
                         integra ? integra : dmIntegra, anexoPlano(true), [this, prefixo] {
                             return NomeArquivoPlano(prefixo, edit(QStringLiteral("ANO"))->text(),
-                                                    edit(QStringLiteral("DTPUBLIC"))->displayText(), edit(QStringLiteral("NUMERO"))->text());
+                                                    edit(QStringLiteral("DTPUBLIC"))->displayText(),
+                                                    edit(QStringLiteral("NUMERO"))->text());
                         });
 }
 
@@ -217,8 +220,9 @@ bool TFrmCadastroCampos::vazio(const QString& campo) const
 bool TFrmCadastroCampos::nomePdfAceito(const QString& tabela, const QString& chave)
 {
     const OrigemNomePdf origem = OrigemNomePlano(tabela, chave);
-    const std::optional<QString> p = ProblemaNomePdf(dataSet()->value(QStringLiteral("NOMEARQ")).toStringOrEmpty(),
-                                                     NomesPdfUsados(*conexao(), origem, dataSet()->value(chave)), origem.outro);
+    const std::optional<QString> p
+        = ProblemaNomePdf(dataSet()->value(QStringLiteral("NOMEARQ")).toStringOrEmpty(),
+                          NomesPdfUsados(*conexao(), origem, dataSet()->value(chave)), origem.outro);
     return !p || recusa(*p, edit(QStringLiteral("NOMEARQ")));
 }
 
@@ -363,7 +367,8 @@ TfrmProcLicitPlanSituacao::TfrmProcLicitPlanSituacao(TdmProcLicitPlanSituacao& d
                                                      QWidget* parent)
     : TFrmCadastroCampos(dm.CdsProcLicPlanSit, conn, parent)
 {
-    iniciaTela(QStringLiteral("frmProcLicitPlanSituacao"), QStringLiteral("Processo Licitatório - Situação do Planejamento"), true,
+    iniciaTela(QStringLiteral("frmProcLicitPlanSituacao"), QStringLiteral("Processo Licitatório - Situação do Planejamento"),
+               true,
                {{QStringLiteral("EMPRESA"), QStringLiteral("Entidade"), {}, false},
                 {QStringLiteral("NUMERO"), QStringLiteral("Número"), {}, false},
                 {QStringLiteral("ANO"), QStringLiteral("Ano"), {}, false},
@@ -493,8 +498,9 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
                                                        std::function<QString()> pastaAplic, QWidget* parent)
     : TFrmCadastroCampos(dm.CdsProcLicPlanDoc, conn, parent), m_dm(dm), m_pastaAplicFn(std::move(pastaAplic))
 {
-    iniciaTela(QStringLiteral("frmProcLicitPlanDocumento"), QStringLiteral("Processo Licitatório - Documentos da Situação do Planejamento"),
-               true, {{QStringLiteral("TIPODOCUMENTO"), QStringLiteral("Tipo Doc TCE"), {}, false},
+    iniciaTela(QStringLiteral("frmProcLicitPlanDocumento"),
+               QStringLiteral("Processo Licitatório - Documentos da Situação do Planejamento"), true,
+               {{QStringLiteral("TIPODOCUMENTO"), QStringLiteral("Tipo Doc TCE"), {}, false},
                 {QStringLiteral("NRODOCUMENTO"), QStringLiteral("Número Doc"), {}, false},
                 {QStringLiteral("VEICCOUMUNIC"), QStringLiteral("Local da Publicação"), {}, false},
                 {QStringLiteral("NOMEARQ"), QStringLiteral("Nome Arquivo"), {}, false}});
@@ -534,21 +540,21 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
     numero->setMaxLength(20);
     QLineEdit* local = campoTexto(f, QStringLiteral("VEICCOUMUNIC"), QStringLiteral("Local da Publicação"));
     local->setMaxLength(255);
-    TAnexoDigital& a = montaArquivo(f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICPDOC_AAAAMM_99999.PDF\" )"), nullptr,
-                                    anexoPlano(false), [this, numero] {
-                                        const QString nome = NomeArquivoDocumentoPlano(
-                                            m_dm.CdsProcLicPlanSit.active() && !m_dm.CdsProcLicPlanSit.isEmpty()
+    TAnexoDigital& a = montaArquivo(
+        f, QStringLiteral("Nome do Arquivo ( Exemplo: \"PLICPDOC_AAAAMM_99999.PDF\" )"), nullptr, anexoPlano(false),
+        [this, numero] {
+            const QString nome
+                = NomeArquivoDocumentoPlano(m_dm.CdsProcLicPlanSit.active() && !m_dm.CdsProcLicPlanSit.isEmpty()
                                                 ? m_dm.CdsProcLicPlanSit.value(QStringLiteral("DTPUBLIC")).toDate()
                                                 : QDate(),
                                             numero->text());
-                                        // a name another document already carries gets the month's next free number
-                                        const QSet<QString> usados =
-                                            NomesPdfUsados(*conexao(),
-                                                           OrigemNomePlano(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
-                                                                           QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")),
-                                                           dataSet()->value(QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")));
-                                        return usados.contains(nome.toUpper()) ? NomePdfLivre(nome.left(16), 0, usados) : nome;
-                                    });
+            // a name another document already carries gets the month's next free number
+            const QSet<QString> usados = NomesPdfUsados(*conexao(),
+                                                        OrigemNomePlano(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
+                                                                        QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")),
+                                                        dataSet()->value(QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")));
+            return usados.contains(nome.toUpper()) ? NomePdfLivre(nome.left(16), 0, usados) : nome;
+        });
     QLineEdit* nome = edit(QStringLiteral("NOMEARQ"));
     a.escolheArquivo = [this] { return anexoEscolheArquivo ? anexoEscolheArquivo(this) : QString(); };
     // in view mode the name cannot take the focus, and nothing is chosen
@@ -635,7 +641,8 @@ void TfrmProcLicitPlanDocumento::showEvent(QShowEvent* e)
 TfrmProcLicitPlanCadLic::TfrmProcLicitPlanCadLic(TdmProcLicitPlanCadLic& dm, TFDConnection& conn, QWidget* parent)
     : TFrmCadastroCampos(dm.CdsProcLicPlanCadLic, conn, parent)
 {
-    iniciaTela(QStringLiteral("frmProcLicitPlanCadLic"), QStringLiteral("Licitações Resultantes do Planejamento Licitatório"), false,
+    iniciaTela(QStringLiteral("frmProcLicitPlanCadLic"),
+               QStringLiteral("Licitações Resultantes do Planejamento Licitatório"), false,
                {{QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA"), {}, false},
                 {QStringLiteral("NUMERO"), QStringLiteral("NUMERO"), {}, false},
                 {QStringLiteral("ANO"), QStringLiteral("ANO"), {}, false},
@@ -646,7 +653,8 @@ TfrmProcLicitPlanCadLic::TfrmProcLicitPlanCadLic(TdmProcLicitPlanCadLic& dm, TFD
     auto* f = static_cast<QFormLayout*>(painelRegistro()->layout());
     montaChavePlano(f, true, QStringLiteral("Situação - Inicial"));
     QLineEdit* numLic = campoTexto(nullptr, QStringLiteral("NUMLIC"), {});
-    QAbstractButton* locLic = botaoLateral(f, numLic, QStringLiteral("Código da Licitação"), QStringLiteral("RzRapidFireButton1"));
+    QAbstractButton* locLic
+        = botaoLateral(f, numLic, QStringLiteral("Código da Licitação"), QStringLiteral("RzRapidFireButton1"));
     m_licitacao = new QLabel(painelRegistro());
     m_licitacao->setObjectName(QStringLiteral("pnLicitacao"));
     m_licitacao->setFrameShape(QFrame::Box);
@@ -692,9 +700,10 @@ void TfrmProcLicitPlanCadLic::dbNumLicExit()
     protegido([&] {
         bool ok = false;
         const qlonglong n = t.toLongLong(&ok);
-        const QList<QList<fb::Value>> linhas =
-            ok ? LinhasConsulta(*conexao(), QStringLiteral("SELECT FIRST 1 PROCLIC, DISCR FROM CADLIC WHERE NUMLIC = ?"), {fb::Value(n)})
-               : QList<QList<fb::Value>>();
+        const QList<QList<fb::Value>> linhas
+            = ok ? LinhasConsulta(*conexao(), QStringLiteral("SELECT FIRST 1 PROCLIC, DISCR FROM CADLIC WHERE NUMLIC = ?"),
+                                  {fb::Value(n)})
+                 : QList<QList<fb::Value>>();
         if (linhas.isEmpty()) {
             recusa(QStringLiteral("Licitação não localizada!!!"), ed);
             return;

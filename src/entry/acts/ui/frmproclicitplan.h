@@ -50,13 +50,15 @@ protected:
     // A PDF row: the name edit of config.colunaNome, choose and view buttons, its court name
     // rule. The first one decides the file-service connection (integra) of the screen.
     TAnexoDigital& montaArquivo(QFormLayout* f, const QString& rotulo, TdmIntegra* integra, const TAnexoConfig& config,
-                                std::function<QString()> formaNome, const QString& botaoEscolhe = QStringLiteral("sbArqDigital"),
+                                std::function<QString()> formaNome,
+                                const QString& botaoEscolhe = QStringLiteral("sbArqDigital"),
                                 const QString& botaoVer = QStringLiteral("vsArqDigital"));
     // The plan's own PDF row (plan, situation): court name prefix + year, month of publication
     // and plan number.
     TAnexoDigital& montaArquivoPlano(QFormLayout* f, const QString& prefixo, TdmIntegra* integra);
     // Name, header, list columns and whether a double-click alters.
-    void iniciaTela(const QString& nome, const QString& titulo, bool duploCliqueAltera, const QList<app::DataSetColumn>& colunas);
+    void iniciaTela(const QString& nome, const QString& titulo, bool duploCliqueAltera,
+                    const QList<app::DataSetColumn>& colunas);
     // Incluir focuses the entity; Alterar locks the plan key.
     void entraEdicaoChave(bool novoRegistro);
     // The attachment settings of the plan family (folder ZOVEV_PDF, name in NOMEARQ, no size limit).
@@ -98,7 +100,8 @@ class TfrmProcLicitPlan : public TFrmCadastroCampos
 {
     Q_OBJECT
 public:
-    TfrmProcLicitPlan(TdmProcLicitPlan& dm, app::TFDConnection& conn, TdmIntegra* integra = nullptr, QWidget* parent = nullptr);
+    TfrmProcLicitPlan(TdmProcLicitPlan& dm, app::TFDConnection& conn, TdmIntegra* integra = nullptr,
+                      QWidget* parent = nullptr);
     // Leaving Situação: a plan already stored with the key on the screen is refused.
     void ComboSituacaoExit();
 
@@ -128,8 +131,8 @@ class TfrmProcLicitPlanDocumento : public TFrmCadastroCampos
 {
     Q_OBJECT
 public:
-    TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao& dm, app::TFDConnection& conn,
-                               std::function<QString()> pastaAplic, QWidget* parent = nullptr);
+    TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao& dm, app::TFDConnection& conn, std::function<QString()> pastaAplic,
+                               QWidget* parent = nullptr);
     QComboBox* TipoDocumento() const { return m_tipo; }
     QTableView* GradeSituacoes() const { return m_gradeSit; }
     // Shows the current document's type in the list.

@@ -83,17 +83,21 @@ TEST(PlanoNomes, CourtFileNamesFromTheFieldsAsTyped)
         {"PLICP_", "2026", "05/08/2026", "123456", "PLICP_202608_123456.PDF"},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(NomeArquivoPlano(QLatin1String(c.prefixo), QLatin1String(c.ano), QLatin1String(c.data), QLatin1String(c.numero)),
-                  QLatin1String(c.esperado))
+        EXPECT_EQ(
+            NomeArquivoPlano(QLatin1String(c.prefixo), QLatin1String(c.ano), QLatin1String(c.data), QLatin1String(c.numero)),
+            QLatin1String(c.esperado))
             << c.esperado;
     const QDate publicacao(2026, 8, 5);
     EXPECT_EQ(NomeArquivoDocumentoPlano(publicacao, QStringLiteral("123")), QStringLiteral("PLICPDOC_202608_00123.PDF"));
-    EXPECT_EQ(NomeArquivoDocumentoPlano(publicacao, QStringLiteral("ABC-987654")), QStringLiteral("PLICPDOC_202608_ABC-9.PDF"));
+    EXPECT_EQ(NomeArquivoDocumentoPlano(publicacao, QStringLiteral("ABC-987654")),
+              QStringLiteral("PLICPDOC_202608_ABC-9.PDF"));
     EXPECT_EQ(NomeArquivoDocumentoPlano(publicacao, QString()), QStringLiteral("PLICPDOC_202608_00000.PDF"));
     EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(), QStringLiteral("9")), QStringLiteral("PLICPDOC_000000_00009.PDF"));
     // what a file name cannot hold leaves the number, which keeps its digits
-    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("2/2026")), QStringLiteral("PLICPDOC_202603_22026.PDF"));
-    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("12\\3")), QStringLiteral("PLICPDOC_202603_00123.PDF"));
+    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("2/2026")),
+              QStringLiteral("PLICPDOC_202603_22026.PDF"));
+    EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("12\\3")),
+              QStringLiteral("PLICPDOC_202603_00123.PDF"));
     EXPECT_EQ(NomeArquivoDocumentoPlano(QDate(2026, 3, 2), QStringLiteral("//")), QStringLiteral("PLICPDOC_202603_00000.PDF"));
 }
 
@@ -142,8 +146,9 @@ protected:
     // A stored plan: entity 1, number 7 of 2026, modality 5, published 15/03/2026, situation 0.
     void planoGravado(int empresa = 1, int numero = 7)
     {
-        exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
-                            "TPPLANEJAMENTO, VALOR, NOMEARQ) VALUES (4, ?, ?, 2026, 5, '2026-03-15', 0, 1, 10, 'PLICP_202603_00007.PDF')"),
+        exec(QStringLiteral(
+                 "INSERT INTO ZOVEV_PROC_LICIT_PLANEJAMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
+                 "TPPLANEJAMENTO, VALOR, NOMEARQ) VALUES (4, ?, ?, 2026, 5, '2026-03-15', 0, 1, 10, 'PLICP_202603_00007.PDF')"),
              {fb::Value(empresa), fb::Value(numero)});
     }
     // The six key fields of a plan screen.
@@ -176,16 +181,19 @@ TEST_F(PlanoTest, PlanChecksInOrderThenSavedWithItsPdf)
         std::function<void()> preenche;
     } passos[] = {
         {"Campo Entidade Obrigatório!!!", [&] { digita(t.edit(QStringLiteral("EMPRESA")), QStringLiteral("1")); }},
-        {"Campo Número do Planejamento Obrigatório!!!", [&] {
+        {"Campo Número do Planejamento Obrigatório!!!",
+         [&] {
              digita(t.edit(QStringLiteral("NUMERO")), QStringLiteral("7a"));
              Q_EMIT t.edit(QStringLiteral("NUMERO"))->editingFinished();
          }},
         {"Campo Ano do Planejamento Obrigatório!!!", [&] { digita(t.edit(QStringLiteral("ANO")), QStringLiteral("2026")); }},
         {"Campo Modalidade Obrigatório!!!", [&] { escolhe(t.combo(QStringLiteral("MODALIDADE")), 5); }},
-        {"Campo Data da Publicação Obrigatório !!!", [&] { digita(t.edit(QStringLiteral("DTPUBLIC")), QStringLiteral("15032026")); }},
+        {"Campo Data da Publicação Obrigatório !!!",
+         [&] { digita(t.edit(QStringLiteral("DTPUBLIC")), QStringLiteral("15032026")); }},
         {"Campo Situação Obrigatório!!!", [&] { escolhe(t.combo(QStringLiteral("SITUACAO")), 1); }},
         {"Campo Valor Obrigatório!!!", [&] { digita(t.edit(QStringLiteral("VALOR")), QStringLiteral("0")); }},
-        {"Arquivo Digital Obrigatório!!!", [&] {
+        {"Arquivo Digital Obrigatório!!!",
+         [&] {
              t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
              ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
          }},
@@ -208,7 +216,8 @@ TEST_F(PlanoTest, PlanChecksInOrderThenSavedWithItsPdf)
                                    "AND ANO = 2026 AND MODALIDADE = 5 AND DTPUBLIC = '2026-03-15' AND SITUACAO = 14 "
                                    "AND TPPLANEJAMENTO = 1 AND VALOR = 0 AND NOMEARQ = 'PLICP_202603_00007.PDF'")),
               1);
-    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_PROC_LICIT_PLANEJAMENTO")).toBytes(), QByteArray("%PDF-1.4 extrato"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_PROC_LICIT_PLANEJAMENTO")).toBytes(),
+              QByteArray("%PDF-1.4 extrato"));
     EXPECT_EQ(t.combo(QStringLiteral("TPPLANEJAMENTO"))->currentText(), QStringLiteral("1 - Contratação de PPP"));
 
     // Alterar keeps the key closed
@@ -298,7 +307,8 @@ TEST_F(PlanoTest, PlanAndSituationOfAnotherPartitionAreNotThisSessions)
     rec.limpa();
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO WHERE DB = 4 AND SITUACAOFASE = 16")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO WHERE DB = 4 AND SITUACAOFASE = 16")),
+              1);
 }
 
 TEST_F(PlanoTest, PlanLookupBoundToTheTypedEntity)
@@ -540,7 +550,8 @@ TEST_F(PlanoTest, DocumentTypesStoredByTheirCourtCode)
 
 TEST_F(PlanoTest, BidNamedBesideItsNumber)
 {
-    exec(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DISCR) VALUES (40, 4, 1, '12/2024', 'AQUISIÇÃO DE MATERIAL')"));
+    exec(QStringLiteral(
+        "INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DISCR) VALUES (40, 4, 1, '12/2024', 'AQUISIÇÃO DE MATERIAL')"));
     exec(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DISCR) VALUES (41, 4, 2, '13/2024', 'OBRAS')"));
     planoGravado();
     MensagemRecorder rec;
@@ -581,8 +592,9 @@ TEST_F(PlanoTest, BidNamedBesideItsNumber)
     rec.limpa();
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_CADLIC WHERE EMPRESA = 1 AND NUMERO = 7 "
-                                   "AND ANO = 2026 AND MODALIDADE = 5 AND DTPUBLIC = '2026-03-15' AND SITUACAO = 0 AND NUMLIC = 40")),
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_CADLIC WHERE EMPRESA = 1 AND NUMERO = 7 "
+                  "AND ANO = 2026 AND MODALIDADE = 5 AND DTPUBLIC = '2026-03-15' AND SITUACAO = 0 AND NUMLIC = 40")),
               1);
 }
 
@@ -663,13 +675,16 @@ TEST_F(PlanoServicoTest, ReplacedFileLeavesOnlyAfterTheNewOneIsCommitted)
         clica(t->btnAlterar());
         t->anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
         ASSERT_TRUE(t->anexos()->anexo(0).EscolherArquivo()) << tabela.toStdString();
-        EXPECT_EQ(rec.ultima().texto,
-                  QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+        EXPECT_EQ(
+            rec.ultima().texto,
+            QStringLiteral(
+                "Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
         rec.limpa();
         clica(t->btnConfirma());
         EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!!!")) << tabela.toStdString();
         EXPECT_EQ(servico.stub.requestsTo("POST", "/api/files/arquivos").size(), 1) << tabela.toStdString();
-        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{c.primeiro, 55}})) << tabela.toStdString() << ": only the new upload is taken back";
+        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{c.primeiro, 55}}))
+            << tabela.toStdString() << ": only the new upload is taken back";
         EXPECT_EQ(idGravado(), 55);
         EXPECT_TRUE(t->btnConfirma()->isEnabled()) << "still editing";
 
@@ -678,7 +693,8 @@ TEST_F(PlanoServicoTest, ReplacedFileLeavesOnlyAfterTheNewOneIsCommitted)
         rec.limpa();
         clica(t->btnConfirma());
         EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!")) << tabela.toStdString();
-        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, c.segundo}})) << tabela.toStdString() << ": the old file goes after the commit";
+        EXPECT_EQ(removidos, (QList<QPair<int, qint64>>{{55, c.segundo}}))
+            << tabela.toStdString() << ": the old file goes after the commit";
         EXPECT_EQ(idGravado(), c.segundo);
     }
 }

@@ -37,10 +37,10 @@ namespace {
 struct CampoTela
 {
     const char* campo;
-    const char* rotulo;   // on the screen
-    const char* exigido;  // label of the required-field message
-    const char* mascara;  // edit mask, "data" for a date edit
-    const char* lupa;     // lookup button name
+    const char* rotulo;  // on the screen
+    const char* exigido; // label of the required-field message
+    const char* mascara; // edit mask, "data" for a date edit
+    const char* lupa;    // lookup button name
 };
 
 // Builds the edits of a screen bound to their fields, in screen order, and declares them required.
@@ -118,8 +118,10 @@ TFrmRemResp::TFrmRemResp(TClientDataSet& cds, TFDConnection& conn, std::function
         l->addRow(new QLabel(QStringLiteral("Mês/Ano: MÊS/ANO (Mensal)"), painelRegistro()));
     }
     adicionaEntidade(edit(QStringLiteral("EMPRESA")), nullptr, true);
-    connect(lupas.value(QStringLiteral("EMPRESA")), &QToolButton::clicked, this, [this] { protegido([this] { pesquisaEntidade(); }); });
-    connect(lupas.value(QStringLiteral("TIPO")), &QToolButton::clicked, this, [this] { protegido([this] { pesquisaTipo(); }); });
+    connect(lupas.value(QStringLiteral("EMPRESA")), &QToolButton::clicked, this,
+            [this] { protegido([this] { pesquisaEntidade(); }); });
+    connect(lupas.value(QStringLiteral("TIPO")), &QToolButton::clicked, this,
+            [this] { protegido([this] { pesquisaTipo(); }); });
     connect(edit(QStringLiteral("TIPO")), &QLineEdit::editingFinished, this, [this] {
         QLineEdit* ed = edit(QStringLiteral("TIPO"));
         const QString t = ed->text().trimmed();
@@ -147,8 +149,8 @@ void TFrmRemResp::showEvent(QShowEvent* e)
 
 void TFrmRemResp::pesquisaTipo()
 {
-    const LinhaPesquisa l =
-        PesquisaInternaDivida()(QStringLiteral("T.I. TIPO RESPONSÁVEL"), m_pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML"), this);
+    const LinhaPesquisa l = PesquisaInternaDivida()(QStringLiteral("T.I. TIPO RESPONSÁVEL"),
+                                                    m_pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML"), this);
     if (l) {
         if (dataSet()->state() == DsState::Browse)
             dataSet()->edit();
@@ -179,7 +181,8 @@ TFrmRespDiv::TFrmRespDiv(TClientDataSet& cds, TFDConnection& conn, QWidget* pare
                            {"VALOR", "Valor", "\"Valor\"", nullptr, nullptr}},
                           lupas);
     edit(QStringLiteral("ORIGEM_DIVIDA"))->setMaxLength(256);
-    connect(lupas.value(QStringLiteral("CODATIV")), &QToolButton::clicked, this, [this] { protegido([this] { pesquisaAtividade(); }); });
+    connect(lupas.value(QStringLiteral("CODATIV")), &QToolButton::clicked, this,
+            [this] { protegido([this] { pesquisaAtividade(); }); });
     connect(edit(QStringLiteral("CODATIV")), &QLineEdit::editingFinished, this, [this] {
         QLineEdit* ed = edit(QStringLiteral("CODATIV"));
         const QString t = ed->text().trimmed();
@@ -317,7 +320,8 @@ TFrmRespAtiv::TFrmRespAtiv(TClientDataSet& cds, TFDConnection& conn, std::functi
     c.limitaTamanho = false;
     c.msgSemAnexo = QStringLiteral("Não existe anexo para visualizar!");
     QLineEdit* edReferencia = edit(QStringLiteral("DATA_REF"));
-    TAnexoDigital& a = m_anexos->adiciona(c, nome, escolhe, ver, [edReferencia] { return NomeArquivo(edReferencia->displayText()); });
+    TAnexoDigital& a
+        = m_anexos->adiciona(c, nome, escolhe, ver, [edReferencia] { return NomeArquivo(edReferencia->displayText()); });
     a.atualizaTela = [this] { m_vinculo->atualiza(); };
 
     cds.onNewRecord = [](TClientDataSet& r) {
@@ -326,8 +330,10 @@ TFrmRespAtiv::TFrmRespAtiv(TClientDataSet& cds, TFDConnection& conn, std::functi
     };
     connect(lupas.value(QStringLiteral("PESS_MATRICULA")), &QToolButton::clicked, this,
             [this] { protegido([this] { pesquisaResponsavel(); }); });
-    connect(lupas.value(QStringLiteral("TIPO_RESP")), &QToolButton::clicked, this, [this] { protegido([this] { pesquisaTipo(); }); });
-    connect(lupas.value(QStringLiteral("ORG_CODIGO")), &QToolButton::clicked, this, [this] { protegido([this] { pesquisaOrgao(); }); });
+    connect(lupas.value(QStringLiteral("TIPO_RESP")), &QToolButton::clicked, this,
+            [this] { protegido([this] { pesquisaTipo(); }); });
+    connect(lupas.value(QStringLiteral("ORG_CODIGO")), &QToolButton::clicked, this,
+            [this] { protegido([this] { pesquisaOrgao(); }); });
     // Leaving a code that is not registered opens its lookup.
     auto aoSair = [this](const QString& campo, const QString& sql, std::function<void()> pesquisa) {
         connect(edit(campo), &QLineEdit::editingFinished, this, [this, campo, sql, pesquisa] {
@@ -345,7 +351,8 @@ TFrmRespAtiv::TFrmRespAtiv(TClientDataSet& cds, TFDConnection& conn, std::functi
             });
         });
     };
-    aoSair(QStringLiteral("PESS_MATRICULA"), QStringLiteral("SELECT FIRST 1 PESS_MATRICULA FROM ZOVEV_RESP WHERE PESS_MATRICULA = :V"),
+    aoSair(QStringLiteral("PESS_MATRICULA"),
+           QStringLiteral("SELECT FIRST 1 PESS_MATRICULA FROM ZOVEV_RESP WHERE PESS_MATRICULA = :V"),
            [this] { pesquisaResponsavel(); });
     aoSair(QStringLiteral("ORG_CODIGO"), QStringLiteral("SELECT FIRST 1 ORGAO FROM TABORGAO WHERE ORGAO = :V"),
            [this] { pesquisaOrgao(); });
@@ -384,7 +391,9 @@ void TFrmRespAtiv::showEvent(QShowEvent* e)
 
 void TFrmRespAtiv::mostraTipo()
 {
-    const int tipo = dataSet()->active() && !dataSet()->isEmpty() ? dataSet()->value(QStringLiteral("TIPO_ATIV")).toStringOrEmpty().toInt() : 0;
+    const int tipo = dataSet()->active() && !dataSet()->isEmpty()
+                         ? dataSet()->value(QStringLiteral("TIPO_ATIV")).toStringOrEmpty().toInt()
+                         : 0;
     for (int i = 0; i < m_tipos.size(); ++i) {
         QSignalBlocker b(m_tipos.at(i));
         m_tipos.at(i)->setAutoExclusive(false);
@@ -409,8 +418,8 @@ void TFrmRespAtiv::pesquisaResponsavel()
 
 void TFrmRespAtiv::pesquisaTipo()
 {
-    const LinhaPesquisa l =
-        PesquisaInternaDivida()(QStringLiteral("T.I. TIPO DE RESPONSÁVEL"), m_pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML"), this);
+    const LinhaPesquisa l = PesquisaInternaDivida()(QStringLiteral("T.I. TIPO DE RESPONSÁVEL"),
+                                                    m_pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML"), this);
     if (l) {
         exigeEdicao();
         dataSet()->setValue(QStringLiteral("TIPO_RESP"), l->value(QStringLiteral("TRESP_CODIGO")).toStringOrEmpty());

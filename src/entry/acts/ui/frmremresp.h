@@ -23,7 +23,8 @@ class TFrmRemResp : public TFrmCadastroPrev
 {
     Q_OBJECT
 public:
-    TFrmRemResp(app::TClientDataSet& cds, app::TFDConnection& conn, std::function<QString()> pastaAplic, QWidget* parent = nullptr);
+    TFrmRemResp(app::TClientDataSet& cds, app::TFDConnection& conn, std::function<QString()> pastaAplic,
+                QWidget* parent = nullptr);
     QLineEdit* edit(const QString& campo) const { return m_edits.value(campo); }
 
 protected:

@@ -28,7 +28,8 @@ protected:
         BaseCadastro::SetUp();
         ASSERT_TRUE(pasta.isValid());
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
-        DataPacket p({PacketField("TRESP_CODIGO", PacketFieldType::String, 2), PacketField("TRESP_DESCRICAO", PacketFieldType::String, 60)});
+        DataPacket p({PacketField("TRESP_CODIGO", PacketFieldType::String, 2),
+                      PacketField("TRESP_DESCRICAO", PacketFieldType::String, 60)});
         for (const char* c : {"1", "2"}) {
             const int r = p.appendRow();
             p.setValue(r, "TRESP_CODIGO", QString::fromLatin1(c));
@@ -64,12 +65,17 @@ TEST_F(RemRespTest, RemuneracaoExigeOsCamposNaOrdemDaTela)
     TFrmRemResp t(cadeias->cds(QStringLiteral("CdsRem")), *conn, [p] { return p; });
     t.show();
     clica(t.btnIncluir());
-    const std::pair<const char*, const char*> passos[] = {
-        {"EMPRESA", "1"}, {"TIPO", "2"}, {"MES", "99"}, {"ANO", "2026"}, {"LEI", "123"},
-        {"DTLEI", "10012026"}, {"DTVIG", "01022026"}, {"VALOR", "15000,00"}};
-    const char* mensagens[] = {"Campo Entidade Obrigatório!!!", "Campo Tipo do Responsável Obrigatório!!!", "Campo Mês Obrigatório!!!",
-                               "Campo Ano Obrigatório!!!", "Campo Lei Obrigatório!!!", "Campo Data da Lei Obrigatório!!!",
-                               "Campo Data da Vigência Obrigatório!!!", "Campo Valor Obrigatório!!!"};
+    const std::pair<const char*, const char*> passos[]
+        = {{"EMPRESA", "1"}, {"TIPO", "2"},         {"MES", "99"},         {"ANO", "2026"},
+           {"LEI", "123"},   {"DTLEI", "10012026"}, {"DTVIG", "01022026"}, {"VALOR", "15000,00"}};
+    const char* mensagens[] = {"Campo Entidade Obrigatório!!!",
+                               "Campo Tipo do Responsável Obrigatório!!!",
+                               "Campo Mês Obrigatório!!!",
+                               "Campo Ano Obrigatório!!!",
+                               "Campo Lei Obrigatório!!!",
+                               "Campo Data da Lei Obrigatório!!!",
+                               "Campo Data da Vigência Obrigatório!!!",
+                               "Campo Valor Obrigatório!!!"};
     for (int i = 0; i < 8; ++i) {
         clica(t.btnConfirma());
         EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(mensagens[i]));
@@ -79,7 +85,9 @@ TEST_F(RemRespTest, RemuneracaoExigeOsCamposNaOrdemDaTela)
     EXPECT_TRUE(internas.isEmpty()); // "2" is in the court table
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_REMRESP WHERE MES = '99' AND ANO = '2026' AND TIPO = '2' AND VALOR = 15000")), 1);
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_REMRESP WHERE MES = '99' AND ANO = '2026' AND TIPO = '2' AND VALOR = 15000")),
+              1);
 
     // a type the court table lacks opens its lookup; cancelling keeps the typed code
     clica(t.btnIncluir());
@@ -95,8 +103,8 @@ TEST_F(RemRespTest, SaldoDividaComNomesEntreAspas)
     TFrmRespDiv t(cadeias->cds(QStringLiteral("CdsRespDiv")), *conn);
     t.show();
     clica(t.btnIncluir());
-    const std::pair<const char*, const char*> passos[] = {
-        {"CODATIV", "5"}, {"DATASALDO", "31122025"}, {"ORIGEM_DIVIDA", "EMPRESTIMO CONSIGNADO"}, {"VALOR", "3200,50"}};
+    const std::pair<const char*, const char*> passos[]
+        = {{"CODATIV", "5"}, {"DATASALDO", "31122025"}, {"ORIGEM_DIVIDA", "EMPRESTIMO CONSIGNADO"}, {"VALOR", "3200,50"}};
     const char* mensagens[] = {"Campo \"Resp.Ativ.\" Obrigatório!!!", "Campo \"Data Saldo\" Obrigatório!!!",
                                "Campo \"Origem da Dívida\" Obrigatório!!!", "Campo \"Valor\" Obrigatório!!!"};
     for (int i = 0; i < 4; ++i) {
@@ -108,7 +116,8 @@ TEST_F(RemRespTest, SaldoDividaComNomesEntreAspas)
     EXPECT_TRUE(pedidos.isEmpty()); // period 5 exists
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_RESPDIV WHERE CODATIV = 5")).toDecimal().toString(2), QStringLiteral("3200.50"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT VALOR FROM ZOVEV_RESPDIV WHERE CODATIV = 5")).toDecimal().toString(2),
+              QStringLiteral("3200.50"));
 
     clica(t.btnIncluir());
     digita(t.edit(QStringLiteral("CODATIV")), QStringLiteral("9"));

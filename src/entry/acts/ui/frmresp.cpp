@@ -63,14 +63,22 @@ TFrmCadResp::TFrmCadResp(TClientDataSet& cds, TFDConnection& conn, QWidget* pare
         const char* mascara;
     };
     const Campo campos[] = {
-        {"PESS_MATRICULA", "Matricula", 10, nullptr}, {"NOME", "Nome", 60, nullptr},
-        {"CPF", "CPF", 20, nullptr},                  {"RG", "RG", 20, nullptr},
-        {"CONJUGUE", "Conjuge", 60, nullptr},         {"CPFCONJUGUE", "CPF Conjuge", 0, "999.999.999-99;_"},
-        {"NOMEPAI", "Pai", 60, nullptr},              {"NOMEMAE", "Mãe", 60, nullptr},
-        {"ENDERECO", "Endereço", 50, nullptr},        {"COMPLEMENTO", "Complemento", 20, nullptr},
-        {"BAIRRO", "Bairro", 30, nullptr},            {"CEP", "CEP", 0, "99999-999;_"},
-        {"FONE", "Telefone", 0, "(99)99999-9999;_"},  {"CELULAR", "Celular", 0, "(99)99999-9999;_"},
-        {"EMAIL", "Email", 70, nullptr},              {"CRC", "CRC", 16, nullptr},
+        {"PESS_MATRICULA", "Matricula", 10, nullptr},
+        {"NOME", "Nome", 60, nullptr},
+        {"CPF", "CPF", 20, nullptr},
+        {"RG", "RG", 20, nullptr},
+        {"CONJUGUE", "Conjuge", 60, nullptr},
+        {"CPFCONJUGUE", "CPF Conjuge", 0, "999.999.999-99;_"},
+        {"NOMEPAI", "Pai", 60, nullptr},
+        {"NOMEMAE", "Mãe", 60, nullptr},
+        {"ENDERECO", "Endereço", 50, nullptr},
+        {"COMPLEMENTO", "Complemento", 20, nullptr},
+        {"BAIRRO", "Bairro", 30, nullptr},
+        {"CEP", "CEP", 0, "99999-999;_"},
+        {"FONE", "Telefone", 0, "(99)99999-9999;_"},
+        {"CELULAR", "Celular", 0, "(99)99999-9999;_"},
+        {"EMAIL", "Email", 70, nullptr},
+        {"CRC", "CRC", 16, nullptr},
     };
     for (const Campo& c : campos) {
         const QString campo = QLatin1String(c.campo);
@@ -93,12 +101,15 @@ TFrmCadResp::TFrmCadResp(TClientDataSet& cds, TFDConnection& conn, QWidget* pare
             m_tipo = new QComboBox(painelRegistro());
             m_tipo->setObjectName(QStringLiteral("dbTIPO"));
             // the chosen item's whole text is stored
-            m_vinculo->lista(m_tipo, QStringLiteral("TIPO"), {QStringLiteral("1 - SERVIDOR"), QStringLiteral("2 - NÃO SERVIDOR")},
+            m_vinculo->lista(m_tipo, QStringLiteral("TIPO"),
+                             {QStringLiteral("1 - SERVIDOR"), QStringLiteral("2 - NÃO SERVIDOR")},
                              {QStringLiteral("1 - SERVIDOR"), QStringLiteral("2 - NÃO SERVIDOR")});
             form->addRow(QStringLiteral("Tipo"), m_tipo);
         }
     }
-    edit(QStringLiteral("RG"))->setToolTip(QStringLiteral("RG no formato (999999999/AAA-AA)\nou seja, nº do RG + barra + órgão emissor + traço + UF"));
+    edit(QStringLiteral("RG"))
+        ->setToolTip(
+            QStringLiteral("RG no formato (999999999/AAA-AA)\nou seja, nº do RG + barra + órgão emissor + traço + UF"));
     connect(edit(QStringLiteral("RG")), &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper())
             dataSet()->setValue(QStringLiteral("RG"), t.toUpper());

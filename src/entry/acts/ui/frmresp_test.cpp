@@ -17,17 +17,18 @@ using namespace orvek::entry;
 TEST(CpfCnpjResponsavel, PelaQuantidadeDeDigitos)
 {
     const std::pair<const char*, const char*> casos[] = {
-        {"52998224725", ""},                                    // CPF valid
-        {"529.982.247-25", ""},                                 // already punctuated
-        {"52998224724", "CPF do Responsavel Inválido"},         // wrong check digit
-        {"11111111111", "CPF do Responsavel Inválido"},         // all digits alike
-        {"11444777000161", ""},                                 // CNPJ valid
+        {"52998224725", ""},                            // CPF valid
+        {"529.982.247-25", ""},                         // already punctuated
+        {"52998224724", "CPF do Responsavel Inválido"}, // wrong check digit
+        {"11111111111", "CPF do Responsavel Inválido"}, // all digits alike
+        {"11444777000161", ""},                         // CNPJ valid
         {"11444777000162", "CNPJ do Responsavel Inválido"},
-        {"123456789012", "CPF/CNPJ do Responsavel Inválido"},   // 12 digits: 99.999.99999-99
+        {"123456789012", "CPF/CNPJ do Responsavel Inválido"}, // 12 digits: 99.999.99999-99
         {"1234567", "CPF/CNPJ do Responsavel Inválido"},
     };
     for (const auto& [digitado, erro] : casos)
-        EXPECT_EQ(TFrmCadResp::ErroCpfCnpj(FormataCnpjCpf(QString::fromLatin1(digitado))), QString::fromUtf8(erro)) << digitado;
+        EXPECT_EQ(TFrmCadResp::ErroCpfCnpj(FormataCnpjCpf(QString::fromLatin1(digitado))), QString::fromUtf8(erro))
+            << digitado;
 }
 
 namespace {
@@ -90,7 +91,8 @@ TEST_F(RespTest, InclusaoComCpfFormatadoEMatriculaRepetida)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
     EXPECT_EQ(valor(QStringLiteral("SELECT CPF FROM ZOVEV_RESP WHERE PESS_MATRICULA = '300'")).toString(),
               QStringLiteral("11.444.777/0001-61"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT TIPO FROM ZOVEV_RESP WHERE PESS_MATRICULA = '300'")).toString(), QStringLiteral("1 - SERVIDOR"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TIPO FROM ZOVEV_RESP WHERE PESS_MATRICULA = '300'")).toString(),
+              QStringLiteral("1 - SERVIDOR"));
 }
 
 TEST_F(RespTest, AlteracaoTestaAMatriculaSoQuandoMuda)

@@ -80,7 +80,12 @@ TEST_F(RespAtivTest, ChecksInOrderThenANewPeriodWithItsPdf)
     EXPECT_TRUE(t->GrupoAtividade()->isEnabled());
     EXPECT_TRUE(t->TiposAtividade().at(0)->isChecked()) << "a new period starts";
     EXPECT_EQ(t->Ordenador()->currentText(), QStringLiteral("NÃO"));
-    const struct { const char* campo; const char* valor; const char* mensagem; } passos[] = {
+    const struct
+    {
+        const char* campo;
+        const char* valor;
+        const char* mensagem;
+    } passos[] = {
         {"PESS_MATRICULA", "1001", "Campo \"Responsável\" Obrigatório!!!"},
         {"TIPO_RESP", "1", "Campo \"Tipo Responsável\" Obrigatório!!!"},
         {"DATA_REF", "15032026", "Campo \"Data Inicio/Fim\" Obrigatório!!!"},
@@ -166,7 +171,10 @@ protected:
         RespAtivTest::TearDown();
     }
     // 0 once the row is gone
-    qint64 idGravado() { return valor(QStringLiteral("SELECT COALESCE(MAX(ID_FX_ARQUIVO), 0) FROM ZOVEV_RESPATIV")).toInt64(); }
+    qint64 idGravado()
+    {
+        return valor(QStringLiteral("SELECT COALESCE(MAX(ID_FX_ARQUIVO), 0) FROM ZOVEV_RESPATIV")).toInt64();
+    }
 
     ServicoArquivosRpps servico;
     int enviados = 0;
@@ -176,19 +184,23 @@ protected:
 TEST_F(RespAtivServicoTest, OldFileLeavesTheServiceOnlyAfterTheCommit)
 {
     const QString p = pasta;
-    TFrmRespAtiv t(cadeias->cds(QStringLiteral("CdsRespAtiv")), *conn, [p] { return p; }, nullptr, servico.integra.get());
+    TFrmRespAtiv t(
+        cadeias->cds(QStringLiteral("CdsRespAtiv")), *conn, [p] { return p; }, nullptr, servico.integra.get());
     servico.integra->aguardaSegundoPlano();
     t.show();
     servico.stub.clearLog();
     exec(QStringLiteral("CREATE EXCEPTION E_ATIV_RECUSA 'recusado'"));
-    exec(QStringLiteral("CREATE TRIGGER T_ATIV_RECUSA FOR ZOVEV_RESPATIV BEFORE UPDATE OR DELETE AS BEGIN EXCEPTION E_ATIV_RECUSA; END"));
+    exec(QStringLiteral(
+        "CREATE TRIGGER T_ATIV_RECUSA FOR ZOVEV_RESPATIV BEFORE UPDATE OR DELETE AS BEGIN EXCEPTION E_ATIV_RECUSA; END"));
     MensagemRecorder rec;
     clica(t.btnAlterar());
     rec.responde(MsgResultado::Sim); // renaming the file already named
     t.anexos()->anexo(0).escolheArquivo = [this]() -> QString { return pasta + QStringLiteral("ato.pdf"); };
     ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
-    EXPECT_EQ(rec.ultima().texto,
-              QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+    EXPECT_EQ(
+        rec.ultima().texto,
+        QStringLiteral(
+            "Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
 
     // a refused save takes its upload back; the old file stays and the row keeps its id
     rec.limpa();

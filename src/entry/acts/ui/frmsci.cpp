@@ -293,7 +293,8 @@ QLineEdit* linhaSistema(TFrmCiSistema* tela, VinculoCampos* v, QFormLayout* form
     h->addWidget(sadm);
     h->addWidget(loc);
     form->addRow(QStringLiteral("Sist.Administ."), linha);
-    QObject::connect(loc, &QPushButton::clicked, tela, [tela] { tela->protegido([tela] { tela->RzRapidFireButton1Click(); }); });
+    QObject::connect(loc, &QPushButton::clicked, tela,
+                     [tela] { tela->protegido([tela] { tela->RzRapidFireButton1Click(); }); });
     new SaidaCampo(sadm, [tela] { tela->protegido([tela] { tela->DBEdit1Exit(); }); });
     tela->adicionaObrigatorio(QStringLiteral("SADM"), QStringLiteral("Sistema Administrativo"), sadm);
     return sadm;
@@ -301,7 +302,8 @@ QLineEdit* linhaSistema(TFrmCiSistema* tela, VinculoCampos* v, QFormLayout* form
 
 } // namespace
 
-TFrmCiNormas::TFrmCiNormas(TClientDataSet& CdsCiNormas, TFDConnection& conn, QWidget* parent) : TFrmCiSistema(CdsCiNormas, conn, parent)
+TFrmCiNormas::TFrmCiNormas(TClientDataSet& CdsCiNormas, TFDConnection& conn, QWidget* parent)
+    : TFrmCiSistema(CdsCiNormas, conn, parent)
 {
     setObjectName(QStringLiteral("TFrmCiNormas"));
     setTitulo(QStringLiteral("Cadatro de Controle Interno Normas"));
@@ -320,10 +322,12 @@ TFrmCiNormas::TFrmCiNormas(TClientDataSet& CdsCiNormas, TFDConnection& conn, QWi
     QLineEdit* assunto = novaEdicao(this, m_vinculo, QStringLiteral("ASSUNTO"), "DBEdit2");
     form->addRow(QStringLiteral("Assunto/Norma"), assunto);
     adicionaObrigatorio(QStringLiteral("ASSUNTO"), QStringLiteral("Assunto/Norma"), assunto);
-    form->addRow(new QLabel(QStringLiteral("Se Informar a Data em 01/01 o registro\nserá enviado na Carga Inicial"), painelRegistro()));
+    form->addRow(new QLabel(QStringLiteral("Se Informar a Data em 01/01 o registro\nserá enviado na Carga Inicial"),
+                            painelRegistro()));
 }
 
-TFrmCiPlano::TFrmCiPlano(TClientDataSet& CdsCiPlano, TFDConnection& conn, QWidget* parent) : TFrmCiSistema(CdsCiPlano, conn, parent)
+TFrmCiPlano::TFrmCiPlano(TClientDataSet& CdsCiPlano, TFDConnection& conn, QWidget* parent)
+    : TFrmCiSistema(CdsCiPlano, conn, parent)
 {
     setObjectName(QStringLiteral("TFrmCiPlano"));
     setTitulo(QStringLiteral("Controle Interno Plano"));
@@ -342,7 +346,9 @@ TFrmCiPlano::TFrmCiPlano(TClientDataSet& CdsCiPlano, TFDConnection& conn, QWidge
         const char* nome;
         const char* rotulo;
         const char* obrigatorio;
-    } campos[] = {{"MES", "DBEdit2", "Mês", "Mês"}, {"ANO", "DBEdit3", "Ano", "Ano"}, {"PERC", "DBEdit5", "Perc. Conclusão", "Percentual Conclusão"}};
+    } campos[] = {{"MES", "DBEdit2", "Mês", "Mês"},
+                  {"ANO", "DBEdit3", "Ano", "Ano"},
+                  {"PERC", "DBEdit5", "Perc. Conclusão", "Percentual Conclusão"}};
     for (const auto& c : campos) {
         QLineEdit* ed = novaEdicao(this, m_vinculo, QLatin1String(c.campo), c.nome);
         form->addRow(QString::fromUtf8(c.rotulo), ed);

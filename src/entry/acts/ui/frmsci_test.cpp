@@ -33,7 +33,7 @@ protected:
         cadeias.reset();
         BaseCadastro::TearDown();
     }
-    template<typename Tela>
+    template <typename Tela>
     QLineEdit* ed(Tela& t, const char* c)
     {
         return qobject_cast<QLineEdit*>(t.controle(QLatin1String(c)));
@@ -99,9 +99,10 @@ TEST_F(SciTest, TheSystemsLawIsItsNumberAndApprovalDate)
     clica(t.btnConfirma());
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_SCI WHERE CODIGO > 0 AND EMPRESA = 1 AND MES = '99' AND ANO = '2026' "
-                                   "AND IMPLANTADO = 'SIM' AND ORGAO = '1' AND LEI = '31' AND DTLEI = '2025-04-10' AND DB = 4")),
-              1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_SCI WHERE CODIGO > 0 AND EMPRESA = 1 AND MES = '99' AND ANO = '2026' "
+                             "AND IMPLANTADO = 'SIM' AND ORGAO = '1' AND LEI = '31' AND DTLEI = '2025-04-10' AND DB = 4")),
+        1);
     EXPECT_FALSE(t.grupoOrgao()->isEnabled());
 
     // "NÃO": no law asked for, the organ emptied when the list is left
@@ -118,7 +119,9 @@ TEST_F(SciTest, TheSystemsLawIsItsNumberAndApprovalDate)
     clica(t.btnConfirma());
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_SCI WHERE MES = '03' AND IMPLANTADO = 'NÃO' AND ORGAO IS NULL AND LEI IS NULL")), 1);
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_SCI WHERE MES = '03' AND IMPLANTADO = 'NÃO' AND ORGAO IS NULL AND LEI IS NULL")),
+              1);
 }
 
 TEST_F(SciTest, AnUnknownAdministrativeSystemOpensTheCourtTable)

@@ -112,8 +112,10 @@ QWidget* PainelControleRPPS(TFrmCadastroPrev* tela, VinculoCampos& v, QWidget* p
             tela->protegido([&] {
                 PedidoPesquisa p;
                 p.titulo = debito ? QStringLiteral("Pesquisar Conta Débito ") : QStringLiteral("Pesquisar Conta Crédito ");
-                p.sql = debito ? QStringLiteral("SELECT BALCO,TITCO FROM conpla_tce WHERE balco LIKE '1136%' AND TIPO = 'A' ORDER BY 1")
-                               : QStringLiteral("SELECT BALCO,TITCO FROM conpla_tce WHERE balco LIKE '4211%' AND TIPO = 'A' ORDER BY 1");
+                p.sql = debito ? QStringLiteral(
+                            "SELECT BALCO,TITCO FROM conpla_tce WHERE balco LIKE '1136%' AND TIPO = 'A' ORDER BY 1")
+                               : QStringLiteral(
+                                   "SELECT BALCO,TITCO FROM conpla_tce WHERE balco LIKE '4211%' AND TIPO = 'A' ORDER BY 1");
                 if (const LinhaPesquisa l = PesquisaCadastro()(p, tela)) {
                     tela->exigeEdicao();
                     d.setValue(c, l->value(QStringLiteral("BALCO")));

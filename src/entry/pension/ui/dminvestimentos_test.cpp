@@ -24,13 +24,18 @@ protected:
     {
         BaseRpps::SetUp();
         exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 3, 'INSTITUTO DE PREVIDENCIA')"));
-        exec(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, CODTIP) VALUES (4, 501, 'FUNDO A', '11.111.111/0001-11', '01')"));
-        const char* investimentos[][3] = {{"1", "00001/2023", "501"}, {"2", "00999/2023", "501"}, {"3", "00005/2024", "501"},
-                                          {"4", "00006/2024", "501"}, {"5", "00002/2024", "777"}};
+        exec(QStringLiteral(
+            "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, CODTIP) VALUES (4, 501, 'FUNDO A', '11.111.111/0001-11', '01')"));
+        const char* investimentos[][3] = {{"1", "00001/2023", "501"},
+                                          {"2", "00999/2023", "501"},
+                                          {"3", "00005/2024", "501"},
+                                          {"4", "00006/2024", "501"},
+                                          {"5", "00002/2024", "777"}};
         for (const auto& i : investimentos)
             exec(QStringLiteral("INSERT INTO ZOVEV_INVEST (DB, CODIGO, ENTIDADE, MES, NUM_INVEST, TIPO, CODIF_FUNDO, CODIF_FINAN) "
                                 "VALUES (4, ?, 3, '03', ?, '3', ?, 501)"),
-                 {fb::Value(QLatin1String(i[0]).toLongLong()), fb::Value(QLatin1String(i[1])), fb::Value(QLatin1String(i[2]).toLongLong())});
+                 {fb::Value(QLatin1String(i[0]).toLongLong()), fb::Value(QLatin1String(i[1])),
+                  fb::Value(QLatin1String(i[2]).toLongLong())});
         struct Mov
         {
             int codigo, invest, operacao;
@@ -53,7 +58,8 @@ protected:
             exec(QStringLiteral("INSERT INTO ZOVEV_INVEST_MOV (DB, CODIGO, CODIGOINVEST, TIPOOPERACAO, DATAMOV, NUMAUTORIZACAO, "
                                 "QTDEQUOTAS, VALORQUOTAS, VALORTOTAL) VALUES (4, ?, ?, ?, ?, '00001/2024', ?, ?, ?)"),
                  {fb::Value(m.codigo), fb::Value(m.invest), fb::Value(m.operacao), fb::Value(QLatin1String(m.data)),
-                  m.qtd ? fb::Value(QLatin1String(m.qtd)) : fb::Value(), m.valor ? fb::Value(QLatin1String(m.valor)) : fb::Value(),
+                  m.qtd ? fb::Value(QLatin1String(m.qtd)) : fb::Value(),
+                  m.valor ? fb::Value(QLatin1String(m.valor)) : fb::Value(),
                   m.total ? fb::Value(QLatin1String(m.total)) : fb::Value()});
         dm = std::make_unique<TDmInvestimentos>(conn.get());
     }
@@ -80,7 +86,7 @@ protected:
     std::unique_ptr<TDmInvestimentos> dm;
 };
 
-const QStringList kResumo{QStringLiteral("NUM_INVEST"), QStringLiteral("DATAMOV"),  QStringLiteral("VLRINICIAL"),
+const QStringList kResumo{QStringLiteral("NUM_INVEST"), QStringLiteral("DATAMOV"),   QStringLiteral("VLRINICIAL"),
                           QStringLiteral("VLRAPLIC"),   QStringLiteral("VLRRESGAT"), QStringLiteral("VLRRENTAB"),
                           QStringLiteral("PERC"),       QStringLiteral("VLRFINAL")};
 
@@ -88,11 +94,13 @@ const QStringList kResumo{QStringLiteral("NUM_INVEST"), QStringLiteral("DATAMOV"
 
 TEST_F(DmInvestimentosTest, ListagemPorFaixaDeNumerosOrdenadaPeloAno)
 {
-    const QStringList cols{QStringLiteral("NUM_INVEST"), QStringLiteral("TIPO"), QStringLiteral("TOTALQUOTAS"), QStringLiteral("NOME_INSMF")};
-    dm->abre(QStringLiteral("  /  /    "), QStringLiteral("  /  /    "), QStringLiteral("00001/2023"), QStringLiteral("00005/2024"));
+    const QStringList cols{QStringLiteral("NUM_INVEST"), QStringLiteral("TIPO"), QStringLiteral("TOTALQUOTAS"),
+                           QStringLiteral("NOME_INSMF")};
+    dm->abre(QStringLiteral("  /  /    "), QStringLiteral("  /  /    "), QStringLiteral("00001/2023"),
+             QStringLiteral("00005/2024"));
     EXPECT_EQ(linhas(dm->cdsInvestimentos(), cols),
-              (QStringList{QStringLiteral("00001/2023|Saldo|250.00|FUNDO A"), QStringLiteral("00001/2023|Aplicação|-|FUNDO A"),
-                           QStringLiteral("00001/2023|Saldo|300.00|FUNDO A"),
+              (QStringList{QStringLiteral("00001/2023|Saldo|250.00|FUNDO A"),
+                           QStringLiteral("00001/2023|Aplicação|-|FUNDO A"), QStringLiteral("00001/2023|Saldo|300.00|FUNDO A"),
                            QStringLiteral("00001/2023|Valorização/Desvalorização|-|FUNDO A"),
                            QStringLiteral("00002/2024|Saldo|1.00|-"), QStringLiteral("00005/2024|Resgate|-|FUNDO A"),
                            QStringLiteral("00999/2023|Aplicação|-|FUNDO A")}));
@@ -113,8 +121,10 @@ TEST_F(DmInvestimentosTest, ResumoComSaldoAnteriorAoPeriodoESemSaldo)
                            QStringLiteral("00006/2024|2024-03-06|-1.00|1.00|0.00|0.00|-|-"),
                            QStringLiteral("00999/2023|2024-03-02|-7.00|7.00|0.00|0.00|-|-")}));
     // the period keeps its dates; the balance of 20/03 still comes from the "Saldo" of 10/03
-    dm->abre(QStringLiteral("15/03/2024"), QStringLiteral("31/03/2024"), QStringLiteral("00001/2023"), QStringLiteral("00001/2023"));
-    EXPECT_EQ(linhas(dm->cdsResumo(), kResumo), QStringList{QStringLiteral("00001/2023|2024-03-20|295.00|0.00|0.00|5.00|1.67|300.00")});
+    dm->abre(QStringLiteral("15/03/2024"), QStringLiteral("31/03/2024"), QStringLiteral("00001/2023"),
+             QStringLiteral("00001/2023"));
+    EXPECT_EQ(linhas(dm->cdsResumo(), kResumo),
+              QStringList{QStringLiteral("00001/2023|2024-03-20|295.00|0.00|0.00|5.00|1.67|300.00")});
 }
 
 // The dialog passes its edits as they show; a date that is none is refused with a message,

@@ -156,10 +156,11 @@ void FonteRecursoRPPS::sai(const QString& campo)
     if (t.isEmpty())
         return;
     if (const Catalogo* c = catalogo(campo)) {
-        const auto d = le(m_conn,
-                          QStringLiteral("SELECT ") + QLatin1String(c->descricao) + QStringLiteral(" FROM ") + QLatin1String(c->tabela)
-                              + QStringLiteral(" WHERE ") + QLatin1String(c->campo) + QStringLiteral(" = :P0"),
-                          {fb::Value(t)});
+        const auto d
+            = le(m_conn,
+                 QStringLiteral("SELECT ") + QLatin1String(c->descricao) + QStringLiteral(" FROM ") + QLatin1String(c->tabela)
+                     + QStringLiteral(" WHERE ") + QLatin1String(c->campo) + QStringLiteral(" = :P0"),
+                 {fb::Value(t)});
         m_desc.value(campo)->setText(d.value_or(QString()));
         if (!d && m_abreLookup) {
             pesquisa(campo);
@@ -174,10 +175,11 @@ void FonteRecursoRPPS::sai(const QString& campo)
     if (campo == QLatin1String("VINGRUPO") || campo == QLatin1String("VINCODIGO")) {
         const QString n = tresDigitos(t);
         gravaCampo(campo, n);
-        const auto d = campo == QLatin1String("VINGRUPO")
-                           ? le(m_conn, QStringLiteral("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = :P0"), {fb::Value(n)})
-                           : le(m_conn, QStringLiteral("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = :P0 AND VINCODIGO = :P1"),
-                                {fb::Value(m_eds.value(QStringLiteral("VINGRUPO"))->text().trimmed()), fb::Value(n)});
+        const auto d
+            = campo == QLatin1String("VINGRUPO")
+                  ? le(m_conn, QStringLiteral("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = :P0"), {fb::Value(n)})
+                  : le(m_conn, QStringLiteral("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = :P0 AND VINCODIGO = :P1"),
+                       {fb::Value(m_eds.value(QStringLiteral("VINGRUPO"))->text().trimmed()), fb::Value(n)});
         m_desc.value(campo)->setText(d.value_or(QString()));
         if (!d)
             pesquisa(QStringLiteral("VINGRUPO"));
@@ -192,9 +194,10 @@ void FonteRecursoRPPS::saiSTN()
 
     QLineEdit* e = m_eds.value(QStringLiteral("FONTE_STN"));
     const int db = DatasetContext::instance().partition();
-    const auto d = le(m_conn,
-                      QStringLiteral("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :P0 AND (CAST(:P1 AS INTEGER) < 0 OR DB = :P2)"),
-                      {fb::Value(e->text().trimmed()), fb::Value(db), fb::Value(db)});
+    const auto d
+        = le(m_conn,
+             QStringLiteral("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :P0 AND (CAST(:P1 AS INTEGER) < 0 OR DB = :P2)"),
+             {fb::Value(e->text().trimmed()), fb::Value(db), fb::Value(db)});
     if (!d) {
         gravaCampo(QStringLiteral("FONTE_STN"), QString());
         pesquisa(QStringLiteral("FONTE_STN"));

@@ -18,7 +18,7 @@ class QWidget;
 namespace orvek::app {
 class TClientDataSet;
 class TFDConnection;
-}
+} // namespace orvek::app
 
 namespace orvek::entry {
 

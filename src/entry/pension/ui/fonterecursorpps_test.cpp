@@ -49,10 +49,13 @@ protected:
         exec(QStringLiteral("INSERT INTO CADCLI (DB, EST, MEXER) VALUES (4, 'MT', '2024')"));
         exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO) VALUES (4, 1, 'PREFEITURA MUNICIPAL', '1')"));
         exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO) VALUES (4, 8, 'INSTITUTO DE PREVIDENCIA', '8')"));
-        exec(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (4, 'DADIRE', 'CONTROLERPPS', 'S')"));
+        exec(QStringLiteral(
+            "INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (4, 'DADIRE', 'CONTROLERPPS', 'S')"));
         exec(QStringLiteral("INSERT INTO RECDIS (DB, EMPRESA, CONTR_VARIACAO) VALUES (4, 8, 'C')"));
-        exec(QStringLiteral("INSERT INTO FONTE_STN (PK_FONTE_STN, DB, FONTE_STN, NOME) VALUES (1, 4, '1.500', 'Recursos não Vinculados de Impostos')"));
-        exec(QStringLiteral("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO, FONGRUPODESC) VALUES (1, 4, '1', 'EXERCICIO CORRENTE')"));
+        exec(QStringLiteral(
+            "INSERT INTO FONTE_STN (PK_FONTE_STN, DB, FONTE_STN, NOME) VALUES (1, 4, '1.500', 'Recursos não Vinculados de Impostos')"));
+        exec(QStringLiteral(
+            "INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO, FONGRUPODESC) VALUES (1, 4, '1', 'EXERCICIO CORRENTE')"));
         exec(QStringLiteral("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO, FONGRUPODESC) VALUES (2, 4, '5', 'NENHUM')"));
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
 
@@ -72,7 +75,7 @@ protected:
         v.validador = [this] {
             if (!verificacoes)
                 verificacoes = std::make_unique<orvek::rules::TVerificacoesCadastro>(nullptr, QStringLiteral("1"), db.file(),
-                                                                                    QString(), false, 4);
+                                                                                     QString(), false, 4);
             return verificacoes.get();
         };
     }
@@ -87,7 +90,8 @@ protected:
     }
     void abreDevido()
     {
-        devido = std::make_unique<TFrmRPPSDevidoPago>(cadeias->cds(QStringLiteral("CDSRPPSDevido")), cadeias->cds(QStringLiteral("CDSRPPSPago")),
+        devido = std::make_unique<TFrmRPPSDevidoPago>(cadeias->cds(QStringLiteral("CDSRPPSDevido")),
+                                                      cadeias->cds(QStringLiteral("CDSRPPSPago")),
                                                       cadeias->cds(QStringLiteral("CDSRPPSDevidoAtual")), *conn);
         devido->show();
         devido->cbEntidade()->setCurrentIndex(devido->cbEntidade()->findText(QStringLiteral("0001 - PREFEITURA MUNICIPAL")));
@@ -155,7 +159,8 @@ TEST_F(FonteRecursoTest, DevidoOfereceGravaEMostraOComplemento)
         devido->btnFechar()->click();
     devido->btnAlterar()->click();
     EXPECT_TRUE(f.complementoVisivel());
-    EXPECT_TRUE(f.complemento()->currentText().startsWith(QStringLiteral("1001-"))) << f.complemento()->currentText().toStdString();
+    EXPECT_TRUE(f.complemento()->currentText().startsWith(QStringLiteral("1001-")))
+        << f.complemento()->currentText().toStdString();
 }
 
 // Before 2022 the rules are not asked and the complement stays hidden, on both screens; an STN
@@ -200,8 +205,8 @@ TEST_F(FonteRecursoTest, AcordoPedeOTipoDaSuaEntidade)
         int tipo;
         QStringList codigos;
     } casos[] = {
-        {"8", 8, {"0000", "1010", "1001", "1002", "1111", "1121", "1122", "1123", "1124", "1125", "1131", "1132", "1141", "1151",
-                  "2111", "2121", "2122", "2123", "2124", "2125", "2131", "2132", "2141", "2151"}},
+        {"8", 8, {"0000", "1010", "1001", "1002", "1111", "1121", "1122", "1123", "1124", "1125", "1131", "1132",
+                  "1141", "1151", "2111", "2121", "2122", "2123", "2124", "2125", "2131", "2132", "2141", "2151"}},
         {"1", 1, {"0000", "1010", "1001", "1002"}},
     };
     for (const Caso& c : casos) {

@@ -22,7 +22,10 @@ namespace {
 class PinturaTipo : public TDelegateLinhasAlternadas
 {
 public:
-    PinturaTipo(std::function<QString(int)> texto, QObject* parent) : TDelegateLinhasAlternadas(parent), m_texto(std::move(texto)) {}
+    PinturaTipo(std::function<QString(int)> texto, QObject* parent)
+        : TDelegateLinhasAlternadas(parent), m_texto(std::move(texto))
+    {
+    }
     QString displayText(const QVariant& v, const QLocale&) const override
     {
         bool ok = false;
@@ -76,8 +79,9 @@ std::optional<QHash<QString, fb::Value>> TFrmLocRPPS::escolhe()
 }
 
 TfrmLocRPPSDevido::TfrmLocRPPSDevido(TFDConnection* conexao, QWidget* parent)
-    : TFrmLocRPPS(QStringLiteral("CdsLocDevido"), QStringLiteral("Pesquisar Contribuição Devida ao RPPS"),
-                  QStringLiteral("TIPO_CONTRIBUICAO"), [](int t) { return TipoContribuicaoTexto(t, true); }, conexao, parent)
+    : TFrmLocRPPS(
+        QStringLiteral("CdsLocDevido"), QStringLiteral("Pesquisar Contribuição Devida ao RPPS"),
+        QStringLiteral("TIPO_CONTRIBUICAO"), [](int t) { return TipoContribuicaoTexto(t, true); }, conexao, parent)
 {
     setObjectName(QStringLiteral("TfrmLocRPPSDevido"));
 }
@@ -90,8 +94,9 @@ QString TfrmLocRPPSDevido::sql(bool porEmpresa) const
 }
 
 TfrmLocAporte::TfrmLocAporte(TFDConnection* conexao, QWidget* parent)
-    : TFrmLocRPPS(QStringLiteral("CdsLocAporte"), QStringLiteral("Pesquisar RPPS Aporte Periódico"), QStringLiteral("TIPO_APORTE"),
-                  [](int t) { return TipoAporteTexto(t, true); }, conexao, parent)
+    : TFrmLocRPPS(
+        QStringLiteral("CdsLocAporte"), QStringLiteral("Pesquisar RPPS Aporte Periódico"), QStringLiteral("TIPO_APORTE"),
+        [](int t) { return TipoAporteTexto(t, true); }, conexao, parent)
 {
     setObjectName(QStringLiteral("TfrmLocAporte"));
 }

@@ -40,10 +40,11 @@ QStringList meses()
 
 QStringList tiposEntidade()
 {
-    return {QStringLiteral("1-Prefeitura"),         QStringLiteral("2-Câmara"),        QStringLiteral("3-Previdência Social"),
-            QStringLiteral("4-Assistência Social"), QStringLiteral("5-Educação/Ensino"), QStringLiteral("6-Saúde"),
-            QStringLiteral("7-Água e Esgoto"),      QStringLiteral("8-Consórcio"),     QStringLiteral("9-Associação"),
-            QString()}; // the list ends with an empty item, which counts as missing
+    return {QStringLiteral("1-Prefeitura"),         QStringLiteral("2-Câmara"),
+            QStringLiteral("3-Previdência Social"), QStringLiteral("4-Assistência Social"),
+            QStringLiteral("5-Educação/Ensino"),    QStringLiteral("6-Saúde"),
+            QStringLiteral("7-Água e Esgoto"),      QStringLiteral("8-Consórcio"),
+            QStringLiteral("9-Associação"),         QString()}; // the list ends with an empty item, which counts as missing
 }
 
 DataSetColumn col(const char* titulo, const char* campo, const QString& formato = QString())
@@ -54,69 +55,96 @@ DataSetColumn col(const char* titulo, const char* campo, const QString& formato 
 CampoPrev campo(const char* rotulo, const char* c, ControlePrev tipo, const char* nome, const char* obrigatorio, int ordem,
                 const QStringList& itens = {})
 {
-    return CampoPrev{QString::fromUtf8(rotulo), QLatin1String(c), tipo, itens, QLatin1String(nome), QString::fromUtf8(obrigatorio), ordem};
+    return CampoPrev{QString::fromUtf8(rotulo),
+                     QLatin1String(c),
+                     tipo,
+                     itens,
+                     QLatin1String(nome),
+                     QString::fromUtf8(obrigatorio),
+                     ordem};
 }
 
 QList<TelaPrev> montaTelas()
 {
     using C = ControlePrev;
     QList<TelaPrev> t;
-    t.append({QStringLiteral("TFrmPrevBeneficio"), QStringLiteral("06.01"), QStringLiteral("ZOV - EV"),
-              QStringLiteral("Lançamento da Tabela Previdência Beneficio"), QStringLiteral("CdsPBeneficio"),
+    t.append({QStringLiteral("TFrmPrevBeneficio"),
+              QStringLiteral("06.01"),
+              QStringLiteral("ZOV - EV"),
+              QStringLiteral("Lançamento da Tabela Previdência Beneficio"),
+              QStringLiteral("CdsPBeneficio"),
               {campo("Tipo de Beneficio", "TIPOBENEFICIO", C::Lista, "DBComboBox1", "Tipo de Benefício", 1,
-                     {QStringLiteral("01-Salário Família"), QStringLiteral("02-Salário Maternidade"), QStringLiteral("03-Auxilio Funderal"),
-                      QStringLiteral("04-Auxílio Doença"), QStringLiteral("36-Auxílio Natalidade"), QStringLiteral("37-Auxílio Reclusão"),
-                      QStringLiteral("38-Auxílio Creche"), QStringLiteral("39-Auxílio Invalidez"), QStringLiteral("40-Auxílio Acidente"),
-                      QStringLiteral("41-Assistência Pré - Escolar")}),
+                     {QStringLiteral("01-Salário Família"), QStringLiteral("02-Salário Maternidade"),
+                      QStringLiteral("03-Auxilio Funderal"), QStringLiteral("04-Auxílio Doença"),
+                      QStringLiteral("36-Auxílio Natalidade"), QStringLiteral("37-Auxílio Reclusão"),
+                      QStringLiteral("38-Auxílio Creche"), QStringLiteral("39-Auxílio Invalidez"),
+                      QStringLiteral("40-Auxílio Acidente"), QStringLiteral("41-Assistência Pré - Escolar")}),
                campo("Lei Número", "LEI_NUMERO", C::Lei, "DBEdit1", "Lei Número", 2),
                campo("Ano Lei", "ANOLEI", C::Texto, "DBEdit2", "Ano Lei", 3)},
-              {col("Entidade", "EMPRESA"), col("Tipo Benefício", "TIPOBENEFICIO"), col("Lei Número", "LEI_NUMERO"), col("Ano Lei", "ANOLEI")},
-              true, false});
-    t.append({QStringLiteral("TFrmPrevContribuicao"), QStringLiteral("06.02"), QStringLiteral("ZOV - EV - [ PREVIDENCIA_CONTRIBUICAO.XML ]"),
-              QStringLiteral("Lançamento de Aliquota de Contribuição"), QStringLiteral("CdsPContribuicao"),
+              {col("Entidade", "EMPRESA"), col("Tipo Benefício", "TIPOBENEFICIO"), col("Lei Número", "LEI_NUMERO"),
+               col("Ano Lei", "ANOLEI")},
+              true,
+              false});
+    t.append({QStringLiteral("TFrmPrevContribuicao"),
+              QStringLiteral("06.02"),
+              QStringLiteral("ZOV - EV - [ PREVIDENCIA_CONTRIBUICAO.XML ]"),
+              QStringLiteral("Lançamento de Aliquota de Contribuição"),
+              QStringLiteral("CdsPContribuicao"),
               {campo("Tipo de Contribuição", "TIPOCONTRIBUICAO", C::Lista, "DBComboBox1", "Tipo de Contribuição", 1,
-                     {QStringLiteral("1-Patronal"), QStringLiteral("2-Servidor"), QStringLiteral("3-Inativo"), QStringLiteral("4-Pensionista")}),
+                     {QStringLiteral("1-Patronal"), QStringLiteral("2-Servidor"), QStringLiteral("3-Inativo"),
+                      QStringLiteral("4-Pensionista")}),
                campo("Lei Número", "LEI_NUMERO", C::Lei, "DBEdit1", "Lei Número", 2),
                campo("Ano Lei", "ANOLEI", C::Texto, "DBEdit2", "Ano Lei", 3),
                campo("Aliquota", "ALIQUOTA", C::Texto, "DBEdit3", "Aliquota", 4)},
               {col("Entidade", "EMPRESA"), col("Tipo Contribuição", "TIPOCONTRIBUICAO"), col("Lei Número", "LEI_NUMERO"),
                col("Ano Lei", "ANOLEI"), col("Aliquota", "ALIQUOTA", QStringLiteral("0.00"))},
-              true, true});
-    t.append({QStringLiteral("TFrmPrevDespesa"), QStringLiteral("06.03"), QStringLiteral("ZOV - EV"),
-              QStringLiteral("Lançamento de Despesa Realizadas"), QStringLiteral("CdsPDespesa"),
+              true,
+              true});
+    t.append({QStringLiteral("TFrmPrevDespesa"),
+              QStringLiteral("06.03"),
+              QStringLiteral("ZOV - EV"),
+              QStringLiteral("Lançamento de Despesa Realizadas"),
+              QStringLiteral("CdsPDespesa"),
               {campo("Tipo de Despesa", "TIPODESPESA", C::Lista, "DBComboBox1", "Tipo de Despesa", 1,
-                     {QStringLiteral("01-Proventos"), QStringLiteral("02-Pensões"), QStringLiteral("03-Outros Benef. Previdênciarios"),
-                      QStringLiteral("04-Despesa Administrativa"), QStringLiteral("05-Despesa com Aplicações Financeiras"),
-                      QStringLiteral("06-Serviço de Calculo Atuarial"), QStringLiteral("07-Consultoria e Assessoria Técnica"),
-                      QStringLiteral("08-Alocação de Sistemas"), QStringLiteral("09-Contribuição de Reservas"),
-                      QStringLiteral("10-Pagto. Pessoal Vinculados ao RPPS")}),
+                     {QStringLiteral("01-Proventos"), QStringLiteral("02-Pensões"),
+                      QStringLiteral("03-Outros Benef. Previdênciarios"), QStringLiteral("04-Despesa Administrativa"),
+                      QStringLiteral("05-Despesa com Aplicações Financeiras"), QStringLiteral("06-Serviço de Calculo Atuarial"),
+                      QStringLiteral("07-Consultoria e Assessoria Técnica"), QStringLiteral("08-Alocação de Sistemas"),
+                      QStringLiteral("09-Contribuição de Reservas"), QStringLiteral("10-Pagto. Pessoal Vinculados ao RPPS")}),
                campo("Mês de Referência", "MES", C::Lista, "DBComboBox2", "Mês de Referência", 2, meses()),
                campo("Valor", "VALOR", C::Texto, "DBEdit1", "Valor da Despesa", 3)},
               {col("Entidade", "EMPRESA"), col("Tipo Despesa", "TIPODESPESA"), col("Mês Referência", "MES"),
                col("Valor da Despesa", "VALOR", kMoeda)}});
-    t.append({QStringLiteral("TFrmPrevFolha"), QStringLiteral("06.04"), QStringLiteral("ZOV - EV"),
-              QStringLiteral("Lançamento da Folha do Segurado"), QStringLiteral("CdsPFolha"),
+    t.append({QStringLiteral("TFrmPrevFolha"),
+              QStringLiteral("06.04"),
+              QStringLiteral("ZOV - EV"),
+              QStringLiteral("Lançamento da Folha do Segurado"),
+              QStringLiteral("CdsPFolha"),
               {campo("Tipo Entidade", "TIPOENTIDADE", C::Lista, "DBComboBox1", "Tipo de Entidade", 1, tiposEntidade()),
                campo("Tipo de Folha", "TIPORFOLHA", C::Lista, "DBComboBox2", "Tipo de Folha", 2,
                      {QStringLiteral("1-Servidor"), QStringLiteral("2-Inativo"), QStringLiteral("3-Pensionista")}),
                campo("Mês de Referência", "MES", C::Lista, "DBComboBox3", "Mês de Referência", 3, meses()),
                campo("Código da UG", "UGCODIGO", C::Texto, "DBEdit2", "Código da UG", 4),
                campo("Valor", "VALOR", C::Texto, "DBEdit1", "Valor da Despesa", 5)},
-              {col("Entidade", "EMPRESA"), col("UG", "UGCODIGO"), col("Tipo Entidade", "TIPOENTIDADE"), col("Tipo Folha", "TIPORFOLHA"),
-               col("Mês Referência", "MES"), col("Valor", "VALOR", kMoeda)}});
-    t.append({QStringLiteral("TFrmPrevRecurso"), QStringLiteral("06.05"), QStringLiteral("ZOV - EV"),
-              QStringLiteral("Lançamento de Origem do Recurso"), QStringLiteral("CdsPRecurso"),
+              {col("Entidade", "EMPRESA"), col("UG", "UGCODIGO"), col("Tipo Entidade", "TIPOENTIDADE"),
+               col("Tipo Folha", "TIPORFOLHA"), col("Mês Referência", "MES"), col("Valor", "VALOR", kMoeda)}});
+    t.append({QStringLiteral("TFrmPrevRecurso"),
+              QStringLiteral("06.05"),
+              QStringLiteral("ZOV - EV"),
+              QStringLiteral("Lançamento de Origem do Recurso"),
+              QStringLiteral("CdsPRecurso"),
               {campo("Tipo Entidade", "TIPOENTIDADE", C::Lista, "DBComboBox1", "Tipo de Entidade", 1, tiposEntidade()),
                campo("Tipo de Recurso", "TIPORECURSO", C::Lista, "DBComboBox2", "Tipo de Recurso", 2,
                      {QStringLiteral("1-Servidor"), QStringLiteral("2-Patronal"), QStringLiteral("3-Aplicação Financeira"),
-                      QStringLiteral("4-Recebimento Compensação Financeira"), QStringLiteral("5-Recebimento Multas e Juros de Mora"),
-                      QStringLiteral("6-Parcelamento de Dívida")}),
+                      QStringLiteral("4-Recebimento Compensação Financeira"),
+                      QStringLiteral("5-Recebimento Multas e Juros de Mora"), QStringLiteral("6-Parcelamento de Dívida")}),
                campo("Mês de Referência", "MES", C::Lista, "DBComboBox3", "Mês de Referência", 3, meses()),
                campo("Data", "DATA", C::Data, "data", "Data", 4),
                campo("Valor", "VALOR", C::Texto, "DBEdit1", "Valor da Despesa", 5),
                campo("Código da UG", "UGCODIGO", C::Texto, "DBEdit2", "Código da UG", 6)},
-              {col("Empresa", "EMPRESA"), col("UG", "UGCODIGO"), col("Tipo Entidade", "TIPOENTIDADE"), col("Tipo Recurso", "TIPORECURSO"),
-               col("Data", "DATA"), col("Mês Referência", "MES"), col("Valor", "VALOR", kMoeda)}});
+              {col("Empresa", "EMPRESA"), col("UG", "UGCODIGO"), col("Tipo Entidade", "TIPOENTIDADE"),
+               col("Tipo Recurso", "TIPORECURSO"), col("Data", "DATA"), col("Mês Referência", "MES"),
+               col("Valor", "VALOR", kMoeda)}});
     return t;
 }
 
@@ -240,7 +268,8 @@ bool TFrmPrev::testa()
         if (!ed->inputMask().isEmpty() && ed->inputMask().startsWith(QLatin1String("99/99")))
             t.remove(QLatin1Char('/')); // a date edit with no date shows only its separators
         // blanks and control characters do not count
-        return std::all_of(t.cbegin(), t.cend(), [](QChar ch) { return ch.isSpace() || ch.category() == QChar::Other_Control; });
+        return std::all_of(t.cbegin(), t.cend(),
+                           [](QChar ch) { return ch.isSpace() || ch.category() == QChar::Other_Control; });
     };
     auto pede = [](const QString& rotulo, QWidget* w) {
         MensagemOK(QStringLiteral("Campo ") + rotulo + QStringLiteral(" Obrigatório!!!"), MsgTipo::Aviso);
@@ -254,7 +283,8 @@ bool TFrmPrev::testa()
     for (const CampoPrev& c : m_tela.campos)
         if (!c.obrigatorio.isEmpty())
             ordem.append(&c);
-    std::sort(ordem.begin(), ordem.end(), [](const CampoPrev* a, const CampoPrev* b) { return a->ordemTeste < b->ordemTeste; });
+    std::sort(ordem.begin(), ordem.end(),
+              [](const CampoPrev* a, const CampoPrev* b) { return a->ordemTeste < b->ordemTeste; });
     auto leiConfere = [this] {
         auto* numero = qobject_cast<QLineEdit*>(controle(QStringLiteral("LEI_NUMERO")));
         auto* ano = qobject_cast<QLineEdit*>(controle(QStringLiteral("ANOLEI")));

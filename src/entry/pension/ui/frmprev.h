@@ -25,10 +25,10 @@ struct CampoPrev
     QString rotulo;
     QString campo;
     ControlePrev tipo = ControlePrev::Texto;
-    QStringList itens;       // drop-down lists store the whole item text
-    QString nome;            // the control's name
-    QString obrigatorio;     // the label of its required-field message; empty: not tested
-    int ordemTeste = 0;      // position among the tests (the screens test in their own order)
+    QStringList itens;   // drop-down lists store the whole item text
+    QString nome;        // the control's name
+    QString obrigatorio; // the label of its required-field message; empty: not tested
+    int ordemTeste = 0;  // position among the tests (the screens test in their own order)
 };
 
 struct TelaPrev

@@ -70,24 +70,28 @@ TEST_F(PrevTest, CamposObrigatoriosNaOrdemDeCadaTela)
         QList<Passo> passos;
     };
     const QList<Caso> casos{
-        {"TFrmPrevBeneficio", "ZOVEV_PREVBENEFICIO",
+        {"TFrmPrevBeneficio",
+         "ZOVEV_PREVBENEFICIO",
          {{"EMPRESA", "1", "Campo Entidade Obrigatório!!!"},
           {"TIPOBENEFICIO", "2", "Campo Tipo de Benefício Obrigatório!!!"},
           {"LEI_NUMERO", "12", "Campo Lei Número Obrigatório!!!"},
           {"ANOLEI", "2021", "Campo Ano Lei Obrigatório!!!"}}},
-        {"TFrmPrevContribuicao", "ZOVEV_PREVCONTRIBUICAO",
+        {"TFrmPrevContribuicao",
+         "ZOVEV_PREVCONTRIBUICAO",
          {{"EMPRESA", "1", "Campo Entidade Obrigatório!!!"},
           {"TIPOCONTRIBUICAO", "0", "Campo Tipo de Contribuição Obrigatório!!!"},
           {"LEI_NUMERO", "12", "Campo Lei Número Obrigatório!!!"},
           {"ANOLEI", "2021", "Campo Ano Lei Obrigatório!!!"},
           {"ALIQUOTA", "11,5", "Campo Aliquota Obrigatório!!!"}}},
-        {"TFrmPrevDespesa", "ZOVEV_PREVDESPESA",
+        {"TFrmPrevDespesa",
+         "ZOVEV_PREVDESPESA",
          {{"EMPRESA", "1", "Campo Entidade Obrigatório!!!"},
           {"TIPODESPESA", "3", "Campo Tipo de Despesa Obrigatório!!!"},
           {"MES", "2", "Campo Mês de Referência Obrigatório!!!"},
           {"VALOR", "100", "Campo Valor da Despesa Obrigatório!!!"}}},
         // the payroll screen tests the UG code before the value
-        {"TFrmPrevFolha", "ZOVEV_PREVFOLHA",
+        {"TFrmPrevFolha",
+         "ZOVEV_PREVFOLHA",
          {{"EMPRESA", "1", "Campo Entidade Obrigatório!!!"},
           {"TIPOENTIDADE", "0", "Campo Tipo de Entidade Obrigatório!!!"},
           {"TIPORFOLHA", "1", "Campo Tipo de Folha Obrigatório!!!"},
@@ -95,7 +99,8 @@ TEST_F(PrevTest, CamposObrigatoriosNaOrdemDeCadaTela)
           {"UGCODIGO", "1111222", "Campo Código da UG Obrigatório!!!"},
           {"VALOR", "250,10", "Campo Valor da Despesa Obrigatório!!!"}}},
         // the resource screen: the date, then the value before the UG code
-        {"TFrmPrevRecurso", "ZOVEV_PREVRECURSO",
+        {"TFrmPrevRecurso",
+         "ZOVEV_PREVRECURSO",
          {{"EMPRESA", "1", "Campo Entidade Obrigatório!!!"},
           {"TIPOENTIDADE", "2", "Campo Tipo de Entidade Obrigatório!!!"},
           {"TIPORECURSO", "5", "Campo Tipo de Recurso Obrigatório!!!"},
@@ -125,7 +130,8 @@ TEST_F(PrevTest, CamposObrigatoriosNaOrdemDeCadaTela)
         t.reset();
     }
     // drop-down lists store the whole item text, as written
-    EXPECT_EQ(valor(QStringLiteral("SELECT TIPOBENEFICIO FROM ZOVEV_PREVBENEFICIO")).toString(), QStringLiteral("03-Auxilio Funderal"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT TIPOBENEFICIO FROM ZOVEV_PREVBENEFICIO")).toString(),
+              QStringLiteral("03-Auxilio Funderal"));
     EXPECT_EQ(valor(QStringLiteral("SELECT MES FROM ZOVEV_PREVFOLHA")).toString(), QStringLiteral("12-Dezembro"));
     EXPECT_EQ(valor(QStringLiteral("SELECT DATA FROM ZOVEV_PREVRECURSO")).toDate(), QDate(2026, 1, 31));
 }
@@ -164,7 +170,9 @@ TEST_F(PrevTest, LeiDoDemoPorNumeroEAno)
         ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
         if (c.aceita) {
             EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-            EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PREVBENEFICIO WHERE LEI_NUMERO = 12 AND ANOLEI = '2021'")), 1);
+            EXPECT_EQ(
+                conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PREVBENEFICIO WHERE LEI_NUMERO = 12 AND ANOLEI = '2021'")),
+                1);
         } else {
             EXPECT_EQ(rec.ultima().texto, recusa);
             EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);

@@ -41,7 +41,8 @@ CampoRN texto(const char* rotulo, const char* campo)
     return CampoRN{QString::fromUtf8(rotulo), QLatin1String(campo)};
 }
 
-CampoRN tipo(const char* rotulo, const char* campo, ControleRN t, const QStringList& itens = {}, const QStringList& valores = {})
+CampoRN tipo(const char* rotulo, const char* campo, ControleRN t, const QStringList& itens = {},
+             const QStringList& valores = {})
 {
     return CampoRN{QString::fromUtf8(rotulo), QLatin1String(campo), t, itens, valores};
 }
@@ -58,27 +59,39 @@ QList<TelaRN> montaTelas()
 {
     using C = ControleRN;
     QList<TelaRN> t;
-    t.append({QStringLiteral("TFrmRPPS_RN_Aliq"), QStringLiteral("30.01"),
+    t.append({QStringLiteral("TFrmRPPS_RN_Aliq"),
+              QStringLiteral("30.01"),
               QStringLiteral("RPPS - RN 12/2020 - Alíquotas de Contribuições Previdenciárias"),
-              {QStringLiteral("RPPS_RN122020_ALIQUOTASCONTRIBPREVID.XML")}, QStringLiteral("CdsRppsRNAliq"), true,
+              {QStringLiteral("RPPS_RN122020_ALIQUOTASCONTRIBPREVID.XML")},
+              QStringLiteral("CdsRppsRNAliq"),
+              true,
               {texto("Mês de Início", "MES"), texto("Alíquota do Servidor", "PERCALIQSERV"),
                texto("Alíquota do Patronal", "PERCALIQPATR"), texto("Alíquota do Suplementar", "PERCALIQSUPL")},
-              {col("Empresa", "EMPRESA"), col("Exercício", "EXERCICIO"), col("Mês", "MES"), col("Aliq.Serv.", "PERCALIQSERV", kMoeda),
-               col("Aliq.Patr.", "PERCALIQPATR", kMoeda), col("Alíq.Supl.", "PERCALIQSUPL", kMoeda)}});
-    t.append({QStringLiteral("TFrmRPPS_RN_Aporte"), QStringLiteral("30.02"), QStringLiteral("RPPS - RN 12/2020 - Aportes Previstos e Realizados"),
-              {QStringLiteral("RPPS_RN122020_APORTESPREVISTOS.XML"), QStringLiteral("RPPS_RN122020_APORTESREALIZADOS.XML")},
-              QStringLiteral("CdsRppsRNAporte"), false,
-              {tipo("Data do Aporte", "DT_APORTE", C::Data),
-               tipo("Tipo do Aporte", "TIPO_APORTE", C::Lista, {QStringLiteral("P - Previsto"), QStringLiteral("R - Realizado")},
-                    {QStringLiteral("P"), QStringLiteral("R")}),
-               texto("Valor do Aporte", "VLR_APORTE")},
-              {col("Empresa", "EMPRESA"), col("Data Aporte", "DT_APORTE"), col("Tipo Aporte", "TIPO_APORTE"),
-               col("Valor Aporte", "VLR_APORTE", kMoeda)}});
-    t.append({QStringLiteral("TFrmRPPS_RN_Lotac"), QStringLiteral("30.04"), QStringLiteral("RPPS - RN 12/2020 - Lotacionograma"),
-              {QStringLiteral("RPPS_RN122020_LOTACIONOGRAMA.XML")}, QStringLiteral("CdsRppsRNLotac"), true,
+              {col("Empresa", "EMPRESA"), col("Exercício", "EXERCICIO"), col("Mês", "MES"),
+               col("Aliq.Serv.", "PERCALIQSERV", kMoeda), col("Aliq.Patr.", "PERCALIQPATR", kMoeda),
+               col("Alíq.Supl.", "PERCALIQSUPL", kMoeda)}});
+    t.append(
+        {QStringLiteral("TFrmRPPS_RN_Aporte"),
+         QStringLiteral("30.02"),
+         QStringLiteral("RPPS - RN 12/2020 - Aportes Previstos e Realizados"),
+         {QStringLiteral("RPPS_RN122020_APORTESPREVISTOS.XML"), QStringLiteral("RPPS_RN122020_APORTESREALIZADOS.XML")},
+         QStringLiteral("CdsRppsRNAporte"),
+         false,
+         {tipo("Data do Aporte", "DT_APORTE", C::Data),
+          tipo("Tipo do Aporte", "TIPO_APORTE", C::Lista, {QStringLiteral("P - Previsto"), QStringLiteral("R - Realizado")},
+               {QStringLiteral("P"), QStringLiteral("R")}),
+          texto("Valor do Aporte", "VLR_APORTE")},
+         {col("Empresa", "EMPRESA"), col("Data Aporte", "DT_APORTE"), col("Tipo Aporte", "TIPO_APORTE"),
+          col("Valor Aporte", "VLR_APORTE", kMoeda)}});
+    t.append({QStringLiteral("TFrmRPPS_RN_Lotac"),
+              QStringLiteral("30.04"),
+              QStringLiteral("RPPS - RN 12/2020 - Lotacionograma"),
+              {QStringLiteral("RPPS_RN122020_LOTACIONOGRAMA.XML")},
+              QStringLiteral("CdsRppsRNLotac"),
+              true,
               {tipo("Tipo da Entidade", "TENTL_CODIGO", C::Lista,
-                    {QStringLiteral("1-ESTADO"), QStringLiteral("2-PREFEITURA"), QStringLiteral("3-CÂMARA"), QStringLiteral("4-RPPS"),
-                     QStringLiteral("5-OUTROS")},
+                    {QStringLiteral("1-ESTADO"), QStringLiteral("2-PREFEITURA"), QStringLiteral("3-CÂMARA"),
+                     QStringLiteral("4-RPPS"), QStringLiteral("5-OUTROS")},
                     numeros(5)),
                texto("Quantidade de Servidores Efetivos", "LOT_QTDESERVIDOREFETIVO"),
                texto("Quantidade de Servidores Comissionados", "LOT_QTDECOMISSIONADO"),
@@ -86,88 +99,131 @@ QList<TelaRN> montaTelas()
               {col("Empresa", "EMPRESA"), col("Exercício", "EXERCICIO"), col("Tipo Ent.", "TENTL_CODIGO"),
                col("Efetivos", "LOT_QTDESERVIDOREFETIVO"), col("Comissionados", "LOT_QTDECOMISSIONADO"),
                col("Temporarios", "LOT_QTDECONTRATOTEMP")}});
-    t.append({QStringLiteral("TFrmRPPS_RN_Consult"), QStringLiteral("30.05"), QStringLiteral("RPPS - RN 12/2020 - Assessoria/Consultoria Pagos"),
-              {QStringLiteral("RPPS_RN122020_CONSULTORIA.XML")}, QStringLiteral("CdsRppsRNConsult"), true,
+    t.append({QStringLiteral("TFrmRPPS_RN_Consult"),
+              QStringLiteral("30.05"),
+              QStringLiteral("RPPS - RN 12/2020 - Assessoria/Consultoria Pagos"),
+              {QStringLiteral("RPPS_RN122020_CONSULTORIA.XML")},
+              QStringLiteral("CdsRppsRNConsult"),
+              true,
               {tipo("Fornecedor", "INSMF", C::Exibe), texto("Valor Total Pago no Exercício", "CONSULT_VALORPAGO"),
                tipo("Descrição do Serviço Prestado", "CONSULT_SERVICO", C::Memo)},
               {col("Exercício", "EXERCICIO"), col("Empresa", "EMPRESA"), col("Fornecedor", "INSMF"),
                col("Total Pago", "CONSULT_VALORPAGO", kMoeda), col("Serviço", "CONSULT_SERVICO")},
               BuscaRN::Fornecedor});
-    t.append({QStringLiteral("TFrmRPPS_RN_Contrib"), QStringLiteral("30.06"),
-              QStringLiteral("RPPS - RN 12/2020 - Contribuições Previdenciárias Devidas ao RPPS"),
-              {QStringLiteral("RPPS_RN122020_CONTRIB_PREVIDENCIARIAS.XML")}, QStringLiteral("CdsRppsRNContrib"), true,
-              {tipo("Tipo de Contribuição", "TCONTRIB_CODIGO", C::Lista,
-                    {QStringLiteral("1-Contribuição Previdenciária dos Segurados"), QStringLiteral("2-Contribuição Previdenciária Patronal"),
-                     QStringLiteral("3-Contribuição Previdenciária Alíquota Suplementar")},
-                    numeros(3)),
-               texto("Mês de Competência", "RNCP_MESCOMPETENCIA"), tipo("Data de Pagamentos", "RNCP_DATAPAGAMENTOS", C::Data),
-               texto("Valor da Base de Cálculo", "RNCP_VALORBASECALCULO"), texto("Valor Devido", "RNCP_VALORDEVIDO"),
-               texto("Valor Pago", "RNCP_VALORPAGO"), texto("Valor das Multas/Juros Devidos", "RNCP_VALORMULTADEVIDOS"),
-               texto("Valor das Multas/Juros Pagos", "RNCP_VALORMULTAPAGOS"), texto("Valor do Saldo Devedor", "RNCP_VALORDEVEDOR")},
-              {col("Empresa", "EMPRESA"), col("Exercício", "EXERCICIO"), col("Mês", "RNCP_MESCOMPETENCIA"),
-               col("Tipo Contrib", "TCONTRIB_CODIGO"), col("Dt.Pgtos", "RNCP_DATAPAGAMENTOS"),
-               col("Vlr.Saldo Devedor", "RNCP_VALORDEVEDOR", kMoeda), col("Vlr Base de Cálculo", "RNCP_VALORBASECALCULO", kMoeda),
-               col("Vlr.Devido", "RNCP_VALORDEVIDO", kMoeda), col("Vlr.Pago", "RNCP_VALORPAGO", kMoeda),
-               col("Vlr.Multa Devidos", "RNCP_VALORMULTADEVIDOS", kMoeda), col("Vlr.Multa Pagos", "RNCP_VALORMULTAPAGOS", kMoeda)}});
-    t.append({QStringLiteral("TFrmRPPS_RN_Conta"), QStringLiteral("30.07"), QStringLiteral("RPPS - RN 12/2020 - Dadire Bancárias Aportados no RPPS"),
-              {QStringLiteral("RPPS_RN122020_CONTABANCARIA.XML")}, QStringLiteral("CdsRppsRNConta"), true,
+    t.append(
+        {QStringLiteral("TFrmRPPS_RN_Contrib"),
+         QStringLiteral("30.06"),
+         QStringLiteral("RPPS - RN 12/2020 - Contribuições Previdenciárias Devidas ao RPPS"),
+         {QStringLiteral("RPPS_RN122020_CONTRIB_PREVIDENCIARIAS.XML")},
+         QStringLiteral("CdsRppsRNContrib"),
+         true,
+         {tipo("Tipo de Contribuição", "TCONTRIB_CODIGO", C::Lista,
+               {QStringLiteral("1-Contribuição Previdenciária dos Segurados"),
+                QStringLiteral("2-Contribuição Previdenciária Patronal"),
+                QStringLiteral("3-Contribuição Previdenciária Alíquota Suplementar")},
+               numeros(3)),
+          texto("Mês de Competência", "RNCP_MESCOMPETENCIA"), tipo("Data de Pagamentos", "RNCP_DATAPAGAMENTOS", C::Data),
+          texto("Valor da Base de Cálculo", "RNCP_VALORBASECALCULO"), texto("Valor Devido", "RNCP_VALORDEVIDO"),
+          texto("Valor Pago", "RNCP_VALORPAGO"), texto("Valor das Multas/Juros Devidos", "RNCP_VALORMULTADEVIDOS"),
+          texto("Valor das Multas/Juros Pagos", "RNCP_VALORMULTAPAGOS"), texto("Valor do Saldo Devedor", "RNCP_VALORDEVEDOR")},
+         {col("Empresa", "EMPRESA"), col("Exercício", "EXERCICIO"), col("Mês", "RNCP_MESCOMPETENCIA"),
+          col("Tipo Contrib", "TCONTRIB_CODIGO"), col("Dt.Pgtos", "RNCP_DATAPAGAMENTOS"),
+          col("Vlr.Saldo Devedor", "RNCP_VALORDEVEDOR", kMoeda), col("Vlr Base de Cálculo", "RNCP_VALORBASECALCULO", kMoeda),
+          col("Vlr.Devido", "RNCP_VALORDEVIDO", kMoeda), col("Vlr.Pago", "RNCP_VALORPAGO", kMoeda),
+          col("Vlr.Multa Devidos", "RNCP_VALORMULTADEVIDOS", kMoeda), col("Vlr.Multa Pagos", "RNCP_VALORMULTAPAGOS", kMoeda)}});
+    t.append({QStringLiteral("TFrmRPPS_RN_Conta"),
+              QStringLiteral("30.07"),
+              QStringLiteral("RPPS - RN 12/2020 - Dadire Bancárias Aportados no RPPS"),
+              {QStringLiteral("RPPS_RN122020_CONTABANCARIA.XML")},
+              QStringLiteral("CdsRppsRNConta"),
+              true,
               {tipo("Conta Bancária", "CONTA", C::Exibe), texto("Saldo do Exercício Anterior", "RNCB_SALDOANTERIOR"),
                texto("Saldo do Exercício em Análise", "RNCB_SALDOATUAL")},
               {col("Exercício", "EXERCICIO"), col("Empresa", "EMPRESA"), col("Conta Bancária", "CONTA"),
-               col("Saldo do Exerc. Anterior", "RNCB_SALDOANTERIOR", kMoeda), col("Saldo do Exerc. Atual", "RNCB_SALDOATUAL", kMoeda)},
+               col("Saldo do Exerc. Anterior", "RNCB_SALDOANTERIOR", kMoeda),
+               col("Saldo do Exerc. Atual", "RNCB_SALDOATUAL", kMoeda)},
               BuscaRN::Conta});
-    t.append({QStringLiteral("TFrmRPPS_RN_Decisoes"), QStringLiteral("30.08"), QStringLiteral("RPPS - RN 12/2020 - Decisões do TCE/MT"),
-              {QStringLiteral("RPPS_RN122020_DECISOESTCE.XML")}, QStringLiteral("CdsRppsRNDecisoes"), true,
-              {texto("Núm. do Acordão TCE-MT", "DTCE_NUMEROACORDAOTCE"), tipo("Determinação do TCE-MT", "DTCE_DETERMINACAO", C::Memo),
-               tipo("Recomendação do TCE-MT", "DTCE_RECOMENDACAO", C::Memo), tipo("Providências", "DTCE_PROVIDENCIAS", C::Memo)},
-              {col("Exercício", "EXERCICIO"), col("Empresa", "EMPRESA"), col("Núm.Acordão", "DTCE_NUMEROACORDAOTCE"),
-               col("Determinação", "DTCE_DETERMINACAO"), col("Recomendação", "DTCE_RECOMENDACAO"), col("Providências", "DTCE_PROVIDENCIAS")}});
-    t.append({QStringLiteral("TFrmRPPS_RN_Manif"), QStringLiteral("30.09"), QStringLiteral("RPPS - RN 12/2020 - Manifestação"),
-              {QStringLiteral("RPPS_RN122020_MANIFESTACAO.XML")}, QStringLiteral("CdsRppsRNManif"), true,
-              {tipo("Tipo da Manifestação", "TMNF_CODIGO", C::Lista, {QStringLiteral("1-LOTACIONOGRAMA"), QStringLiteral("2-CONSULTORIAS")},
-                    numeros(2)),
+    t.append(
+        {QStringLiteral("TFrmRPPS_RN_Decisoes"),
+         QStringLiteral("30.08"),
+         QStringLiteral("RPPS - RN 12/2020 - Decisões do TCE/MT"),
+         {QStringLiteral("RPPS_RN122020_DECISOESTCE.XML")},
+         QStringLiteral("CdsRppsRNDecisoes"),
+         true,
+         {texto("Núm. do Acordão TCE-MT", "DTCE_NUMEROACORDAOTCE"),
+          tipo("Determinação do TCE-MT", "DTCE_DETERMINACAO", C::Memo),
+          tipo("Recomendação do TCE-MT", "DTCE_RECOMENDACAO", C::Memo), tipo("Providências", "DTCE_PROVIDENCIAS", C::Memo)},
+         {col("Exercício", "EXERCICIO"), col("Empresa", "EMPRESA"), col("Núm.Acordão", "DTCE_NUMEROACORDAOTCE"),
+          col("Determinação", "DTCE_DETERMINACAO"), col("Recomendação", "DTCE_RECOMENDACAO"),
+          col("Providências", "DTCE_PROVIDENCIAS")}});
+    t.append({QStringLiteral("TFrmRPPS_RN_Manif"),
+              QStringLiteral("30.09"),
+              QStringLiteral("RPPS - RN 12/2020 - Manifestação"),
+              {QStringLiteral("RPPS_RN122020_MANIFESTACAO.XML")},
+              QStringLiteral("CdsRppsRNManif"),
+              true,
+              {tipo("Tipo da Manifestação", "TMNF_CODIGO", C::Lista,
+                    {QStringLiteral("1-LOTACIONOGRAMA"), QStringLiteral("2-CONSULTORIAS")}, numeros(2)),
                tipo("Descrição da Manifestação", "MNF_MANIFESTACAO", C::Memo)},
               {col("Exercício", "EXERCICIO"), col("Empresa", "EMPRESA"), col("Tipo da Manif (1-LOT/2-CONS )", "TMNF_CODIGO"),
                col("Descrição", "MNF_MANIFESTACAO")}});
-    t.append({QStringLiteral("TFrmRPPS_RN_Debitos"), QStringLiteral("30.10"),
+    t.append({QStringLiteral("TFrmRPPS_RN_Debitos"),
+              QStringLiteral("30.10"),
               QStringLiteral("RPPS - RN 12/2020 - Valores Devidos ao RPPS de Exerc.Anteriores"),
-              {QStringLiteral("RPPS_RN122020_DEBITOSRPPS.XML")}, QStringLiteral("CdsRppsRNDebitos"), true,
+              {QStringLiteral("RPPS_RN122020_DEBITOSRPPS.XML")},
+              QStringLiteral("CdsRppsRNDebitos"),
+              true,
               {texto("Cód. do Órgão Devedor", "UG_CODIGO"), texto("Mês de Competência", "RND_MESCOMPETENCIA"),
                texto("Valor Devido", "RND_VALORDEVIDO")},
-              {col("Exerc.", "EXERCICIO"), col("Emp.", "EMPRESA"), col("UG_Codigo", "UG_CODIGO"), col("Mes", "RND_MESCOMPETENCIA"),
-               col("Valor Devido", "RND_VALORDEVIDO", kMoeda)},
-              BuscaRN::Nenhuma, true});
-    t.append({QStringLiteral("TFrmRPPS_RN_Result"), QStringLiteral("30.11"), QStringLiteral("RPPS - RN 12/2020 - Resultados Financeiros"),
-              {QStringLiteral("RPPS_RN122020_RESULTADOS.XML")}, QStringLiteral("CdsRppsRNResult"), true,
+              {col("Exerc.", "EXERCICIO"), col("Emp.", "EMPRESA"), col("UG_Codigo", "UG_CODIGO"),
+               col("Mes", "RND_MESCOMPETENCIA"), col("Valor Devido", "RND_VALORDEVIDO", kMoeda)},
+              BuscaRN::Nenhuma,
+              true});
+    t.append({QStringLiteral("TFrmRPPS_RN_Result"),
+              QStringLiteral("30.11"),
+              QStringLiteral("RPPS - RN 12/2020 - Resultados Financeiros"),
+              {QStringLiteral("RPPS_RN122020_RESULTADOS.XML")},
+              QStringLiteral("CdsRppsRNResult"),
+              true,
               {tipo("Cód.Tipo de Resultado", "TRF_CODIGO", C::Lista,
                     {QStringLiteral("1-Resultado Financeiro"), QStringLiteral("2-Deficit Atuarial"),
                      QStringLiteral("3-Provisão Matemática dos Benefícios Concedidos"),
                      QStringLiteral("4-Provisão Matemática dos Benefícios a Conceder")},
                     numeros(4)),
                texto("Valor no Exercício Anterior", "RF_VALOREXERCICIOANTERIOR"),
-               texto("Valor no Exercício em Análise", "RF_VALOREXERCICIOATUAL"), tipo("Manifestação", "RF_MANIFESTACAO", C::Memo)},
+               texto("Valor no Exercício em Análise", "RF_VALOREXERCICIOATUAL"),
+               tipo("Manifestação", "RF_MANIFESTACAO", C::Memo)},
               {col("Exercício", "EXERCICIO"), col("Empresa", "EMPRESA"), col("Tipo do Resultado", "TRF_CODIGO"),
-               col("Vlr.Exerc.Ant.", "RF_VALOREXERCICIOANTERIOR", kMoeda), col("Vlr.Exerc.Atual", "RF_VALOREXERCICIOATUAL", kMoeda),
-               col("Manifestação", "RF_MANIFESTACAO")}});
-    t.append({QStringLiteral("TFrmRPPS_RN_Despesa"), QStringLiteral("30.13"), QStringLiteral("RPPS - RN 12/2020 - Despesas Administrativas"),
-              {QStringLiteral("RPPS_RN122020_DESPESAS_ADMINISTRATIVAS.XML")}, QStringLiteral("CdsRppsRNDespesa"), true,
+               col("Vlr.Exerc.Ant.", "RF_VALOREXERCICIOANTERIOR", kMoeda),
+               col("Vlr.Exerc.Atual", "RF_VALOREXERCICIOATUAL", kMoeda), col("Manifestação", "RF_MANIFESTACAO")}});
+    t.append({QStringLiteral("TFrmRPPS_RN_Despesa"),
+              QStringLiteral("30.13"),
+              QStringLiteral("RPPS - RN 12/2020 - Despesas Administrativas"),
+              {QStringLiteral("RPPS_RN122020_DESPESAS_ADMINISTRATIVAS.XML")},
+              QStringLiteral("CdsRppsRNDespesa"),
+              true,
               {tipo("Dotação", "DOTACAO", C::Exibe),
                tipo("Cód. da Identificação da Despesa", "TCDA_CODIGO", C::Lista,
                     {QStringLiteral("1-Despesa Antes da Exclusão do PASEP sobre investimentos"),
                      QStringLiteral("2-PASEP sobre investimentos a ser excluído do cômputo das Despesas Administrativas")},
                     numeros(2)),
                texto("Valor Total ", "RNDA_VALORTOTAL")},
-              {col("Exercício", "EXERCICIO"), col("Empresa", "EMPRESA"), col("Dotação", "DOTACAO"), col("Tipo", "TCDA_CODIGO"),
-               col("Valor Total", "RNDA_VALORTOTAL", kMoeda)},
+              {col("Exercício", "EXERCICIO"), col("Empresa", "EMPRESA"), col("Dotação", "DOTACAO"),
+               col("Tipo", "TCDA_CODIGO"), col("Valor Total", "RNDA_VALORTOTAL", kMoeda)},
               BuscaRN::Dotacao});
-    t.append({QStringLiteral("TFrmRPPS_RN_Previd"), QStringLiteral("30.15"),
-              QStringLiteral("RPPS - RN 12/2020 - Pedidos de Compensação Previdenciária"),
-              {QStringLiteral("RPPS_RN122020_COMPENSACAOPREV.XML")}, QStringLiteral("CdsRppsRNPrevid"), true,
-              {CampoRN{QStringLiteral("Fornecedor"), QStringLiteral("MATRICULA"), C::Exibe, {}, {}, QStringLiteral("Matrícula do Servidor")},
-               tipo("Data do Requerimento", "RCPREV_DATAREQUERIMENTO", C::Data)},
-              {col("Exerc.", "EXERCICIO"), col("Ent.", "EMPRESA"), col("Matrícula", "MATRICULA"),
-               col("Dt.Requer.", "RCPREV_DATAREQUERIMENTO")},
-              BuscaRN::Servidor});
+    t.append(
+        {QStringLiteral("TFrmRPPS_RN_Previd"),
+         QStringLiteral("30.15"),
+         QStringLiteral("RPPS - RN 12/2020 - Pedidos de Compensação Previdenciária"),
+         {QStringLiteral("RPPS_RN122020_COMPENSACAOPREV.XML")},
+         QStringLiteral("CdsRppsRNPrevid"),
+         true,
+         {CampoRN{
+              QStringLiteral("Fornecedor"), QStringLiteral("MATRICULA"), C::Exibe, {}, {}, QStringLiteral("Matrícula do Servidor")},
+          tipo("Data do Requerimento", "RCPREV_DATAREQUERIMENTO", C::Data)},
+         {col("Exerc.", "EXERCICIO"), col("Ent.", "EMPRESA"), col("Matrícula", "MATRICULA"),
+          col("Dt.Requer.", "RCPREV_DATAREQUERIMENTO")},
+         BuscaRN::Servidor});
     return t;
 }
 
@@ -224,14 +280,14 @@ TFrmRPPS_RN::TFrmRPPS_RN(const TelaRN& tela, TDMRN& rn, TFDConnection& conn, QWi
     form->addRow(QStringLiteral("Entidade"), LinhaEntidade(painelRegistro(), &m_empresa, &m_locEmpresa));
     m_vinculo->texto(m_empresa, QStringLiteral("EMPRESA"));
     registraControle(m_empresa);
-    adicionaEntidade(m_empresa, m_locEmpresa, false,
-                     tela.entidadeComCodTce ? QStringLiteral("SELECT EMPRESA, COD_TCE, NOME FROM TABEMPRESA ORDER BY EMPRESA") : QString(),
-                     tela.entidadeComCodTce ? std::function<void(const QHash<QString, fb::Value>&)>(
-                                                  [this](const QHash<QString, fb::Value>& linha) {
-                                                      dataSet()->setValue(QStringLiteral("UG_CODIGO"),
-                                                                          linha.value(QStringLiteral("COD_TCE")).toStringOrEmpty());
-                                                  })
-                                            : std::function<void(const QHash<QString, fb::Value>&)>());
+    adicionaEntidade(
+        m_empresa, m_locEmpresa, false,
+        tela.entidadeComCodTce ? QStringLiteral("SELECT EMPRESA, COD_TCE, NOME FROM TABEMPRESA ORDER BY EMPRESA") : QString(),
+        tela.entidadeComCodTce
+            ? std::function<void(const QHash<QString, fb::Value>&)>([this](const QHash<QString, fb::Value>& linha) {
+                  dataSet()->setValue(QStringLiteral("UG_CODIGO"), linha.value(QStringLiteral("COD_TCE")).toStringOrEmpty());
+              })
+            : std::function<void(const QHash<QString, fb::Value>&)>());
     if (tela.exercicio) {
         m_exercicio = new QLineEdit(painelRegistro());
         m_exercicio->setObjectName(QStringLiteral("dbExercicio"));
@@ -274,7 +330,8 @@ TFrmRPPS_RN::TFrmRPPS_RN(const TelaRN& tela, TDMRN& rn, TFDConnection& conn, QWi
             auto* ed = new QLineEdit(linha);
             m_vinculo->exibe(ed, c.campo);
             m_locBusca = new QPushButton(QStringLiteral("..."), linha);
-            m_locBusca->setObjectName(tela.busca == BuscaRN::Conta ? QStringLiteral("LocConta") : QStringLiteral("LocFornecedor"));
+            m_locBusca->setObjectName(tela.busca == BuscaRN::Conta ? QStringLiteral("LocConta")
+                                                                   : QStringLiteral("LocFornecedor"));
             m_locBusca->setAutoDefault(false);
             connect(m_locBusca, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaBusca(); }); });
             h->addWidget(ed);
@@ -294,8 +351,10 @@ TFrmRPPS_RN::TFrmRPPS_RN(const TelaRN& tela, TDMRN& rn, TFDConnection& conn, QWi
     }
     // The contributions of assets have no exercise: the date and then the type are required.
     if (!tela.exercicio) {
-        adicionaObrigatorio(QStringLiteral("DT_APORTE"), QStringLiteral("Data do Aporte"), controle(QStringLiteral("DT_APORTE")));
-        adicionaObrigatorio(QStringLiteral("TIPO_APORTE"), QStringLiteral("Tipo de Aporte"), controle(QStringLiteral("TIPO_APORTE")));
+        adicionaObrigatorio(QStringLiteral("DT_APORTE"), QStringLiteral("Data do Aporte"),
+                            controle(QStringLiteral("DT_APORTE")));
+        adicionaObrigatorio(QStringLiteral("TIPO_APORTE"), QStringLiteral("Tipo de Aporte"),
+                            controle(QStringLiteral("TIPO_APORTE")));
     }
 }
 
@@ -323,12 +382,14 @@ void TFrmRPPS_RN::pesquisaBusca()
     QString chave;
     QString campo;
     switch (m_tela.busca) {
-    case BuscaRN::Nenhuma: return;
+    case BuscaRN::Nenhuma:
+        return;
     case BuscaRN::Fornecedor:
     case BuscaRN::Servidor: // the servant is listed by registration first
         p.titulo = QStringLiteral("Pesquisar Fornecedores");
-        p.sql = m_tela.busca == BuscaRN::Fornecedor ? QStringLiteral("SELECT INSMF, NOME, PK_DESFOR FROM DESFOR ORDER BY NOME")
-                                                    : QStringLiteral("SELECT MATRICULA, NOME, INSMF, PK_DESFOR FROM DESFOR ORDER BY NOME");
+        p.sql = m_tela.busca == BuscaRN::Fornecedor
+                    ? QStringLiteral("SELECT INSMF, NOME, PK_DESFOR FROM DESFOR ORDER BY NOME")
+                    : QStringLiteral("SELECT MATRICULA, NOME, INSMF, PK_DESFOR FROM DESFOR ORDER BY NOME");
         chave = QStringLiteral("PK_DESFOR");
         campo = QStringLiteral("FK_DESFOR");
         break;

@@ -37,10 +37,10 @@ struct TelaRN
     QString classe;
     QString menu;
     QString titulo;
-    QStringList layouts;         // the court files its rows feed, shown on the list page
-    QString cds;                 // the TDMRN chain
-    bool exercicio = true;       // the exercise edit and its required test
-    QList<CampoRN> campos;       // record page, after the entity and the exercise
+    QStringList layouts;   // the court files its rows feed, shown on the list page
+    QString cds;           // the TDMRN chain
+    bool exercicio = true; // the exercise edit and its required test
+    QList<CampoRN> campos; // record page, after the entity and the exercise
     QList<app::DataSetColumn> colunas;
     BuscaRN busca = BuscaRN::Nenhuma;
     bool entidadeComCodTce = false; // the entity lookup also fills UG_CODIGO

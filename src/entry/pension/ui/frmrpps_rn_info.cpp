@@ -25,7 +25,8 @@ using namespace orvek::app;
 
 QString TFrmRPPS_RN_Info::NomeCRP(const QString& exercicio, const QString& dataProvaVida)
 {
-    const QString ano = exercicio.trimmed().isEmpty() ? QStringLiteral("0000") : exercicio.trimmed().rightJustified(4, QLatin1Char('0'));
+    const QString ano
+        = exercicio.trimmed().isEmpty() ? QStringLiteral("0000") : exercicio.trimmed().rightJustified(4, QLatin1Char('0'));
     // the date reads day/month/year: characters 4 and 5 are the month
     QString mes = dataProvaVida.mid(3, 2).trimmed();
     mes = mes.isEmpty() ? QStringLiteral("00") : mes.rightJustified(2, QLatin1Char('0'));
@@ -103,15 +104,20 @@ TFrmRPPS_RN_Info::TFrmRPPS_RN_Info(TDMRN& rn, TFDConnection& conn, QWidget* pare
         f->addRow(rotulo, cb);
     };
 
-    QFormLayout* f = pagina("pgCapitalizacao", QStringLiteral("Capitalização"), QStringLiteral("RPPS_RN122020_CAPITALIZACAORECURSOS.XML"));
+    QFormLayout* f = pagina("pgCapitalizacao", QStringLiteral("Capitalização"),
+                            QStringLiteral("RPPS_RN122020_CAPITALIZACAORECURSOS.XML"));
     texto(f, QStringLiteral("Saldo das Aplicações no Exercício Anterior"), QStringLiteral("CAPREC_SALDOANTERIOR"));
     texto(f, QStringLiteral("Saldo Final das Aplicações no Exercício em Análise"), QStringLiteral("CAPREC_SALDOATUAL"));
-    memo(f, QStringLiteral("Avaliação acerca do processo de Capitalização de Recursos no RPPS"), QStringLiteral("CAPREC_MANIFESTACAO"));
-    memo(f, QStringLiteral("Apresentar as Ações, providências, situações e/ou comentários adicionais"), QStringLiteral("CAPREC_OUTROSASPECTOS"));
+    memo(f, QStringLiteral("Avaliação acerca do processo de Capitalização de Recursos no RPPS"),
+         QStringLiteral("CAPREC_MANIFESTACAO"));
+    memo(f, QStringLiteral("Apresentar as Ações, providências, situações e/ou comentários adicionais"),
+         QStringLiteral("CAPREC_OUTROSASPECTOS"));
 
     f = pagina("PgCertidao", QStringLiteral("Certidão Reg."), QStringLiteral("RPPS_RN122020_CERTREGULARIDADEPREV.XML"));
-    lista(f, QStringLiteral("Situação"), QStringLiteral("CRP_SITUACAO"), {QStringLiteral("1 - Regular"), QStringLiteral("2 - Irregular")});
-    lista(f, QStringLiteral("Tipo"), QStringLiteral("CRP_TIPO"), {QStringLiteral("1 - Administrativo"), QStringLiteral("2 - Judicial")});
+    lista(f, QStringLiteral("Situação"), QStringLiteral("CRP_SITUACAO"),
+          {QStringLiteral("1 - Regular"), QStringLiteral("2 - Irregular")});
+    lista(f, QStringLiteral("Tipo"), QStringLiteral("CRP_TIPO"),
+          {QStringLiteral("1 - Administrativo"), QStringLiteral("2 - Judicial")});
     edicaoData(f, QStringLiteral("Data de Vigência"), QStringLiteral("CRP_DATAVIGENCIA"));
     memo(f, QStringLiteral("Irregularidades"), QStringLiteral("CRP_IRREGULARIDADES"));
     memo(f, QStringLiteral("Providências"), QStringLiteral("CRP_PROVIDENCIAS"));
@@ -119,7 +125,8 @@ TFrmRPPS_RN_Info::TFrmRPPS_RN_Info(TDMRN& rn, TFDConnection& conn, QWidget* pare
     f = pagina("PgCenso", QStringLiteral("Censo"), QStringLiteral("RPPS_RN122020_CENSORECADPROVAVIDA.XML"));
     edicaoData(f, QStringLiteral("Data do Último Censo"), QStringLiteral("CRP_DATACENSO"));
     edicaoData(f, QStringLiteral("Data do Último Recadastramento"), QStringLiteral("CRP_DATARECADASTRAMENTO"));
-    m_provaVida = edicaoData(f, QStringLiteral("Data da Realização da Última Prova de Vida"), QStringLiteral("CRP_DATAPROVAVIDA"));
+    m_provaVida
+        = edicaoData(f, QStringLiteral("Data da Realização da Última Prova de Vida"), QStringLiteral("CRP_DATAPROVAVIDA"));
     {
         auto* linha = new QWidget;
         auto* h = new QHBoxLayout(linha);
@@ -150,21 +157,28 @@ TFrmRPPS_RN_Info::TFrmRPPS_RN_Info(TDMRN& rn, TFDConnection& conn, QWidget* pare
     const QStringList planos{QStringLiteral("Plano Financeiro"), QStringLiteral("Plano Previdenciário")};
     const QStringList prefixos{QStringLiteral("PLFINAN_"), QStringLiteral("PLPREVID_")};
     const char* nomesPlano[] = {"PgPlanoFinanceiro", "pgPlanoPrevidenciario"};
-    const QStringList layoutsPlano{QStringLiteral("RPPS_RN122020_PLANOFINANCEIRO.XML"), QStringLiteral("RPPS_RN122020_PLANOPREVIDENCIARIO.XML")};
+    const QStringList layoutsPlano{QStringLiteral("RPPS_RN122020_PLANOFINANCEIRO.XML"),
+                                   QStringLiteral("RPPS_RN122020_PLANOPREVIDENCIARIO.XML")};
     for (int i = 0; i < 2; ++i) {
         f = pagina(nomesPlano[i], planos.at(i), layoutsPlano.at(i));
         const QString de = QStringLiteral(" do ") + planos.at(i);
-        texto(f, QStringLiteral("Qtd de Aposentadorias e Pensões Concedidas no Exercício,") + de, prefixos.at(i) + QStringLiteral("QTDEAPOSENTAPENSAO"));
+        texto(f, QStringLiteral("Qtd de Aposentadorias e Pensões Concedidas no Exercício,") + de,
+              prefixos.at(i) + QStringLiteral("QTDEAPOSENTAPENSAO"));
         texto(f, QStringLiteral("Receita de Contribuições") + de, prefixos.at(i) + QStringLiteral("VALORRECEITACONTRIB"));
-        texto(f, QStringLiteral("Despesas com Benefícios Previdenciários") + de, prefixos.at(i) + QStringLiteral("VALORDESPESABNEFPREVID"));
-        texto(f, QStringLiteral("Cobertura por Insuficiência Financeira") + de, prefixos.at(i) + QStringLiteral("VALORCOBERTURA"));
+        texto(f, QStringLiteral("Despesas com Benefícios Previdenciários") + de,
+              prefixos.at(i) + QStringLiteral("VALORDESPESABNEFPREVID"));
+        texto(f, QStringLiteral("Cobertura por Insuficiência Financeira") + de,
+              prefixos.at(i) + QStringLiteral("VALORCOBERTURA"));
     }
 
-    f = pagina("pgPoliticaInvestimento", QStringLiteral("Política Investimento"), QStringLiteral("RPPS_RN122020_POLITICAINVESTIMENTO.XML"));
+    f = pagina("pgPoliticaInvestimento", QStringLiteral("Política Investimento"),
+               QStringLiteral("RPPS_RN122020_POLITICAINVESTIMENTO.XML"));
     texto(f, QStringLiteral("Índice Utilizado"), QStringLiteral("PINVEST_INDICEUTILIZADO"));
     texto(f, QStringLiteral("Meta Anual Prevista"), QStringLiteral("PINVEST_METAPREVISTA"));
-    texto(f, QStringLiteral("Rentabilidade Bruta ( com o Índice Utilizado )"), QStringLiteral("PINVEST_PERCRENTABILIDADEBRUTA"));
-    memo(f, QStringLiteral("Apresentar as Ações, Providências, Situações e/ou Comentários Adicionais"), QStringLiteral("PINVEST_OUTROSASPECTOS"));
+    texto(f, QStringLiteral("Rentabilidade Bruta ( com o Índice Utilizado )"),
+          QStringLiteral("PINVEST_PERCRENTABILIDADEBRUTA"));
+    memo(f, QStringLiteral("Apresentar as Ações, Providências, Situações e/ou Comentários Adicionais"),
+         QStringLiteral("PINVEST_OUTROSASPECTOS"));
     m_internas->setCurrentIndex(1); // "Certidão Reg." the first time
 
     aoEntrarEdicao = [this](bool novo) {

@@ -22,10 +22,8 @@ TEST(NomeCRP, AnoDoExercicioEMesDaProvaDeVida)
         const char* nome;
     };
     const Caso casos[] = {
-        {"2025", "17/08/2025", "CRP_202508_00000.PDF"},
-        {"", "05/11/2024", "CRP_000011_00000.PDF"},
-        {"2025", "", "CRP_202500_00000.PDF"},
-        {"2025", "  /  /    ", "CRP_202500_00000.PDF"},
+        {"2025", "17/08/2025", "CRP_202508_00000.PDF"}, {"", "05/11/2024", "CRP_000011_00000.PDF"},
+        {"2025", "", "CRP_202500_00000.PDF"},           {"2025", "  /  /    ", "CRP_202500_00000.PDF"},
         {"25", "01/02/2025", "CRP_002502_00000.PDF"},
     };
     for (const Caso& c : casos)
@@ -35,8 +33,7 @@ TEST(NomeCRP, AnoDoExercicioEMesDaProvaDeVida)
 }
 
 class InfoTest : public BaseRpps
-{
-};
+{};
 
 TEST_F(InfoTest, GravaSemPdfEEscolheComOMesDaProvaDeVida)
 {
@@ -76,8 +73,10 @@ TEST_F(InfoTest, GravaSemPdfEEscolheComOMesDaProvaDeVida)
     t.anexos().anexo(0).escolheArquivo = [pdf] { return pdf; };
     ASSERT_TRUE(t.anexos().anexo(0).EscolherArquivo());
     clica(t.btnConfirma());
-    EXPECT_EQ(valor(QStringLiteral("SELECT CRP_NOMEARQPDF FROM ZOVEV_RPPS_RN_INFO")).toString(), QStringLiteral("CRP_202508_00000.PDF"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL__CRP FROM ZOVEV_RPPS_RN_INFO")).toBytes(), QByteArray("%PDF-1.4\n%%EOF\n"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT CRP_NOMEARQPDF FROM ZOVEV_RPPS_RN_INFO")).toString(),
+              QStringLiteral("CRP_202508_00000.PDF"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL__CRP FROM ZOVEV_RPPS_RN_INFO")).toBytes(),
+              QByteArray("%PDF-1.4\n%%EOF\n"));
     EXPECT_EQ(valor(QStringLiteral("SELECT TPARQDIGITAL_CRP FROM ZOVEV_RPPS_RN_INFO")).toString(), QStringLiteral("PDF"));
 }
 

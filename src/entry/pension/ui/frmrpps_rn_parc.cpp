@@ -83,10 +83,11 @@ TFrmRPPS_RN_Parc::TFrmRPPS_RN_Parc(TDMRN& rn, TFDConnection& conn, QWidget* pare
     QPushButton* locEmpresa = nullptr;
     form->addRow(QStringLiteral("Entidade"), LinhaEntidade(painelRegistro(), &empresa, &locEmpresa));
     m_vinculo->texto(empresa, QStringLiteral("EMPRESA"));
-    adicionaEntidade(empresa, locEmpresa, false, QStringLiteral("SELECT EMPRESA, COD_TCE, NOME FROM TABEMPRESA ORDER BY EMPRESA"),
-                     [this](const QHash<QString, fb::Value>& linha) {
-                         dataSet()->setValue(QStringLiteral("UG_CODIGO"), linha.value(QStringLiteral("COD_TCE")).toStringOrEmpty());
-                     });
+    adicionaEntidade(
+        empresa, locEmpresa, false, QStringLiteral("SELECT EMPRESA, COD_TCE, NOME FROM TABEMPRESA ORDER BY EMPRESA"),
+        [this](const QHash<QString, fb::Value>& linha) {
+            dataSet()->setValue(QStringLiteral("UG_CODIGO"), linha.value(QStringLiteral("COD_TCE")).toStringOrEmpty());
+        });
     auto campo = [&](const QString& rotulo, const QString& nomeCampo, bool navega) -> QLineEdit* {
         auto* ed = new QLineEdit(painelRegistro());
         ed->setObjectName(QStringLiteral("db") + nomeCampo);
@@ -113,8 +114,9 @@ TFrmRPPS_RN_Parc::TFrmRPPS_RN_Parc(TDMRN& rn, TFDConnection& conn, QWidget* pare
         h->addWidget(loc);
         form->addRow(QStringLiteral("Número da Lei do Parcelamento"), linha);
     }
-    for (QLineEdit* p : {campo(QStringLiteral("Ano/Mês Inicial abrangido pelo Parcelamento"), QStringLiteral("RP_PERIODOINICIAL"), true),
-                         campo(QStringLiteral("Ano/Mês Final abrangido pelo Parcelamento"), QStringLiteral("RP_PERIODOFINAL"), true)})
+    for (QLineEdit* p :
+         {campo(QStringLiteral("Ano/Mês Inicial abrangido pelo Parcelamento"), QStringLiteral("RP_PERIODOINICIAL"), true),
+          campo(QStringLiteral("Ano/Mês Final abrangido pelo Parcelamento"), QStringLiteral("RP_PERIODOFINAL"), true)})
         p->setInputMask(QStringLiteral("9999/99;_")); // every digit required
     campo(QStringLiteral("Valor Principal Parcelado"), QStringLiteral("RP_VALORPRINCIPAL"), true);
     campo(QStringLiteral("Valor Multa Juros"), QStringLiteral("RP_VALORMULTAJUROS"), true);
@@ -266,7 +268,8 @@ TFrmRPPS_RN_Parc::TFrmRPPS_RN_Parc(TDMRN& rn, TFDConnection& conn, QWidget* pare
     m_anexos->instalaNaTela([this] {
         leMovimentos();
         if (!m_mov->isEmpty()) {
-            ExibeMensagem(QStringLiteral("Ainda existem movimentações registradas para esse registro! Verifique!"), MsgTipo::Informacao);
+            ExibeMensagem(QStringLiteral("Ainda existem movimentações registradas para esse registro! Verifique!"),
+                          MsgTipo::Informacao);
             return false;
         }
         return true;
@@ -405,8 +408,8 @@ void TFrmRPPS_RN_Parc::excluirMov()
         return;
     }
     if (CaixaMensagem(QStringLiteral("Deseja realmente Excluir o Registro da Movimentação ?"), MsgTipo::Personalizado,
-                      MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"), {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0,
-                      MsgResultado::Nao)
+                      MsgBotao::Sim | MsgBotao::Nao, QStringLiteral("Atenção"),
+                      {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Nao)
         != MsgResultado::Sim)
         return;
     m_mov->deleteRecord();

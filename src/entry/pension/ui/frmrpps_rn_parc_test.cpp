@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         BaseRpps::SetUp();
-        exec(QStringLiteral("INSERT INTO ZOVEV_LEI (PK_ZOVEV_LEI, DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (70, 4, 1, '00123', '2021')"));
+        exec(QStringLiteral(
+            "INSERT INTO ZOVEV_LEI (PK_ZOVEV_LEI, DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (70, 4, 1, '00123', '2021')"));
         t = std::make_unique<TFrmRPPS_RN_Parc>(*rn, *conn);
         t->show();
     }
@@ -73,7 +74,8 @@ TEST_F(ParcTest, MovimentoComAChaveDoAcordoEExclusaoSoSemMovimentos)
     // another agreement's movement is not listed under this one
     exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_RN_PARC (PK_ZOVEV_RPPS_RN_PARC, DB, EXERCICIO, EMPRESA, UG_CODIGO, FK_ZOVEV_LEI, "
                         "RP_PERIODOINICIAL, RP_PERIODOFINAL) VALUES (900, 4, 2024, 2, '3333444', 70, '2018/01', '2018/12')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_RN_PARC_MOV (DB, FK_ZOVEV_RPPS_RN_PARC, RPM_NUMEROPARCELA) VALUES (4, 900, 7)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_RN_PARC_MOV (DB, FK_ZOVEV_RPPS_RN_PARC, RPM_NUMEROPARCELA) VALUES (4, 900, 7)"));
 
     t->btnIncluirMov()->click();
     EXPECT_EQ(t->paginas()->currentIndex(), int(TFrmRPPS_RN_Parc::PgItem));
@@ -81,8 +83,9 @@ TEST_F(ParcTest, MovimentoComAChaveDoAcordoEExclusaoSoSemMovimentos)
     digita(ed("dbRPM_VALORPAGOPARCELA"), QStringLiteral("8608,33"));
     t->btnConfirmaMov()->click();
     ASSERT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC_MOV WHERE FK_ZOVEV_RPPS_RN_PARC = ? AND RPM_NUMEROPARCELA = 1 "
-                                   "AND RPM_VALORPAGOPARCELA = 8608.33"),
+    EXPECT_EQ(conta(QStringLiteral(
+                        "SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC_MOV WHERE FK_ZOVEV_RPPS_RN_PARC = ? AND RPM_NUMEROPARCELA = 1 "
+                        "AND RPM_VALORPAGOPARCELA = 8608.33"),
                     {fb::Value(pk)}),
               1);
     EXPECT_EQ(t->movimentos().recordCount(), 1);
@@ -93,7 +96,8 @@ TEST_F(ParcTest, MovimentoComAChaveDoAcordoEExclusaoSoSemMovimentos)
     t->btnExcluir()->click();
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Ainda existem movimentações registradas para esse registro! Verifique!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC WHERE PK_ZOVEV_RPPS_RN_PARC = ?"), {fb::Value(pk)}), 1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC WHERE PK_ZOVEV_RPPS_RN_PARC = ?"), {fb::Value(pk)}), 1);
 
     rec.limpa();
     t->btnExcluirMov()->click(); // answered by its default button, Não
@@ -103,14 +107,17 @@ TEST_F(ParcTest, MovimentoComAChaveDoAcordoEExclusaoSoSemMovimentos)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC_MOV")), 2);
     rec.responde(MsgResultado::Sim);
     t->btnExcluirMov()->click();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC_MOV WHERE FK_ZOVEV_RPPS_RN_PARC = ?"), {fb::Value(pk)}), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC_MOV WHERE FK_ZOVEV_RPPS_RN_PARC = ?"),
+                    {fb::Value(pk)}),
+              0);
 
     rec.limpa();
     rec.responde(MsgResultado::Sim);
     t->dataSet()->locate(QStringLiteral("PK_ZOVEV_RPPS_RN_PARC"), fb::Value(pk));
     t->btnExcluir()->click();
     EXPECT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString(); // only the question
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC WHERE PK_ZOVEV_RPPS_RN_PARC = ?"), {fb::Value(pk)}), 0);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC WHERE PK_ZOVEV_RPPS_RN_PARC = ?"), {fb::Value(pk)}), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC_MOV")), 1); // the other agreement's
 }
 

@@ -26,8 +26,9 @@ using namespace orvek::app;
 
 const QStringList& TFrmRPPS_RN_Quest::Anexos()
 {
-    static const QStringList a{QStringLiteral("PARCEL"), QStringLiteral("CONTRIB"), QStringLiteral("NORMAT"), QStringLiteral("ESTUDO"),
-                               QStringLiteral("REMUN"),  QStringLiteral("AMORT"),   QStringLiteral("VIAB")};
+    static const QStringList a{QStringLiteral("PARCEL"), QStringLiteral("CONTRIB"), QStringLiteral("NORMAT"),
+                               QStringLiteral("ESTUDO"), QStringLiteral("REMUN"),   QStringLiteral("AMORT"),
+                               QStringLiteral("VIAB")};
     return a;
 }
 
@@ -39,27 +40,33 @@ const QStringList& TFrmRPPS_RN_Quest::Perguntas()
         QStringLiteral("03-Houve atraso de contribuições previdenciárias da parte patronal durante o exercício?"),
         QStringLiteral("04-Houve atraso de contribuições previdenciárias da parte segurado durante o exercício?"),
         QStringLiteral("05-Nos casos de inadimplência de contribuições houve a notificação formal ao Chefe do Poder Executivo?"),
-        QStringLiteral("06-Nos casos de inadimplência de parcelamentos, houve a notificação formal ao Chefe do Poder Executivo?"),
+        QStringLiteral(
+            "06-Nos casos de inadimplência de parcelamentos, houve a notificação formal ao Chefe do Poder Executivo?"),
         QStringLiteral("07-Nos casos de atraso no recolhimento das contribuições previdenciárias, houve o pagamento de encargos "
                        "(juros/multas) com recursos próprios de quem deu causa à irregularidade?"),
         QStringLiteral("08-Nos casos de recolhimento dos parcelamentos em atraso, houve o pagamento de encargos (juros/multas) com "
                        "recursos próprios de quem deu causa à irregularidade?"),
         QStringLiteral("09-Há comitê de investimentos instituído formalmente por meio de instrumento normativo?"),
-        QStringLiteral("10-A maioria dos membros do comitê de investimentos possui certificação organizada por entidade autônoma de "
-                       "reconhecida capacidade técnica e difusão no mercado brasileiro de capitais?"),
-        QStringLiteral("11-Houve notificação aos responsáveis para a correção das incompletudes/lacunas/informações em branco da base "
-                       "cadastral dos servidores ativos, após a devolutiva do atuário?"),
-        QStringLiteral("12-Foram adotadas medidas para a correção das incompletudes/lacunas/informações em branco da base cadastral "
-                       "dos aposentados e pensionistas, após a devolutiva do atuário?"),
+        QStringLiteral(
+            "10-A maioria dos membros do comitê de investimentos possui certificação organizada por entidade autônoma de "
+            "reconhecida capacidade técnica e difusão no mercado brasileiro de capitais?"),
+        QStringLiteral(
+            "11-Houve notificação aos responsáveis para a correção das incompletudes/lacunas/informações em branco da base "
+            "cadastral dos servidores ativos, após a devolutiva do atuário?"),
+        QStringLiteral(
+            "12-Foram adotadas medidas para a correção das incompletudes/lacunas/informações em branco da base cadastral "
+            "dos aposentados e pensionistas, após a devolutiva do atuário?"),
         QStringLiteral("13-Houve alterações na remuneração dos servidores ativos durante o exercício?"),
         QStringLiteral("14-Houve estudo de impacto atuarial nos casos de alteração na remuneração dos servidores ativos durante o "
                        "exercício?"),
         QStringLiteral("15-As alíquotas praticadas estão em consonância com a última avaliação atuarial?"),
         QStringLiteral("16-Há conta específica destinada à capitalização dos recursos aportados no RPPS?"),
-        QStringLiteral("17-Houve estudo de viabilidade financeira, econômica, orçamentária e fiscal do Plano de amortização do Deficit "
-                       "Atuarial, inclusive dos Poderes vinculados ao RPPS?"),
-        QStringLiteral("18-O gestor do RPPS tomou conhecimento do parecer da Unidade de Controle Interno acerca das ziduze de gestão "
-                       "do exercício em análise?"),
+        QStringLiteral(
+            "17-Houve estudo de viabilidade financeira, econômica, orçamentária e fiscal do Plano de amortização do Deficit "
+            "Atuarial, inclusive dos Poderes vinculados ao RPPS?"),
+        QStringLiteral(
+            "18-O gestor do RPPS tomou conhecimento do parecer da Unidade de Controle Interno acerca das ziduze de gestão "
+            "do exercício em análise?"),
     };
     return p;
 }
@@ -149,7 +156,8 @@ TFrmRPPS_RN_Quest::TFrmRPPS_RN_Quest(TDMRN& rn, TFDConnection& conn, QWidget* pa
         {QStringLiteral("QEST_PROVIDENCIAS_ADOT"), QStringLiteral("Providências Adotadas")},
         {QStringLiteral("QEST_PROVIDENCIAS_INTERNO"), QStringLiteral("Providências Adotadas ( Controle Interno )")},
         {QStringLiteral("QEST_OBS_CONTRIB"), QStringLiteral("Outras Informações e Observações")},
-        {QStringLiteral("QEST_MANIF_VIABILIDADE"), QStringLiteral("Manifestação ( Estudo de Viabilidade Orçamentária e Financeira )")},
+        {QStringLiteral("QEST_MANIF_VIABILIDADE"),
+         QStringLiteral("Manifestação ( Estudo de Viabilidade Orçamentária e Financeira )")},
         {QStringLiteral("QEST_MANIF_ALIQ"),
          QStringLiteral("Manifestação ( Esclarecimento sobre a Alíquota Praticada na Avaliação Atuarial )")}};
     for (const auto& [campo, rotulo] : memos) {
@@ -159,9 +167,12 @@ TFrmRPPS_RN_Quest::TFrmRPPS_RN_Quest(TDMRN& rn, TFDConnection& conn, QWidget* pa
         form->addRow(rotulo, mm);
     }
 
-    const QStringList rotulos{QStringLiteral("Inadimplência de Parcelamentos"), QStringLiteral("Inadimplência de Contribuições"),
-                              QStringLiteral("Ato Normativo do Comitê de Investimento"), QStringLiteral("Estudo de Impacto Atuarial"),
-                              QStringLiteral("Lei Altera Remuneração"), QStringLiteral("Plano de Amortização do Déficit Atuarial"),
+    const QStringList rotulos{QStringLiteral("Inadimplência de Parcelamentos"),
+                              QStringLiteral("Inadimplência de Contribuições"),
+                              QStringLiteral("Ato Normativo do Comitê de Investimento"),
+                              QStringLiteral("Estudo de Impacto Atuarial"),
+                              QStringLiteral("Lei Altera Remuneração"),
+                              QStringLiteral("Plano de Amortização do Déficit Atuarial"),
                               QStringLiteral("Estudo de Viabilidade Financeira")};
     for (int i = 0; i < Anexos().size(); ++i) {
         const QString x = Anexos().at(i);

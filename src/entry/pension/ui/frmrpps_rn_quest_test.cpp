@@ -38,14 +38,15 @@ protected:
                 return HttpStubResponse::empty(204);
             });
         // a row answering question 5 with its seven attachments in the service
-        exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_RN_QUEST (PK_ZOVEV_RPPS_RN_QUEST, DB, EXERCICIO, EMPRESA, QP_CODIGO, QR_CODIGO, "
-                            "QEST_NOMEARQPDF_PARCEL, ID_FX_ARQUIVO_PARCEL, QEST_NOMEARQPDF_CONTRIB, ID_FX_ARQUIVO_CONTRIB, "
-                            "QEST_NOMEARQPDF_NORMAT, ID_FX_ARQUIVO_NORMAT, QEST_NOMEARQPDF_ESTUDO, ID_FX_ARQUIVO_ESTUDO, "
-                            "QEST_NOMEARQPDF_REMUN, ID_FX_ARQUIVO_REMUN, QEST_NOMEARQPDF_AMORT, ID_FX_ARQUIVO_AMORT, "
-                            "QEST_NOMEARQPDF_VIAB, ID_FX_ARQUIVO_VIAB) VALUES (50, 4, 2026, 1, 5, 3, "
-                            "'QEST_202601_00001.PDF', 11, 'QEST_202601_00002.PDF', 12, 'QEST_202601_00003.PDF', 13, "
-                            "'QEST_202601_00004.PDF', 14, 'QEST_202601_00005.PDF', 15, 'QEST_202601_00006.PDF', 16, "
-                            "'QEST_202601_00007.PDF', 17)"));
+        exec(QStringLiteral(
+            "INSERT INTO ZOVEV_RPPS_RN_QUEST (PK_ZOVEV_RPPS_RN_QUEST, DB, EXERCICIO, EMPRESA, QP_CODIGO, QR_CODIGO, "
+            "QEST_NOMEARQPDF_PARCEL, ID_FX_ARQUIVO_PARCEL, QEST_NOMEARQPDF_CONTRIB, ID_FX_ARQUIVO_CONTRIB, "
+            "QEST_NOMEARQPDF_NORMAT, ID_FX_ARQUIVO_NORMAT, QEST_NOMEARQPDF_ESTUDO, ID_FX_ARQUIVO_ESTUDO, "
+            "QEST_NOMEARQPDF_REMUN, ID_FX_ARQUIVO_REMUN, QEST_NOMEARQPDF_AMORT, ID_FX_ARQUIVO_AMORT, "
+            "QEST_NOMEARQPDF_VIAB, ID_FX_ARQUIVO_VIAB) VALUES (50, 4, 2026, 1, 5, 3, "
+            "'QEST_202601_00001.PDF', 11, 'QEST_202601_00002.PDF', 12, 'QEST_202601_00003.PDF', 13, "
+            "'QEST_202601_00004.PDF', 14, 'QEST_202601_00005.PDF', 15, 'QEST_202601_00006.PDF', 16, "
+            "'QEST_202601_00007.PDF', 17)"));
         pdf = dir.filePath(QStringLiteral("novo.pdf"));
         QFile f(pdf);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -108,8 +109,12 @@ TEST_F(QuestTest, TrocaDoisDeSeteERemoveOsAntigosDepoisDoCommit)
     EXPECT_TRUE(t->cbPergunta()->currentText().startsWith(QStringLiteral("05-")));
     troca(rec, 0); // PARCEL
     troca(rec, 2); // NORMAT
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
-    EXPECT_EQ(t->dataSet()->value(QStringLiteral("QEST_NOMEARQPDF_PARCEL")).toString(), QStringLiteral("QEST_AAAAMM_00000.PDF"));
+    EXPECT_EQ(
+        rec.ultima().texto,
+        QStringLiteral(
+            "Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+    EXPECT_EQ(t->dataSet()->value(QStringLiteral("QEST_NOMEARQPDF_PARCEL")).toString(),
+              QStringLiteral("QEST_AAAAMM_00000.PDF"));
     rec.limpa();
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
@@ -127,7 +132,8 @@ TEST_F(QuestTest, TrocaDoisDeSeteERemoveOsAntigosDepoisDoCommit)
 
 TEST_F(QuestTest, GravacaoRecusadaRetiraOsEnviosEMantemOsIdsAntigos)
 {
-    exec(QStringLiteral("ALTER TABLE ZOVEV_RPPS_RN_QUEST ADD CONSTRAINT CK_TESTE_OBS CHECK (QEST_OBS_CONTRIB IS DISTINCT FROM 'RECUSAR')"));
+    exec(QStringLiteral(
+        "ALTER TABLE ZOVEV_RPPS_RN_QUEST ADD CONSTRAINT CK_TESTE_OBS CHECK (QEST_OBS_CONTRIB IS DISTINCT FROM 'RECUSAR')"));
     MensagemRecorder rec;
     abre();
     clica(t->btnAlterar());

@@ -59,7 +59,8 @@ TEST_F(TelaRNTest, AliquotasIncluiAlteraExclui)
     digita(qobject_cast<QLineEdit*>(t->controle(QStringLiteral("PERCALIQSERV"))), QStringLiteral("15"));
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio());
-    EXPECT_EQ(valor(QStringLiteral("SELECT PERCALIQSERV FROM ZOVEV_RPPS_RN_ALIQUOTAS")).toDecimal().toString(), QStringLiteral("15.0000"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT PERCALIQSERV FROM ZOVEV_RPPS_RN_ALIQUOTAS")).toDecimal().toString(),
+              QStringLiteral("15.0000"));
 
     rec.responde(MsgResultado::Sim);
     clica(t->btnExcluir());
@@ -138,7 +139,8 @@ TEST_F(TelaRNTest, CadaTelaComSeuTituloESeuCampoObrigatorio)
         const char* arquivo;
     };
     const Caso casos[] = {
-        {"TFrmRPPS_RN_Aliq", "RPPS - RN 12/2020 - Alíquotas de Contribuições Previdenciárias", "RPPS_RN122020_ALIQUOTASCONTRIBPREVID.XML"},
+        {"TFrmRPPS_RN_Aliq", "RPPS - RN 12/2020 - Alíquotas de Contribuições Previdenciárias",
+         "RPPS_RN122020_ALIQUOTASCONTRIBPREVID.XML"},
         {"TFrmRPPS_RN_Aporte", "RPPS - RN 12/2020 - Aportes Previstos e Realizados", "RPPS_RN122020_APORTESPREVISTOS.XML"},
         {"TFrmRPPS_RN_Lotac", "RPPS - RN 12/2020 - Lotacionograma", "RPPS_RN122020_LOTACIONOGRAMA.XML"},
         {"TFrmRPPS_RN_Consult", "RPPS - RN 12/2020 - Assessoria/Consultoria Pagos", "RPPS_RN122020_CONSULTORIA.XML"},
@@ -147,10 +149,12 @@ TEST_F(TelaRNTest, CadaTelaComSeuTituloESeuCampoObrigatorio)
         {"TFrmRPPS_RN_Conta", "RPPS - RN 12/2020 - Dadire Bancárias Aportados no RPPS", "RPPS_RN122020_CONTABANCARIA.XML"},
         {"TFrmRPPS_RN_Decisoes", "RPPS - RN 12/2020 - Decisões do TCE/MT", "RPPS_RN122020_DECISOESTCE.XML"},
         {"TFrmRPPS_RN_Manif", "RPPS - RN 12/2020 - Manifestação", "RPPS_RN122020_MANIFESTACAO.XML"},
-        {"TFrmRPPS_RN_Debitos", "RPPS - RN 12/2020 - Valores Devidos ao RPPS de Exerc.Anteriores", "RPPS_RN122020_DEBITOSRPPS.XML"},
+        {"TFrmRPPS_RN_Debitos", "RPPS - RN 12/2020 - Valores Devidos ao RPPS de Exerc.Anteriores",
+         "RPPS_RN122020_DEBITOSRPPS.XML"},
         {"TFrmRPPS_RN_Result", "RPPS - RN 12/2020 - Resultados Financeiros", "RPPS_RN122020_RESULTADOS.XML"},
         {"TFrmRPPS_RN_Despesa", "RPPS - RN 12/2020 - Despesas Administrativas", "RPPS_RN122020_DESPESAS_ADMINISTRATIVAS.XML"},
-        {"TFrmRPPS_RN_Previd", "RPPS - RN 12/2020 - Pedidos de Compensação Previdenciária", "RPPS_RN122020_COMPENSACAOPREV.XML"},
+        {"TFrmRPPS_RN_Previd", "RPPS - RN 12/2020 - Pedidos de Compensação Previdenciária",
+         "RPPS_RN122020_COMPENSACAOPREV.XML"},
     };
     ASSERT_EQ(TelasRN().size(), 12);
     for (const Caso& c : casos) {
@@ -211,8 +215,8 @@ TEST_F(TelaRNTest, DotacaoPesquisadaPelaEntidadeComParametro)
         int linhas = 0;
         for (q.first(); !q.eof(); q.next(), ++linhas)
             if (linhas == 0)
-                for (const QString& f : {QStringLiteral("EMPRESA"), QStringLiteral("PK_DESDIS"), QStringLiteral("DOT_CODIGORESUMIDO"),
-                                         QStringLiteral("PRAT_NUMERO")})
+                for (const QString& f : {QStringLiteral("EMPRESA"), QStringLiteral("PK_DESDIS"),
+                                         QStringLiteral("DOT_CODIGORESUMIDO"), QStringLiteral("PRAT_NUMERO")})
                     linha.insert(f, q.value(f));
         linha.insert(QStringLiteral("LINHAS"), fb::Value(linhas));
         return linha;
@@ -236,11 +240,14 @@ TEST_F(TelaRNTest, DotacaoPesquisadaPelaEntidadeComParametro)
 
 TEST_F(TelaRNTest, ContaBancariaComAgenciaETipo)
 {
-    exec(QStringLiteral("INSERT INTO AGENCIA (PK_AGENCIA, DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (7, 4, '0123', '001', '01234')"));
+    exec(QStringLiteral(
+        "INSERT INTO AGENCIA (PK_AGENCIA, DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (7, 4, '0123', '001', '01234')"));
     exec(QStringLiteral("INSERT INTO DESCON (PK_DESCON, DB, BANCO, AGENCIA, CONTAC, BALCO, FK_AGENCIA) "
                         "VALUES (31, 4, '001', '0123', '5678-9', '311410100', 7)"));
-    exec(QStringLiteral("INSERT INTO DESCON (PK_DESCON, DB, BANCO, AGENCIA, CONTAC, BALCO) VALUES (32, 4, '104', '0456', '777-1', '312100000')"));
-    exec(QStringLiteral("INSERT INTO DESCON (PK_DESCON, DB, BANCO, AGENCIA, CONTAC, BALCO) VALUES (33, 4, '237', '0789', '12-0', '111110000')"));
+    exec(QStringLiteral(
+        "INSERT INTO DESCON (PK_DESCON, DB, BANCO, AGENCIA, CONTAC, BALCO) VALUES (32, 4, '104', '0456', '777-1', '312100000')"));
+    exec(QStringLiteral(
+        "INSERT INTO DESCON (PK_DESCON, DB, BANCO, AGENCIA, CONTAC, BALCO) VALUES (33, 4, '237', '0789', '12-0', '111110000')"));
     TClientDataSet& contas = rn->cds(QStringLiteral("SqlDescon"));
     contas.open();
     const QList<QPair<int, QString>> esperadas{
@@ -266,7 +273,8 @@ TEST_F(TelaRNTest, DebitosLevamOCodigoDoOrgaoDaEntidade)
     MensagemRecorder rec;
     auto t = abre(QStringLiteral("TFrmRPPS_RN_Debitos"));
     clica(t->btnIncluir());
-    resposta = QHash<QString, fb::Value>{{QStringLiteral("EMPRESA"), fb::Value(2)}, {QStringLiteral("COD_TCE"), fb::Value("1111222")}};
+    resposta = QHash<QString, fb::Value>{{QStringLiteral("EMPRESA"), fb::Value(2)},
+                                         {QStringLiteral("COD_TCE"), fb::Value("1111222")}};
     clica(t->locEmpresa());
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_EQ(pedidos.at(0).sql, QStringLiteral("SELECT EMPRESA, COD_TCE, NOME FROM TABEMPRESA ORDER BY EMPRESA"));

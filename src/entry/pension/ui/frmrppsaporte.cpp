@@ -64,9 +64,10 @@ TFrmRPPSAporteBase::TFrmRPPSAporteBase(TClientDataSet& cds, TFDConnection& conn,
     form->addRow(QStringLiteral("Mês de Competência"), m_mes);
     m_tipo = new QComboBox(pg);
     m_tipo->setObjectName(QStringLiteral("dbTIPO_APORTE"));
-    m_vinculo->lista(m_tipo, QStringLiteral("TIPO_APORTE"),
-                     {TipoAporteTexto(1, false), TipoAporteTexto(2, false), TipoAporteTexto(3, false), TipoAporteTexto(4, false)},
-                     {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    m_vinculo->lista(
+        m_tipo, QStringLiteral("TIPO_APORTE"),
+        {TipoAporteTexto(1, false), TipoAporteTexto(2, false), TipoAporteTexto(3, false), TipoAporteTexto(4, false)},
+        {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
     registraControle(m_tipo);
 }
 
@@ -107,7 +108,8 @@ bool TFrmRPPSAporteBase::testaChave()
 
 // ---- 18.19 ------------------------------------------------------------------------------
 
-TfrmRPPSAporte::TfrmRPPSAporte(TClientDataSet& cds, TFDConnection& conn, QWidget* parent) : TFrmRPPSAporteBase(cds, conn, parent)
+TfrmRPPSAporte::TfrmRPPSAporte(TClientDataSet& cds, TFDConnection& conn, QWidget* parent)
+    : TFrmRPPSAporteBase(cds, conn, parent)
 {
     setObjectName(QStringLiteral("TfrmRPPSAporte"));
     setTitulo(QStringLiteral("RPPS - Inscrição de Aporte Periódico"));
@@ -123,8 +125,9 @@ TfrmRPPSAporte::TfrmRPPSAporte(TClientDataSet& cds, TFDConnection& conn, QWidget
 
     validacoes = [this] { return testaChave(); };
     aoEntrarEdicao = [this](bool novo) {
-        for (QWidget* w : {static_cast<QWidget*>(ed(QStringLiteral("EMPRESA"))), static_cast<QWidget*>(ed(QStringLiteral("EXERCICIO"))),
-                           static_cast<QWidget*>(m_mes), static_cast<QWidget*>(m_tipo)})
+        for (QWidget* w :
+             {static_cast<QWidget*>(ed(QStringLiteral("EMPRESA"))), static_cast<QWidget*>(ed(QStringLiteral("EXERCICIO"))),
+              static_cast<QWidget*>(m_mes), static_cast<QWidget*>(m_tipo)})
             w->setEnabled(novo);
         if (!novo)
             ed(QStringLiteral("VALOR"))->setFocus();
@@ -190,20 +193,22 @@ TfrmRPPSAportePago::TfrmRPPSAportePago(TClientDataSet& cds, TFDConnection& conn,
         form->addRow(QStringLiteral("Tipo de Aporte"), linha);
         connect(loc, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaAporte(); }); });
     }
-    CampoRPPS(this, *m_vinculo, form, painelRegistro(), QStringLiteral("Data Pagamento"), QStringLiteral("DATAPAGAMENTO"), true);
+    CampoRPPS(this, *m_vinculo, form, painelRegistro(), QStringLiteral("Data Pagamento"), QStringLiteral("DATAPAGAMENTO"),
+              true);
     CampoRPPS(this, *m_vinculo, form, painelRegistro(), QStringLiteral("Valor do Pagamento"), QStringLiteral("VALOR"));
     connect(m_tipo, &QComboBox::activated, this, [this] { protegido([this] { saiTipo(); }); });
 
     validacoes = [this] { return testa(); };
     aoEntrarEdicao = [this](bool novo) {
-        for (QWidget* w : {static_cast<QWidget*>(ed(QStringLiteral("EMPRESA"))), static_cast<QWidget*>(ed(QStringLiteral("EXERCICIO"))),
-                           static_cast<QWidget*>(m_mes), static_cast<QWidget*>(m_tipo),
-                           static_cast<QWidget*>(ed(QStringLiteral("DATAPAGAMENTO")))})
+        for (QWidget* w : {static_cast<QWidget*>(ed(QStringLiteral("EMPRESA"))),
+                           static_cast<QWidget*>(ed(QStringLiteral("EXERCICIO"))), static_cast<QWidget*>(m_mes),
+                           static_cast<QWidget*>(m_tipo), static_cast<QWidget*>(ed(QStringLiteral("DATAPAGAMENTO")))})
             w->setEnabled(novo);
         m_valorAporte->setText(QStringLiteral("0,00"));
         int empresa = 0, exercicio = 0, mes = 0, tipo = 0;
         if (!novo && chave(empresa, exercicio, mes, tipo))
-            m_valorAporte->setText(valorTexto(ValorAporte(*conexao(), empresa, exercicio, mes, tipo).value_or(Decimal::fromInt(0))));
+            m_valorAporte->setText(
+                valorTexto(ValorAporte(*conexao(), empresa, exercicio, mes, tipo).value_or(Decimal::fromInt(0))));
         if (!novo)
             ed(QStringLiteral("VALOR"))->setFocus();
     };

@@ -32,7 +32,8 @@ protected:
     {
         BaseRpps::SetUp();
         exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA MUNICIPAL')"));
-        exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_APORTE (DB, EMPRESA, EXERCICIO, MES, TIPO_APORTE, VALOR) VALUES (4, 1, '2024', '03', 1, 500.00)"));
+        exec(QStringLiteral(
+            "INSERT INTO ZOVEV_RPPS_APORTE (DB, EMPRESA, EXERCICIO, MES, TIPO_APORTE, VALOR) VALUES (4, 1, '2024', '03', 1, 500.00)"));
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
     }
     void TearDown() override
@@ -125,9 +126,10 @@ TEST_F(AporteTest, PagamentoLimitadoAoAporteEAporteComPagamentoFica)
             EXPECT_EQ(rec.ultima().texto, m);
         }
     }
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_APORTE_PAGO WHERE DB = 4 AND EMPRESA = 1 AND EXERCICIO = '2024' "
-                                   "AND MES = '03' AND TIPO_APORTE = 1 AND DATAPAGAMENTO = DATE '2024-03-01' AND VALOR = 500.00")),
-              1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_APORTE_PAGO WHERE DB = 4 AND EMPRESA = 1 AND EXERCICIO = '2024' "
+                             "AND MES = '03' AND TIPO_APORTE = 1 AND DATAPAGAMENTO = DATE '2024-03-01' AND VALOR = 500.00")),
+        1);
     EXPECT_EQ(pago->valorAporte()->text(), QStringLiteral("0,00"));
 
     aporte = std::make_unique<TfrmRPPSAporte>(cadeias->cds(QStringLiteral("CdsRPPSAporte")), *conn);

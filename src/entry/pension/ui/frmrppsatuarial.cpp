@@ -47,8 +47,10 @@ TFrmRPPSAtuarial::TFrmRPPSAtuarial(TClientDataSet& cds, TFDConnection& conn, QWi
     QWidget* pg = painelRegistro();
     auto* form = new QFormLayout(pg);
     EntidadeRPPS(this, *m_vinculo, form, pg, false);
-    QLineEdit* exercicio = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Exercício da carga"), QStringLiteral("EXERCICIO"));
-    QLineEdit* mes = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Mês de Referência"), QStringLiteral("MESREFERENCIA"));
+    QLineEdit* exercicio
+        = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Exercício da carga"), QStringLiteral("EXERCICIO"));
+    QLineEdit* mes
+        = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Mês de Referência"), QStringLiteral("MESREFERENCIA"));
     connect(mes, &QLineEdit::editingFinished, this, [this, mes] {
         const QString t = mes->text().trimmed();
         if (!t.isEmpty() && t.size() < 2 && (dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit)) {
@@ -56,8 +58,10 @@ TFrmRPPSAtuarial::TFrmRPPSAtuarial(TClientDataSet& cds, TFDConnection& conn, QWi
             m_vinculo->atualiza();
         }
     });
-    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Resultado do Exercício da Carga"), QStringLiteral("VALOREXERCICIO"));
-    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Resultado do Exercício Anterior"), QStringLiteral("VALOREXERCICIOANT_01"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Resultado do Exercício da Carga"),
+              QStringLiteral("VALOREXERCICIO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Resultado do Exercício Anterior"),
+              QStringLiteral("VALOREXERCICIOANT_01"));
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Resultado do Segundo Exercício Anterior"),
               QStringLiteral("VALOREXERCICIOANT_02"));
 

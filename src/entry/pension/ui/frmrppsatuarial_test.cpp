@@ -52,15 +52,18 @@ TEST_F(BaseRpps, AtuarialGuardaOsQuatroDocumentosNoBanco)
     EXPECT_EQ(t.ed(QStringLiteral("NOMEARQPDFCUSTEIO"))->text(), QStringLiteral("RATUA_202503_00000.PDF"));
     t.btnConfirma()->click();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RESULTADO_ATUARIAL WHERE DB = 4 AND EMPRESA = 8 AND EXERCICIO = '2025' "
-                                   "AND MESREFERENCIA = '03'")),
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_RPPS_RESULTADO_ATUARIAL WHERE DB = 4 AND EMPRESA = 8 AND EXERCICIO = '2025' "
+                  "AND MESREFERENCIA = '03'")),
               1);
     for (const char* s : {"AVAL", "TECN", "CUST", "ATUA"}) {
         const QString suf = QLatin1String(s);
-        EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL_") + suf + QStringLiteral(" FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toBytes(),
-                  QByteArray("%PDF-1.4 avaliacao atuarial"))
+        EXPECT_EQ(
+            valor(QStringLiteral("SELECT ARQDIGITAL_") + suf + QStringLiteral(" FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toBytes(),
+            QByteArray("%PDF-1.4 avaliacao atuarial"))
             << s;
-        EXPECT_EQ(valor(QStringLiteral("SELECT TPARQDIGITAL_") + suf + QStringLiteral(" FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toString(),
+        EXPECT_EQ(valor(QStringLiteral("SELECT TPARQDIGITAL_") + suf + QStringLiteral(" FROM ZOVEV_RPPS_RESULTADO_ATUARIAL"))
+                      .toString(),
                   QStringLiteral("PDF"));
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQPDFATUARIAL FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toString(),

@@ -44,7 +44,8 @@ TfrmRPPSDevidoAnulado::TfrmRPPSDevidoAnulado(TClientDataSet& cds, TFDConnection&
     QWidget* pg = painelRegistro();
     auto* form = new QFormLayout(pg);
     EntidadeRPPS(this, *m_vinculo, form, pg, true);
-    QLineEdit* exercicio = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Exercício de Contribuição"), QStringLiteral("EXERCICIO"));
+    QLineEdit* exercicio
+        = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Exercício de Contribuição"), QStringLiteral("EXERCICIO"));
     connect(exercicio, &QLineEdit::editingFinished, this, [this, exercicio] {
         const QString d = ApenasDigitos(exercicio->text());
         if (d != exercicio->text())
@@ -68,14 +69,15 @@ TfrmRPPSDevidoAnulado::TfrmRPPSDevidoAnulado(TClientDataSet& cds, TFDConnection&
         connect(loc, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaDevido(); }); });
     }
     QPushButton* sbLei = nullptr;
-    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO_PARC"), &sbLei,
-                                       QStringLiteral("sbLei"));
+    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO_PARC"),
+                                       &sbLei, QStringLiteral("sbLei"));
     connect(sbLei, &QPushButton::clicked, this, [this, lei] {
         protegido([&] { m_campos->pesquisaLei(lei, QStringLiteral("LEI_NUMERO_PARC"), QStringLiteral("LEI_ANO_PARC")); });
     });
     QLineEdit* ano = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Ano Lei"), QStringLiteral("LEI_ANO_PARC"));
-    QLineEdit* numero = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"),
-                                  QStringLiteral("NUMERO_PARC"));
+    QLineEdit* numero
+        = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"),
+                    QStringLiteral("NUMERO_PARC"));
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data Anulação"), QStringLiteral("DATAANULADO"), true);
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("ValorAnulado"), QStringLiteral("VALORANULADO"));
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Justificativa: "), QStringLiteral("MOTIVO"));

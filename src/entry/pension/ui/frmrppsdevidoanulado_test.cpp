@@ -94,11 +94,12 @@ TEST_F(AnuladoTest, ChecagensNaOrdemEGravacao)
     t->btnConfirma()->click();
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_DEVIDO_ANUL WHERE DB = 4 AND EMPRESA = 1 AND EXERCICIO = 2025 "
-                                   "AND MES = 11 AND TIPO_CONTRIBUICAO = 2 AND LEI_NUMERO_PARC = '45' AND LEI_ANO_PARC = '2024' "
-                                   "AND NUMERO_PARC = '00123/2024' AND DATAANULADO = DATE '2026-03-20' AND VALORANULADO = 3200 "
-                                   "AND SEQ = 0")),
-              1);
+    EXPECT_EQ(
+        conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_DEVIDO_ANUL WHERE DB = 4 AND EMPRESA = 1 AND EXERCICIO = 2025 "
+                             "AND MES = 11 AND TIPO_CONTRIBUICAO = 2 AND LEI_NUMERO_PARC = '45' AND LEI_ANO_PARC = '2024' "
+                             "AND NUMERO_PARC = '00123/2024' AND DATAANULADO = DATE '2026-03-20' AND VALORANULADO = 3200 "
+                             "AND SEQ = 0")),
+        1);
 }
 
 TEST_F(AnuladoTest, LeiNaoCadastradaEsvaziaONumero)

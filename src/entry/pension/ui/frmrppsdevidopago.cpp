@@ -83,8 +83,8 @@ QTableView* gradeDetalhe(const QString& nome, TClientDataSet& cds, const QList<D
 
 } // namespace
 
-TFrmRPPSDevidoPago::TFrmRPPSDevidoPago(TClientDataSet& devido, TClientDataSet& pago, TClientDataSet& atual, TFDConnection& conn,
-                                       QWidget* parent)
+TFrmRPPSDevidoPago::TFrmRPPSDevidoPago(TClientDataSet& devido, TClientDataSet& pago, TClientDataSet& atual,
+                                       TFDConnection& conn, QWidget* parent)
     : TFrmCadastroPrev(FamiliaCadastro::D, &devido, &conn, parent), m_pago(pago), m_atual(atual)
 {
     setObjectName(QStringLiteral("TFrmRPPSDevidoPago"));
@@ -208,18 +208,20 @@ TFrmRPPSDevidoPago::TFrmRPPSDevidoPago(TClientDataSet& devido, TClientDataSet& p
         hb->addWidget(exc);
         hb->addStretch();
         lv->addLayout(hb);
-        QTableView* g = pagamento
-                            ? gradeDetalhe(QStringLiteral("DBGridPgto"), d,
-                                           {{QStringLiteral("DATAPAGTO"), QStringLiteral("Data Pagamento"), {}, false},
-                                            {QStringLiteral("VALORPRINCIPAL"), QStringLiteral("Vr. Principal"), kMoeda, false},
-                                            {QStringLiteral("VALORJUROS"), QStringLiteral("Vr. Juros"), kMoeda, false},
-                                            {QStringLiteral("VALORMULTA"), QStringLiteral("Vr. Multa"), kMoeda, false}},
-                                           lista, pintura)
-                            : gradeDetalhe(QStringLiteral("DBGridMulta"), d,
-                                           {{QStringLiteral("MES_ATUALIZACAO"), QStringLiteral("Mês Atualização"), {}, false},
-                                            {QStringLiteral("VALOR_MULTA"), QStringLiteral("Vr. Multa"), QStringLiteral("###,###,##0.00"), false},
-                                            {QStringLiteral("VALOR_JUROS"), QStringLiteral("Vr. Juros"), QStringLiteral("###,###,##0.00"), false}},
-                                           lista, pintura);
+        QTableView* g
+            = pagamento
+                  ? gradeDetalhe(QStringLiteral("DBGridPgto"), d,
+                                 {{QStringLiteral("DATAPAGTO"), QStringLiteral("Data Pagamento"), {}, false},
+                                  {QStringLiteral("VALORPRINCIPAL"), QStringLiteral("Vr. Principal"), kMoeda, false},
+                                  {QStringLiteral("VALORJUROS"), QStringLiteral("Vr. Juros"), kMoeda, false},
+                                  {QStringLiteral("VALORMULTA"), QStringLiteral("Vr. Multa"), kMoeda, false}},
+                                 lista, pintura)
+                  : gradeDetalhe(
+                      QStringLiteral("DBGridMulta"), d,
+                      {{QStringLiteral("MES_ATUALIZACAO"), QStringLiteral("Mês Atualização"), {}, false},
+                       {QStringLiteral("VALOR_MULTA"), QStringLiteral("Vr. Multa"), QStringLiteral("###,###,##0.00"), false},
+                       {QStringLiteral("VALOR_JUROS"), QStringLiteral("Vr. Juros"), QStringLiteral("###,###,##0.00"), false}},
+                      lista, pintura);
         lv->addWidget(g);
         connect(g, &QTableView::doubleClicked, this, [this, pagamento] { protegido([&] { alterarDetalhe(pagamento); }); });
         auto* item = new QWidget;
@@ -356,17 +358,20 @@ void TFrmRPPSDevidoPago::showEvent(QShowEvent* e)
             q.setSQL(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY NOME "));
             q.open();
             for (q.first(); !q.eof(); q.next())
-                m_cbent->addItem((QStringLiteral("%1").arg(q.value(QStringLiteral("EMPRESA")).toInt64(), 4, 10, QLatin1Char('0'))
-                                  + QStringLiteral(" - ") + q.value(QStringLiteral("NOME")).toStringOrEmpty())
-                                     .toUpper());
+                m_cbent->addItem(
+                    (QStringLiteral("%1").arg(q.value(QStringLiteral("EMPRESA")).toInt64(), 4, 10, QLatin1Char('0'))
+                     + QStringLiteral(" - ") + q.value(QStringLiteral("NOME")).toStringOrEmpty())
+                        .toUpper());
             m_cbent->setCurrentIndex(m_cbent->count() > 0 ? 0 : -1);
         }
         carregaListas();
         m_controle = ControleRPPSLigado(*conexao());
         m_pnControle->setVisible(m_controle);
         if (m_controle && !TemReceitaReconhecimentoManual(*conexao())) {
-            MensagemOK(QStringLiteral("Atenção para utilizar o Controle do RPPS, deve existir Conta de Receita Com Reconhecimento Manual !"),
-                       MsgTipo::Personalizado);
+            MensagemOK(
+                QStringLiteral(
+                    "Atenção para utilizar o Controle do RPPS, deve existir Conta de Receita Com Reconhecimento Manual !"),
+                MsgTipo::Personalizado);
             paginas()->setEnabled(false);
         }
     });
@@ -379,7 +384,9 @@ void TFrmRPPSDevidoPago::carregaListas()
     const qlonglong emp = codigoEntidade().toLongLong(&ok);
     const fb::Value valor = ok ? fb::Value(emp) : fb::Value();
     // the entity's rows, by value: no filter text is built from the chosen item
-    auto daEntidade = [valor](const DsRowView& r) { return !valor.isNull() && r.value(QStringLiteral("EMPRESA")).toStringOrEmpty() == valor.toString(); };
+    auto daEntidade = [valor](const DsRowView& r) {
+        return !valor.isNull() && r.value(QStringLiteral("EMPRESA")).toStringOrEmpty() == valor.toString();
+    };
     TClientDataSet& d = *dataSet();
     if (d.state() == DsState::Insert || d.state() == DsState::Edit)
         d.cancel();
@@ -514,7 +521,8 @@ bool TFrmRPPSDevidoPago::exclui()
         q.execSQL(QStringLiteral("DELETE FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE EMPRESA = ? AND EXERCICIO = ? AND MES = ? AND "
                                  "TIPO_CONTRIBUICAO = ? AND SEQ IS NOT DISTINCT FROM ? AND DB IS NOT DISTINCT FROM ?"),
                   {m_chave.at(0), m_chave.at(1), m_chave.at(2), m_chave.at(3), m_chave.at(4), db});
-        const OpcoesExcluir o{.familia = FamiliaMensagens::SomenteFalha, .tolerancia = 1, .padraoNao = true, .descartaRecusada = true};
+        const OpcoesExcluir o{
+            .familia = FamiliaMensagens::SomenteFalha, .tolerancia = 1, .padraoNao = true, .descartaRecusada = true};
         excluiu = ExcluiRegistro(*dataSet(), *conexao(), o);
         if (excluiu && conexao()->inTransaction())
             conexao()->commit();
@@ -617,7 +625,8 @@ void TFrmRPPSDevidoPago::excluirDetalhe(bool pagamento)
 {
     TClientDataSet& d = pagamento ? m_pago : m_atual;
     if (d.isEmpty()) {
-        aviso(pagamento ? QStringLiteral("Não há Registros para Excluir!") : QStringLiteral("Não há Registros de Multa para Excluir!"));
+        aviso(pagamento ? QStringLiteral("Não há Registros para Excluir!")
+                        : QStringLiteral("Não há Registros de Multa para Excluir!"));
         return;
     }
     if (CaixaMensagem(pagamento ? QStringLiteral("Deseja realmente Excluir o Registro?")

@@ -35,7 +35,8 @@ protected:
     }
     void abre()
     {
-        t = std::make_unique<TFrmRPPSDevidoPago>(cadeias->cds(QStringLiteral("CDSRPPSDevido")), cadeias->cds(QStringLiteral("CDSRPPSPago")),
+        t = std::make_unique<TFrmRPPSDevidoPago>(cadeias->cds(QStringLiteral("CDSRPPSDevido")),
+                                                 cadeias->cds(QStringLiteral("CDSRPPSPago")),
                                                  cadeias->cds(QStringLiteral("CDSRPPSDevidoAtual")), *conn);
         t->show();
         // the chooser is ordered by name: the city hall is the second item
@@ -117,7 +118,8 @@ TEST_F(DevidoTest, MesESequenciaNaOrdemDosTestes)
 TEST_F(DevidoTest, DuplicadoRecusadoNaMesmaParticao)
 {
     // the same five values in another partition do not count
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_DEVIDO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, SEQ) VALUES (5, 1, 2026, 3, 2, 1)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_DEVIDO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, SEQ) VALUES (5, 1, 2026, 3, 2, 1)"));
     abre();
     MensagemRecorder rec;
     grava(QStringLiteral("3"), {}, QStringLiteral("1"), 2);
@@ -152,7 +154,8 @@ TEST_F(DevidoTest, TravaDoInstitutoComControleLigado)
 
     grava(QStringLiteral("3"), {}, QStringLiteral("1"), 1, QStringLiteral("15032026"));
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Esse Lançamento não pode ser Efetuado. Sistema Travado em: 31/03/2026! Alteração cancelada."));
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("Esse Lançamento não pode ser Efetuado. Sistema Travado em: 31/03/2026! Alteração cancelada."));
     EXPECT_EQ(devidos(), 0);
     rec.limpa();
     digita(t->ed(QStringLiteral("DT_INSCRICAO")), QStringLiteral("01042026"));
@@ -205,8 +208,9 @@ TEST_F(DevidoTest, DetalhesPertencemAoDevido)
     ASSERT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE SEQ = 1 AND MES_ATUALIZACAO = 4")), 1);
     // another entity's penalty row of the same month and type stays
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_DEVIDO_ATUAL (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, SEQ, MES_ATUALIZACAO) "
-                        "VALUES (4, 8, 2026, 3, 1, 1, 4)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_DEVIDO_ATUAL (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, SEQ, MES_ATUALIZACAO) "
+        "VALUES (4, 8, 2026, 3, 1, 1, 4)"));
 
     paraLista();
     rec.responde(MsgResultado::Sim);

@@ -99,8 +99,9 @@ QList<TelaDocumento> montaTelas()
     pol.testes = {teste("ENTIDADE", "Campo Entidade Obrigatório!"), teste("MES", "Campo Mês Obrigatório!"),
                   teste("ANO", "Campo Ano Obrigatório!"), teste("TIPODOC", "Tipo de Documento Obrigatório!"),
                   teste("DATADOC", "Campo Data Documento Obrigatório!")};
-    pol.colunas = {col("Código", "CODIGO"),   col("Entidade", "ENTIDADE"),        col("Mês", "MES"),          col("Ano", "ANO"),
-                   col("Tipo Doc", "TIPODOC"), col("Nome do Arquivo", "NOMEARQ"), col("Tipo", "TPARQDIGITAL")};
+    pol.colunas
+        = {col("Código", "CODIGO"),    col("Entidade", "ENTIDADE"),       col("Mês", "MES"),          col("Ano", "ANO"),
+           col("Tipo Doc", "TIPODOC"), col("Nome do Arquivo", "NOMEARQ"), col("Tipo", "TPARQDIGITAL")};
     pol.prefixo = QStringLiteral("PAINV_");
     pol.largura = 22;
     pol.fontesNome = [](const TFrmRPPSDocumento& f) {
@@ -113,7 +114,8 @@ QList<TelaDocumento> montaTelas()
     aval.classe = QStringLiteral("TFrmRPPSAval");
     aval.menu = QStringLiteral("18.05");
     aval.legenda = QStringLiteral("ZOV - EV");
-    aval.titulo = QStringLiteral("Digitação do RPPS Avaliação Trimestral e Semestral dos Investimentos - [ RPPS_REL_AVALIACAO_INVEST.XML ]");
+    aval.titulo = QStringLiteral(
+        "Digitação do RPPS Avaliação Trimestral e Semestral dos Investimentos - [ RPPS_REL_AVALIACAO_INVEST.XML ]");
     aval.cds = QStringLiteral("CDSRPPSAval");
     aval.campos = {campo("Mês", "MES", C::Mes, "DBComboBox1"),
                    campo("Ano", "ANO", C::Texto, "DBEdit5"),
@@ -125,13 +127,19 @@ QList<TelaDocumento> montaTelas()
     aval.testes = {teste("ENTIDADE", "Campo Entidade Obrigatório!"), teste("MES", "Campo Mês Obrigatório!"),
                    teste("ANO", "Campo Ano Obrigatório!"), teste("TIPOPER", "Tipo de Período Obrigatório!"),
                    teste("PERREF", "Período de Referência Obrigatório!")};
-    aval.colunas = {col("Código", "CODIGO"),   col("Entidade", "ENTIDADE"), col("Mês", "MES"),
-                    col("Ano", "ANO"),         col("Tipo Per", "TIPOPER"),  col("Ref.", "PERREF"),
-                    col("Nome do Arquivo", "NOMEARQ"), col("Tipo", "TPARQDIGITAL")};
+    aval.colunas = {col("Código", "CODIGO"),
+                    col("Entidade", "ENTIDADE"),
+                    col("Mês", "MES"),
+                    col("Ano", "ANO"),
+                    col("Tipo Per", "TIPOPER"),
+                    col("Ref.", "PERREF"),
+                    col("Nome do Arquivo", "NOMEARQ"),
+                    col("Tipo", "TPARQDIGITAL")};
     aval.prefixo = QStringLiteral("RAINV_");
     aval.largura = 22;
     aval.fontesNome = [](const TFrmRPPSDocumento& f) {
-        return QStringList{f.texto(QStringLiteral("ANO")).left(4), f.texto(QStringLiteral("MES")).left(2), f.texto(QStringLiteral("NUMDOC"))};
+        return QStringList{f.texto(QStringLiteral("ANO")).left(4), f.texto(QStringLiteral("MES")).left(2),
+                           f.texto(QStringLiteral("NUMDOC"))};
     };
     aval.pedePastaAoMostrar = true;
     aval.itensDependentes = [](const QString&, int tipoPeriodo) {
@@ -160,9 +168,15 @@ QList<TelaDocumento> montaTelas()
                   teste("VALORRESERVA", "Campo Valor da Reserva Obrigatório!"),
                   teste("NUMDOC", "Campo Nº do Documumento Obrigatório!"),
                   teste("NOMEARQ", "Campo Nome do Arquivo PDF Obrigatório!")};
-    res.colunas = {col("Código", "CODIGO"),         col("Entidade", "ENTIDADE"), col("Mês", "MES"),
-                   col("Ano", "ANO"),               col("Nº da Reserva", "NUMATA"), col("Ano Reserva", "ANORESERVA"),
-                   col("Valor", "VALORRESERVA"),    col("Nº Doc", "NUMDOC"),     col("Nome Documento", "NOMEARQ"),
+    res.colunas = {col("Código", "CODIGO"),
+                   col("Entidade", "ENTIDADE"),
+                   col("Mês", "MES"),
+                   col("Ano", "ANO"),
+                   col("Nº da Reserva", "NUMATA"),
+                   col("Ano Reserva", "ANORESERVA"),
+                   col("Valor", "VALORRESERVA"),
+                   col("Nº Doc", "NUMDOC"),
+                   col("Nome Documento", "NOMEARQ"),
                    col("Tipo", "TPARQDIGITAL")};
     res.prefixo = QStringLiteral("RESC_");
     res.largura = 21;
@@ -186,9 +200,11 @@ QList<TelaDocumento> montaTelas()
         inv.pesquisa.pesquisaSeVazio = false;
         inv.pesquisa.mostraNome = false;
         CampoDoc tipo = campo("Tipo de Investimento", "TIPODOC", C::Codigo, "ComboTipoDoc");
-        tipo.itensTribunal = {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO")};
+        tipo.itensTribunal
+            = {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO")};
         tipo.larguraCodigo = 3;
-        doc.campos = {inv, tipo, campo("Data Documento", "DATADOC", C::Data, "DbDataDoc"), campo("Nro Doc", "NUMDOC", C::Texto, "DbNumDoc"),
+        doc.campos = {inv, tipo, campo("Data Documento", "DATADOC", C::Data, "DbDataDoc"),
+                      campo("Nro Doc", "NUMDOC", C::Texto, "DbNumDoc"),
                       campo("Nome do Documento ( INVDOC_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "DbNOMEARQ")};
     }
     // the type is refused by the table's required column, not by a test of the screen
@@ -213,13 +229,15 @@ QList<TelaDocumento> montaTelas()
         CampoDoc pessoa = campo("Responsável", "PESS_MATRICULA", C::Pesquisa, "DbResponsavel");
         pessoa.pesquisa = {QStringLiteral("Pesquisar Responsável "),
                            QStringLiteral("SELECT PESS_MATRICULA ,NOME FROM ZOVEV_RESP ORDER BY PESS_MATRICULA"),
-                           QStringLiteral("SELECT NOME FROM ZOVEV_RESP WHERE PESS_MATRICULA = :VALOR"), QStringLiteral("PESS_MATRICULA"),
-                           false};
+                           QStringLiteral("SELECT NOME FROM ZOVEV_RESP WHERE PESS_MATRICULA = :VALOR"),
+                           QStringLiteral("PESS_MATRICULA"), false};
         CampoDoc instituicao = campo("Instituição Certificadora", "CODIF", C::Pesquisa, "DbCodif");
-        instituicao.pesquisa = {QStringLiteral("Pesquisar Fornecedor "),
-                                QStringLiteral("select d.codif as codigo, d.nome, d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as "
-                                               "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
-                                QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"), true};
+        instituicao.pesquisa
+            = {QStringLiteral("Pesquisar Fornecedor "),
+               QStringLiteral("select d.codif as codigo, d.nome, d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as "
+                              "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
+               QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"),
+               true};
         instituicao.habilitaCom = QStringLiteral("POSSUICERT");
         CampoDoc validade = campo("Validade do Certificado", "DATAVALCERT", C::Data, "DbDataValCert");
         validade.habilitaCom = QStringLiteral("POSSUICERT");
@@ -227,8 +245,14 @@ QList<TelaDocumento> montaTelas()
         numero.habilitaCom = QStringLiteral("POSSUICERT");
         CampoDoc nome = campo("Nome do Documento ( RESPINV_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "DbNOMEARQ");
         nome.habilitaCom = QStringLiteral("POSSUICERT");
-        resp.campos = {pessoa, campo("Mês", "MES", C::Mes, "DBComboBox1"), campo("Ano", "ANO", C::Digitos, "DbAno"),
-                       campo("Possui Certificado", "POSSUICERT", C::SimNao, "RgPossuiCert"), instituicao, validade, numero, nome};
+        resp.campos = {pessoa,
+                       campo("Mês", "MES", C::Mes, "DBComboBox1"),
+                       campo("Ano", "ANO", C::Digitos, "DbAno"),
+                       campo("Possui Certificado", "POSSUICERT", C::SimNao, "RgPossuiCert"),
+                       instituicao,
+                       validade,
+                       numero,
+                       nome};
     }
     resp.testesProprios = [](TFrmRPPSDocumento& f) {
         if (f.emBranco(QStringLiteral("ENTIDADE")))
@@ -255,10 +279,17 @@ QList<TelaDocumento> montaTelas()
         return true;
     };
     resp.aoIncluir = [](TClientDataSet& cds) { cds.setValue(QStringLiteral("POSSUICERT"), QStringLiteral("N")); };
-    resp.colunas = {col("Código", "CODIGO"),        col("Responsável", "PESS_MATRICULA"), col("Entidade", "ENTIDADE"),
-                    col("Mês", "MES"),              col("Ano", "ANO"),                   col("Certificado", "POSSUICERT"),
-                    col("Validade", "DATAVALCERT"), col("Nº Doc", "NUMDOC"),             col("Nome Arquivo", "NOMEARQ"),
-                    col("Tipo", "TPARQDIGITAL"),    col("Inst. Certificadora", "CODIF")};
+    resp.colunas = {col("Código", "CODIGO"),
+                    col("Responsável", "PESS_MATRICULA"),
+                    col("Entidade", "ENTIDADE"),
+                    col("Mês", "MES"),
+                    col("Ano", "ANO"),
+                    col("Certificado", "POSSUICERT"),
+                    col("Validade", "DATAVALCERT"),
+                    col("Nº Doc", "NUMDOC"),
+                    col("Nome Arquivo", "NOMEARQ"),
+                    col("Tipo", "TPARQDIGITAL"),
+                    col("Inst. Certificadora", "CODIF")};
     resp.prefixo = QStringLiteral("RESPINV_");
     resp.largura = 24;
     resp.fontesNome = fontesAnoMesNumero;
@@ -281,12 +312,13 @@ QList<TelaDocumento> montaTelas()
         base.pesquisa.arquivo = QStringLiteral("BASE_CALCULO_DESPESA_ADM.XML");
         base.pesquisa.coluna = QStringLiteral("BCDA_CODIGO");
         base.pesquisa.colunaNome = QStringLiteral("BCDA_DESCRICAO");
-        adm.campos = {mes, base,
-                      campo("Total das remunerações, proventos e pensões dos segurados vinculados ao RPPS, relativo ao exercício "
-                            "financeiro anterior",
-                            "VALOR", C::Valor, "dbvalor"),
-                      campo("Percentual Taxa de Administração", "TAXAADM", C::Valor, "DbTaxaAdm"),
-                      campo("Nome do Arquivo para o TCE ( Exemplo: DA_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "dbNOMEARQ")};
+        adm.campos
+            = {mes, base,
+               campo("Total das remunerações, proventos e pensões dos segurados vinculados ao RPPS, relativo ao exercício "
+                     "financeiro anterior",
+                     "VALOR", C::Valor, "dbvalor"),
+               campo("Percentual Taxa de Administração", "TAXAADM", C::Valor, "DbTaxaAdm"),
+               campo("Nome do Arquivo para o TCE ( Exemplo: DA_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "dbNOMEARQ")};
     }
     adm.testesProprios = [](TFrmRPPSDocumento& f) {
         if (f.emBranco(QStringLiteral("EMPRESA")))
@@ -296,7 +328,8 @@ QList<TelaDocumento> montaTelas()
         if (f.emBranco(QStringLiteral("BASE_CALCULO")))
             return f.pede(QStringLiteral("Campo Base de Cálculo da Despesa Obrigatório!"), QStringLiteral("BASE_CALCULO"));
         // only the first base asks for the document
-        if (f.texto(QStringLiteral("BASE_CALCULO")) == QLatin1String("1") && f.texto(QStringLiteral("NOMEARQ")).trimmed().isEmpty()) {
+        if (f.texto(QStringLiteral("BASE_CALCULO")) == QLatin1String("1")
+            && f.texto(QStringLiteral("NOMEARQ")).trimmed().isEmpty()) {
             MensagemOK(QStringLiteral("Arquivo Digital Obrigatório!!!"), MsgTipo::Aviso);
             if (QWidget* w = f.controle(QStringLiteral("NOMEARQ")); w && w->isEnabled())
                 w->setFocus();
@@ -304,8 +337,12 @@ QList<TelaDocumento> montaTelas()
         }
         return true;
     };
-    adm.colunas = {col("Entidade", "EMPRESA"),     col("Exercício", "EXERCICIO"), col("Competência", "MES"),
-                   col("Base de Cálculo", "BASE_CALCULO"), col("Valor", "VALOR"), col("% Adm.", "TAXAADM"),
+    adm.colunas = {col("Entidade", "EMPRESA"),
+                   col("Exercício", "EXERCICIO"),
+                   col("Competência", "MES"),
+                   col("Base de Cálculo", "BASE_CALCULO"),
+                   col("Valor", "VALOR"),
+                   col("% Adm.", "TAXAADM"),
                    col("Arquivo Digital", "NOMEARQ")};
     adm.campoExercicio = QStringLiteral("EXERCICIO");
     adm.prefixo = QStringLiteral("DA_");
@@ -350,7 +387,8 @@ QList<TelaDocumento> montaTelas()
     inv.campoEntidade.clear();
     inv.campos = {campo("Investimento", "CODIGO", C::Investimento, "DbCodigo"),
                   campo("Percentual de rentabilidade do Exercício Anterior", "PERCRENTAB", C::Valor, "DbPercRentab")};
-    inv.colunas = {col("CODIGO", "CODIGO"), col("PERCRENTAB", "PERCRENTAB"), col("NUM_INVEST", "NUM_INVEST"), col("TIPO", "TIPO")};
+    inv.colunas
+        = {col("CODIGO", "CODIGO"), col("PERCRENTAB", "PERCRENTAB"), col("NUM_INVEST", "NUM_INVEST"), col("TIPO", "TIPO")};
     t.append(inv);
 
     // The older way of entering investments and their movements, one table at a time.
@@ -397,7 +435,10 @@ QList<TelaDocumento> montaTelas()
         tipo.pesquisa.arquivo = QStringLiteral("TIPO_INVESTIMENTO.XML");
         tipo.pesquisa.coluna = QStringLiteral("TINV_CODIGO");
         tipo.pesquisa.colunaNome = QStringLiteral("TINV_DESCRICAO");
-        ant.campos = {campo("Mês", "MES", C::Mes, "cbMES"), numero, fornecedor("Fundo Invest.", "CODIF_FUNDO"), tipo,
+        ant.campos = {campo("Mês", "MES", C::Mes, "cbMES"),
+                      numero,
+                      fornecedor("Fundo Invest.", "CODIF_FUNDO"),
+                      tipo,
                       fornecedor("Instituição Financ.", "CODIF_FINAN"),
                       lista("Possui Taxa Ingresso", "POSSUITAXAINGRESSO", taxas, codigosTaxa),
                       campo("Taxa Ingresso", "TAXAINGRESSO", C::Valor, "dbTAXAINGRESSO"),
@@ -406,7 +447,8 @@ QList<TelaDocumento> montaTelas()
                       lista("Possui Taxa Performance", "POSSUITAXAPERFORMANCE", taxas, codigosTaxa),
                       campo("Taxa Performance", "TAXAPERFORMANCE", C::Valor, "dbTAXAPERFORMANCE"),
                       lista("Tipo da Taxa de Adminiistração", "TIPOTAXAADM",
-                            {QStringLiteral("1 - Em percentual"), QStringLiteral("2 - Em Reais")}, {QStringLiteral("1"), QStringLiteral("2")}),
+                            {QStringLiteral("1 - Em percentual"), QStringLiteral("2 - Em Reais")},
+                            {QStringLiteral("1"), QStringLiteral("2")}),
                       campo("Taxa de Administração", "TAXAADM", C::Valor, "dbTAXAADM"),
                       lista("Há Previsão para Investimentos em Ativos no Exterior", "ATIVOEXTERIOR", simNao, sn),
                       lista("É destinado à investidores qualificados", "INVESTIDORESQUALIFICADOS", simNao, sn),
@@ -423,16 +465,36 @@ QList<TelaDocumento> montaTelas()
         if (f.emBranco(QStringLiteral("MES")))
             return f.pede(QStringLiteral("Campo Mês Obrigatório!"), QStringLiteral("MES")); // "00" and "99" are months here
         const auto* numero = qobject_cast<QLineEdit*>(f.controle(QStringLiteral("NUM_INVEST")));
-        if (const auto falta = ConfereInvestimento(numero->displayText(), f.texto(QStringLiteral("TIPO")), f.texto(QStringLiteral("CODIF_FUNDO")),
-                                                   f.texto(QStringLiteral("CODIF_FINAN"))))
+        if (const auto falta
+            = ConfereInvestimento(numero->displayText(), f.texto(QStringLiteral("TIPO")),
+                                  f.texto(QStringLiteral("CODIF_FUNDO")), f.texto(QStringLiteral("CODIF_FINAN"))))
             return f.pede(falta->mensagem, falta->campo);
         f.dataSet()->setValue(QStringLiteral("NUM_INVEST"), ValidaNumeroInvest(numero->displayText(), false).numero);
         return true;
     };
-    for (const char* c : {"CODIGO", "ENTIDADE", "MES", "NUM_INVEST", "TIPO", "CODIF_FUNDO", "CODIF_FINAN", "POSSUITAXAINGRESSO",
-                          "TAXAINGRESSO", "POSSUITAXASAIDA", "TAXASAIDA", "POSSUITAXAPERFORMANCE", "TAXAPERFORMANCE", "TIPOTAXAADM",
-                          "TAXAADM", "ATIVOEXTERIOR", "INVESTIDORESQUALIFICADOS", "POSSUIPRAZOCARENCIA", "PRAZOCARENCIA",
-                          "OBSERVACAOCARENCIA", "POSSUIPRAZOCOTIZACAO", "PRAZOCOTIZACAO", "OBSERVACAOCOTIZACAO"})
+    for (const char* c : {"CODIGO",
+                          "ENTIDADE",
+                          "MES",
+                          "NUM_INVEST",
+                          "TIPO",
+                          "CODIF_FUNDO",
+                          "CODIF_FINAN",
+                          "POSSUITAXAINGRESSO",
+                          "TAXAINGRESSO",
+                          "POSSUITAXASAIDA",
+                          "TAXASAIDA",
+                          "POSSUITAXAPERFORMANCE",
+                          "TAXAPERFORMANCE",
+                          "TIPOTAXAADM",
+                          "TAXAADM",
+                          "ATIVOEXTERIOR",
+                          "INVESTIDORESQUALIFICADOS",
+                          "POSSUIPRAZOCARENCIA",
+                          "PRAZOCARENCIA",
+                          "OBSERVACAOCARENCIA",
+                          "POSSUIPRAZOCOTIZACAO",
+                          "PRAZOCOTIZACAO",
+                          "OBSERVACAOCOTIZACAO"})
         ant.colunas.append(col(c, c));
     ant.antesExcluir = recusaComFilhos;
     t.append(ant);
@@ -472,8 +534,8 @@ QList<TelaDocumento> montaTelas()
     mov.toleranciaGravacao = -1;
     mov.imprimeInvestimentos = true;
     mov.pedePastaAoMostrar = true;
-    mov.colunas = {col("Código", "CODIGO"),      col("Invest.", "CODIGOINVEST"), col("Tipo Ope", "TIPOOPERACAO"),
-                   col("Data Doc", "DATAMOV"),   col("Qtd.Quota", "QTDEQUOTAS"), col("Vlr.Quota", "VALORQUOTAS"),
+    mov.colunas = {col("Código", "CODIGO"),        col("Invest.", "CODIGOINVEST"), col("Tipo Ope", "TIPOOPERACAO"),
+                   col("Data Doc", "DATAMOV"),     col("Qtd.Quota", "QTDEQUOTAS"), col("Vlr.Quota", "VALORQUOTAS"),
                    col("Vlr. Total", "VALORTOTAL")};
     t.append(mov);
 
@@ -486,13 +548,15 @@ QList<TelaDocumento> montaTelas()
     {
         CampoDoc mes = campo("Mês", "MES", C::Mes, "dbmes");
         CampoDoc tipo = campo("Tipo do Título Público", "TIPOTITULO", C::Codigo, "cbTipoTitulo");
-        tipo.itensTribunal = {QStringLiteral("TIPO_TITULO_PUBLICO.XML"), QStringLiteral("TTPUB_CODIGO"), QStringLiteral("TTPUB_DESCRICAO"),
-                              true};
+        tipo.itensTribunal = {QStringLiteral("TIPO_TITULO_PUBLICO.XML"), QStringLiteral("TTPUB_CODIGO"),
+                              QStringLiteral("TTPUB_DESCRICAO"), true};
         CampoDoc corretora = campo("Corretora", "CODIF", C::Pesquisa, "dbcodif");
-        corretora.pesquisa = {QStringLiteral("Pesquisar Fornecedor "),
-                              QStringLiteral("select d.codif as codigo, d.nome, d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as "
-                                             "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
-                              QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"), true};
+        corretora.pesquisa
+            = {QStringLiteral("Pesquisar Fornecedor "),
+               QStringLiteral("select d.codif as codigo, d.nome, d.insmf as CNPJ, d.ender as endereco, d.cep, d.cepci as "
+                              "cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
+               QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"),
+               true};
         CampoDoc juros = campo("Juros Atual", "TAXAJURO", C::Valor, "dbjurosatual");
         juros.zeroAoSair = true;
         CampoDoc jurosOp = campo("Juros Operação", "TAXAJUROOPE", C::Valor, "dbjurosop");
@@ -519,22 +583,21 @@ QList<TelaDocumento> montaTelas()
                              QStringLiteral("5 – Balcão – negociação direta com DTVM")})};
     }
     tit.testesProprios = [](TFrmRPPSDocumento& f) {
-        const QList<QPair<const char*, const char*>> antes{
-            {"ENTIDADE", "Campo Entidade Obrigatório!"},
-            {"MES", "Campo Mês Obrigatório!"},
-            {"ANO", "Campo Ano Obrigatório!"},
-            {"NUMTITULO", "Campo Nº do Título Obrigatório!"},
-            {"TIPOTITULO", "Campo Tipo do Título do Público Obrigatório!"},
-            {"DATAEMISSAO", "Campo Data de Emissão Obrigatório!"},
-            {"DATAVCTO", "Campo Data de Vencimento Obrigatório!"},
-            {"DATANEG", "Campo Data de Negciação Obrigatório!"},
-            {"CODIF", "Campo Corretora Obrigatório!"},
-            {"QTDCOMPRA", "Campo Quantidade de Compra Obrigatório!"},
-            {"PRECO_COMPRA", "Campo Valor da Compra Obrigatório!"},
-            {"PRECO_REFERENCIA", "Campo Valor de Referência Obrigatório!"},
-            {"PRECO_ATUAL", "Campo Valor Unitário Atual Obrigatório!"},
-            {"TAXAJURO", "Campo Juros Atual Obrigatório!"},
-            {"TAXAJUROOPE", "Campo Juros da Operação Obrigatório!"}};
+        const QList<QPair<const char*, const char*>> antes{{"ENTIDADE", "Campo Entidade Obrigatório!"},
+                                                           {"MES", "Campo Mês Obrigatório!"},
+                                                           {"ANO", "Campo Ano Obrigatório!"},
+                                                           {"NUMTITULO", "Campo Nº do Título Obrigatório!"},
+                                                           {"TIPOTITULO", "Campo Tipo do Título do Público Obrigatório!"},
+                                                           {"DATAEMISSAO", "Campo Data de Emissão Obrigatório!"},
+                                                           {"DATAVCTO", "Campo Data de Vencimento Obrigatório!"},
+                                                           {"DATANEG", "Campo Data de Negciação Obrigatório!"},
+                                                           {"CODIF", "Campo Corretora Obrigatório!"},
+                                                           {"QTDCOMPRA", "Campo Quantidade de Compra Obrigatório!"},
+                                                           {"PRECO_COMPRA", "Campo Valor da Compra Obrigatório!"},
+                                                           {"PRECO_REFERENCIA", "Campo Valor de Referência Obrigatório!"},
+                                                           {"PRECO_ATUAL", "Campo Valor Unitário Atual Obrigatório!"},
+                                                           {"TAXAJURO", "Campo Juros Atual Obrigatório!"},
+                                                           {"TAXAJUROOPE", "Campo Juros da Operação Obrigatório!"}};
         for (const auto& [c, mensagem] : antes)
             if (f.emBranco(QLatin1String(c)))
                 return f.pede(QString::fromUtf8(mensagem), QLatin1String(c));
@@ -546,12 +609,23 @@ QList<TelaDocumento> montaTelas()
             return f.pede(QStringLiteral("Campo Tipo da Operação Obrigatório!"), QStringLiteral("TIPOOPE"));
         return true;
     };
-    tit.colunas = {col("Código", "CODIGO"),          col("Entidade", "ENTIDADE"),         col("Mês", "MES"),
-                   col("Ano", "ANO"),                col("Nº Titulo", "NUMTITULO"),       col("Tipo", "TIPOTITULO"),
-                   col("Emissão", "DATAEMISSAO"),    col("Vencimento", "DATAVCTO"),       col("Negociação", "DATANEG"),
-                   col("Qte", "QTDCOMPRA"),          col("Compra", "PRECO_COMPRA"),       col("Referência", "PRECO_REFERENCIA"),
-                   col("Atual", "PRECO_ATUAL"),      col("Juros", "TAXAJURO"),            col("Juros Operac.", "TAXAJUROOPE"),
-                   col("Operação", "TIPOOPE"),       col("Corretora", "CODIF")};
+    tit.colunas = {col("Código", "CODIGO"),
+                   col("Entidade", "ENTIDADE"),
+                   col("Mês", "MES"),
+                   col("Ano", "ANO"),
+                   col("Nº Titulo", "NUMTITULO"),
+                   col("Tipo", "TIPOTITULO"),
+                   col("Emissão", "DATAEMISSAO"),
+                   col("Vencimento", "DATAVCTO"),
+                   col("Negociação", "DATANEG"),
+                   col("Qte", "QTDCOMPRA"),
+                   col("Compra", "PRECO_COMPRA"),
+                   col("Referência", "PRECO_REFERENCIA"),
+                   col("Atual", "PRECO_ATUAL"),
+                   col("Juros", "TAXAJURO"),
+                   col("Juros Operac.", "TAXAJUROOPE"),
+                   col("Operação", "TIPOOPE"),
+                   col("Corretora", "CODIF")};
     // the year edit shares the entity edit's exit check
     tit.confereEntidadeEm = {QStringLiteral("ANO")};
     // the names kept with the bonds follow the court's list of types as it stands now
@@ -576,10 +650,12 @@ QList<TelaDocumento> montaTelas()
     auto titulo = [](bool pesquisaSeFaltar) {
         CampoDoc c = campo("Título Público", "CODIGOTITULO", C::Pesquisa, "dbcodtitulo");
         c.pesquisa.titulo = QStringLiteral("Pesquisar Título Público ");
-        c.pesquisa.sql = QStringLiteral("SELECT CODIGO, NUMTITULO AS \"N.Titulo\", TIPOTITULO AS TipoTitulo, TIPOTITULONOME AS TituloPublico, "
-                                        "NUMTITULO || ' - ' || COALESCE(TIPOTITULONOME, '') AS NOME FROM ZOVEV_RPPS_TITULO ORDER BY CODIGO");
-        c.pesquisa.confere = QStringLiteral("SELECT NUMTITULO || ' - ' || COALESCE(TIPOTITULONOME, '') AS NOME FROM ZOVEV_RPPS_TITULO "
-                                            "WHERE CODIGO = :VALOR");
+        c.pesquisa.sql = QStringLiteral(
+            "SELECT CODIGO, NUMTITULO AS \"N.Titulo\", TIPOTITULO AS TipoTitulo, TIPOTITULONOME AS TituloPublico, "
+            "NUMTITULO || ' - ' || COALESCE(TIPOTITULONOME, '') AS NOME FROM ZOVEV_RPPS_TITULO ORDER BY CODIGO");
+        c.pesquisa.confere
+            = QStringLiteral("SELECT NUMTITULO || ' - ' || COALESCE(TIPOTITULONOME, '') AS NOME FROM ZOVEV_RPPS_TITULO "
+                             "WHERE CODIGO = :VALOR");
         c.pesquisa.coluna = QStringLiteral("CODIGO");
         c.pesquisa.numerico = true;
         c.pesquisa.pesquisaSeVazio = false;
@@ -596,15 +672,21 @@ QList<TelaDocumento> montaTelas()
     cus.campoEntidade.clear();
     {
         CampoDoc custodiante = campo("Instituição Custodiante dos Títulos", "CODIF", C::Pesquisa, "dbcodif");
-        custodiante.pesquisa = {QStringLiteral("Pesquisar Fornecedor "),
-                                QStringLiteral("select d.codif as codigo, d.nome as Instituicao_Custodiante, d.insmf as CNPJ, d.ender as "
-                                               "endereco, d.cep, d.cepci as cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
-                                QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"), true};
+        custodiante.pesquisa
+            = {QStringLiteral("Pesquisar Fornecedor "),
+               QStringLiteral("select d.codif as codigo, d.nome as Instituicao_Custodiante, d.insmf as CNPJ, d.ender as "
+                              "endereco, d.cep, d.cepci as cidade, d.uf  from desfor d where codtip = '01' ORDER BY 1"),
+               QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :VALOR AND CODTIP = '01'"), QStringLiteral("CODIGO"),
+               true};
         custodiante.pesquisa.colunaNome = QStringLiteral("INSTITUICAO_CUSTODIANTE");
         custodiante.pesquisa.pesquisaSeVazio = false;
         custodiante.pesquisa.pesquisaSeFaltar = false;
-        cus.campos = {campo("Mês", "MES", C::Mes, "dbmes"), campo("Ano", "ANO", C::Digitos, "dbano"), titulo(false), custodiante,
-                      campo("Data Início", "DATAINICIO", C::Data, "dbdatainicio"), campo("Nº ARP", "NUMDOC", C::Texto, "dbnumdoc"),
+        cus.campos = {campo("Mês", "MES", C::Mes, "dbmes"),
+                      campo("Ano", "ANO", C::Digitos, "dbano"),
+                      titulo(false),
+                      custodiante,
+                      campo("Data Início", "DATAINICIO", C::Data, "dbdatainicio"),
+                      campo("Nº ARP", "NUMDOC", C::Texto, "dbnumdoc"),
                       campo(" Documento (TPUBSCUST_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "dbnomearq")};
     }
     cus.testes = {teste("MES", "Campo Mês Obrigatório!"),
@@ -614,9 +696,9 @@ QList<TelaDocumento> montaTelas()
                   teste("CODIGOTITULO", "Campo Título Publico Obrigatório!"),
                   teste("DATAINICIO", "Campo Data Início Obrigatório!"),
                   teste("CODIF", "Campo Instituição Custodiante Obrigatório!")};
-    cus.colunas = {col("Código", "CODIGO"),         col("Tit. Pub.", "CODIGOTITULO"), col("Mês", "MES"),
-                   col("Ano", "ANO"),               col("Dt. Início", "DATAINICIO"),  col("Custodiante", "CODIF"),
-                   col("Nº Doc", "NUMDOC"),         col("Nome Documento", "NOMEARQ")};
+    cus.colunas = {col("Código", "CODIGO"), col("Tit. Pub.", "CODIGOTITULO"), col("Mês", "MES"),
+                   col("Ano", "ANO"),       col("Dt. Início", "DATAINICIO"),  col("Custodiante", "CODIF"),
+                   col("Nº Doc", "NUMDOC"), col("Nome Documento", "NOMEARQ")};
     cus.rotulosDaLinha = {QStringLiteral("CODIGOTITULO"), QStringLiteral("CODIF")};
     cus.prefixo = QStringLiteral("TPUBSCUST_");
     cus.largura = 26;
@@ -633,10 +715,18 @@ QList<TelaDocumento> montaTelas()
     tdoc.campoEntidade.clear();
     {
         CampoDoc tipo = campo("Tipo do Documento do Título Público", "TIPODOC", C::Codigo, "cbTipoDoc");
-        tipo.itensTribunal = {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"), QStringLiteral("TDD_CODIGO"), QStringLiteral("TDD_DESCRICAO"),
-                              true, 60, {QStringLiteral("120"), QStringLiteral("121"), QStringLiteral("122")}};
-        tdoc.campos = {campo("Mês", "MES", C::Mes, "dbmes"), campo("Ano", "ANO", C::Digitos, "dbano"), titulo(false), tipo,
-                       campo("Data Documento", "DATADOC", C::Data, "dbdatadoc"), campo("Nº Documento", "NUMDOC", C::Texto, "dbnumdoc"),
+        tipo.itensTribunal = {QStringLiteral("TIPO_DOCUMENTO_DIVERSO.XML"),
+                              QStringLiteral("TDD_CODIGO"),
+                              QStringLiteral("TDD_DESCRICAO"),
+                              true,
+                              60,
+                              {QStringLiteral("120"), QStringLiteral("121"), QStringLiteral("122")}};
+        tdoc.campos = {campo("Mês", "MES", C::Mes, "dbmes"),
+                       campo("Ano", "ANO", C::Digitos, "dbano"),
+                       titulo(false),
+                       tipo,
+                       campo("Data Documento", "DATADOC", C::Data, "dbdatadoc"),
+                       campo("Nº Documento", "NUMDOC", C::Texto, "dbnumdoc"),
                        campo("Documento ( TPUBSDOC_AAAAMM_99999.PDF ) ", "NOMEARQ", C::Arquivo, "dbnomearq")};
     }
     tdoc.testes = {teste("MES", "Campo Mês Obrigatório!"),
@@ -646,8 +736,10 @@ QList<TelaDocumento> montaTelas()
                    teste("CODIGOTITULO", "Campo Título Publico Obrigatório!"),
                    teste("DATADOC", "Campo Data Início Obrigatório!"),
                    teste("TIPODOC", "Campo Tipo do Documento Obrigatório!")};
-    tdoc.colunas = {col("Código", "CODIGO"), col("Cod Tit.", "CODIGOTITULO"), col("Data Doc.", "DATADOC"), col("Tipo Doc.", "TIPODOC"),
-                    col("Mês", "MES"),       col("Ano", "ANO"),               col("Nº Doc", "NUMDOC"),     col("Nome Documento", "NOMEARQ")};
+    tdoc.colunas = {col("Código", "CODIGO"),     col("Cod Tit.", "CODIGOTITULO"),
+                    col("Data Doc.", "DATADOC"), col("Tipo Doc.", "TIPODOC"),
+                    col("Mês", "MES"),           col("Ano", "ANO"),
+                    col("Nº Doc", "NUMDOC"),     col("Nome Documento", "NOMEARQ")};
     tdoc.rotulosDaLinha = {QStringLiteral("CODIGOTITULO")};
     tdoc.prefixo = QStringLiteral("TPUBSDOC_");
     tdoc.largura = 25;
@@ -697,11 +789,20 @@ QList<TelaDocumento> montaTelas()
                    teste("VALORTOTAL", "Campo Valor Total da Compra Obrigatório!"),
                    teste("PRECOREFERENCIA", "Campo Valor de Referência Obrigatório!"),
                    teste("TAXAJURO", "Campo Juros da Operação Obrigatório!")};
-    tmov.colunas = {col("Código", "CODIGO"),          col("Mês", "MES"),               col("Ano", "ANO"),
-                    col("Cod Tit.", "CODIGOTITULO"),  col("Data Oper.", "DATAOPE"),    col("Nº Aut./Resg.", "NUMAUT"),
-                    col("Operação", "TIPOOPE"),       col("Nota Negoc.", "NUMNOTA"),   col("Realização", "FORMAREA"),
-                    col("Qte", "QTD"),                col("R$ Unit.", "PRECOUNITARIO"), col("R$ Total", "VALORTOTAL"),
-                    col("R$ Referência", "PRECOREFERENCIA"), col("Juros Operação", "TAXAJURO")};
+    tmov.colunas = {col("Código", "CODIGO"),
+                    col("Mês", "MES"),
+                    col("Ano", "ANO"),
+                    col("Cod Tit.", "CODIGOTITULO"),
+                    col("Data Oper.", "DATAOPE"),
+                    col("Nº Aut./Resg.", "NUMAUT"),
+                    col("Operação", "TIPOOPE"),
+                    col("Nota Negoc.", "NUMNOTA"),
+                    col("Realização", "FORMAREA"),
+                    col("Qte", "QTD"),
+                    col("R$ Unit.", "PRECOUNITARIO"),
+                    col("R$ Total", "VALORTOTAL"),
+                    col("R$ Referência", "PRECOREFERENCIA"),
+                    col("Juros Operação", "TAXAJURO")};
     t.append(tmov);
     return t;
 }
@@ -748,7 +849,8 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
         return f ? f->VerSeTemProgAplic() : QString();
     };
     m_vinculo = new VinculoCampos(cds, this);
-    const bool comDocumento = std::any_of(tela.campos.cbegin(), tela.campos.cend(), [](const CampoDoc& c) { return c.tipo == ControleDoc::Arquivo; });
+    const bool comDocumento = std::any_of(tela.campos.cbegin(), tela.campos.cend(),
+                                          [](const CampoDoc& c) { return c.tipo == ControleDoc::Arquivo; });
     if (comDocumento)
         m_anexos = new AnexosRN(this, cds, conn, integra ? integra : dmIntegra);
     modelo()->setColumns(tela.colunas);
@@ -791,7 +893,8 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
                 ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
             if (c.zeroAoSair)
                 connect(ed, &QLineEdit::editingFinished, this, [this, ed, campo = c.campo] {
-                    if ((dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit) && EmBranco(ed->text())) {
+                    if ((dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit)
+                        && EmBranco(ed->text())) {
                         dataSet()->setValue(campo, 0);
                         ed->setText(QStringLiteral("0,00"));
                     }
@@ -1038,7 +1141,8 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             // also on an earlier exercise's row
             TClientDataSet& dados = *dataSet();
             const int i = dados.fieldIndex(m_tela.campoExercicio);
-            dados.setValue(m_tela.campoExercicio, m_exercicio.isEmpty() ? fb::Value() : fromVariant(QVariant(m_exercicio), dados.field(i)));
+            dados.setValue(m_tela.campoExercicio,
+                           m_exercicio.isEmpty() ? fb::Value() : fromVariant(QVariant(m_exercicio), dados.field(i)));
         }
         return !m_anexos || m_anexos->envia();
     };
@@ -1058,7 +1162,8 @@ bool TFrmRPPSDocumento::confereNumero(const CampoDoc& c)
     if (n.estado == NumeroInvest::SemDigitos)
         return true;
     if (n.estado == NumeroInvest::Invalido) {
-        MostraCaixa(c.aceitaZeros ? QStringLiteral("Campo Numero da Autorização Inválido!") : QStringLiteral("Campo Numero do Investimento Inválido!"),
+        MostraCaixa(c.aceitaZeros ? QStringLiteral("Campo Numero da Autorização Inválido!")
+                                  : QStringLiteral("Campo Numero do Investimento Inválido!"),
                     QStringLiteral("Atenção"), MsgTipo::Aviso);
         if (ed->isEnabled())
             ed->setFocus();
@@ -1115,7 +1220,8 @@ void TFrmRPPSDocumento::confereInvestimento(bool pesquisaSeFaltar)
     q.setParam(QStringLiteral("CODIGO"), codigo.toLongLong());
     q.open();
     if (!q.eof()) {
-        m_rotuloInvestimento->setText(q.value(QStringLiteral("NUM_INVEST")).toStringOrEmpty().trimmed() + QStringLiteral(" - Tipo: ")
+        m_rotuloInvestimento->setText(q.value(QStringLiteral("NUM_INVEST")).toStringOrEmpty().trimmed()
+                                      + QStringLiteral(" - Tipo: ")
                                       + q.value(QStringLiteral("TIPO")).toStringOrEmpty().trimmed());
         return;
     }
@@ -1406,8 +1512,8 @@ void TFrmRPPSDocumento::showEvent(QShowEvent* e)
             m_anexos->mostraIntegracao();
         if (!m_tela.campoExercicio.isEmpty())
             m_exercicio = exercicioAberto();
-        const bool usaTribunal =
-            std::any_of(m_tela.campos.cbegin(), m_tela.campos.cend(), [](const CampoDoc& c) { return c.tipo == ControleDoc::Tribunal; });
+        const bool usaTribunal = std::any_of(m_tela.campos.cbegin(), m_tela.campos.cend(),
+                                             [](const CampoDoc& c) { return c.tipo == ControleDoc::Tribunal; });
         const bool itensTribunal = std::any_of(m_tela.campos.cbegin(), m_tela.campos.cend(),
                                                [](const CampoDoc& c) { return !c.itensTribunal.arquivo.isEmpty(); });
         if ((usaTribunal || itensTribunal || m_tela.pedePastaAoMostrar) && pastaTribunal)

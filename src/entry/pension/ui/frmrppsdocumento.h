@@ -35,10 +35,10 @@ enum class ControleDoc {
     Digitos, // only 0..9 typed
     Valor,
     Data,
-    Mes,     // "00", "99", "01".."12"
-    Codigo,  // a plain list whose item's first character is the stored number
-    Ata,     // the minutes number, formatted on leaving the edit
-    Arquivo, // the court file name with the choose and view buttons
+    Mes,          // "00", "99", "01".."12"
+    Codigo,       // a plain list whose item's first character is the stored number
+    Ata,          // the minutes number, formatted on leaving the edit
+    Arquivo,      // the court file name with the choose and view buttons
     Investimento, // the code of a ZOVEV_INVEST row, its number and type shown beside it
     Pesquisa,     // a code checked on leaving the edit, the lookup opened when no row has it
     SimNao,       // two radio buttons, "Sim" = 'S' and "Não" = 'N'
@@ -61,8 +61,8 @@ struct PesquisaDoc
     // Tribunal: the table's file in the court program's folder and its description column.
     QString arquivo{};
     QString colunaNome{};
-    bool pesquisaSeVazio = true; // leaving the edit empty opens the lookup
-    bool mostraNome = true;      // the name found is shown beside the edit
+    bool pesquisaSeVazio = true;  // leaving the edit empty opens the lookup
+    bool mostraNome = true;       // the name found is shown beside the edit
     bool pesquisaSeFaltar = true; // a code no row has opens the lookup (else only the name is emptied)
 };
 
@@ -85,14 +85,14 @@ struct CampoDoc
     QString rotulo{};
     QString campo{};
     ControleDoc tipo = ControleDoc::Texto;
-    QString nome{};        // the control's name
-    QStringList itens{};   // Codigo: the items (a dependent list: the items of code 1)
-    QString refaz{};       // Codigo: the field whose list is refilled when this one changes
+    QString nome{};      // the control's name
+    QStringList itens{}; // Codigo: the items (a dependent list: the items of code 1)
+    QString refaz{};     // Codigo: the field whose list is refilled when this one changes
     PesquisaDoc pesquisa{};
     QString habilitaCom{}; // enabled only while this SimNao field holds 'S'
     ItensTribunal itensTribunal{};
-    int larguraCodigo = 1; // Codigo: the characters of the item's leading code
-    QStringList valores{};   // Mes: the value stored for each item (the item itself when empty)
+    int larguraCodigo = 1;    // Codigo: the characters of the item's leading code
+    QStringList valores{};    // Mes: the value stored for each item (the item itself when empty)
     bool aceitaZeros = false; // NumeroInvest: "00000" is a valid first part (authorisations)
     bool zeroAoSair = false;  // Valor: left empty, it becomes "0,00"
 };
@@ -107,12 +107,12 @@ struct TelaDocumento
     QString titulo;
     QString cds;
     QString campoEntidade = QStringLiteral("ENTIDADE"); // empty: the screen has no entity
-    QList<CampoDoc> campos; // in tab order, after the entity
+    QList<CampoDoc> campos;                             // in tab order, after the entity
     // Confirmar's tests in order: field (or "ENTIDADE") and the whole message.
     QList<QPair<QString, QString>> testes;
     QList<app::DataSetColumn> colunas;
-    QString prefixo;  // of the court file name (empty: the screen has no document)
-    int largura = 0;  // of the court file name's column and layout field
+    QString prefixo; // of the court file name (empty: the screen has no document)
+    int largura = 0; // of the court file name's column and layout field
     // The year, month and number the court file name is formed from.
     std::function<QStringList(const TFrmRPPSDocumento&)> fontesNome;
     // The items of a dependent list for the code chosen in the list it depends on.
@@ -150,8 +150,8 @@ class TFrmRPPSDocumento : public TFrmCadastroPrev
 {
     Q_OBJECT
 public:
-    TFrmRPPSDocumento(const TelaDocumento& tela, app::TClientDataSet& cds, app::TFDConnection& conn, QWidget* parent = nullptr,
-                      TdmIntegra* integra = nullptr);
+    TFrmRPPSDocumento(const TelaDocumento& tela, app::TClientDataSet& cds, app::TFDConnection& conn,
+                      QWidget* parent = nullptr, TdmIntegra* integra = nullptr);
 
     const TelaDocumento& tela() const { return m_tela; }
     QLineEdit* edEntidade() const { return m_entidade; }

@@ -136,7 +136,8 @@ TEST_F(DocumentoTest, NomeDoDocumentoPelaRegraDeCadaTela)
         } else {
             ASSERT_EQ(rec.quantidade(), 1);
             EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Atenção"));
-            EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("O nome do documento \""))) << rec.ultima().texto.toStdString();
+            EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("O nome do documento \"")))
+                << rec.ultima().texto.toStdString();
         }
         clica(t->btnFechar());
         t.reset();
@@ -146,9 +147,10 @@ TEST_F(DocumentoTest, NomeDoDocumentoPelaRegraDeCadaTela)
 // A refused name takes no file: the row keeps its name and its document.
 TEST_F(DocumentoTest, NomeLongoRecusadoAoEscolherOArquivo)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_RESERVA (DB, ENTIDADE, ANO, MES, ANORESERVA, NUMATA, VALORRESERVA, NUMDOC, NOMEARQ, "
-                        "ARQDIGITAL, TPARQDIGITAL) VALUES (4, 3, '2024', '01', '2023', '00000000003/2024', 1500.00, '77', "
-                        "'RESC_202401_00077.PDF', 'antigo', 'PDF')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_RESERVA (DB, ENTIDADE, ANO, MES, ANORESERVA, NUMATA, VALORRESERVA, NUMDOC, NOMEARQ, "
+        "ARQDIGITAL, TPARQDIGITAL) VALUES (4, 3, '2024', '01', '2023', '00000000003/2024', 1500.00, '77', "
+        "'RESC_202401_00077.PDF', 'antigo', 'PDF')"));
     abre(QStringLiteral("TFrmRPPSReserva"));
     clica(t->btnAlterar());
     preenche(QStringLiteral("NUMDOC"), QStringLiteral("123456"));
@@ -157,8 +159,9 @@ TEST_F(DocumentoTest, NomeLongoRecusadoAoEscolherOArquivo)
     MensagemRecorder rec;
     EXPECT_FALSE(t->anexos().anexo(0).EscolherArquivo());
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("O nome do documento \"RESC_202401_123456.PDF\" passa de 21 caracteres e não pode "
-                                                 "ser enviado ao TCE! Informe um número de documento de até 5 dígitos."));
+    EXPECT_EQ(rec.ultima().texto,
+              QStringLiteral("O nome do documento \"RESC_202401_123456.PDF\" passa de 21 caracteres e não pode "
+                             "ser enviado ao TCE! Informe um número de documento de até 5 dígitos."));
     EXPECT_EQ(t->dataSet()->value(QStringLiteral("NOMEARQ")).toString(), QStringLiteral("RESC_202401_00077.PDF"));
     EXPECT_EQ(t->dataSet()->value(QStringLiteral("ARQDIGITAL")).toBytes(), QByteArray("antigo"));
 }
@@ -280,16 +283,21 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
         rec.limpa();
         clica(t->btnConfirma());
         EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(c.tabela) + QStringLiteral(" WHERE CODIGO > 0 AND DB = 4")), 1);
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(c.tabela)
+                        + QStringLiteral(" WHERE CODIGO > 0 AND DB = 4")),
+                  1);
         EXPECT_FALSE(t->btnConfirma()->isEnabled());
         t.reset();
     }
     // what the plain lists and the minutes number stored
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_POL WHERE TIPODOC = 2 AND MES = '03' AND DATADOC = '2025-03-15'")), 1);
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_RPPS_POL WHERE TIPODOC = 2 AND MES = '03' AND DATADOC = '2025-03-15'")),
+              1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_AVAL WHERE TIPOPER = 1 AND PERREF = 2")), 1);
     EXPECT_EQ(valor(QStringLiteral("SELECT NUMATA FROM ZOVEV_RPPS_RESERVA")).toString(), QStringLiteral("00000000123/2024"));
-    EXPECT_EQ(valor(QStringLiteral("SELECT TIPOTITULO || '|' || TIPOTITULONOME || '|' || TIPOOPE FROM ZOVEV_RPPS_TITULO")).toString(),
-              QStringLiteral("1|LTN - Letra do Tesouro Nacional|4"));
+    EXPECT_EQ(
+        valor(QStringLiteral("SELECT TIPOTITULO || '|' || TIPOTITULONOME || '|' || TIPOOPE FROM ZOVEV_RPPS_TITULO")).toString(),
+        QStringLiteral("1|LTN - Letra do Tesouro Nacional|4"));
     EXPECT_EQ(conta(QStringLiteral("SELECT TIPODOC FROM ZOVEV_RPPS_TITULO_DOC")), 121);
     EXPECT_EQ(valor(QStringLiteral("SELECT FORMAREA || '|' || TIPOOPE || '|' || NUMAUT FROM ZOVEV_RPPS_TITULO_MOV")).toString(),
               QStringLiteral("1|2|00001/2025"));
@@ -299,8 +307,10 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
 // the test; a new period type refills the references and leaves none chosen.
 TEST_F(DocumentoTest, ListasDeTipoEPeriodoDeReferencia)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC) VALUES (4, 3, '2025', '03', 2, '2025-03-15')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_AVAL (DB, ENTIDADE, ANO, MES, TIPOPER, PERREF) VALUES (4, 3, '2025', '06', 1, 4)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC) VALUES (4, 3, '2025', '03', 2, '2025-03-15')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_AVAL (DB, ENTIDADE, ANO, MES, TIPOPER, PERREF) VALUES (4, 3, '2025', '06', 1, 4)"));
     abre(QStringLiteral("TFrmRPPSPol"));
     auto* tipo = qobject_cast<QComboBox*>(t->controle(QStringLiteral("TIPODOC")));
     EXPECT_EQ(tipo->currentText(), QStringLiteral("2 - Revisão da Política Anual"));
@@ -357,8 +367,9 @@ TEST_F(DocumentoTest, ListasDeTipoEPeriodoDeReferencia)
 // the row.
 TEST_F(DocumentoTest, PdfGuardadoNoRegistroEExclusao)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC, NUMDOC) VALUES (4, 3, '2025', '03', 1, "
-                        "'2025-03-15', '12')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC, NUMDOC) VALUES (4, 3, '2025', '03', 1, "
+        "'2025-03-15', '12')"));
     abre(QStringLiteral("TFrmRPPSPol"));
     MensagemRecorder rec;
     clica(t->btnAlterar());
@@ -367,7 +378,8 @@ TEST_F(DocumentoTest, PdfGuardadoNoRegistroEExclusao)
     ASSERT_TRUE(t->anexos().anexo(0).EscolherArquivo());
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PAINV_202503_00012.PDF"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(),
+              QStringLiteral("PAINV_202503_00012.PDF"));
     EXPECT_EQ(valor(QStringLiteral("SELECT TPARQDIGITAL FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PDF"));
     EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_RPPS_POL")).toBytes(), QByteArray("%PDF-1.4 politica"));
 
@@ -425,8 +437,10 @@ TEST_F(DocumentoTest, RentabilidadeDaCarteiraNoExercicioAberto)
 // investment has opens the lookup, and one investment has one row.
 TEST_F(DocumentoTest, RentabilidadePorInvestimento)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 5, '00012/2024', '3', 3)"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 6, '00013/2024', '7', 3)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 5, '00012/2024', '3', 3)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 6, '00013/2024', '7', 3)"));
     exec(QStringLiteral("INSERT INTO ZOVEV_INVEST_RENTAB (DB, CODIGO, PERCRENTAB) VALUES (4, 6, 1.5)"));
     abre(QStringLiteral("TFrmRPPSInvestRentab"));
     EXPECT_EQ(t->rotuloInvestimento(), QStringLiteral("00013/2024 - Tipo: 7"));
@@ -448,7 +462,8 @@ TEST_F(DocumentoTest, RentabilidadePorInvestimento)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_RENTAB WHERE CODIGO = 5 AND PERCRENTAB = 10.87")), 1);
     // the screen's chain has no partition column: the row takes its investment's, so that the
     // court file of that partition sends it
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_RENTAB WHERE CODIGO = 5 AND DB = 4 AND EMPRESA = 3")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_RENTAB WHERE CODIGO = 5 AND DB = 4 AND EMPRESA = 3")),
+              1);
 
     clica(t->btnIncluir());
     digita(codigo, QStringLiteral("6"));
@@ -466,7 +481,8 @@ TEST_F(DocumentoTest, RentabilidadePorInvestimento)
 TEST_F(DocumentoTest, ResponsavelComESemCertificado)
 {
     exec(QStringLiteral("INSERT INTO ZOVEV_RESP (DB, EMPRESA, NOME, PESS_MATRICULA) VALUES (4, 3, 'ANA SOUZA', '1523')"));
-    exec(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, CODTIP) VALUES (4, 40, 'CERTIFICADORA S.A.', '11222333000181', '01')"));
+    exec(QStringLiteral(
+        "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF, CODTIP) VALUES (4, 40, 'CERTIFICADORA S.A.', '11222333000181', '01')"));
     abre(QStringLiteral("TFrmRPPSResp"));
     auto* painel = t->findChild<QWidget*>(QStringLiteral("PnlCertificado"));
     auto* sim = t->findChild<QRadioButton*>(QStringLiteral("rbSim"));
@@ -504,8 +520,8 @@ TEST_F(DocumentoTest, ResponsavelComESemCertificado)
     EXPECT_EQ(pedidos.last().titulo, QStringLiteral("Pesquisar Fornecedor "));
     EXPECT_EQ(codif->text(), QStringLiteral("40"));
 
-    const char* esperadas[] = {"Validade do Certificado Obrigatório!", "Nº do Documento Obrigatório!", "Nome do Documento Obrigatório!",
-                               "Ano Obrigatório!"};
+    const char* esperadas[] = {"Validade do Certificado Obrigatório!", "Nº do Documento Obrigatório!",
+                               "Nome do Documento Obrigatório!", "Ano Obrigatório!"};
     const QPair<const char*, const char*> preenchimentos[] = {{"DATAVALCERT", "30062028"}, {"NUMDOC", "7"}, {"ANO", "2024"}};
     for (int i = 0; i < 4; ++i) {
         rec.limpa();
@@ -526,8 +542,9 @@ TEST_F(DocumentoTest, ResponsavelComESemCertificado)
     rec.limpa();
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RESP WHERE PESS_MATRICULA = '1523' AND POSSUICERT = 'S' AND CODIF = 40 "
-                                   "AND DATAVALCERT = '2028-06-30' AND NUMDOC = '7' AND ARQDIGITAL IS NOT NULL AND CODIGO > 0")),
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_RPPS_RESP WHERE PESS_MATRICULA = '1523' AND POSSUICERT = 'S' AND CODIF = 40 "
+                  "AND DATAVALCERT = '2028-06-30' AND NUMDOC = '7' AND ARQDIGITAL IS NOT NULL AND CODIGO > 0")),
               1);
     EXPECT_FALSE(painel->isEnabled());
 
@@ -539,8 +556,9 @@ TEST_F(DocumentoTest, ResponsavelComESemCertificado)
     rec.limpa();
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RESP WHERE POSSUICERT = 'N' AND CODIF = 40 AND DATAVALCERT IS NULL "
-                                   "AND NUMDOC IS NULL AND NOMEARQ IS NULL AND ARQDIGITAL IS NOT NULL")),
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_RPPS_RESP WHERE POSSUICERT = 'N' AND CODIF = 40 AND DATAVALCERT IS NULL "
+                  "AND NUMDOC IS NULL AND NOMEARQ IS NULL AND ARQDIGITAL IS NOT NULL")),
               1);
 }
 
@@ -558,7 +576,8 @@ TEST_F(DocumentoTest, DespesasAdministrativasPelaTabelaDeBases)
     MensagemRecorder rec;
     clica(t->btnIncluir());
     EXPECT_TRUE(lookup->isEnabled());
-    const char* mensagens[] = {"Campo Entidade Obrigatório!", "Campo Competência Obrigatório!", "Campo Base de Cálculo da Despesa Obrigatório!"};
+    const char* mensagens[]
+        = {"Campo Entidade Obrigatório!", "Campo Competência Obrigatório!", "Campo Base de Cálculo da Despesa Obrigatório!"};
     const QPair<const char*, const char*> valores[] = {{"EMPRESA", "3"}, {"MES", "3"}, {"BASE_CALCULO", "7"}};
     for (int i = 0; i < 3; ++i) {
         rec.limpa();
@@ -570,7 +589,8 @@ TEST_F(DocumentoTest, DespesasAdministrativasPelaTabelaDeBases)
     // a base the court's table lacks opens its lookup over the table's file
     QHash<QString, fb::Value> base;
     base.insert(QStringLiteral("BCDA_CODIGO"), QStringLiteral("1"));
-    base.insert(QStringLiteral("BCDA_DESCRICAO"), QStringLiteral("Remuneração dos servidores ativos, inativos e pensionistas"));
+    base.insert(QStringLiteral("BCDA_DESCRICAO"),
+                QStringLiteral("Remuneração dos servidores ativos, inativos e pensionistas"));
     resposta = base;
     auto* ed = qobject_cast<QLineEdit*>(t->controle(QStringLiteral("BASE_CALCULO")));
     Q_EMIT ed->editingFinished();
@@ -644,8 +664,9 @@ protected:
 // sent and keeps the old file and id; saved, the new id is kept and only then the old file goes.
 TEST_F(DocumentoServicoTest, PoliticaSubstituiSemPerderOArquivoAnterior)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC, NUMDOC, NOMEARQ, TPARQDIGITAL, ID_FX_ARQUIVO) "
-                        "VALUES (4, 3, '2025', '03', 1, '2025-03-15', '12', 'PAINV_202503_00012.PDF', 'PDF', 55)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_POL (DB, ENTIDADE, ANO, MES, TIPODOC, DATADOC, NUMDOC, NOMEARQ, TPARQDIGITAL, ID_FX_ARQUIVO) "
+        "VALUES (4, 3, '2025', '03', 1, '2025-03-15', '12', 'PAINV_202503_00012.PDF', 'PDF', 55)"));
     exec(QStringLiteral("CREATE EXCEPTION E_POL_RECUSA 'recusado'"));
     exec(QStringLiteral("CREATE TRIGGER T_POL_RECUSA FOR ZOVEV_RPPS_POL BEFORE UPDATE AS BEGIN EXCEPTION E_POL_RECUSA; END"));
     const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSPol"));
@@ -663,13 +684,17 @@ TEST_F(DocumentoServicoTest, PoliticaSubstituiSemPerderOArquivoAnterior)
     preenche(QStringLiteral("NUMDOC"), QStringLiteral("13"));
     ASSERT_TRUE(t->anexos().anexo(0).EscolherArquivo());
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
+    EXPECT_EQ(
+        rec.ultima().texto,
+        QStringLiteral(
+            "Quando integrado com Api de Arquivos,\rPara visualizar o arquivo indicado, necessário Confirmar a operação!"));
     rec.limpa();
     clica(t->btnConfirma());
     ASSERT_FALSE(rec.vazio());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));
     EXPECT_EQ(conta(QStringLiteral("SELECT ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL")), 55);
-    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PAINV_202503_00012.PDF"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(),
+              QStringLiteral("PAINV_202503_00012.PDF"));
     EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/101").size(), 1); // what it sent is taken back
     EXPECT_TRUE(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").isEmpty());
 
@@ -678,7 +703,8 @@ TEST_F(DocumentoServicoTest, PoliticaSubstituiSemPerderOArquivoAnterior)
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT ID_FX_ARQUIVO FROM ZOVEV_RPPS_POL")), 102);
-    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(), QStringLiteral("PAINV_202503_00013.PDF"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQ FROM ZOVEV_RPPS_POL")).toString(),
+              QStringLiteral("PAINV_202503_00013.PDF"));
     EXPECT_EQ(servico.stub.requestsTo("DELETE", "/api/files/arquivos/55").size(), 1);
 }
 
@@ -686,7 +712,8 @@ TEST_F(DocumentoServicoTest, PoliticaSubstituiSemPerderOArquivoAnterior)
 // investment is checked by its internal code, and the document is named from its date and number.
 TEST_F(DocumentoTest, DocumentoDoInvestimentoComTiposDoTribunal)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 5, '00012/2024', '3', 3)"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_INVEST (DB, EMPRESA, CODIGO, NUM_INVEST, TIPO, ENTIDADE) VALUES (4, 3, 5, '00012/2024', '3', 3)"));
     const TelaDocumento& tela = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSInvestDoc"));
     t = std::make_unique<TFrmRPPSDocumento>(tela, cadeias->cds(tela.cds), *conn);
     t->pastaTribunal = [] { return ORVEK_FONTE("/src/entry/pension/ui/testdata/aplic"); };
@@ -724,8 +751,9 @@ TEST_F(DocumentoTest, DocumentoDoInvestimentoComTiposDoTribunal)
     rec.limpa();
     clica(t->btnConfirma());
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_DOC WHERE CODIGOINVEST = 5 AND TIPODOC = 2 AND DATADOC = '2024-03-02' "
-                                   "AND NOMEARQ = 'INVDOC_202403_00012.PDF' AND TPARQDIGITAL = 'PDF' AND CODIGO > 0")),
+    EXPECT_EQ(conta(QStringLiteral(
+                  "SELECT COUNT(*) FROM ZOVEV_INVEST_DOC WHERE CODIGOINVEST = 5 AND TIPODOC = 2 AND DATADOC = '2024-03-02' "
+                  "AND NOMEARQ = 'INVDOC_202403_00012.PDF' AND TPARQDIGITAL = 'PDF' AND CODIGO > 0")),
               1);
     EXPECT_EQ(tipo->currentText(), QStringLiteral("002 - Regulamento do Fundo"));
 }

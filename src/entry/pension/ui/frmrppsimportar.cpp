@@ -104,7 +104,8 @@ TFrmRPPSImportar::TFrmRPPSImportar(CadeiasTDM& cadeias, TFDConnection& conexao, 
     }
 
     CkConfirma = new QCheckBox(
-        QStringLiteral(" Confirma o ZERAMENTO dos Dados Acima do Exercício Atual, e a Importação do Exercício Anterior"), this);
+        QStringLiteral(" Confirma o ZERAMENTO dos Dados Acima do Exercício Atual, e a Importação do Exercício Anterior"),
+        this);
     CkConfirma->setObjectName(QStringLiteral("CkConfirma"));
     raiz->addSpacing(8);
     raiz->addWidget(CkConfirma);
@@ -127,9 +128,15 @@ TFrmRPPSImportar::TFrmRPPSImportar(CadeiasTDM& cadeias, TFDConnection& conexao, 
 
 TFrmRPPSImportar::~TFrmRPPSImportar() = default;
 
-QCheckBox* TFrmRPPSImportar::grupo(const QString& nome) const { return m_grupos.value(nome); }
+QCheckBox* TFrmRPPSImportar::grupo(const QString& nome) const
+{
+    return m_grupos.value(nome);
+}
 
-QCheckBox* TFrmRPPSImportar::item(const QString& codigo) const { return m_itens.value(codigo); }
+QCheckBox* TFrmRPPSImportar::item(const QString& codigo) const
+{
+    return m_itens.value(codigo);
+}
 
 void TFrmRPPSImportar::showEvent(QShowEvent* e)
 {

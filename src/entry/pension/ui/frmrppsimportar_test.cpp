@@ -69,7 +69,7 @@ TEST_F(TelaImportacao, EachGroupChecksItsOwnItems)
     struct Caso
     {
         const char* grupo;
-        QStringList itens;   // "code - name" of the items it checks, in screen order
+        QStringList itens; // "code - name" of the items it checks, in screen order
     };
     const Caso casos[] = {
         {"CkRPPS_Investimento",
@@ -122,7 +122,8 @@ TEST_F(TelaImportacao, WithoutTheConfirmationNothingChangesWhateverElseIsChecked
 {
     noAnterior("INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, VALOR) VALUES (1, 3, 30, 1500.00)");
     noAtual("INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, VALOR) VALUES (1, 3, 2, 1.00)");
-    noAtual("INSERT INTO ZOVEV_RPPS_PAGO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALORPRINCIPAL) VALUES (1, 3, 2026, 1, 1, 9.99)");
+    noAtual(
+        "INSERT INTO ZOVEV_RPPS_PAGO (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, VALORPRINCIPAL) VALUES (1, 3, 2026, 1, 1, 9.99)");
     for (const char* g : {"CkRPPS_Investimento", "CkRPPS_Titulos", "CkDividaAtiva"})
         clica(t->grupo(QLatin1String(g)));
     clica(t->CkPagos);
@@ -161,9 +162,11 @@ TEST_F(TelaImportacao, TheClosingMessageNamesTheItemsNotImported)
     clica(t->grupo("CkRPPS_Investimento"));
     clica(t->CkConfirma);
     clica(t->BtnImportar);
-    EXPECT_EQ(rec.textos(), (QStringList{"Erro ao Gravar o Registro 18.01 !",
-                                         "Procedimento Realizado, com Erros !\r\rItens Não Importados:\r18.01 - Investimentos"}));
-    EXPECT_EQ(linhas("SELECT DB, CODIGO, NUM_INVEST FROM ZOVEV_INVEST ORDER BY DB"), (QStringList{"1|1|ATUAL", "2|3|OUTRA PARTICAO"}));
+    EXPECT_EQ(rec.textos(),
+              (QStringList{"Erro ao Gravar o Registro 18.01 !",
+                           "Procedimento Realizado, com Erros !\r\rItens Não Importados:\r18.01 - Investimentos"}));
+    EXPECT_EQ(linhas("SELECT DB, CODIGO, NUM_INVEST FROM ZOVEV_INVEST ORDER BY DB"),
+              (QStringList{"1|1|ATUAL", "2|3|OUTRA PARTICAO"}));
 }
 
 TEST_F(TelaImportacao, APreviousExerciseThatCannotOpenIsReportedAndNothingIsDeleted)
@@ -205,8 +208,8 @@ TEST_F(TelaImportacao, SairCloses)
 // 99.00 of the manual-entry list opens this screen.
 TEST(TelaImportacaoLista, TheManualEntryListOpensTheScreen)
 {
-    std::function<const ItemListaManual*(const QList<ItemListaManual>&)> procura =
-        [&procura](const QList<ItemListaManual>& itens) -> const ItemListaManual* {
+    std::function<const ItemListaManual*(const QList<ItemListaManual>&)> procura
+        = [&procura](const QList<ItemListaManual>& itens) -> const ItemListaManual* {
         for (const ItemListaManual& i : itens) {
             if (i.texto == QStringLiteral("99.00 - Importar Dados do Exerc. Anterior"))
                 return &i;

@@ -58,8 +58,8 @@ QPushButton* novoBotao(const QString& nome, const QString& legenda, QWidget* pai
     return b;
 }
 
-QTableView* novaGrade(const QString& nome, TClientDataSet* cds, const QList<DataSetColumn>& colunas, QTableView* modeloPintura,
-                      QWidget* pai)
+QTableView* novaGrade(const QString& nome, TClientDataSet* cds, const QList<DataSetColumn>& colunas,
+                      QTableView* modeloPintura, QWidget* pai)
 {
     auto* g = new QTableView(pai);
     g->setObjectName(nome);
@@ -144,7 +144,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
                               {QStringLiteral("NOME_FINAN"), QStringLiteral("Nome Financ."), {}, false}},
                              grade(), paginaLista());
     connect(m_gradeLista, &QTableView::doubleClicked, this, [this] { protegido([this] { alterarInvestimento(); }); });
-    connect(m_gradeLista, &QTableView::clicked, this, [this](const QModelIndex& i) { protegido([&] { selecionaLinha(i.row()); }); });
+    connect(m_gradeLista, &QTableView::clicked, this,
+            [this](const QModelIndex& i) { protegido([&] { selecionaLinha(i.row()); }); });
     connect(m_gradeLista->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int c) { pesquisaColuna(c); });
     m_painelPesquisa = new QWidget(paginaLista());
     m_painelPesquisa->setObjectName(QStringLiteral("PnlPesquisa"));
@@ -181,7 +182,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
 
     // Cadastro
     auto* form = new QFormLayout(painelRegistro());
-    auto texto = [&](QFormLayout* f, VinculoCampos* v, const QString& rotulo, const QString& campo, QWidget* pai) -> QLineEdit* {
+    auto texto
+        = [&](QFormLayout* f, VinculoCampos* v, const QString& rotulo, const QString& campo, QWidget* pai) -> QLineEdit* {
         auto* ed = new QLineEdit(pai);
         ed->setObjectName(QStringLiteral("db") + campo);
         v->texto(ed, campo);
@@ -196,40 +198,47 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         form->addRow(rotulo, cb);
         return cb;
     };
-    auto comPesquisa = [&](const QString& rotulo, const QString& campo, std::function<void()> acha, std::function<void()> pesquisa) {
-        auto* linha = new QWidget(painelRegistro());
-        auto* h = new QHBoxLayout(linha);
-        h->setContentsMargins(0, 0, 0, 0);
-        auto* ed = new QLineEdit(linha);
-        ed->setObjectName(QStringLiteral("db") + campo);
-        m_vinculo->texto(ed, campo);
-        registraControle(ed);
-        auto* loc = novoBotao(QStringLiteral("Loc") + campo, QStringLiteral("..."), linha);
-        auto* rot = new QLabel(linha);
-        rot->setObjectName(QStringLiteral("Lab") + campo);
-        h->addWidget(ed);
-        h->addWidget(loc);
-        h->addWidget(rot, 1);
-        form->addRow(rotulo, linha);
-        connect(ed, &QLineEdit::editingFinished, this, [this, acha] { protegido(acha); });
-        connect(loc, &QPushButton::clicked, this, [this, pesquisa] { protegido(pesquisa); });
-    };
+    auto comPesquisa
+        = [&](const QString& rotulo, const QString& campo, std::function<void()> acha, std::function<void()> pesquisa) {
+              auto* linha = new QWidget(painelRegistro());
+              auto* h = new QHBoxLayout(linha);
+              h->setContentsMargins(0, 0, 0, 0);
+              auto* ed = new QLineEdit(linha);
+              ed->setObjectName(QStringLiteral("db") + campo);
+              m_vinculo->texto(ed, campo);
+              registraControle(ed);
+              auto* loc = novoBotao(QStringLiteral("Loc") + campo, QStringLiteral("..."), linha);
+              auto* rot = new QLabel(linha);
+              rot->setObjectName(QStringLiteral("Lab") + campo);
+              h->addWidget(ed);
+              h->addWidget(loc);
+              h->addWidget(rot, 1);
+              form->addRow(rotulo, linha);
+              connect(ed, &QLineEdit::editingFinished, this, [this, acha] { protegido(acha); });
+              connect(loc, &QPushButton::clicked, this, [this, pesquisa] { protegido(pesquisa); });
+          };
     {
-        QLineEdit* num = texto(form, m_vinculo, QStringLiteral("Numero Invest."), QStringLiteral("NUM_INVEST"), painelRegistro());
+        QLineEdit* num
+            = texto(form, m_vinculo, QStringLiteral("Numero Invest."), QStringLiteral("NUM_INVEST"), painelRegistro());
         num->setInputMask(kMascaraNumero);
         connect(num, &QLineEdit::editingFinished, this, [this] { protegido([this] { validaNumeroInvest(); }); });
     }
-    comPesquisa(QStringLiteral("Fundo Invest."), QStringLiteral("CODIF_FUNDO"), [this] { achaFornecedor(QStringLiteral("CODIF_FUNDO")); },
-                [this] { pesquisaFornecedor(QStringLiteral("CODIF_FUNDO")); });
-    comPesquisa(QStringLiteral("Tipo Invest."), QStringLiteral("TIPO"), [this] { achaTipoInvest(); }, [this] { pesquisaTipo(); });
+    comPesquisa(
+        QStringLiteral("Fundo Invest."), QStringLiteral("CODIF_FUNDO"),
+        [this] { achaFornecedor(QStringLiteral("CODIF_FUNDO")); },
+        [this] { pesquisaFornecedor(QStringLiteral("CODIF_FUNDO")); });
+    comPesquisa(
+        QStringLiteral("Tipo Invest."), QStringLiteral("TIPO"), [this] { achaTipoInvest(); }, [this] { pesquisaTipo(); });
     {
         QStringList meses;
         for (int m = 1; m <= 12; ++m)
             meses << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
         lista(QStringLiteral("Mês"), QStringLiteral("MES"), meses, meses);
     }
-    comPesquisa(QStringLiteral("Instituição Financ."), QStringLiteral("CODIF_FINAN"),
-                [this] { achaFornecedor(QStringLiteral("CODIF_FINAN")); }, [this] { pesquisaFornecedor(QStringLiteral("CODIF_FINAN")); });
+    comPesquisa(
+        QStringLiteral("Instituição Financ."), QStringLiteral("CODIF_FINAN"),
+        [this] { achaFornecedor(QStringLiteral("CODIF_FINAN")); },
+        [this] { pesquisaFornecedor(QStringLiteral("CODIF_FINAN")); });
     const QStringList codigosTaxa{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     const QStringList simNao{QStringLiteral("Sim"), QStringLiteral("Não")};
     const QStringList sn{QStringLiteral("S"), QStringLiteral("N")};
@@ -272,8 +281,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         connect(m_gradeMov, &QTableView::doubleClicked, this, [this] { protegido([this] { alterarMov(); }); });
         connect(m_gradeMov, &QTableView::clicked, this, [this] { atualizarTela(); });
         v->addWidget(m_gradeMov);
-        v->addLayout(botoesDetalhe(QStringLiteral("Mov"), &TFrmRppsInvestimento::incluirMov, &TFrmRppsInvestimento::alterarMov,
-                                   &TFrmRppsInvestimento::excluirMov, lst));
+        v->addLayout(botoesDetalhe(QStringLiteral("Mov"), &TFrmRppsInvestimento::incluirMov,
+                                   &TFrmRppsInvestimento::alterarMov, &TFrmRppsInvestimento::excluirMov, lst));
         m_paginasMov->addTab(lst, QStringLiteral("Lista Movimentos"));
 
         auto* reg = new QWidget;
@@ -287,7 +296,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         m_vinculoMov->data(edData, QStringLiteral("DATAMOV"));
         registraControle(edData);
         f->addRow(QStringLiteral("Data Documento"), edData);
-        QLineEdit* aut = texto(f, m_vinculoMov, QStringLiteral("Número da Autorização"), QStringLiteral("NUMAUTORIZACAO"), reg);
+        QLineEdit* aut
+            = texto(f, m_vinculoMov, QStringLiteral("Número da Autorização"), QStringLiteral("NUMAUTORIZACAO"), reg);
         aut->setInputMask(kMascaraNumero);
         connect(aut, &QLineEdit::editingFinished, this, [this] { protegido([this] { validaNumeroAuto(); }); });
         m_cbOperacao = new QComboBox(reg);
@@ -346,8 +356,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
                                grade(), lst);
         connect(m_gradeDoc, &QTableView::doubleClicked, this, [this] { protegido([this] { alterarDoc(); }); });
         v->addWidget(m_gradeDoc);
-        v->addLayout(botoesDetalhe(QStringLiteral("Doc"), &TFrmRppsInvestimento::incluirDoc, &TFrmRppsInvestimento::alterarDoc,
-                                   &TFrmRppsInvestimento::excluirDoc, lst));
+        v->addLayout(botoesDetalhe(QStringLiteral("Doc"), &TFrmRppsInvestimento::incluirDoc,
+                                   &TFrmRppsInvestimento::alterarDoc, &TFrmRppsInvestimento::excluirDoc, lst));
         m_paginasDoc->addTab(lst, QStringLiteral("Lista Documentação"));
 
         auto* reg = new QWidget;
@@ -376,7 +386,8 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         f->addRow(QStringLiteral("Nome do Documento ( INVDOC_AAAAMM_99999.PDF )"), linha);
         m_cbTipoDoc = new QComboBox(reg);
         m_cbTipoDoc->setObjectName(QStringLiteral("cbTipoDoc"));
-        m_cbTipoDoc->addItems({QStringLiteral("1 - Arquivo PDF grande que inviabiliza o envio"), QStringLiteral("2 - Outras Justificativas")});
+        m_cbTipoDoc->addItems(
+            {QStringLiteral("1 - Arquivo PDF grande que inviabiliza o envio"), QStringLiteral("2 - Outras Justificativas")});
         m_cbTipoDoc->setCurrentIndex(-1);
         connect(m_cbTipoDoc, &QComboBox::activated, this, [this](int i) {
             protegido([&] {
@@ -416,7 +427,9 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
             atualizarTela();
     });
     auto numeroInvest = [this] {
-        const QString n = dataSet()->active() && !dataSet()->isEmpty() ? dataSet()->value(QStringLiteral("NUM_INVEST")).toStringOrEmpty() : QString();
+        const QString n = dataSet()->active() && !dataSet()->isEmpty()
+                              ? dataSet()->value(QStringLiteral("NUM_INVEST")).toStringOrEmpty()
+                              : QString();
         findChild<QLabel*>(QStringLiteral("LabNumInvestMov"))->setText(n);
         findChild<QLabel*>(QStringLiteral("LabNumInvestDoc"))->setText(n);
     };
@@ -509,8 +522,9 @@ QHBoxLayout* TFrmRppsInvestimento::botoesDetalhe(const QString& sufixo, AcaoDeta
                                                  AcaoDetalhe aoExcluir, QWidget* pai)
 {
     auto* h = new QHBoxLayout;
-    for (const auto& [prefixo, legenda, acao] : {std::tuple{"BtnInc", "INC", aoIncluir}, std::tuple{"BtnAlt", "ALT", aoAlterar},
-                                                 std::tuple{"BtnExc", "EXC", aoExcluir}}) {
+    for (const auto& [prefixo, legenda, acao] :
+         {std::tuple{"BtnInc", "INC", aoIncluir}, std::tuple{"BtnAlt", "ALT", aoAlterar},
+          std::tuple{"BtnExc", "EXC", aoExcluir}}) {
         auto* b = novoBotao(QLatin1String(prefixo) + sufixo, QLatin1String(legenda), pai);
         const AcaoDetalhe f = acao;
         connect(b, &QPushButton::clicked, this, [this, f] { protegido([&] { (this->*f)(); }); });
@@ -709,8 +723,9 @@ bool TFrmRppsInvestimento::testes()
     if (m2 < QLatin1String("01") || m2 > QLatin1String("12"))
         return pede(QStringLiteral("Campo Mês deve ser 01 à 12 !"), mes);
     QLineEdit* num = edit(QStringLiteral("dbNUM_INVEST"));
-    if (const auto falta = ConfereInvestimento(num->displayText(), edit(QStringLiteral("dbTIPO"))->text(),
-                                               edit(QStringLiteral("dbCODIF_FUNDO"))->text(), edit(QStringLiteral("dbCODIF_FINAN"))->text()))
+    if (const auto falta
+        = ConfereInvestimento(num->displayText(), edit(QStringLiteral("dbTIPO"))->text(),
+                              edit(QStringLiteral("dbCODIF_FUNDO"))->text(), edit(QStringLiteral("dbCODIF_FINAN"))->text()))
         return pede(falta->mensagem, edit(QStringLiteral("db") + falta->campo));
     dataSet()->setValue(QStringLiteral("NUM_INVEST"), ValidaNumeroInvest(num->displayText(), false).numero);
     dataSet()->setValue(QStringLiteral("ENTIDADE"), ent.toInt());
@@ -845,7 +860,8 @@ void TFrmRppsInvestimento::carregaTiposDocumento()
     m_cbTipoDoc->clear();
     for (tabela.first(); !tabela.eof(); tabela.next())
         m_cbTipoDoc->addItem(ZerosAEsquerda(tabela.value(QStringLiteral("TDD_CODIGO")).toStringOrEmpty().trimmed(), 3)
-                             + QStringLiteral(" - ") + tabela.value(QStringLiteral("TDD_DESCRICAO")).toStringOrEmpty().trimmed());
+                             + QStringLiteral(" - ")
+                             + tabela.value(QStringLiteral("TDD_DESCRICAO")).toStringOrEmpty().trimmed());
     m_cbTipoDoc->setCurrentIndex(-1);
 }
 

@@ -20,7 +20,7 @@ class TdmIntegra;
 namespace orvek::app {
 class CadeiasTDM;
 class TFDQuery;
-}
+} // namespace orvek::app
 
 namespace orvek::entry {
 
@@ -48,7 +48,7 @@ public:
     QTableView* gradeDoc() const { return m_gradeDoc; }
     QTabWidget* paginasMov() const { return m_paginasMov; }
     QTabWidget* paginasDoc() const { return m_paginasDoc; }
-    QWidget* campo(const QString& nome) const; // a control by its object name
+    QWidget* campo(const QString& nome) const;  // a control by its object name
     QLabel* rotulo(const QString& campo) const; // the description beside TIPO, CODIF_FUNDO or CODIF_FINAN
     QPushButton* botao(const QString& nome) const;
 

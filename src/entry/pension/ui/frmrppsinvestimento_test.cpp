@@ -69,7 +69,8 @@ protected:
         Q_EMIT ed("dbNUM_INVEST")->editingFinished();
         if (*mes)
             escolhe(cb("cbMES"), cb("cbMES")->findText(QLatin1String(mes)));
-        for (const auto& [nome, valor] : {std::pair{"dbTIPO", tipo}, std::pair{"dbCODIF_FUNDO", fundo}, std::pair{"dbCODIF_FINAN", finan}}) {
+        for (const auto& [nome, valor] :
+             {std::pair{"dbTIPO", tipo}, std::pair{"dbCODIF_FUNDO", fundo}, std::pair{"dbCODIF_FINAN", finan}}) {
             digita(ed(nome), QLatin1String(valor));
             Q_EMIT ed(nome)->editingFinished();
         }
@@ -117,7 +118,8 @@ TEST_F(InvestimentoTest, NovoInvestimentoEMovimentoComOCodigoGravado)
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Salvo com Sucesso !"));
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Informação"));
 
-    const qint64 codigo = conta(QStringLiteral("SELECT CODIGO FROM ZOVEV_INVEST WHERE ENTIDADE = 3 AND NUM_INVEST = '00123/2024' AND MES = '03'"));
+    const qint64 codigo = conta(
+        QStringLiteral("SELECT CODIGO FROM ZOVEV_INVEST WHERE ENTIDADE = 3 AND NUM_INVEST = '00123/2024' AND MES = '03'"));
     ASSERT_GT(codigo, 0);
     EXPECT_NE(codigo, 900);
     // still on the record, with its movements ready
@@ -142,12 +144,15 @@ TEST_F(InvestimentoTest, NovoInvestimentoEMovimentoComOCodigoGravado)
     EXPECT_EQ(t->paginasMov()->currentIndex(), 0);
     EXPECT_EQ(t->movimentos().recordCount(), 1);
 
-    const QString mov = valor(QStringLiteral(
-        "SELECT M.CODIGOINVEST || '|' || M.TIPOOPERACAO || '|' || M.NUMAUTORIZACAO || '|' || M.DATAMOV || '|' || M.QTDEQUOTAS || '|' "
-        "|| M.VALORQUOTAS || '|' || TRIM(IIF(M.FK_ZOVEV_INVEST = I.PK_ZOVEV_INVEST, 'FK', 'sem FK')) || '|' "
-        "|| TRIM(IIF(I.FK_CODIF_FUNDO = F.PK_DESFOR, 'FK', 'sem FK')) "
-        "FROM ZOVEV_INVEST_MOV M JOIN ZOVEV_INVEST I ON I.CODIGO = M.CODIGOINVEST JOIN DESFOR F ON F.CODIF = 501")).toString();
-    const QString esperado = QString::number(codigo) + QStringLiteral("|2|00000/2024|2024-03-05|10,0000000000|2,5000000000|FK|FK");
+    const QString mov
+        = valor(QStringLiteral(
+                    "SELECT M.CODIGOINVEST || '|' || M.TIPOOPERACAO || '|' || M.NUMAUTORIZACAO || '|' || M.DATAMOV || '|' || M.QTDEQUOTAS || '|' "
+                    "|| M.VALORQUOTAS || '|' || TRIM(IIF(M.FK_ZOVEV_INVEST = I.PK_ZOVEV_INVEST, 'FK', 'sem FK')) || '|' "
+                    "|| TRIM(IIF(I.FK_CODIF_FUNDO = F.PK_DESFOR, 'FK', 'sem FK')) "
+                    "FROM ZOVEV_INVEST_MOV M JOIN ZOVEV_INVEST I ON I.CODIGO = M.CODIGOINVEST JOIN DESFOR F ON F.CODIF = 501"))
+              .toString();
+    const QString esperado
+        = QString::number(codigo) + QStringLiteral("|2|00000/2024|2024-03-05|10,0000000000|2,5000000000|FK|FK");
     EXPECT_EQ(mov.toStdString(), esperado.toStdString());
 }
 
@@ -327,7 +332,9 @@ TEST_F(InvestimentoTest, QuotaGuardadaNumaSoFormaQualquerQueSejaOLocal)
         MensagemRecorder rec;
         digita(ed("edQtdQuotas"), QString());
         ASSERT_TRUE(t->confirmarMov()) << rec.textos().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV WHERE NUMAUTORIZACAO = '00003/2024' AND QTDEQUOTAS IS NULL")), 1);
+        EXPECT_EQ(conta(QStringLiteral(
+                      "SELECT COUNT(*) FROM ZOVEV_INVEST_MOV WHERE NUMAUTORIZACAO = '00003/2024' AND QTDEQUOTAS IS NULL")),
+                  1);
     }
 }
 
@@ -401,8 +408,9 @@ TEST_F(InvestimentoTest, TelasDoModeloAntigo)
     rec.limpa();
     ASSERT_TRUE(inv->confirmar()) << rec.textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(rec.vazio());
-    const qint64 codigo = conta(QStringLiteral("SELECT CODIGO FROM ZOVEV_INVEST WHERE ENTIDADE = 3 AND MES = '99' AND NUM_INVEST = '00077/2024' "
-                                               "AND TIPO = '7' AND POSSUITAXAINGRESSO = '2'"));
+    const qint64 codigo = conta(
+        QStringLiteral("SELECT CODIGO FROM ZOVEV_INVEST WHERE ENTIDADE = 3 AND MES = '99' AND NUM_INVEST = '00077/2024' "
+                       "AND TIPO = '7' AND POSSUITAXAINGRESSO = '2'"));
     ASSERT_GT(codigo, 0);
     inv.reset();
 
@@ -492,8 +500,9 @@ TEST_F(InvestimentoTest, TituloPublico)
     escolhe(qobject_cast<QComboBox*>(f->controle(QStringLiteral("TIPOOPE"))), 4);
     rec.limpa();
     ASSERT_TRUE(f->confirmar()) << rec.textos().join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(valor(QStringLiteral("SELECT NUMTITULO || '|' || TIPOTITULO || '|' || TIPOTITULONOME || '|' || TAXAJURO || '|' || TIPOOPE "
-                                   "FROM ZOVEV_RPPS_TITULO WHERE ENTIDADE = 3"))
+    EXPECT_EQ(valor(QStringLiteral(
+                        "SELECT NUMTITULO || '|' || TIPOTITULO || '|' || TIPOTITULONOME || '|' || TAXAJURO || '|' || TIPOOPE "
+                        "FROM ZOVEV_RPPS_TITULO WHERE ENTIDADE = 3"))
                   .toString(),
               QStringLiteral("00123/0024|4|NTN-B - Nota do Tesouro Nacional Série B|0.0000|5"));
     EXPECT_EQ(tipos->currentIndex(), 1); // the stored code shows its item again
@@ -540,7 +549,8 @@ TEST_F(InvestimentoTest, CustodianteDocumentoEMovimentoDoTitulo)
     auto doc = abreTela("TFrmRPPSTitulo_Doc");
     auto* tipos = qobject_cast<QComboBox*>(doc->controle(QStringLiteral("TIPODOC")));
     ASSERT_EQ(tipos->count(), 3);
-    EXPECT_EQ(tipos->itemText(0), QStringLiteral("Nota de Negociação dos Títulos Públicos Federais adquiridos ") /* 60 characters */);
+    EXPECT_EQ(tipos->itemText(0),
+              QStringLiteral("Nota de Negociação dos Títulos Públicos Federais adquiridos ") /* 60 characters */);
     EXPECT_EQ(tipos->itemText(1), QStringLiteral("Extrato de Custódia"));
     mes(*doc, "03");
     edita(*doc, "ANO", "2025");
@@ -575,7 +585,8 @@ TEST_F(InvestimentoTest, CustodianteDocumentoEMovimentoDoTitulo)
 
     auto mov = abreTela("TFrmRPPSTitulo_Mov");
     EXPECT_EQ(edita(*mov, "NUMAUT", "123/24")->text(), QStringLiteral("00123/0024"));
-    resposta = QHash<QString, fb::Value>{{QStringLiteral("CODIGO"), fb::Value(70)}, {QStringLiteral("NOME"), fb::Value("00042/2025 - NTN-B")}};
+    resposta = QHash<QString, fb::Value>{{QStringLiteral("CODIGO"), fb::Value(70)},
+                                         {QStringLiteral("NOME"), fb::Value("00042/2025 - NTN-B")}};
     edita(*mov, "CODIGOTITULO", "71");
     ASSERT_EQ(pedidos.size(), 1);
     EXPECT_EQ(pedidos.first().titulo, QStringLiteral("Pesquisar Título Público "));
@@ -639,14 +650,17 @@ TEST_F(InvestimentoTest, TituloNomesDosTiposAoMostrarEEntidadeNaSaidaDoAno)
     q.setSQL(QStringLiteral("SELECT CODIGO, TIPOTITULONOME FROM ZOVEV_RPPS_TITULO ORDER BY CODIGO"));
     q.setTodasParticoes(true);
     for (q.open(); !q.eof(); q.next())
-        nomes << q.value(QStringLiteral("CODIGO")).toStringOrEmpty() + QLatin1Char('=') + q.value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty();
+        nomes << q.value(QStringLiteral("CODIGO")).toStringOrEmpty() + QLatin1Char('=')
+                     + q.value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty();
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("71=NTN-B - Nota do Tesouro Nacional Série B"), QStringLiteral("72="),
-                                  QStringLiteral("73=LTN - Letra do Tesouro Nacional"), QStringLiteral("74=TIPO QUE O TRIBUNAL RETIROU")}));
+                                  QStringLiteral("73=LTN - Letra do Tesouro Nacional"),
+                                  QStringLiteral("74=TIPO QUE O TRIBUNAL RETIROU")}));
     EXPECT_FALSE(conn->inTransaction());
     // the list shows the partition's renamed rows, not the other partition's
     EXPECT_FALSE(f->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(72)));
     ASSERT_TRUE(f->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(71)));
-    EXPECT_EQ(f->dataSet()->value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty(), QStringLiteral("NTN-B - Nota do Tesouro Nacional Série B"));
+    EXPECT_EQ(f->dataSet()->value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty(),
+              QStringLiteral("NTN-B - Nota do Tesouro Nacional Série B"));
 
     clica(f->btnIncluir());
     digita(f->edEntidade(), QStringLiteral("3"));
@@ -667,10 +681,12 @@ TEST_F(InvestimentoTest, CustodianteEDocumentoMostramOsNomesDaLinha)
 {
     exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, ENTIDADE, ANO, MES, NUMTITULO, TIPOTITULO, TIPOTITULONOME) "
                         "VALUES (4, 70, 3, '2025', '03', '00042/2025', 4, 'NTN-B')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (DB, CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
-                        "VALUES (4, 1, 70, '2025', '03', 502, DATE '2025-03-01', '1', 'TPUBSCUST_202503_00001.PDF')"));
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (DB, CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
-                        "VALUES (4, 2, 99, '2025', '04', 999, DATE '2025-04-01', '2', 'TPUBSCUST_202504_00002.PDF')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (DB, CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
+        "VALUES (4, 1, 70, '2025', '03', 502, DATE '2025-03-01', '1', 'TPUBSCUST_202503_00001.PDF')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_TITULO_CUSTO (DB, CODIGO, CODIGOTITULO, ANO, MES, CODIF, DATAINICIO, NUMDOC, NOMEARQ) "
+        "VALUES (4, 2, 99, '2025', '04', 999, DATE '2025-04-01', '2', 'TPUBSCUST_202504_00002.PDF')"));
     exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_TITULO_DOC (DB, CODIGO, CODIGOTITULO, TIPODOC, DATADOC, NUMDOC, NOMEARQ, MES, ANO) "
                         "VALUES (4, 1, 70, 121, DATE '2025-03-05', '7', 'TPUBSDOC_202503_00007.PDF', '03', '2025')"));
     const TelaDocumento& telaCus = *TelaDocumentoPorClasse(QStringLiteral("TFrmRPPSTitulo_Custodiante"));
@@ -698,12 +714,21 @@ TEST(TelasInvestimentoRPPS, ListaManualEOrdemDeCriacao)
 {
     RegistraTelasDocumentoRPPS();
     RegistraTelasInvestimentoRPPS();
-    const QPair<const char*, const char*> telas[] = {
-        {"18.01", "TFrmRppsInvestimento"},       {"18.02", "TFrmRPPSInvestDoc"},  {"18.03a", "TFrmRPPSInvest"},
-        {"18.03b", "TFrmRPPSInvestMov"},         {"18.04", "TFrmRPPSPol"},        {"18.05", "TFrmRPPSAval"},
-        {"18.06", "TFrmRPPSResp"},               {"18.07", "TFrmRPPSReserva"},    {"18.08", "TFrmRPPSAdm"},
-        {"18.09", "TFrmRPPSRentab"},             {"18.15", "TFrmRPPSInvestRentab"}, {"19.01", "TFrmRPPSTitulo"},
-        {"19.02", "TFrmRPPSTitulo_Custodiante"}, {"19.03", "TFrmRPPSTitulo_Doc"}, {"19.04", "TFrmRPPSTitulo_Mov"}};
+    const QPair<const char*, const char*> telas[] = {{"18.01", "TFrmRppsInvestimento"},
+                                                     {"18.02", "TFrmRPPSInvestDoc"},
+                                                     {"18.03a", "TFrmRPPSInvest"},
+                                                     {"18.03b", "TFrmRPPSInvestMov"},
+                                                     {"18.04", "TFrmRPPSPol"},
+                                                     {"18.05", "TFrmRPPSAval"},
+                                                     {"18.06", "TFrmRPPSResp"},
+                                                     {"18.07", "TFrmRPPSReserva"},
+                                                     {"18.08", "TFrmRPPSAdm"},
+                                                     {"18.09", "TFrmRPPSRentab"},
+                                                     {"18.15", "TFrmRPPSInvestRentab"},
+                                                     {"19.01", "TFrmRPPSTitulo"},
+                                                     {"19.02", "TFrmRPPSTitulo_Custodiante"},
+                                                     {"19.03", "TFrmRPPSTitulo_Doc"},
+                                                     {"19.04", "TFrmRPPSTitulo_Mov"}};
     for (const auto& [codigo, classe] : telas) {
         SCOPED_TRACE(codigo);
         const AcaoListaManual a = AcaoDoCodigo(QLatin1String(codigo));

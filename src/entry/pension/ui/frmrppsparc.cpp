@@ -64,7 +64,8 @@ void CamposParcelamento::ligaLei(QLineEdit* numero, QLineEdit* ano, const QStrin
         if (d != numero->text())
             grava(campoNumero, d);
     });
-    connect(ano, &QLineEdit::editingFinished, this, [=, this] { m_tela->protegido([&] { saiAno(numero, ano, campoNumero, campoAno); }); });
+    connect(ano, &QLineEdit::editingFinished, this,
+            [=, this] { m_tela->protegido([&] { saiAno(numero, ano, campoNumero, campoAno); }); });
 }
 
 void CamposParcelamento::saiAno(QLineEdit* numero, QLineEdit* ano, const QString& campoNumero, const QString& campoAno)
@@ -106,7 +107,8 @@ void CamposParcelamento::pesquisaLei(QLineEdit* numero, const QString& campoNume
         // the rows keep the law as its digits (the screens keep only digits in the number)
         bool ok = false;
         const qlonglong n = linha->value(QStringLiteral("LEI_NUMERO")).toStringOrEmpty().trimmed().toLongLong(&ok);
-        m_tela->dataSet()->setValue(campoNumero, ok ? fb::Value(QString::number(n)) : linha->value(QStringLiteral("LEI_NUMERO")));
+        m_tela->dataSet()->setValue(campoNumero,
+                                    ok ? fb::Value(QString::number(n)) : linha->value(QStringLiteral("LEI_NUMERO")));
         m_tela->dataSet()->setValue(campoAno, linha->value(QStringLiteral("LEI_ANO")).toStringOrEmpty().trimmed());
         m_vinculo.atualiza();
     }
@@ -116,8 +118,9 @@ void CamposParcelamento::pesquisaLei(QLineEdit* numero, const QString& campoNume
 
 // ---- shared by 18.17 and 18.18 ----------------------------------------------------------
 
-TFrmRPPSParcelamentoBase::TFrmRPPSParcelamentoBase(TClientDataSet& cds, TFDConnection& conn, QWidget* parent, const QString& nome,
-                                                   const QString& titulo, const QList<DataSetColumn>& outrasColunas)
+TFrmRPPSParcelamentoBase::TFrmRPPSParcelamentoBase(TClientDataSet& cds, TFDConnection& conn, QWidget* parent,
+                                                   const QString& nome, const QString& titulo,
+                                                   const QList<DataSetColumn>& outrasColunas)
     : TFrmCadastroPrev(FamiliaCadastro::A, &cds, &conn, parent)
 {
     setObjectName(nome);
@@ -142,10 +145,11 @@ QLineEdit* TFrmRPPSParcelamentoBase::entidadeELei(QFormLayout* form, QWidget* pg
 {
     EntidadeRPPS(this, *m_vinculo, form, pg, true);
     QPushButton* sbLei = nullptr;
-    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"), &sbLei,
-                                       QStringLiteral("sbLei"));
-    connect(sbLei, &QPushButton::clicked, this,
-            [this, lei] { protegido([&] { m_campos->pesquisaLei(lei, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO")); }); });
+    QLineEdit* lei = CampoComBotaoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Lei"), QStringLiteral("LEI_NUMERO"),
+                                       &sbLei, QStringLiteral("sbLei"));
+    connect(sbLei, &QPushButton::clicked, this, [this, lei] {
+        protegido([&] { m_campos->pesquisaLei(lei, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO")); });
+    });
     return lei;
 }
 
@@ -198,10 +202,13 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     v->addLayout(form);
 
     QLineEdit* lei = entidadeELei(form, pg);
-    QLineEdit* numero =
-        CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"), QStringLiteral("PARC_NUMERO"));
-    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data do Início do Período Parcelado"), QStringLiteral("PARC_DATAINICIO"), true);
-    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data final do Período Parcelado"), QStringLiteral("PARC_DATAFIM"), true);
+    QLineEdit* numero
+        = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"),
+                    QStringLiteral("PARC_NUMERO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data do Início do Período Parcelado"),
+              QStringLiteral("PARC_DATAINICIO"), true);
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data final do Período Parcelado"), QStringLiteral("PARC_DATAFIM"),
+              true);
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Principal "), QStringLiteral("PARC_VALPRINCIPALDEVIDO"));
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Quantidade de Parcelas"), QStringLiteral("PARC_QTDEPARCELAS"));
     QLineEdit* ano = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Ano Lei"), QStringLiteral("LEI_ANO"));
@@ -230,9 +237,11 @@ TFrmRPPSParc::TFrmRPPSParc(TClientDataSet& cds, TFDConnection& conn, QWidget* pa
     auto* novo = new QGroupBox(QStringLiteral("Novo Parcelamento"), pg);
     {
         auto* f = new QFormLayout(novo);
-        QLineEdit* leiNova = CampoRPPS(this, *m_vinculo, f, novo, QStringLiteral("Lei/Ano:"), QStringLiteral("LEI_NUMERO_PARC"));
+        QLineEdit* leiNova
+            = CampoRPPS(this, *m_vinculo, f, novo, QStringLiteral("Lei/Ano:"), QStringLiteral("LEI_NUMERO_PARC"));
         QLineEdit* anoNovo = CampoRPPS(this, *m_vinculo, f, novo, QString(), QStringLiteral("LEI_ANO_PARC"));
-        QLineEdit* numNovo = CampoRPPS(this, *m_vinculo, f, novo, QStringLiteral("Nro Parc (\"99999/AAAA\"):"), QStringLiteral("PARC_NUMERO_PARC"));
+        QLineEdit* numNovo = CampoRPPS(this, *m_vinculo, f, novo, QStringLiteral("Nro Parc (\"99999/AAAA\"):"),
+                                       QStringLiteral("PARC_NUMERO_PARC"));
         m_campos->ligaLei(leiNova, anoNovo, QStringLiteral("LEI_NUMERO_PARC"), QStringLiteral("LEI_ANO_PARC"));
         connect(numNovo, &QLineEdit::editingFinished, this, [this] { protegido([this] { saiNovoNumero(); }); });
     }
@@ -289,7 +298,8 @@ void TFrmRPPSParc::showEvent(QShowEvent* e)
             return;
         m_paginas->setTabVisible(1, true);
         if (!TemReceitaReconhecimentoManual(*conexao())) {
-            simples(QStringLiteral("Atenção para utilizar o Controle do RPPS, deve existir Conta de Receita Com Reconhecimento Manual !"));
+            simples(QStringLiteral(
+                "Atenção para utilizar o Controle do RPPS, deve existir Conta de Receita Com Reconhecimento Manual !"));
             m_paginas->setEnabled(false);
         }
         m_fonte->limpaDescricoes();
@@ -352,8 +362,9 @@ void TFrmRPPSParc::escolheDocumento()
     // a row that names its file and holds it keeps both: the user empties the name to replace it
     if (!nome->text().trimmed().isEmpty() && !d.isNull(QStringLiteral("ARQDIGITAL")))
         return;
-    const QString n = NomeArquivoParcelamento(ed(QStringLiteral("LEI_ANO"))->text(), ed(QStringLiteral("PARC_DATAINICIO"))->text(),
-                                              ed(QStringLiteral("LEI_NUMERO"))->text());
+    const QString n
+        = NomeArquivoParcelamento(ed(QStringLiteral("LEI_ANO"))->text(), ed(QStringLiteral("PARC_DATAINICIO"))->text(),
+                                  ed(QStringLiteral("LEI_NUMERO"))->text());
     d.loadBlobFromFile(QStringLiteral("ARQDIGITAL"), caminho, -1); // no size limit on this screen
     d.setValue(QStringLiteral("TPARQDIGITAL"), TipoPelaExtensao(caminho));
     d.setValue(QStringLiteral("NOMEARQ"), n);
@@ -396,16 +407,21 @@ TFrmRPPSParcMov::TFrmRPPSParcMov(TClientDataSet& cds, TFDConnection& conn, QWidg
     QWidget* pg = painelRegistro();
     QLineEdit* lei = entidadeELei(form, pg);
     QLineEdit* ano = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Ano Lei"), QStringLiteral("LEI_ANO"));
-    QLineEdit* numero =
-        CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"), QStringLiteral("PARC_NUMERO"));
+    QLineEdit* numero
+        = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro Parcelamento (formato \"99999/AAAA\" (NRO/ANO))"),
+                    QStringLiteral("PARC_NUMERO"));
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Nro da Parcela"), QStringLiteral("NUMPARCELA"));
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Data do Pagamento"), QStringLiteral("DATAPAGAMENTO"), true);
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Devido da Parcela"), QStringLiteral("VALPARCELADEVIDA"));
-    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Atualizações Devidas da Parcela"), QStringLiteral("VALATUALIZACAODEVIDA"));
-    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Multa e Juros Devidos por Atraso no Pagto"), QStringLiteral("VALMULTAJUROSDEVIDO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Atualizações Devidas da Parcela"),
+              QStringLiteral("VALATUALIZACAODEVIDA"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Multa e Juros Devidos por Atraso no Pagto"),
+              QStringLiteral("VALMULTAJUROSDEVIDO"));
     CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Valor Pago da Parcela"), QStringLiteral("VALPAGO"));
-    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Atualizações Pagas da Parcela"), QStringLiteral("VALATUALIZACAOPAGO"));
-    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Multa e Juros Pagos por Atraso no Pagto"), QStringLiteral("VALMULTAJUROSPAGO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Atualizações Pagas da Parcela"),
+              QStringLiteral("VALATUALIZACAOPAGO"));
+    CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Multa e Juros Pagos por Atraso no Pagto"),
+              QStringLiteral("VALMULTAJUROSPAGO"));
     m_campos->ligaLei(lei, ano, QStringLiteral("LEI_NUMERO"), QStringLiteral("LEI_ANO"));
     m_campos->ligaNumero(numero, QStringLiteral("PARC_NUMERO"));
 

@@ -26,9 +26,15 @@ TEST(NumeroParcelamento, ComoOTribunalEscreve)
         const char* digitado;
         const char* gravado;
     } casos[] = {
-        {"123/2024", "00123/2024"}, {"12/24", "00012/0024"}, {"123", "00000/0123"}, {"7/2023", "00007/2023"},
-        {"2024", "00000/2024"},     {" 3 / 2022 ", "00003/2022"}, {"123456/2024", "123456/2024"}, // never cut
-        {"", ""},                   {"   ", ""}, // empty stays empty: the required check sees it
+        {"123/2024", "00123/2024"},
+        {"12/24", "00012/0024"},
+        {"123", "00000/0123"},
+        {"7/2023", "00007/2023"},
+        {"2024", "00000/2024"},
+        {" 3 / 2022 ", "00003/2022"},
+        {"123456/2024", "123456/2024"}, // never cut
+        {"", ""},
+        {"   ", ""}, // empty stays empty: the required check sees it
     };
     for (const auto& c : casos)
         EXPECT_EQ(NumeroParcelamento(QString::fromUtf8(c.digitado)), QString::fromUtf8(c.gravado)) << c.digitado;
@@ -39,7 +45,8 @@ TEST(NomeArquivoParcelamento, AnoDaLeiMesDoInicioNumeroDaLei)
     EXPECT_EQ(NomeArquivoParcelamento(QStringLiteral("2023"), QStringLiteral("15/03/2024"), QStringLiteral("1234")),
               QStringLiteral("PARC_202303_01234.PDF"));
     // no start date: zeros, never the blanks of the empty mask
-    EXPECT_EQ(NomeArquivoParcelamento(QStringLiteral("23"), QStringLiteral("  /  /    "), QString()), QStringLiteral("PARC_002300_00000.PDF"));
+    EXPECT_EQ(NomeArquivoParcelamento(QStringLiteral("23"), QStringLiteral("  /  /    "), QString()),
+              QStringLiteral("PARC_002300_00000.PDF"));
 }
 
 namespace {
@@ -119,11 +126,14 @@ TEST_F(ParcelamentoTest, AcordoComDocumentoNoRegistro)
     EXPECT_EQ(parc->ed(QStringLiteral("PARC_NUMERO"))->text(), QStringLiteral("00003/2022"));
     parc->escolheArquivo = [arquivo] { return arquivo; };
     parc->findChild<QPushButton*>(QStringLiteral("sbArqDigital"))->click();
-    EXPECT_EQ(parc->ed(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PARC_202303_01234.PDF")) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(parc->ed(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PARC_202303_01234.PDF"))
+        << rec.textos().join(u'|').toStdString();
     parc->btnConfirma()->click();
     ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
-    auto v = [this](const char* coluna) { return valor(QStringLiteral("SELECT ") + QLatin1String(coluna) + QStringLiteral(" FROM ZOVEV_RPPS_PARC")); };
+    auto v = [this](const char* coluna) {
+        return valor(QStringLiteral("SELECT ") + QLatin1String(coluna) + QStringLiteral(" FROM ZOVEV_RPPS_PARC"));
+    };
     EXPECT_EQ(v("EMPRESA").toInt64(), 1);
     EXPECT_EQ(v("LEI_NUMERO").toString(), QStringLiteral("1234"));
     EXPECT_EQ(v("LEI_ANO").toString(), QStringLiteral("2023"));
@@ -140,7 +150,8 @@ TEST_F(ParcelamentoTest, AcordoComDocumentoNoRegistro)
 TEST_F(ParcelamentoTest, DocumentoQueNaoEPdfERecusadoAoSerEscolhido)
 {
     QTemporaryDir dir;
-    const struct {
+    const struct
+    {
         const char* nome;
         QByteArray conteudo;
         bool aceito;
@@ -203,12 +214,13 @@ TEST_F(ParcelamentoTest, LeiInexistenteEsvaziaONumero)
 
 TEST_F(ParcelamentoTest, PagamentoSoDeAcordoCadastradoEAcordoComPagamentoFica)
 {
-    exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, PARC_DATAINICIO, PARC_DATAFIM) "
-                        "VALUES (4, 1, '1234', '2023', '00003/2022', DATE '2024-03-15', DATE '2026-03-14')"));
+    exec(QStringLiteral(
+        "INSERT INTO ZOVEV_RPPS_PARC (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, PARC_DATAINICIO, PARC_DATAFIM) "
+        "VALUES (4, 1, '1234', '2023', '00003/2022', DATE '2024-03-15', DATE '2026-03-14')"));
     abreMov();
     MensagemRecorder rec;
-    const QString naoEncontrada =
-        QStringLiteral("Parcela não encontrada ! Certifique de seu cadastro na opção 18.17-Parcelamentos ao RPPS! ");
+    const QString naoEncontrada
+        = QStringLiteral("Parcela não encontrada ! Certifique de seu cadastro na opção 18.17-Parcelamentos ao RPPS! ");
     // nothing typed: the agreement test comes before the entity test
     mov->btnIncluir()->click();
     mov->btnConfirma()->click();
@@ -255,9 +267,11 @@ TEST_F(ParcelamentoTest, TituloDaColunaOrdenaAListaNosDoisSentidos)
 {
     for (const char* r : {"(4, 2, '1234', '2023', '00010/2023')", "(4, 1, '1234', '2023', '00002/2024')",
                           "(4, 1, '1234', '2023', '00001/2025')"}) {
-        exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO) VALUES ") + QLatin1String(r));
-        exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC_MOV (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, NUMPARCELA, DATAPAGAMENTO) "
-                            "VALUES ")
+        exec(QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO) VALUES ")
+             + QLatin1String(r));
+        exec(QStringLiteral(
+                 "INSERT INTO ZOVEV_RPPS_PARC_MOV (DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, NUMPARCELA, DATAPAGAMENTO) "
+                 "VALUES ")
              + QString::fromLatin1(r).chopped(1) + QStringLiteral(", 1, DATE '2024-04-10')"));
     }
     abreParc();

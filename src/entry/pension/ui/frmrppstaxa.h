@@ -22,7 +22,7 @@ struct CampoTaxa
     QString rotulo{};
     QString campo{};
     QStringList itens{}; // a drop-down list stored as its leading number; empty: an edit
-    bool lei = false;  // the law combo (stores PK_ZOVEV_LEI)
+    bool lei = false;    // the law combo (stores PK_ZOVEV_LEI)
 };
 
 struct TelaTaxa

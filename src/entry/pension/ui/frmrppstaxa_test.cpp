@@ -19,7 +19,8 @@ protected:
     void SetUp() override
     {
         BaseRpps::SetUp();
-        exec(QStringLiteral("INSERT INTO ZOVEV_LEI (PK_ZOVEV_LEI, DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (70, 4, 3, '00321', '2023')"));
+        exec(QStringLiteral(
+            "INSERT INTO ZOVEV_LEI (PK_ZOVEV_LEI, DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (70, 4, 3, '00321', '2023')"));
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
     }
     void TearDown() override
@@ -47,7 +48,8 @@ TEST_F(TaxaTest, LimiteComLeiPelaChave)
     MensagemRecorder rec;
     auto* porte = qobject_cast<QComboBox*>(t->controle(QStringLiteral("PTA_CODIGO")));
     ASSERT_EQ(porte->count(), 8);
-    EXPECT_EQ(porte->itemText(1), QStringLiteral("2-Grande Porte \u2013 até 2,4% (Portaria nº 1467/2022, Art 84 Inciso II: alínea \"b\")"));
+    EXPECT_EQ(porte->itemText(1),
+              QStringLiteral("2-Grande Porte \u2013 até 2,4% (Portaria nº 1467/2022, Art 84 Inciso II: alínea \"b\")"));
 
     t->btnIncluir()->click();
     t->btnConfirma()->click();

@@ -33,10 +33,12 @@ void RegistraTelasContribuicoesRPPS()
     });
     ui::RegistraTelaManual(QStringLiteral("TFrmRPPSParc"),
                            [](QWidget* dono) -> QWidget* { return new TFrmRPPSParc(cds("CdsRppsParc"), DM->Conexao, dono); });
-    ui::RegistraTelaManual(QStringLiteral("TFrmRPPSParcMov"),
-                           [](QWidget* dono) -> QWidget* { return new TFrmRPPSParcMov(cds("CdsRppsParcMov"), DM->Conexao, dono); });
-    ui::RegistraTelaManual(QStringLiteral("TfrmRPPSAporte"),
-                           [](QWidget* dono) -> QWidget* { return new TfrmRPPSAporte(cds("CdsRPPSAporte"), DM->Conexao, dono); });
+    ui::RegistraTelaManual(QStringLiteral("TFrmRPPSParcMov"), [](QWidget* dono) -> QWidget* {
+        return new TFrmRPPSParcMov(cds("CdsRppsParcMov"), DM->Conexao, dono);
+    });
+    ui::RegistraTelaManual(QStringLiteral("TfrmRPPSAporte"), [](QWidget* dono) -> QWidget* {
+        return new TfrmRPPSAporte(cds("CdsRPPSAporte"), DM->Conexao, dono);
+    });
     ui::RegistraTelaManual(QStringLiteral("TfrmRPPSAportePago"), [](QWidget* dono) -> QWidget* {
         return new TfrmRPPSAportePago(cds("CdsRPPSAportePago"), DM->Conexao, dono);
     });
@@ -52,17 +54,20 @@ void RegistraTelasContribuicoesRPPS()
             return nullptr;
         });
     }
-    ui::RegistraTelaManual(QStringLiteral("TFrmRPPSAtuarial"),
-                           [](QWidget* dono) -> QWidget* { return new TFrmRPPSAtuarial(cds("CDSRPPSAtuarial"), DM->Conexao, dono); });
+    ui::RegistraTelaManual(QStringLiteral("TFrmRPPSAtuarial"), [](QWidget* dono) -> QWidget* {
+        return new TFrmRPPSAtuarial(cds("CDSRPPSAtuarial"), DM->Conexao, dono);
+    });
 }
 
 void registraInstanciasContribuicoesRPPS()
 {
     OrdemCriacao& o = OrdemCriacao::instancia();
     o.registra(QStringLiteral("TfrmRPPSAporte"), [] { return new TfrmRPPSAporte(cds("CdsRPPSAporte"), DM->Conexao); });
-    o.registra(QStringLiteral("TfrmRPPSAportePago"), [] { return new TfrmRPPSAportePago(cds("CdsRPPSAportePago"), DM->Conexao); });
+    o.registra(QStringLiteral("TfrmRPPSAportePago"),
+               [] { return new TfrmRPPSAportePago(cds("CdsRPPSAportePago"), DM->Conexao); });
     o.registra(QStringLiteral("TfrmLocAporte"), [] { return new TfrmLocAporte(&DM->Conexao); });
-    o.registra(QStringLiteral("TfrmRPPSDevidoAnulado"), [] { return new TfrmRPPSDevidoAnulado(cds("CDSRPPSDevidoAnul"), DM->Conexao); });
+    o.registra(QStringLiteral("TfrmRPPSDevidoAnulado"),
+               [] { return new TfrmRPPSDevidoAnulado(cds("CDSRPPSDevidoAnul"), DM->Conexao); });
     o.registra(QStringLiteral("TfrmLocRPPSDevido"), [] { return new TfrmLocRPPSDevido(&DM->Conexao); });
 }
 

@@ -19,7 +19,8 @@ TEST(TelasContribuicoesRPPS, ListaManualEOrdemDeCriacao)
         EXPECT_TRUE(bool(ui::FabricaTelaManual(QLatin1String(c)))) << c;
     orvek::entry::registraInstanciasContribuicoesRPPS();
     int posicao = 14;
-    for (const char* c : {"TfrmRPPSAporte", "TfrmRPPSAportePago", "TfrmLocAporte", "TfrmRPPSDevidoAnulado", "TfrmLocRPPSDevido"}) {
+    for (const char* c :
+         {"TfrmRPPSAporte", "TfrmRPPSAportePago", "TfrmLocAporte", "TfrmRPPSDevidoAnulado", "TfrmLocRPPSDevido"}) {
         EXPECT_EQ(OrdemCriacao::posicao(QLatin1String(c)), posicao++) << c;
         EXPECT_TRUE(OrdemCriacao::instancia().registrado(QLatin1String(c))) << c;
     }

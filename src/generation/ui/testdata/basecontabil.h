@@ -32,23 +32,24 @@ inline void aplicarContabil(fb::Attachment& att)
     static const QRegularExpression excecao(QStringLiteral("^CREATE EXCEPTION (\\w+)"));
     for (const fb::ScriptStatement& s : fb::splitScript(QString::fromUtf8(f.readAll()))) {
         const QString sql = s.sql.trimmed();
-        if (auto m = criar.match(sql); m.hasMatch()
-            && existe(att, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"),
-                      {m.captured(1)}))
+        if (auto m = criar.match(sql);
+            m.hasMatch()
+            && existe(att, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = ?"), {m.captured(1)}))
             continue;
-        if (auto m = coluna.match(sql); m.hasMatch()
+        if (auto m = coluna.match(sql);
+            m.hasMatch()
             && existe(att,
                       QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
                                      "AND RDB$FIELD_NAME = ?"),
                       {m.captured(1), m.captured(2)}))
             continue;
-        if (auto m = gatilho.match(sql); m.hasMatch()
-            && existe(att, QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"),
-                      {m.captured(1)}))
+        if (auto m = gatilho.match(sql);
+            m.hasMatch()
+            && existe(att, QStringLiteral("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = ?"), {m.captured(1)}))
             continue;
-        if (auto m = excecao.match(sql); m.hasMatch()
-            && existe(att, QStringLiteral("SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = ?"),
-                      {m.captured(1)}))
+        if (auto m = excecao.match(sql);
+            m.hasMatch()
+            && existe(att, QStringLiteral("SELECT COUNT(*) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = ?"), {m.captured(1)}))
             continue;
         fb::Transaction tr(att);
         tr.execute(sql);
@@ -75,8 +76,7 @@ inline void inserirCliente(fb::Attachment& att, const QString& exercicio = QStri
 
 // The form's context over a test database and a temporary folder: partition 1, the parameter
 // file, the program and data folders all inside that folder.
-inline void contextoNaPasta(TContextoFormGeracao& ctx, IBaseGeracao* base,
-                            const QTemporaryDir& dir)
+inline void contextoNaPasta(TContextoFormGeracao& ctx, IBaseGeracao* base, const QTemporaryDir& dir)
 {
     ctx.base = base;
     ctx.filtraDB = [](const QString& alias, const QString& c) { return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias); };

@@ -72,8 +72,8 @@ protected:
         tr.execute("INSERT INTO VINGRUPO (PK_VINGRUPO, DB, VINGRUPO, VINGRUPONOME) VALUES (1, 1, '100', 'Grupo Cem')");
         tr.execute("INSERT INTO VINGRUPO (PK_VINGRUPO, DB, VINGRUPO, VINGRUPONOME) VALUES (2, 1, '200', 'Grupo Dois')");
         const char* vin[][6] = {
-            {"1", "1", "100", "001", "Saúde", "S"},      {"2", "1", "100", "002", "Educação D'Oeste", "S"},
-            {"3", "1", "200", "001", "Outros", "S"},     {"4", "1", "100", "003", "Inativo", "N"},
+            {"1", "1", "100", "001", "Saúde", "S"},          {"2", "1", "100", "002", "Educação D'Oeste", "S"},
+            {"3", "1", "200", "001", "Outros", "S"},         {"4", "1", "100", "003", "Inativo", "N"},
             {"5", "2", "100", "009", "Outra partição", "S"},
         };
         for (const auto& v : vin)
@@ -234,8 +234,7 @@ TEST_F(Dialogos, VinculosAgrupadosBuscaEUso)
     d.CHECK->click();
     EXPECT_TRUE(d.Edit1->text().isEmpty()) << "ticking the use box empties the description";
     d.BTNPROCURA->click();
-    EXPECT_EQ(coluna(d.cdsLocVinculo, "VINGRUPOVINCODIGO"), (QStringList{"200-001"}))
-        << "only codes in use in this partition";
+    EXPECT_EQ(coluna(d.cdsLocVinculo, "VINGRUPOVINCODIGO"), (QStringList{"200-001"})) << "only codes in use in this partition";
 
     d.CHECK->click();
     d.VinGrupo->setText(QStringLiteral("9"));

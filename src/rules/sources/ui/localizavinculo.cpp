@@ -25,8 +25,7 @@ constexpr int PapelLinha = Qt::UserRole + 1; // the dataset row of a code item; 
 
 } // namespace
 
-TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, app::TFDConnection* conexao,
-                                         TVerificacoesCadastro* validador)
+TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, app::TFDConnection* conexao, TVerificacoesCadastro* validador)
     : TFrmPesquisarBase(QStringLiteral("   PESQUISA CÓDIGO DE APLICAÇÃO (VÍNCULO)"), QStringLiteral("&Confirmar"),
                         QStringLiteral("Cancela&r"), true, parent)
 {
@@ -100,8 +99,7 @@ TFrmPesquisaVinculo::TFrmPesquisaVinculo(QWidget* parent, app::TFDConnection* co
     disconnect(BtnOk, &QPushButton::clicked, this, nullptr);
     connect(BtnOk, &QPushButton::clicked, this, &TFrmPesquisaVinculo::confirma);
     connect(TableView, &QTreeView::doubleClicked, this, &TFrmPesquisaVinculo::confirma);
-    connect(TableView->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            &TFrmPesquisaVinculo::linhaEscolhida);
+    connect(TableView->selectionModel(), &QItemSelectionModel::currentChanged, this, &TFrmPesquisaVinculo::linhaEscolhida);
 }
 
 TFrmPesquisaVinculo::~TFrmPesquisaVinculo()
@@ -168,11 +166,10 @@ QString TFrmPesquisaVinculo::MontaWhereVinculo()
 void TFrmPesquisaVinculo::btnprocuraClick()
 {
     const int db = m_validador ? m_validador->GetDB() : 0;
-    const QString receita =
-        m_validador ? m_validador->MontaFiltroVinculoReceitaFonte(
-                          QStringLiteral("VINCODIGO.VINGRUPO"), FILTRO_RECEITA, QStringLiteral("VINGRUPO"),
-                          filtrosVinculoReceitaFonte ? *filtrosVinculoReceitaFonte : QStringList())
-                    : QString();
+    const QString receita = m_validador ? m_validador->MontaFiltroVinculoReceitaFonte(
+                                QStringLiteral("VINCODIGO.VINGRUPO"), FILTRO_RECEITA, QStringLiteral("VINGRUPO"),
+                                filtrosVinculoReceitaFonte ? *filtrosVinculoReceitaFonte : QStringList())
+                                        : QString();
     cdsLocVinculo->close();
     QString condicoes;
     if (!VinGrupo->text().trimmed().isEmpty()) {
@@ -195,15 +192,15 @@ void TFrmPesquisaVinculo::btnprocuraClick()
             "DESCON WHERE DESCON.DB = :PARTICAO AND DESCON.VINGRUPO = VINCODIGO.VINGRUPO AND DESCON.VINCODIGO = "
             "VINCODIGO.VINCODIGO)) ");
     cdsLocVinculo->setParam(QStringLiteral("PARTICAO"), db);
-    const QString sql =
-        QStringLiteral("SELECT VINCODIGO.VINGRUPO, VINCODIGO.VINCODIGO, VINGRUPO.VINGRUPONOME,VINCODIGO.VINCODIGONOME AS "
-                       "VINCODIGONOME,VINCODIGO.VINGRUPO||'-'||VINGRUPO.VINGRUPONOME AS AGRUPAMENTO, "
-                       "VINCODIGO.VINGRUPO||'-'||VINCODIGO.VINCODIGO AS VINGRUPOVINCODIGO,  'A' AS \"TIPO\", "
-                       "VINCODIGO.PK_VINCODIGO, VINCODIGO.FK_VINGRUPO FROM VINCODIGO LEFT JOIN VINGRUPO ON "
-                       "VINGRUPO.PK_VINGRUPO = VINCODIGO.FK_VINGRUPO ")
-        + MontaWhereVinculo()
-        + QStringLiteral("AND VINCODIGO.DB = :PARTICAO AND (NOT VINCODIGO.VINGRUPO IS NULL) and ativo = 'S' ") + condicoes
-        + receita + QLatin1Char(' ') + FiltroSQLPre + QStringLiteral(" ORDER BY 1,2 ");
+    const QString sql
+        = QStringLiteral("SELECT VINCODIGO.VINGRUPO, VINCODIGO.VINCODIGO, VINGRUPO.VINGRUPONOME,VINCODIGO.VINCODIGONOME AS "
+                         "VINCODIGONOME,VINCODIGO.VINGRUPO||'-'||VINGRUPO.VINGRUPONOME AS AGRUPAMENTO, "
+                         "VINCODIGO.VINGRUPO||'-'||VINCODIGO.VINCODIGO AS VINGRUPOVINCODIGO,  'A' AS \"TIPO\", "
+                         "VINCODIGO.PK_VINCODIGO, VINCODIGO.FK_VINGRUPO FROM VINCODIGO LEFT JOIN VINGRUPO ON "
+                         "VINGRUPO.PK_VINGRUPO = VINCODIGO.FK_VINGRUPO ")
+          + MontaWhereVinculo()
+          + QStringLiteral("AND VINCODIGO.DB = :PARTICAO AND (NOT VINCODIGO.VINGRUPO IS NULL) and ativo = 'S' ") + condicoes
+          + receita + QLatin1Char(' ') + FiltroSQLPre + QStringLiteral(" ORDER BY 1,2 ");
     cdsLocVinculo->setCommandText(sql);
     cdsLocVinculo->open();
     wGRUPO.clear();

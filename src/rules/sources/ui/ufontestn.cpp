@@ -104,8 +104,7 @@ bool ComoLike(const QString& texto, const QString& padrao)
         else
             re += QRegularExpression::escape(QString(c));
     }
-    const QRegularExpression r(QRegularExpression::anchoredPattern(re),
-                               QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression r(QRegularExpression::anchoredPattern(re), QRegularExpression::DotMatchesEverythingOption);
     return r.match(texto).hasMatch();
 }
 
@@ -257,9 +256,8 @@ void TFrmFonteSTN::BtnlocalizaClick()
     if (!filtro_complementar.trimmed().isEmpty())
         condicoes << filtro_complementar;
     QString onde = condicoes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    const QString particao = m_validador ? m_validador->FiltraDB(QString(), condicoes.isEmpty()
-                                                                                 ? QStringLiteral("WHERE")
-                                                                                 : QStringLiteral("AND"))
+    const QString particao = m_validador ? m_validador->FiltraDB(QString(), condicoes.isEmpty() ? QStringLiteral("WHERE")
+                                                                                                : QStringLiteral("AND"))
                                          : QString();
     CDSFonteSTN->close();
     for (const auto& v : valores)

@@ -72,8 +72,8 @@ QString tabelaDe(const QString& trabalho)
 } // namespace
 
 Tfrmpesquisa::Tfrmpesquisa(QWidget* parent, app::TFDConnection* conexao, TVerificacoesCadastro* validador)
-    : TFrmPesquisarBase(QStringLiteral("   PESQUISA..."), QStringLiteral("&Confirmar"), QStringLiteral("Cancela&r"),
-                        true, parent)
+    : TFrmPesquisarBase(QStringLiteral("   PESQUISA..."), QStringLiteral("&Confirmar"), QStringLiteral("Cancela&r"), true,
+                        parent)
 {
     setObjectName(QStringLiteral("frmpesquisa"));
     setWindowTitle(QStringLiteral("Pesquisa..."));
@@ -88,9 +88,9 @@ Tfrmpesquisa::Tfrmpesquisa(QWidget* parent, app::TFDConnection* conexao, TVerifi
 
     auto* busca = new QWidget(this);
     auto* g = new QGridLayout(busca);
-    g->addWidget(new QLabel(QStringLiteral("Descrição (Pesquisa avançada digite ponto e virgula antes da palavra \";\")"),
-                            busca),
-                 0, 0);
+    g->addWidget(
+        new QLabel(QStringLiteral("Descrição (Pesquisa avançada digite ponto e virgula antes da palavra \";\")"), busca), 0,
+        0);
     editNome = new QLineEdit(busca);
     editNome->setObjectName(QStringLiteral("editNome"));
     editNome->setToolTip(QStringLiteral("Digite ; (ponto e vírgula) antes de uma palavra para encontrá-la em qualquer "
@@ -189,8 +189,8 @@ void Tfrmpesquisa::showEvent(QShowEvent* e)
         if (TABELA == QLatin1String("tabunidade"))
             CarregaLocais();
     }
-    static const QStringList comValidos = {QStringLiteral("MT"), QStringLiteral("MA"), QStringLiteral("RR"),
-                                           QStringLiteral("PB")};
+    static const QStringList comValidos
+        = {QStringLiteral("MT"), QStringLiteral("MA"), QStringLiteral("RR"), QStringLiteral("PB")};
     const QString uf = m_validador ? m_validador->GetUF() : QString();
     CkValidos->setVisible(comValidos.contains(uf.toUpper()));
     {
@@ -227,9 +227,8 @@ void Tfrmpesquisa::ConfiguraCampoVirtual()
     const int p = trabalho.indexOf(comTabela);
     if (p >= 0) {
         QString palavra = trabalho.mid(p + comTabela.size()).section(QLatin1Char(' '), 0, 0);
-        static const QStringList reservadas = {QStringLiteral("where"), QStringLiteral("order"),
-                                               QStringLiteral("group"), QStringLiteral("inner"),
-                                               QStringLiteral("left"), QStringLiteral("join")};
+        static const QStringList reservadas = {QStringLiteral("where"), QStringLiteral("order"), QStringLiteral("group"),
+                                               QStringLiteral("inner"), QStringLiteral("left"),  QStringLiteral("join")};
         if (!palavra.isEmpty() && !reservadas.contains(palavra) && trabalho.contains(palavra + QLatin1Char('.'))) {
             m_alias = palavra;
             aliasProprio = true;
@@ -268,7 +267,8 @@ void Tfrmpesquisa::ConfiguraCampoVirtual()
     if (!FComandoSQLBase.contains(QLatin1String("order by"))) {
         QString c = CAMPO.toLower();
         c.replace(TABELA + QLatin1Char('.'), m_alias + QLatin1Char('.'));
-        sql += CAMPO.trimmed().isEmpty() ? QStringLiteral(" ORDER BY 2 \n") : QStringLiteral(" ORDER BY ") + c + QLatin1Char('\n');
+        sql += CAMPO.trimmed().isEmpty() ? QStringLiteral(" ORDER BY 2 \n")
+                                         : QStringLiteral(" ORDER BY ") + c + QLatin1Char('\n');
     }
     query1->close();
     query1->setCommandText(sql);
@@ -392,7 +392,8 @@ void Tfrmpesquisa::btnProcuraClick()
                 query1->setParam(p.first, p.second);
         }
         if (!CAMPO.isEmpty()) {
-            query1->setParam(QStringLiteral("NOME"), fb::Value(QString(QLatin1Char('%') + editNome->text() + QLatin1Char('%'))));
+            query1->setParam(QStringLiteral("NOME"),
+                             fb::Value(QString(QLatin1Char('%') + editNome->text() + QLatin1Char('%'))));
             query1->setCommandText(vSQL + QStringLiteral(" where ") + CAMPO + QStringLiteral(" like :NOME")
                                    + (TABELA == QLatin1String("EVENTO") ? extra : QString()) + QStringLiteral(" order by ")
                                    + CAMPO);
@@ -425,14 +426,14 @@ void Tfrmpesquisa::PesquisaCampoVirtual()
     QString sql = FComandoSQLBase + QLatin1Char('\n');
     if (!sql.toUpper().contains(QLatin1String("WHERE")) && !Filtro.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + Filtro + QStringLiteral(" \n");
-    const QString ordenacao =
-        CAMPO.trimmed().isEmpty() ? QStringLiteral(" ORDER BY 2") : QStringLiteral(" ORDER BY ") + CAMPO;
+    const QString ordenacao = CAMPO.trimmed().isEmpty() ? QStringLiteral(" ORDER BY 2") : QStringLiteral(" ORDER BY ") + CAMPO;
     const QString ligacao = [&]() -> QString {
         return sql.toUpper().contains(QLatin1String("WHERE")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ");
     }();
     QString codigo = editCodigo->text();
     if (!editNome->text().trimmed().isEmpty()) {
-        query1->setParam(QStringLiteral("NOME"), fb::Value(QString(QLatin1Char('%') + editNome->text().toUpper() + QLatin1Char('%'))));
+        query1->setParam(QStringLiteral("NOME"),
+                         fb::Value(QString(QLatin1Char('%') + editNome->text().toUpper() + QLatin1Char('%'))));
         sql += ligacao + QStringLiteral("UPPER(") + CAMPO + QStringLiteral(") LIKE :NOME\n") + ordenacao;
     } else if (!QString(codigo).remove(QLatin1Char('.')).trimmed().isEmpty()) {
         query1->setParam(QStringLiteral("CODIGO"), fb::Value(QString(QLatin1Char('%') + codigo + QLatin1Char('%'))));
@@ -473,8 +474,7 @@ void Tfrmpesquisa::CarregaLocais()
         return;
     query1->close();
     query1->setCommandText(QStringLiteral("SELECT DISTINCT A.CODLO, A.NOME AS NOME_UNIDADE,A.NOME  FROM TABUNIDADE A ")
-                           + (m_validador ? m_validador->FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"))
-                                          : QString()));
+                           + (m_validador ? m_validador->FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) : QString()));
     query1->open();
     primeiraLinha();
 }
