@@ -80,6 +80,32 @@ QString juncaoItens(const TContextoRodada& rod, QVariantList& p, const QStringLi
            + JuncaoLinhasOuNulas(QStringLiteral("I"), nomes, expressoes);
 }
 
+// A session's row of a bid's result (`tabela`: PROLICS for its bidder, CADPRO_STATUS for its
+// item), read once for the run's bids and joined by the bid, the session, the row's own key
+// (`chave`) and the partition, with its `valores`; a final result without a proposal, whose
+// session and key are the results' own, gets nulls. `distinto`: rows repeated with the same
+// values are one.
+QString juncaoDaSessao(const TContextoRodada& rod, QVariantList& p, const QString& tabela, const QString& chave,
+                       const QStringList& valores, bool distinto, const QString& alias, const QString& sessao,
+                       const QString& alvo)
+{
+    const QString ch = QStringLiteral("CH_") + chave;
+    const QStringList chaves = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), ch, QStringLiteral("CH_DB")};
+    QVariantList pl, pc;
+    const QString linhas
+        = QStringLiteral("SELECT ") + (distinto ? QStringLiteral("DISTINCT ") : QString())
+          + QStringLiteral("T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, T0.%1 AS %2, T0.DB AS CH_DB, T0.").arg(chave, ch)
+          + valores.join(QStringLiteral(", T0.")) + daRodada(rod, tabela, pl)
+          + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.%1 IS NOT NULL").arg(chave);
+    const QString dosResultados = daRodadaEDasLicitacoes(
+        rod,
+        QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, T0.%1 AS %2, T0.DB AS CH_DB").arg(chave, ch),
+        QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, valores, linhas, pl, dosResultados, pc, p)
+           + QStringLiteral(" ") + alias + QStringLiteral(" ON ")
+           + JuncaoLinhasOuNulas(alias, chaves, {QStringLiteral("F.NUMLIC"), sessao, alvo, QStringLiteral("F.DB")});
+}
+
 // The item (I: CADPRO, ITEM) of each proposal, the first item of each proposal's lot
 // with a product (I2: TIPOPRO), the result's supplier (D: CODIF, INSMF), the item's
 // product (E: TIPOPRO) and the decision (S: ACEITO) on each final result's item in the
@@ -135,50 +161,15 @@ QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const Q
                                   QStringLiteral("E"), QStringLiteral("I.CADPRO"), QStringLiteral("F.DB"), false, codigos,
                                   pc, p, true);
     }
-    {
-        // The result's bidder row of the session, read once for the run's bids: a bidder
-        // listed twice in the session with the same status and qualification is one (its
-        // sums once), as the outer join gave it otherwise.
-        const QStringList chaves
-            = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_CODIF"), QStringLiteral("CH_DB")};
-        QVariantList pl, pc;
-        const QString linhas = QStringLiteral("SELECT DISTINCT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, "
-                                              "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB, T0.STATUS, T0.HABILITADO")
-                               + daRodada(rod, QStringLiteral("PROLICS"), pl)
-                               + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.CODIF IS NOT NULL");
-        const QString dosResultados
-            = daRodadaEDasLicitacoes(rod,
-                                     QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
-                                                    "T0.CODIF AS CH_CODIF, T0.DB AS CH_DB"),
-                                     QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
-        juncoes += QStringLiteral(" INNER JOIN ")
-                   + LinhasOuNulas(chaves, {QStringLiteral("STATUS"), QStringLiteral("HABILITADO")}, linhas, pl,
-                                   dosResultados, pc, p)
-                   + QStringLiteral(" PL ON ")
-                   + JuncaoLinhasOuNulas(QStringLiteral("PL"), chaves,
-                                         {QStringLiteral("F.NUMLIC"), QStringLiteral("F.ULT_SESSAO"),
-                                          QStringLiteral("F.CODIF"), QStringLiteral("F.DB")});
-    }
-    {
-        const QStringList chaves
-            = {QStringLiteral("CH_NUMLIC"), QStringLiteral("CH_SESSAO"), QStringLiteral("CH_ITEMP"), QStringLiteral("CH_DB")};
-        QVariantList pl, pc;
-        const QString linhas = QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.SESSAO AS CH_SESSAO, "
-                                              "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB, T0.ACEITO")
-                               + daRodada(rod, QStringLiteral("CADPRO_STATUS"), pl)
-                               + QStringLiteral(" AND T0.SESSAO IS NOT NULL AND T0.ITEMP IS NOT NULL");
-        // A final result's own session and item, and none for a result without a proposal.
-        const QString dosResultados
-            = daRodadaEDasLicitacoes(rod,
-                                     QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ULT_SESSAO AS CH_SESSAO, "
-                                                    "T0.ITEMP AS CH_ITEMP, T0.DB AS CH_DB"),
-                                     QStringLiteral("CADPRO_FINAL"), QStringLiteral("A0.NUMLIC, NULL, NULL, A0.DB"), pc);
-        juncoes += QStringLiteral(" INNER JOIN ")
-                   + LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, dosResultados, pc, p)
-                   + QStringLiteral(" S ON ")
-                   + JuncaoLinhasOuNulas(QStringLiteral("S"), chaves,
-                                         {QStringLiteral("F.NUMLIC"), sessao, itemp, QStringLiteral("F.DB")});
-    }
+    // The result's bidder row of the session, read once for the run's bids: a bidder listed
+    // twice in the session with the same status and qualification is one (its sums once), as
+    // the outer join gave it otherwise.
+    juncoes += juncaoDaSessao(rod, p, QStringLiteral("PROLICS"), QStringLiteral("CODIF"),
+                              {QStringLiteral("STATUS"), QStringLiteral("HABILITADO")}, true, QStringLiteral("PL"),
+                              QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.CODIF"));
+    // The item's status of the session.
+    juncoes += juncaoDaSessao(rod, p, QStringLiteral("CADPRO_STATUS"), QStringLiteral("ITEMP"), {QStringLiteral("ACEITO")},
+                              false, QStringLiteral("S"), sessao, itemp);
     return juncoes;
 }
 
