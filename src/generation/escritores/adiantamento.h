@@ -20,4 +20,4 @@ QString SqlMatriculaHistorica(const TContextoRodada& rod, TContextoArquivo& arq,
 TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
-void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, const TParametrosDiaria& parametros = {});

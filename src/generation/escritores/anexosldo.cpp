@@ -201,7 +201,7 @@ TRenuncias renuncias(TServicosEscrita& m, const TParametrosAnexosLdo& par)
 }
 
 // Opens the file's step (the cycle's first steps); false when it is not selected.
-bool preparar(TDmArqs& m, const QString& tag)
+bool preparar(ICicloArquivo& m, const QString& tag)
 {
     m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();
@@ -294,7 +294,7 @@ const QList<PacketField>& LayoutLdoArfPassivoRiscos()
 
 // ---- LDO_AMF_META_FISCAL ----------------------------------------------------
 
-void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
+void GerarLdoAmfMetaFiscal(ICicloArquivo& m, const TParametrosAnexosLdo& par)
 {
     if (!preparar(m, TagMetaFiscal))
         return;
@@ -374,7 +374,7 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
 
 // ---- LDO_AMF_RENUNCIA_REC_AUMEN_DES -----------------------------------------
 
-void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& par)
+void GerarLdoAmfRenuncia(ICicloArquivo& m, const TParametrosAnexosLdo& par)
 {
     if (!preparar(m, TagRenuncia))
         return;
@@ -400,7 +400,7 @@ void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& par)
 
 // ---- LDO_AMF_COMPENSACAO ----------------------------------------------------
 
-void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
+void GerarLdoAmfCompensacao(ICicloArquivo& m, const TParametrosAnexosLdo& par)
 {
     if (!preparar(m, TagCompensacao))
         return;
@@ -472,7 +472,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
 
 // ---- LDO_ARF_PASSIVO_RISCOS -------------------------------------------------
 
-void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
+void GerarLdoArfPassivoRiscos(ICicloArquivo& m, const TParametrosAnexosLdo& par)
 {
     if (!preparar(m, TagRiscos))
         return;
@@ -511,12 +511,12 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
     m.FinalizarArquivo(saida.rowCount(), saida);
 }
 
-void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, int ano, const TParametrosAnexosLdo& parametros)
+void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, const TParametrosAnexosLdo& parametros)
 {
     const TParametrosAnexosLdo anexos = parametros;
     for (const auto& [tag, escritor] : {std::pair{QStringLiteral("LDO_AMF_META_FISCAL"), &GerarLdoAmfMetaFiscal},
                                         std::pair{QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), &GerarLdoAmfRenuncia},
                                         std::pair{QStringLiteral("LDO_AMF_COMPENSACAO"), &GerarLdoAmfCompensacao},
                                         std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
-        registro.Registrar(ano, tag, [anexos, escritor](TDmArqs& m) { escritor(m, anexos); });
+        registro.Registrar(tag, CicloProprio([anexos, escritor](ICicloArquivo& m) { escritor(m, anexos); }));
 }

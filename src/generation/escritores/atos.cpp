@@ -889,7 +889,7 @@ TEscritorTabela EscritorProcessoLicitatorioLimites(const TServicosEscrita&)
     return e;
 }
 
-void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TParametrosAtos& parametros)
+void RegistrarEscritoresAtos(TRegistroEscritores& registro, const TParametrosAtos& parametros)
 {
     const QList<QPair<QString, std::function<TEscritorTabela(const TServicosEscrita&)>>> escritores = {
         {QStringLiteral("LEI"), &EscritorLei},
@@ -905,12 +905,12 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
         {QStringLiteral("PROCESSO_LICITATORIO_LIMITES"), &EscritorProcessoLicitatorioLimites},
     };
     for (const auto& [tag, fabrica] : escritores)
-        registro.Registrar(ano, tag, [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
+        registro.Registrar(tag, [fabrica](TServicosEscrita& m) { return fabrica(m); });
     if (!parametros.documentoDiversoNaCargaInicial)
-        registro.Registrar(ano, QStringLiteral("DOCUMENTO_DIVERSO"), [parametros](TDmArqs& m) {
-            if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
-                GerarArquivoSemRegistros(m, QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
-            else
-                GerarArquivoTabela(m, EscritorDocumentoDiverso(m.Rodada(), parametros));
-        });
+        registro.Registrar(QStringLiteral("DOCUMENTO_DIVERSO"), CicloProprio([parametros](ICicloArquivo& m) {
+                               if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
+                                   GerarArquivoSemRegistros(m, QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
+                               else
+                                   GerarArquivoTabela(m, EscritorDocumentoDiverso(m.Rodada(), parametros));
+                           }));
 }

@@ -29,4 +29,4 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rod, c
 TEscritorTabela EscritorProcessoLicitatorioLimites(const TServicosEscrita& modulo);
 
 // Registers the eight writers under the layout year.
-void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TParametrosAtos& parametros = {});
+void RegistrarEscritoresAtos(TRegistroEscritores& registro, const TParametrosAtos& parametros = {});

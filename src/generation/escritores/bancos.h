@@ -44,4 +44,4 @@ const QList<PacketField>& LayoutConciliacaoBancaria();
 const QList<PacketField>& LayoutConciliacaoBancariaSemDocumentos();
 
 // Registers the bank files under the layout year.
-void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TParametrosBancos& parametros = {});
+void RegistrarEscritoresBancos(TRegistroEscritores& registro, const TParametrosBancos& parametros = {});

@@ -25,4 +25,4 @@ QString MunicipioCadastro(const QString& codigo, bool com510454 = true);
 TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParametrosCadastro& parametros = {});
 TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TParametrosCadastro& parametros = {});
 
-void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const TParametrosCadastro& parametros = {});
+void RegistrarEscritoresCadastro(TRegistroEscritores& registro, const TParametrosCadastro& parametros = {});

@@ -252,7 +252,7 @@ QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString&
     return sql;
 }
 
-void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos)
+void GerarArquivoSemRegistros(ICicloArquivo& m, const QString& tag, const QList<PacketField>& campos)
 {
     m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();
@@ -262,7 +262,7 @@ void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<Packet
     m.FinalizarArquivo(0, saida);
 }
 
-void SemArquivoNaRodada(TDmArqs& m, const QString& tag)
+void SemArquivoNaRodada(ICicloArquivo& m, const QString& tag)
 {
     m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();

@@ -16,4 +16,4 @@ QString IdentificacaoMembroConselho(const QString& tipo, const QString& cpf);
 TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rod, const TParametrosConselhos& parametros = {});
 TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod);
 
-void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano, const TParametrosConselhos& parametros = {});
+void RegistrarEscritoresConselhos(TRegistroEscritores& registro, const TParametrosConselhos& parametros = {});

@@ -138,7 +138,7 @@ TComandoSql somarPorPasse(const TComandoSql& linhas, const QList<TPasseMovimento
 
 TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParametrosDiarioTce& par)
 {
-    TDmArqs& m = d.Modulo();
+    ICicloArquivo& m = d.Modulo();
     const TComandoSql entidade = condicaoEntidade(d.Entidade(), par);
     // The passes are joined as the year's selects of one level each were: by UNION (its
     // duplicates dropped) under the level conditions, or by UNION ALL without them where
@@ -217,7 +217,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
 
 } // namespace
 
-void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
+void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& m, const TParametrosContabil& par)
 {
     m.Arquivo().nomeXml = ArquivoMovimento + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();
@@ -319,7 +319,7 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
 
 // ---- Account balances ----------------------------------------------------------------
 
-void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
+void Gera_SALDO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& m, const TParametrosContabil& par)
 {
     m.Arquivo().nomeXml = ArquivoSaldo + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();

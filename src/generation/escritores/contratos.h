@@ -31,6 +31,6 @@ const QList<PacketField>& LayoutParticipanteConvenioCertidao();
 const QList<PacketField>& LayoutPrestacaoZiduzeConvenio();
 
 // Registers the family's files under the layout year.
-void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const TParametrosContratos& parametros = {});
+void RegistrarEscritoresContratos(TRegistroEscritores& registro, const TParametrosContratos& parametros = {});
 // The certificates and the agreements' rendering of accounts (contratos_certidoes.cpp).
-void RegistrarCertidoesEPrestacaoConvenio(TRegistroEscritores& registro, int ano);
+void RegistrarCertidoesEPrestacaoConvenio(TRegistroEscritores& registro);

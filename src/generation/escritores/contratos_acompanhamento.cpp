@@ -98,7 +98,7 @@ QString veiculosDoContrato(const TContextoRodada& rod, QVariantList& p)
 
 } // namespace
 
-void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloNumeroDoDocumento)
+void Gera_PUBLICACAO_CONTRATO(ICicloArquivo& m, bool peloVeiculoDoContrato, bool peloNumeroDoDocumento)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PUBLICACAO_CONTRATO");
@@ -178,7 +178,7 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloN
         });
 }
 
-void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
+void Gera_CONTRATO_ACOMPANHAMENTO(ICicloArquivo& m)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_ACOMPANHAMENTO");

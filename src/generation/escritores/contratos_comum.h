@@ -53,17 +53,17 @@ QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QStri
 
 // The contractors and the contracts (contratos_contrato.cpp).
 TEscritorTabela EscritorContratado(const TParametrosContratos& parametros);
-void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros);
+void Gera_CONTRATO(ICicloArquivo& m, const TParametrosContratos& parametros);
 
 // The contracts' details (contratos_detalhes.cpp).
-void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m);
+void Gera_CONTRATO_APOSTILAMENTO(ICicloArquivo& m);
 TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod);
 TEscritorTabela EscritorContratoEmpenho(bool comEstimativos);
-void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado);
+void Gera_CONTRATO_FISCAL(ICicloArquivo& m, bool doContratoAssinado);
 
 // The contracts' follow-up (contratos_acompanhamento.cpp).
-void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloNumeroDoDocumento = false);
-void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m);
+void Gera_PUBLICACAO_CONTRATO(ICicloArquivo& m, bool peloVeiculoDoContrato, bool peloNumeroDoDocumento = false);
+void Gera_CONTRATO_ACOMPANHAMENTO(ICicloArquivo& m);
 TEscritorTabela EscritorParalisacaoRescisao();
 
 // The agreements (contratos_convenios.cpp).

@@ -580,7 +580,7 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
 
 } // namespace
 
-void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros)
+void Gera_CONTRATO(ICicloArquivo& m, const TParametrosContratos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO");

@@ -37,7 +37,7 @@ QString unidade(TServicosEscrita& m, const QString& codigo)
 
 } // namespace
 
-void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
+void Gera_CONTRATO_APOSTILAMENTO(ICicloArquivo& m)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_APOSTILAMENTO");
@@ -232,7 +232,7 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
     return e;
 }
 
-void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado)
+void Gera_CONTRATO_FISCAL(ICicloArquivo& m, bool doContratoAssinado)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_FISCAL");

@@ -19,4 +19,4 @@ QString CargoDiaria(const QString& cargoFolha);
 TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
-void RegistrarEscritoresDiaria(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});
+void RegistrarEscritoresDiaria(TRegistroEscritores& registro, const TParametrosDiaria& parametros = {});

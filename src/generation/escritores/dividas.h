@@ -18,4 +18,4 @@ const QList<PacketField>& LayoutExecucaoDivAtivaNaoTribut();
 const QList<PacketField>& LayoutExecucaoDivAtivaTributaria();
 
 // Registers the debt files under the layout year.
-void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TParametrosDividas& parametros = {});
+void RegistrarEscritoresDividas(TRegistroEscritores& registro, const TParametrosDividas& parametros = {});

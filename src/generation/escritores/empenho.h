@@ -91,4 +91,4 @@ QString SqlMdeAsps(const QString& alias, bool porFonte);
 QString ValidarChaveNFe2(const QString& chave, const QDate& hoje);
 
 // Registers the family's writers under the layout year.
-void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);
+void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, const TParametrosEmpenho& parametros);

@@ -525,7 +525,7 @@ TEscritorTabela escritor(const TArquivo& a)
 // The two files the court receives without records. A pension fund's run
 // (entity of type 8) steps through the partition's CADCLI rows for the
 // progress display only; any other entity reads nothing.
-void gerarSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos)
+void gerarSemRegistros(ICicloArquivo& m, const QString& tag, const QList<PacketField>& campos)
 {
     m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();
@@ -578,11 +578,12 @@ const QList<PacketField>& LayoutEncerramento(const QString& tag)
     return it == l.constEnd() ? nenhum : *it;
 }
 
-void RegistrarEscritoresEncerramento(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresEncerramento(TRegistroEscritores& registro)
 {
-    registro.Registrar(ano, TagDemonstrativo,
-                       [](TDmArqs& m) { gerarSemRegistros(m, TagDemonstrativo, layoutDemonstrativo()); });
-    registro.Registrar(ano, TagDecisoes, [](TDmArqs& m) { gerarSemRegistros(m, TagDecisoes, layoutDecisoes()); });
+    registro.Registrar(TagDemonstrativo,
+                       CicloProprio([](ICicloArquivo& m) { gerarSemRegistros(m, TagDemonstrativo, layoutDemonstrativo()); }));
+    registro.Registrar(TagDecisoes,
+                       CicloProprio([](ICicloArquivo& m) { gerarSemRegistros(m, TagDecisoes, layoutDecisoes()); }));
     for (const TArquivo& a : arquivos())
-        registro.Registrar(ano, a.tag, [a](TDmArqs& m) { GerarArquivoTabela(m, escritor(a)); });
+        registro.Registrar(a.tag, [a](TServicosEscrita&) { return escritor(a); });
 }

@@ -23,4 +23,4 @@ const QStringList& ArquivosEncerramento();
 const QList<PacketField>& LayoutEncerramento(const QString& tag);
 
 // Registers every file of the family under the layout year.
-void RegistrarEscritoresEncerramento(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresEncerramento(TRegistroEscritores& registro);

@@ -26,5 +26,4 @@ TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEs
 TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros = {});
 
 // Registers the five writers under the layout year.
-void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,
-                                           const TParametrosEstruturaOrcamento& parametros);
+void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, const TParametrosEstruturaOrcamento& parametros);

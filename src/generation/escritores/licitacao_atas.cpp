@@ -230,7 +230,7 @@ QString chaveArquivoAta(const QVariant& numlic, const QString& sequencia)
 // number gives it (of the bid's year, or of the run's exercise with
 // `anoDaRodada`) and keeps that name in the document. Gives the names exported,
 // by chaveArquivoAta, so that the minute's record names the file sent.
-QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool anoDaRodada, bool dosFornecedores)
+QHash<QString, QString> exportarAtas(ICicloArquivo& m, QStringList& exportados, bool anoDaRodada, bool dosFornecedores)
 {
     QHash<QString, QString> nomes;
     // The supplier rows with a minute number of the run's bids, read once (PROLIC keeps
@@ -314,7 +314,7 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
 
 } // namespace
 
-void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& parametros)
+void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(ICicloArquivo& m, const TParametrosLicitacao& parametros)
 {
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const QString tag = QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO");

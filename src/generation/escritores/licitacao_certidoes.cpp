@@ -80,7 +80,7 @@ const QList<PacketField>& LayoutParticipanteProcLicitCertid()
     return campos;
 }
 
-void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao& parametros)
+void Gera_PARTICIPANTE_PROC_LICIT_CERTID(ICicloArquivo& m, const TParametrosLicitacao& parametros)
 {
     const bool comArquivo = !parametros.certidaoParticipanteSemArquivo;
     m.Arquivo().nomeXml = ArquivoCertidao + QStringLiteral(".XML");
@@ -196,7 +196,7 @@ QString consultaConvites(TServicosEscrita& m, QVariantList& p)
 
 } // namespace
 
-void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m, const TParametrosLicitacao& parametros)
+void Gera_CONVIDADO_PROC_LICIT(ICicloArquivo& m, const TParametrosLicitacao& parametros)
 {
     const QString dicaProponente = parametros.convidadoSemDadosDicaDoProponente ? DicaProponenteConvite : QString();
     m.Arquivo().nomeXml = ArquivoConvidado + QStringLiteral(".XML");

@@ -123,7 +123,7 @@ struct TDocumentoNumerado
 // that have one under their court name (of the bid's year, or of the run's
 // exercise with `anoDaRodada`) and keeps the counter of the send date.
 // Everything is written inside the writer's transaction.
-void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, bool anoDaRodada)
+void numerarDocumentos(ICicloArquivo& m, const QDate& envio, QStringList& exportados, bool anoDaRodada)
 {
     IBaseGeracao& base = m.Base();
     int numero = inicioNumeracao(m, envio);
@@ -307,7 +307,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioDocumento()
 
 // ---- PROCESSO_LICITATORIO_DOCUMENTO ---------------------------------------------------
 
-void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao& parametrosFamilia)
+void Gera_PROCESSO_LICITATORIO_DOCUMENTO(ICicloArquivo& m, const TParametrosLicitacao& parametrosFamilia)
 {
     m.Arquivo().nomeXml = ArquivoDocumento + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();

@@ -53,4 +53,4 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TContextoRodada& rod, cons
 
 // Registers the budget files under the layout year (the revenue forecast and
 // targets, which take the same parameters, register in receita.h).
-void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros);
+void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, const TParametrosOrcamento& parametros);

@@ -28,5 +28,5 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rod, cons
 TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod,
                                     const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
 
-void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros = {},
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, const TParametrosPatrimonio& parametros = {},
                                    const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());

@@ -39,7 +39,7 @@ struct TFontePlanejamento
     // goal (its warning given), instead of writing it.
     bool ppaOmiteAnoSemMeta;
     // LDO.XML whole.
-    void (*gerarLdo)(TDmArqs& m, const TParametrosPlanejamento& parametros);
+    void (*gerarLdo)(ICicloArquivo& m, const TParametrosPlanejamento& parametros);
     // The alterations of the plan's goals (ALTERACAO_PPA with `ppa`, else
     // ALTERACAO_LDO), from the plan's four years.
     // `semExclusoes`: no row for the exclusions (TParametrosLdo::alteracoesSemExclusoes).
@@ -377,7 +377,7 @@ std::pair<double, double> alteracoesEmVigor(TServicosEscrita& m, const QVariant&
 // force by the month's last day, and an action a law in force excluded is left
 // out. With the zero test, a row whose LDO year has neither value nor goal (the
 // law's plus the alterations in force) is left out.
-QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
+QList<AcaoPlano> AcoesDoPlano(ICicloArquivo& m, const TLeituraAcoes& leitura)
 {
     if (m.Base()
             .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM PPA_CADASTRO WHERE MODULO = 'LDO'")
@@ -461,7 +461,7 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
 
 } // namespace
 
-void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
+void GerarLdoCadastroPpa(ICicloArquivo& m, const TParametrosLdo& parametros)
 {
     m.Arquivo().nomeXml = QStringLiteral("LDO.XML");
     m.Arquivo().chavePrimaria.clear();
@@ -781,28 +781,27 @@ TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rod, const TParame
     return e;
 }
 
-void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
+void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, const TParametrosPlanejamento& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("PPA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m.Rodada(), parametros)); });
-    registro.Registrar(ano, QStringLiteral("LDO"),
-                       [parametros](TDmArqs& m) { fontes().DaRodada(m.Rodada()).gerarLdo(m, parametros); });
-    registro.Registrar(ano, QStringLiteral("ALTERACAO_LDO"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAlteracaoPlano(m.Rodada(), parametros, false));
-    });
-    registro.Registrar(ano, QStringLiteral("ALTERACAO_PPA"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAlteracaoPlano(m.Rodada(), parametros, true));
-    });
+    registro.Registrar(QStringLiteral("PPA"),
+                       [parametros](TServicosEscrita& m) { return EscritorPpa(m.Rodada(), parametros); });
+    registro.Registrar(QStringLiteral("LDO"), CicloProprio([parametros](ICicloArquivo& m) {
+                           fontes().DaRodada(m.Rodada()).gerarLdo(m, parametros);
+                       }));
+    registro.Registrar(QStringLiteral("ALTERACAO_LDO"),
+                       [parametros](TServicosEscrita& m) { return EscritorAlteracaoPlano(m.Rodada(), parametros, false); });
+    registro.Registrar(QStringLiteral("ALTERACAO_PPA"),
+                       [parametros](TServicosEscrita& m) { return EscritorAlteracaoPlano(m.Rodada(), parametros, true); });
 }
 
 namespace {
 
-void gerarLdoTabelas(TDmArqs& m, const TParametrosPlanejamento& parametros)
+void gerarLdoTabelas(ICicloArquivo& m, const TParametrosPlanejamento& parametros)
 {
     GerarArquivoTabela(m, EscritorLdo(m.Rodada(), parametros));
 }
 
-void gerarLdoCadastro(TDmArqs& m, const TParametrosPlanejamento& parametros)
+void gerarLdoCadastro(ICicloArquivo& m, const TParametrosPlanejamento& parametros)
 {
     GerarLdoCadastroPpa(m, parametros.ldo);
 }

@@ -39,4 +39,4 @@ const QList<PacketField>& LayoutPpaExecucao();
 
 // Registers the eight strategic-plan files, the three follow-ups and
 // PPA_EXECUCAO under the layout year.
-void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TPlanoEstrategicoDoAno& parametros);
+void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, const TPlanoEstrategicoDoAno& parametros);

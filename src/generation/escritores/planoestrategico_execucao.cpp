@@ -67,7 +67,7 @@ QString textoPacote(const DataPacket& p, int linha, const QString& campo)
 
 } // namespace
 
-void gerarPpaExecucao(TDmArqs& m)
+void gerarPpaExecucao(ICicloArquivo& m)
 {
     const QString mes = m.Rodada().mesTexto.trimmed();
     static const QStringList mesesExecucao = {QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("12")};

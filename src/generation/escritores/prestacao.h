@@ -28,4 +28,4 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rod, const TPa
 TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
-void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});
+void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, const TParametrosDiaria& parametros = {});

@@ -30,4 +30,4 @@ TEscritorTabela EscritorPrevidencia(const TContextoRodada& rod, const QString& t
                                     const TParametrosPrevidencia& parametros = {});
 
 // Registers every pension-fund file under the layout year.
-void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano, const TParametrosPrevidencia& parametros = {});
+void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, const TParametrosPrevidencia& parametros = {});

@@ -270,7 +270,7 @@ QString TipoDeducaoReceita(const QString& contaDeducao)
     return tipos.value(contaDeducao.trimmed().left(3), QStringLiteral("99"));
 }
 
-void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
+void GerarPrevisaoReceita(ICicloArquivo& m, const TParametrosOrcamento& parametros)
 {
     m.Arquivo().nomeXml = QStringLiteral("PREVISAO_RECEITA.XML");
     m.Arquivo().chavePrimaria.clear();
@@ -481,7 +481,7 @@ QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte)
     return campos;
 }
 
-void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
+void GerarLrfMetaArrecadacao(ICicloArquivo& m, const TParametrosOrcamento& parametros)
 {
     m.Arquivo().nomeXml = QStringLiteral("LRF_META_ARRECADACAO.XML");
     m.Arquivo().chavePrimaria.clear();
@@ -549,10 +549,10 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
     m.FinalizarArquivo(saida.rowCount(), saida);
 }
 
-void RegistrarEscritoresReceita(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros)
+void RegistrarEscritoresReceita(TRegistroEscritores& registro, const TParametrosOrcamento& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"),
-                       [parametros](TDmArqs& m) { GerarPrevisaoReceita(m, parametros); });
-    registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"),
-                       [parametros](TDmArqs& m) { GerarLrfMetaArrecadacao(m, parametros); });
+    registro.Registrar(QStringLiteral("PREVISAO_RECEITA"),
+                       CicloProprio([parametros](ICicloArquivo& m) { GerarPrevisaoReceita(m, parametros); }));
+    registro.Registrar(QStringLiteral("LRF_META_ARRECADACAO"),
+                       CicloProprio([parametros](ICicloArquivo& m) { GerarLrfMetaArrecadacao(m, parametros); }));
 }

@@ -573,14 +573,14 @@ QString SequenciaDerivadaDocumento(const TServicosEscrita& m, const TDocumentoCo
     return d.anoDocumento + ZerosAEsquerda(d.numeroDocumento.mid(1, 3), 3);
 }
 
-TExportacaoDocumentos::TExportacaoDocumentos(TDmArqs& modulo, TNumeracaoDocumentos numeracao)
+TExportacaoDocumentos::TExportacaoDocumentos(ICicloArquivo& modulo, TNumeracaoDocumentos numeracao)
     : m_modulo(modulo), m_numeracao(std::move(numeracao))
 {
 }
 
 void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos)
 {
-    TDmArqs& m = m_modulo;
+    ICicloArquivo& m = m_modulo;
     IBaseGeracao& base = m.Base();
     if (!base.EmTransacao())
         throw ErroGeracao(QStringLiteral("Os documentos do arquivo %1 só podem ser copiados dentro de uma transação.")
@@ -745,8 +745,8 @@ void TExportacaoDocumentos::Desfazer()
     m_nomes.clear();
 }
 
-void GerarArquivoComDocumentos(TDmArqs& m, TEscritorTabela e, const TNumeracaoDocumentos& numeracao,
-                               std::function<QList<TDocumentoContrato>(TDmArqs&)> documentos)
+void GerarArquivoComDocumentos(ICicloArquivo& m, TEscritorTabela e, const TNumeracaoDocumentos& numeracao,
+                               std::function<QList<TDocumentoContrato>(ICicloArquivo&)> documentos)
 {
     std::optional<TTransacaoGeracao> transacao;
     auto exportacao = std::make_shared<TExportacaoDocumentos>(m, numeracao);

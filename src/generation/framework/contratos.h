@@ -167,7 +167,7 @@ struct TNumeracaoDocumentos
 class TExportacaoDocumentos
 {
 public:
-    TExportacaoDocumentos(TDmArqs& modulo, TNumeracaoDocumentos numeracao);
+    TExportacaoDocumentos(ICicloArquivo& modulo, TNumeracaoDocumentos numeracao);
 
     // Copies and names the documents that have a stored file. A document whose
     // type cannot end a file name is left out with an error; a counter whose last
@@ -188,7 +188,7 @@ private:
         bool existia = false;
         QByteArray anterior;
     };
-    TDmArqs& m_modulo;
+    ICicloArquivo& m_modulo;
     TNumeracaoDocumentos m_numeracao;
     QList<Gravado> m_gravados;
     QStringList m_nomes;
@@ -199,5 +199,5 @@ private:
 // transaction, the file is written from the query, and only then is the
 // transaction committed. A failure anywhere undoes the names, the counter and
 // the copied files.
-void GerarArquivoComDocumentos(TDmArqs& modulo, TEscritorTabela escritor, const TNumeracaoDocumentos& numeracao,
-                               std::function<QList<TDocumentoContrato>(TDmArqs&)> documentos);
+void GerarArquivoComDocumentos(ICicloArquivo& modulo, TEscritorTabela escritor, const TNumeracaoDocumentos& numeracao,
+                               std::function<QList<TDocumentoContrato>(ICicloArquivo&)> documentos);
