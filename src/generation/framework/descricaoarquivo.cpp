@@ -23,7 +23,8 @@ bool terminar(ICicloArquivo& c, TSeguimentoArquivo seguimento, DataPacket& saida
 
 } // namespace
 
-TDescricaoArquivo::TDescricaoArquivo(const TEscritorTabela& e) : tag(e.tag), campos(e.campos), revisaLinhasGravadas(e.revisaLinhasGravadas)
+TDescricaoArquivo::TDescricaoArquivo(const TEscritorTabela& e)
+    : tag(e.tag), campos(e.campos), revisaLinhasGravadas(e.revisaLinhasGravadas)
 {
     TConsultaArquivo q;
     q.preparar = e.preparar;

@@ -41,8 +41,7 @@ public:
 };
 
 // How a file goes on after a hook of its description.
-enum class TSeguimentoArquivo
-{
+enum class TSeguimentoArquivo {
     Seguir,    // the next step of the description
     Concluir,  // the file is saved now with the rows it has (none before the queries)
     Descartar, // the writer refuses the file (a finding says why): DescartarArquivo
