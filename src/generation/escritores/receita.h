@@ -20,14 +20,14 @@ QString TipoDeducaoReceita(const QString& contaDeducao);
 
 // The whole file: the catalogue, the revenue analyses, the revenue pass and
 // the deduction pass, merged per row key.
-void GerarPrevisaoReceita(ICicloArquivo& m, const TParametrosOrcamento& parametros = {});
+TDescricaoArquivo DescricaoPrevisaoReceita(const TParametrosOrcamento& parametros = {});
 
 // The LRF bimonthly revenue collection targets (LRF_META_ARRECADACAO): per level
 // of the court's classification, fund source and bimester, the revenues (with
 // January's load) and the deductions (every month).
 const QList<PacketField>& LayoutLrfMetaArrecadacao();
 QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte);
-void GerarLrfMetaArrecadacao(ICicloArquivo& m, const TParametrosOrcamento& parametros = {});
+TDescricaoArquivo DescricaoLrfMetaArrecadacao(const TContextoRodada& rodada, const TParametrosOrcamento& parametros = {});
 
 // Registers PREVISAO_RECEITA and LRF_META_ARRECADACAO under the layout year, with
 // the budget's parameters.

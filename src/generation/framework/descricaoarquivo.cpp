@@ -1,5 +1,7 @@
 #include "generation/framework/descricaoarquivo.h"
 
+#include <memory>
+
 namespace {
 
 // Ends the file as a hook said; false when the cycle goes on.
@@ -43,6 +45,36 @@ TDescricaoArquivo::TDescricaoArquivo(const TEscritorTabela& e)
             f(rod, arq, s);
             return TSeguimentoArquivo::Seguir;
         };
+}
+
+TConsultaArquivo ConsultaMontada(TMontagemConsulta montar, bool filtroEntidade)
+{
+    auto parametros = std::make_shared<QVariantList>();
+    TConsultaArquivo q;
+    q.filtroEntidade = filtroEntidade;
+    q.sql = [montar = std::move(montar), parametros](const TContextoRodada& rodada,
+                                                     const TContextoArquivo& arquivo) -> QString {
+        parametros->clear();
+        return montar(rodada, arquivo, *parametros);
+    };
+    q.parametros = [parametros](const TContextoRodada&, const TContextoArquivo&) -> QVariantList { return *parametros; };
+    return q;
+}
+
+TConsultaArquivo ConsultaMontada(TMontagemConsultaComLeitura montar, bool filtroEntidade)
+{
+    auto parametros = std::make_shared<QVariantList>();
+    auto sql = std::make_shared<QString>();
+    TConsultaArquivo q;
+    q.filtroEntidade = filtroEntidade;
+    q.preparar = [montar = std::move(montar), parametros, sql](const TContextoRodada& rodada, TContextoArquivo& arquivo,
+                                                               TServicosEscrita& servicos) {
+        parametros->clear();
+        *sql = montar(rodada, arquivo, servicos, *parametros);
+    };
+    q.sql = [sql](const TContextoRodada&, const TContextoArquivo&) -> QString { return *sql; };
+    q.parametros = [parametros](const TContextoRodada&, const TContextoArquivo&) -> QVariantList { return *parametros; };
+    return q;
 }
 
 TDescricaoArquivo CicloProprio(std::function<void(ICicloArquivo&)> gerar)

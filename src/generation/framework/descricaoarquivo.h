@@ -68,6 +68,12 @@ struct TConsultaArquivo
     TMapeamentoEscritor mapear;
 };
 
+// A query built together with its bound values (the values it binds come from
+// the same building); the second form reads the database or the reference tables
+// while it is built, once the file is selected.
+TConsultaArquivo ConsultaMontada(TMontagemConsulta montar, bool filtroEntidade = true);
+TConsultaArquivo ConsultaMontada(TMontagemConsultaComLeitura montar, bool filtroEntidade = true);
+
 struct TEscritorTabela;
 
 struct TDescricaoArquivo

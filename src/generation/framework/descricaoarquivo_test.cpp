@@ -97,23 +97,23 @@ TEST(FileDescription, SeveralQueriesWriteOneFileInTheirOrderWithTheHooksAroundTh
                                {{2, QStringLiteral("111"), QStringLiteral("100.00")},
                                 {5, QStringLiteral("111"), QStringLiteral("999.00")},
                                 {2, QStringLiteral("112"), QStringLiteral("40.50")}}));
-    c.base.Responder(QStringLiteral("FROM DEDUCAO"),
-                     resultado({QStringLiteral("CODIGO"), QStringLiteral("VALOR")},
-                               {{QStringLiteral("111"), 10.25}, {QStringLiteral("951"), 3}}));
+    c.base.Responder(QStringLiteral("FROM DEDUCAO"), resultado({QStringLiteral("CODIGO"), QStringLiteral("VALOR")},
+                                                               {{QStringLiteral("111"), 10.25}, {QStringLiteral("951"), 3}}));
     c.receitas.insert(QStringLiteral("111"), QStringLiteral("R111"));
     c.receitas.insert(QStringLiteral("112"), QStringLiteral("R112"));
     QStringList vistos;
 
     GerarArquivo(c, receitasEDeducoes(vistos));
 
-    EXPECT_EQ(c.passos, (QStringList{QStringLiteral("preparar RECEITA_TESTE RECEITA_TESTE.XML"), QStringLiteral("deducoes"),
-                                     QStringLiteral("abrir 1+entidade"), QStringLiteral("abrir 2"),
-                                     QStringLiteral("concluir 3")}));
+    EXPECT_EQ(c.passos,
+              (QStringList{QStringLiteral("preparar RECEITA_TESTE RECEITA_TESTE.XML"), QStringLiteral("deducoes"),
+                           QStringLiteral("abrir 1+entidade"), QStringLiteral("abrir 2"), QStringLiteral("concluir 3")}));
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("antes RECEITA_TESTE"), QStringLiteral("receitas: 2"),
                                    QStringLiteral("depois: 3 linhas")}));
     ASSERT_EQ(c.consultas.size(), 2);
     // the file's condition the hook before the queries set reaches the first query
-    EXPECT_EQ(c.consultas.at(0).sql, QStringLiteral("SELECT EMPRESA, CODIGO, VALOR FROM RECEITA R WHERE R.ANO = ? AND R.MES = ? "));
+    EXPECT_EQ(c.consultas.at(0).sql,
+              QStringLiteral("SELECT EMPRESA, CODIGO, VALOR FROM RECEITA R WHERE R.ANO = ? AND R.MES = ? "));
     EXPECT_EQ(c.consultas.at(0).parametros, (QVariantList{QStringLiteral("2026"), QStringLiteral("03")}));
     EXPECT_EQ(c.consultas.at(1).parametros, QVariantList());
     ASSERT_TRUE(c.gravado);
@@ -132,13 +132,7 @@ TEST(FileDescription, SeveralQueriesWriteOneFileInTheirOrderWithTheHooksAroundTh
 // Where a hook ends the file, what the cycle does, and that nothing after it runs.
 TEST(FileDescription, AHookEndsTheFileAsItSays)
 {
-    enum Onde
-    {
-        Antes,
-        AoAbrirPrimeira,
-        Depois,
-        NaoSelecionado
-    };
+    enum Onde { Antes, AoAbrirPrimeira, Depois, NaoSelecionado };
     const struct
     {
         const char* caso;
@@ -146,23 +140,39 @@ TEST(FileDescription, AHookEndsTheFileAsItSays)
         TSeguimentoArquivo seguimento;
         QStringList passos;
     } casos[] = {
-        {"a load that writes the file empty", Antes, TSeguimentoArquivo::Concluir,
+        {"a load that writes the file empty",
+         Antes,
+         TSeguimentoArquivo::Concluir,
          {QStringLiteral("preparar T T.XML"), QStringLiteral("concluir 0")}},
-        {"a file the run has no place for", Antes, TSeguimentoArquivo::SemLugar,
+        {"a file the run has no place for",
+         Antes,
+         TSeguimentoArquivo::SemLugar,
          {QStringLiteral("preparar T T.XML"), QStringLiteral("sem lugar")}},
-        {"a file refused before its queries", Antes, TSeguimentoArquivo::Descartar,
+        {"a file refused before its queries",
+         Antes,
+         TSeguimentoArquivo::Descartar,
          {QStringLiteral("preparar T T.XML"), QStringLiteral("descartar")}},
-        {"a file refused on its first query's rows", AoAbrirPrimeira, TSeguimentoArquivo::Descartar,
+        {"a file refused on its first query's rows",
+         AoAbrirPrimeira,
+         TSeguimentoArquivo::Descartar,
          {QStringLiteral("preparar T T.XML"), QStringLiteral("abrir 1+entidade"), QStringLiteral("descartar")}},
-        {"a file saved with the first query's rows alone", AoAbrirPrimeira, TSeguimentoArquivo::Concluir,
+        {"a file saved with the first query's rows alone",
+         AoAbrirPrimeira,
+         TSeguimentoArquivo::Concluir,
          {QStringLiteral("preparar T T.XML"), QStringLiteral("abrir 1+entidade"), QStringLiteral("concluir 0")}},
-        {"a file refused after its queries", Depois, TSeguimentoArquivo::Descartar,
+        {"a file refused after its queries",
+         Depois,
+         TSeguimentoArquivo::Descartar,
          {QStringLiteral("preparar T T.XML"), QStringLiteral("abrir 1+entidade"), QStringLiteral("aos poucos"),
           QStringLiteral("abrir 2+entidade"), QStringLiteral("descartar")}},
-        {"a file saved after its queries", Depois, TSeguimentoArquivo::Concluir,
+        {"a file saved after its queries",
+         Depois,
+         TSeguimentoArquivo::Concluir,
          {QStringLiteral("preparar T T.XML"), QStringLiteral("abrir 1+entidade"), QStringLiteral("aos poucos"),
           QStringLiteral("abrir 2+entidade"), QStringLiteral("concluir 2")}},
-        {"a file the load type does not select", NaoSelecionado, TSeguimentoArquivo::Seguir,
+        {"a file the load type does not select",
+         NaoSelecionado,
+         TSeguimentoArquivo::Seguir,
          {QStringLiteral("preparar T T.XML")}},
     };
     for (const auto& caso : casos) {
@@ -230,9 +240,9 @@ TEST(FileDescription, TheTableWriterAndTheLayoutOfTheYear)
     e.aoTerminar = [&ordem](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&) { ordem << QStringLiteral("fim"); };
 
     TCicloArquivoTeste c(rodada());
-    c.base.Responder(QStringLiteral("FROM ORGAO"), resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")},
-                                                             {{2, QStringLiteral("01")}, {3, QStringLiteral("02")},
-                                                              {2, QStringLiteral("03")}}));
+    c.base.Responder(QStringLiteral("FROM ORGAO"),
+                     resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")},
+                               {{2, QStringLiteral("01")}, {3, QStringLiteral("02")}, {2, QStringLiteral("03")}}));
     GerarArquivoTabela(c, e);
     EXPECT_EQ(ordem, (QStringList{QStringLiteral("preparar"), QStringLiteral("sql"), QStringLiteral("aberta"),
                                   QStringLiteral("01"), QStringLiteral("03"), QStringLiteral("fim")}));
