@@ -907,10 +907,9 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, const TParametrosAto
     for (const auto& [tag, fabrica] : escritores)
         registro.Registrar(tag, [fabrica](TServicosEscrita& m) { return fabrica(m); });
     if (!parametros.documentoDiversoNaCargaInicial)
-        registro.Registrar(QStringLiteral("DOCUMENTO_DIVERSO"), CicloProprio([parametros](ICicloArquivo& m) {
-                               if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
-                                   GerarArquivoSemRegistros(m, QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
-                               else
-                                   GerarArquivoTabela(m, EscritorDocumentoDiverso(m.Rodada(), parametros));
-                           }));
+        registro.Registrar(QStringLiteral("DOCUMENTO_DIVERSO"), [parametros](TServicosEscrita& m) -> TDescricaoArquivo {
+            if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
+                return DescricaoSemRegistros(QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
+            return EscritorDocumentoDiverso(m.Rodada(), parametros);
+        });
 }

@@ -13,17 +13,15 @@ void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, const TParametr
                        [](TServicosEscrita& m) { return EscritorTransferenciaFinanceiraPrvst(m.Rodada()); });
     registro.Registrar(QStringLiteral("LOA"),
                        [parametros](TServicosEscrita& m) { return EscritorLoa(m.Rodada(), parametros); });
-    registro.Registrar(QStringLiteral("LOA_UG_DETALHE"), CicloProprio([parametros](ICicloArquivo& m) {
-                           // A council's run sends no breakdown (unless the year lists it there too): no
-                           // file, not even an empty one, and none of an earlier run left in the folder to
-                           // pass for this run's.
-                           if (!parametros.loaUgDetalheNaCamara
-                               && DescricaoTipoEntidade(m, m.Rodada().entidadeTexto) == QLatin1String("CAMARA MUNICIPAL")) {
-                               SemArquivoNaRodada(m, QStringLiteral("LOA_UG_DETALHE"));
-                               return;
-                           }
-                           GerarArquivoTabela(m, EscritorLoaUgDetalhe(m.Rodada(), parametros));
-                       }));
+    registro.Registrar(QStringLiteral("LOA_UG_DETALHE"), [parametros](TServicosEscrita& m) -> TDescricaoArquivo {
+        // A council's run sends no breakdown (unless the year lists it there too): no
+        // file, not even an empty one, and none of an earlier run left in the folder to
+        // pass for this run's.
+        if (!parametros.loaUgDetalheNaCamara
+            && DescricaoTipoEntidade(m, m.Rodada().entidadeTexto) == QLatin1String("CAMARA MUNICIPAL"))
+            return DescricaoSemLugarNaRodada(QStringLiteral("LOA_UG_DETALHE"));
+        return EscritorLoaUgDetalhe(m.Rodada(), parametros);
+    });
     registro.Registrar(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
                        [parametros](TServicosEscrita& m) { return EscritorLrfEstimativaImpacto(m.Rodada(), parametros); });
     registro.Registrar(QStringLiteral("DOTACAO"),

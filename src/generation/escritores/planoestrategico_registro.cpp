@@ -22,16 +22,13 @@ void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, const TP
           std::pair{QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), &escritorMetaAcompanhamento},
           std::pair{QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), &escritorObjetivoAcompanhamento},
           std::pair{QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), &escritorIndicadorAcompanhamento}})
-        registro.Registrar(tag, CicloProprio([tag, criar, parametros](ICicloArquivo& m) {
-                               const bool soEmDezembro = parametros.planoEstrategico.acompanhamentoSoEmDezembro
-                                                         && (tag == QLatin1String("PLANO_ESTRAT_META_ACOMPANHAM")
-                                                             || tag == QLatin1String("PLANO_ESTRAT_OBJET_ACOMPANHAM"));
-                               if (soEmDezembro && mesAcompanhamento(m.Rodada()) != QLatin1String("12")) {
-                                   SemArquivoNaRodada(m, tag);
-                                   return;
-                               }
-                               GerarArquivoTabela(m,
-                                                  criar(cargaMensal(m.Rodada()), fontes().DaRodada(m.Rodada()), parametros));
-                           }));
-    registro.Registrar(QStringLiteral("PPA_EXECUCAO"), CicloProprio(&gerarPpaExecucao));
+        registro.Registrar(tag, [tag, criar, parametros](TServicosEscrita& m) -> TDescricaoArquivo {
+            const bool soEmDezembro = parametros.planoEstrategico.acompanhamentoSoEmDezembro
+                                      && (tag == QLatin1String("PLANO_ESTRAT_META_ACOMPANHAM")
+                                          || tag == QLatin1String("PLANO_ESTRAT_OBJET_ACOMPANHAM"));
+            if (soEmDezembro && mesAcompanhamento(m.Rodada()) != QLatin1String("12"))
+                return DescricaoSemLugarNaRodada(tag);
+            return criar(cargaMensal(m.Rodada()), fontes().DaRodada(m.Rodada()), parametros);
+        });
+    registro.Registrar(QStringLiteral("PPA_EXECUCAO"), DescricaoPpaExecucao());
 }

@@ -55,17 +55,17 @@ const QList<QPair<QString, TFabrica>>& fabricas()
 // The one-file periodic contributions: the layout is the court's, but nothing
 // keeps its data, so the file goes without rows (written only when the run asks
 // for files without rows).
-void gerarAporteUnico(ICicloArquivo& m)
+TDescricaoArquivo descricaoAporteUnico()
 {
-    GerarArquivoSemRegistros(m, TagAporteUnico, LayoutPrevidencia(TagAporteUnico));
+    return DescricaoSemRegistros(TagAporteUnico, LayoutPrevidencia(TagAporteUnico));
 }
 
 } // namespace
 
 } // namespace previdencia
 
+using previdencia::descricaoAporteUnico;
 using previdencia::fabricas;
-using previdencia::gerarAporteUnico;
 using previdencia::TagAporteUnico;
 using previdencia::TFabrica;
 
@@ -91,5 +91,5 @@ void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, const TParame
         const TFabrica fabrica = f.second;
         registro.Registrar(f.first, [fabrica, parametros](TServicosEscrita&) { return fabrica(parametros); });
     }
-    registro.Registrar(TagAporteUnico, CicloProprio(&gerarAporteUnico));
+    registro.Registrar(TagAporteUnico, [](TServicosEscrita&) { return descricaoAporteUnico(); });
 }
