@@ -18,7 +18,7 @@ TEscritorTabela EscritorLdo(const TContextoRodada& rod, const TParametrosPlaneja
 // PPA_PROGRAMA, PPA_ACOES, PPA_ACAOALT): the plan's actions the guidelines law
 // takes up, with the value and goal of the LDO's year in the planning load and
 // zero values in the monthly one.
-void GerarLdoCadastroPpa(ICicloArquivo& m, const TParametrosLdo& parametros);
+TDescricaoArquivo DescricaoLdoCadastroPpa(const TParametrosLdo& parametros);
 // Which of the plan's four years (0-3) is the LDO's: the LDO's first year
 // against that of the plan in force, both as the partition registered them; -1
 // when the LDO year is outside the plan or there is no plan. `exercicioLdo`: the
