@@ -13,10 +13,6 @@ const QList<PacketField>& LayoutLdoAmfMetaFiscal();
 const QList<PacketField>& LayoutLdoAmfRenuncia();
 const QList<PacketField>& LayoutLdoAmfCompensacao();
 const QList<PacketField>& LayoutLdoArfPassivoRiscos();
-void GerarLdoAmfMetaFiscal(ICicloArquivo& m, const TParametrosAnexosLdo& parametros);
-void GerarLdoAmfRenuncia(ICicloArquivo& m, const TParametrosAnexosLdo& parametros);
-void GerarLdoAmfCompensacao(ICicloArquivo& m, const TParametrosAnexosLdo& parametros);
-void GerarLdoArfPassivoRiscos(ICicloArquivo& m, const TParametrosAnexosLdo& parametros);
 
 // Registers the four annexes under the layout year.
 void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, const TParametrosAnexosLdo& parametros);
