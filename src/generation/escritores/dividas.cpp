@@ -976,20 +976,16 @@ void RegistrarEscritoresDividas(TRegistroEscritores& registro, const TParametros
     };
     const TParametrosDividas par = parametros;
     registro.Registrar(QStringLiteral("DIVIDA_PUBLICA"), [par](TServicosEscrita&) { return EscritorDividaPublica(par); });
-    registro.Registrar(QStringLiteral("DIVIDA_PUBLICA_SALDO"), CicloProprio([par](ICicloArquivo& m) {
-                           if (par.saldoSoNaCargaInicial && m.Rodada().tipoCarga != TiposCarga::CargaInicial) {
-                               // The balances before the exercise belong to the initial load: the
-                               // other loads read nothing and write the file without rows.
-                               m.Arquivo().nomeXml = QStringLiteral("DIVIDA_PUBLICA_SALDO.XML");
-                               m.Arquivo().chavePrimaria.clear();
-                               if (!m.PrepararArquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO")))
-                                   return;
-                               DataPacket saida(LayoutDividaPublicaSaldo());
-                               m.FinalizarArquivo(0, saida);
-                               return;
-                           }
-                           GerarArquivoTabela(m, EscritorDividaPublicaSaldo(par));
-                       }));
+    registro.Registrar(QStringLiteral("DIVIDA_PUBLICA_SALDO"), [par](TServicosEscrita&) {
+        TDescricaoArquivo d = EscritorDividaPublicaSaldo(par);
+        if (par.saldoSoNaCargaInicial)
+            // The balances before the exercise belong to the initial load: the
+            // other loads read nothing and write the file without rows.
+            d.antes = [](const TContextoRodada& rod, TContextoArquivo&, TServicosEscrita&, DataPacket&) {
+                return rod.tipoCarga == TiposCarga::CargaInicial ? TSeguimentoArquivo::Seguir : TSeguimentoArquivo::Concluir;
+            };
+        return d;
+    });
     registro.Registrar(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"),
                        [par](TServicosEscrita&) { return EscritorMovimentoDividaPublica(par); });
     for (const auto& [arquivo, layout] : ativas) {
