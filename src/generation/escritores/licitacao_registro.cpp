@@ -11,7 +11,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, const TParametr
     registro.Registrar(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"),
                        [parametros](TServicosEscrita& m) { return EscritorMembroComissaoProcLicit(m.Rodada(), parametros); });
     registro.Registrar(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"),
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_PROCESSO_LICITATORIO_DOCUMENTO(m, parametros); }));
+                       [parametros](TServicosEscrita&) { return DescricaoProcessoLicitatorioDocumento(parametros); });
     registro.Registrar(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"), [parametros](TServicosEscrita& m) {
         return EscritorProcessoLicitatorioDotacao(m.Rodada(), parametros);
     });
@@ -32,9 +32,9 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, const TParametr
     registro.Registrar(QStringLiteral("PARTICIPANTE_PROC_LICIT"),
                        [](TServicosEscrita& m) { return EscritorParticipanteProcLicit(m.Rodada()); });
     registro.Registrar(QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID"),
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_PARTICIPANTE_PROC_LICIT_CERTID(m, parametros); }));
+                       [parametros](TServicosEscrita&) { return DescricaoParticipanteProcLicitCertid(parametros); });
     registro.Registrar(QStringLiteral("CONVIDADO_PROC_LICIT"),
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_CONVIDADO_PROC_LICIT(m, parametros); }));
+                       [parametros](TServicosEscrita&) { return DescricaoConvidadoProcLicit(parametros); });
     registro.Registrar(QStringLiteral("SUBCONTRATACAO_PROC_LICIT"),
                        [](TServicosEscrita& m) { return EscritorSubcontratacaoProcLicit(m.Rodada()); });
     registro.Registrar(QStringLiteral("ITEM_PROC_LICIT"),
@@ -51,7 +51,7 @@ void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, const TParametr
         return EscritorProcLicitLoteItemHomolog(m.Rodada(), parametros);
     });
     registro.Registrar(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"),
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_PROC_LICIT_ATA_REGISTRO_PRECO(m, parametros); }));
+                       [parametros](TServicosEscrita&) { return DescricaoProcLicitAtaRegistroPreco(parametros); });
     registro.Registrar(QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), [parametros](TServicosEscrita& m) {
         return EscritorProcLicitAtaRegPrecoItem(m.Rodada(), parametros);
     });

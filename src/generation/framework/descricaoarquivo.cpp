@@ -23,6 +23,42 @@ bool terminar(ICicloArquivo& c, TSeguimentoArquivo seguimento, DataPacket& saida
     return false;
 }
 
+// The cycle of a selected file: the hook before the queries, the queries and
+// their rows, the hook after them, the file saved.
+void escreverArquivo(ICicloArquivo& c, const TDescricaoArquivo& d)
+{
+    DataPacket saida(d.leiaute ? d.leiaute(c.Rodada(), c.Politica()) : d.campos);
+    if (d.antes && terminar(c, d.antes(c.Rodada(), c.Arquivo(), c, saida), saida))
+        return;
+    bool aosPoucos = false;
+    for (const TConsultaArquivo& q : d.consultas) {
+        // The query first: a writer may build its values with it.
+        if (q.preparar)
+            q.preparar(c.Rodada(), c.Arquivo(), c);
+        const QString sql = q.sql(c.Rodada(), c.Arquivo());
+        c.AbrirConsultaGeral(sql, q.filtroEntidade, q.parametros ? q.parametros(c.Rodada(), c.Arquivo()) : QVariantList());
+        if (q.aoAbrir && terminar(c, q.aoAbrir(c.Rodada(), c.Arquivo(), c, saida), saida))
+            return;
+        if (!d.revisaLinhasGravadas && !aosPoucos) {
+            c.GravarAosPoucos(saida);
+            aosPoucos = true;
+        }
+        if (!q.mapear)
+            continue;
+        while (!c.CdsGeral.Eof()) {
+            q.mapear(c.Rodada(), c.Arquivo(), c, saida);
+            c.DespejarLinhas(saida);
+            c.ProximoRegistro();
+        }
+    }
+    if (d.depois) {
+        const TSeguimentoArquivo s = d.depois(c.Rodada(), c.Arquivo(), c, saida);
+        if (s != TSeguimentoArquivo::Concluir && terminar(c, s, saida))
+            return;
+    }
+    c.FinalizarArquivo(saida.rowCount(), saida);
+}
+
 } // namespace
 
 TDescricaoArquivo::TDescricaoArquivo(const TEscritorTabela& e)
@@ -93,36 +129,10 @@ void GerarArquivo(ICicloArquivo& c, const TDescricaoArquivo& d)
     c.Arquivo().nomeXml = d.nomeXml.isEmpty() ? d.tag + QStringLiteral(".XML") : d.nomeXml;
     if (!c.PrepararArquivo(d.tag))
         return;
-    DataPacket saida(d.leiaute ? d.leiaute(c.Rodada(), c.Politica()) : d.campos);
-    if (d.antes && terminar(c, d.antes(c.Rodada(), c.Arquivo(), c, saida), saida))
-        return;
-    bool aosPoucos = false;
-    for (const TConsultaArquivo& q : d.consultas) {
-        // The query first: a writer may build its values with it.
-        if (q.preparar)
-            q.preparar(c.Rodada(), c.Arquivo(), c);
-        const QString sql = q.sql(c.Rodada(), c.Arquivo());
-        c.AbrirConsultaGeral(sql, q.filtroEntidade, q.parametros ? q.parametros(c.Rodada(), c.Arquivo()) : QVariantList());
-        if (q.aoAbrir && terminar(c, q.aoAbrir(c.Rodada(), c.Arquivo(), c, saida), saida))
-            return;
-        if (!d.revisaLinhasGravadas && !aosPoucos) {
-            c.GravarAosPoucos(saida);
-            aosPoucos = true;
-        }
-        if (!q.mapear)
-            continue;
-        while (!c.CdsGeral.Eof()) {
-            q.mapear(c.Rodada(), c.Arquivo(), c, saida);
-            c.DespejarLinhas(saida);
-            c.ProximoRegistro();
-        }
-    }
-    if (d.depois) {
-        const TSeguimentoArquivo s = d.depois(c.Rodada(), c.Arquivo(), c, saida);
-        if (s != TSeguimentoArquivo::Concluir && terminar(c, s, saida))
-            return;
-    }
-    c.FinalizarArquivo(saida.rowCount(), saida);
+    if (d.envoltorio)
+        d.envoltorio(c, [&c, &d] { escreverArquivo(c, d); });
+    else
+        escreverArquivo(c, d);
 }
 
 void GerarArquivoTabela(ICicloArquivo& c, const TEscritorTabela& e)

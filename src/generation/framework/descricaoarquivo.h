@@ -51,6 +51,9 @@ enum class TSeguimentoArquivo {
 // A file-level hook: it reads the contexts and the services and may write rows.
 using TGanchoArquivo
     = std::function<TSeguimentoArquivo(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&)>;
+// What the cycle of a selected file runs inside: it calls `arquivo` (the rest of
+// the file's cycle) once, and undoes what it did when that raises.
+using TEnvoltorioArquivo = std::function<void(TServicosEscrita&, const std::function<void()>& arquivo)>;
 // The file's layout built from the run and the year's policy.
 using TLeiauteArquivo = std::function<QList<PacketField>(const TContextoRodada&, const TPoliticaAno&)>;
 
@@ -88,6 +91,10 @@ struct TDescricaoArquivo
     // The layout, fixed, or built from the run and the policy when `leiaute` is set.
     QList<PacketField> campos;
     TLeiauteArquivo leiaute;
+    // Runs the selected file's cycle inside it, from the hook before the queries
+    // to the file saved (a transaction the file's database writes and exported
+    // documents land in together with the file, or not at all).
+    TEnvoltorioArquivo envoltorio;
     // Called when the file is selected, before its queries: it may end the file
     // there (a load type that writes the file empty, a file the run refuses).
     TGanchoArquivo antes;
