@@ -4,6 +4,11 @@
 
 #include "generation/escritores/comum.h"
 
+using contratos::DescricaoContrato;
+using contratos::DescricaoContratoAcompanhamento;
+using contratos::DescricaoContratoApostilamento;
+using contratos::DescricaoContratoFiscal;
+using contratos::DescricaoPublicacaoContrato;
 using contratos::EscritorContratado;
 using contratos::EscritorContratoDotacao;
 using contratos::EscritorContratoEmpenho;
@@ -12,11 +17,6 @@ using contratos::EscritorParalisacaoRescisao;
 using contratos::EscritorParticipanteConvenio;
 using contratos::EscritorPublicacaoConvenio;
 using contratos::EscritorRescisaoConvenio;
-using contratos::Gera_CONTRATO;
-using contratos::Gera_CONTRATO_ACOMPANHAMENTO;
-using contratos::Gera_CONTRATO_APOSTILAMENTO;
-using contratos::Gera_CONTRATO_FISCAL;
-using contratos::Gera_PUBLICACAO_CONTRATO;
 
 void RegistrarEscritoresContratos(TRegistroEscritores& registro, const TParametrosContratos& parametros)
 {
@@ -25,25 +25,26 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, const TParametr
     };
     registro.Registrar(QStringLiteral("CONTRATADO"),
                        [parametros](TServicosEscrita&) { return EscritorContratado(parametros); });
-    registro.Registrar(QStringLiteral("CONTRATO"),
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_CONTRATO(m, parametros); }));
-    registro.Registrar(QStringLiteral("CONTRATO_APOSTILAMENTO"), CicloProprio(&Gera_CONTRATO_APOSTILAMENTO));
+    registro.Registrar(QStringLiteral("CONTRATO"), [parametros](TServicosEscrita&) { return DescricaoContrato(parametros); });
+    registro.Registrar(QStringLiteral("CONTRATO_APOSTILAMENTO"),
+                       [](TServicosEscrita&) { return DescricaoContratoApostilamento(); });
     registro.Registrar(QStringLiteral("CONTRATO_DOTACAO"),
                        [](TServicosEscrita& m) { return EscritorContratoDotacao(m.Rodada()); });
     const bool comEstimativos = parametros.empenhosEstimativosNoContrato;
     registro.Registrar(QStringLiteral("CONTRATO_EMPENHO"),
                        [comEstimativos](TServicosEscrita&) { return EscritorContratoEmpenho(comEstimativos); });
     const bool fiscalDoContratoAssinado = parametros.fiscalDoContratoAssinado;
-    registro.Registrar(QStringLiteral("CONTRATO_FISCAL"), CicloProprio([fiscalDoContratoAssinado](ICicloArquivo& m) {
-                           Gera_CONTRATO_FISCAL(m, fiscalDoContratoAssinado);
-                       }));
+    registro.Registrar(QStringLiteral("CONTRATO_FISCAL"), [fiscalDoContratoAssinado](TServicosEscrita&) {
+        return DescricaoContratoFiscal(fiscalDoContratoAssinado);
+    });
     const bool peloVeiculoDoContrato = parametros.publicacaoContratoPeloVeiculoDoContrato;
     const bool peloNumeroDoDocumento = parametros.publicacaoPeloNumeroDoDocumento;
     registro.Registrar(QStringLiteral("PUBLICACAO_CONTRATO"),
-                       CicloProprio([peloVeiculoDoContrato, peloNumeroDoDocumento](ICicloArquivo& m) {
-                           Gera_PUBLICACAO_CONTRATO(m, peloVeiculoDoContrato, peloNumeroDoDocumento);
-                       }));
-    registro.Registrar(QStringLiteral("CONTRATO_ACOMPANHAMENTO"), CicloProprio(&Gera_CONTRATO_ACOMPANHAMENTO));
+                       [peloVeiculoDoContrato, peloNumeroDoDocumento](TServicosEscrita&) {
+                           return DescricaoPublicacaoContrato(peloVeiculoDoContrato, peloNumeroDoDocumento);
+                       });
+    registro.Registrar(QStringLiteral("CONTRATO_ACOMPANHAMENTO"),
+                       [](TServicosEscrita&) { return DescricaoContratoAcompanhamento(); });
     registro.Registrar(QStringLiteral("CONVENIO"), [parametros](TServicosEscrita&) { return EscritorConvenio(parametros); });
     simples("PARALISACAO_RESCISAO_CONTRATO", &EscritorParalisacaoRescisao);
     simples("PARTICIPANTE_CONVENIO", &EscritorParticipanteConvenio);
