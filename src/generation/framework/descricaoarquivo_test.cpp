@@ -270,6 +270,67 @@ TEST(FileDescription, TheTableWriterAndTheLayoutOfTheYear)
     EXPECT_EQ(outro.gravado->field(0).name, QStringLiteral("ANO_2024_03"));
 }
 
+// What a file's cycle runs inside (a transaction): only for a selected file,
+// around the whole cycle to the file saved, and told when the cycle fails.
+TEST(FileDescription, TheWrapperHoldsTheWholeCycleOfASelectedFile)
+{
+    const struct
+    {
+        const char* caso;
+        bool selecionado;
+        bool falhar;
+        QStringList passos;
+    } casos[] = {
+        {"saved",
+         true,
+         false,
+         {QStringLiteral("preparar T T.XML"), QStringLiteral("inicio"), QStringLiteral("antes"), QStringLiteral("abrir 1"),
+          QStringLiteral("aos poucos"), QStringLiteral("concluir 1"), QStringLiteral("confirma")}},
+        {"a row that fails",
+         true,
+         true,
+         {QStringLiteral("preparar T T.XML"), QStringLiteral("inicio"), QStringLiteral("antes"), QStringLiteral("abrir 1"),
+          QStringLiteral("aos poucos"), QStringLiteral("desfaz")}},
+        {"not selected", false, false, {QStringLiteral("preparar T T.XML")}},
+    };
+    for (const auto& caso : casos) {
+        TCicloArquivoTeste c(rodada());
+        c.selecionado = caso.selecionado;
+        c.base.Responder(QStringLiteral("FROM A"), resultado({QStringLiteral("N")}, {{7}}));
+        TDescricaoArquivo d;
+        d.tag = QStringLiteral("T");
+        d.campos = {{QStringLiteral("N"), PacketFieldType::Integer}};
+        d.envoltorio = [&c](TServicosEscrita&, const std::function<void()>& arquivo) {
+            c.passos << QStringLiteral("inicio");
+            try {
+                arquivo();
+            } catch (...) {
+                c.passos << QStringLiteral("desfaz");
+                throw;
+            }
+            c.passos << QStringLiteral("confirma");
+        };
+        d.antes = [&c](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&) {
+            c.passos << QStringLiteral("antes");
+            return TSeguimentoArquivo::Seguir;
+        };
+        TConsultaArquivo q;
+        q.sql = [](const TContextoRodada&, const TContextoArquivo&) -> QString { return QStringLiteral("SELECT N FROM A"); };
+        q.filtroEntidade = false;
+        q.mapear = [&caso](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket& saida) {
+            if (caso.falhar)
+                throw ErroGeracao(QStringLiteral("falha de teste"));
+            saida.setValue(saida.appendRow(), 0, 7);
+        };
+        d.consultas = {q};
+        if (caso.falhar)
+            EXPECT_THROW(GerarArquivo(c, d), ErroGeracao) << caso.caso;
+        else
+            GerarArquivo(c, d);
+        EXPECT_EQ(c.passos, caso.passos) << caso.caso;
+    }
+}
+
 } // namespace
 
 } // namespace teste_descricaoarquivo
