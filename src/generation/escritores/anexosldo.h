@@ -3,7 +3,7 @@
 // revenue waivers and expense increases, the waivers' compensations and the
 // fiscal risks.
 #include "generation/escritores/parametros_anexosldo.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QList>
 

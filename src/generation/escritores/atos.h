@@ -6,7 +6,7 @@
 // their PDFs into the run's folder (exportaranexo.h). Nothing is written to the
 // database.
 #include "generation/escritores/parametros_atos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutLei();

@@ -8,7 +8,7 @@
 // the cash accounts of ledger 3111) and writes branch and account number by the
 // same rule, given here once.
 #include "generation/escritores/parametros_bancos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QString>
 

@@ -5,7 +5,7 @@
 // writer marks anything sent: a supplier comes back in every run until its
 // ENVIADO_TCE is set outside the generator.
 #include "generation/escritores/parametros_cadastro.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutCadastroGeral();
 const QList<PacketField>& LayoutCadastroGeralSocio();

@@ -5,7 +5,7 @@
 // entity, per-diem commitments, budget unit) that several families apply alike.
 // A family includes the framework and this header, not another family.
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/leiaute.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // councils (the council screens' tables), each with its PDFs beside the files:
 // the member's document and certificate, the meeting's minutes.
 #include "generation/escritores/parametros_conselhos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutMembroConselhoMunicipal(bool comAnexos = true);
 const QList<PacketField>& LayoutReuniaoConselhoMunicipal();

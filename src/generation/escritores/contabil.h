@@ -13,7 +13,7 @@
 // saved: a writer that fails leaves the ledger, the entry classes, the XML
 // marks and the lock exactly as it found them.
 #include "generation/escritores/parametros_contabil.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QDate>
 #include <QHash>

@@ -21,7 +21,7 @@
 #include "generation/escritores/comum.h"
 #include "generation/escritores/contacorrentedodiario.h"
 #include "generation/escritores/parametros_contacorrente.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 #include <QHash>

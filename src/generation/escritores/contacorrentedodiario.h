@@ -4,7 +4,7 @@
 // account, and the builder of each row's current account for one run. The journal
 // includes this header, not the current account's own.
 #include "generation/escritores/parametros_contacorrente.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 #include <QString>

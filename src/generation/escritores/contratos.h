@@ -5,7 +5,7 @@
 // participants, publications and rescissions. The writers that send documents
 // copy them beside the files under court names (framework/contratos.h).
 #include "generation/escritores/parametros_contratos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 const QList<PacketField>& LayoutContratado();

@@ -6,7 +6,7 @@
 #include "generation/escritores/contratos.h"
 #include "generation/framework/achados.h"
 #include "generation/framework/contratos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QList>
 #include <QString>

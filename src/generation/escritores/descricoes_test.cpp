@@ -78,7 +78,7 @@ TEST_F(WriterDescriptions, TheFiscalGoalsAreSixQueriesIntoOneFile)
         int linha, meta, tipo;
         const char* valor;
     } esperadas[] = {
-        {0, 1, 1, "1.00"},  {2, 1, 3, "3.50"},  {3, 1, 4, "0.00"},  {5, 1, 6, "6.00"}, {6, 2, 1, "1.00"},
+        {0, 1, 1, "1.00"},  {2, 1, 3, "3.50"},  {3, 1, 4, "0.00"},  {5, 1, 6, "6.00"},  {6, 2, 1, "1.00"},
         {29, 5, 6, "6.00"}, {30, 1, 7, "0.00"}, {31, 2, 7, "0.00"}, {44, 5, 9, "0.00"},
     };
     for (const auto& e : esperadas) {
@@ -147,9 +147,9 @@ TEST_F(WriterDescriptions, AHookBeforeTheQueriesWritesTheFileEmptyForALoadType)
     TCicloArquivoTeste inicial(rodada(TiposCarga::CargaInicial));
     inicial.base.Responder(QString(), {{QStringLiteral("EMPRESA")}, {}});
     gerar(registro, QStringLiteral("DIVIDA_PUBLICA_SALDO"), inicial);
-    EXPECT_EQ(inicial.passos, (QStringList{QStringLiteral("preparar DIVIDA_PUBLICA_SALDO DIVIDA_PUBLICA_SALDO.XML"),
-                                           QStringLiteral("abrir 1+entidade"), QStringLiteral("aos poucos"),
-                                           QStringLiteral("concluir 0")}));
+    EXPECT_EQ(inicial.passos,
+              (QStringList{QStringLiteral("preparar DIVIDA_PUBLICA_SALDO DIVIDA_PUBLICA_SALDO.XML"),
+                           QStringLiteral("abrir 1+entidade"), QStringLiteral("aos poucos"), QStringLiteral("concluir 0")}));
 }
 
 } // namespace

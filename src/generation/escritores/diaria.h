@@ -4,7 +4,7 @@
 // and their annulments and reversals, for the assets load.
 #include "generation/escritores/comum.h"
 #include "generation/escritores/parametros_diaria.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutDiaria();
 // The older per-diem layout: the trip's dates after the beneficiary, the amounts and

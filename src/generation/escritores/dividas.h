@@ -5,7 +5,7 @@
 // to the entity (tax and non-tax inscriptions and their collections), each row
 // with the court's revenue code.
 #include "generation/escritores/parametros_dividas.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QString>
 

@@ -9,7 +9,7 @@
 // of them is in parametros_empenho.h.
 #include "generation/escritores/parametros_empenho.h"
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/leiaute.h"
 
 #include <QDate>

@@ -7,7 +7,7 @@
 // The layouts are the same in every layout year that registers these writers;
 // what differs by year is in TParametrosEstruturaOrcamento.
 #include "generation/escritores/parametros_estruturaorcamento.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutOrgao();

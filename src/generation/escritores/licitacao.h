@@ -6,7 +6,7 @@
 // child record is checked against its parent file.
 #include "generation/escritores/licitacao_comum.h"
 #include "generation/escritores/parametros_licitacao.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133 = false);
 const QList<PacketField>& LayoutComissaoProcLicit();

@@ -6,7 +6,7 @@
 #include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/documentosrtf.h"
 #include "generation/framework/exportaranexo.h"
 

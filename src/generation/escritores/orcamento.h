@@ -9,7 +9,7 @@
 // the allocations (ALTERACAO_LOA).
 #include "generation/escritores/parametros_orcamento.h"
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 #include <QList>

@@ -5,7 +5,7 @@
 // diems (SOLICITACAO), for the assets load.
 #include "generation/escritores/comum.h"
 #include "generation/escritores/parametros_patrimonio.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QDate>
 #include <QPair>

@@ -4,7 +4,7 @@
 // of the same actions). The planning load sends the plan as approved; the
 // monthly load the actions the month's laws touched, with zero goals.
 #include "generation/escritores/parametros_planejamento.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QStringList>
 

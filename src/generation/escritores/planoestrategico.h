@@ -10,7 +10,7 @@
 // execution of April, August and December, read from the exchange file the PPA
 // execution screen writes in the data folder (PPAExecucao.XML).
 #include "generation/escritores/parametros_planoestrategico.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QList>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // advance's accounts with their approval (PRESTACAO_ZIDUZE_ADIANTAMENTO) and the
 // per-diem accounts, one record per request and situation (PRESTACAO_ZIDUZE_DIARIA).
 #include "generation/escritores/parametros_diaria.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutPrestacaoAdiantDoc();
 const QList<PacketField>& LayoutPrestacaoAdiantamento();

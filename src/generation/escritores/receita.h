@@ -4,7 +4,7 @@
 // deductions from revenue as further rows with their deduction type.
 #include "generation/escritores/camposlinha.h"
 #include "generation/escritores/parametros_orcamento.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 // by batch. Results go to the module's run-state members, which the writer reads
 // right after the call.
 #include "generation/framework/consultaunica.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/descricaoarquivo.h"
 
 #include <QByteArray>
 #include <QDate>

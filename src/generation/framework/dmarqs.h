@@ -7,6 +7,7 @@
 // A year module is this class built from a layout year's value (TModuloAno,
 // escritores/moduloano.h): its year policy, its dispatch table and its writers.
 #include "app/packet/datapacket.h"
+#include "generation/framework/ambientegeracao.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/consultageral.h"
 #include "generation/framework/contextoarquivo.h"
@@ -38,53 +39,6 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
-
-// What a run reaches outside itself. The generation form fills it from the main
-// data module; the headless run and the tests fill it with their own.
-struct TAmbienteGeracao
-{
-    IBaseGeracao* base = nullptr;           // exercise database (required)
-    IProgressoGeracao* progresso = nullptr; // the form; nothing shown when null
-    TLogGeracao* log = nullptr;             // run log; the module's own when null
-    TListaHash* hash = nullptr;             // hash list; the module's own when null
-    // The partition condition for a table alias (TCadCli.FiltraDB): " AND X.DB = 3 ";
-    // empty without partitions. No condition when not set.
-    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
-    // Starts the file-service login for the run without waiting for it.
-    std::function<void()> integrarFileServer;
-    // Downloads a file of the document-flow file service by its identifier: its
-    // bytes, or nothing when the service has no file for it; raises (a
-    // std::exception with the reason) when the download fails. The program hands
-    // over the integration facade's DownloadArquivo; tests a stand-in
-    // (servicoarquivosteste.h). Unset: every download fails with a message.
-    std::function<std::optional<QByteArray>(qint64 idArquivo)> baixarArquivo;
-    // Writers a test puts in place of the module's own (by tag): a tag
-    // the table has runs its writer, any other the module's. None when null.
-    TRegistroEscritores* registro = nullptr;
-    // The court program's folder (LOCAL_APLIC), where its reference tables lie;
-    // ends with a separator as the settings keep it.
-    QString pathAplic;
-    // DATAMOVDIARIO of the general settings ("INICIAL" or "FINAL"): the cut-off
-    // date of the initial load.
-    QString dataMovDiario = QStringLiteral("INICIAL");
-    // The suite's data folder (folder code "D"), ending with a separator, where the
-    // user keeps the invoices' PDFs; empty: the folder the suite's settings give.
-    QString pastaDados;
-    // Called at the run's set points ("gatilhos desligados": the bid triggers are
-    // off for the sent marking); tests end a process there. Nothing when unset.
-    std::function<void(const QString& ponto)> aoPonto;
-};
-
-// Names of the court's reference tables (files "<name>.xml" of the court
-// program's folder). The revenue catalogue and the fund-source list carry
-// the layout year (TDmArqs::TabelaEspecificacaoReceita / TabelaElenco).
-namespace TabelasAplic {
-inline const QString Banco = QStringLiteral("banco");
-inline const QString Municipio = QStringLiteral("MUNICIPIO");
-inline const QString CargoFuncaoPessoal = QStringLiteral("CARGO_FUNCAO_PESSOAL");
-inline const QString SubelementoDespesa = QStringLiteral("SUBELEMENTO_DESPESA");
-inline const QString ProcLicitTipoDocumento = QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO");
-} // namespace TabelasAplic
 
 // A query as the run's SQL tab shows it: the text, then the values bound to its '?'
 // in order (texts and dates quoted, NULL as NULL); the text alone without values.

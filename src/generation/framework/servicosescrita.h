@@ -6,6 +6,7 @@
 // (TDmArqs) implements it; the file cycle itself (preparing, opening, saving a
 // file) is not part of it, so a mapping cannot start or end a file.
 #include "app/packet/datapacket.h"
+#include "generation/framework/ambientegeracao.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/consultageral.h"
 #include "generation/framework/contextoarquivo.h"
@@ -24,8 +25,6 @@
 
 #include <functional>
 #include <memory>
-
-struct TAmbienteGeracao;
 
 class TServicosEscrita
 {
