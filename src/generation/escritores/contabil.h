@@ -215,7 +215,7 @@ std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& diario, const TValor
 // The writers.
 void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(ICicloArquivo& modulo, const TParametrosContabil& parametros);
 void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& modulo, const TParametrosContabil& parametros);
-void Gera_SALDO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& modulo, const TParametrosContabil& parametros);
+TDescricaoArquivo DescricaoSaldoContaContabil(const TParametrosContabil& parametros);
 
 // Registers the three writers under the layout year.
 void RegistrarEscritoresContabil(TRegistroEscritores& registro, const TParametrosContabil& parametros);

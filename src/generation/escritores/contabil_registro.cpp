@@ -37,6 +37,5 @@ void RegistrarEscritoresContabil(TRegistroEscritores& registro, const TParametro
                        CicloProprio([parametros](ICicloArquivo& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); }));
     registro.Registrar(ArquivoMovimento,
                        CicloProprio([parametros](ICicloArquivo& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); }));
-    registro.Registrar(ArquivoSaldo,
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_SALDO_CONTA_CONTABIL_ZOVEV(m, parametros); }));
+    registro.Registrar(ArquivoSaldo, [parametros](TServicosEscrita&) { return DescricaoSaldoContaContabil(parametros); });
 }
