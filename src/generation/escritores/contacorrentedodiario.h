@@ -35,6 +35,6 @@ using TMontadorContaCorrente = std::function<QString(const TConsultaGeral& linha
 // table is loaded into m.CdsVer (or left closed). Its reads answer for the line's own
 // entity (UG) and the open partition, each key once a run; its findings go to the run
 // log under m.Arquivo().tag, and none stops the line or the file.
-TMontadorContaCorrente MontadorContaCorrenteDoDiario(ICicloArquivo& modulo, const QString& lei, const QString& dtLei,
+TMontadorContaCorrente MontadorContaCorrenteDoDiario(TServicosEscrita& modulo, const QString& lei, const QString& dtLei,
                                                      const QString& cnpjEntidade, bool flagCategoriasAnteriores,
                                                      bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros);

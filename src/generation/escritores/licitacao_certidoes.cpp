@@ -89,12 +89,7 @@ TDescricaoArquivo DescricaoParticipanteProcLicitCertid(const TParametrosLicitaca
     d.revisaLinhasGravadas = true;
     // The files exported, for the transaction to take back when the file fails.
     auto exportadosDoArquivo = std::make_shared<QStringList*>(nullptr);
-    d.envoltorio = [exportadosDoArquivo](TServicosEscrita& m, const std::function<void()>& arquivo) {
-        ComTransacaoDaRodada(m, [&](QStringList& exportados) {
-            *exportadosDoArquivo = &exportados;
-            arquivo();
-        });
-    };
+    d.envoltorio = NaTransacaoDaRodada(exportadosDoArquivo);
     TConsultaArquivo q = ConsultaMontada(
         [](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
             // The certificates the suppliers of each bid's latest session presented in it.
@@ -212,12 +207,7 @@ TDescricaoArquivo DescricaoConvidadoProcLicit(const TParametrosLicitacao& parame
     d.revisaLinhasGravadas = true;
     // The files exported, for the transaction to take back when the file fails.
     auto exportadosDoArquivo = std::make_shared<QStringList*>(nullptr);
-    d.envoltorio = [exportadosDoArquivo](TServicosEscrita& m, const std::function<void()>& arquivo) {
-        ComTransacaoDaRodada(m, [&](QStringList& exportados) {
-            *exportadosDoArquivo = &exportados;
-            arquivo();
-        });
-    };
+    d.envoltorio = NaTransacaoDaRodada(exportadosDoArquivo);
     const TConsultaArquivo convites = ConsultaMontada([](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
                                                          QVariantList& p) -> QString { return consultaConvites(m, p); },
                                                       false);

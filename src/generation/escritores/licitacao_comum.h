@@ -17,6 +17,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace licitacao {
@@ -208,6 +209,9 @@ QString ProximaSequenciaAnexo(TServicosEscrita& m, const QString& tabela, const 
 // transaction: on any failure nothing it wrote stays in the database and the
 // files it exported (named in `exportados`) and its XML file are removed.
 void ComTransacaoDaRodada(TServicosEscrita& m, const std::function<void(QStringList& exportados)>& corpo);
+// The same around a file's cycle (TDescricaoArquivo::envoltorio): while it runs,
+// `exportados` points at the list its steps add the files they export to.
+TEnvoltorioArquivo NaTransacaoDaRodada(std::shared_ptr<QStringList*> exportados);
 
 // A minute number as the minutes file writes it: the digits of its first 11
 // characters left-filled to 11, "/", the digits of its characters 13 to 16

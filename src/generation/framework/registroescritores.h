@@ -12,8 +12,9 @@
 #include <functional>
 
 // A file's writer: the description of the file, made when the file's turn comes
-// in the run (it may read the run's inputs and the year's policy through the
-// services; it starts no file and reads no row).
+// in the run, before the file is prepared (it may read the run's inputs, the
+// year's policy and the database through the services; it starts no file and
+// reads no row of the file's queries).
 using TEscritor = std::function<TDescricaoArquivo(TServicosEscrita&)>;
 
 class TRegistroEscritores
