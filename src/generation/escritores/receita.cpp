@@ -496,6 +496,8 @@ TDescricaoArquivo DescricaoLrfMetaArrecadacao(const TContextoRodada& rodada, con
 {
     TDescricaoArquivo d;
     d.tag = QStringLiteral("LRF_META_ARRECADACAO");
+    // The file is written whole when it is saved.
+    d.revisaLinhasGravadas = true;
     d.leiaute = [](const TContextoRodada&, const TPoliticaAno& p) { return LayoutLrfMetaArrecadacao(p.fonteRecurso); };
     // The revenue targets go with January's load; the deductions every month.
     const bool janeiro = rodada.mesTexto.trimmed() == QLatin1String("01");
