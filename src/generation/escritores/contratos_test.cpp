@@ -893,6 +893,32 @@ TEST_F(Contratos2026, TheFollowUpReportsAmendmentIsEachAmendmentOfItsTerm)
     conferirPassos(passos, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), linha);
 }
 
+// An apostille gives one record per document of its contract with the apostilles'
+// model dated in the month, also when two of them give the same record (two
+// documents without stored file), and a second apostille of the same term, date and
+// value is a second record. Each row "contract|apostille|PDF", sorted.
+TEST_F(Contratos2026, AnApostilleGivesARecordPerDocumentOfItsContract)
+{
+    const QString vazio = QStringLiteral("00000001234/2025|00000000001/2026|");
+    const QString com12 = QStringLiteral("00000000012/2026|00000000001/2026|CONTA_202603_00012.PDF");
+    const QList<Passo> passos = {
+        {"1234/25 with a second document of the model, dated in the month, without file",
+         {QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMERO, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                         "ARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (3, 150, 50, 10, '1234/25', NULL, DATE '2026-03-25', "
+                         "'PDF', NULL, NULL)")},
+         {com12, vazio, vazio}},
+        {"the second document dated in February",
+         {QStringLiteral("UPDATE DOCUMENTOS_RTF SET DATADOC = DATE '2026-02-25' WHERE DB = 3 AND ID_DOC = 150")},
+         {com12, vazio}},
+        {"0012/26 with a second apostille of the same term, date and value",
+         {QStringLiteral("INSERT INTO CONTRATOSAPOSTILAMENTO (DB, CONTRATO, TERMO, DTLAN, VALOR) VALUES "
+                         "(3, '0012/26', '00001/26', DATE '2026-03-18', -250.00)")},
+         {com12, com12, vazio}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONT_Numero="([^"]*)"[^>]*? CONTA_Numero="([^"]*)" CONTA_Data="[^"]*"(?: CONTA_NomeArqPDF="([^"]*)")?)re"));
+    conferirPassos(passos, QStringLiteral("CONTRATO_APOSTILAMENTO"), linha, true);
+}
 // A counter that does not hold a number names nothing and says so.
 TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)
 {
