@@ -782,6 +782,25 @@ TEST_F(Contratos2026, TheAgreementsStoredPdfIsTheFirstRowOfItsKey)
     }
 }
 
+// Two amendments of 7/2026 launched on the same day: each amendment row names and
+// copies its own stored PDF (a look-up by agreement and launch date alone would give
+// both rows the first one's).
+TEST_F(Contratos2026, TwoAmendmentsOfOneDayEachSendTheirOwnPdf)
+{
+    executar(QStringLiteral("UPDATE CADCONVADITAMENTO SET ARQDIGITAL = '%PDF-1.4 aditivo 1' WHERE DB = 3 AND CONVENIO = 2"));
+    executar(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, TERMO, DTLAN, DATAENCERRAMENTO, VALOR, DESCRICAO, "
+                            "NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (3, 2, '00002/26', DATE '2026-03-10', "
+                            "DATE '2026-12-31', 100.00, 'SEGUNDO TERMO', 'CONV_202603_00009.PDF', '%PDF-1.4 aditivo 2')"));
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONV_Numero="(00000000007/2026)"[^>]*? CONV_Objetivo="([^"]*)"[^>]*? CONV_NomeArqPDF="([^"]*)")re"));
+    QStringList linhas = linhasDoArquivo(QStringLiteral("mesmodia"), QStringLiteral("CONVENIO"), linha);
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"00000000007/2026|PRORROGAÇÃO E ACRÉSCIMO|CONV_202603_00002.PDF",
+                                   "00000000007/2026|SEGUNDO TERMO|CONV_202603_00009.PDF"}));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00002.PDF")), QByteArray("%PDF-1.4 aditivo 1"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00009.PDF")), QByteArray("%PDF-1.4 aditivo 2"));
+}
+
 // What selects the month's rows besides their own dates: a contract's documents of
 // apostilles (model 10) are exported when the contract has an apostille of the month
 // in the run's partition (0012/26's document 106; 1234/25's 107 stores no file); a
