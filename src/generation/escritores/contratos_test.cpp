@@ -782,6 +782,19 @@ TEST_F(Contratos2026, TheAgreementsStoredPdfIsTheFirstRowOfItsKey)
     }
 }
 
+// A participant's amount is the agreement's value times its share, to the cent:
+// 1000.50 at 40 % is 400.20 and at 60 % 600.30 (the value divided by 100 first, as
+// exact numbers of two decimals, would lose the half cent: 400.00 and 600.00).
+TEST_F(Contratos2026, AParticipantsAmountIsTheValueTimesItsShareToTheCent)
+{
+    executar(QStringLiteral("UPDATE CADCONV SET VALOR = 1000.50 WHERE DB = 3 AND CONVENIO = 1"));
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONV_Numero="00000000003/2026"[^>]*? PCONV_PercParticip="([^"]*)" PCONV_ValorParticip="([^"]*)")re"));
+    QStringList linhas = linhasDoArquivo(QStringLiteral("parte"), QStringLiteral("PARTICIPANTE_CONVENIO"), linha);
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"40.00|400.20", "60.00|600.30"}));
+}
+
 // Two amendments of 7/2026 launched on the same day: each amendment row names and
 // copies its own stored PDF (a look-up by agreement and launch date alone would give
 // both rows the first one's).
