@@ -2,6 +2,7 @@
 // with the check of an NF-e key, and the receipts of occasional payments with their discounts.
 #include "generation/escritores/empenho.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
 
@@ -349,6 +350,16 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The discounts withheld on settled payments of the month's receipts of
         // element 34.
+        // The revenue's name by its code: a code registered twice in the partition is one
+        // revenue, named by its first row, so its discounts are not sent twice.
+        const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
+        const QString nomes = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("NOMRE")},
+                                             QStringLiteral("R0.CODRE AS CH_CODIGO, R0.DB AS CH_DB, R0.NOMRE"),
+                                             QStringLiteral("R0.CODRE, R0.DB"), QStringLiteral("R0.PK_RECTAB"),
+                                             QStringLiteral("FROM RECTAB R0 WHERE R0.CODRE IS NOT NULL AND R0.DB IS NOT NULL")
+                                                 + rod.FiltraDB(QStringLiteral("R0")));
+        const QString codigos = QStringLiteral("SELECT DISTINCT D0.CODRE AS CH_CODIGO, D0.DB AS CH_DB FROM RECDIS D0")
+                                + rod.FiltraDB(QStringLiteral("D0"), QStringLiteral("WHERE"));
         QString sql = QStringLiteral("SELECT F.EMPRESA, ") + NumeroRecibo
                       + QStringLiteral(", G.INSMF AS CG_IDENTIFICACAO, A.VALOR, R.NOMRE, "
                                        "COALESCE(D.TIPO_DESC_MT, '98') AS TDBG_CODIGO FROM DESCSUB A "
@@ -361,8 +372,10 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
                                        "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                                        "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
                                        "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
-                                       "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
-                                       "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
+                                       "INNER JOIN ")
+                      + LinhasOuNulas(chaves, {QStringLiteral("NOMRE")}, nomes, {}, codigos, {}, p) + QStringLiteral(" R ON ")
+                      + JuncaoLinhasOuNulas(QStringLiteral("R"), chaves, {QStringLiteral("D.CODRE"), QStringLiteral("D.DB")})
+                      + QStringLiteral(" WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
                                        "AND E.ELEMENTO = '34'");
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p)

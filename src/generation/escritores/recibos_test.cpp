@@ -108,6 +108,21 @@ TEST_F(Recibos2026, EachDiscountNamesAReceiptOfTheReceiptFile)
     }
 }
 
+// A revenue code registered twice in the partition (RECTAB '1.1.1', a second name after the
+// first) is one revenue: the INSS discount of 88.00 is sent once, named by the code's first
+// row, and each file equals March's goldens.
+TEST_F(Recibos2026, ARevenueCodeRegisteredTwiceSendsItsDiscountOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO DA FOLHA')"));
+        tr.commit();
+    }
+    rodar("receita2x", "1", Arquivos);
+    conferirGabaritosDeMarco(false);
+}
+
 TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
 {
     rodar("todas", "0", Arquivos);
