@@ -123,6 +123,21 @@ TEST_F(Recibos2026, ARevenueCodeRegisteredTwiceSendsItsDiscountOnce)
     conferirGabaritosDeMarco(false);
 }
 
+// A category code registered twice in the partition (TABCATEC '3.3.90.36.06', another name
+// after the first) is one category: each receipt is sent once, described by the code's first row.
+TEST_F(Recibos2026, ACategoryCodeRegisteredTwiceSendsEachReceiptOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(
+            QStringLiteral("INSERT INTO TABCATEC (DB, CATEC, NOME) VALUES (3, '3.3.90.36.06', 'SERVIÇOS DE TERCEIROS PF')"));
+        tr.commit();
+    }
+    rodar("categoria2x", "1", Arquivos);
+    conferirGabaritosDeMarco(false);
+}
+
 TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
 {
     rodar("todas", "0", Arquivos);
