@@ -382,7 +382,11 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
                                        "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
                                        "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
                                        "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
-                                       "INNER JOIN DESFOR G ON G.CODIF = E.CODIF AND G.DB = E.DB "
+                                       // A creditor registered twice under one code with one tax
+                                       // number is one person: its discount once.
+                                       "INNER JOIN (SELECT DISTINCT G0.CODIF, G0.DB, G0.INSMF FROM DESFOR G0")
+                      + rod.FiltraDB(QStringLiteral("G0"), QStringLiteral("WHERE"))
+                      + QStringLiteral(") G ON G.CODIF = E.CODIF AND G.DB = E.DB "
                                        "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB "
                                        "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                                        "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "

@@ -138,6 +138,20 @@ TEST_F(Recibos2026, ACategoryCodeRegisteredTwiceSendsEachReceiptOnce)
     conferirGabaritosDeMarco(false);
 }
 
+// A creditor registered twice under one code with one tax number (DESFOR 100 again, its name
+// abbreviated) is one person: each receipt and each of its discounts is sent once.
+TEST_F(Recibos2026, ACreditorRegisteredTwiceSendsEachReceiptAndDiscountOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'JOSE SILVA', '11144477735')"));
+        tr.commit();
+    }
+    rodar("credor2x", "1", Arquivos);
+    conferirGabaritosDeMarco(false);
+}
+
 TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
 {
     rodar("todas", "0", Arquivos);
