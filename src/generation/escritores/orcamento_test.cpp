@@ -667,6 +667,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"(TOPR_Codigo="99" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00")",
                   R"(TOPR_Codigo="99" PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
                  {"RECEITA", "RECEITA", "RECEITA", "RECEITA"}},
+        // The deduction's type is its budget line's (951: "01"), while its schedule row
+        // keeps "9" and the account it deducts from (91112: "10" would be 911's).
+        Variante{"previsaoDeductionTypeOfItsBudgetLine",
+                 "UPDATE RECORC SET CODRE = '95112.50.0.1.00.00.00.00' WHERE FICHA = 4 AND DB = 3",
+                 Pla,
+                 "1",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 18,
+                 {R"(<ROW DRGRP_Codigo="1" DRESP_Codigo="500" DESTREC_Codigo="0000000" TOPR_Codigo="01" )"
+                  R"(ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" )"
+                  R"(PVRC_Valor="200.00"/>)",
+                  R"(TOPR_Codigo="01" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00")"},
+                 {}},
         // Every entity: the council's line 6 (50.00, the source of lines 1 and 2) joins
         // their rows: 1200 + 300 + 50 at each level, the same 18 rows as the city hall's.
         Variante{"previsaoEveryEntity",

@@ -132,11 +132,13 @@ QString casoTipoDeducao(const QString& coluna)
 }
 
 // The deductions of the entity's revenues ("9" + the revenue's account) at the
-// levels 1 to 8; levels 1 to 4 are sent whatever their last digit.
+// levels 1 to 8; levels 1 to 4 are sent whatever their last digit. The type is
+// that of the deduction's budget line (RO.CODRE), not of the schedule's code,
+// which carries the account the deduction is taken from.
 QString consultaDeducoes(const TContextoRodada& rod, QVariantList& p)
 {
     const TFonteRecurso& f = rod.Politica().fonteRecurso;
-    const QString tipo = casoTipoDeducao(QStringLiteral("PR.CODRE"));
+    const QString tipo = casoTipoDeducao(QStringLiteral("RO.CODRE"));
     QStringList blocos;
     for (int k = 1; k <= 8; ++k) {
         const QString entidade = entidadeDaReceita(rod, p);
