@@ -214,7 +214,21 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="30" )"},
                  {}},
         // Line 10 was created in March: nothing in April.
-        Variante{"dotacaoApril", nullptr, Mes, "1", "04", "DOTACAO", 0, {}, {}}),
+        Variante{"dotacaoApril", nullptr, Mes, "1", "04", "DOTACAO", 0, {}, {}},
+        // The activity 2001 registered twice in the partition: lines 1 and 2 still
+        // add up to 1000.00 + 250.50 once, line 3 keeps its 100.00.
+        Variante{"dotacaoActivityRegisteredTwice",
+                 "INSERT INTO TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, PROJATIV_TCE, NOME, TIPO) "
+                 "VALUES (9, 3, '2001', NULL, 'MANUTENÇÃO DA SEDE', '2')",
+                 Pla,
+                 "1",
+                 "00",
+                 "DOTACAO",
+                 3,
+                 {R"(ELDE_Codigo="39" SELDE_Codigo="00" DOT_MesCriacao="00" DOT_ValorOrcado="1250.50" )"
+                  R"(DOT_CodigoResumido="02.001.04.122.0004.20001.3.3.90.39.00.1.500.0000000" DOT_NivelDetalhamento="2")",
+                  R"(DOT_ValorOrcado="100.00" )"},
+                 {}}),
     familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -594,7 +608,22 @@ INSTANTIATE_TEST_SUITE_P(
             4,
             {R"(ALTLOA_TipoAlteracao="4" ALTLOA_TipoRecursos="3" ALTLOA_Valor="1200.40")"},
             {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
-        Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}}),
+        Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}},
+        // Line 1's activity 2001 registered twice in the partition: its credits of 10
+        // March still add up to 700 + 300 + 50 once, its transposition to 500.
+        Variante{"alteracaoActivityRegisteredTwice",
+                 "INSERT INTO TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, PROJATIV_TCE, NOME, TIPO) "
+                 "VALUES (9, 3, '2001', NULL, 'MANUTENÇÃO DA SEDE', '2')",
+                 Mes,
+                 "1",
+                 "03",
+                 "ALTERACAO_LOA",
+                 4,
+                 {R"(AORC_Data="10/03/2026" LEI_Numero="00031/2026" DECR_Numero="00031/2026" ALTLOA_TipoAlteracao="1" )"
+                  R"(ALTLOA_TipoRecursos="1" ALTLOA_Valor="1050.00")",
+                  R"(PRAT_Numero="20001" CTEC_Codigo="3")"},
+                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
+                  "ALTERACAO_LOA.00003"}}),
     familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
