@@ -380,6 +380,24 @@ TEST_F(Orcamento2026, RevenueTargetsOfJanuary)
     EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 24"))) << l.saida.toStdString();
 }
 
+// The account 1112.50.0.1 and the level code 1000 each registered twice in the
+// revenue table of the partition: the forecast and January's targets count every
+// schedule row once, as their goldens hold them.
+TEST_F(Orcamento2026, RevenueCodesRegisteredTwiceCountOnce)
+{
+    executar(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM, N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11) "
+                            "SELECT DB, CODRE, CODRE_ORIGEM, N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11 FROM RECTAB "
+                            "WHERE DB = 3 AND CODRE IN ('1112.50.0.1.00.00.00.00', '1000.00.0.0.00.00.00.00')"));
+    rodar("previsao", Pla, "1", "00", {QStringLiteral("PREVISAO_RECEITA")});
+    const QString previsao = QStringLiteral("PREVISAO_RECEITA.XML");
+    EXPECT_EQ(Ler(saida + previsao).toStdString(),
+              Ler(ORVEK_DADOS_TESTE("/orcamento_familia/planejamento/") + previsao).toStdString());
+    executar(QString::fromLatin1(CRONOGRAMA_RECEITA));
+    rodar("metas", Mes, "1", "01", {QStringLiteral("LRF_META_ARRECADACAO")});
+    const QString metas = QStringLiteral("LRF_META_ARRECADACAO.XML");
+    EXPECT_EQ(Ler(saida + metas).toStdString(), Ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + metas).toStdString());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     MetaArrecadacao, Orcamento2026Variante,
     ::testing::Values(
