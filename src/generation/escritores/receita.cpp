@@ -92,7 +92,10 @@ QString colunasIndicadorOutro(const TFonteRecurso& f)
 
 QString juncaoDestinacao(const TFonteRecurso& f)
 {
-    return f.destinacaoOutro ? QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO AND FO.DB = RO.DB ") : QString();
+    // A destination registered twice is described by its first row: the line counts once.
+    return f.destinacaoOutro ? QStringLiteral("LEFT JOIN FONRO FO ON FO.PK_FONRO = (SELECT FIRST 1 X.PK_FONRO FROM FONRO X "
+                                              "WHERE X.FONRO = RO.FONRO AND X.DB = RO.DB ORDER BY X.PK_FONRO) ")
+                             : QString();
 }
 
 // The revenue lines' entity condition (`RO.EMPRESA`): the run's entity, with its
