@@ -365,15 +365,20 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
-    // The fund sends the annulments of every entity's agreements.
+    // The fund sends the annulments of every entity's agreements, each distinct record once: the
+    // columns a layout lacks (an older one has no amount, no replacing agreement) tell none apart.
+    QString colunas = QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                      + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
+                                       "A.MOTIVOANULACAO");
+    if (TemCampo(e.campos, QStringLiteral("PARCA_Valor")))
+        colunas += QStringLiteral(", A.VALORANULACAO");
+    if (TemCampo(e.campos, QStringLiteral("Lei_Numero_Parcelamento")))
+        colunas += QStringLiteral(", A.LEI_NUMERO_PARC, A.LEI_ANO_PARC");
+    if (TemCampo(e.campos, QStringLiteral("PARC_Numero_Parcelamento")))
+        colunas += QStringLiteral(", A.PARC_NUMERO_PARC");
     definirConsulta(
-        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-            return doFundoNoMes(m, p,
-                                QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                                    + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
-                                                     "A.VALORANULACAO, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, A.PARC_NUMERO_PARC, "
-                                                     "A.MOTIVOANULACAO"),
-                                QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
+        e, [colunas](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return doFundoNoMes(m, p, colunas, QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
                                 QStringLiteral("1, 5, 3, 2, 4"));
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -382,10 +387,10 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
         Definir(saida, r, "PARCA_Data", D(texto(m, "DATAANULACAO")));
         Definir(saida, r, "PARCA_Motivo", texto(m, "MOTIVOANULACAO"));
         // The amount and the replacing agreement, which an older layout lacks.
-        DefinirSeHouver(saida, r, "PARCA_Valor", V(texto(m, "VALORANULACAO")));
+        DefinirSeHouver(saida, r, "PARCA_Valor", [&m] { return V(texto(m, "VALORANULACAO")); });
         DefinirSeHouver(saida, r, "Lei_Numero_Parcelamento",
                         [&m, &rod, &arq] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
-        DefinirSeHouver(saida, r, "PARC_Numero_Parcelamento", texto(m, "PARC_NUMERO_PARC"));
+        DefinirSeHouver(saida, r, "PARC_Numero_Parcelamento", [&m] { return texto(m, "PARC_NUMERO_PARC"); });
     };
     return e;
 }
