@@ -260,14 +260,16 @@ TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
     e.campos = LayoutPrevidencia(e.tag, par);
     if (par.anulacaoNoProprioDevido)
         return escritorAnulacaoNoDevido(e);
+    // Each entity's annulment once: two entities under one court code that annul alike are two
+    // records, so neither amount is lost.
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             return doFundoNoMes(m, p,
                                 QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                                     + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, "
-                                                     "A.NUMERO_PARC, A.DATAANULADO, A.MOTIVO, A.VALORANULADO"),
+                                                     "A.NUMERO_PARC, A.DATAANULADO, A.MOTIVO, A.VALORANULADO, A.EMPRESA"),
                                 QStringLiteral("ZOVEV_RPPS_DEVIDO_ANUL"), QStringLiteral("DATAANULADO"),
-                                QStringLiteral("2, 1, 3, 4, 8, 10"));
+                                QStringLiteral("2, 1, 3, 4, 8, 10, 11"));
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString parcela = texto(m, "NUMERO_PARC").trimmed();
