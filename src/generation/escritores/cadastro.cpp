@@ -413,10 +413,13 @@ TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TPa
     e.filtroEntidade = false;
     // The partners of each limited company of the partition, read once.
     auto socios = std::make_shared<QHash<QString, int>>();
+    // DISTINCT: a firm or partner registered twice under its code with the same data gives each
+    // partnership once.
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO, B.INSMF AS CG_IDENTIFICACAO, C.INSMF AS CGS_IDENTIFICACAO, "
-                              "A.DT_JUNTACOMER AS CGS_DATAJUNTACOMERCIAL, COALESCE(C.NACIONALIDADE, '1') AS "
-                              "CGS_NACIONALIDADE, C.NOME AS CGS_NOME, B.TIPO_EMPRESA_TCE")
+        return QStringLiteral(
+                   "SELECT DISTINCT A.CODIF, A.CODIF_SOCIO, B.INSMF AS CG_IDENTIFICACAO, C.INSMF AS CGS_IDENTIFICACAO, "
+                   "A.DT_JUNTACOMER AS CGS_DATAJUNTACOMERCIAL, COALESCE(C.NACIONALIDADE, '1') AS "
+                   "CGS_NACIONALIDADE, C.NOME AS CGS_NOME, B.TIPO_EMPRESA_TCE")
                + sociosDaRodada(rod, p)
                + QStringLiteral(" AND (C.ENVIADO_TCE IS NULL OR C.ENVIADO_TCE = 'N') ORDER BY A.CODIF, A.CODIF_SOCIO");
     });

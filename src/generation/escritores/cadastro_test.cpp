@@ -182,6 +182,19 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
     compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
 }
 
+// Partner 30 and the bidder 20 each registered a second time under their code with the same
+// tax number and name: each partnership is still sent once, the golden's three records.
+TEST_F(CadastroGeral2026, APartnerOrFirmRegisteredTwiceIsSentOnce)
+{
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, INSMF, NOME, DTCAD) "
+                            "VALUES (3, 30, '12345678909', 'SOCIO UM', '2026-01-05')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, INSMF, NOME, CODTIP, TIPO_EMPRESA_TCE, DTCAD) "
+                            "SELECT DB, CODIF, INSMF, NOME, CODTIP, TIPO_EMPRESA_TCE, DTCAD FROM DESFOR "
+                            "WHERE DB = 3 AND CODIF = 20"));
+    rodar("duplicados", TiposCarga::EnvioImediato, {QStringLiteral("CADASTRO_GERAL_SOCIO")});
+    compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
+}
+
 // The demo exercise: March's two suppliers, then the bidder of the tomada de
 // preços of 10/03 with its two partners; nothing to report.
 using CadastroGeralDemo = familiabase::Demo2026;
