@@ -130,6 +130,18 @@ TEST_F(CadastroGeral2026, MarchWritesTheGoldenFileWithTheFindingsOfEachSupplier)
     compararGabarito("marco", QStringLiteral("CADASTRO_GERAL.XML"));
 }
 
+// Supplier 1 registered a second time under its code with the same data: March's golden
+// holds, the supplier once.
+TEST_F(CadastroGeral2026, ASupplierRegisteredTwiceWithTheSameDataIsSentOnce)
+{
+    executar(QStringLiteral(
+        "INSERT INTO DESFOR (DB, CODIF, INSMF, CODTIP, NACIONALIDADE, NOME, ENDER, NUMERO, BAIRRO, CEPCI, CODCIDADE, UF, "
+        "CEP, TELEF, CELULAR, EMAIL, DTCAD) SELECT DB, CODIF, INSMF, CODTIP, NACIONALIDADE, NOME, ENDER, NUMERO, BAIRRO, "
+        "CEPCI, CODCIDADE, UF, CEP, TELEF, CELULAR, EMAIL, DTCAD FROM DESFOR WHERE DB = 3 AND CODIF = 1"));
+    rodar("duplicado", TiposCarga::CargaMensal, {QStringLiteral("CADASTRO_GERAL")});
+    compararGabarito("marco", QStringLiteral("CADASTRO_GERAL.XML"));
+}
+
 // Without the court's municipality table the run says so once and writes the
 // suppliers without that check.
 TEST_F(CadastroGeral2026, WithoutTheMunicipalityTableTheCheckIsSkipped)
