@@ -194,7 +194,9 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const 
                                 QVariantList& p) -> QString {
                         // Each fragment that binds a value is appended on its own, so the values
                         // follow the text's order.
-                        QString sql = QStringLiteral("SELECT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANO, "
+                        // DISTINCT: a servant registered twice under the code with one registration
+                        // is one person, the refund sent once (its amount not twice).
+                        QString sql = QStringLiteral("SELECT DISTINCT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANO, "
                                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
                         sql += matriculaHistorica(m, historica, p);
                         sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
