@@ -119,6 +119,21 @@ TEST_F(Adiantamento2026, ARefundOfAServantRegisteredTwiceIsSentOnce)
     EXPECT_EQ(rodada.arquivo(QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML")).toStdString(), gabarito.toStdString());
 }
 
+// The same servant's April advances are sent once each, not once per registration of the code:
+// the advances' golden holds.
+TEST_F(Adiantamento2026, AnAdvanceOfAServantRegisteredTwiceIsSentOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::runScript(att, QStringLiteral("INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, INSMF, MATRICULA) "
+                                          "VALUES (103, 3, 100, 'JOSE SERVIDOR', '11144477735', '1523');"));
+    }
+    rodar("duplicado");
+    const QByteArray gabarito = Ler(Pasta + QStringLiteral("abril/ADIANTAMENTO.XML"));
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML")).toStdString(), gabarito.toStdString());
+}
+
 // The demo's April advance to the servant and its return, under the 2021 law.
 using AdiantamentoDemo = familiabase::Demo2026;
 
