@@ -137,9 +137,9 @@ QList<HttpStubPart> parseMultipart(const QByteArray& contentType, const QByteArr
 
 } // namespace
 
-QByteArray HttpStubPart::header(const QByteArray& name) const
+QByteArray HttpStubPart::header(const QByteArray& headerName) const
 {
-    return findHeader(headers, name);
+    return findHeader(headers, headerName);
 }
 
 QByteArray HttpStubRequest::header(const QByteArray& name) const

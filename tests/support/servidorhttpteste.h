@@ -33,7 +33,7 @@ struct HttpStubPart
     HttpStubHeaders headers;
     QByteArray body;
 
-    QByteArray header(const QByteArray& name) const; // case-insensitive; empty when absent
+    QByteArray header(const QByteArray& headerName) const; // case-insensitive; empty when absent
 };
 
 struct HttpStubRequest

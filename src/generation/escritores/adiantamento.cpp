@@ -130,7 +130,13 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametr
         e,
         [desdobrosDiaria36, historica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                        QVariantList& p) -> QString {
-            QString sql = QStringLiteral("SELECT C.EMPRESA, B.NEMPG, EXTRACT(YEAR FROM B.DATAE) AS ANO, "
+            // Grouped by every column sent: a servant registered twice under the code with one
+            // registration is one person, the advance once (its amount not twice); different
+            // registrations still give a row each, in the register's order.
+            QString sql = QStringLiteral("SELECT X.EMPRESA, X.NEMPG, X.ANO, X.MATRICULA, X.MATRICULA_HIST, X.ADTO_TIPO, "
+                                         "X.DATAE, X.VADEM, X.PRODU, X.LEI_NUMERO, X.LEI_ANO, X.ORGAO, X.UNIDADE, "
+                                         "X.PK_DESPES, MIN(X.PK_DESFOR) AS PK_DESFOR FROM (SELECT C.EMPRESA, B.NEMPG, "
+                                         "EXTRACT(YEAR FROM B.DATAE) AS ANO, "
                                          "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
             sql += matriculaHistorica(m, historica, p);
             sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))
@@ -144,7 +150,7 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametr
                        + QStringLiteral(" ORDER BY T.LEI_DATAPUBLICACAO, T.CODIGO) AS %1, ").arg(QString::fromLatin1(c));
             // The supplier as "LEFT JOIN DESFOR E ON E.CODIF = B.CODIF AND E.DB = B.DB" gives it,
             // the register read once (it has no index on the code).
-            sql += QStringLiteral("C.ORGAO, C.UNIDADE, B.PK_DESPES FROM DESPES B")
+            sql += QStringLiteral("C.ORGAO, C.UNIDADE, B.PK_DESPES, E.PK_DESFOR FROM DESPES B")
                    + JuncaoCadastro(QStringLiteral("DESFOR"), QStringLiteral("CODIF"),
                                     {QStringLiteral("PK_DESFOR"), QStringLiteral("MATRICULA")}, QStringLiteral("E"),
                                     QStringLiteral("B.CODIF"), QStringLiteral("B.DB"), true, codigosDosAdiantamentos(rod),
@@ -153,7 +159,8 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametr
                                     "WHERE B.TPEM = 'AD' AND NOT ")
                    + CondicaoEmpenhoDiaria(QStringLiteral("B"), desdobrosDiaria36) + QStringLiteral(" AND ")
                    + condicaoMes(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("B"))
-                   + QStringLiteral(" ORDER BY B.DATAE, B.NEMPG, B.PK_DESPES, E.PK_DESFOR");
+                   + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14 "
+                                    "ORDER BY X.DATAE, X.NEMPG, X.PK_DESPES, 15");
             return sql;
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -194,7 +201,9 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const 
                                 QVariantList& p) -> QString {
                         // Each fragment that binds a value is appended on its own, so the values
                         // follow the text's order.
-                        QString sql = QStringLiteral("SELECT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANO, "
+                        // DISTINCT: a servant registered twice under the code with one registration
+                        // is one person, the refund sent once (its amount not twice).
+                        QString sql = QStringLiteral("SELECT DISTINCT D.EMPRESA, C.NEMPG, EXTRACT(YEAR FROM C.DATAE) AS ANO, "
                                                      "SUBSTRING(E.MATRICULA FROM 1 FOR 10) AS MATRICULA, ");
                         sql += matriculaHistorica(m, historica, p);
                         sql += QStringLiteral(", ") + SqlTipoAdiantamento(QStringLiteral("B.CATEC"))

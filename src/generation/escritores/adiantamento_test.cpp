@@ -104,6 +104,36 @@ TEST_F(Adiantamento2026, EachSupplierOfTheCodeGivesItsRowAndAMissingOneItsFindin
     EXPECT_TRUE(xml.contains("SOLIC_NumProcesso=\"00000000131/2026\" ADTO_Tipo=\"1\"")) << xml.toStdString();
 }
 
+// The servant of code 100 registered a second time under the code with the same registration
+// and tax number: April's refund of 150.00 is sent once, the golden as it was.
+TEST_F(Adiantamento2026, ARefundOfAServantRegisteredTwiceIsSentOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::runScript(att, QStringLiteral("INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, INSMF, MATRICULA) "
+                                          "VALUES (103, 3, 100, 'JOSE SERVIDOR', '11144477735', '1523');"));
+    }
+    rodar("duplicado");
+    const QByteArray gabarito = Ler(Pasta + QStringLiteral("abril/DEVOLUCAO_ADIANTAMENTO.XML"));
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML")).toStdString(), gabarito.toStdString());
+}
+
+// The same servant's April advances are sent once each, not once per registration of the code:
+// the advances' golden holds.
+TEST_F(Adiantamento2026, AnAdvanceOfAServantRegisteredTwiceIsSentOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::runScript(att, QStringLiteral("INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, INSMF, MATRICULA) "
+                                          "VALUES (103, 3, 100, 'JOSE SERVIDOR', '11144477735', '1523');"));
+    }
+    rodar("duplicado");
+    const QByteArray gabarito = Ler(Pasta + QStringLiteral("abril/ADIANTAMENTO.XML"));
+    ASSERT_FALSE(gabarito.isEmpty());
+    EXPECT_EQ(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML")).toStdString(), gabarito.toStdString());
+}
+
 // The demo's April advance to the servant and its return, under the 2021 law.
 using AdiantamentoDemo = familiabase::Demo2026;
 

@@ -614,6 +614,30 @@ TEST_F(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
     }
 }
 
+// The reconciliation of a month leaves out an account closed before its first day, in whatever
+// month of an earlier year it was closed (December 2025 is month 12, after March): the closing
+// date counts, not its month alone. Closed in the run's month it is still reconciled.
+TEST_F(Bancos2026, AnAccountClosedBeforeTheMonthIsNotReconciled)
+{
+    struct
+    {
+        const char* nome;
+        const char* encerramento;
+        bool conciliada;
+    } casos[] = {{"closedInDecemberBefore", "2025-12-15", false},
+                 {"closedOnTheMonthsFirstDay", "2026-03-01", true},
+                 {"closedTheDayBefore", "2026-02-28", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("UPDATE DESCON SET DATA_ENCERRA = DATE '%1' WHERE CONTA = '123' AND DB = 3")
+                     .arg(QString::fromLatin1(c.encerramento)));
+        rodar(c.nome, TiposCarga::CargaMensal, "1", "03", {Conciliacao});
+        const QByteArray xml = conteudo(Conciliacao);
+        EXPECT_TRUE(xml.contains("CCBCO_Numero=\"600123-9\"")) << xml.toStdString();
+        EXPECT_EQ(xml.contains("CCBCO_Numero=\"12345-6\""), c.conciliada) << xml.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace teste_bancos

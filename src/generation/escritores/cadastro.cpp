@@ -154,8 +154,9 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParamet
     e.filtroEntidade = false;
     const bool cotacoes = parametros.fornecedoresDasCotacoes;
     definirConsulta(e, [cotacoes](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        // DISTINCT: a supplier registered twice under its code with the same data is sent once.
         QString sql = QStringLiteral(
-            "SELECT A.CODIF, A.INSMF AS CG_IDENTIFICACAO, "
+            "SELECT DISTINCT A.CODIF, A.INSMF AS CG_IDENTIFICACAO, "
             "CASE A.CODTIP WHEN '02' THEN '1' WHEN '01' THEN '2' END AS CG_TIPOPESSOA, "
             "CASE WHEN TRIM(A.TIPO_EMPRESA_TCE) IN ('1', '2', '3', '4', '5', '6', '7', '8', '9', '10', '11') "
             "THEN TRIM(A.TIPO_EMPRESA_TCE) WHEN A.CODTIP = '02' THEN '1' ELSE '2' END AS CG_TIPOEMPRESA, "
@@ -413,10 +414,13 @@ TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TPa
     e.filtroEntidade = false;
     // The partners of each limited company of the partition, read once.
     auto socios = std::make_shared<QHash<QString, int>>();
+    // DISTINCT: a firm or partner registered twice under its code with the same data gives each
+    // partnership once.
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT A.CODIF, A.CODIF_SOCIO, B.INSMF AS CG_IDENTIFICACAO, C.INSMF AS CGS_IDENTIFICACAO, "
-                              "A.DT_JUNTACOMER AS CGS_DATAJUNTACOMERCIAL, COALESCE(C.NACIONALIDADE, '1') AS "
-                              "CGS_NACIONALIDADE, C.NOME AS CGS_NOME, B.TIPO_EMPRESA_TCE")
+        return QStringLiteral(
+                   "SELECT DISTINCT A.CODIF, A.CODIF_SOCIO, B.INSMF AS CG_IDENTIFICACAO, C.INSMF AS CGS_IDENTIFICACAO, "
+                   "A.DT_JUNTACOMER AS CGS_DATAJUNTACOMERCIAL, COALESCE(C.NACIONALIDADE, '1') AS "
+                   "CGS_NACIONALIDADE, C.NOME AS CGS_NOME, B.TIPO_EMPRESA_TCE")
                + sociosDaRodada(rod, p)
                + QStringLiteral(" AND (C.ENVIADO_TCE IS NULL OR C.ENVIADO_TCE = 'N') ORDER BY A.CODIF, A.CODIF_SOCIO");
     });

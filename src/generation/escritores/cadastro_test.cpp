@@ -130,6 +130,18 @@ TEST_F(CadastroGeral2026, MarchWritesTheGoldenFileWithTheFindingsOfEachSupplier)
     compararGabarito("marco", QStringLiteral("CADASTRO_GERAL.XML"));
 }
 
+// Supplier 1 registered a second time under its code with the same data: March's golden
+// holds, the supplier once.
+TEST_F(CadastroGeral2026, ASupplierRegisteredTwiceWithTheSameDataIsSentOnce)
+{
+    executar(QStringLiteral(
+        "INSERT INTO DESFOR (DB, CODIF, INSMF, CODTIP, NACIONALIDADE, NOME, ENDER, NUMERO, BAIRRO, CEPCI, CODCIDADE, UF, "
+        "CEP, TELEF, CELULAR, EMAIL, DTCAD) SELECT DB, CODIF, INSMF, CODTIP, NACIONALIDADE, NOME, ENDER, NUMERO, BAIRRO, "
+        "CEPCI, CODCIDADE, UF, CEP, TELEF, CELULAR, EMAIL, DTCAD FROM DESFOR WHERE DB = 3 AND CODIF = 1"));
+    rodar("duplicado", TiposCarga::CargaMensal, {QStringLiteral("CADASTRO_GERAL")});
+    compararGabarito("marco", QStringLiteral("CADASTRO_GERAL.XML"));
+}
+
 // Without the court's municipality table the run says so once and writes the
 // suppliers without that check.
 TEST_F(CadastroGeral2026, WithoutTheMunicipalityTableTheCheckIsSkipped)
@@ -179,6 +191,19 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
                + "3|Para o APLIC, conforme validação ER011, para o Fornecedor (Código: 21) é necessário informar pelo "
                  "menos DOIS sócios, quando o Tipo da Empresa é LTDA"};
     EXPECT_EQ(socios.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
+}
+
+// Partner 30 and the bidder 20 each registered a second time under their code with the same
+// tax number and name: each partnership is still sent once, the golden's three records.
+TEST_F(CadastroGeral2026, APartnerOrFirmRegisteredTwiceIsSentOnce)
+{
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, INSMF, NOME, DTCAD) "
+                            "VALUES (3, 30, '12345678909', 'SOCIO UM', '2026-01-05')"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, INSMF, NOME, CODTIP, TIPO_EMPRESA_TCE, DTCAD) "
+                            "SELECT DB, CODIF, INSMF, NOME, CODTIP, TIPO_EMPRESA_TCE, DTCAD FROM DESFOR "
+                            "WHERE DB = 3 AND CODIF = 20"));
+    rodar("duplicados", TiposCarga::EnvioImediato, {QStringLiteral("CADASTRO_GERAL_SOCIO")});
     compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
 }
 

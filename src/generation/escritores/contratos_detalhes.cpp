@@ -46,7 +46,9 @@ TDescricaoArquivo DescricaoContratoApostilamento()
     definirConsulta(e,
                     [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod,
                                QVariantList& p) -> QString {
-                        QString sql = QStringLiteral("SELECT DISTINCT ");
+                        // One record per apostille and per document of its contract with the
+                        // apostilles' model in the month, identical records included.
+                        QString sql = QStringLiteral("SELECT ");
                         sql += colunasContrato(mod, *aditivos);
                         sql += QStringLiteral(
                             "'000000' || SUBSTRING(A.TERMO FROM 1 FOR 5) || '/' || EXTRACT(YEAR FROM A.DTLAN) AS "
@@ -62,6 +64,7 @@ TDescricaoArquivo DescricaoContratoApostilamento()
                         mod.Arquivo().filtro = condicaoMes(rod, QStringLiteral("A.DTLAN"), p);
                         sql += mod.Arquivo().filtro + QStringLiteral(" AND ");
                         sql += condicaoMes(rod, QStringLiteral("B.DATADOC"), p);
+                        // By contract, apostille number and date, so that a rerun writes the same file.
                         return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
                     });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod) {

@@ -782,6 +782,38 @@ TEST_F(Contratos2026, TheAgreementsStoredPdfIsTheFirstRowOfItsKey)
     }
 }
 
+// A participant's amount is the agreement's value times its share, to the cent:
+// 1000.50 at 40 % is 400.20 and at 60 % 600.30 (the value divided by 100 first, as
+// exact numbers of two decimals, would lose the half cent: 400.00 and 600.00).
+TEST_F(Contratos2026, AParticipantsAmountIsTheValueTimesItsShareToTheCent)
+{
+    executar(QStringLiteral("UPDATE CADCONV SET VALOR = 1000.50 WHERE DB = 3 AND CONVENIO = 1"));
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONV_Numero="00000000003/2026"[^>]*? PCONV_PercParticip="([^"]*)" PCONV_ValorParticip="([^"]*)")re"));
+    QStringList linhas = linhasDoArquivo(QStringLiteral("parte"), QStringLiteral("PARTICIPANTE_CONVENIO"), linha);
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"40.00|400.20", "60.00|600.30"}));
+}
+
+// Two amendments of 7/2026 launched on the same day: each amendment row names and
+// copies its own stored PDF (a look-up by agreement and launch date alone would give
+// both rows the first one's).
+TEST_F(Contratos2026, TwoAmendmentsOfOneDayEachSendTheirOwnPdf)
+{
+    executar(QStringLiteral("UPDATE CADCONVADITAMENTO SET ARQDIGITAL = '%PDF-1.4 aditivo 1' WHERE DB = 3 AND CONVENIO = 2"));
+    executar(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, TERMO, DTLAN, DATAENCERRAMENTO, VALOR, DESCRICAO, "
+                            "NOME_ARQDIGITAL_TCE, ARQDIGITAL) VALUES (3, 2, '00002/26', DATE '2026-03-10', "
+                            "DATE '2026-12-31', 100.00, 'SEGUNDO TERMO', 'CONV_202603_00009.PDF', '%PDF-1.4 aditivo 2')"));
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONV_Numero="(00000000007/2026)"[^>]*? CONV_Objetivo="([^"]*)"[^>]*? CONV_NomeArqPDF="([^"]*)")re"));
+    QStringList linhas = linhasDoArquivo(QStringLiteral("mesmodia"), QStringLiteral("CONVENIO"), linha);
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"00000000007/2026|PRORROGAÇÃO E ACRÉSCIMO|CONV_202603_00002.PDF",
+                                   "00000000007/2026|SEGUNDO TERMO|CONV_202603_00009.PDF"}));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00002.PDF")), QByteArray("%PDF-1.4 aditivo 1"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00009.PDF")), QByteArray("%PDF-1.4 aditivo 2"));
+}
+
 // What selects the month's rows besides their own dates: a contract's documents of
 // apostilles (model 10) are exported when the contract has an apostille of the month
 // in the run's partition (0012/26's document 106; 1234/25's 107 stores no file); a
@@ -893,6 +925,32 @@ TEST_F(Contratos2026, TheFollowUpReportsAmendmentIsEachAmendmentOfItsTerm)
     conferirPassos(passos, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), linha);
 }
 
+// An apostille gives one record per document of its contract with the apostilles'
+// model dated in the month, also when two of them give the same record (two
+// documents without stored file), and a second apostille of the same term, date and
+// value is a second record. Each row "contract|apostille|PDF", sorted.
+TEST_F(Contratos2026, AnApostilleGivesARecordPerDocumentOfItsContract)
+{
+    const QString vazio = QStringLiteral("00000001234/2025|00000000001/2026|");
+    const QString com12 = QStringLiteral("00000000012/2026|00000000001/2026|CONTA_202603_00012.PDF");
+    const QList<Passo> passos = {
+        {"1234/25 with a second document of the model, dated in the month, without file",
+         {QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMERO, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                         "ARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (3, 150, 50, 10, '1234/25', NULL, DATE '2026-03-25', "
+                         "'PDF', NULL, NULL)")},
+         {com12, vazio, vazio}},
+        {"the second document dated in February",
+         {QStringLiteral("UPDATE DOCUMENTOS_RTF SET DATADOC = DATE '2026-02-25' WHERE DB = 3 AND ID_DOC = 150")},
+         {com12, vazio}},
+        {"0012/26 with a second apostille of the same term, date and value",
+         {QStringLiteral("INSERT INTO CONTRATOSAPOSTILAMENTO (DB, CONTRATO, TERMO, DTLAN, VALOR) VALUES "
+                         "(3, '0012/26', '00001/26', DATE '2026-03-18', -250.00)")},
+         {com12, com12, vazio}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW CONT_Numero="([^"]*)"[^>]*? CONTA_Numero="([^"]*)" CONTA_Data="[^"]*"(?: CONTA_NomeArqPDF="([^"]*)")?)re"));
+    conferirPassos(passos, QStringLiteral("CONTRATO_APOSTILAMENTO"), linha, true);
+}
 // A counter that does not hold a number names nothing and says so.
 TEST_F(Contratos2026, CounterThatIsNotANumberNamesNothing)
 {

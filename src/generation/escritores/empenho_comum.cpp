@@ -301,6 +301,24 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
         {}, p);
 }
 
+QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o)
+{
+    const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
+    const QString obras
+        = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("ZOVEV_TIPOENG")},
+                         QStringLiteral("O0.NUMERO AS CH_CODIGO, O0.DB AS CH_DB, O0.ZOVEV_TIPOENG"),
+                         QStringLiteral("O0.NUMERO, O0.DB"), QStringLiteral("O0.PK_CADOBRA"),
+                         QStringLiteral("FROM CADOBRA O0 WHERE O0.NUMERO IS NOT NULL AND O0.DB IS NOT NULL")
+                             + rod.FiltraDB(QStringLiteral("O0")));
+    const QString codigos = QStringLiteral("SELECT DISTINCT E0.CODOBRA AS CH_CODIGO, E0.DB AS CH_DB FROM DESPES E0")
+                            + rod.FiltraDB(QStringLiteral("E0"), QStringLiteral("WHERE"));
+    QVariantList semParametros;
+    return QStringLiteral(" INNER JOIN ")
+           + LinhasOuNulas(chaves, {QStringLiteral("ZOVEV_TIPOENG")}, obras, {}, codigos, {}, semParametros)
+           + QLatin1Char(' ') + o + QStringLiteral(" ON ")
+           + JuncaoLinhasOuNulas(o, chaves, {e + QStringLiteral(".CODOBRA"), e + QStringLiteral(".DB")}) + QLatin1Char(' ');
+}
+
 // " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the
 // liquidation `l` and its budget line, as the year's policy joins them (by their
 // surrogate keys whatever the policy, `substitutas`).

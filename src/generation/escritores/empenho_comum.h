@@ -96,6 +96,12 @@ QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, cons
 // whole for every row; here it is read once, with the keys of the partition's
 // commitments (JuncaoCadastro). <cv> has the columns NUMCONV, ANO, CONVENIO and DTVENC.
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p);
+// " INNER JOIN ... <o> ON ...": the work (CADOBRA, its engineering type ZOVEV_TIPOENG) of the
+// commitment `e`, as "LEFT JOIN CADOBRA <o> ON <o>.NUMERO = <e>.CODOBRA AND <o>.DB = <e>.DB"
+// gave it, but one work per number: the works are numbered by year, and a number registered
+// twice would send the commitment, or its liquidation's amount, once per work. The number's
+// first registered work stands for it; the register is read once.
+QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o);
 
 // The layout with its source-of-resources block as the year writes it.
 QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,

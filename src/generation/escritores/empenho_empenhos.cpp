@@ -172,8 +172,8 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                                   "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB")
                    + juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p)
-                   + QStringLiteral(" LEFT JOIN CADOBRA F ON F.NUMERO = A.CODOBRA AND F.DB = A.DB "
-                                    "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
+                   + juntarObra(rod, QStringLiteral("A"), QStringLiteral("F"))
+                   + QStringLiteral("LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
                                     "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
             sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
                    + rod.FiltraDB(QStringLiteral("A"))

@@ -299,10 +299,10 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
             "B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, COALESCE(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
             "'%2' AS ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, '09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS ILIQ_DATA, "
             "COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, ");
-        const QString origem
-            = QStringLiteral(" FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
-                             "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB "
-                             "LEFT JOIN CADOBRA O ON O.NUMERO = B.CODOBRA AND O.DB = B.DB WHERE D.EXTRA = 'N' AND ");
+        const QString origem = QStringLiteral(" FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
+                                              "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB")
+                               + juntarObra(rod, QStringLiteral("B"), QStringLiteral("O"))
+                               + QStringLiteral("WHERE D.EXTRA = 'N' AND ");
         QString sql = QStringLiteral("SELECT ") + comum.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"))
                       + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
                       + QStringLiteral(" AND C.VADEM > 0 AND B.TPEM NOT IN ") + FiltroTiposPagos

@@ -2,6 +2,7 @@
 // with the check of an NF-e key, and the receipts of occasional payments with their discounts.
 #include "generation/escritores/empenho.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
 
@@ -283,7 +284,23 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
     definirConsulta(e, [elementos](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The receipts of the month's liquidations of services and goods; the
         // description is the name of the commitment's category (its current one,
-        // else the one it was carried with), one name per receipt.
+        // else the one it was carried with), one name per receipt: a category code
+        // registered twice in the partition is one category, named by its first row.
+        const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
+        const auto categoria = [&](const QString& alias, const QString& coluna) -> QString {
+            const QString nomes
+                = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("NOME")},
+                                 QStringLiteral("K0.CATEC AS CH_CODIGO, K0.DB AS CH_DB, K0.NOME"),
+                                 QStringLiteral("K0.CATEC, K0.DB"), QStringLiteral("K0.PK_TABCATEC"),
+                                 QStringLiteral("FROM TABCATEC K0 WHERE K0.CATEC IS NOT NULL AND K0.DB IS NOT NULL")
+                                     + rod.FiltraDB(QStringLiteral("K0")));
+            const QString codigos = QStringLiteral("SELECT DISTINCT C0.") + coluna
+                                    + QStringLiteral(" AS CH_CODIGO, C0.DB AS CH_DB FROM DESPES C0")
+                                    + rod.FiltraDB(QStringLiteral("C0"), QStringLiteral("WHERE"));
+            return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("NOME")}, nomes, {}, codigos, {}, p)
+                   + QLatin1Char(' ') + alias + QStringLiteral(" ON ")
+                   + JuncaoLinhasOuNulas(alias, chaves, {QStringLiteral("C.") + coluna, QStringLiteral("C.DB")});
+        };
         QString sql
             = QStringLiteral("SELECT DISTINCT F.EMPRESA, ") + NumeroRecibo
               + QStringLiteral(", E.INSMF AS CG_IDENTIFICACAO, F.ORGAO AS ORG_CODIGO, F.UNIDADE AS UNOR_CODIGO, "
@@ -295,11 +312,10 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
                                "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
                                "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB "
                                "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
-                               "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB "
-                               "LEFT JOIN TABCATEC T1 ON T1.CATEC = C.CATEC AND T1.DB = C.DB "
-                               "LEFT JOIN TABCATEC T2 ON T2.CATEC = C.CATEC_ANT AND T2.DB = C.DB "
-                               "WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN ")
-              + elementos;
+                               "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB ")
+              + categoria(QStringLiteral("T1"), QStringLiteral("CATEC"))
+              + categoria(QStringLiteral("T2"), QStringLiteral("CATEC_ANT"))
+              + QStringLiteral(" WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN ") + elementos;
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("L.DATAE"), p)
                + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY 6, 7, 2");
@@ -349,6 +365,16 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The discounts withheld on settled payments of the month's receipts of
         // element 34.
+        // The revenue's name by its code: a code registered twice in the partition is one
+        // revenue, named by its first row, so its discounts are not sent twice.
+        const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
+        const QString nomes = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("NOMRE")},
+                                             QStringLiteral("R0.CODRE AS CH_CODIGO, R0.DB AS CH_DB, R0.NOMRE"),
+                                             QStringLiteral("R0.CODRE, R0.DB"), QStringLiteral("R0.PK_RECTAB"),
+                                             QStringLiteral("FROM RECTAB R0 WHERE R0.CODRE IS NOT NULL AND R0.DB IS NOT NULL")
+                                                 + rod.FiltraDB(QStringLiteral("R0")));
+        const QString codigos = QStringLiteral("SELECT DISTINCT D0.CODRE AS CH_CODIGO, D0.DB AS CH_DB FROM RECDIS D0")
+                                + rod.FiltraDB(QStringLiteral("D0"), QStringLiteral("WHERE"));
         QString sql = QStringLiteral("SELECT F.EMPRESA, ") + NumeroRecibo
                       + QStringLiteral(", G.INSMF AS CG_IDENTIFICACAO, A.VALOR, R.NOMRE, "
                                        "COALESCE(D.TIPO_DESC_MT, '98') AS TDBG_CODIGO FROM DESCSUB A "
@@ -356,13 +382,19 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
                                        "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
                                        "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
                                        "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
-                                       "INNER JOIN DESFOR G ON G.CODIF = E.CODIF AND G.DB = E.DB "
+                                       // A creditor registered twice under one code with one tax
+                                       // number is one person: its discount once.
+                                       "INNER JOIN (SELECT DISTINCT G0.CODIF, G0.DB, G0.INSMF FROM DESFOR G0")
+                      + rod.FiltraDB(QStringLiteral("G0"), QStringLiteral("WHERE"))
+                      + QStringLiteral(") G ON G.CODIF = E.CODIF AND G.DB = E.DB "
                                        "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB "
                                        "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                                        "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
                                        "INNER JOIN NOTA N ON N.PKEMP = H.PKEMP AND N.NUMSUB = H.NUMSUB AND N.DB = H.DB "
-                                       "LEFT JOIN RECTAB R ON R.CODRE = D.CODRE AND R.DB = D.DB "
-                                       "WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
+                                       "INNER JOIN ")
+                      + LinhasOuNulas(chaves, {QStringLiteral("NOMRE")}, nomes, {}, codigos, {}, p) + QStringLiteral(" R ON ")
+                      + JuncaoLinhasOuNulas(QStringLiteral("R"), chaves, {QStringLiteral("D.CODRE"), QStringLiteral("D.DB")})
+                      + QStringLiteral(" WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
                                        "AND E.ELEMENTO = '34'");
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p)

@@ -616,6 +616,25 @@ TEST_F(ExpenditureFiles, OtherPartitionReadsOnlyItsOwnRows)
     EXPECT_EQ(linhas("LIQUIDACAO_EMPENHO").count(QStringLiteral("<ROW ")), 1);
 }
 
+// A work number registered twice in the partition (works numbered by year: 1 and 2 again in
+// 2025, the first with another engineering type) is one work, its first row: each commitment
+// and each liquidation is sent once, with the type of the work registered first, so both files
+// equal the month's goldens.
+TEST_F(ExpenditureFiles, AWorkNumberRegisteredTwiceSendsEachCommitmentAndLiquidationOnce)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG, COD_GEOOBRA) "
+                            "VALUES (3, 1, 2025, '01', 'GEO-0099')"));
+    executar(QStringLiteral("INSERT INTO CADOBRA (DB, NUMERO, ANO, ZOVEV_TIPOENG, COD_GEOOBRA) "
+                            "VALUES (3, 2, 2025, '4', NULL)"));
+    rodar(QStringLiteral("1"), {"EMPENHO", "ITEM_LIQUIDACAO_EMPENHO"}, QStringLiteral("OBRA2X"));
+    for (const QString& a : {QStringLiteral("EMPENHO"), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO")}) {
+        SCOPED_TRACE(a.toStdString());
+        EXPECT_EQ(arquivo(a).toStdString(),
+                  ler(ORVEK_DADOS_TESTE("/empenho/mensal/") + a + QStringLiteral(".XML")).toStdString());
+    }
+}
+
 // An amendment in force without its term is reported on the commitment's row; a
 // number of seven digits is reported the same way in the annulment files.
 TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)

@@ -37,17 +37,22 @@ Decimal absoluto(const Decimal& d)
 // indicator 9 become types 9 and 10, unless the type is tipo_ms's alone); at the level of the element the
 // transpositions (indicators 7 and 8) are split by sign, so that the credit
 // taken and the credit given each make their own row.
-QString consultaAlteracoes(const TContextoRodada& rod, bool nivelModalidade, bool tipoSoDoTipoMs, bool modalidadeSoCreditos,
-                           bool modalidadeDoisCaracteres, QVariantList& p)
+QString consultaAlteracoes(const TContextoRodada& rod, bool nivelModalidade, bool tipoSoDoTipoMs, bool tipoMovNulo,
+                           bool modalidadeSoCreditos, bool modalidadeDoisCaracteres, QVariantList& p)
 {
     const TFonteRecurso& f = rod.Politica().fonteRecurso;
-    auto bloco = [&rod, &p, &f, nivelModalidade, tipoSoDoTipoMs, modalidadeSoCreditos](const QString& ie,
-                                                                                       const QString& condicao) -> QString {
-        const QString tipo = nivelModalidade && !tipoSoDoTipoMs ? QStringLiteral(
-                                 "CASE WHEN A.IE = '9' AND A.VALOR >= 0 AND COALESCE(B.TIPOMOV, '') <> 'A' THEN '9' "
-                                 "WHEN A.IE = '9' AND A.VALOR < 0 AND COALESCE(B.TIPOMOV, '') <> 'A' THEN '10' "
-                                 "ELSE SUBSTRING(A.TIPO_MS FROM 1 FOR 2) END")
-                                                                : QStringLiteral("SUBSTRING(A.TIPO_MS FROM 1 FOR 2)");
+    auto bloco = [&rod, &p, &f, nivelModalidade, tipoSoDoTipoMs, tipoMovNulo,
+                  modalidadeSoCreditos](const QString& ie, const QString& condicao) -> QString {
+        // The decree's kind of movement: an annulment ('A') keeps the type; a
+        // decree without it as the year reads it.
+        const QString naoAnulacao
+            = tipoMovNulo ? QStringLiteral("COALESCE(B.TIPOMOV, '') <> 'A'") : QStringLiteral("B.TIPOMOV <> 'A'");
+        const QString tipo = nivelModalidade && !tipoSoDoTipoMs
+                                 ? QStringLiteral("CASE WHEN A.IE = '9' AND A.VALOR >= 0 AND %1 THEN '9' "
+                                                  "WHEN A.IE = '9' AND A.VALOR < 0 AND %1 THEN '10' "
+                                                  "ELSE SUBSTRING(A.TIPO_MS FROM 1 FOR 2) END")
+                                       .arg(naoAnulacao)
+                                 : QStringLiteral("SUBSTRING(A.TIPO_MS FROM 1 FOR 2)");
         const QString elemento = nivelModalidade
                                      ? QStringLiteral("'00'")
                                      : QStringLiteral("CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN '00' ELSE C.ELEMENTO END");
@@ -145,6 +150,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rod, const TParametr
     auto estado = std::make_shared<TEstadoAlteracao>();
     estado->leiaute = e.campos;
     const bool tipoSoDoTipoMs = parametros.tipoAlteracaoSoDoTipoMs;
+    const bool tipoMovNulo = parametros.tipoMovNuloReclassificado;
     const bool modalidadeSoCreditos = parametros.alteracaoModalidadeSoCreditos;
     const bool modalidadeDoisCaracteres = parametros.alteracaoModalidadeDoisCaracteres;
     const QString naturezas = parametros.naturezasLeiAlteracao;
@@ -153,14 +159,15 @@ TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rod, const TParametr
     const int ultimoTipoNaLeiOrcamento = parametros.transposicaoNaLeiOrcamento ? 10 : 8;
     definirConsulta(
         e,
-        [tipoSoDoTipoMs, modalidadeSoCreditos, modalidadeDoisCaracteres](
+        [tipoSoDoTipoMs, tipoMovNulo, modalidadeSoCreditos, modalidadeDoisCaracteres](
             const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             const TResultadoConsulta nivel
                 = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ZOVEV_NIVELDETALHA FROM CADCLI")
                                      + rod.FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
             const bool modalidade
                 = !nivel.linhas.isEmpty() && TextoDoValor(nivel.linhas.first().value(0)).trimmed() == QLatin1String("M");
-            return consultaAlteracoes(rod, modalidade, tipoSoDoTipoMs, modalidadeSoCreditos, modalidadeDoisCaracteres, p);
+            return consultaAlteracoes(rod, modalidade, tipoSoDoTipoMs, tipoMovNulo, modalidadeSoCreditos,
+                                      modalidadeDoisCaracteres, p);
         });
     e.aoAbrir = [estado](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         const TResultadoConsulta r = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 LEI, DTLEI FROM PARAMORC")

@@ -30,12 +30,14 @@ QString numeroAcaoDaLinha(const TContextoRodada& rod, const QString& linha)
 }
 
 // The client row of the exercise (CLI) and the line's project/activity (PRJ),
-// both of the line's own partition.
+// both of the line's own partition. A project/activity registered twice under
+// one code is read by its first row, so that the line counts once.
 QString juncoesClienteProjeto(const TContextoRodada& rod, const QString& linha, QVariantList& p)
 {
     p << rod.anoTexto.trimmed();
     return QStringLiteral(" LEFT JOIN CADCLI CLI ON CLI.MEXER = ? AND CLI.DB = %1.DB "
-                          "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = %1.PROJATIV AND PRJ.DB = %1.DB ")
+                          "LEFT JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = (SELECT FIRST 1 X.PK_TABPROJATIV "
+                          "FROM TABPROJATIV X WHERE X.PROJATIV = %1.PROJATIV AND X.DB = %1.DB ORDER BY X.PK_TABPROJATIV) ")
         .arg(linha);
 }
 

@@ -62,7 +62,9 @@ TEscritorTabela EscritorDotacao(const TContextoRodada& rod, const TParametrosOrc
             const TFonteRecurso& f = rod.Politica().fonteRecurso;
             QString juncoes = juncoesClienteProjeto(rod, QStringLiteral("A"), p);
             if (f.destinacaoOutro)
-                juncoes += QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = A.FONRO AND FO.DB = A.DB ");
+                // A destination registered twice is described by its first row: the line counts once.
+                juncoes += QStringLiteral("LEFT JOIN FONRO FO ON FO.PK_FONRO = (SELECT FIRST 1 X.PK_FONRO FROM FONRO X "
+                                          "WHERE X.FONRO = A.FONRO AND X.DB = A.DB ORDER BY X.PK_FONRO) ");
             QString sql
                 = QStringLiteral("SELECT A.EMPRESA, A.ORGAO AS ORG_CODIGO, A.UNIDADE AS UNOR_CODIGO, "
                                  "A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, A.PROGRAMA AS PRG_CODIGO, ")

@@ -214,7 +214,21 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(PRAT_Numero="20001" CTEC_Codigo="3" NDESP_Codigo="3" MDAP_Codigo="90" ELDE_Codigo="30" )"},
                  {}},
         // Line 10 was created in March: nothing in April.
-        Variante{"dotacaoApril", nullptr, Mes, "1", "04", "DOTACAO", 0, {}, {}}),
+        Variante{"dotacaoApril", nullptr, Mes, "1", "04", "DOTACAO", 0, {}, {}},
+        // The activity 2001 registered twice in the partition: lines 1 and 2 still
+        // add up to 1000.00 + 250.50 once, line 3 keeps its 100.00.
+        Variante{"dotacaoActivityRegisteredTwice",
+                 "INSERT INTO TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, PROJATIV_TCE, NOME, TIPO) "
+                 "VALUES (9, 3, '2001', NULL, 'MANUTENÇÃO DA SEDE', '2')",
+                 Pla,
+                 "1",
+                 "00",
+                 "DOTACAO",
+                 3,
+                 {R"(ELDE_Codigo="39" SELDE_Codigo="00" DOT_MesCriacao="00" DOT_ValorOrcado="1250.50" )"
+                  R"(DOT_CodigoResumido="02.001.04.122.0004.20001.3.3.90.39.00.1.500.0000000" DOT_NivelDetalhamento="2")",
+                  R"(DOT_ValorOrcado="100.00" )"},
+                 {}}),
     familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -364,6 +378,24 @@ TEST_F(Orcamento2026, RevenueTargetsOfJanuary)
     const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
     EXPECT_TRUE(l.ok) << l.erro.toStdString();
     EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 24"))) << l.saida.toStdString();
+}
+
+// The account 1112.50.0.1 and the level code 1000 each registered twice in the
+// revenue table of the partition: the forecast and January's targets count every
+// schedule row once, as their goldens hold them.
+TEST_F(Orcamento2026, RevenueCodesRegisteredTwiceCountOnce)
+{
+    executar(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM, N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11) "
+                            "SELECT DB, CODRE, CODRE_ORIGEM, N1, N2, N3, N4, N5, N6, N7, N8, N9, N10, N11 FROM RECTAB "
+                            "WHERE DB = 3 AND CODRE IN ('1112.50.0.1.00.00.00.00', '1000.00.0.0.00.00.00.00')"));
+    rodar("previsao", Pla, "1", "00", {QStringLiteral("PREVISAO_RECEITA")});
+    const QString previsao = QStringLiteral("PREVISAO_RECEITA.XML");
+    EXPECT_EQ(Ler(saida + previsao).toStdString(),
+              Ler(ORVEK_DADOS_TESTE("/orcamento_familia/planejamento/") + previsao).toStdString());
+    executar(QString::fromLatin1(CRONOGRAMA_RECEITA));
+    rodar("metas", Mes, "1", "01", {QStringLiteral("LRF_META_ARRECADACAO")});
+    const QString metas = QStringLiteral("LRF_META_ARRECADACAO.XML");
+    EXPECT_EQ(Ler(saida + metas).toStdString(), Ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + metas).toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -594,7 +626,22 @@ INSTANTIATE_TEST_SUITE_P(
             4,
             {R"(ALTLOA_TipoAlteracao="4" ALTLOA_TipoRecursos="3" ALTLOA_Valor="1200.40")"},
             {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005", "ALTERACAO_LOA.00003"}},
-        Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}}),
+        Variante{"alteracaoOtherEntity", nullptr, Mes, "2", "03", "ALTERACAO_LOA", 0, {}, {}},
+        // Line 1's activity 2001 registered twice in the partition: its credits of 10
+        // March still add up to 700 + 300 + 50 once, its transposition to 500.
+        Variante{"alteracaoActivityRegisteredTwice",
+                 "INSERT INTO TABPROJATIV (PK_TABPROJATIV, DB, PROJATIV, PROJATIV_TCE, NOME, TIPO) "
+                 "VALUES (9, 3, '2001', NULL, 'MANUTENÇÃO DA SEDE', '2')",
+                 Mes,
+                 "1",
+                 "03",
+                 "ALTERACAO_LOA",
+                 4,
+                 {R"(AORC_Data="10/03/2026" LEI_Numero="00031/2026" DECR_Numero="00031/2026" ALTLOA_TipoAlteracao="1" )"
+                  R"(ALTLOA_TipoRecursos="1" ALTLOA_Valor="1050.00")",
+                  R"(PRAT_Numero="20001" CTEC_Codigo="3")"},
+                 {"ALTERACAO_LOA.00002", "ALTERACAO_LOA.00001", "VERIF.LEI.00011", "ALTERACAO_LOA.00005",
+                  "ALTERACAO_LOA.00003"}}),
     familiabase::PeloNome());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -667,6 +714,20 @@ INSTANTIATE_TEST_SUITE_P(
                  {R"(TOPR_Codigo="99" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00")",
                   R"(TOPR_Codigo="99" PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" PVRC_Valor="200.00"/>)"},
                  {"RECEITA", "RECEITA", "RECEITA", "RECEITA"}},
+        // The deduction's type is its budget line's (951: "01"), while its schedule row
+        // keeps "9" and the account it deducts from (91112: "10" would be 911's).
+        Variante{"previsaoDeductionTypeOfItsBudgetLine",
+                 "UPDATE RECORC SET CODRE = '95112.50.0.1.00.00.00.00' WHERE FICHA = 4 AND DB = 3",
+                 Pla,
+                 "1",
+                 "00",
+                 "PREVISAO_RECEITA",
+                 18,
+                 {R"(<ROW DRGRP_Codigo="1" DRESP_Codigo="500" DESTREC_Codigo="0000000" TOPR_Codigo="01" )"
+                  R"(ESPRC_Codigo="1.1.1.2.50.0.1.00.00.00" PVRC_MesReferencia="00" PVRC_TipoPrevisao="1" )"
+                  R"(PVRC_Valor="200.00"/>)",
+                  R"(TOPR_Codigo="01" ESPRC_Codigo="1.0.0.0.00.0.0.00.00.00")"},
+                 {}},
         // Every entity: the council's line 6 (50.00, the source of lines 1 and 2) joins
         // their rows: 1200 + 300 + 50 at each level, the same 18 rows as the city hall's.
         Variante{"previsaoEveryEntity",

@@ -34,6 +34,11 @@ struct TParametrosOrcamento
     // "12" are kept, and at the modality an indicator-9 movement is type 9
     // (credit) or 10 (reduction) unless its decree is an annulment ('A').
     bool tipoAlteracaoSoDoTipoMs = false;
+    // ...and an indicator-9 movement whose decree has no TIPOMOV is reclassified
+    // too (a decree without it is no annulment). Off, only a decree whose
+    // TIPOMOV is there and not 'A' reclassifies: without it the movement keeps
+    // the type of its TIPO_MS.
+    bool tipoMovNuloReclassificado = true;
     TDecretoAlteracaoLoa decretoAlteracaoLoa = TDecretoAlteracaoLoa::NaoVerificado;
     // ALTERACAO_LOA writes a movement without alteration type or without kind of
     // resources too, after its findings (.00001, .00002): no type, the law
@@ -128,6 +133,7 @@ struct TParametrosOrcamento
     {
         v("anosPlano", &TParametrosOrcamento::anosPlano);
         v("tipoAlteracaoSoDoTipoMs", &TParametrosOrcamento::tipoAlteracaoSoDoTipoMs);
+        v("tipoMovNuloReclassificado", &TParametrosOrcamento::tipoMovNuloReclassificado);
         v("decretoAlteracaoLoa", &TParametrosOrcamento::decretoAlteracaoLoa);
         v("alteracaoSemTipoEnviada", &TParametrosOrcamento::alteracaoSemTipoEnviada);
         v("estimativaNomeDaRodada", &TParametrosOrcamento::estimativaNomeDaRodada);

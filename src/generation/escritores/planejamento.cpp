@@ -89,10 +89,12 @@ namespace {
 // Monthly load: the actions the month's laws included, with zero goals.
 QString consultaPpaCadastro(TServicosEscrita& m, bool mensal, const QStringList&, QVariantList& p)
 {
-    const QString tabelas = QStringLiteral("FROM PPA_ACOES A "
-                                           "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
-                                           "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI AND C.DB = A.DB "
-                                           "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB ");
+    const QString tabelas = QStringLiteral(
+        "FROM PPA_ACOES A "
+        "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
+        "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI AND C.DB = A.DB "
+        "LEFT JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = (SELECT FIRST 1 X.PK_TABPROJATIV FROM TABPROJATIV X "
+        "WHERE X.PROJATIV = A.PROJATIV AND X.DB = A.DB ORDER BY X.PK_TABPROJATIV) ");
     const QString colunas = QStringLiteral("SELECT A.EMPRESA, A.FUNCAO AS FN_CODIGO, A.SUBFUNCAO AS SFN_CODIGO, "
                                            "B.PROGRAMA AS PRG_CODIGO, ")
                             + NumeroProjetoAtividadePlano(m.Rodada(), QStringLiteral("PRJ"), QStringLiteral("A"))
@@ -395,7 +397,8 @@ QList<AcaoPlano> AcoesDoPlano(TServicosEscrita& m, const TLeituraAcoes& leitura)
               "COALESCE(SUM(A.META1), 0), COALESCE(SUM(A.META2), 0), COALESCE(SUM(A.META3), 0), COALESCE(SUM(A.META4), 0) "
               "FROM PPA_ACOES A "
               "INNER JOIN PPA_PROGRAMA B ON B.CODPROG = A.CODPROG AND B.DB = A.DB "
-              "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB "
+              "LEFT JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = (SELECT FIRST 1 X.PK_TABPROJATIV FROM TABPROJATIV X "
+              "WHERE X.PROJATIV = A.PROJATIV AND X.DB = A.DB ORDER BY X.PK_TABPROJATIV) "
               "WHERE B.LDO = 'S' AND A.TIPO_LANC IN (")
           + leitura.tipos + QLatin1Char(')');
     if (ate.isValid()) {
@@ -661,7 +664,9 @@ QString consultaAlteracaoPpaCadastro(TServicosEscrita& m, const QStringList& ano
                                       "AND A.DB = B.DB "
                                       "LEFT JOIN PPA_CADASTRO C ON C.CODLEI = B.CODLEI AND C.DB = B.DB ");
             sql += QStringLiteral("LEFT JOIN PPA_PROGRAMA D ON D.CODPROG = A.CODPROG AND D.DB = A.DB "
-                                  "LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = A.PROJATIV AND PRJ.DB = A.DB WHERE ")
+                                  "LEFT JOIN TABPROJATIV PRJ ON PRJ.PK_TABPROJATIV = (SELECT FIRST 1 X.PK_TABPROJATIV "
+                                  "FROM TABPROJATIV X WHERE X.PROJATIV = A.PROJATIV AND X.DB = A.DB "
+                                  "ORDER BY X.PK_TABPROJATIV) WHERE ")
                    + (incluido ? QStringLiteral("A.TIPO_LANC = 'IN'")
                                : QStringLiteral("B.SITUACAO = '%1'")
                                      .arg(qstrcmp(situacao, "ALTERADO") == 0 ? QStringLiteral("AL") : QStringLiteral("EX")))

@@ -57,11 +57,30 @@ QString origemPrestacaoAdiantamento(const TContextoRodada& rod, QVariantList& p,
            + CondicaoEmpenhoDiaria(QStringLiteral("D"), desdobros36) + rod.FiltraDB(QStringLiteral("P"));
 }
 
+// The account rows `consulta` gives (its columns `colunas`, then F.PK_DESFOR last), grouped by
+// every column sent: a servant registered twice under the code with one registration is one
+// person, each account and document once; different registrations still give a row each, in
+// the register's order after `ordem`.
+QString umaVezPorServidor(const QString& consulta, const QStringList& colunas, const QString& ordem)
+{
+    QStringList grupos;
+    for (int i = 1; i <= colunas.size(); ++i)
+        grupos << QString::number(i);
+    return QStringLiteral("SELECT X.") + colunas.join(QStringLiteral(", X."))
+           + QStringLiteral(", MIN(X.PK_DESFOR) AS PK_DESFOR FROM (") + consulta + QStringLiteral(") X GROUP BY ")
+           + grupos.join(QStringLiteral(", ")) + QStringLiteral(" ORDER BY ") + ordem + QStringLiteral(", ")
+           + QString::number(colunas.size() + 1);
+}
+
+const QStringList ColunasPrestacaoAdiantamento
+    = {QStringLiteral("EMPRESA"),   QStringLiteral("NEMPG"),   QStringLiteral("ANO"),    QStringLiteral("MATRICULA"),
+       QStringLiteral("ADTO_TIPO"), QStringLiteral("DTPREST"), QStringLiteral("IDPREST")};
+
 QString colunasPrestacaoAdiantamento()
 {
     return QStringLiteral("SELECT C.EMPRESA, D.NEMPG, EXTRACT(YEAR FROM D.DATAE) AS ANO, "
                           "SUBSTRING(F.MATRICULA FROM 1 FOR 10) AS MATRICULA, ")
-           + SqlTipoAdiantamento(QStringLiteral("D.CATEC")) + QStringLiteral(", P.DTPREST");
+           + SqlTipoAdiantamento(QStringLiteral("D.CATEC")) + QStringLiteral(", P.DTPREST, P.IDPREST, F.PK_DESFOR");
 }
 
 // Decimal text as an integer number of 1/10^casas units (empty: 0).
@@ -176,12 +195,17 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rod, const TPa
     e.campos = LayoutPrestacaoAdiantDoc();
     const QStringList desdobros = parametros.desdobrosDiaria36;
     definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return colunasPrestacaoAdiantamento()
-               + QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
-                                "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL")
-               + origemPrestacaoAdiantamento(
-                   rod, p, desdobros, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"))
-               + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, G.PK_ADIANT_PRESTDOC, F.PK_DESFOR");
+        return umaVezPorServidor(
+            colunasPrestacaoAdiantamento()
+                + QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
+                                 "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL, G.PK_ADIANT_PRESTDOC")
+                + origemPrestacaoAdiantamento(
+                    rod, p, desdobros, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB")),
+            ColunasPrestacaoAdiantamento
+                + QStringList{QStringLiteral("NUMERODOC"), QStringLiteral("TIPODOC"), QStringLiteral("CPF_CNPJ"),
+                              QStringLiteral("EMITENTE"), QStringLiteral("DESCRICAO"), QStringLiteral("VALORTOTAL"),
+                              QStringLiteral("PK_ADIANT_PRESTDOC")},
+            QStringLiteral("X.DTPREST, X.NEMPG, X.IDPREST, X.PK_ADIANT_PRESTDOC"));
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int tipo = TipoDocumentoPrestacao(texto(m, "TIPODOC"));
@@ -210,12 +234,16 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const 
     e.campos = LayoutPrestacaoAdiantamento();
     const QStringList desdobros = parametros.desdobrosDiaria36;
     definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return colunasPrestacaoAdiantamento()
-               + QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
-                                "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
-                                "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS")
-               + origemPrestacaoAdiantamento(rod, p, desdobros)
-               + QStringLiteral(" ORDER BY P.DTPREST, D.NEMPG, P.IDPREST, F.PK_DESFOR");
+        return umaVezPorServidor(
+            colunasPrestacaoAdiantamento()
+                + QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
+                                 "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
+                                 "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS")
+                + origemPrestacaoAdiantamento(rod, p, desdobros),
+            ColunasPrestacaoAdiantamento
+                + QStringList{QStringLiteral("SITUACAO"), QStringLiteral("PCAD_APROVADA"), QStringLiteral("MOTIVO_NAPRO"),
+                              QStringLiteral("PROVIDENCIAS")},
+            QStringLiteral("X.DTPREST, X.NEMPG, X.IDPREST"));
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         QString matricula;

@@ -133,6 +133,28 @@ TEST_F(Prestacao2026, JuneWritesTheGoldenFilesWithTheFindingsOfEachRow)
     familiabase::ConferirGabaritos(rodada.saida, Pasta + QStringLiteral("junho/"), Arquivos);
 }
 
+// The servant of code 100 registered a second time under the code with the same registration:
+// his accounts and their documents are sent once, June's goldens as they were (a receipt's value
+// was sent twice).
+TEST_F(Prestacao2026, TheAccountsOfAServantRegisteredTwiceAreSentOnce)
+{
+    const auto executar = [](const char* sql) {
+        fb::Attachment att(db->params());
+        fb::runScript(att, QString::fromLatin1(sql));
+    };
+    executar("INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, INSMF, MATRICULA) "
+             "VALUES (103, 3, 100, 'JOSE SERVIDOR', '11144477735', '1523');");
+    rodar("06");
+    executar("DELETE FROM DESFOR WHERE PK_DESFOR = 103;");
+    for (const QString& a :
+         {QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO.XML"), QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC.XML")}) {
+        SCOPED_TRACE(a.toStdString());
+        const QByteArray gabarito = familiabase::Ler(Pasta + QStringLiteral("junho/") + a);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(rodada.arquivo(a).toStdString(), gabarito.toStdString());
+    }
+}
+
 // July has no rendering: the three files run with no record (and, without the
 // option to write empty files, leave none).
 TEST_F(Prestacao2026, AMonthWithoutRenderingsHasNoRecords)

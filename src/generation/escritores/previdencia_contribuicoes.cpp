@@ -260,14 +260,16 @@ TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
     e.campos = LayoutPrevidencia(e.tag, par);
     if (par.anulacaoNoProprioDevido)
         return escritorAnulacaoNoDevido(e);
+    // Each entity's annulment once: two entities under one court code that annul alike are two
+    // records, so neither amount is lost.
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             return doFundoNoMes(m, p,
                                 QStringLiteral("DISTINCT A.TIPO_CONTRIBUICAO, ") + ug(QStringLiteral("B"), QStringLiteral("A"))
                                     + QStringLiteral(" AS UG_CODIGO, A.EXERCICIO, A.MES, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, "
-                                                     "A.NUMERO_PARC, A.DATAANULADO, A.MOTIVO, A.VALORANULADO"),
+                                                     "A.NUMERO_PARC, A.DATAANULADO, A.MOTIVO, A.VALORANULADO, A.EMPRESA"),
                                 QStringLiteral("ZOVEV_RPPS_DEVIDO_ANUL"), QStringLiteral("DATAANULADO"),
-                                QStringLiteral("2, 1, 3, 4, 8, 10"));
+                                QStringLiteral("2, 1, 3, 4, 8, 10, 11"));
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString parcela = texto(m, "NUMERO_PARC").trimmed();
@@ -365,15 +367,20 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
 {
     TEscritorTabela e = novo(QStringLiteral("RPPS_PARCELAMENTO_ANULACAO"), false);
     e.campos = LayoutPrevidencia(e.tag, par);
-    // The fund sends the annulments of every entity's agreements.
+    // The fund sends the annulments of every entity's agreements, each distinct record once: the
+    // columns a layout lacks (an older one has no amount, no replacing agreement) tell none apart.
+    QString colunas = QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
+                      + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
+                                       "A.MOTIVOANULACAO");
+    if (TemCampo(e.campos, QStringLiteral("PARCA_Valor")))
+        colunas += QStringLiteral(", A.VALORANULACAO");
+    if (TemCampo(e.campos, QStringLiteral("Lei_Numero_Parcelamento")))
+        colunas += QStringLiteral(", A.LEI_NUMERO_PARC, A.LEI_ANO_PARC");
+    if (TemCampo(e.campos, QStringLiteral("PARC_Numero_Parcelamento")))
+        colunas += QStringLiteral(", A.PARC_NUMERO_PARC");
     definirConsulta(
-        e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-            return doFundoNoMes(m, p,
-                                QStringLiteral("DISTINCT ") + ug(QStringLiteral("B"), QStringLiteral("A"))
-                                    + QStringLiteral(" AS UG_CODIGO, A.LEI_NUMERO, A.LEI_ANO, A.PARC_NUMERO, A.DATAANULACAO, "
-                                                     "A.VALORANULACAO, A.LEI_NUMERO_PARC, A.LEI_ANO_PARC, A.PARC_NUMERO_PARC, "
-                                                     "A.MOTIVOANULACAO"),
-                                QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
+        e, [colunas](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            return doFundoNoMes(m, p, colunas, QStringLiteral("ZOVEV_RPPS_PARC"), QStringLiteral("DATAANULACAO"),
                                 QStringLiteral("1, 5, 3, 2, 4"));
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -382,10 +389,10 @@ TEscritorTabela escritorParcelamentoAnulacao(const TParametrosPrevidencia& par)
         Definir(saida, r, "PARCA_Data", D(texto(m, "DATAANULACAO")));
         Definir(saida, r, "PARCA_Motivo", texto(m, "MOTIVOANULACAO"));
         // The amount and the replacing agreement, which an older layout lacks.
-        DefinirSeHouver(saida, r, "PARCA_Valor", V(texto(m, "VALORANULACAO")));
+        DefinirSeHouver(saida, r, "PARCA_Valor", [&m] { return V(texto(m, "VALORANULACAO")); });
         DefinirSeHouver(saida, r, "Lei_Numero_Parcelamento",
                         [&m, &rod, &arq] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
-        DefinirSeHouver(saida, r, "PARC_Numero_Parcelamento", texto(m, "PARC_NUMERO_PARC"));
+        DefinirSeHouver(saida, r, "PARC_Numero_Parcelamento", [&m] { return texto(m, "PARC_NUMERO_PARC"); });
     };
     return e;
 }

@@ -265,6 +265,27 @@ INSTANTIATE_TEST_SUITE_P(
                   R"(CPD_MESCOMPETENCIA="12" CPP_VALORMULTA="0.80" CPP_VALORJUROS="0.40" CPP_VALORPRINCIPAL="77.00" )"
                   R"(CPP_DataPagamento="05/03/2026"/>)"},
                  {}},
+        // The health fund under the city hall's court code annuls, the same day and for the same
+        // reason, 100.00 of the same contribution the city hall annuls: each entity's annulment
+        // is a record, so neither amount is lost (4 records, two of them alike).
+        Variante{"twoEntitiesOfOneCourtCodeAnnulEach",
+                 "UPDATE TABEMPRESA SET COD_TCE = '1111111' WHERE EMPRESA = 4;"
+                 "INSERT INTO ZOVEV_RPPS_DEVIDO_ANUL (DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, LEI_NUMERO_PARC, "
+                 "LEI_ANO_PARC, NUMERO_PARC, DATAANULADO, VALORANULADO, MOTIVO) VALUES (3, 4, 2026, 1, 1, '12', '2025', "
+                 "'7', DATE '2026-03-10', 100.00, 'Lançamento em duplicidade')",
+                 TiposCarga::CargaMensal,
+                 "3",
+                 "03",
+                 "RPPS_CONTRIB_PREVID_DEVID_ANUL",
+                 4,
+                 {R"(<ROW TCONTRIB_Codigo="1" UG_Codigo="1111111" CPD_ExercicioContribuicao="2026" )"
+                  R"(CPD_MesCompetencia="01" LEI_Numero="00012/2025" PARC_Numero="0007" )"
+                  R"(UG_Codigo_Parcelamento="1111111" CPDA_Data="10/03/2026" CPDA_Motivo="Lançamento em duplicidade" )"
+                  R"(CPDA_Valor="100.00"/><ROW TCONTRIB_Codigo="1" UG_Codigo="1111111" )"
+                  R"(CPD_ExercicioContribuicao="2026" CPD_MesCompetencia="01" LEI_Numero="00012/2025" )"
+                  R"(PARC_Numero="0007" UG_Codigo_Parcelamento="1111111" CPDA_Data="10/03/2026" )"
+                  R"(CPDA_Motivo="Lançamento em duplicidade" CPDA_Valor="100.00"/>)"},
+                 {}},
         // A third due row of the same contribution still counts each update once.
         Variante{"updateCountedOnceWhateverTheDueRows",
                  "INSERT INTO ZOVEV_RPPS_DEVIDO (PK_ZOVEV_RPPS_DEVIDO, DB, EMPRESA, EXERCICIO, MES, TIPO_CONTRIBUICAO, "

@@ -59,6 +59,15 @@ QString condicaoNivel(int nivel)
         .arg(QString(g.tamanho, QLatin1Char('0')));
 }
 
+// The first row (in key order) of the revenue table holding `codigo` in the
+// partition of `alias`: a code registered twice counts its rows once.
+QString primeiraReceita(const QString& codigo, const QString& alias)
+{
+    return QStringLiteral("(SELECT FIRST 1 X.PK_RECTAB FROM RECTAB X WHERE X.CODRE = %1 AND X.DB = %2.DB "
+                          "ORDER BY X.PK_RECTAB) ")
+        .arg(codigo, alias);
+}
+
 // The forecast rows once per budget line and account: a line's budgeted total
 // joined to them is then counted once, however many schedule rows it has.
 QString previsaoPorFicha(const TContextoRodada& rod)
@@ -86,7 +95,10 @@ QString colunasIndicadorOutro(const TFonteRecurso& f)
 
 QString juncaoDestinacao(const TFonteRecurso& f)
 {
-    return f.destinacaoOutro ? QStringLiteral("LEFT JOIN FONRO FO ON FO.FONRO = RO.FONRO AND FO.DB = RO.DB ") : QString();
+    // A destination registered twice is described by its first row: the line counts once.
+    return f.destinacaoOutro ? QStringLiteral("LEFT JOIN FONRO FO ON FO.PK_FONRO = (SELECT FIRST 1 X.PK_FONRO FROM FONRO X "
+                                              "WHERE X.FONRO = RO.FONRO AND X.DB = RO.DB ORDER BY X.PK_FONRO) ")
+                             : QString();
 }
 
 // The revenue lines' entity condition (`RO.EMPRESA`): the run's entity, with its
@@ -110,15 +122,13 @@ QString consultaReceitas(const TContextoRodada& rod, int ultimoNivel, QVariantLi
         blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f)
                       + QStringLiteral("'00' AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
                       + QStringLiteral("SUM(PR.TOTAL) AS VALOR, SUM(RO.TOTOR) AS TOTOR FROM ") + previsaoPorFicha(rod)
-                      + QStringLiteral("INNER JOIN RECTAB RT ON RT.CODRE = PR.CODRE AND RT.DB = PR.DB "
-                                       "LEFT JOIN RECORC RO ON RO.CODRE = RT.CODRE AND RO.FICHA = PR.FICHARECORC "
+                      + QStringLiteral("INNER JOIN RECTAB RT ON RT.PK_RECTAB = ")
+                      + primeiraReceita(QStringLiteral("PR.CODRE"), QStringLiteral("PR"))
+                      + QStringLiteral("LEFT JOIN RECORC RO ON RO.CODRE = RT.CODRE AND RO.FICHA = PR.FICHARECORC "
                                        "AND RO.DB = PR.DB ")
-                      + juncaoDestinacao(f)
-                      + QStringLiteral("LEFT JOIN RECTAB R2 ON R2.CODRE = RT.N%1 AND R2.DB = RT.DB "
-                                       "WHERE RO.CODRE NOT STARTING WITH '9' AND %2 "
-                                       "AND R2.CODRE_ORIGEM = R2.CODRE")
-                            .arg(k)
-                            .arg(entidade)
+                      + juncaoDestinacao(f) + QStringLiteral("LEFT JOIN RECTAB R2 ON R2.PK_RECTAB = ")
+                      + primeiraReceita(QStringLiteral("RT.N%1").arg(k), QStringLiteral("RT"))
+                      + QStringLiteral("WHERE RO.CODRE NOT STARTING WITH '9' AND %1 AND R2.CODRE_ORIGEM = R2.CODRE").arg(entidade)
                       + (k >= 4 ? condicaoNivel(k) : QString()) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
     }
     return blocos.join(QStringLiteral(" UNION ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
@@ -135,24 +145,26 @@ QString casoTipoDeducao(const QString& coluna)
 }
 
 // The deductions of the entity's revenues ("9" + the revenue's account) at the
-// levels 1 to 8; levels 1 to 4 are sent whatever their last digit.
+// levels 1 to 8; levels 1 to 4 are sent whatever their last digit. The type is
+// that of the deduction's budget line (RO.CODRE), not of the schedule's code,
+// which carries the account the deduction is taken from.
 QString consultaDeducoes(const TContextoRodada& rod, QVariantList& p)
 {
     const TFonteRecurso& f = rod.Politica().fonteRecurso;
-    const QString tipo = casoTipoDeducao(QStringLiteral("PR.CODRE"));
+    const QString tipo = casoTipoDeducao(QStringLiteral("RO.CODRE"));
     QStringList blocos;
     for (int k = 1; k <= 8; ++k) {
         const QString entidade = entidadeDaReceita(rod, p);
         blocos << QStringLiteral("SELECT RT.N%1 AS ESPRC_CODIGO, ").arg(k) + colunasFonte(f) + tipo
                       + QStringLiteral(" AS TOPR_CODIGO, ") + colunasIndicadorOutro(f)
                       + QStringLiteral("SUM(PR.TOTAL) AS VALOR FROM ") + previsaoPorFicha(rod)
-                      + QStringLiteral("INNER JOIN RECTAB RT ON '9' || RT.CODRE = PR.CODRE AND RT.DB = PR.DB "
-                                       "LEFT JOIN RECORC RO ON RO.FICHA = PR.FICHARECORC AND RO.DB = PR.DB ")
-                      + juncaoDestinacao(f)
-                      + QStringLiteral("LEFT JOIN RECTAB R2 ON R2.CODRE = RT.N%1 AND R2.DB = RT.DB "
-                                       "WHERE PR.CODRE STARTING WITH '9' AND PR.CODRE NOT STARTING WITH '9999' "
-                                       "AND %2 AND R2.CODRE_ORIGEM = R2.CODRE")
-                            .arg(k)
+                      + QStringLiteral("INNER JOIN RECTAB RT ON RT.PK_RECTAB = ")
+                      + primeiraReceita(QStringLiteral("SUBSTRING(PR.CODRE FROM 2)"), QStringLiteral("PR"))
+                      + QStringLiteral("LEFT JOIN RECORC RO ON RO.FICHA = PR.FICHARECORC AND RO.DB = PR.DB ")
+                      + juncaoDestinacao(f) + QStringLiteral("LEFT JOIN RECTAB R2 ON R2.PK_RECTAB = ")
+                      + primeiraReceita(QStringLiteral("RT.N%1").arg(k), QStringLiteral("RT"))
+                      + QStringLiteral("WHERE PR.CODRE STARTING WITH '9' AND PR.CODRE NOT STARTING WITH '9999' "
+                                       "AND %1 AND R2.CODRE_ORIGEM = R2.CODRE")
                             .arg(entidade)
                       + (k >= 5 ? condicaoNivel(k) : QString()) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8");
     }
@@ -405,13 +417,12 @@ QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, i
                           + indicador
                           + QStringLiteral("COALESCE(SUM(A.%1), 0) + COALESCE(SUM(A.%2), 0) AS VALOR, "
                                            "CASE WHEN SUM(A.%1) IS NULL AND SUM(A.%2) IS NULL THEN 1 ELSE 0 END "
-                                           "AS SEM_PREVISAO FROM PREREC A "
-                                           "INNER JOIN RECTAB RT ON RT.CODRE = A.CODRE AND RT.DB = A.DB "
-                                           "LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
-                                           "WHERE A.CODRE NOT STARTING WITH '9' AND %3")
-                                .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]),
-                                     entidade)
-                          + condicaoNivelLrf(nivel, codigo) + arq.filtro + rod.FiltraDB(QStringLiteral("A"))
+                                           "AS SEM_PREVISAO FROM PREREC A INNER JOIN RECTAB RT ON RT.PK_RECTAB = ")
+                                .arg(QString::fromLatin1(MesesBimestre[b][0]), QString::fromLatin1(MesesBimestre[b][1]))
+                          + primeiraReceita(QStringLiteral("A.CODRE"), QStringLiteral("A"))
+                          + QStringLiteral("LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
+                                           "WHERE A.CODRE NOT STARTING WITH '9' AND ")
+                          + entidade + condicaoNivelLrf(nivel, codigo) + arq.filtro + rod.FiltraDB(QStringLiteral("A"))
                           + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6")
                                             : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
         }

@@ -108,6 +108,50 @@ TEST_F(Recibos2026, EachDiscountNamesAReceiptOfTheReceiptFile)
     }
 }
 
+// A revenue code registered twice in the partition (RECTAB '1.1.1', a second name after the
+// first) is one revenue: the INSS discount of 88.00 is sent once, named by the code's first
+// row, and each file equals March's goldens.
+TEST_F(Recibos2026, ARevenueCodeRegisteredTwiceSendsItsDiscountOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO DA FOLHA')"));
+        tr.commit();
+    }
+    rodar("receita2x", "1", Arquivos);
+    conferirGabaritosDeMarco(false);
+}
+
+// A category code registered twice in the partition (TABCATEC '3.3.90.36.06', another name
+// after the first) is one category: each receipt is sent once, described by the code's first row.
+TEST_F(Recibos2026, ACategoryCodeRegisteredTwiceSendsEachReceiptOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(
+            QStringLiteral("INSERT INTO TABCATEC (DB, CATEC, NOME) VALUES (3, '3.3.90.36.06', 'SERVIÇOS DE TERCEIROS PF')"));
+        tr.commit();
+    }
+    rodar("categoria2x", "1", Arquivos);
+    conferirGabaritosDeMarco(false);
+}
+
+// A creditor registered twice under one code with one tax number (DESFOR 100 again, its name
+// abbreviated) is one person: each receipt and each of its discounts is sent once.
+TEST_F(Recibos2026, ACreditorRegisteredTwiceSendsEachReceiptAndDiscountOnce)
+{
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'JOSE SILVA', '11144477735')"));
+        tr.commit();
+    }
+    rodar("credor2x", "1", Arquivos);
+    conferirGabaritosDeMarco(false);
+}
+
 TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
 {
     rodar("todas", "0", Arquivos);

@@ -285,8 +285,8 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
 
 // PROCESSO_LICITATORIO_DOTACAO's project/activity under the year's option policy:
 // from the run's option (a "0" after the first digit, or the code left-filled to
-// five), not the court number of TABPROJATIV (20099 for line 2); off, as the line
-// keeps it.
+// five), not the court number of TABPROJATIV (20099 for line 2); off, 2021's: that
+// court number, else a "0" after the first digit.
 TEST_F(Licitacao2020, AllocationProjectActivityFollowsTheRunsOption)
 {
     struct Caso
@@ -298,7 +298,7 @@ TEST_F(Licitacao2020, AllocationProjectActivityFollowsTheRunsOption)
     const Caso casos[] = {
         {"opcaoS", true, "S", ".0001.20001.3.3.90.30.", ".0002.20005.4.4.90.52."},
         {"opcaoN", true, "N", ".0001.02001.3.3.90.30.", ".0002.02005.4.4.90.52."},
-        {"semPolitica", false, "S", ".0001.2001.3.3.90.30.", ".0002.2005.4.4.90.52."},
+        {"semPolitica", false, "S", ".0001.20001.3.3.90.30.", ".0002.20099.4.4.90.52."},
     };
     carregar(scriptFamilia("licitacao.sql"));
     for (const Caso& c : casos) {

@@ -223,6 +223,25 @@ TEST(Previdencia2020, TheFundsMarchInThe2021LayoutsAndThePeriodicContributionsWi
     conferir(r, Pasta, "previdencia", AnulacaoParcelamento);
 }
 
+// A second entity under the fund's court code holds agreement 00012/2019-001 too, with the same
+// annulment (day and reason) and another amount: the 2020 record has no amount, so the distinct
+// annulment is sent once and the golden holds.
+TEST(Previdencia2020, AnAgreementAnnulledTwiceWithTheSameRecordIsSentOnce)
+{
+    QStringList extras = AnulacaoDaPrefeitura;
+    extras << QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, COD_TCE) "
+                             "VALUES (3, 6, 'FUNDO FINANCEIRO', 1, '3333333')")
+           << QStringLiteral(
+                  "INSERT INTO ZOVEV_RPPS_PARC (PK_ZOVEV_RPPS_PARC, DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, "
+                  "PARC_DATAINICIO, PARC_DATAFIM, PARC_VALPRINCIPALDEVIDO, PARC_VALENCARGOSDEVIDO, PARC_TOTALDEVIDO, "
+                  "PARC_QTDEPARCELAS, DATAANULACAO, VALORANULACAO, MOTIVOANULACAO) VALUES (4, 3, 6, '12', '2019', '001', "
+                  "'2019-05-01', '2024-04-30', 40000.00, 2000.00, 42000.00, 60, '2021-03-18', 14000.00, "
+                  "'Substituído pelo acordo 002')");
+    Rodada2020 r(PrevidenciaMarco, extras);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, PrevidenciaMarco, "mensal"));
+    conferir(r, Pasta, "previdencia", AnulacaoParcelamento);
+}
+
 // The bonds' documents are named and not exported: March's document of bond NTNB-03 goes with its
 // name TPDOC_202103_01.PDF and no file of that name is written, its stored PDF unread.
 TEST(Previdencia2020, TheBondsDocumentIsNamedWithoutItsPdf)

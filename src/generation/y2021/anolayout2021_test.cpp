@@ -72,8 +72,7 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "arquivosOferecidos[CARGA DE ENVIO IMEDIATO]", "anoInicialPlano",
         // Bids (licitacao): the process cut at the managing unit's code, PMI numbers of 31 only, the
         // managing organ of 17, 22, 23 and 25; an opening without items item by item; the item file's
-        // element and unit lists; the allocation's project or activity as kept and its sub-element by
-        // the run's option; the items' situation in 8 fields, deserted and failed only; minutes without
+        // element and unit lists; the allocation's sub-element by the run's option; the items' situation in 8 fields, deserted and failed only; minutes without
         // the supplier rows' numbers, their number as read, the entity participating in each of their
         // items; the registration's validity unfilled and 12
         // without its end; a committee's members under an ordinance of the exercise only
@@ -87,7 +86,6 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // an item without court unit as unit 09 again
         "familias.licitacao.unidadeEmBrancoNove",
         "familias.licitacao.modalidadesItem.elemento", "familias.licitacao.modalidadesItem.unidade",
-        "familias.licitacao.dotacaoProjetoAtividadeTce",
         // the allocation reported incomplete also when any part of its code is missing
         "familias.licitacao.dotacaoVerificaSoAFicha",
         "familias.licitacao.layoutItemSituacao",

@@ -73,9 +73,6 @@ const TAnoLayout& Ano2021()
         f.licitacao.modalidadesItem.elemento = {2, 4, 6, 24, 26, 27, 31, 32};
         // ...and the unit and description for 02 to 32 only, without 30.
         f.licitacao.modalidadesItem.unidade = {2, 4, 6, 7, 14, 19, 20, 21, 22, 24, 26, 27, 31, 32};
-        // The allocation's project or activity as the budget line keeps it (its sub-element "00" under the
-        // run's option of a budget by modality of application, the element as it is, as 2022).
-        f.licitacao.dotacaoProjetoAtividadeTce = false;
         // PROCESSO_LICITATORIO_DOTACAO.00001 also for an allocation missing any part of its code.
         f.licitacao.dotacaoVerificaSoAFicha = false;
         // ITEM_PROC_LICIT_SITUACAO ends at IPLICS_Motivo (the deserted and failed items only, as 2022).

@@ -37,7 +37,7 @@ protected:
 using TDmArqs2021Licitacao = Licitacao2021::Alterado;
 
 // The allocations of bid 50's items with the use indicator and the 2021 widths, the
-// action as kept and the sub-element as requested; the item without a budget line is
+// action by its court number and the sub-element as requested; the item without a budget line is
 // reported. The items' situation ends at IPLICS_Motivo, deserted and failed only.
 TEST_F(Licitacao2021, AllocationsAndItemSituationsMatchTheGoldens)
 {
@@ -59,7 +59,7 @@ TEST_F(Licitacao2021, AllocationsAndItemSituationsMatchTheGoldens)
           {{QStringLiteral("OrcamentoPorModalidadeDeAplicacao"), QStringLiteral("S")}});
     ASSERT_TRUE(porModalidade.resultado);
     EXPECT_TRUE(porModalidade.arquivo(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.XML"))
-                    .contains("DOT_CodigoResumido=\"02.001.04.122.0001.2001.3.3.90.30.00.1.1.01.001000\""));
+                    .contains("DOT_CodigoResumido=\"02.001.04.122.0001.20009.3.3.90.30.00.1.1.01.001000\""));
 }
 
 // The process cut at PLIC_CodigoTCEUGCarona and the opening in the 2021 layout; the
@@ -359,13 +359,6 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          {QStringLiteral("ITEM_PROC_LICIT")},
          "ITEM_PROC_LICIT.XML",
          "IPLIC_Quantidade=\"2.00\" IPLIC_UnidadeMedida=\"09\"",
-         true},
-        {"dotacaoProjetoAtividadeTce",
-         nullptr,
-         nullptr,
-         {processo, QStringLiteral("PROCESSO_LICITATORIO_DOTACAO")},
-         "PROCESSO_LICITATORIO_DOTACAO.XML",
-         ".0001.2001.3.3.",
          true},
         {"layoutItemSituacao",
          nullptr,

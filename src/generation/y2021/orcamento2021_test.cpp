@@ -74,6 +74,17 @@ TEST(Orcamento2021, AllNinesDestinationWithoutDescriptionIsOthers)
     EXPECT_FALSE(previsao.contains("OUTRA PARTICAO"));
 }
 
+// The destination 999999 registered twice in partition 3 (its description the same): the
+// allocations and the forecast of that destination count once, as the goldens hold them.
+TEST(Orcamento2021, ADestinationRegisteredTwiceCountsItsLinesOnce)
+{
+    Rodada r({QStringLiteral("INSERT INTO FONRO (PK_FONRO, DB, FONRO, DESCRICAO) VALUES (9, 3, 999999, 'CONVENIO ESTADUAL')")});
+    r.rodar(Planejamento);
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("planejamento"), QStringLiteral("DOTACAO"));
+    r.conferir(QStringLiteral("planejamento"), QStringLiteral("PREVISAO_RECEITA"));
+}
+
 // ANÁLISE.00002 when the schedule (900.00) and the budget (1100.00) differ: the totals in
 // the problem column and "Recalcular o Cronograma de Receita" as the hint; the 2022 wording
 // the other way round.

@@ -255,6 +255,24 @@ TEST(Plano2021, MarchWritesTheGuidelinesAlterationOfTheYearAndTheEstimateWithIts
     EXPECT_TRUE(r.rodada.achados().isEmpty()) << r.rodada.achados().join('\n').toStdString();
 }
 
+// The activity 2001 registered twice in the partition (the same court number): the
+// guidelines' actions, the plan and the month's guidelines alteration count each action
+// once, as their goldens hold them.
+TEST(Plano2021, AnActivityRegisteredTwiceCountsItsActionsOnce)
+{
+    const QStringList duplicada = {QStringLiteral("INSERT INTO TABPROJATIV (DB, PROJATIV, PROJATIV_TCE, NOME, TIPO) "
+                                                  "VALUES (3, '2001', '12345', 'Manutenção do gabinete', '2')")};
+    Rodada r(duplicada);
+    r.rodar(planejamento({QStringLiteral("LDO"), QStringLiteral("PPA")}));
+    ASSERT_TRUE(r.rodada.resultado);
+    r.conferir(QStringLiteral("planejamento"), QStringLiteral("LDO"));
+    r.conferir(QStringLiteral("planejamento"), QStringLiteral("PPA"));
+    Rodada m(duplicada);
+    m.rodar(mensal("03", {QStringLiteral("ALTERACAO_LDO")}));
+    ASSERT_TRUE(m.rodada.resultado);
+    m.conferir(QStringLiteral("marco"), QStringLiteral("ALTERACAO_LDO"));
+}
+
 // A law the fiscal goals cannot send, or an LDO year outside the plan: the error, no file
 // (an older one removed) and the run goes on with the next file; the risks' required types
 // are whole codes (10 and 12 are neither 1 nor 2).

@@ -194,6 +194,28 @@ TEST(Previdencia2021, ARowOfAnotherExerciseIsLeftOut)
     }
 }
 
+// A second entity under the fund's court code holds agreement 00012/2019-001 too, annulled on the
+// same day for the same reason with another amount and no replacing agreement: the 2021 record
+// holds neither amount nor replacement, so the annulment is the golden's one record, not two
+// equal ones.
+TEST(Previdencia2021, AnAgreementAnnulledTwiceWithTheSameRecordIsSentOnce)
+{
+    Rodada2021 r(
+        {QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, TIPO, COD_TCE) "
+                        "VALUES (3, 6, 'FUNDO FINANCEIRO', 1, '3333333')"),
+         QStringLiteral("INSERT INTO ZOVEV_RPPS_PARC (PK_ZOVEV_RPPS_PARC, DB, EMPRESA, LEI_NUMERO, LEI_ANO, PARC_NUMERO, "
+                        "PARC_DATAINICIO, PARC_DATAFIM, PARC_VALPRINCIPALDEVIDO, PARC_VALENCARGOSDEVIDO, PARC_TOTALDEVIDO, "
+                        "PARC_QTDEPARCELAS, DATAANULACAO, VALORANULACAO, MOTIVOANULACAO) VALUES (4, 3, 6, '12', '2019', '001', "
+                        "'2019-05-01', '2024-04-30', 40000.00, 2000.00, 42000.00, 60, '2021-03-18', 14000.00, "
+                        "'Substituído pelo acordo 002')")});
+    CargaFixture carga = Marco;
+    carga.arquivos = {tagsrpps::AnulacaoParcelamento};
+    r.rodar<TAnoDoValor<Ano2021>>(carga, QStringLiteral("mensal"));
+    ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+    EXPECT_EQ(linhas(r.rodada, tagsrpps::AnulacaoParcelamento), 1);
+    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("mensal"), tagsrpps::AnulacaoParcelamento);
+}
+
 // The periodic contributions file of 2021 has its layout and never a row; without the
 // choice of files without rows it is not written at all.
 TEST(Previdencia2021, ThePeriodicContributionsFileHasNoRows)

@@ -202,8 +202,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.participacaoHabilitadoPeloVencedor",
         // the allocation reported incomplete only without its budget line's FICHA
         "familias.licitacao.dotacaoVerificaSoAFicha",
-        // the budget alteration's decree check
-        "familias.orcamento.decretoAlteracaoLoa",
+        // the budget alteration's decree check; an indicator-9 movement of a decree without TIPOMOV
+        "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.tipoMovNuloReclassificado",
         // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA; the
         // balances numbered by NDIV
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado", "familias.dividas.movimentoModuloPorChaveNatural",

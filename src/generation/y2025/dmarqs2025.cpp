@@ -107,6 +107,8 @@ const TAnoLayout& Ano2025()
         f.licitacao.dotacaoVerificaSoAFicha = true;
         // ALTERACAO_LOA reports the decree missing when its reference (number zero-filled, "/", year) has no digit.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
+        // ...and at the level of the modality an indicator-9 movement of a decree without TIPOMOV keeps its TIPO_MS type.
+        f.orcamento.tipoMovNuloReclassificado = false;
         // Every active-debt file names the revenue catalogue whole in its warning.
         f.dividas.tituloTabelaInscricaoNaoTributCortado = false;
         // The month's debt movements reach a liquidation's commitment by PKEMP and its budget line by FICHA.

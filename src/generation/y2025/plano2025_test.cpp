@@ -18,6 +18,7 @@
 #include "platform/fb/script.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -264,6 +265,59 @@ TEST(AlteracaoLoa2025, DecreeWithoutDigitInItsReference)
                                                              "Manut. Dotação > Lançamento com data \"12/03/2026\"")
                                             : QString();
         EXPECT_EQ(decretos.join(QLatin1Char('\n')).toStdString(), esperado.toStdString());
+    }
+}
+
+// At the level of the modality (partition 4) a movement of indicator 9 is a
+// credit (9) or a reduction (10) only when its decree's TIPOMOV is there and not
+// 'A': a decree without TIPOMOV leaves the type of its TIPO_MS ("1-SUPLEMENTAR": 1).
+TEST(AlteracaoLoa2025, IndicatorNineOfADecreeWithoutMovementKind)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* tipoMov; // the decree's TIPOMOV, nullptr for NULL
+        const char* valor;   // the movement's amount
+        bool valor2026;
+        const char* tipo; // ALTLOA_TipoAlteracao expected
+    };
+    const Caso casos[] = {
+        {"no kind, credit", nullptr, "900.00", false, "1"}, {"no kind, reduction", nullptr, "-900.00", false, "1"},
+        {"kind S, credit", "'S'", "900.00", false, "9"},    {"kind S, reduction", "'S'", "-900.00", false, "10"},
+        {"annulment", "'A'", "900.00", false, "1"},         {"no kind, 2026 value", nullptr, "900.00", true, "9"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fbtest::TempDatabase db;
+        {
+            fb::Attachment att(db.params());
+            fb::runScriptFile(att, ORVEK_FONTE("/src/generation/escritores/testdata/orcamento_familia/orcamento.sql"));
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("UPDATE CADDECRETO SET TIPOMOV = %1 WHERE PK_CADDECRETO = 4")
+                           .arg(c.tipoMov ? QString::fromLatin1(c.tipoMov) : QStringLiteral("NULL")));
+            tr.execute(QStringLiteral("UPDATE DESALD SET IE = '9', VALOR = %1 WHERE DB = 4 AND FK_DECRETO = 4")
+                           .arg(QString::fromLatin1(c.valor)));
+            tr.commit();
+        }
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        fbtest::PedidoGeracao p{
+            TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("ALTERACAO_LOA")}};
+        p.dia = QStringLiteral("31");
+        p.particao = 4;
+        fbtest::RodadaGeracao rodada;
+        TDmArqs2025Alterado::mudanca = MudancaSe(c.valor2026, [](TAnoLayout& v) {
+            v.familias.orcamento.tipoMovNuloReclassificado = Ano2026().familias.orcamento.tipoMovNuloReclassificado;
+        });
+        rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
+        TDmArqs2025Alterado::mudanca = nullptr;
+        ASSERT_TRUE(rodada.resultado);
+        const QString xml = QString::fromUtf8(ler(rodada.saida + QStringLiteral("ALTERACAO_LOA.XML")));
+        QStringList tipos;
+        static const QRegularExpression tipo(QStringLiteral("ALTLOA_TipoAlteracao=\"(\\d+)\""));
+        for (auto it = tipo.globalMatch(xml); it.hasNext();)
+            tipos << it.next().captured(1);
+        EXPECT_EQ(tipos.join(QLatin1Char(',')).toStdString(), c.tipo);
     }
 }
 

@@ -10,15 +10,16 @@ B50 = '00000000050/2021'
 B51 = '00000000051/2021'
 
 # The allocations of bid 50's items, in the order of their line's parts (an item without a
-# budget line first): organ, "0" + unit, function, subfunction, programme, the action as the
-# line keeps it, category, group, modality, element, the request item's sub-element (the client's
+# budget line first): organ, "0" + unit, function, subfunction, programme, the action's court
+# number (2001's PROJATIV_TCE 20009; 1005 has none: its first digit, "0", the rest), category,
+# group, modality, element, the request item's sub-element (the client's
 # detail by modality is not read), the use indicator, fund group, source code to 2 and
 # destination to 6. Item 3's request does not exist: only the unit's "0" and the padded
 # source code and destination (a finding, the record written). Bid 51 has no item lines.
 DOTACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('DOT_CodigoResumido', 51)]
 SEM_FICHA = '.'.join(['', '0', '', '', '', '', '', '', '', '', '', '', '', '00', '000000'])
-LINHA1 = '02.001.04.122.0001.2001.3.3.90.30.01.1.1.01.001000'
-LINHA2 = '03.002.12.361.0002.1005.4.4.90.52.02.2.1.42.999999'
+LINHA1 = '02.001.04.122.0001.20009.3.3.90.30.01.1.1.01.001000'
+LINHA2 = '03.002.12.361.0002.10005.4.4.90.52.02.2.1.42.999999'
 packet('envio', 'PROCESSO_LICITATORIO_DOTACAO', DOTACAO, [
     dict(PLIC_Numero=B50, MLIC_Codigo='12', DOT_CodigoResumido=SEM_FICHA),
     dict(PLIC_Numero=B50, MLIC_Codigo='12', DOT_CodigoResumido=LINHA1),
