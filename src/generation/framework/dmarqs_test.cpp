@@ -1,6 +1,7 @@
 // The run of the shared generator module: unpacking, dispatch, the per-file
 // cycle, the run log and counters, the file-service decision, the sent-marking
 // of an immediate-send load and the hash file, on a database stand-in.
+#include "app/packet/packetreader.h"
 #include "generation/errogeracao.h"
 #include "support/ambienteteste.h"
 #include "support/caminhosteste.h"
@@ -563,6 +564,50 @@ TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneIsRemoved)
     modulo.Gera_Arquivos(o);
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("ORGAO.XML"))));
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
+}
+
+// A file of two queries through the module: one list row, one file with the
+// rows of both in their order (the first query's of the run's entity alone),
+// each query in the SQL tab.
+TEST_F(RunTest, AFileOfSeveralQueriesIsOneFileOfTheRun)
+{
+    base.Responder(QStringLiteral("FROM ORGAO_UM"), resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")},
+                                                              {{1, QStringLiteral("01")}, {2, QStringLiteral("02")}}));
+    base.Responder(QStringLiteral("FROM ORGAO_DOIS"), resultado({QStringLiteral("CODIGO")}, {{QStringLiteral("03")}}));
+    TDescricaoArquivo d;
+    d.tag = QStringLiteral("ORGAO");
+    d.campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2}};
+    const auto consulta = [](const char* tabela, bool filtroEntidade) {
+        TConsultaArquivo q;
+        q.sql = [tabela](const TContextoRodada&, const TContextoArquivo&) -> QString {
+            return QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabela) + QStringLiteral(" WHERE X = ?");
+        };
+        q.parametros = [](const TContextoRodada& rod, const TContextoArquivo&) { return QVariantList{rod.mesTexto}; };
+        q.filtroEntidade = filtroEntidade;
+        q.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+            saida.setValue(saida.appendRow(), 0, m.CdsGeral.Texto(QStringLiteral("CODIGO")));
+        };
+        return q;
+    };
+    d.consultas = {consulta("ORGAO_UM", true), consulta("ORGAO_DOIS", false)};
+    registro.Registrar(QStringLiteral("ORGAO"), d);
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    ASSERT_TRUE(modulo.Gera_Arquivos(o));
+
+    ASSERT_EQ(progresso.linhas.size(), 1);
+    EXPECT_EQ(progresso.linhas.first().arquivo, QStringLiteral("ORGAO.XML"));
+    EXPECT_EQ(progresso.linhas.first().dados.registros, QStringLiteral("2"));
+    const DataPacket p = loadPacketFile(caminho(QStringLiteral("ORGAO.XML")));
+    ASSERT_EQ(p.rowCount(), 2);
+    EXPECT_EQ(p.value(0, QStringLiteral("ORG_Codigo")).toString(), QStringLiteral("01"));
+    EXPECT_EQ(p.value(1, QStringLiteral("ORG_Codigo")).toString(), QStringLiteral("03"));
+    const QString valores = QStringLiteral("\n-- valores dos parâmetros (?), na ordem:\n--   1: '03'");
+    const qsizetype um = progresso.sql.indexOf(QStringLiteral("SELECT * FROM ORGAO_UM WHERE X = ?") + valores);
+    const qsizetype dois = progresso.sql.indexOf(QStringLiteral("SELECT * FROM ORGAO_DOIS WHERE X = ?") + valores);
+    EXPECT_GE(um, 0) << progresso.sql.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(dois, um);
 }
 
 TEST_F(RunTest, AFailingWriterStopsTheRunWithItsMessageAndNoHashFile)
