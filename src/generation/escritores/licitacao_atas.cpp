@@ -133,8 +133,12 @@ void completarSituacoes(TServicosEscrita& m, bool comItem, const QString& coluna
 // supplier row's (D, when `dosFornecedores`), or the supplier document's (B), in
 // that order. The selections share the select list `colunas` (its "%1" the minute
 // number), the tables `de` (bid alias A) and the conditions `onde`; `selecoes`
-// gets their number (the conditions' parameters are repeated in each).
-QString origensDaAta(const QString& colunas, const QString& de, const QString& onde, bool dosFornecedores, int* selecoes)
+// gets their number (the conditions' parameters are repeated in each). The supplier
+// documents are the minute documents (court code 20), or with `qualquerModelo` the
+// bid's documents of any model: the minute's own record comes from a supplier's
+// number through whatever document is addressed to that supplier.
+QString origensDaAta(const QString& colunas, const QString& de, const QString& onde, bool dosFornecedores, int* selecoes,
+                     bool qualquerModelo = false)
 {
     const QString semAtaNaLicitacao = QStringLiteral("NOT ") + definido(QStringLiteral("A.CONTROLE_ATA_RP"));
     // The bids none of whose supplier rows has a minute number: each bid counted with its
@@ -153,7 +157,8 @@ QString origensDaAta(const QString& colunas, const QString& de, const QString& o
     const QString documento = QStringLiteral(" INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC "
                                              "AND B.DB IS NOT DISTINCT FROM A.DB AND B.CODIF IS NOT NULL "
                                              "INNER JOIN MODELO_RTF MB ON ")
-                              + documentoAta(QStringLiteral("B"), QStringLiteral("MB"));
+                              + (qualquerModelo ? QStringLiteral("MB.CODIGO = B.TIPO AND MB.DB IS NOT DISTINCT FROM B.DB")
+                                                : documentoAta(QStringLiteral("B"), QStringLiteral("MB")));
     const QString daLicitacaoOuDoDocumento
         = selecao(QStringLiteral("A.CONTROLE_ATA_RP"), QString(), definido(QStringLiteral("A.CONTROLE_ATA_RP")))
           + QStringLiteral(" UNION ")
@@ -324,7 +329,8 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
         return;
     const bool anoDaRodada = parametros.anexosPeloAnoDaRodada;
     const bool ataComoLida = parametros.ataNumeroComoLido;
-    ComTransacaoDaRodada(m, [&m, anoDaRodada, dosFornecedores, ataComoLida](QStringList& exportados) {
+    const bool qualquerModelo = parametros.ataPorDocumentoDeQualquerModelo;
+    ComTransacaoDaRodada(m, [&m, anoDaRodada, dosFornecedores, ataComoLida, qualquerModelo](QStringList& exportados) {
         const QHash<QString, QString> exportadas = exportarAtas(m, exportados, anoDaRodada, dosFornecedores);
         DataPacket saida(LayoutProcLicitAtaRegistroPreco());
         QVariantList p;
@@ -340,9 +346,10 @@ void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& 
         onde += CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p);
         // The condition is repeated in each of the selections.
         int selecoes = 0;
-        const QString sql = QStringLiteral("SELECT DISTINCT * FROM (")
-                            + origensDaAta(colunas, QStringLiteral("CADLIC A"), onde, dosFornecedores, &selecoes)
-                            + QStringLiteral(") X ORDER BY X.NUMLIC, X.ATA");
+        const QString sql
+            = QStringLiteral("SELECT DISTINCT * FROM (")
+              + origensDaAta(colunas, QStringLiteral("CADLIC A"), onde, dosFornecedores, &selecoes, qualquerModelo)
+              + QStringLiteral(") X ORDER BY X.NUMLIC, X.ATA");
         const QVariantList um = p;
         for (int i = 1; i < selecoes; ++i)
             p += um;

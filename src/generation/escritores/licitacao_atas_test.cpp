@@ -167,6 +167,27 @@ TEST_F(Licitacao2026Atas, AMinuteOfAPhaseWithItsZero)
         << conteudo.toStdString();
 }
 
+// A supplier's minute number (PROLIC) makes a minute of the bid through any document
+// addressed to that supplier, a minute document or not; only the minute documents
+// (court code 20) bring the minute's items, and a file beside it.
+TEST_F(Licitacao2026Atas, ASuppliersMinuteThroughADocumentOfAnotherModel)
+{
+    const QStringList outroModelo
+        = {QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE, CODIGO_TCE) VALUES (3, 21, NULL, '11')"),
+           QStringLiteral("UPDATE DOCUMENTOS_RTF SET TIPO = 21 WHERE ID_DOC = 422")};
+    const QStringList desfazer = {QStringLiteral("UPDATE DOCUMENTOS_RTF SET TIPO = 20 WHERE ID_DOC = 422"),
+                                  QStringLiteral("DELETE FROM MODELO_RTF WHERE DB = 3 AND CODIGO = 21")};
+    static const QRegularExpression ata(QStringLiteral(
+        "<ROW PLIC_Numero=\"00000000042/2026\" .* PLICATA_NumAta=\"([^\"]*)\" .* PLICATA_NomeArqPDF=\"([^\"]*)\""));
+    conferirRegistros("ata", outroModelo, desfazer, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), ata,
+                      {QStringLiteral("00000000201/2026|PLICATA_202603_00201.PDF"),
+                       QStringLiteral("00000000202/2026|PLICATA_202603_00202.PDF")});
+    static const QRegularExpression item(QStringLiteral("<ROW PLIC_Numero=\"00000000042/2026\" .* PLICATA_NumAta=\"([^\"]*)\" .* "
+                                                        "IPLIC_NumeroItem=\"([^\"]*)\""));
+    conferirRegistros("itens", outroModelo, desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), item,
+                      {QStringLiteral("00000000201/2026|1")});
+}
+
 // A minute document whose name cannot be kept stops the run with nothing kept.
 TEST_F(Licitacao2026Atas, ARefusedNameLeavesTheDocumentsAsTheyWere)
 {

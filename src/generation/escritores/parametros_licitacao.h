@@ -173,6 +173,11 @@ struct TParametrosLicitacao
     // does, so the court finds the minute its items name; off, rebuilt as eleven digits,
     // "/" and the four-digit year.
     bool ataNumeroComoLido = false;
+    // PROC_LICIT_ATA_REGISTRO_PRECO takes a minute number of a bid without its own from
+    // the bid's documents addressed to a supplier of any model (and the supplier rows
+    // matched through them); off, from its minute documents (court code 20) alone, as
+    // the item files do.
+    bool ataPorDocumentoDeQualquerModelo = true;
     // The opening's price-registration validity is written with at least two
     // digits ("09"); off, as the number of months ("9").
     bool validadeRegistroDoisDigitos = true;
@@ -256,6 +261,7 @@ struct TParametrosLicitacao
         v("itemSituacaoComIndecisos", &TParametrosLicitacao::itemSituacaoComIndecisos);
         v("ataDosFornecedores", &TParametrosLicitacao::ataDosFornecedores);
         v("ataNumeroComoLido", &TParametrosLicitacao::ataNumeroComoLido);
+        v("ataPorDocumentoDeQualquerModelo", &TParametrosLicitacao::ataPorDocumentoDeQualquerModelo);
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
