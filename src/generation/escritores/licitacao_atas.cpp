@@ -428,6 +428,9 @@ struct TAtasDaRodada
     QHash<QString, QSet<QString>> atasDosFornecedores; // bid → minute numbers of its supplier rows
     QHash<QString, QString> fornecedorDaAta;           // bid|minute → supplier (supplier rows first)
     QHash<QString, QString> vencedorDoItem;            // bid|supplier|item → SUBEM
+    // The winner test only for a bid whose supplier rows hold several minute numbers
+    // (`ataVencedorSoComVariasAtas`), kept across the readings.
+    bool vencedorSoComVariasAtas = true;
 };
 
 QString chave(const QStringList& partes)
@@ -437,7 +440,9 @@ QString chave(const QStringList& partes)
 
 void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
 {
+    const bool soComVariasAtas = a.vencedorSoComVariasAtas;
     a = TAtasDaRodada();
+    a.vencedorSoComVariasAtas = soComVariasAtas;
     for (const QList<QVariant>& l :
          m.Base()
              .Consultar(QStringLiteral("SELECT DISTINCT NUMLIC, DB, CONTROLE_ATA_RP, CODIF FROM PROLIC X WHERE 1 = 1")
@@ -573,7 +578,8 @@ bool itemDaAta(TServicosEscrita& m, const TAtasDaRodada& atas, bool dosFornecedo
     if (peloLance && !porLote && !ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEM"))))
         return false;
     const QString lic = chave({texto(m, "DB"), texto(m, "NUMLIC")});
-    if (dosFornecedores && atas.atasDosFornecedores.value(lic).size() > 1 && !texto(m, "ITEM").isEmpty()) {
+    if (dosFornecedores && (!atas.vencedorSoComVariasAtas || atas.atasDosFornecedores.value(lic).size() > 1)
+        && !texto(m, "ITEM").isEmpty()) {
         const QString fornecedor = atas.fornecedorDaAta.value(chave({lic, ata}));
         if (!fornecedor.isEmpty()) {
             const QString k = chave({lic, fornecedor, texto(m, "ITEMP")});
@@ -617,6 +623,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, con
     e.campos = LayoutProcLicitAtaRegPrecoItem();
     e.filtroEntidade = false;
     auto atas = std::make_shared<TAtasDaRodada>();
+    atas->vencedorSoComVariasAtas = parametros.ataVencedorSoComVariasAtas;
     definirConsulta(e,
                     [dosFornecedores, semCadastroProduto](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                           TServicosEscrita& m, QVariantList& p) -> QString {
@@ -726,6 +733,7 @@ TEscritorTabela participantesPelosItens(const TContextoRodada& rod, const TParam
     auto clientes = std::make_shared<QHash<QString, QString>>();
     auto cnpjPadrao = std::make_shared<QString>();
     auto atas = std::make_shared<TAtasDaRodada>();
+    atas->vencedorSoComVariasAtas = parametros.ataVencedorSoComVariasAtas;
     e.aoAbrir = [clientes, cnpjPadrao, atas](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         lerAtasDaRodada(m, *atas);
         clientes->clear();

@@ -204,6 +204,10 @@ struct TParametrosLicitacao
     // (ExisteLanceItem: none keyed, or a valid one); off, whatever its bids, the item's
     // session status alone leaving it out.
     bool ataItemPeloLance = true;
+    // With minutes per supplier (`ataDosFornecedores`), an item stays in a minute only when that
+    // minute's supplier won it, tested when the bid's supplier rows hold more than one minute
+    // number; off, whatever their number (a single minute's supplier who lost the item leaves it out).
+    bool ataVencedorSoComVariasAtas = true;
     // PROC_LICIT_ATA_REG_PRECO_ITEM and PARTICIP_ATA_REG_PRECO_ITEM send a minute's item
     // whatever its product (the product register, CADEST, not joined); off, only an item
     // whose product is registered.
@@ -268,6 +272,7 @@ struct TParametrosLicitacao
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);
         v("ataItemPeloLance", &TParametrosLicitacao::ataItemPeloLance);
+        v("ataVencedorSoComVariasAtas", &TParametrosLicitacao::ataVencedorSoComVariasAtas);
         v("ataItemSemCadastroProduto", &TParametrosLicitacao::ataItemSemCadastroProduto);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
