@@ -188,6 +188,31 @@ TEST_F(Licitacao2026Atas, ASuppliersMinuteThroughADocumentOfAnotherModel)
                       {QStringLiteral("00000000201/2026|1")});
 }
 
+// A later published document of bid 40 whose model carries an empty court situation is no
+// situation: the minute's items keep the date of the minute's own situation (10/03/2026, document
+// 401), as the minute file and the bid's situation file date it.
+TEST_F(Licitacao2026Atas, TheItemsSituationDateSkipsAModelWithoutSituation)
+{
+    const QStringList semSituacao
+        = {QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE, CODIGO_TCE) VALUES (3, 22, '', '11')"),
+           QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMLIC, TIPO, NUMERO, CHAVE, DATADOC) "
+                          "VALUES (3, 402, 40, 22, 5, '40', '2026-03-12')"),
+           QStringLiteral("INSERT INTO PUBLICLIC (CODPUBL, DB, NUMLIC, DTPUB, NOMPUBL) "
+                          "VALUES (402, 3, 40, '2026-03-13', 'DIÁRIO OFICIAL')"),
+           QStringLiteral("INSERT INTO DOCUMENTOS_RTF_PUBLICLIC (DB, CODIGO, ID_DOC, NUMLIC, CODPUBL) "
+                          "VALUES (3, 402, 402, 40, 402)")};
+    const QStringList desfazer = {QStringLiteral("DELETE FROM DOCUMENTOS_RTF_PUBLICLIC WHERE CODIGO = 402"),
+                                  QStringLiteral("DELETE FROM PUBLICLIC WHERE CODPUBL = 402"),
+                                  QStringLiteral("DELETE FROM DOCUMENTOS_RTF WHERE ID_DOC = 402"),
+                                  QStringLiteral("DELETE FROM MODELO_RTF WHERE DB = 3 AND CODIGO = 22")};
+    for (const char* tag : {"PROC_LICIT_ATA_REG_PRECO_ITEM", "PROC_LICIT_ATA_REGISTRO_PRECO"}) {
+        static const QRegularExpression linha(
+            QStringLiteral("<ROW PLIC_Numero=\"00000000040/2026\" MLIC_Codigo=\"13\" PLIC_Situacao=\"([^\"]*)\" "
+                           "PLIC_DataSituacao=\"([^\"]*)\""));
+        conferirRegistros(tag, semSituacao, desfazer, QString::fromLatin1(tag), linha, {QStringLiteral("5|10/03/2026")});
+    }
+}
+
 // A minute document whose name cannot be kept stops the run with nothing kept.
 TEST_F(Licitacao2026Atas, ARefusedNameLeavesTheDocumentsAsTheyWere)
 {
