@@ -213,6 +213,26 @@ TEST_F(Licitacao2026Atas, TheItemsSituationDateSkipsAModelWithoutSituation)
     }
 }
 
+// A product registered twice with the same data is one product: bid 40's item 1 (10 units, five
+// adhesions by default) goes with its own quantities in both minute-item files, not twice them.
+TEST_F(Licitacao2026Atas, AMinuteItemWhoseProductIsRegisteredTwiceCountsOnce)
+{
+    const QStringList repetido = {QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, CADPROTCE, UNIDTCEFORNEC) "
+                                                 "VALUES (3, 'P1', 'PAPEL A4', '123456', '12')")};
+    const QStringList desfazer
+        = {QStringLiteral("DELETE FROM CADEST WHERE DB = 3 AND CADPRO = 'P1' AND UNID1 IS NULL AND PK_CADEST = "
+                          "(SELECT MAX(PK_CADEST) FROM CADEST WHERE DB = 3 AND CADPRO = 'P1')")};
+    static const QRegularExpression item(QStringLiteral(
+        "<ROW PLIC_Numero=\"00000000040/2026\" .* IPLIC_NumeroItem=\"1\" PLICATAI_QtdeGerencParticip=\"([^\"]*)\" "
+        "PLICATAI_QtdeMaxAdesoes=\"([^\"]*)\""));
+    conferirRegistros("itens", repetido, desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), item,
+                      {QStringLiteral("10.00|50.00")});
+    static const QRegularExpression participante(QStringLiteral(
+        "<ROW PLIC_Numero=\"00000000040/2026\" .* IPLIC_NumeroItem=\"1\" .* PLICATAI_Quantidade=\"([^\"]*)\""));
+    conferirRegistros("participantes", repetido, desfazer, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), participante,
+                      {QStringLiteral("10.00")});
+}
+
 // A minute document whose name cannot be kept stops the run with nothing kept.
 TEST_F(Licitacao2026Atas, ARefusedNameLeavesTheDocumentsAsTheyWere)
 {
