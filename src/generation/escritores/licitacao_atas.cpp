@@ -628,11 +628,14 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, con
                     [dosFornecedores, semCadastroProduto](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                           TServicosEscrita& m, QVariantList& p) -> QString {
                         // The item's decision in the bid's latest session (its own, else its lot's) is
-                        // found in memory for each row of the result (decisoesDaSessao).
+                        // found in memory for each row of the result (decisoesDaSessao). Each item row is
+                        // taken once whatever the joins repeat (its key in the union), and all its rows
+                        // are summed, two of the same quantity too.
                         const QString colunas
                             = QStringLiteral("A.NUMLIC, A.PROCLIC, I.ITEM, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DATAE, A.DB, ")
                               + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", I.LOTELIC, ")
-                              + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1");
+                              + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1, "
+                                               "I.PK_CADPROLIC");
                         QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
                         onde += CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p);
                         const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "

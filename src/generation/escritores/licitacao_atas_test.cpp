@@ -214,7 +214,8 @@ TEST_F(Licitacao2026Atas, TheItemsSituationDateSkipsAModelWithoutSituation)
 }
 
 // A product registered twice with the same data is one product: bid 40's item 1 (10 units, five
-// adhesions by default) goes with its own quantities in both minute-item files, not twice them.
+// adhesions by default) goes with its own quantities in both minute-item files, not twice them;
+// the item's own rows all count, two of the same quantity too.
 TEST_F(Licitacao2026Atas, AMinuteItemWhoseProductIsRegisteredTwiceCountsOnce)
 {
     const QStringList repetido = {QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, CADPROTCE, UNIDTCEFORNEC) "
@@ -231,6 +232,14 @@ TEST_F(Licitacao2026Atas, AMinuteItemWhoseProductIsRegisteredTwiceCountsOnce)
         "<ROW PLIC_Numero=\"00000000040/2026\" .* IPLIC_NumeroItem=\"1\" .* PLICATAI_Quantidade=\"([^\"]*)\""));
     conferirRegistros("participantes", repetido, desfazer, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), participante,
                       {QStringLiteral("10.00")});
+    // Two rows of the item with the same quantity are both counted in the item file: 20 units, 100
+    // for adhesions (the participants' file of this layout sends each row's quantity).
+    const QStringList duasLinhas = {QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO, QUAN1, VAMED1) "
+                                                   "VALUES (3, 40, 0, 1, 'P1', 10, 5)")};
+    const QStringList semSegunda
+        = {QStringLiteral("DELETE FROM CADPROLIC WHERE PK_CADPROLIC = (SELECT MAX(PK_CADPROLIC) FROM CADPROLIC)")};
+    conferirRegistros("duasLinhasItens", duasLinhas, semSegunda, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), item,
+                      {QStringLiteral("20.00|100.00")});
 }
 
 // A minute document whose name cannot be kept stops the run with nothing kept.
