@@ -173,6 +173,11 @@ struct TParametrosLicitacao
     // does, so the court finds the minute its items name; off, rebuilt as eleven digits,
     // "/" and the four-digit year.
     bool ataNumeroComoLido = false;
+    // PROC_LICIT_ATA_REGISTRO_PRECO takes a minute number of a bid without its own from
+    // the bid's documents addressed to a supplier of any model (and the supplier rows
+    // matched through them); off, from its minute documents (court code 20) alone, as
+    // the item files do.
+    bool ataPorDocumentoDeQualquerModelo = true;
     // The opening's price-registration validity is written with at least two
     // digits ("09"); off, as the number of months ("9").
     bool validadeRegistroDoisDigitos = true;
@@ -199,6 +204,10 @@ struct TParametrosLicitacao
     // (ExisteLanceItem: none keyed, or a valid one); off, whatever its bids, the item's
     // session status alone leaving it out.
     bool ataItemPeloLance = true;
+    // With minutes per supplier (`ataDosFornecedores`), an item stays in a minute only when that
+    // minute's supplier won it, tested when the bid's supplier rows hold more than one minute
+    // number; off, whatever their number (a single minute's supplier who lost the item leaves it out).
+    bool ataVencedorSoComVariasAtas = true;
     // PROC_LICIT_ATA_REG_PRECO_ITEM and PARTICIP_ATA_REG_PRECO_ITEM send a minute's item
     // whatever its product (the product register, CADEST, not joined); off, only an item
     // whose product is registered.
@@ -256,12 +265,14 @@ struct TParametrosLicitacao
         v("itemSituacaoComIndecisos", &TParametrosLicitacao::itemSituacaoComIndecisos);
         v("ataDosFornecedores", &TParametrosLicitacao::ataDosFornecedores);
         v("ataNumeroComoLido", &TParametrosLicitacao::ataNumeroComoLido);
+        v("ataPorDocumentoDeQualquerModelo", &TParametrosLicitacao::ataPorDocumentoDeQualquerModelo);
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);
         v("ataItemPeloLance", &TParametrosLicitacao::ataItemPeloLance);
+        v("ataVencedorSoComVariasAtas", &TParametrosLicitacao::ataVencedorSoComVariasAtas);
         v("ataItemSemCadastroProduto", &TParametrosLicitacao::ataItemSemCadastroProduto);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);

@@ -118,6 +118,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.licitacao.convidadoSemDadosDicaDoProponente",
         // the minute items whatever their product's registration
         "familias.licitacao.ataItemSemCadastroProduto",
+        // the minute file's own number from the minute documents alone
+        "familias.licitacao.ataPorDocumentoDeQualquerModelo",
         // CONTRATO's opinion author by the CPF as stored first
         "familias.contratos.responsavelPeloCpfComoGravado",
         "familias.empenho.reciboEventualComElemento34",

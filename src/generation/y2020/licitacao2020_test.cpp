@@ -261,6 +261,13 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
         {"participanteSemProduto", "UPDATE CADPROLIC SET CADPRO = 'SEMCAD' WHERE DB = 3 AND NUMLIC = 40",
          [](TAnoLayout& v) { v.familias.licitacao.ataItemSemCadastroProduto = false; }, "PARTICIP_ATA_REG_PRECO_ITEM",
          contem("PARTICIP_ATA_REG_PRECO_ITEM", R"(PLIC_Numero="00000000040/2026")"), "com", "sem", "atas.sql"},
+        // Bid 42 (no minute number of its own) has a supplier's document of another model (court code 11)
+        // with its own minute number: no minute of it in 2020 (2021: a minute, the document of any model).
+        {"ataDeOutroModelo",
+         "INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE, CODIGO_TCE) VALUES (3, 21, NULL, '11');"
+         "UPDATE DOCUMENTOS_RTF SET TIPO = 21, CONTROLE_ATA_RP = '00000000301/2026' WHERE ID_DOC = 422",
+         [](TAnoLayout& v) { v.familias.licitacao.ataPorDocumentoDeQualquerModelo = true; }, "PROC_LICIT_ATA_REGISTRO_PRECO",
+         contem("PROC_LICIT_ATA_REGISTRO_PRECO", R"(PLICATA_NumAta="00000000301/2026")"), "sem", "com", "atas.sql"},
         {"homologacaoChamadaPublica", "UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33",
          [](TAnoLayout& v) { v.familias.licitacao.lotesComChamadaPublica = true; }, "PROC_LICIT_LOTE_ITEM_HOMOLOG",
          contem("PROC_LICIT_LOTE_ITEM_HOMOLOG", R"(CG_Identificacao="22.222.222/0001-22")"), "sem", "com", "participacao.sql"},

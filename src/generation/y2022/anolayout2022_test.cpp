@@ -114,6 +114,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.dotacaoDetalhePeloCadastro",
         // the minute file's number as read
         "familias.licitacao.ataNumeroComoLido",
+        // the minute items' winner test whatever the number of minutes
+        "familias.licitacao.ataVencedorSoComVariasAtas",
         // the participants' certificates without their PDF
         "familias.licitacao.certidaoParticipanteSemArquivo",
         // the item participation's initial-proposal value from the supplier's initial proposal

@@ -117,6 +117,9 @@ const TAnoLayout& Ano2022()
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The minute file writes the minute number as read, as its item file does (2023: rebuilt).
         f.licitacao.ataNumeroComoLido = true;
+        // The minute items' winner test whatever the number of minutes of the bid's supplier rows: an
+        // item the minute's supplier lost stays out of its minute (2023: only with several minutes).
+        f.licitacao.ataVencedorSoComVariasAtas = false;
         // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones).
         f.licitacao.itemSituacaoComAceitos = false;
         // ITEM_PROC_LICIT has no finding for a file without records (no .00003).
