@@ -107,8 +107,10 @@ QString DataPublicacaoModelo13(TServicosEscrita& m, const QVariant& numlic);
 // The validity in months of a price registration, from the end of validity as
 // keyed ("dd/mm/yyyy") and the homologation: the month difference within the same
 // year or into the next (absent for any other year); without both, the term in
-// months when its unit is "M", else 12. `invalida`: the end's year or month is not
-// a number. `foraDoIntervalo`: a validity outside 1 to 12.
+// months when its unit is "M", else 12 (its digits left-filled with "0" to two, or,
+// `prazoPreenchidoAntesDosDigitos`, the term left-filled to two and then reduced to
+// its digits: "6 " stays "6"). `invalida`: the end's year or month is not a number.
+// `foraDoIntervalo`: a validity outside 1 to 12.
 struct TValidadeRegistro
 {
     QString meses;
@@ -116,7 +118,7 @@ struct TValidadeRegistro
     bool foraDoIntervalo = false;
 };
 TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao, const QString& unidadePrazo,
-                                        const QString& prazo);
+                                        const QString& prazo, bool prazoPreenchidoAntesDosDigitos = false);
 
 // Whether the legal basis names Law 14.133 ("14.133" or "14133", as stored).
 bool Lei14133(const QString& amparo);

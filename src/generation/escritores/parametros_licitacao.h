@@ -179,6 +179,9 @@ struct TParametrosLicitacao
     // Without an end of validity the opening takes the bid's term when it is in
     // months (PRAZOEXTP "M", PRAZOEX); off, always 12 months.
     bool validadeRegistroPeloPrazo = true;
+    // That term is left-filled with "0" to two characters and then reduced to its digits
+    // (a term keyed "6 " gives "6"); off, its digits left-filled to two ("06").
+    bool validadePrazoPreenchidoAntesDosDigitos = false;
     // PARTICIP_ATA_REG_PRECO_ITEM names as the participant the client entity itself:
     // its CNPJ (CADCLI.CGC of the bid's entity, else the partition's first client
     // row) punctuated, one record per minute and item; off, the item's winning
@@ -258,6 +261,7 @@ struct TParametrosLicitacao
         v("ataNumeroComoLido", &TParametrosLicitacao::ataNumeroComoLido);
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
+        v("validadePrazoPreenchidoAntesDosDigitos", &TParametrosLicitacao::validadePrazoPreenchidoAntesDosDigitos);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);

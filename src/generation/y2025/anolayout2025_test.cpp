@@ -200,6 +200,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.participacaoHabilitadoPeloVencedor",
         // the allocation reported incomplete only without its budget line's FICHA
         "familias.licitacao.dotacaoVerificaSoAFicha",
+        // the price registration's term filled to two, then its digits
+        "familias.licitacao.validadePrazoPreenchidoAntesDosDigitos",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA; the

@@ -80,6 +80,35 @@ TEST(Licitacao2025Regras, CriterionAndLaw14133)
         EXPECT_EQ(licitacao::Lei14133(QString::fromLatin1(amparo)), lei) << amparo;
 }
 
+// A price registration without end of validity, its term in months: 2025 left-fills the
+// term to two and then takes its digits, so a term keyed with a blank or a letter after
+// one digit keeps one digit; 2026 left-fills the digits.
+TEST(Licitacao2025Regras, ThePriceRegistrationTermIsFilledBeforeItsDigits)
+{
+    struct Caso
+    {
+        const char* prazo;
+        const char* em2025;
+        const char* em2026;
+    };
+    const Caso casos[] = {
+        {"6 ", "6", "06"}, {"6m", "6", "06"}, {"6", "06", "06"}, {"12", "12", "12"}, {" 9 ", "9", "09"}, {"", "12", "12"},
+    };
+    const QDate homologacao(2025, 3, 10);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.prazo);
+        const QString prazo = QString::fromLatin1(c.prazo);
+        EXPECT_EQ(licitacao::ValidadeRegistroPreco(QString(), homologacao, QStringLiteral("M"), prazo,
+                                                   Ano2025().familias.licitacao.validadePrazoPreenchidoAntesDosDigitos)
+                      .meses.toStdString(),
+                  c.em2025);
+        EXPECT_EQ(licitacao::ValidadeRegistroPreco(QString(), homologacao, QStringLiteral("M"), prazo,
+                                                   TParametrosLicitacao().validadePrazoPreenchidoAntesDosDigitos)
+                      .meses.toStdString(),
+                  c.em2026);
+    }
+}
+
 class Licitacao2025 : public ::testing::Test
 {
 protected:
