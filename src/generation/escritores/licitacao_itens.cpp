@@ -207,9 +207,10 @@ struct TEstimativasLicitacoes
 
 } // namespace
 
-QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic)
+QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool soProdutosCadastrados)
 {
-    TEstimativasLicitacoes& e = m.ConsultaDoArquivo<TEstimativasLicitacoes>(QStringLiteral("EstimativasLicitacoes"));
+    TEstimativasLicitacoes& e = m.ConsultaDoArquivo<TEstimativasLicitacoes>(
+        soProdutosCadastrados ? QStringLiteral("EstimativasLicitacoesCadastradas") : QStringLiteral("EstimativasLicitacoes"));
     if (!e.lidas) {
         e.lidas = true;
         // Each item's estimate (its quantity times its average price, to 5 places) is
@@ -217,6 +218,10 @@ QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic)
         const TResultadoConsulta r = m.Base().Consultar(
             QStringLiteral("SELECT I.NUMLIC, I.ITEM, CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) "
                            "FROM CADPROLIC I WHERE I.NUMLIC IS NOT NULL")
+                // A product registered twice is one: the test does not repeat the item's rows.
+                + (soProdutosCadastrados ? QStringLiteral(" AND EXISTS (SELECT 1 FROM CADEST E WHERE E.CADPRO = I.CADPRO "
+                                                          "AND E.DB IS NOT DISTINCT FROM I.DB)")
+                                         : QString())
                 + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.NUMLIC, I.ITEM"),
             {});
         for (const QList<QVariant>& linha : r.linhas)

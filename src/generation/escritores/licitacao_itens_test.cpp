@@ -176,6 +176,12 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
          R"(PLIC_ValorEstimado="101.70" PLIC_Objeto="AQUISIÇÃO DE MATERIAL DE EXPEDIENTE" )"
          R"(CMPLIC_NumPortaria="00000000077/2026")",
          nullptr, 6},
+        // A fourth item of bid 10 whose product is not registered (2 x 5.00) is not in the item file
+        // and not in the estimate either.
+        {"produtoSemCadastro",
+         "INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO, QUAN1, VAMED1, ELEMENTO, DESDOBRO, SUBDESDOBRO) "
+         "VALUES (3, 10, 0, 4, 'P9', 2, 5, '30', '01', '01')",
+         R"(PLIC_ValorEstimado="101.70" PLIC_Objeto="AQUISIÇÃO DE MATERIAL DE EXPEDIENTE" )", nullptr, 6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -182,6 +182,9 @@ struct TParametrosLicitacao
     // That term is left-filled with "0" to two characters and then reduced to its digits
     // (a term keyed "6 " gives "6"); off, its digits left-filled to two ("06").
     bool validadePrazoPreenchidoAntesDosDigitos = false;
+    // The opening's estimated value sums the items whose product is registered (CADEST of
+    // the item's partition), as the item file reads them; off, every item row of the bid.
+    bool estimativaSoProdutosCadastrados = true;
     // PARTICIP_ATA_REG_PRECO_ITEM names as the participant the client entity itself:
     // its CNPJ (CADCLI.CGC of the bid's entity, else the partition's first client
     // row) punctuated, one record per minute and item; off, the item's winning
@@ -262,6 +265,7 @@ struct TParametrosLicitacao
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
         v("validadePrazoPreenchidoAntesDosDigitos", &TParametrosLicitacao::validadePrazoPreenchidoAntesDosDigitos);
+        v("estimativaSoProdutosCadastrados", &TParametrosLicitacao::estimativaSoProdutosCadastrados);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);

@@ -123,6 +123,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.licitacao.itemSituacaoMenosUmSemItem",
         // the price registration's term: its digits filled to two
         "familias.licitacao.validadePrazoPreenchidoAntesDosDigitos",
+        // the opening's estimate over the items of registered products
+        "familias.licitacao.estimativaSoProdutosCadastrados",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",

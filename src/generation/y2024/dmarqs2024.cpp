@@ -52,6 +52,8 @@ const TAnoLayout& Ano2024()
         f.licitacao.itemSituacaoMenosUmSemItem = true;
         // A price registration's term in months: its digits left-filled to two (2025: filled, then its digits).
         f.licitacao.validadePrazoPreenchidoAntesDosDigitos = false;
+        // The opening's estimated value sums the items whose product is registered, as the item query reads them.
+        f.licitacao.estimativaSoProdutosCadastrados = true;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.
         f.previdencia.aporteInicialExerciciosAnteriores = true;
         // A contribution due takes its complement and justification from its group's first row, as stored.

@@ -202,6 +202,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.dotacaoVerificaSoAFicha",
         // the price registration's term filled to two, then its digits
         "familias.licitacao.validadePrazoPreenchidoAntesDosDigitos",
+        // the opening's estimate over every item row, its product registered or not
+        "familias.licitacao.estimativaSoProdutosCadastrados",
         // the budget alteration's decree check
         "familias.orcamento.decretoAlteracaoLoa",
         // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA; the

@@ -325,6 +325,24 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
     }
 }
 
+// Bid 10 of the families' sample with a fourth item whose product is not registered (2 x 5.00): the
+// 2025 estimate sums every item row of the bid, 111.70; with 2026's value only the items of
+// registered products, as the item file reads them, 101.70.
+TEST(Licitacao2025Abertura, TheEstimateSumsEveryItemRowOfTheBid)
+{
+    for (const bool em2026 : {false, true}) {
+        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
+        const auto mudanca
+            = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
+        QString erro;
+        const QByteArray r
+            = teste2024::AberturaComProdutoSemCadastro<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(erro, mudanca);
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_TRUE(r.contains(em2026 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
+            << r.toStdString();
+    }
+}
+
 // The families' allocation sample (bid 10 on lines 1 and 2, bid 13 on line 2, bid 11 on a
 // request that does not exist) with line 2 without its destination of resources (FONRO null):
 // in 2025 PROCESSO_LICITATORIO_DOTACAO.00001 is an item without allocation only (bid 11's), and
