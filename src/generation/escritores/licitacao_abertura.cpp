@@ -274,7 +274,8 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
         };
         const int linha = m.CdsGeral.RecNo();
 
-        const QString valorEstimado = ValorEstimadoLicitacao(m, numlic, parametros.estimativaSoProdutosCadastrados);
+        const QString valorEstimado = ValorEstimadoLicitacao(m, numlic, parametros.estimativaSoProdutosCadastrados,
+                                                             parametros.estimativaQuatroCasasAntes);
 
         QString situacao = SituacaoLicitacao(m, numlic, texto(m, "NUMERO_LIC"), true);
         QString dataLic = texto(m, "DATAE");

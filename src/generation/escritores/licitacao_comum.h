@@ -156,7 +156,10 @@ QString ValorUnitarioAdesao(const QString& quantidade, const QString& total);
 
 // The estimated value of a bid (3 decimals, as text): the sum over its items, in
 // the run's partition, of each item's estimate taken to 3 places.
-QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool soProdutosCadastrados);
+QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool soProdutosCadastrados, bool quatroCasasAntes);
+// One item's estimate (its exact text) in thousandths, as the opening adds them up: rounded
+// half away from zero, or first to four places, a half to the even neighbour.
+qint64 MilesimosDaEstimativa(const QString& valor, bool quatroCasasAntes);
 
 // The reason of a bid that ended without a contract, from its phase (CADLIC.COMP):
 // 4 annulled, 5 deserted, 6 failed, 7 revoked; any other phase has none.

@@ -207,16 +207,33 @@ struct TEstimativasLicitacoes
 
 } // namespace
 
-QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool soProdutosCadastrados)
+// An item's estimate in hundred-millionths taken to thousandths, half away from zero, or, with
+// `quatroCasasAntes`, first to four places with a half to the even neighbour (0.00046 is 0.0005,
+// so 0.001; 0.00045 is 0.0004, so 0.000).
+qint64 MilesimosDaEstimativa(const QString& valor, bool quatroCasasAntes)
+{
+    if (!quatroCasasAntes)
+        return centesimos(valor, 3);
+    const qint64 n = centesimos(valor, 8);
+    const qint64 a = n < 0 ? -n : n;
+    qint64 q = a / 10000;
+    const qint64 resto = a % 10000;
+    if (resto > 5000 || (resto == 5000 && q % 2 == 1))
+        ++q;
+    const qint64 m = (q + 5) / 10;
+    return n < 0 ? -m : m;
+}
+
+QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool soProdutosCadastrados, bool quatroCasasAntes)
 {
     TEstimativasLicitacoes& e = m.ConsultaDoArquivo<TEstimativasLicitacoes>(
         soProdutosCadastrados ? QStringLiteral("EstimativasLicitacoesCadastradas") : QStringLiteral("EstimativasLicitacoes"));
     if (!e.lidas) {
         e.lidas = true;
-        // Each item's estimate (its quantity times its average price, to 5 places) is
-        // taken to 3 places before the bid's sum.
+        // Each item's estimate (its quantity times its average price, exact) is taken to 3
+        // places before the bid's sum.
         const TResultadoConsulta r = m.Base().Consultar(
-            QStringLiteral("SELECT I.NUMLIC, I.ITEM, CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) "
+            QStringLiteral("SELECT I.NUMLIC, I.ITEM, COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) "
                            "FROM CADPROLIC I WHERE I.NUMLIC IS NOT NULL")
                 // A product registered twice is one: the test does not repeat the item's rows.
                 + (soProdutosCadastrados ? QStringLiteral(" AND EXISTS (SELECT 1 FROM CADEST E WHERE E.CADPRO = I.CADPRO "
@@ -225,7 +242,7 @@ QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool
                 + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.NUMLIC, I.ITEM"),
             {});
         for (const QList<QVariant>& linha : r.linhas)
-            e.milesimos[linha.value(0).toLongLong()] += centesimos(TextoDoValor(linha.value(2)), 3);
+            e.milesimos[linha.value(0).toLongLong()] += MilesimosDaEstimativa(TextoDoValor(linha.value(2)), quatroCasasAntes);
     }
     return textoEscala(numlic.isNull() ? 0 : e.milesimos.value(numlic.toLongLong()), 3);
 }

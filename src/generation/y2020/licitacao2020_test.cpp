@@ -652,7 +652,7 @@ TEST(Licitacao2020Abertura, TheEstimateSumsEveryItemRowOfTheBid)
             = MudancaSe(em2021, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
         QString erro;
         const QByteArray r
-            = teste2024::AberturaComProdutoSemCadastro<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(erro, mudanca);
+            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(erro, mudanca, "'P9', 2, 5");
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         EXPECT_TRUE(r.contains(em2021 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
             << r.toStdString();

@@ -125,6 +125,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.licitacao.validadePrazoPreenchidoAntesDosDigitos",
         // the opening's estimate over the items of registered products
         "familias.licitacao.estimativaSoProdutosCadastrados",
+        // each item's estimate to four places before three
+        "familias.licitacao.estimativaQuatroCasasAntes",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",

@@ -54,6 +54,8 @@ const TAnoLayout& Ano2024()
         f.licitacao.validadePrazoPreenchidoAntesDosDigitos = false;
         // The opening's estimated value sums the items whose product is registered, as the item query reads them.
         f.licitacao.estimativaSoProdutosCadastrados = true;
+        // Each item's estimate is taken to four places (a half to the even neighbour), then to three.
+        f.licitacao.estimativaQuatroCasasAntes = true;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.
         f.previdencia.aporteInicialExerciciosAnteriores = true;
         // A contribution due takes its complement and justification from its group's first row, as stored.

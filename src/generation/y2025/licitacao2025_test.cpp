@@ -336,7 +336,7 @@ TEST(Licitacao2025Abertura, TheEstimateSumsEveryItemRowOfTheBid)
             = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
         QString erro;
         const QByteArray r
-            = teste2024::AberturaComProdutoSemCadastro<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(erro, mudanca);
+            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(erro, mudanca, "'P9', 2, 5");
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         EXPECT_TRUE(r.contains(em2026 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
             << r.toStdString();
