@@ -362,7 +362,7 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
                        "CASE WHEN COALESCE(I.SUBDESDOBRO, '00') = '00' THEN '99' ELSE U.ZOVEV_COD END "
                        "AS UNIDADE, I.MICROEMPRESA, E.CADPRO, E.CADPROTCE, E.UNIDTCEFORNEC, "
                        "SUM(I.QUAN1) AS QUANTIDADE, "
-                       "CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) AS ESTIMATIVA "
+                       "COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS ESTIMATIVA "
                        "FROM CADPROLIC I "
                        "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
                        // A product or unit registered twice with the same data is one: the
