@@ -184,6 +184,15 @@ struct TParametrosLicitacao
     // Without an end of validity the opening takes the bid's term when it is in
     // months (PRAZOEXTP "M", PRAZOEX); off, always 12 months.
     bool validadeRegistroPeloPrazo = true;
+    // That term is left-filled with "0" to two characters and then reduced to its digits
+    // (a term keyed "6 " gives "6"); off, its digits left-filled to two ("06").
+    bool validadePrazoPreenchidoAntesDosDigitos = false;
+    // The opening's estimated value sums the items whose product is registered (CADEST of
+    // the item's partition), as the item file reads them; off, every item row of the bid.
+    bool estimativaSoProdutosCadastrados = true;
+    // Each item's estimate is first taken to four places (a half to the even neighbour) and
+    // then to the three the opening adds up; off, straight to three.
+    bool estimativaQuatroCasasAntes = false;
     // PARTICIP_ATA_REG_PRECO_ITEM names as the participant the client entity itself:
     // its CNPJ (CADCLI.CGC of the bid's entity, else the partition's first client
     // row) punctuated, one record per minute and item; off, the item's winning
@@ -268,6 +277,9 @@ struct TParametrosLicitacao
         v("ataPorDocumentoDeQualquerModelo", &TParametrosLicitacao::ataPorDocumentoDeQualquerModelo);
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
+        v("validadePrazoPreenchidoAntesDosDigitos", &TParametrosLicitacao::validadePrazoPreenchidoAntesDosDigitos);
+        v("estimativaSoProdutosCadastrados", &TParametrosLicitacao::estimativaSoProdutosCadastrados);
+        v("estimativaQuatroCasasAntes", &TParametrosLicitacao::estimativaQuatroCasasAntes);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);

@@ -150,6 +150,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.licitacao.unidadeFornecedorNoAchado",
         // the allocation reported incomplete only without its budget line's FICHA
         "familias.licitacao.dotacaoVerificaSoAFicha",
+        // the opening's estimate over every item row, its product registered or not
+        "familias.licitacao.estimativaSoProdutosCadastrados",
         // plan, strategic plan and guidelines: the waivers from the folder's packet; December's goals
         // plan, strategic plan and guidelines: the waivers from the folder's packet, the monthly LDO
         // with the values in force; December's goals

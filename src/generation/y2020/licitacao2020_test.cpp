@@ -648,6 +648,24 @@ TEST(Licitacao2020Dotacao, OnlyAnItemWithoutAllocationIsReported)
     }
 }
 
+// Bid 10 of the families' sample with a fourth item whose product is not registered (2 x 5.00): the
+// 2020 estimate sums every item row of the bid, 111.70; with 2021's value only the items of
+// registered products, as the bid's item query joins them, 101.70.
+TEST(Licitacao2020Abertura, TheEstimateSumsEveryItemRowOfTheBid)
+{
+    for (const bool em2021 : {false, true}) {
+        SCOPED_TRACE(em2021 ? "2021's value" : "2020");
+        const auto mudanca
+            = MudancaSe(em2021, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
+        QString erro;
+        const QByteArray r
+            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(erro, mudanca, "'P9', 2, 5");
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_TRUE(r.contains(em2021 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
+            << r.toStdString();
+    }
+}
+
 // The demo of 2020: the immediate-send load of 10/03 writes the bid files of every bid
 // of that date, the one already sent (700) among them, and leaves the bids' marks as
 // they were.

@@ -110,6 +110,10 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.itemSituacaoComAceitos", "familias.licitacao.itemSemRegistrosAchado",
         // an item without court unit with the unit empty
         "familias.licitacao.unidadeEmBrancoNove",
+        // the price registration's term filled to two, then its digits
+        "familias.licitacao.validadePrazoPreenchidoAntesDosDigitos",
+        // each item's estimate straight to three places
+        "familias.licitacao.estimativaQuatroCasasAntes",
         // the allocation's sub-element 00 under the run's option only
         "familias.licitacao.dotacaoDetalhePeloCadastro",
         // the minute file's number as read

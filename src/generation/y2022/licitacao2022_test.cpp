@@ -480,6 +480,15 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "PARTICIP_ATA_REG_PRECO_ITEM.XML",
          "IPLIC_NumeroItem=\"2\"",
          false},
+        // Bid 36 a price registration without end of validity, its term keyed "6 " months: 2022 fills it
+        // to two and then takes its digits ("6"); the 2023 value fills the digits ("06").
+        {"validadePrazoPreenchidoAntesDosDigitos",
+         nullptr,
+         "prazo.sql",
+         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "PLIC_ValidadeRegistroPreco=\"6\"",
+         true},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2023>>(casos);
 }
