@@ -33,11 +33,8 @@ if(NOT rc EQUAL 0)
 endif()
 
 set(conteudo "# Written by cmake/gtest_suites.cmake after ${TARGET} was linked.\n")
-# Suites CTest runs with no other test beside them. EncerramentoPorSinal: the client library
-# hands SIGTERM to a thread of its own, and with many engine processes taking the machine's cores
-# at once the signal is at times never handed on (seen in one run in four with a dozen copies on
-# one core; alone it always arrives at once), which the case would report as the program's fault.
-set(suites_sozinhas EncerramentoPorSinal)
+# Suites CTest runs with no other test beside them (none today).
+set(suites_sozinhas)
 function(registra nome filtro)
   set(sozinha "")
   if(suite IN_LIST suites_sozinhas)

@@ -225,6 +225,36 @@ void ConferirLoteSemItensContaUm()
     }
 }
 
+// The record of bid 10 (number 10, modality 13) in PROC_LICIT_ABERTURA_RETIFIC of the immediate send
+// of 10/03/2026 (entity 1) under the year's `Modulo`, or, when `mudanca` is set, under `Alterado`,
+// over the families' bid, items and opening samples and a fourth item of bid 10, the values
+// `item4` of (CADPRO, QUAN1, VAMED1); empty, with the message in `erro`, when the run fails. Its
+// items 1 to 3 give 101.70 (3 x 33.3333 taken to 100.000, 7000 x 0.0001, 1 x 1).
+template <class Modulo, class Alterado>
+QByteArray AberturaComQuartoItem(QString& erro, const std::function<void(TAnoLayout&)>& mudanca, const char* item4)
+{
+    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
+    RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
+    r.aplicar(pasta + QStringLiteral("itens.sql"));
+    r.aplicar(pasta + QStringLiteral("abertura.sql"),
+              {QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, ELEMENTO, DESDOBRO, SUBDESDOBRO, CADPRO, "
+                              "QUAN1, VAMED1) VALUES (3, 10, 0, 4, '30', '01', '01', %1)")
+                   .arg(QString::fromLatin1(item4))});
+    const CargaFixture abertura{"",
+                                TiposCarga::EnvioImediato,
+                                "03",
+                                "1",
+                                {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+                                {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    r.rodarMudado<Modulo, Alterado>(abertura, QStringLiteral("abertura"), mudanca);
+    erro = r.rodada.resultado ? QString() : (r.erro.isEmpty() ? QStringLiteral("a rodada falhou") : r.erro);
+    if (!r.rodada.resultado)
+        return QByteArray();
+    const QByteArray a = r.rodada.arquivo(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
+    const qsizetype inicio = a.indexOf(R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )");
+    return inicio < 0 ? a : a.mid(inicio, a.indexOf("/>", inicio) - inicio);
+}
+
 // PROCESSO_LICITATORIO_DOTACAO of the immediate send of 10/03/2026 (entity 1) under the year's
 // `Modulo`, or, when `mudanca` is set, under `Alterado`, over the families' allocation sample (bid 10
 // on budget lines 1 and 2, bid 13 on line 2, bid 11 on a request that does not exist) with line 2

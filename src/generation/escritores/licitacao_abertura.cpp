@@ -91,7 +91,7 @@ QString dataTexto(const QString& valor)
 namespace licitacao {
 
 TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao, const QString& unidadePrazo,
-                                        const QString& prazo)
+                                        const QString& prazo, bool prazoPreenchidoAntesDosDigitos)
 {
     TValidadeRegistro v;
     if (!EmBranco(fimValidade) && homologacao.isValid()) {
@@ -118,7 +118,8 @@ TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate&
         return v;
     }
     if (unidadePrazo.trimmed() == QLatin1String("M") && !EmBranco(prazo))
-        v.meses = ZerosAEsquerda(ApenasDigitos(prazo), 2);
+        v.meses = prazoPreenchidoAntesDosDigitos ? ApenasDigitos(ZerosAEsquerda(prazo, 2))
+                                                 : ZerosAEsquerda(ApenasDigitos(prazo), 2);
     else
         v.meses = QStringLiteral("12");
     return v;
@@ -273,7 +274,8 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
         };
         const int linha = m.CdsGeral.RecNo();
 
-        const QString valorEstimado = ValorEstimadoLicitacao(m, numlic);
+        const QString valorEstimado = ValorEstimadoLicitacao(m, numlic, parametros.estimativaSoProdutosCadastrados,
+                                                             parametros.estimativaQuatroCasasAntes);
 
         QString situacao = SituacaoLicitacao(m, numlic, texto(m, "NUMERO_LIC"), true);
         QString dataLic = texto(m, "DATAE");
@@ -353,9 +355,10 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, con
             Definir(saida, r, "PLIC_ExistePrevisaoAdesao", adesao.isEmpty() ? QStringLiteral("S") : adesao);
             Definir(saida, r, "PLIC_ExistePrevisaoParticipant", participante.isEmpty() ? QStringLiteral("N") : participante);
             // Without the bid's term the validity defaults to 12 months.
-            TValidadeRegistro v = ValidadeRegistroPreco(
-                texto(m, "DISCR10"), m.CdsGeral.Valor(QStringLiteral("DTHOM")).toDate(),
-                parametros.validadeRegistroPeloPrazo ? texto(m, "PRAZOEXTP") : QString(), texto(m, "PRAZOEX"));
+            TValidadeRegistro v
+                = ValidadeRegistroPreco(texto(m, "DISCR10"), m.CdsGeral.Valor(QStringLiteral("DTHOM")).toDate(),
+                                        parametros.validadeRegistroPeloPrazo ? texto(m, "PRAZOEXTP") : QString(),
+                                        texto(m, "PRAZOEX"), parametros.validadePrazoPreenchidoAntesDosDigitos);
             if (!parametros.validadeRegistroDoisDigitos && !v.meses.isEmpty())
                 v.meses = QString::number(v.meses.toInt());
             if (v.invalida)

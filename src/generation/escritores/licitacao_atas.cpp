@@ -133,8 +133,12 @@ void completarSituacoes(TServicosEscrita& m, bool comItem, const QString& coluna
 // supplier row's (D, when `dosFornecedores`), or the supplier document's (B), in
 // that order. The selections share the select list `colunas` (its "%1" the minute
 // number), the tables `de` (bid alias A) and the conditions `onde`; `selecoes`
-// gets their number (the conditions' parameters are repeated in each).
-QString origensDaAta(const QString& colunas, const QString& de, const QString& onde, bool dosFornecedores, int* selecoes)
+// gets their number (the conditions' parameters are repeated in each). The supplier
+// documents are the minute documents (court code 20), or with `qualquerModelo` the
+// bid's documents of any model: the minute's own record comes from a supplier's
+// number through whatever document is addressed to that supplier.
+QString origensDaAta(const QString& colunas, const QString& de, const QString& onde, bool dosFornecedores, int* selecoes,
+                     bool qualquerModelo = false)
 {
     const QString semAtaNaLicitacao = QStringLiteral("NOT ") + definido(QStringLiteral("A.CONTROLE_ATA_RP"));
     // The bids none of whose supplier rows has a minute number: each bid counted with its
@@ -153,7 +157,8 @@ QString origensDaAta(const QString& colunas, const QString& de, const QString& o
     const QString documento = QStringLiteral(" INNER JOIN DOCUMENTOS_RTF B ON B.NUMLIC = A.NUMLIC "
                                              "AND B.DB IS NOT DISTINCT FROM A.DB AND B.CODIF IS NOT NULL "
                                              "INNER JOIN MODELO_RTF MB ON ")
-                              + documentoAta(QStringLiteral("B"), QStringLiteral("MB"));
+                              + (qualquerModelo ? QStringLiteral("MB.CODIGO = B.TIPO AND MB.DB IS NOT DISTINCT FROM B.DB")
+                                                : documentoAta(QStringLiteral("B"), QStringLiteral("MB")));
     const QString daLicitacaoOuDoDocumento
         = selecao(QStringLiteral("A.CONTROLE_ATA_RP"), QString(), definido(QStringLiteral("A.CONTROLE_ATA_RP")))
           + QStringLiteral(" UNION ")
@@ -323,6 +328,7 @@ TDescricaoArquivo DescricaoProcLicitAtaRegistroPreco(const TParametrosLicitacao&
     d.revisaLinhasGravadas = true;
     const bool anoDaRodada = parametros.anexosPeloAnoDaRodada;
     const bool ataComoLida = parametros.ataNumeroComoLido;
+    const bool qualquerModelo = parametros.ataPorDocumentoDeQualquerModelo;
     // The names of the minutes exported, by chaveArquivoAta.
     auto exportadasDoArquivo = std::make_shared<QHash<QString, QString>>();
     d.envoltorio
@@ -333,7 +339,8 @@ TDescricaoArquivo DescricaoProcLicitAtaRegistroPreco(const TParametrosLicitacao&
               });
           };
     TConsultaArquivo q = ConsultaMontada(
-        [dosFornecedores](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
+        [dosFornecedores, qualquerModelo](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
+                                          QVariantList& p) -> QString {
             // One record per minute: its latest end of validity; the bid's commission
             // acts add nothing the file writes.
             const QString colunas = QStringLiteral("A.NUMLIC, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DTENC, ")
@@ -346,9 +353,10 @@ TDescricaoArquivo DescricaoProcLicitAtaRegistroPreco(const TParametrosLicitacao&
             onde += CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p);
             // The condition is repeated in each of the selections.
             int selecoes = 0;
-            const QString sql = QStringLiteral("SELECT DISTINCT * FROM (")
-                                + origensDaAta(colunas, QStringLiteral("CADLIC A"), onde, dosFornecedores, &selecoes)
-                                + QStringLiteral(") X ORDER BY X.NUMLIC, X.ATA");
+            const QString sql
+                = QStringLiteral("SELECT DISTINCT * FROM (")
+                  + origensDaAta(colunas, QStringLiteral("CADLIC A"), onde, dosFornecedores, &selecoes, qualquerModelo)
+                  + QStringLiteral(") X ORDER BY X.NUMLIC, X.ATA");
             const QVariantList um = p;
             for (int i = 1; i < selecoes; ++i)
                 p += um;
@@ -430,6 +438,9 @@ struct TAtasDaRodada
     QHash<QString, QSet<QString>> atasDosFornecedores; // bid → minute numbers of its supplier rows
     QHash<QString, QString> fornecedorDaAta;           // bid|minute → supplier (supplier rows first)
     QHash<QString, QString> vencedorDoItem;            // bid|supplier|item → SUBEM
+    // The winner test only for a bid whose supplier rows hold several minute numbers
+    // (`ataVencedorSoComVariasAtas`), kept across the readings.
+    bool vencedorSoComVariasAtas = true;
 };
 
 QString chave(const QStringList& partes)
@@ -439,7 +450,9 @@ QString chave(const QStringList& partes)
 
 void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
 {
+    const bool soComVariasAtas = a.vencedorSoComVariasAtas;
     a = TAtasDaRodada();
+    a.vencedorSoComVariasAtas = soComVariasAtas;
     for (const QList<QVariant>& l :
          m.Base()
              .Consultar(QStringLiteral("SELECT DISTINCT NUMLIC, DB, CONTROLE_ATA_RP, CODIF FROM PROLIC X WHERE 1 = 1")
@@ -575,7 +588,8 @@ bool itemDaAta(TServicosEscrita& m, const TAtasDaRodada& atas, bool dosFornecedo
     if (peloLance && !porLote && !ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEM"))))
         return false;
     const QString lic = chave({texto(m, "DB"), texto(m, "NUMLIC")});
-    if (dosFornecedores && atas.atasDosFornecedores.value(lic).size() > 1 && !texto(m, "ITEM").isEmpty()) {
+    if (dosFornecedores && (!atas.vencedorSoComVariasAtas || atas.atasDosFornecedores.value(lic).size() > 1)
+        && !texto(m, "ITEM").isEmpty()) {
         const QString fornecedor = atas.fornecedorDaAta.value(chave({lic, ata}));
         if (!fornecedor.isEmpty()) {
             const QString k = chave({lic, fornecedor, texto(m, "ITEMP")});
@@ -619,15 +633,19 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, con
     e.campos = LayoutProcLicitAtaRegPrecoItem();
     e.filtroEntidade = false;
     auto atas = std::make_shared<TAtasDaRodada>();
+    atas->vencedorSoComVariasAtas = parametros.ataVencedorSoComVariasAtas;
     definirConsulta(e,
                     [dosFornecedores, semCadastroProduto](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                           TServicosEscrita& m, QVariantList& p) -> QString {
                         // The item's decision in the bid's latest session (its own, else its lot's) is
-                        // found in memory for each row of the result (decisoesDaSessao).
+                        // found in memory for each row of the result (decisoesDaSessao). Each item row is
+                        // taken once whatever the joins repeat (its key in the union), and all its rows
+                        // are summed, two of the same quantity too.
                         const QString colunas
                             = QStringLiteral("A.NUMLIC, A.PROCLIC, I.ITEM, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DATAE, A.DB, ")
                               + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", I.LOTELIC, ")
-                              + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1");
+                              + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1, "
+                                               "I.PK_CADPROLIC");
                         QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
                         onde += CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p);
                         const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
@@ -728,6 +746,7 @@ TEscritorTabela participantesPelosItens(const TContextoRodada& rod, const TParam
     auto clientes = std::make_shared<QHash<QString, QString>>();
     auto cnpjPadrao = std::make_shared<QString>();
     auto atas = std::make_shared<TAtasDaRodada>();
+    atas->vencedorSoComVariasAtas = parametros.ataVencedorSoComVariasAtas;
     e.aoAbrir = [clientes, cnpjPadrao, atas](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         lerAtasDaRodada(m, *atas);
         clientes->clear();

@@ -167,6 +167,81 @@ TEST_F(Licitacao2026Atas, AMinuteOfAPhaseWithItsZero)
         << conteudo.toStdString();
 }
 
+// A supplier's minute number (PROLIC) makes a minute of the bid through any document
+// addressed to that supplier, a minute document or not; only the minute documents
+// (court code 20) bring the minute's items, and a file beside it.
+TEST_F(Licitacao2026Atas, ASuppliersMinuteThroughADocumentOfAnotherModel)
+{
+    const QStringList outroModelo
+        = {QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE, CODIGO_TCE) VALUES (3, 21, NULL, '11')"),
+           QStringLiteral("UPDATE DOCUMENTOS_RTF SET TIPO = 21 WHERE ID_DOC = 422")};
+    const QStringList desfazer = {QStringLiteral("UPDATE DOCUMENTOS_RTF SET TIPO = 20 WHERE ID_DOC = 422"),
+                                  QStringLiteral("DELETE FROM MODELO_RTF WHERE DB = 3 AND CODIGO = 21")};
+    static const QRegularExpression ata(QStringLiteral(
+        "<ROW PLIC_Numero=\"00000000042/2026\" .* PLICATA_NumAta=\"([^\"]*)\" .* PLICATA_NomeArqPDF=\"([^\"]*)\""));
+    conferirRegistros("ata", outroModelo, desfazer, QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), ata,
+                      {QStringLiteral("00000000201/2026|PLICATA_202603_00201.PDF"),
+                       QStringLiteral("00000000202/2026|PLICATA_202603_00202.PDF")});
+    static const QRegularExpression item(QStringLiteral("<ROW PLIC_Numero=\"00000000042/2026\" .* PLICATA_NumAta=\"([^\"]*)\" .* "
+                                                        "IPLIC_NumeroItem=\"([^\"]*)\""));
+    conferirRegistros("itens", outroModelo, desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), item,
+                      {QStringLiteral("00000000201/2026|1")});
+}
+
+// A later published document of bid 40 whose model carries an empty court situation is no
+// situation: the minute's items keep the date of the minute's own situation (10/03/2026, document
+// 401), as the minute file and the bid's situation file date it.
+TEST_F(Licitacao2026Atas, TheItemsSituationDateSkipsAModelWithoutSituation)
+{
+    const QStringList semSituacao
+        = {QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE, CODIGO_TCE) VALUES (3, 22, '', '11')"),
+           QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMLIC, TIPO, NUMERO, CHAVE, DATADOC) "
+                          "VALUES (3, 402, 40, 22, 5, '40', '2026-03-12')"),
+           QStringLiteral("INSERT INTO PUBLICLIC (CODPUBL, DB, NUMLIC, DTPUB, NOMPUBL) "
+                          "VALUES (402, 3, 40, '2026-03-13', 'DIÁRIO OFICIAL')"),
+           QStringLiteral("INSERT INTO DOCUMENTOS_RTF_PUBLICLIC (DB, CODIGO, ID_DOC, NUMLIC, CODPUBL) "
+                          "VALUES (3, 402, 402, 40, 402)")};
+    const QStringList desfazer = {QStringLiteral("DELETE FROM DOCUMENTOS_RTF_PUBLICLIC WHERE CODIGO = 402"),
+                                  QStringLiteral("DELETE FROM PUBLICLIC WHERE CODPUBL = 402"),
+                                  QStringLiteral("DELETE FROM DOCUMENTOS_RTF WHERE ID_DOC = 402"),
+                                  QStringLiteral("DELETE FROM MODELO_RTF WHERE DB = 3 AND CODIGO = 22")};
+    for (const char* tag : {"PROC_LICIT_ATA_REG_PRECO_ITEM", "PROC_LICIT_ATA_REGISTRO_PRECO"}) {
+        static const QRegularExpression linha(
+            QStringLiteral("<ROW PLIC_Numero=\"00000000040/2026\" MLIC_Codigo=\"13\" PLIC_Situacao=\"([^\"]*)\" "
+                           "PLIC_DataSituacao=\"([^\"]*)\""));
+        conferirRegistros(tag, semSituacao, desfazer, QString::fromLatin1(tag), linha, {QStringLiteral("5|10/03/2026")});
+    }
+}
+
+// A product registered twice with the same data is one product: bid 40's item 1 (10 units, five
+// adhesions by default) goes with its own quantities in both minute-item files, not twice them;
+// the item's own rows all count, two of the same quantity too.
+TEST_F(Licitacao2026Atas, AMinuteItemWhoseProductIsRegisteredTwiceCountsOnce)
+{
+    const QStringList repetido = {QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1, CADPROTCE, UNIDTCEFORNEC) "
+                                                 "VALUES (3, 'P1', 'PAPEL A4', '123456', '12')")};
+    const QStringList desfazer
+        = {QStringLiteral("DELETE FROM CADEST WHERE DB = 3 AND CADPRO = 'P1' AND UNID1 IS NULL AND PK_CADEST = "
+                          "(SELECT MAX(PK_CADEST) FROM CADEST WHERE DB = 3 AND CADPRO = 'P1')")};
+    static const QRegularExpression item(QStringLiteral(
+        "<ROW PLIC_Numero=\"00000000040/2026\" .* IPLIC_NumeroItem=\"1\" PLICATAI_QtdeGerencParticip=\"([^\"]*)\" "
+        "PLICATAI_QtdeMaxAdesoes=\"([^\"]*)\""));
+    conferirRegistros("itens", repetido, desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), item,
+                      {QStringLiteral("10.00|50.00")});
+    static const QRegularExpression participante(QStringLiteral(
+        "<ROW PLIC_Numero=\"00000000040/2026\" .* IPLIC_NumeroItem=\"1\" .* PLICATAI_Quantidade=\"([^\"]*)\""));
+    conferirRegistros("participantes", repetido, desfazer, QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), participante,
+                      {QStringLiteral("10.00")});
+    // Two rows of the item with the same quantity are both counted in the item file: 20 units, 100
+    // for adhesions (the participants' file of this layout sends each row's quantity).
+    const QStringList duasLinhas = {QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO, QUAN1, VAMED1) "
+                                                   "VALUES (3, 40, 0, 1, 'P1', 10, 5)")};
+    const QStringList semSegunda
+        = {QStringLiteral("DELETE FROM CADPROLIC WHERE PK_CADPROLIC = (SELECT MAX(PK_CADPROLIC) FROM CADPROLIC)")};
+    conferirRegistros("duasLinhasItens", duasLinhas, semSegunda, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), item,
+                      {QStringLiteral("20.00|100.00")});
+}
+
 // A minute document whose name cannot be kept stops the run with nothing kept.
 TEST_F(Licitacao2026Atas, ARefusedNameLeavesTheDocumentsAsTheyWere)
 {

@@ -117,6 +117,21 @@ TEST_F(Licitacao2026Certidoes, CertificatesAndInvitationsMatchTheGoldens)
               "3:301=CVLIC_202603_00001.PDF 3:302=CVLIC_202602_00004.PDF 3:303=- 3:304=- 3:305=- 4:301=-");
 }
 
+// A run for every entity (entity "0") exports and names the invitations of every entity's
+// bids, as the file lists them (entity 1's 301 on bid 10, then entity 2's 304 on bid 17):
+// not left without their PDF.
+TEST_F(Licitacao2026Certidoes, ARunForEveryEntityExportsTheInvitations)
+{
+    rodar("todasEntidades", {QStringLiteral("CONVIDADO_PROC_LICIT")}, "0");
+    EXPECT_EQ(pdfs("CVLIC_").join(' ').toStdString(), "CVLIC_202603_00001.PDF CVLIC_202603_00002.PDF");
+    EXPECT_EQ(ler(saida + QStringLiteral("CVLIC_202603_00001.PDF")), QByteArray("%PDF-1.4\nconvite"));
+    EXPECT_EQ(nomesConvites().toStdString(), "3:301=CVLIC_202603_00001.PDF 3:302=CVLIC_202602_00004.PDF 3:303=- "
+                                             "3:304=CVLIC_202603_00002.PDF 3:305=- 4:301=-");
+    const QByteArray conteudo = arquivo("CONVIDADO_PROC_LICIT");
+    EXPECT_TRUE(conteudo.contains(R"(CVLIC_NomeArqPDF="CVLIC_202603_00001.PDF")")) << conteudo.toStdString();
+    EXPECT_TRUE(conteudo.contains(R"(CVLIC_NomeArqPDF="CVLIC_202603_00002.PDF")")) << conteudo.toStdString();
+}
+
 // The counters across runs and partitions: each case prepares the counters, runs
 // the two files once or twice and reads back the names and the counter rows.
 TEST_F(Licitacao2026Certidoes, CountersNumberWithinTheYearMonthAndPartition)

@@ -108,8 +108,10 @@ QString DataPublicacaoModelo13(TServicosEscrita& m, const QVariant& numlic);
 // The validity in months of a price registration, from the end of validity as
 // keyed ("dd/mm/yyyy") and the homologation: the month difference within the same
 // year or into the next (absent for any other year); without both, the term in
-// months when its unit is "M", else 12. `invalida`: the end's year or month is not
-// a number. `foraDoIntervalo`: a validity outside 1 to 12.
+// months when its unit is "M", else 12 (its digits left-filled with "0" to two, or,
+// `prazoPreenchidoAntesDosDigitos`, the term left-filled to two and then reduced to
+// its digits: "6 " stays "6"). `invalida`: the end's year or month is not a number.
+// `foraDoIntervalo`: a validity outside 1 to 12.
 struct TValidadeRegistro
 {
     QString meses;
@@ -117,7 +119,7 @@ struct TValidadeRegistro
     bool foraDoIntervalo = false;
 };
 TValidadeRegistro ValidadeRegistroPreco(const QString& fimValidade, const QDate& homologacao, const QString& unidadePrazo,
-                                        const QString& prazo);
+                                        const QString& prazo, bool prazoPreenchidoAntesDosDigitos = false);
 
 // Whether the legal basis names Law 14.133 ("14.133" or "14133", as stored).
 bool Lei14133(const QString& amparo);
@@ -155,7 +157,10 @@ QString ValorUnitarioAdesao(const QString& quantidade, const QString& total);
 
 // The estimated value of a bid (3 decimals, as text): the sum over its items, in
 // the run's partition, of each item's estimate taken to 3 places.
-QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic);
+QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool soProdutosCadastrados, bool quatroCasasAntes);
+// One item's estimate (its exact text) in thousandths, as the opening adds them up: rounded
+// half away from zero, or first to four places, a half to the even neighbour.
+qint64 MilesimosDaEstimativa(const QString& valor, bool quatroCasasAntes);
 
 // The reason of a bid that ended without a contract, from its phase (CADLIC.COMP):
 // 4 annulled, 5 deserted, 6 failed, 7 revoked; any other phase has none.

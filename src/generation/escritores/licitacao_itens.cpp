@@ -207,20 +207,42 @@ struct TEstimativasLicitacoes
 
 } // namespace
 
-QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic)
+// An item's estimate in hundred-millionths taken to thousandths, half away from zero, or, with
+// `quatroCasasAntes`, first to four places with a half to the even neighbour (0.00046 is 0.0005,
+// so 0.001; 0.00045 is 0.0004, so 0.000).
+qint64 MilesimosDaEstimativa(const QString& valor, bool quatroCasasAntes)
 {
-    TEstimativasLicitacoes& e = m.ConsultaDoArquivo<TEstimativasLicitacoes>(QStringLiteral("EstimativasLicitacoes"));
+    if (!quatroCasasAntes)
+        return centesimos(valor, 3);
+    const qint64 n = centesimos(valor, 8);
+    const qint64 a = n < 0 ? -n : n;
+    qint64 q = a / 10000;
+    const qint64 resto = a % 10000;
+    if (resto > 5000 || (resto == 5000 && q % 2 == 1))
+        ++q;
+    const qint64 m = (q + 5) / 10;
+    return n < 0 ? -m : m;
+}
+
+QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool soProdutosCadastrados, bool quatroCasasAntes)
+{
+    TEstimativasLicitacoes& e = m.ConsultaDoArquivo<TEstimativasLicitacoes>(
+        soProdutosCadastrados ? QStringLiteral("EstimativasLicitacoesCadastradas") : QStringLiteral("EstimativasLicitacoes"));
     if (!e.lidas) {
         e.lidas = true;
-        // Each item's estimate (its quantity times its average price, to 5 places) is
-        // taken to 3 places before the bid's sum.
+        // Each item's estimate (its quantity times its average price, exact) is taken to 3
+        // places before the bid's sum.
         const TResultadoConsulta r = m.Base().Consultar(
-            QStringLiteral("SELECT I.NUMLIC, I.ITEM, CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) "
+            QStringLiteral("SELECT I.NUMLIC, I.ITEM, COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) "
                            "FROM CADPROLIC I WHERE I.NUMLIC IS NOT NULL")
+                // A product registered twice is one: the test does not repeat the item's rows.
+                + (soProdutosCadastrados ? QStringLiteral(" AND EXISTS (SELECT 1 FROM CADEST E WHERE E.CADPRO = I.CADPRO "
+                                                          "AND E.DB IS NOT DISTINCT FROM I.DB)")
+                                         : QString())
                 + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.NUMLIC, I.ITEM"),
             {});
         for (const QList<QVariant>& linha : r.linhas)
-            e.milesimos[linha.value(0).toLongLong()] += centesimos(TextoDoValor(linha.value(2)), 3);
+            e.milesimos[linha.value(0).toLongLong()] += MilesimosDaEstimativa(TextoDoValor(linha.value(2)), quatroCasasAntes);
     }
     return textoEscala(numlic.isNull() ? 0 : e.milesimos.value(numlic.toLongLong()), 3);
 }
@@ -340,7 +362,7 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParamet
                        "CASE WHEN COALESCE(I.SUBDESDOBRO, '00') = '00' THEN '99' ELSE U.ZOVEV_COD END "
                        "AS UNIDADE, I.MICROEMPRESA, E.CADPRO, E.CADPROTCE, E.UNIDTCEFORNEC, "
                        "SUM(I.QUAN1) AS QUANTIDADE, "
-                       "CAST(COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS NUMERIC(18, 5)) AS ESTIMATIVA "
+                       "COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) AS ESTIMATIVA "
                        "FROM CADPROLIC I "
                        "INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC AND A.DB IS NOT DISTINCT FROM I.DB "
                        // A product or unit registered twice with the same data is one: the

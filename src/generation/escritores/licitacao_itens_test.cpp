@@ -93,6 +93,23 @@ TEST_F(Licitacao2026Itens, AProductRegisteredTwiceIsItemisedOnce)
         << conteudo.toStdString();
 }
 
+// A fourth item of bid 10 of 0.3333 x 0.0150: its estimate, 0.0049995, is 0.00 to two places, so its
+// unit price is 0.0000 and its total 0.00; read to five places first (0.00500) it would go as 0.01
+// at 0.0303.
+TEST_F(Licitacao2026Itens, AnItemsEstimateIsRoundedOnceFromTheExactProduct)
+{
+    executar(QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO, QUAN1, VAMED1, ELEMENTO, DESDOBRO, "
+                            "SUBDESDOBRO) VALUES (3, 10, 0, 4, 'P1', 0.3333, 0.0150, '30', '01', '01')"));
+    rodar("estimativaExata", {QStringLiteral("ITEM_PROC_LICIT")});
+    const QByteArray conteudo = arquivo("ITEM_PROC_LICIT");
+    const qsizetype inicio = conteudo.indexOf(R"(MLIC_Codigo="13" PLIC_Data="02/03/2026" PLIC_Situacao="1" )"
+                                              R"(PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="4" )");
+    ASSERT_GE(inicio, 0) << conteudo.toStdString();
+    const QByteArray registro = conteudo.mid(inicio, conteudo.indexOf("/>", inicio) - inicio);
+    EXPECT_TRUE(registro.contains(R"(IPLIC_Quantidade="0.33" IPLIC_ValorUnitarioEstimado="0.0000" IPLIC_ValEstimado="0.00")"))
+        << registro.toStdString();
+}
+
 TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
 {
     carregar("abertura.sql");
@@ -176,6 +193,12 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
          R"(PLIC_ValorEstimado="101.70" PLIC_Objeto="AQUISIÇÃO DE MATERIAL DE EXPEDIENTE" )"
          R"(CMPLIC_NumPortaria="00000000077/2026")",
          nullptr, 6},
+        // A fourth item of bid 10 whose product is not registered (2 x 5.00) is not in the item file
+        // and not in the estimate either.
+        {"produtoSemCadastro",
+         "INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO, QUAN1, VAMED1, ELEMENTO, DESDOBRO, SUBDESDOBRO) "
+         "VALUES (3, 10, 0, 4, 'P9', 2, 5, '30', '01', '01')",
+         R"(PLIC_ValorEstimado="101.70" PLIC_Objeto="AQUISIÇÃO DE MATERIAL DE EXPEDIENTE" )", nullptr, 6},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -63,6 +63,19 @@ TEST_F(Licitacao2026Planejamento, PlansSituationsAndDocumentsWithTheirPdfs)
     EXPECT_EQ(ler(saida + QStringLiteral("PLICPDOC_202603_00001.PDF")), QByteArray("%PDF-1.4\ndoc1"));
 }
 
+// A run for every entity (entity "0") sends the plans of every entity's bids of the send date:
+// entity 1's plans 4 and 7 and entity 2's plan 9 (bid 17), not none.
+TEST_F(Licitacao2026Planejamento, ARunForEveryEntitySendsEveryEntitysPlans)
+{
+    rodar("todasEntidades", {QStringLiteral("PROC_LICIT_PLANEJAMENTO")}, "0");
+    const QByteArray conteudo = arquivo("PROC_LICIT_PLANEJAMENTO");
+    EXPECT_EQ(conteudo.count("<ROW "), 3) << conteudo.toStdString();
+    for (const char* numero : {"00000000004/2026", "00000000007/2026", "00000000009/2026"}) {
+        const QByteArray linha = QByteArray("<ROW PLIC_NUMERO=\"") + QByteArray(numero) + QByteArray("\"");
+        EXPECT_TRUE(conteudo.contains(linha)) << numero << conteudo.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace teste_licitacao_planejamento

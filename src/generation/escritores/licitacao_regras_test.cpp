@@ -195,6 +195,29 @@ TEST(LicitacaoRegras, PriceRegistrationValidityInMonths)
     }
 }
 
+// One item's estimate as the opening adds it up, in thousandths: straight to three places, half
+// away from zero, or first to four places with a half to the even neighbour.
+TEST(LicitacaoRegras, EachItemsEstimateInThousandths)
+{
+    struct Caso
+    {
+        const char* valor;
+        qint64 direto, quatroAntes;
+    };
+    const Caso casos[] = {
+        {"0.00046000", 0, 1}, // 0.0005, then 0.001
+        {"0.00045000", 0, 0}, // a half to the even 0.0004
+        {"0.00135000", 1, 1}, // a half to the even 0.0014
+        {"0.00149000", 1, 2}, // 0.0015, then 0.002
+        {"0.00150000", 2, 2}, {"99.99990000", 100000, 100000}, {"2", 2000, 2000}, {"-0.00149000", -1, -2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(licitacao::MilesimosDaEstimativa(QString::fromLatin1(c.valor), false), c.direto);
+        EXPECT_EQ(licitacao::MilesimosDaEstimativa(QString::fromLatin1(c.valor), true), c.quatroAntes);
+    }
+}
+
 TEST(LicitacaoRegras, DisputeModeAndJudgingCriterion)
 {
     struct Modo

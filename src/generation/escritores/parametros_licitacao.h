@@ -173,12 +173,26 @@ struct TParametrosLicitacao
     // does, so the court finds the minute its items name; off, rebuilt as eleven digits,
     // "/" and the four-digit year.
     bool ataNumeroComoLido = false;
+    // PROC_LICIT_ATA_REGISTRO_PRECO takes a minute number of a bid without its own from
+    // the bid's documents addressed to a supplier of any model (and the supplier rows
+    // matched through them); off, from its minute documents (court code 20) alone, as
+    // the item files do.
+    bool ataPorDocumentoDeQualquerModelo = true;
     // The opening's price-registration validity is written with at least two
     // digits ("09"); off, as the number of months ("9").
     bool validadeRegistroDoisDigitos = true;
     // Without an end of validity the opening takes the bid's term when it is in
     // months (PRAZOEXTP "M", PRAZOEX); off, always 12 months.
     bool validadeRegistroPeloPrazo = true;
+    // That term is left-filled with "0" to two characters and then reduced to its digits
+    // (a term keyed "6 " gives "6"); off, its digits left-filled to two ("06").
+    bool validadePrazoPreenchidoAntesDosDigitos = false;
+    // The opening's estimated value sums the items whose product is registered (CADEST of
+    // the item's partition), as the item file reads them; off, every item row of the bid.
+    bool estimativaSoProdutosCadastrados = true;
+    // Each item's estimate is first taken to four places (a half to the even neighbour) and
+    // then to the three the opening adds up; off, straight to three.
+    bool estimativaQuatroCasasAntes = false;
     // PARTICIP_ATA_REG_PRECO_ITEM names as the participant the client entity itself:
     // its CNPJ (CADCLI.CGC of the bid's entity, else the partition's first client
     // row) punctuated, one record per minute and item; off, the item's winning
@@ -199,6 +213,10 @@ struct TParametrosLicitacao
     // (ExisteLanceItem: none keyed, or a valid one); off, whatever its bids, the item's
     // session status alone leaving it out.
     bool ataItemPeloLance = true;
+    // With minutes per supplier (`ataDosFornecedores`), an item stays in a minute only when that
+    // minute's supplier won it, tested when the bid's supplier rows hold more than one minute
+    // number; off, whatever their number (a single minute's supplier who lost the item leaves it out).
+    bool ataVencedorSoComVariasAtas = true;
     // PROC_LICIT_ATA_REG_PRECO_ITEM and PARTICIP_ATA_REG_PRECO_ITEM send a minute's item
     // whatever its product (the product register, CADEST, not joined); off, only an item
     // whose product is registered.
@@ -256,12 +274,17 @@ struct TParametrosLicitacao
         v("itemSituacaoComIndecisos", &TParametrosLicitacao::itemSituacaoComIndecisos);
         v("ataDosFornecedores", &TParametrosLicitacao::ataDosFornecedores);
         v("ataNumeroComoLido", &TParametrosLicitacao::ataNumeroComoLido);
+        v("ataPorDocumentoDeQualquerModelo", &TParametrosLicitacao::ataPorDocumentoDeQualquerModelo);
         v("validadeRegistroDoisDigitos", &TParametrosLicitacao::validadeRegistroDoisDigitos);
         v("validadeRegistroPeloPrazo", &TParametrosLicitacao::validadeRegistroPeloPrazo);
+        v("validadePrazoPreenchidoAntesDosDigitos", &TParametrosLicitacao::validadePrazoPreenchidoAntesDosDigitos);
+        v("estimativaSoProdutosCadastrados", &TParametrosLicitacao::estimativaSoProdutosCadastrados);
+        v("estimativaQuatroCasasAntes", &TParametrosLicitacao::estimativaQuatroCasasAntes);
         v("participanteAtaPeloCliente", &TParametrosLicitacao::participanteAtaPeloCliente);
         v("participanteAtaPelosItens", &TParametrosLicitacao::participanteAtaPelosItens);
         v("lotesAtaPelaBusca", &TParametrosLicitacao::lotesAtaPelaBusca);
         v("ataItemPeloLance", &TParametrosLicitacao::ataItemPeloLance);
+        v("ataVencedorSoComVariasAtas", &TParametrosLicitacao::ataVencedorSoComVariasAtas);
         v("ataItemSemCadastroProduto", &TParametrosLicitacao::ataItemSemCadastroProduto);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);

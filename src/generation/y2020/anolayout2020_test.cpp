@@ -118,6 +118,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.licitacao.convidadoSemDadosDicaDoProponente",
         // the minute items whatever their product's registration
         "familias.licitacao.ataItemSemCadastroProduto",
+        // the minute file's own number from the minute documents alone
+        "familias.licitacao.ataPorDocumentoDeQualquerModelo",
         // CONTRATO's opinion author by the CPF as stored first
         "familias.contratos.responsavelPeloCpfComoGravado",
         "familias.empenho.reciboEventualComElemento34",
@@ -148,6 +150,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.licitacao.unidadeFornecedorNoAchado",
         // the allocation reported incomplete only without its budget line's FICHA
         "familias.licitacao.dotacaoVerificaSoAFicha",
+        // the opening's estimate over every item row, its product registered or not
+        "familias.licitacao.estimativaSoProdutosCadastrados",
         // plan, strategic plan and guidelines: the waivers from the folder's packet; December's goals
         // plan, strategic plan and guidelines: the waivers from the folder's packet, the monthly LDO
         // with the values in force; December's goals

@@ -137,6 +137,12 @@ const TAnoLayout& Ano2020()
         // PROC_LICIT_ATA_REG_PRECO_ITEM and PARTICIP_ATA_REG_PRECO_ITEM send a minute's item whatever its
         // product (2021: only an item whose product is registered).
         f.licitacao.ataItemSemCadastroProduto = true;
+        // PROC_LICIT_ATA_REGISTRO_PRECO takes a document's own minute number from the minute documents
+        // (court code 20) alone (2021: from a supplier's document of any model).
+        f.licitacao.ataPorDocumentoDeQualquerModelo = false;
+        // The opening's estimated value sums every item row of the bid, its product registered or not
+        // (2021: the items whose product is registered).
+        f.licitacao.estimativaSoProdutosCadastrados = false;
 
         // ORGAO upper-cases the organ's name in a to z only before its accents are replaced
         // ("Educação" gives "EDUCAcaO"; 2021: every letter).

@@ -261,6 +261,13 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
         {"participanteSemProduto", "UPDATE CADPROLIC SET CADPRO = 'SEMCAD' WHERE DB = 3 AND NUMLIC = 40",
          [](TAnoLayout& v) { v.familias.licitacao.ataItemSemCadastroProduto = false; }, "PARTICIP_ATA_REG_PRECO_ITEM",
          contem("PARTICIP_ATA_REG_PRECO_ITEM", R"(PLIC_Numero="00000000040/2026")"), "com", "sem", "atas.sql"},
+        // Bid 42 (no minute number of its own) has a supplier's document of another model (court code 11)
+        // with its own minute number: no minute of it in 2020 (2021: a minute, the document of any model).
+        {"ataDeOutroModelo",
+         "INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE, CODIGO_TCE) VALUES (3, 21, NULL, '11');"
+         "UPDATE DOCUMENTOS_RTF SET TIPO = 21, CONTROLE_ATA_RP = '00000000301/2026' WHERE ID_DOC = 422",
+         [](TAnoLayout& v) { v.familias.licitacao.ataPorDocumentoDeQualquerModelo = true; }, "PROC_LICIT_ATA_REGISTRO_PRECO",
+         contem("PROC_LICIT_ATA_REGISTRO_PRECO", R"(PLICATA_NumAta="00000000301/2026")"), "sem", "com", "atas.sql"},
         {"homologacaoChamadaPublica", "UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33",
          [](TAnoLayout& v) { v.familias.licitacao.lotesComChamadaPublica = true; }, "PROC_LICIT_LOTE_ITEM_HOMOLOG",
          contem("PROC_LICIT_LOTE_ITEM_HOMOLOG", R"(CG_Identificacao="22.222.222/0001-22")"), "sem", "com", "participacao.sql"},
@@ -638,6 +645,24 @@ TEST(Licitacao2020Dotacao, OnlyAnItemWithoutAllocationIsReported)
         EXPECT_EQ(achados.toStdString(),
                   em2021 ? "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06" : "00000000011/2026-17");
         EXPECT_TRUE(d.contains(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )")) << d.toStdString();
+    }
+}
+
+// Bid 10 of the families' sample with a fourth item whose product is not registered (2 x 5.00): the
+// 2020 estimate sums every item row of the bid, 111.70; with 2021's value only the items of
+// registered products, as the bid's item query joins them, 101.70.
+TEST(Licitacao2020Abertura, TheEstimateSumsEveryItemRowOfTheBid)
+{
+    for (const bool em2021 : {false, true}) {
+        SCOPED_TRACE(em2021 ? "2021's value" : "2020");
+        const auto mudanca
+            = MudancaSe(em2021, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
+        QString erro;
+        const QByteArray r
+            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(erro, mudanca, "'P9', 2, 5");
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_TRUE(r.contains(em2021 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
+            << r.toStdString();
     }
 }
 

@@ -110,10 +110,16 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.itemSituacaoComAceitos", "familias.licitacao.itemSemRegistrosAchado",
         // an item without court unit with the unit empty
         "familias.licitacao.unidadeEmBrancoNove",
+        // the price registration's term filled to two, then its digits
+        "familias.licitacao.validadePrazoPreenchidoAntesDosDigitos",
+        // each item's estimate straight to three places
+        "familias.licitacao.estimativaQuatroCasasAntes",
         // the allocation's sub-element 00 under the run's option only
         "familias.licitacao.dotacaoDetalhePeloCadastro",
         // the minute file's number as read
         "familias.licitacao.ataNumeroComoLido",
+        // the minute items' winner test whatever the number of minutes
+        "familias.licitacao.ataVencedorSoComVariasAtas",
         // the participants' certificates without their PDF
         "familias.licitacao.certidaoParticipanteSemArquivo",
         // the item participation's initial-proposal value from the supplier's initial proposal

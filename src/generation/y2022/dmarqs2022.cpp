@@ -117,6 +117,9 @@ const TAnoLayout& Ano2022()
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // The minute file writes the minute number as read, as its item file does (2023: rebuilt).
         f.licitacao.ataNumeroComoLido = true;
+        // The minute items' winner test whatever the number of minutes of the bid's supplier rows: an
+        // item the minute's supplier lost stays out of its minute (2023: only with several minutes).
+        f.licitacao.ataVencedorSoComVariasAtas = false;
         // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones).
         f.licitacao.itemSituacaoComAceitos = false;
         // ITEM_PROC_LICIT has no finding for a file without records (no .00003).
@@ -128,6 +131,10 @@ const TAnoLayout& Ano2022()
         f.licitacao.unidadeEmBrancoNove = false;
         // The participants' certificates are sent without their PDF (no attachment, no counter number).
         f.licitacao.certidaoParticipanteSemArquivo = true;
+        // A price registration's term in months is left-filled to two and then reduced to its digits (2023: digits, filled).
+        f.licitacao.validadePrazoPreenchidoAntesDosDigitos = true;
+        // Each item's estimate is taken straight to three places (2023: four, then three).
+        f.licitacao.estimativaQuatroCasasAntes = false;
         // The item file's modality lists: no modality 48 or 64 with the product type...
         f.licitacao.modalidadesItem.tipo = {1, 3, 5, 8, 9, 12, 13, 15, 17, 23, 25, 41, 42, 43, 44, 45, 46, 47};
         // ...and the unit and description only up to modality 51.

@@ -463,6 +463,32 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\"",
          true},
+        // Bid 34's only minute is its supplier 900's, who lost item 2: the item stays out of the minute in
+        // 2022, in both files; the 2023 value tests the winner only for a bid of several minutes.
+        {"ataVencedorSoComVariasAtas",
+         nullptr,
+         "atavencedor.sql",
+         {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")},
+         "PROC_LICIT_ATA_REG_PRECO_ITEM.XML",
+         "PLICATA_NumAta=\"00000000012/2022\" PLIC_SituacaoItem=\"1\" PLIC_DataSituacaoItem=\"20/12/2021\" "
+         "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\"",
+         false},
+        {"ataVencedorSoComVariasAtas,participante",
+         nullptr,
+         "atavencedor.sql",
+         {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
+         "PARTICIP_ATA_REG_PRECO_ITEM.XML",
+         "IPLIC_NumeroItem=\"2\"",
+         false},
+        // Bid 36 a price registration without end of validity, its term keyed "6 " months: 2022 fills it
+        // to two and then takes its digits ("6"); the 2023 value fills the digits ("06").
+        {"validadePrazoPreenchidoAntesDosDigitos",
+         nullptr,
+         "prazo.sql",
+         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")},
+         "PROC_LICIT_ABERTURA_RETIFIC.XML",
+         "PLIC_ValidadeRegistroPreco=\"6\"",
+         true},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2023>>(casos);
 }

@@ -121,6 +121,12 @@ const anoteste::TAnoDoTeste Linha2024 = {
         "familias.licitacao.anexosPeloAnoDaRodada",
         // the item situations' decision under the item -1 on the whole bid or its lot
         "familias.licitacao.itemSituacaoMenosUmSemItem",
+        // the price registration's term: its digits filled to two
+        "familias.licitacao.validadePrazoPreenchidoAntesDosDigitos",
+        // the opening's estimate over the items of registered products
+        "familias.licitacao.estimativaSoProdutosCadastrados",
+        // each item's estimate to four places before three
+        "familias.licitacao.estimativaQuatroCasasAntes",
         // pension fund: the earlier inscriptions, the group's first row, no expense PDF
         "familias.previdencia.aporteInicialExerciciosAnteriores", "familias.previdencia.complementoDaPrimeiraLinha",
         "familias.previdencia.despesasSemAnexo", "familias.previdencia.avisoCodigoTcePorRegistro",

@@ -50,6 +50,12 @@ const TAnoLayout& Ano2024()
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot.
         f.licitacao.itemSituacaoMenosUmSemItem = true;
+        // A price registration's term in months: its digits left-filled to two (2025: filled, then its digits).
+        f.licitacao.validadePrazoPreenchidoAntesDosDigitos = false;
+        // The opening's estimated value sums the items whose product is registered, as the item query reads them.
+        f.licitacao.estimativaSoProdutosCadastrados = true;
+        // Each item's estimate is taken to four places (a half to the even neighbour), then to three.
+        f.licitacao.estimativaQuatroCasasAntes = true;
         // The initial load sends the periodic contributions inscribed in the earlier exercises.
         f.previdencia.aporteInicialExerciciosAnteriores = true;
         // A contribution due takes its complement and justification from its group's first row, as stored.

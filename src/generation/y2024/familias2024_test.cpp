@@ -146,6 +146,23 @@ TEST(Previdencia2024, TheDuesOfEachEntityUnderOneCourtCodeApart)
     }
 }
 
+// Bid 10 of the families' sample with a fourth item of 0.0049 x 0.91 = 0.004459: in 2024 each item's
+// estimate is first taken to four places (0.0045) and then to three (0.005), so the bid's 101.705
+// is sent as 101.71; with 2025's value (straight to three, 0.004) 101.704 goes as 101.70.
+TEST(Licitacao2024, TheEstimateTakesEachItemToFourPlacesFirst)
+{
+    for (const bool em2025 : {false, true}) {
+        SCOPED_TRACE(em2025 ? "2025's value" : "2024");
+        const auto mudanca = MudancaSe(em2025, [](TAnoLayout& v) { v.familias.licitacao.estimativaQuatroCasasAntes = false; });
+        QString erro;
+        const QByteArray r
+            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2024>, Modulo2024Alterado>(erro, mudanca, "'P1', 0.0049, 0.91");
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_TRUE(r.contains(em2025 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="101.71")"))
+            << r.toStdString();
+    }
+}
+
 TEST(Licitacao2024, OpeningTakesTheBidDateAndAsksForNoDocument)
 {
     Rodada2024 r(Pasta + QStringLiteral("licitacao.sql"));

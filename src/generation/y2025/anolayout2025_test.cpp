@@ -202,6 +202,10 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.licitacao.participacaoHabilitadoPeloVencedor",
         // the allocation reported incomplete only without its budget line's FICHA
         "familias.licitacao.dotacaoVerificaSoAFicha",
+        // the price registration's term filled to two, then its digits
+        "familias.licitacao.validadePrazoPreenchidoAntesDosDigitos",
+        // the opening's estimate over every item row, its product registered or not
+        "familias.licitacao.estimativaSoProdutosCadastrados",
         // the budget alteration's decree check; an indicator-9 movement of a decree without TIPOMOV
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.tipoMovNuloReclassificado",
         // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA; the

@@ -105,6 +105,10 @@ const TAnoLayout& Ano2025()
         f.licitacao.participacaoHabilitadoPeloVencedor = true;
         // An allocation is reported incomplete only when the item's budget request names none (no FICHA).
         f.licitacao.dotacaoVerificaSoAFicha = true;
+        // A price registration's term in months is left-filled to two and then reduced to its digits ("6 " gives "6").
+        f.licitacao.validadePrazoPreenchidoAntesDosDigitos = true;
+        // The opening's estimated value sums every item row of the bid, its product registered or not.
+        f.licitacao.estimativaSoProdutosCadastrados = false;
         // ALTERACAO_LOA reports the decree missing when its reference (number zero-filled, "/", year) has no digit.
         f.orcamento.decretoAlteracaoLoa = TDecretoAlteracaoLoa::ReferenciaSemDigito;
         // ...and at the level of the modality an indicator-9 movement of a decree without TIPOMOV keeps its TIPO_MS type.

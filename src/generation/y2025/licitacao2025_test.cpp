@@ -80,6 +80,35 @@ TEST(Licitacao2025Regras, CriterionAndLaw14133)
         EXPECT_EQ(licitacao::Lei14133(QString::fromLatin1(amparo)), lei) << amparo;
 }
 
+// A price registration without end of validity, its term in months: 2025 left-fills the
+// term to two and then takes its digits, so a term keyed with a blank or a letter after
+// one digit keeps one digit; 2026 left-fills the digits.
+TEST(Licitacao2025Regras, ThePriceRegistrationTermIsFilledBeforeItsDigits)
+{
+    struct Caso
+    {
+        const char* prazo;
+        const char* em2025;
+        const char* em2026;
+    };
+    const Caso casos[] = {
+        {"6 ", "6", "06"}, {"6m", "6", "06"}, {"6", "06", "06"}, {"12", "12", "12"}, {" 9 ", "9", "09"}, {"", "12", "12"},
+    };
+    const QDate homologacao(2025, 3, 10);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.prazo);
+        const QString prazo = QString::fromLatin1(c.prazo);
+        EXPECT_EQ(licitacao::ValidadeRegistroPreco(QString(), homologacao, QStringLiteral("M"), prazo,
+                                                   Ano2025().familias.licitacao.validadePrazoPreenchidoAntesDosDigitos)
+                      .meses.toStdString(),
+                  c.em2025);
+        EXPECT_EQ(licitacao::ValidadeRegistroPreco(QString(), homologacao, QStringLiteral("M"), prazo,
+                                                   TParametrosLicitacao().validadePrazoPreenchidoAntesDosDigitos)
+                      .meses.toStdString(),
+                  c.em2026);
+    }
+}
+
 class Licitacao2025 : public ::testing::Test
 {
 protected:
@@ -293,6 +322,24 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
         } else {
             EXPECT_TRUE(lote.isEmpty()) << lote.join(QLatin1Char('\n')).toStdString();
         }
+    }
+}
+
+// Bid 10 of the families' sample with a fourth item whose product is not registered (2 x 5.00): the
+// 2025 estimate sums every item row of the bid, 111.70; with 2026's value only the items of
+// registered products, as the item file reads them, 101.70.
+TEST(Licitacao2025Abertura, TheEstimateSumsEveryItemRowOfTheBid)
+{
+    for (const bool em2026 : {false, true}) {
+        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
+        const auto mudanca
+            = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
+        QString erro;
+        const QByteArray r
+            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(erro, mudanca, "'P9', 2, 5");
+        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+        EXPECT_TRUE(r.contains(em2026 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
+            << r.toStdString();
     }
 }
 
