@@ -480,6 +480,8 @@ QString consultaDecretoOrcamento(TServicosEscrita& m, QVariantList& p, const TPa
     // The linked row's key, name and PDF only where they name the decree's file: by number
     // and law they are looked up per record, and two court-module rows linked to one decree
     // (two entities' rows, say) would otherwise make it two records with its amount twice.
+    // Where they do, the key is the lowest of the linked rows that share the record's name,
+    // identifier and place of publication, so such rows still make one record.
     const bool semPdfDoVinculado = parametros.pdfDecretoMensal != TPdfDecretoMensal::DecretoVinculado;
     const QString localParametros = QStringLiteral("CAST(SUBSTRING(P.LOCAL_PUBLICACAO FROM 1 FOR 255) AS VARCHAR(255))");
     return QStringLiteral("SELECT DISTINCT C.EMPRESA, A.DECRETONUM AS DECR_NUMERO, "
@@ -487,7 +489,12 @@ QString consultaDecretoOrcamento(TServicosEscrita& m, QVariantList& p, const TPa
            + (semPdfDoVinculado ? QStringLiteral("CAST(NULL AS INTEGER) AS CODIGO_DECRETO, "
                                                  "CAST(NULL AS INTEGER) AS ID_FX_ARQUIVO, "
                                                  "CAST(NULL AS VARCHAR(21)) AS NOME_ARQDIGITAL_TCE, ")
-                                : QStringLiteral("D.CODIGO AS CODIGO_DECRETO, D.ID_FX_ARQUIVO, D.NOME_ARQDIGITAL_TCE, "))
+                                : QStringLiteral("(SELECT MIN(E.CODIGO) FROM ZOVEV_DECRETO E WHERE E.DECRETO = A.DECRETO "
+                                                 "AND E.DB = A.DB "
+                                                 "AND E.NOME_ARQDIGITAL_TCE IS NOT DISTINCT FROM D.NOME_ARQDIGITAL_TCE "
+                                                 "AND E.ID_FX_ARQUIVO IS NOT DISTINCT FROM D.ID_FX_ARQUIVO "
+                                                 "AND E.DECR_VEICCOMUNICACAO IS NOT DISTINCT FROM D.DECR_VEICCOMUNICACAO) "
+                                                 "AS CODIGO_DECRETO, D.ID_FX_ARQUIVO, D.NOME_ARQDIGITAL_TCE, "))
            + QStringLiteral("COALESCE(A.LEI, P.LEI) AS LEI_NUMERO, "
                             "COALESCE(EXTRACT(YEAR FROM A.DTLEI), EXTRACT(YEAR FROM P.DTLEI)) AS ANOLEI, "
                             "A.DTLAN AS DECR_DATA, A.DTLAN AS DTPUBLICACAO, ")

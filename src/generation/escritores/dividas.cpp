@@ -717,7 +717,7 @@ QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametro
 
 // The integrated movements: liquidations of the commitments of a debt with
 // their instalment, and the instalments' own movements by kind of entry.
-QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod)
+QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod, const TParametrosDividas& par)
 {
     const QString divida = QStringLiteral("COALESCE(V.MT_SEQUENCIAL, V.NDIV)");
     const QString liquidacao
@@ -736,7 +736,8 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod)
           + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
           + rod.FiltraDB(QStringLiteral("S"))
           + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
-          + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = A.FICHA")
+          + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = ")
+          + (par.movimentoPagoPelaFichaDoEmpenho ? QStringLiteral("E.FICHA") : QStringLiteral("A.FICHA"))
           + rod.FiltraDB(QStringLiteral("D"));
     const QString parcela
         = QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
@@ -806,7 +807,7 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod)
 QString consultaMovimentoDivida(TServicosEscrita& m, QVariantList& p, const TParametrosDividas& par)
 {
     const QList<TParteMovimento> partes
-        = dividaIntegrada(m, par) ? partesIntegradas(m.Rodada()) : partesModulo(m.Rodada(), par);
+        = dividaIntegrada(m, par) ? partesIntegradas(m.Rodada(), par) : partesModulo(m.Rodada(), par);
     QStringList sqls;
     for (const TParteMovimento& t : partes)
         sqls << sqlParte(m.Rodada(), p, t);

@@ -32,6 +32,11 @@ struct TParametrosDividas
     // DESPES.FK_DESDIS) was never filled still goes; off, by those links (the
     // budget line as the year's policy joins it).
     bool movimentoModuloPorChaveNatural = false;
+    // MOVIMENTO_DIVIDA_PUBLICA of the integrated tables: a payment (entries 4, 7
+    // and 10 of DIVIDA_PARCELA_MOV) takes its organ, unit and entity from the
+    // commitment's budget line (DESPES.FICHA); off, from the movement's own
+    // budget line (DIVIDA_PARCELA_MOV.FICHA).
+    bool movimentoPagoPelaFichaDoEmpenho = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -43,6 +48,7 @@ struct TParametrosDividas
         v("saldoNumeradoPorNdiv", &TParametrosDividas::saldoNumeradoPorNdiv);
         v("movimentoComJurosEncargos", &TParametrosDividas::movimentoComJurosEncargos);
         v("movimentoModuloPorChaveNatural", &TParametrosDividas::movimentoModuloPorChaveNatural);
+        v("movimentoPagoPelaFichaDoEmpenho", &TParametrosDividas::movimentoPagoPelaFichaDoEmpenho);
     }
 
     bool operator==(const TParametrosDividas&) const = default;

@@ -100,6 +100,21 @@ TEST(Plano2021, TheMonthsProgrammeCarriesItsApprovedAllocationOnce)
     EXPECT_TRUE(programas.contains("PRG_ValorFinanceiro=\"115.00\"")) << programas.toStdString();
 }
 
+// Programme 0002 registered a second time in the plan under the same plan law (800 of 2017):
+// the planning load sends it once, at its approved allocation 20.00 + 5.50 + 0.00 = 25.50 (the
+// layout's sum over the plan rows would send 51.00).
+TEST(Plano2021, AProgrammeRegisteredTwiceUnderOneLawCarriesItsApprovedAllocationOnce)
+{
+    Rodada r({QStringLiteral("INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA, PPA, LDO, TIPO_LANC, CODLEI) "
+                             "VALUES (3, 12, '0002', 'S', 'N', 'IN', 1)")});
+    r.rodar(planejamento({QStringLiteral("PROGRAMA")}));
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray programas = r.rodada.arquivo(QStringLiteral("PROGRAMA.XML"));
+    EXPECT_EQ(programas.count("PRG_Codigo=\"0002\""), 1) << programas.toStdString();
+    EXPECT_TRUE(programas.contains("PRG_ValorFinanceiro=\"25.50\"")) << programas.toStdString();
+    EXPECT_FALSE(programas.contains("PRG_ValorFinanceiro=\"51.00\"")) << programas.toStdString();
+}
+
 // At the detail level of the modality only the movements of the credits ("1-" to "4-") bring
 // their decree: a second March decree 8 whose one movement is of the case's kind is listed
 // beside decree 7 at the level of the element, and at the modality only for a credit.

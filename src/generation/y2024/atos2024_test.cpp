@@ -95,6 +95,27 @@ TEST(Decreto2024, TheNewerLayoutsRuleNamesAndExportsOtherwise)
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_8_VINCULADO.PDF")), pdf("DECRETO 8/2024 VINCULADO"));
 }
 
+// The newer layouts' rule with decree 8 linked by a second court-module row of the same name
+// and place of publication (the council's, entity 2, without PDF): the statement's DISTINCT
+// over the linked rows' name and identifier gives decree 8 once, its amount once, and the PDF
+// of the first linked row beside the file.
+TEST(Decreto2024, UnderTheNewerRuleADecreeLinkedTwiceWithOneNameIsSentOnce)
+{
+    Rodada2024 r("INSERT INTO ZOVEV_DECRETO (DB, CODIGO, EMPRESA, DECRETO, DECR_NUMERO, DECR_ANO, LEI_NUMERO, "
+                 "LEI_ANO, DECR_DATA, DECR_DATAPUBLICACAO, DECR_VEICCOMUNICACAO, DECR_DATACADASTRO, DECR_ALTERA, "
+                 "NOME_ARQDIGITAL_TCE) VALUES (3, 53, 2, 101, '8', '2024', '6', '2023', DATE '2024-03-12', "
+                 "DATE '2024-03-12', 'GAZETA DO MUNICÍPIO', DATE '2024-02-22', 'N', 'DECR_8_VINCULADO.PDF')");
+    Modulo2024Alterado::mudanca
+        = [](TAnoLayout& v) { v.familias.atos.pdfDecretoMensal = TPdfDecretoMensal::DecretoVinculado; };
+    r.rodar<Modulo2024Alterado>(TiposCarga::CargaMensal, QStringLiteral("mensal_2025"));
+    Modulo2024Alterado::mudanca = nullptr;
+    ASSERT_TRUE(r.rodada.resultado);
+    teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("mensal_2025"), QStringLiteral("DECRETO"));
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECRETO.XML")).count("DECR_Numero=\"00008/2024\""), 1);
+    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_8_VINCULADO.PDF"}));
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_8_VINCULADO.PDF")), pdf("DECRETO 8/2024 VINCULADO"));
+}
+
 // The court-module row's name and PDF in the monthly load, case by case: the record's name,
 // the files beside it and the run's findings.
 TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)

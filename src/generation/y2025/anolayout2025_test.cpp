@@ -209,9 +209,9 @@ const anoteste::TAnoDoTeste Linha2025 = {
         // the budget alteration's decree check; an indicator-9 movement of a decree without TIPOMOV
         "familias.orcamento.decretoAlteracaoLoa", "familias.orcamento.tipoMovNuloReclassificado",
         // the active debt's catalogue warning; the debt movements joined by PKEMP and FICHA; the
-        // balances numbered by NDIV
+        // balances numbered by NDIV; an integrated payment on its commitment's budget line
         "familias.dividas.tituloTabelaInscricaoNaoTributCortado", "familias.dividas.movimentoModuloPorChaveNatural",
-        "familias.dividas.saldoNumeradoPorNdiv",
+        "familias.dividas.saldoNumeradoPorNdiv", "familias.dividas.movimentoPagoPelaFichaDoEmpenho",
         // PROGRAMA's objective and name checked before its plan law; ORGAO's name upper-cased a to z
         "familias.estrutura.programaAchadosAntesDaLei", "familias.estrutura.nomeOrgaoMaiusculasSoAscii",
         // the initiatives' description with its line breaks

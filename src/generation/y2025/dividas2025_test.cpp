@@ -66,6 +66,32 @@ TEST(Dividas2025, IntegratedBalancesAreNumberedByTheDebtNumberAlone)
     }
 }
 
+// An integrated debt's payment (entry '4') takes its organ and unit from the commitment's
+// budget line (organ 02, unit "0" + "01"), whatever line the movement itself names (line 60,
+// organ 09): one record of type 4, 500.00, instalment 1 due 15/03, commitment 123 of 2025.
+// With 2026's value the movement's own line gives organ 09 and unit 003.
+TEST(Dividas2025, AnIntegratedPaymentTakesTheCommitmentsBudgetLine)
+{
+    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
+                                        {}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2026's value" : "2025");
+        teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("pagamento_integrado.sql"));
+        const auto mudanca
+            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.dividas.movimentoPagoPelaFichaDoEmpenho = false; });
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QStringLiteral("pagamento"), mudanca)));
+        const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"));
+        EXPECT_EQ(arquivo.count("<ROW "), 1) << arquivo.toStdString();
+        const QByteArray registro = QByteArray("<ROW DVPB_NumSequencial=\"9\" MDVPB_Data=\"15/03/2025\" MDVPB_Tipo=\"4\" "
+                                               "MDVPB_NumSequencial=\"1\" MDVPB_Valor=\"500.00\" MDVPB_NumParcela=\"1\" "
+                                               "MDVPB_DataVencimento=\"15/03/2025\" ORG_Codigo=\"")
+                                    + (alterado ? "09\" UNOR_Codigo=\"003" : "02\" UNOR_Codigo=\"001")
+                                    + "\" EMP_Numero=\"000123/2025\"/>";
+        EXPECT_TRUE(arquivo.contains(registro)) << arquivo.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace teste_dividas2025

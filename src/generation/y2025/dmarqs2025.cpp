@@ -119,6 +119,8 @@ const TAnoLayout& Ano2025()
         f.dividas.movimentoModuloPorChaveNatural = true;
         // The integrated debt's balances are numbered by NDIV alone.
         f.dividas.saldoNumeradoPorNdiv = true;
+        // An integrated debt's payment takes organ, unit and entity from the commitment's budget line.
+        f.dividas.movimentoPagoPelaFichaDoEmpenho = true;
         // PROGRAMA checks a row's objective and name before its plan law (the run log's order).
         f.estrutura.programaAchadosAntesDaLei = true;
         // ORGAO upper-cases the letters a to z of the organ's name before its accents are replaced.
