@@ -70,10 +70,8 @@ TEST(Factory, EachExerciseGivesAModuleOverItsValue)
         EXPECT_TRUE(DiferencasAnoLayout(m->AnoLayout(), *c.valor).isEmpty()) << c.exercicio;
         EXPECT_EQ(m->Politica(), c.valor->politica);
         EXPECT_EQ(m->Despacho(), c.valor->despacho);
-        // Its own writers, under its year, and none of another year's.
-        const int ano = c.valor->politica.ano;
-        EXPECT_TRUE(m->Escritores().Contem(ano, QStringLiteral("LOA"))) << c.exercicio;
-        EXPECT_FALSE(m->Escritores().Contem(ano == 2026 ? 2025 : 2026, QStringLiteral("LOA"))) << c.exercicio;
+        // Its own writers.
+        EXPECT_TRUE(m->Escritores().Contem(QStringLiteral("LOA"))) << c.exercicio;
         delete m;
     }
     EXPECT_TRUE(dono.children().isEmpty());
@@ -110,9 +108,9 @@ TEST(Factory, EachModuleBuildsItsOwnWriterTable)
     TAnoLayout semLoa = Ano2025();
     semLoa.naoEscritos.insert(QStringLiteral("LOA"));
     TModuloAno b(semLoa, ambiente);
-    EXPECT_TRUE(a.Escritores().Contem(2025, QStringLiteral("LOA")));
-    EXPECT_FALSE(b.Escritores().Contem(2025, QStringLiteral("LOA")));
-    EXPECT_FALSE(doTeste.Contem(2025, QStringLiteral("LOA"))) << "a module fills no table but its own";
+    EXPECT_TRUE(a.Escritores().Contem(QStringLiteral("LOA")));
+    EXPECT_FALSE(b.Escritores().Contem(QStringLiteral("LOA")));
+    EXPECT_FALSE(doTeste.Contem(QStringLiteral("LOA"))) << "a module fills no table but its own";
 }
 
 // A layout year newer than 2026, made up: the 2026 value with one difference.
@@ -155,7 +153,7 @@ TEST(Factory, AForwardYearIsItsValueAndOneRowAndChangesNoExistingYear)
     EXPECT_EQ(m->Politica().ano, 2027);
     EXPECT_TRUE(m->AnoLayout().familias.cadastro.exigeEmail);
     for (const QString& tag : ArquivosEscritos(AnoFuturo()))
-        EXPECT_TRUE(m->Escritores().Contem(2027, tag)) << tag.toStdString();
+        EXPECT_TRUE(m->Escritores().Contem(tag)) << tag.toStdString();
 
     // No existing year's value, and no family default, moved for it.
     const QList<TLinhaAno>& depois = TDmGeracaoFactory::Anos().Linhas();

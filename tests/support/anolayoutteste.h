@@ -67,8 +67,9 @@ struct TAnoDoTeste
     // The load types whose list differs from the next newer year's, by prefix ("Ini Mes");
     // every other load's list is the same.
     const char* cargasProprias = "";
-    // The years other than its own under which none of its files is written, and
-    // files it must write beyond what its dispatch shows.
+    // The years other than its own (a module's writer table holds its own year
+    // alone, so nothing is looked up under them), and files it must write beyond
+    // what its dispatch shows.
     QList<int> outrosAnos = {};
     QStringList escritosAlem = {};
     // The exercises that get the layout year from the factory, and its module's
@@ -230,17 +231,15 @@ TEST_P(AnoEscritores, WritesEveryFileItDispatchesUnderItsYearOnly)
     for (const auto& itens : v.despacho)
         for (const TItemDespacho& i : itens) {
             despachados << i.tag;
-            EXPECT_EQ(registro.Contem(l.ano, i.tag), !i.marcador && !v.naoEscritos.contains(i.tag)) << i.tag.toStdString();
-            EXPECT_EQ(registro.Contem(l.ano, i.tag), escritos.contains(i.tag)) << i.tag.toStdString();
+            EXPECT_EQ(registro.Contem(i.tag), !i.marcador && !v.naoEscritos.contains(i.tag)) << i.tag.toStdString();
+            EXPECT_EQ(registro.Contem(i.tag), escritos.contains(i.tag)) << i.tag.toStdString();
         }
     for (const QString& tag : escritos) {
-        EXPECT_TRUE(registro.Contem(l.ano, tag)) << tag.toStdString();
+        EXPECT_TRUE(registro.Contem(tag)) << tag.toStdString();
         EXPECT_TRUE(despachados.contains(tag)) << tag.toStdString();
     }
     for (const QString& tag : l.escritosAlem)
-        EXPECT_TRUE(registro.Contem(l.ano, tag)) << tag.toStdString();
-    for (const int outro : l.outrosAnos)
-        EXPECT_FALSE(registro.Contem(outro, QStringLiteral("LOA"))) << outro;
+        EXPECT_TRUE(registro.Contem(tag)) << tag.toStdString();
 }
 
 // Not for the base layout, whose form offers lists of their own.
@@ -287,7 +286,7 @@ GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AnoRodada);
 TEST_P(AnoRodada, EverySelectedFileIsAccountedForInCallingOrder)
 {
     const auto& [l, tipo] = GetParam();
-    fbtest::ConferirRodadaCompleta(l.valor(), tipo, QString::number(l.ano), l.ano);
+    fbtest::ConferirRodadaCompleta(l.valor(), tipo, QString::number(l.ano));
 }
 
 } // namespace anoteste

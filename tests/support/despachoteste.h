@@ -67,7 +67,7 @@ inline void ConferirDespacho(const TTabelaDespacho& tabela, const QHash<QString,
 // a writer of the year show as not produced, with one error each; placeholders
 // only move the overall bar; the hash file is written; only the immediate-send
 // load writes to the database.
-inline void ConferirRodadaCompleta(const TAnoLayout& valor, const TTipoCarga& tipo, const QString& ano, int anoLayout)
+inline void ConferirRodadaCompleta(const TAnoLayout& valor, const TTipoCarga& tipo, const QString& ano)
 {
     const TTabelaDespacho& despacho = valor.despacho;
     QTemporaryDir pasta;
@@ -108,7 +108,7 @@ inline void ConferirRodadaCompleta(const TAnoLayout& valor, const TTipoCarga& ti
             continue;
         }
         esperado << item.tag + QStringLiteral(".XML");
-        if (!registro.Contem(anoLayout, item.tag) && !modulo->Escritores().Contem(anoLayout, item.tag))
+        if (!registro.Contem(item.tag) && !modulo->Escritores().Contem(item.tag))
             naoGerados << item.tag + QStringLiteral(".XML");
     }
     QStringList obtido, obtidosNaoGerados;

@@ -232,11 +232,10 @@ TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const 
     return e;
 }
 
-void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagAdiantamento,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorAdiantamento(m.Rodada(), parametros)); });
-    registro.Registrar(ano, TagDevolucao, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorDevolucaoAdiantamento(m.Rodada(), parametros));
-    });
+    registro.Registrar(TagAdiantamento,
+                       [parametros](TServicosEscrita& m) { return EscritorAdiantamento(m.Rodada(), parametros); });
+    registro.Registrar(TagDevolucao,
+                       [parametros](TServicosEscrita& m) { return EscritorDevolucaoAdiantamento(m.Rodada(), parametros); });
 }

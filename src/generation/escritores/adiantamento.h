@@ -5,7 +5,7 @@
 // record, or by the one its history gives for the end of the month.
 #include "generation/escritores/comum.h"
 #include "generation/escritores/parametros_diaria.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutAdiantamento();
 const QList<PacketField>& LayoutDevolucaoAdiantamento();
@@ -20,4 +20,4 @@ QString SqlMatriculaHistorica(const TContextoRodada& rod, TContextoArquivo& arq,
 TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
-void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});
+void RegistrarEscritoresAdiantamento(TRegistroEscritores& registro, const TParametrosDiaria& parametros = {});

@@ -200,14 +200,6 @@ TRenuncias renuncias(TServicosEscrita& m, const TParametrosAnexosLdo& par)
     return par.fonteRenuncia == TFonteRenunciaLdo::PacoteDaPasta ? renunciasDoPacote(m.Rodada()) : renunciasDaTabela(m);
 }
 
-// Opens the file's step (the cycle's first steps); false when it is not selected.
-bool preparar(TDmArqs& m, const QString& tag)
-{
-    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    return m.PrepararArquivo(tag);
-}
-
 // The law reference of the annexes other than the fiscal goals: the checked
 // law, or the stored number zero-filled to five (never cut) and its year; no
 // law (or a blank number), no reference.
@@ -292,51 +284,67 @@ const QList<PacketField>& LayoutLdoArfPassivoRiscos()
     return campos;
 }
 
+namespace {
+
 // ---- LDO_AMF_META_FISCAL ----------------------------------------------------
 
-void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
+// A row of the fiscal goals: the law's reference, the goal type and the value's type.
+void incluirMeta(DataPacket& saida, const TContextoArquivo& arq, int meta, int tipoValor, const QString& quantia)
 {
-    if (!preparar(m, TagMetaFiscal))
-        return;
-    DataPacket saida(LayoutLdoAmfMetaFiscal());
-    if (par.lei != TLeiAnexosLdo::Verificada) {
-        const std::optional<QString> lei = leiDaMetaFiscal(m, par);
-        if (!lei) {
-            m.DescartarArquivo();
-            return;
+    const int r = saida.appendRow();
+    Definir(saida, r, "LEI_Numero", arq.leiLdo);
+    Definir(saida, r, "TMF_Codigo", meta);
+    Definir(saida, r, "TVMF_Codigo", tipoValor);
+    Definir(saida, r, "LAMF_Valor", quantia);
+}
+
+TDescricaoArquivo descricaoLdoAmfMetaFiscal(const TParametrosAnexosLdo& par)
+{
+    TDescricaoArquivo d;
+    d.tag = TagMetaFiscal;
+    d.campos = LayoutLdoAmfMetaFiscal();
+    // Held until the file is saved: the hooks on opening write rows too.
+    d.revisaLinhasGravadas = true;
+    d.antes = [par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        if (par.lei != TLeiAnexosLdo::Verificada) {
+            const std::optional<QString> lei = leiDaMetaFiscal(m, par);
+            if (!lei)
+                return TSeguimentoArquivo::Descartar;
+            m.Arquivo().leiLdo = *lei;
+        } else {
+            m.Arquivo().leiLdo = LeiLdoVerificada(m);
         }
-        m.Arquivo().leiLdo = *lei;
-    } else {
-        m.Arquivo().leiLdo = LeiLdoVerificada(m);
-    }
-    auto incluir = [&m, &saida](int meta, int tipoValor, const QString& quantia) {
-        const int r = saida.appendRow();
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiLdo);
-        Definir(saida, r, "TMF_Codigo", meta);
-        Definir(saida, r, "TVMF_Codigo", tipoValor);
-        Definir(saida, r, "LAMF_Valor", quantia);
+        return TSeguimentoArquivo::Seguir;
     };
-    const QString ano = m.Rodada().anoTexto.trimmed();
 
     // The six amounts of the goal line `cod` under each of the goal types; six
     // zeros under each when the exercise has no such line.
-    auto metasDaLinha = [&](int cod, const QList<int>& metas) {
-        m.AbrirConsultaGeral(QStringLiteral("SELECT LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC "
-                                            "FROM LDO_META LM WHERE LM.ANO = ? AND LM.COD = ?")
-                                 + m.Rodada().FiltraDB(QStringLiteral("LM")) + QStringLiteral(" ORDER BY LM.PK_LDO_META"),
-                             false, {ano, cod});
-        if (m.CdsGeral.Vazia())
-            for (const int meta : metas)
-                for (int tipo = 1; tipo <= 6; ++tipo)
-                    incluir(meta, tipo, valor(QString()));
-        while (!m.CdsGeral.Eof()) {
+    auto metasDaLinha = [&d](int cod, const QList<int>& metas) {
+        TConsultaArquivo q;
+        q.sql = [](const TContextoRodada& rod, const TContextoArquivo&) -> QString {
+            return QStringLiteral("SELECT LM.VCRRA, LM.VCSTA, LM.VCRRB, LM.VCSTB, LM.VCRRC, LM.VCSTC "
+                                  "FROM LDO_META LM WHERE LM.ANO = ? AND LM.COD = ?")
+                   + rod.FiltraDB(QStringLiteral("LM")) + QStringLiteral(" ORDER BY LM.PK_LDO_META");
+        };
+        q.parametros = [cod](const TContextoRodada& rod, const TContextoArquivo&) {
+            return QVariantList{rod.anoTexto.trimmed(), cod};
+        };
+        q.filtroEntidade = false;
+        q.aoAbrir = [metas](const TContextoRodada&, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+            if (m.CdsGeral.Vazia())
+                for (const int meta : metas)
+                    for (int tipo = 1; tipo <= 6; ++tipo)
+                        incluirMeta(saida, arq, meta, tipo, valor(QString()));
+            return TSeguimentoArquivo::Seguir;
+        };
+        q.mapear = [metas](const TContextoRodada&, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
             for (const int meta : metas) {
                 int tipo = 1;
                 for (const char* coluna : {"VCRRA", "VCSTA", "VCRRB", "VCSTB", "VCRRC", "VCSTC"})
-                    incluir(meta, tipo++, valor(texto(m, coluna)));
+                    incluirMeta(saida, arq, meta, tipo++, valor(texto(m, coluna)));
             }
-            m.ProximoRegistro();
-        }
+        };
+        d.consultas << q;
     };
     if (par.metasDaLinhaUm) {
         metasDaLinha(1, {1, 2, 3, 4, 5});
@@ -353,33 +361,39 @@ void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& par)
 
     // The goals compared with the three earlier years: the same amounts under
     // every goal type (7 the third year back, 8 the second, 9 the first).
-    m.AbrirConsultaGeral(QStringLiteral("SELECT LC.VANO1, LC.VANO2, LC.VANO3 FROM LDO_COMPARADA LC "
-                                        "WHERE LC.ANO = ? AND LC.COD = ?")
-                             + m.Rodada().FiltraDB(QStringLiteral("LC")) + QStringLiteral(" ORDER BY LC.PK_LDO_COMPARADA"),
-                         false, {ano, par.metasDaLinhaUm ? 1 : 8});
-    if (m.CdsGeral.Vazia())
-        for (int tipo = 7; tipo <= 9; ++tipo)
-            for (int meta = 1; meta <= 5; ++meta)
-                incluir(meta, tipo, valor(QString()));
-    while (!m.CdsGeral.Eof()) {
+    TConsultaArquivo comparada;
+    comparada.sql = [](const TContextoRodada& rod, const TContextoArquivo&) -> QString {
+        return QStringLiteral("SELECT LC.VANO1, LC.VANO2, LC.VANO3 FROM LDO_COMPARADA LC "
+                              "WHERE LC.ANO = ? AND LC.COD = ?")
+               + rod.FiltraDB(QStringLiteral("LC")) + QStringLiteral(" ORDER BY LC.PK_LDO_COMPARADA");
+    };
+    comparada.parametros = [par](const TContextoRodada& rod, const TContextoArquivo&) {
+        return QVariantList{rod.anoTexto.trimmed(), par.metasDaLinhaUm ? 1 : 8};
+    };
+    comparada.filtroEntidade = false;
+    comparada.aoAbrir = [](const TContextoRodada&, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+        if (m.CdsGeral.Vazia())
+            for (int tipo = 7; tipo <= 9; ++tipo)
+                for (int meta = 1; meta <= 5; ++meta)
+                    incluirMeta(saida, arq, meta, tipo, valor(QString()));
+        return TSeguimentoArquivo::Seguir;
+    };
+    comparada.mapear = [](const TContextoRodada&, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         for (int meta = 1; meta <= 5; ++meta) {
-            incluir(meta, 7, valor(texto(m, "VANO3")));
-            incluir(meta, 8, valor(texto(m, "VANO2")));
-            incluir(meta, 9, valor(texto(m, "VANO1")));
+            incluirMeta(saida, arq, meta, 7, valor(texto(m, "VANO3")));
+            incluirMeta(saida, arq, meta, 8, valor(texto(m, "VANO2")));
+            incluirMeta(saida, arq, meta, 9, valor(texto(m, "VANO1")));
         }
-        m.ProximoRegistro();
-    }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    };
+    d.consultas << comparada;
+    return d;
 }
 
 // ---- LDO_AMF_RENUNCIA_REC_AUMEN_DES -----------------------------------------
 
-void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& par)
+TSeguimentoArquivo escreverLdoAmfRenuncia(TServicosEscrita& m, DataPacket& saida, const TParametrosAnexosLdo& par)
 {
-    if (!preparar(m, TagRenuncia))
-        return;
     const QString lei = leiDoAnexo(m, par);
-    DataPacket saida(LayoutLdoAmfRenuncia());
     auto incluir = [&saida, &lei](int tipo, int seq, const QString& quantia, const QString& descricao) {
         const int r = saida.appendRow();
         Definir(saida, r, "LEI_Numero", lei);
@@ -395,19 +409,16 @@ void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& par)
         incluir(1, 1, valor(QString()), SemInformacao);
     // Expense increases are not kept by the planning module.
     incluir(2, 1, valor(QString()), SemInformacao);
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    return TSeguimentoArquivo::Seguir;
 }
 
 // ---- LDO_AMF_COMPENSACAO ----------------------------------------------------
 
-void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
+TSeguimentoArquivo escreverLdoAmfCompensacao(TServicosEscrita& m, DataPacket& saida, const TParametrosAnexosLdo& par)
 {
-    if (!preparar(m, TagCompensacao))
-        return;
     const QString lei = leiDoAnexo(m, par);
     // The reference as the waiver file holds it, cut to its field.
     const QString leiGravada = lei.left(CampoDoLeiaute(LayoutLdoAmfRenuncia(), QStringLiteral("LEI_Numero")).width);
-    DataPacket saida(LayoutLdoAmfCompensacao());
     const TRenuncias r = renuncias(m, par);
     if (!r.linhas.isEmpty()) {
         // The waiver file of the run, read once: written just before when both
@@ -433,8 +444,7 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
             // Without the waivers to hold them against, the compensations are not
             // sent: no file, not even an empty one, which would tell the court the
             // waivers have no compensation.
-            m.DescartarArquivo();
-            return;
+            return TSeguimentoArquivo::Descartar;
         }
         // The record the findings name: the law's row, or the waiver's position.
         const int linhaDaLei = par.compensacaoNaLinhaDaLei && LeiLdoAprovada(m) ? 1 : 0;
@@ -467,27 +477,46 @@ void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& par)
             Definir(saida, s, "LAMFC_Descricao", w.descricaoCompensacao);
         }
     }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    return TSeguimentoArquivo::Seguir;
 }
 
 // ---- LDO_ARF_PASSIVO_RISCOS -------------------------------------------------
 
-void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
+// The law of the risks' rows and the types they hold.
+struct TRiscosDoArquivo
 {
-    if (!preparar(m, TagRiscos))
-        return;
-    DataPacket saida(LayoutLdoArfPassivoRiscos());
-    const QString lei = leiDoAnexo(m, par);
-    m.AbrirConsultaGeral(QStringLiteral("SELECT A.LEI, A.TIPO, A.PASSIVO, A.VALOR, "
-                                        "SUBSTRING(A.PROVIDENCIA FROM 1 FOR 255) AS PROVIDENCIA FROM ZOVEV_LDORISCO A")
-                             + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"))
-                             + QStringLiteral(" ORDER BY A.TIPO, A.CODIGO, A.PK_ZOVEV_LDORISCO"),
-                         false);
-    if (m.CdsGeral.Vazia())
-        RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"),
-                        QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
+    QString lei;
     QSet<int> tipos;
-    while (!m.CdsGeral.Eof()) {
+};
+
+TDescricaoArquivo descricaoLdoArfPassivoRiscos(const TParametrosAnexosLdo& par)
+{
+    TDescricaoArquivo d;
+    d.tag = TagRiscos;
+    d.campos = LayoutLdoArfPassivoRiscos();
+    d.revisaLinhasGravadas = true;
+    auto riscos = std::make_shared<TRiscosDoArquivo>();
+    d.antes = [par, riscos](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        *riscos = {leiDoAnexo(m, par), {}};
+        return TSeguimentoArquivo::Seguir;
+    };
+    TConsultaArquivo q;
+    q.sql = [](const TContextoRodada& rod, const TContextoArquivo&) -> QString {
+        return QStringLiteral("SELECT A.LEI, A.TIPO, A.PASSIVO, A.VALOR, "
+                              "SUBSTRING(A.PROVIDENCIA FROM 1 FOR 255) AS PROVIDENCIA FROM ZOVEV_LDORISCO A")
+               + rod.FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE"))
+               + QStringLiteral(" ORDER BY A.TIPO, A.CODIGO, A.PK_ZOVEV_LDORISCO");
+    };
+    q.filtroEntidade = false;
+    q.aoAbrir = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        if (m.CdsGeral.Vazia())
+            RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"),
+                            QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
+        return TSeguimentoArquivo::Seguir;
+    };
+    q.mapear = [riscos](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+        const QString& lei = riscos->lei;
+        QSet<int>& tipos = riscos->tipos;
         const QString tipo = texto(m, "TIPO").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, "LEI_Numero", lei);
@@ -499,24 +528,45 @@ void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& par)
         Definir(saida, r, "LARFPR_DescricaoPassivo", texto(m, "PASSIVO"));
         Definir(saida, r, "LARFPR_Valor", valor(texto(m, "VALOR")));
         Definir(saida, r, "LARFPR_DescricaoProvidencias", texto(m, "PROVIDENCIA"));
-        m.ProximoRegistro();
-    }
-    // Every type the court requires, each as a whole code.
-    for (const int exigido : {1, 2, 3, 4, 5, 6, 7, 8, 99})
-        if (!tipos.contains(exigido))
-            RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"),
-                            QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"") + QString::number(exigido)
-                                + QStringLiteral("\" e é necessário."),
-                            m.CdsGeral.RecNo());
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    };
+    d.consultas = {q};
+    d.depois = [riscos](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        // Every type the court requires, each as a whole code.
+        for (const int exigido : {1, 2, 3, 4, 5, 6, 7, 8, 99})
+            if (!riscos->tipos.contains(exigido))
+                RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"),
+                                QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"")
+                                    + QString::number(exigido) + QStringLiteral("\" e é necessário."),
+                                m.CdsGeral.RecNo());
+        return TSeguimentoArquivo::Seguir;
+    };
+    return d;
 }
 
-void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, int ano, const TParametrosAnexosLdo& parametros)
+// The files without a query: what the hook before the queries writes.
+TDescricaoArquivo descricaoSoDoGancho(const QString& tag, const QList<PacketField>& campos, const TParametrosAnexosLdo& par,
+                                      TSeguimentoArquivo (*escrever)(TServicosEscrita&, DataPacket&,
+                                                                     const TParametrosAnexosLdo&))
+{
+    TDescricaoArquivo d;
+    d.tag = tag;
+    d.campos = campos;
+    d.antes = [par, escrever](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+        return escrever(m, saida, par);
+    };
+    return d;
+}
+
+} // namespace
+
+void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, const TParametrosAnexosLdo& parametros)
 {
     const TParametrosAnexosLdo anexos = parametros;
-    for (const auto& [tag, escritor] : {std::pair{QStringLiteral("LDO_AMF_META_FISCAL"), &GerarLdoAmfMetaFiscal},
-                                        std::pair{QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"), &GerarLdoAmfRenuncia},
-                                        std::pair{QStringLiteral("LDO_AMF_COMPENSACAO"), &GerarLdoAmfCompensacao},
-                                        std::pair{QStringLiteral("LDO_ARF_PASSIVO_RISCOS"), &GerarLdoArfPassivoRiscos}})
-        registro.Registrar(ano, tag, [anexos, escritor](TDmArqs& m) { escritor(m, anexos); });
+    registro.Registrar(QStringLiteral("LDO_AMF_META_FISCAL"), descricaoLdoAmfMetaFiscal(anexos));
+    registro.Registrar(QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES"),
+                       descricaoSoDoGancho(TagRenuncia, LayoutLdoAmfRenuncia(), anexos, &escreverLdoAmfRenuncia));
+    registro.Registrar(QStringLiteral("LDO_AMF_COMPENSACAO"),
+                       descricaoSoDoGancho(TagCompensacao, LayoutLdoAmfCompensacao(), anexos, &escreverLdoAmfCompensacao));
+    registro.Registrar(QStringLiteral("LDO_ARF_PASSIVO_RISCOS"),
+                       [anexos](TServicosEscrita&) { return descricaoLdoArfPassivoRiscos(anexos); });
 }

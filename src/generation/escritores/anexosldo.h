@@ -3,7 +3,7 @@
 // revenue waivers and expense increases, the waivers' compensations and the
 // fiscal risks.
 #include "generation/escritores/parametros_anexosldo.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QList>
 
@@ -13,10 +13,6 @@ const QList<PacketField>& LayoutLdoAmfMetaFiscal();
 const QList<PacketField>& LayoutLdoAmfRenuncia();
 const QList<PacketField>& LayoutLdoAmfCompensacao();
 const QList<PacketField>& LayoutLdoArfPassivoRiscos();
-void GerarLdoAmfMetaFiscal(TDmArqs& m, const TParametrosAnexosLdo& parametros);
-void GerarLdoAmfRenuncia(TDmArqs& m, const TParametrosAnexosLdo& parametros);
-void GerarLdoAmfCompensacao(TDmArqs& m, const TParametrosAnexosLdo& parametros);
-void GerarLdoArfPassivoRiscos(TDmArqs& m, const TParametrosAnexosLdo& parametros);
 
 // Registers the four annexes under the layout year.
-void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, int ano, const TParametrosAnexosLdo& parametros);
+void RegistrarEscritoresAnexosLdo(TRegistroEscritores& registro, const TParametrosAnexosLdo& parametros);

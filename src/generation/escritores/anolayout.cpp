@@ -34,46 +34,46 @@ void RegistrarAnoLayout(TRegistroEscritores& registro, const TAnoLayout& valor)
 
     TParametrosEstruturaOrcamento estrutura = f.estrutura;
     estrutura.anoInicialPpa = valor.anoInicialPlano;
-    RegistrarEscritoresEstruturaOrcamento(registro, ano, estrutura);
+    RegistrarEscritoresEstruturaOrcamento(registro, estrutura);
     TParametrosContabil contabil = ParametrosContabilDoAno(anoTabelas);
     contabil.diario = f.contabil;
-    RegistrarEscritoresContabil(registro, ano, contabil);
-    RegistrarEscritoresEmpenho(registro, ano, f.empenho);
-    RegistrarEscritoresAtos(registro, ano, f.atos);
-    RegistrarEscritoresContratos(registro, ano, f.contratos);
+    RegistrarEscritoresContabil(registro, contabil);
+    RegistrarEscritoresEmpenho(registro, f.empenho);
+    RegistrarEscritoresAtos(registro, f.atos);
+    RegistrarEscritoresContratos(registro, f.contratos);
     TParametrosPlanejamento planejamento;
     planejamento.anosPlano = anosPlano;
     planejamento.ldo = f.ldo;
-    RegistrarEscritoresPlanejamento(registro, ano, planejamento);
-    RegistrarEscritoresAnexosLdo(registro, ano, f.anexosLdo);
-    RegistrarEscritoresPlanoEstrategico(registro, ano, {.anosPlano = anosPlano, .planoEstrategico = f.planoEstrategico});
-    RegistrarEscritoresPrevidencia(registro, ano, f.previdencia);
+    RegistrarEscritoresPlanejamento(registro, planejamento);
+    RegistrarEscritoresAnexosLdo(registro, f.anexosLdo);
+    RegistrarEscritoresPlanoEstrategico(registro, {.anosPlano = anosPlano, .planoEstrategico = f.planoEstrategico});
+    RegistrarEscritoresPrevidencia(registro, f.previdencia);
     TParametrosOrcamento orcamento = f.orcamento;
     orcamento.anosPlano = anosPlano;
-    RegistrarEscritoresOrcamento(registro, ano, orcamento);
-    RegistrarEscritoresReceita(registro, ano, orcamento);
-    RegistrarEscritoresBancos(registro, ano, f.bancos);
-    RegistrarEscritoresDividas(registro, ano, f.dividas);
-    RegistrarEscritoresLicitacao(registro, ano, f.licitacao);
-    RegistrarEscritoresCadastro(registro, ano, f.cadastro);
-    RegistrarEscritoresConselhos(registro, ano, f.conselhos);
-    RegistrarEscritoresPatrimonio(registro, ano, f.patrimonio, f.diaria.desdobrosDiaria36);
-    RegistrarEscritoresAdiantamento(registro, ano, f.diaria);
-    RegistrarEscritoresDiaria(registro, ano, f.diaria);
-    RegistrarEscritoresPrestacao(registro, ano, f.diaria);
-    RegistrarEscritoresEncerramento(registro, ano);
+    RegistrarEscritoresOrcamento(registro, orcamento);
+    RegistrarEscritoresReceita(registro, orcamento);
+    RegistrarEscritoresBancos(registro, f.bancos);
+    RegistrarEscritoresDividas(registro, f.dividas);
+    RegistrarEscritoresLicitacao(registro, f.licitacao);
+    RegistrarEscritoresCadastro(registro, f.cadastro);
+    RegistrarEscritoresConselhos(registro, f.conselhos);
+    RegistrarEscritoresPatrimonio(registro, f.patrimonio, f.diaria.desdobrosDiaria36);
+    RegistrarEscritoresAdiantamento(registro, f.diaria);
+    RegistrarEscritoresDiaria(registro, f.diaria);
+    RegistrarEscritoresPrestacao(registro, f.diaria);
+    RegistrarEscritoresEncerramento(registro);
 
     for (auto it = valor.escritoresProprios.constBegin(); it != valor.escritoresProprios.constEnd(); ++it)
-        registro.Registrar(ano, it.key(), it.value());
+        registro.Registrar(it.key(), it.value());
     for (const QString& tag : valor.naoEscritos)
-        registro.Remover(ano, tag);
+        registro.Remover(tag);
     // A file the year dispatches only as a placeholder has no writer in the year, though
     // its family writes it in others.
     const QStringList escritos = ArquivosEscritos(valor);
     for (const QList<TItemDespacho>& itens : valor.despacho)
         for (const TItemDespacho& item : itens)
             if (item.marcador && !escritos.contains(item.tag))
-                registro.Remover(ano, item.tag);
+                registro.Remover(item.tag);
 }
 
 QStringList AnosDoPlano(const TAnoLayout& valor)

@@ -62,7 +62,7 @@ void mudar(QSet<QString>& v)
 }
 void mudar(QMap<QString, TEscritor>& v)
 {
-    v.insert(QStringLiteral("X"), [](TDmArqs&) {});
+    v.insert(QStringLiteral("X"), [](TServicosEscrita&) { return TDescricaoArquivo(); });
 }
 void mudar(TFonteRecurso& v)
 {

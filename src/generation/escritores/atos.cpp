@@ -896,7 +896,7 @@ TEscritorTabela EscritorProcessoLicitatorioLimites(const TServicosEscrita&)
     return e;
 }
 
-void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TParametrosAtos& parametros)
+void RegistrarEscritoresAtos(TRegistroEscritores& registro, const TParametrosAtos& parametros)
 {
     const QList<QPair<QString, std::function<TEscritorTabela(const TServicosEscrita&)>>> escritores = {
         {QStringLiteral("LEI"), &EscritorLei},
@@ -912,12 +912,11 @@ void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TPara
         {QStringLiteral("PROCESSO_LICITATORIO_LIMITES"), &EscritorProcessoLicitatorioLimites},
     };
     for (const auto& [tag, fabrica] : escritores)
-        registro.Registrar(ano, tag, [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
+        registro.Registrar(tag, [fabrica](TServicosEscrita& m) { return fabrica(m); });
     if (!parametros.documentoDiversoNaCargaInicial)
-        registro.Registrar(ano, QStringLiteral("DOCUMENTO_DIVERSO"), [parametros](TDmArqs& m) {
+        registro.Registrar(QStringLiteral("DOCUMENTO_DIVERSO"), [parametros](TServicosEscrita& m) -> TDescricaoArquivo {
             if (m.Rodada().tipoCarga == TiposCarga::CargaInicial)
-                GerarArquivoSemRegistros(m, QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
-            else
-                GerarArquivoTabela(m, EscritorDocumentoDiverso(m.Rodada(), parametros));
+                return DescricaoSemRegistros(QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
+            return EscritorDocumentoDiverso(m.Rodada(), parametros);
         });
 }

@@ -6,7 +6,7 @@
 // their PDFs into the run's folder (exportaranexo.h). Nothing is written to the
 // database.
 #include "generation/escritores/parametros_atos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutLei();
@@ -29,4 +29,4 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rod, c
 TEscritorTabela EscritorProcessoLicitatorioLimites(const TServicosEscrita& modulo);
 
 // Registers the eight writers under the layout year.
-void RegistrarEscritoresAtos(TRegistroEscritores& registro, int ano, const TParametrosAtos& parametros = {});
+void RegistrarEscritoresAtos(TRegistroEscritores& registro, const TParametrosAtos& parametros = {});

@@ -948,19 +948,18 @@ const QList<PacketField>& LayoutConciliacaoBancariaSemDocumentos()
     return campos;
 }
 
-void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TParametrosBancos& parametros)
+void RegistrarEscritoresBancos(TRegistroEscritores& registro, const TParametrosBancos& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("AGENCIA"), [](TDmArqs& m) { GerarArquivoTabela(m, EscritorAgencia(m.Rodada())); });
-    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancaria(m.Rodada(), parametros)); });
-    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INATIVA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaInativa(m.Rodada())); });
-    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_REATIVADA"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContaBancariaReativada(m.Rodada())); });
-    registro.Registrar(ano, QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorContaBancariaInatDocumento(m.Rodada(), parametros));
+    registro.Registrar(QStringLiteral("AGENCIA"), [](TServicosEscrita& m) { return EscritorAgencia(m.Rodada()); });
+    registro.Registrar(QStringLiteral("CONTA_BANCARIA"),
+                       [parametros](TServicosEscrita& m) { return EscritorContaBancaria(m.Rodada(), parametros); });
+    registro.Registrar(QStringLiteral("CONTA_BANCARIA_INATIVA"),
+                       [](TServicosEscrita& m) { return EscritorContaBancariaInativa(m.Rodada()); });
+    registro.Registrar(QStringLiteral("CONTA_BANCARIA_REATIVADA"),
+                       [](TServicosEscrita& m) { return EscritorContaBancariaReativada(m.Rodada()); });
+    registro.Registrar(QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO"), [parametros](TServicosEscrita& m) {
+        return EscritorContaBancariaInatDocumento(m.Rodada(), parametros);
     });
-    registro.Registrar(ano, QStringLiteral("CONCILIACAO_BANCARIA"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorConciliacaoBancaria(m.Rodada(), parametros));
-    });
+    registro.Registrar(QStringLiteral("CONCILIACAO_BANCARIA"),
+                       [parametros](TServicosEscrita& m) { return EscritorConciliacaoBancaria(m.Rodada(), parametros); });
 }

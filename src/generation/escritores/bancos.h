@@ -8,7 +8,7 @@
 // the cash accounts of ledger 3111) and writes branch and account number by the
 // same rule, given here once.
 #include "generation/escritores/parametros_bancos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QString>
 
@@ -44,4 +44,4 @@ const QList<PacketField>& LayoutConciliacaoBancaria();
 const QList<PacketField>& LayoutConciliacaoBancariaSemDocumentos();
 
 // Registers the bank files under the layout year.
-void RegistrarEscritoresBancos(TRegistroEscritores& registro, int ano, const TParametrosBancos& parametros = {});
+void RegistrarEscritoresBancos(TRegistroEscritores& registro, const TParametrosBancos& parametros = {});

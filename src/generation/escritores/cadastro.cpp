@@ -476,11 +476,9 @@ TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TPa
     return e;
 }
 
-void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const TParametrosCadastro& parametros)
+void RegistrarEscritoresCadastro(TRegistroEscritores& registro, const TParametrosCadastro& parametros)
 {
-    registro.Registrar(ano, Tag,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorCadastroGeral(m.Rodada(), parametros)); });
-    registro.Registrar(ano, TagSocio, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorCadastroGeralSocio(m.Rodada(), parametros));
-    });
+    registro.Registrar(Tag, [parametros](TServicosEscrita& m) { return EscritorCadastroGeral(m.Rodada(), parametros); });
+    registro.Registrar(TagSocio,
+                       [parametros](TServicosEscrita& m) { return EscritorCadastroGeralSocio(m.Rodada(), parametros); });
 }

@@ -5,7 +5,7 @@
 // writer marks anything sent: a supplier comes back in every run until its
 // ENVIADO_TCE is set outside the generator.
 #include "generation/escritores/parametros_cadastro.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutCadastroGeral();
 const QList<PacketField>& LayoutCadastroGeralSocio();
@@ -25,4 +25,4 @@ QString MunicipioCadastro(const QString& codigo, bool com510454 = true);
 TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParametrosCadastro& parametros = {});
 TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TParametrosCadastro& parametros = {});
 
-void RegistrarEscritoresCadastro(TRegistroEscritores& registro, int ano, const TParametrosCadastro& parametros = {});
+void RegistrarEscritoresCadastro(TRegistroEscritores& registro, const TParametrosCadastro& parametros = {});

@@ -252,20 +252,20 @@ QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString&
     return sql;
 }
 
-void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos)
+TDescricaoArquivo DescricaoSemRegistros(const QString& tag, const QList<PacketField>& campos)
 {
-    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(tag))
-        return;
-    DataPacket saida(campos);
-    m.FinalizarArquivo(0, saida);
+    TDescricaoArquivo d;
+    d.tag = tag;
+    d.campos = campos;
+    return d;
 }
 
-void SemArquivoNaRodada(TDmArqs& m, const QString& tag)
+TDescricaoArquivo DescricaoSemLugarNaRodada(const QString& tag)
 {
-    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (m.PrepararArquivo(tag))
-        m.ArquivoSemLugarNaRodada();
+    TDescricaoArquivo d;
+    d.tag = tag;
+    d.antes = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&) {
+        return TSeguimentoArquivo::SemLugar;
+    };
+    return d;
 }

@@ -5,7 +5,7 @@
 // entity, per-diem commitments, budget unit) that several families apply alike.
 // A family includes the framework and this header, not another family.
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/leiaute.h"
 
 #include <QDate>
@@ -74,7 +74,7 @@ const QList<PacketField>& CamposChaveLiquidacao();
 // where it has no place: when it is selected, its list row is completed as a
 // file without records and no file of its name is left in the folder, not even
 // an empty one when files without records are asked for.
-void SemArquivoNaRodada(TDmArqs& m, const QString& tag);
+TDescricaoArquivo DescricaoSemLugarNaRodada(const QString& tag);
 
 // ---- conditions of the run ------------------------------------------------------
 
@@ -142,4 +142,4 @@ TBeneficiarioDiaria BeneficiarioDiaria(const QString& matriculaFolha, const QStr
 // A file the layout names but the run has no rows for: its line in the form's list
 // is completed with 0 records and the file, its fields and no row, is saved only
 // when the run writes files without records. Nothing happens when it is not ticked.
-void GerarArquivoSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos);
+TDescricaoArquivo DescricaoSemRegistros(const QString& tag, const QList<PacketField>& campos);

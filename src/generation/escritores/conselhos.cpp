@@ -236,11 +236,9 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod)
     return e;
 }
 
-void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano, const TParametrosConselhos& parametros)
+void RegistrarEscritoresConselhos(TRegistroEscritores& registro, const TParametrosConselhos& parametros)
 {
-    registro.Registrar(ano, TagMembro, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorMembroConselhoMunicipal(m.Rodada(), parametros));
-    });
-    registro.Registrar(ano, TagReuniao,
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorReuniaoConselhoMunicipal(m.Rodada())); });
+    registro.Registrar(TagMembro,
+                       [parametros](TServicosEscrita& m) { return EscritorMembroConselhoMunicipal(m.Rodada(), parametros); });
+    registro.Registrar(TagReuniao, [](TServicosEscrita& m) { return EscritorReuniaoConselhoMunicipal(m.Rodada()); });
 }

@@ -3,7 +3,7 @@
 // councils (the council screens' tables), each with its PDFs beside the files:
 // the member's document and certificate, the meeting's minutes.
 #include "generation/escritores/parametros_conselhos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutMembroConselhoMunicipal(bool comAnexos = true);
 const QList<PacketField>& LayoutReuniaoConselhoMunicipal();
@@ -16,4 +16,4 @@ QString IdentificacaoMembroConselho(const QString& tipo, const QString& cpf);
 TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rod, const TParametrosConselhos& parametros = {});
 TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod);
 
-void RegistrarEscritoresConselhos(TRegistroEscritores& registro, int ano, const TParametrosConselhos& parametros = {});
+void RegistrarEscritoresConselhos(TRegistroEscritores& registro, const TParametrosConselhos& parametros = {});

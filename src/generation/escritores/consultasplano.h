@@ -2,7 +2,7 @@
 // Pieces of the plan's queries that the plan, guidelines, annexes, strategic-plan
 // and budget-structure files share: the court number of an action, the plan's
 // approved laws and the LDO law of the partition.
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QString>
 #include <QVariantList>

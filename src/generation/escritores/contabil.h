@@ -13,7 +13,7 @@
 // saved: a writer that fails leaves the ledger, the entry classes, the XML
 // marks and the lock exactly as it found them.
 #include "generation/escritores/parametros_contabil.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QDate>
 #include <QHash>
@@ -106,9 +106,9 @@ struct TNumerosDasLinhas
 class TDiarioTce
 {
 public:
-    explicit TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
+    explicit TDiarioTce(ICicloArquivo& modulo, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
 
-    TDmArqs& Modulo() const { return m; }
+    ICicloArquivo& Modulo() const { return m; }
     const TParametrosDiarioTce& Parametros() const { return m_par; }
     qint64 Entidade() const { return m_entidade; }
     TTravaDiario& Trava() { return m_trava; }
@@ -193,7 +193,7 @@ private:
     bool temMarcaEnviado();
     std::optional<bool> m_temMarcaEnviado;
 
-    TDmArqs& m;
+    ICicloArquivo& m;
     qint64 m_entidade = 0;
     TTravaDiario m_trava;
     TComandoSql m_w, m_mw, m_colunaData;
@@ -213,9 +213,9 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& diario, const TValoresDiario& va
 std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& diario, const TValoresDiario& valores);
 
 // The writers.
-void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& modulo, const TParametrosContabil& parametros);
-void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& modulo, const TParametrosContabil& parametros);
-void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& modulo, const TParametrosContabil& parametros);
+void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(ICicloArquivo& modulo, const TParametrosContabil& parametros);
+void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& modulo, const TParametrosContabil& parametros);
+TDescricaoArquivo DescricaoSaldoContaContabil(const TParametrosContabil& parametros);
 
 // Registers the three writers under the layout year.
-void RegistrarEscritoresContabil(TRegistroEscritores& registro, int ano, const TParametrosContabil& parametros);
+void RegistrarEscritoresContabil(TRegistroEscritores& registro, const TParametrosContabil& parametros);

@@ -48,7 +48,7 @@ TValoresDiario lerValoresDiario(TServicosEscrita& m)
 
 void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 {
-    TDmArqs& m = d.Modulo();
+    ICicloArquivo& m = d.Modulo();
     // The shortcuts answer for the lines the file sends: a run for every entity ("0")
     // sends every entity's lines of the partition, so it asks about all of them.
     const bool todas = d.Entidade() == 0;
@@ -81,7 +81,7 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 // pass; as two sub-queries per programme they read the entity's lines again for each.
 void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 {
-    TDmArqs& m = d.Modulo();
+    ICicloArquivo& m = d.Modulo();
     auto saldo = [](const QString& conta, bool debitoMenosCredito) -> QString {
         const QString da
             = QStringLiteral("SUM(CASE WHEN Y.BALCO LIKE '") + conta + QStringLiteral("%' AND Y.IE = '1' THEN Y.%1 END)");
@@ -147,7 +147,7 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
 
 TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 {
-    TDmArqs& m = d.Modulo();
+    ICicloArquivo& m = d.Modulo();
     const QString unidade = m.Rodada().zeroADireitaNaUnidade ? QStringLiteral("SUBSTRING(A.CODLO FROM 5 FOR 2) || '0'")
                                                              : QStringLiteral("'0' || SUBSTRING(A.CODLO FROM 5 FOR 2)");
     // The expense category: tags that carry the element only cut it after it.
@@ -241,7 +241,8 @@ QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b)
 // entity court code (COD_TCE), from the entities (TABEMPRESA) read once and the assets
 // (PT_CADPAT) read once when a line first needs them: as sub-queries of the main query
 // they were looked up, with the accounts they go with, on every line.
-std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPelaOpcao, std::unique_ptr<ICursorConsulta> cursor)
+std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool projetoPelaOpcao,
+                                                    std::unique_ptr<ICursorConsulta> cursor)
 {
     IBaseGeracao& base = m.Base();
     const auto& rodada = m.Rodada();
@@ -399,13 +400,13 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TDmArqs& m, bool projetoPela
 
 std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& d, const TValoresDiario& v)
 {
-    TDmArqs& m = d.Modulo();
+    ICicloArquivo& m = d.Modulo();
     const TComandoSql consulta = ConsultaPrincipalDiario(d, v);
     return comContasEProjetos(m, m.Politica().projetoAtividadePelaOpcao,
                               m.Base().Percorrer(consulta.sql, consulta.parametros));
 }
 
-void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(TDmArqs& m, const TParametrosContabil& par)
+void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(ICicloArquivo& m, const TParametrosContabil& par)
 {
     m.Arquivo().nomeXml = ArquivoDiario + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();

@@ -145,7 +145,7 @@ QString TTravaDiario::TextoSalvo() const
 
 // ---- Court ledger ------------------------------------------------------------------
 
-TDiarioTce::TDiarioTce(TDmArqs& modulo, const TParametrosDiarioTce& parametros)
+TDiarioTce::TDiarioTce(ICicloArquivo& modulo, const TParametrosDiarioTce& parametros)
     : m(modulo), m_entidade(entidadeDaCarga(modulo.Rodada())),
       m_trava(modulo.Base(), m_entidade, modulo.Rodada().FiltraDB(QStringLiteral("TABEMPRESA"))), m_par(parametros)
 {

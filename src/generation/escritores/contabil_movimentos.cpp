@@ -138,7 +138,7 @@ TComandoSql somarPorPasse(const TComandoSql& linhas, const QList<TPasseMovimento
 
 TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParametrosDiarioTce& par)
 {
-    TDmArqs& m = d.Modulo();
+    ICicloArquivo& m = d.Modulo();
     const TComandoSql entidade = condicaoEntidade(d.Entidade(), par);
     // The passes are joined as the year's selects of one level each were: by UNION (its
     // duplicates dropped) under the level conditions, or by UNION ALL without them where
@@ -217,7 +217,7 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
 
 } // namespace
 
-void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
+void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& m, const TParametrosContabil& par)
 {
     m.Arquivo().nomeXml = ArquivoMovimento + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();
@@ -319,13 +319,12 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& 
 
 // ---- Account balances ----------------------------------------------------------------
 
-void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
+namespace {
+
+// The balances' query, built once the file is selected (it reads the client's
+// reallocation month).
+QString consultaSaldo(TServicosEscrita& m, const TParametrosContabil& par, QVariantList& parametros)
 {
-    m.Arquivo().nomeXml = ArquivoSaldo + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(ArquivoSaldo))
-        return;
-    DataPacket saida(LayoutSaldoContaContabil());
     const QString nivel = nivelDetalha(m);
     const qint64 entidade = entidadeDaCarga(m.Rodada());
     const int exercicio = exercicioDaCarga(m.Rodada());
@@ -392,14 +391,27 @@ void Gera_SALDO_CONTA_CONTABIL_ZOVEV(TDmArqs& m, const TParametrosContabil& par)
         c << QStringLiteral(" WHERE N.NIVEL <> 4 OR X.BALCO NOT LIKE '3650%'");
     c << QStringLiteral(" GROUP BY 1, 2, 3) S");
     c << QStringLiteral(" ORDER BY 1, 2, 3, 4");
-    m.AbrirConsultaGeral(c.sql, true, c.parametros);
-    while (!m.CdsGeral.Eof()) {
+    parametros = c.parametros;
+    return c.sql;
+}
+
+} // namespace
+
+TDescricaoArquivo DescricaoSaldoContaContabil(const TParametrosContabil& par)
+{
+    TDescricaoArquivo d;
+    d.tag = ArquivoSaldo;
+    d.campos = LayoutSaldoContaContabil();
+    d.revisaLinhasGravadas = true;
+    TConsultaArquivo q = ConsultaMontada([par](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
+                                               QVariantList& p) -> QString { return consultaSaldo(m, par, p); });
+    q.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, "ECTCE_CODIGO", texto(m, "ECTCE_CODIGO"));
         Definir(saida, r, "SCC_MESCOMPETENCIA", m.Rodada().mesTexto);
         Definir(saida, r, "SCC_VALORDEBITO", V(texto(m, "SCC_VALORDEBITO")));
         Definir(saida, r, "SCC_VALORCREDITO", V(texto(m, "SCC_VALORCREDITO")));
-        m.ProximoRegistro();
-    }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    };
+    d.consultas = {q};
+    return d;
 }

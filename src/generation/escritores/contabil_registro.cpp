@@ -31,10 +31,11 @@ TParametrosContabil ParametrosContabilDoAno(int ano)
     return p;
 }
 
-void RegistrarEscritoresContabil(TRegistroEscritores& registro, int ano, const TParametrosContabil& parametros)
+void RegistrarEscritoresContabil(TRegistroEscritores& registro, const TParametrosContabil& parametros)
 {
-    registro.Registrar(ano, ArquivoDiario, [parametros](TDmArqs& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); });
-    registro.Registrar(ano, ArquivoMovimento,
-                       [parametros](TDmArqs& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); });
-    registro.Registrar(ano, ArquivoSaldo, [parametros](TDmArqs& m) { Gera_SALDO_CONTA_CONTABIL_ZOVEV(m, parametros); });
+    registro.Registrar(ArquivoDiario,
+                       CicloProprio([parametros](ICicloArquivo& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); }));
+    registro.Registrar(ArquivoMovimento,
+                       CicloProprio([parametros](ICicloArquivo& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); }));
+    registro.Registrar(ArquivoSaldo, [parametros](TServicosEscrita&) { return DescricaoSaldoContaContabil(parametros); });
 }

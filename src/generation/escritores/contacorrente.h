@@ -21,7 +21,7 @@
 #include "generation/escritores/comum.h"
 #include "generation/escritores/contacorrentedodiario.h"
 #include "generation/escritores/parametros_contacorrente.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 #include <QHash>
@@ -134,7 +134,7 @@ public:
     // `porChaveNatural`: a change reaches its decree and a commitment or change its
     // budget line by natural key (the year's policy juncoesPorChaveNatural).
     TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroParticao filtraDB, bool porChaveNatural = false);
-    explicit TConsultasContaCorrenteFb(TDmArqs& modulo);
+    explicit TConsultasContaCorrenteFb(TServicosEscrita& modulo);
 
     std::optional<QString> CategoriaAnterior(const QString& entidade, const QString& numero, const QString& anoResto) override;
     std::optional<QString> Desdobramento(const QString& entidade, const QString& pkemp) override;

@@ -126,7 +126,7 @@ TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(IBaseGeracao& base, FiltroP
 {
 }
 
-TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(TDmArqs& m)
+TConsultasContaCorrenteFb::TConsultasContaCorrenteFb(TServicosEscrita& m)
     : TConsultasContaCorrenteFb(
         m.Base(), [&m](const QString& alias) { return m.Rodada().FiltraDB(alias); }, m.Politica().juncoesPorChaveNatural)
 {

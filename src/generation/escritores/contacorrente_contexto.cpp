@@ -73,7 +73,7 @@ TSinkOcorrencia SinkDoModulo(TServicosEscrita& m)
 
 // ---- The current account of each row -------------------------------------------------
 
-TMontadorContaCorrente MontadorContaCorrenteDoDiario(TDmArqs& m, const QString& lei, const QString& dtLei,
+TMontadorContaCorrente MontadorContaCorrenteDoDiario(TServicosEscrita& m, const QString& lei, const QString& dtLei,
                                                      const QString& cnpjEntidade, bool flagCategoriasAnteriores,
                                                      bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros)
 {

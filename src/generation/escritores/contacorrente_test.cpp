@@ -8,6 +8,7 @@
 
 #include "support/bancofbteste.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/dmarqs.h"
 #include "generation/framework/formatacao.h"
 #include "platform/fb/script.h"
 

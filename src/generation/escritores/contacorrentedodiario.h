@@ -4,7 +4,7 @@
 // account, and the builder of each row's current account for one run. The journal
 // includes this header, not the current account's own.
 #include "generation/escritores/parametros_contacorrente.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 #include <QString>
@@ -35,6 +35,6 @@ using TMontadorContaCorrente = std::function<QString(const TConsultaGeral& linha
 // table is loaded into m.CdsVer (or left closed). Its reads answer for the line's own
 // entity (UG) and the open partition, each key once a run; its findings go to the run
 // log under m.Arquivo().tag, and none stops the line or the file.
-TMontadorContaCorrente MontadorContaCorrenteDoDiario(TDmArqs& modulo, const QString& lei, const QString& dtLei,
+TMontadorContaCorrente MontadorContaCorrenteDoDiario(TServicosEscrita& modulo, const QString& lei, const QString& dtLei,
                                                      const QString& cnpjEntidade, bool flagCategoriasAnteriores,
                                                      bool flagReceitasATraduzir, const TParametrosContaCorrente& parametros);

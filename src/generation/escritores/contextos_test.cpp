@@ -149,6 +149,8 @@ public:
     const TAmbienteGeracao& Ambiente() const override { throw ErroGeracao(QStringLiteral("sem ambiente")); }
     const QString& PathAplic() const override { return m_vazio; }
     const QString& DataMovimento() const override { return m_vazio; }
+    void DefinirDataCorteCarga() override {}
+    IProgressoGeracao& Progresso() const override { return const_cast<TProgressoNulo&>(m_progresso); }
     void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)>) override
     {
     }
@@ -166,6 +168,8 @@ public:
         return {};
     }
     QString LocalizarReceita(const QString&) override { return {}; }
+    void AnalisarDeducoesReceita() override {}
+    void AnalisarTotalReceita() override {}
     qint64 ProximoNumeroGerador(const QString&) override { return 0; }
     QString TabelaEspecificacaoReceita() const override { return {}; }
     QString TabelaElenco() const override { return {}; }
@@ -186,6 +190,7 @@ private:
     const TContextoRodada& m_rodada;
     TContextoArquivo& m_arquivo;
     TLogGeracao m_log;
+    TProgressoNulo m_progresso;
     QString m_vazio;
     TAnexosDaRodada m_anexos;
     QHash<QString, std::shared_ptr<void>> m_guardas;

@@ -5,7 +5,7 @@
 // participants, publications and rescissions. The writers that send documents
 // copy them beside the files under court names (framework/contratos.h).
 #include "generation/escritores/parametros_contratos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 const QList<PacketField>& LayoutContratado();
@@ -31,6 +31,6 @@ const QList<PacketField>& LayoutParticipanteConvenioCertidao();
 const QList<PacketField>& LayoutPrestacaoZiduzeConvenio();
 
 // Registers the family's files under the layout year.
-void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const TParametrosContratos& parametros = {});
+void RegistrarEscritoresContratos(TRegistroEscritores& registro, const TParametrosContratos& parametros = {});
 // The certificates and the agreements' rendering of accounts (contratos_certidoes.cpp).
-void RegistrarCertidoesEPrestacaoConvenio(TRegistroEscritores& registro, int ano);
+void RegistrarCertidoesEPrestacaoConvenio(TRegistroEscritores& registro);

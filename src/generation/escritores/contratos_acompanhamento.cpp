@@ -98,7 +98,7 @@ QString veiculosDoContrato(const TContextoRodada& rod, QVariantList& p)
 
 } // namespace
 
-void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloNumeroDoDocumento)
+TDescricaoArquivo DescricaoPublicacaoContrato(bool peloVeiculoDoContrato, bool peloNumeroDoDocumento)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PUBLICACAO_CONTRATO");
@@ -169,16 +169,16 @@ void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloN
     };
     if (peloVeiculoDoContrato)
         // The number of every document of the month is the contract code's (its characters 1 to 4).
-        GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
+        return DescricaoComDocumentos(e, numeracao, [](TServicosEscrita& mod) {
             return documentosPorContrato(mod, QStringLiteral("'4', '5', '6', '7'"), QString(), {});
         });
     else
-        GerarArquivoComDocumentos(m, e, numeracao, [peloNumeroDoDocumento](TServicosEscrita& mod) {
+        return DescricaoComDocumentos(e, numeracao, [peloNumeroDoDocumento](TServicosEscrita& mod) {
             return documentosPublicacao(mod, peloNumeroDoDocumento);
         });
 }
 
-void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
+TDescricaoArquivo DescricaoContratoAcompanhamento()
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_ACOMPANHAMENTO");
@@ -204,7 +204,7 @@ void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m)
     TNumeracaoDocumentos numeracao;
     numeracao.prefixo = QStringLiteral("CONTAC_");
     numeracao.tabelaContador = QStringLiteral("Contrato_Acompanhamento.xml");
-    GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
+    return DescricaoComDocumentos(e, numeracao, [](TServicosEscrita& mod) {
         return documentosPorContrato(mod, QStringLiteral("'3'"), QString(), {});
     });
 }

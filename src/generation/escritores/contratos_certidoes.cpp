@@ -313,10 +313,9 @@ const QList<PacketField>& LayoutPrestacaoZiduzeConvenio()
     return c;
 }
 
-void RegistrarCertidoesEPrestacaoConvenio(TRegistroEscritores& registro, int ano)
+void RegistrarCertidoesEPrestacaoConvenio(TRegistroEscritores& registro)
 {
-    registro.Registrar(ano, TagContratado, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratadoCertidao()); });
-    registro.Registrar(ano, TagParticipante,
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorParticipanteConvenioCertidao()); });
-    registro.Registrar(ano, TagPrestacao, [](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoZiduzeConvenio()); });
+    registro.Registrar(TagContratado, [](TServicosEscrita&) { return EscritorContratadoCertidao(); });
+    registro.Registrar(TagParticipante, [](TServicosEscrita&) { return EscritorParticipanteConvenioCertidao(); });
+    registro.Registrar(TagPrestacao, [](TServicosEscrita&) { return EscritorPrestacaoZiduzeConvenio(); });
 }

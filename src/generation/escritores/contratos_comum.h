@@ -6,7 +6,7 @@
 #include "generation/escritores/contratos.h"
 #include "generation/framework/achados.h"
 #include "generation/framework/contratos.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QList>
 #include <QString>
@@ -53,17 +53,17 @@ QList<TDocumentoContrato> documentosPorContrato(TServicosEscrita& m, const QStri
 
 // The contractors and the contracts (contratos_contrato.cpp).
 TEscritorTabela EscritorContratado(const TParametrosContratos& parametros);
-void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros);
+TDescricaoArquivo DescricaoContrato(const TParametrosContratos& parametros);
 
 // The contracts' details (contratos_detalhes.cpp).
-void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m);
+TDescricaoArquivo DescricaoContratoApostilamento();
 TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod);
 TEscritorTabela EscritorContratoEmpenho(bool comEstimativos);
-void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado);
+TDescricaoArquivo DescricaoContratoFiscal(bool doContratoAssinado);
 
 // The contracts' follow-up (contratos_acompanhamento.cpp).
-void Gera_PUBLICACAO_CONTRATO(TDmArqs& m, bool peloVeiculoDoContrato, bool peloNumeroDoDocumento = false);
-void Gera_CONTRATO_ACOMPANHAMENTO(TDmArqs& m);
+TDescricaoArquivo DescricaoPublicacaoContrato(bool peloVeiculoDoContrato, bool peloNumeroDoDocumento = false);
+TDescricaoArquivo DescricaoContratoAcompanhamento();
 TEscritorTabela EscritorParalisacaoRescisao();
 
 // The agreements (contratos_convenios.cpp).

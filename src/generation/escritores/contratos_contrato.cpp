@@ -580,7 +580,7 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
 
 } // namespace
 
-void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros)
+TDescricaoArquivo DescricaoContrato(const TParametrosContratos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO");
@@ -608,7 +608,7 @@ void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros)
     numeracao.prefixo = QStringLiteral("CONT_");
     numeracao.tabelaContador = QStringLiteral("Contrato.xml");
     numeracao.mostrarProgresso = true;
-    GerarArquivoComDocumentos(m, e, numeracao, &documentosContrato);
+    return DescricaoComDocumentos(e, numeracao, &documentosContrato);
 }
 
 } // namespace contratos

@@ -37,7 +37,7 @@ QString unidade(TServicosEscrita& m, const QString& codigo)
 
 } // namespace
 
-void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
+TDescricaoArquivo DescricaoContratoApostilamento()
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_APOSTILAMENTO");
@@ -98,7 +98,7 @@ void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m)
     numeracao.prefixo = QStringLiteral("CONTA_");
     // A document of a contract with an apostille launched in the month, once
     // however many apostilles it has.
-    GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
+    return DescricaoComDocumentos(e, numeracao, [](TServicosEscrita& mod) {
         // The contracts with an apostille of the month read once, each contract once
         // (an EXISTS per contract read the apostilles whole where they have no index).
         QVariantList p;
@@ -235,7 +235,7 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
     return e;
 }
 
-void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado)
+TDescricaoArquivo DescricaoContratoFiscal(bool doContratoAssinado)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_FISCAL");
@@ -324,7 +324,7 @@ void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado)
     if (doContratoAssinado)
         numeracao.sequenciaDerivada
             = [](const TServicosEscrita&, const TDocumentoContrato& d) -> QString { return d.numeroDocumento; };
-    GerarArquivoComDocumentos(m, e, numeracao, [](TServicosEscrita& mod) {
+    return DescricaoComDocumentos(e, numeracao, [](TServicosEscrita& mod) {
         return documentosPorContrato(mod, QStringLiteral("'8'"), QString(), {});
     });
 }

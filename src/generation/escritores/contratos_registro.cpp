@@ -4,6 +4,11 @@
 
 #include "generation/escritores/comum.h"
 
+using contratos::DescricaoContrato;
+using contratos::DescricaoContratoAcompanhamento;
+using contratos::DescricaoContratoApostilamento;
+using contratos::DescricaoContratoFiscal;
+using contratos::DescricaoPublicacaoContrato;
 using contratos::EscritorContratado;
 using contratos::EscritorContratoDotacao;
 using contratos::EscritorContratoEmpenho;
@@ -12,42 +17,40 @@ using contratos::EscritorParalisacaoRescisao;
 using contratos::EscritorParticipanteConvenio;
 using contratos::EscritorPublicacaoConvenio;
 using contratos::EscritorRescisaoConvenio;
-using contratos::Gera_CONTRATO;
-using contratos::Gera_CONTRATO_ACOMPANHAMENTO;
-using contratos::Gera_CONTRATO_APOSTILAMENTO;
-using contratos::Gera_CONTRATO_FISCAL;
-using contratos::Gera_PUBLICACAO_CONTRATO;
 
-void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const TParametrosContratos& parametros)
+void RegistrarEscritoresContratos(TRegistroEscritores& registro, const TParametrosContratos& parametros)
 {
-    auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)()) {
-        registro.Registrar(ano, QString::fromLatin1(tag), [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica()); });
+    auto simples = [&registro](const char* tag, TEscritorTabela (*fabrica)()) {
+        registro.Registrar(QString::fromLatin1(tag), [fabrica](TServicosEscrita&) { return fabrica(); });
     };
-    registro.Registrar(ano, QStringLiteral("CONTRATADO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratado(parametros)); });
-    registro.Registrar(ano, QStringLiteral("CONTRATO"), [parametros](TDmArqs& m) { Gera_CONTRATO(m, parametros); });
-    registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
-    registro.Registrar(ano, QStringLiteral("CONTRATO_DOTACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoDotacao(m.Rodada())); });
+    registro.Registrar(QStringLiteral("CONTRATADO"),
+                       [parametros](TServicosEscrita&) { return EscritorContratado(parametros); });
+    registro.Registrar(QStringLiteral("CONTRATO"), [parametros](TServicosEscrita&) { return DescricaoContrato(parametros); });
+    registro.Registrar(QStringLiteral("CONTRATO_APOSTILAMENTO"),
+                       [](TServicosEscrita&) { return DescricaoContratoApostilamento(); });
+    registro.Registrar(QStringLiteral("CONTRATO_DOTACAO"),
+                       [](TServicosEscrita& m) { return EscritorContratoDotacao(m.Rodada()); });
     const bool comEstimativos = parametros.empenhosEstimativosNoContrato;
-    registro.Registrar(ano, QStringLiteral("CONTRATO_EMPENHO"),
-                       [comEstimativos](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoEmpenho(comEstimativos)); });
+    registro.Registrar(QStringLiteral("CONTRATO_EMPENHO"),
+                       [comEstimativos](TServicosEscrita&) { return EscritorContratoEmpenho(comEstimativos); });
     const bool fiscalDoContratoAssinado = parametros.fiscalDoContratoAssinado;
-    registro.Registrar(ano, QStringLiteral("CONTRATO_FISCAL"),
-                       [fiscalDoContratoAssinado](TDmArqs& m) { Gera_CONTRATO_FISCAL(m, fiscalDoContratoAssinado); });
+    registro.Registrar(QStringLiteral("CONTRATO_FISCAL"), [fiscalDoContratoAssinado](TServicosEscrita&) {
+        return DescricaoContratoFiscal(fiscalDoContratoAssinado);
+    });
     const bool peloVeiculoDoContrato = parametros.publicacaoContratoPeloVeiculoDoContrato;
     const bool peloNumeroDoDocumento = parametros.publicacaoPeloNumeroDoDocumento;
-    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONTRATO"), [peloVeiculoDoContrato, peloNumeroDoDocumento](TDmArqs& m) {
-        Gera_PUBLICACAO_CONTRATO(m, peloVeiculoDoContrato, peloNumeroDoDocumento);
-    });
-    registro.Registrar(ano, QStringLiteral("CONTRATO_ACOMPANHAMENTO"), &Gera_CONTRATO_ACOMPANHAMENTO);
-    registro.Registrar(ano, QStringLiteral("CONVENIO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorConvenio(parametros)); });
+    registro.Registrar(QStringLiteral("PUBLICACAO_CONTRATO"),
+                       [peloVeiculoDoContrato, peloNumeroDoDocumento](TServicosEscrita&) {
+                           return DescricaoPublicacaoContrato(peloVeiculoDoContrato, peloNumeroDoDocumento);
+                       });
+    registro.Registrar(QStringLiteral("CONTRATO_ACOMPANHAMENTO"),
+                       [](TServicosEscrita&) { return DescricaoContratoAcompanhamento(); });
+    registro.Registrar(QStringLiteral("CONVENIO"), [parametros](TServicosEscrita&) { return EscritorConvenio(parametros); });
     simples("PARALISACAO_RESCISAO_CONTRATO", &EscritorParalisacaoRescisao);
     simples("PARTICIPANTE_CONVENIO", &EscritorParticipanteConvenio);
-    registro.Registrar(ano, QStringLiteral("PUBLICACAO_CONVENIO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPublicacaoConvenio(parametros)); });
+    registro.Registrar(QStringLiteral("PUBLICACAO_CONVENIO"),
+                       [parametros](TServicosEscrita&) { return EscritorPublicacaoConvenio(parametros); });
     simples("RESCISAO_CONVENIO", &EscritorRescisaoConvenio);
     if (parametros.certidoesEPrestacaoConvenio)
-        RegistrarCertidoesEPrestacaoConvenio(registro, ano);
+        RegistrarCertidoesEPrestacaoConvenio(registro);
 }

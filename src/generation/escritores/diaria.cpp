@@ -322,11 +322,9 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const 
     return e;
 }
 
-void RegistrarEscritoresDiaria(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
+void RegistrarEscritoresDiaria(TRegistroEscritores& registro, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagDiaria,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorDiaria(m.Rodada(), parametros)); });
-    registro.Registrar(ano, TagAnulacao, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAnulacaoEstornoDiaria(m.Rodada(), parametros));
-    });
+    registro.Registrar(TagDiaria, [parametros](TServicosEscrita& m) { return EscritorDiaria(m.Rodada(), parametros); });
+    registro.Registrar(TagAnulacao,
+                       [parametros](TServicosEscrita& m) { return EscritorAnulacaoEstornoDiaria(m.Rodada(), parametros); });
 }

@@ -4,7 +4,7 @@
 // and their annulments and reversals, for the assets load.
 #include "generation/escritores/comum.h"
 #include "generation/escritores/parametros_diaria.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutDiaria();
 // The older per-diem layout: the trip's dates after the beneficiary, the amounts and
@@ -19,4 +19,4 @@ QString CargoDiaria(const QString& cargoFolha);
 TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
-void RegistrarEscritoresDiaria(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});
+void RegistrarEscritoresDiaria(TRegistroEscritores& registro, const TParametrosDiaria& parametros = {});

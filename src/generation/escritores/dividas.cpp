@@ -965,7 +965,7 @@ const QList<PacketField>& LayoutExecucaoDivAtivaTributaria()
     return campos;
 }
 
-void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TParametrosDividas& parametros)
+void RegistrarEscritoresDividas(TRegistroEscritores& registro, const TParametrosDividas& parametros)
 {
     TArquivoDividaAtiva inscricaoNaoTribut = InscricaoNaoTribut;
     inscricaoNaoTribut.tituloTabelaCortado = parametros.tituloTabelaInscricaoNaoTributCortado;
@@ -976,27 +976,22 @@ void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TP
         {ExecucaoTributaria, &LayoutExecucaoDivAtivaTributaria},
     };
     const TParametrosDividas par = parametros;
-    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA"),
-                       [par](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaPublica(par)); });
-    registro.Registrar(ano, QStringLiteral("DIVIDA_PUBLICA_SALDO"), [par](TDmArqs& m) {
-        if (par.saldoSoNaCargaInicial && m.Rodada().tipoCarga != TiposCarga::CargaInicial) {
+    registro.Registrar(QStringLiteral("DIVIDA_PUBLICA"), [par](TServicosEscrita&) { return EscritorDividaPublica(par); });
+    registro.Registrar(QStringLiteral("DIVIDA_PUBLICA_SALDO"), [par](TServicosEscrita&) {
+        TDescricaoArquivo d = EscritorDividaPublicaSaldo(par);
+        if (par.saldoSoNaCargaInicial)
             // The balances before the exercise belong to the initial load: the
             // other loads read nothing and write the file without rows.
-            m.Arquivo().nomeXml = QStringLiteral("DIVIDA_PUBLICA_SALDO.XML");
-            m.Arquivo().chavePrimaria.clear();
-            if (!m.PrepararArquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO")))
-                return;
-            DataPacket saida(LayoutDividaPublicaSaldo());
-            m.FinalizarArquivo(0, saida);
-            return;
-        }
-        GerarArquivoTabela(m, EscritorDividaPublicaSaldo(par));
+            d.antes = [](const TContextoRodada& rod, TContextoArquivo&, TServicosEscrita&, DataPacket&) {
+                return rod.tipoCarga == TiposCarga::CargaInicial ? TSeguimentoArquivo::Seguir : TSeguimentoArquivo::Concluir;
+            };
+        return d;
     });
-    registro.Registrar(ano, QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"),
-                       [par](TDmArqs& m) { GerarArquivoTabela(m, EscritorMovimentoDividaPublica(par)); });
+    registro.Registrar(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"),
+                       [par](TServicosEscrita&) { return EscritorMovimentoDividaPublica(par); });
     for (const auto& [arquivo, layout] : ativas) {
         const TArquivoDividaAtiva a = arquivo;
         const auto campos = layout;
-        registro.Registrar(ano, a.tag, [a, campos](TDmArqs& m) { GerarArquivoTabela(m, EscritorDividaAtiva(a, campos())); });
+        registro.Registrar(a.tag, [a, campos](TServicosEscrita&) { return EscritorDividaAtiva(a, campos()); });
     }
 }

@@ -5,7 +5,7 @@
 // to the entity (tax and non-tax inscriptions and their collections), each row
 // with the court's revenue code.
 #include "generation/escritores/parametros_dividas.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QString>
 
@@ -18,4 +18,4 @@ const QList<PacketField>& LayoutExecucaoDivAtivaNaoTribut();
 const QList<PacketField>& LayoutExecucaoDivAtivaTributaria();
 
 // Registers the debt files under the layout year.
-void RegistrarEscritoresDividas(TRegistroEscritores& registro, int ano, const TParametrosDividas& parametros = {});
+void RegistrarEscritoresDividas(TRegistroEscritores& registro, const TParametrosDividas& parametros = {});

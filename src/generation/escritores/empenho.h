@@ -9,7 +9,7 @@
 // of them is in parametros_empenho.h.
 #include "generation/escritores/parametros_empenho.h"
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/leiaute.h"
 
 #include <QDate>
@@ -91,4 +91,4 @@ QString SqlMdeAsps(const QString& alias, bool porFonte);
 QString ValidarChaveNFe2(const QString& chave, const QDate& hoje);
 
 // Registers the family's writers under the layout year.
-void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros);
+void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, const TParametrosEmpenho& parametros);

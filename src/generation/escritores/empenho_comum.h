@@ -10,7 +10,7 @@
 // start from the few budget lines and reach every commitment of each by FICHA, then run
 // the month's date index again for each of them, a cost that grows with the square of
 // the month's movements. The rows are the same either way.
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 #include "generation/framework/juncoes.h"
 #include "generation/framework/leiaute.h"

@@ -2,17 +2,16 @@
 // the year's parameters where it takes them.
 #include "generation/escritores/empenho.h"
 
-void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, int ano, const TParametrosEmpenho& parametros)
+void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, const TParametrosEmpenho& parametros)
 {
-    auto simples = [&registro, ano](const char* tag, TEscritorTabela (*fabrica)(const TServicosEscrita&)) {
-        registro.Registrar(ano, QString::fromLatin1(tag), [fabrica](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m)); });
+    auto simples = [&registro](const char* tag, TEscritorTabela (*fabrica)(const TServicosEscrita&)) {
+        registro.Registrar(QString::fromLatin1(tag), [fabrica](TServicosEscrita& m) { return fabrica(m); });
     };
-    auto comParametros
-        = [&registro, ano, &parametros](const char* tag,
-                                        TEscritorTabela (*fabrica)(const TServicosEscrita&, const TParametrosEmpenho&)) {
-              registro.Registrar(ano, QString::fromLatin1(tag),
-                                 [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(m, parametros)); });
-          };
+    auto comParametros = [&registro, &parametros](const char* tag, TEscritorTabela (*fabrica)(const TServicosEscrita&,
+                                                                                              const TParametrosEmpenho&)) {
+        registro.Registrar(QString::fromLatin1(tag),
+                           [fabrica, parametros](TServicosEscrita& m) { return fabrica(m, parametros); });
+    };
     comParametros("EMPENHO", &EscritorEmpenho);
     simples("ANULACAO_EMPENHO", &EscritorAnulacaoEmpenho);
     simples("EMPENHO_OBRA_PROJETO", &EscritorEmpenhoObraProjeto);

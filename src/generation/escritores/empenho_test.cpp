@@ -111,7 +111,7 @@ protected:
         log.Recriar();
         progresso = TGravadorProgresso();
         TRegistroEscritores registro;
-        RegistrarEscritoresEmpenho(registro, 2026, parametrosEmpenho);
+        RegistrarEscritoresEmpenho(registro, parametrosEmpenho);
         TAmbienteGeracao ambiente;
         ambiente.base = &base;
         ambiente.progresso = &progresso;
@@ -592,14 +592,13 @@ TEST_F(ExpenditureFiles, DemoMonthWritesEveryFile)
     EXPECT_EQ(achados(), QStringList());
 }
 
-// The family registers every file of the monthly load under its year.
+// The family registers every file of the monthly load.
 TEST(ExpenditureRegistration, EveryFileUnderItsYear)
 {
     TRegistroEscritores registro;
-    RegistrarEscritoresEmpenho(registro, 2026, TParametrosEmpenho());
+    RegistrarEscritoresEmpenho(registro, TParametrosEmpenho());
     for (const QString& a : Arquivos) {
-        EXPECT_NE(registro.Buscar(2026, a), nullptr) << a.toStdString();
-        EXPECT_EQ(registro.Buscar(2025, a), nullptr) << a.toStdString();
+        EXPECT_NE(registro.Buscar(a), nullptr) << a.toStdString();
     }
 }
 

@@ -525,26 +525,31 @@ TEscritorTabela escritor(const TArquivo& a)
 // The two files the court receives without records. A pension fund's run
 // (entity of type 8) steps through the partition's CADCLI rows for the
 // progress display only; any other entity reads nothing.
-void gerarSemRegistros(TDmArqs& m, const QString& tag, const QList<PacketField>& campos)
+TDescricaoArquivo descricaoSemRegistros(const QString& tag, const QList<PacketField>& campos)
 {
-    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(tag))
-        return;
-    const TResultadoConsulta tipo
-        = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 E.TIPO FROM TABEMPRESA E WHERE E.EMPRESA = ?")
-                                 + m.Rodada().FiltraDB(QStringLiteral("E")),
-                             {entidade(m)});
-    DataPacket saida(campos);
-    m.CdsGeral.Fechar();
-    if (!tipo.linhas.isEmpty() && tipo.linhas.first().value(0).toInt() == 8) {
-        m.AbrirConsultaGeral(QStringLiteral("SELECT * FROM CADCLI C")
-                                 + m.Rodada().FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE")),
-                             false);
-        while (!m.CdsGeral.Eof())
-            m.ProximoRegistro();
-    }
-    m.FinalizarArquivo(0, saida);
+    TDescricaoArquivo d;
+    d.tag = tag;
+    d.campos = campos;
+    d.revisaLinhasGravadas = true;
+    d.antes = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        const TResultadoConsulta tipo
+            = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 E.TIPO FROM TABEMPRESA E WHERE E.EMPRESA = ?")
+                                     + m.Rodada().FiltraDB(QStringLiteral("E")),
+                                 {entidade(m)});
+        m.CdsGeral.Fechar();
+        if (!tipo.linhas.isEmpty() && tipo.linhas.first().value(0).toInt() == 8)
+            return TSeguimentoArquivo::Seguir;
+        return TSeguimentoArquivo::Concluir;
+    };
+    TConsultaArquivo cadastro;
+    cadastro.sql = [](const TContextoRodada& rod, const TContextoArquivo&) -> QString {
+        return QStringLiteral("SELECT * FROM CADCLI C") + rod.FiltraDB(QStringLiteral("C"), QStringLiteral("WHERE"));
+    };
+    cadastro.filtroEntidade = false;
+    // Its rows are only stepped through.
+    cadastro.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&) {};
+    d.consultas = {cadastro};
+    return d;
 }
 
 } // namespace
@@ -578,11 +583,10 @@ const QList<PacketField>& LayoutEncerramento(const QString& tag)
     return it == l.constEnd() ? nenhum : *it;
 }
 
-void RegistrarEscritoresEncerramento(TRegistroEscritores& registro, int ano)
+void RegistrarEscritoresEncerramento(TRegistroEscritores& registro)
 {
-    registro.Registrar(ano, TagDemonstrativo,
-                       [](TDmArqs& m) { gerarSemRegistros(m, TagDemonstrativo, layoutDemonstrativo()); });
-    registro.Registrar(ano, TagDecisoes, [](TDmArqs& m) { gerarSemRegistros(m, TagDecisoes, layoutDecisoes()); });
+    registro.Registrar(TagDemonstrativo, descricaoSemRegistros(TagDemonstrativo, layoutDemonstrativo()));
+    registro.Registrar(TagDecisoes, descricaoSemRegistros(TagDecisoes, layoutDecisoes()));
     for (const TArquivo& a : arquivos())
-        registro.Registrar(ano, a.tag, [a](TDmArqs& m) { GerarArquivoTabela(m, escritor(a)); });
+        registro.Registrar(a.tag, [a](TServicosEscrita&) { return escritor(a); });
 }

@@ -11,7 +11,7 @@
 // entity in the query itself); the census, the agreements in force and the
 // questionnaire put their PDFs beside the files. The complementary investment
 // statement and the court decisions carry no records.
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QList>
 #include <QString>
@@ -23,4 +23,4 @@ const QStringList& ArquivosEncerramento();
 const QList<PacketField>& LayoutEncerramento(const QString& tag);
 
 // Registers every file of the family under the layout year.
-void RegistrarEscritoresEncerramento(TRegistroEscritores& registro, int ano);
+void RegistrarEscritoresEncerramento(TRegistroEscritores& registro);

@@ -668,20 +668,17 @@ TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TPara
     return e;
 }
 
-void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,
-                                           const TParametrosEstruturaOrcamento& parametros)
+void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, const TParametrosEstruturaOrcamento& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("ORGAO"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgao(m.Rodada(), parametros)); });
-    registro.Registrar(ano, QStringLiteral("ORGAO_TIPO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorOrgaoTipo(m.Rodada())); });
-    registro.Registrar(ano, QStringLiteral("UNIDADE_ORCAMENTARIA"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorUnidadeOrcamentaria(m.Rodada(), parametros));
-    });
-    registro.Registrar(ano, QStringLiteral("PROGRAMA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrograma(m.Rodada(), parametros)); });
-    registro.Registrar(ano, QStringLiteral("PROJETO_ATIVIDADE"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorProjetoAtividade(m.Rodada(), parametros)); });
+    registro.Registrar(QStringLiteral("ORGAO"),
+                       [parametros](TServicosEscrita& m) { return EscritorOrgao(m.Rodada(), parametros); });
+    registro.Registrar(QStringLiteral("ORGAO_TIPO"), [](TServicosEscrita& m) { return EscritorOrgaoTipo(m.Rodada()); });
+    registro.Registrar(QStringLiteral("UNIDADE_ORCAMENTARIA"),
+                       [parametros](TServicosEscrita& m) { return EscritorUnidadeOrcamentaria(m.Rodada(), parametros); });
+    registro.Registrar(QStringLiteral("PROGRAMA"),
+                       [parametros](TServicosEscrita& m) { return EscritorPrograma(m.Rodada(), parametros); });
+    registro.Registrar(QStringLiteral("PROJETO_ATIVIDADE"),
+                       [parametros](TServicosEscrita& m) { return EscritorProjetoAtividade(m.Rodada(), parametros); });
 }
 
 namespace {

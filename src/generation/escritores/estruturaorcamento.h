@@ -7,7 +7,7 @@
 // The layouts are the same in every layout year that registers these writers;
 // what differs by year is in TParametrosEstruturaOrcamento.
 #include "generation/escritores/parametros_estruturaorcamento.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutOrgao();
@@ -26,5 +26,4 @@ TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEs
 TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros = {});
 
 // Registers the five writers under the layout year.
-void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, int ano,
-                                           const TParametrosEstruturaOrcamento& parametros);
+void RegistrarEscritoresEstruturaOrcamento(TRegistroEscritores& registro, const TParametrosEstruturaOrcamento& parametros);

@@ -4,7 +4,7 @@
 // writer whose queries or mapping depend on the plan source declares one piece
 // per source, holding what differs (its queries, layout, checks), and takes the
 // run's: the writer itself never asks which source the year reads.
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/politicaano.h"
 
 #include "generation/errogeracao.h"

@@ -135,8 +135,7 @@ struct ModuloTeste
     static TAnoLayout Ano()
     {
         TAnoLayout v = Ano2026();
-        v.escritoresProprios.insert(QStringLiteral("ORGAO"),
-                                    [](TDmArqs& m) { GerarArquivoTabela(m, escritorOrgao(CampoDoTeste)); });
+        v.escritoresProprios.insert(QStringLiteral("ORGAO"), [](TServicosEscrita&) { return escritorOrgao(CampoDoTeste); });
         return v;
     }
 };

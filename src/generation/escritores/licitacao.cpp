@@ -352,6 +352,16 @@ void ComTransacaoDaRodada(TServicosEscrita& m, const std::function<void(QStringL
     }
 }
 
+TEnvoltorioArquivo NaTransacaoDaRodada(std::shared_ptr<QStringList*> exportados)
+{
+    return [exportados](TServicosEscrita& m, const std::function<void()>& arquivo) {
+        ComTransacaoDaRodada(m, [&](QStringList& lista) {
+            *exportados = &lista;
+            arquivo();
+        });
+    };
+}
+
 const QList<PacketField>& CamposIdentificacao()
 {
     static const QList<PacketField> campos = {CampoTexto("PLIC_Numero", 16), CampoTexto("MLIC_Codigo", 2)};

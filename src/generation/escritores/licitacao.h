@@ -6,7 +6,7 @@
 // child record is checked against its parent file.
 #include "generation/escritores/licitacao_comum.h"
 #include "generation/escritores/parametros_licitacao.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutProcessoLicitatorio(bool comLei14133 = false);
 const QList<PacketField>& LayoutComissaoProcLicit();
@@ -21,7 +21,7 @@ TEscritorTabela EscritorMembroComissaoProcLicit(const TContextoRodada& rod, cons
 // exports their files under their court names and keeps the counter of the send
 // date, all in one transaction with its file: a failure keeps none of it.
 const QList<PacketField>& LayoutProcessoLicitatorioDocumento();
-void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
+TDescricaoArquivo DescricaoProcessoLicitatorioDocumento(const TParametrosLicitacao& parametros = {});
 
 // The budget allocations and the demanding organs of the items of the run's bids.
 const QList<PacketField>& LayoutProcessoLicitatorioDotacao();
@@ -62,8 +62,8 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rod);
 // under names numbered by their counters, in one transaction with the file.
 const QList<PacketField>& LayoutParticipanteProcLicitCertid();
 const QList<PacketField>& LayoutConvidadoProcLicit();
-void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
-void Gera_CONVIDADO_PROC_LICIT(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
+TDescricaoArquivo DescricaoParticipanteProcLicitCertid(const TParametrosLicitacao& parametros = {});
+TDescricaoArquivo DescricaoConvidadoProcLicit(const TParametrosLicitacao& parametros = {});
 
 // What each supplier offered in the latest session of the run's bids, per item
 // (bids judged item by item) and per lot (judged by global price), and the
@@ -84,7 +84,7 @@ const QList<PacketField>& LayoutProcLicitAtaRegPrecoItem();
 const QList<PacketField>& LayoutParticipAtaRegPrecoItem();
 const QList<PacketField>& LayoutItemProcLicitAdesao();
 const QList<PacketField>& LayoutProcLicitFornecedorCotacao();
-void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& modulo, const TParametrosLicitacao& parametros = {});
+TDescricaoArquivo DescricaoProcLicitAtaRegistroPreco(const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros = {});
 TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rod);
@@ -101,4 +101,4 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& ro
                                                        const TParametrosLicitacao& parametros = {});
 
 // Registers the bid files under the layout year.
-void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, int ano, const TParametrosLicitacao& parametros = {});
+void RegistrarEscritoresLicitacao(TRegistroEscritores& registro, const TParametrosLicitacao& parametros = {});

@@ -235,7 +235,7 @@ QString chaveArquivoAta(const QVariant& numlic, const QString& sequencia)
 // number gives it (of the bid's year, or of the run's exercise with
 // `anoDaRodada`) and keeps that name in the document. Gives the names exported,
 // by chaveArquivoAta, so that the minute's record names the file sent.
-QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool anoDaRodada, bool dosFornecedores)
+QHash<QString, QString> exportarAtas(TServicosEscrita& m, QStringList& exportados, bool anoDaRodada, bool dosFornecedores)
 {
     QHash<QString, QString> nomes;
     // The supplier rows with a minute number of the run's bids, read once (PROLIC keeps
@@ -319,87 +319,97 @@ QHash<QString, QString> exportarAtas(TDmArqs& m, QStringList& exportados, bool a
 
 } // namespace
 
-void Gera_PROC_LICIT_ATA_REGISTRO_PRECO(TDmArqs& m, const TParametrosLicitacao& parametros)
+TDescricaoArquivo DescricaoProcLicitAtaRegistroPreco(const TParametrosLicitacao& parametros)
 {
     const bool dosFornecedores = parametros.ataDosFornecedores;
-    const QString tag = QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO");
-    m.Arquivo().nomeXml = tag + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(tag))
-        return;
+    TDescricaoArquivo d;
+    d.tag = QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO");
+    d.campos = LayoutProcLicitAtaRegistroPreco();
+    d.revisaLinhasGravadas = true;
     const bool anoDaRodada = parametros.anexosPeloAnoDaRodada;
     const bool ataComoLida = parametros.ataNumeroComoLido;
     const bool qualquerModelo = parametros.ataPorDocumentoDeQualquerModelo;
-    ComTransacaoDaRodada(m, [&m, anoDaRodada, dosFornecedores, ataComoLida, qualquerModelo](QStringList& exportados) {
-        const QHash<QString, QString> exportadas = exportarAtas(m, exportados, anoDaRodada, dosFornecedores);
-        DataPacket saida(LayoutProcLicitAtaRegistroPreco());
-        QVariantList p;
-        // One record per minute: its latest end of validity; the bid's commission
-        // acts add nothing the file writes.
-        const QString colunas = QStringLiteral("A.NUMLIC, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DTENC, ")
-                                + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", ")
-                                + QStringLiteral("%1 AS ATA, (SELECT MAX(RP.DTPRAZO) FROM REGPRECO RP "
-                                                 "WHERE RP.NUMLIC = A.NUMLIC AND RP.DB IS NOT DISTINCT FROM A.DB) AS FIM, "
-                                                 "A.DB AS DB_SITUACAO");
-        QString onde = FaseEntre(QStringLiteral("A"), 0, 7)
-                       + QStringLiteral(" AND A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
-        onde += CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p);
-        // The condition is repeated in each of the selections.
-        int selecoes = 0;
-        const QString sql
-            = QStringLiteral("SELECT DISTINCT * FROM (")
-              + origensDaAta(colunas, QStringLiteral("CADLIC A"), onde, dosFornecedores, &selecoes, qualquerModelo)
-              + QStringLiteral(") X ORDER BY X.NUMLIC, X.ATA");
-        const QVariantList um = p;
-        for (int i = 1; i < selecoes; ++i)
-            p += um;
-        completarSituacoes(m, false, QStringLiteral("DB_SITUACAO"), false);
-        m.AbrirConsultaGeral(sql, false, p);
-        while (!m.CdsGeral.Eof()) {
-            const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
-            const QString ata = texto(m, "ATA");
-            bool vazia = false, malFormada = false;
-            const QString sequencia = sequenciaAta(ata, &vazia, &malFormada);
-            if (vazia)
-                RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00001"), semNumeroAta(numero), 0);
-            else if (malFormada)
-                RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002"),
-                                numeroAtaMalFormado(numero), 0);
-            const QString assinatura = formatado(QStringLiteral("D"), texto(m, "DTENC"), 10);
-            QString fim = texto(m, "FIM");
-            if (fim.trimmed().isEmpty()) {
-                RegistrarAchado(
-                    m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003"),
-                    QStringLiteral("Data Final da Vigência não identificado no registro de preco, na Licitação Nº.: ") + numero
-                        + QStringLiteral("\rPara essa geração será implementado uma vigência de 12 meses a partir "
-                                         "da data da Assinatura."),
-                    0);
-                // Without a signature date there is no year to add: the end stays empty.
-                fim = FimVigenciaAta(QString(), texto(m, "DTENC"));
-            }
-            const int r = saida.appendRow();
-            Definir(saida, r, "PLIC_Numero", numero);
-            Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
-            Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
-            Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
-            Definir(saida, r, "PLICATA_NumAta",
-                    vazia         ? QString()
-                    : ataComoLida ? formatado(QStringLiteral("S"), ata, 16)
-                                  : NumeroAtaRegistro(ata));
-            Definir(saida, r, "PLICATA_DataAssinatura", assinatura);
-            Definir(saida, r, "PLICATA_DataInicialVigencia", assinatura);
-            Definir(saida, r, "PLICATA_DataFimVigencia", fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
-            // The name of the minute's file sent beside the packet; without one, the
-            // name a PDF of the minute would have.
-            const QString nomePadrao = QStringLiteral("PLICATA_")
-                                       + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : texto(m, "ANOLICITACAO"))
-                                       + MesDoEnvio(m.Rodada()) + QLatin1Char('_') + sequencia + QStringLiteral(".PDF");
-            Definir(saida, r, "PLICATA_NomeArqPDF",
-                    exportadas.value(chaveArquivoAta(m.CdsGeral.Valor(QStringLiteral("NUMLIC")), sequencia), nomePadrao));
-            m.ProximoRegistro();
+    // The names of the minutes exported, by chaveArquivoAta.
+    auto exportadasDoArquivo = std::make_shared<QHash<QString, QString>>();
+    d.envoltorio
+        = [exportadasDoArquivo, anoDaRodada, dosFornecedores](TServicosEscrita& m, const std::function<void()>& arquivo) {
+              ComTransacaoDaRodada(m, [&](QStringList& exportados) {
+                  *exportadasDoArquivo = exportarAtas(m, exportados, anoDaRodada, dosFornecedores);
+                  arquivo();
+              });
+          };
+    TConsultaArquivo q = ConsultaMontada(
+        [dosFornecedores, qualquerModelo](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
+                                          QVariantList& p) -> QString {
+            // One record per minute: its latest end of validity; the bid's commission
+            // acts add nothing the file writes.
+            const QString colunas = QStringLiteral("A.NUMLIC, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DTENC, ")
+                                    + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", ")
+                                    + QStringLiteral("%1 AS ATA, (SELECT MAX(RP.DTPRAZO) FROM REGPRECO RP "
+                                                     "WHERE RP.NUMLIC = A.NUMLIC AND RP.DB IS NOT DISTINCT FROM A.DB) AS FIM, "
+                                                     "A.DB AS DB_SITUACAO");
+            QString onde = FaseEntre(QStringLiteral("A"), 0, 7)
+                           + QStringLiteral(" AND A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
+            onde += CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p);
+            // The condition is repeated in each of the selections.
+            int selecoes = 0;
+            const QString sql
+                = QStringLiteral("SELECT DISTINCT * FROM (")
+                  + origensDaAta(colunas, QStringLiteral("CADLIC A"), onde, dosFornecedores, &selecoes, qualquerModelo)
+                  + QStringLiteral(") X ORDER BY X.NUMLIC, X.ATA");
+            const QVariantList um = p;
+            for (int i = 1; i < selecoes; ++i)
+                p += um;
+            completarSituacoes(m, false, QStringLiteral("DB_SITUACAO"), false);
+            return sql;
+        },
+        false);
+    q.mapear = [exportadasDoArquivo, anoDaRodada, ataComoLida](const TContextoRodada&, TContextoArquivo&,
+                                                               TServicosEscrita& m, DataPacket& saida) {
+        const QHash<QString, QString>& exportadas = *exportadasDoArquivo;
+        const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
+        const QString ata = texto(m, "ATA");
+        bool vazia = false, malFormada = false;
+        const QString sequencia = sequenciaAta(ata, &vazia, &malFormada);
+        if (vazia)
+            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00001"), semNumeroAta(numero), 0);
+        else if (malFormada)
+            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00002"), numeroAtaMalFormado(numero),
+                            0);
+        const QString assinatura = formatado(QStringLiteral("D"), texto(m, "DTENC"), 10);
+        QString fim = texto(m, "FIM");
+        if (fim.trimmed().isEmpty()) {
+            RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.00003"),
+                            QStringLiteral("Data Final da Vigência não identificado no registro de preco, na Licitação Nº.: ")
+                                + numero
+                                + QStringLiteral("\rPara essa geração será implementado uma vigência de 12 meses a partir "
+                                                 "da data da Assinatura."),
+                            0);
+            // Without a signature date there is no year to add: the end stays empty.
+            fim = FimVigenciaAta(QString(), texto(m, "DTENC"));
         }
-        m.FinalizarArquivo(saida.rowCount(), saida);
-    });
+        const int r = saida.appendRow();
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", ModalidadeDaLinha(m));
+        Definir(saida, r, "PLIC_Situacao", InteiroDoCampo(texto(m, "SITUACAO")));
+        Definir(saida, r, "PLIC_DataSituacao", formatado(QStringLiteral("D"), texto(m, "DATA_SITUACAO"), 10));
+        Definir(saida, r, "PLICATA_NumAta",
+                vazia         ? QString()
+                : ataComoLida ? formatado(QStringLiteral("S"), ata, 16)
+                              : NumeroAtaRegistro(ata));
+        Definir(saida, r, "PLICATA_DataAssinatura", assinatura);
+        Definir(saida, r, "PLICATA_DataInicialVigencia", assinatura);
+        Definir(saida, r, "PLICATA_DataFimVigencia", fim.isEmpty() ? QString() : formatado(QStringLiteral("D"), fim, 10));
+        // The name of the minute's file sent beside the packet; without one, the
+        // name a PDF of the minute would have.
+        const QString nomePadrao = QStringLiteral("PLICATA_")
+                                   + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : texto(m, "ANOLICITACAO"))
+                                   + MesDoEnvio(m.Rodada()) + QLatin1Char('_') + sequencia + QStringLiteral(".PDF");
+        Definir(saida, r, "PLICATA_NomeArqPDF",
+                exportadas.value(chaveArquivoAta(m.CdsGeral.Valor(QStringLiteral("NUMLIC")), sequencia), nomePadrao));
+    };
+    d.consultas = {q};
+    return d;
 }
 
 // ---- PROC_LICIT_ATA_REG_PRECO_ITEM -------------------------------------------------

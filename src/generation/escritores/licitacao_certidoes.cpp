@@ -80,87 +80,89 @@ const QList<PacketField>& LayoutParticipanteProcLicitCertid()
     return campos;
 }
 
-void Gera_PARTICIPANTE_PROC_LICIT_CERTID(TDmArqs& m, const TParametrosLicitacao& parametros)
+TDescricaoArquivo DescricaoParticipanteProcLicitCertid(const TParametrosLicitacao& parametros)
 {
     const bool comArquivo = !parametros.certidaoParticipanteSemArquivo;
-    m.Arquivo().nomeXml = ArquivoCertidao + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(ArquivoCertidao))
-        return;
-    ComTransacaoDaRodada(m, [&m, comArquivo](QStringList& exportados) {
-        DataPacket saida(LayoutParticipanteProcLicitCertid());
-        QVariantList p;
-        // The certificates the suppliers of each bid's latest session presented in it.
-        const QString sql
-            = QStringLiteral("SELECT DISTINCT A.NUMPRO, A.NUMLIC, A.EMPRESA, ")
-              + ColunasNumeroLicitacao(m, QStringLiteral("A"))
-              + QStringLiteral(", A.ESPECIETCE, A.LICIT, F.INSMF, M.DOCNUMCRC, M.TIPOCERT_TCE, M.DATAEMICRC, M.DATAFIM, "
-                               "M.PK_DESFORCRC, M.TPARQDIGITAL, CASE WHEN M.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END "
-                               "AS TEM_ARQUIVO FROM PROLICS P "
-                               "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC AND A.DB IS NOT DISTINCT FROM P.DB "
-                               "INNER JOIN DESFOR F ON F.CODIF = P.CODIF AND F.DB IS NOT DISTINCT FROM P.DB "
-                               "INNER JOIN DESFORCRC_LIC N ON N.NUMLIC = P.NUMLIC AND N.SESSAO = P.SESSAO "
-                               "AND N.CODIF = P.CODIF AND N.DB IS NOT DISTINCT FROM P.DB "
-                               "INNER JOIN DESFORCRC M ON M.CODCRC = N.CODCRC AND M.DB IS NOT DISTINCT FROM N.DB "
-                               "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
-                               "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
-              + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("P"))
-              + QStringLiteral(" ORDER BY 1, 2, 8, 13");
-        m.AbrirConsultaGeral(sql, false, p);
-        while (!m.CdsGeral.Eof()) {
-            const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
-            const QString numero = NumeroDaLinha(m);
-            const QString modalidade = ModalidadeDaLinha(m);
-            QString arquivoPdf;
-            // Only a certificate with a stored file takes a number of the counter.
-            if (comArquivo && texto(m, "TEM_ARQUIVO") == QLatin1String("S")) {
-                TAnexo anexo;
-                anexo.nomeArquivo = nomeTce(m.Rodada(), QStringLiteral("CERTP_"),
-                                            ProximaSequenciaAnexo(m, ContadorCertidao, MesDoEnvio(m.Rodada()), false),
-                                            texto(m, "TPARQDIGITAL"));
-                anexo.tamanhoMaximo = 22;
-                anexo.tabela = QStringLiteral("DESFORCRC");
-                anexo.condicaoChave = QStringLiteral("PK_DESFORCRC = ?");
-                anexo.chave = {m.CdsGeral.Valor(QStringLiteral("PK_DESFORCRC"))};
-                anexo.codigoErro = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00003");
-                anexo.titulo = QStringLiteral("Arquivo da Certidão");
-                anexo.sufixo = QStringLiteral(" Licitação n.º ") + numero;
-                anexo.textoFalha = QStringLiteral("Falha ao gravar o arquivo da certidão: \"%1\"!");
-                if (ExportarAnexo(m, anexo) == TResultadoAnexo::Gravado) {
-                    exportados << anexo.nomeArquivo;
-                    arquivoPdf = anexo.nomeArquivo;
-                }
+    TDescricaoArquivo d;
+    d.tag = ArquivoCertidao;
+    d.campos = LayoutParticipanteProcLicitCertid();
+    d.revisaLinhasGravadas = true;
+    // The files exported, for the transaction to take back when the file fails.
+    auto exportadosDoArquivo = std::make_shared<QStringList*>(nullptr);
+    d.envoltorio = NaTransacaoDaRodada(exportadosDoArquivo);
+    TConsultaArquivo q = ConsultaMontada(
+        [](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The certificates the suppliers of each bid's latest session presented in it.
+            return QStringLiteral("SELECT DISTINCT A.NUMPRO, A.NUMLIC, A.EMPRESA, ")
+                   + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+                   + QStringLiteral(", A.ESPECIETCE, A.LICIT, F.INSMF, M.DOCNUMCRC, M.TIPOCERT_TCE, M.DATAEMICRC, M.DATAFIM, "
+                                    "M.PK_DESFORCRC, M.TPARQDIGITAL, CASE WHEN M.ARQDIGITAL IS NULL THEN 'N' ELSE 'S' END "
+                                    "AS TEM_ARQUIVO FROM PROLICS P "
+                                    "INNER JOIN CADLIC A ON A.NUMLIC = P.NUMLIC AND A.DB IS NOT DISTINCT FROM P.DB "
+                                    "INNER JOIN DESFOR F ON F.CODIF = P.CODIF AND F.DB IS NOT DISTINCT FROM P.DB "
+                                    "INNER JOIN DESFORCRC_LIC N ON N.NUMLIC = P.NUMLIC AND N.SESSAO = P.SESSAO "
+                                    "AND N.CODIF = P.CODIF AND N.DB IS NOT DISTINCT FROM P.DB "
+                                    "INNER JOIN DESFORCRC M ON M.CODCRC = N.CODCRC AND M.DB IS NOT DISTINCT FROM N.DB "
+                                    "WHERE P.SESSAO = (SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
+                                    "AND S.DB IS NOT DISTINCT FROM A.DB) AND ")
+                   + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p)
+                   + m.Rodada().FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY 1, 2, 8, 13");
+        },
+        false);
+    q.mapear = [comArquivo, exportadosDoArquivo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m,
+                                                 DataPacket& saida) {
+        QStringList& exportados = **exportadosDoArquivo;
+        const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
+        const QString numero = NumeroDaLinha(m);
+        const QString modalidade = ModalidadeDaLinha(m);
+        QString arquivoPdf;
+        // Only a certificate with a stored file takes a number of the counter.
+        if (comArquivo && texto(m, "TEM_ARQUIVO") == QLatin1String("S")) {
+            TAnexo anexo;
+            anexo.nomeArquivo = nomeTce(m.Rodada(), QStringLiteral("CERTP_"),
+                                        ProximaSequenciaAnexo(m, ContadorCertidao, MesDoEnvio(m.Rodada()), false),
+                                        texto(m, "TPARQDIGITAL"));
+            anexo.tamanhoMaximo = 22;
+            anexo.tabela = QStringLiteral("DESFORCRC");
+            anexo.condicaoChave = QStringLiteral("PK_DESFORCRC = ?");
+            anexo.chave = {m.CdsGeral.Valor(QStringLiteral("PK_DESFORCRC"))};
+            anexo.codigoErro = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00003");
+            anexo.titulo = QStringLiteral("Arquivo da Certidão");
+            anexo.sufixo = QStringLiteral(" Licitação n.º ") + numero;
+            anexo.textoFalha = QStringLiteral("Falha ao gravar o arquivo da certidão: \"%1\"!");
+            if (ExportarAnexo(m, anexo) == TResultadoAnexo::Gravado) {
+                exportados << anexo.nomeArquivo;
+                arquivoPdf = anexo.nomeArquivo;
             }
-            QString certidao = texto(m, "DOCNUMCRC");
-            const QString sobre = QStringLiteral("do Participante com CNPJ \"") + cpfCnpj
-                                  + QStringLiteral("\" da Licitação Nº.: ") + numero
-                                  + QStringLiteral(" não Informado e é obrigatório conforme Layout do APLIC.");
-            if (EmBranco(certidao)) {
-                RegistrarAchado(m, Achados(), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
-                                QStringLiteral("Número da Certidão ") + sobre, 0);
-                certidao.clear();
-            } else
-                certidao = ZerosAEsquerda(certidao, 25);
-            if (EmBranco(texto(m, "TIPOCERT_TCE")))
-                RegistrarAchado(m, Achados(), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"),
-                                QStringLiteral("Tipo CRC da Certidão ") + sobre, 0);
-            if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(cpfCnpj))
-                m.ValidarChaveXmlPai(QStringLiteral("PARTICIPANTE_PROC_LICIT"),
-                                     QStringLiteral("PLIC_Numero;MLIC_Codigo;CG_Identificacao"),
-                                     numero + QLatin1Char('|') + modalidade + QLatin1Char('|') + cpfCnpj);
-            const int r = saida.appendRow();
-            Definir(saida, r, "PLIC_Numero", numero);
-            Definir(saida, r, "MLIC_Codigo", modalidade);
-            Definir(saida, r, "CG_Identificacao", cpfCnpj);
-            Definir(saida, r, "CERTP_Numero", certidao);
-            Definir(saida, r, "TCERT_Codigo", texto(m, "TIPOCERT_TCE"));
-            Definir(saida, r, "CERTP_DataEmissao", formatado(QStringLiteral("D"), texto(m, "DATAEMICRC"), 10));
-            Definir(saida, r, "CERTP_DataValidade", formatado(QStringLiteral("D"), texto(m, "DATAFIM"), 10));
-            Definir(saida, r, "CERTP_NomeArqPDF", arquivoPdf);
-            m.ProximoRegistro();
         }
-        m.FinalizarArquivo(saida.rowCount(), saida);
-    });
+        QString certidao = texto(m, "DOCNUMCRC");
+        const QString sobre = QStringLiteral("do Participante com CNPJ \"") + cpfCnpj + QStringLiteral("\" da Licitação Nº.: ")
+                              + numero + QStringLiteral(" não Informado e é obrigatório conforme Layout do APLIC.");
+        if (EmBranco(certidao)) {
+            RegistrarAchado(m, Achados(), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00001"),
+                            QStringLiteral("Número da Certidão ") + sobre, 0);
+            certidao.clear();
+        } else
+            certidao = ZerosAEsquerda(certidao, 25);
+        if (EmBranco(texto(m, "TIPOCERT_TCE")))
+            RegistrarAchado(m, Achados(), QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00002"),
+                            QStringLiteral("Tipo CRC da Certidão ") + sobre, 0);
+        if (!EmBranco(numero) && !EmBranco(modalidade) && !EmBranco(cpfCnpj))
+            m.ValidarChaveXmlPai(QStringLiteral("PARTICIPANTE_PROC_LICIT"),
+                                 QStringLiteral("PLIC_Numero;MLIC_Codigo;CG_Identificacao"),
+                                 numero + QLatin1Char('|') + modalidade + QLatin1Char('|') + cpfCnpj);
+        const int r = saida.appendRow();
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "CG_Identificacao", cpfCnpj);
+        Definir(saida, r, "CERTP_Numero", certidao);
+        Definir(saida, r, "TCERT_Codigo", texto(m, "TIPOCERT_TCE"));
+        Definir(saida, r, "CERTP_DataEmissao", formatado(QStringLiteral("D"), texto(m, "DATAEMICRC"), 10));
+        Definir(saida, r, "CERTP_DataValidade", formatado(QStringLiteral("D"), texto(m, "DATAFIM"), 10));
+        Definir(saida, r, "CERTP_NomeArqPDF", arquivoPdf);
+    };
+    d.consultas = {q};
+    return d;
 }
 
 // ---- CONVIDADO_PROC_LICIT ----------------------------------------------------------
@@ -196,20 +198,24 @@ QString consultaConvites(TServicosEscrita& m, QVariantList& p)
 
 } // namespace
 
-void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m, const TParametrosLicitacao& parametros)
+TDescricaoArquivo DescricaoConvidadoProcLicit(const TParametrosLicitacao& parametros)
 {
     const QString dicaProponente = parametros.convidadoSemDadosDicaDoProponente ? DicaProponenteConvite : QString();
-    m.Arquivo().nomeXml = ArquivoConvidado + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(ArquivoConvidado))
-        return;
-    ComTransacaoDaRodada(m, [&m, &dicaProponente](QStringList& exportados) {
-        DataPacket saida(LayoutConvidadoProcLicit());
-        QVariantList p;
-        const QString sql = consultaConvites(m, p);
-        m.AbrirConsultaGeral(sql, false, p);
-        // Each invitation with a stored file is exported under a new number of the
-        // month and keeps that name; the records then carry the stored names.
+    TDescricaoArquivo d;
+    d.tag = ArquivoConvidado;
+    d.campos = LayoutConvidadoProcLicit();
+    d.revisaLinhasGravadas = true;
+    // The files exported, for the transaction to take back when the file fails.
+    auto exportadosDoArquivo = std::make_shared<QStringList*>(nullptr);
+    d.envoltorio = NaTransacaoDaRodada(exportadosDoArquivo);
+    const TConsultaArquivo convites = ConsultaMontada([](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
+                                                         QVariantList& p) -> QString { return consultaConvites(m, p); },
+                                                      false);
+    // Each invitation with a stored file is exported under a new number of the
+    // month and keeps that name; the records then carry the stored names.
+    TConsultaArquivo exportacao = convites;
+    exportacao.aoAbrir = [exportadosDoArquivo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        QStringList& exportados = **exportadosDoArquivo;
         TDocumentosRtf linhasDocumentos(m);
         for (; !m.CdsGeral.Eof(); m.CdsGeral.Proximo()) {
             if (texto(m, "TEM_ARQUIVO") != QLatin1String("S"))
@@ -235,32 +241,38 @@ void Gera_CONVIDADO_PROC_LICIT(TDmArqs& m, const TParametrosLicitacao& parametro
                 GravarNaRodada(m.Base(), sql, valores,
                                QStringLiteral("o nome do arquivo do convite %1 da licitação").arg(TextoDoValor(idDoc)));
         }
-        m.AbrirConsultaGeral(sql, false, p);
-        while (!m.CdsGeral.Eof()) {
-            const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
-            const QString numero = NumeroDaLinha(m);
-            const QString modalidade = ModalidadeDaLinha(m);
-            const QString arquivoPdf = texto(m, "NOME_ARQDIGITAL_TCE");
-            if (arquivoPdf.trimmed().isEmpty())
-                RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00001"),
-                                QStringLiteral("O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"), 0);
-            if (!EmBranco(numero) && !EmBranco(modalidade)) {
-                m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
-                                     numero + QLatin1Char('|') + modalidade);
-                if (!EmBranco(cpfCnpj))
-                    m.ValidarChaveXmlPai(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"), cpfCnpj);
-            }
-            const int r = saida.appendRow();
-            Definir(saida, r, "PLIC_Numero", numero);
-            Definir(saida, r, "MLIC_Codigo", modalidade);
-            Definir(saida, r, "CG_Identificacao", cpfCnpj);
-            Definir(saida, r, "CVLIC_DataRecConvite", formatado(QStringLiteral("D"), texto(m, "DATADOC"), 10));
-            Definir(saida, r, "CVLIC_NomeArqPDF", arquivoPdf);
-            m.ProximoRegistro();
+        return TSeguimentoArquivo::Seguir;
+    };
+    // Read again, as it was built: the rows now carry the stored names.
+    TConsultaArquivo registros = convites;
+    registros.preparar = nullptr;
+    registros.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+        const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
+        const QString numero = NumeroDaLinha(m);
+        const QString modalidade = ModalidadeDaLinha(m);
+        const QString arquivoPdf = texto(m, "NOME_ARQDIGITAL_TCE");
+        if (arquivoPdf.trimmed().isEmpty())
+            RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00001"),
+                            QStringLiteral("O conteúdo do campo CVLIC_NomeArqPDF é obrigatório"), 0);
+        if (!EmBranco(numero) && !EmBranco(modalidade)) {
+            m.ValidarChaveXmlPai(QStringLiteral("PROCESSO_LICITATORIO"), QStringLiteral("PLIC_Numero;MLIC_Codigo"),
+                                 numero + QLatin1Char('|') + modalidade);
+            if (!EmBranco(cpfCnpj))
+                m.ValidarChaveXmlPai(QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CG_Identificacao"), cpfCnpj);
         }
+        const int r = saida.appendRow();
+        Definir(saida, r, "PLIC_Numero", numero);
+        Definir(saida, r, "MLIC_Codigo", modalidade);
+        Definir(saida, r, "CG_Identificacao", cpfCnpj);
+        Definir(saida, r, "CVLIC_DataRecConvite", formatado(QStringLiteral("D"), texto(m, "DATADOC"), 10));
+        Definir(saida, r, "CVLIC_NomeArqPDF", arquivoPdf);
+    };
+    d.consultas = {exportacao, registros};
+    d.depois = [dicaProponente](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
         if (saida.rowCount() == 0)
             RegistrarAchado(m, Achados(), QStringLiteral("CONVIDADO_PROC_LICIT.00002"),
                             QStringLiteral("Arquivo gerado sem dados ! "), 0, dicaProponente);
-        m.FinalizarArquivo(saida.rowCount(), saida);
-    });
+        return TSeguimentoArquivo::Seguir;
+    };
+    return d;
 }

@@ -6,7 +6,7 @@
 #include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/documentosrtf.h"
 #include "generation/framework/exportaranexo.h"
 
@@ -17,6 +17,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace licitacao {
@@ -213,6 +214,9 @@ QString ProximaSequenciaAnexo(TServicosEscrita& m, const QString& tabela, const 
 // transaction: on any failure nothing it wrote stays in the database and the
 // files it exported (named in `exportados`) and its XML file are removed.
 void ComTransacaoDaRodada(TServicosEscrita& m, const std::function<void(QStringList& exportados)>& corpo);
+// The same around a file's cycle (TDescricaoArquivo::envoltorio): while it runs,
+// `exportados` points at the list its steps add the files they export to.
+TEnvoltorioArquivo NaTransacaoDaRodada(std::shared_ptr<QStringList*> exportados);
 
 // A minute number as the minutes file writes it: the digits of its first 11
 // characters left-filled to 11, "/", the digits of its characters 13 to 16

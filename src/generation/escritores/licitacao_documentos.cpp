@@ -123,7 +123,7 @@ struct TDocumentoNumerado
 // that have one under their court name (of the bid's year, or of the run's
 // exercise with `anoDaRodada`) and keeps the counter of the send date.
 // Everything is written inside the writer's transaction.
-void numerarDocumentos(TDmArqs& m, const QDate& envio, QStringList& exportados, bool anoDaRodada)
+void numerarDocumentos(TServicosEscrita& m, const QDate& envio, QStringList& exportados, bool anoDaRodada)
 {
     IBaseGeracao& base = m.Base();
     int numero = inicioNumeracao(m, envio);
@@ -307,25 +307,64 @@ const QList<PacketField>& LayoutProcessoLicitatorioDocumento()
 
 // ---- PROCESSO_LICITATORIO_DOCUMENTO ---------------------------------------------------
 
-void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao& parametrosFamilia)
+namespace {
+
+// What the document file's steps share: the send date, the files exported and the
+// court's document types.
+struct TDocumentosDoArquivo
 {
-    m.Arquivo().nomeXml = ArquivoDocumento + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(ArquivoDocumento))
-        return;
-    const QDate envio = dataEnvio(m);
-    // Numbers, names and the counter land together with the file, or not at all.
-    QStringList exportados;
-    try {
-        TTransacaoGeracao transacao(m.Base());
-        DataPacket saida(LayoutProcessoLicitatorioDocumento());
-        QVariantList parametros;
-        const QString sql = consultaDocumentos(m, parametros);
-        m.AbrirConsultaGeral(sql, false, parametros);
-        numerarDocumentos(m, envio, exportados, parametrosFamilia.anexosPeloAnoDaRodada);
-        // Read again: the rows now carry their numbers and names.
-        m.AbrirConsultaGeral(sql, false, parametros);
-        std::optional<QHash<int, bool>> tipos;
+    QDate envio;
+    QStringList* exportados = nullptr;
+    std::optional<QHash<int, bool>> tipos;
+};
+
+} // namespace
+
+TDescricaoArquivo DescricaoProcessoLicitatorioDocumento(const TParametrosLicitacao& parametrosFamilia)
+{
+    TDescricaoArquivo d;
+    d.tag = ArquivoDocumento;
+    d.campos = LayoutProcessoLicitatorioDocumento();
+    d.revisaLinhasGravadas = true;
+    auto arquivo = std::make_shared<TDocumentosDoArquivo>();
+    d.envoltorio = [arquivo](TServicosEscrita& m, const std::function<void()>& ciclo) {
+        *arquivo = TDocumentosDoArquivo();
+        arquivo->envio = dataEnvio(m);
+        // Numbers, names and the counter land together with the file, or not at all.
+        QStringList exportados;
+        arquivo->exportados = &exportados;
+        try {
+            TTransacaoGeracao transacao(m.Base());
+            ciclo();
+            try {
+                transacao.Confirmar();
+            } catch (const std::exception& e) {
+                m.RemoverDaSaida(m.Rodada().pastaSaida + m.Arquivo().nomeXml);
+                throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados a numeração dos documentos de "
+                                                 "licitação; o arquivo %1 foi descartado: %2")
+                                      .arg(m.Arquivo().nomeXml, MensagemDoErro(e)));
+            }
+        } catch (...) {
+            // Files named by numbers the database does not keep must not be sent.
+            for (const QString& nome : exportados)
+                m.RemoverDaSaida(CaminhoNaPasta(m.Rodada().pastaSaida, nome));
+            throw;
+        }
+    };
+    TConsultaArquivo numeracao
+        = ConsultaMontada([](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
+                             QVariantList& parametros) -> QString { return consultaDocumentos(m, parametros); },
+                          false);
+    const bool anoDaRodada = parametrosFamilia.anexosPeloAnoDaRodada;
+    numeracao.aoAbrir = [arquivo, anoDaRodada](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        numerarDocumentos(m, arquivo->envio, *arquivo->exportados, anoDaRodada);
+        return TSeguimentoArquivo::Seguir;
+    };
+    // Read again, as it was built: the rows now carry their numbers and names.
+    TConsultaArquivo documentos = numeracao;
+    documentos.preparar = nullptr;
+    documentos.aoAbrir = [arquivo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        std::optional<QHash<int, bool>>& tipos = arquivo->tipos;
         const auto carregar = [&] {
             m.CarregarTabelaAplic(TabelasAplic::ProcLicitTipoDocumento, m.CdsVer);
             tipos = tiposDocumento(m.CdsVer);
@@ -336,25 +375,13 @@ void Gera_PROCESSO_LICITATORIO_DOCUMENTO(TDmArqs& m, const TParametrosLicitacao&
                 QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")
                     + *erro + QLatin1Char('"'),
                 0);
-        while (!m.CdsGeral.Eof()) {
-            mapearDocumento(m, saida, tipos);
-            m.ProximoRegistro();
-        }
-        m.FinalizarArquivo(saida.rowCount(), saida);
-        try {
-            transacao.Confirmar();
-        } catch (const std::exception& e) {
-            m.RemoverDaSaida(m.Rodada().pastaSaida + m.Arquivo().nomeXml);
-            throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados a numeração dos documentos de "
-                                             "licitação; o arquivo %1 foi descartado: %2")
-                                  .arg(m.Arquivo().nomeXml, MensagemDoErro(e)));
-        }
-    } catch (...) {
-        // Files named by numbers the database does not keep must not be sent.
-        for (const QString& nome : exportados)
-            m.RemoverDaSaida(CaminhoNaPasta(m.Rodada().pastaSaida, nome));
-        throw;
-    }
+        return TSeguimentoArquivo::Seguir;
+    };
+    documentos.mapear = [arquivo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+        mapearDocumento(m, saida, arquivo->tipos);
+    };
+    d.consultas = {numeracao, documentos};
+    return d;
 }
 
 // ---- PROCESSO_LICITATORIO_DOTACAO and PROC_LICIT_ORGAO_DEMANDANTE ------------------

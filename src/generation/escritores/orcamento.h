@@ -9,7 +9,7 @@
 // the allocations (ALTERACAO_LOA).
 #include "generation/escritores/parametros_orcamento.h"
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 #include <QList>
@@ -53,4 +53,4 @@ TEscritorTabela EscritorLrfCronogramaDesembolso(const TContextoRodada& rod, cons
 
 // Registers the budget files under the layout year (the revenue forecast and
 // targets, which take the same parameters, register in receita.h).
-void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros);
+void RegistrarEscritoresOrcamento(TRegistroEscritores& registro, const TParametrosOrcamento& parametros);

@@ -4,7 +4,7 @@
 // source of resources and the names the alteration file gives it. The files of
 // the family include this header; the registration is in orcamento_registro.cpp.
 #include "generation/escritores/camposlinha.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 #include "platform/decimal.h"
 

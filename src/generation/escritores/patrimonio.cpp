@@ -412,16 +412,14 @@ TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod, const QStringLis
     return e;
 }
 
-void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros,
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, const TParametrosPatrimonio& parametros,
                                    const QStringList& desdobrosDiaria36)
 {
-    registro.Registrar(ano, TagBens, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorRelacaoBensPatrimoniais(m.Rodada(), parametros));
-    });
-    registro.Registrar(ano, TagMovimentacao, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorRelacaoBensMovimentacao(m.Rodada(), parametros));
-    });
-    registro.Registrar(ano, TagSolicitacao, [desdobrosDiaria36](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorSolicitacao(m.Rodada(), desdobrosDiaria36));
+    registro.Registrar(TagBens,
+                       [parametros](TServicosEscrita& m) { return EscritorRelacaoBensPatrimoniais(m.Rodada(), parametros); });
+    registro.Registrar(TagMovimentacao,
+                       [parametros](TServicosEscrita& m) { return EscritorRelacaoBensMovimentacao(m.Rodada(), parametros); });
+    registro.Registrar(TagSolicitacao, [desdobrosDiaria36](TServicosEscrita& m) {
+        return EscritorSolicitacao(m.Rodada(), desdobrosDiaria36);
     });
 }

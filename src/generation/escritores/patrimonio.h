@@ -5,7 +5,7 @@
 // diems (SOLICITACAO), for the assets load.
 #include "generation/escritores/comum.h"
 #include "generation/escritores/parametros_patrimonio.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QDate>
 #include <QPair>
@@ -28,5 +28,5 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rod, cons
 TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod,
                                     const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());
 
-void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, int ano, const TParametrosPatrimonio& parametros = {},
+void RegistrarEscritoresPatrimonio(TRegistroEscritores& registro, const TParametrosPatrimonio& parametros = {},
                                    const QStringList& desdobrosDiaria36 = DesdobrosDiariaPadrao());

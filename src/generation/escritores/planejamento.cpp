@@ -39,7 +39,7 @@ struct TFontePlanejamento
     // goal (its warning given), instead of writing it.
     bool ppaOmiteAnoSemMeta;
     // LDO.XML whole.
-    void (*gerarLdo)(TDmArqs& m, const TParametrosPlanejamento& parametros);
+    TDescricaoArquivo (*descricaoLdo)(const TContextoRodada& rod, const TParametrosPlanejamento& parametros);
     // The alterations of the plan's goals (ALTERACAO_PPA with `ppa`, else
     // ALTERACAO_LDO), from the plan's four years.
     // `semExclusoes`: no row for the exclusions (TParametrosLdo::alteracoesSemExclusoes).
@@ -379,7 +379,7 @@ std::pair<double, double> alteracoesEmVigor(TServicosEscrita& m, const QVariant&
 // force by the month's last day, and an action a law in force excluded is left
 // out. With the zero test, a row whose LDO year has neither value nor goal (the
 // law's plus the alterations in force) is left out.
-QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
+QList<AcaoPlano> AcoesDoPlano(TServicosEscrita& m, const TLeituraAcoes& leitura)
 {
     if (m.Base()
             .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM PPA_CADASTRO WHERE MODULO = 'LDO'")
@@ -462,83 +462,107 @@ QList<AcaoPlano> AcoesDoPlano(TDmArqs& m, const TLeituraAcoes& leitura)
     return acoes;
 }
 
+// What the file's actions are, read before its law's query.
+struct TAcoesLdo
+{
+    bool comValores = false;
+    int anoLdo = -1;
+    QString exercicioLdo;
+    QList<AcaoPlano> acoes;
+};
+
 } // namespace
 
-void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros)
+TDescricaoArquivo DescricaoLdoCadastroPpa(const TParametrosLdo& parametros)
 {
-    m.Arquivo().nomeXml = QStringLiteral("LDO.XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(QStringLiteral("LDO")))
-        return;
-    const bool planejamento = m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento;
-    DataPacket saida(LayoutLdo());
-    QString exercicioLdo;
-    const int anoLdo = AnoLdoNoPlano(m, &exercicioLdo);
-    QDate ate;
-    if (!planejamento) {
-        // The month's last day (the run's window ends on it).
-        ate = QDate::fromString(m.Rodada().janela.fim.trimmed(), QStringLiteral("d.M.yyyy"));
-        if (!ate.isValid())
-            throw ErroGeracao(
-                QStringLiteral("Mês de referência inválido para o arquivo LDO.XML: %1.").arg(m.Rodada().janela.fim));
-    }
-    // With LDO_ZERO "S" every action goes, its values zero.
-    const bool valoresZero = parametros.ldoZeroParametro && ldoComValoresZero(m);
-    TLeituraAcoes leitura;
-    leitura.ate = ate;
-    leitura.anoLdo = anoLdo;
-    if (planejamento)
-        leitura.tipos = QStringLiteral("'NV'");
-    else if (parametros.janeiroComoNovo && m.Rodada().mesTexto.trimmed() == QLatin1String("01"))
-        leitura.tipos = QStringLiteral("'NV', 'IN'");
-    else
-        leitura.tipos = QStringLiteral("'IN', 'AL'");
-    leitura.testeZero = !valoresZero && (planejamento || parametros.testeZeroEmTodaCarga);
-    // The values sent: those of the planning load, and of the monthly one where
-    // the year says so (then with the alterations in force).
-    const bool comValores = (planejamento || parametros.valoresNaCargaMensal) && !valoresZero;
-    leitura.comAlteracoes = comValores && !planejamento;
-    QList<AcaoPlano> acoes = AcoesDoPlano(m, leitura);
-    // Only the run's entity; a run for all entities ("0") sends every entity's actions.
-    const QString entidade = m.Rodada().entidadeTexto.trimmed();
-    if (entidade != QLatin1String("0"))
-        acoes.removeIf([&entidade](const AcaoPlano& a) { return a.empresa.trimmed() != entidade; });
+    TDescricaoArquivo d;
+    d.tag = QStringLiteral("LDO");
+    d.campos = LayoutLdo();
+    d.revisaLinhasGravadas = true;
+    auto ldo = std::make_shared<TAcoesLdo>();
+    d.antes = [parametros, ldo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        const bool planejamento = m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento;
+        QString exercicioLdo;
+        const int anoLdo = AnoLdoNoPlano(m, &exercicioLdo);
+        QDate ate;
+        if (!planejamento) {
+            // The month's last day (the run's window ends on it).
+            ate = QDate::fromString(m.Rodada().janela.fim.trimmed(), QStringLiteral("d.M.yyyy"));
+            if (!ate.isValid())
+                throw ErroGeracao(
+                    QStringLiteral("Mês de referência inválido para o arquivo LDO.XML: %1.").arg(m.Rodada().janela.fim));
+        }
+        // With LDO_ZERO "S" every action goes, its values zero.
+        const bool valoresZero = parametros.ldoZeroParametro && ldoComValoresZero(m);
+        TLeituraAcoes leitura;
+        leitura.ate = ate;
+        leitura.anoLdo = anoLdo;
+        if (planejamento)
+            leitura.tipos = QStringLiteral("'NV'");
+        else if (parametros.janeiroComoNovo && m.Rodada().mesTexto.trimmed() == QLatin1String("01"))
+            leitura.tipos = QStringLiteral("'NV', 'IN'");
+        else
+            leitura.tipos = QStringLiteral("'IN', 'AL'");
+        leitura.testeZero = !valoresZero && (planejamento || parametros.testeZeroEmTodaCarga);
+        // The values sent: those of the planning load, and of the monthly one where
+        // the year says so (then with the alterations in force).
+        const bool comValores = (planejamento || parametros.valoresNaCargaMensal) && !valoresZero;
+        leitura.comAlteracoes = comValores && !planejamento;
+        QList<AcaoPlano> acoes = AcoesDoPlano(m, leitura);
+        // Only the run's entity; a run for all entities ("0") sends every entity's actions.
+        const QString entidade = m.Rodada().entidadeTexto.trimmed();
+        if (entidade != QLatin1String("0"))
+            acoes.removeIf([&entidade](const AcaoPlano& a) { return a.empresa.trimmed() != entidade; });
+        *ldo = {comValores, anoLdo, exercicioLdo, acoes};
+        return TSeguimentoArquivo::Seguir;
+    };
 
-    m.AbrirConsultaGeral(QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO "
-                                        "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
-                             + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")),
-                         false);
-    m.Arquivo().leiNumero = LeiLdoVerificada(m);
-    // The goals are those of the LDO's year in the plan: an LDO year outside the
-    // plan has none to send, so the file does not go and the run goes on.
-    if (comValores && anoLdo < 0 && !acoes.isEmpty()) {
-        m.RegistrarOcorrencia(QStringLiteral("LDO.00001"), QStringLiteral("Ano da LDO"), QStringLiteral("E"), m.Arquivo().tag,
-                              QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
-                                             "no arquivo LDO.XML.")
-                                  .arg(exercicioLdo),
-                              QStringLiteral("PPA > Lei do PPA > Ano inicial do PPA e da LDO"), 0);
-        m.DescartarArquivo();
-        return;
-    }
-    m.Progresso().ProgParcialIniciar(int(acoes.size()) + 1);
-    m.Progresso().LabParcial(QStringLiteral("Gerando => ") + m.Arquivo().nomeXml);
-    for (const AcaoPlano& a : acoes) {
-        const int r = saida.appendRow();
-        Definir(saida, r, "PRG_Codigo", ZerosAEsquerda(a.programa.trimmed(), 4));
-        Definir(saida, r, "FN_Codigo", a.funcao);
-        Definir(saida, r, "SFN_Codigo", a.subfuncao);
-        Definir(saida, r, "PRAT_Numero", a.projativ);
-        Definir(saida, r, "LDO_ValorMetaFinanceira",
-                comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo)], 'f', 4), 2)
-                           : QStringLiteral("0.00"));
-        Definir(saida, r, "LDO_ValorMetaFisica",
-                comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
-                           : QStringLiteral("0.00"));
-        Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
-        m.Progresso().ProgParcialAvancar();
-        m.Progresso().ProcessarEventos();
-    }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    TConsultaArquivo lei;
+    lei.sql = [](const TContextoRodada& rod, const TContextoArquivo&) -> QString {
+        return QStringLiteral("SELECT LEI AS LEI_NUMERO, EXTRACT(YEAR FROM DTLEI) AS ANOLEI FROM PPA_CADASTRO "
+                              "WHERE MODULO = 'LDO' AND TIPO_LANC = 'NV'")
+               + rod.FiltraDB(QStringLiteral("PPA_CADASTRO"));
+    };
+    lei.filtroEntidade = false;
+    lei.aoAbrir = [ldo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+        const bool comValores = ldo->comValores;
+        const int anoLdo = ldo->anoLdo;
+        const QString& exercicioLdo = ldo->exercicioLdo;
+        const QList<AcaoPlano>& acoes = ldo->acoes;
+        m.Arquivo().leiNumero = LeiLdoVerificada(m);
+        // The goals are those of the LDO's year in the plan: an LDO year outside the
+        // plan has none to send, so the file does not go and the run goes on.
+        if (comValores && anoLdo < 0 && !acoes.isEmpty()) {
+            m.RegistrarOcorrencia(QStringLiteral("LDO.00001"), QStringLiteral("Ano da LDO"), QStringLiteral("E"),
+                                  m.Arquivo().tag,
+                                  QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
+                                                 "no arquivo LDO.XML.")
+                                      .arg(exercicioLdo),
+                                  QStringLiteral("PPA > Lei do PPA > Ano inicial do PPA e da LDO"), 0);
+            return TSeguimentoArquivo::Descartar;
+        }
+        m.Progresso().ProgParcialIniciar(int(acoes.size()) + 1);
+        m.Progresso().LabParcial(QStringLiteral("Gerando => ") + m.Arquivo().nomeXml);
+        for (const AcaoPlano& a : acoes) {
+            const int r = saida.appendRow();
+            Definir(saida, r, "PRG_Codigo", ZerosAEsquerda(a.programa.trimmed(), 4));
+            Definir(saida, r, "FN_Codigo", a.funcao);
+            Definir(saida, r, "SFN_Codigo", a.subfuncao);
+            Definir(saida, r, "PRAT_Numero", a.projativ);
+            Definir(saida, r, "LDO_ValorMetaFinanceira",
+                    comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo)], 'f', 4), 2)
+                               : QStringLiteral("0.00"));
+            Definir(saida, r, "LDO_ValorMetaFisica",
+                    comValores ? formatado(QStringLiteral("V"), QString::number(a.valores[size_t(anoLdo + 4)], 'f', 4), 2)
+                               : QStringLiteral("0.00"));
+            Definir(saida, r, "LEI_Numero", m.Arquivo().leiNumero);
+            m.Progresso().ProgParcialAvancar();
+            m.Progresso().ProcessarEventos();
+        }
+        return TSeguimentoArquivo::Seguir;
+    };
+    d.consultas = {lei};
+    return d;
 }
 
 // ---- ALTERACAO_LDO / ALTERACAO_PPA ----------------------------------------------
@@ -786,30 +810,29 @@ TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rod, const TParame
     return e;
 }
 
-void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros)
+void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, const TParametrosPlanejamento& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("PPA"),
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPpa(m.Rodada(), parametros)); });
-    registro.Registrar(ano, QStringLiteral("LDO"),
-                       [parametros](TDmArqs& m) { fontes().DaRodada(m.Rodada()).gerarLdo(m, parametros); });
-    registro.Registrar(ano, QStringLiteral("ALTERACAO_LDO"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAlteracaoPlano(m.Rodada(), parametros, false));
+    registro.Registrar(QStringLiteral("PPA"),
+                       [parametros](TServicosEscrita& m) { return EscritorPpa(m.Rodada(), parametros); });
+    registro.Registrar(QStringLiteral("LDO"), [parametros](TServicosEscrita& m) {
+        return fontes().DaRodada(m.Rodada()).descricaoLdo(m.Rodada(), parametros);
     });
-    registro.Registrar(ano, QStringLiteral("ALTERACAO_PPA"), [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorAlteracaoPlano(m.Rodada(), parametros, true));
-    });
+    registro.Registrar(QStringLiteral("ALTERACAO_LDO"),
+                       [parametros](TServicosEscrita& m) { return EscritorAlteracaoPlano(m.Rodada(), parametros, false); });
+    registro.Registrar(QStringLiteral("ALTERACAO_PPA"),
+                       [parametros](TServicosEscrita& m) { return EscritorAlteracaoPlano(m.Rodada(), parametros, true); });
 }
 
 namespace {
 
-void gerarLdoTabelas(TDmArqs& m, const TParametrosPlanejamento& parametros)
+TDescricaoArquivo descricaoLdoTabelas(const TContextoRodada& rod, const TParametrosPlanejamento& parametros)
 {
-    GerarArquivoTabela(m, EscritorLdo(m.Rodada(), parametros));
+    return EscritorLdo(rod, parametros);
 }
 
-void gerarLdoCadastro(TDmArqs& m, const TParametrosPlanejamento& parametros)
+TDescricaoArquivo descricaoLdoCadastro(const TContextoRodada&, const TParametrosPlanejamento& parametros)
 {
-    GerarLdoCadastroPpa(m, parametros.ldo);
+    return DescricaoLdoCadastroPpa(parametros.ldo);
 }
 
 const TPorFontePlano<TFontePlanejamento>& fontes()
@@ -817,12 +840,12 @@ const TPorFontePlano<TFontePlanejamento>& fontes()
     static const TPorFontePlano<TFontePlanejamento> f{
         .tabelasPlano = {.consultaPpa = consultaPpaTabelas,
                          .ppaOmiteAnoSemMeta = false,
-                         .gerarLdo = gerarLdoTabelas,
+                         .descricaoLdo = descricaoLdoTabelas,
                          .consultaAlteracao = consultaAlteracaoTabelas,
                          .ldoTiposDaLeiDeCriacao = false},
         .cadastroPpa = {.consultaPpa = consultaPpaCadastro,
                         .ppaOmiteAnoSemMeta = true,
-                        .gerarLdo = gerarLdoCadastro,
+                        .descricaoLdo = descricaoLdoCadastro,
                         // The guidelines' year is found among the plan's four.
                         .consultaAlteracao = consultaAlteracaoPpaCadastro,
                         .ldoTiposDaLeiDeCriacao = true},

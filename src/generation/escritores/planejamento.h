@@ -4,7 +4,7 @@
 // of the same actions). The planning load sends the plan as approved; the
 // monthly load the actions the month's laws touched, with zero goals.
 #include "generation/escritores/parametros_planejamento.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QStringList>
 
@@ -18,7 +18,7 @@ TEscritorTabela EscritorLdo(const TContextoRodada& rod, const TParametrosPlaneja
 // PPA_PROGRAMA, PPA_ACOES, PPA_ACAOALT): the plan's actions the guidelines law
 // takes up, with the value and goal of the LDO's year in the planning load and
 // zero values in the monthly one.
-void GerarLdoCadastroPpa(TDmArqs& m, const TParametrosLdo& parametros);
+TDescricaoArquivo DescricaoLdoCadastroPpa(const TParametrosLdo& parametros);
 // Which of the plan's four years (0-3) is the LDO's: the LDO's first year
 // against that of the plan in force, both as the partition registered them; -1
 // when the LDO year is outside the plan or there is no plan. `exercicioLdo`: the
@@ -35,4 +35,4 @@ TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rod, const TParame
 // Registers PPA, LDO and the plan alterations under the layout year (the annexes
 // of the guidelines law, anexosldo.h, and the strategic plan files,
 // planoestrategico.h, are families of their own).
-void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, int ano, const TParametrosPlanejamento& parametros);
+void RegistrarEscritoresPlanejamento(TRegistroEscritores& registro, const TParametrosPlanejamento& parametros);

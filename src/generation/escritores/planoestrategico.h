@@ -10,7 +10,7 @@
 // execution of April, August and December, read from the exchange file the PPA
 // execution screen writes in the data folder (PPAExecucao.XML).
 #include "generation/escritores/parametros_planoestrategico.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QList>
 #include <QStringList>
@@ -39,4 +39,4 @@ const QList<PacketField>& LayoutPpaExecucao();
 
 // Registers the eight strategic-plan files, the three follow-ups and
 // PPA_EXECUCAO under the layout year.
-void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TPlanoEstrategicoDoAno& parametros);
+void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, const TPlanoEstrategicoDoAno& parametros);

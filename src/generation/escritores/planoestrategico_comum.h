@@ -65,6 +65,6 @@ TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrate
 
 // PPA_EXECUCAO whole, from the exchange file of the data folder
 // (planoestrategico_execucao.cpp).
-void gerarPpaExecucao(TDmArqs& m);
+TDescricaoArquivo DescricaoPpaExecucao();
 
 } // namespace planoestrategico

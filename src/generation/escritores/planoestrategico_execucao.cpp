@@ -65,9 +65,7 @@ QString textoPacote(const DataPacket& p, int linha, const QString& campo)
     return valor.toString().trimmed();
 }
 
-} // namespace
-
-void gerarPpaExecucao(TDmArqs& m)
+TSeguimentoArquivo escreverPpaExecucao(const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida)
 {
     const QString mes = m.Rodada().mesTexto.trimmed();
     static const QStringList mesesExecucao = {QStringLiteral("04"), QStringLiteral("08"), QStringLiteral("12")};
@@ -77,21 +75,13 @@ void gerarPpaExecucao(TDmArqs& m)
     // exchange file missing or unreadable in those months is the run's error
     // and leaves no file either: an empty one would tell the court the plan
     // had no execution in the period.
-    if (!cargaMensal(m.Rodada()) || !mesesExecucao.contains(mes)) {
-        SemArquivoNaRodada(m, QStringLiteral("PPA_EXECUCAO"));
-        return;
-    }
-    m.Arquivo().nomeXml = QStringLiteral("PPA_EXECUCAO.XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(QStringLiteral("PPA_EXECUCAO")))
-        return;
-    DataPacket saida(LayoutPpaExecucao());
+    if (!cargaMensal(m.Rodada()) || !mesesExecucao.contains(mes))
+        return TSeguimentoArquivo::SemLugar;
     const QString arquivo = CaminhoNaPasta(pastaDados(m), QStringLiteral("PPAExecucao.XML"));
     if (!QFileInfo(arquivo).isFile()) {
         RegistrarAchado(m, AchadosPlano(), QStringLiteral("PPA_EXECUCAO.00001"),
                         QStringLiteral("Não foi encontrado o PPA Execução cadastrado neste Periodo."), 0);
-        m.DescartarArquivo();
-        return;
+        return TSeguimentoArquivo::Descartar;
     }
     DataPacket troca;
     try {
@@ -102,8 +92,7 @@ void gerarPpaExecucao(TDmArqs& m)
     } catch (const std::exception& e) {
         RegistrarAchado(m, AchadosPlano(), QStringLiteral("PPA_EXECUCAO.00002"),
                         QStringLiteral("O arquivo do PPA Execução não pôde ser lido: ") + QString::fromUtf8(e.what()), 0);
-        m.DescartarArquivo();
-        return;
+        return TSeguimentoArquivo::Descartar;
     }
     const QString entidade = m.Rodada().entidadeTexto.trimmed();
     const bool todas = entidade == QLatin1String("0");
@@ -134,7 +123,18 @@ void gerarPpaExecucao(TDmArqs& m)
                     formatado(QStringLiteral("V"), textoPacote(troca, i, QStringLiteral("PPAEX_PercMetaFisica")), 2)}});
         m.Progresso().ProcessarEventos();
     }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    return TSeguimentoArquivo::Seguir;
+}
+
+} // namespace
+
+TDescricaoArquivo DescricaoPpaExecucao()
+{
+    TDescricaoArquivo d;
+    d.tag = QStringLiteral("PPA_EXECUCAO");
+    d.campos = LayoutPpaExecucao();
+    d.antes = &escreverPpaExecucao;
+    return d;
 }
 
 } // namespace planoestrategico

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano, const TPlanoEstrategicoDoAno& parametros)
+void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, const TPlanoEstrategicoDoAno& parametros)
 {
     using namespace planoestrategico;
     for (const auto& [tag, criar] :
@@ -22,15 +22,13 @@ void RegistrarEscritoresPlanoEstrategico(TRegistroEscritores& registro, int ano,
           std::pair{QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), &escritorMetaAcompanhamento},
           std::pair{QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), &escritorObjetivoAcompanhamento},
           std::pair{QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), &escritorIndicadorAcompanhamento}})
-        registro.Registrar(ano, tag, [tag, criar, parametros](TDmArqs& m) {
+        registro.Registrar(tag, [tag, criar, parametros](TServicosEscrita& m) -> TDescricaoArquivo {
             const bool soEmDezembro = parametros.planoEstrategico.acompanhamentoSoEmDezembro
                                       && (tag == QLatin1String("PLANO_ESTRAT_META_ACOMPANHAM")
                                           || tag == QLatin1String("PLANO_ESTRAT_OBJET_ACOMPANHAM"));
-            if (soEmDezembro && mesAcompanhamento(m.Rodada()) != QLatin1String("12")) {
-                SemArquivoNaRodada(m, tag);
-                return;
-            }
-            GerarArquivoTabela(m, criar(cargaMensal(m.Rodada()), fontes().DaRodada(m.Rodada()), parametros));
+            if (soEmDezembro && mesAcompanhamento(m.Rodada()) != QLatin1String("12"))
+                return DescricaoSemLugarNaRodada(tag);
+            return criar(cargaMensal(m.Rodada()), fontes().DaRodada(m.Rodada()), parametros);
         });
-    registro.Registrar(ano, QStringLiteral("PPA_EXECUCAO"), gerarPpaExecucao);
+    registro.Registrar(QStringLiteral("PPA_EXECUCAO"), DescricaoPpaExecucao());
 }

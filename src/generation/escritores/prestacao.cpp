@@ -359,14 +359,12 @@ TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParam
     return e;
 }
 
-void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros)
+void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, const TParametrosDiaria& parametros)
 {
-    registro.Registrar(ano, TagDoc, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorPrestacaoAdiantDoc(m.Rodada(), parametros));
-    });
-    registro.Registrar(ano, TagAdiantamento, [parametros](TDmArqs& m) {
-        GerarArquivoTabela(m, EscritorPrestacaoAdiantamento(m.Rodada(), parametros));
-    });
-    registro.Registrar(ano, TagDiaria,
-                       [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorPrestacaoDiaria(m.Rodada(), parametros)); });
+    registro.Registrar(TagDoc,
+                       [parametros](TServicosEscrita& m) { return EscritorPrestacaoAdiantDoc(m.Rodada(), parametros); });
+    registro.Registrar(TagAdiantamento,
+                       [parametros](TServicosEscrita& m) { return EscritorPrestacaoAdiantamento(m.Rodada(), parametros); });
+    registro.Registrar(TagDiaria,
+                       [parametros](TServicosEscrita& m) { return EscritorPrestacaoDiaria(m.Rodada(), parametros); });
 }

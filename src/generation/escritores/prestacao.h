@@ -4,7 +4,7 @@
 // advance's accounts with their approval (PRESTACAO_ZIDUZE_ADIANTAMENTO) and the
 // per-diem accounts, one record per request and situation (PRESTACAO_ZIDUZE_DIARIA).
 #include "generation/escritores/parametros_diaria.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutPrestacaoAdiantDoc();
 const QList<PacketField>& LayoutPrestacaoAdiantamento();
@@ -28,4 +28,4 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rod, const TPa
 TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros = {});
 
-void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, int ano, const TParametrosDiaria& parametros = {});
+void RegistrarEscritoresPrestacao(TRegistroEscritores& registro, const TParametrosDiaria& parametros = {});

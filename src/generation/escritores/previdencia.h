@@ -9,7 +9,7 @@
 // exercise and (where the file is monthly) the run's month. The files that
 // only a pension fund sends (entity type 8) are empty for any other entity.
 #include "generation/escritores/parametros_previdencia.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QList>
 #include <QString>
@@ -30,4 +30,4 @@ TEscritorTabela EscritorPrevidencia(const TContextoRodada& rod, const QString& t
                                     const TParametrosPrevidencia& parametros = {});
 
 // Registers every pension-fund file under the layout year.
-void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano, const TParametrosPrevidencia& parametros = {});
+void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, const TParametrosPrevidencia& parametros = {});

@@ -5,7 +5,7 @@
 // registration is in previdencia_registro.cpp.
 #include "generation/escritores/previdencia.h"
 #include "generation/framework/achados.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 
 #include <QString>
 #include <QVariant>

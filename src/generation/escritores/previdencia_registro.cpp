@@ -55,17 +55,17 @@ const QList<QPair<QString, TFabrica>>& fabricas()
 // The one-file periodic contributions: the layout is the court's, but nothing
 // keeps its data, so the file goes without rows (written only when the run asks
 // for files without rows).
-void gerarAporteUnico(TDmArqs& m)
+TDescricaoArquivo descricaoAporteUnico()
 {
-    GerarArquivoSemRegistros(m, TagAporteUnico, LayoutPrevidencia(TagAporteUnico));
+    return DescricaoSemRegistros(TagAporteUnico, LayoutPrevidencia(TagAporteUnico));
 }
 
 } // namespace
 
 } // namespace previdencia
 
+using previdencia::descricaoAporteUnico;
 using previdencia::fabricas;
-using previdencia::gerarAporteUnico;
 using previdencia::TagAporteUnico;
 using previdencia::TFabrica;
 
@@ -85,11 +85,11 @@ TEscritorTabela EscritorPrevidencia(const TContextoRodada& rod, const QString& t
     throw ErroGeracao(QStringLiteral("O arquivo \"%1\" não pertence aos arquivos do RPPS.").arg(tag));
 }
 
-void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, int ano, const TParametrosPrevidencia& parametros)
+void RegistrarEscritoresPrevidencia(TRegistroEscritores& registro, const TParametrosPrevidencia& parametros)
 {
     for (const auto& f : fabricas()) {
         const TFabrica fabrica = f.second;
-        registro.Registrar(ano, f.first, [fabrica, parametros](TDmArqs& m) { GerarArquivoTabela(m, fabrica(parametros)); });
+        registro.Registrar(f.first, [fabrica, parametros](TServicosEscrita&) { return fabrica(parametros); });
     }
-    registro.Registrar(ano, TagAporteUnico, &gerarAporteUnico);
+    registro.Registrar(TagAporteUnico, [](TServicosEscrita&) { return descricaoAporteUnico(); });
 }

@@ -11,6 +11,9 @@
 #include <QHash>
 #include <QLocale>
 
+#include <memory>
+#include <optional>
+
 namespace {
 
 // The findings of the revenue files: code, title, kind and hint.
@@ -282,40 +285,48 @@ QString TipoDeducaoReceita(const QString& contaDeducao)
     return tipos.value(contaDeducao.trimmed().left(3), QStringLiteral("99"));
 }
 
-void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
+TDescricaoArquivo DescricaoPrevisaoReceita(const TParametrosOrcamento& parametros)
 {
-    m.Arquivo().nomeXml = QStringLiteral("PREVISAO_RECEITA.XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(QStringLiteral("PREVISAO_RECEITA")))
-        return;
-    const QList<PacketField> leiaute = LayoutPrevisaoReceita(m.Politica().fonteRecurso);
-    DataPacket saida(leiaute);
-    // Without the catalogue the codes go as formatted, unchecked.
-    const QString tabela = m.TabelaEspecificacaoReceita();
-    if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
-        RegistrarAchado(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.0000"),
-                        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
-                            + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
-                        0);
-    m.AnalisarDeducoesReceita();
-    if (m.Rodada().tipoCarga != TiposCarga::PecasPlanejamento) {
-        m.FinalizarArquivo(0, saida);
-        return;
-    }
-    TLinhasPrevisao linhas(saida, leiaute);
+    TDescricaoArquivo d;
+    d.tag = QStringLiteral("PREVISAO_RECEITA");
+    d.leiaute = [](const TContextoRodada&, const TPoliticaAno& p) { return LayoutPrevisaoReceita(p.fonteRecurso); };
+    d.revisaLinhasGravadas = true;
+    auto linhasDoArquivo = std::make_shared<std::optional<TLinhasPrevisao>>();
+    d.antes = [linhasDoArquivo](const TContextoRodada& rod, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+        const QList<PacketField> leiaute = LayoutPrevisaoReceita(m.Politica().fonteRecurso);
+        // Without the catalogue the codes go as formatted, unchecked.
+        const QString tabela = m.TabelaEspecificacaoReceita();
+        if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
+            RegistrarAchado(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.0000"),
+                            QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
+                                + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
+                            0);
+        m.AnalisarDeducoesReceita();
+        if (rod.tipoCarga != TiposCarga::PecasPlanejamento)
+            return TSeguimentoArquivo::Concluir;
+        linhasDoArquivo->emplace(saida, leiaute);
 
-    QVariantList p;
-    m.AnalisarTotalReceita();
+        m.AnalisarTotalReceita();
+        return TSeguimentoArquivo::Seguir;
+    };
     // Without level 11: its code reaches the court's code of its level 10, where
     // its forecast would be added a second time.
-    const QString receitas = consultaReceitas(m.Rodada(), parametros.previsaoSemNivelOnze ? 10 : 11, p);
-    m.AbrirConsultaGeral(receitas, false, p);
-    if (m.CdsGeral.Vazia())
-        RegistrarAchadoDeTitulo(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
-                                parametros.previsaoRedacaoCurta ? QStringLiteral("Previsão de Receit")
-                                                                : QStringLiteral("Previsão de Receita"),
-                                QStringLiteral("Previsão de Receita está sem lançamento e é necessário."), 0);
-    while (!m.CdsGeral.Eof()) {
+    TConsultaArquivo receitas = ConsultaMontada(
+        [parametros](const TContextoRodada& rod, const TContextoArquivo&, QVariantList& p) -> QString {
+            return consultaReceitas(rod, parametros.previsaoSemNivelOnze ? 10 : 11, p);
+        },
+        false);
+    receitas.aoAbrir = [parametros](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        if (m.CdsGeral.Vazia())
+            RegistrarAchadoDeTitulo(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
+                                    parametros.previsaoRedacaoCurta ? QStringLiteral("Previsão de Receit")
+                                                                    : QStringLiteral("Previsão de Receita"),
+                                    QStringLiteral("Previsão de Receita está sem lançamento e é necessário."), 0);
+        return TSeguimentoArquivo::Seguir;
+    };
+    receitas.mapear = [parametros, linhasDoArquivo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m,
+                                                    DataPacket&) {
+        TLinhasPrevisao& linhas = **linhasDoArquivo;
         const QString codigo = m.LocalizarReceita(texto(m, "ESPRC_CODIGO"));
         if (!codigo.isEmpty()) {
             const Decimal valor = decimalDaColuna(m, "VALOR");
@@ -334,21 +345,21 @@ void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros)
                 linhas.Incluir(chave, absoluto(valor));
             }
         }
-        m.ProximoRegistro();
-    }
+    };
 
-    p.clear();
-    const QString deducoes = consultaDeducoes(m.Rodada(), p);
-    m.AbrirConsultaGeral(deducoes, false, p);
-    while (!m.CdsGeral.Eof()) {
+    TConsultaArquivo deducoes = ConsultaMontada([](const TContextoRodada& rod, const TContextoArquivo&,
+                                                   QVariantList& p) -> QString { return consultaDeducoes(rod, p); },
+                                                false);
+    deducoes.mapear = [linhasDoArquivo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        TLinhasPrevisao& linhas = **linhasDoArquivo;
         // A deduction is sent even when its code is not in the catalogue.
         const TCamposLinha chave = chaveDaLinha(m, m.LocalizarReceita(texto(m, "ESPRC_CODIGO")));
         const Decimal valor = absoluto(decimalDaColuna(m, "VALOR"));
         if (!linhas.Somar(chave, valor))
             linhas.Incluir(chave, valor);
-        m.ProximoRegistro();
-    }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    };
+    d.consultas = {receitas, deducoes};
+    return d;
 }
 
 // ---- LRF_META_ARRECADACAO ---------------------------------------------------------
@@ -492,25 +503,27 @@ QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte)
     return campos;
 }
 
-void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
+TDescricaoArquivo DescricaoLrfMetaArrecadacao(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    m.Arquivo().nomeXml = QStringLiteral("LRF_META_ARRECADACAO.XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(QStringLiteral("LRF_META_ARRECADACAO")))
-        return;
-    DataPacket saida(LayoutLrfMetaArrecadacao(m.Politica().fonteRecurso));
-    const QString tabela = m.TabelaEspecificacaoReceita();
-    if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
-        RegistrarAchado(m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.0000"),
-                        QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
-                            + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
-                        0);
+    TDescricaoArquivo d;
+    d.tag = QStringLiteral("LRF_META_ARRECADACAO");
+    // The file is written whole when it is saved.
+    d.revisaLinhasGravadas = true;
+    d.leiaute = [](const TContextoRodada&, const TPoliticaAno& p) { return LayoutLrfMetaArrecadacao(p.fonteRecurso); };
     // The revenue targets go with January's load; the deductions every month.
-    const bool janeiro = m.Rodada().mesTexto.trimmed() == QLatin1String("01");
-    m.Arquivo().filtro = janeiro ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");
-    const QString mesReceitas = janeiro ? QStringLiteral("00") : m.Rodada().mesTexto.trimmed();
+    const bool janeiro = rodada.mesTexto.trimmed() == QLatin1String("01");
+    d.antes = [janeiro](const TContextoRodada&, TContextoArquivo& arq, TServicosEscrita& m, DataPacket&) {
+        const QString tabela = m.TabelaEspecificacaoReceita();
+        if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
+            RegistrarAchado(m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.0000"),
+                            QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
+                                + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
+                            0);
+        arq.filtro = janeiro ? QString() : QStringLiteral(" AND A.CODRE = '-1' ");
+        return TSeguimentoArquivo::Seguir;
+    };
+    const QString mesReceitas = janeiro ? QStringLiteral("00") : rodada.mesTexto.trimmed();
 
-    auto z = [&m](const char* campo, int largura) -> QString { return ZerosAEsquerda(texto(m, campo).trimmed(), largura); };
     struct TPasse
     {
         bool deducoes;
@@ -526,12 +539,18 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
         // No revenue row can match outside January: its passes are not read.
         if (!passe.deducoes && !janeiro)
             continue;
-        QVariantList p;
-        const QString sql = passe.deducoes ? passeDeducoes(m.Rodada(), passe.de, passe.ate, parametros, p)
-                                           : passeReceitas(m.Rodada(), m.Arquivo(), passe.de, passe.ate, p);
-        m.AbrirConsultaGeral(sql, false, p);
+        TConsultaArquivo q = ConsultaMontada(
+            [passe, parametros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+                return passe.deducoes ? passeDeducoes(rod, passe.de, passe.ate, parametros, p)
+                                      : passeReceitas(rod, arq, passe.de, passe.ate, p);
+            },
+            false);
         const bool primeiro = !passe.deducoes && passe.de == 1;
-        while (!m.CdsGeral.Eof()) {
+        q.mapear = [passe, primeiro, parametros, mesReceitas](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m,
+                                                              DataPacket& saida) {
+            auto z = [&m](const char* campo, int largura) -> QString {
+                return ZerosAEsquerda(texto(m, campo).trimmed(), largura);
+            };
             const QString codigo = m.LocalizarReceita(texto(m, "ESPRC_CODIGO"));
             Decimal valor = decimalDaColuna(m, "VALOR");
             if (primeiro && valor.sign() < 0)
@@ -554,16 +573,16 @@ void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros)
                 Definir(saida, r, "LRFMA_BimestreReferencia", texto(m, "BIMESTRE").trimmed().toInt());
                 Definir(saida, r, "LRFMA_Valor", valor.toString(2));
             }
-            m.ProximoRegistro();
-        }
+        };
+        d.consultas << q;
     }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    return d;
 }
 
-void RegistrarEscritoresReceita(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros)
+void RegistrarEscritoresReceita(TRegistroEscritores& registro, const TParametrosOrcamento& parametros)
 {
-    registro.Registrar(ano, QStringLiteral("PREVISAO_RECEITA"),
-                       [parametros](TDmArqs& m) { GerarPrevisaoReceita(m, parametros); });
-    registro.Registrar(ano, QStringLiteral("LRF_META_ARRECADACAO"),
-                       [parametros](TDmArqs& m) { GerarLrfMetaArrecadacao(m, parametros); });
+    registro.Registrar(QStringLiteral("PREVISAO_RECEITA"),
+                       [parametros](TServicosEscrita&) { return DescricaoPrevisaoReceita(parametros); });
+    registro.Registrar(QStringLiteral("LRF_META_ARRECADACAO"),
+                       [parametros](TServicosEscrita& m) { return DescricaoLrfMetaArrecadacao(m.Rodada(), parametros); });
 }

@@ -4,7 +4,7 @@
 // deductions from revenue as further rows with their deduction type.
 #include "generation/escritores/camposlinha.h"
 #include "generation/escritores/parametros_orcamento.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 
 #include <QList>
@@ -20,15 +20,15 @@ QString TipoDeducaoReceita(const QString& contaDeducao);
 
 // The whole file: the catalogue, the revenue analyses, the revenue pass and
 // the deduction pass, merged per row key.
-void GerarPrevisaoReceita(TDmArqs& m, const TParametrosOrcamento& parametros = {});
+TDescricaoArquivo DescricaoPrevisaoReceita(const TParametrosOrcamento& parametros = {});
 
 // The LRF bimonthly revenue collection targets (LRF_META_ARRECADACAO): per level
 // of the court's classification, fund source and bimester, the revenues (with
 // January's load) and the deductions (every month).
 const QList<PacketField>& LayoutLrfMetaArrecadacao();
 QList<PacketField> LayoutLrfMetaArrecadacao(const TFonteRecurso& fonte);
-void GerarLrfMetaArrecadacao(TDmArqs& m, const TParametrosOrcamento& parametros = {});
+TDescricaoArquivo DescricaoLrfMetaArrecadacao(const TContextoRodada& rodada, const TParametrosOrcamento& parametros = {});
 
 // Registers PREVISAO_RECEITA and LRF_META_ARRECADACAO under the layout year, with
 // the budget's parameters.
-void RegistrarEscritoresReceita(TRegistroEscritores& registro, int ano, const TParametrosOrcamento& parametros);
+void RegistrarEscritoresReceita(TRegistroEscritores& registro, const TParametrosOrcamento& parametros);

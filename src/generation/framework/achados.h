@@ -3,7 +3,7 @@
 // kind ("E" error, "A" warning) and hint. The mapping raises a finding by its
 // code with the row's problem text and record number, so the texts of a writer
 // sit in one place.
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/servicosescrita.h"
 
 #include <QList>
 #include <QString>

@@ -573,14 +573,14 @@ QString SequenciaDerivadaDocumento(const TServicosEscrita& m, const TDocumentoCo
     return d.anoDocumento + ZerosAEsquerda(d.numeroDocumento.mid(1, 3), 3);
 }
 
-TExportacaoDocumentos::TExportacaoDocumentos(TDmArqs& modulo, TNumeracaoDocumentos numeracao)
+TExportacaoDocumentos::TExportacaoDocumentos(TServicosEscrita& modulo, TNumeracaoDocumentos numeracao)
     : m_modulo(modulo), m_numeracao(std::move(numeracao))
 {
 }
 
 void TExportacaoDocumentos::Exportar(const QList<TDocumentoContrato>& documentos)
 {
-    TDmArqs& m = m_modulo;
+    TServicosEscrita& m = m_modulo;
     IBaseGeracao& base = m.Base();
     if (!base.EmTransacao())
         throw ErroGeracao(QStringLiteral("Os documentos do arquivo %1 só podem ser copiados dentro de uma transação.")
@@ -745,37 +745,32 @@ void TExportacaoDocumentos::Desfazer()
     m_nomes.clear();
 }
 
-void GerarArquivoComDocumentos(TDmArqs& m, TEscritorTabela e, const TNumeracaoDocumentos& numeracao,
-                               std::function<QList<TDocumentoContrato>(TDmArqs&)> documentos)
+TDescricaoArquivo DescricaoComDocumentos(TEscritorTabela e, const TNumeracaoDocumentos& numeracao,
+                                         std::function<QList<TDocumentoContrato>(TServicosEscrita&)> documentos)
 {
-    std::optional<TTransacaoGeracao> transacao;
-    auto exportacao = std::make_shared<TExportacaoDocumentos>(m, numeracao);
-    // The export runs once the file is known to be selected, just before its
-    // query, so that the query reads the names stored.
-    e.preparar = [&m, &transacao, exportacao, documentos,
-                  preparar = e.preparar](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& servicos) {
-        transacao.emplace(m.Base());
-        exportacao->Exportar(documentos(m));
-        if (preparar)
-            preparar(rod, arq, servicos);
+    TDescricaoArquivo d(e);
+    d.envoltorio = [numeracao, documentos](TServicosEscrita& m, const std::function<void()>& arquivo) {
+        TTransacaoGeracao transacao(m.Base());
+        TExportacaoDocumentos exportacao(m, numeracao);
+        try {
+            // The export runs once the file is known to be selected, before its
+            // query, so that the query reads the names stored.
+            exportacao.Exportar(documentos(m));
+            arquivo();
+        } catch (...) {
+            exportacao.Desfazer();
+            throw;
+        }
+        try {
+            transacao.Confirmar();
+        } catch (const std::exception& erro) {
+            // The file would name documents the database does not keep: it goes too.
+            exportacao.Desfazer();
+            m.RemoverDaSaida(m.Rodada().pastaSaida + m.Arquivo().nomeXml);
+            throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados os nomes dos documentos do arquivo "
+                                             "%1; o arquivo e os documentos copiados foram descartados: %2")
+                                  .arg(m.Arquivo().nomeXml, motivo(erro)));
+        }
     };
-    try {
-        GerarArquivoTabela(m, e);
-    } catch (...) {
-        if (transacao)
-            exportacao->Desfazer();
-        throw;
-    }
-    if (!transacao)
-        return;
-    try {
-        transacao->Confirmar();
-    } catch (const std::exception& erro) {
-        // The file would name documents the database does not keep: it goes too.
-        exportacao->Desfazer();
-        m.RemoverDaSaida(m.Rodada().pastaSaida + m.Arquivo().nomeXml);
-        throw ErroGeracao(QStringLiteral("Não foi possível gravar na base de dados os nomes dos documentos do arquivo "
-                                         "%1; o arquivo e os documentos copiados foram descartados: %2")
-                              .arg(m.Arquivo().nomeXml, motivo(erro)));
-    }
+    return d;
 }

@@ -6,7 +6,7 @@
 // by batch. Results go to the module's run-state members, which the writer reads
 // right after the call.
 #include "generation/framework/consultaunica.h"
-#include "generation/framework/dmarqs.h"
+#include "generation/framework/descricaoarquivo.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -167,7 +167,7 @@ struct TNumeracaoDocumentos
 class TExportacaoDocumentos
 {
 public:
-    TExportacaoDocumentos(TDmArqs& modulo, TNumeracaoDocumentos numeracao);
+    TExportacaoDocumentos(TServicosEscrita& modulo, TNumeracaoDocumentos numeracao);
 
     // Copies and names the documents that have a stored file. A document whose
     // type cannot end a file name is left out with an error; a counter whose last
@@ -188,16 +188,16 @@ private:
         bool existia = false;
         QByteArray anterior;
     };
-    TDmArqs& m_modulo;
+    TServicosEscrita& m_modulo;
     TNumeracaoDocumentos m_numeracao;
     QList<Gravado> m_gravados;
     QStringList m_nomes;
 };
 
-// Runs a writer whose query reads the names its documents were just given: when
+// The description of a writer whose query reads the names its documents were just given: when
 // the file is selected, the documents of `documentos` are exported inside one
 // transaction, the file is written from the query, and only then is the
 // transaction committed. A failure anywhere undoes the names, the counter and
 // the copied files.
-void GerarArquivoComDocumentos(TDmArqs& modulo, TEscritorTabela escritor, const TNumeracaoDocumentos& numeracao,
-                               std::function<QList<TDocumentoContrato>(TDmArqs&)> documentos);
+TDescricaoArquivo DescricaoComDocumentos(TEscritorTabela escritor, const TNumeracaoDocumentos& numeracao,
+                                         std::function<QList<TDocumentoContrato>(TServicosEscrita&)> documentos);

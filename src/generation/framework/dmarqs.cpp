@@ -574,12 +574,12 @@ void TDmArqs::ExecutarDespacho()
             PularArquivo();
             continue;
         }
-        const TEscritor* escritor = m_ambiente.registro ? m_ambiente.registro->Buscar(m_politica.ano, item.tag) : nullptr;
+        const TEscritor* escritor = m_ambiente.registro ? m_ambiente.registro->Buscar(item.tag) : nullptr;
         if (!escritor)
-            escritor = m_escritores.Buscar(m_politica.ano, item.tag);
+            escritor = m_escritores.Buscar(item.tag);
         if (escritor) {
             try {
-                (*escritor)(*this);
+                GerarArquivo(*this, (*escritor)(*this));
             } catch (const ErroValorLeiaute& e) {
                 // An amount or date too long for its field: the user is told which file.
                 throw e.NoArquivo(m_arquivo.nomeXml);
@@ -867,29 +867,4 @@ QString TDmArqs::textoTempoDecorrido() const
 {
     const qint64 ms = qMax<qint64>(0, m_horaInicio.msecsTo(m_horaFinal));
     return QTime(0, 0).addMSecs(ms).toString(QStringLiteral("HH:mm:ss"));
-}
-
-void GerarArquivoTabela(TDmArqs& m, const TEscritorTabela& e)
-{
-    m.Arquivo().nomeXml = e.tag + QStringLiteral(".XML");
-    if (!m.PrepararArquivo(e.tag))
-        return;
-    DataPacket saida(e.campos);
-    // The query first: a writer may build its values with it.
-    if (e.preparar)
-        e.preparar(m.Rodada(), m.Arquivo(), m);
-    const QString sql = e.sql(m.Rodada(), m.Arquivo());
-    m.AbrirConsultaGeral(sql, e.filtroEntidade, e.parametros ? e.parametros(m.Rodada(), m.Arquivo()) : QVariantList());
-    if (e.aoAbrir)
-        e.aoAbrir(m.Rodada(), m.Arquivo(), m);
-    if (!e.revisaLinhasGravadas)
-        m.GravarAosPoucos(saida);
-    while (!m.CdsGeral.Eof()) {
-        e.mapear(m.Rodada(), m.Arquivo(), m, saida);
-        m.DespejarLinhas(saida);
-        m.ProximoRegistro();
-    }
-    if (e.aoTerminar)
-        e.aoTerminar(m.Rodada(), m.Arquivo(), m);
-    m.FinalizarArquivo(saida.rowCount(), saida);
 }

@@ -7,10 +7,12 @@
 // A year module is this class built from a layout year's value (TModuloAno,
 // escritores/moduloano.h): its year policy, its dispatch table and its writers.
 #include "app/packet/datapacket.h"
+#include "generation/framework/ambientegeracao.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/consultageral.h"
 #include "generation/framework/contextoarquivo.h"
 #include "generation/framework/contextorodada.h"
+#include "generation/framework/descricaoarquivo.h"
 #include "generation/framework/despacho.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/framework/loggeracao.h"
@@ -38,58 +40,11 @@
 #include <optional>
 #include <type_traits>
 
-// What a run reaches outside itself. The generation form fills it from the main
-// data module; the headless run and the tests fill it with their own.
-struct TAmbienteGeracao
-{
-    IBaseGeracao* base = nullptr;           // exercise database (required)
-    IProgressoGeracao* progresso = nullptr; // the form; nothing shown when null
-    TLogGeracao* log = nullptr;             // run log; the module's own when null
-    TListaHash* hash = nullptr;             // hash list; the module's own when null
-    // The partition condition for a table alias (TCadCli.FiltraDB): " AND X.DB = 3 ";
-    // empty without partitions. No condition when not set.
-    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
-    // Starts the file-service login for the run without waiting for it.
-    std::function<void()> integrarFileServer;
-    // Downloads a file of the document-flow file service by its identifier: its
-    // bytes, or nothing when the service has no file for it; raises (a
-    // std::exception with the reason) when the download fails. The program hands
-    // over the integration facade's DownloadArquivo; tests a stand-in
-    // (servicoarquivosteste.h). Unset: every download fails with a message.
-    std::function<std::optional<QByteArray>(qint64 idArquivo)> baixarArquivo;
-    // Writers a test puts in place of the module's own (by year and tag): a tag
-    // the table has runs its writer, any other the module's. None when null.
-    TRegistroEscritores* registro = nullptr;
-    // The court program's folder (LOCAL_APLIC), where its reference tables lie;
-    // ends with a separator as the settings keep it.
-    QString pathAplic;
-    // DATAMOVDIARIO of the general settings ("INICIAL" or "FINAL"): the cut-off
-    // date of the initial load.
-    QString dataMovDiario = QStringLiteral("INICIAL");
-    // The suite's data folder (folder code "D"), ending with a separator, where the
-    // user keeps the invoices' PDFs; empty: the folder the suite's settings give.
-    QString pastaDados;
-    // Called at the run's set points ("gatilhos desligados": the bid triggers are
-    // off for the sent marking); tests end a process there. Nothing when unset.
-    std::function<void(const QString& ponto)> aoPonto;
-};
-
-// Names of the court's reference tables (files "<name>.xml" of the court
-// program's folder). The revenue catalogue and the fund-source list carry
-// the layout year (TDmArqs::TabelaEspecificacaoReceita / TabelaElenco).
-namespace TabelasAplic {
-inline const QString Banco = QStringLiteral("banco");
-inline const QString Municipio = QStringLiteral("MUNICIPIO");
-inline const QString CargoFuncaoPessoal = QStringLiteral("CARGO_FUNCAO_PESSOAL");
-inline const QString SubelementoDespesa = QStringLiteral("SUBELEMENTO_DESPESA");
-inline const QString ProcLicitTipoDocumento = QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO");
-} // namespace TabelasAplic
-
 // A query as the run's SQL tab shows it: the text, then the values bound to its '?'
 // in order (texts and dates quoted, NULL as NULL); the text alone without values.
 QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros);
 
-class TDmArqs : public QObject, public IDmGeracao, public TServicosEscrita
+class TDmArqs : public QObject, public IDmGeracao, public ICicloArquivo
 {
     Q_OBJECT
 public:
@@ -116,16 +71,16 @@ public:
     IBaseGeracao& Base() const override;
     TLogGeracao& Log() const override { return *m_log; }
     TListaHash& Hash() const { return *m_hash; }
-    IProgressoGeracao& Progresso() const { return *m_progresso; }
+    IProgressoGeracao& Progresso() const override { return *m_progresso; }
 
     // ---- File cycle ----
     // Is the file selected for the running load type? Makes the file's context
     // afresh (tag `tag`, the name Arquivo().nomeXml was given); when selected,
     // adds the file's list row and starts its clock.
-    bool PrepararArquivo(const QString& tag);
+    bool PrepararArquivo(const QString& tag) override;
     // Runs the file's query into CdsGeral (values bound as parameters); with the
     // entity filter, keeps only the rows of the run's entity unless it is "0".
-    void AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros = {});
+    void AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros = {}) override;
     // What the next AbrirConsultaGeral does with its cursor before the writer reads it
     // (CursorCompletado: the values looked up in memory); once.
     void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f) override
@@ -134,30 +89,30 @@ public:
     }
     // The file's progress bar for the general query just opened (a query read as
     // the file is written has no count yet: the bar shows the file is busy).
-    void IniciarProgressoConsulta();
+    void IniciarProgressoConsulta() override;
     void ProximoRegistro() override;
     // The file of `saida` is written as its rows are made, so that a large file is
     // never held whole: from now on DespejarLinhas hands the rows made so far to
     // the file, and FinalizarArquivo completes it. The rows handed over can no
     // longer be read or changed (a writer that looks back at its rows does not
     // call this). The file still lands whole or not at all, as every other.
-    void GravarAosPoucos(DataPacket& saida);
-    void DespejarLinhas(DataPacket& saida);
+    void GravarAosPoucos(DataPacket& saida) override;
+    void DespejarLinhas(DataPacket& saida) override;
     // Saves the output packet (unless it is empty and empty files are not
     // wanted), hashes it and completes the list row. An older file of that name
     // is deleted first.
-    void FinalizarArquivo(int registros, DataPacket& saida);
+    void FinalizarArquivo(int registros, DataPacket& saida) override;
     // A file the year's layout does not produce: no list row, no file.
     void PularArquivo();
     // A selected file its writer refuses (a finding of the run says why): no
     // file, no older file of its name left, its list row completed as not
     // generated; the run goes on with the next file.
-    void DescartarArquivo();
+    void DescartarArquivo() override;
     // A selected file the run has no place for (a file the court takes only in
     // some months, or not from some entities): no file, not even an empty one
     // when files without records are asked for, no older file of its name
     // left, and its list row completed as a file without records.
-    void ArquivoSemLugarNaRodada();
+    void ArquivoSemLugarNaRodada() override;
     // Records a finding in the run log and counts it ("A" warning, other kinds error).
     void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo, const QString& arquivo,
                              const QString& problema, const QString& solucao, int linha) override;
@@ -180,11 +135,11 @@ public:
     // in CdsVer when it is open; empty (with warning "RECEITA") when it is not there.
     QString LocalizarReceita(const QString& codigo) override;
     // Error "ANÁLISE.00001" when a deduction revenue of the entity has no court code.
-    void AnalisarDeducoesReceita();
+    void AnalisarDeducoesReceita() override;
     // Error "ANÁLISE.00002" when the revenue schedule's total differs from the budget's.
-    void AnalisarTotalReceita();
+    void AnalisarTotalReceita() override;
     // Sets DataMovimento(), the cut-off date of the journal and movement files.
-    void DefinirDataCorteCarga();
+    void DefinirDataCorteCarga() override;
 
     // The next number of a database generator (the journal's court entry
     // numbers). During a run the run counts on from the generator's value at its
@@ -335,30 +290,3 @@ private:
     QHash<QString, std::shared_ptr<TPaiCarregado>> m_pais;
     std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> m_completarConsulta;
 };
-
-// A writer as data: the file's output layout, its query and its row mapping,
-// run through the standard cycle. The query and its values are built from the
-// run's and the file's contexts; `mapear` reads the current row of CdsGeral
-// through the services, records its findings and appends zero or more output rows.
-struct TEscritorTabela
-{
-    QString tag;
-    QList<PacketField> campos;
-    // Called when the file is selected, before its query is built: the look-ups
-    // a query reads (definirConsulta with the services).
-    TGanchoEscritor preparar;
-    TConsultaEscritor sql;
-    TParametrosEscritor parametros;
-    bool filtroEntidade = true;
-    // Called once the query is open, before its rows (a file-level check).
-    TGanchoEscritor aoAbrir;
-    TMapeamentoEscritor mapear;
-    // The mapping reads or changes rows it made before (a duplicate check, a sum
-    // into an earlier row): the file's rows are then held until it is saved.
-    // Otherwise they go to the file as they are made.
-    bool revisaLinhasGravadas = false;
-    // Called after the last row, before the file is saved (a file-level notice).
-    TGanchoEscritor aoTerminar;
-};
-
-void GerarArquivoTabela(TDmArqs& modulo, const TEscritorTabela& escritor);

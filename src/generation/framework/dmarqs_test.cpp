@@ -1,6 +1,7 @@
 // The run of the shared generator module: unpacking, dispatch, the per-file
 // cycle, the run log and counters, the file-service decision, the sent-marking
 // of an immediate-send load and the hash file, on a database stand-in.
+#include "app/packet/packetreader.h"
 #include "generation/errogeracao.h"
 #include "support/ambienteteste.h"
 #include "support/caminhosteste.h"
@@ -86,7 +87,7 @@ struct EscritorRoteiro
     int advertencias = 0;
 };
 
-void gerarRoteiro(TDmArqs& m, const EscritorRoteiro& r)
+void gerarRoteiro(ICicloArquivo& m, const EscritorRoteiro& r)
 {
     m.Arquivo().nomeXml = r.tag + QStringLiteral(".XML");
     m.Arquivo().chavePrimaria.clear();
@@ -137,7 +138,7 @@ protected:
             if (t.texto != TiposCarga::CargaMensal
                 && TOpcoesGeracao::DefineCampo(t.prefixo + QStringLiteral("DOCUMENTO_DIVERSO")))
                 despacho.insert(t.texto, {escritor("DOCUMENTO_DIVERSO")});
-        registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [](TDmArqs& m) { GerarArquivoTabela(m, escritorOrgao()); });
+        registro.Registrar(QStringLiteral("ORGAO"), [](TServicosEscrita&) { return escritorOrgao(); });
         base.Responder(QStringLiteral("FROM ORGAO_TESTE"),
                        resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO"), QStringLiteral("NOME"),
                                   QStringLiteral("VALOR"), QStringLiteral("QTDE")},
@@ -175,7 +176,7 @@ protected:
             linhas.append({1, QString::number(i + 1)});
         base.Responder(QStringLiteral("FROM ") + r.tag,
                        resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")}, linhas));
-        registro.Registrar(AnoTeste, r.tag, [r](TDmArqs& m) { gerarRoteiro(m, r); });
+        registro.Registrar(r.tag, CicloProprio([r](ICicloArquivo& m) { gerarRoteiro(m, r); }));
     }
 
     QTemporaryDir pasta;
@@ -248,23 +249,24 @@ protected:
             linhas.append({i % 2 == 0 ? 1 : 2, qint64(i), QStringLiteral("LEI %1 & <%2>").arg(i).arg(QString(200, u'x'))});
         base.Responder(QStringLiteral("FROM LEI_LONGA"),
                        resultado({QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QStringLiteral("TEXTO")}, linhas));
-        registro.Registrar(AnoTeste, QStringLiteral("LEI"), [matar = &matarNaLinha](TDmArqs& m) {
-            TEscritorTabela e;
-            e.tag = QStringLiteral("LEI");
-            e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
-                        {QStringLiteral("LEI_Texto"), PacketFieldType::String, 220}};
-            e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) {
-                return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA");
-            };
-            e.mapear = [matar](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-                if (m.CdsGeral.RecNo() == *matar)
-                    std::raise(SIGKILL);
-                const int r = saida.appendRow();
-                saida.setValue(r, 0, m.CdsGeral.Valor(QStringLiteral("NUMERO")));
-                saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("TEXTO")));
-            };
-            GerarArquivoTabela(m, e);
-        });
+        registro.Registrar(QStringLiteral("LEI"), CicloProprio([matar = &matarNaLinha](ICicloArquivo& m) {
+                               TEscritorTabela e;
+                               e.tag = QStringLiteral("LEI");
+                               e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
+                                           {QStringLiteral("LEI_Texto"), PacketFieldType::String, 220}};
+                               e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) {
+                                   return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA");
+                               };
+                               e.mapear = [matar](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                                  DataPacket& saida) {
+                                   if (m.CdsGeral.RecNo() == *matar)
+                                       std::raise(SIGKILL);
+                                   const int r = saida.appendRow();
+                                   saida.setValue(r, 0, m.CdsGeral.Valor(QStringLiteral("NUMERO")));
+                                   saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("TEXTO")));
+                               };
+                               GerarArquivoTabela(m, e);
+                           }));
     }
 
     // The file as the court reads it, typed from the packet format: entity 1's rows, the even numbers.
@@ -564,10 +566,55 @@ TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneIsRemoved)
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
 }
 
+// A file of two queries through the module: one list row, one file with the
+// rows of both in their order (the first query's of the run's entity alone),
+// each query in the SQL tab.
+TEST_F(RunTest, AFileOfSeveralQueriesIsOneFileOfTheRun)
+{
+    base.Responder(QStringLiteral("FROM ORGAO_UM"), resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")},
+                                                              {{1, QStringLiteral("01")}, {2, QStringLiteral("02")}}));
+    base.Responder(QStringLiteral("FROM ORGAO_DOIS"), resultado({QStringLiteral("CODIGO")}, {{QStringLiteral("03")}}));
+    TDescricaoArquivo d;
+    d.tag = QStringLiteral("ORGAO");
+    d.campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 2}};
+    const auto consulta = [](const char* tabela, bool filtroEntidade) {
+        TConsultaArquivo q;
+        q.sql = [tabela](const TContextoRodada&, const TContextoArquivo&) -> QString {
+            return QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabela) + QStringLiteral(" WHERE X = ?");
+        };
+        q.parametros = [](const TContextoRodada& rod, const TContextoArquivo&) { return QVariantList{rod.mesTexto}; };
+        q.filtroEntidade = filtroEntidade;
+        q.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+            saida.setValue(saida.appendRow(), 0, m.CdsGeral.Texto(QStringLiteral("CODIGO")));
+        };
+        return q;
+    };
+    d.consultas = {consulta("ORGAO_UM", true), consulta("ORGAO_DOIS", false)};
+    registro.Registrar(QStringLiteral("ORGAO"), d);
+    TOpcoesGeracao o = opcoes();
+    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+    TDmArqs modulo(politica, despacho, ambiente);
+    ASSERT_TRUE(modulo.Gera_Arquivos(o));
+
+    ASSERT_EQ(progresso.linhas.size(), 1);
+    EXPECT_EQ(progresso.linhas.first().arquivo, QStringLiteral("ORGAO.XML"));
+    EXPECT_EQ(progresso.linhas.first().dados.registros, QStringLiteral("2"));
+    const DataPacket p = loadPacketFile(caminho(QStringLiteral("ORGAO.XML")));
+    ASSERT_EQ(p.rowCount(), 2);
+    EXPECT_EQ(p.value(0, QStringLiteral("ORG_Codigo")).toString(), QStringLiteral("01"));
+    EXPECT_EQ(p.value(1, QStringLiteral("ORG_Codigo")).toString(), QStringLiteral("03"));
+    const QString valores = QStringLiteral("\n-- valores dos parâmetros (?), na ordem:\n--   1: '03'");
+    const qsizetype um = progresso.sql.indexOf(QStringLiteral("SELECT * FROM ORGAO_UM WHERE X = ?") + valores);
+    const qsizetype dois = progresso.sql.indexOf(QStringLiteral("SELECT * FROM ORGAO_DOIS WHERE X = ?") + valores);
+    EXPECT_GE(um, 0) << progresso.sql.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(dois, um);
+}
+
 TEST_F(RunTest, AFailingWriterStopsTheRunWithItsMessageAndNoHashFile)
 {
-    registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"),
-                       [](TDmArqs&) { throw ErroGeracao(QStringLiteral("Tabela ORGAO_TIPO inexistente")); });
+    registro.Registrar(QStringLiteral("ORGAO_TIPO"), [](TServicosEscrita&) -> TDescricaoArquivo {
+        throw ErroGeracao(QStringLiteral("Tabela ORGAO_TIPO inexistente"));
+    });
     TOpcoesGeracao o = opcoes();
     o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
     TDmArqs modulo(politica, despacho, ambiente);
@@ -588,10 +635,10 @@ TEST_F(RunTest, UnpacksTheRecordAndRunsSpecialLoadsWithTheirDayAndMonth)
     {
         QString dia, mes, datIni, datFim, prefixo;
     } visto;
-    registro.Registrar(AnoTeste, QStringLiteral("DOCUMENTO_DIVERSO"), [&visto](TDmArqs& m) {
-        visto
-            = {m.Rodada().diaTexto, m.Rodada().mesTexto, m.Rodada().janela.inicio, m.Rodada().janela.fim, m.Rodada().prefixo};
-    });
+    registro.Registrar(QStringLiteral("DOCUMENTO_DIVERSO"), CicloProprio([&visto](ICicloArquivo& m) {
+                           visto = {m.Rodada().diaTexto, m.Rodada().mesTexto, m.Rodada().janela.inicio,
+                                    m.Rodada().janela.fim, m.Rodada().prefixo};
+                       }));
     struct
     {
         QString tipo;
@@ -650,7 +697,7 @@ TEST_F(RunTest, OptionsSituationsAndContractNumbering)
 // of the dispatch or of the same writer, starts from its own name and nothing else.
 TEST_F(RunTest, EachFileStartsFromAFreshFileContext)
 {
-    auto deixar = [](TDmArqs& m) {
+    auto deixar = [](ICicloArquivo& m) {
         m.Arquivo().chavePrimaria = QStringLiteral("1|2");
         m.Arquivo().cpfCnpj = QStringLiteral("12345678901");
         m.Arquivo().loteNumeroLote = QStringLiteral("3");
@@ -661,32 +708,32 @@ TEST_F(RunTest, EachFileStartsFromAFreshFileContext)
         return a.chavePrimaria.isEmpty() && a.cpfCnpj.isEmpty() && a.loteNumeroLote.isEmpty() && a.filtro.isEmpty()
                && a.logServidorArquivos.isEmpty();
     };
-    auto concluir = [](TDmArqs& m) {
+    auto concluir = [](ICicloArquivo& m) {
         DataPacket saida({{QStringLiteral("X"), PacketFieldType::String, 1}});
         m.FinalizarArquivo(0, saida);
     };
     QList<TContextoArquivo> vistos;
     QString nomeDadoPeloDespacho;
-    registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&](TDmArqs& m) {
-        m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")));
-        vistos << m.Arquivo();
-        deixar(m);
-        concluir(m);
-        // a second file of the same writer
-        m.Arquivo().nomeXml = QStringLiteral("PPA.XML");
-        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("PPA")));
-        vistos << m.Arquivo();
-        deixar(m);
-        concluir(m);
-    });
-    registro.Registrar(AnoTeste, QStringLiteral("UNIDADE_ORCAMENTARIA"), [&](TDmArqs& m) {
-        nomeDadoPeloDespacho = m.Arquivo().nomeXml;
-        EXPECT_TRUE(vazio(m.Arquivo()));
-        ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("UNIDADE_ORCAMENTARIA")));
-        vistos << m.Arquivo();
-        concluir(m);
-    });
+    registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([&](ICicloArquivo& m) {
+                           m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+                           ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")));
+                           vistos << m.Arquivo();
+                           deixar(m);
+                           concluir(m);
+                           // a second file of the same writer
+                           m.Arquivo().nomeXml = QStringLiteral("PPA.XML");
+                           ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("PPA")));
+                           vistos << m.Arquivo();
+                           deixar(m);
+                           concluir(m);
+                       }));
+    registro.Registrar(QStringLiteral("UNIDADE_ORCAMENTARIA"), CicloProprio([&](ICicloArquivo& m) {
+                           nomeDadoPeloDespacho = m.Arquivo().nomeXml;
+                           EXPECT_TRUE(vazio(m.Arquivo()));
+                           ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("UNIDADE_ORCAMENTARIA")));
+                           vistos << m.Arquivo();
+                           concluir(m);
+                       }));
     TOpcoesGeracao o = opcoes();
     for (const char* f : {"Mes-ORGAO_TIPO", "Mes-PPA", "Mes-UNIDADE_ORCAMENTARIA"})
         o.SetFlag(QString::fromLatin1(f), true);

@@ -12,7 +12,7 @@ QString chave(const QVariant& db, const QVariant& idDoc)
 
 } // namespace
 
-TDocumentosRtf::TDocumentosRtf(TDmArqs& m) : m_m(m) {}
+TDocumentosRtf::TDocumentosRtf(TServicosEscrita& m) : m_m(m) {}
 
 void TDocumentosRtf::carregar()
 {

@@ -12,12 +12,12 @@
 #include <QVariant>
 #include <QVariantList>
 
-class TDmArqs;
+class TServicosEscrita;
 
 class TDocumentosRtf
 {
 public:
-    explicit TDocumentosRtf(TDmArqs& m);
+    explicit TDocumentosRtf(TServicosEscrita& m);
 
     // The primary keys of the rows with this partition value and document id, in
     // the order of the keys; empty when the table has no such row in the run's
@@ -36,7 +36,7 @@ public:
 private:
     void carregar();
 
-    TDmArqs& m_m;
+    TServicosEscrita& m_m;
     bool m_carregado = false;
     QHash<QString, QVariantList> m_chaves;
     QHash<QString, QVariantList> m_chavesDoId;

@@ -1,17 +1,22 @@
 #include "generation/framework/registroescritores.h"
 
-void TRegistroEscritores::Registrar(int ano, const QString& tag, TEscritor escritor)
+void TRegistroEscritores::Registrar(const QString& tag, TEscritor escritor)
 {
-    m_escritores.insert(qMakePair(ano, tag.trimmed().toUpper()), std::move(escritor));
+    m_escritores.insert(tag.trimmed().toUpper(), std::move(escritor));
 }
 
-const TEscritor* TRegistroEscritores::Buscar(int ano, const QString& tag) const
+void TRegistroEscritores::Registrar(const QString& tag, TDescricaoArquivo descricao)
 {
-    const auto it = m_escritores.constFind(qMakePair(ano, tag.trimmed().toUpper()));
+    Registrar(tag, TEscritor([descricao = std::move(descricao)](TServicosEscrita&) { return descricao; }));
+}
+
+const TEscritor* TRegistroEscritores::Buscar(const QString& tag) const
+{
+    const auto it = m_escritores.constFind(tag.trimmed().toUpper());
     return it == m_escritores.constEnd() ? nullptr : &it.value();
 }
 
-void TRegistroEscritores::Remover(int ano, const QString& tag)
+void TRegistroEscritores::Remover(const QString& tag)
 {
-    m_escritores.remove(qMakePair(ano, tag.trimmed().toUpper()));
+    m_escritores.remove(tag.trimmed().toUpper());
 }

@@ -435,7 +435,7 @@ TEST(RunTransactionFb, WritesLandOnlyWithTheRunAndAWritersUndoTakesBackOnlyItsOw
 
 // The numbered file of these runs: one row per bid not yet sent, each with the
 // next number of a generator and an attachment named by a counter of the run.
-void gerarNumerado(TDmArqs& m)
+void gerarNumerado(ICicloArquivo& m)
 {
     m.Arquivo().nomeXml = QStringLiteral("ORGAO.XML");
     m.Arquivo().chavePrimaria.clear();
@@ -521,12 +521,12 @@ struct Rodada
         for (const QString& tipo : {TiposCarga::CargaMensal, TiposCarga::EnvioImediato})
             despacho.insert(
                 tipo, {TItemDespacho{QStringLiteral("ORGAO"), false}, TItemDespacho{QStringLiteral("ORGAO_TIPO"), false}});
-        registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [](TDmArqs& m) { gerarNumerado(m); });
-        registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [](TDmArqs& m) {
-            m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-            if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-                throw ErroGeracao(QStringLiteral("Falha de teste no arquivo ORGAO_TIPO"));
-        });
+        registro.Registrar(QStringLiteral("ORGAO"), CicloProprio([](ICicloArquivo& m) { gerarNumerado(m); }));
+        registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([](ICicloArquivo& m) {
+                               m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+                               if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+                                   throw ErroGeracao(QStringLiteral("Falha de teste no arquivo ORGAO_TIPO"));
+                           }));
     }
 
     // ORGAO always; ORGAO_TIPO (which fails) when asked.
@@ -662,14 +662,14 @@ TEST_F(ModuleRunFbTest, NumbersDrawnBySomeoneElseDuringTheRunUndoTheRunRatherTha
 {
     Rodada r(db.params(), pasta());
     fb::Attachment outro(db.params());
-    r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&outro](TDmArqs& m) {
-        m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-        if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-            return;
-        fb::Transaction tr(outro);
-        tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_RODADA_TESTE, 1) FROM RDB$DATABASE"));
-        tr.commit();
-    });
+    r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([&outro](ICicloArquivo& m) {
+                             m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+                             if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+                                 return;
+                             fb::Transaction tr(outro);
+                             tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_RODADA_TESTE, 1) FROM RDB$DATABASE"));
+                             tr.commit();
+                         }));
     try {
         r.rodar(TiposCarga::CargaMensal, true);
         FAIL() << "the run must fail";
@@ -722,16 +722,17 @@ TEST_F(ModuleRunFbTest, ASecondRunOnTheDatabaseIsRefusedBeforeItWritesAndTheFirs
     Rodada segunda(db.params(), QDir(outraPasta.path()).absolutePath() + QLatin1Char('/'));
     bool recusada = false;
     // The second run starts while the first is writing its files.
-    primeira.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [&](TDmArqs& m) {
-        m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-        if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-            return;
-        try {
-            segunda.rodar(TiposCarga::EnvioImediato, false);
-        } catch (const ErroGeracao& e) {
-            recusada = e.mensagem().startsWith(QStringLiteral("Já existe uma geração de arquivos em andamento"));
-        }
-    });
+    primeira.registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([&](ICicloArquivo& m) {
+                                    m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+                                    if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+                                        return;
+                                    try {
+                                        segunda.rodar(TiposCarga::EnvioImediato, false);
+                                    } catch (const ErroGeracao& e) {
+                                        recusada = e.mensagem().startsWith(
+                                            QStringLiteral("Já existe uma geração de arquivos em andamento"));
+                                    }
+                                }));
     primeira.rodar(TiposCarga::EnvioImediato, true);
     EXPECT_TRUE(recusada);
     EXPECT_EQ(QDir(outraPasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -749,11 +750,11 @@ TEST_F(ModuleRunFbTest, AnImmediateSendWhoseHashFileCannotBeWrittenLeavesItsBids
         Rodada r(db.params(), pasta());
         // The run's last file leaves a folder where the hash file goes: it can be
         // neither deleted nor written.
-        r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [this](TDmArqs& m) {
-            m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-            if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-                QDir(pasta()).mkpath(NomeArquivoHash + QStringLiteral("/dentro"));
-        });
+        r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([this](ICicloArquivo& m) {
+                                 m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+                                 if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+                                     QDir(pasta()).mkpath(NomeArquivoHash + QStringLiteral("/dentro"));
+                             }));
         EXPECT_THROW(r.rodar(TiposCarga::EnvioImediato, true), ErroGeracao);
     }
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24004 contador=3 enviadas=0 "
@@ -1000,16 +1001,17 @@ TEST_F(ModuleRunFbTest, BidsAreMarkedSentOnlyByARunThatWroteItsFiles)
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
     {
         Rodada r(db.params(), pasta());
-        r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO_TIPO"), [](TDmArqs& m) {
-            m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-            if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-                return;
-            DataPacket saida({{QStringLiteral("OT_Codigo"), PacketFieldType::String, 2}});
-            saida.setValue(saida.appendRow(), 0, QStringLiteral("01"));
-            m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo"), QStringLiteral("E"),
-                                  QStringLiteral("ORGAO_TIPO"), QStringLiteral("problema"), QStringLiteral("solução"), 1);
-            m.FinalizarArquivo(saida.rowCount(), saida);
-        });
+        r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([](ICicloArquivo& m) {
+                                 m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
+                                 if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
+                                     return;
+                                 DataPacket saida({{QStringLiteral("OT_Codigo"), PacketFieldType::String, 2}});
+                                 saida.setValue(saida.appendRow(), 0, QStringLiteral("01"));
+                                 m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo"),
+                                                       QStringLiteral("E"), QStringLiteral("ORGAO_TIPO"),
+                                                       QStringLiteral("problema"), QStringLiteral("solução"), 1);
+                                 m.FinalizarArquivo(saida.rowCount(), saida);
+                             }));
         r.rodar(TiposCarga::EnvioImediato, true);
         EXPECT_EQ(r.modulo->GetQuantidadeErrosGeral(), 1);
     }
@@ -1042,15 +1044,16 @@ TEST_F(ModuleRunFbTest, ARowAnotherConnectionHoldsOrChangedStopsTheRunNamingItsT
         r.base.DefinirEsperaTrava(2);
         bool feito = false;
         // The other connection's update comes once the run has begun, before the run's own.
-        r.registro.Registrar(AnoTeste, QStringLiteral("ORGAO"), [&](TDmArqs& m) {
-            if (!feito) {
-                feito = true;
-                tr.execute(QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 100 WHERE ID = 1"));
-                if (c.confirmaAntes)
-                    tr.commit();
-            }
-            gerarNumerado(m);
-        });
+        r.registro.Registrar(QStringLiteral("ORGAO"), CicloProprio([&](ICicloArquivo& m) {
+                                 if (!feito) {
+                                     feito = true;
+                                     tr.execute(
+                                         QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 100 WHERE ID = 1"));
+                                     if (c.confirmaAntes)
+                                         tr.commit();
+                                 }
+                                 gerarNumerado(m);
+                             }));
         QElapsedTimer relogio;
         relogio.start();
         try {

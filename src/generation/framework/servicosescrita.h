@@ -6,12 +6,14 @@
 // (TDmArqs) implements it; the file cycle itself (preparing, opening, saving a
 // file) is not part of it, so a mapping cannot start or end a file.
 #include "app/packet/datapacket.h"
+#include "generation/framework/ambientegeracao.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/consultageral.h"
 #include "generation/framework/contextoarquivo.h"
 #include "generation/framework/contextorodada.h"
 #include "generation/framework/loggeracao.h"
 #include "generation/framework/politicaano.h"
+#include "generation/framework/progressogeracao.h"
 #include "generation/framework/tabelareferencia.h"
 
 #include <QByteArray>
@@ -23,8 +25,6 @@
 
 #include <functional>
 #include <memory>
-
-struct TAmbienteGeracao;
 
 class TServicosEscrita
 {
@@ -43,6 +43,10 @@ public:
     virtual const QString& PathAplic() const = 0;
     // The cut-off date of the journal and movement files ("" before it is set).
     virtual const QString& DataMovimento() const = 0;
+    // Sets it (the journal and movement files, from the run's cut-off setting).
+    virtual void DefinirDataCorteCarga() = 0;
+    // The run's progress display (the file's partial bar and its label).
+    virtual IProgressoGeracao& Progresso() const = 0;
 
     // What the next opening of the general query does with its cursor before the
     // writer reads it (the values looked up in memory); once.
@@ -62,6 +66,9 @@ public:
                                  const QString& naturezas, bool registrar)
         = 0;
     virtual QString LocalizarReceita(const QString& codigo) = 0;
+    // The revenue schedule's checks against the budget (TDmArqs says which).
+    virtual void AnalisarDeducoesReceita() = 0;
+    virtual void AnalisarTotalReceita() = 0;
     virtual qint64 ProximoNumeroGerador(const QString& gerador) = 0;
     virtual QString TabelaEspecificacaoReceita() const = 0;
     virtual QString TabelaElenco() const = 0;

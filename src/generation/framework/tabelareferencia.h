@@ -59,3 +59,14 @@ QString LocalizarArquivoSemCaixa(const QString& pasta, const QString& nome);
 // warning; nothing when the table was loaded.
 std::optional<QString> CarregarReferenciaOuMotivo(const std::function<void()>& carregar, TTabelaReferencia& destino,
                                                   bool encerraRodada);
+
+// Names of the court's reference tables (files "<name>.xml" of the court
+// program's folder). The revenue catalogue and the fund-source list carry
+// the layout year (TDmArqs::TabelaEspecificacaoReceita / TabelaElenco).
+namespace TabelasAplic {
+inline const QString Banco = QStringLiteral("banco");
+inline const QString Municipio = QStringLiteral("MUNICIPIO");
+inline const QString CargoFuncaoPessoal = QStringLiteral("CARGO_FUNCAO_PESSOAL");
+inline const QString SubelementoDespesa = QStringLiteral("SUBELEMENTO_DESPESA");
+inline const QString ProcLicitTipoDocumento = QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO");
+} // namespace TabelasAplic

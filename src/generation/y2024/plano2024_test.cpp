@@ -399,11 +399,8 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
 // The LDO writer of the plan module is the planning family's, registered for 2025 and 2024 alike.
 TEST(Plano2024, TheLdoWriterIsTheFamilysForBothYears)
 {
-    TRegistroEscritores registro;
-    fbtest::RegistrarEscritoresDoValor(registro, Ano2025());
-    fbtest::RegistrarEscritoresDoValor(registro, Ano2024());
-    EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LDO")));
-    EXPECT_TRUE(registro.Contem(2024, QStringLiteral("LDO")));
+    EXPECT_TRUE(fbtest::EscritoresDoValor(Ano2025()).Contem(QStringLiteral("LDO")));
+    EXPECT_TRUE(fbtest::EscritoresDoValor(Ano2024()).Contem(QStringLiteral("LDO")));
     EXPECT_TRUE(Ano2024().escritoresProprios.isEmpty());
 }
 

@@ -67,7 +67,10 @@ TEST(AnoLayout2025, TheComparisonNamesEachPartThatDiffers)
          [](TAnoLayout& v) { v.familias.contratos.semNomeDoAnexoQueFalhou = false; }},
         {"arquivosOferecidos[PATRIMONIO]", [](TAnoLayout& v) { v.arquivosOferecidos[TiposCarga::Patrimonio].removeFirst(); }},
         {"naoEscritos", [](TAnoLayout& v) { v.naoEscritos.insert(QStringLiteral("LOA")); }},
-        {"escritoresProprios", [](TAnoLayout& v) { v.escritoresProprios.insert(QStringLiteral("LDO"), [](TDmArqs&) {}); }},
+        {"escritoresProprios",
+         [](TAnoLayout& v) {
+             v.escritoresProprios.insert(QStringLiteral("LDO"), [](TServicosEscrita&) { return TDescricaoArquivo(); });
+         }},
         {"familias.planoEstrategico.colunaMetaAcompanhamento",
          [](TAnoLayout& v) { v.familias.planoEstrategico.colunaMetaAcompanhamento = QStringLiteral("ANO2"); }},
         {"familias.orcamento.decretoAlteracaoLoa",
@@ -89,16 +92,15 @@ TEST(AnoLayout2025, FilesNotWrittenYetHaveNoWriter)
     TAnoLayout v = Ano2025();
     v.naoEscritos = {QStringLiteral("LOA"), QStringLiteral("NOTA_FISCAL")};
     const TRegistroEscritores registro = fbtest::EscritoresDoValor(v);
-    EXPECT_FALSE(registro.Contem(2025, QStringLiteral("LOA")));
-    EXPECT_FALSE(registro.Contem(2025, QStringLiteral("NOTA_FISCAL")));
-    EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LOA_UG_DETALHE")));
+    EXPECT_FALSE(registro.Contem(QStringLiteral("LOA")));
+    EXPECT_FALSE(registro.Contem(QStringLiteral("NOTA_FISCAL")));
+    EXPECT_TRUE(registro.Contem(QStringLiteral("LOA_UG_DETALHE")));
     const QStringList escritos = ArquivosEscritos(v);
     EXPECT_FALSE(escritos.contains(QStringLiteral("LOA")));
     EXPECT_TRUE(escritos.contains(QStringLiteral("LOA_UG_DETALHE")));
     EXPECT_FALSE(escritos.contains(QStringLiteral("PESSOAL"))); // a placeholder
     EXPECT_EQ(escritos.count(QStringLiteral("DOCUMENTO_DIVERSO")), 1);
-    EXPECT_TRUE(registro.Contem(2025, QStringLiteral("LDO")));
-    EXPECT_FALSE(registro.Contem(2026, QStringLiteral("LDO")));
+    EXPECT_TRUE(registro.Contem(QStringLiteral("LDO")));
 }
 
 // Without the court's tables in the program's folder, the warnings of the 2025
