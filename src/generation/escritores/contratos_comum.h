@@ -57,7 +57,7 @@ void Gera_CONTRATO(TDmArqs& m, const TParametrosContratos& parametros);
 
 // The contracts' details (contratos_detalhes.cpp).
 void Gera_CONTRATO_APOSTILAMENTO(TDmArqs& m);
-TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod);
+TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod, bool comContratoAnulado);
 TEscritorTabela EscritorContratoEmpenho(bool comEstimativos);
 void Gera_CONTRATO_FISCAL(TDmArqs& m, bool doContratoAssinado);
 

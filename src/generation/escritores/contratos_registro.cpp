@@ -27,8 +27,10 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, int ano, const 
                        [parametros](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratado(parametros)); });
     registro.Registrar(ano, QStringLiteral("CONTRATO"), [parametros](TDmArqs& m) { Gera_CONTRATO(m, parametros); });
     registro.Registrar(ano, QStringLiteral("CONTRATO_APOSTILAMENTO"), &Gera_CONTRATO_APOSTILAMENTO);
-    registro.Registrar(ano, QStringLiteral("CONTRATO_DOTACAO"),
-                       [](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoDotacao(m.Rodada())); });
+    const bool dotacaoDeContratoAnulado = parametros.dotacaoDeAditivoDeContratoAnulado;
+    registro.Registrar(ano, QStringLiteral("CONTRATO_DOTACAO"), [dotacaoDeContratoAnulado](TDmArqs& m) {
+        GerarArquivoTabela(m, EscritorContratoDotacao(m.Rodada(), dotacaoDeContratoAnulado));
+    });
     const bool comEstimativos = parametros.empenhosEstimativosNoContrato;
     registro.Registrar(ano, QStringLiteral("CONTRATO_EMPENHO"),
                        [comEstimativos](TDmArqs& m) { GerarArquivoTabela(m, EscritorContratoEmpenho(comEstimativos)); });
