@@ -114,6 +114,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.contratos.responsavelJuridicoComDocumento", "familias.contratos.contratoSemArquivosAchado",
         // the amendments of an annulled contract sent
         "familias.contratos.aditivoDeContratoAnuladoFora",
+        // CONTRATO_DOTACAO: the allocations of an annulled contract's amendments sent
+        "familias.contratos.dotacaoDeAditivoDeContratoAnulado",
         // CONVIDADO_PROC_LICIT.00002's hint without the bidder's lines
         "familias.licitacao.convidadoSemDadosDicaDoProponente",
         // the minute items whatever their product's registration

@@ -86,6 +86,8 @@ const TAnoLayout& Ano2020()
         f.contratos.contratoSemArquivosAchado = false;
         // The month's amendments go whatever their contract's annulment.
         f.contratos.aditivoDeContratoAnuladoFora = false;
+        // CONTRATO_DOTACAO lists the allocations of the month's amendments whatever their contract's annulment.
+        f.contratos.dotacaoDeAditivoDeContratoAnulado = true;
         // CONTRATO's opinion author is the supplier registered under the contract's CPFLEG as stored,
         // then the one of its digits.
         f.contratos.responsavelPeloCpfComoGravado = true;
