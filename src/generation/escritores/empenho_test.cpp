@@ -636,6 +636,19 @@ TEST_F(ExpenditureFiles, AWorkNumberRegisteredTwiceSendsEachCommitmentAndLiquida
     }
 }
 
+// A project/activity code registered twice in the partition ("1002" again, with another court
+// number) is one project, its first row: each commitment of it is sent once, with the court
+// number of the row registered first, so the file equals the month's golden.
+TEST_F(ExpenditureFiles, AProjectCodeRegisteredTwiceSendsEachCommitmentOnce)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO TABPROJATIV (DB, PROJATIV, PROJATIV_TCE, NOME) "
+                            "VALUES (3, '1002', '10099', 'SAUDE DE NOVO')"));
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("PROJETO2X"));
+    EXPECT_EQ(arquivo(QStringLiteral("EMPENHO")).toStdString(),
+              ler(ORVEK_DADOS_TESTE("/empenho/mensal/EMPENHO.XML")).toStdString());
+}
+
 // An amendment in force without its term is reported on the commitment's row; a
 // number of seven digits is reported the same way in the annulment files.
 TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
