@@ -184,6 +184,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // LIQUIDACAO_EMPENHO: no document type of element 34, no "L" registration by the post's CPF
         "familias.empenho.tipoDocumentoHabilComElemento34",
         "familias.empenho.matriculaResponsavelPeloCpf",
+        // the liquidation's document kind in capitals only
+        "familias.empenho.documentoComCaixa",
         // budget, revenue forecast, alterations and LRF schedules: the project/activity from the
         // run's option
         "politica.projetoAtividadePelaOpcao",

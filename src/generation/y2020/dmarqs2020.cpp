@@ -203,6 +203,8 @@ const TAnoLayout& Ano2020()
         // ...and the registration parameter "L" is no choice of its own: the unit's authoriser
         // (or the post's PORT by the period option), with LIQUIDACAO_EMPENHO.00003, never .00005.
         f.empenho.matriculaResponsavelPeloCpf = false;
+        // The liquidation's document names "NOTA FISCAL" or "RECIBO" in capitals only (LIKE).
+        f.empenho.documentoComCaixa = true;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

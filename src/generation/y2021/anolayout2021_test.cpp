@@ -116,6 +116,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
         "familias.empenho.anoInscricaoVazioExercicio",
         "familias.empenho.anulacaoPagamentoPelaOrdemAnulada",
+        // the liquidation's document kind in any letter case
+        "familias.empenho.documentoComCaixa",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
         // approved budget; December's follow-ups of every line, named by their place; a unit
         // without name titled as the organ's again

@@ -151,6 +151,8 @@ const TAnoLayout& Ano2021()
         f.empenho.anoInscricaoVazioExercicio = true;
         // A payment's annulment is numbered by the payment order it annuls.
         f.empenho.anulacaoPagamentoPelaOrdemAnulada = true;
+        // The liquidation's document names its kind in any letter case.
+        f.empenho.documentoComCaixa = false;
 
         // Plan, strategic plan, guidelines, laws and organs (planejamento, planoestrategico, orcamento).
         // UNIDADE_ORCAMENTARIA.00003 (a unit without name) is titled "Nome do Orgão" again (2023 and 2022: "Ano da Lei").

@@ -93,6 +93,7 @@ const anoteste::TAnoDoTeste Linha2022 = {
         // withholdings of every entity in a run over all
         "familias.empenho.layoutEmpenho", "familias.empenho.achadoDes35",
         "familias.empenho.semLicitacaoNaCompraDireta", "familias.empenho.tipoDocumentoHabilOutro",
+        "familias.empenho.documentoComCaixa",
         "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.vencimentoInicialPelaLiquidacao",
         "familias.empenho.layoutItemLiquidacaoProcLicit",
         "familias.empenho.procLicitComEstornos",

@@ -78,6 +78,8 @@ const TAnoLayout& Ano2022()
         f.empenho.semLicitacaoNaCompraDireta = true;
         // A liquidation whose document names neither invoice nor receipt is of type 4.
         f.empenho.tipoDocumentoHabilOutro = QStringLiteral("4");
+        // The liquidation's document names "NOTA FISCAL" or "RECIBO" in capitals only (LIKE).
+        f.empenho.documentoComCaixa = true;
         // INSCRICAO_RESTO_PAGAR ends with the MDE/ASPS type.
         f.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarMdeAsps();
         // Its processed inscriptions of the initial load fall due by the year-end table of

@@ -130,6 +130,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // without value
         "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
         "familias.empenho.achadoValorEmpenho",
+        // the liquidation's document kind in any letter case
+        "familias.empenho.documentoComCaixa",
         // every reversed withholding, whatever its commitment line
         "familias.empenho.estornoRetencoesOrcamentarias",
         // the registry asks for no company type, no nationality and no second partner; a phone with
