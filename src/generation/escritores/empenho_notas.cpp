@@ -359,12 +359,13 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
     return e;
 }
 
-TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL");
     e.campos = LayoutDescontoReciboPagtoEventual();
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const bool comCaixa = parametros.documentoComCaixa;
+    definirConsulta(e, [comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The discounts withheld on settled payments of the month's receipts of
         // element 34.
         // The revenue's name by its code: a code registered twice in the partition is one
@@ -396,8 +397,10 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
                                        "INNER JOIN ")
                       + LinhasOuNulas(chaves, {QStringLiteral("NOMRE")}, nomes, {}, codigos, {}, p) + QStringLiteral(" R ON ")
                       + JuncaoLinhasOuNulas(QStringLiteral("R"), chaves, {QStringLiteral("D.CODRE"), QStringLiteral("D.DB")})
-                      + QStringLiteral(" WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
-                                       "AND E.ELEMENTO = '34'");
+                      + QStringLiteral(" WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND ")
+                      // The liquidation's document read as the liquidation and receipt files read it.
+                      + documentoNomeia(QStringLiteral("I.DOC"), QStringLiteral("RECIBO"), comCaixa)
+                      + QStringLiteral(" AND E.ELEMENTO = '34'");
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p)
                + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");
