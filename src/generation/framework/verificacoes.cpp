@@ -79,17 +79,17 @@ int TDmArqs::AnoTabelasReferencia() const
 
 QString TDmArqs::TabelaEspecificacaoReceita() const
 {
-    return QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(AnoTabelasReferencia());
+    return TabelasAplic::EspecificacaoReceita(AnoTabelasReferencia());
 }
 
 QString TDmArqs::TituloEspecificacaoReceita() const
 {
-    return QStringLiteral("Tabela de Especificação Receitas %1").arg(AnoTabelasReferencia());
+    return TabelasAplic::TituloEspecificacaoReceita(AnoTabelasReferencia());
 }
 
 QString TDmArqs::TabelaElenco() const
 {
-    return QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(AnoTabelasReferencia());
+    return TabelasAplic::Elenco(AnoTabelasReferencia());
 }
 
 void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaReferencia& destino, bool tabelaAplic)
