@@ -446,9 +446,10 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "PROCESSO_LICITATORIO.XML",
          "PLIC_NUMPMIMPI=\"0000000000000003\"",
          false},
-        // The public call 51 of IE01 sends its accredited 950 with the 2023 value only (2022: DIS1 and INE9 only).
+        // The public call 51 of IE01 sends its accredited 950 only with IE01 counted a public call (the 2024
+        // value; 2022 and 2023: DIS1 and INE9 only).
         {"chamadaPublicaComIE01",
-         nullptr,
+         [](P& p, const P&) { p.chamadaPublicaComIE01 = true; },
          "chamada.sql",
          {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",

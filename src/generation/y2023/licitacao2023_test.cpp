@@ -1,6 +1,7 @@
 // The 2023 bid files' lot lookup on a real database (testdata/licitacao2023): a bid
 // without items is judged by lot, so its registered lot keeps its number; with the
 // switch set back (item by item, as the 2021 and 2020 layouts) it would go as lot 0.
+// The item participations' public calls of the modalities DIS1 and INE9 only.
 #include "support/licitacaoteste.h"
 #include "generation/y2023/dmarqs2023.h"
 
@@ -45,6 +46,34 @@ TEST_F(LoteLicitacao2023, ALotOfABidWithoutItemsKeepsItsNumber)
         EXPECT_EQ(xml.count("<ROW "), 1) << xml.toStdString();
         for (const QString& a : rodada.achados())
             EXPECT_FALSE(a.startsWith(QStringLiteral("BuscaLoteLicitacao"))) << a.toStdString();
+    }
+}
+
+// The item participations' public calls are those of the modalities DIS1 and INE9: the IE01
+// call 51 sends no proposal, the DIS1 call 53 its accredited 951 as winner and qualified; with
+// the 2024 value (IE01 a public call too) 51 sends its accredited 950 as well.
+TEST_F(LoteLicitacao2023, TheItemParticipationsPublicCallsAreDis1AndIne9Only)
+{
+    aplicar(QStringLiteral("chamada.sql"));
+    for (const bool comIE01 : {false, true}) {
+        SCOPED_TRACE(comIE01 ? "IE01 too" : "2023");
+        fbtest::RodadaGeracao rodada;
+        if (comIE01) {
+            Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.chamadaPublicaComIE01 = true; };
+            rodar<Alterado>(rodada, {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, QStringLiteral("comIE01"));
+            Alterado::mudanca = nullptr;
+        } else {
+            rodar(rodada, {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, QStringLiteral("chamada"));
+        }
+        ASSERT_TRUE(rodada.resultado);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        const QByteArray xml = rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML"));
+        EXPECT_TRUE(xml.contains("PLIC_Numero=\"00000000053/2023\"")) << xml.toStdString();
+        EXPECT_TRUE(xml.contains("CG_Identificacao=\"22.222.222/0001-22\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\""))
+            << xml.toStdString();
+        EXPECT_EQ(xml.contains("PLIC_Numero=\"00000000051/2023\""), comIE01) << xml.toStdString();
+        EXPECT_EQ(xml.contains("CG_Identificacao=\"11.111.111/0001-11\""), comIE01) << xml.toStdString();
+        EXPECT_EQ(xml.count("<ROW "), comIE01 ? 2 : 1) << xml.toStdString();
     }
 }
 
