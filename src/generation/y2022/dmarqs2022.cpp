@@ -107,6 +107,8 @@ const TAnoLayout& Ano2022()
         f.licitacao.aberturaPrazoSalvoDispensa = true;
         // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's initial proposal (CADPRO.VATO1).
         f.licitacao.participacaoValorOriginalDaProposta = true;
+        // A public call's proposal is a winner with its own qualification (2023: qualified as well).
+        f.licitacao.chamadaPublicaHabilitada = false;
         // Its winner and qualification come from the final proposal and the session's participant row
         // alone (only a winner qualifies), whatever the item's status.
         f.licitacao.participacaoItemMarcasDaProposta = true;

@@ -77,6 +77,39 @@ TEST_F(LoteLicitacao2023, TheItemParticipationsPublicCallsAreDis1AndIne9Only)
     }
 }
 
+// The DIS1 call 53's accredited 952, not ranked first (SUBEM '0'): a public call's proposal is both a
+// winner and qualified; with the 2024 value its qualification is its own (none without the first rank).
+TEST_F(LoteLicitacao2023, APublicCallsProposalIsQualified)
+{
+    aplicar(QStringLiteral("chamada.sql"));
+    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 952, 'GAMA LTDA', '33333333000133')"));
+    executar(QStringLiteral("INSERT INTO CADPRO_PROPOSTA (DB, NUMLIC, SESSAO, CODIF, ITEMP, ITEM, LOTELIC, QUAN1, PERC) "
+                            "VALUES (3, 53, 1, 952, 1, 1, NULL, 3, 0)"));
+    executar(QStringLiteral("INSERT INTO CADPRO_FINAL (DB, NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, PERCF, STATUS) "
+                            "VALUES (3, 53, 1, 952, 1, '0', 850, 0, 'C')"));
+    for (const bool com2024 : {false, true}) {
+        SCOPED_TRACE(com2024 ? "2024's value" : "2023");
+        fbtest::RodadaGeracao rodada;
+        if (com2024) {
+            Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.chamadaPublicaHabilitada = false; };
+            rodar<Alterado>(rodada, {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, QStringLiteral("habilitada2024"));
+            Alterado::mudanca = nullptr;
+        } else {
+            rodar(rodada, {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")}, QStringLiteral("habilitada"));
+        }
+        ASSERT_TRUE(rodada.resultado);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        const QByteArray xml = rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML"));
+        const QByteArray marcas
+            = QByteArray("CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"")
+                  .append(com2024 ? "N\"" : "S\"");
+        EXPECT_TRUE(xml.contains(marcas)) << xml.toStdString();
+        // The first-ranked 951 is qualified either way.
+        EXPECT_TRUE(xml.contains("CG_Identificacao=\"22.222.222/0001-22\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\""))
+            << xml.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace teste_licitacao2023
