@@ -147,6 +147,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "politica.licitacoesSoNaoEnviadas",
         "politica.marcaLicitacoesEnviadas",
         "familias.licitacao.participacaoPelaCarona",
+        // the item participations' initial-proposal value from the supplier's initial proposal
+        "familias.licitacao.participacaoValorOriginalDaProposta",
         // the item situations' item -1 and the shorter .00002 of the items
         "familias.licitacao.itemSituacaoMenosUmSemItem",
         "familias.licitacao.unidadeFornecedorNoAchado",

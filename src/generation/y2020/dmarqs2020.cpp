@@ -125,6 +125,9 @@ const TAnoLayout& Ano2020()
         // Every bid of a managing-organ modality (17, 22, 23, 25) is an adhesion: PLIC_TipoParticipacao 2
         // with the managing unit's court code (and its error when missing), whatever CADLIC.CARONA says.
         f.licitacao.participacaoPelaCarona = false;
+        // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's initial proposal, the sum of
+        // CADPRO.VATO1 of its last session's rows for the item, as 2022 (2021: the quoted value repeated).
+        f.licitacao.participacaoValorOriginalDaProposta = true;
         // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
         f.licitacao.totalHomologadoDaChamadaPublica = false;
         // PROCESSO_LICITATORIO_DOTACAO.00001 only for an item whose budget request names no allocation (no FICHA).

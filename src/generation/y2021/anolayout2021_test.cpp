@@ -77,8 +77,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // items; the registration's validity unfilled and 12
         // without its end; a committee's members under an ordinance of the exercise only
         "familias.licitacao.membroComissaoSoPortariaDoExercicio",
-        // the item participations under the bid's own date and situation 1
-        "familias.licitacao.participacaoItemSemRetificacao",
+        // the item participations under the bid's own date and situation 1, the quoted value as the initial one
+        "familias.licitacao.participacaoItemSemRetificacao", "familias.licitacao.participacaoValorOriginalDaProposta",
         "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         // a bid without items judged item by item by the lot lookup of every bid file
