@@ -313,10 +313,10 @@ TEscritorTabela EscritorParticipanteConvenio()
                 sql += QStringLiteral(" OR CA.COM_ADITIVO = 1)") + rod.FiltraDB(QStringLiteral("CV"));
                 return sql;
             };
-            // The grantors first, then the beneficiaries, as the two parts come one after the
-            // other; each by agreement and tax number, so that a rerun writes the same file.
+            // Agreement by agreement, its grantor before its beneficiary (the order of the two
+            // parts), then by tax number, so that a rerun writes the same file.
             return parte("CODIF_CONC", "PARTICCONC", 1) + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR", 2)
-                   + QStringLiteral(" ORDER BY 11, 4, 3, 8");
+                   + QStringLiteral(" ORDER BY 4, 3, 11, 8");
         });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
