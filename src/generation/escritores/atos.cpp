@@ -561,12 +561,11 @@ QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVari
 
 // A monthly decree's name and PDF from the first court-module decree row of its number and
 // year and its law's (the four compared as the texts they are, none of them empty): the
-// row's name, when it has one, replaces the position-numbered default, and the row's PDF
-// goes beside the files under the name the record carries.
-void nomeEPdfDoDecretoPorNumeroELei(TServicosEscrita& m)
+// row's name, when it has one, replaces the default `padrao`, and the row's PDF goes beside
+// the files under the name the record carries.
+void nomeEPdfDoDecretoPorNumeroELei(TServicosEscrita& m, const QString& padrao)
 {
-    m.Arquivo().arqPdf = QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
-                         + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
+    m.Arquivo().arqPdf = padrao;
     const QVariantList chave = {texto(m, "DECR_NUMERO"), texto(m, "ANODECRETO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI")};
     for (const QVariant& v : chave)
         if (v.toString().trimmed().isEmpty())
@@ -603,7 +602,14 @@ void mapearDecretoOrcamento(TServicosEscrita& m, DataPacket& saida, const TParam
     m.Arquivo().leiNumero = m.VerificarLei(QStringLiteral("ORCAMENTO"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                            texto(m, "EMPRESA"), QString(), true);
     if (parametros.pdfDecretoMensal == TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei) {
-        nomeEPdfDoDecretoPorNumeroELei(m);
+        nomeEPdfDoDecretoPorNumeroELei(m, QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
+                                              + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF"));
+    } else if (parametros.pdfDecretoMensal == TPdfDecretoMensal::DecretoVinculado
+               && m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")).isNull()) {
+        // No court-module row linked to the decree (one typed by hand): the row of its number
+        // and law, as far as one matches, names it and gives its PDF.
+        nomeEPdfDoDecretoPorNumeroELei(m, QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto
+                                              + QLatin1Char('_') + ZerosAEsquerda(numero, 5) + QStringLiteral(".PDF"));
     } else if (parametros.pdfDecretoMensal == TPdfDecretoMensal::SemDecretoDoModulo) {
         m.Arquivo().arqPdf = QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
                              + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");

@@ -400,6 +400,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "CONTA_BANCARIA.00001|E|CONTA_BANCARIA|1|CNPJ da Entidade não pode ser vazio (Conta: 1-1)",
                   "CONTA_BANCARIA.00002|E|CONTA_BANCARIA|1|Código do Banco não pode ser vazio (Conta: 1-1)",
                   "CONTA_BANCARIA.00004|E|CONTA_BANCARIA|1|Codigo da Agência não pode ser vazio (Conta: 1-1)"}},
+        // An account without ledger code (BALCO null) is no cash account: still sent.
+        Variante{"accountWithoutLedger",
+                 "UPDATE DESCON SET BALCO = NULL WHERE DB = 3 AND CONTA = '60'",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 {QStringLiteral("CONTA_BANCARIA")},
+                 {},
+                 false,
+                 {"CONTA_BANCARIA|CCBCO_Numero=\"4321\"", "CONTA_BANCARIA|CCBCO_Numero=\"600123-9\""},
+                 {"CONTA_BANCARIA.00003|E|CONTA_BANCARIA|1|Código do Banco não encontrado nas Tabela de Bancos do Aplic"}},
         // Without the court's bank table: one warning per file, no existence check, rows written.
         Variante{"noBankTable",
                  nullptr,

@@ -186,11 +186,11 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rodada, const TPara
                                   "ON C.NUMLIC = L.NUMLIC AND C.DB = L.DB WHERE L.CODIF_ORGAO_CARONA IS NOT NULL AND ")
                    + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("C"));
             if (cotacoes)
+                // The bid's price surveys (CADORC.NUMLIC) released on the survey itself.
                 sql += QStringLiteral(" UNION SELECT F.CODIF FROM FCADORC F INNER JOIN CADORC O ON O.ID_CADORC = F.ID_CADORC "
-                                      "AND O.DB = F.DB INNER JOIN CADPROLIC_DETALHE X ON X.NUMORC = O.NUMORC AND X.DB = O.DB "
-                                      "INNER JOIN CADLIC L ON L.NUMLIC = X.NUMLIC AND L.DB = X.DB "
-                                      "WHERE F.LIBERADO_TELA = 'L' AND ")
-                       + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("F"));
+                                      "AND O.DB = F.DB INNER JOIN CADLIC L ON L.NUMLIC = O.NUMLIC AND L.DB = O.DB "
+                                      "WHERE COALESCE(O.LIBERADO_TELA, '') = 'L' AND ")
+                       + CondicaoLicitacoesDaRodada(rod, QStringLiteral("L"), p) + rod.FiltraDB(QStringLiteral("L"));
             sql += QStringLiteral(") K ON K.CODIF = A.CODIF") + naoEnviados;
         }
         return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");

@@ -194,6 +194,36 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
     compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
 }
 
+// The quoting suppliers are those of the bid's price surveys (CADORC.NUMLIC) that were
+// released on the survey itself: 43 quotes in a released survey of bid 50 that no item
+// names and whose own quotation row carries no flag; 44 in a survey of bid 50 not released,
+// whatever its quotation row says; 45 in a released survey of bid 51, already sent.
+TEST_F(CadastroGeral2026, TheQuotingSuppliersAreThoseOfTheBidsReleasedSurveys)
+{
+    executar(QStringLiteral("INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC, NUMLIC, LIBERADO_TELA) "
+                            "VALUES (72, 3, 1, '000009/2026', 50, 'L')"));
+    executar(QStringLiteral("INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC, NUMLIC, LIBERADO_TELA) "
+                            "VALUES (73, 3, 1, '000010/2026', 50, NULL)"));
+    executar(QStringLiteral("INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC, NUMLIC, LIBERADO_TELA) "
+                            "VALUES (74, 3, 1, '000011/2026', 51, 'L')"));
+    executar(QStringLiteral("INSERT INTO FCADORC (DB, ID_CADORC, CODIF, LIBERADO_TELA) VALUES (3, 72, 43, NULL)"));
+    executar(QStringLiteral("INSERT INTO FCADORC (DB, ID_CADORC, CODIF, LIBERADO_TELA) VALUES (3, 73, 44, 'L')"));
+    executar(QStringLiteral("INSERT INTO FCADORC (DB, ID_CADORC, CODIF, LIBERADO_TELA) VALUES (3, 74, 45, 'L')"));
+    for (const char* codigo : {"43", "44", "45"})
+        executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, INSMF, NOME, DTCAD) VALUES (3, ") + QLatin1String(codigo)
+                 + QStringLiteral(", '") + QLatin1String(codigo) + QStringLiteral("000000000143', 'COTANTE', '2026-01-05')"));
+    rodar("cotacoes", TiposCarga::EnvioImediato, {QStringLiteral("CADASTRO_GERAL")});
+
+    const QString geral = QString::fromUtf8(rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")));
+    QStringList identificacoes;
+    static const QRegularExpression id(QStringLiteral("<ROW CG_Identificacao=\"([^\"]*)\""));
+    for (auto it = id.globalMatch(geral); it.hasNext();)
+        identificacoes << it.next().captured(1);
+    EXPECT_EQ(identificacoes.join(QLatin1Char(' ')).toStdString(),
+              "20.000.000/0001-20 21.000.000/0001-21 22.000.000/0001-22 40.000.000/0001-40 41.000.000/0001-41 "
+              "43.000.000/0001-43");
+}
+
 // Partner 30 and the bidder 20 each registered a second time under their code with the same
 // tax number and name: each partnership is still sent once, the golden's three records.
 TEST_F(CadastroGeral2026, APartnerOrFirmRegisteredTwiceIsSentOnce)
@@ -207,8 +237,9 @@ TEST_F(CadastroGeral2026, APartnerOrFirmRegisteredTwiceIsSentOnce)
     compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
 }
 
-// The demo exercise: March's two suppliers, then the bidder of the tomada de
-// preços of 10/03 with its two partners; nothing to report.
+// The demo exercise: March's two suppliers, nothing to report; then the bidder of the
+// tomada de preços of 10/03 with its two partners, and the servant 1002 who quoted in
+// the bid's released price survey, sent with what his registration lacks.
 using CadastroGeralDemo = familiabase::Demo2026;
 
 TEST_F(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
@@ -220,9 +251,20 @@ TEST_F(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
         const char* mes;
         QStringList arquivos;
         QList<int> linhas;
+        QStringList achados;
     } cargas[] = {
-        {TiposCarga::CargaMensal, "03", {QStringLiteral("CADASTRO_GERAL")}, {2}},
-        {TiposCarga::EnvioImediato, "00", {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")}, {1, 2}},
+        {TiposCarga::CargaMensal, "03", {QStringLiteral("CADASTRO_GERAL")}, {2}, {}},
+        {TiposCarga::EnvioImediato,
+         "00",
+         {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")},
+         {2, 2},
+         {"CADASTRO_GERAL.00002|E|CADASTRO_GERAL|2|CPF do Fornecedor n.º 1002 Inválido",
+          "CADASTRO_GERAL.00008|E|CADASTRO_GERAL|2|Endereço do Fornecedor n.º 1002 não pode ser vazio",
+          "CADASTRO_GERAL.00009|E|CADASTRO_GERAL|2|Bairro do Endereço do Fornecedor n.º 1002 não pode ser vazio",
+          "CADASTRO_GERAL.00010|E|CADASTRO_GERAL|2|Cidade do Fornecedor n.º 1002 não pode ser vazio",
+          "CADASTRO_GERAL.00011|E|CADASTRO_GERAL|2|Código do Municipio do Fornecedor n.º 1002 não pode ser vazio",
+          "CADASTRO_GERAL.00013|E|CADASTRO_GERAL|2|CEP da Cidade do Fornecedor n.º 1002 não pode ser vazio",
+          "CADASTRO_GERAL.00015|E|CADASTRO_GERAL|2|UF da Cidade do Fornecedor n.º 1002 não pode ser vazio"}},
     };
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.tipo.toStdString());
@@ -230,7 +272,7 @@ TEST_F(CadastroGeralDemo, MonthAndImmediateSendWriteRowsWithoutFindings)
         p.particao = 1;
         p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
         rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), c.tipo);
-        EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
         for (int i = 0; i < c.arquivos.size(); ++i) {
             const QString arquivo = c.arquivos.at(i) + QStringLiteral(".XML");
             EXPECT_EQ(rodada.arquivo(arquivo).count("<ROW "), c.linhas.at(i)) << arquivo.toStdString();

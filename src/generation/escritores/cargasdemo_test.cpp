@@ -156,13 +156,20 @@ const TAchadoEsperado AchadosEsperados[] = {
     {"Ime_E1", "PROCESSO_LICITATORIO_DOCUMENTO.00004", "PROCESSO_LICITATORIO_DOCUMENTO", 1},
     {"Ime_E1", "VALIDA_CHAVE.00002", "PROCESSO_LICITATORIO_DOCUMENTO", 1},
     // ... and so two item rows find no opening row of their bid; the parent files of the
-    // guests and of the lot participation are not in this send, and a bidder's CPF is
-    // not in its suppliers' file (registered in an earlier month).
+    // guests and of the lot participation are not in this send.
     {"Ime_E1", "VALIDA_CHAVE.00002", "ITEM_PROC_LICIT", 2},
     {"Ime_E1", "VALIDA_CHAVE.00002", "ITEM_PROC_LICIT", 3},
     {"Ime_E1", "VALIDA_CHAVE.00001", "CONVIDADO_PROC_LICIT", 1},
     {"Ime_E1", "VALIDA_CHAVE.00001", "PARTICIPACAO_PROC_LICIT_LOTE", 1},
-    {"Ime_E1", "VALIDA_CHAVE.00002", "PARTICIPANTE_PROC_LICIT", 1},
+    // The servant 1002 quoted in the bid's released price survey: he is sent among the
+    // suppliers (so the bidders' file finds him) with what his registration lacks.
+    {"Ime_E1", "CADASTRO_GERAL.00002", "CADASTRO_GERAL", 2},
+    {"Ime_E1", "CADASTRO_GERAL.00008", "CADASTRO_GERAL", 2},
+    {"Ime_E1", "CADASTRO_GERAL.00009", "CADASTRO_GERAL", 2},
+    {"Ime_E1", "CADASTRO_GERAL.00010", "CADASTRO_GERAL", 2},
+    {"Ime_E1", "CADASTRO_GERAL.00011", "CADASTRO_GERAL", 2},
+    {"Ime_E1", "CADASTRO_GERAL.00013", "CADASTRO_GERAL", 2},
+    {"Ime_E1", "CADASTRO_GERAL.00015", "CADASTRO_GERAL", 2},
 
     // The council and the institute hold no bids: their immediate send is empty, with
     // the notices of an empty send.

@@ -8,6 +8,8 @@
 #include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
 
+#include <algorithm>
+
 using contabil::achados;
 using contabil::ArquivoDiario;
 using contabil::carregarOuAvisar;
@@ -148,8 +150,6 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
 TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 {
     ICicloArquivo& m = d.Modulo();
-    const QString unidade = m.Rodada().zeroADireitaNaUnidade ? QStringLiteral("SUBSTRING(A.CODLO FROM 5 FOR 2) || '0'")
-                                                             : QStringLiteral("'0' || SUBSTRING(A.CODLO FROM 5 FOR 2)");
     // The expense category: tags that carry the element only cut it after it.
     QString categoria = QStringLiteral("A.CDCATEC");
     if (v.nivelDetalha == QLatin1String("M"))
@@ -170,38 +170,30 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
     const QString contaVazia = QStringLiteral("(A.CONTA_XML IS NULL OR A.CONTA_XML = '') AND CHAR_LENGTH(D.CONTAC) > 1");
 
     TComandoSql c;
-    c << QStringLiteral("SELECT A.SEQUENCIA, A.IE, A.UG AS EMPRESA, COALESCE(A.SEQ_SAGRES, '0') AS SEQ_SAGRES, "
-                        "A.SEQUENCIA, ")
+    // A column the program can make from another (a copy, a cut or a join of the line's
+    // own columns) is made in memory (comContasEProjetos), not by the engine on every line.
+    c << QStringLiteral("SELECT A.SEQUENCIA, A.IE, A.UG AS EMPRESA, COALESCE(A.SEQ_SAGRES, '0') AS SEQ_SAGRES, ")
       << d.ColunaData() << d.ColunaTipoMovimento()
       << QStringLiteral("COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)), 0) AS MCC_VALORDEBITO, "
                         "COALESCE(CAST(A.CREDI AS NUMERIC(18,2)), 0) AS MCC_VALORCREDITO, "
                         "SUBSTRING(A.DISCRI FROM 1 FOR 255) AS LCDTCE_HISTORICO, A.BALCO AS ECTCE_CODIGO, "
-                        "B.TAG, B.ESPECIFIC, A.UG AS ENT_CODIGO, "
-                        "SUBSTRING(A.CODLO FROM 3 FOR 2) || '.' || ")
-             + unidade + QStringLiteral(" || '.' || A.CDFUNCAO || '.' || A.CDSUBFUNCAO || '.' || A.CDPROGRAMA || '.'")
-             + (pelaOpcao ? QStringLiteral(" || ") + projeto : QString()) + QStringLiteral(" AS DOT_ANTES_PROJETO, '.' || ")
+                        "B.TAG, B.ESPECIFIC, A.CODLO AS CODLO_LINHA, '.' || ")
              + categoria + QStringLiteral(" || '.' || ") + SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"))
              + QStringLiteral(" AS DOT_DEPOIS_PROJETO, ")
              // The use indicator only where the year has it: the newer ledgers need not keep the column.
              + (m.Politica().fonteRecurso.indicadorUso ? SqlIndicadorUsoLinha(QStringLiteral("A"))
                                                        : QStringLiteral("CAST('' AS VARCHAR(2))"))
-             + QStringLiteral(
-                 " AS DRIDS_CODIGO, "
-                 "COALESCE(A.FONRO, '0') AS DESTREC_CODIGO, A.GRUPO_DES AS NDESP_CODIGO, "
-                 "SUBSTRING(A.CDCATEC FROM 1 FOR 1) AS CTEC_CODIGO, SUBSTRING(A.CDCATEC FROM 3 FOR 1) AS NDESP_CODIGO2, "
-                 "SUBSTRING(A.CDCATEC FROM 5 FOR 2) AS MDAP_CODIGO, SUBSTRING(A.CDCATEC FROM 8 FOR 2) AS ELDE_CODIGO, "
-                 "A.CODRE AS ESPRC_CODIGO, A.FICHA_REC, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
-                 "A.CDPROGRAMA AS PRG_CODIGO, ")
-             + projeto + QStringLiteral(" AS PRAT_SEM_TABELA, COALESCE(A.EXERC_COMPET, ")
-      << ValorSql{m.Rodada().anoTexto.trimmed()}
-      << QStringLiteral(") AS PPA_EXERCICIO, A.EXERC_COMPET, A.FONGRUPO AS DRGRP_CODIGO, A.FONCODIGO AS DRESP_CODIGO, "
+             + QStringLiteral(" AS DRIDS_CODIGO, "
+                              "COALESCE(A.FONRO, '0') AS DESTREC_CODIGO, A.GRUPO_DES AS NDESP_CODIGO, "
+                              "A.CDCATEC AS CDCATEC_LINHA, "
+                              "A.CODRE AS ESPRC_CODIGO, A.FICHA_REC, A.CDFUNCAO AS FN_CODIGO, A.CDSUBFUNCAO AS SFN_CODIGO, "
+                              "A.CDPROGRAMA AS PRG_CODIGO, ")
+             + projeto + QStringLiteral(" AS PRAT_SEM_TABELA, ")
+      << QStringLiteral("A.EXERC_COMPET, A.FONGRUPO AS DRGRP_CODIGO, A.FONCODIGO AS DRESP_CODIGO, "
                         "A.FORN_TIPO, A.FORN_IDENT AS CG_IDENTIFICACAO, A.BANCO AS BANCO_LINHA, A.AGENCIA AS AGENCIA_LINHA, "
                         "A.CONTA AS CONTA_LINHA, A.DB AS DB_LINHA, A.CDPROJATIV AS PROJATIV_LINHA, "
-                        "CASE WHEN A.CONTA_XML IS NULL OR A.CONTA_XML = '' THEN 1 ELSE 0 END AS CONTA_XML_VAZIA, "
                         "A.CONTA_XML AS CONTA_XML_LINHA, A.DVCONTA_XML AS DVCONTA_XML_LINHA, A.CONTA_TIPO AS CONTA_TIPO_LINHA, "
                         "COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC, "
-                        "SUBSTRING(A.CODLO FROM 3 FOR 2) AS ORG_CODIGO, SUBSTRING(A.CODLO FROM 5 FOR 2) AS UNOR_CODIGO, "
-                        "A.GRUPO_PAT || A.CHAPA_PAT AS IMOV_MATRICULA, A.GRUPO_PAT || A.CHAPA_PAT AS MOV_NUMRP, "
                         "A.GRUPO_PAT, A.CHAPA_PAT, COALESCE(A.ANO_CONTRATO, '0000') AS ANO_CONTRATO, "
                         "SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONT_NUMERO, A.CONTRATO_XML, "
                         "A.CONTRATO_ADIT || '/' || A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO, "
@@ -212,7 +204,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                         // The entity's court code (COD_TCE) is worked out in memory from these
                         // (comContasEProjetos).
                         "C.COD_TCE AS COD_TCE_ENTIDADE, A.CODIF AS CODIF_LINHA, "
-                        "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.BALCO, A.DESALD, A.CODDIVIDA_FUNDADA, "
+                        "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.DESALD, A.CODDIVIDA_FUNDADA, "
                         "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
                         "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
                         "")
@@ -283,8 +275,9 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool proje
     // value is then null.
     struct
     {
-        int banco, agencia, conta, db, projativ, contaXmlVazia, contaXml, dvContaXml, contaTipo, antes, depois, semTabela;
-        int balco, tag, ug, codTceEntidade, codif, codigoPat;
+        int banco, agencia, conta, db, projativ, contaXml, dvContaXml, contaTipo, depois, semTabela;
+        int lotacao, funcao, subfuncao, programa, exercicio;
+        int balco, tag, ug, codTceEntidade, codif, codigoPat, categoria, grupoPat, chapaPat;
     } c;
     const QStringList& da = cursor->Colunas();
     auto indiceDe = [&da](const char* nome) { return IndiceDaColuna(da, QLatin1String(nome)); };
@@ -293,14 +286,20 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool proje
     c.conta = indiceDe("CONTA_LINHA");
     c.db = indiceDe("DB_LINHA");
     c.projativ = indiceDe("PROJATIV_LINHA");
-    c.contaXmlVazia = indiceDe("CONTA_XML_VAZIA");
     c.contaXml = indiceDe("CONTA_XML_LINHA");
     c.dvContaXml = indiceDe("DVCONTA_XML_LINHA");
     c.contaTipo = indiceDe("CONTA_TIPO_LINHA");
-    c.antes = indiceDe("DOT_ANTES_PROJETO");
+    c.lotacao = indiceDe("CODLO_LINHA");
+    c.funcao = indiceDe("FN_CODIGO");
+    c.subfuncao = indiceDe("SFN_CODIGO");
+    c.programa = indiceDe("PRG_CODIGO");
+    c.exercicio = indiceDe("EXERC_COMPET");
     c.depois = indiceDe("DOT_DEPOIS_PROJETO");
     c.semTabela = indiceDe("PRAT_SEM_TABELA");
-    c.balco = indiceDe("BALCO");
+    c.balco = indiceDe("ECTCE_CODIGO"); // A.BALCO
+    c.categoria = indiceDe("CDCATEC_LINHA");
+    c.grupoPat = indiceDe("GRUPO_PAT");
+    c.chapaPat = indiceDe("CHAPA_PAT");
     c.tag = indiceDe("TAG");
     c.ug = indiceDe("EMPRESA");
     c.codTceEntidade = indiceDe("COD_TCE_ENTIDADE");
@@ -316,11 +315,29 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool proje
         {clientes, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(QStringLiteral("C"), l.value(c.db)); }},
         {projetos, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(c.projativ), l.value(c.db)); }},
     };
-    const QStringList novas = {QStringLiteral("BCO_CODIGO"),         QStringLiteral("AGN_CODIGO"),
-                               QStringLiteral("AGENCIA_XML"),        QStringLiteral("CCBCO_NUMERO"),
-                               QStringLiteral("CCBCO_DIG"),          QStringLiteral("CCBCO_TIPO"),
-                               QStringLiteral("ZOVEV_NIVELDETALHA"), QStringLiteral("DOT_CODIGORESUMIDO"),
-                               QStringLiteral("PRAT_NUMERO"),        QStringLiteral("COD_TCE")};
+    const QStringList novas = {QStringLiteral("BCO_CODIGO"),
+                               QStringLiteral("AGN_CODIGO"),
+                               QStringLiteral("AGENCIA_XML"),
+                               QStringLiteral("CCBCO_NUMERO"),
+                               QStringLiteral("CCBCO_DIG"),
+                               QStringLiteral("CCBCO_TIPO"),
+                               QStringLiteral("ZOVEV_NIVELDETALHA"),
+                               QStringLiteral("DOT_CODIGORESUMIDO"),
+                               QStringLiteral("PRAT_NUMERO"),
+                               QStringLiteral("COD_TCE"),
+                               QStringLiteral("BALCO"),
+                               QStringLiteral("ENT_CODIGO"),
+                               QStringLiteral("IMOV_MATRICULA"),
+                               QStringLiteral("MOV_NUMRP"),
+                               QStringLiteral("CTEC_CODIGO"),
+                               QStringLiteral("NDESP_CODIGO2"),
+                               QStringLiteral("MDAP_CODIGO"),
+                               QStringLiteral("ELDE_CODIGO"),
+                               QStringLiteral("ORG_CODIGO"),
+                               QStringLiteral("UNOR_CODIGO"),
+                               QStringLiteral("PPA_EXERCICIO")};
+    const bool zeroADireitaNaUnidade = rodada.zeroADireitaNaUnidade;
+    const QVariant exercicioDaRodada = QVariant(rodada.anoTexto.trimmed());
     // The first row of a key's rows, its column `coluna`; found: whether there was one.
     const auto primeiro = [](const TLinhasPorChave& linhas, const QString& chave, int coluna, bool* achou = nullptr) {
         const auto it = chave.isEmpty() ? linhas.constEnd() : linhas.constFind(chave);
@@ -369,12 +386,20 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool proje
     };
     return CursorDasBuscas(
         std::move(cursor), novas, buscas,
-        [c, projetoPelaOpcao, codigoTce, n = int(novas.size())](const QStringList&, TLinha& r, const TAchadas& achadas) {
+        [c, projetoPelaOpcao, codigoTce, zeroADireitaNaUnidade, exercicioDaRodada,
+         n = int(novas.size())](const QStringList&, TLinha& r, const TAchadas& achadas) {
             const TLinha &d = achadas.at(0), &g = achadas.at(1), &cli = achadas.at(2), &prj = achadas.at(3);
             qsizetype i = r.size() - n;
             const QVariant contac = d.value(4);
             const QString textoContac = TextoDoValor(contac);
-            const bool contaVazia = r.value(c.contaXmlVazia).toInt() == 1 && !contac.isNull() && textoContac.size() > 1;
+            // The line's account number is empty when null or blank (the engine compares
+            // texts padded with blanks: '  ' = '').
+            const QVariant contaXml = r.value(c.contaXml);
+            const QString textoContaXml = TextoDoValor(contaXml);
+            const bool contaXmlVazia = contaXml.isNull()
+                                       || std::all_of(textoContaXml.cbegin(), textoContaXml.cend(),
+                                                      [](QChar ch) { return ch == QLatin1Char(' '); });
+            const bool contaVazia = contaXmlVazia && !contac.isNull() && textoContac.size() > 1;
             r[i++] = primeiroNaoNulo(r.value(c.banco), d.value(2));
             r[i++] = primeiroNaoNulo(r.value(c.agencia), d.value(3));
             r[i++] = g.value(2);
@@ -386,12 +411,50 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool proje
             // Concatenating a null gives null, as the query's || did.
             const QVariant projeto
                 = projetoPelaOpcao ? r.value(c.semTabela) : primeiroNaoNulo(prj.value(2), r.value(c.semTabela));
-            const QVariant antes = r.value(c.antes), depois = r.value(c.depois);
+            // The allocation's code before the project: organ, unit (its two digits and a
+            // zero, on the side the run's option says), function, sub-function, programme
+            // (and the project by the option), each followed by a point.
+            const QVariant lotacao = r.value(c.lotacao);
+            const QString textoLotacao = TextoDoValor(lotacao);
+            const auto corteLotacao = [&textoLotacao](qsizetype inicio) { return QString(textoLotacao.mid(inicio, 2)); };
+            const QString digitosUnidade = corteLotacao(4);
+            const QVariant funcao = r.value(c.funcao), subfuncao = r.value(c.subfuncao), programa = r.value(c.programa);
+            QVariant antes;
+            if (!(lotacao.isNull() || funcao.isNull() || subfuncao.isNull() || programa.isNull()
+                  || (projetoPelaOpcao && r.value(c.semTabela).isNull())))
+                antes = QVariant(corteLotacao(2) + QLatin1Char('.')
+                                 + (zeroADireitaNaUnidade ? QString(digitosUnidade + QLatin1Char('0'))
+                                                          : QString(QLatin1Char('0') + digitosUnidade))
+                                 + QLatin1Char('.') + TextoDoValor(funcao) + QLatin1Char('.') + TextoDoValor(subfuncao)
+                                 + QLatin1Char('.') + TextoDoValor(programa) + QLatin1Char('.')
+                                 + (projetoPelaOpcao ? TextoDoValor(r.value(c.semTabela)) : QString()));
+            const QVariant depois = r.value(c.depois);
             if (!(antes.isNull() || depois.isNull() || (!projetoPelaOpcao && projeto.isNull())))
                 r[i] = QVariant(TextoDoValor(antes) + (projetoPelaOpcao ? QString() : TextoDoValor(projeto))
                                 + TextoDoValor(depois));
             r[++i] = projeto;
             r[++i] = codigoTce(r);
+            // The copies and cuts of the line's own columns, as the engine gave them:
+            // null from a null, a cut past the end empty.
+            r[++i] = r.value(c.balco);
+            r[++i] = r.value(c.ug);
+            const QVariant grupo = r.value(c.grupoPat), chapa = r.value(c.chapaPat);
+            const QVariant bem
+                = grupo.isNull() || chapa.isNull() ? QVariant() : QVariant(TextoDoValor(grupo) + TextoDoValor(chapa));
+            r[++i] = bem;
+            r[++i] = bem;
+            const QVariant categoria = r.value(c.categoria);
+            const auto corte = [&categoria](qsizetype inicio, qsizetype tamanho) {
+                return categoria.isNull() ? QVariant() : QVariant(QString(TextoDoValor(categoria).mid(inicio, tamanho)));
+            };
+            r[++i] = corte(0, 1);
+            r[++i] = corte(2, 1);
+            r[++i] = corte(4, 2);
+            r[++i] = corte(7, 2);
+            r[++i] = lotacao.isNull() ? QVariant() : QVariant(corteLotacao(2));
+            r[++i] = lotacao.isNull() ? QVariant() : QVariant(digitosUnidade);
+            const QVariant exercicio = r.value(c.exercicio);
+            r[++i] = exercicio.isNull() ? exercicioDaRodada : exercicio;
             return true;
         });
 }

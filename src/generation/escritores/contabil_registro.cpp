@@ -2,6 +2,7 @@
 // the journal's defaults) and their registration under the year.
 #include "generation/escritores/contabil_comum.h"
 
+#include "generation/framework/tabelareferencia.h"
 #include "generation/framework/tipocarga.h"
 
 using contabil::ArquivoDiario;
@@ -23,10 +24,10 @@ const QStringList& EventosEncerramentoPadrao()
 TParametrosContabil ParametrosContabilDoAno(int ano)
 {
     TParametrosContabil p;
-    p.tabelaEspecificacaoReceita = QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(ano);
-    p.tituloEspecificacaoReceita = QStringLiteral("Tabela de Especificação Receitas %1").arg(ano);
-    p.tabelaElenco = QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(ano);
-    p.tituloElenco = QStringLiteral("Tabela de Dadire TCE-MT %1").arg(ano);
+    p.tabelaEspecificacaoReceita = TabelasAplic::EspecificacaoReceita(ano);
+    p.tituloEspecificacaoReceita = TabelasAplic::TituloEspecificacaoReceita(ano);
+    p.tabelaElenco = TabelasAplic::Elenco(ano);
+    p.tituloElenco = TabelasAplic::TituloElenco(ano);
     p.exercicioElenco = QString::number(ano);
     return p;
 }

@@ -1033,6 +1033,39 @@ TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)
     }
 }
 
+// The columns made in memory from the line's own columns, as the main query's expressions
+// made them: a cut of a null is null and a cut past the end empty, a join with a null part
+// null, the exercise the run's when the line has none, and a blank account number of the
+// line counted as empty (the bank account's number and digit are then the register's).
+TEST_F(ContabilTest, ColumnsMadeFromTheLinesOwnColumns)
+{
+    inserir({{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "1.00", "0"},
+             {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "0", "1.00"}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODLO = '0102', CDCATEC = '3.3', GRUPO_PAT = '10', CHAPA_PAT = '555', "
+                       "CONTA = '77', CONTA_XML = '  ', DVCONTA_XML = '8' WHERE SEQUENCIA = 1"));
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET GRUPO_PAT = '10', EXERC_COMPET = '2025', CONTA = '77', CONTA_XML = '9', "
+                       "DVCONTA_XML = '1' WHERE SEQUENCIA = 2"));
+    sql(QStringLiteral("INSERT INTO DESCON (DB, CONTA, BANCO, AGENCIA, CONTAC, CLASSPI) VALUES (3, '77', '001', '1234', "
+                       "'12-34-5', 'CC')"));
+    const TResultadoConsulta r = linhasDoDiarioDeMarco(QStringLiteral("E"));
+    const QStringList colunas
+        = {"SEQUENCIA",   "BALCO",       "ENT_CODIGO",     "ORG_CODIGO", "UNOR_CODIGO",   "CTEC_CODIGO",  "NDESP_CODIGO2",
+           "MDAP_CODIGO", "ELDE_CODIGO", "IMOV_MATRICULA", "MOV_NUMRP",  "PPA_EXERCICIO", "CCBCO_NUMERO", "CCBCO_DIG"};
+    QStringList linhas;
+    for (const QList<QVariant>& linha : r.linhas) {
+        QStringList valoresDaLinha;
+        for (const QString& c : colunas) {
+            const int i = r.colunas.indexOf(c);
+            ASSERT_GE(i, 0) << c.toStdString();
+            const QVariant v = linha.value(i);
+            valoresDaLinha << (v.isNull() ? QStringLiteral("~") : TextoDoValor(v));
+        }
+        linhas << valoresDaLinha.join(QLatin1Char('|'));
+    }
+    EXPECT_EQ(linhas,
+              (QStringList{"1|11111010100|1|02||3|3|||10555|10555|2026|1234|5", "2|21881010100|1|~|~|~|~|~|~|~|~|2025|9|1"}));
+}
+
 // The entity's court code of each line, found in memory, as the main query's CASE with its
 // sub-queries gave it (the old form runs beside it on the same lines): the first type-8
 // entity's for the consortium accounts (its number where it has no code), the first asset's

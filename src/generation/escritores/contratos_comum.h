@@ -57,7 +57,7 @@ TDescricaoArquivo DescricaoContrato(const TParametrosContratos& parametros);
 
 // The contracts' details (contratos_detalhes.cpp).
 TDescricaoArquivo DescricaoContratoApostilamento();
-TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod);
+TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod, bool comContratoAnulado);
 TEscritorTabela EscritorContratoEmpenho(bool comEstimativos);
 TDescricaoArquivo DescricaoContratoFiscal(bool doContratoAssinado);
 

@@ -462,7 +462,9 @@ QString modalidadeLicitacao(const TServicosEscrita& m)
     const QString especie = texto(m, "ESPECIETCE").trimmed();
     if (!especie.isEmpty())
         return especie;
-    const QString legal = texto(m, "FLEGAL").trimmed().toUpper();
+    // The beginnings as the text is stored (LIKE 'DISPENSA%'): another case or a
+    // leading blank begins with none of them.
+    const QString legal = texto(m, "FLEGAL");
     if (legal.startsWith(QLatin1String("DISPENSA")))
         return QStringLiteral("08");
     if (legal.startsWith(QLatin1String("INEXIGIBILIDADE")))
@@ -477,7 +479,7 @@ QString modalidadeLicitacao(const TServicosEscrita& m)
         {QStringLiteral("PREGÃO PRESENCIAL"), QStringLiteral("12")},
         {QStringLiteral("PREGÃO ELETRÔNICO"), QStringLiteral("13")},
     };
-    const QString modali = texto(m, "MODALI").trimmed().toUpper();
+    const QString modali = texto(m, "MODALI");
     for (const auto& [inicio, codigo] : modalidades)
         if (modali.startsWith(inicio))
             return codigo;

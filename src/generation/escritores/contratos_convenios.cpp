@@ -281,16 +281,16 @@ TEscritorTabela EscritorParticipanteConvenio()
     definirConsulta(
         e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             aditivos->CarregarConvenios(m);
-            auto parte = [&m, &rod, &arq, &p](const char* codif, const char* particip) -> QString {
+            auto parte = [&m, &rod, &arq, &p](const char* codif, const char* particip, int ordem) -> QString {
                 QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, SUBSTRING(CV.MODALIDADE FROM 1 FOR 1) AS MODALIDADE, "
                                              "CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ")
                               + SqlChaveAditivoConvenio()
                               + QStringLiteral("DF.INSMF AS CG_IDENTIFICACAO, COALESCE(CV.%2, 0) AS PCONV_PERCPARTICIP, "
                                                "CASE WHEN COALESCE(CV.VALOR, 0) <> 0 THEN CAST(CV.VALOR * CV.%2 / 100 AS "
-                                               "NUMERIC(18, 4)) ELSE 0 END AS PCONV_VALORPARTICIP "
+                                               "NUMERIC(18, 4)) ELSE 0 END AS PCONV_VALORPARTICIP, %3 AS PARTE "
                                                "FROM CADCONV CV "
                                                "INNER JOIN DESFOR DF ON DF.CODIF = CV.%1 AND DF.DB = CV.DB")
-                                    .arg(QLatin1String(codif), QLatin1String(particip));
+                                    .arg(QLatin1String(codif), QLatin1String(particip), QString::number(ordem));
                 // Signed in the month, or with an amendment of the partition dated in it: the
                 // agreements with an amendment of the month read once (an EXISTS per
                 // agreement read the amendments whole where they have no index).
@@ -313,8 +313,10 @@ TEscritorTabela EscritorParticipanteConvenio()
                 sql += QStringLiteral(" OR CA.COM_ADITIVO = 1)") + rod.FiltraDB(QStringLiteral("CV"));
                 return sql;
             };
-            return parte("CODIF_CONC", "PARTICCONC") + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR")
-                   + QStringLiteral(" ORDER BY 4, 3, 8");
+            // Agreement by agreement, its grantor before its beneficiary (the order of the two
+            // parts), then by tax number, so that a rerun writes the same file.
+            return parte("CODIF_CONC", "PARTICCONC", 1) + QStringLiteral(" UNION ALL ") + parte("CODIF", "PARTICFAVOR", 2)
+                   + QStringLiteral(" ORDER BY 4, 3, 11, 8");
         });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));

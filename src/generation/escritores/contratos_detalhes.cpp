@@ -110,15 +110,15 @@ TDescricaoArquivo DescricaoContratoApostilamento()
     });
 }
 
-TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rodada)
+TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rodada, bool comContratoAnulado)
 {
     // The allocation's source of resources as the year writes it, last in the layout.
     const TFonteRecurso fonte = rodada.Politica().fonteRecurso;
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_DOTACAO");
     e.campos = LayoutContratoDotacao(fonte);
-    definirConsulta(e, [fonte](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        auto parte = [&rod, &arq, &p, &fonte](bool aditivo) -> QString {
+    definirConsulta(e, [=](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+        auto parte = [&rod, &arq, &p, &fonte, comContratoAnulado](bool aditivo) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
                                          "CT.CONTRATONUM AS CONTRATO_XML, CAST(CT.TIPOCO AS INTEGER) AS CONT_TIPO, ");
             sql += aditivo ? QStringLiteral("COALESCE(CAD.TERMO, '') AS CONT_NUMADITIVO, COALESCE(CAD.CODTCE, '') AS "
@@ -161,8 +161,11 @@ TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rodada)
             p << rod.anoTexto.trimmed();
             if (aditivo) {
                 sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p);
-                sql += QStringLiteral(" AND A.ANO_FICHA = ") + exercicio(rod)
-                       + QStringLiteral(" AND COALESCE(CT.TIPOANU, '') = ''") + rod.FiltraDB(QStringLiteral("CAD"));
+                sql += QStringLiteral(" AND A.ANO_FICHA = ") + exercicio(rod);
+                // The contract not annulled, where the year asks it.
+                if (!comContratoAnulado)
+                    sql += QStringLiteral(" AND COALESCE(CT.TIPOANU, '') = ''");
+                sql += rod.FiltraDB(QStringLiteral("CAD"));
             } else {
                 sql += condicaoMes(rod, QStringLiteral("CT.DTASSI"), p) + rod.FiltraDB(QStringLiteral("A"));
             }

@@ -28,8 +28,10 @@ void RegistrarEscritoresContratos(TRegistroEscritores& registro, const TParametr
     registro.Registrar(QStringLiteral("CONTRATO"), [parametros](TServicosEscrita&) { return DescricaoContrato(parametros); });
     registro.Registrar(QStringLiteral("CONTRATO_APOSTILAMENTO"),
                        [](TServicosEscrita&) { return DescricaoContratoApostilamento(); });
-    registro.Registrar(QStringLiteral("CONTRATO_DOTACAO"),
-                       [](TServicosEscrita& m) { return EscritorContratoDotacao(m.Rodada()); });
+    const bool dotacaoDeContratoAnulado = parametros.dotacaoDeAditivoDeContratoAnulado;
+    registro.Registrar(QStringLiteral("CONTRATO_DOTACAO"), [dotacaoDeContratoAnulado](TServicosEscrita& m) {
+        return EscritorContratoDotacao(m.Rodada(), dotacaoDeContratoAnulado);
+    });
     const bool comEstimativos = parametros.empenhosEstimativosNoContrato;
     registro.Registrar(QStringLiteral("CONTRATO_EMPENHO"),
                        [comEstimativos](TServicosEscrita&) { return EscritorContratoEmpenho(comEstimativos); });

@@ -616,6 +616,38 @@ TEST_F(Contratos2026, TheContractsBidIsEachBidRowOfItsNumberInThePartition)
     conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
 }
 
+// The contract's modality without the bid's court modality: CONTRATOS.FLEGAL beginning
+// "DISPENSA" (08) or "INEXIGIBILIDADE" (09), else CONTRATOS.MODALI by its beginning, else
+// 08. The beginnings are compared as the text is stored: another case or a leading blank
+// does not begin with them. Each row "contract|amendment|process|modality", sorted.
+TEST_F(Contratos2026, TheContractsModalityIsTheBeginningOfItsLegalBasisOrModalityAsStored)
+{
+    auto passo = [](const char* nome, const char* flegal, const char* modali, const char* codigo) {
+        auto valor
+            = [](const char* t) { return t ? QStringLiteral("'%1'").arg(QString::fromUtf8(t)) : QStringLiteral("NULL"); };
+        const QString linha = QStringLiteral("|00000000004/2026|") + QLatin1String(codigo);
+        return Passo{nome,
+                     {QStringLiteral("UPDATE CONTRATOS SET FLEGAL = %1, MODALI = %2 WHERE DB = 3 AND CODIGO = '0012/26'")
+                          .arg(valor(flegal), valor(modali))},
+                     {QStringLiteral("00000000012/2026|00000000000/2026") + linha,
+                      QStringLiteral("00000000012/2026|00000000001/2026") + linha}};
+    };
+    const QList<Passo> passos = {
+        passo("a waiver", "DISPENSA POR VALOR", "PREGÃO PRESENCIAL", "08"),
+        passo("an unenforceability", "INEXIGIBILIDADE", "OBRA TOMADA DE PREÇOS", "09"),
+        passo("an unenforceability in small letters", "Inexigibilidade", "OBRA TOMADA DE PREÇOS", "04"),
+        passo("a waiver after a blank", " DISPENSA", "OBRA CONCORRENCIA", "06"),
+        passo("an electronic auction", "LICITAÇÃO", "PREGÃO ELETRÔNICO Nº 3", "13"),
+        passo("an auction in small letters", "LICITAÇÃO", "pregão presencial", "08"),
+        passo("a modality after a blank", nullptr, " MAT / SERV - CONVITE", "08"),
+        passo("an invitation for goods", nullptr, "MAT / SERV - CONVITE", "01"),
+        passo("no modality", nullptr, nullptr, "08"),
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
+    conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
+}
+
 // The contractor of each CONTRATADO row as the per-row look-ups found it. March's rows:
 // 0012/26 (supplier 10) and its amendment 1 (opened 20/03, no supplier of its own),
 // 0020/26 (supplier 13, without a tax number) and amendment 3 of 1234/25 (supplier 11;

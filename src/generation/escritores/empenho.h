@@ -79,7 +79,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita& modulo, cons
 TEscritorTabela EscritorNotaFiscal(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
 // The receipts of occasional payments of the month and the discounts withheld from them.
 TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
-TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita& modulo);
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita& modulo, const TParametrosEmpenho& parametros);
 
 // The select-list item EMP_MDE_ASPS of a budget line (alias `desdis`) or a
 // carried commitment: "1" for MSC type "ED" (education), "2" for "SD" (health),

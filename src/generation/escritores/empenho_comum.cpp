@@ -225,6 +225,13 @@ QString entreDatasDoMes(const TContextoRodada& rod, const QString& coluna, QVari
     return coluna + QStringLiteral(" BETWEEN ? AND ?");
 }
 
+QString documentoNomeia(const QString& coluna, const QString& texto, bool comCaixa)
+{
+    if (comCaixa)
+        return coluna + QStringLiteral(" LIKE '%") + texto + QStringLiteral("%'");
+    return coluna + QStringLiteral(" CONTAINING '") + texto + QStringLiteral("'");
+}
+
 QString primeiroValor(TServicosEscrita& m, const QString& sql, const QVariantList& p)
 {
     const TResultadoConsulta r = m.Base().Consultar(sql, p);

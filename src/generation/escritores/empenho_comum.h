@@ -54,6 +54,11 @@ QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano
 QString mesDoExercicio(const TContextoRodada& rod, const QString& coluna, QVariantList& p);
 QString entreDatasDoMes(const TContextoRodada& rod, const QString& coluna, QVariantList& p);
 
+// The condition that the liquidation's document `coluna` names `texto` ("NOTA FISCAL",
+// "RECIBO"): in those capitals only (LIKE) when `comCaixa`, else in any letter case
+// (CONTAINING).
+QString documentoNomeia(const QString& coluna, const QString& texto, bool comCaixa);
+
 // The first column of the first row of `sql`, as text (empty without a row).
 QString primeiroValor(TServicosEscrita& m, const QString& sql, const QVariantList& p = {});
 

@@ -2,6 +2,7 @@
 // commitments, and the commitments of public works with the works' codes.
 #include "generation/escritores/empenho.h"
 
+#include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/empenho_comum.h"
 
@@ -173,7 +174,15 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                                   "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB")
                    + juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p)
                    + juntarObra(rod, QStringLiteral("A"), QStringLiteral("F"))
-                   + QStringLiteral("LEFT JOIN TABPROJATIV PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
+                   // A project/activity code registered twice in the partition is one project, its
+                   // first row: a join to both sent each of its commitments twice.
+                   + QStringLiteral("LEFT JOIN (")
+                   + PrimeiroDeCada({QStringLiteral("PROJATIV"), QStringLiteral("DB"), QStringLiteral("PROJATIV_TCE")},
+                                    QStringLiteral("P0.PROJATIV, P0.DB, P0.PROJATIV_TCE"),
+                                    QStringLiteral("P0.PROJATIV, P0.DB"), QStringLiteral("P0.PK_TABPROJATIV"),
+                                    QStringLiteral("FROM TABPROJATIV P0")
+                                        + rod.FiltraDB(QStringLiteral("P0"), QStringLiteral("WHERE")))
+                   + QStringLiteral(") PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
                                     "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
             sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
                    + rod.FiltraDB(QStringLiteral("A"))

@@ -76,7 +76,7 @@ struct TConsultasLiquidacao
     QHash<QString, Periodo> periodos; // PKEMP|NUMSUB -> first period post
 };
 
-void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool lePeloCpf)
+void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool lePeloCpf, bool comCaixa)
 {
     c = TConsultasLiquidacao();
     c.matrRespLiq = primeiroValor(m, QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE "
@@ -92,8 +92,8 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
                                  "INNER JOIN DESSUB DS ON DS.PKEMP = VP.PKEMP AND DS.NUMSUB = VP.NUMSUB AND DS.DB = VP.DB "
                                  "INNER JOIN VIEWLIQ VL ON VL.PKEMP = DS.PKEMP AND VL.NUMSUB = DS.NUMLIQ AND VL.DB = DS.DB "
                                  "LEFT JOIN DESDIS DD ON DD.FICHA = DP.FICHA + 0 AND DD.DB = DP.DB WHERE ")
-                  + entreDatasDoMes(m.Rodada(), QStringLiteral("VL.DATAE"), p)
-                  + QStringLiteral(" AND DD.EXTRA = 'N' AND VL.DOC CONTAINING 'RECIBO'")
+                  + entreDatasDoMes(m.Rodada(), QStringLiteral("VL.DATAE"), p) + QStringLiteral(" AND DD.EXTRA = 'N' AND ")
+                  + documentoNomeia(QStringLiteral("VL.DOC"), QStringLiteral("RECIBO"), comCaixa)
                   + m.Rodada().FiltraDB(QStringLiteral("VP"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.recibosPagos.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
@@ -103,8 +103,8 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
                          "INNER JOIN VIEWLIQ B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                          "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
                          "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB "
-                         "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
-                         "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
+                         "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 AND ")
+          + documentoNomeia(QStringLiteral("B.DOC"), QStringLiteral("NOTA FISCAL"), comCaixa) + QStringLiteral(" AND ")
           + entreDatasDoMes(m.Rodada(), QStringLiteral("B.DATAE"), p) + m.Rodada().FiltraDB(QStringLiteral("A"));
     for (const auto& l : m.Base().Consultar(sql, p).linhas)
         c.notasFiscais.insert(chave({TextoDoValor(l.at(0)), TextoDoValor(l.at(1)), TextoDoValor(l.at(2)),
@@ -147,11 +147,12 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
               ? QStringLiteral("'30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62'")
               : QStringLiteral("'30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62'");
     const bool lePeloCpf = parametros.matriculaResponsavelPeloCpf;
+    const bool comCaixa = parametros.documentoComCaixa;
     definirConsulta(
         e,
-        [consultas, aditivos, outroDocumento, elementosComDocumento, lePeloCpf](
-            const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
-            lerConsultasLiquidacao(m, *consultas, lePeloCpf);
+        [consultas, aditivos, outroDocumento, elementosComDocumento, lePeloCpf,
+         comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            lerConsultasLiquidacao(m, *consultas, lePeloCpf, comCaixa);
             aditivos->CarregarConvenios(m);
             // The user's registration comes from the supplier table, read once (TMatriculasFornecedores).
             // The unit's authoriser is one: a unit kept in more rows than one answers by its first row
@@ -170,9 +171,11 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                   + matricula + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
             sql += SqlChaveAditivoConvenio();
             p << outroDocumento;
-            sql += QStringLiteral("CASE WHEN B.ELEMENTO IN (") + elementosComDocumento
-                   + QStringLiteral(") THEN CASE WHEN A.DOC CONTAINING 'NOTA FISCAL' THEN '1' "
-                                    "WHEN A.DOC CONTAINING 'RECIBO' THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
+            sql += QStringLiteral("CASE WHEN B.ELEMENTO IN (") + elementosComDocumento + QStringLiteral(") THEN CASE WHEN ")
+                   + documentoNomeia(QStringLiteral("A.DOC"), QStringLiteral("NOTA FISCAL"), comCaixa)
+                   + QStringLiteral(" THEN '1' WHEN ")
+                   + documentoNomeia(QStringLiteral("A.DOC"), QStringLiteral("RECIBO"), comCaixa)
+                   + QStringLiteral(" THEN '2' ELSE CAST(? AS VARCHAR(1)) END END "
                                     "AS LIQ_TIPODOCUMENTOHABIL, A.PKEMP, A.NUMSUB, B.CATEC, A.DTATESTO AS LIQ_DATAATESTO, "
                                     "A.CODIF_RESPATESTO, A.CODIF_LOGIN, A.DB AS LIQ_DB, A.CODPER FROM VIEWLIQ A")
                    + juntarEmpenhoEDotacao(rod, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"))

@@ -124,8 +124,8 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
             marcas << QStringLiteral("?");
             p << modelo;
         }
-        // The liquidation's document is read as the liquidation file reads it, whatever its
-        // letter case (CONTAINING): a liquidation sent as of an invoice sends its invoice.
+        // The liquidation's document is read as the liquidation file reads it (documentoComCaixa):
+        // a liquidation sent as of an invoice sends its invoice.
         return QStringLiteral("SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                               "EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, B.NUMSUB AS LIQ_NUMERO, "
                               "EXTRACT(YEAR FROM B.DATAE) AS ANOLIQUIDACAO, E.INSMF AS CG_IDENTIFICACAO, "
@@ -144,10 +144,10 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
                                 "INNER JOIN (SELECT DISTINCT E0.CODIF, E0.DB, E0.INSMF FROM DESFOR E0")
                + rod.FiltraDB(QStringLiteral("E0"), QStringLiteral("WHERE"))
                + QStringLiteral(") E ON E.CODIF = C.CODIF AND E.DB = C.DB "
-                                "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 "
-                                "AND B.DOC CONTAINING 'NOTA FISCAL' AND ")
-               + mesDoExercicio(rod, QStringLiteral("B.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
-               + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
+                                "WHERE A.NOTA <> '000000000000' AND D.EXTRA = 'N' AND B.VADEM > 0 AND ")
+               + documentoNomeia(QStringLiteral("B.DOC"), QStringLiteral("NOTA FISCAL"), parametros.documentoComCaixa)
+               + QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("B.DATAE"), p)
+               + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY B.DATAE, C.NEMPG, B.NUMSUB, A.PK_NOTA");
     });
     e.mapear = [notas, parametros, largura](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
                                             DataPacket& saida) {
@@ -281,7 +281,8 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
     const QString elementos = parametros.reciboEventualComElemento34
                                   ? QStringLiteral("('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')")
                                   : QStringLiteral("('30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
-    definirConsulta(e, [elementos](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const bool comCaixa = parametros.documentoComCaixa;
+    definirConsulta(e, [elementos, comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The receipts of the month's liquidations of services and goods; the
         // description is the name of the commitment's category (its current one,
         // else the one it was carried with), one name per receipt: a category code
@@ -314,8 +315,9 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
                                "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
                                "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB ")
               + categoria(QStringLiteral("T1"), QStringLiteral("CATEC"))
-              + categoria(QStringLiteral("T2"), QStringLiteral("CATEC_ANT"))
-              + QStringLiteral(" WHERE F.EXTRA = 'N' AND L.DOC CONTAINING 'RECIBO' AND C.ELEMENTO IN ") + elementos;
+              + categoria(QStringLiteral("T2"), QStringLiteral("CATEC_ANT")) + QStringLiteral(" WHERE F.EXTRA = 'N' AND ")
+              + documentoNomeia(QStringLiteral("L.DOC"), QStringLiteral("RECIBO"), comCaixa)
+              + QStringLiteral(" AND C.ELEMENTO IN ") + elementos;
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("L.DATAE"), p)
                + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY 6, 7, 2");
@@ -357,12 +359,13 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
     return e;
 }
 
-TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
+TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL");
     e.campos = LayoutDescontoReciboPagtoEventual();
-    definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+    const bool comCaixa = parametros.documentoComCaixa;
+    definirConsulta(e, [comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The discounts withheld on settled payments of the month's receipts of
         // element 34.
         // The revenue's name by its code: a code registered twice in the partition is one
@@ -394,8 +397,10 @@ TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&)
                                        "INNER JOIN ")
                       + LinhasOuNulas(chaves, {QStringLiteral("NOMRE")}, nomes, {}, codigos, {}, p) + QStringLiteral(" R ON ")
                       + JuncaoLinhasOuNulas(QStringLiteral("R"), chaves, {QStringLiteral("D.CODRE"), QStringLiteral("D.DB")})
-                      + QStringLiteral(" WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND I.DOC CONTAINING 'RECIBO' "
-                                       "AND E.ELEMENTO = '34'");
+                      + QStringLiteral(" WHERE C.COMP = 'S' AND A.VALOR >= 0 AND F.EXTRA = 'N' AND ")
+                      // The liquidation's document read as the liquidation and receipt files read it.
+                      + documentoNomeia(QStringLiteral("I.DOC"), QStringLiteral("RECIBO"), comCaixa)
+                      + QStringLiteral(" AND E.ELEMENTO = '34'");
         sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
         sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("I.DATAE"), p)
                + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, A.PK_DESCSUB");

@@ -32,5 +32,5 @@ void RegistrarEscritoresEmpenho(TRegistroEscritores& registro, const TParametros
     comParametros("MOVIMENTO_RESTO_PAGAR", &EscritorMovimentoRestoPagar);
     comParametros("NOTA_FISCAL", &EscritorNotaFiscal);
     comParametros("RECIBO_PAGTO_EVENTUAL", &EscritorReciboPagtoEventual);
-    simples("DESCONTO_RECIBO_PAGTO_EVENTUAL", &EscritorDescontoReciboPagtoEventual);
+    comParametros("DESCONTO_RECIBO_PAGTO_EVENTUAL", &EscritorDescontoReciboPagtoEventual);
 }

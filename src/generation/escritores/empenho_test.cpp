@@ -635,6 +635,19 @@ TEST_F(ExpenditureFiles, AWorkNumberRegisteredTwiceSendsEachCommitmentAndLiquida
     }
 }
 
+// A project/activity code registered twice in the partition ("1002" again, with another court
+// number) is one project, its first row: each commitment of it is sent once, with the court
+// number of the row registered first, so the file equals the month's golden.
+TEST_F(ExpenditureFiles, AProjectCodeRegisteredTwiceSendsEachCommitmentOnce)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO TABPROJATIV (DB, PROJATIV, PROJATIV_TCE, NOME) "
+                            "VALUES (3, '1002', '10099', 'SAUDE DE NOVO')"));
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("PROJETO2X"));
+    EXPECT_EQ(arquivo(QStringLiteral("EMPENHO")).toStdString(),
+              ler(ORVEK_DADOS_TESTE("/empenho/mensal/EMPENHO.XML")).toStdString());
+}
+
 // An amendment in force without its term is reported on the commitment's row; a
 // number of seven digits is reported the same way in the annulment files.
 TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
@@ -868,6 +881,43 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
                             "VALUES (3, 100, 'COMERCIAL LTDA', '12345678000195', NULL)"));
     rodar(QStringLiteral("1"), {"NOTA_FISCAL"}, QStringLiteral("CREDOR_REPETIDO"));
     EXPECT_EQ(linhas("NOTA_FISCAL").count(QStringLiteral("<ROW ")), 1) << linhas("NOTA_FISCAL").toStdString();
+}
+
+// Where the layout matches the document in capitals only (documentoComCaixa), the liquidation
+// file types it and the invoice file selects it alike: "Nota Fiscal" or "Recibo" in small
+// letters name no kind, so the liquidation is of the other type (3) with no invoice sent and
+// no finding that it lacks one; "NOTA FISCAL" still sends its invoice.
+TEST_F(ExpenditureFiles, ALayoutOfCapitalsTypesAndSelectsTheDocumentAlike)
+{
+    struct Caso
+    {
+        const char* doc;
+        const char* tipo;
+        int notas;
+    };
+    const Caso casos[] = {
+        {"NOTA FISCAL", "1", 1}, {"Nota Fiscal", "3", 0}, {"nota fiscal de serviço", "3", 0},
+        {"RECIBO", "2", 0},      {"Recibo", "3", 0},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    parametrosEmpenho.documentoComCaixa = true;
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.doc);
+        executar(QStringLiteral("UPDATE VIEWLIQ SET DOC = '%1' WHERE DB = 3 AND PKEMP = 1 AND NUMSUB = 1")
+                     .arg(QString::fromUtf8(c.doc)));
+        rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO", "NOTA_FISCAL"}, QStringLiteral("CAIXA%1").arg(++n));
+        QString liquidacao;
+        for (const QString& l : linhas("LIQUIDACAO_EMPENHO").split(QStringLiteral("<ROW "), Qt::SkipEmptyParts))
+            if (l.contains(QStringLiteral("EMP_Numero=\"000015/2026\""))
+                && l.contains(QStringLiteral("LIQ_Numero=\"000001/2026\"")))
+                liquidacao = l;
+        EXPECT_TRUE(liquidacao.contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"%1\"").arg(QString::fromLatin1(c.tipo))))
+            << liquidacao.toStdString();
+        EXPECT_EQ(linhas("NOTA_FISCAL").count(QStringLiteral("<ROW ")), c.notas) << linhas("NOTA_FISCAL").toStdString();
+        for (const QString& a : achados(QStringLiteral("LIQUIDACAO_EMPENHO")))
+            EXPECT_FALSE(a.startsWith(QStringLiteral("LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|1|"))) << a.toStdString();
+    }
 }
 
 // The two annulment files read their partners (the partition's payment orders,

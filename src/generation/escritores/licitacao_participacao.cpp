@@ -335,8 +335,9 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada,
         });
     const bool semRetificacao = parametros.participacaoItemSemRetificacao;
     const bool marcasDaProposta = parametros.participacaoItemMarcasDaProposta;
-    e.mapear = [originalDaProposta, habilitadoPeloVencedor, semRetificacao,
-                marcasDaProposta](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    const bool chamadaHabilitada = parametros.chamadaPublicaHabilitada;
+    e.mapear = [originalDaProposta, habilitadoPeloVencedor, semRetificacao, marcasDaProposta, chamadaHabilitada](
+                   const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         QString situacao = QStringLiteral("1");
@@ -359,6 +360,8 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada,
         else
             habilitado = ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
                                                                                                : QStringLiteral("N");
+        if (chamadaHabilitada && chamadaPublica)
+            habilitado = QStringLiteral("S");
         static const QStringList semResultado
             = {QStringLiteral("D"), QStringLiteral("A"), QStringLiteral("R"), QStringLiteral("F")};
         if (!marcasDaProposta && semResultado.contains(texto(m, "ACEITO").trimmed())) {

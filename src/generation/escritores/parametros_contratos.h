@@ -65,6 +65,9 @@ struct TParametrosContratos
     // the amendment's term (its characters 1 to 5) for an amendment's, each left-filled
     // to five; off, by the contract's year and number, and by the contract and the term.
     bool publicacaoPeloNumeroDoDocumento = false;
+    // CONTRATO_DOTACAO lists the allocations of the month's amendments also for a contract
+    // annulled (CONTRATOS.TIPOANU set); off, only for the contracts not annulled.
+    bool dotacaoDeAditivoDeContratoAnulado = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -85,6 +88,7 @@ struct TParametrosContratos
         v("aditivoDeContratoAnuladoFora", &TParametrosContratos::aditivoDeContratoAnuladoFora);
         v("responsavelPeloCpfComoGravado", &TParametrosContratos::responsavelPeloCpfComoGravado);
         v("publicacaoPeloNumeroDoDocumento", &TParametrosContratos::publicacaoPeloNumeroDoDocumento);
+        v("dotacaoDeAditivoDeContratoAnulado", &TParametrosContratos::dotacaoDeAditivoDeContratoAnulado);
     }
 
     bool operator==(const TParametrosContratos&) const = default;

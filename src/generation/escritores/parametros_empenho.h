@@ -49,6 +49,11 @@ struct TParametrosEmpenho
     // The supporting-document type of a liquidation of goods or services whose
     // document text names neither "NOTA FISCAL" nor "RECIBO".
     QString tipoDocumentoHabilOutro = QStringLiteral("3");
+    // The liquidation's document names its kind ("NOTA FISCAL", "RECIBO") in those
+    // capitals only: LIQUIDACAO_EMPENHO types the document and looks up its payment or
+    // invoice, and NOTA_FISCAL and RECIBO_PAGTO_EVENTUAL select by it, all alike; off,
+    // in any letter case.
+    bool documentoComCaixa = false;
     // The INSCRICAO_RESTO_PAGAR fields in file order; empty gives the current layout.
     QList<PacketField> layoutInscricaoRestoPagar;
     // The ITEM_LIQUIDACAO_PROC_LICIT fields in file order; empty gives the current
@@ -143,6 +148,7 @@ struct TParametrosEmpenho
         v("dicaAssistenciaComEspaco", &TParametrosEmpenho::dicaAssistenciaComEspaco);
         v("semLicitacaoNaCompraDireta", &TParametrosEmpenho::semLicitacaoNaCompraDireta);
         v("tipoDocumentoHabilOutro", &TParametrosEmpenho::tipoDocumentoHabilOutro);
+        v("documentoComCaixa", &TParametrosEmpenho::documentoComCaixa);
         v("layoutInscricaoRestoPagar", &TParametrosEmpenho::layoutInscricaoRestoPagar);
         v("layoutItemLiquidacaoProcLicit", &TParametrosEmpenho::layoutItemLiquidacaoProcLicit);
         v("procLicitComEstornos", &TParametrosEmpenho::procLicitComEstornos);

@@ -80,6 +80,9 @@ struct TParametrosLicitacao
     // PARTICIPACAO_PROC_LICIT_ITEM counts a public call of modality IE01 as one (with DIS1
     // and INE9); off, a public call of IE01 gives no proposal, as one of any other modality.
     bool chamadaPublicaComIE01 = true;
+    // PARTICIPACAO_PROC_LICIT_ITEM qualifies every proposal of a public call, as it makes each
+    // one a winner; off, a public call's qualification is the proposal's own.
+    bool chamadaPublicaHabilitada = false;
     // PARTICIPACAO_PROC_LICIT_ITEM takes winner and qualification from the final proposal
     // alone: the winner its SUBEM '1', qualified only a winner whose participant row of the
     // session is active ('A') and qualified ('S'), a missing value read so; the item's
@@ -260,6 +263,7 @@ struct TParametrosLicitacao
         v("participacaoHabilitadoPeloVencedor", &TParametrosLicitacao::participacaoHabilitadoPeloVencedor);
         v("participacaoItemSemRetificacao", &TParametrosLicitacao::participacaoItemSemRetificacao);
         v("chamadaPublicaComIE01", &TParametrosLicitacao::chamadaPublicaComIE01);
+        v("chamadaPublicaHabilitada", &TParametrosLicitacao::chamadaPublicaHabilitada);
         v("participacaoItemMarcasDaProposta", &TParametrosLicitacao::participacaoItemMarcasDaProposta);
         v("anexosPeloAnoDaRodada", &TParametrosLicitacao::anexosPeloAnoDaRodada);
         v("modalidadesItem", &TParametrosLicitacao::modalidadesItem);

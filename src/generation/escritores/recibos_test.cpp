@@ -6,6 +6,7 @@
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
+#include "support/moduloalteradoteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
@@ -87,6 +88,36 @@ TEST_F(Recibos2026, AReceiptTypedInSmallLettersIsSentAsOne)
     }
     rodar("minusculas", "1", Arquivos);
     conferirGabaritosDeMarco(false);
+}
+
+// Where the layout matches the document in capitals only (documentoComCaixa), a receipt typed
+// "Recibo de pagamento" is no receipt: the liquidation file types it as neither kind, and neither
+// receipt file sends it or a discount withheld on it; typed "RECIBO DE PAGAMENTO" both send it.
+TEST_F(Recibos2026, InCapitalsOnlyAReceiptInSmallLettersIsSentByNeitherFile)
+{
+    using EmCaixa = TModuloAlteradoTeste<&Ano2026>;
+    EmCaixa::mudanca = [](TAnoLayout& v) { v.familias.empenho.documentoComCaixa = true; };
+    const struct
+    {
+        const char* doc;
+        bool enviado;
+    } casos[] = {{"Recibo de pagamento", false}, {"RECIBO DE PAGAMENTO", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.doc);
+        executar(QStringLiteral("UPDATE VIEWLIQ SET DOC = '%1' WHERE UPPER(DOC) STARTING WITH 'RECIBO'")
+                     .arg(QString::fromLatin1(c.doc)));
+        fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), Arquivos};
+        rodada.rodar<EmCaixa>(db.params(), p, pasta.path(), QString::fromLatin1(c.enviado ? "maiusculas" : "minusculas"));
+        for (const QString& a : Arquivos) {
+            SCOPED_TRACE(a.toStdString());
+            const QByteArray xml = rodada.arquivo(a + QStringLiteral(".XML"));
+            if (c.enviado)
+                EXPECT_GT(xml.count("<ROW "), 0) << xml.toStdString();
+            else
+                EXPECT_EQ(xml.count("<ROW "), 0) << xml.toStdString();
+        }
+    }
+    EmCaixa::mudanca = nullptr;
 }
 
 // A receipt is reached through the payment record that names its liquidation (DESSUB.NUMLIQ),

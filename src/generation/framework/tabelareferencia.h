@@ -62,11 +62,28 @@ std::optional<QString> CarregarReferenciaOuMotivo(const std::function<void()>& c
 
 // Names of the court's reference tables (files "<name>.xml" of the court
 // program's folder). The revenue catalogue and the fund-source list carry
-// the layout year (TDmArqs::TabelaEspecificacaoReceita / TabelaElenco).
+// the year of the tables the layout reads (TDmArqs::AnoTabelasReferencia), and
+// the titles their findings name them by.
 namespace TabelasAplic {
 inline const QString Banco = QStringLiteral("banco");
 inline const QString Municipio = QStringLiteral("MUNICIPIO");
 inline const QString CargoFuncaoPessoal = QStringLiteral("CARGO_FUNCAO_PESSOAL");
 inline const QString SubelementoDespesa = QStringLiteral("SUBELEMENTO_DESPESA");
 inline const QString ProcLicitTipoDocumento = QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO");
+inline QString EspecificacaoReceita(int ano)
+{
+    return QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(ano);
+}
+inline QString TituloEspecificacaoReceita(int ano)
+{
+    return QStringLiteral("Tabela de Especificação Receitas %1").arg(ano);
+}
+inline QString Elenco(int ano)
+{
+    return QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(ano);
+}
+inline QString TituloElenco(int ano)
+{
+    return QStringLiteral("Tabela de Dadire TCE-MT %1").arg(ano);
+}
 } // namespace TabelasAplic

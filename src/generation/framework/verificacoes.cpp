@@ -79,17 +79,17 @@ int TDmArqs::AnoTabelasReferencia() const
 
 QString TDmArqs::TabelaEspecificacaoReceita() const
 {
-    return QStringLiteral("ESPECIFICACAO_RECEITA_%1").arg(AnoTabelasReferencia());
+    return TabelasAplic::EspecificacaoReceita(AnoTabelasReferencia());
 }
 
 QString TDmArqs::TituloEspecificacaoReceita() const
 {
-    return QStringLiteral("Tabela de Especificação Receitas %1").arg(AnoTabelasReferencia());
+    return TabelasAplic::TituloEspecificacaoReceita(AnoTabelasReferencia());
 }
 
 QString TDmArqs::TabelaElenco() const
 {
-    return QStringLiteral("ELENCO_ZIDUZE_ZOVEV_%1").arg(AnoTabelasReferencia());
+    return TabelasAplic::Elenco(AnoTabelasReferencia());
 }
 
 void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaReferencia& destino, bool tabelaAplic)
@@ -209,9 +209,19 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
         }
         indice = carregado->primeiraPorChave.insert(campos, primeiras);
     }
+    // A value is compared in its parent field's type: an integer field holds 7 whatever the
+    // zeros of the child's text ("007"); a text that is no integer is looked up as it stands.
+    const DataPacket& dadosPai = carregado->tabela.Dados();
     QString procuradoChave;
-    for (const QString& v : listaValores)
+    for (int i = 0; i < listaValores.size(); ++i) {
+        QString v = listaValores.at(i);
+        const int coluna = dadosPai.fieldIndex(listaCampos.at(i).trimmed());
+        bool inteiro = false;
+        const qlonglong n = v.trimmed().toLongLong(&inteiro);
+        if (coluna >= 0 && inteiro && dadosPai.field(coluna).type == PacketFieldType::Integer)
+            v = QString::number(n);
         procuradoChave += v + QChar(0x1f);
+    }
     if (indice->contains(procuradoChave))
         return;
     QString procurado = valores;

@@ -114,6 +114,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.contratos.responsavelJuridicoComDocumento", "familias.contratos.contratoSemArquivosAchado",
         // the amendments of an annulled contract sent
         "familias.contratos.aditivoDeContratoAnuladoFora",
+        // CONTRATO_DOTACAO: the allocations of an annulled contract's amendments sent
+        "familias.contratos.dotacaoDeAditivoDeContratoAnulado",
         // CONVIDADO_PROC_LICIT.00002's hint without the bidder's lines
         "familias.licitacao.convidadoSemDadosDicaDoProponente",
         // the minute items whatever their product's registration
@@ -145,6 +147,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "politica.licitacoesSoNaoEnviadas",
         "politica.marcaLicitacoesEnviadas",
         "familias.licitacao.participacaoPelaCarona",
+        // the item participations' initial-proposal value from the supplier's initial proposal
+        "familias.licitacao.participacaoValorOriginalDaProposta",
         // the item situations' item -1 and the shorter .00002 of the items
         "familias.licitacao.itemSituacaoMenosUmSemItem",
         "familias.licitacao.unidadeFornecedorNoAchado",
@@ -182,6 +186,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // LIQUIDACAO_EMPENHO: no document type of element 34, no "L" registration by the post's CPF
         "familias.empenho.tipoDocumentoHabilComElemento34",
         "familias.empenho.matriculaResponsavelPeloCpf",
+        // the liquidation's document kind in capitals only
+        "familias.empenho.documentoComCaixa",
         // budget, revenue forecast, alterations and LRF schedules: the project/activity from the
         // run's option
         "politica.projetoAtividadePelaOpcao",

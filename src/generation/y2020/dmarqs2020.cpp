@@ -86,6 +86,8 @@ const TAnoLayout& Ano2020()
         f.contratos.contratoSemArquivosAchado = false;
         // The month's amendments go whatever their contract's annulment.
         f.contratos.aditivoDeContratoAnuladoFora = false;
+        // CONTRATO_DOTACAO lists the allocations of the month's amendments whatever their contract's annulment.
+        f.contratos.dotacaoDeAditivoDeContratoAnulado = true;
         // CONTRATO's opinion author is the supplier registered under the contract's CPFLEG as stored,
         // then the one of its digits.
         f.contratos.responsavelPeloCpfComoGravado = true;
@@ -123,6 +125,9 @@ const TAnoLayout& Ano2020()
         // Every bid of a managing-organ modality (17, 22, 23, 25) is an adhesion: PLIC_TipoParticipacao 2
         // with the managing unit's court code (and its error when missing), whatever CADLIC.CARONA says.
         f.licitacao.participacaoPelaCarona = false;
+        // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's initial proposal, the sum of
+        // CADPRO.VATO1 of its last session's rows for the item, as 2022 (2021: the quoted value repeated).
+        f.licitacao.participacaoValorOriginalDaProposta = true;
         // A public call's homologated total is its VALOR1, as any bid's, not the sum of its suppliers' quotes.
         f.licitacao.totalHomologadoDaChamadaPublica = false;
         // PROCESSO_LICITATORIO_DOTACAO.00001 only for an item whose budget request names no allocation (no FICHA).
@@ -201,6 +206,8 @@ const TAnoLayout& Ano2020()
         // ...and the registration parameter "L" is no choice of its own: the unit's authoriser
         // (or the post's PORT by the period option), with LIQUIDACAO_EMPENHO.00003, never .00005.
         f.empenho.matriculaResponsavelPeloCpf = false;
+        // The liquidation's document names "NOTA FISCAL" or "RECIBO" in capitals only (LIKE).
+        f.empenho.documentoComCaixa = true;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -268,6 +268,15 @@ TEST_F(Licitacao2020, EachDifferenceGoesWithItsSwitch)
          "UPDATE DOCUMENTOS_RTF SET TIPO = 21, CONTROLE_ATA_RP = '00000000301/2026' WHERE ID_DOC = 422",
          [](TAnoLayout& v) { v.familias.licitacao.ataPorDocumentoDeQualquerModelo = true; }, "PROC_LICIT_ATA_REGISTRO_PRECO",
          contem("PROC_LICIT_ATA_REGISTRO_PRECO", R"(PLICATA_NumAta="00000000301/2026")"), "sem", "com", "atas.sql"},
+        // 900's initial proposal of 1800 for bid 30's item 1 (its CADPRO row of the last session), won at 1500:
+        // the initial-proposal value is that proposal (2021: the winning 1500 repeated).
+        {"valorOriginalDaProposta",
+         "INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, ITEM, ITEMP, ULT_SESSAO, SUBEM, STATUS, QUAN1, VATO1) "
+         "VALUES (3, 30, 900, 'P30', 1, 1, 1, 1, 'C', 3, 1800)",
+         [](TAnoLayout& v) { v.familias.licitacao.participacaoValorOriginalDaProposta = false; },
+         "PARTICIPACAO_PROC_LICIT_ITEM",
+         contem("PARTICIPACAO_PROC_LICIT_ITEM", R"(PCPLIC_ValorCotado="1500.00" PCPLIC_ValorPropostaOriginal="1800.00")"),
+         "com", "sem", "participacao.sql"},
         {"homologacaoChamadaPublica", "UPDATE CADLIC SET CHAMADAPUB = 'S' WHERE DB = 3 AND NUMLIC = 33",
          [](TAnoLayout& v) { v.familias.licitacao.lotesComChamadaPublica = true; }, "PROC_LICIT_LOTE_ITEM_HOMOLOG",
          contem("PROC_LICIT_LOTE_ITEM_HOMOLOG", R"(CG_Identificacao="22.222.222/0001-22")"), "sem", "com", "participacao.sql"},

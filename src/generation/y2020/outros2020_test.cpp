@@ -373,6 +373,25 @@ TEST(Contratos2020, TheAmendmentOfAnAnnulledContractGoes)
     }
 }
 
+// Contract 0012/21 annulled (TIPOANU '1'): its two allocations go with the March amendment
+// 00001/21 in this layout as with the contract signed in the month (four rows); the 2021 layout
+// leaves the amendment's out (two rows, the contract's).
+TEST(Contratos2020, TheAllocationsOfAnAnnulledContractsAmendmentGo)
+{
+    const QStringList anulado = {QStringLiteral("UPDATE CONTRATOS SET TIPOANU = '1' WHERE PK_CONTRATOS = 1")};
+    for (bool ano2020 : {true, false}) {
+        SCOPED_TRACE(ano2020);
+        Rodada2020 r(Dotacoes, anulado);
+        if (ano2020)
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2020>>(r, Dotacoes, "dotacaoanulado"));
+        else
+            ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Dotacoes, "dotacaoanulado"));
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO_DOTACAO.XML"));
+        EXPECT_EQ(xml.count("<ROW "), ano2020 ? 4 : 2) << xml.toStdString();
+        EXPECT_EQ(xml.count("CONT_NumAditivo=\"00000000001/2021\""), ano2020 ? 2 : 0) << xml.toStdString();
+    }
+}
+
 // The opinion author of a contract whose CPFLEG is stored punctuated ("123.456.789-09"): this
 // layout joins the supplier whose tax number is stored the same way, the 2021 one looks the digits
 // up; a supplier registered only under the digits still names him in this layout (the CPF typed

@@ -77,8 +77,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // items; the registration's validity unfilled and 12
         // without its end; a committee's members under an ordinance of the exercise only
         "familias.licitacao.membroComissaoSoPortariaDoExercicio",
-        // the item participations under the bid's own date and situation 1
-        "familias.licitacao.participacaoItemSemRetificacao",
+        // the item participations under the bid's own date and situation 1, the quoted value as the initial one
+        "familias.licitacao.participacaoItemSemRetificacao", "familias.licitacao.participacaoValorOriginalDaProposta",
         "familias.licitacao.layoutProcesso", "familias.licitacao.modalidadesPlanejadas",
         "familias.licitacao.modalidadesOrgaoGerenciador", "familias.licitacao.aberturaSemItensPorLote",
         // a bid without items judged item by item by the lot lookup of every bid file
@@ -116,6 +116,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",
         "familias.empenho.anoInscricaoVazioExercicio",
         "familias.empenho.anulacaoPagamentoPelaOrdemAnulada",
+        // the liquidation's document kind in any letter case
+        "familias.empenho.documentoComCaixa",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
         // approved budget; December's follow-ups of every line, named by their place; a unit
         // without name titled as the organ's again

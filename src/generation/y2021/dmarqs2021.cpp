@@ -84,6 +84,8 @@ const TAnoLayout& Ano2021()
         // PARTICIPACAO_PROC_LICIT_ITEM sends every proposal under the bid's own date and situation 1, a
         // rectified notice too (2022: situation 2 and the rectification date).
         f.licitacao.participacaoItemSemRetificacao = true;
+        // Its initial-proposal value repeats the quoted value (2022: the supplier's initial proposal, CADPRO.VATO1).
+        f.licitacao.participacaoValorOriginalDaProposta = false;
         // A public call judged by lot is read as any bid's in the lot files: the lot participations' winner
         // is the winning proposal, and only the winning quotes are homologated.
         f.licitacao.lotesComChamadaPublica = false;
@@ -151,6 +153,8 @@ const TAnoLayout& Ano2021()
         f.empenho.anoInscricaoVazioExercicio = true;
         // A payment's annulment is numbered by the payment order it annuls.
         f.empenho.anulacaoPagamentoPelaOrdemAnulada = true;
+        // The liquidation's document names its kind in any letter case.
+        f.empenho.documentoComCaixa = false;
 
         // Plan, strategic plan, guidelines, laws and organs (planejamento, planoestrategico, orcamento).
         // UNIDADE_ORCAMENTARIA.00003 (a unit without name) is titled "Nome do Orgão" again (2023 and 2022: "Ano da Lei").

@@ -397,7 +397,7 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          "MEMBRO_COMISSAO_PROC_LICIT.XML",
          "CMPLIC_NumPortaria=\"00000000031/2020\"",
          false},
-        // Last: bid 50's notice is rectified on 03/03 and 960 won its item 3; the proposal goes under the bid's
+        // Last two: bid 50's notice is rectified on 03/03 and 960 won its item 3; the proposal goes under the bid's
         // own date and situation 1 (2022: the rectification's date and situation 2).
         {"participacaoItemSemRetificacao",
          nullptr,
@@ -405,6 +405,15 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
          {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "PLIC_Numero=\"00000000050/2021\" MLIC_Codigo=\"12\" PLIC_Data=\"01/03/2021\" PLIC_Situacao=\"1\"",
+         true},
+        // Then 960's initial proposal of 5.00 for that item: the 2021 layout repeats the winning 1.00 as the
+        // initial-proposal value (2022: the supplier's initial proposal, 5.00).
+        {"participacaoValorOriginalDaProposta",
+         nullptr,
+         "propostaoriginal.sql",
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+         "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+         "PCPLIC_ValorUnitarioCotado=\"1.0000\" PCPLIC_ValorCotado=\"1.00\" PCPLIC_ValorPropostaOriginal=\"1.00\"",
          true},
     };
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);

@@ -93,6 +93,7 @@ const anoteste::TAnoDoTeste Linha2022 = {
         // withholdings of every entity in a run over all
         "familias.empenho.layoutEmpenho", "familias.empenho.achadoDes35",
         "familias.empenho.semLicitacaoNaCompraDireta", "familias.empenho.tipoDocumentoHabilOutro",
+        "familias.empenho.documentoComCaixa",
         "familias.empenho.layoutInscricaoRestoPagar", "familias.empenho.vencimentoInicialPelaLiquidacao",
         "familias.empenho.layoutItemLiquidacaoProcLicit",
         "familias.empenho.procLicitComEstornos",
@@ -124,8 +125,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.certidaoParticipanteSemArquivo",
         // the item participation's initial-proposal value from the supplier's initial proposal
         "familias.licitacao.participacaoValorOriginalDaProposta",
-        // the item participations: public calls of DIS1 and INE9 only, winner and qualification from the proposal
-        "familias.licitacao.chamadaPublicaComIE01", "familias.licitacao.participacaoItemMarcasDaProposta",
+        // the item participations: winner and qualification from the proposal, a public call's too
+        "familias.licitacao.participacaoItemMarcasDaProposta", "familias.licitacao.chamadaPublicaHabilitada",
         // a blank lot of a bid judged by lot is lot 0, reported (a lot with letters too)
         "politica.loteEmBrancoZero", "politica.loteSomenteDigitos",
         // per diem: DIARIA without the working hours, the purpose checked before the post

@@ -78,6 +78,8 @@ const TAnoLayout& Ano2022()
         f.empenho.semLicitacaoNaCompraDireta = true;
         // A liquidation whose document names neither invoice nor receipt is of type 4.
         f.empenho.tipoDocumentoHabilOutro = QStringLiteral("4");
+        // The liquidation's document names "NOTA FISCAL" or "RECIBO" in capitals only (LIKE).
+        f.empenho.documentoComCaixa = true;
         // INSCRICAO_RESTO_PAGAR ends with the MDE/ASPS type.
         f.empenho.layoutInscricaoRestoPagar = LayoutInscricaoRestoPagarMdeAsps();
         // Its processed inscriptions of the initial load fall due by the year-end table of
@@ -107,10 +109,9 @@ const TAnoLayout& Ano2022()
         f.licitacao.aberturaPrazoSalvoDispensa = true;
         // PARTICIPACAO_PROC_LICIT_ITEM's initial-proposal value is the supplier's initial proposal (CADPRO.VATO1).
         f.licitacao.participacaoValorOriginalDaProposta = true;
-        // Its public calls are those of the modalities DIS1 and INE9 only: a public call of IE01 sends no
-        // proposal (2023: IE01 too)...
-        f.licitacao.chamadaPublicaComIE01 = false;
-        // ...and its winner and qualification come from the final proposal and the session's participant row
+        // A public call's proposal is a winner with its own qualification (2023: qualified as well).
+        f.licitacao.chamadaPublicaHabilitada = false;
+        // Its winner and qualification come from the final proposal and the session's participant row
         // alone (only a winner qualifies), whatever the item's status.
         f.licitacao.participacaoItemMarcasDaProposta = true;
         // A bidding plan's object of ten characters or fewer is reported (2023: under ten).

@@ -446,9 +446,10 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          "PROCESSO_LICITATORIO.XML",
          "PLIC_NUMPMIMPI=\"0000000000000003\"",
          false},
-        // The public call 51 of IE01 sends its accredited 950 with the 2023 value only (2022: DIS1 and INE9 only).
+        // The public call 51 of IE01 sends its accredited 950 only with IE01 counted a public call (the 2024
+        // value; 2022 and 2023: DIS1 and INE9 only).
         {"chamadaPublicaComIE01",
-         nullptr,
+         [](P& p, const P&) { p.chamadaPublicaComIE01 = true; },
          "chamada.sql",
          {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",
@@ -462,6 +463,17 @@ TEST_F(Licitacao2022, EachBidValueOf2022DiffersFrom2023)
          {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
          "PARTICIPACAO_PROC_LICIT_ITEM.XML",
          "CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\"",
+         true},
+        // The DIS1 public call 53's accredited 952, not ranked first: a winner, qualified only with the 2023
+        // value (2022: its own qualification, none without the first rank).
+        {"chamadaPublicaHabilitada",
+         nullptr,
+         "chamadadis1.sql",
+         {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
+         "PARTICIPACAO_PROC_LICIT_ITEM.XML",
+         "PLIC_Numero=\"00000000053/2022\" MLIC_Codigo=\"13\" PLIC_Data=\"02/03/2022\" PLIC_Situacao=\"1\" "
+         "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"1\" PLIC_SituacaoPLS=\"5\" PLIC_DataSituacaoPLS=\"09/03/2022\" "
+         "CG_Identificacao=\"33.333.333/0001-33\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"N\"",
          true},
         // Bid 34's only minute is its supplier 900's, who lost item 2: the item stays out of the minute in
         // 2022, in both files; the 2023 value tests the winner only for a bid of several minutes.

@@ -49,6 +49,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.licitacao.itemSituacaoComIndecisos", "familias.licitacao.itemSituacaoLotePelaBusca",
         // the minutes' items whatever their bids in the latest session, their lot by the lot lookup
         "familias.licitacao.ataItemPeloLance", "familias.licitacao.lotesAtaPelaBusca",
+        // the item participations' public calls of DIS1 and INE9 only, each proposal qualified
+        "familias.licitacao.chamadaPublicaComIE01", "familias.licitacao.chamadaPublicaHabilitada",
         // the journal: every entry from line 1 (also after entry 0), no numbers for the class-'10' groups
         "familias.contabil.sequencialReiniciaAposLancamentoZero", "familias.contabil.numeracaoLancamentos",
         // the closing journal's lines whatever their date

@@ -39,6 +39,11 @@ const TAnoLayout& Ano2023()
         f.licitacao.ataItemPeloLance = false;
         // Both minute-item files take their lot from the lot lookup, as the lot files do.
         f.licitacao.lotesAtaPelaBusca = true;
+        // PARTICIPACAO_PROC_LICIT_ITEM's public calls are those of the modalities DIS1 and INE9 only: a
+        // public call of IE01 sends no proposal (2024: IE01 too).
+        f.licitacao.chamadaPublicaComIE01 = false;
+        // ...and each of their proposals is qualified as well as a winner (2024: its own qualification).
+        f.licitacao.chamadaPublicaHabilitada = true;
         // Contracts: CONTRATO_EMPENHO lists the ordinary and global commitments only (no estimated ones).
         f.contratos.empenhosEstimativosNoContrato = false;
         // Per diems: DIARIA checks the post before the purpose...

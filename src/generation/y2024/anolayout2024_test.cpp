@@ -3,6 +3,7 @@
 // order; its policy (attachments from the database only, no notice date).
 #include "support/anolayoutteste.h"
 #include "support/basememoriateste.h"
+#include "generation/framework/loggeracao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
 #include "generation/y2025/dmarqs2025.h"
@@ -89,6 +90,27 @@ TEST(Policy2024, AttachmentsFromTheDatabaseOnlyAndNoNoticeDate)
     }
 }
 
+// A finding keeps a file tag longer than 30 characters whole, where the 2024 statement stores
+// it cut to the log field's 30 (README.md of the 2026 folder: the printed log groups by file).
+TEST(Policy2024, TheRunLogKeepsALongFileTagWhole)
+{
+    TBaseMemoria base;
+    TLogGeracao log;
+    TRegistroEscritores registro;
+    TAmbienteGeracao ambiente;
+    ambiente.base = &base;
+    ambiente.log = &log;
+    ambiente.registro = &registro;
+    const std::unique_ptr<TDmArqs> m = fbtest::NovoModulo<TAnoDoValor<Ano2024>>(ambiente);
+    m->RegistrarOcorrencia(QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO.00001"), QStringLiteral("Documento"),
+                           QStringLiteral("E"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("p"),
+                           QStringLiteral("s"), 1);
+    ASSERT_EQ(log.Registros().size(), 1);
+    EXPECT_EQ(log.Registros().first().Arquivo, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO")); // 33 characters
+    EXPECT_EQ(log.Registros().first().erro, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO.00001"));
+    EXPECT_EQ(m->GetQuantidadeErrosGeral(), 1);
+}
+
 // The pension-fund files of the initial load at their places.
 TEST(Dispatch2024, ThePensionFundFilesOfTheInitialLoadStandAtTheirPlaces)
 {
@@ -108,6 +130,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // without value
         "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
         "familias.empenho.achadoValorEmpenho",
+        // the liquidation's document kind in any letter case
+        "familias.empenho.documentoComCaixa",
         // every reversed withholding, whatever its commitment line
         "familias.empenho.estornoRetencoesOrcamentarias",
         // the registry asks for no company type, no nationality and no second partner; a phone with

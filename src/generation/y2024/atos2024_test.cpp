@@ -80,8 +80,9 @@ TEST(Decreto2024, ADecreeLinkedByTwoCourtModuleRowsIsSentOnce)
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECRETO.XML")).count("DECR_Numero=\"00008/2024\""), 1);
 }
 
-// With the newer layouts' rule the same month names decree 7 by its number and decree 8 by
-// its linked row, whose PDF goes beside the file: the 2024 value is what makes the difference.
+// With the newer layouts' rule decree 8 is named by its linked row, whose PDF goes beside the
+// file; decree 7, which no court-module row links, by the row of its number and law (7/2024,
+// law 20/2024), its stored name and PDF: the 2024 value is what makes the difference.
 TEST(Decreto2024, TheNewerLayoutsRuleNamesAndExportsOtherwise)
 {
     Rodada2024 r;
@@ -91,8 +92,9 @@ TEST(Decreto2024, TheNewerLayoutsRuleNamesAndExportsOtherwise)
     Modulo2024Alterado::mudanca = nullptr;
     ASSERT_TRUE(r.rodada.resultado);
     teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("mensal_2025"), QStringLiteral("DECRETO"));
-    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_8_VINCULADO.PDF"}));
+    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECRETO_7_2024.PDF", "DECR_8_VINCULADO.PDF"}));
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_8_VINCULADO.PDF")), pdf("DECRETO 8/2024 VINCULADO"));
+    EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECRETO_7_2024.PDF")), pdf("DECRETO 7/2024"));
 }
 
 // The newer layouts' rule with decree 8 linked by a second court-module row of the same name
@@ -112,7 +114,7 @@ TEST(Decreto2024, UnderTheNewerRuleADecreeLinkedTwiceWithOneNameIsSentOnce)
     ASSERT_TRUE(r.rodada.resultado);
     teste2024::ConferirGabarito(r.rodada, Pasta, QStringLiteral("mensal_2025"), QStringLiteral("DECRETO"));
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECRETO.XML")).count("DECR_Numero=\"00008/2024\""), 1);
-    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECR_8_VINCULADO.PDF"}));
+    EXPECT_EQ(r.escritos(), QStringList({"DECRETO.XML", "DECRETO_7_2024.PDF", "DECR_8_VINCULADO.PDF"}));
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("DECR_8_VINCULADO.PDF")), pdf("DECRETO 8/2024 VINCULADO"));
 }
 

@@ -25,6 +25,8 @@ const TAnoLayout& Ano2024()
         // Families.
         // An NF-e key that is there is not checked: only a blank model-55 key is reported.
         f.empenho.validarChaveNfe = false;
+        // The liquidation's document names its kind in any letter case.
+        f.empenho.documentoComCaixa = false;
         // A direct purchase (ground 2, or the direct-purchase flag "N") sends no bid number nor modality.
         f.empenho.semLicitacaoNaCompraDireta = true;
         // A commitment sent with the value 0.00 is no finding.

@@ -181,6 +181,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.empenho.layoutEmpenho", "familias.empenho.layoutNotaFiscal",
         "familias.empenho.numeroNotaCompletado", "familias.empenho.modelosNotaServico",
         "familias.empenho.chaveNfeEmBrancoAusente",
+        // the liquidation's document kind in capitals only
+        "familias.empenho.documentoComCaixa",
         // the reversed withholdings of a budgetary commitment line only
         "familias.empenho.estornoRetencoesOrcamentarias",
         // the bid items' lot as its digits, without findings; a bid without items judged by lot

@@ -67,6 +67,8 @@ const TAnoLayout& Ano2025()
         f.empenho.modelosNotaServico = {QStringLiteral("NFS-E (ISS)")};
         // An NF-e key of blanks is no key (NOTA_FISCAL.00001).
         f.empenho.chaveNfeEmBrancoAusente = true;
+        // The liquidation's document names "NOTA FISCAL" or "RECIBO" in capitals only (LIKE).
+        f.empenho.documentoComCaixa = true;
         // ANULACAO_ESTORNO_DESC_LIQ_PAGO takes the reversed withholdings of a budgetary commitment line only.
         f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
         // A supplier's company type and nationality and a person's mobile number are required.

@@ -5,7 +5,9 @@
 #include "support/basememoriateste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2025/dmarqs2025.h"
+#include "app/packet/packetwriter.h"
 
+#include <QDir>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -154,6 +156,40 @@ TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
         for (const TRegistroLog& l : x.log.Registros())
             achados << QStringList{l.erro, l.tipo, l.problema, l.solucao}.join(QLatin1Char('|'));
         EXPECT_EQ(achados, QString::fromUtf8(c.achado).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.achado)});
+    }
+}
+
+// The parent-key check compares each value in its parent field's own type: the lot 007 of a
+// child row is the lot 7 of PROC_LICIT_LOTE's integer field; a text field keeps its zeros.
+TEST(Policy2025, ParentKeysAreComparedInTheParentFieldsType)
+{
+    QTemporaryDir pasta;
+    Modulo2025 x;
+    x.m->RodadaParaTestes().pastaSaida = QDir(pasta.path()).absolutePath() + QLatin1Char('/');
+    DataPacket pai({{QStringLiteral("PLIC_Numero"), PacketFieldType::String, 16},
+                    {QStringLiteral("PLICLOTE_NumeroLote"), PacketFieldType::Integer}});
+    const int r = pai.appendRow();
+    pai.setValue(r, 0, QStringLiteral("00000000012/2025"));
+    pai.setValue(r, 1, 7);
+    savePacketFile(pai, x.m->Rodada().pastaSaida + QStringLiteral("PROC_LICIT_LOTE.XML"));
+    const QString campos = QStringLiteral("PLIC_Numero;PLICLOTE_NumeroLote");
+    const struct
+    {
+        const char* valores;
+        bool achado; // VALIDA_CHAVE.00002
+    } casos[] = {
+        {"00000000012/2025|7", false},  {"00000000012/2025|007", false},   // the integer 7
+        {"00000000012/2025| 7", false}, {"12/2025|7", true},               // a text field is compared as its text
+        {"00000000012/2025|8", true},   {"00000000012/2025|Lote 7", true}, // no integer: looked up as it stands
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valores);
+        x.log.Recriar();
+        x.m->ValidarChaveXmlPai(QStringLiteral("PROC_LICIT_LOTE"), campos, QString::fromLatin1(c.valores));
+        QStringList achados;
+        for (const TRegistroLog& l : x.log.Registros())
+            achados << l.erro;
+        EXPECT_EQ(achados, c.achado ? QStringList{QStringLiteral("VALIDA_CHAVE.00002")} : QStringList());
     }
 }
 

@@ -158,6 +158,26 @@ TEST_F(BudgetStructure2026, MonthlyUnitIsOneRowWhenItsLawNumberIsRegisteredInTwo
         << unidade.toStdString();
 }
 
+// A budget line of the approved budget without organ or unit (DESORC.ORGAO and UNIDADE null)
+// does not hide the month's new organs and units: a NOT IN over a list holding a null would
+// leave out every row, so the three monthly files are still the goldens.
+TEST_F(BudgetStructure2026, MonthlyNewOrgansAreSentBesideABudgetLineWithoutOrgan)
+{
+    carregar("estrutura_planejamento.sql");
+    carregar("estrutura_mensal.sql");
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
+                                  "VALUES (3, 1, 99, NULL, NULL, NULL, '0001', '2001', 1.00)"));
+        tr.commit();
+    }
+    rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"),
+          {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA"}, QStringLiteral("ORGAO_NULO"));
+    EXPECT_EQ(achados(), QStringList());
+    compararComGabarito(QStringLiteral("mensal"), {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA"});
+}
+
 // The monthly programme's value is its approved allocation in the line's entity plus
 // the month's changes of its lines, each counted once, however many plan details,
 // actions or moved lines stand beside it. Each case adds to the one before; the

@@ -158,13 +158,14 @@ packet('mensal', 'PARALISACAO_RESCISAO_CONTRATO', PARALISACAO, [
     dict(CONT_Numero=C1234, CONT_NumAditivo=SEM_ADITIVO_25, CONT_Tipo='2', PRCONT_Data='15/03/2026', PRCONT_Tipo='1',
          PRCONT_Motivo='PARALISAÇÃO POR FALTA DE RECURSOS', PRCONT_Prazo='00/00/0000'),
 ])
-# Participants of agreements signed or amended in March: 3/2026's beneficiary (40 % of 10000.00)
-# and grantor (60 %); 7/2026's beneficiary (modality 2: no share nor amount; no grantor).
+# Participants of agreements signed or amended in March, the grantors first: 3/2026's grantor
+# (60 % of 10000.00); then the beneficiaries, 3/2026's (40 %) and 7/2026's (modality 2: no share
+# nor amount; no grantor).
 packet('mensal', 'PARTICIPANTE_CONVENIO', PARTICIPANTE, [
-    dict(CONV_Numero=CONV3, CONV_NumAditivo=SEM_ADITIVO_26, CG_Identificacao=AUTO_PECAS, PCONV_PercParticip='40.00',
-         PCONV_ValorParticip='4000.00'),
     dict(CONV_Numero=CONV3, CONV_NumAditivo=SEM_ADITIVO_26, CG_Identificacao=OFICINA, PCONV_PercParticip='60.00',
          PCONV_ValorParticip='6000.00'),
+    dict(CONV_Numero=CONV3, CONV_NumAditivo=SEM_ADITIVO_26, CG_Identificacao=AUTO_PECAS, PCONV_PercParticip='40.00',
+         PCONV_ValorParticip='4000.00'),
     dict(CONV_Numero=CONV7, CONV_NumAditivo='00000000001/2026', CG_Identificacao=JOSE),
 ])
 # Publications of March: of 0012/26's amendment (model code 7: type 2, its own vehicle, named

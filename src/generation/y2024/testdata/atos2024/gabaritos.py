@@ -19,10 +19,10 @@ packet('mensal', 'DECRETO', DECRETO, [
     dict(decreto8, DECR_NomeArqPDF='DECR_202403_00002.PDF'),
 ])
 
-# The same run with the newer layouts' rule: the linked row's name (decree 8), else the default
-# numbered by the decree (decree 7).
+# The same run with the newer layouts' rule: the linked row's name (decree 8); a decree no row
+# links by the row of its number and law (decree 7).
 packet('mensal_2025', 'DECRETO', DECRETO, [
-    dict(decreto7, DECR_NomeArqPDF='DECR_202403_00007.PDF'),
+    dict(decreto7, DECR_NomeArqPDF='DECRETO_7_2024.PDF'),
     dict(decreto8, DECR_NomeArqPDF='DECR_8_VINCULADO.PDF'),
 ])
 

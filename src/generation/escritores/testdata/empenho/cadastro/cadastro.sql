@@ -10,8 +10,8 @@
 -- The bids of the immediate-send load of 10.03.2026: bid 50 with bidders 20 (a
 -- limited company with partners 30, 31 and 33, the last already sent), 21 (limited
 -- company typed "02" with partner 32 without number or name) and 22 (limited company
--- without partners); the minute's managing organ 40 and the released quotation of
--- 41 (42's is not released). Bid 51 was sent already (bidder 23); partition 4's bid
+-- without partners); the minute's managing organ 40 and the quotation of 41 in the
+-- bid's released survey 70 (42's survey 71 is not released). Bid 51 was sent already (bidder 23); partition 4's bid
 -- 60 of the same date has bidder 24, a limited company without partners.
 INSERT INTO CADCLI (DB, EST, MEXER, EMPRESA) VALUES (3, 'MT', '2026', 1);
 INSERT INTO CADCLI (DB, EST, MEXER, EMPRESA) VALUES (4, 'MT', '2026', 1);
@@ -49,10 +49,11 @@ INSERT INTO PROLIC (DB, NUMLIC, CODIF) VALUES (3, 50, 22);
 INSERT INTO PROLIC (DB, NUMLIC, CODIF) VALUES (3, 51, 23);
 INSERT INTO PROLIC (DB, NUMLIC, CODIF) VALUES (4, 60, 24);
 INSERT INTO DOCUMENTOS_RTF (DB, NUMERO) VALUES (3, 20);
-INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC) VALUES (70, 3, 1, '000007/2026');
+INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC, NUMLIC, LIBERADO_TELA) VALUES (70, 3, 1, '000007/2026', 50, 'L');
+INSERT INTO CADORC (ID_CADORC, DB, EMPRESA, NUMORC, NUMLIC) VALUES (71, 3, 1, '000008/2026', 50);
 INSERT INTO CADPROLIC_DETALHE (DB, NUMLIC, ITEM, CADPRO, NUMORC) VALUES (3, 50, 1, 'P1', '000007/2026');
 INSERT INTO FCADORC (DB, ID_CADORC, CODIF, LIBERADO_TELA) VALUES (3, 70, 41, 'L');
-INSERT INTO FCADORC (DB, ID_CADORC, CODIF, LIBERADO_TELA) VALUES (3, 70, 42, NULL);
+INSERT INTO FCADORC (DB, ID_CADORC, CODIF, LIBERADO_TELA) VALUES (3, 71, 42, NULL);
 
 INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, INSMF, TIPO_EMPRESA_TCE, NOME, DTCAD) VALUES (120, 3, 20, '20000000000120', '2', 'LIMITADA VINTE', '2026-01-05');
 INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, INSMF, TIPO_EMPRESA_TCE, NOME, DTCAD) VALUES (121, 3, 21, '21000000000121', '02', 'LIMITADA VINTE E UM', '2026-01-05');
