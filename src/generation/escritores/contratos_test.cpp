@@ -1052,6 +1052,23 @@ TEST_F(Contratos2026, FailedNameUpdateUndoesEverything)
     EXPECT_EQ(Ler(saida + QStringLiteral("CONTRATO.XML")), QByteArray("arquivo anterior"));
 }
 
+// Two inspector documents of one contract with the same number and model (two rows of
+// one document): each row takes the name of its own file, in document order, and the
+// first keeps its name when the second is named.
+TEST_F(Contratos2026, TwoRowsOfOneDocumentEachKeepTheirOwnName)
+{
+    executar(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMERO, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                            "ARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (3, 198, 8, 8, '0012/26', NULL, DATE '2026-03-06', "
+                            "'PDF', '%PDF-1.4 portaria segunda', NULL)"));
+    rodar("mesmo", {QStringLiteral("CONTRATO_FISCAL")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ID_DOC, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE DB = 3 AND ID_DOC "
+                                    "IN (108, 109, 198) ORDER BY ID_DOC")),
+              QStringList({"108|CONTF_202603_00008.PDF", "109|CONTF_202603_00010.PDF", "198|CONTF_202603_00009.PDF"}));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONTF_202603_00008.PDF")), QByteArray("%PDF-1.4 portaria 0012"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONTF_202603_00009.PDF")), QByteArray("%PDF-1.4 portaria segunda"));
+    EXPECT_EQ(contadores("Contrato_Fiscal.xml"), QStringList({"3|Contrato_Fiscal.xml|00010", "4|Contrato_Fiscal.xml|00700"}));
+}
+
 // A counter at 99999 cannot keep the next number: the counter holds five characters, so
 // the run stops with the reason and no name, counter, document or file changes.
 TEST_F(Contratos2026, CounterAt99999StopsTheRunAndChangesNothing)
