@@ -643,7 +643,8 @@ QString sqlParte(const TContextoRodada& rod, QVariantList& p, const TParteMovime
 }
 
 // The commitment's (E) budget line (D): by the year's policy, or by its FICHA
-// within the partition (`porChaveNatural`).
+// within the partition (`porChaveNatural`). A movement is its budget line's
+// entity's: a commitment whose line is not found gives no movement (inner join).
 QString fichaDoEmpenho(const TContextoRodada& rod, bool porChaveNatural = false)
 {
     return CondicaoJuncao(porChaveNatural || rod.Politica().juncoesPorChaveNatural, juncao::FichaDespesa,
@@ -659,14 +660,14 @@ QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametro
     const bool natural = par.movimentoModuloPorChaveNatural;
     const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON ")
                                + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("E"))
-                               + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
+                               + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DESDIS D ON ")
                                + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
     const QString rateio = QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
                            + rod.FiltraDB(QStringLiteral("E"))
                            + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
                            + rod.FiltraDB(QStringLiteral("S"))
                            + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
-                           + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
+                           + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" INNER JOIN DESDIS D ON ")
                            + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
         return {tipo,
@@ -726,7 +727,7 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod, const TParam
           + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB")
           + rod.FiltraDB(QStringLiteral("S"))
           + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
-          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(rod)
+          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESDIS D ON ") + fichaDoEmpenho(rod)
           + rod.FiltraDB(QStringLiteral("D"));
     const QString pagamento
         = QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
@@ -736,7 +737,7 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod, const TParam
           + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
           + rod.FiltraDB(QStringLiteral("S"))
           + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
-          + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = ")
+          + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" INNER JOIN DESDIS D ON D.FICHA = ")
           + (par.movimentoPagoPelaFichaDoEmpenho ? QStringLiteral("E.FICHA") : QStringLiteral("A.FICHA"))
           + rod.FiltraDB(QStringLiteral("D"));
     const QString parcela

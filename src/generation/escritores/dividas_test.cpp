@@ -163,6 +163,20 @@ TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
     EXPECT_EQ(Ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
 }
 
+// A movement is its budget line's: run for every entity ("0", no entity filter),
+// the commitments whose budget line is not found (no FK_DESDIS in 2026) give no
+// movement, as with an entity chosen, instead of rows with no entity, organ or unit.
+TEST_F(Dividas2026, ACommitmentWithoutItsBudgetLineGivesNoMovementForAnyEntity)
+{
+    executar(QStringLiteral("UPDATE DESPES SET FK_DESDIS = NULL"));
+    fbtest::PedidoGeracao p{
+        TiposCarga::CargaMensal, QStringLiteral("0"), QStringLiteral("03"), {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}};
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodarPedido("todas_sem_ficha", p);
+    EXPECT_EQ(Ler(saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
+    EXPECT_EQ(achados().toStdString(), "");
+}
+
 // The revenue code of inscription 12 (of the process-number revenue in the
 // fixture) as each case resolves it, in March's non-tax inscription file.
 struct CasoReceita
