@@ -20,7 +20,7 @@ const QString DicaTabelaDespesa = QStringLiteral("Módulo Dadire > Cadastros Aux
 const QString DicaProjetoAtividade = QStringLiteral("PPA > Programas > Programas - Metas - Ações");
 
 // UNIDADE_ORCAMENTARIA.00003's title is the year's (tituloUnidadeSemNome).
-const TTabelaAchados& achados()
+const TTabelaAchados& AchadosEstruturaOrcamento()
 {
     static const TTabelaAchados tabela = {
         {"ORGAO.00001", "Nome do Orgão", "E", DicaTabelaDespesa},
@@ -219,16 +219,16 @@ TEscritorTabela EscritorOrgao(const TContextoRodada& rod, const TParametrosEstru
         const QString nome = texto(m, "ORG_NOME");
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(nome))
-            RegistrarAchado(m, achados(), QStringLiteral("ORGAO.00001"),
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO.00001"),
                             QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'), linha);
         if (codigo.size() > 2)
             RegistrarAchado(
-                m, achados(), QStringLiteral("ORGAO.00002"),
+                m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO.00002"),
                 QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigo + QLatin1Char(')'), linha);
         const QString cortado = codigo.left(2);
         for (int r = 0; r < saida.rowCount(); ++r)
             if (saida.value(r, QStringLiteral("ORG_Codigo")).toString() == cortado) {
-                RegistrarAchado(m, achados(), QStringLiteral("ORGAO.00003"),
+                RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO.00003"),
                                 QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigo + QLatin1Char(')'), linha);
                 break;
             }
@@ -275,7 +275,7 @@ TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rod)
         const QString codigo = texto(m, "ORG_CODIGO");
         const QString tipo = texto(m, "ORG_TIPO");
         if (EmBranco(tipo))
-            RegistrarAchado(m, achados(), QStringLiteral("ORGAO_TIPO.00001"),
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO_TIPO.00001"),
                             QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
                             m.CdsGeral.RecNo());
         const int r = saida.appendRow();
@@ -337,13 +337,13 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TP
         const QString unidade3 = ZerosAEsquerda(unidade, 3);
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(leiNumero)) {
-            RegistrarAchado(m, achados(), QStringLiteral("UNIDADE_ORCAMENTARIA.00001"),
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("UNIDADE_ORCAMENTARIA.00001"),
                             QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:") + orgao
                                 + QLatin1Char('.') + unidade3 + QStringLiteral(" - ") + nome + QLatin1Char(')'),
                             linha);
             arq.leiNumero.clear();
         } else if (EmBranco(anoLei)) {
-            RegistrarAchado(m, achados(), QStringLiteral("UNIDADE_ORCAMENTARIA.00002"),
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("UNIDADE_ORCAMENTARIA.00002"),
                             QStringLiteral("Ano da Lei ") + leiNumero
                                 + QStringLiteral(" da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:") + orgao
                                 + QLatin1Char('.') + unidade3 + QLatin1Char(')'),
@@ -353,7 +353,8 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TP
             arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
         }
         if (EmBranco(nome))
-            RegistrarAchadoDeTitulo(m, achados(), QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), tituloSemNome,
+            RegistrarAchadoDeTitulo(m, AchadosEstruturaOrcamento(), QStringLiteral("UNIDADE_ORCAMENTARIA.00003"),
+                                    tituloSemNome,
                                     QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
                                         + unidade3 + QLatin1Char(')'),
                                     linha);
@@ -510,10 +511,10 @@ TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEs
         const QString nome = texto(m, "PRG_DESCRICAO");
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(objetivo))
-            RegistrarAchado(m, achados(), QStringLiteral("PROGRAMA.00001"),
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROGRAMA.00001"),
                             QStringLiteral("Objetivo do Programa não pode ser vazio"), linha);
         if (EmBranco(nome))
-            RegistrarAchado(m, achados(), QStringLiteral("PROGRAMA.00002"),
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROGRAMA.00002"),
                             QStringLiteral("Nome do Programa não pode ser vazio"), linha);
         if (achadosAntesDaLei)
             verificarLei();
@@ -592,7 +593,7 @@ void projetosSemInclusao(TServicosEscrita& m)
         if (!todas && TextoDoValor(row.value(colunaEmpresa)).trimmed().toLongLong() != entidade.toLongLong())
             continue;
         ++linha;
-        RegistrarAchado(m, achados(), QStringLiteral("PROJETO_ATIVIDADE.00001"),
+        RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROJETO_ATIVIDADE.00001"),
                         QStringLiteral("Projeto Atividade ") + TextoDoValor(row.value(colunaNumero)).trimmed()
                             + QStringLiteral(", esta sem lançamento e é necessário."),
                         linha);
@@ -655,7 +656,7 @@ TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TPara
     if (!mensal)
         e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             if (m.CdsGeral.Vazia())
-                RegistrarAchado(m, achados(), QStringLiteral("PROJETO_ATIVIDADE.00001"),
+                RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROJETO_ATIVIDADE.00001"),
                                 QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
         };
     else if (fonte.projetosDoMesAoAbrir)
