@@ -445,6 +445,21 @@ TEST_F(Dividas2026, EachDebtorOfAnActiveDebtsCodeGivesItsRowsBeforeTheSum)
     EXPECT_EQ(linhas("EXECUCAO_DIV_ATIVA_NAO_TRIBUT", "EDANT_Valor"), QStringList({QStringLiteral("12345678909|40.00")}));
 }
 
+// A non-tax inscription without a debtor is an error of its file, titled by the
+// debtor's code and pointed at the inscription screen.
+TEST_F(Dividas2026, AnInscriptionWithoutDebtorIsAnError)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_INSCDIVNTRIB SET CODIF = NULL WHERE CODIGO = 12 AND DB = 3"));
+    rodar("sem_devedor", TiposCarga::CargaMensal, "03", {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")});
+    QStringList obtido;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.endsWith(QLatin1String(".0001")))
+            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.problema + QLatin1Char('|') + r.solucao;
+    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+              "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001|Código do Devedor|Código do Devedor não pode ser vazio (Código "
+              "Cadastro:12)|Módulo ZOV - EV > Lançamento Manual > Dívida Ativa > NÃO Tributária");
+}
+
 // A contracted amount too long for its field is not cut into another amount: the
 // run stops naming the file and the field, and leaves no file behind.
 TEST_F(Dividas2026, AnAmountTooLongForItsFieldStopsTheRunNamingFileAndField)
