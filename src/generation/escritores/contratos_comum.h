@@ -20,6 +20,11 @@ const TTabelaAchados& Achados();
 // An amount with two decimals.
 QString V2(const QString& valor);
 
+// The court's modality code of a contract's bid: its court modality when given,
+// else by the beginning of its legal basis (dispensation, non-applicability) or of
+// its modality text; anything unknown is a dispensation ("08").
+QString ModalidadeContrato(const QString& especieTce, const QString& fundamentoLegal, const QString& modalidade);
+
 // A file of the run's folder.
 bool naPasta(const TServicosEscrita& m, const QString& nome);
 

@@ -4,6 +4,7 @@
 
 #include "generation/escritores/cadastrolido.h"
 #include "generation/escritores/comum.h"
+#include "generation/escritores/modalidadeslicitacao.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/consultaunica.h"
@@ -459,31 +460,7 @@ QPair<QString, QString> responsavelJuridico(const TServicosEscrita& m, bool comD
 // The court's code of the bidding modality of the contract in hand.
 QString modalidadeLicitacao(const TServicosEscrita& m)
 {
-    const QString especie = texto(m, "ESPECIETCE").trimmed();
-    if (!especie.isEmpty())
-        return especie;
-    // The beginnings as the text is stored (LIKE 'DISPENSA%'): another case or a
-    // leading blank begins with none of them.
-    const QString legal = texto(m, "FLEGAL");
-    if (legal.startsWith(QLatin1String("DISPENSA")))
-        return QStringLiteral("08");
-    if (legal.startsWith(QLatin1String("INEXIGIBILIDADE")))
-        return QStringLiteral("09");
-    static const QList<QPair<QString, QString>> modalidades = {
-        {QStringLiteral("MAT / SERV - CONVITE"), QStringLiteral("01")},
-        {QStringLiteral("OBRA CONVITE"), QStringLiteral("02")},
-        {QStringLiteral("MAT / SERV - TOMADA"), QStringLiteral("03")},
-        {QStringLiteral("OBRA TOMADA"), QStringLiteral("04")},
-        {QStringLiteral("MAT / SERV - CONCORRENCIA"), QStringLiteral("05")},
-        {QStringLiteral("OBRA CONCORRENCIA"), QStringLiteral("06")},
-        {QStringLiteral("PREGÃO PRESENCIAL"), QStringLiteral("12")},
-        {QStringLiteral("PREGÃO ELETRÔNICO"), QStringLiteral("13")},
-    };
-    const QString modali = texto(m, "MODALI");
-    for (const auto& [inicio, codigo] : modalidades)
-        if (modali.startsWith(inicio))
-            return codigo;
-    return QStringLiteral("08");
+    return ModalidadeContrato(texto(m, "ESPECIETCE"), texto(m, "FLEGAL"), texto(m, "MODALI"));
 }
 
 // The bidding process of the contract in hand, "nnnnnnnnnnn/aaaa"; empty without one.
@@ -581,6 +558,22 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
 }
 
 } // namespace
+
+QString ModalidadeContrato(const QString& especieTce, const QString& fundamentoLegal, const QString& modalidade)
+{
+    const QString especie = especieTce.trimmed();
+    if (!especie.isEmpty())
+        return especie;
+    // The beginnings as the text is stored (LIKE 'DISPENSA%'): another case or a
+    // leading blank begins with none of them. The legal basis first, then the
+    // material/works and trading texts of the modality.
+    for (const QString& codigo :
+         {CodigoModalidadePor(fundamentoLegal, {"08", "09"}, false, false),
+          CodigoModalidadePor(modalidade, {"01", "02", "03", "04", "05", "06", "12", "13"}, false, false)})
+        if (!codigo.isEmpty())
+            return codigo;
+    return QStringLiteral("08");
+}
 
 TDescricaoArquivo DescricaoContrato(const TParametrosContratos& parametros)
 {

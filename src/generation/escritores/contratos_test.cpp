@@ -616,6 +616,28 @@ TEST_F(Contratos2026, TheContractsBidIsEachBidRowOfItsNumberInThePartition)
     conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
 }
 
+// The bid's court modality as typed: an empty one, or one of blanks, is no court
+// modality, and the contract takes the modality of its MODALI (12) as without one; a
+// one-digit modality is filled with "0" to two. Each row "contract|amendment|process|
+// modality", sorted.
+TEST_F(Contratos2026, TheBidsCourtModalityCountsOnlyWhenTyped)
+{
+    const QList<Passo> passos = {
+        {"an empty court modality",
+         {QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '' WHERE DB = 3 AND NUMLIC = 1")},
+         {"00000000012/2026|00000000000/2026|00000000004/2026|12", "00000000012/2026|00000000001/2026|00000000004/2026|12"}},
+        {"a court modality of blanks",
+         {QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '  ' WHERE DB = 3 AND NUMLIC = 1")},
+         {"00000000012/2026|00000000000/2026|00000000004/2026|12", "00000000012/2026|00000000001/2026|00000000004/2026|12"}},
+        {"a court modality of one digit",
+         {QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '6' WHERE DB = 3 AND NUMLIC = 1")},
+         {"00000000012/2026|00000000000/2026|00000000004/2026|06", "00000000012/2026|00000000001/2026|00000000004/2026|06"}},
+    };
+    static const QRegularExpression linha(QStringLiteral(
+        R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
+    conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
+}
+
 // The contract's modality without the bid's court modality: CONTRATOS.FLEGAL beginning
 // "DISPENSA" (08) or "INEXIGIBILIDADE" (09), else CONTRATOS.MODALI by its beginning, else
 // 08. The beginnings are compared as the text is stored: another case or a leading blank
@@ -1028,6 +1050,45 @@ TEST_F(Contratos2026, FailedNameUpdateUndoesEverything)
     EXPECT_EQ(copiados(), QStringList({"CONT_202603_00042.RTF"}));
     EXPECT_EQ(Ler(saida + QStringLiteral("CONT_202603_00042.RTF")), QByteArray("antigo"));
     EXPECT_EQ(Ler(saida + QStringLiteral("CONTRATO.XML")), QByteArray("arquivo anterior"));
+}
+
+// Two inspector documents of one contract with the same number and model (two rows of
+// one document): each row takes the name of its own file, in document order, and the
+// first keeps its name when the second is named.
+TEST_F(Contratos2026, TwoRowsOfOneDocumentEachKeepTheirOwnName)
+{
+    executar(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMERO, TIPO, CHAVE, TERMO, DATADOC, TPARQDIGITAL, "
+                            "ARQDIGITAL, NOME_ARQDIGITAL_TCE) VALUES (3, 198, 8, 8, '0012/26', NULL, DATE '2026-03-06', "
+                            "'PDF', '%PDF-1.4 portaria segunda', NULL)"));
+    rodar("mesmo", {QStringLiteral("CONTRATO_FISCAL")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT ID_DOC, NOME_ARQDIGITAL_TCE FROM DOCUMENTOS_RTF WHERE DB = 3 AND ID_DOC "
+                                    "IN (108, 109, 198) ORDER BY ID_DOC")),
+              QStringList({"108|CONTF_202603_00008.PDF", "109|CONTF_202603_00010.PDF", "198|CONTF_202603_00009.PDF"}));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONTF_202603_00008.PDF")), QByteArray("%PDF-1.4 portaria 0012"));
+    EXPECT_EQ(Ler(saida + QStringLiteral("CONTF_202603_00009.PDF")), QByteArray("%PDF-1.4 portaria segunda"));
+    EXPECT_EQ(contadores("Contrato_Fiscal.xml"), QStringList({"3|Contrato_Fiscal.xml|00010", "4|Contrato_Fiscal.xml|00700"}));
+}
+
+// A counter at 99999 cannot keep the next number: the counter holds five characters, so
+// the run stops with the reason and no name, counter, document or file changes.
+TEST_F(Contratos2026, CounterAt99999StopsTheRunAndChangesNothing)
+{
+    executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
+                            "VALUES (3, 1, '2026', 'Contrato.xml', '01', '99999')"));
+    const QStringList antes = nomesDocumentos();
+    QDir().mkpath(QDir(pasta.path()).absoluteFilePath(QStringLiteral("cheio")));
+    try {
+        rodar("cheio", {QStringLiteral("CONTRATO")});
+        FAIL() << "the run should have failed";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Não foi possível avançar o contador \"Contrato.xml\" para "
+                                                         "100002 no arquivo CONTRATO.XML")))
+            << e.mensagem().toStdString();
+    }
+    saida = QDir(pasta.path()).absoluteFilePath(QStringLiteral("cheio")) + QLatin1Char('/');
+    EXPECT_EQ(nomesDocumentos(), antes);
+    EXPECT_EQ(contadores("Contrato.xml"), QStringList({"3|Contrato.xml|99999", "4|Contrato.xml|00500"}));
+    EXPECT_EQ(copiados(), QStringList());
 }
 
 // A run for every entity lists every entity's contracts and names and copies the

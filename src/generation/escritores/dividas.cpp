@@ -5,6 +5,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/achados.h"
 #include "generation/framework/consultaunica.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
@@ -27,6 +28,8 @@ const QString DicaNaoTributaria
 const QString DicaTributaria
     = QStringLiteral("Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > "
                      "09.01-Tributária.");
+
+const TTabelaAchados& AchadosDividas();
 
 // The revenues whose inscriptions carry the court process number, in the short
 // notation of the court (their digits begin the resolved code's).
@@ -66,8 +69,7 @@ QHash<QString, QString> lerOrigensReceita(TServicosEscrita& m)
 
 void avisar(TServicosEscrita& m, const TArquivoDividaAtiva& a, const QString& titulo, const QString& problema)
 {
-    m.RegistrarOcorrencia(a.tag, titulo, QStringLiteral("A"), m.Arquivo().tag, problema,
-                          a.tributaria ? DicaTributaria : DicaNaoTributaria, 0);
+    RegistrarAchadoDeTitulo(m, AchadosDividas(), a.tag, titulo, problema, 0);
 }
 
 // The court code of the row's revenue c; the warning when the revenue catalogue
@@ -103,13 +105,11 @@ bool analitica(const TServicosEscrita& m, const QString& r)
 void carregarEspecificacao(TServicosEscrita& m, const TArquivoDividaAtiva& a)
 {
     if (const auto erro = CarregarTabelaOuMotivo(m, m.TabelaEspecificacaoReceita(), m.CdsVer))
-        m.RegistrarOcorrencia(a.tag + QStringLiteral(".0000"),
-                              a.tituloTabelaCortado ? m.TituloEspecificacaoReceita().chopped(1)
-                                                    : m.TituloEspecificacaoReceita(),
-                              QStringLiteral("A"), m.Arquivo().tag,
-                              QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + m.TabelaEspecificacaoReceita()
-                                  + QStringLiteral(".XML\", erro: \"") + *erro + QStringLiteral("\""),
-                              QStringLiteral("Verificar se respectivo arquivo está na pasta de geração"), 0);
+        RegistrarAchadoDeTitulo(m, AchadosDividas(), a.tag + QStringLiteral(".0000"),
+                                a.tituloTabelaCortado ? TituloTabelaReceitaDaRodadaCortado() : TituloTabelaReceitaDaRodada(),
+                                QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + m.TabelaEspecificacaoReceita()
+                                    + QStringLiteral(".XML\", erro: \"") + *erro + QStringLiteral("\""),
+                                0);
 }
 
 // " INNER JOIN ... D": the tax number (D.INSMF) of the supplier of code `expressao`, as
@@ -233,12 +233,10 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
         if (!a.tributaria && !a.execucao) {
             arq.cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));
             if (EmBranco(arq.cpfCnpj))
-                m.RegistrarOcorrencia(a.tag + QStringLiteral(".0001"), QStringLiteral("Código do Devedor"),
-                                      QStringLiteral("E"), arq.tag,
-                                      QStringLiteral("Código do Devedor não pode ser vazio (Código Cadastro:")
-                                          + texto(m, "CODIGO") + QStringLiteral(")"),
-                                      QStringLiteral("Módulo ZOV - EV > Lançamento Manual > Dívida Ativa > NÃO Tributária"),
-                                      m.CdsGeral.RecNo());
+                RegistrarAchado(m, AchadosDividas(), a.tag + QStringLiteral(".0001"),
+                                QStringLiteral("Código do Devedor não pode ser vazio (Código Cadastro:") + texto(m, "CODIGO")
+                                    + QStringLiteral(")"),
+                                m.CdsGeral.RecNo());
         }
         // The inscription's key, in every file; the tax files' fields are IDVAT_, the others' IDVATN_.
         const QString inscricao = a.tributaria ? QStringLiteral("IDVAT_") : QStringLiteral("IDVATN_");
@@ -281,6 +279,43 @@ const TArquivoDividaAtiva ExecucaoTributaria{QStringLiteral("EXECUCAO_DIV_ATIVA_
 // ---- Public debt ------------------------------------------------------------
 
 const QString DicaDividaPublica = QStringLiteral("Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
+
+// The findings of the debt files. An active-debt file warns under its own tag,
+// titled by what failed, with the hint of its kind of debt; an unreadable
+// revenue catalogue is titled by the run's catalogue (TituloTabelaReceitaDaRodada).
+const TTabelaAchados& AchadosDividas()
+{
+    static const QString dicaCatalogo = QStringLiteral("Verificar se respectivo arquivo está na pasta de geração");
+    static const TTabelaAchados tabela = {
+        {"INSCRICAO_DIV_ATIVA_NAO_TRIBUT", "Localizar Receita", "A", DicaNaoTributaria},
+        {"INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000", TituloTabelaReceitaDaRodada(), "A", dicaCatalogo},
+        {"INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000", TituloTabelaReceitaDaRodadaCortado(), "A", dicaCatalogo},
+        {"INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001", "Código do Devedor", "E",
+         QStringLiteral("Módulo ZOV - EV > Lançamento Manual > Dívida Ativa > NÃO Tributária")},
+        {"INSCRICAO_DIV_ATIVA_TRIBUT", "Localizar Receita", "A", DicaTributaria},
+        {"INSCRICAO_DIV_ATIVA_TRIBUT.0000", TituloTabelaReceitaDaRodada(), "A", dicaCatalogo},
+        {"EXECUCAO_DIV_ATIVA_NAO_TRIBUT", "Localizar Receita", "A", DicaNaoTributaria},
+        {"EXECUCAO_DIV_ATIVA_NAO_TRIBUT", "Receita Inválida", "A", DicaNaoTributaria},
+        {"EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000", TituloTabelaReceitaDaRodada(), "A", dicaCatalogo},
+        {"EXECUCAO_DIV_ATIVA_TRIBUTARIA", "Localizar Receita", "A", DicaTributaria},
+        {"EXECUCAO_DIV_ATIVA_TRIBUTARIA", "Tipo da Receita", "A", DicaTributaria},
+        {"EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000", TituloTabelaReceitaDaRodada(), "A", dicaCatalogo},
+        {"DIVIDA_PUBLICA.0001", "Número do Contrato", "E", DicaDividaPublica},
+        {"DIVIDA_PUBLICA.0002", "Lei da Dívida Pública", "E", DicaDividaPublica},
+        {"DIVIDA_PUBLICA.0003", "Tipo de Dívida Pública", "E", DicaDividaPublica},
+        {"DIVIDA_PUBLICA.0004", "Termo de Confissão", "E", DicaDividaPublica},
+        {"DIVIDA_PUBLICA.0005", "Valor Autorizado", "E", DicaDividaPublica},
+        {"DIVIDA_PUBLICA.0006", "Código do Banco", "E", DicaDividaPublica},
+        {"DIVIDA_PUBLICA.0007", "Identificação da Empresa", "E", DicaDividaPublica},
+        {"DIVIDA_PUBLICA.0008", "Conteúdo do campo", "E", DicaDividaPublica},
+        // The hint names the row's commitment.
+        {"MOVIMENTO_DIVIDA_PUBLICA.00001", "Número da Parcela", "E",
+         QStringLiteral("Entre no Módulo Dadire > Parcela > e altere a Parcela do Empenho: %1")},
+        {"MOVIMENTO_DIVIDA_PUBLICA.00002", "Número da Dívida", "E",
+         QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: %1")},
+    };
+    return tabela;
+}
 
 // Where the debts live: the accounting product's integrated tables (parameter
 // DIVIDA_INTEG of DADIRE "S") or the court-module tables. Read when the file runs,
@@ -424,12 +459,11 @@ QString consultaDividaPublica(TServicosEscrita& m, QVariantList& p, const TParam
     return sql;
 }
 
-void registrarDivida(TServicosEscrita& m, const char* numero, const QString& titulo, const QString& problema)
+void registrarDivida(TServicosEscrita& m, const char* numero, const QString& problema)
 {
-    m.RegistrarOcorrencia(QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero), titulo, QStringLiteral("E"),
-                          m.Arquivo().tag,
-                          problema + QStringLiteral(" Código: \"") + texto(m, "DVPB_NUMSEQUENCIAL") + QStringLiteral("\""),
-                          DicaDividaPublica, m.CdsGeral.RecNo());
+    RegistrarAchado(m, AchadosDividas(), QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero),
+                    problema + QStringLiteral(" Código: \"") + texto(m, "DVPB_NUMSEQUENCIAL") + QStringLiteral("\""),
+                    m.CdsGeral.RecNo());
 }
 
 QVariant inteiroOuVazio(const QString& valor)
@@ -466,7 +500,7 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         if (comContrato) {
             FormatarNumeroContrato(m, aditivos->Contrato(m), true);
             if (EmBranco(arq.contNumero))
-                registrarDivida(m, "0001", QStringLiteral("Número do Contrato"),
+                registrarDivida(m, "0001",
                                 QStringLiteral("O Número do Contrato da Divida Pública não pode ser vazio quando "
                                                "DVPB_ContratoTitulo for igual a 1."));
         } else {
@@ -479,23 +513,21 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
             arq.leiNumero = m.VerificarLei(QStringLiteral("DIVIDAPUBLICA"), SomenteNumeros(texto(m, "LEI_NUMERO")),
                                            texto(m, "ANOLEI"), texto(m, "EMPRESA"), QString(), true);
             if (EmBranco(arq.leiNumero))
-                registrarDivida(m, "0002", QStringLiteral("Lei da Dívida Pública"),
-                                QStringLiteral("A Lei da Dívida Pública não pode ser vazio."));
+                registrarDivida(m, "0002", QStringLiteral("A Lei da Dívida Pública não pode ser vazio."));
         }
         // d.
         QString outro;
         if (tipo == QLatin1String("99")) {
             outro = texto(m, "TDVPB_OUTRO");
             if (EmBranco(outro))
-                registrarDivida(m, "0003", QStringLiteral("Tipo de Dívida Pública"),
-                                QStringLiteral("A Identificação do Tipo de Dívida Pública não pode ser vazio."));
+                registrarDivida(m, "0003", QStringLiteral("A Identificação do Tipo de Dívida Pública não pode ser vazio."));
         }
         // e.
         QString documento;
         if (comDocumento.contains(tipo)) {
             documento = texto(m, "DVPB_NUMDOCUMENTO");
             if (EmBranco(documento))
-                registrarDivida(m, "0004", QStringLiteral("Termo de Confissão"),
+                registrarDivida(m, "0004",
                                 QStringLiteral("O Número do Termo de Confissão da Divida Fiscal ou Documento do "
                                                "Precatório/ARO/Oper. Credito da Divida Pública não pode ser vazio."));
         }
@@ -504,24 +536,21 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
         if (!tipo11) {
             autorizado = formatado(QStringLiteral("V"), texto(m, "DVPB_VALORAUTORIZADOLEI"), 2);
             if (autorizado == QLatin1String("0.00"))
-                registrarDivida(m, "0005", QStringLiteral("Valor Autorizado"),
-                                QStringLiteral("O Valor Autorizado por Lei não foi Informado."));
+                registrarDivida(m, "0005", QStringLiteral("O Valor Autorizado por Lei não foi Informado."));
         }
         // g.
         QString banco;
         if (comBanco.contains(tipo)) {
             banco = texto(m, "BCO_CODIGO");
             if (EmBranco(banco) || banco.trimmed() == QLatin1String("0"))
-                registrarDivida(m, "0006", QStringLiteral("Código do Banco"),
-                                QStringLiteral("O Código do Banco não foi Informado."));
+                registrarDivida(m, "0006", QStringLiteral("O Código do Banco não foi Informado."));
         }
         // h.
         arq.cpfCnpj.clear();
         if (comCredor.contains(tipo)) {
             arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
             if (SomenteNumeros(arq.cpfCnpj).isEmpty())
-                registrarDivida(m, "0007", QStringLiteral("Identificação da Empresa"),
-                                QStringLiteral("A Identificação da Empresa (CNPJ/CPF) não foi Informado."));
+                registrarDivida(m, "0007", QStringLiteral("A Identificação da Empresa (CNPJ/CPF) não foi Informado."));
         }
         // i.
         QString tipoContrato;
@@ -530,7 +559,7 @@ TEscritorTabela EscritorDividaPublica(const TParametrosDividas& par)
             if (tipoContrato == QLatin1String("0"))
                 tipoContrato.clear();
             if (tipoContrato.isEmpty())
-                registrarDivida(m, "0008", QStringLiteral("Conteúdo do campo"),
+                registrarDivida(m, "0008",
                                 QStringLiteral("O conteúdo do campo \"CONT_Tipo\" (\"") + tipoContrato
                                     + QStringLiteral("\") não pertence ao intervalo de valores válidos (\"1...21\")."));
         }
@@ -643,7 +672,8 @@ QString sqlParte(const TContextoRodada& rod, QVariantList& p, const TParteMovime
 }
 
 // The commitment's (E) budget line (D): by the year's policy, or by its FICHA
-// within the partition (`porChaveNatural`).
+// within the partition (`porChaveNatural`). A movement is its budget line's
+// entity's: a commitment whose line is not found gives no movement (inner join).
 QString fichaDoEmpenho(const TContextoRodada& rod, bool porChaveNatural = false)
 {
     return CondicaoJuncao(porChaveNatural || rod.Politica().juncoesPorChaveNatural, juncao::FichaDespesa,
@@ -659,14 +689,14 @@ QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametro
     const bool natural = par.movimentoModuloPorChaveNatural;
     const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON ")
                                + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("E"))
-                               + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
+                               + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DESDIS D ON ")
                                + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
     const QString rateio = QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
                            + rod.FiltraDB(QStringLiteral("E"))
                            + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
                            + rod.FiltraDB(QStringLiteral("S"))
                            + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
-                           + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON ")
+                           + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" INNER JOIN DESDIS D ON ")
                            + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
         return {tipo,
@@ -726,7 +756,7 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod, const TParam
           + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMLIQ = A.NUMSUB")
           + rod.FiltraDB(QStringLiteral("S"))
           + QStringLiteral(" INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = S.FK_DIVIDA_PARCELA")
-          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" LEFT JOIN DESDIS D ON ") + fichaDoEmpenho(rod)
+          + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DESDIS D ON ") + fichaDoEmpenho(rod)
           + rod.FiltraDB(QStringLiteral("D"));
     const QString pagamento
         = QStringLiteral("DIVIDA_PARCELA_MOV A INNER JOIN DIVIDA_PARCELA P ON P.PK_DIVIDA_PARCELA = A.FK_DIVIDA_PARCELA")
@@ -736,7 +766,7 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod, const TParam
           + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
           + rod.FiltraDB(QStringLiteral("S"))
           + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
-          + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" LEFT JOIN DESDIS D ON D.FICHA = ")
+          + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" INNER JOIN DESDIS D ON D.FICHA = ")
           + (par.movimentoPagoPelaFichaDoEmpenho ? QStringLiteral("E.FICHA") : QStringLiteral("A.FICHA"))
           + rod.FiltraDB(QStringLiteral("D"));
     const QString parcela
@@ -830,16 +860,12 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
         const QString empenho = texto(m, "EMP_NUMERO");
         const QString parcela = texto(m, "MDVPB_NUMPARCELA");
         if (pagamento && EmBranco(parcela))
-            m.RegistrarOcorrencia(
-                QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"), QStringLiteral("Número da Parcela"), QStringLiteral("E"),
-                arq.tag, QStringLiteral("Número da Parcela da Divida não pode ser vazio"),
-                QStringLiteral("Entre no Módulo Dadire > Parcela > e altere a Parcela do Empenho: ") + empenho,
-                m.CdsGeral.RecNo());
+            RegistrarAchado(m, AchadosDividas(), QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"),
+                            QStringLiteral("Número da Parcela da Divida não pode ser vazio"), m.CdsGeral.RecNo(), empenho);
         if (EmBranco(texto(m, "DVPB_NUMSEQUENCIAL")))
-            m.RegistrarOcorrencia(
-                QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"), QStringLiteral("Número da Dívida"), QStringLiteral("E"),
-                arq.tag, QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho,
-                QStringLiteral("Entre no Módulo Dadire > Empenho > e altere o Empenho: ") + empenho, m.CdsGeral.RecNo());
+            RegistrarAchado(m, AchadosDividas(), QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"),
+                            QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho, m.CdsGeral.RecNo(),
+                            empenho);
         const int r = saida.appendRow();
         Definir(saida, r, "DVPB_NumSequencial", inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
         Definir(saida, r, "MDVPB_Data", D(texto(m, "MDVPB_DATA")));

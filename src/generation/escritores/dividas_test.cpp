@@ -163,6 +163,20 @@ TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
     EXPECT_EQ(Ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
 }
 
+// A movement is its budget line's: run for every entity ("0", no entity filter),
+// the commitments whose budget line is not found (no FK_DESDIS in 2026) give no
+// movement, as with an entity chosen, instead of rows with no entity, organ or unit.
+TEST_F(Dividas2026, ACommitmentWithoutItsBudgetLineGivesNoMovementForAnyEntity)
+{
+    executar(QStringLiteral("UPDATE DESPES SET FK_DESDIS = NULL"));
+    fbtest::PedidoGeracao p{
+        TiposCarga::CargaMensal, QStringLiteral("0"), QStringLiteral("03"), {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}};
+    p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
+    rodarPedido("todas_sem_ficha", p);
+    EXPECT_EQ(Ler(saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
+    EXPECT_EQ(achados().toStdString(), "");
+}
+
 // The revenue code of inscription 12 (of the process-number revenue in the
 // fixture) as each case resolves it, in March's non-tax inscription file.
 struct CasoReceita
@@ -429,6 +443,21 @@ TEST_F(Dividas2026, EachDebtorOfAnActiveDebtsCodeGivesItsRowsBeforeTheSum)
     EXPECT_EQ(linhas("EXECUCAO_DIV_ATIVA_TRIBUTARIA", "EDAT_Valor"),
               QStringList({QStringLiteral("11144477735|500.00"), QStringLiteral("15024018000109|500.00")}));
     EXPECT_EQ(linhas("EXECUCAO_DIV_ATIVA_NAO_TRIBUT", "EDANT_Valor"), QStringList({QStringLiteral("12345678909|40.00")}));
+}
+
+// A non-tax inscription without a debtor is an error of its file, titled by the
+// debtor's code and pointed at the inscription screen.
+TEST_F(Dividas2026, AnInscriptionWithoutDebtorIsAnError)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_INSCDIVNTRIB SET CODIF = NULL WHERE CODIGO = 12 AND DB = 3"));
+    rodar("sem_devedor", TiposCarga::CargaMensal, "03", {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT")});
+    QStringList obtido;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        if (r.erro.endsWith(QLatin1String(".0001")))
+            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.problema + QLatin1Char('|') + r.solucao;
+    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+              "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0001|Código do Devedor|Código do Devedor não pode ser vazio (Código "
+              "Cadastro:12)|Módulo ZOV - EV > Lançamento Manual > Dívida Ativa > NÃO Tributária");
 }
 
 // A contracted amount too long for its field is not cut into another amount: the

@@ -6,6 +6,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/achados.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
@@ -16,6 +17,30 @@
 namespace {
 
 const QString DicaTabelaDespesa = QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 1 - Tabela da Despesa");
+const QString DicaProjetoAtividade = QStringLiteral("PPA > Programas > Programas - Metas - Ações");
+
+// UNIDADE_ORCAMENTARIA.00003's title is the year's (tituloUnidadeSemNome).
+const TTabelaAchados& AchadosEstruturaOrcamento()
+{
+    static const TTabelaAchados tabela = {
+        {"ORGAO.00001", "Nome do Orgão", "E", DicaTabelaDespesa},
+        {"ORGAO.00002", "Código do Orgão", "E", DicaTabelaDespesa},
+        {"ORGAO.00003", "Código do Orgão", "E",
+         DicaTabelaDespesa
+             + QStringLiteral(". (Só pode haver um orgão para cada entidade. Tente "
+                              "cadastrar um orgão diferente para cada entidade)")},
+        {"ORGAO_TIPO.00001", "Tipo do Orgão", "E", QStringLiteral("Módulo Aplic > Configurações > Tipo de Orgão")},
+        {"UNIDADE_ORCAMENTARIA.00001", "Número da Lei", "E", QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária")},
+        {"UNIDADE_ORCAMENTARIA.00002", "Ano da Lei", "E",
+         QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária e > 01 - Cad. Leis")},
+        {"UNIDADE_ORCAMENTARIA.00003", "Nome do Orgão", "E", DicaTabelaDespesa},
+        {"UNIDADE_ORCAMENTARIA.00003", "Ano da Lei", "E", DicaTabelaDespesa},
+        {"PROGRAMA.00001", "Objetivo do Programa", "E", QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores ")},
+        {"PROGRAMA.00002", "Nome do Programa", "E", QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa")},
+        {"PROJETO_ATIVIDADE.00001", "Projeto Atividade", "E", DicaProjetoAtividade},
+    };
+    return tabela;
+}
 
 bool cargaMensal(const TContextoRodada& rod)
 {
@@ -194,24 +219,17 @@ TEscritorTabela EscritorOrgao(const TContextoRodada& rodada, const TParametrosEs
         const QString nome = texto(m, "ORG_NOME");
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(nome))
-            m.RegistrarOcorrencia(QStringLiteral("ORGAO.00001"), QStringLiteral("Nome do Orgão"), QStringLiteral("E"), arq.tag,
-                                  QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'),
-                                  DicaTabelaDespesa, linha);
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO.00001"),
+                            QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'), linha);
         if (codigo.size() > 2)
-            m.RegistrarOcorrencia(
-                QStringLiteral("ORGAO.00002"), QStringLiteral("Código do Orgão"), QStringLiteral("E"), arq.tag,
-                QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigo + QLatin1Char(')'),
-                DicaTabelaDespesa, linha);
+            RegistrarAchado(
+                m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO.00002"),
+                QStringLiteral("Código do Orgão não pode ser maior que 2 Digitos (Orgão:") + codigo + QLatin1Char(')'), linha);
         const QString cortado = codigo.left(2);
         for (int r = 0; r < saida.rowCount(); ++r)
             if (saida.value(r, QStringLiteral("ORG_Codigo")).toString() == cortado) {
-                m.RegistrarOcorrencia(QStringLiteral("ORGAO.00003"), QStringLiteral("Código do Orgão"), QStringLiteral("E"),
-                                      arq.tag,
-                                      QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigo + QLatin1Char(')'),
-                                      DicaTabelaDespesa
-                                          + QStringLiteral(". (Só pode haver um orgão para cada entidade. Tente "
-                                                           "cadastrar um orgão diferente para cada entidade)"),
-                                      linha);
+                RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO.00003"),
+                                QStringLiteral("Código do Orgão em Duplicidade (Orgão: ") + codigo + QLatin1Char(')'), linha);
                 break;
             }
         // Every row is written, also after a finding.
@@ -257,10 +275,9 @@ TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rodada)
         const QString codigo = texto(m, "ORG_CODIGO");
         const QString tipo = texto(m, "ORG_TIPO");
         if (EmBranco(tipo))
-            m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo do Orgão"), QStringLiteral("E"),
-                                  arq.tag,
-                                  QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
-                                  QStringLiteral("Módulo Aplic > Configurações > Tipo de Orgão"), m.CdsGeral.RecNo());
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO_TIPO.00001"),
+                            QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
+                            m.CdsGeral.RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_Codigo", codigo);
         Definir(saida, r, "ORG_Tipo", formatado(QStringLiteral("I"), tipo.trimmed(), 0).toInt());
@@ -320,28 +337,27 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rodada, const
         const QString unidade3 = ZerosAEsquerda(unidade, 3);
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(leiNumero)) {
-            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00001"), QStringLiteral("Número da Lei"),
-                                  QStringLiteral("E"), arq.tag,
-                                  QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:") + orgao
-                                      + QLatin1Char('.') + unidade3 + QStringLiteral(" - ") + nome + QLatin1Char(')'),
-                                  QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária"), linha);
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("UNIDADE_ORCAMENTARIA.00001"),
+                            QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:") + orgao
+                                + QLatin1Char('.') + unidade3 + QStringLiteral(" - ") + nome + QLatin1Char(')'),
+                            linha);
             arq.leiNumero.clear();
         } else if (EmBranco(anoLei)) {
-            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00002"), QStringLiteral("Ano da Lei"),
-                                  QStringLiteral("E"), arq.tag,
-                                  QStringLiteral("Ano da Lei ") + leiNumero
-                                      + QStringLiteral(" da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:")
-                                      + orgao + QLatin1Char('.') + unidade3 + QLatin1Char(')'),
-                                  QStringLiteral("Menu Lanç. Manual > 07 - Unidade Orçamentária e > 01 - Cad. Leis"), linha);
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("UNIDADE_ORCAMENTARIA.00002"),
+                            QStringLiteral("Ano da Lei ") + leiNumero
+                                + QStringLiteral(" da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:") + orgao
+                                + QLatin1Char('.') + unidade3 + QLatin1Char(')'),
+                            linha);
             arq.leiNumero.clear();
         } else {
             arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), leiNumero, anoLei, texto(m, "EMPRESA"), QString(), true);
         }
         if (EmBranco(nome))
-            m.RegistrarOcorrencia(QStringLiteral("UNIDADE_ORCAMENTARIA.00003"), tituloSemNome, QStringLiteral("E"), arq.tag,
-                                  QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
-                                      + unidade3 + QLatin1Char(')'),
-                                  DicaTabelaDespesa, linha);
+            RegistrarAchadoDeTitulo(m, AchadosEstruturaOrcamento(), QStringLiteral("UNIDADE_ORCAMENTARIA.00003"),
+                                    tituloSemNome,
+                                    QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + orgao + QLatin1Char('.')
+                                        + unidade3 + QLatin1Char(')'),
+                                    linha);
         // "0" completes the unit's code on the left, or on the right when the
         // option says so; the court's field keeps three characters.
         const QString unidadeCompleta
@@ -495,13 +511,11 @@ TEscritorTabela EscritorPrograma(const TContextoRodada& rodada, const TParametro
         const QString nome = texto(m, "PRG_DESCRICAO");
         const int linha = m.CdsGeral.RecNo();
         if (EmBranco(objetivo))
-            m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00001"), QStringLiteral("Objetivo do Programa"),
-                                  QStringLiteral("E"), arq.tag, QStringLiteral("Objetivo do Programa não pode ser vazio"),
-                                  QStringLiteral("Módulo Orçamento > Despesa > Metas e Indicadores "), linha);
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROGRAMA.00001"),
+                            QStringLiteral("Objetivo do Programa não pode ser vazio"), linha);
         if (EmBranco(nome))
-            m.RegistrarOcorrencia(QStringLiteral("PROGRAMA.00002"), QStringLiteral("Nome do Programa"), QStringLiteral("E"),
-                                  arq.tag, QStringLiteral("Nome do Programa não pode ser vazio"),
-                                  QStringLiteral("Módulo Orçamento > Despesa > Tabela da Despesa"), linha);
+            RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROGRAMA.00002"),
+                            QStringLiteral("Nome do Programa não pode ser vazio"), linha);
         if (achadosAntesDaLei)
             verificarLei();
         const int r = saida.appendRow();
@@ -563,8 +577,6 @@ QString consultaProjetosPpaCadastro(const TContextoRodada& rod, bool mensal, boo
     return sql + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5, 6, 7, 8");
 }
 
-const QString DicaProjetoAtividade = QStringLiteral("PPA > Programas > Programas - Metas - Ações");
-
 // The month's projects and activities the plan did not include in the month:
 // one error each, numbered in the order of their query, for the run's entity.
 void projetosSemInclusao(TServicosEscrita& m)
@@ -581,11 +593,10 @@ void projetosSemInclusao(TServicosEscrita& m)
         if (!todas && TextoDoValor(row.value(colunaEmpresa)).trimmed().toLongLong() != entidade.toLongLong())
             continue;
         ++linha;
-        m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
-                              QStringLiteral("E"), m.Arquivo().tag,
-                              QStringLiteral("Projeto Atividade ") + TextoDoValor(row.value(colunaNumero)).trimmed()
-                                  + QStringLiteral(", esta sem lançamento e é necessário."),
-                              DicaProjetoAtividade, linha);
+        RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROJETO_ATIVIDADE.00001"),
+                        QStringLiteral("Projeto Atividade ") + TextoDoValor(row.value(colunaNumero)).trimmed()
+                            + QStringLiteral(", esta sem lançamento e é necessário."),
+                        linha);
     }
 }
 
@@ -645,10 +656,8 @@ TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rodada, const TP
     if (!mensal)
         e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             if (m.CdsGeral.Vazia())
-                m.RegistrarOcorrencia(QStringLiteral("PROJETO_ATIVIDADE.00001"), QStringLiteral("Projeto Atividade"),
-                                      QStringLiteral("E"), arq.tag,
-                                      QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."),
-                                      DicaProjetoAtividade, m.CdsGeral.RecNo());
+                RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROJETO_ATIVIDADE.00001"),
+                                QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
         };
     else if (fonte.projetosDoMesAoAbrir)
         e.aoAbrir = [f = fonte.projetosDoMesAoAbrir](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m) { f(m); };

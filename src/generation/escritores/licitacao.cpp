@@ -1,4 +1,5 @@
 #include "generation/escritores/licitacao_comum.h"
+#include "generation/escritores/modalidadeslicitacao.h"
 
 #include "generation/escritores/comum.h"
 
@@ -35,27 +36,13 @@ QString CodigoModalidade(const QString& especieTce, const QString& licit)
 {
     if (!especieTce.isNull() && !especieTce.trimmed().isEmpty())
         return especieTce.trimmed();
-    static const QList<QPair<QString, QString>> contidos = {
-        {QStringLiteral("MAT / SERV - CONVITE"), QStringLiteral("01")},
-        {QStringLiteral("OBRA CONVITE"), QStringLiteral("02")},
-        {QStringLiteral("MAT / SERV - TOMADA"), QStringLiteral("03")},
-        {QStringLiteral("OBRA TOMADA"), QStringLiteral("04")},
-        {QStringLiteral("MAT / SERV - CONCORRENCIA"), QStringLiteral("05")},
-        {QStringLiteral("OBRA CONCORRENCIA"), QStringLiteral("06")},
-    };
-    for (const auto& [textoModalidade, codigo] : contidos)
-        if (licit.contains(textoModalidade))
+    // The material/works texts anywhere in the text, the auction, dispensation and
+    // non-applicability by their beginnings, then the two trading texts anywhere.
+    for (const QString& codigo : {CodigoModalidadePor(licit, {"01", "02", "03", "04", "05", "06"}, true, false),
+                                  CodigoModalidadePor(licit, {"07", "08", "09"}, false, true),
+                                  CodigoModalidadePor(licit, {"12", "13"}, true, false)})
+        if (!codigo.isEmpty())
             return codigo;
-    if (licit.startsWith(QLatin1String("LEIL")))
-        return QStringLiteral("07");
-    if (licit.startsWith(QLatin1String("DISPENSA")))
-        return QStringLiteral("08");
-    if (licit.startsWith(QLatin1String("INEX")))
-        return QStringLiteral("09");
-    if (licit.contains(QStringLiteral("PREGÃO PRESENCIAL")))
-        return QStringLiteral("12");
-    if (licit.contains(QStringLiteral("PREGÃO ELETRÔNICO")))
-        return QStringLiteral("13");
     return QStringLiteral("08");
 }
 

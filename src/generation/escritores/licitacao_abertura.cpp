@@ -22,6 +22,15 @@ namespace {
 const QString DicaPrazo
     = QStringLiteral("Entre no Módulo Compras > Menu Licitação, aba Prazo/Condição, campo Prazo de Validade. Licitação: %1");
 
+const QString TituloDocumentoAbertura = QStringLiteral("Documento PDF ou RTF obrigatório na Abertura não encontrado!");
+
+TAchadoEscritor documentoAbertura(const char* verificacao)
+{
+    return {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(verificacao), TituloDocumentoAbertura,
+            QStringLiteral("A"),
+            QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de Documento correspondente")};
+}
+
 const QList<TAchadoEscritor>& AchadosAbertura()
 {
     static const QList<TAchadoEscritor> tabela = {
@@ -36,6 +45,14 @@ const QList<TAchadoEscritor>& AchadosAbertura()
          QStringLiteral("E"), DicaPrazo},
         {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.00030"), QStringLiteral("LIC052"), QStringLiteral("A"),
          QStringLiteral("Compras > 04 - Licitações > Aba Enquadramento > Critério de Julgamento.")},
+        // A document the opening must have published (DocumentosAbertura), by its check.
+        documentoAbertura("00001"),
+        documentoAbertura("00003"),
+        documentoAbertura("00005"),
+        documentoAbertura("00007"),
+        documentoAbertura("00008"),
+        documentoAbertura("00028"),
+        documentoAbertura("00029"),
     };
     return tabela;
 }
@@ -393,12 +410,9 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, 
         const QSet<int> publicados = documentos->value(chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), numlic));
         for (const TDocumentoAbertura& d : DocumentosAbertura())
             if (!publicados.contains(d.codigo) && (d.codigo != CodigoEstudoTecnico || parametros.aberturaExigeEstudoTecnico))
-                m.RegistrarOcorrencia(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(d.verificacao),
-                                      QStringLiteral("Documento PDF ou RTF obrigatório na Abertura não encontrado!"),
-                                      QStringLiteral("A"), arq.tag, d.texto + texto(m, "PROCLIC"),
-                                      QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de "
-                                                     "Documento correspondente"),
-                                      0);
+                RegistrarAchadoDeTitulo(m, AchadosAbertura(),
+                                        QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(d.verificacao),
+                                        TituloDocumentoAbertura, d.texto + texto(m, "PROCLIC"), 0);
     };
     return e;
 }

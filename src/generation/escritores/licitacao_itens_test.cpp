@@ -110,6 +110,18 @@ TEST_F(Licitacao2026Itens, AnItemsEstimateIsRoundedOnceFromTheExactProduct)
         << registro.toStdString();
 }
 
+// Bid 10 of another partition has a later session and a deserted item 3 in session 2: the run's
+// partition keeps its own last session (2) and decisions, so the file is the golden, without a
+// deserted row for item 3 and with the decisions of items 1 and 2.
+TEST_F(Licitacao2026Itens, ItemSituationsReadTheSessionsAndDecisionsOfTheBidsPartition)
+{
+    executar(QStringLiteral("INSERT INTO CADLIC_SESSAO (DB, NUMLIC, SESSAO, DTREAL) VALUES (4, 10, 3, '2026-03-07')"));
+    executar(QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                            "VALUES (4, 10, 2, 3, 3, NULL, 'D')"));
+    rodar("outraParticao", {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")});
+    conferirGabarito(QStringLiteral("ITEM_PROC_LICIT_SITUACAO"));
+}
+
 TEST_F(Licitacao2026Itens, OpeningNoticesMatchTheGolden)
 {
     carregar("abertura.sql");

@@ -1,6 +1,7 @@
 // The bid family's rules of the 2026 layout as tables of cases: numbering,
 // modality, commission members, item amounts, price registration, minutes and
 // the national portal's control number.
+#include "generation/escritores/contratos_comum.h"
 #include "generation/escritores/licitacao.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,55 @@ TEST(LicitacaoRegras, ModalityCodeFromTheCourtModalityOrTheText)
     }
     EXPECT_EQ(licitacao::ModalidadeFormatada(QStringLiteral("5")).toStdString(), "05");
     EXPECT_EQ(licitacao::ModalidadeFormatada(QStringLiteral("13")).toStdString(), "13");
+}
+
+// The bid files and the contract file read the same modality table, each by its
+// own rule: the bids take the material/works and trading texts anywhere and the
+// auction, dispensation and non-applicability by a beginning; the contract takes
+// the legal basis first, then the modality text, by beginnings only.
+TEST(LicitacaoRegras, BidAndContractModalityCodesShareOneTable)
+{
+    struct Caso
+    {
+        const char* texto;
+        const char* licitacao;      // CodigoModalidade(no court modality, texto)
+        const char* peloFundamento; // ModalidadeContrato: texto as the legal basis
+        const char* pelaModalidade; // ModalidadeContrato: texto as the modality text
+    };
+    const Caso casos[] = {
+        {"MAT / SERV - CONVITE", "01", "08", "01"},
+        {"OBRA CONVITE", "02", "08", "02"},
+        {"MAT / SERV - TOMADA DE PREÇOS", "03", "08", "03"},
+        {"OBRA TOMADA DE PREÇOS", "04", "08", "04"},
+        {"MAT / SERV - CONCORRENCIA", "05", "08", "05"},
+        {"COMPRA OBRA CONCORRENCIA", "06", "08", "08"}, // contained: the bids only
+        {"LEILÃO", "07", "08", "08"},                   // no auction in the contract
+        {"DISPENSA DE LICITAÇÃO", "08", "08", "08"},
+        {"INEXIGIBILIDADE", "09", "09", "08"},
+        {"INEXIGÍVEL", "09", "08", "08"}, // the bids take "INEX", the contract the whole word
+        {"PREGÃO PRESENCIAL", "12", "08", "12"},
+        {"PREGÃO ELETRÔNICO", "13", "08", "13"},
+        {"SRP PREGÃO ELETRÔNICO", "13", "08", "08"},
+        {"LEIL MAT / SERV - CONVITE", "01", "08", "08"},         // the bids: contained before beginnings
+        {"INEXIGIBILIDADE PREGÃO PRESENCIAL", "09", "09", "08"}, // the bids: beginnings before the trading texts
+        {" INEXIGIBILIDADE", "08", "08", "08"},                  // a leading blank begins with none
+        {"dispensa", "08", "08", "08"},
+        {"pregão eletrônico", "08", "08", "08"}, // compared as stored
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const QString t = QString::fromUtf8(c.texto);
+        EXPECT_EQ(licitacao::CodigoModalidade(QString(), t).toStdString(), c.licitacao);
+        EXPECT_EQ(contratos::ModalidadeContrato(QString(), t, QString()).toStdString(), c.peloFundamento);
+        EXPECT_EQ(contratos::ModalidadeContrato(QString(), QString(), t).toStdString(), c.pelaModalidade);
+    }
+    // The legal basis before the modality text; the court modality before both.
+    EXPECT_EQ(contratos::ModalidadeContrato(QString(), QStringLiteral("INEXIGIBILIDADE"), QStringLiteral("PREGÃO ELETRÔNICO"))
+                  .toStdString(),
+              "09");
+    EXPECT_EQ(contratos::ModalidadeContrato(QStringLiteral(" 10 "), QStringLiteral("DISPENSA"), QStringLiteral("OBRA CONVITE"))
+                  .toStdString(),
+              "10");
 }
 
 TEST(LicitacaoRegras, BidNumberIsElevenDigitsSlashYear)

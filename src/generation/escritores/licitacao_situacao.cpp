@@ -23,11 +23,37 @@ namespace {
 const QString DicaDocumentosModelo
     = QStringLiteral("Compras > 04 - Licitações > Doctos > Imprimir, Criar o Modelo de Documento correspondente");
 
+QString tituloDocumentoHomologacao(int codigo, const QString& grupo)
+{
+    return QStringLiteral("Documento ") + (codigo == 13 ? QStringLiteral("RTF") : QStringLiteral("PDF"))
+           + QStringLiteral(" obrigatório na ") + grupo + QStringLiteral(" não encontrado!");
+}
+
+TAchadoEscritor documentoHomologacao(int codigo, const char* grupo)
+{
+    return {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.%1").arg(codigo, 5, 10, QLatin1Char('0')),
+            tituloDocumentoHomologacao(codigo, QString::fromUtf8(grupo)), QStringLiteral("A"), DicaDocumentosModelo};
+}
+
 const QList<TAchadoEscritor>& AchadosSituacao()
 {
     static const QList<TAchadoEscritor> tabela = {
         {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.00001"), QStringLiteral("Data do Julgamento"), QStringLiteral("E"),
          QStringLiteral("Entre no Módulo Compras > Menu Licitações > Fases da Licitações e altere a licitação: %1")},
+        // A document the homologation must have published, by group of modality
+        // (GruposHomologacao): the court code of the document, titled by the group.
+        documentoHomologacao(11, "Homologação de Pregão"),
+        documentoHomologacao(12, "Homologação de Pregão"),
+        documentoHomologacao(13, "Homologação de Pregão"),
+        documentoHomologacao(14, "Homologação de Pregão"),
+        documentoHomologacao(15, "Homologação de Pregão"),
+        documentoHomologacao(11, "Dispensa/Inexigibilidade"),
+        documentoHomologacao(13, "Dispensa/Inexigibilidade"),
+        documentoHomologacao(11, "Concorrência"),
+        documentoHomologacao(12, "Concorrência"),
+        documentoHomologacao(13, "Concorrência"),
+        documentoHomologacao(14, "Concorrência"),
+        documentoHomologacao(15, "Concorrência"),
     };
     return tabela;
 }
@@ -312,12 +338,10 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rodad
             for (const TDocumentoHomologacao& d : DocumentosHomologacao()) {
                 if (!g.codigos.contains(d.codigo) || publicados.contains(d.codigo))
                     continue;
-                const QString titulo = QStringLiteral("Documento ")
-                                       + (d.codigo == 13 ? QStringLiteral("RTF") : QStringLiteral("PDF"))
-                                       + QStringLiteral(" obrigatório na ") + g.nome + QStringLiteral(" não encontrado!");
-                m.RegistrarOcorrencia(
-                    QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.%1").arg(d.codigo, 5, 10, QLatin1Char('0')), titulo,
-                    QStringLiteral("A"), arq.tag, d.texto + texto(m, "PROCLIC"), DicaDocumentosModelo, 0);
+                RegistrarAchadoDeTitulo(
+                    m, AchadosSituacao(),
+                    QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.%1").arg(d.codigo, 5, 10, QLatin1Char('0')),
+                    tituloDocumentoHomologacao(d.codigo, g.nome), d.texto + texto(m, "PROCLIC"), 0);
             }
         }
     };

@@ -124,6 +124,13 @@ QList<PacketField> LayoutAlteracaoLoa(const TFonteRecurso& fonte)
     return campos + fonterecurso::Campos(fonte, NomesFonteAlteracao);
 }
 
+namespace {
+
+const QString CadastroProjetoAtividadePpa
+    = QStringLiteral("Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial");
+
+} // namespace
+
 const TTabelaAchados& AchadosOrcamento()
 {
     static const QString dicaDotacao = QStringLiteral("Configurações > Dotação");
@@ -144,6 +151,12 @@ const TTabelaAchados& AchadosOrcamento()
                         "de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
         {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Descrição do Produto"), QStringLiteral("E"),
          QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.")},
+        // The same two findings as the plan module of the exercises before 2026 titles them.
+        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Unidade de Medida"), QStringLiteral("E"),
+         CadastroProjetoAtividadePpa
+             + QStringLiteral(".\rAcionar pesquisa da Unidade de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
+        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Indicador da Ação"), QStringLiteral("E"),
+         CadastroProjetoAtividadePpa},
         {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"), QStringLiteral("Transferencia Financeira"),
          QStringLiteral("E"), QStringLiteral("Orçamento > Cronograma > Cronograma de Transferencia Financeiras")},
         {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"), QStringLiteral("Transferência Financeira"),

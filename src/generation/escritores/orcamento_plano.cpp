@@ -75,21 +75,16 @@ QString consultaProdutosPpaCadastro(TServicosEscrita& m, bool mensal, QVariantLi
 void achadosProdutoPpaCadastro(TServicosEscrita& m, const QString& produto, const QString& unidade, const QString& indicador,
                                int linha)
 {
-    const QString cadastro = QStringLiteral("Módulo PPA/LDO > Tabelas Auxiliares > 06 - Projeto/Atividade/Operação Especial");
     if (EmBranco(unidade))
-        m.RegistrarOcorrencia(QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Unidade de Medida"),
-                              QStringLiteral("E"), m.Arquivo().tag,
-                              QStringLiteral("Unidade de Medida do TCE/MT do Indicador da Ação n.º ") + produto
-                                  + QStringLiteral(" não Informado"),
-                              cadastro
-                                  + QStringLiteral(".\rAcionar pesquisa da Unidade de Medida TCE > Novo > Completar "
-                                                   "relacionamento TCE-MT."),
-                              linha);
+        RegistrarAchadoDeTitulo(m, AchadosOrcamento(), QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"),
+                                QStringLiteral("Unidade de Medida"),
+                                QStringLiteral("Unidade de Medida do TCE/MT do Indicador da Ação n.º ") + produto
+                                    + QStringLiteral(" não Informado"),
+                                linha);
     if (EmBranco(indicador))
-        m.RegistrarOcorrencia(QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Indicador da Ação"),
-                              QStringLiteral("E"), m.Arquivo().tag,
-                              QStringLiteral("Indicador da Ação n.º ") + produto + QStringLiteral(" não Informado"),
-                              cadastro, linha);
+        RegistrarAchadoDeTitulo(m, AchadosOrcamento(), QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"),
+                                QStringLiteral("Indicador da Ação"),
+                                QStringLiteral("Indicador da Ação n.º ") + produto + QStringLiteral(" não Informado"), linha);
 }
 
 // The products of the plan tables: the planning load those of the plan's

@@ -7,6 +7,7 @@
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/achados.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/decimal.h"
 
@@ -18,6 +19,17 @@
 #include <memory>
 
 namespace {
+
+// The plan files' findings; PPA..00001's hint takes the programme, function,
+// subfunction and action of the goal.
+const TTabelaAchados& AchadosPlanejamento()
+{
+    static const TTabelaAchados tabela = {
+        {"PPA..00001", "PPA.", "A", QStringLiteral("PPA > Programas do PPA > Programas, rever dados do Programa: %1")},
+        {"LDO.00001", "Ano da LDO", "E", QStringLiteral("PPA > Lei do PPA > Ano inicial do PPA e da LDO")},
+    };
+    return tabela;
+}
 
 bool cargaMensal(const TContextoRodada& rod)
 {
@@ -205,12 +217,10 @@ TEscritorTabela EscritorPpa(const TContextoRodada& rodada, const TParametrosPlan
         arq.leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
                                        texto(m, "EMPRESA"), QStringLiteral("07"), true);
         if (!mensal && (zero(financeira) || zero(fisica)))
-            m.RegistrarOcorrencia(QStringLiteral("PPA..00001"), QStringLiteral("PPA."), QStringLiteral("A"), arq.tag,
-                                  QStringLiteral("Valor da Meta Financeira ou Meta Fisica com Zero."),
-                                  QStringLiteral("PPA > Programas do PPA > Programas, rever dados do Programa: ") + programa
-                                      + QStringLiteral(" Função: ") + funcao + QStringLiteral(" Subfunção: ") + subfuncao
-                                      + QStringLiteral(" Ação: ") + acao,
-                                  0);
+            RegistrarAchado(m, AchadosPlanejamento(), QStringLiteral("PPA..00001"),
+                            QStringLiteral("Valor da Meta Financeira ou Meta Fisica com Zero."), 0,
+                            programa + QStringLiteral(" Função: ") + funcao + QStringLiteral(" Subfunção: ") + subfuncao
+                                + QStringLiteral(" Ação: ") + acao);
         if (omiteAnoSemMeta && !mensal && (zero(financeira) || zero(fisica)))
             return;
         const int r = saida.appendRow();
@@ -533,12 +543,11 @@ TDescricaoArquivo DescricaoLdoCadastroPpa(const TParametrosLdo& parametros)
         // The goals are those of the LDO's year in the plan: an LDO year outside the
         // plan has none to send, so the file does not go and the run goes on.
         if (comValores && anoLdo < 0 && !acoes.isEmpty()) {
-            m.RegistrarOcorrencia(QStringLiteral("LDO.00001"), QStringLiteral("Ano da LDO"), QStringLiteral("E"),
-                                  m.Arquivo().tag,
-                                  QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
-                                                 "no arquivo LDO.XML.")
-                                      .arg(exercicioLdo),
-                                  QStringLiteral("PPA > Lei do PPA > Ano inicial do PPA e da LDO"), 0);
+            RegistrarAchado(m, AchadosPlanejamento(), QStringLiteral("LDO.00001"),
+                            QStringLiteral("O ano da LDO (%1) não é um dos quatro anos do PPA: não há metas a enviar "
+                                           "no arquivo LDO.XML.")
+                                .arg(exercicioLdo),
+                            0);
             return TSeguimentoArquivo::Descartar;
         }
         m.Progresso().ProgParcialIniciar(int(acoes.size()) + 1);

@@ -17,8 +17,10 @@ void RegistrarAchadoDeTitulo(TServicosEscrita& m, const TTabelaAchados& tabela, 
             QString dica = a.dica;
             for (qsizetype i = detalhesDica.size(); i >= 1; --i)
                 dica.replace(QLatin1Char('%') + QString::number(i), detalhesDica.at(i - 1));
-            const QString tituloRegistrado
-                = a.titulo == TituloTabelaReceitaDaRodada() ? m.TituloEspecificacaoReceita() : a.titulo;
+            const QString tituloRegistrado = a.titulo == TituloTabelaReceitaDaRodada() ? m.TituloEspecificacaoReceita()
+                                             : a.titulo == TituloTabelaReceitaDaRodadaCortado()
+                                                 ? m.TituloEspecificacaoReceita().chopped(1)
+                                                 : a.titulo;
             m.RegistrarOcorrencia(a.codigo, tituloRegistrado, a.tipo, m.Arquivo().tag, problema, dica, linha);
             return;
         }

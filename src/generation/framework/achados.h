@@ -22,6 +22,12 @@ inline const QString& TituloTabelaReceitaDaRodada()
     static const QString marcador = QStringLiteral("<Tabela de Especificação Receitas do ano>");
     return marcador;
 }
+// The same title one character short, as some layouts give it.
+inline const QString& TituloTabelaReceitaDaRodadaCortado()
+{
+    static const QString marcador = QStringLiteral("<Tabela de Especificação Receitas do ano, um caractere a menos>");
+    return marcador;
+}
 
 // Records the finding `codigo` of the table (the first of that code) for the
 // current file with the row's `problema` and record `linha`; a hint with "%1"
