@@ -550,20 +550,20 @@ TEST_F(EscalaDemo, EveryMonthHoldsItsShareAndDecemberNTimesItsOwn)
         SCOPED_TRACE(m.nome);
         const QString consulta = QString::fromLatin1(m.consulta);
         const QString livre = QStringLiteral("AND ") + CadeiaLivre.arg(QString::fromLatin1(m.cadeia));
-        auto base = [&](const QString& mes) { return contar(tr, consulta.arg(mes, QStringLiteral("< 100000"), livre)); };
+        auto baseDoMes = [&](const QString& mes) { return contar(tr, consulta.arg(mes, QStringLiteral("< 100000"), livre)); };
         auto copias = [&](const QString& mes, const QString& cadeia) {
             return contar(tr, consulta.arg(mes, QStringLiteral(">= 100000"), cadeia));
         };
-        const qint64 baseAteNovembro = base(QStringLiteral("<= 11"));
+        const qint64 baseAteNovembro = baseDoMes(QStringLiteral("<= 11"));
         EXPECT_GT(baseAteNovembro, 0);
-        EXPECT_GT(base(QStringLiteral("= 12")), 0);
+        EXPECT_GT(baseDoMes(QStringLiteral("= 12")), 0);
         for (int mes = 1; mes <= 11; ++mes) {
             SCOPED_TRACE(mes);
             EXPECT_EQ(copias(QStringLiteral("= %1").arg(mes), livre), Rodadas * baseAteNovembro);
             // every month has its movements, the chains on a bid too
             EXPECT_GT(copias(QStringLiteral("= %1").arg(mes), QString()), 0);
         }
-        EXPECT_EQ(copias(QStringLiteral("= 12"), livre), (Escala - 1) * base(QStringLiteral("= 12")));
+        EXPECT_EQ(copias(QStringLiteral("= 12"), livre), (Escala - 1) * baseDoMes(QStringLiteral("= 12")));
         EXPECT_EQ(copias(QStringLiteral("= 12"), QString()), copias(QStringLiteral("= 12"), livre));
     }
     // the journal of the copied events follows them: every month has its entries

@@ -429,10 +429,10 @@ TEST_F(PartidaBancoTest, DuplicateDocumentsOfAnotherPartitionAreLeftAsTheyWere)
 {
     // Both municipalities hold the same document twice; the run of partition 2
     // cleans its own rows only.
-    for (int db : {1, 1, 2, 2, 2})
+    for (int particao : {1, 1, 2, 2, 2})
         sql(QStringLiteral("INSERT INTO ZOVEV_DOCDIVERSOS (DB, EMPRESA, DD_NUMERO, DD_EXERCICIO, DD_MESCOMPETENCIA) "
                            "VALUES (%1, 1, '10', '2026', '03')")
-                .arg(db));
+                .arg(particao));
     const TAmbientePartida particao2{
         base.get(), [](const QString& alias, const QString& c) { return QStringLiteral(" %1 %2.DB = 2 ").arg(c, alias); }};
     EXPECT_EQ(RemoverDuplicadosDocDiversos(particao2), 2);
@@ -490,16 +490,16 @@ TEST_F(PartidaBancoTest, AClearingThatFailsHalfWayChangesNeitherTableAndShowsThe
 // partitions (no condition) every row counts, as before.
 TEST_F(PartidaBancoTest, SentMarksAndPickedBidsKeepToTheSessionsPartition)
 {
-    const auto licitacao = [this](int db, int numlic, const char* enviado) {
+    const auto licitacao = [this](int particao, int numlic, const char* enviado) {
         const QString e = enviado ? QStringLiteral("'%1'").arg(QLatin1String(enviado)) : QStringLiteral("NULL");
         sql(QStringLiteral("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, DTENVIO_TCE, ENVIOTCE) "
                            "VALUES (%1, 1, %2, '00000%2/26', 'obra', '2026-02-0%2', '2026-03-15', %3)")
-                .arg(db)
+                .arg(particao)
                 .arg(numlic)
                 .arg(e));
         sql(QStringLiteral("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, DTENVIO_TCE, ENVIOU_TCE) "
                            "VALUES (%1, 1, %2, '2026-03-15', %3)")
-                .arg(db)
+                .arg(particao)
                 .arg(numlic)
                 .arg(e));
     };
@@ -594,17 +594,18 @@ TEST_F(PartidaBancoTest, BidPickerTakesTheLatestPublicationByHourWhereTheDatabas
 
     fbtest::TempDatabase semHora;
     {
-        fb::Attachment att(semHora.params());
-        geracaotest::aplicarContabil(att);
-        fb::runScript(att, QStringLiteral("ALTER TABLE PUBLICLIC DROP HORAPUB; COMMIT;"
-                                          "INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) "
-                                          "VALUES (1, 1, 1, '000123/26', 'obra', '2026-02-01', '1');"
-                                          "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', 5);"
-                                          "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', 1);"
-                                          "COMMIT;"));
+        fb::Attachment attSemHora(semHora.params());
+        geracaotest::aplicarContabil(attSemHora);
+        fb::runScript(attSemHora,
+                      QStringLiteral("ALTER TABLE PUBLICLIC DROP HORAPUB; COMMIT;"
+                                     "INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) "
+                                     "VALUES (1, 1, 1, '000123/26', 'obra', '2026-02-01', '1');"
+                                     "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', 5);"
+                                     "INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', 1);"
+                                     "COMMIT;"));
     }
-    fb::Attachment att(semHora.params());
-    TBaseGeracaoFb baseSemHora(att);
+    fb::Attachment attBase(semHora.params());
+    TBaseGeracaoFb baseSemHora(attBase);
     const QList<TLicitacaoTemp> semColuna = LicitacoesTemp::Carregar(baseSemHora, amb.filtraDB, "1", false, 1);
     ASSERT_EQ(semColuna.size(), 1);
     EXPECT_EQ(semColuna.at(0).TIPOPUB, QStringLiteral("05 - HOMOLOGAÇÃO"));

@@ -940,7 +940,7 @@ TEST(PlanosConsultas, CommandLineReportsALookUpRunOncePerRowOfItsFile)
 {
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    const QString arquivo = QDir(pasta.path()).filePath(QStringLiteral("consultas.bin"));
+    const QString arquivoConsultas = QDir(pasta.path()).filePath(QStringLiteral("consultas.bin"));
     const QString nome
         = QStringLiteral("SELECT FIRST 1 F.NOME FROM DESFOR F\n WHERE F.INSMF = ? AND F.DB = 1 ORDER BY F.CODIF");
     const QString documento = QStringLiteral(
@@ -956,11 +956,11 @@ TEST(PlanosConsultas, CommandLineReportsALookUpRunOncePerRowOfItsFile)
     registrar("CONTRATO.XML", documento, 40);
     gravadas.append({QStringLiteral("CONTRATO_APOSTILAMENTO.XML"), principal, {}, 0});
     registrar("CONTRATO_APOSTILAMENTO.XML", nome, 3);
-    SalvarConsultasRegistradas(arquivo, gravadas);
+    SalvarConsultasRegistradas(arquivoConsultas, gravadas);
     fbtest::TempDatabase db;
     QString texto;
     QTextStream s(&texto);
-    EXPECT_EQ(ExecutarPlanosConsultas({"--planos", arquivo, "--banco", db.file()}, s), 1) << texto.toStdString();
+    EXPECT_EQ(ExecutarPlanosConsultas({"--planos", arquivoConsultas, "--banco", db.file()}, s), 1) << texto.toStdString();
     EXPECT_EQ(texto, QStringLiteral("PLANO\tCONTRATO.XML\tDESFOR\tF\tFull Scan\tconsulta por linha\t31\t"
                                     "SELECT FIRST 1 F.NOME FROM DESFOR F WHERE F.INSMF = ? AND F.DB = 1 ORDER BY F.CODIF\n"
                                     "CONSULTAS\t76\nACHADOS\t1\n"));

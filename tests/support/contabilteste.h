@@ -127,11 +127,11 @@ protected:
     {
         fb::Attachment att(db.params());
         fb::Transaction tr(att);
-        for (int particao : {3, 4})
+        for (int particaoLinha : {3, 4})
             for (const Linha& l : linhas)
                 tr.execute(QStringLiteral("INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, "
                                           "DEBIT, CREDI, AUTOMA, DISCRI) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                           {particao, l.ug, l.semChave ? fb::Value() : fb::Value(l.sequencia),
+                           {particaoLinha, l.ug, l.semChave ? fb::Value() : fb::Value(l.sequencia),
                             l.seq ? fb::Value(l.seq) : fb::Value(),
                             fb::Value(QDate::fromString(QString::fromLatin1(l.data), Qt::ISODate)), l.ie,
                             l.evento ? fb::Value(l.evento) : fb::Value(), l.balco,
@@ -142,13 +142,13 @@ protected:
     }
 
     // "SEQUENCIA=SEQ_SAGRES/IE" of a partition's lines, in key order.
-    QStringList livro(int particao)
+    QStringList livro(int particaoLivro)
     {
         fb::Attachment att(db.params());
         fb::Transaction tr(att);
         fb::Statement st(tr, QStringLiteral("SELECT SEQUENCIA, COALESCE(SEQ_SAGRES, '-'), IE, COALESCE(XML, 0) "
                                             "FROM CONDIA_TCE WHERE DB = ? ORDER BY SEQUENCIA"));
-        st.bind(0, fb::Value(particao));
+        st.bind(0, fb::Value(particaoLivro));
         st.execute();
         QStringList l;
         while (st.fetch())
@@ -158,12 +158,12 @@ protected:
         return l;
     }
 
-    QString trava(int particao, int empresa)
+    QString trava(int particaoTrava, int empresa)
     {
         fb::Attachment att(db.params());
         fb::Transaction tr(att);
         const fb::Value v = tr.queryValue(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE DB = ? AND EMPRESA = ?"),
-                                          {particao, empresa});
+                                          {particaoTrava, empresa});
         return v.isNull() ? QStringLiteral("null") : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     }
 

@@ -24,8 +24,8 @@ template <class ModuloAno>
 class Rodada : public fbtest::RodadaGabarito
 {
 public:
-    Rodada(const QString& script, const QString& pasta, int ano, const QStringList& mudancas, int anoFixtura = 0)
-        : RodadaGabarito(script, pasta, ano, mudancas, anoFixtura)
+    Rodada(const QString& script, const QString& pastaDados, int ano, const QStringList& mudancas, int anoFixtura = 0)
+        : RodadaGabarito(script, pastaDados, ano, mudancas, anoFixtura)
     {
     }
 

@@ -66,8 +66,8 @@ inline Carga LicitacoesImediatasDe(int ano, const QStringList& outros)
 class Rodada : public teste2024::RodadaFixture
 {
 public:
-    Rodada(const QString& ano, const QString& pasta, const Carga& c, const QStringList& extras = {})
-        : RodadaFixture(ano, pasta + QString::fromLatin1(c.script), extras), pasta(pasta)
+    Rodada(const QString& ano, const QString& pastaCarga, const Carga& c, const QStringList& extras = {})
+        : RodadaFixture(ano, pastaCarga + QString::fromLatin1(c.script), extras), pasta(pastaCarga)
     {
         rodada.ambiente.pathAplic = c.script == QLatin1String("diaria.sql") ? AplicCargos : AplicMunicipios;
     }

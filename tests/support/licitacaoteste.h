@@ -64,9 +64,9 @@ public:
     using Alterado = TModuloAlteradoTeste<&Modulo::Ano>;
 
 protected:
-    // `dados`: the year's data folder (ending in "/"); `dataEnvio`: the load's DTEMP.
-    Fixture(QString dados, int ano, const char* dataEnvio)
-        : dados(std::move(dados)), exercicio(ano), dataEnvio(QString::fromLatin1(dataEnvio))
+    // `pastaDados`: the year's data folder (ending in "/"); `dtEnvio`: the load's DTEMP.
+    Fixture(QString pastaDados, int ano, const char* dtEnvio)
+        : dados(std::move(pastaDados)), exercicio(ano), dataEnvio(QString::fromLatin1(dtEnvio))
     {
     }
 

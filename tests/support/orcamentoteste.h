@@ -55,8 +55,8 @@ class Rodada : public fbtest::RodadaGabarito
 public:
     using Trocado = TModuloAlteradoTeste<Ano>;
 
-    Rodada(const QString& pasta, const QStringList& mudancas = {})
-        : RodadaGabarito(pasta + QStringLiteral("orcamento.sql"), pasta, Exercicio, mudancas)
+    Rodada(const QString& pastaDados, const QStringList& mudancas = {})
+        : RodadaGabarito(pastaDados + QStringLiteral("orcamento.sql"), pastaDados, Exercicio, mudancas)
     {
         QFile f(aplic.path() + QStringLiteral("/ESPECIFICACAO_RECEITA_%1.xml").arg(Exercicio));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));

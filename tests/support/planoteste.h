@@ -68,8 +68,8 @@ public:
     // The year's module with one change of its value.
     using Alterado = TModuloAlteradoTeste<&ModuloAno::Ano>;
 
-    Rodada(const QString& pasta, int ano, const QStringList& mudancas)
-        : RodadaGabarito(pasta + QStringLiteral("plano.sql"), pasta, ano, mudancas)
+    Rodada(const QString& pastaDados, int ano, const QStringList& mudancas)
+        : RodadaGabarito(pastaDados + QStringLiteral("plano.sql"), pastaDados, ano, mudancas)
     {
     }
 

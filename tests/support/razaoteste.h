@@ -84,10 +84,12 @@ protected:
     // `colunasRazao` the ledger's columns a case compares before and after a run. The fixture
     // locks entity 1 of partition 3 on 30 June of the year, entity 2 on 31 May, and entity 1 of
     // partition 4 not at all.
-    RazaoTeste(const QString& dados, const QString& script, int ano, const char* colunasRazao = "DB, SEQUENCIA, SEQ_SAGRES, IE")
-        : dados(dados), ano(ano), travasIniciais{QStringLiteral("3|1|30/06/%1").arg(ano),
-                                                 QStringLiteral("3|2|31/05/%1").arg(ano), QStringLiteral("4|1|NULL")},
-          r{dados + script, dados, ano}, colunasRazao(QString::fromLatin1(colunasRazao))
+    RazaoTeste(const QString& pastaDados, const QString& script, int anoRazao,
+               const char* colunas = "DB, SEQUENCIA, SEQ_SAGRES, IE")
+        : dados(pastaDados),
+          ano(anoRazao), travasIniciais{QStringLiteral("3|1|30/06/%1").arg(anoRazao),
+                                        QStringLiteral("3|2|31/05/%1").arg(anoRazao), QStringLiteral("4|1|NULL")},
+          r{pastaDados + script, pastaDados, anoRazao}, colunasRazao(QString::fromLatin1(colunas))
     {
     }
 

@@ -119,7 +119,7 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento()
     return c;
 }
 
-TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorAdiantamento(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAdiantamento;
@@ -190,7 +190,7 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rod, const TParametr
     return e;
 }
 
-TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
     const bool historica = parametros.adiantamentoMatriculaHistorica;
     TEscritorTabela e;

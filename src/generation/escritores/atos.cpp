@@ -663,13 +663,13 @@ void mapearDecretoPatrimonio(const TContextoRodada& rod, TContextoArquivo& arq, 
 
 } // namespace
 
-TEscritorTabela EscritorDecreto(const TContextoRodada& rod, const TParametrosAtos& parametros)
+TEscritorTabela EscritorDecreto(const TContextoRodada& rodada, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DECRETO");
     e.campos = LayoutDecreto();
     e.filtroEntidade = true;
-    const bool patrimonio = rod.tipoCarga == TiposCarga::Patrimonio;
+    const bool patrimonio = rodada.tipoCarga == TiposCarga::Patrimonio;
     if (patrimonio)
         definirConsulta(e, consultaDecretoPatrimonio);
     else
@@ -766,7 +766,7 @@ void exportarPdfDocumento(TServicosEscrita& m, const char* codigoErro, const QSt
 
 } // namespace
 
-TEscritorTabela EscritorDocumentoDiverso(const TContextoRodada& rod, const TParametrosAtos& parametros)
+TEscritorTabela EscritorDocumentoDiverso(const TContextoRodada& rodada, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOCUMENTO_DIVERSO");
@@ -814,7 +814,7 @@ TEscritorTabela EscritorDocumentoDiverso(const TContextoRodada& rod, const TPara
 
 // ---- DOCUMENTO_DIVERSO_PUBLICACAO ------------------------------------------------------------------------
 
-TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rod, const TParametrosAtos& parametros)
+TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rodada, const TParametrosAtos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO");

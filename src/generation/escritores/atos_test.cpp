@@ -378,18 +378,18 @@ TEST_F(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
     int n = 0;
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.tipo.toStdString());
-        fbtest::RodadaGeracao rodada;
+        fbtest::RodadaGeracao rodadaCarga;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::number(++n));
-        const QString saida = rodada.saida;
+        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::number(++n));
+        const QString saidaCarga = rodadaCarga.saida;
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
-            EXPECT_GE(Ler(saida + a + QStringLiteral(".XML")).count("<ROW "), 1);
+            EXPECT_GE(Ler(saidaCarga + a + QStringLiteral(".XML")).count("<ROW "), 1);
         }
         // Every PDF the files name from a stored name is beside them, a PDF from its first bytes.
-        for (const QString& f : QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
-            EXPECT_TRUE(Ler(saida + f).startsWith("%PDF-1.4")) << f.toStdString();
+        for (const QString& f : QDir(saidaCarga).entryList({QStringLiteral("*.PDF")}, QDir::Files))
+            EXPECT_TRUE(Ler(saidaCarga + f).startsWith("%PDF-1.4")) << f.toStdString();
     }
 }
 

@@ -226,12 +226,12 @@ int larguraDoCampo(const DataPacket& saida, const char* campo)
 
 // ---- AGENCIA -----------------------------------------------------------------
 
-TEscritorTabela EscritorAgencia(const TContextoRodada& rod)
+TEscritorTabela EscritorAgencia(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("AGENCIA");
     e.campos = LayoutAgencia();
-    const bool noMes = rod.tipoCarga == TiposCarga::CargaMensal || rod.tipoCarga == TiposCarga::ContratoConvenio;
+    const bool noMes = rodada.tipoCarga == TiposCarga::CargaMensal || rodada.tipoCarga == TiposCarga::ContratoConvenio;
     definirConsulta(e, [noMes](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         QString janela;
         if (noMes) {
@@ -276,12 +276,12 @@ TEscritorTabela EscritorAgencia(const TContextoRodada& rod)
 
 // ---- CONTA_BANCARIA ----------------------------------------------------------
 
-TEscritorTabela EscritorContaBancaria(const TContextoRodada& rod, const TParametrosBancos& par)
+TEscritorTabela EscritorContaBancaria(const TContextoRodada& rodada, const TParametrosBancos& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA");
     e.campos = par.layoutContaBancaria.isEmpty() ? LayoutContaBancaria() : par.layoutContaBancaria;
-    const bool inicial = rod.tipoCarga == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
+    const bool inicial = rodada.tipoCarga == TiposCarga::CargaInicial && !par.contasAbertasNoMesEmTodaCarga;
     const bool semAbertura2009 = par.contasAbertasNoMesEmTodaCarga;
     definirConsulta(
         e, [inicial, semAbertura2009](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
@@ -340,7 +340,7 @@ QString contasEncerradasNoMes(const TContextoRodada& rod, QVariantList& p, const
            + QStringLiteral(" ORDER BY A.CONTA");
 }
 
-TEscritorTabela EscritorContaBancariaInativa(const TContextoRodada& rod)
+TEscritorTabela EscritorContaBancariaInativa(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA_INATIVA");
@@ -366,7 +366,7 @@ TEscritorTabela EscritorContaBancariaInativa(const TContextoRodada& rod)
 
 // ---- CONTA_BANCARIA_REATIVADA ------------------------------------------------
 
-TEscritorTabela EscritorContaBancariaReativada(const TContextoRodada& rod)
+TEscritorTabela EscritorContaBancariaReativada(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA_REATIVADA");
@@ -430,7 +430,7 @@ TDocumentosConta lerDocumentosInativacao(TServicosEscrita& m)
     return documentos;
 }
 
-TEscritorTabela EscritorContaBancariaInatDocumento(const TContextoRodada& rod, const TParametrosBancos& par)
+TEscritorTabela EscritorContaBancariaInatDocumento(const TContextoRodada& rodada, const TParametrosBancos& par)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
@@ -671,11 +671,11 @@ void verificarSaldos(TServicosEscrita& m)
     const int entidade = m.Rodada().entidadeTexto.trimmed().toInt(&ok);
     if (!ok || entidade == 0)
         return;
-    const QString conciliado
+    const QString sqlConciliado
         = QStringLiteral("SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
           + m.Rodada().FiltraDB(QStringLiteral("X"));
     const TResultadoConsulta haConciliado = m.Base().Consultar(
-        conciliado + QStringLiteral(" WHERE C.GRUPO = 5 AND X.EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("C")),
+        sqlConciliado + QStringLiteral(" WHERE C.GRUPO = 5 AND X.EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("C")),
         {d, entidade});
     if (haConciliado.linhas.isEmpty() || haConciliado.linhas.first().value(0).isNull())
         return;
@@ -707,7 +707,7 @@ void verificarSaldos(TServicosEscrita& m)
     parametros << entidade << d;
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT L.CONTA, SUM(COALESCE(L.DEBIT, 0)) - SUM(COALESCE(L.CREDI, 0)) AS SALDO_CONTABIL, (")
-            + conciliado + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?")
+            + sqlConciliado + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?")
             + m.Rodada().FiltraDB(QStringLiteral("C")) + QStringLiteral(") AS SALDO_CONCILIADO") + linhas
             + QStringLiteral(" AND L.UG = ? AND L.DATAE <= ?") + m.Rodada().FiltraDB(QStringLiteral("L"))
             + QStringLiteral(" GROUP BY L.CONTA ORDER BY L.CONTA"),
@@ -726,14 +726,14 @@ void verificarSaldos(TServicosEscrita& m)
     }
 }
 
-TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rod, const TParametrosBancos& parametros)
+TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rodada, const TParametrosBancos& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CONCILIACAO_BANCARIA");
     // A further line of an account's balance adds to the row already made.
     e.revisaLinhasGravadas = true;
     e.campos = parametros.layoutConciliacao.isEmpty() ? LayoutConciliacaoBancaria() : parametros.layoutConciliacao;
-    const bool inicial = rod.tipoCarga == TiposCarga::CargaInicial;
+    const bool inicial = rodada.tipoCarga == TiposCarga::CargaInicial;
     definirConsulta(
         e, [inicial, parametros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
             return consultaConciliacao(rod, p, inicial, parametros);

@@ -608,20 +608,20 @@ TEST_F(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
     };
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.nome);
-        fbtest::RodadaGeracao rodada;
-        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
+        fbtest::RodadaGeracao rodadaCarga;
+        rodadaCarga.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.dia = QString::fromLatin1(c.dia);
         p.particao = 1;
-        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
-            EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
+            EXPECT_GE(rodadaCarga.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
         }
-        EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
-            << rodada.achados().join(QLatin1Char('\n')).toStdString();
-        for (const QString& f : QDir(rodada.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
-            EXPECT_TRUE(rodada.arquivo(f).startsWith("%PDF-1.4")) << f.toStdString();
+        EXPECT_FALSE(rodadaCarga.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
+            << rodadaCarga.achados().join(QLatin1Char('\n')).toStdString();
+        for (const QString& f : QDir(rodadaCarga.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
+            EXPECT_TRUE(rodadaCarga.arquivo(f).startsWith("%PDF-1.4")) << f.toStdString();
     }
 }
 

@@ -146,7 +146,7 @@ const QList<PacketField>& LayoutCadastroGeralSocio()
 
 // ---- CADASTRO_GERAL -------------------------------------------------------------------
 
-TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rod, const TParametrosCadastro& parametros)
+TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rodada, const TParametrosCadastro& parametros)
 {
     TEscritorTabela e;
     e.tag = Tag;
@@ -404,7 +404,7 @@ void avisarSociosJaEnviados(TServicosEscrita& m)
 
 } // namespace
 
-TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rod, const TParametrosCadastro& parametros)
+TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rodada, const TParametrosCadastro& parametros)
 {
     const bool er011 = parametros.verificaSociosEr011;
     const bool jaEnviados = parametros.achadoSocioJaEnviado;

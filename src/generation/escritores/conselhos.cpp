@@ -90,7 +90,7 @@ const QList<PacketField>& LayoutReuniaoConselhoMunicipal()
     return c;
 }
 
-TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rod, const TParametrosConselhos& parametros)
+TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rodada, const TParametrosConselhos& parametros)
 {
     TEscritorTabela e;
     e.tag = TagMembro;
@@ -168,7 +168,7 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rod, cons
     return e;
 }
 
-TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rod)
+TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = TagReuniao;

@@ -1077,9 +1077,9 @@ TEST_F(ContabilTest, EntityCourtCodeOfEachLineAsTheMainQuerysCaseGaveIt)
     const char* contas[][2] = {{"21142010100", "2"}, {"31212010100", "2"},   {"45122020200", "2"},  {"45122020400", "2"},
                                {"11111010200", "6"}, {"11111010300", "37 "}, {"11111010400", "69"}, {"11111010500", "7"}};
     for (const auto& conta : contas)
-        for (int particao : {3, 4})
+        for (int particaoConta : {3, 4})
             sql(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (%1, '%2', 'CONTA', '%3')")
-                    .arg(particao)
+                    .arg(particaoConta)
                     .arg(QString::fromLatin1(conta[0]), QString::fromLatin1(conta[1])));
     inserir({{1, "20", "2026-03-10", "5", "4.01-01", "21142010100", "1.00", "0"},
              {2, "20", "2026-03-10", "5", "4.01-01", "31212010100", "0", "1.00"},

@@ -52,9 +52,9 @@ QString caractere(const QString& s, int posicao);
 class Composicao
 {
 public:
-    Composicao(const TContextoContaCorrente& ctx, IConsultasContaCorrente& consultas, const TSinkOcorrencia& sink,
+    Composicao(const TContextoContaCorrente& ctx, IConsultasContaCorrente& consultas, const TSinkOcorrencia& sinkOcorrencia,
                const TLinhaContaCorrente& linha)
-        : c(ctx), q(consultas), sink(sink), l(linha)
+        : c(ctx), q(consultas), sink(sinkOcorrencia), l(linha)
     {
     }
 

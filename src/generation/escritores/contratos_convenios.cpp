@@ -124,7 +124,7 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
                     const TAditivosVigentes& aditivos, const TPrimeiroConvenio& primeiros)
 {
     const QString numero = texto(m, "CONV_NUMERO");
-    const QString convenio = numero + QLatin1Char('/') + texto(m, "ANOCONVENIO");
+    const QString numeroConvenio = numero + QLatin1Char('/') + texto(m, "ANOCONVENIO");
     m.Arquivo().ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
 
     const QString lei = EmBranco(texto(m, "LEI_NUMERO")) ? QStringLiteral("0-0") : texto(m, "LEI_NUMERO");
@@ -132,11 +132,11 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
     const QString leiAno = lei.contains(QLatin1Char('-')) ? lei.section(QLatin1Char('-'), 1) : QString();
     if (parametros.leiConvenioSemNumeroRecusada && EmBranco(leiNumero))
         RegistrarAchado(m, Achados(), "CONVENIO.0001",
-                        QStringLiteral("Numero da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'),
+                        QStringLiteral("Numero da lei está inválida. (Convênio n.º ") + numeroConvenio + QLatin1Char(')'),
                         m.CdsGeral.RecNo());
     if (!lei.contains(QLatin1Char('-')))
         RegistrarAchado(m, Achados(), "CONVENIO.0001",
-                        QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + convenio + QLatin1Char(')'),
+                        QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + numeroConvenio + QLatin1Char(')'),
                         m.CdsGeral.RecNo());
 
     const bool principal = texto(m, "TIPO").startsWith(QLatin1String("CONVENIO PRINCIPAL"));
@@ -148,7 +148,7 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
         RegistrarAchado(m, Achados(), "CONVENIO.0002",
                         QStringLiteral("Data de Publicação ") + TextoDoValor(publicacao)
                             + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
-                            + QStringLiteral(" inválida. (Convênio n.º ") + convenio + QLatin1Char(')'),
+                            + QStringLiteral(" inválida. (Convênio n.º ") + numeroConvenio + QLatin1Char(')'),
                         m.CdsGeral.RecNo());
 
     TAditivoVigente aditivo = aditivos.Convenio(m);

@@ -110,10 +110,10 @@ TDescricaoArquivo DescricaoContratoApostilamento()
     });
 }
 
-TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rod, bool comContratoAnulado)
+TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rodada, bool comContratoAnulado)
 {
     // The allocation's source of resources as the year writes it, last in the layout.
-    const TFonteRecurso fonte = rod.Politica().fonteRecurso;
+    const TFonteRecurso fonte = rodada.Politica().fonteRecurso;
     TEscritorTabela e;
     e.tag = QStringLiteral("CONTRATO_DOTACAO");
     e.campos = LayoutContratoDotacao(fonte);

@@ -159,7 +159,7 @@ const QList<PacketField>& LayoutAnulacaoEstornoDiaria()
     return c;
 }
 
-TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorDiaria(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDiaria;
@@ -289,7 +289,7 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rod, const TParametrosDiar
     return e;
 }
 
-TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAnulacao;

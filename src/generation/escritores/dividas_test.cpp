@@ -556,16 +556,16 @@ TEST_F(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
     };
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.nome);
-        fbtest::RodadaGeracao rodada;
+        fbtest::RodadaGeracao rodadaCarga;
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
+        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
         for (const QString& a : c.arquivos) {
             SCOPED_TRACE(a.toStdString());
-            EXPECT_GE(rodada.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
+            EXPECT_GE(rodadaCarga.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
         }
-        EXPECT_FALSE(rodada.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
-            << rodada.achados().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(rodadaCarga.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
+            << rodadaCarga.achados().join(QLatin1Char('\n')).toStdString();
     }
 }
 

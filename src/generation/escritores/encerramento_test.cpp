@@ -230,25 +230,25 @@ TEST_F(Encerramento2026Demo, TheWholeYearEndLoad)
     for (const char* entidade : {"3", "1"}) {
         SCOPED_TRACE(entidade);
         const bool fundo = qstrcmp(entidade, "3") == 0;
-        fbtest::RodadaGeracao rodada;
+        fbtest::RodadaGeracao rodadaCarga;
         fbtest::PedidoGeracao p{TiposCarga::Encerramento, QString::fromLatin1(entidade), QStringLiteral("13"),
                                 fundo ? todos : daPrefeitura};
         p.particao = 1;
-        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(entidade));
-        EXPECT_TRUE(rodada.resultado);
-        EXPECT_EQ(rodada.progresso.linhas.size(), fundo ? 28 : 4);
-        for (const auto& l : rodada.progresso.linhas) {
+        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(entidade));
+        EXPECT_TRUE(rodadaCarga.resultado);
+        EXPECT_EQ(rodadaCarga.progresso.linhas.size(), fundo ? 28 : 4);
+        for (const auto& l : rodadaCarga.progresso.linhas) {
             EXPECT_TRUE(l.concluida) << l.arquivo.toStdString();
             EXPECT_NE(l.dados.status, TDmArqs::StatusArquivoNaoGerado) << l.arquivo.toStdString();
         }
-        for (const TRegistroLog& r : rodada.log.Registros()) {
+        for (const TRegistroLog& r : rodadaCarga.log.Registros()) {
             EXPECT_NE(r.erro, TDmArqs::CodigoArquivoNaoGerado) << r.Arquivo.toStdString();
             EXPECT_FALSE(r.Arquivo.startsWith(QLatin1String("RPPS_RN122020_")))
                 << r.erro.toStdString() << " " << r.problema.toStdString();
         }
         for (const QString& a : fundo ? ArquivosEncerramento() : daPrefeitura) {
             SCOPED_TRACE(a.toStdString());
-            const QString arquivo = rodada.saida + a + QStringLiteral(".XML");
+            const QString arquivo = rodadaCarga.saida + a + QStringLiteral(".XML");
             if (a == QLatin1String("DEMONSTRATIVO_COMPLEMENTAR_INVESTIMENTOS")
                 || a == QLatin1String("RPPS_RN122020_DECISOESTCE")) {
                 EXPECT_FALSE(QFile::exists(arquivo)); // no records, and empty files were not asked for
@@ -262,7 +262,7 @@ TEST_F(Encerramento2026Demo, TheWholeYearEndLoad)
         }
         if (fundo) {
             for (const char* a : {"CRP_2026_00001.PDF", "QEST_2026_00001.PDF"})
-                EXPECT_TRUE(rodada.arquivo(QString::fromLatin1(a)).startsWith("%PDF")) << a;
+                EXPECT_TRUE(rodadaCarga.arquivo(QString::fromLatin1(a)).startsWith("%PDF")) << a;
         }
     }
 }

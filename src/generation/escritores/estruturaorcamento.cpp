@@ -184,14 +184,14 @@ const QList<PacketField>& LayoutProjetoAtividadePpaCadastro()
 
 // ---- ORGAO ----------------------------------------------------------------
 
-TEscritorTabela EscritorOrgao(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros)
+TEscritorTabela EscritorOrgao(const TContextoRodada& rodada, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ORGAO");
     e.campos = LayoutOrgao();
     // A code already written is a duplicate: the mapping looks back at the rows.
     e.revisaLinhasGravadas = true;
-    const bool mensal = cargaMensal(rod);
+    const bool mensal = cargaMensal(rodada);
     // The planning and immediate-send files list the organs of every entity's
     // budget in the partition.
     e.filtroEntidade = mensal;
@@ -245,12 +245,12 @@ TEscritorTabela EscritorOrgao(const TContextoRodada& rod, const TParametrosEstru
 
 // ---- ORGAO_TIPO -------------------------------------------------------------
 
-TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rod)
+TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ORGAO_TIPO");
     e.campos = LayoutOrgaoTipo();
-    const bool mensal = cargaMensal(rod);
+    const bool mensal = cargaMensal(rodada);
     e.filtroEntidade = mensal;
     definirConsulta(
         e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
@@ -287,13 +287,13 @@ TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rod)
 
 // ---- UNIDADE_ORCAMENTARIA -----------------------------------------------------
 
-TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros)
+TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rodada, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("UNIDADE_ORCAMENTARIA");
     e.campos = LayoutUnidadeOrcamentaria();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(rod);
+    const bool mensal = cargaMensal(rodada);
     definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         if (!mensal) {
             const QString daUnidade
@@ -485,15 +485,15 @@ QString consultaProgramasTabelas(TServicosEscrita& m, bool mensal, int anoInicia
 
 } // namespace
 
-TEscritorTabela EscritorPrograma(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros)
+TEscritorTabela EscritorPrograma(const TContextoRodada& rodada, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROGRAMA");
     e.campos = LayoutPrograma();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(rod);
+    const bool mensal = cargaMensal(rodada);
     const int anoInicialPpa = parametros.anoInicialPpa;
-    const TFonteEstrutura& fonte = fontes().DaRodada(rod);
+    const TFonteEstrutura& fonte = fontes().DaRodada(rodada);
     definirConsulta(e,
                     [mensal, anoInicialPpa, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                     TServicosEscrita& m, QVariantList& p) -> QString {
@@ -642,14 +642,14 @@ QString consultaProjetosCadastro(TServicosEscrita& m, bool mensal, QVariantList&
 
 } // namespace
 
-TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rod, const TParametrosEstruturaOrcamento& parametros)
+TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rodada, const TParametrosEstruturaOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROJETO_ATIVIDADE");
-    const TFonteEstrutura& fonte = fontes().DaRodada(rod);
+    const TFonteEstrutura& fonte = fontes().DaRodada(rodada);
     e.campos = fonte.layoutProjetos();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(rod);
+    const bool mensal = cargaMensal(rodada);
     definirConsulta(e,
                     [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                      QVariantList& p) -> QString { return fonte.consultaProjetos(m, mensal, p); });

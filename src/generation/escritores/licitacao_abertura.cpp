@@ -231,7 +231,7 @@ const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");

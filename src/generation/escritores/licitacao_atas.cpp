@@ -260,7 +260,7 @@ QHash<QString, QString> exportarAtas(TServicosEscrita& m, QStringList& exportado
         }
     }
     QVariantList p;
-    const QString sql
+    const QString consulta
         = QStringLiteral("SELECT A.CONTROLE_ATA_RP AS ATA_LICITACAO, B.CONTROLE_ATA_RP AS ATA_DOCUMENTO, B.CODIF, "
                          "B.NUMERODOCUMENTO_TCE, EXTRACT(YEAR FROM A.DATAE) AS ANO_DATAE, "
                          "A.NUMLIC AS NUMLIC_ATA, B.ID_DOC, B.DB AS DB_DOC, B.TPARQDIGITAL FROM DOCUMENTOS_RTF B "
@@ -268,7 +268,7 @@ QHash<QString, QString> exportarAtas(TServicosEscrita& m, QStringList& exportado
                          "INNER JOIN MODELO_RTF C ON ")
           + documentoAta(QStringLiteral("B"), QStringLiteral("C")) + QStringLiteral(" WHERE B.ARQDIGITAL IS NOT NULL AND ")
           + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + QStringLiteral(" ORDER BY A.NUMLIC, B.ID_DOC");
-    const TResultadoConsulta r = m.Base().Consultar(sql, p);
+    const TResultadoConsulta r = m.Base().Consultar(consulta, p);
     TDocumentosRtf linhasDocumentos(m);
     for (const QList<QVariant>& linha : r.linhas) {
         auto valor
@@ -622,7 +622,7 @@ int linhaDoItemDaAta(TServicosEscrita& m, DataPacket& saida, const QString& nume
 
 } // namespace
 
-TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
@@ -737,9 +737,9 @@ void verificarModelosSemSituacao(TServicosEscrita& m)
 // The client entity as participant of every item its minutes register: the item file's
 // rows (its selection and the items it leaves out), each with the client's CNPJ and the
 // item's registered quantity.
-TEscritorTabela participantesPelosItens(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela participantesPelosItens(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e = EscritorProcLicitAtaRegPrecoItem(rod, parametros);
+    TEscritorTabela e = EscritorProcLicitAtaRegPrecoItem(rodada, parametros);
     e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
     e.campos = LayoutParticipAtaRegPrecoItem();
     // The client row of the bid's entity, else the partition's first.
@@ -791,10 +791,10 @@ TEscritorTabela participantesPelosItens(const TContextoRodada& rod, const TParam
 
 } // namespace
 
-TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& contextoRodada, const TParametrosLicitacao& parametros)
 {
     if (parametros.participanteAtaPelosItens)
-        return participantesPelosItens(rod, parametros);
+        return participantesPelosItens(contextoRodada, parametros);
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
     e.campos = LayoutParticipAtaRegPrecoItem();
@@ -938,7 +938,7 @@ const QList<PacketField>& LayoutItemProcLicitAdesao()
     return campos;
 }
 
-TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rod)
+TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT_ADESAO");
@@ -1002,7 +1002,7 @@ const QList<PacketField>& LayoutProcLicitFornecedorCotacao()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitFornecedorCotacao(const TContextoRodada& rod)
+TEscritorTabela EscritorProcLicitFornecedorCotacao(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO");

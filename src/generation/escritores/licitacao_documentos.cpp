@@ -458,7 +458,7 @@ const QList<PacketField>& LayoutProcLicitOrgaoDemandante()
     return campos;
 }
 
-TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO_DOTACAO");
@@ -563,7 +563,7 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rod, c
     return e;
 }
 
-TEscritorTabela EscritorProcLicitOrgaoDemandante(const TContextoRodada& rod)
+TEscritorTabela EscritorProcLicitOrgaoDemandante(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE");

@@ -345,7 +345,7 @@ const QList<PacketField>& LayoutItemProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT");
@@ -502,7 +502,7 @@ const QList<PacketField>& LayoutItemProcLicitSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ITEM_PROC_LICIT_SITUACAO");
@@ -623,7 +623,7 @@ const QList<PacketField>& LayoutCancelamentoItemProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorCancelamentoItemProcLicit(const TContextoRodada& rod)
+TEscritorTabela EscritorCancelamentoItemProcLicit(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT");
@@ -673,7 +673,7 @@ const QList<PacketField>& LayoutProcLicitLote()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_LOTE");
@@ -758,7 +758,7 @@ const QList<PacketField>& LayoutCancelamentoProcLicitLote()
     return campos;
 }
 
-TEscritorTabela EscritorCancelamentoProcLicitLote(const TContextoRodada& rod)
+TEscritorTabela EscritorCancelamentoProcLicitLote(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE");

@@ -277,7 +277,7 @@ const QList<PacketField>& LayoutParticipacaoProcLicitItem()
     return campos;
 }
 
-TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM");
@@ -460,7 +460,7 @@ const QList<PacketField>& LayoutParticipacaoProcLicitLote()
     return campos;
 }
 
-TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE");
@@ -572,7 +572,7 @@ const QList<TAchadoEscritor>& AchadosHomologacao()
     return tabela;
 }
 
-TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG");

@@ -45,7 +45,7 @@ const QList<PacketField>& LayoutParticipanteProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorParticipanteProcLicit(const TContextoRodada& rod)
+TEscritorTabela EscritorParticipanteProcLicit(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PARTICIPANTE_PROC_LICIT");
@@ -95,7 +95,7 @@ const QList<PacketField>& LayoutSubcontratacaoProcLicit()
     return campos;
 }
 
-TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rod)
+TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("SUBCONTRATACAO_PROC_LICIT");

@@ -104,7 +104,7 @@ const QList<PacketField>& LayoutProcLicitPlanejamento()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO");
@@ -163,7 +163,7 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO");
@@ -230,7 +230,7 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratac
     return comContratacaoViavel ? comViavel : campos;
 }
 
-TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO");

@@ -101,7 +101,7 @@ const QList<PacketField>& LayoutMembroComissaoProcLicit()
 
 // ---- PROCESSO_LICITATORIO -------------------------------------------------------
 
-TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO");
@@ -142,10 +142,10 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
     e.aoAbrir = [vistos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { vistos->clear(); };
     const QList<int> planejadas = parametros.modalidadesPlanejadas;
     // Modalities of an adhesion to another organ's price-registration minute.
-    const QList<int> carona = parametros.modalidadesOrgaoGerenciador;
+    const QList<int> modalidadesCarona = parametros.modalidadesOrgaoGerenciador;
     const bool participacaoPelaCarona = parametros.participacaoPelaCarona;
-    e.mapear = [vistos, planejadas, carona, participacaoPelaCarona](const TContextoRodada& rod, TContextoArquivo& arq,
-                                                                    TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [vistos, planejadas, modalidadesCarona, participacaoPelaCarona](
+                   const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString bruto = texto(m, "NUMERO_LIC");
         const QString ano = texto(m, "ANOLICITACAO");
         const QString codigo = CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT"));
@@ -180,7 +180,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
             DefinirSeHouver(saida, r, "PLICP_Data", formatado(QStringLiteral("D"), texto(m, "PLANO_DTPUBLIC"), 10));
             DefinirSeHouver(saida, r, "PLIC_SituacaoPlanejamento", InteiroDoCampo(texto(m, "PLANO_SITUACAO")));
         }
-        if (numerica && carona.contains(numeroModalidade)) {
+        if (numerica && modalidadesCarona.contains(numeroModalidade)) {
             const bool carona = !participacaoPelaCarona || texto(m, "CARONA") == QLatin1String("S");
             Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(texto(m, "INSMF")));
             Definir(saida, r, "PLIC_NUMLICITACAO", ZerosAEsquerdaTexto(texto(m, "PROCLIC_ORGAO_CARONA"), 16));
@@ -218,7 +218,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rod, const TP
 
 // ---- COMISSAO_PROC_LICIT ----------------------------------------------------------
 
-TEscritorTabela EscritorComissaoProcLicit(const TContextoRodada& rod)
+TEscritorTabela EscritorComissaoProcLicit(const TContextoRodada& rodada)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("COMISSAO_PROC_LICIT");
@@ -261,7 +261,7 @@ TEscritorTabela EscritorComissaoProcLicit(const TContextoRodada& rod)
 
 // ---- MEMBRO_COMISSAO_PROC_LICIT ---------------------------------------------------
 
-TEscritorTabela EscritorMembroComissaoProcLicit(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorMembroComissaoProcLicit(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT");

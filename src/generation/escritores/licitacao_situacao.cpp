@@ -252,7 +252,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioSituacao()
     return campos;
 }
 
-TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rod, const TParametrosLicitacao& parametros)
+TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO");

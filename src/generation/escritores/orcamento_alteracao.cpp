@@ -141,11 +141,11 @@ struct TEstadoAlteracao
 
 } // namespace
 
-TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("ALTERACAO_LOA");
-    e.campos = LayoutAlteracaoLoa(rod.Politica().fonteRecurso);
+    e.campos = LayoutAlteracaoLoa(rodada.Politica().fonteRecurso);
     e.filtroEntidade = true;
     auto estado = std::make_shared<TEstadoAlteracao>();
     estado->leiaute = e.campos;

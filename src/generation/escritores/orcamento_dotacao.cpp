@@ -43,13 +43,13 @@ TCamposLinha codigosDaDotacao(const TServicosEscrita& m, const QString& unidade)
 
 // ---- DOTACAO --------------------------------------------------------------------
 
-TEscritorTabela EscritorDotacao(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorDotacao(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("DOTACAO");
-    e.campos = LayoutDotacao(rod.Politica().fonteRecurso);
+    e.campos = LayoutDotacao(rodada.Politica().fonteRecurso);
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(rod);
+    const bool mensal = cargaMensal(rodada);
     const bool comValorZero = parametros.dotacaoComValorZero;
     const bool resumoComDesdobro = mensal || parametros.dotacaoResumoComDesdobro;
     const bool soComProjeto = mensal && parametros.dotacaoMensalSoComProjetoCadastrado;
@@ -155,11 +155,11 @@ QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte)
     return codigos + fonteCampos + mes;
 }
 
-TEscritorTabela EscritorLrfCronogramaDesembolso(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorLrfCronogramaDesembolso(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
-    e.campos = parametros.layoutCronogramaDesembolso.isEmpty() ? LayoutLrfCronogramaDesembolso(rod.Politica().fonteRecurso)
+    e.campos = parametros.layoutCronogramaDesembolso.isEmpty() ? LayoutLrfCronogramaDesembolso(rodada.Politica().fonteRecurso)
                                                                : parametros.layoutCronogramaDesembolso;
     e.filtroEntidade = true;
     const QString grupo

@@ -15,7 +15,7 @@
 
 // ---- LOA --------------------------------------------------------------------
 
-TEscritorTabela EscritorLoa(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorLoa(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LOA");
@@ -55,7 +55,7 @@ TEscritorTabela EscritorLoa(const TContextoRodada& rod, const TParametrosOrcamen
 
 // ---- LOA_UG_DETALHE -----------------------------------------------------------
 
-TEscritorTabela EscritorLoaUgDetalhe(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorLoaUgDetalhe(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LOA_UG_DETALHE");
@@ -81,13 +81,13 @@ TEscritorTabela EscritorLoaUgDetalhe(const TContextoRodada& rod, const TParametr
 
 // ---- LRF_ESTIMATIVA_IMPACTO -------------------------------------------------------
 
-TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
     e.campos = LayoutLrfEstimativaImpacto();
     e.filtroEntidade = true;
-    const bool planejamento = rod.tipoCarga == TiposCarga::PecasPlanejamento;
+    const bool planejamento = rodada.tipoCarga == TiposCarga::PecasPlanejamento;
     definirConsulta(e, [planejamento](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The planning load sends the estimates made before the exercise; any
         // other load those of its month.

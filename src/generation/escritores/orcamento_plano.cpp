@@ -132,14 +132,14 @@ void achadosProdutoTabelas(TServicosEscrita& m, const QString& produto, const QS
 
 } // namespace
 
-TEscritorTabela EscritorProdutoUnidadeMedida(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorProdutoUnidadeMedida(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PRODUTO_UNIDADE_MEDIDA");
     e.campos = LayoutProdutoUnidadeMedida();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(rod);
-    const TFonteOrcamento& fonte = fontes().DaRodada(rod);
+    const bool mensal = cargaMensal(rodada);
+    const TFonteOrcamento& fonte = fontes().DaRodada(rodada);
     definirConsulta(e,
                     [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                      QVariantList& p) -> QString { return fonte.consultaProdutos(m, mensal, p); });
@@ -297,15 +297,15 @@ QString categoriasDoOrcamento(const TContextoRodada& rod, QVariantList& p)
 
 } // namespace
 
-TEscritorTabela EscritorProgramaCategoriaEconomica(const TContextoRodada& rod, const TParametrosOrcamento& parametros)
+TEscritorTabela EscritorProgramaCategoriaEconomica(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
     e.campos = LayoutProgramaCategoriaEconomica();
     e.filtroEntidade = true;
-    const bool planejamento = rod.tipoCarga == TiposCarga::PecasPlanejamento;
+    const bool planejamento = rodada.tipoCarga == TiposCarga::PecasPlanejamento;
     const QStringList anos = parametros.anosPlano;
-    const TFonteOrcamento& fonte = fontes().DaRodada(rod);
+    const TFonteOrcamento& fonte = fontes().DaRodada(rodada);
     const bool doOrcamento = parametros.categoriasDoOrcamento;
     definirConsulta(e,
                     [planejamento, anos, &fonte, doOrcamento](const TContextoRodada& rod, const TContextoArquivo& arq,

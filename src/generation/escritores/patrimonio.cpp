@@ -108,7 +108,7 @@ const QList<PacketField>& LayoutSolicitacao()
 
 // ---- RELACAO_BENS_PATRIMONIAIS -----------------------------------------------------------
 
-TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rod, const TParametrosPatrimonio& parametros)
+TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rodada, const TParametrosPatrimonio& parametros)
 {
     TEscritorTabela e;
     e.tag = TagBens;
@@ -274,7 +274,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rod, cons
 
 // ---- RELACAO_BENS_MOVIMENTACAO -----------------------------------------------------------
 
-TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rod, const TParametrosPatrimonio& parametros)
+TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rodada, const TParametrosPatrimonio& parametros)
 {
     TEscritorTabela e;
     e.tag = TagMovimentacao;
@@ -365,7 +365,7 @@ void completarComFornecedores(TServicosEscrita& m)
 
 } // namespace
 
-TEscritorTabela EscritorSolicitacao(const TContextoRodada& rod, const QStringList& desdobrosDiaria36)
+TEscritorTabela EscritorSolicitacao(const TContextoRodada& rodada, const QStringList& desdobrosDiaria36)
 {
     TEscritorTabela e;
     e.tag = TagSolicitacao;

@@ -193,15 +193,15 @@ QString consultaPpaTabelas(TServicosEscrita& m, bool mensal, const QStringList& 
 
 } // namespace
 
-TEscritorTabela EscritorPpa(const TContextoRodada& rod, const TParametrosPlanejamento& parametros)
+TEscritorTabela EscritorPpa(const TContextoRodada& rodada, const TParametrosPlanejamento& parametros)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("PPA");
     e.campos = LayoutPpa();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(rod);
+    const bool mensal = cargaMensal(rodada);
     const QStringList anos = parametros.anosPlano;
-    const TFontePlanejamento& fonte = fontes().DaRodada(rod);
+    const TFontePlanejamento& fonte = fontes().DaRodada(rodada);
     definirConsulta(e,
                     [mensal, anos, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                            QVariantList& p) -> QString { return fonte.consultaPpa(m, mensal, anos, p); });
@@ -238,13 +238,13 @@ TEscritorTabela EscritorPpa(const TContextoRodada& rod, const TParametrosPlaneja
 
 // ---- LDO --------------------------------------------------------------------
 
-TEscritorTabela EscritorLdo(const TContextoRodada& rod, const TParametrosPlanejamento&)
+TEscritorTabela EscritorLdo(const TContextoRodada& rodada, const TParametrosPlanejamento&)
 {
     TEscritorTabela e;
     e.tag = QStringLiteral("LDO");
     e.campos = LayoutLdo();
     e.filtroEntidade = true;
-    const bool mensal = cargaMensal(rod);
+    const bool mensal = cargaMensal(rodada);
     definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const QString colunas = QStringLiteral("Acao.EMPRESA, CadProg.PROGRAMA, ") + NumeroAcaoTce(QStringLiteral("CadAcao"))
                                 + QStringLiteral(" AS ACAO, cadFunc.FUNCAO, cadSubFunc.SUBFUNCAO");
@@ -759,13 +759,13 @@ const QList<PacketField>& LayoutAlteracaoPpa()
 // The two files differ in the plan years they send (the first, or all four),
 // in whether an included action of a plan-creating law keeps its types (PPA),
 // in the law's nature and in the amount of an unchanged goal (empty in LDO).
-TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rod, const TParametrosPlanejamento& parametros, bool ppa)
+TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rodada, const TParametrosPlanejamento& parametros, bool ppa)
 {
     TEscritorTabela e;
     e.tag = ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO");
     e.campos = ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo();
     e.filtroEntidade = true;
-    const TFontePlanejamento& fonte = fontes().DaRodada(rod);
+    const TFontePlanejamento& fonte = fontes().DaRodada(rodada);
     const QStringList anos = parametros.anosPlano;
     const bool semExclusoes = parametros.ldo.alteracoesSemExclusoes;
     definirConsulta(e,

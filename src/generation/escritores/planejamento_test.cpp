@@ -45,12 +45,13 @@ protected:
 
     // The files of the run equal, byte for byte, the goldens of `pasta` and the
     // independent reader reads each with its rows.
-    void compararComGabaritos(const QString& pasta, const QStringList& arquivos)
+    void compararComGabaritos(const QString& pastaGabaritos, const QStringList& arquivos)
     {
         for (const QString& a : arquivos) {
             SCOPED_TRACE(a.toStdString());
             const QString arquivo = a + QStringLiteral(".XML");
-            const QByteArray gabarito = Ler(ORVEK_DADOS_TESTE("/planejamento_familia/") + pasta + QLatin1Char('/') + arquivo);
+            const QByteArray gabarito
+                = Ler(ORVEK_DADOS_TESTE("/planejamento_familia/") + pastaGabaritos + QLatin1Char('/') + arquivo);
             ASSERT_FALSE(gabarito.isEmpty());
             EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
             const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);

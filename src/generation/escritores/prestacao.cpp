@@ -188,7 +188,7 @@ const QList<PacketField>& LayoutPrestacaoDiaria()
     return c;
 }
 
-TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rod, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDoc;
@@ -227,7 +227,7 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rod, const TPa
     return e;
 }
 
-TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagAdiantamento;
@@ -269,7 +269,7 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rod, const 
     return e;
 }
 
-TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rod, const TParametrosDiaria& parametros)
+TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
     TEscritorTabela e;
     e.tag = TagDiaria;

@@ -256,17 +256,18 @@ TEST_F(RestosPagar2026Demo, WritesEachFileWithRows)
     };
     for (const auto& c : cargas) {
         SCOPED_TRACE(c.tipo.toStdString() + " " + c.mes);
-        fbtest::RodadaGeracao rodada;
-        rodada.ambiente.pastaDados = pasta.path() + QStringLiteral("/dados/");
+        fbtest::RodadaGeracao rodadaCarga;
+        rodadaCarga.ambiente.pastaDados = pasta.path() + QStringLiteral("/dados/");
         fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
         p.particao = 1;
-        rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString(c.tipo.left(5) + QString::fromLatin1(c.mes)));
-        EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
-        ASSERT_EQ(rodada.progresso.linhas.size(), c.arquivos.size());
-        for (const auto& l : rodada.progresso.linhas) {
+        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(),
+                                                QString(c.tipo.left(5) + QString::fromLatin1(c.mes)));
+        EXPECT_EQ(rodadaCarga.achados().join(QLatin1Char('\n')).toStdString(), "");
+        ASSERT_EQ(rodadaCarga.progresso.linhas.size(), c.arquivos.size());
+        for (const auto& l : rodadaCarga.progresso.linhas) {
             SCOPED_TRACE(l.arquivo.toStdString());
             EXPECT_GT(l.dados.registros.toInt(), 0);
-            const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodada.saida + l.arquivo);
+            const fbtest::LeituraIndependente leitura = fbtest::lerComLeitorIndependente(rodadaCarga.saida + l.arquivo);
             EXPECT_TRUE(leitura.ok) << leitura.erro.toStdString();
         }
     }

@@ -238,21 +238,21 @@ protected:
         return {a.numero, a.natureza};
     }
 
-    void aditivoContrato(int db, const char* contrato, const char* lancamento, const char* encerramento,
+    void aditivoContrato(int particao, const char* contrato, const char* lancamento, const char* encerramento,
                          const QVariant& termo, const QVariant& codtce, const QVariant& tipohist)
     {
         sql(QStringLiteral("INSERT INTO CONTRATOSADITAMENTO (DB, CONTRATO, DTLAN, DATAENCERRAMENTO, TERMO, CODTCE, "
                            "TIPOHIST) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {db, contrato, QDate::fromString(QString::fromLatin1(lancamento), Qt::ISODate),
+            {particao, contrato, QDate::fromString(QString::fromLatin1(lancamento), Qt::ISODate),
              QDate::fromString(QString::fromLatin1(encerramento), Qt::ISODate), termo, codtce, tipohist});
     }
 
-    void aditivoConvenio(int db, int convenio, const char* lancamento, const char* encerramento, const QVariant& termo,
+    void aditivoConvenio(int particao, int convenio, const char* lancamento, const char* encerramento, const QVariant& termo,
                          const char* valor, const QVariant& tipohist)
     {
         sql(QStringLiteral("INSERT INTO CADCONVADITAMENTO (DB, CONVENIO, DTLAN, DATAENCERRAMENTO, TERMO, VALOR, "
                            "TIPOHIST) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-            {db, convenio, QDate::fromString(QString::fromLatin1(lancamento), Qt::ISODate),
+            {particao, convenio, QDate::fromString(QString::fromLatin1(lancamento), Qt::ISODate),
              QDate::fromString(QString::fromLatin1(encerramento), Qt::ISODate), termo, QString::fromLatin1(valor), tipohist});
     }
 

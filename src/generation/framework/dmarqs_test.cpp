@@ -249,7 +249,7 @@ protected:
             linhas.append({i % 2 == 0 ? 1 : 2, qint64(i), QStringLiteral("LEI %1 & <%2>").arg(i).arg(QString(200, u'x'))});
         base.Responder(QStringLiteral("FROM LEI_LONGA"),
                        resultado({QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QStringLiteral("TEXTO")}, linhas));
-        registro.Registrar(QStringLiteral("LEI"), CicloProprio([matar = &matarNaLinha](ICicloArquivo& m) {
+        registro.Registrar(QStringLiteral("LEI"), CicloProprio([matar = &matarNaLinha](ICicloArquivo& ciclo) {
                                TEscritorTabela e;
                                e.tag = QStringLiteral("LEI");
                                e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
@@ -265,7 +265,7 @@ protected:
                                    saida.setValue(r, 0, m.CdsGeral.Valor(QStringLiteral("NUMERO")));
                                    saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("TEXTO")));
                                };
-                               GerarArquivoTabela(m, e);
+                               GerarArquivoTabela(ciclo, e);
                            }));
     }
 

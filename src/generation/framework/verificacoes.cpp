@@ -159,7 +159,7 @@ void TDmArqs::CarregarXmlGerado(const QString& nome)
 
 void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores)
 {
-    const int linha = CdsGeral.RecNo();
+    const int linhaAtual = CdsGeral.RecNo();
     if (LocalizarNaSaida(pai + QStringLiteral(".XML")).isEmpty()) {
         RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("Arquivo XML"), QStringLiteral("A"),
                             m_arquivo.tag,
@@ -169,7 +169,7 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
                                 + m_arquivo.nomeXml + QLatin1Char('"'),
                             QStringLiteral("Execute a rotina por completo para gerar os xmls necessários para "
                                            "validação."),
-                            linha);
+                            linhaAtual);
         return;
     }
     // The parent is read once for the run's children while it stays the file it was (the
@@ -234,7 +234,7 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
         QStringLiteral("Esta é uma ocorrencia de verificação da existencia do registro em outras "
                        "tabelas. Se houver problemas de envio referente a este registro, verificar "
                        "tais registros nos arquivos sendo enviado ou ja enviado."),
-        linha);
+        linhaAtual);
 }
 
 QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, const QString& ano, const QString& entidade,

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, ReferenceTableLoad,
                          ::testing::Values(CasoTabela{"Utf8UpperCaseName", "aplic_utf8", false, 3},
                                            CasoTabela{"PlainLowerCaseName", "aplic_plano", false, 1},
                                            CasoTabela{"SettingEndingWithBackslash", "aplic_utf8", true, 3}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+                         [](const auto& caso) { return std::string(caso.param.nome); });
 
 TEST(ReferenceTableLoad, MissingOrMalformedTableStopsTheRunWithItsMessage)
 {

@@ -181,17 +181,17 @@ void TFrmGeraAplic::atualizarSituacaoEnvio()
     // "SIM" when the bids of the send date are all marked sent, read from the database each time.
     if (LbJaProc->isHidden() || EdDtTemp->DateEmpty() || codigoEntidade().isEmpty())
         return;
-    const QString data = EdDtTemp->DateText();
-    if (data.left(2).trimmed().isEmpty())
+    const QString dataTemp = EdDtTemp->DateText();
+    if (dataTemp.left(2).trimmed().isEmpty())
         return;
-    LbEnvioTCE->setText(SituacaoEnvio({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(data)));
+    LbEnvioTCE->setText(SituacaoEnvio({&base(), m_ctx.filtraDB}, codigoEntidade(), DataParaSql(dataTemp)));
 }
 
 void TFrmGeraAplic::BtnLicitacaoClick()
 {
-    QString data;
+    QString dataEnvio;
     if (escolherLicitacao) {
-        data = escolherLicitacao();
+        dataEnvio = escolherLicitacao();
     } else {
         // how bid numbers are formed and the client's entity, from the client row
         bool manual = false;
@@ -206,14 +206,14 @@ void TFrmGeraAplic::BtnLicitacaoClick()
         TFrmLicitTemp picker(base(), m_ctx.filtraDB, QString::number(codigoEntidade().toInt()), this, manual, empresaCliente);
         if (picker.exec() != QDialog::Accepted)
             return;
-        data = picker.dataEnvioAtual();
-        if (data.isNull())
-            data = QStringLiteral("");
+        dataEnvio = picker.dataEnvioAtual();
+        if (dataEnvio.isNull())
+            dataEnvio = QStringLiteral("");
     }
-    if (data.isNull())
+    if (dataEnvio.isNull())
         return; // "Fechar": nothing changes here
-    if (!data.trimmed().isEmpty() && data != EdDtTemp->zeroText()) {
-        EdDtTemp->setDateText(data);
+    if (!dataEnvio.trimmed().isEmpty() && dataEnvio != EdDtTemp->zeroText()) {
+        EdDtTemp->setDateText(dataEnvio);
         LbJaProc->show();
         atualizarSituacaoEnvio();
     }

@@ -221,16 +221,16 @@ void TFrmLicitTemp::EditarLinha(int linha, const QString& dataEnvio, const QStri
     if (linha < 0 || linha >= m_linhas.size())
         return;
     TLicitacaoTemp l = m_linhas.at(linha);
-    QDate data;
+    QDate dataEnvioTce;
     if (!dataEnvio.isEmpty() && dataEnvio != QLatin1String("00/00/0000")) {
-        data = QDate::fromString(dataEnvio, QStringLiteral("dd/MM/yyyy"));
-        if (!data.isValid()) {
+        dataEnvioTce = QDate::fromString(dataEnvio, QStringLiteral("dd/MM/yyyy"));
+        if (!dataEnvioTce.isValid()) {
             TrataErroGravacao(QStringLiteral("'%1' is not a valid date").arg(dataEnvio));
             preencherGrade();
             return;
         }
     }
-    l.DTENVIO_TCE = data;
+    l.DTENVIO_TCE = dataEnvioTce;
     l.ENVIOTCE = enviado;
     const int atual = DBGrid1->currentRow();
     LicitacoesTemp::GravarEnvio(m_base, l);
@@ -244,9 +244,9 @@ void TFrmLicitTemp::EditarLinha(int linha, const QString& dataEnvio, const QStri
 void TFrmLicitTemp::ComboColunaChange()
 {
     const int c = ComboColuna->currentIndex();
-    const bool data = c == 2 || c == 3 || c == 4 || c == 6;
-    CampoPesq->setVisible(c >= 0 && !data);
-    EdDataPesq->setVisible(c >= 0 && data);
+    const bool porData = c == 2 || c == 3 || c == 4 || c == 6;
+    CampoPesq->setVisible(c >= 0 && !porData);
+    EdDataPesq->setVisible(c >= 0 && porData);
     CampoPesq->clear();
     EdDataPesq->setDateText(QString());
 }
@@ -255,14 +255,14 @@ void TFrmLicitTemp::BtPesqClick()
 {
     static const int colunas[] = {CProcLic, CLicit, CDatae, CDtPub, CDtHom, CComp, CDtEnvio};
     const int c = ComboColuna->currentIndex();
-    const bool data = c == 2 || c == 3 || c == 4 || c == 6;
+    const bool porData = c == 2 || c == 3 || c == 4 || c == 6;
     for (int r = 0; r < DBGrid1->rowCount(); ++r) {
         bool mostra = true;
         if (c >= 0) {
             const QString celula = DBGrid1->item(r, colunas[c])->text();
-            if (data && !EdDataPesq->DateEmpty())
+            if (porData && !EdDataPesq->DateEmpty())
                 mostra = celula == EdDataPesq->DateText();
-            else if (!data && !CampoPesq->text().isEmpty())
+            else if (!porData && !CampoPesq->text().isEmpty())
                 mostra = celula.contains(CampoPesq->text(), Qt::CaseInsensitive);
         }
         DBGrid1->setRowHidden(r, !mostra);

@@ -32,19 +32,19 @@ const TAnoLayout& Ano2021()
         p.numeroConvenioSoDigitos = true;
 
         // Dispatch: the 2022 lists but for these.
-        TTabelaDespacho& d = v.despacho;
+        TTabelaDespacho& despacho = v.despacho;
         // The initial load sends no bank accounts and no inscriptions of periodic contributions.
-        d[TiposCarga::CargaInicial]
-            = SemArquivos(d.value(TiposCarga::CargaInicial),
+        despacho[TiposCarga::CargaInicial]
+            = SemArquivos(despacho.value(TiposCarga::CargaInicial),
                           {QStringLiteral("CONTA_BANCARIA"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC")});
         // The monthly load has the periodic contributions in one file, after the casual receipts.
-        d[TiposCarga::CargaMensal]
-            = ComArquivos(SemArquivos(d.value(TiposCarga::CargaMensal), {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"),
-                                                                         QStringLiteral("RPPS_APORTE_PERIODICO_PGTO")}),
-                          {{QStringLiteral("RECIBO_PAGTO_EVENTUAL"), escritor("RPPS_APORTE_PERIODICO")}});
+        despacho[TiposCarga::CargaMensal] = ComArquivos(
+            SemArquivos(despacho.value(TiposCarga::CargaMensal),
+                        {QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"), QStringLiteral("RPPS_APORTE_PERIODICO_PGTO")}),
+            {{QStringLiteral("RECIBO_PAGTO_EVENTUAL"), escritor("RPPS_APORTE_PERIODICO")}});
         // The immediate send has no bidding plan.
-        d[TiposCarga::EnvioImediato]
-            = SemArquivos(d.value(TiposCarga::EnvioImediato),
+        despacho[TiposCarga::EnvioImediato]
+            = SemArquivos(despacho.value(TiposCarga::EnvioImediato),
                           {QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
                            QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO")});
         // The plan in force is 2018-2021, 2021 its fourth year.
