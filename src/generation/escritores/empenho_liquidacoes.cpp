@@ -472,7 +472,7 @@ Decimal valorUnitario(const Decimal& total, const Decimal& quantidade)
 
 // The batch of a bid item as the court reads it: "0" (no batch), the number of
 // the digits typed, or empty with the row's error.
-QString numeroLote(TServicosEscrita& m, const QString& lote, const QString& processo, int linha)
+QString numeroLote(TServicosEscrita& m, const QString& lote, const QString& processo, int linha, bool soDigitos)
 {
     if (lote == QLatin1String("0")) {
         m.Arquivo().plicLoteItem = QStringLiteral("2");
@@ -487,7 +487,7 @@ QString numeroLote(TServicosEscrita& m, const QString& lote, const QString& proc
         return QString();
     }
     static const QRegularExpression letra(QStringLiteral("[A-Za-z]"));
-    if (lote.contains(letra)) {
+    if (lote.contains(letra) && !(soDigitos && !SomenteNumeros(lote).isEmpty())) {
         RegistrarAchado(m, AchadosEmpenho(), TagProcLicit + QStringLiteral(".00007"),
                         QStringLiteral("Número do Lote da Licitação Nº.: ") + processo
                             + QStringLiteral(" com caracteres inválidos."),
@@ -718,7 +718,8 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             completarLicitacaoDosItens(m, numeracaoManual);
             return sql;
         });
-    e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao, itens,
+    e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
+                soDigitos = parametros.loteProcLicitSoDigitos, itens,
                 produtos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.CdsGeral.RecNo();
         // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
@@ -760,7 +761,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             else if (lotePelaLicitacao)
                 BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
             else
-                arq.loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha);
+                arq.loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha, soDigitos);
             // 4: bid number and modality
             const QString licitacao = ZerosAEsquerda(texto(m, "PLIC_NUMERO1"), 11) + QLatin1Char('/')
                                       + ZerosAEsquerda(texto(m, "PLIC_NUMERO2"), 4);

@@ -67,6 +67,10 @@ struct TParametrosEmpenho
     // (BuscaLoteLicitacao: by the bid's first item, with its findings); off, the
     // item's own batch with the file's findings .00006 and .00007.
     bool loteProcLicitPelaLicitacao = false;
+    // Without loteProcLicitPelaLicitacao: a batch with letters among its digits is
+    // written as its digits, without .00007 ("L2" as 2); off, it is refused with
+    // .00007. A batch without any digit keeps its finding either way.
+    bool loteProcLicitSoDigitos = false;
     // A run over every entity (entity 0) takes the withholdings paid over by every
     // entity, as every other file of the run does; off, the entity is compared inside
     // the query and such a run has none.
@@ -153,6 +157,7 @@ struct TParametrosEmpenho
         v("layoutItemLiquidacaoProcLicit", &TParametrosEmpenho::layoutItemLiquidacaoProcLicit);
         v("procLicitComEstornos", &TParametrosEmpenho::procLicitComEstornos);
         v("loteProcLicitPelaLicitacao", &TParametrosEmpenho::loteProcLicitPelaLicitacao);
+        v("loteProcLicitSoDigitos", &TParametrosEmpenho::loteProcLicitSoDigitos);
         v("retencoesDeTodasEntidades", &TParametrosEmpenho::retencoesDeTodasEntidades);
         v("estornoDescontoPelasRetencoes", &TParametrosEmpenho::estornoDescontoPelasRetencoes);
         v("estornoRetencoesOrcamentarias", &TParametrosEmpenho::estornoRetencoesOrcamentarias);

@@ -571,7 +571,7 @@ TEST(Amostra2023, AUnitWithoutNameIsTitledAnoDaLei)
 // The liquidated items of commitment 30 (bid 10, processes 000123/26) of the families' bid-item
 // sample: the 2023 layout takes each item's batch from the bid (its first item, without a batch:
 // every item batch 0, no batch finding), 2024's value the item's own batch ("007" batch 7, "L7"
-// and "99999999999" reported); with the bid's items in batch 1 the items' digits, a batch with a
+// batch 7, the blank and "99999999999" reported); with the bid's items in batch 1 the items' digits, a batch with a
 // letter by its digits without a finding.
 TEST(Amostra2023, ALiquidatedItemTakesItsBatchFromTheBid)
 {
@@ -600,7 +600,8 @@ TEST(Amostra2023, ALiquidatedItemTakesItsBatchFromTheBid)
         bool comAchadosDeLote;
     } casos[] = {
         {"2023", false, {}, {0, 0, 0, 0, 0, 0, 0}, false},
-        {"2024's value", true, {}, {7, 0, 0, 0, 0, 0, 1}, true},
+        // 2024's value: the item's own batch, "L7" (item 3) as its digit 7
+        {"2024's value", true, {}, {7, 0, 7, 0, 0, 0, 1}, true},
         {"2023, the bid's items in batch 1",
          false,
          {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 1 WHERE DB = 3"),

@@ -316,6 +316,37 @@ TEST(Amostra2024, ACommitmentWithoutValueIsNoFinding)
     }
 }
 
+// The bid items liquidated in March (escritores/testdata/empenho/proclicit): item P3's batch
+// typed "L7" goes as its digit 7 without a finding in 2024; with 2025's value it is refused (.00007)
+// and goes as 0. The batch beyond an integer (P6) is refused either way.
+TEST(Amostra2024, ALiquidatedItemsBatchWithLettersIsItsDigits)
+{
+    const CargaFixture itens{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}, {}};
+    const QString script = ORVEK_FONTE("/src/generation/escritores/testdata/empenho/proclicit/proclicit.sql");
+    const QString maior = QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00007|E|ITEM_LIQUIDACAO_PROC_LICIT|7|Número do Lote "
+                                         "da Licitação Nº.: 000123/26 maior que o número aceito pelo TCE-MT (99999999999).");
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2025's value" : "2024");
+        teste2024::RodadaFixture r(QStringLiteral("2026"), script);
+        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.empenho.loteProcLicitSoDigitos = false; });
+        ASSERT_NO_FATAL_FAILURE(
+            (r.rodarAno<TAnoDoValor<Ano2024>, Modulo2024Alterado>(itens, QStringLiteral("proclicit"), mudanca)));
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML"));
+        const QByteArray p3
+            = alterado
+                  ? R"(ILIQPLIC_NumSequencial="3" PLIC_Numero="00000000123/2026" MLIC_Codigo="12" PLICLOTE_NumeroLote="0" IPLIC_NumeroItem="8")"
+                  : R"(ILIQPLIC_NumSequencial="3" PLIC_Numero="00000000123/2026" MLIC_Codigo="12" PLICLOTE_NumeroLote="7" IPLIC_NumeroItem="8")";
+        EXPECT_TRUE(xml.contains(p3)) << xml.toStdString();
+        const QStringList achados = r.achados(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.00007"));
+        if (alterado)
+            EXPECT_EQ(achados, QStringList({"ITEM_LIQUIDACAO_PROC_LICIT.00007|E|ITEM_LIQUIDACAO_PROC_LICIT|4|Número do "
+                                            "Lote da Licitação Nº.: 000123/26 com caracteres inválidos.",
+                                            maior}));
+        else
+            EXPECT_EQ(achados, QStringList({maior}));
+    }
+}
+
 // The contracts load of March over the contracts sample: the records typed in the 2023 folder
 // (y2023/testdata/familias2023/gabaritos.py, amostra/CONTRATO): the 2024 layout has the same
 // fields in the same order, the legal officer (RESPON and the digits of RESPON_DOC when the opinion

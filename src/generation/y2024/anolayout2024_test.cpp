@@ -130,6 +130,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // without value
         "familias.empenho.validarChaveNfe", "familias.empenho.semLicitacaoNaCompraDireta",
         "familias.empenho.achadoValorEmpenho",
+        // a liquidated bid item's batch typed with letters is its digits
+        "familias.empenho.loteProcLicitSoDigitos",
         // the liquidation's document kind in any letter case
         "familias.empenho.documentoComCaixa",
         // every reversed withholding, whatever its commitment line

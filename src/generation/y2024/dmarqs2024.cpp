@@ -31,6 +31,8 @@ const TAnoLayout& Ano2024()
         f.empenho.semLicitacaoNaCompraDireta = true;
         // A commitment sent with the value 0.00 is no finding.
         f.empenho.achadoValorEmpenho = false;
+        // ITEM_LIQUIDACAO_PROC_LICIT writes a batch typed with letters as its digits, without a finding.
+        f.empenho.loteProcLicitSoDigitos = true;
         // ANULACAO_ESTORNO_DESC_LIQ_PAGO takes every reversed withholding, whatever its commitment line.
         f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::Todas;
         // A company's type and a supplier's nationality are not required (a person's mobile still is).
