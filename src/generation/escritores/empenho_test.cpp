@@ -11,6 +11,7 @@
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/empenho_comum.h"
 #include "generation/framework/basegeracaofb.h"
+#include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/fb/script.h"

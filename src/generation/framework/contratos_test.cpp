@@ -4,6 +4,7 @@
 #include "support/bancofbteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/contratos.h"
+#include "generation/framework/dmarqs.h"
 #include "generation/framework/tipocarga.h"
 
 #include <gtest/gtest.h>
