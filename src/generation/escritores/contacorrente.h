@@ -199,7 +199,8 @@ TSinkOcorrencia SinkDoModulo(TServicosEscrita& modulo);
 // ---- Building blocks (functions of the line) ------------------------------------
 
 QString DestinoRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte = {});
-QString FonteRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte = {});
+// The source key; `codigoComoGravado`: the fund code as the line keeps it, not filled to the year's width.
+QString FonteRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte = {}, bool codigoComoGravado = false);
 QString DocumentoLinha(const TLinhaContaCorrente& l);
 QString BancoLinha(const TContaBancariaLinha& conta, const QString& ckZeroAEsquerdaNaContaBancaria);
 QString PessoaLinha(const TLinhaContaCorrente& l);

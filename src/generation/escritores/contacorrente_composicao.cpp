@@ -249,7 +249,7 @@ QString Composicao::executar()
     // 1. The blocks every rule may take.
     m_destino = DestinoRecurso(l, c.fonte);
     montarAlocacao(tag);
-    m_fonte = FonteRecurso(l, c.fonte);
+    m_fonte = FonteRecurso(l, c.fonte, c.parametros.codigoFonteComoGravado);
     m_documento = DocumentoLinha(l);
     m_banco = BancoLinha({l.BCO_CODIGO, l.AGN_CODIGO, l.AGENCIA_XML, l.CCBCO_NUMERO, l.CCBCO_DIG, l.CCBCO_TIPO},
                          c.CkZeroAEsquerdaNaContaBancaria);

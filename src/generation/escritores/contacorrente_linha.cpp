@@ -158,10 +158,11 @@ QString DestinoRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte)
 }
 
 // The group and the indicator as the line has them (an empty group stays empty).
-QString FonteRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte)
+QString FonteRecurso(const TLinhaContaCorrente& l, const TFonteRecurso& fonte, bool codigoComoGravado)
 {
     return fonterecurso::Chave(fonte, l.DRIDS_CODIGO, l.DRGRP_CODIGO,
-                               ZerosAEsquerda(l.DRESP_CODIGO, fonte.larguraEspecificacao), DestinoRecurso(l, fonte));
+                               codigoComoGravado ? l.DRESP_CODIGO : ZerosAEsquerda(l.DRESP_CODIGO, fonte.larguraEspecificacao),
+                               DestinoRecurso(l, fonte));
 }
 
 QString DocumentoLinha(const TLinhaContaCorrente& l)

@@ -76,6 +76,9 @@ struct TParametrosContaCorrente
     // from the DESALD entry alone, never from an act the line carries (off: the
     // line's act first when it has all of them).
     bool tags3040AtoSoDaAlteracao = false;
+    // The source key takes the line's fund code (FONCODIGO) as the line keeps it (off:
+    // zero-filled to the width of the year's source code).
+    bool codigoFonteComoGravado = false;
     // The empty-revenue warning of tags 78 and 79 names the tags whose keys they share,
     // "(tag 41)" and "(tag 42)" (off: their own numbers).
     bool receitaTags7879ComoTags4142 = false;
@@ -100,6 +103,7 @@ struct TParametrosContaCorrente
         v("mdeAspsOutroAnoSemTipoZero", &TParametrosContaCorrente::mdeAspsOutroAnoSemTipoZero);
         v("tags3040AtoSoDaAlteracao", &TParametrosContaCorrente::tags3040AtoSoDaAlteracao);
         v("receitaTags7879ComoTags4142", &TParametrosContaCorrente::receitaTags7879ComoTags4142);
+        v("codigoFonteComoGravado", &TParametrosContaCorrente::codigoFonteComoGravado);
     }
 
     bool operator==(const TParametrosContaCorrente&) const = default;

@@ -291,6 +291,29 @@ TEST(Plano2020, TheProjectNumberFollowsTheRunsOption)
     }
 }
 
+// A project/activity and programme whose first plan action (entity 1's, organ 02) names another
+// organ than entity 2's own action of them (organ 05): entity 2's planning file still sends the
+// project, under the first action's organ, and reports nothing missing. Row typed from the
+// fixture: project 2001 by the option (02001), programme 0001, the project's name and type 2.
+TEST(Plano2020, AProjectWhoseFirstActionIsAnotherEntitysIsStillSent)
+{
+    Rodada r({QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME, CGC, COD_TCE, TIPO) "
+                             "VALUES (3, 2, 'CAMARA MUNICIPAL', '15024018000290', '1111102', 2)"),
+              QStringLiteral("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, "
+                             "CODPROG, CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA) "
+                             "VALUES (3, 9, 2, '01', '031', '2001', 'NV', 1, 1, 5, 5, 5, 5, 1, 1, 1, 1, '05', '3')")});
+    Opcoes camara;
+    camara.entidade = QStringLiteral("2");
+    r.planejamento({QStringLiteral("PROJETO_ATIVIDADE")}, camara);
+    ASSERT_TRUE(r.rodada.resultado);
+    EXPECT_EQ(r.doCodigo(QStringLiteral("PROJETO_ATIVIDADE.00001")), QStringList());
+    const QByteArray xml = r.rodada.arquivo(QStringLiteral("PROJETO_ATIVIDADE.XML"));
+    EXPECT_TRUE(xml.contains(R"(<ROW PRAT_Numero="02001" PRG_Codigo="0001" ORG_Codigo="02" )"
+                             R"(PRAT_Descricao="Manutenção do gabinete" PRAT_Objetivo="Manutenção do gabinete" )"
+                             R"(PRUM_Codigo="2001" TPRAT_Codigo="2"/>)"))
+        << xml.toStdString();
+}
+
 // The waivers and their compensations come from the packet of the run's folder: five waivers
 // numbered by position and the kind-2 row; each compensation's amount read as a Brazilian
 // amount, one without an amount sent as 0.00 with its error, which names the row of the LDO's

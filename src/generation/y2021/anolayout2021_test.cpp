@@ -106,11 +106,12 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.contabil.tipoEncerramentoExigido",
         // Journal current account: the rule table to tag 66, TIPO_MOV kept at IE 1, the commitment's
         // former location, RECEITA EM BRANCO, no revenue look-up for tag 44, no contract check of tag 16,
-        // DESPESA_MDE_ASPS by the fund code
+        // DESPESA_MDE_ASPS by the fund code, the fund code of the source key as stored
         "familias.contabil.contaCorrente.ultimaTagComRegra", "familias.contabil.contaCorrente.movimentoIe1Tipo102",
         "familias.contabil.contaCorrente.localEmpenho", "familias.contabil.contaCorrente.receitaSemOrigemEmBranco",
         "familias.contabil.contaCorrente.tag44ConsultaOrigemReceita",
         "familias.contabil.contaCorrente.tag16VerificaContrato", "familias.contabil.contaCorrente.mdeAspsPelaFonte",
+        "familias.contabil.contaCorrente.codigoFonteComoGravado",
         // Expenditure (empenho): the direct-purchase process flag up to ground 57; carried
         // commitments by their inscription coding, dated by the exercise's year when none is set
         "familias.empenho.ultimoFundamentoComProcesso", "familias.empenho.restosPelaCodificacaoTce",

@@ -153,6 +153,8 @@ const QString ReceitaInvalida = achado("RECEITA INVÁLIDA", "A", 0, "Verificar R
 const Caso Casos[] = {
     // The source key and the allocation key.
     {"Tag8SourceKey", T(s.l.TAG = "8"), F21, {}, F22, {}},
+    // The source code as the line keeps it (a one-character FONCODIGO is not filled to two).
+    {"Tag8SourceCodeAsStored", T(s.l.TAG = "8"; s.l.DRESP_CODIGO = "1"), "1|1|1|000100", {}, "1|001|0000100", {}},
     {"Tag4SupplierAndSource", T(s.l.TAG = "4"), Pessoa + "|" + F21, {}, Pessoa + "|" + F22, {}},
     {"Tag11Allocation", T(s.l.TAG = "11"), A21, {}, A22, {}},
     {"Tag57CommitmentAndSource", T(s.l.TAG = "57"), "02|001|" + Doc + "|" + F21, {}, "02|001|" + Doc + "|" + F22, {}},
@@ -360,6 +362,7 @@ TEST(ContaCorrente2021, EachSwitchOffFailsItsCase)
         {"Tag44NoRevenueLookUp", [](TAnoLayout& v) { v.familias.contabil.contaCorrente.tag44ConsultaOrigemReceita = true; }},
         {"Tag16WithoutContract", [](TAnoLayout& v) { v.familias.contabil.contaCorrente.tag16VerificaContrato = true; }},
         {"Tag8SourceKey", [](TAnoLayout& v) { v.politica.fonteRecurso = TFonteRecurso(); }},
+        {"Tag8SourceCodeAsStored", [](TAnoLayout& v) { v.familias.contabil.contaCorrente.codigoFonteComoGravado = false; }},
     };
     for (const Chave& k : chaves) {
         const Caso* caso = nullptr;

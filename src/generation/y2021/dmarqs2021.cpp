@@ -143,6 +143,8 @@ const TAnoLayout& Ano2021()
         f.contabil.contaCorrente.tag16VerificaContrato = false;
         // DESPESA_MDE_ASPS falls back on the fund code 01/02, an earlier year's line without type is 0.
         f.contabil.contaCorrente.mdeAspsPelaFonte = true;
+        // The source key takes the fund code FONCODIGO as the line keeps it ("1" stays "1").
+        f.contabil.contaCorrente.codigoFonteComoGravado = true;
 
         // Expenditure (empenho).
         // EMPENHO's direct-purchase process flag goes with the grounds up to 57 only.

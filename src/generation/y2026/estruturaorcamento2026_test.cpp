@@ -326,6 +326,31 @@ TEST_F(BudgetStructure2026, RowsWithoutPowerAreKeptAndSymbolsGoBeforeUpperCasing
         << unidade.toStdString();
 }
 
+// A unit of the approved budget that the unit register lacks is sent with its two findings, not
+// left out without a word (the allocations of the budget name it). Rows and texts typed from the
+// fixture and the layout's finding table.
+TEST_F(BudgetStructure2026, ABudgetUnitMissingFromTheRegisterIsSentAndReported)
+{
+    carregar("estrutura_planejamento.sql");
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
+                                  "VALUES (3, 1, 8, 1, '02', '05', '0002', '1001', 700.00)"));
+        tr.commit();
+    }
+    rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"),
+          {"UNIDADE_ORCAMENTARIA"}, QStringLiteral("SEM_CADASTRO"));
+    EXPECT_EQ(achados(), (QStringList{"UNIDADE_ORCAMENTARIA.00001|E|UNIDADE_ORCAMENTARIA|3|Lei da Unidade Orçamentária "
+                                      "do Orgão não pode ser vazio (Orgão:02.005 - )",
+                                      "UNIDADE_ORCAMENTARIA.00003|E|UNIDADE_ORCAMENTARIA|3|Nome do Orgão não pode ser "
+                                      "vazio (Orgão:02.005)"}));
+    const QByteArray unidade = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    EXPECT_TRUE(unidade.contains(R"(UNOR_Nome="Departamento de Ensino" LEI_Numero="00012/2025"/><ROW ORG_Codigo="02" )"
+                                 R"(UNOR_Codigo="005")"))
+        << unidade.toStdString();
+}
+
 TEST_F(BudgetStructure2026, FaultsAreRecordedAndEveryRowIsStillWritten)
 {
     carregar("estrutura_falhas.sql");

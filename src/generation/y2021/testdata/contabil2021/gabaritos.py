@@ -81,6 +81,7 @@ packet('encerramento', 'MOVIMENTO_CONTA_CONTABIL_ZOVEV', MOVIMENTO,
        + [[c, '31/12/2021', '4', '20.00', '0.00'] for c in NIVEIS_62213])
 
 # ---- SALDO_CONTA_CONTABIL_ZOVEV (saldo2021.sql) ----
+# The line of 10.02.2020 (debit 500) is of another exercise and counts in none of them.
 # January: the lines of classes 0 to 2 of January, the reallocation of 05.01 (month 1,
 # before May) included: 100 + 4 of debit, 40 of credit.
 packet('janeiro', 'SALDO_CONTA_CONTABIL_ZOVEV', SALDO, [[c, '01', '104.00', '40.00'] for c in NIVEIS_CAIXA])
