@@ -106,9 +106,9 @@ struct TNumerosDasLinhas
 class TDiarioTce
 {
 public:
-    explicit TDiarioTce(ICicloArquivo& modulo, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
+    explicit TDiarioTce(TServicosEscrita& servicos, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
 
-    ICicloArquivo& Modulo() const { return m; }
+    TServicosEscrita& Servicos() const { return m; }
     const TParametrosDiarioTce& Parametros() const { return m_par; }
     qint64 Entidade() const { return m_entidade; }
     TTravaDiario& Trava() { return m_trava; }
@@ -193,7 +193,7 @@ private:
     bool temMarcaEnviado();
     std::optional<bool> m_temMarcaEnviado;
 
-    ICicloArquivo& m;
+    TServicosEscrita& m;
     qint64 m_entidade = 0;
     TTravaDiario m_trava;
     TComandoSql m_w, m_mw, m_colunaData;

@@ -50,7 +50,7 @@ TValoresDiario lerValoresDiario(TServicosEscrita& m)
 
 void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     // The shortcuts answer for the lines the file sends: a run for every entity ("0")
     // sends every entity's lines of the partition, so it asks about all of them.
     const bool todas = d.Entidade() == 0;
@@ -83,7 +83,7 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 // pass; as two sub-queries per programme they read the entity's lines again for each.
 void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     auto saldo = [](const QString& conta, bool debitoMenosCredito) -> QString {
         const QString da
             = QStringLiteral("SUM(CASE WHEN Y.BALCO LIKE '") + conta + QStringLiteral("%' AND Y.IE = '1' THEN Y.%1 END)");
@@ -149,7 +149,7 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
 
 TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     // The expense category: tags that carry the element only cut it after it.
     QString categoria = QStringLiteral("A.CDCATEC");
     if (v.nivelDetalha == QLatin1String("M"))
@@ -233,7 +233,7 @@ QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b)
 // entity court code (COD_TCE), from the entities (TABEMPRESA) read once and the assets
 // (PT_CADPAT) read once when a line first needs them: as sub-queries of the main query
 // they were looked up, with the accounts they go with, on every line.
-std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool projetoPelaOpcao,
+std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool projetoPelaOpcao,
                                                     std::unique_ptr<ICursorConsulta> cursor)
 {
     IBaseGeracao& base = m.Base();
@@ -463,7 +463,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool proje
 
 std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& d, const TValoresDiario& v)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     const TComandoSql consulta = ConsultaPrincipalDiario(d, v);
     return comContasEProjetos(m, m.Politica().projetoAtividadePelaOpcao,
                               m.Base().Percorrer(consulta.sql, consulta.parametros));

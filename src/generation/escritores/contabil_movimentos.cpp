@@ -138,7 +138,7 @@ TComandoSql somarPorPasse(const TComandoSql& linhas, const QList<TPasseMovimento
 
 TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParametrosDiarioTce& par)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     const TComandoSql entidade = condicaoEntidade(d.Entidade(), par);
     // The passes are joined as the year's selects of one level each were: by UNION (its
     // duplicates dropped) under the level conditions, or by UNION ALL without them where
