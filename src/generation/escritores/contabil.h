@@ -213,7 +213,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& diario, const TValoresDiario& va
 std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& diario, const TValoresDiario& valores);
 
 // The writers.
-void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(ICicloArquivo& modulo, const TParametrosContabil& parametros);
+TDescricaoArquivo DescricaoDiario(const TParametrosContabil& parametros);
 void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& modulo, const TParametrosContabil& parametros);
 TDescricaoArquivo DescricaoSaldoContaContabil(const TParametrosContabil& parametros);
 

@@ -34,8 +34,8 @@ TParametrosContabil ParametrosContabilDoAno(int ano)
 
 void RegistrarEscritoresContabil(TRegistroEscritores& registro, const TParametrosContabil& parametros)
 {
-    registro.Registrar(ArquivoDiario,
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); }));
+    // The journal's description keeps the steps of one file: made afresh for each.
+    registro.Registrar(ArquivoDiario, [parametros](TServicosEscrita&) { return DescricaoDiario(parametros); });
     registro.Registrar(ArquivoMovimento,
                        CicloProprio([parametros](ICicloArquivo& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); }));
     registro.Registrar(ArquivoSaldo, [parametros](TServicosEscrita&) { return DescricaoSaldoContaContabil(parametros); });
