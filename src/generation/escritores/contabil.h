@@ -214,7 +214,7 @@ std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& diario, const TValor
 
 // The writers.
 TDescricaoArquivo DescricaoDiario(const TParametrosContabil& parametros);
-void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& modulo, const TParametrosContabil& parametros);
+TDescricaoArquivo DescricaoMovimentoContaContabil(const TParametrosContabil& parametros);
 TDescricaoArquivo DescricaoSaldoContaContabil(const TParametrosContabil& parametros);
 
 // Registers the three writers under the layout year.
