@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 
 namespace fbtest {
 
@@ -45,6 +46,7 @@ public:
         m_arquivo.tag = tag;
         m_arquivo.nomeXml = nome;
         m_guardas.clear();
+        m_completar = nullptr;
         passos << QStringLiteral("preparar %1 %2").arg(tag, m_arquivo.nomeXml);
         return selecionado;
     }
@@ -53,8 +55,10 @@ public:
         consultas.append({sql, parametros});
         passos << QStringLiteral("abrir %1%2").arg(consultas.size()).arg(filtroEntidade ? QStringLiteral("+entidade") : QString());
         const QString entidade = m_rodada.entidadeTexto.trimmed();
-        CdsGeral.Abrir(base.Percorrer(sql, parametros),
-                       filtroEntidade && entidade != QLatin1String("0") ? entidade : QString());
+        std::unique_ptr<ICursorConsulta> cursor = Base().Percorrer(sql, parametros);
+        if (m_completar)
+            cursor = std::exchange(m_completar, nullptr)(std::move(cursor));
+        CdsGeral.Abrir(std::move(cursor), filtroEntidade && entidade != QLatin1String("0") ? entidade : QString());
     }
     void GravarAosPoucos(DataPacket&) override { passos << QStringLiteral("aos poucos"); }
     void DespejarLinhas(DataPacket&) override {}
@@ -65,7 +69,6 @@ public:
     }
     void DescartarArquivo() override { passos << QStringLiteral("descartar"); }
     void ArquivoSemLugarNaRodada() override { passos << QStringLiteral("sem lugar"); }
-    void IniciarProgressoConsulta() override {}
 
     // ---- the services ----
     const TContextoRodada& Rodada() const override { return m_rodada; }
@@ -79,8 +82,9 @@ public:
     const QString& DataMovimento() const override { return m_vazio; }
     void DefinirDataCorteCarga() override {}
     IProgressoGeracao& Progresso() const override { return const_cast<TProgressoNulo&>(m_progresso); }
-    void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)>) override
+    void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f) override
     {
+        m_completar = std::move(f);
     }
     void ProximoRegistro() override { CdsGeral.Proximo(); }
     void RegistrarOcorrencia(const QString& codigo, const QString&, const QString& tipo, const QString& arquivo,
@@ -126,6 +130,7 @@ private:
     QString m_vazio;
     TAnexosDaRodada m_anexos;
     QHash<QString, std::shared_ptr<void>> m_guardas;
+    std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> m_completar;
 };
 
 } // namespace fbtest
