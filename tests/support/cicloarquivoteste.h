@@ -1,8 +1,9 @@
 #pragma once
 // The file cycle and the writing services without a generator module: a file's
 // description runs on it (GerarArquivo) as on the module. Its queries and
-// look-ups are answered by a database stand-in (by SQL fragment), the cycle's
-// steps are written down in order, and the file the cycle saves is kept.
+// look-ups are answered by a database stand-in (by SQL fragment), what a writer
+// asks done to the next query's rows (CompletarConsultaGeral) is done to them, the
+// cycle's steps are written down in order, and the file the cycle saves is kept.
 #include "generation/errogeracao.h"
 #include "generation/framework/descricaoarquivo.h"
 #include "support/basememoriateste.h"
