@@ -657,6 +657,8 @@ TDescricaoArquivo DescricaoDiario(const TParametrosContabil& par)
     linhas.mapear = [e, par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
         mapearLinha(*e, m, par, saida);
     };
+    // The journal is the largest file of a run: its lines go to the file as they are made
+    // (revisaLinhasGravadas stays off).
     d.consultas = {linhas};
     d.depois = [e](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&) { return marcarEnviados(*e); };
     return d;
