@@ -890,10 +890,11 @@ TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseWithTheEnginesText)
     despacho.insert(TiposCarga::CargaMensal, {TItemDespacho{QStringLiteral("ORGAO"), false}});
     TRegistroEscritores registro;
     // The file's query finds the server gone.
-    registro.Registrar(QStringLiteral("ORGAO"), CicloProprio([](ICicloArquivo& m) {
-                           fbtest::TestServer::instance().stop();
-                           m.Base().Consultar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
-                       }));
+    registro.Registrar(QStringLiteral("ORGAO"), [](TServicosEscrita& m) {
+        fbtest::TestServer::instance().stop();
+        m.Base().Consultar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
+        return TDescricaoArquivo();
+    });
     TGravadorProgresso progresso;
     TLogGeracao log;
     TListaHash hash;

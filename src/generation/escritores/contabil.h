@@ -106,9 +106,9 @@ struct TNumerosDasLinhas
 class TDiarioTce
 {
 public:
-    explicit TDiarioTce(ICicloArquivo& modulo, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
+    explicit TDiarioTce(TServicosEscrita& servicos, const TParametrosDiarioTce& parametros = TParametrosDiarioTce());
 
-    ICicloArquivo& Modulo() const { return m; }
+    TServicosEscrita& Servicos() const { return m; }
     const TParametrosDiarioTce& Parametros() const { return m_par; }
     qint64 Entidade() const { return m_entidade; }
     TTravaDiario& Trava() { return m_trava; }
@@ -193,7 +193,7 @@ private:
     bool temMarcaEnviado();
     std::optional<bool> m_temMarcaEnviado;
 
-    ICicloArquivo& m;
+    TServicosEscrita& m;
     qint64 m_entidade = 0;
     TTravaDiario m_trava;
     TComandoSql m_w, m_mw, m_colunaData;
@@ -213,8 +213,8 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& diario, const TValoresDiario& va
 std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& diario, const TValoresDiario& valores);
 
 // The writers.
-void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(ICicloArquivo& modulo, const TParametrosContabil& parametros);
-void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& modulo, const TParametrosContabil& parametros);
+TDescricaoArquivo DescricaoDiario(const TParametrosContabil& parametros);
+TDescricaoArquivo DescricaoMovimentoContaContabil(const TParametrosContabil& parametros);
 TDescricaoArquivo DescricaoSaldoContaContabil(const TParametrosContabil& parametros);
 
 // Registers the three writers under the layout year.

@@ -166,6 +166,15 @@ void confirmarComArquivo(TServicosEscrita& m, TTransacaoGeracao& transacao)
     }
 }
 
+TEnvoltorioArquivo naTransacaoDoArquivo()
+{
+    return [](TServicosEscrita& m, const std::function<void()>& arquivo) {
+        TTransacaoGeracao transacao(m.Base());
+        arquivo();
+        confirmarComArquivo(m, transacao);
+    };
+}
+
 QString erroDiario(int numero)
 {
     return QStringLiteral("Erro(%1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!").arg(numero);

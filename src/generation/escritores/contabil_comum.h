@@ -58,6 +58,9 @@ void carregarOuAvisar(TServicosEscrita& m, const TParametrosContabil& par, const
                       const QString& codigo, const QString& titulo);
 // Commits the writer's ledger changes once its file is saved (the file goes when it fails).
 void confirmarComArquivo(TServicosEscrita& m, TTransacaoGeracao& transacao);
+// The file's cycle inside one transaction of the writer's ledger changes, committed once
+// the file is saved (confirmarComArquivo); a failure before undoes them.
+TEnvoltorioArquivo naTransacaoDoArquivo();
 
 // A database step of the journal: its failure ends the run with the step's text
 // followed directly by the error's.

@@ -9,12 +9,14 @@
 #include "generation/framework/tipocarga.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 using contabil::achados;
 using contabil::ArquivoDiario;
 using contabil::carregarOuAvisar;
-using contabil::confirmarComArquivo;
 using contabil::mesDeEncerramento;
+using contabil::naTransacaoDoArquivo;
 using contabil::nivelDetalha;
 using contabil::primeiroTexto;
 using contabil::TituloOrc6710;
@@ -50,7 +52,7 @@ TValoresDiario lerValoresDiario(TServicosEscrita& m)
 
 void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     // The shortcuts answer for the lines the file sends: a run for every entity ("0")
     // sends every entity's lines of the partition, so it asks about all of them.
     const bool todas = d.Entidade() == 0;
@@ -83,7 +85,7 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 // pass; as two sub-queries per programme they read the entity's lines again for each.
 void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     auto saldo = [](const QString& conta, bool debitoMenosCredito) -> QString {
         const QString da
             = QStringLiteral("SUM(CASE WHEN Y.BALCO LIKE '") + conta + QStringLiteral("%' AND Y.IE = '1' THEN Y.%1 END)");
@@ -149,7 +151,7 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
 
 TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     // The expense category: tags that carry the element only cut it after it.
     QString categoria = QStringLiteral("A.CDCATEC");
     if (v.nivelDetalha == QLatin1String("M"))
@@ -233,7 +235,7 @@ QVariant primeiroNaoNulo(const QVariant& a, const QVariant& b)
 // entity court code (COD_TCE), from the entities (TABEMPRESA) read once and the assets
 // (PT_CADPAT) read once when a line first needs them: as sub-queries of the main query
 // they were looked up, with the accounts they go with, on every line.
-std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool projetoPelaOpcao,
+std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool projetoPelaOpcao,
                                                     std::unique_ptr<ICursorConsulta> cursor)
 {
     IBaseGeracao& base = m.Base();
@@ -463,23 +465,47 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(ICicloArquivo& m, bool proje
 
 std::unique_ptr<ICursorConsulta> LinhasDoDiario(TDiarioTce& d, const TValoresDiario& v)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     const TComandoSql consulta = ConsultaPrincipalDiario(d, v);
     return comContasEProjetos(m, m.Politica().projetoAtividadePelaOpcao,
                               m.Base().Percorrer(consulta.sql, consulta.parametros));
 }
 
-void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(ICicloArquivo& m, const TParametrosContabil& par)
+namespace {
+
+// What the journal's steps share while one file is written: the ledger of the run (made
+// once the file is selected), the values read once, the current account's builder and
+// the columns each line reads, and the entry in hand.
+struct TPassosDiario
 {
-    m.Arquivo().nomeXml = ArquivoDiario + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(ArquivoDiario))
-        return;
-    TTransacaoGeracao transacao(m.Base());
-    TDiarioTce diario(m, par.diario);
-    TValoresDiario valores = lerValoresDiario(m);
+    // The columns each line reads, found by name once for the query (a missing one raises
+    // on the first line, as a look-up by name does).
+    struct TColunaDiario
+    {
+        QString nome;
+        int coluna = -1;
+    };
+
+    std::optional<TDiarioTce> diario;
+    TValoresDiario valores;
+    bool encerramento = false;
+    TMontadorContaCorrente montadorContaCorrente;
+    TColunaDiario cSeq, cHistorico, cConta, cData, cTipo, cCredito, cDebito;
+    QString lancamento;
+    int sequencial = 0;
+};
+
+// The ledger repairs, in their order, and what the main query reads once, before it is
+// built.
+TSeguimentoArquivo repararLivro(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabil& par)
+{
+    e.diario.emplace(m, par.diario);
+    TDiarioTce& diario = *e.diario;
+    e.valores = lerValoresDiario(m);
+    TValoresDiario& valores = e.valores;
 
     const bool encerramento = mesDeEncerramento(m.Rodada());
+    e.encerramento = encerramento;
     if (encerramento)
         diario.ClasseEventosEncerramento(QStringLiteral("4"));
     diario.DefinirCondicoes();
@@ -516,85 +542,124 @@ void Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(ICicloArquivo& m, const TParametrosCont
     }
     diario.DevolverNumerosDasEntradasInalteradas(numerosAntes);
 
-    DataPacket saida(LayoutLancamentoContabilDiario());
     carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, ArquivoDiario + QStringLiteral(".0000"),
                      par.tituloEspecificacaoReceita);
 
     diario.EstenderCondicao(valores.nivelDetalha);
     if (par.diario.cargasRenumeradas.contains(m.Rodada().tipoCarga))
         diario.RenumerarSequencial();
+    return TSeguimentoArquivo::Seguir;
+}
 
-    m.CdsGeral.Fechar();
-    m.CdsGeral.Abrir(LinhasDoDiario(diario, valores));
-    m.IniciarProgressoConsulta();
-    m.Progresso().LabParcial(QStringLiteral("Gravando o Arquivo => ") + m.Arquivo().nomeXml);
-
+// The query open: the current account's builder and the columns the lines read.
+TSeguimentoArquivo abrirLinhas(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabil& par)
+{
+    const TValoresDiario& valores = e.valores;
     // The current account reads each key once a run and answers for the line's
     // own entity and the partition; the revenue table is already in CdsVer.
-    const TMontadorContaCorrente montadorContaCorrente
+    e.montadorContaCorrente
         = MontadorContaCorrenteDoDiario(m, valores.lei, valores.dtLei, valores.cnpjEntidade, valores.categoriasAnteriores,
                                         valores.receitasATraduzir, par.diario.contaCorrente);
-
-    // The journal is the largest file of a run: its lines go to the file as they are made.
-    m.GravarAosPoucos(saida);
-    // The columns each line reads, found by name once for the query (a missing one raises
-    // on the first line, as a look-up by name does).
-    struct TColunaDiario
-    {
-        QString nome;
-        int coluna;
-    };
     const auto coluna = [&m](const char* nome) {
         const QString n = QString::fromLatin1(nome);
-        return TColunaDiario{n, m.CdsGeral.Coluna(n)};
+        return TPassosDiario::TColunaDiario{n, m.CdsGeral.Coluna(n)};
     };
-    const TColunaDiario cSeq = coluna("SEQ_SAGRES"), cHistorico = coluna("LCDTCE_HISTORICO"),
-                        cConta = coluna("ECTCE_CODIGO"), cData = coluna("MCC_DATA"), cTipo = coluna("TMC_CODIGO"),
-                        cCredito = coluna("MCC_VALORCREDITO"), cDebito = coluna("MCC_VALORDEBITO");
-    const auto textoDe = [&m](const TColunaDiario& c) {
+    e.cSeq = coluna("SEQ_SAGRES");
+    e.cHistorico = coluna("LCDTCE_HISTORICO");
+    e.cConta = coluna("ECTCE_CODIGO");
+    e.cData = coluna("MCC_DATA");
+    e.cTipo = coluna("TMC_CODIGO");
+    e.cCredito = coluna("MCC_VALORCREDITO");
+    e.cDebito = coluna("MCC_VALORDEBITO");
+    return TSeguimentoArquivo::Seguir;
+}
+
+// One line of the journal: its entry's number and its sequence in the entry.
+void mapearLinha(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabil& par, DataPacket& saida)
+{
+    const auto textoDe = [&m](const TPassosDiario::TColunaDiario& c) {
         return c.coluna < 0 ? m.CdsGeral.Texto(c.nome) : TextoDoValor(m.CdsGeral.ValorNaColuna(c.coluna));
     };
-    QString lancamento;
-    int sequencial = 0;
-    while (!m.CdsGeral.Eof()) {
-        const QString seq = textoDe(cSeq);
-        // Lines of entry "0" are counted on into the entry that follows them,
-        // unless the year's journal starts every entry at 1.
-        if (lancamento == QLatin1String("0") && !par.diario.sequencialReiniciaAposLancamentoZero)
-            lancamento = seq;
-        if (lancamento != seq) {
-            lancamento = seq;
-            sequencial = 0;
-        }
-        ++sequencial;
-        if (par.diario.verificaFonteReceitaMdeAsps)
-            verificarFonteReceita(m, par);
-        const QString contaCorrente = montadorContaCorrente(m.CdsGeral);
-        const QString historico = textoDe(cHistorico);
-        if (EmBranco(historico))
-            RegistrarAchado(m, achados(par), ArquivoDiario + QStringLiteral(".0008"),
-                            QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio")
-                                .arg(m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))),
-                            m.CdsGeral.RecNo());
-        const int r = saida.appendRow();
-        Definir(saida, r, "ECTCE_Codigo", textoDe(cConta));
-        Definir(saida, r, "LCDTCE_NUMLANCAMENTO", formatado(QStringLiteral("I"), seq, 0).toLongLong());
-        Definir(saida, r, "LCDTCE_NumSequencial", sequencial);
-        Definir(saida, r, "MCC_Data", textoDe(cData).replace(QLatin1Char('.'), QLatin1Char('/')));
-        Definir(saida, r, "TMC_Codigo", textoDe(cTipo));
-        Definir(saida, r, "LCDTCE_ContaCorrente", contaCorrente);
-        Definir(saida, r, "LCDTCE_Historico", historico);
-        Definir(saida, r, "LCDTCE_ValorCredito", V(textoDe(cCredito)));
-        Definir(saida, r, "LCDTCE_ValorDebito", V(textoDe(cDebito)));
-        m.DespejarLinhas(saida);
-        m.ProximoRegistro();
+    QString& lancamento = e.lancamento;
+    int& sequencial = e.sequencial;
+    const auto &cSeq = e.cSeq, &cHistorico = e.cHistorico, &cConta = e.cConta, &cData = e.cData, &cTipo = e.cTipo,
+               &cCredito = e.cCredito, &cDebito = e.cDebito;
+    const QString seq = textoDe(cSeq);
+    // Lines of entry "0" are counted on into the entry that follows them,
+    // unless the year's journal starts every entry at 1.
+    if (lancamento == QLatin1String("0") && !par.diario.sequencialReiniciaAposLancamentoZero)
+        lancamento = seq;
+    if (lancamento != seq) {
+        lancamento = seq;
+        sequencial = 0;
     }
+    ++sequencial;
+    if (par.diario.verificaFonteReceitaMdeAsps)
+        verificarFonteReceita(m, par);
+    const QString contaCorrente = e.montadorContaCorrente(m.CdsGeral);
+    const QString historico = textoDe(cHistorico);
+    if (EmBranco(historico))
+        RegistrarAchado(m, achados(par), ArquivoDiario + QStringLiteral(".0008"),
+                        QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio")
+                            .arg(m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))),
+                        m.CdsGeral.RecNo());
+    const int r = saida.appendRow();
+    Definir(saida, r, "ECTCE_Codigo", textoDe(cConta));
+    Definir(saida, r, "LCDTCE_NUMLANCAMENTO", formatado(QStringLiteral("I"), seq, 0).toLongLong());
+    Definir(saida, r, "LCDTCE_NumSequencial", sequencial);
+    Definir(saida, r, "MCC_Data", textoDe(cData).replace(QLatin1Char('.'), QLatin1Char('/')));
+    Definir(saida, r, "TMC_Codigo", textoDe(cTipo));
+    Definir(saida, r, "LCDTCE_ContaCorrente", contaCorrente);
+    Definir(saida, r, "LCDTCE_Historico", historico);
+    Definir(saida, r, "LCDTCE_ValorCredito", V(textoDe(cCredito)));
+    Definir(saida, r, "LCDTCE_ValorDebito", V(textoDe(cDebito)));
+}
 
+// After the last line, before the file is saved.
+TSeguimentoArquivo marcarEnviados(TPassosDiario& e)
+{
     // The numbers this file sends are the ones a rerun keeps (marked while the closing
     // events are still in the selection).
-    diario.MarcarNumerosEnviados();
-    if (encerramento)
-        diario.ClasseEventosEncerramento(QStringLiteral("33"));
-    m.FinalizarArquivo(saida.rowCount(), saida);
-    confirmarComArquivo(m, transacao);
+    e.diario->MarcarNumerosEnviados();
+    if (e.encerramento)
+        e.diario->ClasseEventosEncerramento(QStringLiteral("33"));
+    return TSeguimentoArquivo::Seguir;
+}
+
+} // namespace
+
+TDescricaoArquivo DescricaoDiario(const TParametrosContabil& par)
+{
+    const auto e = std::make_shared<TPassosDiario>();
+    TDescricaoArquivo d;
+    d.tag = ArquivoDiario;
+    d.campos = LayoutLancamentoContabilDiario();
+    // The ledger's changes are committed with the file, or not at all.
+    d.envoltorio = naTransacaoDoArquivo();
+    d.antes = [e, par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        return repararLivro(*e, m, par);
+    };
+    // The lines with the columns found in memory (comContasEProjetos), in the ledger order.
+    TConsultaArquivo linhas = ConsultaMontada(
+        [e](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
+            const TComandoSql consulta = ConsultaPrincipalDiario(*e->diario, e->valores);
+            const bool pelaOpcao = m.Politica().projetoAtividadePelaOpcao;
+            m.CompletarConsultaGeral([&m, pelaOpcao](std::unique_ptr<ICursorConsulta> cursor) {
+                return comContasEProjetos(m, pelaOpcao, std::move(cursor));
+            });
+            p = consulta.parametros;
+            return consulta.sql;
+        },
+        false);
+    linhas.aoAbrir = [e, par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        return abrirLinhas(*e, m, par);
+    };
+    linhas.mapear = [e, par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+        mapearLinha(*e, m, par, saida);
+    };
+    // The journal is the largest file of a run: its lines go to the file as they are made
+    // (revisaLinhasGravadas stays off).
+    d.consultas = {linhas};
+    d.depois = [e](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&) { return marcarEnviados(*e); };
+    return d;
 }

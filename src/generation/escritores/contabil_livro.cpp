@@ -145,9 +145,9 @@ QString TTravaDiario::TextoSalvo() const
 
 // ---- Court ledger ------------------------------------------------------------------
 
-TDiarioTce::TDiarioTce(ICicloArquivo& modulo, const TParametrosDiarioTce& parametros)
-    : m(modulo), m_entidade(entidadeDaCarga(modulo.Rodada())),
-      m_trava(modulo.Base(), m_entidade, modulo.Rodada().FiltraDB(QStringLiteral("TABEMPRESA"))), m_par(parametros)
+TDiarioTce::TDiarioTce(TServicosEscrita& servicos, const TParametrosDiarioTce& parametros)
+    : m(servicos), m_entidade(entidadeDaCarga(servicos.Rodada())),
+      m_trava(servicos.Base(), m_entidade, servicos.Rodada().FiltraDB(QStringLiteral("TABEMPRESA"))), m_par(parametros)
 {
 }
 

@@ -7,12 +7,14 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
+#include <memory>
+#include <optional>
+
 using contabil::achados;
 using contabil::ArquivoMovimento;
 using contabil::ArquivoSaldo;
 using contabil::carregarOuAvisar;
 using contabil::classesCargaInicial;
-using contabil::confirmarComArquivo;
 using contabil::dataDoTexto;
 using contabil::entidadeDaCarga;
 using contabil::exercicioDaCarga;
@@ -21,6 +23,7 @@ using contabil::foraContasEncerramento;
 using contabil::foraRemanejamentos;
 using contabil::listaSql;
 using contabil::mesDeEncerramento;
+using contabil::naTransacaoDoArquivo;
 using contabil::nivelDetalha;
 using contabil::primeiroTexto;
 
@@ -138,7 +141,7 @@ TComandoSql somarPorPasse(const TComandoSql& linhas, const QList<TPasseMovimento
 
 TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParametrosDiarioTce& par)
 {
-    ICicloArquivo& m = d.Modulo();
+    TServicosEscrita& m = d.Servicos();
     const TComandoSql entidade = condicaoEntidade(d.Entidade(), par);
     // The passes are joined as the year's selects of one level each were: by UNION (its
     // duplicates dropped) under the level conditions, or by UNION ALL without them where
@@ -217,35 +220,53 @@ TComandoSql consultaMovimento(TDiarioTce& d, const QString& nivel, const TParame
 
 } // namespace
 
-void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& m, const TParametrosContabil& par)
+namespace {
+
+// What the movements' steps share while one file is written: the ledger of the run (made
+// once the file is selected), the load's detail level, the court's list of accounts, and
+// the keys written so far.
+struct TPassosMovimento
 {
-    m.Arquivo().nomeXml = ArquivoMovimento + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(ArquivoMovimento))
-        return;
-    TTransacaoGeracao transacao(m.Base());
-    TDiarioTce diario(m, par.diario);
-    const bool bracketEncerramento = mesDeEncerramento(m.Rodada());
-    const QString nivel = nivelDetalha(m);
-    if (bracketEncerramento) {
+    explicit TPassosMovimento(const TParametrosContabil& par)
+        : campos(par.diario.layoutMovimento.isEmpty() ? LayoutMovimentoContaContabil() : par.diario.layoutMovimento)
+    {
+    }
+
+    // The fields by their place in the layout, whichever case the year names them in.
+    const QList<PacketField> campos;
+    std::optional<TDiarioTce> diario;
+    bool bracketEncerramento = false;
+    QString nivel;
+    QSet<QString> elenco;
+    bool filtrarElenco = false;
+    // Account, type and date: the row written for the key, and the keys each entity has sent.
+    QHash<QString, int> linhaDaChave;
+    QSet<QString> chavesDaEntidade;
+    bool tipoEncerramento = false;
+};
+
+// The closing events moved and the load's conditions set, the court's list of accounts
+// read, before the query is built.
+TSeguimentoArquivo prepararMovimentos(TPassosMovimento& e, TServicosEscrita& m, const TParametrosContabil& par)
+{
+    e.diario.emplace(m, par.diario);
+    TDiarioTce& diario = *e.diario;
+    e.bracketEncerramento = mesDeEncerramento(m.Rodada());
+    e.nivel = nivelDetalha(m);
+    const QString& nivel = e.nivel;
+    if (e.bracketEncerramento) {
         diario.ClasseEventosEncerramento(QStringLiteral("4"));
         if (m.Rodada().mesTexto == QLatin1String("13") && nivel == QLatin1String("M"))
             diario.MarcarAlteracaoElemento();
     }
-    // The fields by their place in the layout, whichever case the year names them in.
-    const QList<PacketField> campos
-        = par.diario.layoutMovimento.isEmpty() ? LayoutMovimentoContaContabil() : par.diario.layoutMovimento;
-    DataPacket saida(campos);
-    const QString &campoCodigo = campos.at(0).name, &campoData = campos.at(1).name, &campoTipo = campos.at(2).name,
-                  &campoDebito = campos.at(3).name, &campoCredito = campos.at(4).name;
     // The month window of the monthly load (the closing month "13" has none).
     if (m.Rodada().tipoCarga == TiposCarga::CargaMensal)
         diario.DefinirCondicoes();
 
-    QSet<QString> elenco;
-    const bool filtrarElenco = par.diario.movimentoFiltraElenco && !par.exercicioElenco.isEmpty()
-                               && m.Rodada().anoTexto.trimmed() == par.exercicioElenco;
-    if (filtrarElenco) {
+    QSet<QString>& elenco = e.elenco;
+    e.filtrarElenco = par.diario.movimentoFiltraElenco && !par.exercicioElenco.isEmpty()
+                      && m.Rodada().anoTexto.trimmed() == par.exercicioElenco;
+    if (e.filtrarElenco) {
         carregarOuAvisar(m, par, par.tabelaElenco, m.CdsVerElenco, ArquivoMovimento + QStringLiteral(".0000"),
                          par.tituloElenco);
         if (m.CdsVerElenco.Aberta()) {
@@ -258,63 +279,94 @@ void Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(ICicloArquivo& m, const TParametrosCont
                 elenco.insert(dados.value(r, campo).toString());
         }
     }
+    return TSeguimentoArquivo::Seguir;
+}
 
-    TComandoSql c = consultaMovimento(diario, nivel, par.diario);
-    c << QStringLiteral(" ORDER BY 1, 3, 2, 4");
-    m.AbrirConsultaGeral(c.sql, false, c.parametros);
+// One row of the query: a new row of the file, the amounts of a key already written, or none.
+void mapearMovimento(TPassosMovimento& e, TServicosEscrita& m, const TParametrosContabil& par, DataPacket& saida)
+{
+    const QString &campoCodigo = e.campos.at(0).name, &campoData = e.campos.at(1).name, &campoTipo = e.campos.at(2).name,
+                  &campoDebito = e.campos.at(3).name, &campoCredito = e.campos.at(4).name;
     const bool porChave = par.diario.movimentoPrimeiraLinhaPorChave;
-    // Account, type and date: the row written for the key, and the keys each entity has sent.
-    QHash<QString, int> linhaDaChave;
-    QSet<QString> chavesDaEntidade;
-    bool tipoEncerramento = false;
-    while (!m.CdsGeral.Eof()) {
-        const QString codigo = m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO"));
-        const QString tipo = m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO"));
-        const QString data = texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/'));
-        if (m.Rodada().mesTexto == QLatin1String("13") && tipo == QLatin1String("4"))
-            tipoEncerramento = true;
-        if (filtrarElenco && m.CdsVerElenco.Aberta() && !elenco.contains(ZerosAEsquerda(codigo, 11))) {
-            m.ProximoRegistro();
-            continue;
+    QHash<QString, int>& linhaDaChave = e.linhaDaChave;
+    QSet<QString>& chavesDaEntidade = e.chavesDaEntidade;
+    const QString codigo = m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO"));
+    const QString tipo = m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO"));
+    const QString data = texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/'));
+    if (m.Rodada().mesTexto == QLatin1String("13") && tipo == QLatin1String("4"))
+        e.tipoEncerramento = true;
+    if (e.filtrarElenco && m.CdsVerElenco.Aberta() && !e.elenco.contains(ZerosAEsquerda(codigo, 11)))
+        return;
+    if (porChave) {
+        // Two levels of one account with the same code give the key twice: the first
+        // stays. The same key of another entity (entity 0) adds its amounts.
+        const QString chave = codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data;
+        const QString chaveEntidade = m.CdsGeral.Texto(QStringLiteral("EMPRESA")) + QLatin1Char('|') + chave;
+        if (chavesDaEntidade.contains(chaveEntidade))
+            return;
+        chavesDaEntidade.insert(chaveEntidade);
+        if (const auto existente = linhaDaChave.constFind(chave); existente != linhaDaChave.constEnd()) {
+            for (const auto& [campo, coluna] :
+                 {std::pair{campoDebito, "MCC_VALORDEBITO"}, std::pair{campoCredito, "MCC_VALORCREDITO"}})
+                Definir(saida, *existente, campo,
+                        somarValores(saida.value(*existente, saida.fieldIndex(campo)).toString(), texto(m, coluna)));
+            return;
         }
-        if (porChave) {
-            // Two levels of one account with the same code give the key twice: the first
-            // stays. The same key of another entity (entity 0) adds its amounts.
-            const QString chave = codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data;
-            const QString chaveEntidade = m.CdsGeral.Texto(QStringLiteral("EMPRESA")) + QLatin1Char('|') + chave;
-            if (chavesDaEntidade.contains(chaveEntidade)) {
-                m.ProximoRegistro();
-                continue;
-            }
-            chavesDaEntidade.insert(chaveEntidade);
-            if (const auto existente = linhaDaChave.constFind(chave); existente != linhaDaChave.constEnd()) {
-                for (const auto& [campo, coluna] :
-                     {std::pair{campoDebito, "MCC_VALORDEBITO"}, std::pair{campoCredito, "MCC_VALORCREDITO"}})
-                    Definir(saida, *existente, campo,
-                            somarValores(saida.value(*existente, saida.fieldIndex(campo)).toString(), texto(m, coluna)));
-                m.ProximoRegistro();
-                continue;
-            }
-        }
-        const int r = saida.appendRow();
-        if (porChave)
-            linhaDaChave.insert(codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data, r);
-        Definir(saida, r, campoCodigo, codigo);
-        Definir(saida, r, campoData, data);
-        Definir(saida, r, campoTipo, tipo);
-        Definir(saida, r, campoDebito, V(texto(m, "MCC_VALORDEBITO")));
-        Definir(saida, r, campoCredito, V(texto(m, "MCC_VALORCREDITO")));
-        m.ProximoRegistro();
     }
-    if (m.Rodada().mesTexto == QLatin1String("13") && !tipoEncerramento)
+    const int r = saida.appendRow();
+    if (porChave)
+        linhaDaChave.insert(codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data, r);
+    Definir(saida, r, campoCodigo, codigo);
+    Definir(saida, r, campoData, data);
+    Definir(saida, r, campoTipo, tipo);
+    Definir(saida, r, campoDebito, V(texto(m, "MCC_VALORDEBITO")));
+    Definir(saida, r, campoCredito, V(texto(m, "MCC_VALORCREDITO")));
+}
+
+// After the last row, before the file is saved.
+TSeguimentoArquivo concluirMovimentos(TPassosMovimento& e, TServicosEscrita& m, const TParametrosContabil& par)
+{
+    if (m.Rodada().mesTexto == QLatin1String("13") && !e.tipoEncerramento)
         RegistrarAchado(
             m, achados(par), ArquivoMovimento + QStringLiteral(".00001"),
             QStringLiteral("É obrigatório enviar o tipo \"%1\" para esta carga").arg(par.diario.tipoEncerramentoExigido),
             m.CdsGeral.RecNo());
-    if (bracketEncerramento)
-        diario.ClasseEventosEncerramento(QStringLiteral("33"));
-    m.FinalizarArquivo(saida.rowCount(), saida);
-    confirmarComArquivo(m, transacao);
+    if (e.bracketEncerramento)
+        e.diario->ClasseEventosEncerramento(QStringLiteral("33"));
+    return TSeguimentoArquivo::Seguir;
+}
+
+} // namespace
+
+TDescricaoArquivo DescricaoMovimentoContaContabil(const TParametrosContabil& par)
+{
+    const auto e = std::make_shared<TPassosMovimento>(par);
+    TDescricaoArquivo d;
+    d.tag = ArquivoMovimento;
+    d.campos = e->campos;
+    // A key's later rows add their amounts to the row written for it.
+    d.revisaLinhasGravadas = true;
+    // The ledger's changes are committed with the file, or not at all.
+    d.envoltorio = naTransacaoDoArquivo();
+    d.antes = [e, par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        return prepararMovimentos(*e, m, par);
+    };
+    TConsultaArquivo movimentos = ConsultaMontada(
+        [e, par](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita&, QVariantList& p) -> QString {
+            TComandoSql c = consultaMovimento(*e->diario, e->nivel, par.diario);
+            c << QStringLiteral(" ORDER BY 1, 3, 2, 4");
+            p = c.parametros;
+            return c.sql;
+        },
+        false);
+    movimentos.mapear = [e, par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+        mapearMovimento(*e, m, par, saida);
+    };
+    d.consultas = {movimentos};
+    d.depois = [e, par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        return concluirMovimentos(*e, m, par);
+    };
+    return d;
 }
 
 // ---- Account balances ----------------------------------------------------------------

@@ -34,9 +34,9 @@ TParametrosContabil ParametrosContabilDoAno(int ano)
 
 void RegistrarEscritoresContabil(TRegistroEscritores& registro, const TParametrosContabil& parametros)
 {
-    registro.Registrar(ArquivoDiario,
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_LANCAMENTO_CONTABIL_DIARIO_TCE(m, parametros); }));
+    // The journal's and the movements' descriptions keep the steps of one file: made afresh for each.
+    registro.Registrar(ArquivoDiario, [parametros](TServicosEscrita&) { return DescricaoDiario(parametros); });
     registro.Registrar(ArquivoMovimento,
-                       CicloProprio([parametros](ICicloArquivo& m) { Gera_MOVIMENTO_CONTA_CONTABIL_ZOVEV(m, parametros); }));
+                       [parametros](TServicosEscrita&) { return DescricaoMovimentoContaContabil(parametros); });
     registro.Registrar(ArquivoSaldo, [parametros](TServicosEscrita&) { return DescricaoSaldoContaContabil(parametros); });
 }

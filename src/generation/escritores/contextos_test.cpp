@@ -8,6 +8,7 @@
 #include "generation/framework/contextoarquivo.h"
 #include "generation/framework/contextorodada.h"
 #include "generation/framework/servicosescrita.h"
+#include "support/servicosescritateste.h"
 
 #include <QDate>
 #include <QList>
@@ -132,7 +133,7 @@ public:
 
 // The services a mapping reaches, without a module: the general query's rows,
 // the database above and the findings recorded (code, file, problem, line).
-class TServicosDeTeste : public TServicosEscrita
+class TServicosDeTeste : public fbtest::TServicosEscritaTeste<TServicosEscrita>
 {
 public:
     TServicosDeTeste(const TContextoRodada& rodada, TContextoArquivo& arquivo) : m_rodada(rodada), m_arquivo(arquivo) {}
@@ -143,57 +144,21 @@ public:
     const TContextoRodada& Rodada() const override { return m_rodada; }
     TContextoArquivo& Arquivo() override { return m_arquivo; }
     const TContextoArquivo& Arquivo() const override { return m_arquivo; }
-    const TPoliticaAno& Politica() const override { return m_rodada.Politica(); }
     IBaseGeracao& Base() const override { return const_cast<TBaseFixa&>(base); }
-    TLogGeracao& Log() const override { return const_cast<TLogGeracao&>(m_log); }
-    const TAmbienteGeracao& Ambiente() const override { throw ErroGeracao(QStringLiteral("sem ambiente")); }
-    const QString& PathAplic() const override { return m_vazio; }
-    const QString& DataMovimento() const override { return m_vazio; }
-    void DefinirDataCorteCarga() override {}
-    IProgressoGeracao& Progresso() const override { return const_cast<TProgressoNulo&>(m_progresso); }
-    void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)>) override
-    {
-    }
-    void ProximoRegistro() override { CdsGeral.Proximo(); }
     void RegistrarOcorrencia(const QString& codigo, const QString&, const QString&, const QString& arquivo,
                              const QString& problema, const QString&, int linha) override
     {
         achados << QStringLiteral("%1|%2|%3|%4").arg(codigo, arquivo, problema).arg(linha);
     }
     void CarregarTabelaAplic(const QString&, TTabelaReferencia&) override {}
-    void CarregarXmlGerado(const QString&) override {}
-    void ValidarChaveXmlPai(const QString&, const QString&, const QString&) override {}
-    QString VerificarLei(const QString&, const QString&, const QString&, const QString&, const QString&, bool) override
-    {
-        return {};
-    }
     QString LocalizarReceita(const QString&) override { return {}; }
     void AnalisarDeducoesReceita() override {}
     void AnalisarTotalReceita() override {}
-    qint64 ProximoNumeroGerador(const QString&) override { return 0; }
     QString TabelaEspecificacaoReceita() const override { return {}; }
-    QString TabelaElenco() const override { return {}; }
-    int AnoTabelasReferencia() const override { return 0; }
-    QString TituloEspecificacaoReceita() const override { return {}; }
-    TAnexosDaRodada& Anexos() override { return m_anexos; }
-    bool GravarNaSaida(const QString&, const QByteArray&, QString*) override { return false; }
-    bool CopiarParaSaida(const QString&, const QString&, QString*) override { return false; }
-    QString AtualNaSaida(const QString&) const override { return {}; }
-    QString LocalizarNaSaida(const QString&) const override { return {}; }
-    bool ExisteNaSaida(const QString&) const override { return false; }
-    bool RemoverDaSaida(const QString&) override { return false; }
-
-protected:
-    std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) override { return m_guardas[nome]; }
 
 private:
     const TContextoRodada& m_rodada;
     TContextoArquivo& m_arquivo;
-    TLogGeracao m_log;
-    TProgressoNulo m_progresso;
-    QString m_vazio;
-    TAnexosDaRodada m_anexos;
-    QHash<QString, std::shared_ptr<void>> m_guardas;
 };
 
 // The file cycle of a table writer without the module: the hook after the query

@@ -1,12 +1,15 @@
 // Writers that once ran their file's cycle themselves, run from the descriptions
 // their families register, on the cycle stand-in with no module: several queries
 // into one file, a hook before the queries that ends the file for a load type,
-// a hook after them.
+// a hook after them, and the journal's ledger steps around its query and its file.
 #include "generation/escritores/anexosldo.h"
+#include "generation/escritores/contabil.h"
 #include "generation/escritores/dividas.h"
 #include "generation/escritores/receita.h"
 #include "generation/framework/tipocarga.h"
 #include "support/cicloarquivoteste.h"
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +153,140 @@ TEST_F(WriterDescriptions, AHookBeforeTheQueriesWritesTheFileEmptyForALoadType)
     EXPECT_EQ(inicial.passos,
               (QStringList{QStringLiteral("preparar DIVIDA_PUBLICA_SALDO DIVIDA_PUBLICA_SALDO.XML"),
                            QStringLiteral("abrir 1+entidade"), QStringLiteral("aos poucos"), QStringLiteral("concluir 0")}));
+}
+
+// The stand-in whose database writes the ledger's statements and the end of its
+// transaction among the cycle's steps ("executa <statement> | <values>",
+// "confirma" when the commit is asked, "desfaz"), as it does the output files
+// taken away ("remove <path>"); its commit fails when told.
+class TCicloDoLivro : public TCicloArquivoTeste
+{
+public:
+    using TCicloArquivoTeste::TCicloArquivoTeste;
+
+    class TBaseDoLivro : public TBaseMemoria
+    {
+    public:
+        explicit TBaseDoLivro(QStringList& passos) : m_passos(passos) {}
+        void Executar(const QString& sql, const QVariantList& parametros = {}) override
+        {
+            QStringList valores;
+            for (const QVariant& v : parametros)
+                valores << v.toString();
+            m_passos << QStringLiteral("executa ") + sql + QStringLiteral(" | ") + valores.join(QLatin1Char(','));
+            TBaseMemoria::Executar(sql, parametros);
+        }
+        void ConfirmarTransacao() override
+        {
+            m_passos << QStringLiteral("confirma");
+            if (falharConfirmacao)
+                throw std::runtime_error("disco cheio");
+            TBaseMemoria::ConfirmarTransacao();
+        }
+        void DesfazerTransacao() override
+        {
+            if (transacaoAberta)
+                m_passos << QStringLiteral("desfaz");
+            TBaseMemoria::DesfazerTransacao();
+        }
+        bool falharConfirmacao = false;
+
+    private:
+        QStringList& m_passos;
+    };
+
+    IBaseGeracao& Base() const override { return livro; }
+    bool RemoverDaSaida(const QString& caminho) override
+    {
+        passos << QStringLiteral("remove ") + caminho;
+        return true;
+    }
+
+    mutable TBaseDoLivro livro{passos};
+};
+
+// The journal of December: the closing events go to class 4 and the ledger is
+// repaired in the file's transaction once the file is selected, before its query
+// opens; after the last line the lines sent are marked and the closing events go
+// back to class 33, before the file is saved; the ledger's changes are committed
+// only once the file is saved. A commit that fails takes the saved file away and
+// the run's failure names it.
+TEST_F(WriterDescriptions, TheJournalRepairsBeforeItsQueryAndCommitsOnlyAfterItsFile)
+{
+    TRegistroEscritores registro;
+    RegistrarEscritoresContabil(registro, ParametrosContabilDoAno(2026));
+    // The cycle's steps with the ledger's statements by what they do; the other repairs
+    // ("reparo") are told apart only by where they run.
+    const auto resumo = [](const QStringList& passos) {
+        QStringList r;
+        for (const QString& p : passos) {
+            if (!p.startsWith(QStringLiteral("executa ")))
+                r << p;
+            else if (p.contains(QStringLiteral("SET A.IE = ?")))
+                r << QStringLiteral("classe ") + p.section(QStringLiteral(" | "), 1).section(QLatin1Char(','), 0, 0);
+            else if (p.contains(QStringLiteral("SEQ_SAGRES_ENVIADO")))
+                r << QStringLiteral("marcas");
+            else if (r.isEmpty() || r.last() != QStringLiteral("reparo"))
+                r << QStringLiteral("reparo");
+        }
+        return r;
+    };
+    for (const bool falhar : {false, true}) {
+        SCOPED_TRACE(falhar ? "the commit fails" : "the commit goes through");
+        TContextoRodada r = rodada(TiposCarga::CargaMensal);
+        r.mesTexto = QStringLiteral("12");
+        r.pastaSaida = QStringLiteral("/saida/");
+        TCicloDoLivro c(r);
+        c.livro.falharConfirmacao = falhar;
+        // the ledger keeps the sent marks
+        c.livro.Responder(QStringLiteral("FROM RDB$RELATION_FIELDS"), {{QStringLiteral("X")}, {{1}}});
+        // two lines of entry 7
+        c.livro.Responder(QStringLiteral("AS LCDTCE_HISTORICO"),
+                          {{QStringLiteral("SEQUENCIA"), QStringLiteral("SEQ_SAGRES"), QStringLiteral("LCDTCE_HISTORICO"),
+                            QStringLiteral("ECTCE_CODIGO"), QStringLiteral("MCC_DATA"), QStringLiteral("TMC_CODIGO"),
+                            QStringLiteral("MCC_VALORDEBITO"), QStringLiteral("MCC_VALORCREDITO"), QStringLiteral("EMPRESA"),
+                            QStringLiteral("TAG"), QStringLiteral("ESPRC_CODIGO"), QStringLiteral("FICHA_REC"),
+                            QStringLiteral("DRESP_CODIGO")},
+                           {{1, QStringLiteral("7"), QStringLiteral("PAGAMENTO"), QStringLiteral("111110100"),
+                             QStringLiteral("10.12.2026"), QStringLiteral("2"), QStringLiteral("10.00"), QStringLiteral("0"),
+                             1, QVariant(), QVariant(), QVariant(), QVariant()},
+                            {2, QStringLiteral("7"), QStringLiteral("PAGAMENTO"), QStringLiteral("218810101"),
+                             QStringLiteral("10.12.2026"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("10.00"),
+                             1, QVariant(), QVariant(), QVariant(), QVariant()}}});
+
+        if (falhar) {
+            try {
+                gerar(registro, QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), c);
+                ADD_FAILURE() << "the file must fail";
+            } catch (const ErroGeracao& e) {
+                EXPECT_EQ(e.mensagem(), QStringLiteral("Não foi possível gravar na base de dados as alterações do diário "
+                                                       "feitas para o arquivo LANCAMENTO_CONTABIL_DIARIO_TCE.XML; o "
+                                                       "arquivo foi descartado: disco cheio"));
+            }
+        } else {
+            gerar(registro, QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), c);
+        }
+        QStringList passos = resumo(c.passos);
+        // the repairs, if any statement of them ran, between the closing events and the query
+        const qsizetype reparo = passos.indexOf(QStringLiteral("reparo"));
+        if (reparo >= 0) {
+            EXPECT_EQ(reparo, 2) << passos.join(QStringLiteral("; ")).toStdString();
+            passos.removeAt(reparo);
+        }
+        QStringList esperados = {QStringLiteral("preparar LANCAMENTO_CONTABIL_DIARIO_TCE LANCAMENTO_CONTABIL_DIARIO_TCE.XML"),
+                                 QStringLiteral("classe 4"),
+                                 QStringLiteral("abrir 1"),
+                                 QStringLiteral("aos poucos"),
+                                 QStringLiteral("marcas"),
+                                 QStringLiteral("classe 33"),
+                                 QStringLiteral("concluir 2"),
+                                 QStringLiteral("confirma")};
+        if (falhar)
+            esperados << QStringLiteral("remove /saida/LANCAMENTO_CONTABIL_DIARIO_TCE.XML");
+        EXPECT_EQ(passos, esperados);
+        ASSERT_TRUE(c.gravado);
+        EXPECT_EQ(c.gravado->rowCount(), 2);
+    }
 }
 
 } // namespace

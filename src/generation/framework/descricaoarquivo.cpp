@@ -113,19 +113,8 @@ TConsultaArquivo ConsultaMontada(TMontagemConsultaComLeitura montar, bool filtro
     return q;
 }
 
-TDescricaoArquivo CicloProprio(std::function<void(ICicloArquivo&)> gerar)
-{
-    TDescricaoArquivo d;
-    d.cicloProprio = std::move(gerar);
-    return d;
-}
-
 void GerarArquivo(ICicloArquivo& c, const TDescricaoArquivo& d)
 {
-    if (d.cicloProprio) {
-        d.cicloProprio(c);
-        return;
-    }
     c.Arquivo().nomeXml = d.nomeXml.isEmpty() ? d.tag + QStringLiteral(".XML") : d.nomeXml;
     if (!c.PrepararArquivo(d.tag))
         return;

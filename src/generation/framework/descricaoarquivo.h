@@ -36,8 +36,6 @@ public:
     virtual void DescartarArquivo() = 0;
     // A selected file the run has no place for: no file, a file without records.
     virtual void ArquivoSemLugarNaRodada() = 0;
-    // The file's progress bar for the general query just opened.
-    virtual void IniciarProgressoConsulta() = 0;
 };
 
 // How a file goes on after a hook of its description.
@@ -106,14 +104,7 @@ struct TDescricaoArquivo
     // Called after the last query, before the file is saved: Seguir or Concluir
     // save it, Descartar and SemLugar end it without a file.
     TGanchoArquivo depois;
-    // A writer that still runs its file's cycle itself (the journal and the
-    // movements): when set, the runner hands the cycle over to it and reads
-    // nothing else of the description.
-    std::function<void(ICicloArquivo&)> cicloProprio;
 };
-
-// The description of a writer that runs its file's cycle itself.
-TDescricaoArquivo CicloProprio(std::function<void(ICicloArquivo&)> gerar);
 
 // A writer as data: the file's output layout, its query and its row mapping,
 // run through the standard cycle. The query and its values are built from the

@@ -87,9 +87,6 @@ public:
     {
         m_completarConsulta = std::move(f);
     }
-    // The file's progress bar for the general query just opened (a query read as
-    // the file is written has no count yet: the bar shows the file is busy).
-    void IniciarProgressoConsulta() override;
     void ProximoRegistro() override;
     // The file of `saida` is written as its rows are made, so that a large file is
     // never held whole: from now on DespejarLinhas hands the rows made so far to
@@ -221,6 +218,9 @@ protected:
     void ExecutarDespacho();
 
 private:
+    // The file's progress bar for the general query just opened (a query read as
+    // the file is written has no count yet: the bar shows the file is busy).
+    void IniciarProgressoConsulta();
     void DecidirServidorArquivos();
     void LerNumeracaoContrato();
     void ArquivoNaoGerado(const QString& tag);

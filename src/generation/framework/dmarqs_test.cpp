@@ -87,29 +87,34 @@ struct EscritorRoteiro
     int advertencias = 0;
 };
 
-void gerarRoteiro(ICicloArquivo& m, const EscritorRoteiro& r)
+TDescricaoArquivo descricaoRoteiro(const EscritorRoteiro& r)
 {
-    m.Arquivo().nomeXml = r.tag + QStringLiteral(".XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(r.tag))
-        return;
-    DataPacket saida({{QStringLiteral("OTP_Codigo"), PacketFieldType::String, 2},
-                      {QStringLiteral("OTP_Descricao"), PacketFieldType::String, 20}});
-    m.AbrirConsultaGeral(QStringLiteral("SELECT EMPRESA, CODIGO FROM ") + r.tag, false);
-    for (int i = 0; i < r.erros; ++i)
-        m.RegistrarOcorrencia(r.tag + QStringLiteral(".%1").arg(i + 1, 5, 10, QLatin1Char('0')),
-                              QStringLiteral("Erro de teste"), QStringLiteral("E"), m.Arquivo().tag,
-                              QStringLiteral("problema %1").arg(i + 1), QStringLiteral("solução"), i + 1);
-    for (int i = 0; i < r.advertencias; ++i)
-        m.RegistrarOcorrencia(r.tag + QStringLiteral(".9%1").arg(i + 1, 4, 10, QLatin1Char('0')),
-                              QStringLiteral("Advertência de teste"), QStringLiteral("A"), m.Arquivo().tag,
-                              QStringLiteral("aviso"), QString(), 0);
-    while (!m.CdsGeral.Eof()) {
+    TDescricaoArquivo d;
+    d.tag = r.tag;
+    d.campos = {{QStringLiteral("OTP_Codigo"), PacketFieldType::String, 2},
+                {QStringLiteral("OTP_Descricao"), PacketFieldType::String, 20}};
+    TConsultaArquivo q;
+    q.sql = [tag = r.tag](const TContextoRodada&, const TContextoArquivo&) -> QString {
+        return QStringLiteral("SELECT EMPRESA, CODIGO FROM ") + tag;
+    };
+    q.filtroEntidade = false;
+    q.aoAbrir = [r](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
+        for (int i = 0; i < r.erros; ++i)
+            m.RegistrarOcorrencia(r.tag + QStringLiteral(".%1").arg(i + 1, 5, 10, QLatin1Char('0')),
+                                  QStringLiteral("Erro de teste"), QStringLiteral("E"), m.Arquivo().tag,
+                                  QStringLiteral("problema %1").arg(i + 1), QStringLiteral("solução"), i + 1);
+        for (int i = 0; i < r.advertencias; ++i)
+            m.RegistrarOcorrencia(r.tag + QStringLiteral(".9%1").arg(i + 1, 4, 10, QLatin1Char('0')),
+                                  QStringLiteral("Advertência de teste"), QStringLiteral("A"), m.Arquivo().tag,
+                                  QStringLiteral("aviso"), QString(), 0);
+        return TSeguimentoArquivo::Seguir;
+    };
+    q.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
         const int row = saida.appendRow();
         saida.setValue(row, 0, m.CdsGeral.Texto(QStringLiteral("CODIGO")));
-        m.ProximoRegistro();
-    }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    };
+    d.consultas = {q};
+    return d;
 }
 
 class RunTest : public ::testing::Test
@@ -176,7 +181,7 @@ protected:
             linhas.append({1, QString::number(i + 1)});
         base.Responder(QStringLiteral("FROM ") + r.tag,
                        resultado({QStringLiteral("EMPRESA"), QStringLiteral("CODIGO")}, linhas));
-        registro.Registrar(r.tag, CicloProprio([r](ICicloArquivo& m) { gerarRoteiro(m, r); }));
+        registro.Registrar(r.tag, descricaoRoteiro(r));
     }
 
     QTemporaryDir pasta;
@@ -249,24 +254,22 @@ protected:
             linhas.append({i % 2 == 0 ? 1 : 2, qint64(i), QStringLiteral("LEI %1 & <%2>").arg(i).arg(QString(200, u'x'))});
         base.Responder(QStringLiteral("FROM LEI_LONGA"),
                        resultado({QStringLiteral("EMPRESA"), QStringLiteral("NUMERO"), QStringLiteral("TEXTO")}, linhas));
-        registro.Registrar(QStringLiteral("LEI"), CicloProprio([matar = &matarNaLinha](ICicloArquivo& ciclo) {
-                               TEscritorTabela e;
-                               e.tag = QStringLiteral("LEI");
-                               e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
-                                           {QStringLiteral("LEI_Texto"), PacketFieldType::String, 220}};
-                               e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) {
-                                   return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA");
-                               };
-                               e.mapear = [matar](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
-                                                  DataPacket& saida) {
-                                   if (m.CdsGeral.RecNo() == *matar)
-                                       std::raise(SIGKILL);
-                                   const int r = saida.appendRow();
-                                   saida.setValue(r, 0, m.CdsGeral.Valor(QStringLiteral("NUMERO")));
-                                   saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("TEXTO")));
-                               };
-                               GerarArquivoTabela(ciclo, e);
-                           }));
+        TEscritorTabela e;
+        e.tag = QStringLiteral("LEI");
+        e.campos = {{QStringLiteral("LEI_Numero"), PacketFieldType::Integer},
+                    {QStringLiteral("LEI_Texto"), PacketFieldType::String, 220}};
+        e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) {
+            return QStringLiteral("SELECT EMPRESA, NUMERO, TEXTO FROM LEI_LONGA");
+        };
+        e.mapear = [matar = &matarNaLinha](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                           DataPacket& saida) {
+            if (m.CdsGeral.RecNo() == *matar)
+                std::raise(SIGKILL);
+            const int r = saida.appendRow();
+            saida.setValue(r, 0, m.CdsGeral.Valor(QStringLiteral("NUMERO")));
+            saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("TEXTO")));
+        };
+        registro.Registrar(QStringLiteral("LEI"), TDescricaoArquivo(e));
     }
 
     // The file as the court reads it, typed from the packet format: entity 1's rows, the even numbers.
@@ -635,10 +638,14 @@ TEST_F(RunTest, UnpacksTheRecordAndRunsSpecialLoadsWithTheirDayAndMonth)
     {
         QString dia, mes, datIni, datFim, prefixo;
     } visto;
-    registro.Registrar(QStringLiteral("DOCUMENTO_DIVERSO"), CicloProprio([&visto](ICicloArquivo& m) {
-                           visto = {m.Rodada().diaTexto, m.Rodada().mesTexto, m.Rodada().janela.inicio,
-                                    m.Rodada().janela.fim, m.Rodada().prefixo};
-                       }));
+    // What the run gives the file's writer when the file's turn comes.
+    registro.Registrar(QStringLiteral("DOCUMENTO_DIVERSO"), [&visto](TServicosEscrita& m) {
+        visto
+            = {m.Rodada().diaTexto, m.Rodada().mesTexto, m.Rodada().janela.inicio, m.Rodada().janela.fim, m.Rodada().prefixo};
+        TDescricaoArquivo d;
+        d.tag = QStringLiteral("DOCUMENTO_DIVERSO");
+        return d;
+    });
     struct
     {
         QString tipo;
@@ -697,43 +704,44 @@ TEST_F(RunTest, OptionsSituationsAndContractNumbering)
 // of the dispatch or of the same writer, starts from its own name and nothing else.
 TEST_F(RunTest, EachFileStartsFromAFreshFileContext)
 {
-    auto deixar = [](ICicloArquivo& m) {
-        m.Arquivo().chavePrimaria = QStringLiteral("1|2");
-        m.Arquivo().cpfCnpj = QStringLiteral("12345678901");
-        m.Arquivo().loteNumeroLote = QStringLiteral("3");
-        m.Arquivo().filtro = QStringLiteral(" AND 1 = 1");
-        m.Arquivo().logServidorArquivos = QStringLiteral("ORGAO.XML - Utilizando Servidor de Arquivos");
+    auto deixar = [](TContextoArquivo& a) {
+        a.chavePrimaria = QStringLiteral("1|2");
+        a.cpfCnpj = QStringLiteral("12345678901");
+        a.loteNumeroLote = QStringLiteral("3");
+        a.filtro = QStringLiteral(" AND 1 = 1");
+        a.logServidorArquivos = QStringLiteral("ORGAO.XML - Utilizando Servidor de Arquivos");
     };
     auto vazio = [](const TContextoArquivo& a) {
         return a.chavePrimaria.isEmpty() && a.cpfCnpj.isEmpty() && a.loteNumeroLote.isEmpty() && a.filtro.isEmpty()
                && a.logServidorArquivos.isEmpty();
     };
-    auto concluir = [](ICicloArquivo& m) {
-        DataPacket saida({{QStringLiteral("X"), PacketFieldType::String, 1}});
-        m.FinalizarArquivo(0, saida);
-    };
     QList<TContextoArquivo> vistos;
+    // The file's context as its hook before the queries sees it, left full; the file is saved empty.
+    auto descricao = [&](const QString& tag, const QString& nome) {
+        TDescricaoArquivo d;
+        d.tag = tag;
+        d.nomeXml = nome;
+        d.campos = {{QStringLiteral("X"), PacketFieldType::String, 1}};
+        d.antes = [&](const TContextoRodada&, TContextoArquivo& a, TServicosEscrita&, DataPacket&) {
+            vistos << a;
+            deixar(a);
+            return TSeguimentoArquivo::Concluir;
+        };
+        return d;
+    };
     QString nomeDadoPeloDespacho;
-    registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([&](ICicloArquivo& m) {
-                           m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-                           ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")));
-                           vistos << m.Arquivo();
-                           deixar(m);
-                           concluir(m);
-                           // a second file of the same writer
-                           m.Arquivo().nomeXml = QStringLiteral("PPA.XML");
-                           ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("PPA")));
-                           vistos << m.Arquivo();
-                           deixar(m);
-                           concluir(m);
-                       }));
-    registro.Registrar(QStringLiteral("UNIDADE_ORCAMENTARIA"), CicloProprio([&](ICicloArquivo& m) {
-                           nomeDadoPeloDespacho = m.Arquivo().nomeXml;
-                           EXPECT_TRUE(vazio(m.Arquivo()));
-                           ASSERT_TRUE(m.PrepararArquivo(QStringLiteral("UNIDADE_ORCAMENTARIA")));
-                           vistos << m.Arquivo();
-                           concluir(m);
-                       }));
+    registro.Registrar(QStringLiteral("ORGAO_TIPO"), descricao(QStringLiteral("ORGAO_TIPO"), QString()));
+    // A file under a tag and name of its writer's own, whose writer leaves values in the
+    // context before the file is prepared.
+    registro.Registrar(QStringLiteral("LEI"), [&](TServicosEscrita& m) {
+        deixar(m.Arquivo());
+        return descricao(QStringLiteral("PPA"), QStringLiteral("PPA.XML"));
+    });
+    registro.Registrar(QStringLiteral("UNIDADE_ORCAMENTARIA"), [&](TServicosEscrita& m) {
+        nomeDadoPeloDespacho = m.Arquivo().nomeXml;
+        EXPECT_TRUE(vazio(m.Arquivo()));
+        return descricao(QStringLiteral("UNIDADE_ORCAMENTARIA"), QString());
+    });
     TOpcoesGeracao o = opcoes();
     for (const char* f : {"Mes-ORGAO_TIPO", "Mes-PPA", "Mes-UNIDADE_ORCAMENTARIA"})
         o.SetFlag(QString::fromLatin1(f), true);

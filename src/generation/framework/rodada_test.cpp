@@ -435,19 +435,19 @@ TEST(RunTransactionFb, WritesLandOnlyWithTheRunAndAWritersUndoTakesBackOnlyItsOw
 
 // The numbered file of these runs: one row per bid not yet sent, each with the
 // next number of a generator and an attachment named by a counter of the run.
-void gerarNumerado(ICicloArquivo& m)
+TDescricaoArquivo descricaoNumerada()
 {
-    m.Arquivo().nomeXml = QStringLiteral("ORGAO.XML");
-    m.Arquivo().chavePrimaria.clear();
-    if (!m.PrepararArquivo(QStringLiteral("ORGAO")))
-        return;
-    DataPacket saida({{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 20},
-                      {QStringLiteral("ORG_Numero"), PacketFieldType::Integer},
-                      {QStringLiteral("ORG_Anexo"), PacketFieldType::String, 20}});
-    m.AbrirConsultaGeral(QStringLiteral("SELECT PROCLIC FROM CADLIC WHERE ENVIOTCE IS NULL OR ENVIOTCE <> 'S' "
-                                        "ORDER BY NUMLIC"),
-                         false);
-    while (!m.CdsGeral.Eof()) {
+    TDescricaoArquivo d;
+    d.tag = QStringLiteral("ORGAO");
+    d.campos = {{QStringLiteral("ORG_Codigo"), PacketFieldType::String, 20},
+                {QStringLiteral("ORG_Numero"), PacketFieldType::Integer},
+                {QStringLiteral("ORG_Anexo"), PacketFieldType::String, 20}};
+    TConsultaArquivo q;
+    q.sql = [](const TContextoRodada&, const TContextoArquivo&) -> QString {
+        return QStringLiteral("SELECT PROCLIC FROM CADLIC WHERE ENVIOTCE IS NULL OR ENVIOTCE <> 'S' ORDER BY NUMLIC");
+    };
+    q.filtroEntidade = false;
+    q.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
         const qint64 numero = m.ProximoNumeroGerador(QStringLiteral("GEN_RODADA_TESTE"));
         const TResultadoConsulta c = m.Base().Consultar(
             QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 1 WHERE ID = 1 RETURNING ULTSEQ"));
@@ -460,9 +460,22 @@ void gerarNumerado(ICicloArquivo& m)
         saida.setValue(r, 0, codigo);
         saida.setValue(r, 1, numero);
         saida.setValue(r, 2, anexo);
-        m.ProximoRegistro();
-    }
-    m.FinalizarArquivo(saida.rowCount(), saida);
+    };
+    d.consultas = {q};
+    return d;
+}
+
+// A file whose hook before the queries does `passo` once the file is selected; the
+// file then ends without a file.
+TDescricaoArquivo descricaoDoPasso(const QString& tag, std::function<void()> passo)
+{
+    TDescricaoArquivo d;
+    d.tag = tag;
+    d.antes = [passo = std::move(passo)](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&) {
+        passo();
+        return TSeguimentoArquivo::SemLugar;
+    };
+    return d;
 }
 
 // The state of the database a run may change, as one text.
@@ -521,11 +534,9 @@ struct Rodada
         for (const QString& tipo : {TiposCarga::CargaMensal, TiposCarga::EnvioImediato})
             despacho.insert(
                 tipo, {TItemDespacho{QStringLiteral("ORGAO"), false}, TItemDespacho{QStringLiteral("ORGAO_TIPO"), false}});
-        registro.Registrar(QStringLiteral("ORGAO"), CicloProprio([](ICicloArquivo& m) { gerarNumerado(m); }));
-        registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([](ICicloArquivo& m) {
-                               m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-                               if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-                                   throw ErroGeracao(QStringLiteral("Falha de teste no arquivo ORGAO_TIPO"));
+        registro.Registrar(QStringLiteral("ORGAO"), descricaoNumerada());
+        registro.Registrar(QStringLiteral("ORGAO_TIPO"), descricaoDoPasso(QStringLiteral("ORGAO_TIPO"), [] {
+                               throw ErroGeracao(QStringLiteral("Falha de teste no arquivo ORGAO_TIPO"));
                            }));
     }
 
@@ -662,10 +673,7 @@ TEST_F(ModuleRunFbTest, NumbersDrawnBySomeoneElseDuringTheRunUndoTheRunRatherTha
 {
     Rodada r(db.params(), pasta());
     fb::Attachment outro(db.params());
-    r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([&outro](ICicloArquivo& m) {
-                             m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-                             if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-                                 return;
+    r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), descricaoDoPasso(QStringLiteral("ORGAO_TIPO"), [&outro] {
                              fb::Transaction tr(outro);
                              tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_RODADA_TESTE, 1) FROM RDB$DATABASE"));
                              tr.commit();
@@ -722,10 +730,7 @@ TEST_F(ModuleRunFbTest, ASecondRunOnTheDatabaseIsRefusedBeforeItWritesAndTheFirs
     Rodada segunda(db.params(), QDir(outraPasta.path()).absolutePath() + QLatin1Char('/'));
     bool recusada = false;
     // The second run starts while the first is writing its files.
-    primeira.registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([&](ICicloArquivo& m) {
-                                    m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-                                    if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-                                        return;
+    primeira.registro.Registrar(QStringLiteral("ORGAO_TIPO"), descricaoDoPasso(QStringLiteral("ORGAO_TIPO"), [&] {
                                     try {
                                         segunda.rodar(TiposCarga::EnvioImediato, false);
                                     } catch (const ErroGeracao& e) {
@@ -750,10 +755,8 @@ TEST_F(ModuleRunFbTest, AnImmediateSendWhoseHashFileCannotBeWrittenLeavesItsBids
         Rodada r(db.params(), pasta());
         // The run's last file leaves a folder where the hash file goes: it can be
         // neither deleted nor written.
-        r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([this](ICicloArquivo& m) {
-                                 m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-                                 if (m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-                                     QDir(pasta()).mkpath(NomeArquivoHash + QStringLiteral("/dentro"));
+        r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), descricaoDoPasso(QStringLiteral("ORGAO_TIPO"), [this] {
+                                 QDir(pasta()).mkpath(NomeArquivoHash + QStringLiteral("/dentro"));
                              }));
         EXPECT_THROW(r.rodar(TiposCarga::EnvioImediato, true), ErroGeracao);
     }
@@ -1001,17 +1004,16 @@ TEST_F(ModuleRunFbTest, BidsAreMarkedSentOnlyByARunThatWroteItsFiles)
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
     {
         Rodada r(db.params(), pasta());
-        r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), CicloProprio([](ICicloArquivo& m) {
-                                 m.Arquivo().nomeXml = QStringLiteral("ORGAO_TIPO.XML");
-                                 if (!m.PrepararArquivo(QStringLiteral("ORGAO_TIPO")))
-                                     return;
-                                 DataPacket saida({{QStringLiteral("OT_Codigo"), PacketFieldType::String, 2}});
-                                 saida.setValue(saida.appendRow(), 0, QStringLiteral("01"));
-                                 m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo"),
-                                                       QStringLiteral("E"), QStringLiteral("ORGAO_TIPO"),
-                                                       QStringLiteral("problema"), QStringLiteral("solução"), 1);
-                                 m.FinalizarArquivo(saida.rowCount(), saida);
-                             }));
+        TDescricaoArquivo comErro;
+        comErro.tag = QStringLiteral("ORGAO_TIPO");
+        comErro.campos = {{QStringLiteral("OT_Codigo"), PacketFieldType::String, 2}};
+        comErro.antes = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
+            saida.setValue(saida.appendRow(), 0, QStringLiteral("01"));
+            m.RegistrarOcorrencia(QStringLiteral("ORGAO_TIPO.00001"), QStringLiteral("Tipo"), QStringLiteral("E"),
+                                  QStringLiteral("ORGAO_TIPO"), QStringLiteral("problema"), QStringLiteral("solução"), 1);
+            return TSeguimentoArquivo::Concluir;
+        };
+        r.registro.Registrar(QStringLiteral("ORGAO_TIPO"), comErro);
         r.rodar(TiposCarga::EnvioImediato, true);
         EXPECT_EQ(r.modulo->GetQuantidadeErrosGeral(), 1);
     }
@@ -1044,16 +1046,15 @@ TEST_F(ModuleRunFbTest, ARowAnotherConnectionHoldsOrChangedStopsTheRunNamingItsT
         r.base.DefinirEsperaTrava(2);
         bool feito = false;
         // The other connection's update comes once the run has begun, before the run's own.
-        r.registro.Registrar(QStringLiteral("ORGAO"), CicloProprio([&](ICicloArquivo& m) {
-                                 if (!feito) {
-                                     feito = true;
-                                     tr.execute(
-                                         QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 100 WHERE ID = 1"));
-                                     if (c.confirmaAntes)
-                                         tr.commit();
-                                 }
-                                 gerarNumerado(m);
-                             }));
+        r.registro.Registrar(QStringLiteral("ORGAO"), [&](TServicosEscrita&) {
+            if (!feito) {
+                feito = true;
+                tr.execute(QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 100 WHERE ID = 1"));
+                if (c.confirmaAntes)
+                    tr.commit();
+            }
+            return descricaoNumerada();
+        });
         QElapsedTimer relogio;
         relogio.start();
         try {
