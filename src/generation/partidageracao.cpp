@@ -466,64 +466,56 @@ bool VerificarRestosAPagar(const TAmbientePartida& amb, const QString& codigoEnt
     return true;
 }
 
+// The period's budget total against the journal's: equal passes; else the message with
+// both totals. Both queries take the period's first and last day and the entity.
+bool conferirTotalDoDiario(const TAmbientePartida& amb, const QString& entidade, const QString& dataInicial,
+                           const QString& dataFinal, const QString& sqlOrcamento, const QString& sqlDiario,
+                           const QString& mensagem)
+{
+    const QVariantList p = {dataDeSql(dataInicial), dataDeSql(dataFinal), numeroEntidade(entidade)};
+    const Decimal orcamento = Arredonda(somaConsulta(*amb.base, sqlOrcamento, p), 2);
+    const Decimal diario = Arredonda(somaConsulta(*amb.base, sqlDiario, p), 2);
+    if (orcamento == diario)
+        return true;
+    mensagemAtencao(mensagem + linhaTotais(orcamento, diario));
+    return false;
+}
+
 bool ConferirReceitasDiario(const TAmbientePartida& amb, const QString& entidade, const QString& dataInicial,
                             const QString& dataFinal)
 {
-    const QVariantList p = {dataDeSql(dataInicial), dataDeSql(dataFinal), numeroEntidade(entidade)};
-    const Decimal orcamento = Arredonda(
-        somaConsulta(*amb.base,
-                     QStringLiteral("SELECT SUM(RECEIT.VAREC) FROM RECEIT JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA "
-                                    "WHERE RECEIT.DTLAN BETWEEN ? AND ? AND RECEIT.EXTRA = 'N' "
-                                    "AND RECDIS.EMPRESA = ? ")
-                         + filtro(amb, QStringLiteral("RECEIT")) + filtro(amb, QStringLiteral("RECDIS")),
-                     p),
-        2);
-    const Decimal diario
-        = Arredonda(somaConsulta(*amb.base,
+    return conferirTotalDoDiario(amb, entidade, dataInicial, dataFinal,
+                                 QStringLiteral("SELECT SUM(RECEIT.VAREC) FROM RECEIT JOIN RECDIS ON RECDIS.FICHA = RECEIT.FICHA "
+                                                "WHERE RECEIT.DTLAN BETWEEN ? AND ? AND RECEIT.EXTRA = 'N' "
+                                                "AND RECDIS.EMPRESA = ? ")
+                                     + filtro(amb, QStringLiteral("RECEIT")) + filtro(amb, QStringLiteral("RECDIS")),
                                  QStringLiteral("SELECT COALESCE(SUM(CREDI), 0) - COALESCE(SUM(DEBIT), 0) FROM CONDIA_TCE "
                                                 "WHERE DATAE BETWEEN ? AND ? AND (BALCO STARTING WITH '4' OR BALCO STARTING "
                                                 "WITH '9') AND IE NOT IN ('33', '34') AND UG = ? ")
                                      + filtro(amb, QStringLiteral("CONDIA_TCE")),
-                                 p),
-                    2);
-    if (orcamento == diario)
-        return true;
-    mensagemAtencao(QStringLiteral("Receitas orçamentárias lançadas no periodo não estão atualizadas no diário "
-                                   "Razão.\rEfetue novamente no diário razão os lançamentos de rotina do "
-                                   "periodo!\r\r-----------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------\r")
-                    + linhaTotais(orcamento, diario));
-    return false;
+                                 QStringLiteral("Receitas orçamentárias lançadas no periodo não estão atualizadas no diário "
+                                                "Razão.\rEfetue novamente no diário razão os lançamentos de rotina do "
+                                                "periodo!\r\r-----------TOTAL ORÇAMENTÁRIO DE RECEITAS------------------\r"));
 }
 
 bool ConferirDespesasDiario(const TAmbientePartida& amb, const QString& entidade, const QString& dataInicial,
                             const QString& dataFinal)
 {
-    const QVariantList p = {dataDeSql(dataInicial), dataDeSql(dataFinal), numeroEntidade(entidade)};
-    const Decimal orcamento = Arredonda(
-        somaConsulta(*amb.base,
-                     QStringLiteral("SELECT SUM(DESPES.VADEM) FROM DESPES JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
-                                    "WHERE DESPES.DATAE BETWEEN ? AND ? AND DESPES.EXTRA = 'N' "
-                                    "AND DESPES.TPEM IN ('OR', 'GL', 'ES', 'AD', 'AN') AND DESPES.VADEM <> 0 "
-                                    "AND DESDIS.EMPRESA = ? ")
-                         + filtro(amb, QStringLiteral("DESPES")) + filtro(amb, QStringLiteral("DESDIS")),
-                     p),
-        2);
-    const Decimal diario
-        = Arredonda(somaConsulta(*amb.base,
-                                 QStringLiteral("SELECT SUM(CREDI) FROM CONDIA_TCE WHERE DATAE BETWEEN ? AND ? "
-                                                "AND BALCO STARTING WITH '82221' AND IE NOT IN ('33', '34', '1', '2') "
-                                                "AND UG = ? ")
-                                     + filtro(amb, QStringLiteral("CONDIA_TCE")),
-                                 p),
-                    2);
-    if (orcamento == diario)
-        return true;
-    mensagemAtencao(QStringLiteral("Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo não estão "
-                                   "atualizadas no diário Razão. \rEfetue novamente no diário razão os lançamentos "
-                                   "de rotina do periodo!\r\r-----------TOTAL ORÇAMENTÁRIO DE DESPESAS "
-                                   "EMPENHADAS-------\r")
-                    + linhaTotais(orcamento, diario));
-    return false;
+    return conferirTotalDoDiario(
+        amb, entidade, dataInicial, dataFinal,
+        QStringLiteral("SELECT SUM(DESPES.VADEM) FROM DESPES JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA "
+                       "WHERE DESPES.DATAE BETWEEN ? AND ? AND DESPES.EXTRA = 'N' "
+                       "AND DESPES.TPEM IN ('OR', 'GL', 'ES', 'AD', 'AN') AND DESPES.VADEM <> 0 "
+                       "AND DESDIS.EMPRESA = ? ")
+            + filtro(amb, QStringLiteral("DESPES")) + filtro(amb, QStringLiteral("DESDIS")),
+        QStringLiteral("SELECT SUM(CREDI) FROM CONDIA_TCE WHERE DATAE BETWEEN ? AND ? "
+                       "AND BALCO STARTING WITH '82221' AND IE NOT IN ('33', '34', '1', '2') "
+                       "AND UG = ? ")
+            + filtro(amb, QStringLiteral("CONDIA_TCE")),
+        QStringLiteral("Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo não estão "
+                       "atualizadas no diário Razão. \rEfetue novamente no diário razão os lançamentos "
+                       "de rotina do periodo!\r\r-----------TOTAL ORÇAMENTÁRIO DE DESPESAS "
+                       "EMPENHADAS-------\r"));
 }
 
 bool VerificarPagamentos(const TAmbientePartida& amb, const QString& codigoEntidade, const QString& dataInicial,
@@ -541,13 +533,15 @@ bool VerificarPagamentos(const TAmbientePartida& amb, const QString& codigoEntid
                                              "AND ORDPAG.DTPAG BETWEEN ? AND ? ")
                                   + filtro(amb, QStringLiteral("ORDPAG")) + QStringLiteral(" GROUP BY 1, 2 ORDER BY 1"),
                               p);
-    if (!semRateio.linhas.isEmpty()) {
-        const auto& l = semRateio.linhas.first();
-        mensagemSimples(QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!\rEmpresa: ")
-                        + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ") + TextoDoValor(l.at(1)) + QStringLiteral("\r")
-                        + rodape);
+    // The first entity and month found, with the way to mend them.
+    const auto avisar = [](const TResultadoConsulta& r, const QString& problema) {
+        const auto& l = r.linhas.first();
+        mensagemSimples(problema + QStringLiteral("\rEmpresa: ") + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ")
+                        + TextoDoValor(l.at(1)) + QStringLiteral("\r") + rodape);
         return false;
-    }
+    };
+    if (!semRateio.linhas.isEmpty())
+        return avisar(semRateio, QStringLiteral("Foram encontrados alguns pagamentos sem especificação do empenho!"));
     const TResultadoConsulta desatualizados
         = amb.base->Consultar(QStringLiteral("SELECT DISTINCT ENT.EMPRESA, EXTRACT(MONTH FROM A.DATAE) FROM ORDPAG A "
                                              "JOIN RATEIO_PAGAMENTO B ON B.ORDPG = A.ORDPG AND B.DB = A.DB "
@@ -556,13 +550,8 @@ bool VerificarPagamentos(const TAmbientePartida& amb, const QString& codigoEntid
                                              "AND A.DTPAG BETWEEN ? AND ? ")
                                   + filtro(amb, QStringLiteral("A")),
                               p);
-    if (!desatualizados.linhas.isEmpty()) {
-        const auto& l = desatualizados.linhas.first();
-        mensagemSimples(QStringLiteral("Foram encontrados alguns pagamentos desatualizados!\rEmpresa: ")
-                        + TextoDoValor(l.at(0)) + QStringLiteral(" e Mês: ") + TextoDoValor(l.at(1)) + QStringLiteral("\r")
-                        + rodape);
-        return false;
-    }
+    if (!desatualizados.linhas.isEmpty())
+        return avisar(desatualizados, QStringLiteral("Foram encontrados alguns pagamentos desatualizados!"));
     return true;
 }
 

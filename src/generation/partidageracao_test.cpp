@@ -347,8 +347,21 @@ TEST_F(PartidaBancoTest, LedgerTotalsCompareRoundedAmounts)
     EXPECT_TRUE(ConferirReceitasDiario(amb, "1", "01.01.2026", "01.01.2026"));
     sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (1, 1, '2026-01-01', '9111', '10', 1000.00, 0)");
     EXPECT_FALSE(ConferirReceitasDiario(amb, "1", "01.01.2026", "01.01.2026"));
-    EXPECT_TRUE(rec.ultima().texto.contains("MÓDULO DADIRE           = 1.234,50\rMÓDULO DIÁRIO-APLIC = 2.234,50\r"));
+    EXPECT_EQ(rec.ultima().texto.toStdString(),
+              "Receitas orçamentárias lançadas no periodo não estão atualizadas no diário Razão.\rEfetue novamente no "
+              "diário razão os lançamentos de rotina do periodo!\r\r-----------TOTAL ORÇAMENTÁRIO DE "
+              "RECEITAS------------------\rMÓDULO DADIRE           = 1.234,50\rMÓDULO DIÁRIO-APLIC = 2.234,50\r"
+              "---------------------------------------------------------------------------");
     EXPECT_TRUE(ConferirDespesasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+    // commitments the ledger has and the budget has not
+    sql("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE, CREDI, DEBIT) VALUES (1, 1, '2026-01-01', '822210101', '10', 100.00, 0)");
+    EXPECT_FALSE(ConferirDespesasDiario(amb, "1", "01.01.2026", "01.01.2026"));
+    EXPECT_EQ(rec.ultima().titulo, "Atenção");
+    EXPECT_EQ(rec.ultima().texto.toStdString(),
+              "Despesas orçamentárias (OR,GL,ES,AD,AN) lançadas no periodo não estão atualizadas no diário Razão. "
+              "\rEfetue novamente no diário razão os lançamentos de rotina do periodo!\r\r-----------TOTAL "
+              "ORÇAMENTÁRIO DE DESPESAS EMPENHADAS-------\rMÓDULO DADIRE           = 0,00\rMÓDULO DIÁRIO-APLIC = "
+              "100,00\r---------------------------------------------------------------------------");
 }
 
 // The checks before a run read the session's municipality (partition 1) alone: another
@@ -394,7 +407,9 @@ TEST_F(PartidaBancoTest, PaymentsWithoutApportionmentStopTheRun)
         "Foram encontrados alguns pagamentos sem especificação do empenho!\rEmpresa: 1 e Mês: 3\r"));
     sql("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ) VALUES (1, 7, 2)");
     EXPECT_FALSE(VerificarPagamentos(amb, "0001", "01.03.2026", "31.03.2026"));
-    EXPECT_TRUE(rec.ultima().texto.startsWith("Foram encontrados alguns pagamentos desatualizados!"));
+    EXPECT_EQ(rec.ultima().texto.toStdString(),
+              "Foram encontrados alguns pagamentos desatualizados!\rEmpresa: 1 e Mês: 3\rEntre no módulo ziduze, no "
+              "menu \"Conta Corrente\" - \"6-Ordem de pagamento\" - \"8-Efetuar Rateio dos cheques p/ empenhos\"");
     sql("UPDATE RATEIO_PAGAMENTO SET ORDPGSEQ = 1");
     EXPECT_TRUE(VerificarPagamentos(amb, "0001", "01.03.2026", "31.03.2026"));
 }

@@ -58,7 +58,7 @@ public:
         std::unique_ptr<ICursorConsulta> cursor = Base().Percorrer(sql, parametros);
         if (const TCompletar completar = TomarCompletar())
             cursor = completar(std::move(cursor));
-        CdsGeral.Abrir(std::move(cursor), filtroEntidade && entidade != QLatin1String("0") ? entidade : QString());
+        Geral().Abrir(std::move(cursor), filtroEntidade && entidade != QLatin1String("0") ? entidade : QString());
     }
     void GravarAosPoucos(DataPacket&) override { passos << QStringLiteral("aos poucos"); }
     void DespejarLinhas(DataPacket&) override {}
@@ -81,7 +81,7 @@ public:
         achados << QStringLiteral("%1|%2|%3|%4|%5").arg(codigo, tipo, arquivo, problema).arg(linha);
     }
     // No court table in the stand-in's folder: a writer sees it missing.
-    void CarregarTabelaAplic(const QString& tabela, TTabelaReferencia&) override
+    void CarregarTabelaAplic(const QString& tabela) override
     {
         throw ErroGeracao(QStringLiteral("Tabela %1 ausente").arg(tabela));
     }

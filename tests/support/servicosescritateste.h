@@ -32,7 +32,7 @@ public:
     void DefinirDataCorteCarga() override {}
     IProgressoGeracao& Progresso() const override { return m_progresso; }
     void CompletarConsultaGeral(TCompletar f) override { m_completar = std::move(f); }
-    void ProximoRegistro() override { this->CdsGeral.Proximo(); }
+    void ProximoRegistro() override { this->Geral().Proximo(); }
     void CarregarXmlGerado(const QString&) override {}
     void ValidarChaveXmlPai(const QString&, const QString&, const QString&) override {}
     QString VerificarLei(const QString&, const QString&, const QString&, const QString&, const QString&, bool) override

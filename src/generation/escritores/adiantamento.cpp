@@ -48,7 +48,7 @@ QString matricula(TServicosEscrita& m, const QString& codigo, const QString& tit
         RegistrarAchadoDeTitulo(m, achados(), codigo, titulo,
                                 QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho
                                     + QLatin1Char(')'),
-                                m.CdsGeral.RecNo());
+                                m.Geral().RecNo());
     else
         r = ZerosAEsquerda(texto(m, "MATRICULA").trimmed(), 10);
     if (!EmBranco(texto(m, "MATRICULA_HIST")))
@@ -169,7 +169,7 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rodada, const TParam
             RegistrarAchadoDeTitulo(m, achados(), TagAdiantamento, QStringLiteral("Histórico do Empenho"),
                                     QStringLiteral("Histórico do Empenho não pode ser vazia (Empenho n.º ") + empenho
                                         + QLatin1Char(')'),
-                                    m.CdsGeral.RecNo());
+                                    m.Geral().RecNo());
         const QString servidor = matricula(m, TagAdiantamento, TituloMatricula, empenho);
         arq.leiNumero = m.VerificarLei(QStringLiteral("LEI"), texto(m, "LEI_NUMERO"), texto(m, "LEI_ANO"),
                                        texto(m, "EMPRESA"), QStringLiteral("09"), true);

@@ -331,7 +331,7 @@ TDescricaoArquivo descricaoLdoAmfMetaFiscal(const TParametrosAnexosLdo& par)
         };
         q.filtroEntidade = false;
         q.aoAbrir = [metas](const TContextoRodada&, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-            if (m.CdsGeral.Vazia())
+            if (m.Geral().Vazia())
                 for (const int meta : metas)
                     for (int tipo = 1; tipo <= 6; ++tipo)
                         incluirMeta(saida, arq, meta, tipo, valor(QString()));
@@ -372,7 +372,7 @@ TDescricaoArquivo descricaoLdoAmfMetaFiscal(const TParametrosAnexosLdo& par)
     };
     comparada.filtroEntidade = false;
     comparada.aoAbrir = [](const TContextoRodada&, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        if (m.CdsGeral.Vazia())
+        if (m.Geral().Vazia())
             for (int tipo = 7; tipo <= 9; ++tipo)
                 for (int meta = 1; meta <= 5; ++meta)
                     incluirMeta(saida, arq, meta, tipo, valor(QString()));
@@ -429,13 +429,13 @@ TSeguimentoArquivo escreverLdoAmfCompensacao(TServicosEscrita& m, DataPacket& sa
         try {
             m.CarregarXmlGerado(TagRenuncia);
             for (const QString& campo : chave)
-                if (!m.CdsVer2.PossuiCampo(campo))
+                if (!m.XmlGerado().PossuiCampo(campo))
                     motivo = QStringLiteral("o arquivo não tem o campo \"%1\"").arg(campo);
         } catch (const ErroGeracao& e) {
             motivo = e.mensagem();
         }
         if (!motivo.isEmpty()) {
-            m.CdsVer2.Fechar();
+            m.XmlGerado().Fechar();
             RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00003"),
                             QStringLiteral("Não foi possível ler o XML LDO_AMF_RENUNCIA_REC_AUMEN_DES para conferir as "
                                            "compensações: ")
@@ -453,7 +453,7 @@ TSeguimentoArquivo escreverLdoAmfCompensacao(TServicosEscrita& m, DataPacket& sa
             ++n;
             const int linha = par.compensacaoNaLinhaDaLei ? linhaDaLei : n;
             const int seq = w.sequencia;
-            if (m.CdsVer2.Localizar(chave, {leiGravada, QStringLiteral("1"), QString::number(seq)}) < 0) {
+            if (m.XmlGerado().Localizar(chave, {leiGravada, QStringLiteral("1"), QString::number(seq)}) < 0) {
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_AMF_COMPENSACAO.00002"),
                                 QStringLiteral("Lançamento não encontrado no XML LDO_AMF_RENUNCIA_REC_AUMEN_DES "
                                                "(Lei/Tipo/NºSeq.: ")
@@ -509,9 +509,9 @@ TDescricaoArquivo descricaoLdoArfPassivoRiscos(const TParametrosAnexosLdo& par)
     };
     q.filtroEntidade = false;
     q.aoAbrir = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
-        if (m.CdsGeral.Vazia())
+        if (m.Geral().Vazia())
             RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00001"),
-                            QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
+                            QStringLiteral("LDO Passivo Riscos esta sem lançamento e é necessário."), m.Geral().RecNo());
         return TSeguimentoArquivo::Seguir;
     };
     q.mapear = [riscos](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
@@ -537,7 +537,7 @@ TDescricaoArquivo descricaoLdoArfPassivoRiscos(const TParametrosAnexosLdo& par)
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"),
                                 QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"")
                                     + QString::number(exigido) + QStringLiteral("\" e é necessário."),
-                                m.CdsGeral.RecNo());
+                                m.Geral().RecNo());
         return TSeguimentoArquivo::Seguir;
     };
     return d;

@@ -352,7 +352,7 @@ TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
     if (janela == JanelaLei::Planejamento)
         e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
             verificarNaturezasDuplicadas(m);
-            if (m.CdsGeral.Vazia())
+            if (m.Geral().Vazia())
                 RegistrarAchado(m, Achados(), "LEI.00002",
                                 QStringLiteral("Não existe nenhum cadastro de LEI com natureza \"05\", \"06\" ou \"07\" em "
                                                "seus Registros, verifique!"),
@@ -360,7 +360,7 @@ TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
         };
     comAvisoServidorArquivos(e, "LEI.00007");
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString numero = texto(m, "LEI_NUMERO");
         const QString ano = texto(m, "ANOLEI");
         const QString empresa = texto(m, "EMPRESA");
@@ -393,9 +393,9 @@ TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
         anexo.tamanhoMaximo = 20;
         anexo.tabela = QStringLiteral("ZOVEV_LEI");
         anexo.condicaoChave = QStringLiteral("CODIGO = ? AND EMPRESA = ? AND LEI_ANO = ? AND LEI_NUMERO = ?");
-        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO")), m.CdsGeral.Valor(QStringLiteral("EMPRESA")), ano, numero};
+        anexo.chave = {m.Geral().Valor(QStringLiteral("CODIGO")), m.Geral().Valor(QStringLiteral("EMPRESA")), ano, numero};
         anexo.guarda = !empresa.isEmpty() && !ano.isEmpty() && !numero.isEmpty();
-        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        anexo.idArquivo = m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO"));
         // A refused name (its error recorded) is not sent: no file of the run has it.
         bool nomeRecusado = false;
         ExportarAnexo(m, anexo, &nomeRecusado);
@@ -556,7 +556,7 @@ QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVari
 
 QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVariant& codigo)
 {
-    return exportarPdfDecreto(m, nome, codigo, m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO")));
+    return exportarPdfDecreto(m, nome, codigo, m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO")));
 }
 
 // A monthly decree's name and PDF from the first court-module decree row of its number and
@@ -593,7 +593,7 @@ void verificarVeiculoDecreto(TServicosEscrita& m)
         RegistrarAchado(m, Achados(), "DECRETO.00001",
                         QStringLiteral("O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
                                        "preenchido com um valor válido"),
-                        m.CdsGeral.RecNo());
+                        m.Geral().RecNo());
 }
 
 void mapearDecretoOrcamento(TServicosEscrita& m, DataPacket& saida, const TParametrosAtos& parametros)
@@ -603,23 +603,23 @@ void mapearDecretoOrcamento(TServicosEscrita& m, DataPacket& saida, const TParam
                                            texto(m, "EMPRESA"), QString(), true);
     if (parametros.pdfDecretoMensal == TPdfDecretoMensal::NumeroEAnoDoDecretoEDaLei) {
         nomeEPdfDoDecretoPorNumeroELei(m, QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
-                                              + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF"));
+                                              + ZerosAEsquerdaNumero(5, m.Geral().RecNo()) + QStringLiteral(".PDF"));
     } else if (parametros.pdfDecretoMensal == TPdfDecretoMensal::DecretoVinculado
-               && m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")).isNull()) {
+               && m.Geral().Valor(QStringLiteral("CODIGO_DECRETO")).isNull()) {
         // No court-module row linked to the decree (one typed by hand): the row of its number
         // and law, as far as one matches, names it and gives its PDF.
         nomeEPdfDoDecretoPorNumeroELei(m, QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto
                                               + QLatin1Char('_') + ZerosAEsquerda(numero, 5) + QStringLiteral(".PDF"));
     } else if (parametros.pdfDecretoMensal == TPdfDecretoMensal::SemDecretoDoModulo) {
         m.Arquivo().arqPdf = QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto + QLatin1Char('_')
-                             + ZerosAEsquerdaNumero(5, m.CdsGeral.RecNo()) + QStringLiteral(".PDF");
+                             + ZerosAEsquerdaNumero(5, m.Geral().RecNo()) + QStringLiteral(".PDF");
     } else {
         const QString nomeGuardado = texto(m, "NOME_ARQDIGITAL_TCE");
         m.Arquivo().arqPdf = !nomeGuardado.trimmed().isEmpty()
                                  ? nomeGuardado
                                  : QString(QStringLiteral("DECR_") + m.Rodada().anoTexto + m.Rodada().mesTexto
                                            + QLatin1Char('_') + ZerosAEsquerda(numero, 5) + QStringLiteral(".PDF"));
-        m.Arquivo().arqPdf = exportarPdfDecreto(m, m.Arquivo().arqPdf, m.CdsGeral.Valor(QStringLiteral("CODIGO_DECRETO")));
+        m.Arquivo().arqPdf = exportarPdfDecreto(m, m.Arquivo().arqPdf, m.Geral().Valor(QStringLiteral("CODIGO_DECRETO")));
     }
     verificarVeiculoDecreto(m);
 
@@ -658,7 +658,7 @@ void mapearDecretoPatrimonio(const TContextoRodada& rod, TContextoArquivo& arq, 
     // The PDF under the name the file carries; a longer stored name is refused, and
     // then the record carries none.
     Definir(saida, r, "DECR_NomeArqPDF",
-            exportarPdfDecreto(m, texto(m, "NOME_ARQDIGITAL_TCE"), m.CdsGeral.Valor(QStringLiteral("CODIGO"))));
+            exportarPdfDecreto(m, texto(m, "NOME_ARQDIGITAL_TCE"), m.Geral().Valor(QStringLiteral("CODIGO"))));
 }
 
 } // namespace
@@ -759,8 +759,8 @@ void exportarPdfDocumento(TServicosEscrita& m, const char* codigoErro, const QSt
     anexo.tabela = QStringLiteral("ZOVEV_DOCDIVERSOS");
     anexo.colunaBlob = colunaBlob;
     anexo.condicaoChave = QStringLiteral("CODIGO = ?");
-    anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO"))};
-    anexo.idArquivo = m.CdsGeral.Valor(QString::fromLatin1(colunaId));
+    anexo.chave = {m.Geral().Valor(QStringLiteral("CODIGO"))};
+    anexo.idArquivo = m.Geral().Valor(QString::fromLatin1(colunaId));
     ExportarAnexo(m, anexo);
 }
 

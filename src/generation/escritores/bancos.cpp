@@ -80,7 +80,7 @@ const QString Mensal = TiposCarga::CargaMensal;
 // existence check of the bank code is skipped.
 void carregarBancos(TServicosEscrita& m, const QString& tag)
 {
-    if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::Banco, m.CdsVer))
+    if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::Banco))
         RegistrarAchado(m, Achados(), tag + QStringLiteral(".0000"),
                         QStringLiteral("Falha ao carregar/arquivo não encontrado: \"BANCO.XML\", erro: \"") + *erro
                             + QStringLiteral("\""),
@@ -89,7 +89,8 @@ void carregarBancos(TServicosEscrita& m, const QString& tag)
 
 bool bancoInexistente(const TServicosEscrita& m, const QString& banco)
 {
-    return m.CdsVer.Aberta() && m.CdsVer.Localizar({QStringLiteral("BCO_CODIGO")}, {banco}) < 0;
+    const TTabelaReferencia& bancos = m.Referencia(TabelasAplic::Banco);
+    return bancos.Aberta() && bancos.Localizar({QStringLiteral("BCO_CODIGO")}, {banco}) < 0;
 }
 
 // The text the account type is read from: class, "-", the first four digits of the ledger account.
@@ -138,7 +139,7 @@ TContaLinha contaDaLinha(TServicosEscrita& m)
 void verificarBancoAgencia(TServicosEscrita& m, const TContaLinha& c, const QString& vazio, const QString& inexistente,
                            const QString& semAgencia, const QString& dicaInexistente = {})
 {
-    const int linha = m.CdsGeral.RecNo();
+    const int linha = m.Geral().RecNo();
     if (EmBranco(c.banco))
         RegistrarAchado(m, Achados(), vazio,
                         QStringLiteral("Código do Banco não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"), linha);
@@ -253,7 +254,7 @@ TEscritorTabela EscritorAgencia(const TContextoRodada& rodada)
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString banco = texto(m, "BANCO");
         const QString agencia = texto(m, "AGENCIA");
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         if (EmBranco(banco))
             RegistrarAchado(m, Achados(), QStringLiteral("AGENCIA.0001"),
                             QStringLiteral("Código do Banco não pode ser vazio"), linha);
@@ -315,7 +316,7 @@ TEscritorTabela EscritorContaBancaria(const TContextoRodada& rodada, const TPara
         if (EmBranco(arq.cpfCnpj))
             RegistrarAchado(m, Achados(), QStringLiteral("CONTA_BANCARIA.00001"),
                             QStringLiteral("CNPJ da Entidade não pode ser vazio (Conta: ") + c.contac + QStringLiteral(")"),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         verificarBancoAgencia(m, c, QStringLiteral("CONTA_BANCARIA.00002"), QStringLiteral("CONTA_BANCARIA.00003"),
                               QStringLiteral("CONTA_BANCARIA.00004"),
                               QStringLiteral(" (Conta: ") + c.contac + QStringLiteral(")"));
@@ -396,8 +397,8 @@ TEscritorTabela EscritorContaBancariaReativada(const TContextoRodada& rodada)
         Definir(saida, r, "CCBCOI_DataInativacao", D(texto(m, "DT_INATIVACAO")));
         Definir(saida, r, "CCBCOR_DataReativacao", D(texto(m, "DT_REATIVACAO")));
         Definir(saida, r, "CCBCOR_NomeArqPDF", nome);
-        const TDocumentoConta d{m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_DESCON_DOC")), nome,
-                                m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"))};
+        const TDocumentoConta d{m.Geral().Valor(QStringLiteral("PK_ZOVEV_DESCON_DOC")), nome,
+                                m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO"))};
         ExportarAnexo(m, anexoDocumento(d, nome, larguraDoCampo(saida, "CCBCOR_NomeArqPDF"),
                                         QStringLiteral("CONTA_BANCARIA_REATIVADA.00004"), c.conta));
     };
@@ -644,7 +645,7 @@ void documentoDezembro(TServicosEscrita& m, const TEstadoConciliacao& estado, Da
                                 + (extrato ? QStringLiteral("do extrato") : QStringLiteral("da conciliação"))
                                 + QStringLiteral(" da conta n.º ") + contac
                                 + QStringLiteral(" não tem o nome do arquivo PDF do Tribunal: o PDF não foi exportado."),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         return;
     }
     ExportarAnexo(m, anexoDocumento(d.documento, d.documento.nome, larguraDoCampo(saida, campo),
@@ -753,7 +754,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rodada, const
     limparAvisoServidor(e);
     e.mapear = [estado, inicial](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.ccbcoTipo = TipoContaBancaria(texto(m, "CCBCO_TIPO"));
-        const int n = m.CdsGeral.RecNo();
+        const int n = m.Geral().RecNo();
         const QString k = RemoveEspacos(texto(m, "CNBCO_TIPOOCORRENCIA"));
         const QString contac = texto(m, "CCBCO_NUMERO");
         const QString dataLinha = texto(m, "CNBCO_DATA");
@@ -779,7 +780,7 @@ TEscritorTabela EscritorConciliacaoBancaria(const TContextoRodada& rodada, const
                 data = UltimoDiaMesTexto(rod.mesTexto, rod.anoTexto) + QLatin1Char('/') + rod.mesTexto + QLatin1Char('/')
                        + rod.anoTexto;
         } else {
-            const QDate linha = m.CdsGeral.Valor(QStringLiteral("CNBCO_DATA")).toDate();
+            const QDate linha = m.Geral().Valor(QStringLiteral("CNBCO_DATA")).toDate();
             const bool outroMes = linha.year() < estado->exercicio.toInt() || linha.month() != rod.mesTexto.toInt();
             if (!inicial && outroMes)
                 data = QStringLiteral("01/") + rod.mesTexto + QLatin1Char('/') + rod.anoTexto;

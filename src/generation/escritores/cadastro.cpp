@@ -196,7 +196,7 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rodada, const TPara
         return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY A.CODIF");
     });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
-        if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::Municipio, m.CdsVer3))
+        if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::Municipio))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".0000"),
                             QStringLiteral("Falha ao carregar/arquivo não encontrado: \"MUNICIPIO.XML\", erro: \"") + *motivo
                                 + QLatin1Char('"'),
@@ -205,7 +205,7 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rodada, const TPara
     e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         static const TEvCheckCPF checkCpf;
         static const TEvCheckCNPJ checkCnpj;
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString n = texto(m, "CODIF");
         const QString doFornecedor = QStringLiteral(" do Fornecedor n.º ") + n;
         const QString vazio = QStringLiteral(" não pode ser vazio");
@@ -271,7 +271,8 @@ TEscritorTabela EscritorCadastroGeral(const TContextoRodada& rodada, const TPara
         if (EmBranco(municipio))
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00011"),
                             QStringLiteral("Código do Municipio") + doFornecedor + vazio, linha);
-        else if (m.CdsVer3.Aberta() && m.CdsVer3.Localizar({QStringLiteral("MUN_CODIGO")}, {codigoMunicipio}) < 0)
+        else if (m.Referencia(TabelasAplic::Municipio).Aberta()
+                 && m.Referencia(TabelasAplic::Municipio).Localizar({QStringLiteral("MUN_CODIGO")}, {codigoMunicipio}) < 0)
             RegistrarAchado(m, achados(), Tag + QStringLiteral(".00012"),
                             QStringLiteral("O Código do Municipio \"") + texto(m, "CG_CIDADE")
                                 + QStringLiteral("\" do Fornecedor n.º \"") + n
@@ -443,7 +444,7 @@ TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rodada, const 
             socios->insert(TextoDoValor(l.value(0)).trimmed(), TextoDoValor(l.value(1)).toInt());
     };
     e.mapear = [socios, er011](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString n = texto(m, "CODIF").trimmed();
         const QString s = texto(m, "CODIF_SOCIO").trimmed();
         const QString vazio = QStringLiteral(") não pode ser vazio");
@@ -463,7 +464,7 @@ TEscritorTabela EscritorCadastroGeralSocio(const TContextoRodada& rodada, const 
                     + QStringLiteral(") é necessário informar pelo menos DOIS sócios, quando o Tipo da Empresa é LTDA"),
                 linha);
         // The board's date as day/month/year whatever the workstation's locale.
-        const QVariant valorJunta = m.CdsGeral.Valor(QStringLiteral("CGS_DATAJUNTACOMERCIAL"));
+        const QVariant valorJunta = m.Geral().Valor(QStringLiteral("CGS_DATAJUNTACOMERCIAL"));
         const QDate junta = valorJunta.typeId() == QMetaType::QDateTime ? valorJunta.toDateTime().date() : valorJunta.toDate();
         const int r = saida.appendRow();
         Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO")));

@@ -58,7 +58,7 @@ const QList<PacketField>& CamposChaveLiquidacao()
 
 QString texto(const TServicosEscrita& m, const char* campo)
 {
-    return m.CdsGeral.Texto(QString::fromLatin1(campo));
+    return m.Geral().Texto(QString::fromLatin1(campo));
 }
 
 QString S(const QString& valor, int tamanho)
@@ -120,9 +120,9 @@ QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& param
     return QStringLiteral("%1 >= ? AND %1 < ?").arg(coluna);
 }
 
-std::optional<QString> CarregarTabelaOuMotivo(TServicosEscrita& m, const QString& tabela, TTabelaReferencia& destino)
+std::optional<QString> CarregarTabelaOuMotivo(TServicosEscrita& m, const QString& tabela)
 {
-    return CarregarReferenciaOuMotivo([&] { m.CarregarTabelaAplic(tabela, destino); }, destino,
+    return CarregarReferenciaOuMotivo([&] { m.CarregarTabelaAplic(tabela); }, m.Referencia(tabela),
                                       m.Politica().tabelaAusenteEncerraRodada);
 }
 

@@ -58,11 +58,11 @@ QString condicaoMes(const TContextoRodada& r, const QString& coluna, QVariantLis
 // ("col >= first day AND col < first day of the next month"); two values bound.
 QString DentroDoMes(const QString& coluna, int ano, int mes, QVariantList& parametros);
 
-// Loads a court reference table into `destino`. On failure the table is left
-// closed (the writer goes on without its checks) and the reason is returned, for
-// the writer's own ".0000" finding; nothing when it loaded. A year whose policy
+// Loads a court reference table into m.Referencia(tabela). On failure the table is
+// left closed (the writer goes on without its checks) and the reason is returned,
+// for the writer's own ".0000" finding; nothing when it loaded. A year whose policy
 // ends the run on a missing table (tabelaAusenteEncerraRodada) gets the error.
-std::optional<QString> CarregarTabelaOuMotivo(TServicosEscrita& m, const QString& tabela, TTabelaReferencia& destino);
+std::optional<QString> CarregarTabelaOuMotivo(TServicosEscrita& m, const QString& tabela);
 
 // The commitment key every file on a commitment writes in one block: the
 // allocation's organ and unit and the commitment number; with the liquidation

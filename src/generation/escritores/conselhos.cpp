@@ -111,13 +111,13 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rodada, c
                + QStringLiteral(" ORDER BY A.PK_ZOVEV_CONSMEMBRO");
     });
     e.mapear = [comAnexos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const QVariant chave = m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSMEMBRO"));
+        const QVariant chave = m.Geral().Valor(QStringLiteral("PK_ZOVEV_CONSMEMBRO"));
         const QString documento = texto(m, "MCMUNIC_NUMDOCUMENTO");
-        const QString nomeMembro = nomePdf(
-            m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFMEMBRO")).isNull() ? QString() : texto(m, "NOMEARQPDFMEMBRO"));
-        const QString nomeCertificado = nomePdf(m.CdsGeral.Valor(QStringLiteral("NOMEARQPDFCERTIFICADO")).isNull()
-                                                    ? QString()
-                                                    : texto(m, "NOMEARQPDFCERTIFICADO"));
+        const QString nomeMembro
+            = nomePdf(m.Geral().Valor(QStringLiteral("NOMEARQPDFMEMBRO")).isNull() ? QString() : texto(m, "NOMEARQPDFMEMBRO"));
+        const QString nomeCertificado
+            = nomePdf(m.Geral().Valor(QStringLiteral("NOMEARQPDFCERTIFICADO")).isNull() ? QString()
+                                                                                        : texto(m, "NOMEARQPDFCERTIFICADO"));
         // 1: the member's document and certificate, each from its own column of the row
         if (comAnexos && !EmBranco(TextoDoValor(chave))) {
             const QString semArquivo = QStringLiteral("API. Não retornou o pdf do membro n.º ") + documento;
@@ -137,7 +137,7 @@ TEscritorTabela EscritorMembroConselhoMunicipal(const TContextoRodada& rodada, c
                 a.colunaBlob = QString::fromLatin1(x.coluna);
                 a.condicaoChave = QStringLiteral("PK_ZOVEV_CONSMEMBRO = ?");
                 a.chave = {chave};
-                a.idArquivo = m.CdsGeral.Valor(QString::fromLatin1(x.id));
+                a.idArquivo = m.Geral().Valor(QString::fromLatin1(x.id));
                 ExportarAnexo(m, a);
             }
         }
@@ -187,11 +187,11 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rodada)
     e.aoAbrir
         = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString sequencia = texto(m, "RCMUNIC_NUMSEQUENCIAL").trimmed();
         const QString conselho = texto(m, "COD_CONSELHO");
         const QString data = texto(m, "RCMUNIC_DATA");
-        const bool semNome = m.CdsGeral.Valor(QStringLiteral("NOME_ARQDIGITAL_TCE")).isNull();
+        const bool semNome = m.Geral().Valor(QStringLiteral("NOME_ARQDIGITAL_TCE")).isNull();
         const QString nome = texto(m, "NOME_ARQDIGITAL_TCE");
         const QString ondeReuniao
             = QStringLiteral("\rCódigo Conselho n.º: ") + conselho + QStringLiteral("\rData da Reunião: ") + data;
@@ -216,9 +216,9 @@ TEscritorTabela EscritorReuniaoConselhoMunicipal(const TContextoRodada& rodada)
         a.nomeArquivo = arq.arqPdf;
         a.tabela = QStringLiteral("ZOVEV_CONSREUNIAO");
         a.condicaoChave = QStringLiteral("PK_ZOVEV_CONSREUNIAO = ?");
-        a.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))};
+        a.chave = {m.Geral().Valor(QStringLiteral("PK_ZOVEV_CONSREUNIAO"))};
         a.guarda = !EmBranco(texto(m, "EMPRESA")) && !EmBranco(conselho) && !EmBranco(data);
-        a.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        a.idArquivo = m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO"));
         ExportarAnexo(m, a);
         // 5: the row
         const int r = saida.appendRow();

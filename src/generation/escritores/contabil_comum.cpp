@@ -144,10 +144,10 @@ QString nivelDetalha(TServicosEscrita& m)
 
 // A reference table of the court, or the warning of the file (titled `titulo`)
 // that it cannot be read; the file goes on without it.
-void carregarOuAvisar(TServicosEscrita& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
-                      const QString& codigo, const QString& titulo)
+void carregarOuAvisar(TServicosEscrita& m, const TParametrosContabil& par, const QString& tabela, const QString& codigo,
+                      const QString& titulo)
 {
-    if (const auto erro = CarregarTabelaOuMotivo(m, tabela, destino))
+    if (const auto erro = CarregarTabelaOuMotivo(m, tabela))
         RegistrarAchadoDeTitulo(m, achados(par), codigo, titulo, falhaTabela(tabela, *erro), 0);
 }
 

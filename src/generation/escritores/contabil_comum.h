@@ -54,8 +54,8 @@ bool mesDeEncerramento(const TContextoRodada& rod);
 // CADCLI.ZOVEV_NIVELDETALHA of the open partition.
 QString nivelDetalha(TServicosEscrita& m);
 // A reference table of the court, or the warning of the file that it cannot be read.
-void carregarOuAvisar(TServicosEscrita& m, const TParametrosContabil& par, const QString& tabela, TTabelaReferencia& destino,
-                      const QString& codigo, const QString& titulo);
+void carregarOuAvisar(TServicosEscrita& m, const TParametrosContabil& par, const QString& tabela, const QString& codigo,
+                      const QString& titulo);
 // Commits the writer's ledger changes once its file is saved (the file goes when it fails).
 void confirmarComArquivo(TServicosEscrita& m, TTransacaoGeracao& transacao);
 // The file's cycle inside one transaction of the writer's ledger changes, committed once

@@ -122,8 +122,8 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 // base of the education (MDE) and health (ASPS) minimums.
 void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
 {
-    const QString especie = m.CdsGeral.Texto(QStringLiteral("ESPRC_CODIGO"));
-    const QString ficha = m.CdsGeral.Texto(QStringLiteral("FICHA_REC"));
+    const QString especie = m.Geral().Texto(QStringLiteral("ESPRC_CODIGO"));
+    const QString ficha = m.Geral().Texto(QStringLiteral("FICHA_REC"));
     if (especie.isEmpty() || ficha.isEmpty())
         return;
     static const QStringList baseMde
@@ -132,8 +132,8 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
     static const QStringList baseAsps
         = {"1113031", "1113034", "1118011", "1118014", "1118023", "1118024", "1119011", "1718012",
            "1718015", "1718061", "1718991", "1728011", "1728012", "1728013", "7630011"};
-    const QString fonte = m.CdsGeral.Texto(QStringLiteral("DRESP_CODIGO"));
-    const int linha = m.CdsGeral.RecNo();
+    const QString fonte = m.Geral().Texto(QStringLiteral("DRESP_CODIGO"));
+    const int linha = m.Geral().RecNo();
     if (fonte == QLatin1String("01") && !baseMde.contains(especie.left(7)) && especie.left(12) != QLatin1String("132100110109"))
         RegistrarAchadoDeTitulo(m, achados(par), ArquivoDiario + QStringLiteral(".0001"), TituloRec1703,
                                 QStringLiteral("Validação REC17-03 – A fonte de recurso 01 deve ser registrada somente "
@@ -542,7 +542,7 @@ TSeguimentoArquivo repararLivro(TPassosDiario& e, TServicosEscrita& m, const TPa
     }
     diario.DevolverNumerosDasEntradasInalteradas(numerosAntes);
 
-    carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, m.CdsVer, ArquivoDiario + QStringLiteral(".0000"),
+    carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, ArquivoDiario + QStringLiteral(".0000"),
                      par.tituloEspecificacaoReceita);
 
     diario.EstenderCondicao(valores.nivelDetalha);
@@ -556,13 +556,13 @@ TSeguimentoArquivo abrirLinhas(TPassosDiario& e, TServicosEscrita& m, const TPar
 {
     const TValoresDiario& valores = e.valores;
     // The current account reads each key once a run and answers for the line's
-    // own entity and the partition; the revenue table is already in CdsVer.
+    // own entity and the partition; the revenue table is already loaded.
     e.montadorContaCorrente
         = MontadorContaCorrenteDoDiario(m, valores.lei, valores.dtLei, valores.cnpjEntidade, valores.categoriasAnteriores,
                                         valores.receitasATraduzir, par.diario.contaCorrente);
     const auto coluna = [&m](const char* nome) {
         const QString n = QString::fromLatin1(nome);
-        return TPassosDiario::TColunaDiario{n, m.CdsGeral.Coluna(n)};
+        return TPassosDiario::TColunaDiario{n, m.Geral().Coluna(n)};
     };
     e.cSeq = coluna("SEQ_SAGRES");
     e.cHistorico = coluna("LCDTCE_HISTORICO");
@@ -578,7 +578,7 @@ TSeguimentoArquivo abrirLinhas(TPassosDiario& e, TServicosEscrita& m, const TPar
 void mapearLinha(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabil& par, DataPacket& saida)
 {
     const auto textoDe = [&m](const TPassosDiario::TColunaDiario& c) {
-        return c.coluna < 0 ? m.CdsGeral.Texto(c.nome) : TextoDoValor(m.CdsGeral.ValorNaColuna(c.coluna));
+        return c.coluna < 0 ? m.Geral().Texto(c.nome) : TextoDoValor(m.Geral().ValorNaColuna(c.coluna));
     };
     QString& lancamento = e.lancamento;
     int& sequencial = e.sequencial;
@@ -596,13 +596,13 @@ void mapearLinha(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabi
     ++sequencial;
     if (par.diario.verificaFonteReceitaMdeAsps)
         verificarFonteReceita(m, par);
-    const QString contaCorrente = e.montadorContaCorrente(m.CdsGeral);
+    const QString contaCorrente = e.montadorContaCorrente(m.Geral());
     const QString historico = textoDe(cHistorico);
     if (EmBranco(historico))
         RegistrarAchado(m, achados(par), ArquivoDiario + QStringLiteral(".0008"),
                         QStringLiteral("Descrição do Lançamento \"%1\" não pode ser vazio")
-                            .arg(m.CdsGeral.Texto(QStringLiteral("SEQUENCIA"))),
-                        m.CdsGeral.RecNo());
+                            .arg(m.Geral().Texto(QStringLiteral("SEQUENCIA"))),
+                        m.Geral().RecNo());
     const int r = saida.appendRow();
     Definir(saida, r, "ECTCE_Codigo", textoDe(cConta));
     Definir(saida, r, "LCDTCE_NUMLANCAMENTO", formatado(QStringLiteral("I"), seq, 0).toLongLong());

@@ -267,11 +267,10 @@ TSeguimentoArquivo prepararMovimentos(TPassosMovimento& e, TServicosEscrita& m, 
     e.filtrarElenco = par.diario.movimentoFiltraElenco && !par.exercicioElenco.isEmpty()
                       && m.Rodada().anoTexto.trimmed() == par.exercicioElenco;
     if (e.filtrarElenco) {
-        carregarOuAvisar(m, par, par.tabelaElenco, m.CdsVerElenco, ArquivoMovimento + QStringLiteral(".0000"),
-                         par.tituloElenco);
-        if (m.CdsVerElenco.Aberta()) {
+        carregarOuAvisar(m, par, par.tabelaElenco, ArquivoMovimento + QStringLiteral(".0000"), par.tituloElenco);
+        if (m.Referencia(par.tabelaElenco).Aberta()) {
             // Read once: a lookup per row in a set, not a scan of the list.
-            const DataPacket& dados = m.CdsVerElenco.Dados();
+            const DataPacket& dados = m.Referencia(par.tabelaElenco).Dados();
             const int campo = dados.fieldIndex(QStringLiteral("ECTCE_CODIGO"));
             if (campo < 0)
                 throw ErroGeracao(QStringLiteral("A tabela \"%1\" não tem o campo ECTCE_CODIGO.").arg(par.tabelaElenco));
@@ -290,18 +289,18 @@ void mapearMovimento(TPassosMovimento& e, TServicosEscrita& m, const TParametros
     const bool porChave = par.diario.movimentoPrimeiraLinhaPorChave;
     QHash<QString, int>& linhaDaChave = e.linhaDaChave;
     QSet<QString>& chavesDaEntidade = e.chavesDaEntidade;
-    const QString codigo = m.CdsGeral.Texto(QStringLiteral("ECTCE_CODIGO"));
-    const QString tipo = m.CdsGeral.Texto(QStringLiteral("TMC_CODIGO"));
+    const QString codigo = m.Geral().Texto(QStringLiteral("ECTCE_CODIGO"));
+    const QString tipo = m.Geral().Texto(QStringLiteral("TMC_CODIGO"));
     const QString data = texto(m, "MCC_DATA").replace(QLatin1Char('.'), QLatin1Char('/'));
     if (m.Rodada().mesTexto == QLatin1String("13") && tipo == QLatin1String("4"))
         e.tipoEncerramento = true;
-    if (e.filtrarElenco && m.CdsVerElenco.Aberta() && !e.elenco.contains(ZerosAEsquerda(codigo, 11)))
+    if (e.filtrarElenco && m.Referencia(par.tabelaElenco).Aberta() && !e.elenco.contains(ZerosAEsquerda(codigo, 11)))
         return;
     if (porChave) {
         // Two levels of one account with the same code give the key twice: the first
         // stays. The same key of another entity (entity 0) adds its amounts.
         const QString chave = codigo + QLatin1Char('|') + tipo + QLatin1Char('|') + data;
-        const QString chaveEntidade = m.CdsGeral.Texto(QStringLiteral("EMPRESA")) + QLatin1Char('|') + chave;
+        const QString chaveEntidade = m.Geral().Texto(QStringLiteral("EMPRESA")) + QLatin1Char('|') + chave;
         if (chavesDaEntidade.contains(chaveEntidade))
             return;
         chavesDaEntidade.insert(chaveEntidade);
@@ -330,7 +329,7 @@ TSeguimentoArquivo concluirMovimentos(TPassosMovimento& e, TServicosEscrita& m, 
         RegistrarAchado(
             m, achados(par), ArquivoMovimento + QStringLiteral(".00001"),
             QStringLiteral("É obrigatório enviar o tipo \"%1\" para esta carga").arg(par.diario.tipoEncerramentoExigido),
-            m.CdsGeral.RecNo());
+            m.Geral().RecNo());
     if (e.bracketEncerramento)
         e.diario->ClasseEventosEncerramento(QStringLiteral("33"));
     return TSeguimentoArquivo::Seguir;

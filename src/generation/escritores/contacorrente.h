@@ -8,13 +8,13 @@
 // How the journal writer uses it (contacorrentedodiario.h, the part the journal
 // includes): its main query takes the columns SqlFonteDotacao, SqlIndicadorUsoLinha
 // and SqlDespesaMdeAsps, and once per run, after its own per-run reads and with the
-// revenue table loaded into m.CdsVer (or left closed), before its row loop:
+// revenue table of the tables' year loaded (or left closed), before its row loop:
 //       const TMontadorContaCorrente contaCorrente =
 //           MontadorContaCorrenteDoDiario(m, lei, dtLei, cnpj, categorias, receitas, parametros);
 //   which reads each key once a run (TConsultasContaCorrenteFb) and builds
 //   (TContaCorrente, ContextoContaCorrente, SinkDoModulo); then for every row of its
-//   main query (CdsGeral), as step 4 of the row:
-//       const QString cc = contaCorrente(m.CdsGeral); // Montar(LinhaContaCorrente(...))
+//   main query (Geral()), as step 4 of the row:
+//       const QString cc = contaCorrente(m.Geral()); // Montar(LinhaContaCorrente(...))
 //       FormatarCampo("S", cc, campo, 255);
 // The line's findings go to the run log under m.Arquivo().tag; none stops the line or the file.
 // The reads answer for the line's own entity (UG) and the open partition.

@@ -627,7 +627,7 @@ TEST(ContaCorrenteModulo, FindingsGoToTheRunLogAndTheRevenueTableIsUsedWhenLoade
         m.RodadaParaTestes().mesTexto = "03";
         m.RodadaParaTestes().zeroADireitaNaUnidade = ("S") == QLatin1String("S");
         if (carregada)
-            m.CarregarTabelaAplic(m.TabelaEspecificacaoReceita(), m.CdsVer);
+            m.CarregarTabelaAplic(m.TabelaEspecificacaoReceita());
         TConsultasFalsas q;
         TContaCorrente cc(ContextoContaCorrente(m, "1500", "20/12/2025", "15.024.018/0001-09", false, false), q,
                           SinkDoModulo(m));

@@ -32,7 +32,7 @@ using TMontadorContaCorrente = std::function<QString(const TConsultaGeral& linha
 // One builder per run, after the journal's own per-run reads: the budget law LEI/DTLEI
 // of PARAMORC, the entity's CNPJ of CADCLI, whether commitments carry an earlier
 // category and whether the load's revenue codes differ from the court's; the revenue
-// table is loaded into m.CdsVer (or left closed). Its reads answer for the line's own
+// table of the tables' year is loaded (or left closed). Its reads answer for the line's own
 // entity (UG) and the open partition, each key once a run; its findings go to the run
 // log under m.Arquivo().tag, and none stops the line or the file.
 TMontadorContaCorrente MontadorContaCorrenteDoDiario(TServicosEscrita& modulo, const QString& lei, const QString& dtLei,

@@ -150,7 +150,7 @@ public:
     {
         achados << QStringLiteral("%1|%2|%3|%4").arg(codigo, arquivo, problema).arg(linha);
     }
-    void CarregarTabelaAplic(const QString&, TTabelaReferencia&) override {}
+    void CarregarTabelaAplic(const QString&) override {}
     QString LocalizarReceita(const QString&) override { return {}; }
     void AnalisarDeducoesReceita() override {}
     void AnalisarTotalReceita() override {}
@@ -168,7 +168,7 @@ DataPacket escrever(const TEscritorTabela& e, const TContextoRodada& r, TContext
     DataPacket saida(e.campos);
     if (e.aoAbrir)
         e.aoAbrir(r, arquivo, s);
-    while (!s.CdsGeral.Eof()) {
+    while (!s.Geral().Eof()) {
         e.mapear(r, arquivo, s, saida);
         s.ProximoRegistro();
     }
@@ -196,11 +196,11 @@ TEST(WriterWithoutModule, PlannedTransfersFromTheContextsAndTheServices)
     // reported and still written
     TServicosDeTeste s(r, arquivo);
     s.base.resposta = {{QStringLiteral("COD_TCE")}, {{QStringLiteral("1110042 ")}}};
-    s.CdsGeral.Carregar({{QStringLiteral("TTRF_TIPO"), QStringLiteral("TRFPREV_COD_ENTIDADE"), QStringLiteral("TRFPREV_VALOR")},
-                         {{QStringLiteral("1"), QStringLiteral("1110042"), QStringLiteral("100.5")},
-                          {QStringLiteral("1"), QStringLiteral("1110099"), QStringLiteral("7.5")},
-                          {QStringLiteral("2"), QStringLiteral("1110042"), QStringLiteral("12")},
-                          {QStringLiteral("1"), QStringLiteral(" "), QStringLiteral("3")}}});
+    s.Geral().Carregar({{QStringLiteral("TTRF_TIPO"), QStringLiteral("TRFPREV_COD_ENTIDADE"), QStringLiteral("TRFPREV_VALOR")},
+                        {{QStringLiteral("1"), QStringLiteral("1110042"), QStringLiteral("100.5")},
+                         {QStringLiteral("1"), QStringLiteral("1110099"), QStringLiteral("7.5")},
+                         {QStringLiteral("2"), QStringLiteral("1110042"), QStringLiteral("12")},
+                         {QStringLiteral("1"), QStringLiteral(" "), QStringLiteral("3")}}});
     const DataPacket saida = escrever(e, r, arquivo, s);
 
     ASSERT_EQ(s.base.valores.size(), 1);
@@ -228,7 +228,7 @@ TEST(WriterWithoutModule, PlannedTransfersFromTheContextsAndTheServices)
     TContextoArquivo outro;
     outro.tag = arquivo.tag;
     TServicosDeTeste vazio(r, outro);
-    vazio.CdsGeral.Carregar(
+    vazio.Geral().Carregar(
         {{QStringLiteral("TTRF_TIPO"), QStringLiteral("TRFPREV_COD_ENTIDADE"), QStringLiteral("TRFPREV_VALOR")}, {}});
     EXPECT_EQ(escrever(e, r, outro, vazio).rowCount(), 0);
     EXPECT_EQ(vazio.achados,

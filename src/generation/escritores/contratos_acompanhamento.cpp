@@ -238,14 +238,14 @@ TEscritorTabela EscritorParalisacaoRescisao()
                 RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00002",
                                 QStringLiteral("Prazo do Contrato não pode ser vazia (Contrato: ") + arq.contNumero
                                     + QLatin1Char(')'),
-                                m.CdsGeral.RecNo());
+                                m.Geral().RecNo());
             prazo = D(texto(m, "PRCONT_PRAZO"));
         }
         if (EmBranco(texto(m, "PRCONT_MOTIVO")))
             RegistrarAchado(m, Achados(), "PARALISACAO_RESCISAO_CONTRATO.00003",
                             QStringLiteral("Motivo de Rescisão/Paralisação do Contrato não pode ser vazio (Contrato: ")
                                 + arq.contNumero + QLatin1Char(')'),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "CONT_Numero", arq.contNumero);
         Definir(saida, r, "CONT_NumAditivo", arq.contNumAdit);

@@ -45,7 +45,7 @@ const QList<TAchadoEscritor>& achados()
 
 QDate data(const TServicosEscrita& m, const char* coluna)
 {
-    const QVariant v = m.CdsGeral.Valor(QString::fromLatin1(coluna));
+    const QVariant v = m.Geral().Valor(QString::fromLatin1(coluna));
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 
@@ -94,24 +94,24 @@ TEscritorTabela EscritorContratadoCertidao()
         const QString certidao = EmBranco(texto(m, "CCERT_NUMERO")) ? QString() : texto(m, "CCERT_NUMERO");
         if (certidao.isEmpty())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00001"),
-                            QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("O Código da Certidão do Contratado") + codigo + vazio, m.Geral().RecNo());
         if (EmBranco(arq.cpfCnpj))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00002"),
-                            QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("CPF/CNPJ do Contratado") + codigo + vazio, m.Geral().RecNo());
         if (EmBranco(texto(m, "TCERT_CODIGO")))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00003"),
-                            QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("Tipo de Certidão do Contratado") + codigo + vazio, m.Geral().RecNo());
         if (EmBranco(texto(m, "CONT_TIPO")))
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00004"),
-                            QStringLiteral("Tipo do Contrato n.º ") + arq.contNumero + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("Tipo do Contrato n.º ") + arq.contNumero + vazio, m.Geral().RecNo());
         const QDate emissao = data(m, "CCERT_DATAEMISSAO");
         const QDate validade = data(m, "CCERT_DATAVALIDADE");
         if (!emissao.isValid())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00005"),
-                            QStringLiteral("Data da Emissão da Certidão do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("Data da Emissão da Certidão do Contratado") + codigo + vazio, m.Geral().RecNo());
         if (!validade.isValid())
             RegistrarAchado(m, achados(), TagContratado + QStringLiteral(".00006"),
-                            QStringLiteral("Data de Validade do Contratado") + codigo + vazio, m.CdsGeral.RecNo());
+                            QStringLiteral("Data de Validade do Contratado") + codigo + vazio, m.Geral().RecNo());
         const QString textoEmissao = D(texto(m, "CCERT_DATAEMISSAO"));
         const QString textoValidade = D(texto(m, "CCERT_DATAVALIDADE"));
         if (emissao.isValid() && validade.isValid() && validade < emissao)
@@ -119,7 +119,7 @@ TEscritorTabela EscritorContratadoCertidao()
                             QStringLiteral("A Data de Validade \"") + textoValidade
                                 + QStringLiteral("\" não pode ser Menor qua a Data de Emissão \"") + textoEmissao
                                 + QStringLiteral("\" do Contratado") + codigo,
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const QString tipo = formatado(QStringLiteral("I"), texto(m, "CONT_TIPO").trimmed(), 0);
         const QString chave
             = QStringList{S(arq.contNumero, 16), S(arq.contNumAdit, 16), tipo, S(arq.cpfCnpj, 20), S(certidao, 25)}.join(
@@ -132,7 +132,7 @@ TEscritorTabela EscritorContratadoCertidao()
                                                  "procure o Código parecido com o citado ignorando letras e outros "
                                                  "caracteres. (Contratado: ")
                                 + x + QLatin1Char(')'),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
             return;
         }
         escritos->insert(chave);
@@ -247,7 +247,7 @@ TEscritorTabela EscritorPrestacaoZiduzeConvenio()
             RegistrarAchado(m, achados(), TagPrestacao + QStringLiteral(".00001"),
                             QStringLiteral("Origem do Recurso do da Prestação do Convênio não pode ser vazia (Convênio n.º ")
                                 + texto(m, "CONV_NUMERO") + QLatin1Char(')'),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const QString protocolo
             = ZerosAEsquerda(SomenteNumeros(texto(m, "DOCUM")), 11) + QLatin1Char('/') + texto(m, "ANOCONVENIO");
         const int r = saida.appendRow();

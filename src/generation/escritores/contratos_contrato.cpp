@@ -205,13 +205,13 @@ TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
         if (EmBranco(texto(m, "CONT_TIPO")))
             RegistrarAchado(m, Achados(), "CONTRATADO.00001",
                             QStringLiteral("Tipo do Contrato n.º ") + numero + QStringLiteral(" não pode ser vazio"),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         if (EmBranco(arq.cpfCnpj))
             RegistrarAchado(m, Achados(), "CONTRATADO.00002",
                             QStringLiteral("CPF/CNPJ do Contratado Contrato n.º ") + numero
                                 + QStringLiteral(" não pode ser vazio"),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "CONT_Numero", numero);
         Definir(saida, r, "CONT_NumAditivo", texto(m, "CONT_NUMADITIVO"));
@@ -471,7 +471,7 @@ QString processoLicitacao(const TServicosEscrita& m, const QString& numeracaoLic
         if (numeracaoLicitacao == QLatin1String("M")) {
             const QString mod = texto(m, "NUMLICMOD");
             const QString especie = texto(m, "ESPECIETCE_NRO");
-            numero = m.CdsGeral.Valor(QStringLiteral("ESPECIETCE_NRO")).isNull() ? mod.left(4) : especie;
+            numero = m.Geral().Valor(QStringLiteral("ESPECIETCE_NRO")).isNull() ? mod.left(4) : especie;
             ano = QStringLiteral("20") + mod.mid(5, 2);
         } else {
             const QString proc = texto(m, "CT_PROCLIC");
@@ -500,14 +500,14 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
         RegistrarAchado(m, Achados(), "CONTRATO.00001",
                         QStringLiteral("Arquivo RTF Não Encontrado\rCriar e relacionar ao Contrato, o Arquivo ") + rtf
                             + QStringLiteral(" confome solicitado pelo Aplic"),
-                        m.CdsGeral.RecNo(), dicaContrato);
+                        m.Geral().RecNo(), dicaContrato);
     const QString pdf = texto(m, "PDFFUNDAMENTO_LEGAL").trimmed();
     if (!pdf.isEmpty() && !naPasta(m, pdf))
         RegistrarAchado(m, Achados(), "CONTRATO.00003",
                         QStringLiteral("Arquivo PDF Não Encontrado, para o Fundamento Legal\rCriar e relacionar ao Contrato, "
                                        "o Arquivo ")
                             + pdf + QStringLiteral(" confome solicitado pelo Aplic"),
-                        m.CdsGeral.RecNo(), dicaContrato);
+                        m.Geral().RecNo(), dicaContrato);
 
     QString valor;
     if (natureza == QLatin1String("1"))
@@ -522,7 +522,7 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
     const QString licitacao = processoLicitacao(m, numeracaoLicitacao);
     if (m.Arquivo().contNumAdit.left(11) != QLatin1String("00000000000") && pdf.isEmpty())
         RegistrarAchado(m, Achados(), "CONTRATO.00004", QStringLiteral("Arquivo Fundamento Técnico/Jurídico Não Definido."),
-                        m.CdsGeral.RecNo(),
+                        m.Geral().RecNo(),
                         QStringLiteral("Quando envolver Aditivo de Contrato, é obrigatório relacionar Arquivo PDF Fundamento "
                                        "Legal. \rVerificar Contrato n.º ")
                             + m.Arquivo().contNumero);
@@ -530,7 +530,7 @@ void mapearContrato(TServicosEscrita& m, DataPacket& saida, const QString& numer
         RegistrarAchado(m, Achados(), "CONTRATO.00005",
                         QStringLiteral("Para Contratos e Aditivos: Certifique de ter relacionado arquivo do tipo RTF\rPara "
                                        "Fundamento Legal: Certifique de ter relacionado arquivo do tipo PDF"),
-                        m.CdsGeral.RecNo(), dicaContrato);
+                        m.Geral().RecNo(), dicaContrato);
 
     const int r = saida.appendRow();
     Definir(saida, r, "CONT_Tipo", InteiroDoCampo(texto(m, "CONT_TIPO")));

@@ -133,15 +133,15 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
     if (parametros.leiConvenioSemNumeroRecusada && EmBranco(leiNumero))
         RegistrarAchado(m, Achados(), "CONVENIO.0001",
                         QStringLiteral("Numero da lei está inválida. (Convênio n.º ") + numeroConvenio + QLatin1Char(')'),
-                        m.CdsGeral.RecNo());
+                        m.Geral().RecNo());
     if (!lei.contains(QLatin1Char('-')))
         RegistrarAchado(m, Achados(), "CONVENIO.0001",
                         QStringLiteral("Ano da lei está inválida. (Convênio n.º ") + numeroConvenio + QLatin1Char(')'),
-                        m.CdsGeral.RecNo());
+                        m.Geral().RecNo());
 
     const bool principal = texto(m, "TIPO").startsWith(QLatin1String("CONVENIO PRINCIPAL"));
-    const QVariant publicacao = m.CdsGeral.Valor(QStringLiteral("CONV_DATAPUBLICACAO"));
-    const QVariant assinatura = m.CdsGeral.Valor(QStringLiteral("CONV_DATAASSINATURA"));
+    const QVariant publicacao = m.Geral().Valor(QStringLiteral("CONV_DATAPUBLICACAO"));
+    const QVariant assinatura = m.Geral().Valor(QStringLiteral("CONV_DATAASSINATURA"));
     const bool publicacaoAntes = !publicacao.isNull() && publicacao.toDate() < assinatura.toDate();
     const bool semPublicacao = parametros.publicacaoConvenioObrigatoria && publicacao.isNull();
     if (principal && !assinatura.isNull() && (publicacaoAntes || semPublicacao))
@@ -149,7 +149,7 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
                         QStringLiteral("Data de Publicação ") + TextoDoValor(publicacao)
                             + QStringLiteral(" ou de Assinatura ( Data Início ) ") + TextoDoValor(assinatura)
                             + QStringLiteral(" inválida. (Convênio n.º ") + numeroConvenio + QLatin1Char(')'),
-                        m.CdsGeral.RecNo());
+                        m.Geral().RecNo());
 
     TAditivoVigente aditivo = aditivos.Convenio(m);
     aditivo.natureza = aditivo.natureza.trimmed();
@@ -168,7 +168,7 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
     anexo.sufixo = QStringLiteral(" Convênio n.º ") + numero;
     if (principal) {
         anexo.tabela = QStringLiteral("CADCONV");
-        const QVariant convenio = m.CdsGeral.Valor(QStringLiteral("CONVENIO"));
+        const QVariant convenio = m.Geral().Valor(QStringLiteral("CONVENIO"));
         if (const QVariant chave = primeiros.Chave(convenio); !chave.isNull()) {
             anexo.condicaoChave = QStringLiteral("PK_CADCONV = ?");
             anexo.chave = {chave};
@@ -177,11 +177,11 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
             anexo.condicaoChave = QStringLiteral("CONVENIO = ?");
             anexo.chave = {convenio};
         }
-        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        anexo.idArquivo = m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO"));
     } else {
         anexo.tabela = QStringLiteral("CADCONVADITAMENTO");
         anexo.condicaoChave = QStringLiteral("PK_CADCONVADITAMENTO = ?");
-        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("PK_ADITIVO"))};
+        anexo.chave = {m.Geral().Valor(QStringLiteral("PK_ADITIVO"))};
     }
     // A PDF the file service did not give is not named in the file.
     if (ExportarAnexo(m, anexo) == TResultadoAnexo::Falha && parametros.semNomeDoAnexoQueFalhou)

@@ -68,14 +68,14 @@ TDescricaoArquivo DescricaoContratoApostilamento()
                         return sql + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 8, 9");
                     });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod) {
-        if (mod.CdsGeral.Vazia())
+        if (mod.Geral().Vazia())
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00002",
                             QStringLiteral("Certifique: \r1) Relacionar o arquivo PDF ao contrato, referente o Apostilamento, "
                                            "confirmar a data do documento estar no período da geração\r2) Quelmar-MT > "
                                            "Configurações > Lacto Manual > 15-Documentos > 15.02-Parametrização para "
                                            "Contrato\rIndicar ao modelo referente Apostilamento, o Código TCE = "
                                            "10-Apostilamento"),
-                            mod.CdsGeral.RecNo());
+                            mod.Geral().RecNo());
     };
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& mod, DataPacket& saida) {
         FormatarNumeroContrato(mod, aditivos->Contrato(mod), true);
@@ -84,7 +84,7 @@ TDescricaoArquivo DescricaoContratoApostilamento()
             RegistrarAchado(mod, Achados(), "CONTRATO_APOSTILAMENTO.00001",
                             QStringLiteral("Indicativo: Crie ou altere Arquivo ") + arq.arqPdf
                                 + QStringLiteral(" confome solicitado pelo Aplic"),
-                            mod.CdsGeral.RecNo(), QStringLiteral("Contrato n.º ") + texto(mod, "CONT_NUMERO"));
+                            mod.Geral().RecNo(), QStringLiteral("Contrato n.º ") + texto(mod, "CONT_NUMERO"));
         QString valor = V2(texto(mod, "CONTA_VALOR"));
         if (valor.startsWith(QLatin1Char('-')))
             valor.remove(0, 1);
@@ -313,7 +313,7 @@ TDescricaoArquivo DescricaoContratoFiscal(bool doContratoAssinado)
         const QString cpf = texto(mod, "CG_IDENTIFICACAO");
         if (EmBranco(cpf))
             RegistrarAchado(mod, Achados(), "CONTRATO_FISCAL.0001", QStringLiteral("CPF do Fiscal do Contrato não informado."),
-                            mod.CdsGeral.RecNo(), QStringLiteral("Complete para o contrato: ") + texto(mod, "CONT_NUMERO"));
+                            mod.Geral().RecNo(), QStringLiteral("Complete para o contrato: ") + texto(mod, "CONT_NUMERO"));
         const int r = linhaContrato(mod, saida);
         Definir(saida, r, "CG_Identificacao", FormatarCnpjCpf(ApenasDigitos(cpf)));
         Definir(saida, r, "CONTF_TipoPeriodo", InteiroDoCampo(texto(mod, "CONTF_TIPOPERIODO")));

@@ -201,14 +201,14 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rodada, const TParametrosD
         });
     e.aoAbrir = [desdobros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
         avisarLiquidacoesSemSolicitacao(m, desdobros);
-        if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::CargoFuncaoPessoal, m.CdsVer3))
+        if (const std::optional<QString> motivo = CarregarTabelaOuMotivo(m, TabelasAplic::CargoFuncaoPessoal))
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".0000"),
                             QStringLiteral("Falha ao carregar/arquivo não encontrado: \"CARGO_FUNCAO_PESSOAL.XML\", erro: \"")
                                 + *motivo + QLatin1Char('"'),
                             0);
     };
     e.mapear = [parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString empenho = texto(m, "NEMPG").trimmed();
         const TBeneficiarioDiaria b
             = BeneficiarioDiaria(texto(m, "MATRICULAFOLHA"), texto(m, "INSMF"), parametros.cpfSemDigitos);
@@ -236,7 +236,9 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rodada, const TParametrosD
                                     + empenho,
                                 linha);
             // Without the court's table (already reported) the post is not checked.
-            else if (m.CdsVer3.Aberta() && m.CdsVer3.Localizar({QStringLiteral("CFPESS_CODIGO")}, {cargo}) < 0)
+            else if (m.Referencia(TabelasAplic::CargoFuncaoPessoal).Aberta()
+                     && m.Referencia(TabelasAplic::CargoFuncaoPessoal).Localizar({QStringLiteral("CFPESS_CODIGO")}, {cargo})
+                            < 0)
                 RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00006"),
                                 QStringLiteral("O conteúdo do campo \"Codigo do Cargo\" (\"")
                                     + (parametros.cargoInvalidoComoGuardado ? texto(m, "CARGOCODFOLHA") : cargo)
@@ -245,8 +247,8 @@ TEscritorTabela EscritorDiaria(const TContextoRodada& rodada, const TParametrosD
         }
         if (!parametros.objetivoAntesDoCargo)
             objetivo();
-        const QVariant saida_ = m.CdsGeral.Valor(QStringLiteral("DIAR_DATASAIDA"));
-        const QVariant retorno = m.CdsGeral.Valor(QStringLiteral("DIAR_DATARETORNO"));
+        const QVariant saida_ = m.Geral().Valor(QStringLiteral("DIAR_DATASAIDA"));
+        const QVariant retorno = m.Geral().Valor(QStringLiteral("DIAR_DATARETORNO"));
         if (retorno.isNull())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00007"),
                             QStringLiteral("O conteúdo do campo Data de Retorno \"\" está em branco!\""), linha);
@@ -311,7 +313,7 @@ TEscritorTabela EscritorAnulacaoEstornoDiaria(const TContextoRodada& rodada, con
             RegistrarAchado(m, achados(), TagAnulacao + QStringLiteral(".00002"),
                             QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "INSMF")
                                 + QStringLiteral(") Nº Empenho: ") + texto(m, "NEMPG").trimmed(),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
         Definir(saida, r, "DIAR_IdentificBeneficiado", b.identificador);

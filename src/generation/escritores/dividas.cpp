@@ -83,7 +83,8 @@ QString resolverReceita(TServicosEscrita& m, const TArquivoDividaAtiva& a, const
         r = m.LocalizarReceita(*it);
     if (r.isEmpty()) {
         r = FormatarCodigoReceita(c);
-        if (m.CdsVer.Aberta() && m.CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {r}) < 0)
+        const TTabelaReferencia& receitas = m.Referencia(m.TabelaEspecificacaoReceita());
+        if (receitas.Aberta() && receitas.Localizar({QStringLiteral("ESPRC_CODIGO")}, {r}) < 0)
             avisar(m, a, QStringLiteral("Localizar Receita"),
                    QStringLiteral("Cód. Receita \"") + r
                        + QStringLiteral("\"  não é valido de acordo com tabela interna do APLIC: ESPECIFICAO_RECEITA."));
@@ -96,15 +97,16 @@ QString resolverReceita(TServicosEscrita& m, const TArquivoDividaAtiva& a, const
 // code passes.
 bool analitica(const TServicosEscrita& m, const QString& r)
 {
-    if (!m.CdsVer.Aberta())
+    const TTabelaReferencia& receitas = m.Referencia(m.TabelaEspecificacaoReceita());
+    if (!receitas.Aberta())
         return true;
-    const int linha = m.CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {r});
-    return linha >= 0 && m.CdsVer.Texto(linha, QStringLiteral("ESPRC_TIPO_CONTA")) == QLatin1String("A");
+    const int linha = receitas.Localizar({QStringLiteral("ESPRC_CODIGO")}, {r});
+    return linha >= 0 && receitas.Texto(linha, QStringLiteral("ESPRC_TIPO_CONTA")) == QLatin1String("A");
 }
 
 void carregarEspecificacao(TServicosEscrita& m, const TArquivoDividaAtiva& a)
 {
-    if (const auto erro = CarregarTabelaOuMotivo(m, m.TabelaEspecificacaoReceita(), m.CdsVer))
+    if (const auto erro = CarregarTabelaOuMotivo(m, m.TabelaEspecificacaoReceita()))
         RegistrarAchadoDeTitulo(m, AchadosDividas(), a.tag + QStringLiteral(".0000"),
                                 a.tituloTabelaCortado ? TituloTabelaReceitaDaRodadaCortado() : TituloTabelaReceitaDaRodada(),
                                 QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + m.TabelaEspecificacaoReceita()
@@ -236,7 +238,7 @@ TEscritorTabela EscritorDividaAtiva(const TArquivoDividaAtiva& a, const QList<Pa
                 RegistrarAchado(m, AchadosDividas(), a.tag + QStringLiteral(".0001"),
                                 QStringLiteral("Código do Devedor não pode ser vazio (Código Cadastro:") + texto(m, "CODIGO")
                                     + QStringLiteral(")"),
-                                m.CdsGeral.RecNo());
+                                m.Geral().RecNo());
         }
         // The inscription's key, in every file; the tax files' fields are IDVAT_, the others' IDVATN_.
         const QString inscricao = a.tributaria ? QStringLiteral("IDVAT_") : QStringLiteral("IDVATN_");
@@ -463,7 +465,7 @@ void registrarDivida(TServicosEscrita& m, const char* numero, const QString& pro
 {
     RegistrarAchado(m, AchadosDividas(), QStringLiteral("DIVIDA_PUBLICA.") + QLatin1String(numero),
                     problema + QStringLiteral(" Código: \"") + texto(m, "DVPB_NUMSEQUENCIAL") + QStringLiteral("\""),
-                    m.CdsGeral.RecNo());
+                    m.Geral().RecNo());
 }
 
 QVariant inteiroOuVazio(const QString& valor)
@@ -861,16 +863,16 @@ TEscritorTabela EscritorMovimentoDividaPublica(const TParametrosDividas& par)
         const QString parcela = texto(m, "MDVPB_NUMPARCELA");
         if (pagamento && EmBranco(parcela))
             RegistrarAchado(m, AchadosDividas(), QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00001"),
-                            QStringLiteral("Número da Parcela da Divida não pode ser vazio"), m.CdsGeral.RecNo(), empenho);
+                            QStringLiteral("Número da Parcela da Divida não pode ser vazio"), m.Geral().RecNo(), empenho);
         if (EmBranco(texto(m, "DVPB_NUMSEQUENCIAL")))
             RegistrarAchado(m, AchadosDividas(), QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.00002"),
-                            QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho, m.CdsGeral.RecNo(),
+                            QStringLiteral("Número da Dívida não pode ser vazio. Empenho: ") + empenho, m.Geral().RecNo(),
                             empenho);
         const int r = saida.appendRow();
         Definir(saida, r, "DVPB_NumSequencial", inteiroOuVazio(texto(m, "DVPB_NUMSEQUENCIAL")));
         Definir(saida, r, "MDVPB_Data", D(texto(m, "MDVPB_DATA")));
         Definir(saida, r, "MDVPB_Tipo", inteiroOuVazio(k));
-        Definir(saida, r, "MDVPB_NumSequencial", m.CdsGeral.RecNo());
+        Definir(saida, r, "MDVPB_NumSequencial", m.Geral().RecNo());
         Definir(saida, r, "MDVPB_Valor", V(texto(m, "MDVPB_VALOR")));
         if (!pagamento)
             return;

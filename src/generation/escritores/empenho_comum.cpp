@@ -166,7 +166,7 @@ QString formatado(TServicosEscrita& m, const QString& tipo, const QString& valor
         RegistrarAchado(
             m, AchadosEmpenho(), CodigoConversao,
             QStringLiteral("O valor \"%1\" do campo %2 não pôde ser convertido.").arg(valor, QString::fromLatin1(campo)),
-            m.CdsGeral.RecNo());
+            m.Geral().RecNo());
         r.clear();
     }
     return r;
@@ -185,7 +185,7 @@ QVariant I(TServicosEscrita& m, const QString& valor, const char* campo)
     RegistrarAchado(
         m, AchadosEmpenho(), CodigoConversao,
         QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(campo)),
-        m.CdsGeral.RecNo());
+        m.Geral().RecNo());
     return QVariant();
 }
 
@@ -206,7 +206,7 @@ QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano
     if (n.size() > 6) {
         RegistrarAchado(m, AchadosEmpenho(), CodigoNumeroLongo,
                         QStringLiteral("O número %1 do %2 tem mais de 6 dígitos (ano %3).").arg(numero.trimmed(), oque, ano),
-                        m.CdsGeral.RecNo());
+                        m.Geral().RecNo());
         n = n.left(6);
     }
     return n + QLatin1Char('/') + ano;

@@ -196,7 +196,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                 semLicitacaoNaCompraDireta = parametros.semLicitacaoNaCompraDireta,
                 ultimoComProcesso = parametros.ultimoFundamentoComProcesso, fonte,
                 aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString numero = texto(m, "EMP_NUMERO");
         arq.contNumero.clear();
         arq.contNumAdit.clear();
@@ -340,7 +340,7 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita&)
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ANULACAO_EMPENHO.00001"),
                             QStringLiteral("Histórico do Empenho de Anulação não pode ser vazio (Empenho: ") + numero
                                 + QLatin1Char(')'),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
         Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
@@ -383,7 +383,7 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TServicosEscrita&)
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("EMPENHO_OBRA_PROJETO.00001"),
                             QStringLiteral("O conteúdo do GEOOBRAS está em branco para o código da obra: ")
                                 + texto(m, "CODOBRA"),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("EMPOP_Tipo"),
                 I(m, formatado(m, QStringLiteral("I"), texto(m, "EMPOP_TIPO"), 0), "EMPOP_Tipo"));

@@ -191,9 +191,9 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
                                      DataPacket& saida) {
         // One row for each supplier of the attesting official's code and of the user's
         // (one when none matches), as the outer joins to DESFOR gave them.
-        const QVariant db = m.CdsGeral.Valor(QStringLiteral("LIQ_DB"));
-        const QStringList atestos = consultas->fornecedores.DoCodigo(m.CdsGeral.Valor(QStringLiteral("CODIF_RESPATESTO")), db);
-        const QStringList usuarios = consultas->fornecedores.DoCodigo(m.CdsGeral.Valor(QStringLiteral("CODIF_LOGIN")), db);
+        const QVariant db = m.Geral().Valor(QStringLiteral("LIQ_DB"));
+        const QStringList atestos = consultas->fornecedores.DoCodigo(m.Geral().Valor(QStringLiteral("CODIF_RESPATESTO")), db);
+        const QStringList usuarios = consultas->fornecedores.DoCodigo(m.Geral().Valor(QStringLiteral("CODIF_LOGIN")), db);
         for (const QString& atestoFornecedor : atestos)
             for (const QString& usuario : usuarios)
                 escreverLiquidacao(rod, arq, m, saida, *consultas, *aditivos, atestoFornecedor.left(10), usuario);
@@ -207,7 +207,7 @@ void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServ
                         const TConsultasLiquidacao& consultas, TAditivosVigentes& aditivos, const QString& atesto,
                         const QString& matriculaUsuario)
 {
-    const int linha = m.CdsGeral.RecNo();
+    const int linha = m.Geral().RecNo();
     const QString empresa = texto(m, "EMPRESA"), orgao = texto(m, "ORG_CODIGO"), unid = texto(m, "UNOR_CODIGO");
     const QString empenho = texto(m, "EMP_NUMERO"), liquidacao = texto(m, "LIQ_NUMERO");
     arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos.Convenio(m), false);
@@ -318,7 +318,7 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
         return sql;
     });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
-        if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::SubelementoDespesa, m.CdsVer3))
+        if (const auto erro = CarregarTabelaOuMotivo(m, TabelasAplic::SubelementoDespesa))
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.0000"),
                             QStringLiteral("Falha ao carregar/arquivo não encontrado: \"SUBELEMENTO_DESPESA.XML\", erro: \"")
                                 + *erro + QLatin1Char('"'),
@@ -361,7 +361,7 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
                              + tipoObra;
         if (EmBranco(tipoObra)) {
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("ITEM_LIQUIDACAO_EMPENHO.00001"), TextoEngenharia,
-                            m.CdsGeral.RecNo(), dica);
+                            m.Geral().RecNo(), dica);
             return;
         }
         const QVariant tipo = I(m, formatado(m, QStringLiteral("I"), tipoObra, 0), "ILIQ_TipoServicoEngenharia");
@@ -373,7 +373,7 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
                                            "este campo com o tipo 04 (Outros Serviços) quando o Elemento for 36 e o "
                                            "SubElemento for 22 ou  o Elemento for 39 e o SubElemento for 16. (vide layout "
                                            "Aplic)"),
-                            m.CdsGeral.RecNo(), dica);
+                            m.Geral().RecNo(), dica);
     };
     return e;
 }
@@ -418,8 +418,8 @@ TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TServicosEscrita&)
     e.mapear = [liquidacoes](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString empenho = numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho"));
         const QString anoLiquidacao = TextoDoValor(
-            liquidacoes->Valor({m.CdsGeral.Valor(QStringLiteral("LIQ_PKEMP")),
-                                m.CdsGeral.Valor(QStringLiteral("LIQ_NUMSUBA")), m.CdsGeral.Valor(QStringLiteral("LIQ_DB"))},
+            liquidacoes->Valor({m.Geral().Valor(QStringLiteral("LIQ_PKEMP")), m.Geral().Valor(QStringLiteral("LIQ_NUMSUBA")),
+                                m.Geral().Valor(QStringLiteral("LIQ_DB"))},
                                3));
         const QString nota
             = numeroAno(m, texto(m, "ANUL_NUMNOTAANULACAO"), rod.anoTexto, QStringLiteral("anulação de liquidação"));
@@ -553,14 +553,14 @@ public:
     // The four numbers of the row in hand, in the order they count.
     QList<QPair<const char*, QString>> Do(const TServicosEscrita& m) const
     {
-        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
-        const QVariant cadpro = m.CdsGeral.Valor(QStringLiteral("CADPRO"));
-        const QVariant db = m.CdsGeral.Valor(QStringLiteral("ITEM_DB"));
+        const QVariant numlic = m.Geral().Valor(QStringLiteral("NUMLIC"));
+        const QVariant cadpro = m.Geral().Valor(QStringLiteral("CADPRO"));
+        const QVariant db = m.Geral().Valor(QStringLiteral("ITEM_DB"));
         const QVariantList produto = {numlic, cadpro, db};
         return {{"ITEM_CARONA", TextoDoValor(m_carona.Valor(produto, 3))},
                 {"ITEM3", TextoDoValor(m_item3.Valor(produto, 3))},
                 {"ITEM2",
-                 TextoDoValor(m_item2.Valor({m.CdsGeral.Valor(QStringLiteral("ID_CADPED_REF")), cadpro, db, numlic}, 4))},
+                 TextoDoValor(m_item2.Valor({m.Geral().Valor(QStringLiteral("ID_CADPED_REF")), cadpro, db, numlic}, 4))},
                 {"ITEM1", TextoDoValor(m_item1.Valor(produto, 3))}};
     }
 
@@ -721,7 +721,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
     e.mapear = [estornos = parametros.procLicitComEstornos, lotePelaLicitacao = parametros.loteProcLicitPelaLicitacao,
                 soDigitos = parametros.loteProcLicitSoDigitos, itens,
                 produtos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         // 1: bids of processes before 2018 are not sent, nor annulments unless the layout lists them
         const QString processo = texto(m, "PROCLIC");
         const QString lancamento = texto(m, "ILIQ_TIPOLANCAMENTO");
@@ -731,7 +731,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
         // row without them), the amounts as many times as rows gave the pair, as the outer
         // join to CADEST summed them.
         for (const TProdutosTce::Codigos& produtoTce :
-             produtos->Do(m.CdsGeral.Valor(QStringLiteral("CADPRO")), m.CdsGeral.Valor(QStringLiteral("ITEM_DB")))) {
+             produtos->Do(m.Geral().Valor(QStringLiteral("CADPRO")), m.Geral().Valor(QStringLiteral("ITEM_DB")))) {
             const QString& tipl = produtoTce.tipl;
             const QString& unidadeMedida = produtoTce.unidade;
             const QString produto = texto(m, "CADPRO");
@@ -759,7 +759,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             if (EmBranco(numLic))
                 arq.loteNumeroLote = QStringLiteral("0");
             else if (lotePelaLicitacao)
-                BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
+                BuscaLoteLicitacao(m, m.Geral().Valor(QStringLiteral("NUMLIC")), processo, texto(m, "PLICLOTE_NUMEROLOTE"));
             else
                 arq.loteNumeroLote = numeroLote(m, texto(m, "PLICLOTE_NUMEROLOTE"), processo, linha, soDigitos);
             // 4: bid number and modality

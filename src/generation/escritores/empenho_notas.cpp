@@ -151,7 +151,7 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
     });
     e.mapear = [notas, parametros, largura](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
                                             DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         const QString empenho = texto(m, "EMP_NUMERO");
         const QString liquidacao = texto(m, "LIQ_NUMERO");
@@ -324,7 +324,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
         return sql;
     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString recibo = texto(m, "RPGPS_NUMERO");
         const QString empenho = texto(m, "EMP_NUMERO") + QLatin1Char('/') + texto(m, "ANOEMPENHO");
         const QString emissao = formatado(m, QStringLiteral("D"), texto(m, "RCPGTOEV_DATAEMISSAO"), 0, "RCPGTOEV_DataEmissao");

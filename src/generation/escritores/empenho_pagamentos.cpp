@@ -396,7 +396,7 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
             RegistrarAchado(
                 m, AchadosEmpenho(), CodigoConversao,
                 QStringLiteral("O valor \"%1\" do campo PGTODOC_Valor não pôde ser convertido.").arg(texto(m, "PGTODOC_VALOR")),
-                m.CdsGeral.RecNo());
+                m.Geral().RecNo());
             return;
         }
         const QString k = chave({numero, tipo, pagamento});

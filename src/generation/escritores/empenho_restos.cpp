@@ -171,7 +171,7 @@ QHash<QString, QDate> vencimentosDaPrimeiraLiquidacao(TServicosEscrita& m)
 // or unit (.00002); the commitment is named with five digits here.
 void verificarUnidadeResto(TServicosEscrita& m, const QString& arquivo)
 {
-    const int linha = m.CdsGeral.RecNo();
+    const int linha = m.Geral().RecNo();
     const QString empenho
         = QString(ZerosAEsquerda(texto(m, "EMP_NUMERO").trimmed(), 5) + QLatin1Char('/') + texto(m, "ANOEMPENHO").trimmed())
               .left(11);

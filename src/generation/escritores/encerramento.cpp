@@ -495,9 +495,9 @@ void exportarDocumentos(TServicosEscrita& m, const TArquivo& a)
         x.tabela = a.tabela;
         x.colunaBlob = QString::fromLatin1(d.blob);
         x.condicaoChave = QString::fromLatin1(a.chave) + QStringLiteral(" = ?");
-        x.chave = {m.CdsGeral.Valor(QString::fromLatin1(a.chave))};
+        x.chave = {m.Geral().Valor(QString::fromLatin1(a.chave))};
         x.guarda = !x.nomeArquivo.trimmed().isEmpty();
-        x.idArquivo = m.CdsGeral.Valor(QString::fromLatin1(d.id));
+        x.idArquivo = m.Geral().Valor(QString::fromLatin1(d.id));
         x.codigoErro = a.tag + QStringLiteral(".0000") + QString::number(d.sequencia);
         x.titulo = a.tag;
         x.textoSemArquivo = QString::fromUtf8(d.semArquivo) + texto(m, d.rotulo);
@@ -536,7 +536,7 @@ TDescricaoArquivo descricaoSemRegistros(const QString& tag, const QList<PacketFi
             = m.Base().Consultar(QStringLiteral("SELECT FIRST 1 E.TIPO FROM TABEMPRESA E WHERE E.EMPRESA = ?")
                                      + m.Rodada().FiltraDB(QStringLiteral("E")),
                                  {entidade(m)});
-        m.CdsGeral.Fechar();
+        m.Geral().Fechar();
         if (!tipo.linhas.isEmpty() && tipo.linhas.first().value(0).toInt() == 8)
             return TSeguimentoArquivo::Seguir;
         return TSeguimentoArquivo::Concluir;

@@ -217,7 +217,7 @@ TEscritorTabela EscritorOrgao(const TContextoRodada& rodada, const TParametrosEs
                                                                  TServicosEscrita& m, DataPacket& saida) {
         const QString codigo = texto(m, "ORG_CODIGO");
         const QString nome = texto(m, "ORG_NOME");
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         if (EmBranco(nome))
             RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO.00001"),
                             QStringLiteral("Nome do Orgão não pode ser vazio (Orgão:") + codigo + QLatin1Char(')'), linha);
@@ -277,7 +277,7 @@ TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rodada)
         if (EmBranco(tipo))
             RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("ORGAO_TIPO.00001"),
                             QStringLiteral("Tipo do Orgão não pode ser vazio (Orgao:") + codigo + QLatin1Char(')'),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "ORG_Codigo", codigo);
         Definir(saida, r, "ORG_Tipo", formatado(QStringLiteral("I"), tipo.trimmed(), 0).toInt());
@@ -335,7 +335,7 @@ TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rodada, const
         const QString leiNumero = texto(m, "LEI_NUMERO");
         const QString anoLei = texto(m, "ANOLEI");
         const QString unidade3 = ZerosAEsquerda(unidade, 3);
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         if (EmBranco(leiNumero)) {
             RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("UNIDADE_ORCAMENTARIA.00001"),
                             QStringLiteral("Lei da Unidade Orçamentária do Orgão não pode ser vazio (Orgão:") + orgao
@@ -509,7 +509,7 @@ TEscritorTabela EscritorPrograma(const TContextoRodada& rodada, const TParametro
             verificarLei();
         const QString objetivo = texto(m, "PRG_OBJETIVO");
         const QString nome = texto(m, "PRG_DESCRICAO");
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         if (EmBranco(objetivo))
             RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROGRAMA.00001"),
                             QStringLiteral("Objetivo do Programa não pode ser vazio"), linha);
@@ -655,9 +655,9 @@ TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rodada, const TP
                                      QVariantList& p) -> QString { return fonte.consultaProjetos(m, mensal, p); });
     if (!mensal)
         e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
-            if (m.CdsGeral.Vazia())
+            if (m.Geral().Vazia())
                 RegistrarAchado(m, AchadosEstruturaOrcamento(), QStringLiteral("PROJETO_ATIVIDADE.00001"),
-                                QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."), m.CdsGeral.RecNo());
+                                QStringLiteral("Projeto Atividade esta sem lançamento e é necessário."), m.Geral().RecNo());
         };
     else if (fonte.projetosDoMesAoAbrir)
         e.aoAbrir = [f = fonte.projetosDoMesAoAbrir](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m) { f(m); };

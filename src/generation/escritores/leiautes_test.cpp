@@ -122,8 +122,8 @@ TEscritorTabela escritorOrgao(const QString& campo)
     };
     e.mapear = [campo](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
-        Definir(saida, r, "ORG_Codigo", m.CdsGeral.Texto(QStringLiteral("ORG_CODIGO")));
-        Definir(saida, r, campo, m.CdsGeral.Texto(QStringLiteral("ORG_NOME")));
+        Definir(saida, r, "ORG_Codigo", m.Geral().Texto(QStringLiteral("ORG_CODIGO")));
+        Definir(saida, r, campo, m.Geral().Texto(QStringLiteral("ORG_NOME")));
     };
     return e;
 }

@@ -200,27 +200,27 @@ QHash<QString, QSet<int>> DocumentosPublicados(TServicosEscrita& m)
 
 QString NumeroDaLinha(const TServicosEscrita& m)
 {
-    return NumeroLicitacao(TextoDoValor(m.CdsGeral.Valor(QStringLiteral("NUMERO_LIC"))),
-                           TextoDoValor(m.CdsGeral.Valor(QStringLiteral("ANOLICITACAO"))));
+    return NumeroLicitacao(TextoDoValor(m.Geral().Valor(QStringLiteral("NUMERO_LIC"))),
+                           TextoDoValor(m.Geral().Valor(QStringLiteral("ANOLICITACAO"))));
 }
 
 QString ModalidadeDaLinha(const TServicosEscrita& m)
 {
-    return ModalidadeFormatada(CodigoModalidade(TextoDoValor(m.CdsGeral.Valor(QStringLiteral("ESPECIETCE"))),
-                                                TextoDoValor(m.CdsGeral.Valor(QStringLiteral("LICIT")))));
+    return ModalidadeFormatada(CodigoModalidade(TextoDoValor(m.Geral().Valor(QStringLiteral("ESPECIETCE"))),
+                                                TextoDoValor(m.Geral().Valor(QStringLiteral("LICIT")))));
 }
 
 namespace {
 
 QString dataPublicadaOu(TServicosEscrita& m, const char* coluna, const QString& codigoTce)
 {
-    const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+    const QVariant numlic = m.Geral().Valor(QStringLiteral("NUMLIC"));
     if (m.Rodada().dataEdital && !TextoDoValor(numlic).isEmpty()) {
         const QString publicada = DataPublicacaoModelo(m, numlic, codigoTce);
         if (!publicada.isEmpty())
             return formatado(QStringLiteral("D"), publicada, 10);
     }
-    return formatado(QStringLiteral("D"), TextoDoValor(m.CdsGeral.Valor(QString::fromLatin1(coluna))), 10);
+    return formatado(QStringLiteral("D"), TextoDoValor(m.Geral().Valor(QString::fromLatin1(coluna))), 10);
 }
 
 } // namespace

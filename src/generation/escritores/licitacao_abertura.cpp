@@ -281,7 +281,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, 
     };
     e.mapear = [documentos, parametros](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
                                         DataPacket& saida) {
-        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QVariant numlic = m.Geral().Valor(QStringLiteral("NUMLIC"));
         const QString numeroAno = ZerosAEsquerda(texto(m, "NUMERO_LIC"), 11) + QLatin1Char('/') + texto(m, "ANOLICITACAO");
         const QString numero = NumeroLicitacao(texto(m, "NUMERO_LIC"), texto(m, "ANOLICITACAO"));
         const QString modalidade = ModalidadeFormatada(CodigoModalidade(texto(m, "ESPECIETCE"), texto(m, "LICIT")));
@@ -289,7 +289,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, 
             RegistrarAchado(m, AchadosAbertura(), QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.") + QLatin1String(codigo),
                             problema, linha, detalhe);
         };
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
 
         const QString valorEstimado = ValorEstimadoLicitacao(m, numlic, parametros.estimativaSoProdutosCadastrados,
                                                              parametros.estimativaQuatroCasasAntes);
@@ -373,7 +373,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, 
             Definir(saida, r, "PLIC_ExistePrevisaoParticipant", participante.isEmpty() ? QStringLiteral("N") : participante);
             // Without the bid's term the validity defaults to 12 months.
             TValidadeRegistro v
-                = ValidadeRegistroPreco(texto(m, "DISCR10"), m.CdsGeral.Valor(QStringLiteral("DTHOM")).toDate(),
+                = ValidadeRegistroPreco(texto(m, "DISCR10"), m.Geral().Valor(QStringLiteral("DTHOM")).toDate(),
                                         parametros.validadeRegistroPeloPrazo ? texto(m, "PRAZOEXTP") : QString(),
                                         texto(m, "PRAZOEX"), parametros.validadePrazoPreenchidoAntesDosDigitos);
             if (!parametros.validadeRegistroDoisDigitos && !v.meses.isEmpty())
@@ -407,7 +407,7 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, 
         // The documents an opening must have published, whatever the modality.
         if (!parametros.documentosObrigatorios || (situacao != QLatin1String("1") && situacao != QLatin1String("2")))
             return;
-        const QSet<int> publicados = documentos->value(chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), numlic));
+        const QSet<int> publicados = documentos->value(chaveLicitacao(m.Geral().Valor(QStringLiteral("DB")), numlic));
         for (const TDocumentoAbertura& d : DocumentosAbertura())
             if (!publicados.contains(d.codigo) && (d.codigo != CodigoEstudoTecnico || parametros.aberturaExigeEstudoTecnico))
                 RegistrarAchadoDeTitulo(m, AchadosAbertura(),

@@ -406,7 +406,7 @@ TDescricaoArquivo DescricaoProcLicitAtaRegistroPreco(const TParametrosLicitacao&
                                    + (anoDaRodada ? m.Rodada().anoTexto.trimmed() : texto(m, "ANOLICITACAO"))
                                    + MesDoEnvio(m.Rodada()) + QLatin1Char('_') + sequencia + QStringLiteral(".PDF");
         Definir(saida, r, "PLICATA_NomeArqPDF",
-                exportadas.value(chaveArquivoAta(m.CdsGeral.Valor(QStringLiteral("NUMLIC")), sequencia), nomePadrao));
+                exportadas.value(chaveArquivoAta(m.Geral().Valor(QStringLiteral("NUMLIC")), sequencia), nomePadrao));
     };
     d.consultas = {q};
     return d;
@@ -584,8 +584,8 @@ bool itemDaAta(TServicosEscrita& m, const TAtasDaRodada& atas, bool dosFornecedo
     const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
     m.Arquivo().plicLoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
     m.Arquivo().loteNumeroLote = porLote ? loteLinha : QStringLiteral("0");
-    const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
-    if (peloLance && !porLote && !ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+    const QVariant numlic = m.Geral().Valor(QStringLiteral("NUMLIC"));
+    if (peloLance && !porLote && !ExisteLanceItem(m, numlic, m.Geral().Valor(QStringLiteral("ITEM"))))
         return false;
     const QString lic = chave({texto(m, "DB"), texto(m, "NUMLIC")});
     if (dosFornecedores && (!atas.vencedorSoComVariasAtas || atas.atasDosFornecedores.value(lic).size() > 1)
@@ -886,7 +886,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& contextoR
         arq.plicLoteItem = porLote ? QStringLiteral("1") : QStringLiteral("2");
         arq.loteNumeroLote = porLote ? texto(m, "LOTELIC").trimmed() : QStringLiteral("0");
         if (peloLance && !porLote
-            && !ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+            && !ExisteLanceItem(m, m.Geral().Valor(QStringLiteral("NUMLIC")), m.Geral().Valor(QStringLiteral("ITEM"))))
             return;
         if (peloCliente) {
             const QString chave
@@ -900,7 +900,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& contextoR
             arq.cpfCnpj = texto(m, "INSMF");
         }
         if (pelaBusca)
-            BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), numero, texto(m, "LOTELIC"));
+            BuscaLoteLicitacao(m, m.Geral().Valor(QStringLiteral("NUMLIC")), numero, texto(m, "LOTELIC"));
         const QString situacaoItem = texto(m, "SITUACAO_ITEM").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", numero);

@@ -125,7 +125,7 @@ TDescricaoArquivo DescricaoParticipanteProcLicitCertid(const TParametrosLicitaca
             anexo.tamanhoMaximo = 22;
             anexo.tabela = QStringLiteral("DESFORCRC");
             anexo.condicaoChave = QStringLiteral("PK_DESFORCRC = ?");
-            anexo.chave = {m.CdsGeral.Valor(QStringLiteral("PK_DESFORCRC"))};
+            anexo.chave = {m.Geral().Valor(QStringLiteral("PK_DESFORCRC"))};
             anexo.codigoErro = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00003");
             anexo.titulo = QStringLiteral("Arquivo da Certidão");
             anexo.sufixo = QStringLiteral(" Licitação n.º ") + numero;
@@ -217,17 +217,17 @@ TDescricaoArquivo DescricaoConvidadoProcLicit(const TParametrosLicitacao& parame
     exportacao.aoAbrir = [exportadosDoArquivo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
         QStringList& exportados = **exportadosDoArquivo;
         TDocumentosRtf linhasDocumentos(m);
-        for (; !m.CdsGeral.Eof(); m.CdsGeral.Proximo()) {
+        for (; !m.Geral().Eof(); m.Geral().Proximo()) {
             if (texto(m, "TEM_ARQUIVO") != QLatin1String("S"))
                 continue;
-            const QVariant idDoc = m.CdsGeral.Valor(QStringLiteral("ID_DOC"));
+            const QVariant idDoc = m.Geral().Valor(QStringLiteral("ID_DOC"));
             TAnexo anexo;
             anexo.nomeArquivo = nomeTce(m.Rodada(), QStringLiteral("CVLIC_"),
                                         ProximaSequenciaAnexo(m, ContadorConvidado, MesDoEnvio(m.Rodada()), true),
                                         texto(m, "TPARQDIGITAL"));
             anexo.tamanhoMaximo = 22;
             anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
-            const QVariant dbDoc = m.CdsGeral.Valor(QStringLiteral("DB_DOC"));
+            const QVariant dbDoc = m.Geral().Valor(QStringLiteral("DB_DOC"));
             LocalizarDocumento(anexo, linhasDocumentos, dbDoc, idDoc);
             anexo.codigoErro = QStringLiteral("CONVIDADO_PROC_LICIT.00003");
             anexo.titulo = QStringLiteral("Arquivo do Convite");

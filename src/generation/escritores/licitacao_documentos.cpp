@@ -131,9 +131,9 @@ void numerarDocumentos(TServicosEscrita& m, const QDate& envio, QStringList& exp
     QSet<QString> vistos;
     QHash<QString, QString> anoDoDocumento, tipoDoDocumento;
     QSet<QString> comArquivo;
-    for (m.CdsGeral.Primeiro(); !m.CdsGeral.Eof(); m.CdsGeral.Proximo()) {
-        const QVariant db = m.CdsGeral.Valor(QStringLiteral("DB"));
-        const QVariant idDoc = m.CdsGeral.Valor(QStringLiteral("ID_DOC"));
+    for (m.Geral().Primeiro(); !m.Geral().Eof(); m.Geral().Proximo()) {
+        const QVariant db = m.Geral().Valor(QStringLiteral("DB"));
+        const QVariant idDoc = m.Geral().Valor(QStringLiteral("ID_DOC"));
         const QString chave = TextoDoValor(db) + QLatin1Char('|') + TextoDoValor(idDoc);
         if (vistos.contains(chave))
             continue;
@@ -219,7 +219,7 @@ QHash<int, bool> tiposDocumento(const TTabelaReferencia& tabela)
 
 void mapearDocumento(TServicosEscrita& m, DataPacket& saida, const std::optional<QHash<int, bool>>& tipos)
 {
-    const int linha = m.CdsGeral.RecNo();
+    const int linha = m.Geral().RecNo();
     QString situacao = texto(m, "SITUACAOTCE").trimmed();
     if (situacao.isEmpty())
         RegistrarAchado(m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00001"),
@@ -366,10 +366,11 @@ TDescricaoArquivo DescricaoProcessoLicitatorioDocumento(const TParametrosLicitac
     documentos.aoAbrir = [arquivo](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
         std::optional<QHash<int, bool>>& tipos = arquivo->tipos;
         const auto carregar = [&] {
-            m.CarregarTabelaAplic(TabelasAplic::ProcLicitTipoDocumento, m.CdsVer);
-            tipos = tiposDocumento(m.CdsVer);
+            m.CarregarTabelaAplic(TabelasAplic::ProcLicitTipoDocumento);
+            tipos = tiposDocumento(m.Referencia(TabelasAplic::ProcLicitTipoDocumento));
         };
-        if (const auto erro = CarregarReferenciaOuMotivo(carregar, m.CdsVer, m.Politica().tabelaAusenteEncerraRodada))
+        if (const auto erro = CarregarReferenciaOuMotivo(carregar, m.Referencia(TabelasAplic::ProcLicitTipoDocumento),
+                                                         m.Politica().tabelaAusenteEncerraRodada))
             RegistrarAchado(
                 m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.0000"),
                 QStringLiteral("Falha ao carregar/arquivo não encontrado: \"PROC_LICIT_TIPO_DOCUMENTO.XML\", erro: \"")
@@ -525,7 +526,7 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rodada
         if (EmBranco(texto(m, "VERIFICA")))
             RegistrarAchado(
                 m, AchadosDocumentos(), QStringLiteral("PROCESSO_LICITATORIO_DOTACAO.00001"),
-                QStringLiteral("Dotação do processo licitatório precisa ser preenchido por completo."), m.CdsGeral.RecNo(),
+                QStringLiteral("Dotação do processo licitatório precisa ser preenchido por completo."), m.Geral().RecNo(),
                 QStringLiteral("Licitação: '") + numero + QStringLiteral("' - Modalidade: '") + modalidade
                     + QStringLiteral("'. Verifique a Ficha (Compras > Processo de Compra > Classif. Fichas) em que o "
                                      "item da licitação esta vinculado e analise as dotações que é composta por "

@@ -61,7 +61,7 @@ QString dataOuVazio(const QString& valor)
 QString dataLicitacao(TServicosEscrita& m)
 {
     if (m.Rodada().dataEdital) {
-        const QString edital = DataPublicacaoModelo07(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
+        const QString edital = DataPublicacaoModelo07(m, m.Geral().Valor(QStringLiteral("NUMLIC")));
         if (!edital.isEmpty())
             return data(edital);
     }
@@ -82,12 +82,12 @@ QString modalidadeDaLinha(const TServicosEscrita& m)
 // lookup's own finding when there is none.
 QString situacaoDaLinha(TServicosEscrita& m, bool somenteAbertura = false)
 {
-    return SituacaoLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), texto(m, "NUMERO_LIC"), somenteAbertura);
+    return SituacaoLicitacao(m, m.Geral().Valor(QStringLiteral("NUMLIC")), texto(m, "NUMERO_LIC"), somenteAbertura);
 }
 
 void loteDaLinha(TServicosEscrita& m)
 {
-    BuscaLoteLicitacao(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), texto(m, "PROCLIC"), texto(m, "LOTELIC"));
+    BuscaLoteLicitacao(m, m.Geral().Valor(QStringLiteral("NUMLIC")), texto(m, "PROCLIC"), texto(m, "LOTELIC"));
 }
 
 // What a lot or cancellation record says of its bid: number, modality, date, the
@@ -567,7 +567,7 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rodada, con
             // An undecided item is reported only when its bids in the session do
             // not settle it.
             if (!porLote
-                && ExisteLanceItem(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")), m.CdsGeral.Valor(QStringLiteral("ITEM"))))
+                && ExisteLanceItem(m, m.Geral().Valor(QStringLiteral("NUMLIC")), m.Geral().Valor(QStringLiteral("ITEM"))))
                 return;
             decisao = 2;
         }
@@ -588,7 +588,7 @@ TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rodada, con
             situacaoPosterior = 5;
             dataPosterior = dataOuVazio(texto(m, "DTHOM"));
             if (rod.dataEdital) {
-                const QString homologacao = DataPublicacaoModelo13(m, m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
+                const QString homologacao = DataPublicacaoModelo13(m, m.Geral().Valor(QStringLiteral("NUMLIC")));
                 if (!homologacao.isEmpty())
                     dataPosterior = data(homologacao);
             }

@@ -338,7 +338,7 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada,
     const bool chamadaHabilitada = parametros.chamadaPublicaHabilitada;
     e.mapear = [originalDaProposta, habilitadoPeloVencedor, semRetificacao, marcasDaProposta, chamadaHabilitada](
                    const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QVariant numlic = m.Geral().Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         QString situacao = QStringLiteral("1");
         QString dataLicitacao = DataLicitacaoDaLinha(m);
@@ -358,8 +358,8 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada,
         else if (habilitadoPeloVencedor)
             habilitado = texto(m, "HABILITADO");
         else
-            habilitado = ExisteLanceItem(m, numlic, m.CdsGeral.Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
-                                                                                               : QStringLiteral("N");
+            habilitado = ExisteLanceItem(m, numlic, m.Geral().Valor(QStringLiteral("ITEMP"))) ? QStringLiteral("S")
+                                                                                              : QStringLiteral("N");
         if (chamadaHabilitada && chamadaPublica)
             habilitado = QStringLiteral("S");
         static const QStringList semResultado
@@ -489,7 +489,7 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rodada,
                                                     QStringLiteral("X.PROCLIC, X.LOTELIC, X.INSMF"));
                     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QVariant numlic = m.Geral().Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         const QString lote = arq.loteNumeroLote;
         const QString numeroLic = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -619,7 +619,7 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rodada, 
                    + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 ORDER BY 8, 9, 10");
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QVariant numlic = m.Geral().Valor(QStringLiteral("NUMLIC"));
         const QString lote = texto(m, "LOTELIC").trimmed();
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), lote);
         bool loteInteiro = false;
@@ -630,7 +630,7 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rodada, 
                             QStringLiteral("Lote \"") + lote + QStringLiteral("\" do item ") + texto(m, "ITEM")
                                 + QStringLiteral(" da Licitação Nº.: ") + numeroLic
                                 + QStringLiteral(" não é um número; o item não foi gerado."),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
             return;
         }
         const double q = ArredondarDecimais(2, numero(m, "QUANTIDADE"));

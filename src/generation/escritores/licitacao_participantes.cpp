@@ -123,7 +123,7 @@ TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rodada)
                                     "A.LICIT, A.DATAE, PP.LOTELIC, D.INSMF, F.ITEMP ORDER BY 2, 1, 11, 10");
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const QVariant numlic = m.CdsGeral.Valor(QStringLiteral("NUMLIC"));
+        const QVariant numlic = m.Geral().Valor(QStringLiteral("NUMLIC"));
         BuscaLoteLicitacao(m, numlic, texto(m, "PROCLIC"), texto(m, "LOTELIC"));
         const QString lote = arq.loteNumeroLote;
         const QString cpfCnpj = FormatarCnpjCpf(texto(m, "INSMF"));

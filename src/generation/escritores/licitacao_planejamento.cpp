@@ -64,9 +64,9 @@ void exportar(TServicosEscrita& m, const QString& tag, const QString& tabela, co
     anexo.tamanhoMaximo = tamanho;
     anexo.tabela = tabela;
     anexo.condicaoChave = colunaChave + QStringLiteral(" = ?");
-    anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CHAVE"))};
+    anexo.chave = {m.Geral().Valor(QStringLiteral("CHAVE"))};
     if (servico)
-        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        anexo.idArquivo = m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO"));
     anexo.codigoErro = tag + QStringLiteral(".00001");
     anexo.titulo = tag;
     anexo.textoSemArquivo = QStringLiteral("API. Não retornou o pdf da licitação n.º ") + numero;

@@ -45,7 +45,7 @@ QString numeroPortariaDaLinha(TServicosEscrita& m, const QString& codigoAchado)
         RegistrarAchado(m, AchadosProcesso(), codigoAchado,
                         QStringLiteral("Número da Portaria \"") + portaria
                             + QStringLiteral("\" da Comissão de Licitação não contém dígitos e é necessário."),
-                        m.CdsGeral.RecNo());
+                        m.Geral().RecNo());
     return numero;
 }
 
@@ -156,7 +156,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rodada, const
             return;
         vistos->insert(chave);
 
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString cnpj = texto(m, "CGC");
         const int r = saida.appendRow();
         Definir(saida, r, "PLIC_Numero", arq.plicNumero);
@@ -167,7 +167,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rodada, const
         const int numeroModalidade = codigo.toInt(&numerica);
         if (numerica && planejadas.contains(numeroModalidade)) {
             Definir(saida, r, "PLIC_NUMPMIMPI", ZerosAEsquerdaTexto(texto(m, "ESPECIETCE_NRO_ORGAO_CARONA"), 16));
-            const bool comPlano = !m.CdsGeral.Valor(QStringLiteral("PLANO_NUMLIC")).isNull();
+            const bool comPlano = !m.Geral().Valor(QStringLiteral("PLANO_NUMLIC")).isNull();
             const QString numeroPlano = texto(m, "PLANO_NUMERO");
             const QString numeroPlanejamento
                 = comPlano ? QString(ZerosAEsquerda(numeroPlano.isEmpty() ? QStringLiteral("0") : numeroPlano, 9)
@@ -236,7 +236,7 @@ TEscritorTabela EscritorComissaoProcLicit(const TContextoRodada& rodada)
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString numero = numeroPortariaDaLinha(m, QStringLiteral("COMISSAO_PROC_LICIT.00001"));
         arq.arqPdf = texto(m, "NOME_ARQDIGITAL_TCE");
-        const QVariant codigo = m.CdsGeral.Valor(QStringLiteral("CODCOMISS"));
+        const QVariant codigo = m.Geral().Valor(QStringLiteral("CODCOMISS"));
 
         TAnexo anexo;
         anexo.nomeArquivo = arq.arqPdf.trimmed();

@@ -299,8 +299,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rodad
         const QString situacao = texto(m, "SITUACAO");
         const QString situacao2 = FormataNumeroZeros(situacao, 2);
         const bool homologada = situacao2 == QLatin1String("05") || situacao2 == QLatin1String("06");
-        const QString chave
-            = chaveLicitacao(m.CdsGeral.Valor(QStringLiteral("DB")), m.CdsGeral.Valor(QStringLiteral("NUMLIC")));
+        const QString chave = chaveLicitacao(m.Geral().Valor(QStringLiteral("DB")), m.Geral().Valor(QStringLiteral("NUMLIC")));
 
         QString total = homologada ? formatado(QStringLiteral("V"), texto(m, "VALOR1"), 2) : QString();
         if (totalDaChamadaPublica && texto(m, "CHAMADAPUB") == QLatin1String("S")
@@ -312,7 +311,7 @@ TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rodad
             julgamento = formatado(QStringLiteral("D"), texto(m, "DTJULGAMENTO"), 10);
             if (EmBranco(texto(m, "DTJULGAMENTO")))
                 RegistrarAchado(m, AchadosSituacao(), QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.00001"),
-                                QStringLiteral("Data do Julgamento da Proposta não pode ser vazio"), m.CdsGeral.RecNo(),
+                                QStringLiteral("Data do Julgamento da Proposta não pode ser vazio"), m.Geral().RecNo(),
                                 texto(m, "NUMERO_LIC"));
         }
 

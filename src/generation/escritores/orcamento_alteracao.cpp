@@ -181,7 +181,7 @@ TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rodada, const TParam
     const bool semTipoEnviada = parametros.alteracaoSemTipoEnviada;
     e.mapear = [estado, tipoSoDoTipoMs, verificaDecreto, ultimoTipoNaLeiOrcamento, naturezas,
                 semTipoEnviada](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         arq.leiNumero.clear();
         QString decreto;
         const QString tipo = tipoAlteracao(texto(m, "ALTLOA_TIPOALTERACAO"), tipoSoDoTipoMs);

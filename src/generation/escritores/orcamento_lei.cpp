@@ -125,14 +125,14 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rodada, cons
             if (const QString problema = ProblemaTamanhoNomeArquivo(arq.arqPdf, 22); !problema.isEmpty()) {
                 m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
                                       QStringLiteral("E"), arq.tag, problema + QStringLiteral(" Sequencial n.º ") + codigo,
-                                      DicaNomeArquivoPdf, m.CdsGeral.RecNo());
+                                      DicaNomeArquivoPdf, m.Geral().RecNo());
                 return;
             }
             // Titled by the load, as the other notices of a file to add by hand.
             m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), rod.tipoCarga, QStringLiteral("A"), arq.tag,
                                   QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + arq.arqPdf
                                       + QStringLiteral(" confome solicitado pelo Aplic"),
-                                  QString(), m.CdsGeral.RecNo());
+                                  QString(), m.Geral().RecNo());
             return;
         }
         // The PDF goes under the very name the record gives; a longer name than the
@@ -142,9 +142,9 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rodada, cons
         anexo.tamanhoMaximo = 22;
         anexo.tabela = QStringLiteral("ZOVEV_LRF_ESTIMATIVA");
         anexo.condicaoChave = QStringLiteral("CODIGO = ?");
-        anexo.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO"))};
+        anexo.chave = {m.Geral().Valor(QStringLiteral("CODIGO"))};
         anexo.guarda = !codigo.isEmpty();
-        anexo.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+        anexo.idArquivo = m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO"));
         anexo.codigoErro = QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001");
         anexo.titulo = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
         anexo.textoSemArquivo = QStringLiteral("API. Não retornou o pdf da seq do doc n.º ") + codigo;
@@ -186,7 +186,7 @@ TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TContextoRodada&)
             if (!r.linhas.isEmpty())
                 *codigoEntidade = TextoDoValor(r.linhas.first().value(0)).trimmed();
         }
-        if (m.CdsGeral.Vazia())
+        if (m.Geral().Vazia())
             RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"),
                             QStringLiteral("Transferencia Financeira Prevista esta sem lançamento e é necessário."), 0);
     };
@@ -196,7 +196,7 @@ TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TContextoRodada&)
         if (EmBranco(codigo))
             RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"),
                             QStringLiteral("Necessário parametrizar o Código de Entidade de Acordo com o APLIC."),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         // The run entity's own transfers still to be passed on are not listed.
         else if (codigo == *codigoEntidade && tipo == QLatin1String("1"))
             return;

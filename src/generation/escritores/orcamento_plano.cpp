@@ -144,7 +144,7 @@ TEscritorTabela EscritorProdutoUnidadeMedida(const TContextoRodada& rodada, cons
                     [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                      QVariantList& p) -> QString { return fonte.consultaProdutos(m, mensal, p); });
     e.mapear = [&fonte](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-        const int linha = m.CdsGeral.RecNo();
+        const int linha = m.Geral().RecNo();
         const QString produto = texto(m, "PRUM_CODIGO");
         const QString unidade = texto(m, "UNMED_CODIGO");
         const QString descricao = texto(m, "PRUM_DESCRICAOPRODUTO");

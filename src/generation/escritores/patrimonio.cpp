@@ -216,12 +216,12 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rodada, c
         // 1-4: values the court refuses leave the asset out
         if (aquisicao.startsWith(QLatin1Char('-'))) {
             RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00003"),
-                            QStringLiteral("Valor de Aquisição Menor que Zero") + doBem + aquisicao, m.CdsGeral.RecNo());
+                            QStringLiteral("Valor de Aquisição Menor que Zero") + doBem + aquisicao, m.Geral().RecNo());
             return;
         }
         if (residual.startsWith(QLatin1Char('-'))) {
             RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00004"),
-                            QStringLiteral("Valor Residual Menor que Zero") + doBem + residual, m.CdsGeral.RecNo());
+                            QStringLiteral("Valor Residual Menor que Zero") + doBem + residual, m.Geral().RecNo());
             return;
         }
         // An incorporated asset is valued at its acquisition: one worth nothing is
@@ -230,29 +230,29 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rodada, c
             return;
         if (liquido == QLatin1String("0.00")) {
             RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00005"),
-                            QStringLiteral("Valor Líquido Contábil Igual a Zero") + doBem + liquido, m.CdsGeral.RecNo());
+                            QStringLiteral("Valor Líquido Contábil Igual a Zero") + doBem + liquido, m.Geral().RecNo());
             return;
         }
         if (liquido.startsWith(QLatin1Char('-')) && posicaoInicial) {
             RegistrarAchado(m, achadosPosicaoInicial(), TagBens + QStringLiteral(".00005"),
-                            QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido, m.CdsGeral.RecNo());
+                            QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido, m.Geral().RecNo());
             return;
         }
         if (liquido.startsWith(QLatin1Char('-'))) {
             RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00006"),
-                            QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido, m.CdsGeral.RecNo());
+                            QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido, m.Geral().RecNo());
             return;
         }
         // 5: the invoice of a purchase from 2020 on (the year of the date itself)
         const QString tipoAquisicao = formatado(QStringLiteral("I"), texto(m, "RBP_TIPOAQUISICAO").trimmed(), 0);
-        const QVariant data = m.CdsGeral.Valor(QStringLiteral("DATAE_PAT"));
+        const QVariant data = m.Geral().Valor(QStringLiteral("DATAE_PAT"));
         QString nota;
         if (!data.isNull() && tipoAquisicao == QLatin1String("1") && data.toDate().year() >= 2020) {
             nota = texto(m, "NOTA_PAT");
             if (EmBranco(nota))
                 RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00002"),
                                 QStringLiteral("Campo Nota Fiscal não pode ser vazio (") + codigo + QLatin1Char(')'),
-                                m.CdsGeral.RecNo());
+                                m.Geral().RecNo());
         }
         // 6: the row
         const std::optional<QString> rbp
@@ -395,12 +395,12 @@ TEscritorTabela EscritorSolicitacao(const TContextoRodada& rodada, const QString
             RegistrarAchado(m, achados(), TagSolicitacao + QStringLiteral(".00001"),
                             QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ") + empenho
                                 + QStringLiteral(") Forn: ") + texto(m, "CODIF").trimmed(),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         if (EmBranco(texto(m, "PRODU")))
             RegistrarAchado(m, achados(), TagSolicitacao + QStringLiteral(".00002"),
                             QStringLiteral("Descrição da Solicitação não pode ser vazia (Empenho n.º ") + empenho
                                 + QLatin1Char(')'),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", ZerosAEsquerda(empenho, 11) + QLatin1Char('/') + texto(m, "ANO").trimmed());
         Definir(saida, r, "SOLIC_Tipo", I(S(texto(m, "SOLIC_TIPO"), 1)));

@@ -50,7 +50,7 @@ TEscritorTabela escritor(const QString& tag, QList<PacketField> campos)
 // A column the query of the plan source may not have (the warnings' texts).
 QString textoSeHouver(const TServicosEscrita& m, const char* campo)
 {
-    return m.CdsGeral.PossuiCampo(QString::fromLatin1(campo)) ? texto(m, campo).trimmed() : QString();
+    return m.Geral().PossuiCampo(QString::fromLatin1(campo)) ? texto(m, campo).trimmed() : QString();
 }
 
 } // namespace
@@ -187,7 +187,7 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
             RegistrarAchadoDeTitulo(
                 m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM.00001"), QStringLiteral("Quantidade no mês"),
                 QStringLiteral("A Quantidade no acompanhamento das metas de cada objetivo não pode ser zero!"),
-                m.CdsGeral.RecNo(), QStringList{textoSeHouver(m, "PRG_NUMERO"), textoSeHouver(m, "DESCRICAO")});
+                m.Geral().RecNo(), QStringList{textoSeHouver(m, "PRG_NUMERO"), textoSeHouver(m, "DESCRICAO")});
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
                           {"META_Codigo", ultimos4(m, "META_CODIGO")},
                           {"PEMA_MesCompetencia", QStringLiteral("12")},
@@ -213,11 +213,11 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
             RegistrarAchado(
                 m, AchadosPlano(), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM.00001"),
                 QStringLiteral("Não há Arquivo PDF relacionado ao acompanhamento do programa ")
-                    + (m.CdsGeral.PossuiCampo(QStringLiteral("PRG_NUMERO")) ? textoSeHouver(m, "PRG_NUMERO") : programa),
-                m.CdsGeral.RecNo());
+                    + (m.Geral().PossuiCampo(QStringLiteral("PRG_NUMERO")) ? textoSeHouver(m, "PRG_NUMERO") : programa),
+                m.Geral().RecNo());
         else if (nome.isEmpty())
             nome = QStringLiteral("PEOA_") + rod.anoTexto + rod.mesTexto + QLatin1Char('_')
-                   + ZerosAEsquerdaNumero(5, pelaPosicao ? qint64(m.CdsGeral.RecNo()) : programa.toLongLong())
+                   + ZerosAEsquerdaNumero(5, pelaPosicao ? qint64(m.Geral().RecNo()) : programa.toLongLong())
                    + QStringLiteral(".PDF");
         arq.arqPdf = nome;
         preencher(saida,

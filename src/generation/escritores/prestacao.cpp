@@ -251,7 +251,7 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rodada, con
             RegistrarAchado(m, achados(), TagAdiantamento + QStringLiteral(".00001"),
                             QStringLiteral("Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º ")
                                 + texto(m, "NEMPG") + QLatin1Char(')'),
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         else
             matricula = ZerosAEsquerda(texto(m, "MATRICULA").trimmed(), 10);
         const QString aprovada = texto(m, "PCAD_APROVADA");
@@ -335,14 +335,14 @@ TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rodada, const TPa
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00002"),
                             QStringLiteral("A Matrícula ou CPF do Funcionário não pode ser vazio (CPF: ") + texto(m, "CPF")
                                 + QStringLiteral(") Nº Empenho: ") + empenho,
-                            m.CdsGeral.RecNo());
+                            m.Geral().RecNo());
         const bool aprovada = texto(m, "SITUACAO").trimmed() == QLatin1String("A");
         const QString motivo = texto(m, "MOTIVONAOAPROVACAO");
         if (motivoExigido && !aprovada && motivo.isEmpty())
             RegistrarAchado(m, achados(), TagDiaria + QStringLiteral(".00003"),
                             QStringLiteral("O conteúdo do campo \"PCDIARIA_MotivoNaoAprovacao\" (\"\") é obrigatório e deve "
                                            "estar preenchido com um valor válido"),
-                            m.CdsGeral.RecNo(), empenho.trimmed());
+                            m.Geral().RecNo(), empenho.trimmed());
         const int r = saida.appendRow();
         Definir(saida, r, "SOLIC_NumProcesso", processo(m));
         Definir(saida, r, "DIAR_IdentificBeneficiado", beneficiario);

@@ -128,13 +128,13 @@ TEscritorTabela escritorResultadoAtuarial()
             // numbered apart, so that none overwrites another.
             if (a.nomeArquivo.isEmpty())
                 a.nomeArquivo = QStringLiteral("RATUA_") + rod.anoTexto.trimmed() + mesTexto(rod) + QLatin1Char('_')
-                                + ZerosAEsquerdaNumero(5, qint64(m.CdsGeral.RecNo() - 1) * 4 + k + 1) + QStringLiteral(".PDF");
+                                + ZerosAEsquerdaNumero(5, qint64(m.Geral().RecNo() - 1) * 4 + k + 1) + QStringLiteral(".PDF");
             a.tamanhoMaximo = 22;
             a.tabela = QStringLiteral("ZOVEV_RPPS_RESULTADO_ATUARIAL");
             a.colunaBlob = QString::fromLatin1(d.blob);
             a.condicaoChave = QStringLiteral("PK_ZOVEV_RPPS_RESULTADO_ATUARIA = ?");
-            a.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO"))};
-            a.idArquivo = m.CdsGeral.Valor(QString::fromLatin1(d.id));
+            a.chave = {m.Geral().Valor(QStringLiteral("CODIGO"))};
+            a.idArquivo = m.Geral().Valor(QString::fromLatin1(d.id));
             a.codigoErro = QString::fromLatin1(d.codigo);
             a.titulo = QStringLiteral("Resultado Atuarial");
             a.textoSemArquivo = QStringLiteral("API. Não retornou o pdf do Resultado Atuarial: ") + periodo;

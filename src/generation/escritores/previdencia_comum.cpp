@@ -51,7 +51,7 @@ QVariant inteiro(TServicosEscrita& m, const QString& valor, const char* coluna)
     RegistrarAchado(
         m, achados(), CodigoConversao,
         QStringLiteral("O valor \"%1\" do campo %2 não é um número inteiro.").arg(valor, QString::fromLatin1(coluna)),
-        m.CdsGeral.RecNo());
+        m.Geral().RecNo());
     return QVariant();
 }
 
@@ -144,8 +144,8 @@ void exportarDocumento(TServicosEscrita& m, const QString& tag, const TDocumento
     a.tamanhoMaximo = d.tamanho;
     a.tabela = d.tabela;
     a.condicaoChave = d.chave + QStringLiteral(" = ?");
-    a.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO"))};
-    a.idArquivo = m.CdsGeral.Valor(QStringLiteral("ID_FX_ARQUIVO"));
+    a.chave = {m.Geral().Valor(QStringLiteral("CODIGO"))};
+    a.idArquivo = m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO"));
     a.codigoErro = tag + QStringLiteral(".00001");
     a.titulo = tag;
     a.textoSemArquivo = d.semArquivo + rotulo;

@@ -354,7 +354,7 @@ TEscritorTabela escritorParcelamento()
         a.tamanhoMaximo = 21;
         a.tabela = QStringLiteral("ZOVEV_RPPS_PARC");
         a.condicaoChave = QStringLiteral("PK_ZOVEV_RPPS_PARC = ?");
-        a.chave = {m.CdsGeral.Valor(QStringLiteral("CODIGO"))};
+        a.chave = {m.Geral().Valor(QStringLiteral("CODIGO"))};
         a.codigoErro = QStringLiteral("RPPS_PARCELAMENTO.00001");
         a.titulo = QStringLiteral("RPPS_PARCELAMENTO");
         a.sufixo = QStringLiteral(" Parcelamento n.º ") + texto(m, "PARC_NUMERO");

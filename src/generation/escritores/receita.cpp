@@ -296,7 +296,7 @@ TDescricaoArquivo DescricaoPrevisaoReceita(const TParametrosOrcamento& parametro
         const QList<PacketField> leiaute = LayoutPrevisaoReceita(m.Politica().fonteRecurso);
         // Without the catalogue the codes go as formatted, unchecked.
         const QString tabela = m.TabelaEspecificacaoReceita();
-        if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
+        if (const auto erro = CarregarTabelaOuMotivo(m, tabela))
             RegistrarAchado(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.0000"),
                             QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
                                 + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
@@ -317,7 +317,7 @@ TDescricaoArquivo DescricaoPrevisaoReceita(const TParametrosOrcamento& parametro
         },
         false);
     receitas.aoAbrir = [parametros](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
-        if (m.CdsGeral.Vazia())
+        if (m.Geral().Vazia())
             RegistrarAchadoDeTitulo(m, AchadosReceita(), QStringLiteral("PREVISAO_RECEITA.00001"),
                                     parametros.previsaoRedacaoCurta ? QStringLiteral("Previsão de Receit")
                                                                     : QStringLiteral("Previsão de Receita"),
@@ -339,7 +339,7 @@ TDescricaoArquivo DescricaoPrevisaoReceita(const TParametrosOrcamento& parametro
                         parametros.previsaoRedacaoCurta
                             ? QStringLiteral("Receitas orçamentárias lançadas no periodo esta divergentes com a receita.")
                             : QStringLiteral("Receitas orçamentárias lançadas no periodo está divergentes com a receita."),
-                        m.CdsGeral.RecNo(),
+                        m.Geral().RecNo(),
                         QStringLiteral("Receita = ") + codigo + QStringLiteral(" - PREV. RECEITA = ") + valorExibido(valor)
                             + QStringLiteral(" - RECEITA ORÇAM. = ") + valorExibido(orcado));
                 linhas.Incluir(chave, absoluto(valor));
@@ -514,7 +514,7 @@ TDescricaoArquivo DescricaoLrfMetaArrecadacao(const TContextoRodada& rodada, con
     const bool janeiro = rodada.mesTexto.trimmed() == QLatin1String("01");
     d.antes = [janeiro](const TContextoRodada&, TContextoArquivo& arq, TServicosEscrita& m, DataPacket&) {
         const QString tabela = m.TabelaEspecificacaoReceita();
-        if (const auto erro = CarregarTabelaOuMotivo(m, tabela, m.CdsVer))
+        if (const auto erro = CarregarTabelaOuMotivo(m, tabela))
             RegistrarAchado(m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.0000"),
                             QStringLiteral("Falha ao carregar/arquivo não encontrado: \"") + tabela
                                 + QStringLiteral(".XML\", erro: \"") + *erro + QLatin1Char('"'),
@@ -556,7 +556,7 @@ TDescricaoArquivo DescricaoLrfMetaArrecadacao(const TContextoRodada& rodada, con
             if (primeiro && valor.sign() < 0)
                 RegistrarAchado(
                     m, AchadosReceita(), QStringLiteral("LRF_META_ARRECADACAO.00001"),
-                    QStringLiteral("Previsão de Receita no cronograma com montante negativo."), m.CdsGeral.RecNo(),
+                    QStringLiteral("Previsão de Receita no cronograma com montante negativo."), m.Geral().RecNo(),
                     QStringLiteral("Verifique a previsão da categoria: ") + codigo
                         + (parametros.metaAvisoSemValor ? QString() : QStringLiteral(" Valor: ") + valor.toString(2)));
             if (!primeiro || parametros.metaNegativaAbsoluta)

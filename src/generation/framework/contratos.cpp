@@ -40,7 +40,7 @@ bool valorZero(const QString& parte)
 
 QString texto(const TServicosEscrita& m, const QString& campo)
 {
-    return m.CdsGeral.PossuiCampo(campo) ? m.CdsGeral.Texto(campo) : QString();
+    return m.Geral().PossuiCampo(campo) ? m.Geral().Texto(campo) : QString();
 }
 
 // An amendment row X is in force in the reference month: launched not after it,
@@ -71,7 +71,7 @@ const QString VencimentoConvenio = QStringLiteral("ADITIVO_CV_DTVENC");
 
 QVariant valorDaLinha(const TServicosEscrita& m, const QString& campo)
 {
-    return m.CdsGeral.PossuiCampo(campo) ? m.CdsGeral.Valor(campo) : QVariant();
+    return m.Geral().PossuiCampo(campo) ? m.Geral().Valor(campo) : QVariant();
 }
 
 // "00000000000/" and the instrument's year: the principal instrument (no text when
@@ -256,7 +256,7 @@ void FormatarNumeroContrato(TServicosEscrita& m, const TAditivoVigente& a, bool 
     auto aviso = [&m](const QString& problema) {
         m.RegistrarOcorrencia(QStringLiteral("CONTRATO.ADITIVO.00001"), QStringLiteral("Natureza de Contrato"),
                               QStringLiteral("A"), m.Arquivo().tag, problema,
-                              QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 12 - Contratos"), m.CdsGeral.RecNo());
+                              QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 12 - Contratos"), m.Geral().RecNo());
     };
     if (natureza.trimmed() == QLatin1String("1")) {
         if (parteNumero != Zeros11)
@@ -310,7 +310,7 @@ QString FormatarNumeroConvenio(TServicosEscrita& m, const TAditivoVigente& a, bo
     QString resultado;
     auto aviso = [&m](const QString& problema, const QString& dica) {
         m.RegistrarOcorrencia(QStringLiteral("CONVÊNIO.ADITIVO.00001"), QStringLiteral("Natureza de Convênio"),
-                              QStringLiteral("A"), m.Arquivo().tag, problema, dica, m.CdsGeral.RecNo());
+                              QStringLiteral("A"), m.Arquivo().tag, problema, dica, m.Geral().RecNo());
     };
     if (natureza.trimmed() == QLatin1String("1")) {
         if (parteNumero != Zeros11)
@@ -364,7 +364,7 @@ void semSituacaoLicitacao(TServicosEscrita& m, const QString& numero)
         QStringLiteral("ACHA_SITUACAO_PUBLIC.00001"), QStringLiteral("Situação da Licitação"), QStringLiteral("E"),
         m.Arquivo().tag,
         QStringLiteral("Situação da Licitação Nº.: \"") + numero + QStringLiteral("\" não Informado e é necessário."),
-        QStringLiteral("Complete informação em Lcto Manual > Documentos > Parametrização"), m.CdsGeral.RecNo());
+        QStringLiteral("Complete informação em Lcto Manual > Documentos > Parametrização"), m.Geral().RecNo());
 }
 
 // The situations of the partition's bids from their documents, by bid number: of
@@ -501,7 +501,7 @@ void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QStrin
                                            "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
     auto erro = [&m](const QString& codigo, const QString& problema, const QString& dica) {
         m.RegistrarOcorrencia(codigo, QStringLiteral("Número do Lote"), QStringLiteral("E"), m.Arquivo().tag, problema, dica,
-                              m.CdsGeral.RecNo());
+                              m.Geral().RecNo());
         m.Arquivo().loteNumeroLote.clear();
     };
     bool temLetra = false;

@@ -46,7 +46,7 @@ struct Modulo
         TResultadoConsulta r;
         r.colunas = colunas;
         r.linhas = {valores};
-        m->CdsGeral.Carregar(r);
+        m->Geral().Carregar(r);
     }
     QStringList achados() const
     {
@@ -216,7 +216,7 @@ protected:
         mod.m->RodadaParaTestes().mesTexto = mes;
         TAditivosVigentes aditivos;
         aditivos.CarregarContratos(*mod.m);
-        mod.m->CdsGeral.Carregar(base.Consultar(
+        mod.m->Geral().Carregar(base.Consultar(
             QStringLiteral("SELECT ") + SqlChaveAditivoContrato()
                 + QStringLiteral("1 AS FIM FROM RDB$DATABASE LEFT JOIN CONTRATOS CT ON CT.CODIGO = ? AND CT.DB = 3"),
             {codigo}));
@@ -231,7 +231,7 @@ protected:
         mod.m->RodadaParaTestes().tipoCarga = tipoArq;
         TAditivosVigentes aditivos;
         aditivos.CarregarConvenios(*mod.m);
-        mod.m->CdsGeral.Carregar(base.Consultar(
+        mod.m->Geral().Carregar(base.Consultar(
             QStringLiteral("SELECT ") + SqlChaveAditivoConvenio()
                 + QStringLiteral("1 AS FIM FROM RDB$DATABASE LEFT JOIN CADCONV CV ON CV.CONVENIO = ? AND CV.DB = 3"),
             {numero}));

@@ -45,7 +45,7 @@ void escreverArquivo(ICicloArquivo& c, const TDescricaoArquivo& d)
         }
         if (!q.mapear)
             continue;
-        while (!c.CdsGeral.Eof()) {
+        while (!c.Geral().Eof()) {
             q.mapear(c.Rodada(), c.Arquivo(), c, saida);
             c.DespejarLinhas(saida);
             c.ProximoRegistro();

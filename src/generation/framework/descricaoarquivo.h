@@ -23,7 +23,7 @@ public:
     // Is the file selected for the running load type? Makes the file's context
     // afresh (tag `tag`, the name Arquivo().nomeXml was given).
     virtual bool PrepararArquivo(const QString& tag) = 0;
-    // Runs the file's query into CdsGeral (values bound as parameters); with the
+    // Runs the file's query into Geral() (values bound as parameters); with the
     // entity filter, keeps only the rows of the run's entity unless it is "0".
     virtual void AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros = {}) = 0;
     // The file of `saida` is written as its rows are made (DespejarLinhas hands
@@ -108,7 +108,7 @@ struct TDescricaoArquivo
 
 // A writer as data: the file's output layout, its query and its row mapping,
 // run through the standard cycle. The query and its values are built from the
-// run's and the file's contexts; `mapear` reads the current row of CdsGeral
+// run's and the file's contexts; `mapear` reads the current row of Geral()
 // through the services, records its findings and appends zero or more output rows.
 struct TEscritorTabela
 {

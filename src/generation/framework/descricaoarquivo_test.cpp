@@ -53,13 +53,13 @@ TDescricaoArquivo receitasEDeducoes(QStringList& vistos)
         return QVariantList{rod.anoTexto, rod.mesTexto};
     };
     receitas.aoAbrir = [&vistos](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& s, DataPacket&) {
-        vistos << QStringLiteral("receitas: %1").arg(s.CdsGeral.Quantidade());
+        vistos << QStringLiteral("receitas: %1").arg(s.Geral().Quantidade());
         return TSeguimentoArquivo::Seguir;
     };
     receitas.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& s, DataPacket& saida) {
         const int r = saida.appendRow();
-        Definir(saida, r, "REC_Codigo", s.LocalizarReceita(s.CdsGeral.Texto(QStringLiteral("CODIGO"))));
-        Definir(saida, r, "REC_Valor", s.CdsGeral.Texto(QStringLiteral("VALOR")));
+        Definir(saida, r, "REC_Codigo", s.LocalizarReceita(s.Geral().Texto(QStringLiteral("CODIGO"))));
+        Definir(saida, r, "REC_Valor", s.Geral().Texto(QStringLiteral("VALOR")));
     };
     TConsultaArquivo deducoes;
     deducoes.sql = [](const TContextoRodada&, const TContextoArquivo&) -> QString {
@@ -67,8 +67,8 @@ TDescricaoArquivo receitasEDeducoes(QStringList& vistos)
     };
     deducoes.filtroEntidade = false;
     deducoes.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& s, DataPacket& saida) {
-        const QString codigo = s.LocalizarReceita(s.CdsGeral.Texto(QStringLiteral("CODIGO")));
-        const double valor = s.CdsGeral.Valor(QStringLiteral("VALOR")).toDouble();
+        const QString codigo = s.LocalizarReceita(s.Geral().Texto(QStringLiteral("CODIGO")));
+        const double valor = s.Geral().Valor(QStringLiteral("VALOR")).toDouble();
         for (int r = 0; r < saida.rowCount(); ++r)
             if (saida.value(r, QStringLiteral("REC_Codigo")).toString() == codigo) {
                 saida.setValue(r, QStringLiteral("REC_Valor"),
@@ -195,7 +195,7 @@ TEST(FileDescription, AHookEndsTheFileAsItSays)
         q.sql = [](const TContextoRodada&, const TContextoArquivo&) -> QString { return QStringLiteral("SELECT N FROM A"); };
         q.mapear = [&mapeadas](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& s, DataPacket& saida) {
             ++mapeadas;
-            if (s.CdsGeral.Valor(QStringLiteral("N")).toInt() == 2)
+            if (s.Geral().Valor(QStringLiteral("N")).toInt() == 2)
                 saida.setValue(saida.appendRow(), 0, 2);
         };
         TConsultaArquivo primeira = q;
@@ -234,8 +234,8 @@ TEST(FileDescription, TheTableWriterAndTheLayoutOfTheYear)
     };
     e.aoAbrir = [&ordem](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&) { ordem << QStringLiteral("aberta"); };
     e.mapear = [&ordem](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& s, DataPacket& saida) {
-        ordem << s.CdsGeral.Texto(QStringLiteral("CODIGO"));
-        Definir(saida, saida.appendRow(), "ORG_Codigo", s.CdsGeral.Texto(QStringLiteral("CODIGO")));
+        ordem << s.Geral().Texto(QStringLiteral("CODIGO"));
+        Definir(saida, saida.appendRow(), "ORG_Codigo", s.Geral().Texto(QStringLiteral("CODIGO")));
     };
     e.aoTerminar = [&ordem](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&) { ordem << QStringLiteral("fim"); };
 

@@ -122,6 +122,7 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     m_rodada.politica = &m_politica;
     m_arquivo = TContextoArquivo();
     m_dataMovimento.clear();
+    EsquecerReferencias();
 
     // 7: attachments from the file service or from the database.
     DecidirServidorArquivos();
@@ -713,7 +714,7 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
     // The values go with the query, so the user sees the month and dates the file was read with.
     m_progresso->AnexarSql(TextoSqlComParametros(sql, parametros));
 
-    CdsGeral.Fechar();
+    Geral().Fechar();
     QString entidadeFiltro;
     if (filtroEntidade) {
         const QString& texto = m_rodada.entidadeTexto.trimmed().isEmpty() ? QStringLiteral("0") : m_rodada.entidadeTexto;
@@ -730,7 +731,7 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
         m_completarConsulta = nullptr;
         cursor = completar(std::move(cursor));
     }
-    CdsGeral.Abrir(std::move(cursor), entidadeFiltro);
+    Geral().Abrir(std::move(cursor), entidadeFiltro);
     IniciarProgressoConsulta();
     m_progresso->LabParcial(QStringLiteral("Gravando o Arquivo => ") + m_arquivo.nomeXml);
 }
@@ -739,22 +740,20 @@ void TDmArqs::IniciarProgressoConsulta()
 {
     // A query larger than its first window is read as the file is written: its
     // count is not known, and the bar shows the file is busy.
-    const int quantidade = CdsGeral.QuantidadeConhecida();
+    const int quantidade = Geral().QuantidadeConhecida();
     m_progresso->ProgParcialIniciar(quantidade >= 0 ? quantidade + 1 : -1);
 }
 
 void TDmArqs::ProximoRegistro()
 {
-    CdsGeral.Proximo();
+    Geral().Proximo();
     m_progresso->ProcessarEventos();
     m_progresso->ProgParcialAvancar();
 }
 
 void TDmArqs::FinalizarArquivo(int registros, DataPacket& saida)
 {
-    CdsVer.DesligarFiltro();
-    CdsVer2.DesligarFiltro();
-    CdsVer3.DesligarFiltro();
+    DesligarFiltrosReferencias();
     const QString caminho = m_rodada.pastaSaida + m_arquivo.nomeXml;
     saida.mergeChangeLog();
     m_arquivo.chavePrimaria.clear();

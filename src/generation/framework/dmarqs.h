@@ -78,7 +78,7 @@ public:
     // afresh (tag `tag`, the name Arquivo().nomeXml was given); when selected,
     // adds the file's list row and starts its clock.
     bool PrepararArquivo(const QString& tag) override;
-    // Runs the file's query into CdsGeral (values bound as parameters); with the
+    // Runs the file's query into Geral() (values bound as parameters); with the
     // entity filter, keeps only the rows of the run's entity unless it is "0".
     void AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const QVariantList& parametros = {}) override;
     // What the next AbrirConsultaGeral does with its cursor before the writer reads it
@@ -115,10 +115,11 @@ public:
                              const QString& problema, const QString& solucao, int linha) override;
     // ---- Reference tables and cross-file checks ----
     // Loads a court reference table ("<tabela>.xml" of the court program's folder,
-    // letter case as found on disk, UTF-8 or plain packet) into `destino`, its
-    // filter off. A missing or unreadable table raises ErroGeracao (the run ends).
-    void CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino) override;
-    // Loads a file of the run's folder ("<nome>.xml") into CdsVer2; raises as above.
+    // letter case as found on disk, UTF-8 or plain packet) into Referencia(tabela),
+    // its filter off; once a run. A missing or unreadable table raises ErroGeracao
+    // and leaves it closed.
+    void CarregarTabelaAplic(const QString& tabela) override;
+    // Loads a file of the run's folder ("<nome>.xml") into XmlGerado(); raises as above.
     void CarregarXmlGerado(const QString& nome) override;
     // Checks the row in hand against a parent file written earlier to the run's
     // folder: `campos` separated by ";", `valores` by "|". Warnings
@@ -129,7 +130,7 @@ public:
     QString VerificarLei(const QString& origem, const QString& numero, const QString& ano, const QString& entidade,
                          const QString& naturezas, bool registrar) override;
     // The court form of a revenue code, checked against the revenue catalogue
-    // in CdsVer when it is open; empty (with warning "RECEITA") when it is not there.
+    // of the tables' year when it was loaded; empty (with warning "RECEITA") when it is not there.
     QString LocalizarReceita(const QString& codigo) override;
     // Error "ANÁLISE.00001" when a deduction revenue of the entity has no court code.
     void AnalisarDeducoesReceita() override;

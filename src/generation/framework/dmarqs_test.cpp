@@ -66,13 +66,13 @@ TEscritorTabela escritorOrgao()
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         QString v;
-        FormatarCampo(QStringLiteral("S"), ZerosAEsquerdaTexto(m.CdsGeral.Texto(QStringLiteral("CODIGO")), 2), v, 2);
+        FormatarCampo(QStringLiteral("S"), ZerosAEsquerdaTexto(m.Geral().Texto(QStringLiteral("CODIGO")), 2), v, 2);
         saida.setValue(r, QStringLiteral("ORG_Codigo"), v);
-        FormatarCampo(QStringLiteral("S"), m.CdsGeral.Texto(QStringLiteral("NOME")), v, 60);
+        FormatarCampo(QStringLiteral("S"), m.Geral().Texto(QStringLiteral("NOME")), v, 60);
         saida.setValue(r, QStringLiteral("ORG_Nome"), v);
-        FormatarCampo(QStringLiteral("V"), m.CdsGeral.Texto(QStringLiteral("VALOR")), v, 2);
+        FormatarCampo(QStringLiteral("V"), m.Geral().Texto(QStringLiteral("VALOR")), v, 2);
         saida.setValue(r, QStringLiteral("ORG_Valor"), v);
-        FormatarCampo(QStringLiteral("I"), m.CdsGeral.Texto(QStringLiteral("QTDE")), v, 0);
+        FormatarCampo(QStringLiteral("I"), m.Geral().Texto(QStringLiteral("QTDE")), v, 0);
         saida.setValue(r, QStringLiteral("ORG_Qtde"), v.toInt());
     };
     return e;
@@ -111,7 +111,7 @@ TDescricaoArquivo descricaoRoteiro(const EscritorRoteiro& r)
     };
     q.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
         const int row = saida.appendRow();
-        saida.setValue(row, 0, m.CdsGeral.Texto(QStringLiteral("CODIGO")));
+        saida.setValue(row, 0, m.Geral().Texto(QStringLiteral("CODIGO")));
     };
     d.consultas = {q};
     return d;
@@ -263,11 +263,11 @@ protected:
         };
         e.mapear = [matar = &matarNaLinha](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
                                            DataPacket& saida) {
-            if (m.CdsGeral.RecNo() == *matar)
+            if (m.Geral().RecNo() == *matar)
                 std::raise(SIGKILL);
             const int r = saida.appendRow();
-            saida.setValue(r, 0, m.CdsGeral.Valor(QStringLiteral("NUMERO")));
-            saida.setValue(r, 1, m.CdsGeral.Texto(QStringLiteral("TEXTO")));
+            saida.setValue(r, 0, m.Geral().Valor(QStringLiteral("NUMERO")));
+            saida.setValue(r, 1, m.Geral().Texto(QStringLiteral("TEXTO")));
         };
         registro.Registrar(QStringLiteral("LEI"), TDescricaoArquivo(e));
     }
@@ -588,7 +588,7 @@ TEST_F(RunTest, AFileOfSeveralQueriesIsOneFileOfTheRun)
         q.parametros = [](const TContextoRodada& rod, const TContextoArquivo&) { return QVariantList{rod.mesTexto}; };
         q.filtroEntidade = filtroEntidade;
         q.mapear = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket& saida) {
-            saida.setValue(saida.appendRow(), 0, m.CdsGeral.Texto(QStringLiteral("CODIGO")));
+            saida.setValue(saida.appendRow(), 0, m.Geral().Texto(QStringLiteral("CODIGO")));
         };
         return q;
     };

@@ -25,7 +25,7 @@ QString mensagemDe(const std::exception& e)
 void registrarErro(TServicosEscrita& m, const TAnexo& a, const QString& problema, const QString& dica)
 {
     m.RegistrarOcorrencia(a.codigoErro, a.titulo, QStringLiteral("E"), m.Arquivo().tag, problema + a.sufixo, dica,
-                          m.CdsGeral.RecNo());
+                          m.Geral().RecNo());
 }
 
 enum class TGravacaoAnexo { Gravado, NomeRepetido, Falha };
@@ -164,5 +164,5 @@ void InformarServidorArquivos(TServicosEscrita& m, const QString& codigo, const 
     if (m.Arquivo().logServidorArquivos.isEmpty())
         return;
     m.RegistrarOcorrencia(codigo, titulo, QStringLiteral("A"), m.Arquivo().tag, m.Arquivo().logServidorArquivos,
-                          QStringLiteral("Informativo"), m.CdsGeral.Quantidade());
+                          QStringLiteral("Informativo"), m.Geral().Quantidade());
 }

@@ -120,8 +120,8 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     m.Arquivo().tag = QStringLiteral("LEI");
     m.RodadaParaTestes().servidorArquivos
         = (c.servico == Servico::Desligado ? QStringLiteral("N") : QStringLiteral("S")) == QLatin1String("S");
-    m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}, {1}}});
-    m.CdsGeral.Proximo(); // the second row is in hand
+    m.Geral().Carregar({{QStringLiteral("EMPRESA")}, {{1}, {1}}});
+    m.Geral().Proximo(); // the second row is in hand
 
     TAnexo a;
     a.nomeArquivo = QString::fromUtf8(c.arquivo);
@@ -304,7 +304,7 @@ TEST_F(AnexosNaBase, APdfNameThisRunWroteIsNotWrittenOverByAnotherDocument)
     m.RodadaParaTestes().pastaSaida = pasta.path() + QLatin1Char('/');
     m.Arquivo().nomeXml = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO.XML");
     m.Arquivo().tag = QStringLiteral("CONTA_BANCARIA_INAT_DOCUMENTO");
-    m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
+    m.Geral().Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
 
     const struct
     {
@@ -371,7 +371,7 @@ TEST_F(AnexosNaBase, TheSameDocumentUnderTheSameNameIsCopiedOncePerRun)
     m.RodadaParaTestes().pastaSaida = pasta.path() + QLatin1Char('/');
     m.Arquivo().nomeXml = QStringLiteral("LEI.XML");
     m.Arquivo().tag = QStringLiteral("LEI");
-    m.CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
+    m.Geral().Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
     const auto exportar = [&](const char* nome, int chave, qint64 id) {
         m.RodadaParaTestes().servidorArquivos = (chave == 0 ? QStringLiteral("S") : QStringLiteral("N")) == QLatin1String("S");
         TAnexo a;

@@ -453,7 +453,7 @@ TDescricaoArquivo descricaoNumerada()
             QStringLiteral("UPDATE CONTADOR_RODADA SET ULTSEQ = ULTSEQ + 1 WHERE ID = 1 RETURNING ULTSEQ"));
         const QString anexo
             = QStringLiteral("ANEXO_%1.PDF").arg(c.linhas.first().value(0).toLongLong(), 5, 10, QLatin1Char('0'));
-        const QString codigo = m.CdsGeral.Texto(QStringLiteral("PROCLIC"));
+        const QString codigo = m.Geral().Texto(QStringLiteral("PROCLIC"));
         if (!gravacao::GravarArquivo(m.Rodada().pastaSaida + anexo, "%PDF-1.4 " + codigo.toUtf8()))
             throw ErroGeracao(QStringLiteral("anexo"));
         const int r = saida.appendRow();

@@ -24,6 +24,7 @@
 #include <QVariantList>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 class TServicosEscrita
@@ -58,8 +59,10 @@ public:
     virtual void RegistrarOcorrencia(const QString& codigo, const QString& titulo, const QString& tipo,
                                      const QString& arquivo, const QString& problema, const QString& solucao, int linha)
         = 0;
-    // The reference tables and the parent files (TDmArqs says how they load).
-    virtual void CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino) = 0;
+    // The court's reference table `tabela` into Referencia(tabela), read from its
+    // file once a run (a later call only clears its filter), and a file of the
+    // run's folder into XmlGerado(), read anew each time (TDmArqs says how they load).
+    virtual void CarregarTabelaAplic(const QString& tabela) = 0;
     virtual void CarregarXmlGerado(const QString& nome) = 0;
     virtual void ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores) = 0;
     virtual QString VerificarLei(const QString& origem, const QString& numero, const QString& ano, const QString& entidade,
@@ -103,15 +106,43 @@ public:
     }
 
     // The general query of the file in hand.
-    TConsultaGeral CdsGeral;
-    // Reference tables: CdsVer holds "banco", the revenue catalogue or the bid
-    // document types (the last loaded); CdsVer3 the municipalities, posts or
-    // sub-elements; CdsVerElenco the fund sources; CdsVer2 a parent file of the run.
-    TTabelaReferencia CdsVer, CdsVer2, CdsVer3, CdsVerElenco;
+    TConsultaGeral& Geral() { return m_geral; }
+    const TConsultaGeral& Geral() const { return m_geral; }
+    // The court's reference table of that name ("banco", the revenue catalogue of
+    // the tables' year, ...): closed until CarregarTabelaAplic reads it, then kept
+    // for the rest of the run; closed again when a load of it fails.
+    TTabelaReferencia& Referencia(const QString& tabela) { return m_referencias[tabela]; }
+    const TTabelaReferencia& Referencia(const QString& tabela) const
+    {
+        static const TTabelaReferencia fechada;
+        const auto it = m_referencias.find(tabela);
+        return it == m_referencias.end() ? fechada : it->second;
+    }
+    // The file of the run's folder CarregarXmlGerado read last.
+    TTabelaReferencia& XmlGerado() { return m_xmlGerado; }
 
 protected:
+    // A new run reads the tables again; the end of a file clears their filters.
+    void EsquecerReferencias()
+    {
+        m_referencias.clear();
+        m_xmlGerado = TTabelaReferencia();
+    }
+    void DesligarFiltrosReferencias()
+    {
+        for (auto& [nome, tabela] : m_referencias)
+            tabela.DesligarFiltro();
+        m_xmlGerado.DesligarFiltro();
+    }
+
+    TConsultaGeral m_geral;
+    TTabelaReferencia m_xmlGerado;
     // The slot of ConsultaDoArquivo's look-up `nome` for the file in hand.
     virtual std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) = 0;
+
+private:
+    // By name; a map, so a table handed out stays where it is when others are added.
+    std::map<QString, TTabelaReferencia> m_referencias;
 };
 
 // A writer's callables (TEscritorTabela): its query and its bound values are

@@ -147,19 +147,25 @@ struct TDmArqs::TPaiCarregado
     QHash<QString, QHash<QString, int>> primeiraPorChave; // fields -> key -> row
 };
 
-void TDmArqs::CarregarTabelaAplic(const QString& tabela, TTabelaReferencia& destino)
+void TDmArqs::CarregarTabelaAplic(const QString& tabela)
 {
+    // The court's tables do not change during a run: each is read from its file once.
+    TTabelaReferencia& destino = Referencia(tabela);
+    if (destino.Aberta()) {
+        destino.DesligarFiltro();
+        return;
+    }
     CarregarPacote(m_ambiente.pathAplic, tabela, destino, true);
 }
 
 void TDmArqs::CarregarXmlGerado(const QString& nome)
 {
-    CarregarPacote(m_rodada.pastaSaida, nome, CdsVer2, false);
+    CarregarPacote(m_rodada.pastaSaida, nome, m_xmlGerado, false);
 }
 
 void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores)
 {
-    const int linhaAtual = CdsGeral.RecNo();
+    const int linhaAtual = Geral().RecNo();
     if (LocalizarNaSaida(pai + QStringLiteral(".XML")).isEmpty()) {
         RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("Arquivo XML"), QStringLiteral("A"),
                             m_arquivo.tag,
@@ -253,7 +259,7 @@ QString TDmArqs::VerificarLei(const QString& origem, const QString& numero, cons
                                         ? regra.dicaLeiPpaAusente
                                         : QString::fromUtf8(it->solucao);
             RegistrarOcorrencia(QString::fromLatin1(it->codigo), QStringLiteral("Verificar Lei"), QStringLiteral("E"),
-                                m_arquivo.tag, QStringLiteral("Lei/Ano não pode ser vazio"), solucao, CdsGeral.RecNo());
+                                m_arquivo.tag, QStringLiteral("Lei/Ano não pode ser vazio"), solucao, Geral().RecNo());
         }
         return QString();
     }
@@ -308,7 +314,8 @@ QString TDmArqs::LocalizarReceita(const QString& codigo)
 {
     const QString exibicao = (EmBranco(codigo) || codigo.startsWith(QLatin1Char('0'))) ? QStringLiteral("VAZIO") : codigo;
     const QString codigoTce = FormatarCodigoReceita(codigo);
-    if (CdsVer.Aberta() && CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {codigoTce}) < 0) {
+    const TTabelaReferencia& receitas = Referencia(TabelaEspecificacaoReceita());
+    if (receitas.Aberta() && receitas.Localizar({QStringLiteral("ESPRC_CODIGO")}, {codigoTce}) < 0) {
         RegistrarOcorrencia(QStringLiteral("RECEITA"), QStringLiteral("Localizar Receita"), QStringLiteral("A"), m_arquivo.tag,
                             QStringLiteral("Cód. Receita \"") + exibicao
                                 + QStringLiteral("\"  não foi parametrizado ou não é valido de acordo com os padrões "

@@ -75,11 +75,12 @@ TEST_P(ReferenceTableLoad, FoundWhateverItsLetterCaseAndPacketForm)
     if (c.barraInvertida)
         pasta.chop(1), pasta += QLatin1Char('\\');
     Modulo x(nullptr, pasta);
-    x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita(), x.m->CdsVer);
-    ASSERT_TRUE(x.m->CdsVer.Aberta());
-    EXPECT_EQ(x.m->CdsVer.Nome(), QStringLiteral("ESPECIFICACAO_RECEITA_2026"));
-    EXPECT_EQ(x.m->CdsVer.Dados().rowCount(), c.linhas);
-    EXPECT_EQ(x.m->CdsVer.Localizar({QStringLiteral("ESPRC_CODIGO")}, {QStringLiteral("1.1.1.2.50.1.1.00.00.00")}), 0);
+    x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita());
+    const TTabelaReferencia& t = x.m->Referencia(QStringLiteral("ESPECIFICACAO_RECEITA_2026"));
+    ASSERT_TRUE(t.Aberta());
+    EXPECT_EQ(t.Nome(), QStringLiteral("ESPECIFICACAO_RECEITA_2026"));
+    EXPECT_EQ(t.Dados().rowCount(), c.linhas);
+    EXPECT_EQ(t.Localizar({QStringLiteral("ESPRC_CODIGO")}, {QStringLiteral("1.1.1.2.50.1.1.00.00.00")}), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ReferenceTableLoad,
@@ -102,16 +103,42 @@ TEST(ReferenceTableLoad, MissingOrMalformedTableStopsTheRunWithItsMessage)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.trecho);
         Modulo x(nullptr, c.pasta);
-        // what was loaded before does not survive a failed load
-        x.m->CdsVer.Abrir(QStringLiteral("banco"), QStringLiteral("banco.xml"), DataPacket());
         try {
-            x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita(), x.m->CdsVer);
+            x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita());
             ADD_FAILURE() << "the load must fail";
         } catch (const ErroGeracao& e) {
             EXPECT_TRUE(e.mensagem().contains(QString::fromUtf8(c.trecho))) << e.what();
         }
-        EXPECT_FALSE(x.m->CdsVer.Aberta());
+        EXPECT_FALSE(x.m->Referencia(x.m->TabelaEspecificacaoReceita()).Aberta());
     }
+}
+
+// Each table is kept under its own name for the run: a table loaded after the revenue
+// catalogue does not take its place (the revenue check still reads the catalogue), a
+// failed load closes only its own table, and a table is read from its file once.
+TEST(ReferenceTableLoad, EachTableKeptByItsNameAndReadOnceARun)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString receitas = pasta.filePath(QStringLiteral("ESPECIFICACAO_RECEITA_2026.XML"));
+    ASSERT_TRUE(QFile::copy(pastaTeste("aplic_utf8") + QStringLiteral("ESPECIFICACAO_RECEITA_2026.XML"), receitas));
+    ASSERT_TRUE(QFile::copy(ORVEK_DADOS_TESTE("/ORGAO.XML"), pasta.filePath(QStringLiteral("banco.xml"))));
+    Modulo x(nullptr, pasta.path() + QLatin1Char('/'));
+
+    x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita());
+    x.m->CarregarTabelaAplic(TabelasAplic::Banco);
+    EXPECT_THROW(x.m->CarregarTabelaAplic(TabelasAplic::Municipio), ErroGeracao);
+
+    EXPECT_TRUE(x.m->Referencia(TabelasAplic::Banco).Aberta());
+    EXPECT_FALSE(x.m->Referencia(TabelasAplic::Municipio).Aberta());
+    EXPECT_EQ(x.m->LocalizarReceita(QStringLiteral("1.1.1.2.50.1.1")), QStringLiteral("1.1.1.2.50.1.1.00.00.00"));
+    EXPECT_EQ(x.m->LocalizarReceita(QStringLiteral("1.1.1.2.99")), QString());
+    EXPECT_EQ(x.log.Quantidade(), 1);
+
+    // Gone from the folder after the first read: the run keeps what it read.
+    ASSERT_TRUE(QFile::remove(receitas));
+    x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita());
+    EXPECT_EQ(x.m->Referencia(x.m->TabelaEspecificacaoReceita()).Dados().rowCount(), 3);
 }
 
 TEST(ReferenceTableLoad, TableNamesCarryTheReferenceYearOfThePolicy)
@@ -135,7 +162,7 @@ TEST(LocalizarReceita, CourtFormCheckedAgainstTheCatalogueWhenLoaded)
     EXPECT_EQ(x.m->LocalizarReceita(QStringLiteral("1.1.1.2.99")), QStringLiteral("1.1.1.2.99.0.0.00.00.00"));
     EXPECT_EQ(x.log.Quantidade(), 0);
 
-    x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita(), x.m->CdsVer);
+    x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita());
     EXPECT_EQ(x.m->LocalizarReceita(QStringLiteral("1.1.1.2.50.1.1")), QStringLiteral("1.1.1.2.50.1.1.00.00.00"));
     EXPECT_EQ(x.m->LocalizarReceita(QStringLiteral("1718011100")), QStringLiteral("1.7.1.8.01.1.1.00.00.00"));
     EXPECT_EQ(x.log.Quantidade(), 0);
@@ -171,7 +198,7 @@ TEST(LocalizarReceita, CourtFormCheckedAgainstTheCatalogueWhenLoaded)
 TEST(LocalizarReceita, ACatalogueWithoutTheCodeColumnIsReported)
 {
     Modulo x(nullptr, pastaTeste("aplic_semcampo"));
-    x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita(), x.m->CdsVer);
+    x.m->CarregarTabelaAplic(x.m->TabelaEspecificacaoReceita());
     try {
         x.m->LocalizarReceita(QStringLiteral("1.1.1.2.50"));
         FAIL() << "must raise";
@@ -190,8 +217,8 @@ protected:
         ASSERT_TRUE(pasta.isValid());
         x.m->RodadaParaTestes().pastaSaida = QDir(pasta.path()).absolutePath() + QLatin1Char('/');
         // the row in hand is the second of the general query
-        x.m->CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}, {1}}});
-        x.m->CdsGeral.Proximo();
+        x.m->Geral().Carregar({{QStringLiteral("EMPRESA")}, {{1}, {1}}});
+        x.m->Geral().Proximo();
     }
 
     void gravarPai(const QString& nomeArquivo)
@@ -413,7 +440,7 @@ TEST_F(RegisterChecks, LawReferenceIsFormedAndLookedUp)
 
 TEST_F(RegisterChecks, MissingLawNumberOrYearGivesTheOriginsFinding)
 {
-    x->m->CdsGeral.Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
+    x->m->Geral().Carregar({{QStringLiteral("EMPRESA")}, {{1}}});
     struct
     {
         const char* origem;
