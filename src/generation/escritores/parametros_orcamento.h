@@ -95,6 +95,10 @@ struct TParametrosOrcamento
     // DOTACAO's summary code carries the line's own unfolding (DESDOBRO) in the
     // planning load too, so that lines apart in it stay apart; off, "00" there.
     bool dotacaoResumoComDesdobro = false;
+    // DOTACAO's summary code carries the line's source code (FONCODIGO) as stored,
+    // where DRESP_Codigo is left-filled to its width ("5" in the code, "05" in the
+    // field); a line without one takes the field's form. Off, the field's form.
+    bool dotacaoResumoFonteComoGuardada = false;
     // DOTACAO's monthly load lists only the new allocations whose project/activity
     // the register of projects and activities (TABPROJATIV) holds; off, every one.
     bool dotacaoMensalSoComProjetoCadastrado = false;
@@ -151,6 +155,7 @@ struct TParametrosOrcamento
         v("previsaoRedacaoCurta", &TParametrosOrcamento::previsaoRedacaoCurta);
         v("categoriasDoOrcamento", &TParametrosOrcamento::categoriasDoOrcamento);
         v("dotacaoResumoComDesdobro", &TParametrosOrcamento::dotacaoResumoComDesdobro);
+        v("dotacaoResumoFonteComoGuardada", &TParametrosOrcamento::dotacaoResumoFonteComoGuardada);
         v("dotacaoMensalSoComProjetoCadastrado", &TParametrosOrcamento::dotacaoMensalSoComProjetoCadastrado);
         v("naturezasLeiAlteracao", &TParametrosOrcamento::naturezasLeiAlteracao);
         v("alteracaoModalidadeSoCreditos", &TParametrosOrcamento::alteracaoModalidadeSoCreditos);

@@ -151,7 +151,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // account's nature of resources, the monthly decrees of the credits alone at the modality, a
         // publication at place 0, the legislative-decree load's documents of the exercise
         "familias.atos.documentoDecretoLegislativoDoExercicio",
-        "familias.orcamento.dotacaoResumoComDesdobro", "familias.orcamento.previsaoSemNivelOnze",
+        "familias.orcamento.dotacaoResumoComDesdobro", "familias.orcamento.dotacaoResumoFonteComoGuardada",
+        "familias.orcamento.previsaoSemNivelOnze",
         "familias.orcamento.previsaoRedacaoCurta", "familias.atos.decretoModalidadeSoCreditos",
         "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
         "familias.orcamento.decretoAlteracaoLoa",

@@ -111,6 +111,11 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
          Planejamento,
          [](TAnoLayout& v) { v.familias.orcamento.dotacaoResumoComDesdobro = false; },
          {QStringLiteral("DOTACAO")}},
+        // Line 2's summary code with its source code 5 left-filled, as DRESP_Codigo.
+        {"summary's source code",
+         Planejamento,
+         [](TAnoLayout& v) { v.familias.orcamento.dotacaoResumoFonteComoGuardada = false; },
+         {QStringLiteral("DOTACAO")}},
         // Level 11 left out: the level-7 court code with 1000.00.
         {"level 11",
          Planejamento,

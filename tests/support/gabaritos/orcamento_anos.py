@@ -43,8 +43,8 @@ def loa(ano, despesa):
 
 # DOTACAO: the three lines of the approved budget, line 2 (element 30) before line 1
 # (element 39), then line 3 of organ 03; line 2 without allocation too. The summary code
-# ends with the line's unfolding, FONINDUSO, FONGRUPO, FONCODIGO and the six-character
-# destination. Detail level "E": element as it is, level 2. `acao1` is the action of lines 1
+# ends with the line's unfolding, FONINDUSO, FONGRUPO, FONCODIGO as stored (line 2's "5",
+# where DRESP_Codigo is "05") and the six-character destination. Detail level "E": element as it is, level 2. `acao1` is the action of lines 1
 # and 2 (project/activity 2001), `acao3` line 3's (1001, court number 11001), as the year
 # builds them.
 DOT = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4),
@@ -60,7 +60,7 @@ def dotacao(acao1, acao3):
                   DOT_MesCriacao='00', DOT_NivelDetalhamento='2')
     packet('planejamento', 'DOTACAO', DOT, [
         dict(orgao2, ELDE_Codigo='30', DOT_ValorOrcado='0.00',
-             DOT_CodigoResumido='02.001.04.122.0001.%s.3.3.90.30.01.2.1.05.999999' % acao1, DRIDS_Codigo='2',
+             DOT_CodigoResumido='02.001.04.122.0001.%s.3.3.90.30.01.2.1.5.999999' % acao1, DRIDS_Codigo='2',
              DRGRP_Codigo='1', DRESP_Codigo='05', DESTREC_CODIGO='999999', DESTREC_OUTRO='CONVENIO ESTADUAL'),
         dict(orgao2, ELDE_Codigo='39', DOT_ValorOrcado='100.00',
              DOT_CodigoResumido='02.001.04.122.0001.%s.3.3.90.39.00.1.1.00.000100' % acao1, DRIDS_Codigo='1',
