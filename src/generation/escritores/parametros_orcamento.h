@@ -79,6 +79,10 @@ struct TParametrosOrcamento
     // ...the deductions are read in two queries, the code prefixes of 1 to 9
     // characters and those of 11 to 20; off, in three (1 to 4, 7 to 14, 17 and 20).
     bool metaDeducoesEmDuasConsultas = false;
+    // ...the revenues and deductions are grouped by the use indicator (FONINDUSO)
+    // also where the layout does not write it: rows apart only in it are two
+    // records; off, one (the indicator grouped only where the layout has it).
+    bool metaPorIndicadorUso = false;
     // ...a bimester whose goal is 0.00 is written as well; off, it is left out.
     bool metaBimestreZeroEnviado = false;
     // ...a revenue bimester whose two months hold no forecast at all (both sums empty)
@@ -150,6 +154,7 @@ struct TParametrosOrcamento
         v("metaDeducaoSoPorFichaDeduz", &TParametrosOrcamento::metaDeducaoSoPorFichaDeduz);
         v("metaDestinacaoDaDeducao", &TParametrosOrcamento::metaDestinacaoDaDeducao);
         v("metaDeducoesEmDuasConsultas", &TParametrosOrcamento::metaDeducoesEmDuasConsultas);
+        v("metaPorIndicadorUso", &TParametrosOrcamento::metaPorIndicadorUso);
         v("metaBimestreZeroEnviado", &TParametrosOrcamento::metaBimestreZeroEnviado);
         v("metaBimestreSemPrevisaoEnviado", &TParametrosOrcamento::metaBimestreSemPrevisaoEnviado);
         v("previsaoRedacaoCurta", &TParametrosOrcamento::previsaoRedacaoCurta);

@@ -80,6 +80,7 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "politica.totalReceitaInstrucaoNoProblema", "politica.numeroContratoSoDigitos", "familias.orcamento.transposicaoNaLeiOrcamento",
         "familias.orcamento.metaNegativaAbsoluta",
         "familias.orcamento.metaAvisoSemValor", "familias.orcamento.metaDeducaoSoPorFichaDeduz",
+        "familias.orcamento.metaPorIndicadorUso",
         "familias.orcamento.metaDeducoesEmDuasConsultas",
         // LOA's zero revenue total written, LOA_UG_DETALHE in a council's run
         "familias.orcamento.loaReceitaZeroEscrita", "familias.orcamento.loaUgDetalheNaCamara",

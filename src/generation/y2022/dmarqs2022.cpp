@@ -55,6 +55,8 @@ const TAnoLayout& Ano2022()
         f.orcamento.metaDeducaoSoPorFichaDeduz = true;
         // ...and the deductions are read in two queries, code prefixes up to 9 characters and from 11.
         f.orcamento.metaDeducoesEmDuasConsultas = true;
+        // ...and the targets are grouped by the use indicator, which the layout does not write.
+        f.orcamento.metaPorIndicadorUso = true;
 
         // Journal, ledger and balances (contabil).
         // Every load numbers the ledger in the five passes (unnumbered lines per date, the fund groups per
