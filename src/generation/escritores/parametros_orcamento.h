@@ -62,8 +62,8 @@ struct TParametrosOrcamento
     // PREVISAO_RECEITA stops at level 10 of the revenue classification. A level-11
     // code differs from its level-10 code only in the two digits the court's
     // code has no place for, so its row would fall on the level-10 court code and
-    // be counted twice there.
-    bool previsaoSemNivelOnze = false;
+    // be counted twice there. Off, the eleven levels.
+    bool previsaoSemNivelOnze = true;
     // LRF_META_ARRECADACAO: a negative bimester of the first revenue query is
     // written as its absolute value (its warning stays); off, negative.
     bool metaNegativaAbsoluta = false;

@@ -196,8 +196,6 @@ const TAnoLayout& Ano2021()
         f.orcamento.dotacaoResumoComDesdobro = true;
         // ...and the line's source code as stored (DRESP_Codigo left-filled to two).
         f.orcamento.dotacaoResumoFonteComoGuardada = true;
-        // PREVISAO_RECEITA reaches level 11 of the revenue classification.
-        f.orcamento.previsaoSemNivelOnze = false;
         // PREVISAO_RECEITA's findings in the older wording: both titled "Previsão de Receit", .00002's problem
         // "esta divergentes".
         f.orcamento.previsaoRedacaoCurta = true;

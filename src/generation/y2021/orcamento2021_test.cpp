@@ -116,10 +116,11 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
          Planejamento,
          [](TAnoLayout& v) { v.familias.orcamento.dotacaoResumoFonteComoGuardada = false; },
          {QStringLiteral("DOTACAO")}},
-        // Level 11 left out: the level-7 court code with 1000.00.
+        // Level 11 read, as the 2021 text reads it: its forecast added a second time on the
+        // level-7 court code (2000.00).
         {"level 11",
          Planejamento,
-         [](TAnoLayout& v) { v.familias.orcamento.previsaoSemNivelOnze = true; },
+         [](TAnoLayout& v) { v.familias.orcamento.previsaoSemNivelOnze = false; },
          {QStringLiteral("PREVISAO_RECEITA")}},
         // Types 9 and 10 under the budget law.
         {"types 9 and 10",

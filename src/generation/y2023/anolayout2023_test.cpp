@@ -81,9 +81,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.previdencia.devidoSemMesContabilizacao", "familias.previdencia.justificativaSoComplementar",
         // the asset movements of the accounts 1232106 as kind 2
         "familias.patrimonio.movimentacaoComConta1232106",
-        // LRF_META_ARRECADACAO: a deduction's destination of resources from its own line; PREVISAO_RECEITA
-        // without level 11
-        "familias.orcamento.metaDestinacaoDaDeducao", "familias.orcamento.previsaoSemNivelOnze",
+        // LRF_META_ARRECADACAO: a deduction's destination of resources from its own line
+        "familias.orcamento.metaDestinacaoDaDeducao",
         // the LDO: the zero parameter, the zero test in every load, January as the plan law's
         "familias.ldo.ldoZeroParametro", "familias.ldo.testeZeroEmTodaCarga", "familias.ldo.janeiroComoNovo",
         // the fiscal goals' text of a law above 999999

@@ -87,9 +87,6 @@ const TAnoLayout& Ano2023()
         f.estrutura.tituloUnidadeSemNome = QStringLiteral("Ano da Lei");
         // LRF_META_ARRECADACAO: a deduction's destination of resources is its own budget line's.
         f.orcamento.metaDestinacaoDaDeducao = true;
-        // PREVISAO_RECEITA ends at level 10: its level 11 is read where the level-10 code's
-        // characters 22-23 are not "00", which no level-10 code has.
-        f.orcamento.previsaoSemNivelOnze = true;
         // LDO: PPA_PARAMETRO.LDO_ZERO "S" sends every action with zero values...
         f.ldo.ldoZeroParametro = true;
         // ...an action with nothing in the LDO's year is left out in the monthly load too...
