@@ -53,10 +53,11 @@ TEscritorTabela EscritorDotacao(const TContextoRodada& rodada, const TParametros
     const bool comValorZero = parametros.dotacaoComValorZero;
     const bool resumoComDesdobro = mensal || parametros.dotacaoResumoComDesdobro;
     const bool soComProjeto = mensal && parametros.dotacaoMensalSoComProjetoCadastrado;
+    const bool fonteComoGuardada = parametros.dotacaoResumoFonteComoGuardada;
     definirConsulta(
         e,
-        [mensal, comValorZero, resumoComDesdobro, soComProjeto](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                                QVariantList& p) -> QString {
+        [mensal, comValorZero, resumoComDesdobro, soComProjeto,
+         fonteComoGuardada](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
             // The planning load lists the approved budget's lines (DESORC); the monthly
             // load the lines created in the month outside it (DESDIS), at value zero.
             const TFonteRecurso& f = rod.Politica().fonteRecurso;
@@ -80,8 +81,9 @@ TEscritorTabela EscritorDotacao(const TContextoRodada& rodada, const TParametros
                                    "CASE WHEN CLI.ZOVEV_NIVELDETALHA = 'M' THEN 1 ELSE 2 END AS DOT_NIVELDETALHAMENTO, "
                                    "A.FONINDUSO AS DRIDS_CODIGO, ")
                   + fonterecurso::SqlDestinacaoOutro(f, QStringLiteral("A.FONRO"), QStringLiteral("FO.DESCRICAO"))
-                  + QStringLiteral(" AS DESTREC_OUTRO, SUM(A.DOTAC) AS DOT_VALORORCADO FROM ")
-                  + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
+                  + QStringLiteral(" AS DESTREC_OUTRO, SUM(A.DOTAC) AS DOT_VALORORCADO")
+                  + (fonteComoGuardada ? QStringLiteral(", TRIM(A.FONCODIGO) AS FONCODIGO_GUARDADO") : QString())
+                  + QStringLiteral(" FROM ") + (mensal ? QStringLiteral("DESDIS A") : QStringLiteral("DESORC A")) + juncoes;
             if (!mensal) {
                 sql += (comValorZero ? QStringLiteral("WHERE 1 = 1") : QStringLiteral("WHERE A.DOTAC <> 0"))
                        + rod.FiltraDB(QStringLiteral("A"));
@@ -96,10 +98,12 @@ TEscritorTabela EscritorDotacao(const TContextoRodada& rodada, const TParametros
                     sql += QStringLiteral(" AND PRJ.PROJATIV IS NOT NULL");
             }
             // Lines alike in every code and in the source-use indicator add up.
-            return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 18) + QStringLiteral(" ORDER BY ") + posicoes(2, 18)
-                   + QStringLiteral(", 1");
+            return sql + QStringLiteral(" GROUP BY ") + posicoes(1, 18)
+                   + (fonteComoGuardada ? QStringLiteral(", 20") : QString()) + QStringLiteral(" ORDER BY ")
+                   + posicoes(2, 18) + QStringLiteral(", 1");
         });
-    e.mapear = [mensal](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    e.mapear = [mensal, fonteComoGuardada](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m,
+                                           DataPacket& saida) {
         const TFonteRecurso& f = rod.Politica().fonteRecurso;
         const QString orgao = texto(m, "ORG_CODIGO").trimmed();
         const QString unidade = UnidadeTce(texto(m, "UNOR_CODIGO").trimmed(), SimNao(rod.zeroADireitaNaUnidade));
@@ -121,7 +125,8 @@ TEscritorTabela EscritorDotacao(const TContextoRodada& rodada, const TParametros
         QStringList fonteResumo;
         if (f.indicadorUso)
             fonteResumo << fonterecurso::Indicador(texto(m, "DRIDS_CODIGO"));
-        fonteResumo << texto(m, "DRGRP_CODIGO").trimmed() << fonte << destinacao;
+        const QString fonteGuardada = fonteComoGuardada ? texto(m, "FONCODIGO_GUARDADO") : QString();
+        fonteResumo << texto(m, "DRGRP_CODIGO").trimmed() << (fonteGuardada.isEmpty() ? fonte : fonteGuardada) << destinacao;
         // The sub-element goes as "00": the allocation is sent at element level.
         const int r = saida.appendRow();
         DefinirCampos(saida, r, codigosDaDotacao(m, unidade));

@@ -123,16 +123,15 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rodada, cons
             // A name longer than the record holds names no file the user could add:
             // the record's error, as when the PDF goes beside the files.
             if (const QString problema = ProblemaTamanhoNomeArquivo(arq.arqPdf, 22); !problema.isEmpty()) {
-                m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"),
-                                      QStringLiteral("E"), arq.tag, problema + QStringLiteral(" Sequencial n.º ") + codigo,
-                                      DicaNomeArquivoPdf, m.Geral().RecNo());
+                RegistrarAchado(m, AchadosOrcamento(), QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"),
+                                problema + QStringLiteral(" Sequencial n.º ") + codigo, m.Geral().RecNo());
                 return;
             }
             // Titled by the load, as the other notices of a file to add by hand.
-            m.RegistrarOcorrencia(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), rod.tipoCarga, QStringLiteral("A"), arq.tag,
-                                  QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + arq.arqPdf
-                                      + QStringLiteral(" confome solicitado pelo Aplic"),
-                                  QString(), m.Geral().RecNo());
+            RegistrarAchadoDeTitulo(m, AchadosOrcamento(), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), rod.tipoCarga,
+                                    QStringLiteral("Indicativo: Incluir manualmente no pacote, o arquivo ") + arq.arqPdf
+                                        + QStringLiteral(" confome solicitado pelo Aplic"),
+                                    m.Geral().RecNo());
             return;
         }
         // The PDF goes under the very name the record gives; a longer name than the

@@ -6,6 +6,9 @@
 
 #include "generation/escritores/comum.h"
 
+#include "generation/framework/exportaranexo.h"
+#include "generation/framework/tipocarga.h"
+
 #include <QStringList>
 
 using orcamento::NomesFonteAlteracao;
@@ -134,36 +137,48 @@ const QString CadastroProjetoAtividadePpa
 const TTabelaAchados& AchadosOrcamento()
 {
     static const QString dicaDotacao = QStringLiteral("Configurações > Dotação");
-    static const TTabelaAchados tabela = {
-        {QStringLiteral("ALTERACAO_LOA.00001"), QStringLiteral("Tipo de Recurso"), QStringLiteral("E"), dicaDotacao},
-        {QStringLiteral("ALTERACAO_LOA.00002"), QStringLiteral("Tipo de Alteração"), QStringLiteral("E"), dicaDotacao},
-        // The hint of these two is the row's own (the decree and its date).
-        {QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QStringLiteral("%1")},
-        {QStringLiteral("ALTERACAO_LOA.00003"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QStringLiteral("%1")},
-        {QStringLiteral("ALTERACAO_LOA.00004"), QStringLiteral("Decreto"), QStringLiteral("E"),
-         QStringLiteral("Dadire > Despesa > Manut. Dotação > Lançamento com data %1")},
-        {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("E"),
-         QStringLiteral("Configurações de Integrações")},
-        {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("A"),
-         QStringLiteral("Informativo")},
-        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Cod. da Unidade de Medida"), QStringLiteral("E"),
-         QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade "
-                        "de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
-        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Descrição do Produto"), QStringLiteral("E"),
-         QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.")},
-        // The same two findings as the plan module of the exercises before 2026 titles them.
-        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Unidade de Medida"), QStringLiteral("E"),
-         CadastroProjetoAtividadePpa
-             + QStringLiteral(".\rAcionar pesquisa da Unidade de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
-        {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Indicador da Ação"), QStringLiteral("E"),
-         CadastroProjetoAtividadePpa},
-        {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"), QStringLiteral("Transferencia Financeira"),
-         QStringLiteral("E"), QStringLiteral("Orçamento > Cronograma > Cronograma de Transferencia Financeiras")},
-        {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"), QStringLiteral("Transferência Financeira"),
-         QStringLiteral("E"),
-         QStringLiteral("Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se todas "
-                        "as entidades tem o código informado neste campo).")},
-    };
+    static const TTabelaAchados tabela = [] {
+        TTabelaAchados t = {
+            {QStringLiteral("ALTERACAO_LOA.00001"), QStringLiteral("Tipo de Recurso"), QStringLiteral("E"), dicaDotacao},
+            {QStringLiteral("ALTERACAO_LOA.00002"), QStringLiteral("Tipo de Alteração"), QStringLiteral("E"), dicaDotacao},
+            // The hint of these two is the row's own (the decree and its date).
+            {QStringLiteral("ALTERACAO_LOA.00005"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QStringLiteral("%1")},
+            {QStringLiteral("ALTERACAO_LOA.00003"), QStringLiteral("Número da Lei"), QStringLiteral("E"), QStringLiteral("%1")},
+            {QStringLiteral("ALTERACAO_LOA.00004"), QStringLiteral("Decreto"), QStringLiteral("E"),
+             QStringLiteral("Dadire > Despesa > Manut. Dotação > Lançamento com data %1")},
+            // An estimate's PDF name too long for its record, where the user adds the PDF by hand
+            // (raised by its code, so it comes before the next); where the PDF goes beside the files,
+            // the export raises the same code with the hint of the row after it.
+            {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("E"),
+             DicaNomeArquivoPdf},
+            {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00001"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("E"),
+             QStringLiteral("Configurações de Integrações")},
+            {QStringLiteral("LRF_ESTIMATIVA_IMPACTO.00002"), QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), QStringLiteral("A"),
+             QStringLiteral("Informativo")},
+            {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Cod. da Unidade de Medida"), QStringLiteral("E"),
+             QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.\rAcionar pesquisa da Unidade "
+                            "de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
+            {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Descrição do Produto"), QStringLiteral("E"),
+             QStringLiteral("Módulo PPA/LDO > Cadastros Auxiliares > 05 - Unidade de Medida.")},
+            // The same two findings as the plan module of the exercises before 2026 titles them.
+            {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00001"), QStringLiteral("Unidade de Medida"), QStringLiteral("E"),
+             CadastroProjetoAtividadePpa
+                 + QStringLiteral(".\rAcionar pesquisa da Unidade de Medida TCE > Novo > Completar relacionamento TCE-MT.")},
+            {QStringLiteral("PRODUTO_UNIDADE_MEDIDA.00002"), QStringLiteral("Indicador da Ação"), QStringLiteral("E"),
+             CadastroProjetoAtividadePpa},
+            {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00001"), QStringLiteral("Transferencia Financeira"),
+             QStringLiteral("E"), QStringLiteral("Orçamento > Cronograma > Cronograma de Transferencia Financeiras")},
+            {QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST.00002"), QStringLiteral("Transferência Financeira"),
+             QStringLiteral("E"),
+             QStringLiteral("Menu Configurações > Entidade > Aba Dados Entidade > Campo Código TCE/MT (Verifique se todas "
+                            "as entidades tem o código informado neste campo).")},
+        };
+        // The notice of an estimate's PDF to add to the package by hand is titled by the run's
+        // load, as the other notices of a file to add by hand: a row for each load type.
+        for (const TTipoCarga& carga : TiposCarga::Todos())
+            t.append({QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), carga.texto, QStringLiteral("A"), QString()});
+        return t;
+    }();
     return tabela;
 }
 

@@ -62,8 +62,8 @@ struct TParametrosOrcamento
     // PREVISAO_RECEITA stops at level 10 of the revenue classification. A level-11
     // code differs from its level-10 code only in the two digits the court's
     // code has no place for, so its row would fall on the level-10 court code and
-    // be counted twice there.
-    bool previsaoSemNivelOnze = false;
+    // be counted twice there. Off, the eleven levels.
+    bool previsaoSemNivelOnze = true;
     // LRF_META_ARRECADACAO: a negative bimester of the first revenue query is
     // written as its absolute value (its warning stays); off, negative.
     bool metaNegativaAbsoluta = false;
@@ -79,6 +79,10 @@ struct TParametrosOrcamento
     // ...the deductions are read in two queries, the code prefixes of 1 to 9
     // characters and those of 11 to 20; off, in three (1 to 4, 7 to 14, 17 and 20).
     bool metaDeducoesEmDuasConsultas = false;
+    // ...the revenues and deductions are grouped by the use indicator (FONINDUSO)
+    // also where the layout does not write it: rows apart only in it are two
+    // records; off, one (the indicator grouped only where the layout has it).
+    bool metaPorIndicadorUso = false;
     // ...a bimester whose goal is 0.00 is written as well; off, it is left out.
     bool metaBimestreZeroEnviado = false;
     // ...a revenue bimester whose two months hold no forecast at all (both sums empty)
@@ -95,6 +99,10 @@ struct TParametrosOrcamento
     // DOTACAO's summary code carries the line's own unfolding (DESDOBRO) in the
     // planning load too, so that lines apart in it stay apart; off, "00" there.
     bool dotacaoResumoComDesdobro = false;
+    // DOTACAO's summary code carries the line's source code (FONCODIGO) as stored,
+    // where DRESP_Codigo is left-filled to its width ("5" in the code, "05" in the
+    // field); a line without one takes the field's form. Off, the field's form.
+    bool dotacaoResumoFonteComoGuardada = false;
     // DOTACAO's monthly load lists only the new allocations whose project/activity
     // the register of projects and activities (TABPROJATIV) holds; off, every one.
     bool dotacaoMensalSoComProjetoCadastrado = false;
@@ -146,11 +154,13 @@ struct TParametrosOrcamento
         v("metaDeducaoSoPorFichaDeduz", &TParametrosOrcamento::metaDeducaoSoPorFichaDeduz);
         v("metaDestinacaoDaDeducao", &TParametrosOrcamento::metaDestinacaoDaDeducao);
         v("metaDeducoesEmDuasConsultas", &TParametrosOrcamento::metaDeducoesEmDuasConsultas);
+        v("metaPorIndicadorUso", &TParametrosOrcamento::metaPorIndicadorUso);
         v("metaBimestreZeroEnviado", &TParametrosOrcamento::metaBimestreZeroEnviado);
         v("metaBimestreSemPrevisaoEnviado", &TParametrosOrcamento::metaBimestreSemPrevisaoEnviado);
         v("previsaoRedacaoCurta", &TParametrosOrcamento::previsaoRedacaoCurta);
         v("categoriasDoOrcamento", &TParametrosOrcamento::categoriasDoOrcamento);
         v("dotacaoResumoComDesdobro", &TParametrosOrcamento::dotacaoResumoComDesdobro);
+        v("dotacaoResumoFonteComoGuardada", &TParametrosOrcamento::dotacaoResumoFonteComoGuardada);
         v("dotacaoMensalSoComProjetoCadastrado", &TParametrosOrcamento::dotacaoMensalSoComProjetoCadastrado);
         v("naturezasLeiAlteracao", &TParametrosOrcamento::naturezasLeiAlteracao);
         v("alteracaoModalidadeSoCreditos", &TParametrosOrcamento::alteracaoModalidadeSoCreditos);

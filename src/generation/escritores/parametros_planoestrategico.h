@@ -61,6 +61,11 @@ struct TParametrosPlanoEstrategico
     // without records are asked for; off, they are finished without records
     // there, as the indicators' follow-up always is.
     bool acompanhamentoSoEmDezembro = true;
+    // PLANO_ESTRATEGICO_META's end date is 31 December of the fourth year of the
+    // partition's plan law (its ANOINI + 3, the plan the guidelines read:
+    // AnoInicialDoPlano), "00/00/0000" without one; off, of the last of the
+    // layout year's plan years.
+    bool metaDataFinalPelaLeiDoPlano = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -77,6 +82,7 @@ struct TParametrosPlanoEstrategico
         v("metasPelaLeiDaMeta", &TParametrosPlanoEstrategico::metasPelaLeiDaMeta);
         v("iniciativaSemQuebrasDeLinha", &TParametrosPlanoEstrategico::iniciativaSemQuebrasDeLinha);
         v("acompanhamentoSoEmDezembro", &TParametrosPlanoEstrategico::acompanhamentoSoEmDezembro);
+        v("metaDataFinalPelaLeiDoPlano", &TParametrosPlanoEstrategico::metaDataFinalPelaLeiDoPlano);
     }
 
     bool operator==(const TParametrosPlanoEstrategico&) const = default;

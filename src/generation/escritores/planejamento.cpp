@@ -317,25 +317,42 @@ double numero(const QVariant& v)
 
 } // namespace
 
+namespace {
+
+// The plan law's first year, of the plan in force (ANOFIM '2099') before any
+// other registration of a plan, in the partition.
+TResultadoConsulta consultaPlanoDaLei(TServicosEscrita& m)
+{
+    return m.Base().Consultar(QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'PPA'")
+                              + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO"))
+                              + QStringLiteral(" ORDER BY CASE WHEN ANOFIM = '2099' THEN 0 ELSE 1 END, PK_PPA_CADASTRO"));
+}
+
+} // namespace
+
 int AnoLdoNoPlano(TServicosEscrita& m, QString* exercicioLdo)
 {
     // The partition's registrations only: another partition's plan is not this one's.
     const TResultadoConsulta ldo = m.Base().Consultar(
         QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'LDO'")
         + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO")) + QStringLiteral(" ORDER BY PK_PPA_CADASTRO"));
-    // The plan in force (ANOFIM '2099') before any other registration of a plan.
-    const TResultadoConsulta ppa = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 ANOINI FROM PPA_CADASTRO WHERE TIPO_LANC = 'NV' AND MODULO = 'PPA'")
-        + m.Rodada().FiltraDB(QStringLiteral("PPA_CADASTRO"))
-        + QStringLiteral(" ORDER BY CASE WHEN ANOFIM = '2099' THEN 0 ELSE 1 END, PK_PPA_CADASTRO"));
     const int anoLdo = ldo.linhas.isEmpty() ? 1900 : TextoDoValor(ldo.linhas.first().value(0)).trimmed().toInt();
     if (exercicioLdo)
         *exercicioLdo = QString::number(anoLdo);
+    const TResultadoConsulta ppa = consultaPlanoDaLei(m);
     if (ppa.linhas.isEmpty())
         return -1;
     const int inicioPpa = TextoDoValor(ppa.linhas.first().value(0)).trimmed().toInt();
     const int k = anoLdo - inicioPpa;
     return k >= 0 && k < 4 ? k : -1;
+}
+
+int AnoInicialDoPlano(TServicosEscrita& m)
+{
+    const TResultadoConsulta ppa = consultaPlanoDaLei(m);
+    bool ok = false;
+    const int ano = ppa.linhas.isEmpty() ? 0 : TextoDoValor(ppa.linhas.first().value(0)).trimmed().toInt(&ok);
+    return ok ? ano : -1;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "generation/escritores/planoestrategico_comum.h"
 
 #include "generation/escritores/comum.h"
+#include "generation/escritores/planejamento.h"
 #include "generation/framework/exportaranexo.h"
 
 #include "app/shared/funcoes.h"
@@ -12,6 +13,7 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <utility>
 
 namespace planoestrategico {
@@ -126,13 +128,19 @@ TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const 
 {
     TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"), LayoutPlanoEstrategicoMeta());
     consultaDaFonte(e, &TFonteEstrategica::meta, fonte, mensal, parametros);
-    // The plan's last day.
-    const QString fim = QStringLiteral("31/12/") + parametros.anosPlano.value(parametros.anosPlano.size() - 1);
+    // The plan's last day: of the layout year's plan, or of the plan law the partition registered.
+    auto fim
+        = std::make_shared<QString>(QStringLiteral("31/12/") + parametros.anosPlano.value(parametros.anosPlano.size() - 1));
+    if (parametros.planoEstrategico.metaDataFinalPelaLeiDoPlano)
+        e.aoAbrir = [fim](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m) {
+            const int inicio = AnoInicialDoPlano(m);
+            *fim = inicio > 0 ? QStringLiteral("31/12/") + QString::number(inicio + 3) : QString();
+        };
     e.mapear = [fim](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
                           {"META_Codigo", ultimos4(m, "META_CODIGO")},
                           {"META_Descricao", texto(m, "DESCRICAO")},
-                          {"META_DataFinal", formatado(QStringLiteral("D"), fim, 10)},
+                          {"META_DataFinal", formatado(QStringLiteral("D"), *fim, 10)},
                           {"META_UnidadeMedida", texto(m, "SIGLA")},
                           {"META_Quantidade", v(m, "QUANTIDADE")},
                           {"PESS_Matricula", QString()}});

@@ -396,12 +396,14 @@ const char* const MesesBimestre[6][2] = {{"VJANEIRO", "VFEVEREIRO"}, {"VMARCO", 
 // The entity's forecast revenues at the levels de..ate, bimester by bimester.
 // A month without any value counts as zero, so that the other month of the
 // bimester still adds up; SEM_PREVISAO tells a bimester without any forecast.
-QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, int de, int ate, QVariantList& p)
+QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, int de, int ate,
+                      const TParametrosOrcamento& par, QVariantList& p)
 {
     const TFonteRecurso& f = rod.Politica().fonteRecurso;
     const QString codigo = QStringLiteral("COALESCE(RT.CODRE_ORIGEM, A.CODRE)");
-    // The use indicator, in the years that write it, as the last of the grouped columns.
-    const QString indicador = f.indicadorUso ? QStringLiteral("RO.FONINDUSO AS DRIDS_CODIGO, ") : QString();
+    // The use indicator, in the years that write it or group by it, as the last of the grouped columns.
+    const bool porIndicador = f.indicadorUso || par.metaPorIndicadorUso;
+    const QString indicador = porIndicador ? QStringLiteral("RO.FONINDUSO AS DRIDS_CODIGO, ") : QString();
     QStringList blocos;
     for (int nivel = de; nivel <= ate; ++nivel)
         for (int b = 0; b < 6; ++b) {
@@ -423,11 +425,11 @@ QString passeReceitas(const TContextoRodada& rod, const TContextoArquivo& arq, i
                           + QStringLiteral("LEFT JOIN RECORC RO ON RO.FICHA = A.FICHARECORC AND RO.DB = A.DB "
                                            "WHERE A.CODRE NOT STARTING WITH '9' AND ")
                           + entidade + condicaoNivelLrf(nivel, codigo) + arq.filtro + rod.FiltraDB(QStringLiteral("A"))
-                          + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6")
-                                            : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
+                          + (porIndicador ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6")
+                                          : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5"));
         }
     return blocos.join(QStringLiteral(" UNION ALL "))
-           + (f.indicadorUso ? QStringLiteral(" ORDER BY 4, 5, 6, 1, 2, 3") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3"));
+           + (porIndicador ? QStringLiteral(" ORDER BY 4, 5, 6, 1, 2, 3") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3"));
 }
 
 // The entity's deductions at the levels de..ate: the deduction lines of the
@@ -439,8 +441,9 @@ QString passeDeducoes(const TContextoRodada& rod, int de, int ate, const TParame
 {
     const TFonteRecurso& f = rod.Politica().fonteRecurso;
     const QString destinacao = par.metaDestinacaoDaDeducao ? QStringLiteral("RO") : QStringLiteral("X");
-    // The use indicator of the forecast's revenue line, in the years that write it.
-    const QString indicador = f.indicadorUso ? QStringLiteral("X.FONINDUSO AS DRIDS_CODIGO, ") : QString();
+    // The use indicator of the forecast's revenue line, in the years that write it or group by it.
+    const bool porIndicador = f.indicadorUso || par.metaPorIndicadorUso;
+    const QString indicador = porIndicador ? QStringLiteral("X.FONINDUSO AS DRIDS_CODIGO, ") : QString();
     QStringList meses;
     for (const auto& b : MesesBimestre)
         meses << QStringLiteral("P.") + QString::fromLatin1(b[0]) << QStringLiteral("P.") + QString::fromLatin1(b[1]);
@@ -478,11 +481,11 @@ QString passeDeducoes(const TContextoRodada& rod, int de, int ate, const TParame
                                            "LEFT JOIN RECORC X ON X.FICHA = A.FICHARECORC AND X.DB = A.DB "
                                            "WHERE ")
                           + entidade + condicaoNivelLrf(nivel, QStringLiteral("RD.COD_TCE"))
-                          + (f.indicadorUso ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7")
-                                            : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6"));
+                          + (porIndicador ? QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7")
+                                          : QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6"));
         }
     return blocos.join(QStringLiteral(" UNION ALL "))
-           + (f.indicadorUso ? QStringLiteral(" ORDER BY 4, 5, 7, 1, 2, 3, 6") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3, 6"));
+           + (porIndicador ? QStringLiteral(" ORDER BY 4, 5, 7, 1, 2, 3, 6") : QStringLiteral(" ORDER BY 4, 5, 1, 2, 3, 6"));
 }
 
 } // namespace
@@ -542,7 +545,7 @@ TDescricaoArquivo DescricaoLrfMetaArrecadacao(const TContextoRodada& rodada, con
         TConsultaArquivo q = ConsultaMontada(
             [passe, parametros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
                 return passe.deducoes ? passeDeducoes(rod, passe.de, passe.ate, parametros, p)
-                                      : passeReceitas(rod, arq, passe.de, passe.ate, p);
+                                      : passeReceitas(rod, arq, passe.de, passe.ate, parametros, p);
             },
             false);
         const bool primeiro = !passe.deducoes && passe.de == 1;

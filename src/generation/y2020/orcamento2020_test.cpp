@@ -144,7 +144,7 @@ TEST(Orcamento2020, TheOptionBuildsTheProjectActivityInEveryFile)
          "S",
          2,
          1,
-         {"UNOR_Codigo=\"010\"", "DOT_CodigoResumido=\"02.010.04.122.0001.20001.3.3.90.30.01.2.1.05.999999\"",
+         {"UNOR_Codigo=\"010\"", "DOT_CodigoResumido=\"02.010.04.122.0001.20001.3.3.90.30.01.2.1.5.999999\"",
           "DOT_CodigoResumido=\"03.020.10.301.0002.10001.4.4.90.52.00.1.2.01.015000\""}},
         {Marco, "ALTERACAO_LOA", "", 9, 0, {}},
         {Janeiro, "LRF_CRONOGRAMA_DESEMBOLSO", "", 24, 12, {}},

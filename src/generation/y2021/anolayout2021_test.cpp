@@ -146,13 +146,13 @@ const anoteste::TAnoDoTeste Linha2021 = {
         // PUBLICACAO_CONTRATO without counter named by the document's own number
         "familias.contratos.publicacaoPeloNumeroDoDocumento",
         // Budget, revenue forecast, alterations, LRF schedules, banks and decrees: the summary code
-        // with the line's unfolding, level 11 of the forecast and its findings' older wording, types
+        // with the line's unfolding and source code as stored, the forecast's findings' older wording, types
         // 9 and 10 on the decree's law of nature 12, the decree missing when its reference has no
         // digit, the credits alone at the modality, the schedule's source after its value, the
         // account's nature of resources, the monthly decrees of the credits alone at the modality, a
         // publication at place 0, the legislative-decree load's documents of the exercise
         "familias.atos.documentoDecretoLegislativoDoExercicio",
-        "familias.orcamento.dotacaoResumoComDesdobro", "familias.orcamento.previsaoSemNivelOnze",
+        "familias.orcamento.dotacaoResumoComDesdobro", "familias.orcamento.dotacaoResumoFonteComoGuardada",
         "familias.orcamento.previsaoRedacaoCurta", "familias.atos.decretoModalidadeSoCreditos",
         "familias.orcamento.transposicaoNaLeiOrcamento", "familias.orcamento.naturezasLeiAlteracao",
         "familias.orcamento.decretoAlteracaoLoa",

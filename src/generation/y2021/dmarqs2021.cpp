@@ -196,8 +196,8 @@ const TAnoLayout& Ano2021()
         // Budget, revenue forecast, alterations, LRF schedules, banks, debt and decrees.
         // DOTACAO's summary code keeps each line's unfolding in the planning load too.
         f.orcamento.dotacaoResumoComDesdobro = true;
-        // PREVISAO_RECEITA reaches level 11 of the revenue classification.
-        f.orcamento.previsaoSemNivelOnze = false;
+        // ...and the line's source code as stored (DRESP_Codigo left-filled to two).
+        f.orcamento.dotacaoResumoFonteComoGuardada = true;
         // PREVISAO_RECEITA's findings in the older wording: both titled "Previsão de Receit", .00002's problem
         // "esta divergentes".
         f.orcamento.previsaoRedacaoCurta = true;

@@ -111,10 +111,16 @@ TEST(Orcamento2021, TheSourceAndEverySwitchBackAtThe2022ValueFailTheExpectation)
          Planejamento,
          [](TAnoLayout& v) { v.familias.orcamento.dotacaoResumoComDesdobro = false; },
          {QStringLiteral("DOTACAO")}},
-        // Level 11 left out: the level-7 court code with 1000.00.
+        // Line 2's summary code with its source code 5 left-filled, as DRESP_Codigo.
+        {"summary's source code",
+         Planejamento,
+         [](TAnoLayout& v) { v.familias.orcamento.dotacaoResumoFonteComoGuardada = false; },
+         {QStringLiteral("DOTACAO")}},
+        // Level 11 read, as the 2021 text reads it: its forecast added a second time on the
+        // level-7 court code (2000.00).
         {"level 11",
          Planejamento,
-         [](TAnoLayout& v) { v.familias.orcamento.previsaoSemNivelOnze = true; },
+         [](TAnoLayout& v) { v.familias.orcamento.previsaoSemNivelOnze = false; },
          {QStringLiteral("PREVISAO_RECEITA")}},
         // Types 9 and 10 under the budget law.
         {"types 9 and 10",

@@ -63,6 +63,44 @@ TEST(Plano2021, PlanningLoadWritesThePlanTheProgrammesCategoriesTheGuidelinesThe
     EXPECT_EQ(metas.count("META_DataFinal=\"31/12/2021\""), 3) << metas.toStdString();
 }
 
+// The goals end on 31 December of the plan law's fourth year: ANOINI + 3 of the partition's
+// first-enacted plan law (MODULO 'PPA', TIPO_LANC 'NV'), whatever the layout year's plan; with
+// two such laws, the plan in force (ANOFIM '2099') that the guidelines read, where a single-row
+// sub-select would stop the run; without one the date is empty. The fixture registers laws 1
+// (2018) and 3 (2019) of partition 3, both in force.
+TEST(Plano2021, TheGoalsEndWithThePlanLawsFourthYear)
+{
+    struct Caso
+    {
+        const char* nome;
+        QStringList mudancas;
+        const char* fim;
+    };
+    const QString soLei3 = QStringLiteral("DELETE FROM PPA_CADASTRO WHERE DB = 3 AND CODLEI = 1");
+    const Caso casos[] = {
+        {"both in force: the first registered", {}, "31/12/2021"},
+        {"law 3 alone, from 2019", {soLei3}, "31/12/2022"},
+        {"law 1 ended in 2021, law 3 in force",
+         {QStringLiteral("UPDATE PPA_CADASTRO SET ANOFIM = '2021' WHERE DB = 3 AND CODLEI = 1")},
+         "31/12/2022"},
+        {"no plan law",
+         {QStringLiteral("DELETE FROM PPA_CADASTRO WHERE DB = 3 AND MODULO = 'PPA' AND TIPO_LANC = 'NV'")},
+         "00/00/0000"},
+        {"law 3 alone, without first year",
+         {soLei3, QStringLiteral("UPDATE PPA_CADASTRO SET ANOINI = NULL WHERE DB = 3 AND CODLEI = 3")},
+         "00/00/0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada r(c.mudancas);
+        r.rodar(planejamento({QStringLiteral("PLANO_ESTRATEGICO_META")}));
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray metas = r.rodada.arquivo(QStringLiteral("PLANO_ESTRATEGICO_META.XML"));
+        EXPECT_EQ(metas.count("<ROW "), 3) << metas.toStdString();
+        EXPECT_EQ(metas.count(QByteArray("META_DataFinal=\"").append(c.fim).append('"')), 3) << metas.toStdString();
+    }
+}
+
 TEST(Plano2021, MarchWritesTheDecreeWithItsPdfAndTheIncludedProgrammesFourthYear)
 {
     Rodada r;

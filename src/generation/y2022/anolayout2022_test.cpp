@@ -75,11 +75,12 @@ const anoteste::TAnoDoTeste Linha2022 = {
         // Banks, laws and plan: the fiscal goals refuse a law above 99999
         "familias.anexosLdo.limiteLeiMetaFiscal", "familias.anexosLdo.compensacaoSequenciaColadaAoTipo",
         // Budget, revenue and debt: ANÁLISE.00002's wording; ALTERACAO_LOA's transpositions on the
-        // budget law; PREVISAO_RECEITA without level 11; LRF_META_ARRECADACAO's negative bimesters,
+        // budget law; LRF_META_ARRECADACAO's negative bimesters,
         // warning, deduction join, destination and passes
         "politica.totalReceitaInstrucaoNoProblema", "politica.numeroContratoSoDigitos", "familias.orcamento.transposicaoNaLeiOrcamento",
-        "familias.orcamento.previsaoSemNivelOnze", "familias.orcamento.metaNegativaAbsoluta",
+        "familias.orcamento.metaNegativaAbsoluta",
         "familias.orcamento.metaAvisoSemValor", "familias.orcamento.metaDeducaoSoPorFichaDeduz",
+        "familias.orcamento.metaPorIndicadorUso",
         "familias.orcamento.metaDeducoesEmDuasConsultas",
         // LOA's zero revenue total written, LOA_UG_DETALHE in a council's run
         "familias.orcamento.loaReceitaZeroEscrita", "familias.orcamento.loaUgDetalheNaCamara",

@@ -44,8 +44,6 @@ const TAnoLayout& Ano2022()
         p.numeroContratoSoDigitos = true;
         // ALTERACAO_LOA: the transpositions (types 9 and 10) stand on the budget law, as types 5 to 8.
         f.orcamento.transposicaoNaLeiOrcamento = true;
-        // PREVISAO_RECEITA ends at level 10: a level-11 row would count twice on its level-10 court code.
-        f.orcamento.previsaoSemNivelOnze = true;
         // LOA writes a revenue total of zero as "0.00" (2023: empty).
         f.orcamento.loaReceitaZeroEscrita = true;
         // LOA_UG_DETALHE lists every entity in a city council's run too (2023: no rows there).
@@ -57,6 +55,8 @@ const TAnoLayout& Ano2022()
         f.orcamento.metaDeducaoSoPorFichaDeduz = true;
         // ...and the deductions are read in two queries, code prefixes up to 9 characters and from 11.
         f.orcamento.metaDeducoesEmDuasConsultas = true;
+        // ...and the targets are grouped by the use indicator, which the layout does not write.
+        f.orcamento.metaPorIndicadorUso = true;
 
         // Journal, ledger and balances (contabil).
         // Every load numbers the ledger in the five passes (unnumbered lines per date, the fund groups per

@@ -123,6 +123,30 @@ TEST(Orcamento2022, EverySwitchBackAtThe2023ValueFailsTheExpectation)
               QStringLiteral("Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00 Valor: -30.00"));
 }
 
+// A second revenue line of the revenue 1112.50.0.1.00.00.00.01 with line 1's source (1, 500, no
+// destination) but the use indicator 2, 20.00 in January: the 2022 layout groups the targets by
+// the indicator, which it does not write, so the first bimester of the prefix "1" is two records,
+// line 1's 100.00 + 50.00 before line 6's 20.00, where 2023's grouping gives one of 170.00.
+TEST(Orcamento2022, RevenueTargetsApartInTheUseIndicatorAreTwoRecords)
+{
+    Rodada r({QStringLiteral("INSERT INTO RECORC (PK_RECORC, DB, EMPRESA, FICHA, CODRE, TOTOR, FONINDUSO, FONGRUPO, "
+                             "FONCODIGO, FONRO) VALUES (6, 3, 1, 6, '1112.50.0.1.00.00.00.01', 20.00, '2', '1', '500', NULL)"),
+              QStringLiteral("INSERT INTO PREREC (DB, FICHARECORC, CODRE, TOTAL, VJANEIRO) "
+                             "VALUES (3, 6, '1112.50.0.1.00.00.00.01', 20.00, 20.00)")});
+    r.rodar(Janeiro);
+    ASSERT_TRUE(r.rodada.resultado);
+    const QByteArray xml = r.rodada.arquivo(QStringLiteral("LRF_META_ARRECADACAO.XML"));
+    const QByteArray chave = "ESPRC_Codigo=\"1.0.0.0.00.0.0.00.00.00\" TOPR_Codigo=\"00\" PVRC_MesReferencia=\"00\" "
+                             "DRGRP_Codigo=\"1\" DRESP_Codigo=\"500\" DESTREC_CODIGO=\"0000000\" "
+                             "LRFMA_BimestreReferencia=\"1\" LRFMA_Valor=\"";
+    QStringList valores;
+    for (qsizetype i = xml.indexOf(chave); i >= 0; i = xml.indexOf(chave, i + 1)) {
+        const qsizetype inicio = i + chave.size();
+        valores << QString::fromLatin1(xml.mid(inicio, xml.indexOf('"', inicio) - inicio));
+    }
+    EXPECT_EQ(valores, (QStringList{QStringLiteral("150.00"), QStringLiteral("20.00")})) << xml.toStdString();
+}
+
 // The budget law and the entities' breakdown as the 2022 layout writes them where the
 // 2023 one leaves them out: a revenue total of zero is "0.00", and a city council's
 // run lists every entity of the breakdown (here its one entity: expenditure 2000.00,

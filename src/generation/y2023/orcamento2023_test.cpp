@@ -8,6 +8,7 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/y2023/dmarqs2023.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,31 @@ TEST(Orcamento2023, MarchChangesReachTheirDecreeAndLineByNaturalKey)
     Rodada::Trocado::mudanca = nullptr;
     ASSERT_TRUE(surrogada.rodada.resultado);
     EXPECT_FALSE(surrogada.rodada.arquivo(QStringLiteral("ALTERACAO_LOA.XML")).contains("<ROW "));
+}
+
+// The forecast of revenue 1112.50.0.1.00.00.00.01 (line 1, 1000.00): its level-11 row is
+// read only where the level-10 code has characters 22-23 other than "00", which a level-10
+// code never has, so the revenue goes at the court codes of its levels 1 to 5 and 7 (6, 8, 9
+// and 10 add no group) with 1000.00 each; a level-11 row would add another 1000.00 at the
+// level-10 court code, that of level 7.
+TEST(Orcamento2023, TheRevenueForecastHasNoLevelElevenRow)
+{
+    const QStringList esperadas
+        = {QStringLiteral("1.0.0.0.00.0.0.00.00.00 1000.00"), QStringLiteral("1.1.0.0.00.0.0.00.00.00 1000.00"),
+           QStringLiteral("1.1.1.0.00.0.0.00.00.00 1000.00"), QStringLiteral("1.1.1.2.00.0.0.00.00.00 1000.00"),
+           QStringLiteral("1.1.1.2.50.0.0.00.00.00 1000.00"), QStringLiteral("1.1.1.2.50.0.1.00.00.00 1000.00")};
+    Rodada r;
+    r.rodar(Pedido{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("PREVISAO_RECEITA")}, "planejamento"});
+    ASSERT_TRUE(r.rodada.resultado);
+    const QString xml = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PREVISAO_RECEITA.XML")));
+    static const QRegularExpression linha(
+        QStringLiteral("<ROW [^>]*TOPR_Codigo=\"00\" ESPRC_Codigo=\"([^\"]*)\"[^>]*PVRC_Valor=\"([^\"]*)\""));
+    QStringList receitas;
+    for (QRegularExpressionMatchIterator i = linha.globalMatch(xml); i.hasNext();) {
+        const QRegularExpressionMatch m = i.next();
+        receitas << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+    }
+    EXPECT_EQ(receitas.join(QLatin1Char('\n')).toStdString(), esperadas.join(QLatin1Char('\n')).toStdString());
 }
 
 // Each switch of the case set back to 2024's changes the file.

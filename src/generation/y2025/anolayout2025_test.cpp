@@ -216,8 +216,8 @@ const anoteste::TAnoDoTeste Linha2025 = {
         "familias.dividas.saldoNumeradoPorNdiv", "familias.dividas.movimentoPagoPelaFichaDoEmpenho",
         // PROGRAMA's objective and name checked before its plan law; ORGAO's name upper-cased a to z
         "familias.estrutura.programaAchadosAntesDaLei", "familias.estrutura.nomeOrgaoMaiusculasSoAscii",
-        // the initiatives' description with its line breaks
-        "familias.planoEstrategico.iniciativaSemQuebrasDeLinha",
+        // the initiatives' description with its line breaks; the goals' end by the plan law's year
+        "familias.planoEstrategico.iniciativaSemQuebrasDeLinha", "familias.planoEstrategico.metaDataFinalPelaLeiDoPlano",
         // the LDO annexes' goal line and law, the compensation findings on the law's row
         "familias.anexosLdo.metasDaLinhaUm", "familias.anexosLdo.lei", "familias.anexosLdo.compensacaoNaLinhaDaLei",
         // the journal's line counter and current account

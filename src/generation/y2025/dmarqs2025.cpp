@@ -129,6 +129,8 @@ const TAnoLayout& Ano2025()
         f.estrutura.nomeOrgaoMaiusculasSoAscii = true;
         // The initiatives' description is the programme's objective text as stored, line breaks too.
         f.planoEstrategico.iniciativaSemQuebrasDeLinha = false;
+        // The goals end on 31 December of the plan law's fourth year (its ANOINI + 3).
+        f.planoEstrategico.metaDataFinalPelaLeiDoPlano = true;
         // The fiscal goals of every goal type are the annex's line 1, the compared goals too.
         f.anexosLdo.metasDaLinhaUm = true;
         // The annexes send the LDO law as the plan register keeps it, unchecked.

@@ -43,8 +43,8 @@ def loa(ano, despesa):
 
 # DOTACAO: the three lines of the approved budget, line 2 (element 30) before line 1
 # (element 39), then line 3 of organ 03; line 2 without allocation too. The summary code
-# ends with the line's unfolding, FONINDUSO, FONGRUPO, FONCODIGO and the six-character
-# destination. Detail level "E": element as it is, level 2. `acao1` is the action of lines 1
+# ends with the line's unfolding, FONINDUSO, FONGRUPO, FONCODIGO as stored (line 2's "5",
+# where DRESP_Codigo is "05") and the six-character destination. Detail level "E": element as it is, level 2. `acao1` is the action of lines 1
 # and 2 (project/activity 2001), `acao3` line 3's (1001, court number 11001), as the year
 # builds them.
 DOT = [('ORG_Codigo', 2), ('UNOR_Codigo', 3), ('FN_Codigo', 2), ('SFN_Codigo', 3), ('PRG_Codigo', 4),
@@ -60,7 +60,7 @@ def dotacao(acao1, acao3):
                   DOT_MesCriacao='00', DOT_NivelDetalhamento='2')
     packet('planejamento', 'DOTACAO', DOT, [
         dict(orgao2, ELDE_Codigo='30', DOT_ValorOrcado='0.00',
-             DOT_CodigoResumido='02.001.04.122.0001.%s.3.3.90.30.01.2.1.05.999999' % acao1, DRIDS_Codigo='2',
+             DOT_CodigoResumido='02.001.04.122.0001.%s.3.3.90.30.01.2.1.5.999999' % acao1, DRIDS_Codigo='2',
              DRGRP_Codigo='1', DRESP_Codigo='05', DESTREC_CODIGO='999999', DESTREC_OUTRO='CONVENIO ESTADUAL'),
         dict(orgao2, ELDE_Codigo='39', DOT_ValorOrcado='100.00',
              DOT_CodigoResumido='02.001.04.122.0001.%s.3.3.90.39.00.1.1.00.000100' % acao1, DRIDS_Codigo='1',
@@ -75,7 +75,8 @@ def dotacao(acao1, acao3):
 
 # PREVISAO_RECEITA: the revenue 1112.50.0.1.00.00.00.01 at the levels 1, 2, 3, 4, 5 and 7
 # (6, 8, 9 and 10 repeat the level above), 1000.00 each, source 1 1 00 999999 with its
-# description; level 11 falls on the court code of level 7 and adds its 1000.00 there.
+# description; level 11 is not read: its court code is level 7's, where it would add the
+# same 1000.00 a second time.
 # Then its deduction (line 2, "911": type 10, source 2 1 00 000100) at the same levels, 100.00.
 PRV = [('DRIDS_Codigo', 1), ('DRGRP_Codigo', 1), ('DRESP_Codigo', 2), ('DESTREC_Codigo', 6), ('TOPR_Codigo', 2),
        ('ESPRC_Codigo', 23), ('PVRC_MesReferencia', 2), ('DESTREC_OUTRO', 60), ('PVRC_TipoPrevisao', 'i'),
@@ -87,7 +88,7 @@ def previsao_receita():
     for c in NIVEIS:
         linhas.append(dict(DRIDS_Codigo='1', DRGRP_Codigo='1', DRESP_Codigo='00', DESTREC_Codigo='999999',
                            TOPR_Codigo='00', ESPRC_Codigo=c, PVRC_MesReferencia='00', DESTREC_OUTRO='CONVENIO ESTADUAL',
-                           PVRC_TipoPrevisao='1', PVRC_Valor='2000.00' if c == NIVEIS[-1] else '1000.00'))
+                           PVRC_TipoPrevisao='1', PVRC_Valor='1000.00'))
     for c in NIVEIS:
         linhas.append(dict(DRIDS_Codigo='2', DRGRP_Codigo='1', DRESP_Codigo='00', DESTREC_Codigo='000100',
                            TOPR_Codigo='10', ESPRC_Codigo=c, PVRC_MesReferencia='00', PVRC_TipoPrevisao='1',
