@@ -5,10 +5,12 @@
 // that turns one difference of the year's value back to the newer year's; each year's
 // suite keeps its rows.
 #include "support/rodadagabaritoteste.h"
+#include "generation/errogeracao.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QStringList>
 
 #include <functional>
@@ -119,6 +121,34 @@ void ConferirSaldoDoUltimoDia(int exercicio, const QString& semSaldos, const cha
                                     .arg(exercicio)
                                     .arg(QLatin1String(exigibilidade), QLatin1String(valor))))
         << linhas.toStdString();
+}
+
+// March's ITEM_LIQUIDACAO_EMPENHO of a year's run `R` with a court folder that lacks the
+// SUBELEMENTO_DESPESA table: the run ends with the load error naming the table and writes
+// no such file. `Mudado` over the same value with the newer years' handling (the policy's
+// `tabelaAusenteEncerraRodada` off): the file records its ".0000" warning and is written.
+template <class R, class Mudado>
+void ConferirSubelementoAusenteEncerraRodada()
+{
+    const QString arquivo = QStringLiteral("ITEM_LIQUIDACAO_EMPENHO");
+    QTemporaryDir tribunal;
+    ASSERT_TRUE(tribunal.isValid());
+    R r;
+    r.rodada.ambiente.pathAplic = tribunal.path() + QLatin1Char('/');
+    try {
+        r.rodar(TiposCarga::CargaMensal, "03", {arquivo}, QStringLiteral("ano"));
+        ADD_FAILURE() << "the run went on without SUBELEMENTO_DESPESA";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("SUBELEMENTO_DESPESA"), Qt::CaseInsensitive))
+            << e.mensagem().toStdString();
+    }
+    EXPECT_TRUE(r.arquivo(arquivo).isEmpty());
+    Mudado::mudanca = [](TAnoLayout& v) { v.politica.tabelaAusenteEncerraRodada = false; };
+    r.template rodar<Mudado>(TiposCarga::CargaMensal, "03", {arquivo}, QStringLiteral("mudado"));
+    Mudado::mudanca = nullptr;
+    EXPECT_EQ(r.achados(arquivo + QStringLiteral(".0000|A|")).size(), 1)
+        << r.rodada.achados().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(r.arquivo(arquivo).contains(QStringLiteral("<DATAPACKET"))) << r.arquivo(arquivo).toStdString();
 }
 
 } // namespace despesateste

@@ -621,13 +621,13 @@ namespace {
 // The products' court codes (CADEST has no index on the product code, so an outer join
 // to it reads it whole for every item line), read once for a file: for each product
 // of the partition the distinct pairs of material code and supply unit its register
-// rows give, in key order, with how many rows gave each.
+// rows give, in key order. A product registered twice with the same codes is one
+// product: its pair once, so its items' amounts are not multiplied by the rows.
 struct TProdutosTce
 {
     struct Codigos
     {
         QString tipl, unidade;
-        qint64 vezes = 1;
         QString grupo;
     };
     QHash<QString, QList<Codigos>> porProduto; // CADPRO|DB
@@ -645,11 +645,9 @@ struct TProdutosTce
             QList<Codigos>& pares = porProduto[k];
             // Grouped as the query grouped them: by value, ignoring trailing blanks, no value apart.
             const QString grupo = ChaveDeJuncao(l.value(2), 0) + QLatin1Char('#') + ChaveDeJuncao(l.value(3), 0);
-            auto igual = std::find_if(pares.begin(), pares.end(), [&](const Codigos& c) { return c.grupo == grupo; });
-            if (igual != pares.end())
-                ++igual->vezes;
-            else
-                pares.append({TextoDoValor(l.value(2)), TextoDoValor(l.value(3)), 1, grupo});
+            const bool visto = std::any_of(pares.cbegin(), pares.cend(), [&](const Codigos& c) { return c.grupo == grupo; });
+            if (!visto)
+                pares.append({TextoDoValor(l.value(2)), TextoDoValor(l.value(3)), grupo});
         }
     }
 
@@ -728,8 +726,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
         if (processo.mid(7, 2).compare(QLatin1String("18")) < 0 || (!estornos && lancamento != QLatin1String("2")))
             return;
         // One row for each pair of court codes the product's register rows give (none: one
-        // row without them), the amounts as many times as rows gave the pair, as the outer
-        // join to CADEST summed them.
+        // row without them), each with the item's own amounts.
         for (const TProdutosTce::Codigos& produtoTce :
              produtos->Do(m.Geral().Valor(QStringLiteral("CADPRO")), m.Geral().Valor(QStringLiteral("ITEM_DB")))) {
             const QString& tipl = produtoTce.tipl;
@@ -804,8 +801,8 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
                                 QStringLiteral("A quantidade \"%1\" ou o valor \"%2\" do produto %3 não é um número (Emp: %4).")
                                     .arg(texto(m, "ILIQPLIC_QUANTIDADE"), texto(m, "ILIQPLIC_VALORTOTAL"), produto, empenho),
                                 linha);
-            const Decimal q = (qtd ? qtd->rescaled(4) : Decimal(0, 4)) * produtoTce.vezes;
-            const Decimal t = (tot ? tot->rescaled(2) : Decimal(0, 2)) * produtoTce.vezes;
+            const Decimal q = qtd ? qtd->rescaled(4) : Decimal(0, 4);
+            const Decimal t = tot ? tot->rescaled(2) : Decimal(0, 2);
             // 7: the row
             const int r = saida.appendRow();
             Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));

@@ -884,6 +884,37 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
     EXPECT_EQ(linhas("NOTA_FISCAL").count(QStringLiteral("<ROW ")), 1) << linhas("NOTA_FISCAL").toStdString();
 }
 
+// A liquidation typed as invoiced is documented by an invoice of its own entity's
+// commitment: the council's commitment 1234567, in an organ and unit numbered as the city
+// hall's 03/02 and with an invoice of its first liquidation in March, leaves the city
+// hall's liquidation 1234567/1, which has none, with its finding, and the council's own
+// run finds its invoice.
+TEST_F(ExpenditureFiles, AnotherEntitysInvoiceDoesNotDocumentALiquidation)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, FUNCAO, "
+                            "SUBFUNCAO, PROGRAMA, PROJATIV, EXTRA, BALCO) "
+                            "VALUES (14, 3, 2, 14, 2, '03', '02', '01', '031', '0001', '2002', 'N', '522110000')"));
+    executar(QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FK_DESDIS, FICHA, NEMPG, TPEM, DATAE, EXTRA, "
+                            "VADEM, PRODU, CODIF, CATEC, CATEGORIA, GRUPO, MODALIDADE, ELEMENTO, DESDOBRO, LICIT, "
+                            "TIPO_FUNDMT) VALUES (13, 13, 3, 14, 14, 1234567, 'OR', '2026-03-15', 'N', 40.00, "
+                            "'MATERIAL', 100, '3.3.90.30', '3', '3', '90', '30', '01', 'OUTRO NÃO APLICAVEL', '2')"));
+    executar(QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, NUMSUBA, DATAE, VADEM, DOC, PRODU, "
+                            "DTATESTO, CODIF_RESPATESTO, CODIF_LOGIN, CODPER) VALUES (3, 13, 13, 1, NULL, "
+                            "'2026-03-16', 40.00, 'NOTA FISCAL', 'LIQUIDAÇÃO', '2026-03-16', 200, 201, 1)"));
+    executar(QStringLiteral("INSERT INTO NOTA (DB, PKEMP, NUMSUB, NOTA) VALUES (3, 13, 1, '000000000777')"));
+    const QString semNota = QStringLiteral("LIQUIDACAO_EMPENHO.00002|E|LIQUIDACAO_EMPENHO|");
+    const QString daLiquidacao = QStringLiteral("Empenho/Liquidação: \"1234567/1\"");
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("PREFEITURA"));
+    EXPECT_EQ(achados(QStringLiteral("LIQUIDACAO_EMPENHO")).filter(semNota).filter(daLiquidacao).size(), 1)
+        << achados().join(QLatin1Char('\n')).toStdString();
+    rodar(QStringLiteral("2"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("CAMARA"));
+    EXPECT_TRUE(linhas("LIQUIDACAO_EMPENHO").contains(QStringLiteral("EMP_Numero=\"123456/2026\"")))
+        << linhas("LIQUIDACAO_EMPENHO").toStdString();
+    EXPECT_TRUE(achados(QStringLiteral("LIQUIDACAO_EMPENHO")).filter(semNota).isEmpty())
+        << achados().join(QLatin1Char('\n')).toStdString();
+}
+
 // Where the layout matches the document in capitals only (documentoComCaixa), the liquidation
 // file types it and the invoice file selects it alike: "Nota Fiscal" or "Recibo" in small
 // letters name no kind, so the liquidation is of the other type (3) with no invoice sent and

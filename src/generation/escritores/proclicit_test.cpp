@@ -131,10 +131,11 @@ TEST_F(ItemLiquidacaoProcLicit2026, OtherPartitionReadsOnlyItsOwnItems)
         << xml.toStdString();
 }
 
-// A product the register holds twice: with the same court codes its item lines count
-// twice in the one row, with other codes each pair has a row of its own (as the outer
-// join to the register gives them); a blank after the product's code still matches.
-TEST_F(ItemLiquidacaoProcLicit2026, EachRegisterRowOfAProductGivesWhatTheJoinGave)
+// A product the register holds twice: with the same court codes it is one product, its
+// item line counted once (P3's 2 units of 3.00, not the 4 units of 6.00 the outer join to
+// the register summed); with other codes each pair has a row of its own (as the join gives
+// them); a blank after the product's code still matches.
+TEST_F(ItemLiquidacaoProcLicit2026, AProductRegisteredTwiceWithTheSameCodesCountsItsItemsOnce)
 {
     executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, CADPROTCE, UNIDTCEFORNEC) VALUES (3, 'P3', '3333', '3')"));
     executar(QStringLiteral("INSERT INTO CADEST (DB, CADPRO, CADPROTCE, UNIDTCEFORNEC) VALUES (3, 'P5', '5556', '5')"));
@@ -144,8 +145,8 @@ TEST_F(ItemLiquidacaoProcLicit2026, EachRegisterRowOfAProductGivesWhatTheJoinGav
     EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), 9) << xml.toStdString();
     for (const char* s :
          {"ILIQPLIC_NumSequencial=\"3\" PLIC_Numero=\"00000000123/2026\" MLIC_Codigo=\"12\" PLICLOTE_NumeroLote=\"0\" "
-          "IPLIC_NumeroItem=\"8\" TIPL_Codigo=\"3333\" UNDFRN_Codigo=\"3\" ILIQPLIC_Quantidade=\"4.0000\" "
-          "ILIQPLIC_ValorUnitario=\"1.5000\" ILIQPLIC_ValorTotal=\"6.00\"",
+          "IPLIC_NumeroItem=\"8\" TIPL_Codigo=\"3333\" UNDFRN_Codigo=\"3\" ILIQPLIC_Quantidade=\"2.0000\" "
+          "ILIQPLIC_ValorUnitario=\"1.5000\" ILIQPLIC_ValorTotal=\"3.00\"",
           "IPLIC_NumeroItem=\"12\" TIPL_Codigo=\"5555\" UNDFRN_Codigo=\"5\" ILIQPLIC_Quantidade=\"1.0000\" "
           "ILIQPLIC_ValorUnitario=\"2.5000\" ILIQPLIC_ValorTotal=\"2.50\"",
           "IPLIC_NumeroItem=\"12\" TIPL_Codigo=\"5556\" UNDFRN_Codigo=\"5\" ILIQPLIC_Quantidade=\"1.0000\" "

@@ -410,6 +410,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "DIARIA", "EMP_Numero=\"000125/2020\"", true}),
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
+// A court folder without the SUBELEMENTO_DESPESA table ends the run at ITEM_LIQUIDACAO_EMPENHO,
+// as every missing court table does in 2020; the newer years' file warns and is written.
+TEST(Despesa2020, AMissingSubelementTableEndsTheRun)
+{
+    despesateste::ConferirSubelementoAusenteEncerraRodada<Rodada, Modulo2020Mudado>();
+}
+
 } // namespace
 
 } // namespace teste_despesa2020

@@ -234,6 +234,13 @@ INSTANTIATE_TEST_SUITE_P(
                       "INSCRICAO_RESTO_PAGAR", "IRP_DataExigibilidade=\"31/07/2019\"", true}),
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
+// A court folder without the SUBELEMENTO_DESPESA table ends the run at ITEM_LIQUIDACAO_EMPENHO,
+// as every missing court table does in 2021; the newer years' file warns and is written.
+TEST(Despesa2021, AMissingSubelementTableEndsTheRun)
+{
+    despesateste::ConferirSubelementoAusenteEncerraRodada<Rodada, Modulo2021Mudado>();
+}
+
 } // namespace
 
 } // namespace teste_despesa2021
