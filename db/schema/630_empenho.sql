@@ -107,6 +107,8 @@ CREATE TABLE CADPROLIC (
     LOTELIC      INTEGER,
     CADPRO VARCHAR(20),
     ITEM         INTEGER,
+    -- the item's number within its batch
+    ITEM_AG      INTEGER,
     ITEM_CARONA  INTEGER,
     QUAN1        NUMERIC(18, 4),
     VAMED1       NUMERIC(18, 4),

@@ -579,16 +579,19 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rodada, 
     e.campos = LayoutProcLicitLoteItemHomolog();
     e.filtroEntidade = false;
     const bool chamadaPublica = parametros.lotesComChamadaPublica;
+    const bool itemDoLote = parametros.homologacaoItemDoLote;
     definirConsulta(
         e,
-        [chamadaPublica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
-                         QVariantList& p) -> QString {
+        [chamadaPublica, itemDoLote](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
+                                     QVariantList& p) -> QString {
             // The homologated quotas of the closed bids judged by global price, per lot,
             // item and supplier; a public call's shared quotas are priced at the estimate.
             // The bid item of each quota's budget line as an outer join gave it, read once
             // for the run's bids (CADPROLIC has no index on the bid we can count on).
             const QString itens
-                = juncaoItens(rod, p, {QStringLiteral("LOTELIC"), QStringLiteral("ITEM"), QStringLiteral("VAMED1")},
+                = juncaoItens(rod, p,
+                              {QStringLiteral("LOTELIC"), itemDoLote ? QStringLiteral("ITEM_AG") : QStringLiteral("ITEM"),
+                               QStringLiteral("VAMED1")},
                               QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
                               QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB"),
                               {QStringLiteral("X.NUMLIC"), QStringLiteral("X.ITEM_CADPROLIC"), QStringLiteral("Q.DB")});
@@ -602,8 +605,10 @@ TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rodada, 
             return QStringLiteral("SELECT A.NUMLIC, A.PROCLIC, A.EMPRESA, A.ESPECIETCE, A.DATAE, A.DTHOM, "
                                   "CASE WHEN ")
                    + FaseEntre(QStringLiteral("A"), 0, 3)
-                   + QStringLiteral(" THEN '5' ELSE '6' END AS SITUACAOPLS, I.LOTELIC, I.ITEM, D.INSMF, ")
-                   + ColunasNumeroLicitacao(m, QStringLiteral("A"))
+                   + QStringLiteral(" THEN '5' ELSE '6' END AS SITUACAOPLS, I.LOTELIC, ")
+                   // The item by its number within its lot, or by the bid's.
+                   + (itemDoLote ? QStringLiteral("I.ITEM_AG AS ITEM") : QStringLiteral("I.ITEM"))
+                   + QStringLiteral(", D.INSMF, ") + ColunasNumeroLicitacao(m, QStringLiteral("A"))
                    + QStringLiteral(", SUM(COALESCE(Q.QTDADT, 0)) AS QUANTIDADE, "
                                     "SUM(CASE WHEN Q.CADPRO IS NULL THEN 0 ELSE COALESCE(Q.QTDADT, 0) * COALESCE(CASE "
                                     "WHEN A.CHAMADAPUB = 'S' AND Q.SUBEM > 1 THEN I.VAMED1 ELSE Q.VAUNADT END, 0) END) "

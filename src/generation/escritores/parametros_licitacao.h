@@ -224,6 +224,9 @@ struct TParametrosLicitacao
     // whatever its product (the product register, CADEST, not joined); off, only an item
     // whose product is registered.
     bool ataItemSemCadastroProduto = false;
+    // PROC_LICIT_LOTE_ITEM_HOMOLOG numbers an item by its number within its lot
+    // (CADPROLIC.ITEM_AG); off, by the bid's item number (CADPROLIC.ITEM).
+    bool homologacaoItemDoLote = false;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -291,6 +294,7 @@ struct TParametrosLicitacao
         v("ataVencedorSoComVariasAtas", &TParametrosLicitacao::ataVencedorSoComVariasAtas);
         v("ataItemSemCadastroProduto", &TParametrosLicitacao::ataItemSemCadastroProduto);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
+        v("homologacaoItemDoLote", &TParametrosLicitacao::homologacaoItemDoLote);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);
         v("membroComissaoSoPortariaDoExercicio", &TParametrosLicitacao::membroComissaoSoPortariaDoExercicio);
         v("certidaoParticipanteSemArquivo", &TParametrosLicitacao::certidaoParticipanteSemArquivo);

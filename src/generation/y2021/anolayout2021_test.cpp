@@ -94,6 +94,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.validadeRegistroPeloPrazo",
         // the lot files without the public-call rule; the item situations' item -1 no item's
         "familias.licitacao.lotesComChamadaPublica", "familias.licitacao.itemSituacaoMenosUmSemItem",
+        // a homologated item numbered within its lot
+        "familias.licitacao.homologacaoItemDoLote",
         // Journal, ledger and balances (contabil): the initial load's event 0.I.0001, the closing load's 62213
         // accounts, the reallocations by month, December's closing events on their own, the control balances
         // joined, the active-debt year and contract type, the closing load alone renumbered, the movements'

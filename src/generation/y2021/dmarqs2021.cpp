@@ -89,6 +89,9 @@ const TAnoLayout& Ano2021()
         // A public call judged by lot is read as any bid's in the lot files: the lot participations' winner
         // is the winning proposal, and only the winning quotes are homologated.
         f.licitacao.lotesComChamadaPublica = false;
+        // PROC_LICIT_LOTE_ITEM_HOMOLOG numbers a homologated item within its lot (CADPROLIC.ITEM_AG; 2022: the
+        // bid's item number).
+        f.licitacao.homologacaoItemDoLote = true;
         // ITEM_PROC_LICIT_SITUACAO reads only a decision without item (NULL) as one on the whole bid or its
         // lot; a decision stored under the item -1 is no item's.
         f.licitacao.itemSituacaoMenosUmSemItem = false;

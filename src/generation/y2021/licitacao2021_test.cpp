@@ -506,6 +506,28 @@ TEST_F(LicitacaoFamilia2021, TheLotFilesReadAPublicCallAsAnyBid)
     conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
 }
 
+// Bid 33 (judged by lot, homologated and released) numbers its items within their lots (ITEM_AG):
+// items 1 and 2 of lot 1 are 1 and 2, item 3 is lot 2's first. The 2021 homologation file numbers
+// 902's homologated item of lot 2 as 1, the item's number within its lot; with 2022's value it is
+// the bid's item 3.
+TEST_F(LicitacaoFamilia2021, TheHomologatedItemIsNumberedWithinItsLot)
+{
+    aplicar(QStringLiteral("participacao.sql"));
+    executar(QStringLiteral("UPDATE CADPROLIC SET ITEM_AG = CASE ITEM WHEN 3 THEN 1 ELSE ITEM END "
+                            "WHERE DB = 3 AND NUMLIC = 33"));
+    const std::vector<licitacaoteste::CasoValor> casos = {
+        {"homologacaoItemDoLote",
+         nullptr,
+         nullptr,
+         {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")},
+         "PROC_LICIT_LOTE_ITEM_HOMOLOG.XML",
+         "PLICLOTE_NumeroLote=\"2\" PLIC_SituacaoPLS=\"5\" PLIC_DataSituacaoPLS=\"09/03/2026\" "
+         "CG_Identificacao=\"33.333.333/0001-33\" PCPLICLOTE_Vencedor=\"S\" IPLIC_NumeroItem=\"1\" ",
+         true},
+    };
+    conferirValoresDoAno<TAnoDoValor<Ano2022>>(casos);
+}
+
 // A decision on the whole of bid 13 (judged by lot) stored under the item -1 is no item's decision in
 // 2021: item 3 (lot 2, whose own decision is undecided) is not sent deserted; with 2022's value the
 // item -1 counts as none and every item of the bid is deserted.

@@ -1,7 +1,8 @@
 // The 2023 bid files' lot lookup on a real database (testdata/licitacao2023): a bid
 // without items is judged by lot, so its registered lot keeps its number; with the
 // switch set back (item by item, as the 2021 and 2020 layouts) it would go as lot 0.
-// The item participations' public calls of the modalities DIS1 and INE9 only, each proposal qualified.
+// The item participations' public calls of the modalities DIS1 and INE9 only, each proposal qualified;
+// the situation file's homologated total of a public call of IE01 all the same.
 #include "support/licitacaoteste.h"
 #include "generation/y2023/dmarqs2023.h"
 
@@ -108,6 +109,35 @@ TEST_F(LoteLicitacao2023, APublicCallsProposalIsQualified)
         EXPECT_TRUE(xml.contains("CG_Identificacao=\"22.222.222/0001-22\" PCPLIC_Vencedor=\"S\" PCPLIC_Habilitado=\"S\""))
             << xml.toStdString();
     }
+}
+
+// The families' bid fixture (escritores/testdata/licitacao_familia: send date 10/03/2026, partition 3,
+// entity 1) under the 2023 module, for the situations the 2023 fixture does not hold.
+class SituacaoLicitacao2023 : public licitacaoteste::Fixture<TAnoDoValor<Ano2023>>
+{
+protected:
+    SituacaoLicitacao2023()
+        : Fixture(ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/"), 2026, "10.03.2026")
+    {
+    }
+};
+
+// Bid 13 (number 10, modality 06), a homologated public call whose accredited results of its last
+// session quote 250.26, 120.50 and 80.00, made of modality IE01: its homologated total is their
+// 450.76 (the README's departure: the 2023 statement would send 0.00, a homologation of nothing),
+// while its item participations still send no proposal.
+TEST_F(SituacaoLicitacao2023, APublicCallOfIE01HomologatesItsQuotedTotal)
+{
+    aplicar(QStringLiteral("situacao.sql"));
+    executar(QStringLiteral("UPDATE CADLIC SET MODLIC = 'IE01' WHERE DB = 3 AND NUMLIC = 13"));
+    fbtest::RodadaGeracao rodada;
+    rodar(rodada, {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")}, QStringLiteral("situacao"));
+    ASSERT_TRUE(rodada.resultado);
+    const QByteArray xml = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"));
+    EXPECT_TRUE(xml.contains("<ROW PLIC_Numero=\"00000000010/2026\" MLIC_Codigo=\"06\" PLIC_Situacao=\"5\" "
+                             "PLIC_DataSituacao=\"07/03/2026\" PLIC_DataJulgamentoProposta=\"00/00/0000\" "
+                             "PLIC_DataAdjudicacao=\"07/03/2026\" PLIC_ValTotalHomologado=\"450.76\"/>"))
+        << xml.toStdString();
 }
 
 } // namespace
