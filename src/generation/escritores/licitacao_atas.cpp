@@ -680,7 +680,9 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rodada, 
         else if (malFormada)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero),
                             0);
-        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, ata))
+        // A minute number out of the court's form names no supplier: "00000" is looked up in
+        // its place (the record still carries the number as read).
+        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, vazia || malFormada ? QStringLiteral("00000") : ata))
             return;
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const double fator = texto(m, "FATOR").toDouble();

@@ -91,7 +91,8 @@ TEST_F(Licitacao2026Atas, MinutesAdhesionsAndQuotationsMatchTheGoldens)
 
 // An item's decision is that of the bid's latest session: the item's own, else the
 // whole bid's; an item it deserted or failed, or of a lot it failed, is in no minute;
-// with minutes per supplier, the decision's item number picks the winner.
+// with minutes per supplier, the decision's item number picks the winner, and a minute
+// whose number is not in the court's form has no supplier to test.
 TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
 {
     const QString lic40 = QStringLiteral("00000000040/2026|00000000123/2026|1");
@@ -148,6 +149,12 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
          {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
          {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
          {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")}},
+        // 901's minute keyed without its digits: no supplier is looked up for it ("00000"), so
+        // both items stay under it, item 1 that 901 lost too; 900's minute keeps its winner test.
+        {"ataMalFormadaSemFornecedor",
+         {QStringLiteral("UPDATE PROLIC SET CONTROLE_ATA_RP = '202/2026' WHERE NUMLIC = 42 AND CODIF = 901")},
+         {QStringLiteral("UPDATE PROLIC SET CONTROLE_ATA_RP = '00000000202/2026' WHERE NUMLIC = 42 AND CODIF = 901")},
+         {lic40, lic42item1, QStringLiteral("00000000042/2026|202/2026|1"), QStringLiteral("00000000042/2026|202/2026|2")}},
     };
     static const QRegularExpression linha(
         QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
