@@ -1,6 +1,7 @@
 // The price-registration minutes of the 2026 layout on the family's fixture:
 // minutes, their items and participants, adhesions and quotations.
 #include "support/licitacaofamiliateste.h"
+#include "support/moduloalteradoteste.h"
 #include "generation/errogeracao.h"
 
 #include <QDir>
@@ -160,6 +161,106 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
         QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
     for (const Caso& c : casos)
         conferirRegistros(c.nome, c.sql, c.desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), linha, c.registros);
+}
+
+// The older layouts' reading of the latest session's decisions, each switch against the 2026
+// value on the same rows: a deserted lot leaves its items out only where the value says so
+// (failed ones always); a decision on the whole bid decides an item only where the item takes its
+// lot's or bid's decision; the client's participations read the item's own decision and test the
+// winner by the bid item's number (item 2's decision naming item 1 keeps it under 901's minute,
+// which won item 2, where the item file puts it under 900's).
+using TLicitacao2026Alterado = TModuloAlteradoTeste<&Ano2026>;
+
+TEST_F(Licitacao2026Atas, TheOlderLayoutsReadTheSessionsDecisionsByTheirSwitches)
+{
+    const QString lic40 = QStringLiteral("00000000040/2026|00000000123/2026|1");
+    const QString lic42item1 = QStringLiteral("00000000042/2026|00000000201/2026|1");
+    const QString lic42item2 = QStringLiteral("00000000042/2026|00000000202/2026|2");
+    const QString daLicitacao = QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND ITEM IS NULL");
+    const auto clientePelosItens = [](TParametrosLicitacao& p) {
+        p.participanteAtaPeloCliente = true;
+        p.participanteAtaPelosItens = true;
+    };
+    const struct
+    {
+        const char* nome;
+        QStringList sql;
+        QStringList desfazer;
+        const char* arquivo;
+        std::function<void(TParametrosLicitacao&)> valor; // the 2026 value's start (may be empty)
+        std::function<void(TParametrosLicitacao&)> mudanca;
+        QStringList em2026;
+        QStringList mudado;
+    } casos[] = {
+        {"loteDeserto",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, NULL, '5', 'D')")},
+         {daLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         "PROC_LICIT_ATA_REG_PRECO_ITEM",
+         nullptr,
+         [](TParametrosLicitacao& p) { p.ataLoteDesertoForaDaAta = false; },
+         {lic42item1, lic42item2},
+         {QStringLiteral("00000000040/2026|00000000123/2026|1"), lic42item1, lic42item2}},
+        {"fracassoDaLicitacaoInteira",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = NULL, ACEITO = 'F' WHERE NUMLIC = 40")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = 1, ACEITO = 'S' WHERE NUMLIC = 40")},
+         "PROC_LICIT_ATA_REG_PRECO_ITEM",
+         nullptr,
+         [](TParametrosLicitacao& p) { p.ataDecisaoDoLoteOuDaLicitacao = false; },
+         {lic42item1, lic42item2},
+         {lic40, lic42item1, lic42item2}},
+        {"clienteSemDecisaoDaLicitacao",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = NULL, ACEITO = 'F' WHERE NUMLIC = 40")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = 1, ACEITO = 'S' WHERE NUMLIC = 40")},
+         "PARTICIP_ATA_REG_PRECO_ITEM",
+         clientePelosItens,
+         [](TParametrosLicitacao& p) { p.participanteAtaPeloProprioItem = true; },
+         {lic42item1, lic42item2},
+         {lic40, lic42item1, lic42item2}},
+        {"clienteVencedorPeloItem",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
+         "PARTICIP_ATA_REG_PRECO_ITEM",
+         clientePelosItens,
+         [](TParametrosLicitacao& p) { p.participanteAtaPeloProprioItem = true; },
+         {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")},
+         {lic40, lic42item1, lic42item2}},
+    };
+    static const QRegularExpression linha(
+        QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& s : c.sql)
+            executar(s);
+        for (const bool mudado : {false, true}) {
+            SCOPED_TRACE(mudado ? "mudado" : "em2026");
+            TLicitacao2026Alterado::mudanca = [&c, mudado](TAnoLayout& v) {
+                if (c.valor)
+                    c.valor(v.familias.licitacao);
+                if (mudado)
+                    c.mudanca(v.familias.licitacao);
+            };
+            fbtest::PedidoGeracao p{
+                TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), {QString::fromLatin1(c.arquivo)}};
+            p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+            p.particao = 3;
+            const QString nome = QString::fromLatin1(c.nome) + (mudado ? QStringLiteral("Mudado") : QString());
+            rodada.rodar<TLicitacao2026Alterado>(db.params(), p, pasta.path(), nome);
+            TLicitacao2026Alterado::mudanca = nullptr;
+            const QByteArray conteudo = ler(rodada.saida + QString::fromLatin1(c.arquivo) + QStringLiteral(".XML"));
+            QStringList registros;
+            for (const QByteArray& r : conteudo.split('>')) {
+                const QRegularExpressionMatch m = linha.match(QString::fromUtf8(r));
+                if (m.hasMatch())
+                    registros << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
+            }
+            EXPECT_EQ(registros, mudado ? c.mudado : c.em2026) << conteudo.toStdString();
+            executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC BETWEEN 40 AND 43"));
+        }
+        for (const QString& s : c.desfazer)
+            executar(s);
+    }
 }
 
 // A price-registration bid in phase "03" is in phase 3: its minute is sent.
