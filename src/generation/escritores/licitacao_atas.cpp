@@ -725,16 +725,19 @@ const QList<PacketField>& LayoutParticipAtaRegPrecoItem()
 
 namespace {
 
-// The models of the run's bids' documents without a court situation, one per document,
-// in one warning.
+// The models without a court situation of the documents of the send date's bids, of every
+// entity (the bids' selection alone, as the run reads the shared models; the records keep the
+// run's entity), one per document, in one warning.
 void verificarModelosSemSituacao(TServicosEscrita& m)
 {
+    TContextoRodada rodada = m.Rodada();
+    rodada.entidadeTexto = QStringLiteral("0");
     QVariantList p;
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT C.CODIGO FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC "
                        "AND A.DB IS NOT DISTINCT FROM B.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
                        "AND C.DB IS NOT DISTINCT FROM B.DB WHERE COALESCE(TRIM(C.SITUACAOTCE), '') = '' AND ")
-            + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
+            + CondicaoLicitacoesDaRodada(rodada, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
             + QStringLiteral(" ORDER BY B.NUMLIC, B.ID_DOC"),
         p);
     QStringList modelos;

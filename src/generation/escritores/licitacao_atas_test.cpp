@@ -263,6 +263,38 @@ TEST_F(Licitacao2026Atas, TheOlderLayoutsReadTheSessionsDecisionsByTheirSwitches
     }
 }
 
+// The models without a court situation are read from the documents of the send date's bids of
+// every entity, as the layouts read them outside the run's entity filter: another entity's bid of
+// the same date adds its document's model (3) to the run's own, in both forms of the file.
+TEST_F(Licitacao2026Atas, TheModelsWithoutSituationAreThoseOfEveryEntitysBidsOfTheDate)
+{
+    executar(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, DATAE, DTENVIO_TCE) "
+                            "VALUES (44, 3, 2, '000044/26', 'DISPENSA', '2026-03-05', '2026-03-10')"));
+    executar(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMLIC, TIPO, NUMERO, CHAVE, DATADOC) "
+                            "VALUES (3, 441, 44, 3, 9, '44', '2026-03-05')"));
+    for (const bool pelosItens : {false, true}) {
+        SCOPED_TRACE(pelosItens ? "pelosItens" : "pelosVencedores");
+        TLicitacao2026Alterado::mudanca = [pelosItens](TAnoLayout& v) {
+            v.familias.licitacao.participanteAtaPeloCliente = pelosItens;
+            v.familias.licitacao.participanteAtaPelosItens = pelosItens;
+        };
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato,
+                                QStringLiteral("1"),
+                                QStringLiteral("03"),
+                                {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")}};
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        p.particao = 3;
+        rodada.rodar<TLicitacao2026Alterado>(db.params(), p, pasta.path(),
+                                             pelosItens ? QStringLiteral("pelosItens") : QStringLiteral("pelosVencedores"));
+        TLicitacao2026Alterado::mudanca = nullptr;
+        EXPECT_EQ(rodada.achados().filter(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000")),
+                  QStringList{QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000|A|PARTICIP_ATA_REG_PRECO_ITEM|0|"
+                                             "Verifique os Modelos: 3 / 3")});
+        // The run marked its entity's bids sent (bid 15 was sent before).
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC <> 15"));
+    }
+}
+
 // A price-registration bid in phase "03" is in phase 3: its minute is sent.
 TEST_F(Licitacao2026Atas, AMinuteOfAPhaseWithItsZero)
 {
