@@ -448,6 +448,15 @@ QString chave(const QStringList& partes)
     return partes.join(QLatin1Char('|'));
 }
 
+// A text as the engine compares it: trailing spaces do not count.
+QString comoComparado(const QVariant& v)
+{
+    QString t = TextoDoValor(v);
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+
 void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
 {
     const bool soComVariasAtas = a.vencedorSoComVariasAtas;
@@ -459,7 +468,9 @@ void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
                         + m.Rodada().FiltraDB(QStringLiteral("X")))
              .linhas) {
         const QString lic = chave({TextoDoValor(l.value(1)), TextoDoValor(l.value(0))});
-        a.atasDosFornecedores[lic].insert(TextoDoValor(l.value(2)));
+        // The distinct minute values of the bid's supplier rows, as the engine tells them apart: a
+        // null one and an empty one are two, trailing blanks make none.
+        a.atasDosFornecedores[lic].insert(l.value(2).isNull() ? QStringLiteral("\x01") : comoComparado(l.value(2)));
         const QString k = chave({lic, TextoDoValor(l.value(2))});
         if (!a.fornecedorDaAta.contains(k))
             a.fornecedorDaAta.insert(k, TextoDoValor(l.value(3)));
@@ -482,15 +493,6 @@ void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
         a.vencedorDoItem.insert(
             chave({TextoDoValor(l.value(1)), TextoDoValor(l.value(0)), TextoDoValor(l.value(2)), TextoDoValor(l.value(3))}),
             TextoDoValor(l.value(4)).trimmed());
-}
-
-// A text as the engine compares it: trailing spaces do not count.
-QString comoComparado(const QVariant& v)
-{
-    QString t = TextoDoValor(v);
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
 }
 
 // The item and lot decisions of the latest session of the run's bids, read once per file

@@ -150,6 +150,18 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
          {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
          {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
          {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")}},
+        // Bid 40's supplier rows hold no minute, one as null and one as an empty text: two minute
+        // values, so its own minute's supplier (901, through minute document 401) is tested, and it
+        // lost item 1.
+        {"fornecedoresSemAtaNulaEVazia",
+         {QStringLiteral("INSERT INTO PROLIC (DB, NUMLIC, CODIF, CONTROLE_ATA_RP) VALUES (3, 40, 901, '')"),
+          QStringLiteral("UPDATE DOCUMENTOS_RTF SET CODIF = 901, CONTROLE_ATA_RP = '00000000123/2026' WHERE ID_DOC = 401"),
+          QStringLiteral("INSERT INTO CADPRO_FINAL (DB, NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF) "
+                         "VALUES (3, 40, 1, 901, 1, '0', 40)")},
+         {QStringLiteral("DELETE FROM PROLIC WHERE NUMLIC = 40 AND CODIF = 901"),
+          QStringLiteral("UPDATE DOCUMENTOS_RTF SET CODIF = NULL, CONTROLE_ATA_RP = NULL WHERE ID_DOC = 401"),
+          QStringLiteral("DELETE FROM CADPRO_FINAL WHERE NUMLIC = 40 AND CODIF = 901")},
+         {lic42item1, lic42item2}},
         // 901's minute keyed without its digits: no supplier is looked up for it ("00000"), so
         // both items stay under it, item 1 that 901 lost too; 900's minute keeps its winner test.
         {"ataMalFormadaSemFornecedor",
