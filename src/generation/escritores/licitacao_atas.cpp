@@ -448,6 +448,15 @@ QString chave(const QStringList& partes)
     return partes.join(QLatin1Char('|'));
 }
 
+// A text as the engine compares it: trailing spaces do not count.
+QString comoComparado(const QVariant& v)
+{
+    QString t = TextoDoValor(v);
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+
 void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
 {
     const bool soComVariasAtas = a.vencedorSoComVariasAtas;
@@ -459,7 +468,9 @@ void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
                         + m.Rodada().FiltraDB(QStringLiteral("X")))
              .linhas) {
         const QString lic = chave({TextoDoValor(l.value(1)), TextoDoValor(l.value(0))});
-        a.atasDosFornecedores[lic].insert(TextoDoValor(l.value(2)));
+        // The distinct minute values of the bid's supplier rows, as the engine tells them apart: a
+        // null one and an empty one are two, trailing blanks make none.
+        a.atasDosFornecedores[lic].insert(l.value(2).isNull() ? QStringLiteral("\x01") : comoComparado(l.value(2)));
         const QString k = chave({lic, TextoDoValor(l.value(2))});
         if (!a.fornecedorDaAta.contains(k))
             a.fornecedorDaAta.insert(k, TextoDoValor(l.value(3)));
@@ -484,15 +495,6 @@ void lerAtasDaRodada(TServicosEscrita& m, TAtasDaRodada& a)
             TextoDoValor(l.value(4)).trimmed());
 }
 
-// A text as the engine compares it: trailing spaces do not count.
-QString comoComparado(const QVariant& v)
-{
-    QString t = TextoDoValor(v);
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
-}
-
 // The item and lot decisions of the latest session of the run's bids, read once per file
 // (CADPRO_STATUS keeps no index on the bid), in key order.
 struct TDecisoesDaSessao
@@ -508,59 +510,64 @@ struct TDecisoesDaSessao
     QHash<QString, QList<Decisao>> porLicitacao; // partition|bid
 };
 
-// The item row's decision (ITEMP, ACEITO): its own, else its lot's or the whole bid's;
-// false for an item of a lot the session failed or deserted, which no minute holds.
-TEtapaCursor decisoesDaSessao(TServicosEscrita& m)
+// The item row's decision (ITEMP, ACEITO): its own, else (`doLoteOuDaLicitacao`) its lot's or the
+// whole bid's; false for an item of a lot the session failed or (`loteDesertoFora`) deserted,
+// which no minute holds.
+TEtapaCursor decisoesDaSessao(TServicosEscrita& m, bool doLoteOuDaLicitacao, bool loteDesertoFora)
 {
-    return [&m](std::unique_ptr<ICursorConsulta> cursor) {
+    return [&m, doLoteOuDaLicitacao, loteDesertoFora](std::unique_ptr<ICursorConsulta> cursor) {
         const QStringList novas = {QStringLiteral("ITEMP"), QStringLiteral("ACEITO")};
-        return CursorCompletado(std::move(cursor), novas, [&m](const QStringList& colunas, QList<QVariant>& linha) {
-            TDecisoesDaSessao& d = m.ConsultaDoArquivo<TDecisoesDaSessao>(QStringLiteral("DecisoesDaSessao"));
-            if (!d.lidas) {
-                d.lidas = true;
-                QVariantList p;
-                const QString sql
-                    = QStringLiteral("SELECT S.DB, S.NUMLIC, S.ITEM, S.LOTELIC, S.ITEMP, S.ACEITO FROM CADPRO_STATUS S "
-                                     "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
-                                     "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
-                                     "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
-                      + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p)
-                      + QStringLiteral(" ORDER BY S.PK_CADPRO_STATUS");
-                for (const QList<QVariant>& l : m.Base().Consultar(sql, p).linhas)
-                    d.porLicitacao[chave({TextoDoValor(l.value(0)), TextoDoValor(l.value(1))})].append(
-                        {l.value(2), l.value(3), l.value(4), l.value(5)});
-            }
-            const QVariant item = linha.at(ColunaDe(colunas, QStringLiteral("ITEM")));
-            const QVariant lote = linha.at(ColunaDe(colunas, QStringLiteral("LOTELIC")));
-            const QString loteDaLinha = lote.isNull() ? QString() : comoComparado(lote);
-            const QList<TDecisoesDaSessao::Decisao> decisoes
-                = d.porLicitacao.value(chave({TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("DB")))),
-                                              TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC"))))}));
-            const TDecisoesDaSessao::Decisao* doItem = nullptr;
-            const TDecisoesDaSessao::Decisao* doLote = nullptr;
-            for (const TDecisoesDaSessao::Decisao& s : decisoes) {
-                if (!s.item.isNull()) {
-                    if (!doItem && !item.isNull() && s.item.toLongLong() == item.toLongLong())
-                        doItem = &s;
-                    continue;
+        return CursorCompletado(
+            std::move(cursor), novas,
+            [&m, doLoteOuDaLicitacao, loteDesertoFora](const QStringList& colunas, QList<QVariant>& linha) {
+                TDecisoesDaSessao& d = m.ConsultaDoArquivo<TDecisoesDaSessao>(QStringLiteral("DecisoesDaSessao"));
+                if (!d.lidas) {
+                    d.lidas = true;
+                    QVariantList p;
+                    const QString sql
+                        = QStringLiteral(
+                              "SELECT S.DB, S.NUMLIC, S.ITEM, S.LOTELIC, S.ITEMP, S.ACEITO FROM CADPRO_STATUS S "
+                              "INNER JOIN CADLIC A ON A.NUMLIC = S.NUMLIC AND A.DB IS NOT DISTINCT FROM S.DB "
+                              "WHERE S.SESSAO = (SELECT MAX(SS.SESSAO) FROM CADLIC_SESSAO SS WHERE SS.NUMLIC = A.NUMLIC "
+                              "AND SS.DB IS NOT DISTINCT FROM A.DB) AND ")
+                          + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p)
+                          + QStringLiteral(" ORDER BY S.PK_CADPRO_STATUS");
+                    for (const QList<QVariant>& l : m.Base().Consultar(sql, p).linhas)
+                        d.porLicitacao[chave({TextoDoValor(l.value(0)), TextoDoValor(l.value(1))})].append(
+                            {l.value(2), l.value(3), l.value(4), l.value(5)});
                 }
-                const QString loteDecidido = comoComparado(s.lote);
-                // The lot failed or deserted: the item is in no minute.
-                if (!s.lote.isNull() && !lote.isNull() && loteDecidido == loteDaLinha) {
-                    const QString aceito = comoComparado(s.aceito);
-                    if (aceito == QLatin1String("F") || aceito == QLatin1String("D"))
-                        return false;
+                const QVariant item = linha.at(ColunaDe(colunas, QStringLiteral("ITEM")));
+                const QVariant lote = linha.at(ColunaDe(colunas, QStringLiteral("LOTELIC")));
+                const QString loteDaLinha = lote.isNull() ? QString() : comoComparado(lote);
+                const QList<TDecisoesDaSessao::Decisao> decisoes
+                    = d.porLicitacao.value(chave({TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("DB")))),
+                                                  TextoDoValor(linha.at(ColunaDe(colunas, QStringLiteral("NUMLIC"))))}));
+                const TDecisoesDaSessao::Decisao* doItem = nullptr;
+                const TDecisoesDaSessao::Decisao* doLote = nullptr;
+                for (const TDecisoesDaSessao::Decisao& s : decisoes) {
+                    if (!s.item.isNull()) {
+                        if (!doItem && !item.isNull() && s.item.toLongLong() == item.toLongLong())
+                            doItem = &s;
+                        continue;
+                    }
+                    const QString loteDecidido = comoComparado(s.lote);
+                    // The lot failed or deserted: the item is in no minute.
+                    if (!s.lote.isNull() && !lote.isNull() && loteDecidido == loteDaLinha) {
+                        const QString aceito = comoComparado(s.aceito);
+                        if (aceito == QLatin1String("F") || (loteDesertoFora && aceito == QLatin1String("D")))
+                            return false;
+                    }
+                    if (doLoteOuDaLicitacao && !doLote
+                        && (loteDecidido.isEmpty() || (!lote.isNull() && loteDecidido == loteDaLinha)))
+                        doLote = &s;
                 }
-                if (!doLote && (loteDecidido.isEmpty() || (!lote.isNull() && loteDecidido == loteDaLinha)))
-                    doLote = &s;
-            }
-            const TDecisoesDaSessao::Decisao* decisao = doItem ? doItem : doLote;
-            if (decisao) {
-                linha[linha.size() - 2] = decisao->itemp;
-                linha[linha.size() - 1] = decisao->aceito;
-            }
-            return true;
-        });
+                const TDecisoesDaSessao::Decisao* decisao = doItem ? doItem : doLote;
+                if (decisao) {
+                    linha[linha.size() - 2] = decisao->itemp;
+                    linha[linha.size() - 1] = decisao->aceito;
+                }
+                return true;
+            });
     };
 }
 
@@ -576,9 +583,10 @@ bool itemDecididoNaSessao(TServicosEscrita& m)
 // bid without lots needs a bid of its own, and with minutes per supplier an item
 // belongs only to the minute of the supplier that won it. Sets the row's lot: the
 // item's own, or with `pelaBusca` the lot lookup's for a row that stays. Without
-// `peloLance` an item not in a lot stays whatever its bids.
+// `peloLance` an item not in a lot stays whatever its bids. The winner is tested on the item
+// number of the row's column `itemDoVencedor`.
 bool itemDaAta(TServicosEscrita& m, const TAtasDaRodada& atas, bool dosFornecedores, bool pelaBusca, bool peloLance,
-               const QString& ata)
+               const QString& ata, const char* itemDoVencedor = "ITEMP")
 {
     const QString loteLinha = texto(m, "LOTELIC").trimmed();
     const bool porLote = !loteLinha.isEmpty() && loteLinha != QLatin1String("0");
@@ -592,7 +600,7 @@ bool itemDaAta(TServicosEscrita& m, const TAtasDaRodada& atas, bool dosFornecedo
         && !texto(m, "ITEM").isEmpty()) {
         const QString fornecedor = atas.fornecedorDaAta.value(chave({lic, ata}));
         if (!fornecedor.isEmpty()) {
-            const QString k = chave({lic, fornecedor, texto(m, "ITEMP")});
+            const QString k = chave({lic, fornecedor, texto(m, itemDoVencedor)});
             if (atas.vencedorDoItem.contains(k) && atas.vencedorDoItem.value(k) != QLatin1String("1"))
                 return false;
         }
@@ -628,44 +636,47 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rodada, 
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
     const bool peloLance = parametros.ataItemPeloLance;
     const bool semCadastroProduto = parametros.ataItemSemCadastroProduto;
+    const bool decisaoDoLote = parametros.ataDecisaoDoLoteOuDaLicitacao;
+    const bool loteDesertoFora = parametros.ataLoteDesertoForaDaAta;
     TEscritorTabela e;
     e.tag = QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM");
     e.campos = LayoutProcLicitAtaRegPrecoItem();
     e.filtroEntidade = false;
     auto atas = std::make_shared<TAtasDaRodada>();
     atas->vencedorSoComVariasAtas = parametros.ataVencedorSoComVariasAtas;
-    definirConsulta(e,
-                    [dosFornecedores, semCadastroProduto](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                          TServicosEscrita& m, QVariantList& p) -> QString {
-                        // The item's decision in the bid's latest session (its own, else its lot's) is
-                        // found in memory for each row of the result (decisoesDaSessao). Each item row is
-                        // taken once whatever the joins repeat (its key in the union), and all its rows
-                        // are summed, two of the same quantity too.
-                        const QString colunas
-                            = QStringLiteral("A.NUMLIC, A.PROCLIC, I.ITEM, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DATAE, A.DB, ")
-                              + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", I.LOTELIC, ")
-                              + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1, "
-                                               "I.PK_CADPROLIC");
-                        QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
-                        onde += CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p);
-                        const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
-                                                          "AND A.DB IS NOT DISTINCT FROM I.DB")
-                                           + (semCadastroProduto ? QString()
-                                                                 : QStringLiteral(" INNER JOIN CADEST E ON E.CADPRO = I.CADPRO "
-                                                                                  "AND E.DB IS NOT DISTINCT FROM I.DB"));
-                        int selecoes = 0;
-                        const QString origens = origensDaAta(colunas, de, onde, dosFornecedores, &selecoes);
-                        const QVariantList um = p;
-                        for (int i = 1; i < selecoes; ++i)
-                            p += um;
-                        completarSituacoes(m, true, QStringLiteral("DB"), false, decisoesDaSessao(m));
-                        return QStringLiteral("SELECT X.NUMLIC, X.PROCLIC, X.ITEM, X.EMPRESA, X.ESPECIETCE, X.LICIT, X.DATAE, "
-                                              "X.DB, X.NUMERO_LIC, X.ANOLICITACAO, "
-                                              "X.LOTELIC, X.ATA, X.FATOR, SUM(COALESCE(X.QUAN1, 0)) AS QUANTIDADE FROM (")
-                               + origens
-                               + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
-                                                "ORDER BY 1, 2, 3, 12");
-                    });
+    definirConsulta(
+        e,
+        [dosFornecedores, semCadastroProduto, decisaoDoLote, loteDesertoFora](
+            const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The item's decision in the bid's latest session (its own, else its lot's) is
+            // found in memory for each row of the result (decisoesDaSessao). Each item row is
+            // taken once whatever the joins repeat (its key in the union), and all its rows
+            // are summed, two of the same quantity too.
+            const QString colunas
+                = QStringLiteral("A.NUMLIC, A.PROCLIC, I.ITEM, A.EMPRESA, A.ESPECIETCE, A.LICIT, A.DATAE, A.DB, ")
+                  + ColunasNumeroLicitacao(m, QStringLiteral("A")) + QStringLiteral(", I.LOTELIC, ")
+                  + QStringLiteral("%1 AS ATA, COALESCE(A.QTDEMAXADESOES, 5) AS FATOR, I.QUAN1, "
+                                   "I.PK_CADPROLIC");
+            QString onde = QStringLiteral("A.REGISTROPRECO = 'S' AND A.DTHOM IS NOT NULL AND ");
+            onde += CondicaoLicitacoesDaRodada(rod, QStringLiteral("A"), p);
+            const QString de = QStringLiteral("CADPROLIC I INNER JOIN CADLIC A ON A.NUMLIC = I.NUMLIC "
+                                              "AND A.DB IS NOT DISTINCT FROM I.DB")
+                               + (semCadastroProduto ? QString()
+                                                     : QStringLiteral(" INNER JOIN CADEST E ON E.CADPRO = I.CADPRO "
+                                                                      "AND E.DB IS NOT DISTINCT FROM I.DB"));
+            int selecoes = 0;
+            const QString origens = origensDaAta(colunas, de, onde, dosFornecedores, &selecoes);
+            const QVariantList um = p;
+            for (int i = 1; i < selecoes; ++i)
+                p += um;
+            completarSituacoes(m, true, QStringLiteral("DB"), false, decisoesDaSessao(m, decisaoDoLote, loteDesertoFora));
+            return QStringLiteral("SELECT X.NUMLIC, X.PROCLIC, X.ITEM, X.EMPRESA, X.ESPECIETCE, X.LICIT, X.DATAE, "
+                                  "X.DB, X.NUMERO_LIC, X.ANOLICITACAO, "
+                                  "X.LOTELIC, X.ATA, X.FATOR, SUM(COALESCE(X.QUAN1, 0)) AS QUANTIDADE FROM (")
+                   + origens
+                   + QStringLiteral(") X GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 "
+                                    "ORDER BY 1, 2, 3, 12");
+        });
     e.aoAbrir = [atas](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { lerAtasDaRodada(m, *atas); };
     e.mapear = [atas, dosFornecedores, pelaBusca, peloLance](const TContextoRodada& rod, TContextoArquivo& arq,
                                                              TServicosEscrita& m, DataPacket& saida) {
@@ -680,7 +691,9 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rodada, 
         else if (malFormada)
             RegistrarAchado(m, Achados(), QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM.00002"), numeroAtaMalFormado(numero),
                             0);
-        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, ata))
+        // A minute number out of the court's form names no supplier: "00000" is looked up in
+        // its place (the record still carries the number as read).
+        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, vazia || malFormada ? QStringLiteral("00000") : ata))
             return;
         const double quantidade = texto(m, "QUANTIDADE").toDouble();
         const double fator = texto(m, "FATOR").toDouble();
@@ -714,16 +727,19 @@ const QList<PacketField>& LayoutParticipAtaRegPrecoItem()
 
 namespace {
 
-// The models of the run's bids' documents without a court situation, one per document,
-// in one warning.
+// The models without a court situation of the documents of the send date's bids, of every
+// entity (the bids' selection alone, as the run reads the shared models; the records keep the
+// run's entity), one per document, in one warning.
 void verificarModelosSemSituacao(TServicosEscrita& m)
 {
+    TContextoRodada rodada = m.Rodada();
+    rodada.entidadeTexto = QStringLiteral("0");
     QVariantList p;
     const TResultadoConsulta r = m.Base().Consultar(
         QStringLiteral("SELECT C.CODIGO FROM DOCUMENTOS_RTF B INNER JOIN CADLIC A ON A.NUMLIC = B.NUMLIC "
                        "AND A.DB IS NOT DISTINCT FROM B.DB INNER JOIN MODELO_RTF C ON C.CODIGO = B.TIPO "
                        "AND C.DB IS NOT DISTINCT FROM B.DB WHERE COALESCE(TRIM(C.SITUACAOTCE), '') = '' AND ")
-            + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
+            + CondicaoLicitacoesDaRodada(rodada, QStringLiteral("A"), p) + m.Rodada().FiltraDB(QStringLiteral("B"))
             + QStringLiteral(" ORDER BY B.NUMLIC, B.ID_DOC"),
         p);
     QStringList modelos;
@@ -739,7 +755,10 @@ void verificarModelosSemSituacao(TServicosEscrita& m)
 // item's registered quantity.
 TEscritorTabela participantesPelosItens(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e = EscritorProcLicitAtaRegPrecoItem(rodada, parametros);
+    TParametrosLicitacao daSelecao = parametros;
+    if (parametros.participanteAtaPeloProprioItem)
+        daSelecao.ataDecisaoDoLoteOuDaLicitacao = false;
+    TEscritorTabela e = EscritorProcLicitAtaRegPrecoItem(rodada, daSelecao);
     e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
     e.campos = LayoutParticipAtaRegPrecoItem();
     // The client row of the bid's entity, else the partition's first.
@@ -766,8 +785,9 @@ TEscritorTabela participantesPelosItens(const TContextoRodada& rodada, const TPa
     const bool dosFornecedores = parametros.ataDosFornecedores;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
     const bool peloLance = parametros.ataItemPeloLance;
-    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca,
-                peloLance](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+    const char* itemDoVencedor = parametros.participanteAtaPeloProprioItem ? "ITEM" : "ITEMP";
+    e.mapear = [clientes, cnpjPadrao, atas, dosFornecedores, pelaBusca, peloLance,
+                itemDoVencedor](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         if (itemDecididoNaSessao(m))
             return;
         const QString numero = formatado(QStringLiteral("S"), NumeroDaLinha(m), 16);
@@ -776,7 +796,7 @@ TEscritorTabela participantesPelosItens(const TContextoRodada& rodada, const TPa
             RegistrarAchado(m, Achados(), QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00001"), semNumeroAta(numero), 0);
             ata = QStringLiteral("00000");
         }
-        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, texto(m, "ATA")))
+        if (!itemDaAta(m, *atas, dosFornecedores, pelaBusca, peloLance, texto(m, "ATA"), itemDoVencedor))
             return;
         const QString cgc = clientes->value(texto(m, "EMPRESA").trimmed());
         arq.cpfCnpj = FormatarCnpjCpf(cgc.trimmed().isEmpty() ? *cnpjPadrao : cgc);

@@ -1,6 +1,7 @@
 // The price-registration minutes of the 2026 layout on the family's fixture:
 // minutes, their items and participants, adhesions and quotations.
 #include "support/licitacaofamiliateste.h"
+#include "support/moduloalteradoteste.h"
 #include "generation/errogeracao.h"
 
 #include <QDir>
@@ -91,7 +92,8 @@ TEST_F(Licitacao2026Atas, MinutesAdhesionsAndQuotationsMatchTheGoldens)
 
 // An item's decision is that of the bid's latest session: the item's own, else the
 // whole bid's; an item it deserted or failed, or of a lot it failed, is in no minute;
-// with minutes per supplier, the decision's item number picks the winner.
+// with minutes per supplier, the decision's item number picks the winner, and a minute
+// whose number is not in the court's form has no supplier to test.
 TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
 {
     const QString lic40 = QStringLiteral("00000000040/2026|00000000123/2026|1");
@@ -148,11 +150,161 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
          {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
          {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
          {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")}},
+        // Bid 40's supplier rows hold no minute, one as null and one as an empty text: two minute
+        // values, so its own minute's supplier (901, through minute document 401) is tested, and it
+        // lost item 1.
+        {"fornecedoresSemAtaNulaEVazia",
+         {QStringLiteral("INSERT INTO PROLIC (DB, NUMLIC, CODIF, CONTROLE_ATA_RP) VALUES (3, 40, 901, '')"),
+          QStringLiteral("UPDATE DOCUMENTOS_RTF SET CODIF = 901, CONTROLE_ATA_RP = '00000000123/2026' WHERE ID_DOC = 401"),
+          QStringLiteral("INSERT INTO CADPRO_FINAL (DB, NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF) "
+                         "VALUES (3, 40, 1, 901, 1, '0', 40)")},
+         {QStringLiteral("DELETE FROM PROLIC WHERE NUMLIC = 40 AND CODIF = 901"),
+          QStringLiteral("UPDATE DOCUMENTOS_RTF SET CODIF = NULL, CONTROLE_ATA_RP = NULL WHERE ID_DOC = 401"),
+          QStringLiteral("DELETE FROM CADPRO_FINAL WHERE NUMLIC = 40 AND CODIF = 901")},
+         {lic42item1, lic42item2}},
+        // 901's minute keyed without its digits: no supplier is looked up for it ("00000"), so
+        // both items stay under it, item 1 that 901 lost too; 900's minute keeps its winner test.
+        {"ataMalFormadaSemFornecedor",
+         {QStringLiteral("UPDATE PROLIC SET CONTROLE_ATA_RP = '202/2026' WHERE NUMLIC = 42 AND CODIF = 901")},
+         {QStringLiteral("UPDATE PROLIC SET CONTROLE_ATA_RP = '00000000202/2026' WHERE NUMLIC = 42 AND CODIF = 901")},
+         {lic40, lic42item1, QStringLiteral("00000000042/2026|202/2026|1"), QStringLiteral("00000000042/2026|202/2026|2")}},
     };
     static const QRegularExpression linha(
         QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
     for (const Caso& c : casos)
         conferirRegistros(c.nome, c.sql, c.desfazer, QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), linha, c.registros);
+}
+
+// The older layouts' reading of the latest session's decisions, each switch against the 2026
+// value on the same rows: a deserted lot leaves its items out only where the value says so
+// (failed ones always); a decision on the whole bid decides an item only where the item takes its
+// lot's or bid's decision; the client's participations read the item's own decision and test the
+// winner by the bid item's number (item 2's decision naming item 1 keeps it under 901's minute,
+// which won item 2, where the item file puts it under 900's).
+using TLicitacao2026Alterado = TModuloAlteradoTeste<&Ano2026>;
+
+TEST_F(Licitacao2026Atas, TheOlderLayoutsReadTheSessionsDecisionsByTheirSwitches)
+{
+    const QString lic40 = QStringLiteral("00000000040/2026|00000000123/2026|1");
+    const QString lic42item1 = QStringLiteral("00000000042/2026|00000000201/2026|1");
+    const QString lic42item2 = QStringLiteral("00000000042/2026|00000000202/2026|2");
+    const QString daLicitacao = QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND ITEM IS NULL");
+    const auto clientePelosItens = [](TParametrosLicitacao& p) {
+        p.participanteAtaPeloCliente = true;
+        p.participanteAtaPelosItens = true;
+    };
+    const struct
+    {
+        const char* nome;
+        QStringList sql;
+        QStringList desfazer;
+        const char* arquivo;
+        std::function<void(TParametrosLicitacao&)> valor; // the 2026 value's start (may be empty)
+        std::function<void(TParametrosLicitacao&)> mudanca;
+        QStringList em2026;
+        QStringList mudado;
+    } casos[] = {
+        {"loteDeserto",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, NULL, '5', 'D')")},
+         {daLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         "PROC_LICIT_ATA_REG_PRECO_ITEM",
+         nullptr,
+         [](TParametrosLicitacao& p) { p.ataLoteDesertoForaDaAta = false; },
+         {lic42item1, lic42item2},
+         {QStringLiteral("00000000040/2026|00000000123/2026|1"), lic42item1, lic42item2}},
+        {"fracassoDaLicitacaoInteira",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = NULL, ACEITO = 'F' WHERE NUMLIC = 40")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = 1, ACEITO = 'S' WHERE NUMLIC = 40")},
+         "PROC_LICIT_ATA_REG_PRECO_ITEM",
+         nullptr,
+         [](TParametrosLicitacao& p) { p.ataDecisaoDoLoteOuDaLicitacao = false; },
+         {lic42item1, lic42item2},
+         {lic40, lic42item1, lic42item2}},
+        {"clienteSemDecisaoDaLicitacao",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = NULL, ACEITO = 'F' WHERE NUMLIC = 40")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEM = 1, ACEITO = 'S' WHERE NUMLIC = 40")},
+         "PARTICIP_ATA_REG_PRECO_ITEM",
+         clientePelosItens,
+         [](TParametrosLicitacao& p) { p.participanteAtaPeloProprioItem = true; },
+         {lic42item1, lic42item2},
+         {lic40, lic42item1, lic42item2}},
+        {"clienteVencedorPeloItem",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 2 WHERE NUMLIC = 42 AND ITEM = 2")},
+         "PARTICIP_ATA_REG_PRECO_ITEM",
+         clientePelosItens,
+         [](TParametrosLicitacao& p) { p.participanteAtaPeloProprioItem = true; },
+         {lic40, lic42item1, QStringLiteral("00000000042/2026|00000000201/2026|2")},
+         {lic40, lic42item1, lic42item2}},
+    };
+    static const QRegularExpression linha(
+        QStringLiteral("<ROW PLIC_Numero=\"([^\"]*)\".* PLICATA_NumAta=\"([^\"]*)\".* IPLIC_NumeroItem=\"([^\"]*)\""));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& s : c.sql)
+            executar(s);
+        for (const bool mudado : {false, true}) {
+            SCOPED_TRACE(mudado ? "mudado" : "em2026");
+            TLicitacao2026Alterado::mudanca = [&c, mudado](TAnoLayout& v) {
+                if (c.valor)
+                    c.valor(v.familias.licitacao);
+                if (mudado)
+                    c.mudanca(v.familias.licitacao);
+            };
+            fbtest::PedidoGeracao p{
+                TiposCarga::EnvioImediato, QStringLiteral("1"), QStringLiteral("03"), {QString::fromLatin1(c.arquivo)}};
+            p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+            p.particao = 3;
+            const QString nome = QString::fromLatin1(c.nome) + (mudado ? QStringLiteral("Mudado") : QString());
+            rodada.rodar<TLicitacao2026Alterado>(db.params(), p, pasta.path(), nome);
+            TLicitacao2026Alterado::mudanca = nullptr;
+            const QByteArray conteudo = ler(rodada.saida + QString::fromLatin1(c.arquivo) + QStringLiteral(".XML"));
+            QStringList registros;
+            for (const QByteArray& r : conteudo.split('>')) {
+                const QRegularExpressionMatch m = linha.match(QString::fromUtf8(r));
+                if (m.hasMatch())
+                    registros << m.captured(1) + QLatin1Char('|') + m.captured(2) + QLatin1Char('|') + m.captured(3);
+            }
+            EXPECT_EQ(registros, mudado ? c.mudado : c.em2026) << conteudo.toStdString();
+            executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC BETWEEN 40 AND 43"));
+        }
+        for (const QString& s : c.desfazer)
+            executar(s);
+    }
+}
+
+// The models without a court situation are read from the documents of the send date's bids of
+// every entity, as the layouts read them outside the run's entity filter: another entity's bid of
+// the same date adds its document's model (3) to the run's own, in both forms of the file.
+TEST_F(Licitacao2026Atas, TheModelsWithoutSituationAreThoseOfEveryEntitysBidsOfTheDate)
+{
+    executar(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, DATAE, DTENVIO_TCE) "
+                            "VALUES (44, 3, 2, '000044/26', 'DISPENSA', '2026-03-05', '2026-03-10')"));
+    executar(QStringLiteral("INSERT INTO DOCUMENTOS_RTF (DB, ID_DOC, NUMLIC, TIPO, NUMERO, CHAVE, DATADOC) "
+                            "VALUES (3, 441, 44, 3, 9, '44', '2026-03-05')"));
+    for (const bool pelosItens : {false, true}) {
+        SCOPED_TRACE(pelosItens ? "pelosItens" : "pelosVencedores");
+        TLicitacao2026Alterado::mudanca = [pelosItens](TAnoLayout& v) {
+            v.familias.licitacao.participanteAtaPeloCliente = pelosItens;
+            v.familias.licitacao.participanteAtaPelosItens = pelosItens;
+        };
+        fbtest::PedidoGeracao p{TiposCarga::EnvioImediato,
+                                QStringLiteral("1"),
+                                QStringLiteral("03"),
+                                {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")}};
+        p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
+        p.particao = 3;
+        rodada.rodar<TLicitacao2026Alterado>(db.params(), p, pasta.path(),
+                                             pelosItens ? QStringLiteral("pelosItens") : QStringLiteral("pelosVencedores"));
+        TLicitacao2026Alterado::mudanca = nullptr;
+        EXPECT_EQ(rodada.achados().filter(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000")),
+                  QStringList{QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM.00000|A|PARTICIP_ATA_REG_PRECO_ITEM|0|"
+                                             "Verifique os Modelos: 3 / 3")});
+        // The run marked its entity's bids sent (bid 15 was sent before).
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC <> 15"));
+    }
 }
 
 // A price-registration bid in phase "03" is in phase 3: its minute is sent.

@@ -563,6 +563,69 @@ TEST_F(Licitacao2026Participacao, ASupplierRegisteredTwiceTakesPartOnce)
         << lote.toStdString();
 }
 
+// A supplier's lot is one record unless a field of the record differs within it: items of
+// two product types split the lot where the participation type they give differs (the lot's
+// first item reserved to small businesses makes every item's participation "1", one record
+// with the lot's sum); items of two decisions split it where the winner or qualified mark
+// differs (a revoked and a failed item of a supplier that wins neither are one record, not
+// two identical ones).
+TEST_F(Licitacao2026Participacao, ASuppliersLotIsSplitOnlyWhereItsRecordDiffers)
+{
+    const QString inicio = QStringLiteral(R"(PLIC_Numero="00000000033/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )"
+                                          R"(PLIC_Situacao="1" CG_Identificacao="11.111.111/0001-11" )"
+                                          R"(PLICLOTE_NumeroLote="1" )");
+    const QString homologacao = QStringLiteral(R"(PLIC_DataSituacaoPLS="09/03/2026" PLIC_SituacaoPLS="5" )"
+                                               R"(PCPLICLOTE_DataProposta="03/03/2026" PCPLICLOTE_TipoValor="1" )");
+    const auto vence = [&](const char* valor, const char* tipo) -> QString {
+        return inicio + QStringLiteral(R"(PCPLICLOTE_Vencedor="S" )") + homologacao
+               + QStringLiteral(R"(PCPLICLOTE_ValorCotado="%1" PCPLICLOTE_TipoParticipacao="%2" )"
+                                R"(PCPLICLOTE_Habilitado="S" PCPLICLOTE_SaneamMicroEmpresa="S" )"
+                                R"(PCPLICLOTE_PrefereMicroEmpresa="N" PCPLICLOTE_ValorPropostaOrig="%1"/>)")
+                     .arg(QString::fromLatin1(valor), QString::fromLatin1(tipo));
+    };
+    const QString perde = inicio + QStringLiteral(R"(PCPLICLOTE_Vencedor="N" )") + homologacao
+                          + QStringLiteral(R"(PCPLICLOTE_TipoParticipacao="2" PCPLICLOTE_Habilitado="N" )"
+                                           R"(PCPLICLOTE_SaneamMicroEmpresa="S"/>)");
+    const struct
+    {
+        const char* nome;
+        QStringList mudancas;
+        QStringList registros; // 900's records of lot 1
+        QStringList desfazer;
+    } casos[] = {
+        {"tiposDeParticipacaoDiferentes",
+         {QStringLiteral("UPDATE CADPROLIC SET CADPRO = 'P31' WHERE NUMLIC = 33 AND ITEM = 2")},
+         {vence("100.00", "2"), vence("200.00", "1")},
+         {QStringLiteral("UPDATE CADPROLIC SET CADPRO = 'P30' WHERE NUMLIC = 33 AND ITEM = 2")}},
+        {"doisTiposUmaParticipacao",
+         {QStringLiteral("UPDATE CADPROLIC SET CADPRO = 'P31' WHERE NUMLIC = 33 AND ITEM = 1")},
+         {vence("300.00", "1")},
+         {QStringLiteral("UPDATE CADPROLIC SET CADPRO = 'P30' WHERE NUMLIC = 33 AND ITEM = 1")}},
+        {"decisoesQueMarcam",
+         {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 33, 1, 2, 2, 'R')")},
+         {vence("100.00", "2"), perde},
+         {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 33")}},
+        {"duasDecisoesSemMarca",
+         {QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 33, 1, 1, 1, 'R')"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, ACEITO) VALUES (3, 33, 1, 2, 2, 'F')")},
+         {perde},
+         {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 33")}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const QString& sql : c.mudancas)
+            executar(sql);
+        rodar(c.nome, {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")});
+        const QString conteudo = QString::fromUtf8(arquivo("PARTICIPACAO_PROC_LICIT_LOTE"));
+        EXPECT_EQ(registrosCom(conteudo, {inicio}).size(), c.registros.size()) << conteudo.toStdString();
+        for (const QString& r : c.registros)
+            EXPECT_EQ(registrosCom(conteudo, {r}).size(), 1) << r.toStdString() << " em " << conteudo.toStdString();
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC IN (30, 31, 32, 33)"));
+        for (const QString& sql : c.desfazer)
+            executar(sql);
+    }
+}
+
 } // namespace
 
 } // namespace teste_licitacao_itens

@@ -476,8 +476,11 @@ TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rodada,
                                 + QStringLiteral(" THEN 'S' ELSE 'N' END AS VENCEDOR"),
                             QStringLiteral("CASE WHEN PL.STATUS = 'A' AND COALESCE(S.ACEITO, 'S') = 'S' THEN 'S' ELSE 'N' END "
                                            "AS HABILITADO"),
-                            QStringLiteral("E.TIPOPRO"),
                         };
+                        // A supplier's lot is grouped by its record's own fields: items of another
+                        // product type or decision split it only where the participation type, the
+                        // winner or the qualified mark they give differs, never into two records of
+                        // one lot and supplier that differ only by their share of the lot's sums.
                         const QStringList somas = {
                             QStringLiteral("F.PERCF AS PERCENTUAL"),
                             QStringLiteral("F.PERCF AS PERCENTUAL_ORIGINAL"),

@@ -227,6 +227,16 @@ struct TParametrosLicitacao
     // PROC_LICIT_LOTE_ITEM_HOMOLOG numbers an item by its number within its lot
     // (CADPROLIC.ITEM_AG); off, by the bid's item number (CADPROLIC.ITEM).
     bool homologacaoItemDoLote = false;
+    // An item whose lot the bid's latest session deserted ("D") is in no minute, as one whose lot it
+    // failed ("F"); off, only a failed lot leaves its items out.
+    bool ataLoteDesertoForaDaAta = true;
+    // A minute item's decision in the latest session is its own, else its lot's or the whole bid's;
+    // off, its own only (a decision on the lot or the bid alone decides none of its items).
+    bool ataDecisaoDoLoteOuDaLicitacao = true;
+    // PARTICIP_ATA_REG_PRECO_ITEM, with the item file's records (`participanteAtaPelosItens`), reads
+    // only the item's own decision and tests the minute's winner by the bid item's number; off, the
+    // item file's decision and its decision's item number.
+    bool participanteAtaPeloProprioItem = false;
     // PROC_LICIT_LOTE counts a lot without item rows as one item (PLICLOTE_QuantidadeItem
     // "1.00", one joined row with no item); off, as none ("0.00").
     bool loteSemItensContaUm = false;
@@ -293,6 +303,9 @@ struct TParametrosLicitacao
         v("ataItemPeloLance", &TParametrosLicitacao::ataItemPeloLance);
         v("ataVencedorSoComVariasAtas", &TParametrosLicitacao::ataVencedorSoComVariasAtas);
         v("ataItemSemCadastroProduto", &TParametrosLicitacao::ataItemSemCadastroProduto);
+        v("ataLoteDesertoForaDaAta", &TParametrosLicitacao::ataLoteDesertoForaDaAta);
+        v("ataDecisaoDoLoteOuDaLicitacao", &TParametrosLicitacao::ataDecisaoDoLoteOuDaLicitacao);
+        v("participanteAtaPeloProprioItem", &TParametrosLicitacao::participanteAtaPeloProprioItem);
         v("loteSemItensContaUm", &TParametrosLicitacao::loteSemItensContaUm);
         v("homologacaoItemDoLote", &TParametrosLicitacao::homologacaoItemDoLote);
         v("membrosComissaoPelaChaveSubstituta", &TParametrosLicitacao::membrosComissaoPelaChaveSubstituta);

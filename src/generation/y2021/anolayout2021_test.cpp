@@ -90,6 +90,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.licitacao.dotacaoVerificaSoAFicha",
         "familias.licitacao.layoutItemSituacao",
         "familias.licitacao.ataDosFornecedores",
+        // a minute item's decision its own only
+        "familias.licitacao.ataDecisaoDoLoteOuDaLicitacao",
         "familias.licitacao.validadeRegistroDoisDigitos",
         "familias.licitacao.validadeRegistroPeloPrazo",
         // the lot files without the public-call rule; the item situations' item -1 no item's

@@ -79,6 +79,8 @@ const TAnoLayout& Ano2021()
         f.licitacao.layoutItemSituacao = LayoutItemProcLicitSituacao().mid(0, 8);
         // A minute's number is the bid's own or that of its supplier-bound minute document, never a supplier row's.
         f.licitacao.ataDosFornecedores = false;
+        // A minute item's decision in the latest session is its own only, not its lot's or the bid's.
+        f.licitacao.ataDecisaoDoLoteOuDaLicitacao = false;
         // A committee's members are sent only under an ordinance dated in the exercise.
         f.licitacao.membroComissaoSoPortariaDoExercicio = true;
         // PARTICIPACAO_PROC_LICIT_ITEM sends every proposal under the bid's own date and situation 1, a

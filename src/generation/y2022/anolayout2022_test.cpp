@@ -122,6 +122,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.licitacao.ataNumeroComoLido",
         // the minute items' winner test whatever the number of minutes
         "familias.licitacao.ataVencedorSoComVariasAtas",
+        // only a failed lot leaves its items out of the minutes; the client's participations read as the items
+        "familias.licitacao.ataLoteDesertoForaDaAta", "familias.licitacao.participanteAtaPeloProprioItem",
         // the participants' certificates without their PDF
         "familias.licitacao.certidaoParticipanteSemArquivo",
         // the item participation's initial-proposal value from the supplier's initial proposal

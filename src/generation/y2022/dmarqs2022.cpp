@@ -121,6 +121,10 @@ const TAnoLayout& Ano2022()
         // The minute items' winner test whatever the number of minutes of the bid's supplier rows: an
         // item the minute's supplier lost stays out of its minute (2023: only with several minutes).
         f.licitacao.ataVencedorSoComVariasAtas = false;
+        // Only a lot the latest session failed leaves its items out of the minutes (2023: deserted too).
+        f.licitacao.ataLoteDesertoForaDaAta = false;
+        // The client's minute participations read the session as the item file (2023: the item's own decision).
+        f.licitacao.participanteAtaPeloProprioItem = false;
         // ITEM_PROC_LICIT_SITUACAO: only the deserted and failed items of the last session (no accepted ones).
         f.licitacao.itemSituacaoComAceitos = false;
         // ITEM_PROC_LICIT has no finding for a file without records (no .00003).

@@ -144,6 +144,8 @@ const anoteste::TAnoDoTeste Linha2024 = {
         // the minutes' participant in every item the item file selects
         "familias.licitacao.documentosObrigatorios", "familias.licitacao.tamanhoMinimoObjetoPlanejamento",
         "familias.licitacao.participanteAtaPeloCliente", "familias.licitacao.participanteAtaPelosItens",
+        // ...each by the item's own decision, its winner tested by the bid item's number
+        "familias.licitacao.participanteAtaPeloProprioItem",
         "familias.licitacao.anexosPeloAnoDaRodada",
         // the item situations' decision under the item -1 on the whole bid or its lot
         "familias.licitacao.itemSituacaoMenosUmSemItem",

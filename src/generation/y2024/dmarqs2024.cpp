@@ -50,6 +50,8 @@ const TAnoLayout& Ano2024()
         f.licitacao.participanteAtaPeloCliente = true;
         // ...in every item its minutes register, as the item file selects them (2025: the items' winners).
         f.licitacao.participanteAtaPelosItens = true;
+        // ...each by the item's own decision in the latest session, its winner tested by the bid item's number.
+        f.licitacao.participanteAtaPeloProprioItem = true;
         // A bidding plan's object of ten characters or fewer is reported.
         f.licitacao.tamanhoMinimoObjetoPlanejamento = 11;
         // ITEM_PROC_LICIT_SITUACAO: a decision stored under the item -1 is one on the whole bid or its lot.
