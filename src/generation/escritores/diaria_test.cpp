@@ -116,6 +116,21 @@ TEST_F(Diaria2026, APerDiemCountsInTheMonthOfItsPayment)
     EXPECT_EQ(rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML")).count("<ROW "), 0);
 }
 
+// Two reversals of 61/2026 alike in date, amount and reason are two liquidations: each is
+// sent, 600.00 reversed in all (one record would lose 300.00 of it).
+TEST_F(Diaria2026, TwoEqualReversalsOfOneDayAreEachSent)
+{
+    executar(QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, IDSOLIC, PRODU) VALUES "
+                            "(3, 2, 3, 1, '2026-05-20', -300.00, 2, 'ESTORNO - VIAGEM CANCELADA')"));
+    rodar("estornos", "05");
+    const QByteArray linha
+        = "<ROW SOLIC_NumProcesso=\"00000000061/2026\" DIAR_IdentificBeneficiado=\"123.456.789-09\" "
+          "AEDIAR_Data=\"20/05/2026\" AEDIAR_Valor=\"300.00\" AEDIAR_Motivo=\"ESTORNO - VIAGEM CANCELADA\"/>";
+    const QByteArray xml = rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"));
+    EXPECT_EQ(xml.count("<ROW "), 2) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(linha + linha))) << xml.toStdString();
+}
+
 // The demo's April per diem of a teacher, with its trips.
 using DiariaDemo = familiabase::Demo2026;
 
