@@ -116,6 +116,45 @@ TEST_F(Diaria2026, APerDiemCountsInTheMonthOfItsPayment)
     EXPECT_EQ(rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML")).count("<ROW "), 0);
 }
 
+// Two reversals of 61/2026 alike in date, amount and reason are two liquidations: each is
+// sent, 600.00 reversed in all (one record would lose 300.00 of it).
+TEST_F(Diaria2026, TwoEqualReversalsOfOneDayAreEachSent)
+{
+    executar(QStringLiteral("INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, IDSOLIC, PRODU) VALUES "
+                            "(3, 2, 3, 1, '2026-05-20', -300.00, 2, 'ESTORNO - VIAGEM CANCELADA')"));
+    rodar("estornos", "05");
+    const QByteArray linha
+        = "<ROW SOLIC_NumProcesso=\"00000000061/2026\" DIAR_IdentificBeneficiado=\"123.456.789-09\" "
+          "AEDIAR_Data=\"20/05/2026\" AEDIAR_Valor=\"300.00\" AEDIAR_Motivo=\"ESTORNO - VIAGEM CANCELADA\"/>";
+    const QByteArray xml = rodada.arquivo(QStringLiteral("ANULACAO_ESTORNO_DIARIA.XML"));
+    EXPECT_EQ(xml.count("<ROW "), 2) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(linha + linha))) << xml.toStdString();
+}
+
+// A second request of servant 888 on 66/2026 like the first in every field sent (trip, purpose,
+// one per diem of 100.00), liquidated the same day: two per diems, 200.00 paid, two records.
+TEST_F(Diaria2026, TwoRequestsAlikeOnOneCommitmentAreEachSent)
+{
+    executarCada(QStringLiteral(
+        "INSERT INTO ADIANT_SOLICITACAO (DB, IDSOLIC, MATRICULAFOLHA, CARGOCODFOLHA, FINALIDADE) "
+        "VALUES (3, 9, '888', NULL, 'VISITA TÉCNICA');"
+        "INSERT INTO ADIANT_SOLIC_VIAGEM (DB, IDSOLIC, ORIGEM, DESTINO, DTSAIDA, HRSAIDA, DTCHEGADA, HRCHEGADA) "
+        "VALUES (3, 9, 'CHAPADA DOS GUIMARÃES', 'CUIABÁ', '2026-05-18', '07:00', '2026-05-19', '18:00');"
+        "INSERT INTO ADIANT_SOLIC_DESPESA (DB, IDSOLIC, TIPOSOLIC, QUANT, VLRLIBER, IDDIAVLR) "
+        "VALUES (3, 9, NULL, 1, 100.00, NULL);"
+        "INSERT INTO VIEWLIQ (DB, PKEMP, NUMSUB, DATAE, VADEM, IDSOLIC) VALUES (3, 7, 2, '2026-05-21', 100.00, 9)"));
+    rodar("pedidos", "05");
+    const QByteArray linha
+        = "<ROW SOLIC_NumProcesso=\"00000000066/2026\" DIAR_IdentificBeneficiado=\"0000000888\" DIAR_IdentificTipo=\"1\" "
+          "DIAR_CidadeOrigem=\"CHAPADA DOS GUIMARÃES\" DIAR_DataSaida=\"18/05/2026\" DIAR_Destino=\"CUIABÁ\" "
+          "DIAR_DataRetorno=\"19/05/2026\" DIAR_DataLiquidacao=\"21/05/2026\" DIAR_Objetivo=\"VISITA TÉCNICA\" "
+          "DIAR_QtdeDiaria=\"1.0\" DIAR_Valor=\"100.00\" CFPESSD_NaturezaDiaria=\"00\" "
+          "CFPESSD_DataDocumentoDiaria=\"00/00/0000\" ORG_Codigo=\"02\" UNOR_Codigo=\"001\" EMP_Numero=\"000066/2026\"/>";
+    const QByteArray xml = rodada.arquivo(QStringLiteral("DIARIA.XML"));
+    EXPECT_EQ(xml.count("SOLIC_NumProcesso=\"00000000066/2026\""), 2) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QByteArray(linha + linha))) << xml.toStdString();
+}
+
 // The demo's April per diem of a teacher, with its trips.
 using DiariaDemo = familiabase::Demo2026;
 
