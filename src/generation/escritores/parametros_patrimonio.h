@@ -29,6 +29,10 @@ struct TParametrosPatrimonio
     // RELACAO_BENS_PATRIMONIAIS: an asset of origin 'O' without class account is
     // acquisition type 9, as one of another account; off, type 1.
     bool outrosSemContaTipoNove = false;
+    // RELACAO_BENS_MOVIMENTACAO sends its records kind by kind (write-offs, depreciations,
+    // revaluations, reductions), movable before immovable within a kind, then by entity and
+    // asset; off, asset by asset.
+    bool movimentacaoNaOrdemDosGrupos = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -40,6 +44,7 @@ struct TParametrosPatrimonio
         v("movimentacaoComConta1232106", &TParametrosPatrimonio::movimentacaoComConta1232106);
         v("contaClasseDoNivelSeis", &TParametrosPatrimonio::contaClasseDoNivelSeis);
         v("outrosSemContaTipoNove", &TParametrosPatrimonio::outrosSemContaTipoNove);
+        v("movimentacaoNaOrdemDosGrupos", &TParametrosPatrimonio::movimentacaoNaOrdemDosGrupos);
     }
 
     bool operator==(const TParametrosPatrimonio&) const = default;

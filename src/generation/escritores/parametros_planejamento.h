@@ -29,6 +29,9 @@ struct TParametrosLdo
     // write, is no row of their query and takes no record number from the rows
     // after it (their law findings); off, the exclusions are read and passed over.
     bool alteracoesSemExclusoes = false;
+    // The monthly load reads the actions in the order of their project/activity, then of their
+    // law; off, of their law first.
+    bool acoesMensaisPeloProjetoAtividade = false;
 
     // The fields, each once (framework/camposparametros.h: a member missing here does not compile).
     template <class V>
@@ -39,6 +42,7 @@ struct TParametrosLdo
         v("janeiroComoNovo", &TParametrosLdo::janeiroComoNovo);
         v("valoresNaCargaMensal", &TParametrosLdo::valoresNaCargaMensal);
         v("alteracoesSemExclusoes", &TParametrosLdo::alteracoesSemExclusoes);
+        v("acoesMensaisPeloProjetoAtividade", &TParametrosLdo::acoesMensaisPeloProjetoAtividade);
     }
 
     bool operator==(const TParametrosLdo&) const = default;

@@ -281,10 +281,12 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rodada, c
     e.campos = LayoutRelacaoBensMovimentacao();
     const bool pelaDataDoMovimento = parametros.movimentacaoPelaDataDoMovimento;
     const bool com1232106 = parametros.movimentacaoComConta1232106;
+    // Kind by kind, movable before immovable, or asset by asset.
+    const QString ordem = parametros.movimentacaoNaOrdemDosGrupos ? QStringLiteral("4, 3, 1, 2") : QStringLiteral("2, 3, 4");
     definirConsulta(
         e,
-        [pelaDataDoMovimento, com1232106](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
-                                          QVariantList& p) -> QString {
+        [pelaDataDoMovimento, com1232106, ordem](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                 TServicosEscrita& m, QVariantList& p) -> QString {
             const auto [inicio, fim] = DiasDoMesDaRodada(rod);
             m.Arquivo().datIni = inicio.toString(QStringLiteral("dd.MM.yyyy"));
             m.Arquivo().datFim = fim.toString(QStringLiteral("dd.MM.yyyy"));
@@ -308,7 +310,8 @@ TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rodada, c
                          .arg(pelaDataDoMovimento ? QStringLiteral("DATA_MOV") : QStringLiteral("DT_CONTABIL"))
                    + rod.FiltraDB(QStringLiteral("B"))
                    + QStringLiteral(") X WHERE X.RBP_TIPOBEMPATRIMONIAL IS NOT NULL AND X.RBM_TIPOMOVIMENTACAO IS NOT NULL "
-                                    "GROUP BY 1, 2, 3, 4 ORDER BY 2, 3, 4");
+                                    "GROUP BY 1, 2, 3, 4 ORDER BY ")
+                   + ordem;
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();

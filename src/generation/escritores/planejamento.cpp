@@ -379,6 +379,8 @@ struct TLeituraAcoes
     QString tipos;
     // The zero test applies (the LDO's year has neither value nor goal: left out).
     bool testeZero = false;
+    // With a date, the actions in the order of their project/activity first.
+    bool peloProjetoAtividade = false;
     // The LDO year's value and goal of each action take the alterations in force on `ate`.
     bool comAlteracoes = false;
 };
@@ -436,8 +438,9 @@ QList<AcaoPlano> AcoesDoPlano(TServicosEscrita& m, const TLeituraAcoes& leitura)
                + m.Rodada().FiltraDB(QStringLiteral("X")) + QLatin1Char(')');
         p << ate;
     }
-    sql += m.Rodada().FiltraDB(QStringLiteral("A"))
-           + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 9");
+    sql += m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY ")
+           + (ate.isValid() && leitura.peloProjetoAtividade ? QStringLiteral("9, 1, 2, 3, 4, 5, 6, 7")
+                                                            : QStringLiteral("1, 2, 3, 4, 5, 6, 7, 9"));
     const TResultadoConsulta r = m.Base().Consultar(sql, p);
 
     m.Progresso().ProgParcialIniciar(int(r.linhas.size()) + 1);
@@ -531,6 +534,7 @@ TDescricaoArquivo DescricaoLdoCadastroPpa(const TParametrosLdo& parametros)
         else
             leitura.tipos = QStringLiteral("'IN', 'AL'");
         leitura.testeZero = !valoresZero && (planejamento || parametros.testeZeroEmTodaCarga);
+        leitura.peloProjetoAtividade = parametros.acoesMensaisPeloProjetoAtividade;
         // The values sent: those of the planning load, and of the monthly one where
         // the year says so (then with the alterations in force).
         const bool comValores = (planejamento || parametros.valoresNaCargaMensal) && !valoresZero;

@@ -163,6 +163,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         // objectives' reports under their court names with the empty-name warning
         "familias.anexosLdo.fonteRenuncia",
         "familias.ldo.valoresNaCargaMensal",
+        // the month's guidelines actions in the order of their project/activity
+        "familias.ldo.acoesMensaisPeloProjetoAtividade",
         "familias.planoEstrategico.colunaMetaAcompanhamento",
         "familias.planoEstrategico.avisoMetaAcompanhamentoZero",
         "familias.planoEstrategico.indicadorAcompanhamentoDoExercicio",

@@ -156,6 +156,8 @@ const TAnoLayout& Ano2020()
         // Plan, strategic plan and guidelines (planejamento, planoestrategico, anexosldo).
         // The monthly LDO sends the LDO year's values of its actions, with the alterations in force.
         f.ldo.valoresNaCargaMensal = true;
+        // ...its actions in the order of their project/activity.
+        f.ldo.acoesMensaisPeloProjetoAtividade = true;
         // The waivers and their compensations come from the packet LDORENUNCIA.XML of the run's folder.
         f.anexosLdo.fonteRenuncia = TFonteRenunciaLdo::PacoteDaPasta;
         // December's goals reached are the plan's third-year quantities (2020 is the plan's third year),

@@ -157,6 +157,38 @@ TEST(Patrimonio2020, MarchSendsItsAcquisitionsAndTheMovementsDatedInIt)
     EXPECT_EQ(familiasteste::junto(r.rodada.achados()).toStdString(), "");
 }
 
+// The movements go kind by kind, movable before immovable within a kind, as the layout writes its
+// groups one after another: March's write-off of the shed (kind 1, immovable), the licence's
+// depreciation (kind 2) and then the tractor's revaluation of 15.00 dated in March (kind 3,
+// movable), though the tractor's code comes first.
+TEST(Patrimonio2020, TheMovementsGoKindByKind)
+{
+    const QStringList reavaliacao
+        = {QStringLiteral("INSERT INTO PT_MOVBEM (DB, FK_PT_CADPAT, CODIGO_PAT_MOV, CODIGO_MOV, DATA_MOV, DT_CONTABIL, "
+                          "TIPO_MOV, VALOR_MOV, DEPRECIACAO_MOV, CODIGO_CPL_MOV) VALUES (3, 1, 1, 4, '2020-03-25', "
+                          "'2020-03-25', 'R', '15.00', 'N', '12311020101')")};
+    const auto linha = [](const char* codigo, const char* classe, const char* tipo, const char* valor) {
+        return std::string("<ROW RBP_Codigo=\"") + codigo + "\" RBP_TipoBemPatrimonial=\"" + classe
+               + "\" RBM_MesCompetencia=\"03\" RBM_TipoMovimentacao=\"" + tipo + "\" RBM_Valor=\"" + valor + "\"/>";
+    };
+    const std::string galpao = linha("00000000000000120012", "2", "1", "60.00");
+    const std::string licenca = linha("00000000000000000077", "2", "2", "20.00");
+    const std::string trator = linha("00000000000000010001", "1", "3", "15.00");
+    const auto linhas = [&reavaliacao](bool naOrdemDosGrupos) {
+        TDmArqs2020Alterado::mudanca
+            = [naOrdemDosGrupos](TAnoLayout& v) { v.familias.patrimonio.movimentacaoNaOrdemDosGrupos = naOrdemDosGrupos; };
+        Rodada2020 r(BensMarco, reavaliacao);
+        rodar<TDmArqs2020Alterado>(r, BensMarco, "marco");
+        TDmArqs2020Alterado::mudanca = nullptr;
+        EXPECT_TRUE(r.rodada.resultado) << r.erro.toStdString();
+        const QByteArray xml = r.rodada.arquivo(Movimentacao + QStringLiteral(".XML"));
+        return xml.mid(xml.indexOf("<ROWDATA>")).toStdString();
+    };
+    EXPECT_EQ(linhas(true), "<ROWDATA>" + galpao + licenca + trator + "</ROWDATA></DATAPACKET>");
+    // The newer layouts' order, by the asset.
+    EXPECT_EQ(linhas(false), "<ROWDATA>" + trator + galpao + licenca + "</ROWDATA></DATAPACKET>");
+}
+
 // The write-off of an asset of account 1232106 is an immovable asset's movement in this layout;
 // the newer layouts' exclusion of that account loses it.
 TEST(Patrimonio2020, TheMovementsOfTheAccounts1232106AreSent)

@@ -189,6 +189,35 @@ TEST(Plano2020, TheGuidelinesOfARunForEveryEntityHaveEveryEntitysActions)
     EXPECT_TRUE(ldo.contains("PRAT_Numero=\"02002\" LDO_ValorMetaFinanceira=\"30.00\"")) << ldo.toStdString();
 }
 
+// April's guidelines take the actions included by laws in force (1110 of 15/03 on project 1004,
+// and 1090 of 01/02 on project 2003) in the order of their project/activity: 1004 before 2003,
+// though 2003's law was registered first (the newer years' order, by the law, sends 2003 first).
+TEST(Plano2020, TheMonthsGuidelinesActionsGoInTheOrderOfTheirProject)
+{
+    const QStringList leiAnterior
+        = {QStringLiteral("INSERT INTO PPA_CADASTRO (DB, MODULO, TIPO_LANC, CODLEI, LEI, DTLEI, DTINIALT) "
+                          "VALUES (3, 'PPA', 'IN', 20, '1090', '2020-01-30', '2020-02-01')"),
+           QStringLiteral("INSERT INTO PPA_ACOES (DB, CODACAO, EMPRESA, FUNCAO, SUBFUNCAO, PROJATIV, TIPO_LANC, "
+                          "CODPROG, CODLEI, ANO1, ANO2, ANO3, ANO4, META1, META2, META3, META4, ORGAO, CATEGORIA) "
+                          "VALUES (3, 6, 1, '12', '361', '2003', 'IN', 2, 20, 0, 0, 40, 0, 0, 0, 4, 0, '02', '3')")};
+    const std::string acao1004 = "<ROW PRG_Codigo=\"0001\" FN_Codigo=\"04\" SFN_Codigo=\"122\" PRAT_Numero=\"01004\" "
+                                 "LDO_ValorMetaFinanceira=\"99.00\" LDO_ValorMetaFisica=\"9.00\" "
+                                 "LEI_Numero=\"00980/2019\"/>";
+    const std::string acao2003 = "<ROW PRG_Codigo=\"0002\" FN_Codigo=\"12\" SFN_Codigo=\"361\" PRAT_Numero=\"02003\" "
+                                 "LDO_ValorMetaFinanceira=\"40.00\" LDO_ValorMetaFisica=\"4.00\" "
+                                 "LEI_Numero=\"00980/2019\"/>";
+    const auto linhas = [&leiAnterior](bool peloProjeto) {
+        Rodada r(leiAnterior);
+        r.rodar(TiposCarga::CargaMensal, "04", {QStringLiteral("LDO")}, {},
+                [peloProjeto](TAnoLayout& v) { v.familias.ldo.acoesMensaisPeloProjetoAtividade = peloProjeto; });
+        EXPECT_TRUE(r.rodada.resultado);
+        const QByteArray ldo = r.rodada.arquivo(QStringLiteral("LDO.XML"));
+        return ldo.mid(ldo.indexOf("<ROWDATA>")).toStdString();
+    };
+    EXPECT_EQ(linhas(true), "<ROWDATA>" + acao1004 + acao2003 + "</ROWDATA></DATAPACKET>");
+    EXPECT_EQ(linhas(false), "<ROWDATA>" + acao2003 + acao1004 + "</ROWDATA></DATAPACKET>");
+}
+
 // February's initiatives: the actions of the month's law 1130 in the programme it included.
 TEST(Plano2020, FebruaryWritesTheInitiativesOfTheIncludedProgramme)
 {

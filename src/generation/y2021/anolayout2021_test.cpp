@@ -133,6 +133,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.ldo.alteracoesSemExclusoes",
         // assets: the class account is the level-6 account as the chart names it; 'O' without one is type 9
         "familias.patrimonio.contaClasseDoNivelSeis", "familias.patrimonio.outrosSemContaTipoNove",
+        // the movements kind by kind
+        "familias.patrimonio.movimentacaoNaOrdemDosGrupos",
         // registry, contracts, advances and per diems: the company's type and the e-mail required,
         // a partner already sent left out without a word, per diems of element 14 or 36/46
         "familias.cadastro.exigeTipoEmpresa", "familias.cadastro.exigeEmail", "familias.cadastro.achadoSocioJaEnviado",

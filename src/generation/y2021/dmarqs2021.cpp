@@ -180,6 +180,8 @@ const TAnoLayout& Ano2021()
         // names in the court chart, and an asset of origin 'O' without one is acquisition type 9.
         f.patrimonio.contaClasseDoNivelSeis = true;
         f.patrimonio.outrosSemContaTipoNove = true;
+        // The movements kind by kind, movable before immovable, as the layout's groups follow one another.
+        f.patrimonio.movimentacaoNaOrdemDosGrupos = true;
 
         // Registry, contracts, advances and per diems.
         // A company's type is required again (CADASTRO_GERAL.00005 "Tipo de Empresa"); the mobile of a
