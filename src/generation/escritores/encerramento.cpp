@@ -215,6 +215,9 @@ QString sqlDespesas(const TContextoRodada& rod, const TContextoArquivo& arq, TSe
 // The columns the agreement and its instalments share: the debtor, the law and the periods.
 const QString ColunasParcelamento
     = QStringLiteral("P.EMPRESA, P.EXERCICIO, P.UG_CODIGO, L.LEI_NUMERO, L.LEI_ANO, P.RP_PERIODOINICIAL, P.RP_PERIODOFINAL");
+// The agreements with their law, the FROM both queries start with.
+const QString ParcelamentosComLei
+    = QStringLiteral(" FROM ZOVEV_RPPS_RN_PARC P INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI");
 
 QString sqlParcelamentos(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
 {
@@ -222,9 +225,9 @@ QString sqlParcelamentos(const TContextoRodada& rod, const TContextoArquivo& arq
     return QStringLiteral("SELECT ") + ColunasParcelamento
            + QStringLiteral(", P.RP_VALORPRINCIPAL, P.RP_VALORMULTAJUROS, P.RP_VALORTOTALPARCELADO, P.RP_QTDEPARCELAS, "
                             "P.PK_ZOVEV_RPPS_RN_PARC, P.RP_NOMEARQPDFTERMO, P.RP_NOMEARQPDFDEMONSTRATIVO, "
-                            "P.ID_FX_ARQUIVO_TERMO, P.ID_FX_ARQUIVO_DEMONSTRATIVO FROM ZOVEV_RPPS_RN_PARC P "
-                            "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI WHERE P.EXERCICIO = ?")
-           + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC");
+                            "P.ID_FX_ARQUIVO_TERMO, P.ID_FX_ARQUIVO_DEMONSTRATIVO")
+           + ParcelamentosComLei + QStringLiteral(" WHERE P.EXERCICIO = ?") + rod.FiltraDB(QStringLiteral("P"))
+           + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC");
 }
 
 QString sqlMovimentos(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
@@ -233,9 +236,9 @@ QString sqlMovimentos(const TContextoRodada& rod, const TContextoArquivo& arq, T
     return QStringLiteral("SELECT ") + ColunasParcelamento
            + QStringLiteral(", M.RPM_NUMEROPARCELA, M.RPM_DATAPAGAMENTO, M.RPM_VALORDEVIDOPARCELA, "
                             "M.RPM_VALORPAGOPARCELA, M.RPM_VALORMULTAJUROSDEVIDOS, M.RPM_VALORMULTAJUROSPAGOS, "
-                            "M.PK_ZOVEV_RPPS_RN_PARC_MOV FROM ZOVEV_RPPS_RN_PARC P "
-                            "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI "
-                            "INNER JOIN ZOVEV_RPPS_RN_PARC_MOV M ON M.FK_ZOVEV_RPPS_RN_PARC = P.PK_ZOVEV_RPPS_RN_PARC "
+                            "M.PK_ZOVEV_RPPS_RN_PARC_MOV")
+           + ParcelamentosComLei
+           + QStringLiteral(" INNER JOIN ZOVEV_RPPS_RN_PARC_MOV M ON M.FK_ZOVEV_RPPS_RN_PARC = P.PK_ZOVEV_RPPS_RN_PARC "
                             "WHERE P.EXERCICIO = ?")
            + rod.FiltraDB(QStringLiteral("M"))
            + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV");
