@@ -195,6 +195,15 @@ TMontagemConsultaComLeitura comDataNoMes(const QString& coluna, int (*mes)(const
                          QVariantList& p) -> QString { return QStringLiteral(" AND ") + noMes(coluna, mes(rod), rod, p); };
 }
 
+// The PDF a bond's custodian or document exports: none in a year whose bond files only
+// name their PDF (titulosSemAnexo).
+std::optional<TDocumentoPdf> documentoDoTitulo(const TParametrosPrevidencia& par, const TDocumentoPdf& documento)
+{
+    if (par.titulosSemAnexo)
+        return std::nullopt;
+    return documento;
+}
+
 // The document files' month as a number.
 int mesDocumentosNumero(const TContextoRodada& rod)
 {
@@ -389,12 +398,9 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSCUST_DataInicio", D(texto(m, "DATAINICIO")));
              Definir(saida, r, "TPUBSCUST_NomeArqPDF", texto(m, "NOMEARQ"));
          },
-         // a year whose custodians only name their PDF exports none
-         par.titulosSemAnexo
-             ? std::nullopt
-             : std::optional<TDocumentoPdf>(TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
-                                                          QStringLiteral("API. Não retornou o pdf do titulo n.º "),
-                                                          QStringLiteral(" Titulo n.º "), 26})});
+         documentoDoTitulo(par,
+                           {QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
+                            QStringLiteral("API. Não retornou o pdf do titulo n.º "), QStringLiteral(" Titulo n.º "), 26})});
 }
 
 TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
@@ -523,10 +529,7 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSDOC_Data", D(texto(m, "DATADOC")));
              Definir(saida, r, "TPUBSDOC_NomeArqPDF", texto(m, "NOMEARQ"));
          },
-         // a year whose bond documents only name their PDF exports none
-         par.titulosSemAnexo ? std::nullopt
-                             : std::optional<TDocumentoPdf>(TDocumentoPdf{
-                                 QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
+         documentoDoTitulo(par, {QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
                                  QStringLiteral("API. Não retornou o pdf do doc n.º "), QStringLiteral(" Doc n.º "), 25})});
 }
 
