@@ -682,17 +682,17 @@ QString fichaDoEmpenho(const TContextoRodada& rod, bool porChaveNatural = false)
                           QStringLiteral("E"), QStringLiteral("D"));
 }
 
-// A part of liquidations (VIEWLIQ A of the commitment E on its budget line D, in `de`): the
-// line's entity, the liquidation's day, the commitment's number and year, by the
-// liquidation's date.
-TParteMovimento parteDasLiquidacoes(int tipo, const QString& divida, const QString& parcela, const QString& valor,
-                                    const QString& vencimento, const QString& orgao, const QString& unidade,
-                                    const QString& de, const QString& condicao)
+// A part over the commitments E on their budget line D (in `de`, with the entries A): the
+// line's entity, the day and month of the entry's `data` column, the commitment's number
+// and year; `soma` groups the part by its columns.
+TParteMovimento parteDoEmpenho(int tipo, const QString& divida, const QString& data, const QString& parcela,
+                               const QString& valor, const QString& vencimento, const QString& orgao, const QString& unidade,
+                               const QString& de, const QString& condicao, bool soma)
 {
     return {tipo,
             QStringLiteral("D.EMPRESA"),
             divida,
-            QStringLiteral("CAST(A.DATAE AS DATE)"),
+            QStringLiteral("CAST(%1 AS DATE)").arg(data),
             parcela,
             valor,
             vencimento,
@@ -702,31 +702,26 @@ TParteMovimento parteDasLiquidacoes(int tipo, const QString& divida, const QStri
             QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
             de,
             condicao,
-            QStringLiteral("A.DATAE"),
-            false};
+            data,
+            soma};
 }
 
-// A part of payments of instalments (A by its day A.DTLAN, of the liquidation L of the
-// commitment E on its budget line D, in `de`), summed: the line's entity, organ and unit, the
-// liquidation's due date, the commitment's number and year.
+// A part of liquidations (VIEWLIQ A), by the liquidation's date.
+TParteMovimento parteDasLiquidacoes(int tipo, const QString& divida, const QString& parcela, const QString& valor,
+                                    const QString& vencimento, const QString& orgao, const QString& unidade,
+                                    const QString& de, const QString& condicao)
+{
+    return parteDoEmpenho(tipo, divida, QStringLiteral("A.DATAE"), parcela, valor, vencimento, orgao, unidade, de, condicao,
+                          false);
+}
+
+// A part of payments of instalments (A by its day A.DTLAN, of the liquidation L), summed:
+// the line's organ and unit, the liquidation's due date.
 TParteMovimento parteDosPagamentos(int tipo, const QString& divida, const QString& parcela, const QString& valor,
                                    const QString& de, const QString& condicao)
 {
-    return {tipo,
-            QStringLiteral("D.EMPRESA"),
-            divida,
-            QStringLiteral("CAST(A.DTLAN AS DATE)"),
-            parcela,
-            valor,
-            QStringLiteral("L.VENCI"),
-            QStringLiteral("D.ORGAO"),
-            QStringLiteral("D.UNIDADE"),
-            QStringLiteral("E.NEMPG"),
-            QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
-            de,
-            condicao,
-            QStringLiteral("A.DTLAN"),
-            true};
+    return parteDoEmpenho(tipo, divida, QStringLiteral("A.DTLAN"), parcela, valor, QStringLiteral("L.VENCI"),
+                          QStringLiteral("D.ORGAO"), QStringLiteral("D.UNIDADE"), de, condicao, true);
 }
 
 // The court-module movements: liquidations and payment apportionments of the
