@@ -84,14 +84,7 @@ int ano(const TServicosEscrita& m)
 
 qint64 entidade(const TServicosEscrita& m)
 {
-    const QString e = m.Rodada().entidadeTexto.trimmed();
-    if (e.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 n = e.toLongLong(&ok);
-    if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Rodada().entidadeTexto));
-    return n;
+    return EntidadeDaRodada(m.Rodada());
 }
 
 QVariant inteiro(const TServicosEscrita& m, const char* coluna)
