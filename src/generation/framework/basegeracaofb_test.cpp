@@ -60,6 +60,16 @@ protected:
         return tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE PROCLIC = ?"), {proclic}).toStringOrEmpty();
     }
 
+    // A bid of the send date whose change fails (the test trigger on PROCLIC 'FALHA').
+    void inserirLicitacaoQueFalha(const char* enviotce)
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE, ENVIOTCE) "
+                                  "VALUES (7, 3, 1, 'FALHA', '2026-03-10', ?)"),
+                   {enviotce ? fb::Value(enviotce) : fb::Value()});
+        tr.commit();
+    }
+
     bool gatilhosAtivos()
     {
         fb::Transaction tr(*att);
@@ -105,13 +115,7 @@ TEST_F(SentMarkingFbTest, AllEntitiesMarkEveryEntitysBidsOfTheSendDate)
 
 TEST_F(SentMarkingFbTest, AFailedUpdateChangesNoBidAndLeavesTheTriggersOn)
 {
-    {
-        // a bid of the send date whose change fails
-        fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
-                                  "VALUES (7, 3, 1, 'FALHA', '2026-03-10')"));
-        tr.commit();
-    }
+    inserirLicitacaoQueFalha(nullptr);
     TBaseGeracaoFb base(*att);
     try {
         MarcarLicitacoesEnviadas(base, QStringLiteral("1"), QStringLiteral("10.03.2026"),
@@ -128,13 +132,8 @@ TEST_F(SentMarkingFbTest, AFailedUpdateChangesNoBidAndLeavesTheTriggersOn)
 
 TEST_F(SentMarkingFbTest, AFailedUndoOfTheMarksSaysSoAndLeavesTheTriggersOn)
 {
-    {
-        // a bid marked by the run whose undoing fails
-        fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE, ENVIOTCE) "
-                                  "VALUES (7, 3, 1, 'FALHA', '2026-03-10', 'S')"));
-        tr.commit();
-    }
+    // a bid marked by the run whose undoing fails
+    inserirLicitacaoQueFalha("S");
     TBaseGeracaoFb base(*att);
     try {
         DesmarcarLicitacoes(base, {QStringLiteral("7;1;")}, QStringLiteral(" AND CADLIC.DB = 3 "));
