@@ -137,6 +137,9 @@ private:
     // Organ and unit of the commitment in `organ|unit` form; NDOC digits per caller.
     QString orgaoUnidadeDoEmpenho(const QString& numeroEmpenho);
     QString atoAlteracao(bool tag70);
+    // The kind of the alteration of the line's balance (DESALD) by the tag's mapping of the
+    // year (`padrao` where the year names none); "0" without an alteration.
+    QString tipoAlteracaoDoSaldo(int tag, TMapeamentoTipoAlteracao padrao);
 
     const TContextoContaCorrente& c;
     IConsultasContaCorrente& q;

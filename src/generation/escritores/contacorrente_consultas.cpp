@@ -91,27 +91,30 @@ QString juncaoEmpenhoFicha(bool porChaveNatural)
     return porChaveNatural ? j : j + QStringLiteral(" AND C.DB = A.DB");
 }
 
-QString sqlOrgaoEmpenho(bool porChaveNatural, TLocalEmpenho local)
+// The organ and unit a commitment's local code gives (the code `local` names), from the
+// commitment on its budget line: the columns and the FROM of the two queries below.
+QString orgaoEUnidadeDoEmpenho(bool porChaveNatural, TLocalEmpenho local)
 {
     const QString codlo = local == TLocalEmpenho::Anterior ? QStringLiteral("A.CODLO_ANT")
                                                            : QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)");
-    return QStringLiteral("SELECT FIRST 1 SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, "
+    return QStringLiteral("SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, "
                           "SUBSTRING(%1 FROM 5 FOR 2) AS UNOR_CODIGO "
                           "FROM DESPES A INNER JOIN DESDIS C ON ")
                .arg(codlo)
-           + juncaoEmpenhoFicha(porChaveNatural) + QStringLiteral(" WHERE C.EMPRESA = ? ");
+           + juncaoEmpenhoFicha(porChaveNatural);
+}
+
+QString sqlOrgaoEmpenho(bool porChaveNatural, TLocalEmpenho local)
+{
+    return QStringLiteral("SELECT FIRST 1 ") + orgaoEUnidadeDoEmpenho(porChaveNatural, local)
+           + QStringLiteral(" WHERE C.EMPRESA = ? ");
 }
 
 // Organ and unit of every commitment of an entity (the first parameter), by its key.
 QString sqlOrgaosDosEmpenhos(bool porChaveNatural, TLocalEmpenho local)
 {
-    const QString codlo = local == TLocalEmpenho::Anterior ? QStringLiteral("A.CODLO_ANT")
-                                                           : QStringLiteral("COALESCE(A.CODLO_TCE, A.CODLO_ANT)");
-    return QStringLiteral("SELECT A.PKEMP, SUBSTRING(%1 FROM 3 FOR 2) AS ORG_CODIGO, "
-                          "SUBSTRING(%1 FROM 5 FOR 2) AS UNOR_CODIGO "
-                          "FROM DESPES A INNER JOIN DESDIS C ON ")
-               .arg(codlo)
-           + juncaoEmpenhoFicha(porChaveNatural) + QStringLiteral(" WHERE C.EMPRESA = ? AND A.PKEMP IS NOT NULL ");
+    return QStringLiteral("SELECT A.PKEMP, ") + orgaoEUnidadeDoEmpenho(porChaveNatural, local)
+           + QStringLiteral(" WHERE C.EMPRESA = ? AND A.PKEMP IS NOT NULL ");
 }
 
 QString chaveLocal(TLocalEmpenho local)

@@ -116,24 +116,24 @@ QString Composicao::orgaoContrapartida()
     return l.COD_TCE;
 }
 
-QString Composicao::tipoAlteracao10()
+QString Composicao::tipoAlteracaoDoSaldo(int tag, TMapeamentoTipoAlteracao padrao)
 {
     if (semValor(l.DESALD))
         return QStringLiteral("0");
     const std::optional<TAlteracaoOrcamentaria> r1 = q.AlteracaoR1(l.DESALD);
-    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(10, TMapeamentoTipoAlteracao::AteDoze), r1->TIPOALTERACAO)
-              : QStringLiteral("0");
+    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(tag, padrao), r1->TIPOALTERACAO) : QStringLiteral("0");
+}
+
+QString Composicao::tipoAlteracao10()
+{
+    return tipoAlteracaoDoSaldo(10, TMapeamentoTipoAlteracao::AteDoze);
 }
 
 QString Composicao::tipoAlteracao83()
 {
     if (c.parametros.tag83TipoDaLinhaPrimeiro && !semValor(l.TIPO_ALTERACAO_LOA))
         return l.TIPO_ALTERACAO_LOA;
-    if (semValor(l.DESALD))
-        return QStringLiteral("0");
-    const std::optional<TAlteracaoOrcamentaria> r1 = q.AlteracaoR1(l.DESALD);
-    return r1 ? MapearTipoAlteracao(c.parametros.tiposAlteracao.value(83, TMapeamentoTipoAlteracao::SoDez), r1->TIPOALTERACAO)
-              : QStringLiteral("0");
+    return tipoAlteracaoDoSaldo(83, TMapeamentoTipoAlteracao::SoDez);
 }
 
 QString Composicao::atoAlteracao3040()

@@ -682,6 +682,48 @@ QString fichaDoEmpenho(const TContextoRodada& rod, bool porChaveNatural = false)
                           QStringLiteral("E"), QStringLiteral("D"));
 }
 
+// A part over the commitments E on their budget line D (in `de`, with the entries A): the
+// line's entity, the day and month of the entry's `data` column, the commitment's number
+// and year; `soma` groups the part by its columns.
+TParteMovimento parteDoEmpenho(int tipo, const QString& divida, const QString& data, const QString& parcela,
+                               const QString& valor, const QString& vencimento, const QString& orgao, const QString& unidade,
+                               const QString& de, const QString& condicao, bool soma)
+{
+    return {tipo,
+            QStringLiteral("D.EMPRESA"),
+            divida,
+            QStringLiteral("CAST(%1 AS DATE)").arg(data),
+            parcela,
+            valor,
+            vencimento,
+            orgao,
+            unidade,
+            QStringLiteral("E.NEMPG"),
+            QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
+            de,
+            condicao,
+            data,
+            soma};
+}
+
+// A part of liquidations (VIEWLIQ A), by the liquidation's date.
+TParteMovimento parteDasLiquidacoes(int tipo, const QString& divida, const QString& parcela, const QString& valor,
+                                    const QString& vencimento, const QString& orgao, const QString& unidade,
+                                    const QString& de, const QString& condicao)
+{
+    return parteDoEmpenho(tipo, divida, QStringLiteral("A.DATAE"), parcela, valor, vencimento, orgao, unidade, de, condicao,
+                          false);
+}
+
+// A part of payments of instalments (A by its day A.DTLAN, of the liquidation L), summed:
+// the line's organ and unit, the liquidation's due date.
+TParteMovimento parteDosPagamentos(int tipo, const QString& divida, const QString& parcela, const QString& valor,
+                                   const QString& de, const QString& condicao)
+{
+    return parteDoEmpenho(tipo, divida, QStringLiteral("A.DTLAN"), parcela, valor, QStringLiteral("L.VENCI"),
+                          QStringLiteral("D.ORGAO"), QStringLiteral("D.UNIDADE"), de, condicao, true);
+}
+
 // The court-module movements: liquidations and payment apportionments of the
 // commitments of the debt elements, the debt named by the commitment.
 QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametrosDividas& par)
@@ -700,39 +742,14 @@ QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametro
                            + QStringLiteral(" INNER JOIN VIEWLIQ L ON L.PKEMP = S.PKEMP AND L.NUMSUB = S.NUMLIQ")
                            + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" INNER JOIN DESDIS D ON ")
                            + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
+    // The debt is the commitment's; a liquidation names no instalment.
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
-        return {tipo,
-                QStringLiteral("D.EMPRESA"),
-                QStringLiteral("E.ZOVEV_DIVIDA"),
-                QStringLiteral("CAST(A.DATAE AS DATE)"),
-                QString(),
-                valor,
-                QString(),
-                QString(),
-                QString(),
-                QStringLiteral("E.NEMPG"),
-                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
-                liquidacao,
-                cond,
-                QStringLiteral("A.DATAE"),
-                false};
+        return parteDasLiquidacoes(tipo, QStringLiteral("E.ZOVEV_DIVIDA"), QString(), valor, QString(), QString(), QString(),
+                                   liquidacao, cond);
     };
     auto rat = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
-        return {tipo,
-                QStringLiteral("D.EMPRESA"),
-                QStringLiteral("E.ZOVEV_DIVIDA"),
-                QStringLiteral("CAST(A.DTLAN AS DATE)"),
-                QStringLiteral("S.PARCELA_DIVIDA"),
-                valor,
-                QStringLiteral("L.VENCI"),
-                QStringLiteral("D.ORGAO"),
-                QStringLiteral("D.UNIDADE"),
-                QStringLiteral("E.NEMPG"),
-                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
-                rateio,
-                cond,
-                QStringLiteral("A.DTLAN"),
-                true};
+        return parteDosPagamentos(tipo, QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("S.PARCELA_DIVIDA"), valor, rateio,
+                                  cond);
     };
     QList<TParteMovimento> partes
         = {liq(6, QStringLiteral("A.VADEM > 0 AND ") + elementos, QStringLiteral("A.VADEM")),
@@ -776,21 +793,9 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod, const TParam
           + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" INNER JOIN DIVIDA V ON V.PK_DIVIDA = P.FK_DIVIDA")
           + rod.FiltraDB(QStringLiteral("V"));
     auto liq = [&](int tipo, const QString& cond) -> TParteMovimento {
-        return {tipo,
-                QStringLiteral("D.EMPRESA"),
-                divida,
-                QStringLiteral("CAST(A.DATAE AS DATE)"),
-                QStringLiteral("P.PARCELA"),
-                QStringLiteral("A.VADEM"),
-                QStringLiteral("P.VENCI"),
-                QStringLiteral("D.ORGAO"),
-                QStringLiteral("D.UNIDADE"),
-                QStringLiteral("E.NEMPG"),
-                QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
-                liquidacao,
-                cond,
-                QStringLiteral("A.DATAE"),
-                false};
+        return parteDasLiquidacoes(tipo, divida, QStringLiteral("P.PARCELA"), QStringLiteral("A.VADEM"),
+                                   QStringLiteral("P.VENCI"), QStringLiteral("D.ORGAO"), QStringLiteral("D.UNIDADE"),
+                                   liquidacao, cond);
     };
     auto mov = [&](int tipo, const QString& tipos, const QString& valor) -> TParteMovimento {
         return {tipo,
@@ -809,21 +814,8 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod, const TParam
                 QStringLiteral("A.DTLAN"),
                 true};
     };
-    TParteMovimento pago{4,
-                         QStringLiteral("D.EMPRESA"),
-                         divida,
-                         QStringLiteral("CAST(A.DTLAN AS DATE)"),
-                         QStringLiteral("P.PARCELA"),
-                         QStringLiteral("-SUM(A.VALOR)"),
-                         QStringLiteral("L.VENCI"),
-                         QStringLiteral("D.ORGAO"),
-                         QStringLiteral("D.UNIDADE"),
-                         QStringLiteral("E.NEMPG"),
-                         QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
-                         pagamento,
-                         QStringLiteral("A.TIPO_LAN IN ('4', '7', '10')"),
-                         QStringLiteral("A.DTLAN"),
-                         true};
+    const TParteMovimento pago = parteDosPagamentos(4, divida, QStringLiteral("P.PARCELA"), QStringLiteral("-SUM(A.VALOR)"),
+                                                    pagamento, QStringLiteral("A.TIPO_LAN IN ('4', '7', '10')"));
     return {liq(6, QStringLiteral("A.VADEM > 0")),
             liq(8, QStringLiteral("A.VADEM < 0")),
             pago,

@@ -84,14 +84,7 @@ int ano(const TServicosEscrita& m)
 
 qint64 entidade(const TServicosEscrita& m)
 {
-    const QString e = m.Rodada().entidadeTexto.trimmed();
-    if (e.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 n = e.toLongLong(&ok);
-    if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Rodada().entidadeTexto));
-    return n;
+    return EntidadeDaRodada(m.Rodada());
 }
 
 QVariant inteiro(const TServicosEscrita& m, const char* coluna)
@@ -212,33 +205,37 @@ QString sqlDespesas(const TContextoRodada& rod, const TContextoArquivo& arq, TSe
            + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY T.PK_ZOVEV_RPPS_RN_DESPESA");
 }
 
-// The columns the agreement and its instalments share: the debtor, the law and the periods.
-const QString ColunasParcelamento
-    = QStringLiteral("P.EMPRESA, P.EXERCICIO, P.UG_CODIGO, L.LEI_NUMERO, L.LEI_ANO, P.RP_PERIODOINICIAL, P.RP_PERIODOFINAL");
-
-QString sqlParcelamentos(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
+// The exercise's agreements with their law (P, L): the columns the agreement and its
+// instalments share (the debtor, the law and the periods), then `colunas`; `juncao` joins
+// what else the file reads, the partition of `particao`, in the order `ordem`.
+QString sqlDosParcelamentos(const TContextoRodada& rod, TServicosEscrita& m, QVariantList& p, const QString& colunas,
+                            const QString& juncao, const QString& particao, const QString& ordem)
 {
     p << ano(m);
-    return QStringLiteral("SELECT ") + ColunasParcelamento
-           + QStringLiteral(", P.RP_VALORPRINCIPAL, P.RP_VALORMULTAJUROS, P.RP_VALORTOTALPARCELADO, P.RP_QTDEPARCELAS, "
-                            "P.PK_ZOVEV_RPPS_RN_PARC, P.RP_NOMEARQPDFTERMO, P.RP_NOMEARQPDFDEMONSTRATIVO, "
-                            "P.ID_FX_ARQUIVO_TERMO, P.ID_FX_ARQUIVO_DEMONSTRATIVO FROM ZOVEV_RPPS_RN_PARC P "
-                            "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI WHERE P.EXERCICIO = ?")
-           + rod.FiltraDB(QStringLiteral("P")) + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC");
+    return QStringLiteral("SELECT P.EMPRESA, P.EXERCICIO, P.UG_CODIGO, L.LEI_NUMERO, L.LEI_ANO, P.RP_PERIODOINICIAL, "
+                          "P.RP_PERIODOFINAL, ")
+           + colunas + QStringLiteral(" FROM ZOVEV_RPPS_RN_PARC P INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI")
+           + juncao + QStringLiteral(" WHERE P.EXERCICIO = ?") + rod.FiltraDB(particao) + QStringLiteral(" ORDER BY ") + ordem;
 }
 
-QString sqlMovimentos(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
+QString sqlParcelamentos(const TContextoRodada& rod, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p)
 {
-    p << ano(m);
-    return QStringLiteral("SELECT ") + ColunasParcelamento
-           + QStringLiteral(", M.RPM_NUMEROPARCELA, M.RPM_DATAPAGAMENTO, M.RPM_VALORDEVIDOPARCELA, "
-                            "M.RPM_VALORPAGOPARCELA, M.RPM_VALORMULTAJUROSDEVIDOS, M.RPM_VALORMULTAJUROSPAGOS, "
-                            "M.PK_ZOVEV_RPPS_RN_PARC_MOV FROM ZOVEV_RPPS_RN_PARC P "
-                            "INNER JOIN ZOVEV_LEI L ON L.PK_ZOVEV_LEI = P.FK_ZOVEV_LEI "
-                            "INNER JOIN ZOVEV_RPPS_RN_PARC_MOV M ON M.FK_ZOVEV_RPPS_RN_PARC = P.PK_ZOVEV_RPPS_RN_PARC "
-                            "WHERE P.EXERCICIO = ?")
-           + rod.FiltraDB(QStringLiteral("M"))
-           + QStringLiteral(" ORDER BY P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV");
+    return sqlDosParcelamentos(rod, m, p,
+                               QStringLiteral("P.RP_VALORPRINCIPAL, P.RP_VALORMULTAJUROS, P.RP_VALORTOTALPARCELADO, "
+                                              "P.RP_QTDEPARCELAS, P.PK_ZOVEV_RPPS_RN_PARC, P.RP_NOMEARQPDFTERMO, "
+                                              "P.RP_NOMEARQPDFDEMONSTRATIVO, P.ID_FX_ARQUIVO_TERMO, "
+                                              "P.ID_FX_ARQUIVO_DEMONSTRATIVO"),
+                               QString(), QStringLiteral("P"), QStringLiteral("P.PK_ZOVEV_RPPS_RN_PARC"));
+}
+
+QString sqlMovimentos(const TContextoRodada& rod, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p)
+{
+    return sqlDosParcelamentos(
+        rod, m, p,
+        QStringLiteral("M.RPM_NUMEROPARCELA, M.RPM_DATAPAGAMENTO, M.RPM_VALORDEVIDOPARCELA, M.RPM_VALORPAGOPARCELA, "
+                       "M.RPM_VALORMULTAJUROSDEVIDOS, M.RPM_VALORMULTAJUROSPAGOS, M.PK_ZOVEV_RPPS_RN_PARC_MOV"),
+        QStringLiteral(" INNER JOIN ZOVEV_RPPS_RN_PARC_MOV M ON M.FK_ZOVEV_RPPS_RN_PARC = P.PK_ZOVEV_RPPS_RN_PARC"),
+        QStringLiteral("M"), QStringLiteral("P.PK_ZOVEV_RPPS_RN_PARC, M.PK_ZOVEV_RPPS_RN_PARC_MOV"));
 }
 
 // ---- the files ---------------------------------------------------------------------

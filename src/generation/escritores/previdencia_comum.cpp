@@ -5,7 +5,6 @@
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 
@@ -75,14 +74,7 @@ QString lei(const TServicosEscrita& m, const char* numero, const char* ano)
 
 QVariant entidade(const TServicosEscrita& m)
 {
-    const QString e = m.Rodada().entidadeTexto.trimmed();
-    if (e.isEmpty())
-        return QVariant(qint64(0));
-    bool ok = false;
-    const qint64 n = e.toLongLong(&ok);
-    if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(m.Rodada().entidadeTexto));
-    return QVariant(n);
+    return QVariant(EntidadeDaRodada(m.Rodada()));
 }
 
 int mesNumero(const TContextoRodada& rod)

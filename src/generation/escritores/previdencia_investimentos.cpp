@@ -167,11 +167,47 @@ TEscritorTabela escritorDoFundo(const TArquivoDoFundo& a)
     return e;
 }
 
-// The conditions of the run's year and month in the columns A.ANO and A.MES.
-QString doAnoEMes(const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p)
+// The condition of the run's year in the column `coluna`.
+TMontagemConsultaComLeitura doAno(const QString& coluna)
 {
-    p << anoTexto(rod) << mesTexto(rod);
-    return QStringLiteral(" AND A.ANO = ? AND A.MES = ?");
+    return [coluna](const TContextoRodada& rod, const TContextoArquivo&, TServicosEscrita&, QVariantList& p) -> QString {
+        p << anoTexto(rod);
+        return QStringLiteral(" AND ") + coluna + QStringLiteral(" = ?");
+    };
+}
+
+// The conditions of the run's year in `colunaAno` and of a month in `colunaMes`: the run's
+// month, or the one `mes` gives (the document files' month).
+TMontagemConsultaComLeitura doAnoEMes(const QString& colunaAno, const QString& colunaMes,
+                                      QString (*mes)(const TContextoRodada&) = mesTexto)
+{
+    return [colunaAno, colunaMes, mes](const TContextoRodada& rod, const TContextoArquivo&, TServicosEscrita&,
+                                       QVariantList& p) -> QString {
+        p << anoTexto(rod) << mes(rod);
+        return QStringLiteral(" AND ") + colunaAno + QStringLiteral(" = ? AND ") + colunaMes + QStringLiteral(" = ?");
+    };
+}
+
+// The condition of the date column `coluna` in the month `mes` gives (noMes).
+TMontagemConsultaComLeitura comDataNoMes(const QString& coluna, int (*mes)(const TContextoRodada&))
+{
+    return [coluna, mes](const TContextoRodada& rod, const TContextoArquivo&, TServicosEscrita&,
+                         QVariantList& p) -> QString { return QStringLiteral(" AND ") + noMes(coluna, mes(rod), rod, p); };
+}
+
+// The PDF a bond's custodian or document exports: none in a year whose bond files only
+// name their PDF (titulosSemAnexo).
+std::optional<TDocumentoPdf> documentoDoTitulo(const TParametrosPrevidencia& par, const TDocumentoPdf& documento)
+{
+    if (par.titulosSemAnexo)
+        return std::nullopt;
+    return documento;
+}
+
+// The document files' month as a number.
+int mesDocumentosNumero(const TContextoRodada& rod)
+{
+    return mesDocumentos(rod).toInt();
 }
 
 } // namespace
@@ -232,48 +268,39 @@ TEscritorTabela escritorInvestimento(const TParametrosPrevidencia& par)
 
 TEscritorTabela escritorInvestimentoDocumento(const TParametrosPrevidencia& par)
 {
-    return escritorDoFundo(
-        {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), par.entidadeZeroTodas,
-         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPODOC, B.DATADOC, B.NOMEARQ, "
-                        "B.CODIGO, B.ID_FX_ARQUIVO FROM ZOVEV_INVEST A "
-                        "INNER JOIN ZOVEV_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
-                        "WHERE "),
-         QStringLiteral("A.ENTIDADE"),
-         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
-             return QStringLiteral(" AND ") + noMes(QStringLiteral("B.DATADOC"), mesDocumentos(rod).toInt(), rod, p);
-         },
-         QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUM_INVEST, B.DATADOC, B.CODIGO"),
-         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-             const int r = saida.appendRow();
-             escreverChaveInvestimento(m, saida, r);
-             Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
-             Definir(saida, r, "INVDOC_Data", D(texto(m, "DATADOC")));
-             Definir(saida, r, "INVDOC_NomeArqPDF", texto(m, "NOMEARQ"));
-         },
-         TDocumentoPdf{QStringLiteral("ZOVEV_INVEST_DOC"), "NOMEARQ", "NUM_INVEST",
-                       QStringLiteral("API. Não retornou o pdf do investimento n.º "), QStringLiteral(" Investimento n.º "),
-                       23}});
+    return escritorDoFundo({QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO"), par.entidadeZeroTodas,
+                            QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPODOC, B.DATADOC, B.NOMEARQ, "
+                                           "B.CODIGO, B.ID_FX_ARQUIVO FROM ZOVEV_INVEST A "
+                                           "INNER JOIN ZOVEV_INVEST_DOC B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
+                                           "WHERE "),
+                            QStringLiteral("A.ENTIDADE"), comDataNoMes(QStringLiteral("B.DATADOC"), mesDocumentosNumero),
+                            QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUM_INVEST, B.DATADOC, B.CODIGO"),
+                            [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+                                const int r = saida.appendRow();
+                                escreverChaveInvestimento(m, saida, r);
+                                Definir(saida, r, "TDD_Codigo", I(m, "TIPODOC"));
+                                Definir(saida, r, "INVDOC_Data", D(texto(m, "DATADOC")));
+                                Definir(saida, r, "INVDOC_NomeArqPDF", texto(m, "NOMEARQ"));
+                            },
+                            TDocumentoPdf{QStringLiteral("ZOVEV_INVEST_DOC"), "NOMEARQ", "NUM_INVEST",
+                                          QStringLiteral("API. Não retornou o pdf do investimento n.º "),
+                                          QStringLiteral(" Investimento n.º "), 23}});
 }
 
 TEscritorTabela escritorRentabilidadeTotal(const TParametrosPrevidencia& par)
 {
-    return escritorDoFundo(
-        {QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), par.entidadeZeroTodas,
-         QStringLiteral("SELECT DISTINCT A.EMPRESA, A.EXERCICIO, A.PERCMETA, A.PERCMETALIQ, A.PERCRENTAB "
-                        "FROM ZOVEV_RPPS_RENTABTOTAL A WHERE "),
-         QStringLiteral("A.EMPRESA"),
-         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
-             p << anoTexto(rod);
-             return QStringLiteral(" AND A.EXERCICIO = ?");
-         },
-         QStringLiteral("A"), QStringLiteral(" ORDER BY 2, 3, 4, 5"),
-         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-             const int r = saida.appendRow();
-             Definir(saida, r, "INVRENTT_Exercicio", texto(m, "EXERCICIO"));
-             Definir(saida, r, "INVRENTT_PercMetaPolExercAnt", V(texto(m, "PERCMETA")));
-             Definir(saida, r, "INVRENTT_PercMetaPolExercCorr", V(texto(m, "PERCMETALIQ")));
-             Definir(saida, r, "INVRENTT_PercRentabilidadeReal", V(texto(m, "PERCRENTAB")));
-         }});
+    return escritorDoFundo({QStringLiteral("RPPS_INVESTIMENTO_RENTABTOTAL"), par.entidadeZeroTodas,
+                            QStringLiteral("SELECT DISTINCT A.EMPRESA, A.EXERCICIO, A.PERCMETA, A.PERCMETALIQ, A.PERCRENTAB "
+                                           "FROM ZOVEV_RPPS_RENTABTOTAL A WHERE "),
+                            QStringLiteral("A.EMPRESA"), doAno(QStringLiteral("A.EXERCICIO")), QStringLiteral("A"),
+                            QStringLiteral(" ORDER BY 2, 3, 4, 5"),
+                            [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+                                const int r = saida.appendRow();
+                                Definir(saida, r, "INVRENTT_Exercicio", texto(m, "EXERCICIO"));
+                                Definir(saida, r, "INVRENTT_PercMetaPolExercAnt", V(texto(m, "PERCMETA")));
+                                Definir(saida, r, "INVRENTT_PercMetaPolExercCorr", V(texto(m, "PERCMETALIQ")));
+                                Definir(saida, r, "INVRENTT_PercRentabilidadeReal", V(texto(m, "PERCRENTAB")));
+                            }});
 }
 
 TEscritorTabela escritorPolitica(const TParametrosPrevidencia& par)
@@ -314,29 +341,25 @@ QVariant quota(const TServicosEscrita& m, const char* coluna)
 
 TEscritorTabela escritorInvestimentoMovimentacao(const TParametrosPrevidencia& par)
 {
-    return escritorDoFundo(
-        {QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), par.entidadeZeroTodas,
-         QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPOOPERACAO, B.DATAMOV, "
-                        "B.NUMAUTORIZACAO, B.QTDEQUOTAS, B.VALORQUOTAS, B.VALORTOTAL, B.VALORPATRIM "
-                        "FROM ZOVEV_INVEST A "
-                        "INNER JOIN ZOVEV_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
-                        "WHERE "),
-         QStringLiteral("A.ENTIDADE"),
-         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
-             return QStringLiteral(" AND ") + noMes(QStringLiteral("B.DATAMOV"), mesNumero(rod), rod, p);
-         },
-         QStringLiteral("A"), QStringLiteral(" ORDER BY B.DATAMOV, A.NUM_INVEST, B.PK_ZOVEV_INVEST_MOV"),
-         [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
-             const int r = saida.appendRow();
-             escreverChaveInvestimento(m, saida, r);
-             Definir(saida, r, "INVAR_TipoOperacao", I(m, "TIPOOPERACAO"));
-             Definir(saida, r, "INVAR_Data", D(texto(m, "DATAMOV")));
-             Definir(saida, r, "INVAR_NumAPR", texto(m, "NUMAUTORIZACAO"));
-             Definir(saida, r, "INVAR_QtdeQuota", quota(m, "QTDEQUOTAS"));
-             Definir(saida, r, "INVAR_ValorQuota", quota(m, "VALORQUOTAS"));
-             Definir(saida, r, "INVAR_ValorTotal", V(texto(m, "VALORTOTAL")));
-             Definir(saida, r, "INVAR_ValorPatrimLiqdoFundo", V(texto(m, "VALORPATRIM")));
-         }});
+    return escritorDoFundo({QStringLiteral("RPPS_INVESTIMENTO_MOVIMENTACAO"), par.entidadeZeroTodas,
+                            QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.NUM_INVEST, A.TIPO, B.TIPOOPERACAO, B.DATAMOV, "
+                                           "B.NUMAUTORIZACAO, B.QTDEQUOTAS, B.VALORQUOTAS, B.VALORTOTAL, B.VALORPATRIM "
+                                           "FROM ZOVEV_INVEST A "
+                                           "INNER JOIN ZOVEV_INVEST_MOV B ON B.CODIGOINVEST = A.CODIGO AND B.DB = A.DB "
+                                           "WHERE "),
+                            QStringLiteral("A.ENTIDADE"), comDataNoMes(QStringLiteral("B.DATAMOV"), mesNumero),
+                            QStringLiteral("A"), QStringLiteral(" ORDER BY B.DATAMOV, A.NUM_INVEST, B.PK_ZOVEV_INVEST_MOV"),
+                            [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
+                                const int r = saida.appendRow();
+                                escreverChaveInvestimento(m, saida, r);
+                                Definir(saida, r, "INVAR_TipoOperacao", I(m, "TIPOOPERACAO"));
+                                Definir(saida, r, "INVAR_Data", D(texto(m, "DATAMOV")));
+                                Definir(saida, r, "INVAR_NumAPR", texto(m, "NUMAUTORIZACAO"));
+                                Definir(saida, r, "INVAR_QtdeQuota", quota(m, "QTDEQUOTAS"));
+                                Definir(saida, r, "INVAR_ValorQuota", quota(m, "VALORQUOTAS"));
+                                Definir(saida, r, "INVAR_ValorTotal", V(texto(m, "VALORTOTAL")));
+                                Definir(saida, r, "INVAR_ValorPatrimLiqdoFundo", V(texto(m, "VALORPATRIM")));
+                            }});
 }
 
 TEscritorTabela escritorRentabilidade(const TParametrosPrevidencia& par)
@@ -366,7 +389,7 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
                         "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                         "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB "
                         "WHERE "),
-         QStringLiteral("B.ENTIDADE"), doAnoEMes, QStringLiteral("A"),
+         QStringLiteral("B.ENTIDADE"), doAnoEMes(QStringLiteral("A.ANO"), QStringLiteral("A.MES")), QStringLiteral("A"),
          QStringLiteral(" ORDER BY B.NUMTITULO, A.DATAINICIO, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
@@ -375,12 +398,9 @@ TEscritorTabela escritorCustodiante(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSCUST_DataInicio", D(texto(m, "DATAINICIO")));
              Definir(saida, r, "TPUBSCUST_NomeArqPDF", texto(m, "NOMEARQ"));
          },
-         // a year whose custodians only name their PDF exports none
-         par.titulosSemAnexo
-             ? std::nullopt
-             : std::optional<TDocumentoPdf>(TDocumentoPdf{QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
-                                                          QStringLiteral("API. Não retornou o pdf do titulo n.º "),
-                                                          QStringLiteral(" Titulo n.º "), 26})});
+         documentoDoTitulo(par,
+                           {QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"), "NOMEARQ", "NUMTITULO",
+                            QStringLiteral("API. Não retornou o pdf do titulo n.º "), QStringLiteral(" Titulo n.º "), 26})});
 }
 
 TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
@@ -393,7 +413,7 @@ TEscritorTabela escritorResponsavel(const TParametrosPrevidencia& par)
                         "A.DATAVALCERT, A.NOMEARQ, A.CODIGO, A.ID_FX_ARQUIVO, A.CODIF, A.DB AS DB_FORNECEDOR "
                         "FROM ZOVEV_RPPS_RESP A WHERE "),
          QStringLiteral("A.ENTIDADE"),
-         doAnoEMes,
+         doAnoEMes(QStringLiteral("A.ANO"), QStringLiteral("A.MES")),
          QStringLiteral("A"),
          QStringLiteral(" ORDER BY A.PESS_MATRICULA, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -419,7 +439,7 @@ TEscritorTabela escritorAvaliacao(const TParametrosPrevidencia& par)
         {QStringLiteral("RPPS_REL_AVALIACAO_INVEST"), par.entidadeZeroTodas,
          QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANO, A.TIPOPER, A.PERREF, A.NOMEARQ, A.CODIGO, "
                         "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_AVAL A WHERE "),
-         QStringLiteral("A.ENTIDADE"), doAnoEMes, QStringLiteral("A"),
+         QStringLiteral("A.ENTIDADE"), doAnoEMes(QStringLiteral("A.ANO"), QStringLiteral("A.MES")), QStringLiteral("A"),
          QStringLiteral(" ORDER BY A.TIPOPER, A.PERREF, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
@@ -439,12 +459,8 @@ TEscritorTabela escritorReservas(const TParametrosPrevidencia& par)
         {QStringLiteral("RPPS_RESERVAS_CONSTITUIDAS"), par.entidadeZeroTodas,
          QStringLiteral("SELECT A.ENTIDADE AS EMPRESA, A.ANORESERVA, A.NUMATA, A.VALORRESERVA, A.NOMEARQ, A.CODIGO, "
                         "A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_RESERVA A WHERE "),
-         QStringLiteral("A.ENTIDADE"),
-         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
-             p << anoTexto(rod);
-             return QStringLiteral(" AND A.ANORESERVA = ?");
-         },
-         QStringLiteral("A"), QStringLiteral(" ORDER BY A.NUMATA, A.CODIGO"),
+         QStringLiteral("A.ENTIDADE"), doAno(QStringLiteral("A.ANORESERVA")), QStringLiteral("A"),
+         QStringLiteral(" ORDER BY A.NUMATA, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              Definir(saida, r, "RESC_Exercicio", texto(m, "ANORESERVA"));
@@ -470,10 +486,7 @@ TEscritorTabela escritorTitulos(const TParametrosPrevidencia& par)
                         "A.PRECO_ATUAL, A.QTDCOMPRA, A.TAXAJURO, A.TAXAJUROOPE, A.CODIGO, A.CODIF, "
                         "A.DB AS DB_FORNECEDOR FROM ZOVEV_RPPS_TITULO A WHERE "),
          QStringLiteral("A.ENTIDADE"),
-         [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
-             p << anoTexto(rod) << mesDocumentos(rod);
-             return QStringLiteral(" AND A.ANO = ? AND A.MES = ?");
-         },
+         doAnoEMes(QStringLiteral("A.ANO"), QStringLiteral("A.MES"), mesDocumentos),
          QStringLiteral("A"),
          QStringLiteral(" ORDER BY A.NUMTITULO, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -507,12 +520,8 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
                         "A.CODIGO, A.ID_FX_ARQUIVO FROM ZOVEV_RPPS_TITULO_DOC A "
                         "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                         "WHERE "),
-         QStringLiteral("B.ENTIDADE"),
-         [mes](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
-             p << anoTexto(rod) << mesDocumentos(rod);
-             return QStringLiteral(" AND B.ANO = ? AND %1 = ?").arg(mes);
-         },
-         QStringLiteral("A"), QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO"),
+         QStringLiteral("B.ENTIDADE"), doAnoEMes(QStringLiteral("B.ANO"), mes, mesDocumentos), QStringLiteral("A"),
+         QStringLiteral(" ORDER BY B.NUMTITULO, A.DATADOC, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const int r = saida.appendRow();
              escreverChaveTitulo(m, saida, r);
@@ -520,10 +529,7 @@ TEscritorTabela escritorTitulosDocumento(const TParametrosPrevidencia& par)
              Definir(saida, r, "TPUBSDOC_Data", D(texto(m, "DATADOC")));
              Definir(saida, r, "TPUBSDOC_NomeArqPDF", texto(m, "NOMEARQ"));
          },
-         // a year whose bond documents only name their PDF exports none
-         par.titulosSemAnexo ? std::nullopt
-                             : std::optional<TDocumentoPdf>(TDocumentoPdf{
-                                 QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
+         documentoDoTitulo(par, {QStringLiteral("ZOVEV_RPPS_TITULO_DOC"), "NOMEARQ", "NUMTITULO",
                                  QStringLiteral("API. Não retornou o pdf do doc n.º "), QStringLiteral(" Doc n.º "), 25})});
 }
 
@@ -538,11 +544,7 @@ TEscritorTabela escritorTitulosMovimentacao(const TParametrosPrevidencia& par)
                         "FROM ZOVEV_RPPS_TITULO_MOV A "
                         "INNER JOIN ZOVEV_RPPS_TITULO B ON B.CODIGO = A.CODIGOTITULO AND B.DB = A.DB "
                         "WHERE "),
-         QStringLiteral("B.ENTIDADE"),
-         [periodo](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita&, QVariantList& p) -> QString {
-             p << anoTexto(rod) << mesTexto(rod);
-             return QStringLiteral(" AND %1.ANO = ? AND %1.MES = ?").arg(periodo);
-         },
+         QStringLiteral("B.ENTIDADE"), doAnoEMes(periodo + QStringLiteral(".ANO"), periodo + QStringLiteral(".MES")),
          QStringLiteral("A"), QStringLiteral(" ORDER BY A.DATAOPE, B.NUMTITULO, A.CODIGO"),
          [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
              const QString t = texto(m, "TIPOOPE").trimmed();

@@ -60,6 +60,16 @@ protected:
         return tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE PROCLIC = ?"), {proclic}).toStringOrEmpty();
     }
 
+    // A bid of the send date whose change fails (the test trigger on PROCLIC 'FALHA').
+    void inserirLicitacaoQueFalha(const char* enviotce)
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE, ENVIOTCE) "
+                                  "VALUES (7, 3, 1, 'FALHA', '2026-03-10', ?)"),
+                   {enviotce ? fb::Value(enviotce) : fb::Value()});
+        tr.commit();
+    }
+
     bool gatilhosAtivos()
     {
         fb::Transaction tr(*att);
@@ -105,23 +115,35 @@ TEST_F(SentMarkingFbTest, AllEntitiesMarkEveryEntitysBidsOfTheSendDate)
 
 TEST_F(SentMarkingFbTest, AFailedUpdateChangesNoBidAndLeavesTheTriggersOn)
 {
-    {
-        // a bid of the send date whose change fails
-        fb::Transaction tr(*att);
-        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, DTENVIO_TCE) "
-                                  "VALUES (7, 3, 1, 'FALHA', '2026-03-10')"));
-        tr.commit();
-    }
+    inserirLicitacaoQueFalha(nullptr);
     TBaseGeracaoFb base(*att);
     try {
         MarcarLicitacoesEnviadas(base, QStringLiteral("1"), QStringLiteral("10.03.2026"),
                                  QStringLiteral(" AND CADLIC.DB = 3 "));
         FAIL() << "the marking must fail";
     } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Erro ao marcar as licitações enviadas: "))) << e.what();
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Falha de teste"))) << e.what();
     }
     EXPECT_EQ(enviado("L1"), QString()); // one statement: nothing half-done
     EXPECT_EQ(enviado("L2"), QStringLiteral("N"));
+    EXPECT_TRUE(gatilhosAtivos());
+}
+
+TEST_F(SentMarkingFbTest, AFailedUndoOfTheMarksSaysSoAndLeavesTheTriggersOn)
+{
+    // a bid marked by the run whose undoing fails
+    inserirLicitacaoQueFalha("S");
+    TBaseGeracaoFb base(*att);
+    try {
+        DesmarcarLicitacoes(base, {QStringLiteral("7;1;")}, QStringLiteral(" AND CADLIC.DB = 3 "));
+        FAIL() << "the undoing must fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Erro ao desfazer as marcas de envio das licitações: ")))
+            << e.what();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Falha de teste"))) << e.what();
+    }
+    EXPECT_EQ(enviado("FALHA"), QStringLiteral("S"));
     EXPECT_TRUE(gatilhosAtivos());
 }
 

@@ -18,6 +18,18 @@ QString TContextoRodada::FiltraDB(const QString& alias, const QString& conectivo
     return particao ? particao(alias, conectivo) : QString();
 }
 
+qint64 NumeroDaEntidade(const QString& codigo)
+{
+    const QString e = codigo.trimmed();
+    if (e.isEmpty())
+        return 0;
+    bool ok = false;
+    const qint64 n = e.toLongLong(&ok);
+    if (!ok)
+        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(codigo));
+    return n;
+}
+
 TContextoRodada MontarContextoRodada(const TOpcoesGeracao& opcoes, const TPoliticaAno& politica,
                                      const TAmbienteGeracao& ambiente)
 {

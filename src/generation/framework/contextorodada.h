@@ -87,6 +87,10 @@ struct TContextoRodada
     QDate Fim() const { return QDate::fromString(janela.fim.trimmed(), QStringLiteral("d.M.yyyy")); }
 };
 
+// An entity's code as a number: a blank code is 0 (every entity); a text that is not a
+// number stops the run (ErroGeracao naming it).
+qint64 NumeroDaEntidade(const QString& codigo);
+
 // The run context of an option record for a year and an environment (nothing
 // read from the database: numeracaoContrato and servidorArquivos stay unset).
 // Raises ErroGeracao when the month or the year is not a number.

@@ -717,13 +717,8 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
     Geral().Fechar();
     QString entidadeFiltro;
     if (filtroEntidade) {
-        const QString& texto = m_rodada.entidadeTexto.trimmed().isEmpty() ? QStringLiteral("0") : m_rodada.entidadeTexto;
-        bool ok = false;
-        const qint64 entidade = texto.trimmed().toLongLong(&ok);
-        if (!ok)
-            throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(texto));
-        if (entidade != 0)
-            entidadeFiltro = texto;
+        if (NumeroDaEntidade(m_rodada.entidadeTexto) != 0)
+            entidadeFiltro = m_rodada.entidadeTexto;
     }
     std::unique_ptr<ICursorConsulta> cursor = Base().Percorrer(sql, parametros);
     if (m_completarConsulta) {

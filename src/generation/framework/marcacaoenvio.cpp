@@ -52,6 +52,33 @@ void TGatilhosLicitacaoDesligados::Religar()
                               .arg(falhas.join(QStringLiteral(", ")), detalhe));
 }
 
+namespace {
+
+// Runs `acao` with the bid triggers off and turns them on again, also when it fails. A
+// failure is "<erro>: <its text>", with the triggers' own failure to go on again after it;
+// a row held by another connection keeps its own text, which names the table.
+void comGatilhosDesligados(IBaseGeracao& base, const QString& erro, const std::function<void()>& acao)
+{
+    TGatilhosLicitacaoDesligados gatilhos(base);
+    gatilhos.Desligar();
+    try {
+        acao();
+    } catch (const std::exception& e) {
+        const QString falha = QString::fromUtf8(e.what());
+        try {
+            gatilhos.Religar();
+        } catch (const ErroGeracao& r) {
+            throw ErroGeracao(QStringLiteral("%1: %2\r%3").arg(erro, falha, r.mensagem()));
+        }
+        if (dynamic_cast<const ErroRegistroBloqueado*>(&e))
+            throw;
+        throw ErroGeracao(QStringLiteral("%1: %2").arg(erro, falha));
+    }
+    gatilhos.Religar();
+}
+
+} // namespace
+
 QStringList MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade, const QString& dataEnvio,
                                      const QString& filtroParticao, const std::function<void(const QString& ponto)>& aoPonto)
 {
@@ -72,25 +99,11 @@ QStringList MarcarLicitacoesEnviadas(IBaseGeracao& base, const QString& entidade
          base.Consultar(QStringLiteral("SELECT NUMLIC, EMPRESA, ENVIOTCE FROM CADLIC WHERE ") + condicao, parametros).linhas)
         marcadas << TextoDoValor(l.value(0)) + QLatin1Char(';') + TextoDoValor(l.value(1)) + QLatin1Char(';')
                         + TextoDoValor(l.value(2)).trimmed();
-    TGatilhosLicitacaoDesligados gatilhos(base);
-    gatilhos.Desligar();
-    try {
+    comGatilhosDesligados(base, QStringLiteral("Erro ao marcar as licitações enviadas"), [&] {
         if (aoPonto)
             aoPonto(QStringLiteral("gatilhos desligados"));
         base.Executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'S' WHERE ") + condicao, parametros);
-    } catch (const std::exception& e) {
-        const QString falha = QString::fromUtf8(e.what());
-        try {
-            gatilhos.Religar();
-        } catch (const ErroGeracao& r) {
-            throw ErroGeracao(QStringLiteral("Erro ao marcar as licitações enviadas: %1\r%2").arg(falha, r.mensagem()));
-        }
-        // A row held by another connection keeps its own text, which names the table.
-        if (dynamic_cast<const ErroRegistroBloqueado*>(&e))
-            throw;
-        throw ErroGeracao(QStringLiteral("Erro ao marcar as licitações enviadas: %1").arg(falha));
-    }
-    gatilhos.Religar();
+    });
     return marcadas;
 }
 
@@ -111,23 +124,8 @@ void DesmarcarLicitacoes(IBaseGeracao& base, const QStringList& marcadas, const 
     }
     if (comandos.isEmpty())
         return;
-    TGatilhosLicitacaoDesligados gatilhos(base);
-    gatilhos.Desligar();
-    try {
+    comGatilhosDesligados(base, QStringLiteral("Erro ao desfazer as marcas de envio das licitações"), [&] {
         for (const TComandoSql& c : comandos)
             base.Executar(c.sql, c.parametros);
-    } catch (const std::exception& e) {
-        const QString falha = QString::fromUtf8(e.what());
-        try {
-            gatilhos.Religar();
-        } catch (const ErroGeracao& r) {
-            throw ErroGeracao(
-                QStringLiteral("Erro ao desfazer as marcas de envio das licitações: %1\r%2").arg(falha, r.mensagem()));
-        }
-        // A row held by another connection keeps its own text, which names the table.
-        if (dynamic_cast<const ErroRegistroBloqueado*>(&e))
-            throw;
-        throw ErroGeracao(QStringLiteral("Erro ao desfazer as marcas de envio das licitações: %1").arg(falha));
-    }
-    gatilhos.Religar();
+    });
 }

@@ -19,14 +19,7 @@ namespace {
 // The entity as a bound value: the query compares it with an integer column.
 QVariant parametroEntidade(const QString& entidade)
 {
-    const QString e = entidade.trimmed();
-    if (e.isEmpty())
-        return QVariant(qint64(0));
-    bool ok = false;
-    const qint64 n = e.toLongLong(&ok);
-    if (!ok)
-        throw ErroGeracao(QStringLiteral("'%1' não é um código de entidade válido.").arg(entidade));
-    return QVariant(n);
+    return QVariant(NumeroDaEntidade(entidade));
 }
 
 struct LeiAusente

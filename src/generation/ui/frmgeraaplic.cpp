@@ -50,6 +50,16 @@ const char* const TextosSituacao[NumSituacoes] = {"1 - Aberta",
                                                   "12 - Adesão à Ata de R.P.",
                                                   "13 - Reaberta"};
 
+// A title in bold, as every tab and the situations' panel open.
+QLabel* tituloEmNegrito(const QString& texto)
+{
+    auto* titulo = new QLabel(texto);
+    QFont fonte = titulo->font();
+    fonte.setBold(true);
+    titulo->setFont(fonte);
+    return titulo;
+}
+
 } // namespace
 
 TFrmGeraAplic::TFrmGeraAplic(const TContextoFormGeracao& contexto, QWidget* parent) : QWidget(parent), m_ctx(contexto)
@@ -130,11 +140,7 @@ void TFrmGeraAplic::montarTela()
     pnSituacao_Licitacao->setObjectName(QStringLiteral("pnSituacao_Licitacao"));
     {
         auto* g = new QGridLayout(pnSituacao_Licitacao);
-        auto* titulo = new QLabel(QStringLiteral("Critérios para geração do PROCESSO_LICITATORIO_DOCUMENTO"));
-        QFont fonte = titulo->font();
-        fonte.setBold(true);
-        titulo->setFont(fonte);
-        g->addWidget(titulo, 0, 0, 1, 2);
+        g->addWidget(tituloEmNegrito(QStringLiteral("Critérios para geração do PROCESSO_LICITATORIO_DOCUMENTO")), 0, 0, 1, 2);
         CkTodas = new QCheckBox(QStringLiteral("Marcar/Desmarcar Todas as Situações dos Documentos"));
         g->addWidget(CkTodas, 1, 0, 1, 2);
         for (int i = 0; i < NumSituacoes; ++i) {
@@ -276,11 +282,7 @@ QWidget* TFrmGeraAplic::montarAbaErros()
 {
     auto* aba = new QWidget;
     auto* v = new QVBoxLayout(aba);
-    auto* titulo = new QLabel(QStringLiteral("Log de Erros"));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    v->addWidget(titulo);
+    v->addWidget(tituloEmNegrito(QStringLiteral("Log de Erros")));
     auto* barra = new QHBoxLayout;
     barra->addWidget(new QLabel(QStringLiteral("Filtrar por: ")));
     ComboFiltroErro = new QComboBox;
@@ -340,11 +342,7 @@ QWidget* TFrmGeraAplic::montarAbaEscolha()
 {
     auto* aba = new QWidget;
     auto* v = new QVBoxLayout(aba);
-    auto* titulo = new QLabel(QStringLiteral("Escolha de Arquivos XML (Aplic) a serem gerados."));
-    QFont f = titulo->font();
-    f.setBold(true);
-    titulo->setFont(f);
-    v->addWidget(titulo);
+    v->addWidget(tituloEmNegrito(QStringLiteral("Escolha de Arquivos XML (Aplic) a serem gerados.")));
     v->addWidget(new QLabel(QStringLiteral("CLIQUE DUPLO no item abaixo, para Verificar Critérios da Geração ")));
     lstOpcoes = new QListWidget;
     lstOpcoes->setObjectName(QStringLiteral("lstOpcoes"));
