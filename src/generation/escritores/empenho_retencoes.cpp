@@ -19,16 +19,32 @@ using namespace empenho;
 
 namespace {
 
+// Where a deduction's organ and unit come from: the carried commitments' coding
+// (restosPelaCodificacaoTce) and the allocation's unit whole or by its first two
+// characters (descontoUnidadeInteira).
+struct TLocalDesconto
+{
+    bool codificacaoTce = true;
+    bool unidadeInteira = false;
+};
+
+TLocalDesconto localDesconto(const TParametrosEmpenho& parametros)
+{
+    return {parametros.restosPelaCodificacaoTce, parametros.descontoUnidadeInteira};
+}
+
 // Organ and unit of a deduction: the allocation's, or for the outstanding commitments
 // of earlier exercises (balance account 3211...) the commitment's earlier unit code.
-QString orgaoUnidadeDesconto(const QString& d, const QString& b, bool codificacaoTce)
+QString orgaoUnidadeDesconto(const QString& d, const QString& b, const TLocalDesconto& local)
 {
-    const QString codlo = localResto(codificacaoTce, b);
+    const QString codlo = localResto(local.codificacaoTce, b);
+    const QString unidade = local.unidadeInteira ? QStringLiteral("%1.UNIDADE").arg(d)
+                                                 : QStringLiteral("SUBSTRING(%1.UNIDADE FROM 1 FOR 2)").arg(d);
     return QStringLiteral("CASE WHEN %1.BALCO STARTING WITH '3211' THEN SUBSTRING(%2 FROM 3 FOR 2) "
                           "ELSE SUBSTRING(%1.ORGAO FROM 1 FOR 2) END AS ORG_CODIGO, "
                           "CASE WHEN %1.BALCO STARTING WITH '3211' THEN SUBSTRING(%2 FROM 5 FOR 2) "
-                          "ELSE SUBSTRING(%1.UNIDADE FROM 1 FOR 2) END AS UNOR_CODIGO, ")
-        .arg(d, codlo);
+                          "ELSE %3 END AS UNOR_CODIGO, ")
+        .arg(d, codlo, unidade);
 }
 
 QString tipoDesconto(TServicosEscrita& m)
@@ -41,14 +57,13 @@ QString tipoDesconto(TServicosEscrita& m)
 // type: non-negative ones, or the reversed (negative) ones negated. The revenue table
 // (RECTAB), which the layouts join by the code and no column of the file reads, is left
 // out: a code held in it twice summed the deduction twice.
-QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool estornos, bool codificacaoTce)
+QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool estornos, const TLocalDesconto& local)
 {
     const QString texto = estornos ? QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, "
                                                     "COALESCE(SUM(C.VALOR), 0) * -1 AS AEDLP_VALOR")
                                    : QStringLiteral("'DESCONTO DE EMPENHO' AS TDBG_OUTRO, "
                                                     "COALESCE(SUM(C.VALOR), 0) AS DLIQ_VALOR");
-    return QStringLiteral("SELECT D.EMPRESA, ")
-           + orgaoUnidadeDesconto(QStringLiteral("D"), QStringLiteral("B"), codificacaoTce)
+    return QStringLiteral("SELECT D.EMPRESA, ") + orgaoUnidadeDesconto(QStringLiteral("D"), QStringLiteral("B"), local)
            + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, "
                             "CASE WHEN B.ELEMENTO = '11' THEN '1' ELSE '5' END AS DLIQ_ORIGEMDESCONTO, "
@@ -69,7 +84,7 @@ QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool esto
 
 // Below, with the withholdings paid over.
 QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool anulacoes, bool todasEntidades,
-                               bool codificacaoTce, bool comSequencia = true,
+                               const TLocalDesconto& local, bool comSequencia = true,
                                TEstornoRetencoesOrcamentarias orcamentarias = TEstornoRetencoesOrcamentarias::Todas);
 
 } // namespace
@@ -79,11 +94,10 @@ TEscritorTabela EscritorDescontoLiquidado(const TServicosEscrita&, const TParame
     TEscritorTabela e;
     e.tag = QStringLiteral("DESCONTO_LIQUIDADO");
     e.campos = LayoutDescontoLiquidado();
-    definirConsulta(e,
-                    [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                                QVariantList& p) -> QString {
-                        return consultaDescontos(rod, p, false, tce);
-                    });
+    definirConsulta(
+        e,
+        [local = localDesconto(parametros)](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                            QVariantList& p) -> QString { return consultaDescontos(rod, p, false, local); });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const QString tipo = tipoDesconto(m);
         const int r = saida.appendRow();
@@ -109,16 +123,16 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TServicosEscrita&, con
     if (parametros.estornoDescontoPelasRetencoes) {
         e.filtroEntidade = false; // the entity is the paying order's, a condition of the query
         definirConsulta(e,
-                        [todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
+                        [todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros),
                          orcamentarias = parametros.estornoRetencoesOrcamentarias](
                             const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-                            return consultaDescontosPagos(rod, p, true, todas, tce, false, orcamentarias);
+                            return consultaDescontosPagos(rod, p, true, todas, local, false, orcamentarias);
                         });
     } else {
         definirConsulta(e,
-                        [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                                    QVariantList& p) -> QString {
-                            return consultaDescontos(rod, p, true, tce);
+                        [local = localDesconto(parametros)](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                            QVariantList& p) -> QString {
+                            return consultaDescontos(rod, p, true, local);
                         });
     }
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -147,7 +161,7 @@ namespace {
 // an inner join: a deduction without one never met TABAUX anyway, and so the engine may
 // start from the month's withholdings instead of looking the entry up per deduction.
 QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool anulacoes, bool todasEntidades,
-                               bool codificacaoTce, bool comSequencia, TEstornoRetencoesOrcamentarias orcamentarias)
+                               const TLocalDesconto& local, bool comSequencia, TEstornoRetencoesOrcamentarias orcamentarias)
 {
     // The annulments' sequence (the first payment-over of the revenue entry on the same
     // commitment, while the annulled order exists) is found in memory from these keys
@@ -171,7 +185,7 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
         p << EntidadeDaRodada(rod);
     }
     sql += rod.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
-           + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"), codificacaoTce)
+           + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"), local)
            + QStringLiteral("E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, "
                             "CASE WHEN E.ELEMENTO = '11' THEN '1' ELSE '5' END AS DLIQ_ORIGEMDESCONTO, "
@@ -311,9 +325,9 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TServicosEscrita&, const TPa
     e.campos = LayoutDescontoLiquidadoPago();
     e.filtroEntidade = false; // the entity is a condition of the query
     definirConsulta(e,
-                    [todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce](
+                    [todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros)](
                         const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-                        return consultaDescontosPagos(rod, p, false, todas, tce);
+                        return consultaDescontosPagos(rod, p, false, todas, local);
                     });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const std::optional<Decimal> valor = decimal(texto(m, "DLP_VALOR"));
@@ -357,10 +371,10 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TServicosEscrita&, cons
     auto sequencias = std::make_shared<TSequenciasDasRetencoes>();
     definirConsulta(
         e,
-        [sequencias, todas = parametros.retencoesDeTodasEntidades, tce = parametros.restosPelaCodificacaoTce,
+        [sequencias, todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros),
          orcamentarias = parametros.estornoRetencoesOrcamentarias](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                                    TServicosEscrita& m, QVariantList& p) -> QString {
-            const QString sql = consultaDescontosPagos(rod, p, true, todas, tce, true, orcamentarias);
+            const QString sql = consultaDescontosPagos(rod, p, true, todas, local, true, orcamentarias);
             TSequenciasDasRetencoes::Completar(m, sequencias);
             return sql;
         });

@@ -952,6 +952,59 @@ TEST_F(ExpenditureFiles, ALayoutOfCapitalsTypesAndSelectsTheDocumentAlike)
     }
 }
 
+// The deduction files take the allocation's unit as the year gives it: its first two
+// characters or its whole code, then the unit's "0". The allocation of commitment 15
+// with the three-character unit 012 and the zero on the right: 01 + 0 = 010 by its
+// first two characters, 012 + 0 cut to three = 012 whole; with the zero on the left
+// both give 001. The allocation of an earlier exercise's commitment (3211) keeps its
+// own rule either way (none in this month).
+TEST_F(ExpenditureFiles, TheDeductionFilesTakeTheAllocationsUnitAsTheYearGivesIt)
+{
+    struct Caso
+    {
+        bool inteira;
+        const char* zeroADireita;
+        const char* unidade;
+    };
+    const Caso casos[] = {
+        {false, "S", "010"},
+        {true, "S", "012"},
+        {false, "N", "001"},
+        {true, "N", "001"},
+    };
+    struct Arquivo
+    {
+        const char* tag;
+        int linhas;
+    };
+    const Arquivo arquivos[] = {
+        {"DESCONTO_LIQUIDADO", 2},
+        {"DESCONTO_LIQUIDADO_PAGO", 2},
+        {"ANULACAO_ESTORNO_DESC_LIQUIDAD", 1},
+        {"ANULACAO_ESTORNO_DESC_LIQ_PAGO", 1},
+    };
+    QStringList tags;
+    for (const Arquivo& a : arquivos)
+        tags << QString::fromLatin1(a.tag);
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("UPDATE DESDIS SET UNIDADE = '012' WHERE DB = 3 AND FICHA = 10"));
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.inteira ? "whole " : "two characters ") + c.zeroADireita);
+        parametrosEmpenho.descontoUnidadeInteira = c.inteira;
+        opcoes[QStringLiteral("ZeroADireitaNaUnidade")] = QString::fromLatin1(c.zeroADireita);
+        rodar(QStringLiteral("1"), tags, QStringLiteral("UNIDADE%1").arg(++n));
+        for (const Arquivo& a : arquivos) {
+            SCOPED_TRACE(a.tag);
+            const QString l = linhas(QString::fromLatin1(a.tag));
+            EXPECT_EQ(l.count(QStringLiteral("<ROW ")), a.linhas) << l.toStdString();
+            EXPECT_EQ(l.count(QStringLiteral("ORG_Codigo=\"02\"")), a.linhas) << l.toStdString();
+            EXPECT_EQ(l.count(QStringLiteral("UNOR_Codigo=\"%1\"").arg(QString::fromLatin1(c.unidade))), a.linhas)
+                << l.toStdString();
+        }
+    }
+}
+
 // The two annulment files read their partners (the partition's payment orders,
 // sub-commitments, liquidations, commitments and allocations; the withholdings and the
 // orders) once, and only in a month that annuls something: March annuls payment 504 and

@@ -93,6 +93,10 @@ struct TParametrosEmpenho
     // inscribed with (CODLO_ANT, CATEC_ANT). Read by the outstanding-commitment and
     // deduction files.
     bool restosPelaCodificacaoTce = true;
+    // The deduction files (DESCONTO_LIQUIDADO, DESCONTO_LIQUIDADO_PAGO and their two
+    // annulment files) take the allocation's whole unit code (DESDIS.UNIDADE) before the
+    // unit's "0"; off, its first two characters.
+    bool descontoUnidadeInteira = false;
     // An empty inscription year (CADCLI.ZOVEV_ANOINSCRICAO) is the exercise's year,
     // so every carried commitment keeps its own date in the initial load; off, an
     // empty year dates each one 31 December of its own year.
@@ -164,6 +168,7 @@ struct TParametrosEmpenho
         v("justificativaForaOrdem", &TParametrosEmpenho::justificativaForaOrdem);
         v("ultimoFundamentoComProcesso", &TParametrosEmpenho::ultimoFundamentoComProcesso);
         v("restosPelaCodificacaoTce", &TParametrosEmpenho::restosPelaCodificacaoTce);
+        v("descontoUnidadeInteira", &TParametrosEmpenho::descontoUnidadeInteira);
         v("anoInscricaoVazioExercicio", &TParametrosEmpenho::anoInscricaoVazioExercicio);
         v("vencimentoInicialPelaLiquidacao", &TParametrosEmpenho::vencimentoInicialPelaLiquidacao);
         v("anoInscricaoPadrao", &TParametrosEmpenho::anoInscricaoPadrao);

@@ -190,6 +190,8 @@ const anoteste::TAnoDoTeste Linha2020 = {
         "familias.empenho.matriculaResponsavelPeloCpf",
         // the liquidation's document kind in capitals only
         "familias.empenho.documentoComCaixa",
+        // the deductions' unit by its first two characters
+        "familias.empenho.descontoUnidadeInteira",
         // budget, revenue forecast, alterations and LRF schedules: the project/activity from the
         // run's option
         "politica.projetoAtividadePelaOpcao",

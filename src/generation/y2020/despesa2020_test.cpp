@@ -162,6 +162,24 @@ TEST(Despesa2020, RegistrationParameterLIsTheUnitsAuthoriser)
     EXPECT_EQ(AchadosDe(r, QStringLiteral("LIQUIDACAO_EMPENHO.00005")).size(), 4);
 }
 
+// Commitment 6 of 2017, carried as not processed, cancelled by 20.00 on 18 March (an
+// annulment row of its own, PKEMPA naming the carried commitment): one movement of kind 1
+// under the annulment's coding, the year of the carried commitment and its reason.
+TEST(Despesa2020, ACarriedCommitmentCancelledInTheMonthIsAMovementOfKindOne)
+{
+    Rodada r({QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, PKEMPA, DB, FICHA, NEMPG, TPEM, DATAE, EXTRA, VADEM, "
+                             "PRODU, CODIF, CODLO_ANT, CFPRO_ANT, CATEC_ANT) VALUES (12, 12, 11, 3, 21, 6, 'AN', "
+                             "'2020-03-18', 'S', -20.00, 'SALDO CANCELADO', 100, '0103020000', '04.122', '3.3.90.39.05')")});
+    const QString arquivo = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("cancelamento"));
+    const QString xml = r.arquivo(arquivo);
+    EXPECT_EQ(xml.count(QStringLiteral("TMOVRP_ModalidadeMovimento=\"1\"")), 1) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<ROW ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"000006/2017\" IRP_Tipo=\"1\" MOVRP_Data=\"18/03/2020\" "
+        "TMOVRP_ModalidadeMovimento=\"1\" MOVRP_Valor=\"20.00\" MOVRP_MotivoCancelamento=\"SALDO CANCELADO\"/>")))
+        << xml.toStdString();
+}
+
 // MOVIMENTO_RESTO_PAGAR of the 2020 layout: the liquidations of the carried commitments net of
 // their discounts (a liquidation of 100.00 with discounts of 15.00 and 5.00 is 80.00), the
 // discounts as modality 6 and their reversals as 10, a processed commitment's liquidation too;

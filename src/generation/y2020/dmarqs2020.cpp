@@ -210,6 +210,8 @@ const TAnoLayout& Ano2020()
         f.empenho.matriculaResponsavelPeloCpf = false;
         // The liquidation's document names "NOTA FISCAL" or "RECIBO" in capitals only (LIKE).
         f.empenho.documentoComCaixa = true;
+        // The deduction files take the first two characters of the allocation's unit (2021: whole).
+        f.empenho.descontoUnidadeInteira = false;
 
         // The form offers the files the 2020 module runs for the load, in character order.
         v.arquivosOferecidos = ListasDoDespacho(v.despacho);

@@ -123,6 +123,8 @@ const anoteste::TAnoDoTeste Linha2021 = {
         "familias.empenho.anulacaoPagamentoPelaOrdemAnulada",
         // the liquidation's document kind in any letter case
         "familias.empenho.documentoComCaixa",
+        // the deductions' unit: the allocation's whole unit code
+        "familias.empenho.descontoUnidadeInteira",
         // Plan, strategic plan, guidelines, laws and organs: the programmes' categories from the
         // approved budget; December's follow-ups of every line, named by their place; a unit
         // without name titled as the organ's again

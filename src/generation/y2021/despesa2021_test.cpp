@@ -111,6 +111,29 @@ TEST(Despesa2021, APaymentOfALiquidationByTwoRecordsIsLinkedOnce)
     }
 }
 
+// Commitment 6 of 2020, carried as not processed, cancelled by 20.00 on 18 March (an
+// annulment row of its own, PKEMPA naming the carried commitment): a movement of kind 1
+// under the annulment's coding, the year of the carried commitment and its reason,
+// beside the month's liquidation of 120.00 (kind 4).
+TEST(Despesa2021, ACarriedCommitmentCancelledInTheMonthIsAMovementOfKindOne)
+{
+    Rodada r({QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, PKEMPA, DB, FICHA, NEMPG, TPEM, DATAE, EXTRA, VADEM, "
+                             "PRODU, CODIF, CODLO_TCE, CODLO_ANT, CFPRO_ANT, CATEC_ANT) VALUES (12, 12, 11, 3, 21, 6, 'AN', "
+                             "'2021-03-18', 'S', -20.00, 'SALDO CANCELADO', 100, '0109090000', '0103020000', '04.122', "
+                             "'3.3.90.39.05')")});
+    const QString arquivo = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("cancelamento"));
+    const QString xml = r.arquivo(arquivo);
+    EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), 2) << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<ROW ORG_Codigo=\"03\" UNOR_Codigo=\"002\" EMP_Numero=\"000006/2020\" IRP_Tipo=\"1\" MOVRP_Data=\"18/03/2021\" "
+        "TMOVRP_ModalidadeMovimento=\"1\" MOVRP_Valor=\"20.00\" MOVRP_MotivoCancelamento=\"SALDO CANCELADO\"/>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("MOVRP_Data=\"15/03/2021\" TMOVRP_ModalidadeMovimento=\"4\" "
+                                            "MOVRP_Valor=\"120.00\"")))
+        << xml.toStdString();
+}
+
 // Payment order 50 (sequence 40) of 12/03/2021 reversed for 50.00 on 20/03/2021 by its own
 // order 51 (sequence 41): the 2021 layout numbers the annulment by the order annulled (50, of
 // the annulment's year); with the switch set back, by the annulling order, 51.

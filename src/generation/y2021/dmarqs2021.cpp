@@ -162,6 +162,8 @@ const TAnoLayout& Ano2021()
         f.empenho.anulacaoPagamentoPelaOrdemAnulada = true;
         // The liquidation's document names its kind in any letter case.
         f.empenho.documentoComCaixa = false;
+        // The deduction files take the allocation's whole unit code (2022: its first two characters).
+        f.empenho.descontoUnidadeInteira = true;
 
         // Plan, strategic plan, guidelines, laws and organs (planejamento, planoestrategico, orcamento).
         // UNIDADE_ORCAMENTARIA.00003 (a unit without name) is titled "Nome do Orgão" again (2023 and 2022: "Ano da Lei").

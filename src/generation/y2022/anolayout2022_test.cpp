@@ -101,6 +101,8 @@ const anoteste::TAnoDoTeste Linha2022 = {
         "familias.empenho.justificativaForaOrdem",
         // the withholdings' reversals on a budgetary commitment line, whatever the revenue line
         "familias.empenho.estornoRetencoesOrcamentarias",
+        // the deductions' unit by its first two characters again
+        "familias.empenho.descontoUnidadeInteira",
         // Bids (licitacao): the process cut at the planning situation and its planned modalities, the opening's older layout
         // and its deadline rule, the attachments named by the run's exercise, the plan's object
         // warning at ten characters, the item file's lists

@@ -93,6 +93,8 @@ const TAnoLayout& Ano2022()
         f.empenho.justificativaForaOrdem = false;
         // The withholdings' reversals on a budgetary commitment line, whatever the revenue line (2023: both budgetary).
         f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesa;
+        // The deduction files take the first two characters of the allocation's unit again (2023: whole).
+        f.empenho.descontoUnidadeInteira = false;
 
         // Bids (licitacao).
         // An item of a bid judged by lot keyed in without its lot goes as lot 0, reported (2023 on: the

@@ -71,6 +71,8 @@ const anoteste::TAnoDoTeste Linha2023 = {
         "familias.empenho.loteProcLicitPelaLicitacao",
         // the deductions' reversals from the reversed withholdings, on budgetary commitment and revenue lines
         "familias.empenho.estornoDescontoPelasRetencoes", "familias.empenho.estornoRetencoesOrcamentarias",
+        // the deductions' unit: the allocation's whole unit code
+        "familias.empenho.descontoUnidadeInteira",
         // the bidding plans: numbered as the process numbers them, the document's own fields, objects under ten
         "familias.licitacao.numeroPlanoNoveDigitos", "familias.licitacao.layoutPlanejamentoDocumento",
         "familias.licitacao.tamanhoMinimoObjetoPlanejamento",

@@ -64,6 +64,8 @@ const TAnoLayout& Ano2023()
         f.empenho.estornoDescontoPelasRetencoes = true;
         // ...and both take the reversals on a budgetary commitment line to a budgetary revenue line only.
         f.empenho.estornoRetencoesOrcamentarias = TEstornoRetencoesOrcamentarias::DaDespesaEDaReceita;
+        // The deduction files take the allocation's whole unit code before the unit's "0".
+        f.empenho.descontoUnidadeInteira = true;
         // A bidding plan is numbered as the bidding process numbers it (nine digits, modality as stored).
         f.licitacao.numeroPlanoNoveDigitos = true;
         // A plan document carries the situation's feasibility field and names its PDF as a situation's.
