@@ -258,9 +258,12 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
 
 TComandoSql TDiarioTce::condicaoUg() const
 {
+    // The lines are found by their events; the entity is checked on each line found. As
+    // "A.UG = ?" the engine also walked the (UG, DATAE) index over the entity's whole year
+    // to intersect it with the events' lines, on every class change.
     TComandoSql c;
     if (m_entidade != 0)
-        c << QStringLiteral(" AND (A.UG = ") << ValorSql{m_entidade} << QStringLiteral(")");
+        c << QStringLiteral(" AND (A.UG + 0 = ") << ValorSql{m_entidade} << QStringLiteral(")");
     return c;
 }
 
