@@ -25,6 +25,7 @@ using contabil::erroDiario;
 using contabil::exercicioDaCarga;
 using contabil::foraContasEncerramento;
 using contabil::foraRemanejamentos;
+using contabil::JuncaoPlanoDaLinha;
 using contabil::listaSql;
 using contabil::passo;
 
@@ -730,8 +731,8 @@ void TDiarioTce::AgruparDesequilibradosMes()
     passo(erroDiario(7), [this] {
         TComandoSql c;
         c << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
-                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A "
-                            "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE A.UG = ")
+                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
+                 + JuncaoPlanoDaLinha + QStringLiteral("WHERE A.UG = ")
           << ValorSql{m_entidade} << QStringLiteral(" AND ")
           << m_mw
           // The class is compared as the text it is (IE is VARCHAR): classes "4" to "9"
