@@ -1522,7 +1522,19 @@ INSTANTIATE_TEST_SUITE_P(Journal, GiveBackCases,
                                            CasoDevolucao{"with_another_entitys_line_of_april",
                                                          comLinha3("2026-04-20", 2),
                                                          QString(),
-                                                         {"1=100/5", "2=100/5", "3=100/5"}}),
+                                                         {"1=100/5", "2=100/5", "3=100/5"}},
+                                           // the number kept with blanks and a zero before it, and in a
+                                           // form only the engine's conversion reads, is still 100
+                                           CasoDevolucao{"number_kept_with_blanks",
+                                                         {{1, " 0100 ", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                                          {2, " 0100 ", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
+                                                         QString(),
+                                                         {"1=100/5", "2=100/5"}},
+                                           CasoDevolucao{"number_with_its_sign",
+                                                         {{1, "+100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                                          {2, "+100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
+                                                         QString(),
+                                                         {"1=100/5", "2=100/5"}}),
                          [](const ::testing::TestParamInfo<CasoDevolucao>& i) { return std::string(i.param.nome); });
 
 // The month's lines of every entity, read twice a run for the numbers given back: by the
