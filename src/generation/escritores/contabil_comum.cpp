@@ -23,6 +23,8 @@ const QString ArquivoDiario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 const QString ArquivoMovimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
 const QString ArquivoSaldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
+const QString JuncaoPlanoDaLinha = QStringLiteral(" INNER JOIN CONPLA_TCE B ON B.BALCO || '' = A.BALCO AND B.DB + 0 = A.DB ");
+
 // The closing events as an SQL list of texts: "('8.13-22','8.13-23')".
 QString listaSql(const QStringList& textos)
 {

@@ -22,6 +22,11 @@ extern const QString ArquivoDiario;
 extern const QString ArquivoMovimento;
 extern const QString ArquivoSaldo;
 
+// The chart row of each journal line A (B), as an inner join. Compared on the
+// chart's side as expressions, so the engine hashes the chart once and takes each
+// line's row from it: by the chart's index it looked the chart up once per line.
+extern const QString JuncaoPlanoDaLinha;
+
 // Texts as an SQL list: "('8.13-22','8.13-23')".
 QString listaSql(const QStringList& textos);
 

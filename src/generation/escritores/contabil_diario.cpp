@@ -15,6 +15,7 @@
 using contabil::achados;
 using contabil::ArquivoDiario;
 using contabil::carregarOuAvisar;
+using contabil::JuncaoPlanoDaLinha;
 using contabil::mesDeEncerramento;
 using contabil::naTransacaoDoArquivo;
 using contabil::nivelDetalha;
@@ -213,9 +214,8 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
              + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Rodada().Ano())
              + QStringLiteral(" AS DESPESA_MDE_ASPS, "
                               "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
-                              "FROM CONDIA_TCE A "
-                              "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-                              "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+                              "FROM CONDIA_TCE A")
+             + JuncaoPlanoDaLinha + QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
       << d.W() << d.Particao(QStringLiteral("A"))
       << QStringLiteral(" ORDER BY ") + SeqSagresNumerico(QStringLiteral("A")) + QStringLiteral(", A.SEQUENCIA");
     return c;

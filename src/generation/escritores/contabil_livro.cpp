@@ -25,6 +25,7 @@ using contabil::erroDiario;
 using contabil::exercicioDaCarga;
 using contabil::foraContasEncerramento;
 using contabil::foraRemanejamentos;
+using contabil::JuncaoPlanoDaLinha;
 using contabil::listaSql;
 using contabil::passo;
 
@@ -258,9 +259,12 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
 
 TComandoSql TDiarioTce::condicaoUg() const
 {
+    // The lines are found by their events; the entity is checked on each line found. As
+    // "A.UG = ?" the engine also walked the (UG, DATAE) index over the entity's whole year
+    // to intersect it with the events' lines, on every class change.
     TComandoSql c;
     if (m_entidade != 0)
-        c << QStringLiteral(" AND (A.UG = ") << ValorSql{m_entidade} << QStringLiteral(")");
+        c << QStringLiteral(" AND (A.UG + 0 = ") << ValorSql{m_entidade} << QStringLiteral(")");
     return c;
 }
 
@@ -562,53 +566,108 @@ bool TDiarioTce::temMarcaEnviado()
     return *m_temMarcaEnviado;
 }
 
+namespace {
+
+// An entry number as SeqSagresNumerico reads it, for a text of digits between blanks (or
+// blanks alone, or none: 0); none for any other text, which only the engine's conversion
+// reads as it does ("+12", "1e2" and "12.4" are 12, 100 and 12; others it refuses).
+std::optional<qint64> numeroDeDigitos(const QVariant& valor)
+{
+    if (valor.isNull())
+        return 0;
+    const QString texto = TextoDoValor(valor);
+    qsizetype inicio = 0, fim = texto.size();
+    while (inicio < fim && texto.at(inicio) == QLatin1Char(' '))
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    if (fim - inicio > 18)
+        return std::nullopt;
+    qint64 n = 0;
+    for (qsizetype i = inicio; i < fim; ++i) {
+        const QChar c = texto.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
+} // namespace
+
 TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
 {
     const QString numero = SeqSagresNumerico(QStringLiteral("A"));
     const bool comMarca = temMarcaEnviado();
-    TComandoSql c;
     // Every entity's: an entry may hold lines of several, and one whose lines of another
     // entity stay behind has changed.
-    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, ") + numero + QStringLiteral(", ")
-             + (comMarca ? QStringLiteral("CASE WHEN CAST(COALESCE(NULLIF(TRIM(A.SEQ_SAGRES_ENVIADO), ''), '0') AS BIGINT) = ")
-                               + numero + QStringLiteral(" THEN 1 ELSE 0 END")
-                         : QStringLiteral("0"))
-             + QStringLiteral(" FROM CONDIA_TCE A WHERE ");
+    TComandoSql onde;
     // A monthly load's condition is its month and more, so the lines are the month's. Without
     // an index on the date alone "DATAE BETWEEN" walked every line of the year of every entity,
     // twice a run; named with each entity the ledger holds (and those without one) the month
     // is read on the (UG, DATAE) index: the same lines.
     const std::optional<QVariantList> entidades = m_mw.sql.isEmpty() ? std::nullopt : entidadesDoLivro(m.Base());
     if (entidades) {
-        c << QStringLiteral("(A.UG IS NULL");
+        onde << QStringLiteral("(A.UG IS NULL");
         if (!entidades->isEmpty()) {
-            c << QStringLiteral(" OR A.UG IN (");
+            onde << QStringLiteral(" OR A.UG IN (");
             for (qsizetype i = 0; i < entidades->size(); ++i)
-                c << (i > 0 ? QStringLiteral(", ") : QString()) << ValorSql{entidades->at(i)};
-            c << QStringLiteral(")");
+                onde << (i > 0 ? QStringLiteral(", ") : QString()) << ValorSql{entidades->at(i)};
+            onde << QStringLiteral(")");
         }
-        c << QStringLiteral(") AND A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim};
+        onde << QStringLiteral(") AND A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim};
         // The entity, date and partition of a line are never written by the repairs: a line
         // read before them is read after them, and one this transaction has not written
         // (its record version is an older transaction's) has the number it had. Only the
         // lines written are read again, their numbers worked out only for them.
         if (soAlteradas)
-            c << QStringLiteral(" AND A.RDB$RECORD_VERSION = CURRENT_TRANSACTION");
+            onde << QStringLiteral(" AND A.RDB$RECORD_VERSION = CURRENT_TRANSACTION");
     } else {
-        c << QStringLiteral("((") << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio}
-          << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral("))");
+        onde << QStringLiteral("((") << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio}
+             << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral("))");
     }
-    c << Particao(QStringLiteral("A"));
-    const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+    onde << Particao(QStringLiteral("A"));
     TNumerosDasLinhas n;
     n.soAlteradas = soAlteradas && entidades.has_value();
-    n.numeros.reserve(r.linhas.size());
-    for (const QList<QVariant>& linha : r.linhas) {
-        const qint64 seq = linha.value(1).toLongLong();
-        n.numeros.insert(linha.value(0).toLongLong(), seq);
-        if (linha.value(2).toInt() == 1 && seq != 0)
+    const auto guardar = [&n](qint64 chave, qint64 seq, bool enviado) {
+        n.numeros.insert(chave, seq);
+        if (enviado && seq != 0)
             n.enviados.insert(seq);
+    };
+    // The numbers and sent marks as the ledger keeps them, each read here as the engine
+    // reads it (SeqSagresNumerico) while every text is digits between blanks.
+    TComandoSql textos;
+    textos << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, ")
+                  + (comMarca ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
+                  + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
+           << onde;
+    const TResultadoConsulta lidos = m.Base().Consultar(textos.sql, textos.parametros);
+    n.numeros.reserve(lidos.linhas.size());
+    bool todos = true;
+    for (const QList<QVariant>& linha : lidos.linhas) {
+        const std::optional<qint64> seq = numeroDeDigitos(linha.value(1));
+        const std::optional<qint64> enviado = numeroDeDigitos(linha.value(2));
+        if (!seq || !enviado) {
+            todos = false;
+            break;
+        }
+        guardar(linha.value(0).toLongLong(), *seq, comMarca && *enviado == *seq);
     }
+    if (todos)
+        return n;
+    // Any other text: the engine works every line's number out (and refuses what it
+    // cannot read), as the other steps read them.
+    n.numeros.clear();
+    n.enviados.clear();
+    TComandoSql c;
+    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, ") + numero + QStringLiteral(", ")
+             + (comMarca ? QStringLiteral("CASE WHEN CAST(COALESCE(NULLIF(TRIM(A.SEQ_SAGRES_ENVIADO), ''), '0') AS BIGINT) = ")
+                               + numero + QStringLiteral(" THEN 1 ELSE 0 END")
+                         : QStringLiteral("0"))
+             + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
+      << onde;
+    for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
+        guardar(linha.value(0).toLongLong(), linha.value(1).toLongLong(), linha.value(2).toInt() == 1);
     return n;
 }
 
@@ -727,8 +786,8 @@ void TDiarioTce::AgruparDesequilibradosMes()
     passo(erroDiario(7), [this] {
         TComandoSql c;
         c << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
-                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A "
-                            "INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB WHERE A.UG = ")
+                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
+                 + JuncaoPlanoDaLinha + QStringLiteral("WHERE A.UG = ")
           << ValorSql{m_entidade} << QStringLiteral(" AND ")
           << m_mw
           // The class is compared as the text it is (IE is VARCHAR): classes "4" to "9"

@@ -4,6 +4,7 @@
 // save leaves every touched table as it was; a second partition with the same entity
 // and exercise is never touched nor sent; the files equal hand-written goldens.
 // The fixture is in support/contabilteste.h.
+#include "generation/escritores/contabil_comum.h"
 #include "support/ambienteteste.h"
 #include "support/contabilteste.h"
 
@@ -451,6 +452,33 @@ TEST(JournalPlan, TheEntitysMonthIsReadByItsIndexWithoutTheDateIndex)
     const QString comA = plano(selecao + QStringLiteral("AND (A.UG = ?) "));
     EXPECT_FALSE(comA.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << comA.toStdString();
     EXPECT_TRUE(comA.contains(QStringLiteral("Index \"IX_CONDIA_TCE_UG\" Range Scan"))) << comA.toStdString();
+}
+
+// The chart row of each of the month's lines: the chart is read once into a hash and
+// every line takes its row from it, with and without the ledger's date index; by the
+// chart's (BALCO, DB) index the engine looked it up once per line.
+TEST(JournalPlan, TheChartIsHashedOnceForTheMonthsLines)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    const auto plano = [&] {
+        fb::Transaction tr(att);
+        const QString p
+            = fb::Statement(tr, QStringLiteral("SELECT A.SEQUENCIA, B.TAG FROM CONDIA_TCE A") + contabil::JuncaoPlanoDaLinha
+                                    + QStringLiteral("WHERE (A.DATAE BETWEEN ? AND ?) AND A.UG = ? AND A.DB = 3"))
+                  .plan(true);
+        tr.commit();
+        return p;
+    };
+    for (const bool comIndiceDaData : {true, false}) {
+        if (!comIndiceDaData)
+            semIndicesDeMovimentoDoLivro(att);
+        const QString p = plano();
+        EXPECT_TRUE(p.contains(QStringLiteral("Hash Join"))) << p.toStdString();
+        EXPECT_TRUE(p.contains(QStringLiteral("Table \"CONPLA_TCE\" as \"B\" Full Scan"))) << p.toStdString();
+        EXPECT_FALSE(p.contains(QStringLiteral("IX_CONPLA_TCE_BALCO"))) << p.toStdString();
+        EXPECT_FALSE(p.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << p.toStdString();
+    }
 }
 
 TEST_F(ContabilTest, NoGapsMeansNoWrite)
@@ -1494,7 +1522,19 @@ INSTANTIATE_TEST_SUITE_P(Journal, GiveBackCases,
                                            CasoDevolucao{"with_another_entitys_line_of_april",
                                                          comLinha3("2026-04-20", 2),
                                                          QString(),
-                                                         {"1=100/5", "2=100/5", "3=100/5"}}),
+                                                         {"1=100/5", "2=100/5", "3=100/5"}},
+                                           // the number kept with blanks and a zero before it, and in a
+                                           // form only the engine's conversion reads, is still 100
+                                           CasoDevolucao{"number_kept_with_blanks",
+                                                         {{1, " 0100 ", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                                          {2, " 0100 ", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
+                                                         QString(),
+                                                         {"1=100/5", "2=100/5"}},
+                                           CasoDevolucao{"number_with_its_sign",
+                                                         {{1, "+100", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                                          {2, "+100", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"}},
+                                                         QString(),
+                                                         {"1=100/5", "2=100/5"}}),
                          [](const ::testing::TestParamInfo<CasoDevolucao>& i) { return std::string(i.param.nome); });
 
 // The month's lines of every entity, read twice a run for the numbers given back: by the

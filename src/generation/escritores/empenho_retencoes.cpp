@@ -205,18 +205,26 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
     // The payment's deduction lines, each once: a line holding a deduction and its reversal (two
     // DESCSUB rows of one payment and revenue line) reaches its revenue entries, and the
     // withholdings paid over through them, once, not once per deduction row (which doubled them).
-    const QString linhas = anulacoes ? QStringLiteral("SELECT DISTINCT A0.PKEMP, A0.NUMSUB, A0.FICHA, A0.DB FROM DESCSUB A0")
-                                           + rod.FiltraDB(QStringLiteral("A0"), QStringLiteral("WHERE"))
-                                     : QStringLiteral("SELECT DISTINCT A0.PKEMP, A0.NUMSUB, A0.FICHA, A0.DB FROM DESCSUB A0 "
-                                                      "WHERE A0.VALOR >= 0")
-                                           + rod.FiltraDB(QStringLiteral("A0"));
+    // Only the lines whose revenue entry (G below) has a withholding of the month (X below)
+    // are read, from the month's withholdings: the others met no row of TABAUX, and as every
+    // deduction line of the year the engine joined each to its payment, liquidation and
+    // commitment first.
+    const QString linhas = QStringLiteral("SELECT DISTINCT A0.PKEMP, A0.NUMSUB, A0.FICHA, A0.DB FROM TABAUX X0 "
+                                          "INNER JOIN RECEIT G0 ON G0.NLANC = X0.RECEIT AND G0.DB = X0.DB "
+                                          "INNER JOIN DESCSUB A0 ON A0.PKEMP = G0.PKEMP AND A0.NUMSUB = G0.NUMSUB "
+                                          "AND A0.FICHA = G0.FICHA AND A0.DB = G0.DB")
+                           + (anulacoes ? rod.FiltraDB(QStringLiteral("A0"), QStringLiteral("WHERE"))
+                                        : QStringLiteral(" WHERE A0.VALOR >= 0") + rod.FiltraDB(QStringLiteral("A0")));
+    // The revenue entry by its commitment and sub-commitment: its fund record (FICHA) is
+    // compared on the rows found, as an index of the few fund records intersected with them
+    // read most of the table's index again for each line.
     sql += QStringLiteral(" FROM (") + linhas
            + QStringLiteral(") A INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                             "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
                             "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
                             "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
                             "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB "
-                            "INNER JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB AND G.FICHA = A.FICHA "
+                            "INNER JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB AND G.FICHA + 0 = A.FICHA "
                             "AND G.DB = A.DB INNER JOIN TABAUX X ON X.RECEIT = G.NLANC AND X.DB = G.DB "
                             "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                             "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
