@@ -157,6 +157,22 @@ TEST_F(Previdencia2026, OnlyAFundSendsTheFundFiles)
     }
 }
 
+// A yield too wide for its six characters is not cut into another figure: the run
+// stops naming the file, the field and the value, and leaves no file behind.
+TEST_F(Previdencia2026, AYieldTooWideForItsFieldStopsTheRun)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_INVEST_RENTAB SET PERCRENTAB = 1234.5 WHERE CODIGO = 1 AND DB = 3"));
+    try {
+        rodar("rentabilidadeLarga", TiposCarga::CargaInicial, "3", "00", {QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD")});
+        ADD_FAILURE() << "no error";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem().toStdString(),
+                  "O valor \"1234.50\" do campo INVRENT_PercRentabilidade do arquivo RPPS_INVESTIMENTO_RENTABILIDAD.XML "
+                  "tem 7 caracteres e não cabe nos 6 do leiaute; um valor não pode ser cortado.");
+    }
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD.XML")));
+}
+
 // The court-code warning says where the code is set.
 TEST_F(Previdencia2026, CourtCodeWarningTitleAndHint)
 {
