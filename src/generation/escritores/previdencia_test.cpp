@@ -157,6 +157,39 @@ TEST_F(Previdencia2026, OnlyAFundSendsTheFundFiles)
     }
 }
 
+// A yield too wide for its six characters is not cut into another figure: the run
+// stops naming the file, the field and the value, and leaves no file behind.
+TEST_F(Previdencia2026, AYieldTooWideForItsFieldStopsTheRun)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_INVEST_RENTAB SET PERCRENTAB = 1234.5 WHERE CODIGO = 1 AND DB = 3"));
+    try {
+        rodar("rentabilidadeLarga", TiposCarga::CargaInicial, "3", "00", {QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD")});
+        ADD_FAILURE() << "no error";
+    } catch (const ErroGeracao& e) {
+        EXPECT_EQ(e.mensagem().toStdString(),
+                  "O valor \"1234.50\" do campo INVRENT_PercRentabilidade do arquivo RPPS_INVESTIMENTO_RENTABILIDAD.XML "
+                  "tem 7 caracteres e não cabe nos 6 do leiaute; um valor não pode ser cortado.");
+    }
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("RPPS_INVESTIMENTO_RENTABILIDAD.XML")));
+}
+
+// A document named beyond its record's field: the record keeps the name cut to the
+// field, so no PDF is written under the longer name it would not match; the record's
+// error says so.
+TEST_F(Previdencia2026, ADocumentNamedBeyondItsFieldIsTheRecordsErrorAndNoPdf)
+{
+    executar(
+        QStringLiteral("UPDATE ZOVEV_INVEST_DOC SET NOMEARQ = 'INVDOC_202603_001_ANEXO001.PDF' WHERE CODIGO = 1 AND DB = 3"));
+    rodar("nomeLongo", TiposCarga::CargaMensal, "3", "03", {QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO")});
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
+              "RPPS_INVESTIMENTO_DOCUMENTO.00001|E|RPPS_INVESTIMENTO_DOCUMENTO|1|O nome do arquivo PDF "
+              "\"INVDOC_202603_001_ANEXO001.PDF\" tem mais de 23 caracteres e não cabe no arquivo. Investimento n.º "
+              "INV-001");
+    const QByteArray xml = Ler(saida + QStringLiteral("RPPS_INVESTIMENTO_DOCUMENTO.XML"));
+    EXPECT_TRUE(xml.contains(R"(INVDOC_NomeArqPDF="INVDOC_202603_001_ANEXO")")) << xml.toStdString();
+    EXPECT_EQ(pdfs(), (QMap<QString, QByteArray>{}));
+}
+
 // The court-code warning says where the code is set.
 TEST_F(Previdencia2026, CourtCodeWarningTitleAndHint)
 {
