@@ -545,11 +545,12 @@ TEtapaCursor decisoesDaSessao(TServicosEscrita& m, bool doLoteOuDaLicitacao, boo
                 const TDecisoesDaSessao::Decisao* doItem = nullptr;
                 const TDecisoesDaSessao::Decisao* doLote = nullptr;
                 for (const TDecisoesDaSessao::Decisao& s : decisoes) {
-                    if (!s.item.isNull()) {
-                        if (!doItem && !item.isNull() && s.item.toLongLong() == item.toLongLong())
-                            doItem = &s;
+                    if (!s.item.isNull() && !doItem && !item.isNull() && s.item.toLongLong() == item.toLongLong())
+                        doItem = &s;
+                    // A lot's own decision has no item, or the item -1; an item's decision carries its
+                    // lot too, and takes out that item alone.
+                    if (!s.item.isNull() && s.item.toLongLong() != -1)
                         continue;
-                    }
                     const QString loteDecidido = comoComparado(s.lote);
                     // The lot failed or deserted: the item is in no minute.
                     if (!s.lote.isNull() && !lote.isNull() && loteDecidido == loteDaLinha) {
@@ -557,6 +558,8 @@ TEtapaCursor decisoesDaSessao(TServicosEscrita& m, bool doLoteOuDaLicitacao, boo
                         if (aceito == QLatin1String("F") || (loteDesertoFora && aceito == QLatin1String("D")))
                             return false;
                     }
+                    if (!s.item.isNull())
+                        continue;
                     if (doLoteOuDaLicitacao && !doLote
                         && (loteDecidido.isEmpty() || (!lote.isNull() && loteDecidido == loteDaLinha)))
                         doLote = &s;

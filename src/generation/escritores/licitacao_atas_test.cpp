@@ -145,6 +145,27 @@ TEST_F(Licitacao2026Atas, TheItemsOfAMinuteFollowTheLatestSessionsDecisions)
                          "VALUES (3, 40, 1, NULL, NULL, '6', 'F')")},
          {semDecisoesDaLicitacao, QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
          {QStringLiteral("00000000040/2026|00000000123/2026|1"), lic42item1, lic42item2}},
+        // A lot's own decision is stored without item or under the item -1: failed, it takes
+        // the lot's items out.
+        {"loteFracassadoNoItemMenosUm",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 5 WHERE NUMLIC = 40"),
+          QStringLiteral("INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ITEM, LOTELIC, ACEITO) "
+                         "VALUES (3, 40, 1, NULL, -1, '5', 'F')")},
+         {QStringLiteral("DELETE FROM CADPRO_STATUS WHERE NUMLIC = 40 AND ITEM = -1"),
+          QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 40")},
+         {lic42item1, lic42item2}},
+        // An item's failed decision carrying its lot (lot 0 of a bid without lots, or lot 7) takes
+        // out that item alone: its lot's other item stays in its minute.
+        {"itemFracassadoSemLotes",
+         {QStringLiteral("UPDATE CADPRO_STATUS SET LOTELIC = '0', ACEITO = 'F' WHERE NUMLIC = 42 AND ITEM = 1")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET LOTELIC = NULL, ACEITO = NULL WHERE NUMLIC = 42")},
+         {lic40, lic42item2}},
+        {"itemFracassadoDeUmLote",
+         {QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 7 WHERE NUMLIC = 42"),
+          QStringLiteral("UPDATE CADPRO_STATUS SET LOTELIC = '7', ACEITO = 'F' WHERE NUMLIC = 42 AND ITEM = 1")},
+         {QStringLiteral("UPDATE CADPRO_STATUS SET LOTELIC = NULL, ACEITO = NULL WHERE NUMLIC = 42"),
+          QStringLiteral("UPDATE CADPROLIC SET LOTELIC = 0 WHERE NUMLIC = 42")},
+         {lic40, lic42item2}},
         // Item 2's decision names item 1: 900 won it, so it goes under 900's minute.
         {"numeroDoItemNaDecisao",
          {QStringLiteral("UPDATE CADPRO_STATUS SET ITEMP = 1 WHERE NUMLIC = 42 AND ITEM = 2")},
