@@ -53,6 +53,16 @@ QString tipoDesconto(TServicosEscrita& m)
     return EmBranco(texto(m, "TDBG_CODIGO")) ? QStringLiteral("98") : t;
 }
 
+// The commitment, liquidation, organ, deduction type and unit of a deduction's record.
+void definirDescontoDaLiquidacao(TServicosEscrita& m, DataPacket& saida, int r)
+{
+    Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
+    Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
+    Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+    Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
+    Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+}
+
 // The deductions of the month's payments by commitment, liquidation and deduction
 // type: non-negative ones, or the reversed (negative) ones negated. The revenue table
 // (RECTAB), which the layouts join by the code and no column of the file reads, is left
@@ -138,11 +148,7 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TServicosEscrita&, con
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
-        Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
-        Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        definirDescontoDaLiquidacao(m, saida, r);
         Definir(saida, r, QStringLiteral("AEDLIQ_Motivo"), texto(m, "AEDLP_MOTIVO"));
         Definir(saida, r, QStringLiteral("AEDLIQ_Valor"),
                 formatado(m, QStringLiteral("V"), texto(m, "AEDLP_VALOR"), 2, "AEDLIQ_Valor"));
@@ -345,11 +351,7 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TServicosEscrita&, const TPa
         const QString tipoDocumento = texto(m, "DLP_TIPODOCUMENTO").trimmed();
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
-        Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
-        Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        definirDescontoDaLiquidacao(m, saida, r);
         Definir(saida, r, QStringLiteral("DLP_NumSequencial"),
                 I(m, formatado(m, QStringLiteral("I"), texto(m, "DLP_NUMSEQUENCIAL"), 0), "DLP_NumSequencial"));
         Definir(saida, r, QStringLiteral("DLP_Data"), formatado(m, QStringLiteral("D"), texto(m, "DLP_DATA"), 0, "DLP_Data"));
@@ -391,11 +393,7 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TServicosEscrita&, cons
         Definir(saida, r, QStringLiteral("DLIQ_OrigemDesconto"), texto(m, "DLIQ_ORIGEMDESCONTO"));
         Definir(saida, r, QStringLiteral("DLP_NumSequencial"),
                 I(m, formatado(m, QStringLiteral("I"), texto(m, "DLP_NUMSEQUENCIAL"), 0), "DLP_NumSequencial"));
-        Definir(saida, r, QStringLiteral("EMP_Numero"), empenhoDesconto(m));
-        Definir(saida, r, QStringLiteral("LIQ_Numero"), liquidacaoDesconto(m));
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("TDBG_Codigo"), I(m, tipoDesconto(m), "TDBG_Codigo"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+        definirDescontoDaLiquidacao(m, saida, r);
         Definir(saida, r, QStringLiteral("AEDLP_Motivo"), texto(m, "AEDLP_MOTIVO"));
         Definir(saida, r, QStringLiteral("AEDLP_Valor"),
                 formatado(m, QStringLiteral("V"), texto(m, "AEDLP_VALOR"), 2, "AEDLP_Valor"));

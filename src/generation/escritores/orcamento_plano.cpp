@@ -43,6 +43,20 @@ const TPorFontePlano<TFonteOrcamento>& fontes();
 
 namespace {
 
+// The monthly load's products: the budget lines (DESDIS A) created outside the
+// budget (no DESORC row), with their project or activity (TABPROJATIV B) registered
+// in the month, in the products' order.
+QString linhasForaDoOrcamentoNoMes(TServicosEscrita& m, QVariantList& p)
+{
+    return QStringLiteral("FROM DESDIS A "
+                          "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
+                          "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
+                          "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
+           + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
+           + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
+           + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+}
+
 // The products of the plan module of the exercises before 2026: the action's
 // indicator and unit are kept on the project or activity (TABPROJATIV), the
 // unit's court code in CADUNIMEDIDA. Planning load: every action of the plan;
@@ -60,14 +74,7 @@ QString consultaProdutosPpaCadastro(TServicosEscrita& m, bool mensal, QVariantLi
                                 "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
                                 "INNER JOIN PPA_PROGRAMA C ON C.CODPROG = A.CODPROG AND C.DB = A.DB")
                + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 2, 1, 3, 4");
-    return colunas
-           + QStringLiteral("FROM DESDIS A "
-                            "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
-                            "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
-                            "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
-           + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
-           + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
-           + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+    return colunas + linhasForaDoOrcamentoNoMes(m, p);
 }
 
 // The product's findings as the plan module of the exercises before 2026 names
@@ -106,13 +113,8 @@ QString consultaProdutosTabelas(TServicosEscrita& m, bool mensal, QVariantList& 
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROJATIV AS PRUM_CODIGO, "
                           "(SELECT FIRST 1 U.SIGLA_TCE FROM PPA_CADUNIMEDIDA U "
                           "WHERE U.PK_PPA_CADUNIMEDIDA = B.FK_PPA_CADUNIMEDIDA) AS UNMED_CODIGO, "
-                          "B.NOME AS PRUM_DESCRICAOPRODUTO FROM DESDIS A "
-                          "INNER JOIN TABPROJATIV B ON B.PROJATIV = A.PROJATIV AND B.DB = A.DB "
-                          "INNER JOIN DESALD C ON C.FICHA = A.FICHA AND C.DB = A.DB "
-                          "WHERE NOT EXISTS (SELECT 1 FROM DESORC O WHERE O.FICHA = A.FICHA")
-           + m.Rodada().FiltraDB(QStringLiteral("O")) + QStringLiteral(") AND ")
-           + condicaoMes(m.Rodada(), QStringLiteral("B.DT_INSERIR"), p) + m.Rodada().FiltraDB(QStringLiteral("A"))
-           + QStringLiteral(" ORDER BY 2, 1, 3, 4");
+                          "B.NOME AS PRUM_DESCRICAOPRODUTO ")
+           + linhasForaDoOrcamentoNoMes(m, p);
 }
 
 // The product's findings on the plan tables: the unit's court code and the
