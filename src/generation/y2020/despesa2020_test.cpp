@@ -428,6 +428,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "DIARIA", "EMP_Numero=\"000125/2020\"", true}),
     [](const ::testing::TestParamInfo<CasoDiferenca>& i) { return std::string(i.param.nome); });
 
+// April's per diem 124 (an advance of 36/46, request 1, paid on the 16th) moved onto a budget
+// line kept at element 36, detail 00 (allocation 30). The request is a per diem by its
+// commitment's element and detail, as DIARIA tells it: type 1 beside its DIARIA row, and no
+// advance (by the line's detail it would be a request of type 2 and an advance).
+TEST(Despesa2020, ARequestIsAPerDiemByItsCommitmentWhateverItsBudgetLinesDetail)
+{
+    Rodada r({QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, EXTRA, BALCO, "
+                             "ELEMENTO, DESDOBRO) SELECT 90, DB, EMPRESA, 30, PODER, ORGAO, UNIDADE, EXTRA, BALCO, '36', "
+                             "'00' FROM DESDIS WHERE DB = 3 AND FICHA = 10"),
+              QStringLiteral("UPDATE DESPES SET FICHA = 30 WHERE PK_DESPES = 41")});
+    r.rodar(Patrimonio, "04", {QStringLiteral("SOLICITACAO"), QStringLiteral("ADIANTAMENTO"), QStringLiteral("DIARIA")},
+            QStringLiteral("linha36"));
+    const QString solicitacao = r.arquivo(QStringLiteral("SOLICITACAO"));
+    for (const char* tipo : {"00000000123/2020\" SOLIC_Tipo=\"2", "00000000124/2020\" SOLIC_Tipo=\"1",
+                             "00000000125/2020\" SOLIC_Tipo=\"2", "00000000126/2020\" SOLIC_Tipo=\"1"})
+        EXPECT_TRUE(solicitacao.contains(QStringLiteral("SOLIC_NumProcesso=\"") + QLatin1String(tipo) + QLatin1Char('"')))
+            << tipo << "\n"
+            << solicitacao.toStdString();
+    EXPECT_EQ(solicitacao.count(QStringLiteral("<ROW ")), 4) << solicitacao.toStdString();
+    EXPECT_TRUE(r.arquivo(QStringLiteral("DIARIA")).contains(QStringLiteral("EMP_Numero=\"000124/2020\"")));
+    EXPECT_FALSE(r.arquivo(QStringLiteral("ADIANTAMENTO")).contains(QStringLiteral("EMP_Numero=\"000124/2020\"")));
+}
+
 // A court folder without the SUBELEMENTO_DESPESA table ends the run at ITEM_LIQUIDACAO_EMPENHO,
 // as every missing court table does in 2020; the newer years' file warns and is written.
 TEST(Despesa2020, AMissingSubelementTableEndsTheRun)

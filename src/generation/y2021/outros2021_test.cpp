@@ -163,6 +163,31 @@ TEST(Diarias2021, WhereEachCommitmentGoesUnderEachRule)
     }
 }
 
+// A budget line kept at element 36, detail 00 (allocation 20), with the per diem 61 (36/46,
+// request 2, paid in March) moved onto it and a new advance 65 of 36/46 on it. A request is a
+// per diem by its commitment's element and detail, as DIARIA tells it: 61 stays a request of
+// type 1 beside its DIARIA row (by the line's detail it would not be sent at all), and 65 is a
+// request of type 1 and no advance (by the line's detail, a request of type 2).
+TEST(Diarias2021, ARequestIsAPerDiemByItsCommitmentWhateverItsBudgetLinesDetail)
+{
+    const QStringList linha36
+        = {QStringLiteral("INSERT INTO DESDIS (PK_DESDIS, DB, EMPRESA, FICHA, ORGAO, UNIDADE, EXTRA, ELEMENTO, DESDOBRO) "
+                          "VALUES (20, 3, 1, 20, '02', '01', 'N', '36', '00')"),
+           QStringLiteral("UPDATE DESPES SET FICHA = 20 WHERE PK_DESPES = 2"),
+           QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, ELEMENTO, "
+                          "DESDOBRO, CATEC, PRODU) VALUES (6, 6, 3, 20, 65, 'AD', '2021-03-06', 120.00, 101, '36', '46', "
+                          "'3.3.90.36.46', 'ADIANTAMENTO DE DIARIAS')")};
+    Rodada2021 r(Diarias, linha36);
+    ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Diarias, "linha36"));
+    const auto arquivo = [&r](const char* tag) { return r.rodada.arquivo(QString::fromLatin1(tag) + QStringLiteral(".XML")); };
+    const QByteArray solicitacao = arquivo("SOLICITACAO");
+    EXPECT_TRUE(solicitacao.contains("SOLIC_NumProcesso=\"00000000061/2021\" SOLIC_Tipo=\"1\"")) << solicitacao.data();
+    EXPECT_TRUE(solicitacao.contains("SOLIC_NumProcesso=\"00000000065/2021\" SOLIC_Tipo=\"1\"")) << solicitacao.data();
+    EXPECT_EQ(solicitacao.count("<ROW "), 5) << solicitacao.data();
+    EXPECT_TRUE(arquivo("DIARIA").contains("SOLIC_NumProcesso=\"00000000061/2021\""));
+    EXPECT_FALSE(arquivo("ADIANTAMENTO").contains("SOLIC_NumProcesso=\"00000000065/2021\""));
+}
+
 // ---- contracts --------------------------------------------------------------------------
 
 TEST(Contratos2021, TheAllocationsWithTheSourceOfResourcesLast)
