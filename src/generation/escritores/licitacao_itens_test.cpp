@@ -367,6 +367,21 @@ TEST_F(Licitacao2026Participacao, APhaseWithItsZeroIsThatPhase)
     }
 }
 
+// The homologation takes the court's modality as stored, without the modality text's
+// table: bid 33 ("PREGÃO PRESENCIAL") without ESPECIETCE is "00" there, while its lot
+// participation, in the same run, takes "12" from the text.
+TEST_F(Licitacao2026Participacao, AHomologationWithoutTheCourtsModalityCarriesZeros)
+{
+    executar(QStringLiteral("UPDATE CADLIC SET ESPECIETCE = NULL WHERE NUMLIC = 33"));
+    rodar("semEspecie", {QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")});
+    const QByteArray homologacao = arquivo("PROC_LICIT_LOTE_ITEM_HOMOLOG");
+    EXPECT_EQ(homologacao.count("<ROW "), 2) << homologacao.toStdString();
+    EXPECT_EQ(homologacao.count(R"(PLIC_Numero="00000000033/2026" MLIC_Codigo="00" )"), 2) << homologacao.toStdString();
+    const QByteArray lote = arquivo("PARTICIPACAO_PROC_LICIT_LOTE");
+    EXPECT_TRUE(lote.contains(R"(PLIC_Numero="00000000033/2026" MLIC_Codigo="12" )")) << lote.toStdString();
+    EXPECT_FALSE(lote.contains(R"(MLIC_Codigo="00")")) << lote.toStdString();
+}
+
 // The item, the lot's first item and the item's decision are read once for the run's
 // bids and matched to each result as the outer joins matched them: a result without a
 // proposal keeps its record (with no quantity), a proposal on an item the bid no longer
