@@ -228,18 +228,21 @@ void ConferirLoteSemItensContaUm()
 // The record of bid 10 (number 10, modality 13) in PROC_LICIT_ABERTURA_RETIFIC of the immediate send
 // of 10/03/2026 (entity 1) under the year's `Modulo`, or, when `mudanca` is set, under `Alterado`,
 // over the families' bid, items and opening samples and a fourth item of bid 10, the values
-// `item4` of (CADPRO, QUAN1, VAMED1); empty, with the message in `erro`, when the run fails. Its
-// items 1 to 3 give 101.70 (3 x 33.3333 taken to 100.000, 7000 x 0.0001, 1 x 1).
+// `item4` of (CADPRO, QUAN1, VAMED1), and the statements `extras` after it; empty, with the
+// message in `erro`, when the run fails. Its items 1 to 3 give 101.70 (3 x 33.3333 taken to
+// 100.000, 7000 x 0.0001, 1 x 1).
 template <class Modulo, class Alterado>
-QByteArray AberturaComQuartoItem(QString& erro, const std::function<void(TAnoLayout&)>& mudanca, const char* item4)
+QByteArray AberturaComQuartoItem(QString& erro, const std::function<void(TAnoLayout&)>& mudanca, const char* item4,
+                                 const QStringList& extras = {})
 {
     const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
     RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
     r.aplicar(pasta + QStringLiteral("itens.sql"));
     r.aplicar(pasta + QStringLiteral("abertura.sql"),
-              {QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, ELEMENTO, DESDOBRO, SUBDESDOBRO, CADPRO, "
-                              "QUAN1, VAMED1) VALUES (3, 10, 0, 4, '30', '01', '01', %1)")
-                   .arg(QString::fromLatin1(item4))});
+              QStringList{QStringLiteral("INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, ELEMENTO, DESDOBRO, SUBDESDOBRO, "
+                                         "CADPRO, QUAN1, VAMED1) VALUES (3, 10, 0, 4, '30', '01', '01', %1)")
+                              .arg(QString::fromLatin1(item4))}
+                  + extras);
     const CargaFixture abertura{"",
                                 TiposCarga::EnvioImediato,
                                 "03",

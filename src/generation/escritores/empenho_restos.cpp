@@ -478,27 +478,29 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
             // Liquidations of unprocessed ones and their annulments; a line without the
             // processed flag is unprocessed. Where the year nets them of their discounts,
             // every outstanding commitment's, each liquidation's discounts summed apart (a
-            // join to them would count the liquidation once per discount), the discounts (6)
-            // and their reversals (10) beside them.
+            // join to them would count the liquidation once per discount) and taken off in a
+            // record of their own that the outer sum adds to the liquidation's; the discounts
+            // (6) and their reversals (10) beside them. An inner join to the sums is read
+            // once by hash: an outer one would sum the discounts again for every liquidation.
             struct ParteLiquidacao
             {
                 QString modalidade, valor, juncao, condicao;
             };
-            const QString liquido
-                = descontos ? QStringLiteral("SUM(A.VADEM - COALESCE(S.VALOR, 0))") : QStringLiteral("SUM(A.VADEM)");
-            const QString somaDescontos
-                = descontos
-                      ? QStringLiteral("LEFT JOIN (SELECT S.DB, S.PKEMP, S.NUMSUB, SUM(S.VALOR) AS VALOR FROM DESCSUB S")
-                            + rod.FiltraDB(QStringLiteral("S"), QStringLiteral("WHERE"))
-                            + QStringLiteral(" GROUP BY 1, 2, 3) S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "
-                                             "AND S.DB = A.DB ")
-                      : QString();
             const QString naoProcessado = descontos ? QString() : QStringLiteral("COALESCE(C.RPROC, 'N') <> 'S' AND ");
-            QList<ParteLiquidacao> partes
-                = {{QStringLiteral("4"), liquido, somaDescontos, naoProcessado + QStringLiteral("A.VADEM > 0")},
-                   {QStringLiteral("9"), liquido + QStringLiteral(" * -1"), somaDescontos,
-                    naoProcessado + QStringLiteral("A.VADEM < 0")}};
+            QList<ParteLiquidacao> partes = {{QStringLiteral("4"), QStringLiteral("SUM(A.VADEM)"), QString(),
+                                              naoProcessado + QStringLiteral("A.VADEM > 0")},
+                                             {QStringLiteral("9"), QStringLiteral("SUM(A.VADEM) * -1"), QString(),
+                                              naoProcessado + QStringLiteral("A.VADEM < 0")}};
             if (descontos) {
+                const QString somaDescontos
+                    = QStringLiteral("INNER JOIN (SELECT S.DB, S.PKEMP, S.NUMSUB, SUM(S.VALOR) AS VALOR FROM DESCSUB S")
+                      + rod.FiltraDB(QStringLiteral("S"), QStringLiteral("WHERE"))
+                      + QStringLiteral(" GROUP BY 1, 2, 3) S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "
+                                       "AND S.DB = A.DB ");
+                partes.append({QStringLiteral("4"), QStringLiteral("SUM(S.VALOR) * -1"), somaDescontos,
+                               QStringLiteral("A.VADEM > 0")});
+                partes.append(
+                    {QStringLiteral("9"), QStringLiteral("SUM(S.VALOR)"), somaDescontos, QStringLiteral("A.VADEM < 0")});
                 const QString cadaDesconto
                     = QStringLiteral("INNER JOIN DESCSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND S.DB = A.DB ");
                 partes.append(

@@ -233,13 +233,15 @@ QString ValorEstimadoLicitacao(TServicosEscrita& m, const QVariant& numlic, bool
         // Each item's estimate (its quantity times its average price, exact) is taken to 3
         // places before the bid's sum.
         const TResultadoConsulta r = m.Base().Consultar(
-            QStringLiteral("SELECT I.NUMLIC, I.ITEM, COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) "
-                           "FROM CADPROLIC I WHERE I.NUMLIC IS NOT NULL")
-                // A product registered twice is one: the test does not repeat the item's rows.
-                + (soProdutosCadastrados ? QStringLiteral(" AND EXISTS (SELECT 1 FROM CADEST E WHERE E.CADPRO = I.CADPRO "
-                                                          "AND E.DB IS NOT DISTINCT FROM I.DB)")
+            QStringLiteral("SELECT I.NUMLIC, I.ITEM, COALESCE(SUM(I.QUAN1) * SUM(I.VAMED1), 0) FROM CADPROLIC I")
+                // A product registered twice is one: the join does not repeat the item's rows.
+                // CADEST has no index on the product, so its codes are read once and joined by
+                // hash, not searched whole per item.
+                + (soProdutosCadastrados ? QStringLiteral(" INNER JOIN (SELECT DISTINCT E.CADPRO, E.DB FROM CADEST E) E "
+                                                          "ON E.CADPRO = I.CADPRO AND E.DB IS NOT DISTINCT FROM I.DB")
                                          : QString())
-                + m.Rodada().FiltraDB(QStringLiteral("I")) + QStringLiteral(" GROUP BY I.NUMLIC, I.ITEM"),
+                + QStringLiteral(" WHERE I.NUMLIC IS NOT NULL") + m.Rodada().FiltraDB(QStringLiteral("I"))
+                + QStringLiteral(" GROUP BY I.NUMLIC, I.ITEM"),
             {});
         for (const QList<QVariant>& linha : r.linhas)
             e.milesimos[linha.value(0).toLongLong()] += MilesimosDaEstimativa(TextoDoValor(linha.value(2)), quatroCasasAntes);

@@ -675,6 +675,22 @@ TEST(Licitacao2020Abertura, TheEstimateSumsEveryItemRowOfTheBid)
     }
 }
 
+// With 2021's value, bid 10's products P1 and P2 registered twice each and the fourth item
+// unregistered: a product is one however many times the register holds it, so the estimate
+// stays 101.70 (an item read once per register row would have its quantity and its price
+// summed twice).
+TEST(Licitacao2020Abertura, AProductRegisteredTwiceCountsOnceInTheEstimate)
+{
+    const auto mudanca = [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; };
+    QString erro;
+    const QByteArray r = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(
+        erro, mudanca, "'P9', 2, 5",
+        {QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1) VALUES (3, 'P1', 'PAPEL A4 OUTRO')"),
+         QStringLiteral("INSERT INTO CADEST (DB, CADPRO, DISC1) VALUES (3, 'P2', 'CANETA OUTRA')")});
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_TRUE(r.contains(R"(PLIC_ValorEstimado="101.70")")) << r.toStdString();
+}
+
 // The demo of 2020: the immediate-send load of 10/03 writes the bid files of every bid
 // of that date, the one already sent (700) among them, and leaves the bids' marks as
 // they were.
