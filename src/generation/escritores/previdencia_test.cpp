@@ -157,6 +157,20 @@ TEST_F(Previdencia2026, OnlyAFundSendsTheFundFiles)
     }
 }
 
+// The agreement's document is its own row's: another database's agreement of the same
+// entity, law and number, with a document of its own, gives nothing to this partition's run.
+TEST_F(Previdencia2026, AnAgreementExportsItsOwnRowsDocument)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_RPPS_PARC SET NOMEARQ = 'PARC_2026_0001.PDF', ARQDIGITAL = 'PDF-B4' "
+                            "WHERE PK_ZOVEV_RPPS_PARC = 4"));
+    rodar("parcelamentoProprio", TiposCarga::CargaMensal, "3", "03", {QStringLiteral("RPPS_PARCELAMENTO")});
+    EXPECT_EQ(achados(), QStringList());
+    conferirArquivo(
+        QStringLiteral("RPPS_PARCELAMENTO"), 1,
+        {R"(LEI_Numero="00030/2026" PARC_NUMERO="0001" UG_Codigo="3333333" )", R"(PARC_NomeArqPDF="PARC_2026_0001.PDF"/>)"});
+    EXPECT_EQ(pdfs(), (QMap<QString, QByteArray>{{QStringLiteral("PARC_2026_0001.PDF"), "PDF-G1"}}));
+}
+
 // A yield too wide for its six characters is not cut into another figure: the run
 // stops naming the file, the field and the value, and leaves no file behind.
 TEST_F(Previdencia2026, AYieldTooWideForItsFieldStopsTheRun)
