@@ -157,6 +157,33 @@ TEST_F(Previdencia2026, OnlyAFundSendsTheFundFiles)
     }
 }
 
+// The agreement's document is its own row's: another database's agreement of the same
+// entity, law and number, with a document of its own, gives nothing to this partition's run.
+TEST_F(Previdencia2026, AnAgreementExportsItsOwnRowsDocument)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_RPPS_PARC SET NOMEARQ = 'PARC_2026_0001.PDF', ARQDIGITAL = 'PDF-B4' "
+                            "WHERE PK_ZOVEV_RPPS_PARC = 4"));
+    rodar("parcelamentoProprio", TiposCarga::CargaMensal, "3", "03", {QStringLiteral("RPPS_PARCELAMENTO")});
+    EXPECT_EQ(achados(), QStringList());
+    conferirArquivo(
+        QStringLiteral("RPPS_PARCELAMENTO"), 1,
+        {R"(LEI_Numero="00030/2026" PARC_NUMERO="0001" UG_Codigo="3333333" )", R"(PARC_NomeArqPDF="PARC_2026_0001.PDF"/>)"});
+    EXPECT_EQ(pdfs(), (QMap<QString, QByteArray>{{QStringLiteral("PARC_2026_0001.PDF"), "PDF-G1"}}));
+}
+
+// The agreement's document named beyond its 21 characters: the record keeps the cut name,
+// no PDF goes under the longer one, and the record's error says so.
+TEST_F(Previdencia2026, AnAgreementDocumentNamedBeyondItsFieldIsTheRecordsError)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_RPPS_PARC SET NOMEARQ = 'PARC_2026_0001_ANEXO.PDF' WHERE PK_ZOVEV_RPPS_PARC = 1"));
+    rodar("parcelamentoNomeLongo", TiposCarga::CargaMensal, "3", "03", {QStringLiteral("RPPS_PARCELAMENTO")});
+    EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
+              "RPPS_PARCELAMENTO.00001|E|RPPS_PARCELAMENTO|1|O nome do arquivo PDF \"PARC_2026_0001_ANEXO.PDF\" tem mais "
+              "de 21 caracteres e não cabe no arquivo. Parcelamento n.º 0001");
+    conferirArquivo(QStringLiteral("RPPS_PARCELAMENTO"), 1, {R"(PARC_NomeArqPDF="PARC_2026_0001_ANEXO."/>)"});
+    EXPECT_EQ(pdfs(), (QMap<QString, QByteArray>{}));
+}
+
 // A yield too wide for its six characters is not cut into another figure: the run
 // stops naming the file, the field and the value, and leaves no file behind.
 TEST_F(Previdencia2026, AYieldTooWideForItsFieldStopsTheRun)
