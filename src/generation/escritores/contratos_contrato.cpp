@@ -372,8 +372,8 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
             {}, p);
         sql += QStringLiteral(" WHERE ");
         if (aditivo) {
-            sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p)
-                   + QStringLiteral(" AND COALESCE(CAD.TERMO, '') <> '00000/00'") + rod.FiltraDB(QStringLiteral("CAD"));
+            sql += condicaoMes(rod, QStringLiteral("CAD.DTLAN"), p) + QStringLiteral(" AND CAD.TERMO <> '00000/00'")
+                   + rod.FiltraDB(QStringLiteral("CAD"));
             // The amendments of a contract annulled in another month stay out.
             if (semAditivoDeAnulado)
                 sql += QStringLiteral(" AND (CT.DTANULA IS NULL OR ") + condicaoMes(rod, QStringLiteral("CT.DTANULA"), p)

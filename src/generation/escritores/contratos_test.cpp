@@ -389,6 +389,17 @@ INSTANTIATE_TEST_SUITE_P(
             R"(2" CONT_Objetivo="LIMPEZA URBANA" TMO_Codigo="1" CONT_Valor="1500.50" CONT_PercCaucao="0.00" CONT_DataAssinatura="02/03/2026" CONT_PossuiDataVencimento="N" MLIC)"}),
     [](const ::testing::TestParamInfo<CasoNatureza>& i) { return "natureza" + std::string(1, i.param.tipohist[0]); });
 
+// An amendment row without a term is no amendment of the file: of the month's three
+// amendments only the two with a term go, beside the two contracts.
+TEST_F(Contratos2026, AnAmendmentWithoutATermIsLeftOut)
+{
+    executar(QStringLiteral("UPDATE CONTRATOSADITAMENTO SET TERMO = NULL WHERE PK_CONTRATOSADITAMENTO = 2"));
+    rodar("semTermo", {QStringLiteral("CONTRATO")});
+    const QByteArray contrato = Ler(saida + QStringLiteral("CONTRATO.XML"));
+    EXPECT_EQ(contrato.count("<ROW "), 4) << contrato.toStdString();
+    EXPECT_FALSE(contrato.contains(R"(CONT_DataAssinatura="02/03/2026")")) << contrato.toStdString();
+}
+
 // Agreement PDFs from the file service: three agreements asked for, one file
 // given, one missing, one failing; the notice once for the file. The amendment
 // row has no file identifier and keeps to its stored PDF.

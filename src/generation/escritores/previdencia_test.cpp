@@ -184,6 +184,16 @@ TEST_F(Previdencia2026, AnAgreementDocumentNamedBeyondItsFieldIsTheRecordsError)
     EXPECT_EQ(pdfs(), (QMap<QString, QByteArray>{}));
 }
 
+// A law of more than five digits keeps them all; the law's year is then what the
+// ten characters of the field cut.
+TEST_F(Previdencia2026, ALawOfSixDigitsIsNotShortenedAndTheFieldCutsItsYear)
+{
+    executar(QStringLiteral("UPDATE ZOVEV_RPPS_PARC SET LEI_NUMERO = '123456' WHERE PK_ZOVEV_RPPS_PARC = 1"));
+    rodar("parcelamentoLeiLonga", TiposCarga::CargaMensal, "3", "03", {QStringLiteral("RPPS_PARCELAMENTO")});
+    EXPECT_EQ(achados(), QStringList());
+    conferirArquivo(QStringLiteral("RPPS_PARCELAMENTO"), 1, {R"(LEI_Numero="123456/202" PARC_NUMERO="0001" )"});
+}
+
 // A yield too wide for its six characters is not cut into another figure: the run
 // stops naming the file, the field and the value, and leaves no file behind.
 TEST_F(Previdencia2026, AYieldTooWideForItsFieldStopsTheRun)
