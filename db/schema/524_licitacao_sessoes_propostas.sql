@@ -71,6 +71,9 @@ CREATE TABLE CADPRO (
     STATUS  VARCHAR(1),
     QUAN1   NUMERIC(18, 4),
     VATO1   NUMERIC(18, 4),
+    -- a public call's quota of the supplier for the item: quantity and value
+    COTA_QTD   NUMERIC(18, 4),
+    COTA_VALOR NUMERIC(18, 4),
     -- the item number as published in the bid
     ITEMP   INTEGER,
     -- the session of the supplier's result for the item

@@ -318,10 +318,10 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada,
                 QStringLiteral("PP.COTA_VALOR_FORNECIMENTO AS VALOR_CHAMADA"),
                 QStringLiteral("F.PERCF AS PERCENTUAL"),
                 QStringLiteral("CASE WHEN COALESCE(PP.PERC, 0) = 0 THEN F.PERCF ELSE PP.PERC END AS PERCENTUAL_ORIGINAL"),
-                QStringLiteral("(SELECT SUM(Q.QUAN1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                QStringLiteral("(SELECT SUM(Q.COTA_QTD) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
                                "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
                                "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD"),
-                QStringLiteral("(SELECT SUM(Q.VATO1) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
+                QStringLiteral("(SELECT SUM(Q.COTA_VALOR) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
                                "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
                                "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR"),
             };
