@@ -162,6 +162,18 @@ protected:
         return i < 0 || f < 0 ? QString() : t.mid(i + 9, f - i - 9);
     }
 
+    // The last LIQUIDACAO_EMPENHO row of that commitment and liquidation ("" when none).
+    QString linhaDaLiquidacao(const QString& empenho, const QString& liquidacao) const
+    {
+        QString linha;
+        for (const QString& l :
+             linhas(QStringLiteral("LIQUIDACAO_EMPENHO")).split(QStringLiteral("<ROW "), Qt::SkipEmptyParts))
+            if (l.contains(QStringLiteral("EMP_Numero=\"%1\"").arg(empenho))
+                && l.contains(QStringLiteral("LIQ_Numero=\"%1\"").arg(liquidacao)))
+                linha = l;
+        return linha;
+    }
+
     QStringList achados(const QString& arquivoTag = QString()) const
     {
         QStringList l;
@@ -858,11 +870,7 @@ TEST_F(ExpenditureFiles, TheInvoiceFileReadsTheDocumentAsTheLiquidationDoes)
         executar(QStringLiteral("UPDATE VIEWLIQ SET DOC = '%1' WHERE DB = 3 AND PKEMP = 1 AND NUMSUB = 1")
                      .arg(QString::fromUtf8(c.doc)));
         rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO", "NOTA_FISCAL"}, QStringLiteral("DOC%1").arg(++n));
-        QString liquidacao;
-        for (const QString& l : linhas("LIQUIDACAO_EMPENHO").split(QStringLiteral("<ROW "), Qt::SkipEmptyParts))
-            if (l.contains(QStringLiteral("EMP_Numero=\"000015/2026\""))
-                && l.contains(QStringLiteral("LIQ_Numero=\"000001/2026\"")))
-                liquidacao = l;
+        const QString liquidacao = linhaDaLiquidacao(QStringLiteral("000015/2026"), QStringLiteral("000001/2026"));
         EXPECT_TRUE(liquidacao.contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"%1\"").arg(QString::fromLatin1(c.tipo))))
             << liquidacao.toStdString();
         const QString notas = linhas("NOTA_FISCAL");
@@ -939,11 +947,7 @@ TEST_F(ExpenditureFiles, ALayoutOfCapitalsTypesAndSelectsTheDocumentAlike)
         executar(QStringLiteral("UPDATE VIEWLIQ SET DOC = '%1' WHERE DB = 3 AND PKEMP = 1 AND NUMSUB = 1")
                      .arg(QString::fromUtf8(c.doc)));
         rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO", "NOTA_FISCAL"}, QStringLiteral("CAIXA%1").arg(++n));
-        QString liquidacao;
-        for (const QString& l : linhas("LIQUIDACAO_EMPENHO").split(QStringLiteral("<ROW "), Qt::SkipEmptyParts))
-            if (l.contains(QStringLiteral("EMP_Numero=\"000015/2026\""))
-                && l.contains(QStringLiteral("LIQ_Numero=\"000001/2026\"")))
-                liquidacao = l;
+        const QString liquidacao = linhaDaLiquidacao(QStringLiteral("000015/2026"), QStringLiteral("000001/2026"));
         EXPECT_TRUE(liquidacao.contains(QStringLiteral("LIQ_TipoDocumentoHabil=\"%1\"").arg(QString::fromLatin1(c.tipo))))
             << liquidacao.toStdString();
         EXPECT_EQ(linhas("NOTA_FISCAL").count(QStringLiteral("<ROW ")), c.notas) << linhas("NOTA_FISCAL").toStdString();
