@@ -318,12 +318,15 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada,
                 QStringLiteral("PP.COTA_VALOR_FORNECIMENTO AS VALOR_CHAMADA"),
                 QStringLiteral("F.PERCF AS PERCENTUAL"),
                 QStringLiteral("CASE WHEN COALESCE(PP.PERC, 0) = 0 THEN F.PERCF ELSE PP.PERC END AS PERCENTUAL_ORIGINAL"),
+                // The supplier's quota rows of the bid item: its product, cost centre and item
+                // (a line of another cost centre is another item's; an item and a line without
+                // cost centre are one).
                 QStringLiteral("(SELECT SUM(Q.COTA_QTD) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                               "AND Q.CADPRO = I.CADPRO AND Q.CODCCUSTO = I.CODCCUSTO AND Q.ITEM = I.ITEM "
+                               "AND Q.CADPRO = I.CADPRO AND Q.CODCCUSTO IS NOT DISTINCT FROM I.CODCCUSTO AND Q.ITEM = I.ITEM "
                                "AND Q.DB IS NOT DISTINCT FROM F.DB "
                                "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD"),
                 QStringLiteral("(SELECT SUM(Q.COTA_VALOR) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                               "AND Q.CADPRO = I.CADPRO AND Q.CODCCUSTO = I.CODCCUSTO AND Q.ITEM = I.ITEM "
+                               "AND Q.CADPRO = I.CADPRO AND Q.CODCCUSTO IS NOT DISTINCT FROM I.CODCCUSTO AND Q.ITEM = I.ITEM "
                                "AND Q.DB IS NOT DISTINCT FROM F.DB "
                                "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR"),
             };

@@ -169,10 +169,11 @@ void lerDadosSituacao(TServicosEscrita& m, TDadosSituacao& d)
           + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pc);
     const QString decisoes = LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, resultados, pc, q);
     // The supplier's quota rows of the proposal's bid item: its product, cost centre and
-    // item (a line of another cost centre is another item's quota).
+    // item (a line of another cost centre is another item's quota; an item and a line
+    // without cost centre are one).
     const QString quotaDoItem
         = QStringLiteral("INNER JOIN CADPROLIC I ON I.NUMLIC = Q.NUMLIC AND I.ITEM = Q.ITEM AND I.CADPRO = Q.CADPRO "
-                         "AND I.CODCCUSTO = Q.CODCCUSTO AND I.DB = Q.DB "
+                         "AND I.CODCCUSTO IS NOT DISTINCT FROM Q.CODCCUSTO AND I.DB = Q.DB "
                          "WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF AND Q.ITEM = PP.ITEM AND Q.DB = F.DB "
                          "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')");
     const QString finais
