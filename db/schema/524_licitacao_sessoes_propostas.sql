@@ -66,6 +66,8 @@ CREATE TABLE CADPRO (
     NUMLIC  INTEGER NOT NULL,
     CODIF   INTEGER,
     CADPRO  VARCHAR(20),
+    -- the cost centre of the bid item the line quotes
+    CODCCUSTO INTEGER,
     ITEM    INTEGER,
     SUBEM   INTEGER,
     STATUS  VARCHAR(1),

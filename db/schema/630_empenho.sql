@@ -106,6 +106,8 @@ CREATE TABLE CADPROLIC (
     NUMLIC       INTEGER,
     LOTELIC      INTEGER,
     CADPRO VARCHAR(20),
+    -- the cost centre the item is bought for
+    CODCCUSTO    INTEGER,
     ITEM         INTEGER,
     -- the item's number within its batch
     ITEM_AG      INTEGER,

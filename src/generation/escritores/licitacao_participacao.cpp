@@ -106,7 +106,7 @@ QString juncaoDaSessao(const TContextoRodada& rod, QVariantList& p, const QStrin
            + JuncaoLinhasOuNulas(alias, chaves, {QStringLiteral("F.NUMLIC"), sessao, alvo, QStringLiteral("F.DB")});
 }
 
-// The item (I: CADPRO, ITEM) of each proposal, the first item of each proposal's lot
+// The item (I: CADPRO, CODCCUSTO, ITEM) of each proposal, the first item of each proposal's lot
 // with a product (I2: TIPOPRO), the result's supplier (D: CODIF, INSMF), the item's
 // product (E: TIPOPRO) and the decision (S: ACEITO) on each final result's item in the
 // session `sessao` for the item `itemp`, as outer joins on CADPROLIC, DESFOR, CADEST
@@ -114,7 +114,7 @@ QString juncaoDaSessao(const TContextoRodada& rod, QVariantList& p, const QStrin
 // has an index on the bid or code we can count on).
 QString juncoesParticipacao(const TContextoRodada& rod, QVariantList& p, const QString& sessao, const QString& itemp)
 {
-    QString juncoes = juncaoItens(rod, p, {QStringLiteral("CADPRO"), QStringLiteral("ITEM")},
+    QString juncoes = juncaoItens(rod, p, {QStringLiteral("CADPRO"), QStringLiteral("CODCCUSTO"), QStringLiteral("ITEM")},
                                   QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
                                   QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB"),
                                   {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"), QStringLiteral("F.DB")});
@@ -318,11 +318,16 @@ TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada,
                 QStringLiteral("PP.COTA_VALOR_FORNECIMENTO AS VALOR_CHAMADA"),
                 QStringLiteral("F.PERCF AS PERCENTUAL"),
                 QStringLiteral("CASE WHEN COALESCE(PP.PERC, 0) = 0 THEN F.PERCF ELSE PP.PERC END AS PERCENTUAL_ORIGINAL"),
+                // The supplier's quota rows of the bid item: its product, cost centre and item
+                // (a line of another cost centre is another item's; an item and a line without
+                // cost centre are one).
                 QStringLiteral("(SELECT SUM(Q.COTA_QTD) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                               "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
+                               "AND Q.CADPRO = I.CADPRO AND Q.CODCCUSTO IS NOT DISTINCT FROM I.CODCCUSTO AND Q.ITEM = I.ITEM "
+                               "AND Q.DB IS NOT DISTINCT FROM F.DB "
                                "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD"),
                 QStringLiteral("(SELECT SUM(Q.COTA_VALOR) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                               "AND Q.CADPRO = I.CADPRO AND Q.ITEM = I.ITEM AND Q.DB IS NOT DISTINCT FROM F.DB "
+                               "AND Q.CADPRO = I.CADPRO AND Q.CODCCUSTO IS NOT DISTINCT FROM I.CODCCUSTO AND Q.ITEM = I.ITEM "
+                               "AND Q.DB IS NOT DISTINCT FROM F.DB "
                                "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR"),
             };
             const QString condicao = QStringLiteral(" AND NOT ") + PorPrecoGlobal

@@ -168,19 +168,29 @@ void lerDadosSituacao(TServicosEscrita& m, TDadosSituacao& d)
                          "FROM CADPRO_FINAL F0 INNER JOIN CADLIC A0 ON A0.NUMLIC = F0.NUMLIC AND A0.DB = F0.DB WHERE ")
           + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pc);
     const QString decisoes = LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, resultados, pc, q);
+    // The supplier's quota rows of the proposal's bid item: its product, cost centre and
+    // item (a line of another cost centre is another item's quota; an item and a line
+    // without cost centre are one).
+    const QString quotaDoItem
+        = QStringLiteral("INNER JOIN CADPROLIC I ON I.NUMLIC = Q.NUMLIC AND I.ITEM = Q.ITEM AND I.CADPRO = Q.CADPRO "
+                         "AND I.CODCCUSTO IS NOT DISTINCT FROM Q.CODCCUSTO AND I.DB = Q.DB "
+                         "WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF AND Q.ITEM = PP.ITEM AND Q.DB = F.DB "
+                         "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')");
     const QString finais
         = QStringLiteral("SELECT F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF, "
                          "SUM(COALESCE(PP.COTA_QTD_FORNECIMENTO, 0)) AS QTD_CHAMADA, "
                          "SUM(COALESCE(PP.COTA_VALOR_FORNECIMENTO, 0)) AS VALOR_CHAMADA, "
-                         "(SELECT COALESCE(SUM(Q.COTA_QTD), 0) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                         "AND Q.ITEM = F.ITEMP AND Q.DB = F.DB AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_QTD, "
-                         "(SELECT COALESCE(SUM(Q.COTA_VALOR), 0) FROM CADPRO Q WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF "
-                         "AND Q.ITEM = F.ITEMP AND Q.DB = F.DB AND (Q.SUBEM = 1 OR Q.STATUS = 'C')) AS COTA_VALOR "
-                         "FROM CADPRO_FINAL F "
-                         "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB = F.DB "
-                         "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.SESSAO = F.ULT_SESSAO "
-                         "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB = F.DB "
-                         "INNER JOIN ")
+                         "(SELECT COALESCE(SUM(Q.COTA_QTD), 0) FROM CADPRO Q ")
+          + quotaDoItem
+          + QStringLiteral(") AS COTA_QTD, "
+                           "(SELECT COALESCE(SUM(Q.COTA_VALOR), 0) FROM CADPRO Q ")
+          + quotaDoItem
+          + QStringLiteral(") AS COTA_VALOR "
+                           "FROM CADPRO_FINAL F "
+                           "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB = F.DB "
+                           "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.SESSAO = F.ULT_SESSAO "
+                           "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB = F.DB "
+                           "INNER JOIN ")
           + decisoes + QStringLiteral(" S ON ")
           + JuncaoLinhasOuNulas(QStringLiteral("S"), chaves,
                                 {QStringLiteral("F.NUMLIC"), QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.ITEMP"),
@@ -191,7 +201,7 @@ void lerDadosSituacao(TServicosEscrita& m, TDadosSituacao& d)
                            "AND UPPER(TRIM(COALESCE(A.DISCR7, ''))) NOT CONTAINING 'GLOBAL' "
                            "AND COALESCE(S.ACEITO, '') <> 'F' AND ")
           + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), q) + m.Rodada().FiltraDB(QStringLiteral("F"))
-          + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF");
+          + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, PP.ITEM, F.ITEMP, F.CODIF, F.VATOF");
     for (const QList<QVariant>& linha : m.Base().Consultar(finais, q).linhas) {
         QVariant valor = linha.value(5);
         if (naoZero(linha.value(7)) && naoZero(linha.value(6)))

@@ -578,6 +578,25 @@ TEST_F(Licitacao2020, AnIE01PublicCallSendsNoItemParticipation)
     EXPECT_EQ(comIE01.count(bid32), 2) << comIE01.toStdString();
 }
 
+// Bid 32's public call: 900's result on item 2 (cost centre 1) has no share of its own and takes
+// its quota for that bid item, 6 for 60.00 (unit 10.0000); its quota line of the same product and
+// item for cost centre 2 (4 for 40.00) is not added.
+TEST_F(Licitacao2020, APublicCallsQuotaIsThatOfTheBidItemsCostCentre)
+{
+    carregar(scriptFamilia("licitacao.sql"));
+    carregar(scriptFamilia("participacao.sql"));
+    rodar(QStringLiteral("cota"), {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
+    const QByteArray xml = arquivo("PARTICIPACAO_PROC_LICIT_ITEM");
+    QList<QByteArray> registros;
+    for (const QByteArray& r : xml.split('<'))
+        if (r.contains("PLIC_Numero=\"00000000032/2026\"") && r.contains("IPLIC_NumeroItem=\"2\""))
+            registros << r;
+    ASSERT_EQ(registros.size(), 1) << xml.toStdString();
+    EXPECT_TRUE(registros.first().contains("PCPLIC_QuantidadeCotada=\"6.00\"")) << registros.first().toStdString();
+    EXPECT_TRUE(registros.first().contains("PCPLIC_ValorUnitarioCotado=\"10.0000\" PCPLIC_ValorCotado=\"60.00\""))
+        << registros.first().toStdString();
+}
+
 // Winner and qualification of bid 30's proposals: the 2020 layout takes them from the final
 // proposal (only a winner qualifies, the session's participant row read as active and
 // qualified when missing), so 901's price of 0 on item 1 is neither, and 902's win on the

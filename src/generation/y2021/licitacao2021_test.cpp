@@ -11,6 +11,7 @@
 #include "generation/y2022/dmarqs2022.h"
 
 #include <QDir>
+#include <algorithm>
 #include <vector>
 
 #include <functional>
@@ -479,6 +480,61 @@ protected:
     {
     }
 };
+
+// A public call's quota is the supplier's for the bid item: its product, cost centre and item.
+// Bid 32's 900 on item 2 (cost centre 1) has no share of its own and takes that quota, 6 for 60.00
+// (not cost centre 2's 4 for 40.00 besides it); bid 13's homologated total counts 701's quota of
+// cost centre 1, 120.50 (not the 79.50 of cost centre 2): 250.26 + 120.50 + 80.00 = 450.76. A bid
+// item without cost centre takes the quota line without one: bid 32's item 2 and 900's line of
+// cost centre 1 cleared, still 6 for 60.00.
+TEST_F(LicitacaoFamilia2021, APublicCallsQuotaIsThatOfTheBidItemsCostCentre)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* script; // added to the fixture before the case, or none
+        const char* sql;    // run before the case, or none
+        const char* arquivo;
+        QByteArrayList registro; // what picks the record out
+        QByteArrayList esperado;
+    };
+    const QByteArrayList item32 = {"PLIC_Numero=\"00000000032/2026\"", "IPLIC_NumeroItem=\"2\""};
+    const QByteArrayList cota32
+        = {"PCPLIC_QuantidadeCotada=\"6.00\"", "PCPLIC_ValorUnitarioCotado=\"10.0000\" PCPLIC_ValorCotado=\"60.00\""};
+    const Caso casos[] = {
+        {"participacao", "participacao.sql", nullptr, "PARTICIPACAO_PROC_LICIT_ITEM", item32, cota32},
+        {"semCentroDeCusto", nullptr,
+         "UPDATE CADPROLIC SET CODCCUSTO = NULL WHERE DB = 3 AND NUMLIC = 32 AND ITEM = 2;"
+         "UPDATE CADPRO SET CODCCUSTO = NULL WHERE DB = 3 AND NUMLIC = 32 AND CODIF = 900 AND CODCCUSTO = 1",
+         "PARTICIPACAO_PROC_LICIT_ITEM", item32, cota32},
+        {"situacao",
+         "situacao.sql",
+         nullptr,
+         "PROCESSO_LICITATORIO_SITUACAO",
+         {"PLIC_Numero=\"00000000010/2026\" MLIC_Codigo=\"06\""},
+         {"PLIC_ValTotalHomologado=\"450.76\""}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.script)
+            aplicar(QString::fromLatin1(c.script));
+        if (c.sql)
+            for (const QString& comando : QString::fromLatin1(c.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                executar(comando);
+        fbtest::RodadaGeracao rodada;
+        rodar(rodada, {QString::fromLatin1(c.arquivo)}, QString::fromLatin1(c.nome));
+        ASSERT_TRUE(rodada.resultado);
+        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        const QByteArray xml = rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML"));
+        QByteArrayList registros;
+        for (const QByteArray& r : xml.split('<'))
+            if (std::all_of(c.registro.cbegin(), c.registro.cend(), [&r](const QByteArray& p) { return r.contains(p); }))
+                registros << r;
+        ASSERT_EQ(registros.size(), 1) << xml.toStdString();
+        for (const QByteArray& e : c.esperado)
+            EXPECT_TRUE(registros.first().contains(e)) << e.toStdString() << " in " << registros.first().toStdString();
+    }
+}
 
 // Bid 33 (judged by lot, homologated and released) made a public call: 901's losing lot-1 proposal
 // stays a loser and its quote (SUBEM 0) is not homologated, as any bid's; with 2022's value a public

@@ -94,8 +94,8 @@ SITUACAO = [('PLIC_Numero', 16), ('MLIC_Codigo', 2), ('PLIC_Situacao', 'i'), ('P
 # judged 08/03, adjudicated 09/03, VALOR1. 11: an extension (4) of an adhesion, sent as 12; no
 # published document with a situation (00/00/0000); a public call without final results: 0.00.
 # 13 (number 10, modality 06): homologated on 07/03, no judging date, its public-call total
-# from the last session's final results: 250.255 -> 250.26 (public-call value), 120.50 (quota),
-# 80.00 (quoted) = 450.76. 19: revoked (10) on 09/03. 12 is still at its opening; 14 has no
+# from the last session's final results: 250.255 -> 250.26 (public-call value), 120.50 (the quota
+# of item 2's cost centre 1; not the 79.50 of cost centre 2), 80.00 (quoted) = 450.76. 19: revoked (10) on 09/03. 12 is still at its opening; 14 has no
 # document.
 packet('envio', 'PROCESSO_LICITATORIO_SITUACAO', SITUACAO, [
     dict(PLIC_Numero='00000000010/2026', MLIC_Codigo='13', PLIC_Situacao='5', PLIC_DataSituacao='09/03/2026',
@@ -319,7 +319,8 @@ packet('envio', 'PARTICIPACAO_PROC_LICIT_ITEM', PARTICIPACAO_ITEM, [
          PCPLIC_Percentual='12.50', PCPLIC_PrefereMicroempresa='N', PCPLIC_SaneamMicroempresa='A'),
     # 32, a public call of DIS1: every confirmed result wins. Item 1 valued by the supplier's share
     # (20 for 2), the proposal's value 10 kept as the original; item 2 has no share and takes the
-    # quota (60 for 6), original 55. 902's unconfirmed result: no record.
+    # quota of its cost centre 1 (60 for 6; not cost centre 2's 40 for 4), original 55. 902's
+    # unconfirmed result: no record.
     dict(b32, IPLIC_NumeroItem='1', CG_Identificacao=BETA, PCPLIC_QuantidadeCotada='2.00',
          PCPLIC_ValorUnitarioCotado='10.0000', PCPLIC_ValorCotado='20.00', PCPLIC_ValorPropostaOriginal='10.00'),
     dict(b32, IPLIC_NumeroItem='2', CG_Identificacao=ALFA, PCPLIC_QuantidadeCotada='6.00',

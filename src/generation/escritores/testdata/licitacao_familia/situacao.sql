@@ -32,7 +32,7 @@ INSERT INTO DOCUMENTOS_RTF_PUBLICLIC (DB, CODIGO, ID_DOC, NUMLIC, CODPUBL) VALUE
 -- Bid 13's sessions 1 and 2 and its final results: supplier 700 with a public-call
 -- value (250.255 gives 250.26), 701 with a quota (120.50), 702 at its final value
 -- (80.00); 703 not contracted ('N'), 704 on a failed item and 705 from session 1
--- are left out. Total 450.76.
+-- are left out. Total 450.76 (with the other cost centre's quota line, 530.26).
 INSERT INTO CADLIC_SESSAO (DB, NUMLIC, SESSAO, DTREAL) VALUES (3, 13, 1, '2026-03-05');
 INSERT INTO CADLIC_SESSAO (DB, NUMLIC, SESSAO, DTREAL) VALUES (3, 13, 2, '2026-03-06');
 INSERT INTO CADPRO_FINAL (DB, NUMLIC, ULT_SESSAO, CODIF, ITEMP, SUBEM, VATOF, STATUS) VALUES (3, 13, 2, 700, 1, '1', 1000.00, 'C');
@@ -45,6 +45,10 @@ INSERT INTO CADPRO_PROPOSTA (DB, NUMLIC, SESSAO, CODIF, ITEMP, ITEM, QUAN1, COTA
 VALUES (3, 13, 2, 700, 1, 1, 10, 10, 250.255);
 INSERT INTO CADPRO_PROPOSTA (DB, NUMLIC, SESSAO, CODIF, ITEMP, ITEM, QUAN1, COTA_QTD_FORNECIMENTO, COTA_VALOR_FORNECIMENTO)
 VALUES (3, 13, 2, 701, 2, 2, 5, 0, 0);
--- 701's quota on item 2: 5 for 120.50 (its quoted quantity and value are other numbers).
-INSERT INTO CADPRO (DB, NUMLIC, CODIF, ITEM, SUBEM, STATUS, QUAN1, VATO1, COTA_QTD, COTA_VALOR) VALUES (3, 13, 701, 2, 1, NULL, 1, 9, 5, 120.50);
+-- 701's quota on bid item 2 (product P1, cost centre 1): 5 for 120.50 (its quoted quantity
+-- and value are other numbers); its line of the same product and item for cost centre 2
+-- (3 for 79.50) is not that bid item's quota.
+INSERT INTO CADPROLIC (DB, NUMLIC, LOTELIC, ITEM, CADPRO, CODCCUSTO, QUAN1, VAMED1) VALUES (3, 13, 0, 2, 'P1', 1, 5, 30);
+INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, CODCCUSTO, ITEM, SUBEM, STATUS, QUAN1, VATO1, COTA_QTD, COTA_VALOR) VALUES (3, 13, 701, 'P1', 1, 2, 1, NULL, 1, 9, 5, 120.50);
+INSERT INTO CADPRO (DB, NUMLIC, CODIF, CADPRO, CODCCUSTO, ITEM, SUBEM, STATUS, QUAN1, VATO1, COTA_QTD, COTA_VALOR) VALUES (3, 13, 701, 'P1', 2, 2, 1, NULL, 1, 9, 3, 79.50);
 INSERT INTO CADPRO_STATUS (DB, NUMLIC, SESSAO, ITEMP, ACEITO) VALUES (3, 13, 2, 5, 'F');
