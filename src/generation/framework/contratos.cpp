@@ -259,7 +259,9 @@ void FormatarNumeroContrato(TServicosEscrita& m, const TAditivoVigente& a, bool 
                               QStringLiteral("Módulo Dadire > Cadastros Auxiliares > 12 - Contratos"), m.Geral().RecNo());
     };
     if (natureza.trimmed() == QLatin1String("1")) {
-        if (parteNumero != Zeros11)
+        // The court's own number ("D") stands whatever the contract's number part; the formed
+        // one is left empty for a zero part.
+        if (numeracaoPropria || parteNumero != Zeros11)
             m.Arquivo().contNumero = numeroComAno;
         m.Arquivo().contNumAdit = parteAditivo + QLatin1Char('/') + (ano.isEmpty() ? m.Rodada().anoTexto : ano);
         return;

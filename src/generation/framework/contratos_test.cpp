@@ -74,6 +74,9 @@ TEST(ContractNumbers, NumberAndAmendmentByNature)
         {"2", "15/2026", "00001/26", "2026", "", "", false, true, "00000000015/2026", "00000000001/2026", ""},
         {"1", "15/2026", "00000000000/2026", "2026", "123", "", true, true, "0000000000000123", "00000000000/2026", ""},
         {"2", "15/2026", "00001/26", "2026", "123", "7", true, true, "0000000000000123", "0000000000000007", ""},
+        // "D": the court's own number whatever the contract's number part, a zero or blank one included
+        {"1", "0000/26", "00000000000/2026", "2026", "123", "", true, true, "0000000000000123", "00000000000/2026", ""},
+        {"1", "", "", "2026", "123", "", true, true, "0000000000000123", "00000000000/2026", ""},
         // "D" without the amendment's own number keeps the formed one
         {"2", "15/2026", "00001/26", "2026", "123", "", true, true, "0000000000000123", "00000000001/2026", ""},
         // blank number; blank year takes the exercise
