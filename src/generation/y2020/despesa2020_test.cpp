@@ -339,7 +339,7 @@ struct CasoRetencaoEntidade
 {
     const char* nome;
     const char* entidade;
-    bool deTodas;
+    bool naConsulta; // the year's value turned to compare the entity code inside the query
     bool enviada;
 };
 
@@ -361,10 +361,13 @@ TEST_P(RetencaoPaga2020, ARunForEveryEntitySendsEveryEntitysWithholdings)
               QStringLiteral("INSERT INTO DESSUB_RETENCAO (DB, PKEMP, NUMSUB, RECEIT, VALOR, CODRETPAGO) "
                              "VALUES (3, 32, 2, 9001, 25.05, 1)")});
     const QString arquivo = QStringLiteral("DESCONTO_LIQUIDADO_PAGO");
-    Modulo2020Mudado::mudanca
-        = [deTodas = c.deTodas](TAnoLayout& v) { v.familias.empenho.retencoesDeTodasEntidades = deTodas; };
-    r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QString::fromLatin1(c.nome), QString::fromLatin1(c.entidade));
-    Modulo2020Mudado::mudanca = nullptr;
+    if (c.naConsulta) {
+        Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.retencoesDeTodasEntidades = false; };
+        r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QString::fromLatin1(c.nome), QString::fromLatin1(c.entidade));
+        Modulo2020Mudado::mudanca = nullptr;
+    } else {
+        r.rodar(Mensal, "03", {arquivo}, QString::fromLatin1(c.nome), QString::fromLatin1(c.entidade));
+    }
     const QString linhas = r.arquivo(arquivo);
     EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), c.enviada ? 1 : 0) << linhas.toStdString();
     EXPECT_EQ(linhas.contains(QStringLiteral("EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\"")), c.enviada)
@@ -373,10 +376,10 @@ TEST_P(RetencaoPaga2020, ARunForEveryEntitySendsEveryEntitysWithholdings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, RetencaoPaga2020,
-                         ::testing::Values(CasoRetencaoEntidade{"entidade", "1", true, true},
-                                           CasoRetencaoEntidade{"todasEntidades", "0", true, true},
-                                           CasoRetencaoEntidade{"entidadeNaConsulta", "1", false, true},
-                                           CasoRetencaoEntidade{"todasNaConsulta", "0", false, false}),
+                         ::testing::Values(CasoRetencaoEntidade{"entidade", "1", false, true},
+                                           CasoRetencaoEntidade{"todasEntidades", "0", false, true},
+                                           CasoRetencaoEntidade{"entidadeNaConsulta", "1", true, true},
+                                           CasoRetencaoEntidade{"todasNaConsulta", "0", true, false}),
                          [](const ::testing::TestParamInfo<CasoRetencaoEntidade>& i) { return std::string(i.param.nome); });
 
 // The project/activity number by the run's option once the year follows it; the
