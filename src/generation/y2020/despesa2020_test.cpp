@@ -101,6 +101,26 @@ TEST(Despesa2020, NoReceiptOfElement34)
     EXPECT_EQ(linhas(r), 1) << r.arquivo(arquivo).toStdString();
 }
 
+// The receipt 555 of liquidation 32/1 (entity 1) goes in a run for entity 1 and in a run for
+// every entity (entity "0") alike: compared with the entity code inside the query, the run for
+// every entity would find no allocation of entity 0 and send no receipt.
+TEST(Despesa2020, ARunForEveryEntitySendsEveryEntitysReceipts)
+{
+    const QString arquivo = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
+    Rodada r({QStringLiteral("INSERT INTO NOTA (DB, PKEMP, NUMSUB, NOTA, DTLAN, VALOR) "
+                             "VALUES (3, 32, 2, 'RE0000000555', '2020-03-11', 250.50)")});
+    for (const char* entidade : {"1", "0"}) {
+        SCOPED_TRACE(entidade);
+        r.rodar(Mensal, "03", {arquivo}, QStringLiteral("entidade%1").arg(QString::fromLatin1(entidade)),
+                QString::fromLatin1(entidade));
+        const QString linhas = r.arquivo(arquivo);
+        EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("RPGPS_Numero=\"0000000555\""))
+                    && linhas.contains(QStringLiteral("EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\"")))
+            << linhas.toStdString();
+    }
+}
+
 // LIQUIDACAO_EMPENHO of the 2020 layout: a liquidation of element 34 has no supporting-document
 // type (so no receipt check), and the registration parameter "L" is no rule of its own: the
 // unit's authoriser is the responsible official, never the officials by period's CPF with
