@@ -101,6 +101,26 @@ TEST(Despesa2020, NoReceiptOfElement34)
     EXPECT_EQ(linhas(r), 1) << r.arquivo(arquivo).toStdString();
 }
 
+// The receipt 555 of liquidation 32/1 (entity 1) goes in a run for entity 1 and in a run for
+// every entity (entity "0") alike: compared with the entity code inside the query, the run for
+// every entity would find no allocation of entity 0 and send no receipt.
+TEST(Despesa2020, ARunForEveryEntitySendsEveryEntitysReceipts)
+{
+    const QString arquivo = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
+    Rodada r({QStringLiteral("INSERT INTO NOTA (DB, PKEMP, NUMSUB, NOTA, DTLAN, VALOR) "
+                             "VALUES (3, 32, 2, 'RE0000000555', '2020-03-11', 250.50)")});
+    for (const char* entidade : {"1", "0"}) {
+        SCOPED_TRACE(entidade);
+        r.rodar(Mensal, "03", {arquivo}, QStringLiteral("entidade%1").arg(QString::fromLatin1(entidade)),
+                QString::fromLatin1(entidade));
+        const QString linhas = r.arquivo(arquivo);
+        EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("RPGPS_Numero=\"0000000555\""))
+                    && linhas.contains(QStringLiteral("EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\"")))
+            << linhas.toStdString();
+    }
+}
+
 // LIQUIDACAO_EMPENHO of the 2020 layout: a liquidation of element 34 has no supporting-document
 // type (so no receipt check), and the registration parameter "L" is no rule of its own: the
 // unit's authoriser is the responsible official, never the officials by period's CPF with
@@ -330,6 +350,57 @@ INSTANTIATE_TEST_SUITE_P(Casos, AnulacaoPagamento2020,
                                            CasoAnulacao{"comCheque", "'000778'", true},
                                            CasoAnulacao{"desconto", "'DESCONTO'", false}),
                          [](const ::testing::TestParamInfo<CasoAnulacao>& i) { return std::string(i.param.nome); });
+
+// The ISS of 25.05 withheld on the payment of 32 (order 50 of entity 1, 12/03/2020) and paid
+// over into the bank account: a run for entity 1 and a run for every entity (entity "0")
+// both send it; compared inside the query with the entity code itself, the run for every
+// entity would find no order of entity 0 and send none.
+struct CasoRetencaoEntidade
+{
+    const char* nome;
+    const char* entidade;
+    bool naConsulta; // the year's value turned to compare the entity code inside the query
+    bool enviada;
+};
+
+void PrintTo(const CasoRetencaoEntidade& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class RetencaoPaga2020 : public ::testing::TestWithParam<CasoRetencaoEntidade>
+{};
+
+TEST_P(RetencaoPaga2020, ARunForEveryEntitySendsEveryEntitysWithholdings)
+{
+    const CasoRetencaoEntidade& c = GetParam();
+    Rodada r({QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 90, 1, '11180231', '5')"),
+              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 32, 2, 90, 25.05)"),
+              QStringLiteral("INSERT INTO RECEIT (DB, FICHA, DTLAN, EXTRA, VAREC, PKEMP, NUMSUB, NLANC, CONTA) "
+                             "VALUES (3, 90, '2020-03-12', 'S', 25.05, 32, 2, 9001, '1001')"),
+              QStringLiteral("INSERT INTO DESSUB_RETENCAO (DB, PKEMP, NUMSUB, RECEIT, VALOR, CODRETPAGO) "
+                             "VALUES (3, 32, 2, 9001, 25.05, 1)")});
+    const QString arquivo = QStringLiteral("DESCONTO_LIQUIDADO_PAGO");
+    if (c.naConsulta) {
+        Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.retencoesDeTodasEntidades = false; };
+        r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QString::fromLatin1(c.nome), QString::fromLatin1(c.entidade));
+        Modulo2020Mudado::mudanca = nullptr;
+    } else {
+        r.rodar(Mensal, "03", {arquivo}, QString::fromLatin1(c.nome), QString::fromLatin1(c.entidade));
+    }
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), c.enviada ? 1 : 0) << linhas.toStdString();
+    EXPECT_EQ(linhas.contains(QStringLiteral("EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\"")), c.enviada)
+        << linhas.toStdString();
+    EXPECT_EQ(linhas.contains(QStringLiteral("DLP_Valor=\"25.05\"")), c.enviada) << linhas.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RetencaoPaga2020,
+                         ::testing::Values(CasoRetencaoEntidade{"entidade", "1", false, true},
+                                           CasoRetencaoEntidade{"todasEntidades", "0", false, true},
+                                           CasoRetencaoEntidade{"entidadeNaConsulta", "1", true, true},
+                                           CasoRetencaoEntidade{"todasNaConsulta", "0", true, false}),
+                         [](const ::testing::TestParamInfo<CasoRetencaoEntidade>& i) { return std::string(i.param.nome); });
 
 // The project/activity number by the run's option once the year follows it; the
 // court's own number of the action otherwise.
