@@ -10,11 +10,13 @@
 #include "support/rodadafixtureteste.h"
 #include "support/servicoarquivosteste.h"
 #include "support/demo2025teste.h"
+#include "generation/errogeracao.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -288,6 +290,26 @@ TEST_F(Contratos2025Alterado, FileServicePdfIsNamedOnlyWhenGiven)
     EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("CONV_202503_00002.PDF")));
     EXPECT_EQ(convenio.count("CONV_NomeArqPDF="), 1) << convenio.toStdString();
     EXPECT_TRUE(convenio.contains(R"(CONV_NomeArqPDF="CONV_202503_00001.PDF")")) << convenio.toStdString();
+}
+
+// Agreement 3/2025 keeps its signed PDF, and the run's folder holds a folder of the
+// PDF's name: the PDF cannot be written, so the run ends there with the reason, which
+// names the file and the agreement, and the agreement file is not written.
+TEST_F(Contratos2025Alterado, AnAgreementPdfThatCannotBeWrittenEndsTheRun)
+{
+    executar(QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202503_00001.PDF', "
+                            "ARQDIGITAL = '%PDF-1.4 convenio 3' WHERE DB = 3"));
+    const QString saida = QDir(pasta.path()).absoluteFilePath(QStringLiteral("bloqueada"));
+    ASSERT_TRUE(QDir().mkpath(saida + QStringLiteral("/CONV_202503_00001.PDF")));
+    try {
+        rodarConvenio("bloqueada");
+        FAIL() << "the run should have ended";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("CONV_202503_00001.PDF"))) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Convênio n.º 3"))) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("/CONVENIO.XML")));
+    EXPECT_TRUE(QFileInfo(saida + QStringLiteral("/CONV_202503_00001.PDF")).isDir());
 }
 
 // The contracts load of March on the 2025 demo with every file of the load
