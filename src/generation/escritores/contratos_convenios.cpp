@@ -166,6 +166,8 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
     anexo.titulo = QStringLiteral("Convenio");
     anexo.textoSemArquivo = QStringLiteral("API. Não retornou o pdf do convênio n.º ") + numero;
     anexo.sufixo = QStringLiteral(" Convênio n.º ") + numero;
+    // A stored PDF that cannot be written ends the run; the file service's stays an error of the record.
+    anexo.falhaAoGravarEncerra = true;
     if (principal) {
         anexo.tabela = QStringLiteral("CADCONV");
         const QVariant convenio = m.Geral().Valor(QStringLiteral("CONVENIO"));

@@ -879,6 +879,23 @@ TEST_F(Contratos2026, TwoAmendmentsOfOneDayEachSendTheirOwnPdf)
     EXPECT_EQ(Ler(saida + QStringLiteral("CONV_202603_00009.PDF")), QByteArray("%PDF-1.4 aditivo 2"));
 }
 
+// Amendment 00001/26 of agreement 7/2026 keeps its signed PDF, and the run's folder
+// holds a folder of the PDF's name: the PDF cannot be written, so the run ends there
+// with the reason naming the file, and the agreement file is not written.
+TEST_F(Contratos2026, AnAmendmentPdfThatCannotBeWrittenEndsTheRun)
+{
+    executar(QStringLiteral("UPDATE CADCONVADITAMENTO SET ARQDIGITAL = '%PDF-1.4 aditivo 1' WHERE DB = 3 AND CONVENIO = 2"));
+    const QString subpasta = QDir(pasta.path()).absoluteFilePath(QStringLiteral("bloqueada"));
+    ASSERT_TRUE(QDir().mkpath(subpasta + QStringLiteral("/CONV_202603_00002.PDF")));
+    try {
+        rodar("bloqueada", {QStringLiteral("CONVENIO")});
+        FAIL() << "the run should have ended";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("CONV_202603_00002.PDF"))) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(subpasta + QStringLiteral("/CONVENIO.XML")));
+}
+
 // What selects the month's rows besides their own dates: a contract's documents of
 // apostilles (model 10) are exported when the contract has an apostille of the month
 // in the run's partition (0012/26's document 106; 1234/25's 107 stores no file); a

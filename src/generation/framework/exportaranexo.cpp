@@ -126,6 +126,8 @@ TResultadoAnexo ExportarAnexo(TServicosEscrita& m, const TAnexo& a, bool* nomeRe
             return TResultadoAnexo::Nenhum;
         QString erro;
         const TGravacaoAnexo g = gravarAnexo(m, a, nome, caminho, r.linhas.first().value(0).toByteArray(), &erro);
+        if (g == TGravacaoAnexo::Falha && a.falhaAoGravarEncerra)
+            throw ErroGeracao(QStringLiteral("%1 (%2). %3").arg(erro, a.sufixo.trimmed(), DicaPasta));
         if (g == TGravacaoAnexo::Falha)
             registrarErro(m, a, erro, DicaPasta);
         if (g == TGravacaoAnexo::NomeRepetido)

@@ -14,7 +14,8 @@
 // The file is written whole or not at all (gravacao::GravarArquivo). Any failure
 // is an error of the record (`codigoErro`, `titulo`), recorded with the general
 // query's row number, and the run goes on: no PDF (or an empty one) from the service, a failed
-// download, a failed save, a name that is not a plain file name of the folder
+// download, a failed save (on the database road, with `falhaAoGravarEncerra`, the run
+// ends there instead), a name that is not a plain file name of the folder
 // (a separator, "..", a character file names cannot hold) or one longer than
 // the record's name field, or a name under which this run already wrote another
 // PDF (other bytes; the name compared without regard to case): the first
@@ -45,6 +46,9 @@ struct TAnexo
     QVariantList chave;
     // The writer's condition for the database road (as a rule: the key values are not empty).
     bool guarda = true;
+    // Database road: a PDF that cannot be written to the folder ends the run (ErroGeracao
+    // with the reason) instead of being an error of the record.
+    bool falhaAoGravarEncerra = false;
 
     // File-service identifier of the row (a 64-bit integer); null: the database road.
     QVariant idArquivo;

@@ -10,11 +10,13 @@
 #include "support/rodadafixtureteste.h"
 #include "support/servicoarquivosteste.h"
 #include "support/demo2025teste.h"
+#include "generation/errogeracao.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -288,6 +290,50 @@ TEST_F(Contratos2025Alterado, FileServicePdfIsNamedOnlyWhenGiven)
     EXPECT_FALSE(QFile::exists(rodada.saida + QStringLiteral("CONV_202503_00002.PDF")));
     EXPECT_EQ(convenio.count("CONV_NomeArqPDF="), 1) << convenio.toStdString();
     EXPECT_TRUE(convenio.contains(R"(CONV_NomeArqPDF="CONV_202503_00001.PDF")")) << convenio.toStdString();
+}
+
+// Agreement 3/2025 keeps its signed PDF, and the run's folder holds a folder of the
+// PDF's name: the PDF cannot be written, so the run ends there with the reason, which
+// names the file and the agreement, and the agreement file is not written.
+TEST_F(Contratos2025Alterado, AnAgreementPdfThatCannotBeWrittenEndsTheRun)
+{
+    executar(QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202503_00001.PDF', "
+                            "ARQDIGITAL = '%PDF-1.4 convenio 3' WHERE DB = 3"));
+    const QString saida = QDir(pasta.path()).absoluteFilePath(QStringLiteral("bloqueada"));
+    ASSERT_TRUE(QDir().mkpath(saida + QStringLiteral("/CONV_202503_00001.PDF")));
+    try {
+        rodarConvenio("bloqueada");
+        FAIL() << "the run should have ended";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("CONV_202503_00001.PDF"))) << e.mensagem().toStdString();
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Convênio n.º 3"))) << e.mensagem().toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(saida + QStringLiteral("/CONVENIO.XML")));
+    EXPECT_TRUE(QFileInfo(saida + QStringLiteral("/CONV_202503_00001.PDF")).isDir());
+}
+
+// The same PDF from the file service, with the folder in the way: a PDF the service gave
+// that cannot be written is reported like a failed download, and the run goes on.
+TEST_F(Contratos2025Alterado, AFileServicePdfThatCannotBeWrittenIsTheRecordsError)
+{
+    executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
+    executar(QStringLiteral("UPDATE CADCONV SET NOME_ARQDIGITAL_TCE = 'CONV_202503_00001.PDF', ID_FX_ARQUIVO = 501 "
+                            "WHERE DB = 3"));
+    TServicoArquivosTeste servico;
+    servico.Arquivo(501, "%PDF-1.4 do servico");
+    rodada.ambiente.baixarArquivo = servico.Baixar();
+    const QString saida = QDir(pasta.path()).absoluteFilePath(QStringLiteral("bloqueada"));
+    ASSERT_TRUE(QDir().mkpath(saida + QStringLiteral("/CONV_202503_00001.PDF")));
+    const QByteArray convenio = rodarConvenio("bloqueada");
+    const QStringList achados = rodada.achados();
+    ASSERT_EQ(achados.size(), 2) << achados.join(QLatin1Char('\n')).toStdString();
+    // The system's reason follows the path: the error is compared around it.
+    EXPECT_TRUE(achados.at(0).startsWith(
+        QStringLiteral("CONVENIO.00003|E|CONVENIO|1|API. Falha ao recuperar o pdf: \"Não foi possível gravar o arquivo ")))
+        << achados.at(0).toStdString();
+    EXPECT_TRUE(achados.at(0).endsWith(QStringLiteral(" Convênio n.º 3"))) << achados.at(0).toStdString();
+    EXPECT_EQ(achados.at(1), QStringLiteral("CONVENIO.00007|A|CONVENIO|1|CONVENIO.XML - Utilizando Servidor de Arquivos"));
+    EXPECT_EQ(convenio.count("<ROW "), 1) << convenio.toStdString();
 }
 
 // The contracts load of March on the 2025 demo with every file of the load
