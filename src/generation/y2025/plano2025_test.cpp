@@ -11,6 +11,7 @@
 #include "support/fixturasqlteste.h"
 #include "support/gabaritoteste.h"
 #include "support/leitorindependenteteste.h"
+#include "support/planoestrategicoteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
@@ -35,11 +36,7 @@ using fbtest::ler;
 const QStringList ArquivosPlanejamento = {QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA"),
                                           QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"), QStringLiteral("PROJETO_ATIVIDADE")};
 // The strategic plan of both loads (the plan law only in the planning load).
-const QStringList ArquivosEstrategicos
-    = {QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),   QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
-       QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-       QStringLiteral("PLANO_ESTRATEGICO_META"),       QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-       QStringLiteral("PLANO_ESTRAT_INDIC_INIC")};
+using planoestrategicoteste::Estrategicos;
 // The December follow-ups.
 const QStringList Acompanhamentos
     = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
@@ -82,8 +79,7 @@ protected:
 // four years (the consortium's left out).
 TEST_F(Plano2025, PlanningLoadSendsThePlansProgrammesActionsAndProducts)
 {
-    const QStringList gerados
-        = ArquivosPlanejamento + ArquivosEstrategicos + QStringList{QStringLiteral("PLANO_ESTRATEGICO_PPA")};
+    const QStringList gerados = ArquivosPlanejamento + Estrategicos + QStringList{QStringLiteral("PLANO_ESTRATEGICO_PPA")};
     rodar(TiposCarga::PecasPlanejamento, "1", "00", "00", gerados + Acompanhamentos);
     compararComGabaritos("planejamento", gerados);
     // The follow-ups are December's: without rows, and this run writes no empty file.
@@ -141,7 +137,7 @@ TEST_F(Plano2025, InitiativesKeepTheObjectivesLineBreaks)
 // year's follow-ups.
 TEST_F(Plano2025, DecemberLoadSendsTheMonthsChangesOfThePlan)
 {
-    const QStringList arquivos = ArquivosPlanejamento + ArquivosEstrategicos + Acompanhamentos
+    const QStringList arquivos = ArquivosPlanejamento + Estrategicos + Acompanhamentos
                                  + QStringList{QStringLiteral("ALTERACAO_LDO"), QStringLiteral("ALTERACAO_PPA")};
     rodar(TiposCarga::CargaMensal, "1", "12", "31", arquivos);
     compararComGabaritos("dezembro", arquivos);
