@@ -110,9 +110,7 @@ const QList<PacketField>& LayoutSolicitacao()
 
 TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rodada, const TParametrosPatrimonio& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagBens;
-    e.campos = LayoutRelacaoBensPatrimoniais();
+    TEscritorTabela e = escritorTabela(TagBens, LayoutRelacaoBensPatrimoniais());
     const bool incorporados = parametros.bensIncorporadosNoMes;
     const bool posicaoInicial = parametros.bensIncorporadosNoMes && parametros.posicaoInicialEmJaneiro;
     // The asset's class account: the level-6 account of its movement's account, or that
@@ -276,9 +274,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rodada, c
 
 TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rodada, const TParametrosPatrimonio& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagMovimentacao;
-    e.campos = LayoutRelacaoBensMovimentacao();
+    TEscritorTabela e = escritorTabela(TagMovimentacao, LayoutRelacaoBensMovimentacao());
     const bool pelaDataDoMovimento = parametros.movimentacaoPelaDataDoMovimento;
     const bool com1232106 = parametros.movimentacaoComConta1232106;
     // Kind by kind, movable before immovable, or asset by asset.
@@ -370,9 +366,7 @@ void completarComFornecedores(TServicosEscrita& m)
 
 TEscritorTabela EscritorSolicitacao(const TContextoRodada& rodada, const QStringList& desdobrosDiaria36)
 {
-    TEscritorTabela e;
-    e.tag = TagSolicitacao;
-    e.campos = LayoutSolicitacao();
+    TEscritorTabela e = escritorTabela(TagSolicitacao, LayoutSolicitacao());
     definirConsulta(e,
                     [desdobrosDiaria36](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                         QVariantList& p) -> QString {

@@ -202,9 +202,7 @@ const QList<PacketField>& LayoutPrestacaoDiaria()
 
 TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagDoc;
-    e.campos = LayoutPrestacaoAdiantDoc();
+    TEscritorTabela e = escritorTabela(TagDoc, LayoutPrestacaoAdiantDoc());
     definirConsultaAdiantamento(
         e, parametros.desdobrosDiaria36,
         QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
@@ -235,9 +233,7 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rodada, const 
 
 TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagAdiantamento;
-    e.campos = LayoutPrestacaoAdiantamento();
+    TEscritorTabela e = escritorTabela(TagAdiantamento, LayoutPrestacaoAdiantamento());
     definirConsultaAdiantamento(e, parametros.desdobrosDiaria36,
                                 QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
                                                "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
@@ -271,9 +267,7 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rodada, con
 
 TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagDiaria;
-    e.campos = LayoutPrestacaoDiaria();
+    TEscritorTabela e = escritorTabela(TagDiaria, LayoutPrestacaoDiaria());
     const bool anteriores = parametros.prestacaoEmpenhosAnteriores;
     const bool peloEmpenho = parametros.prestacaoPeloEmpenho;
     const QStringList desdobros = parametros.desdobrosDiaria36;
