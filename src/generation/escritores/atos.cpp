@@ -323,10 +323,7 @@ const QList<PacketField>& LayoutProcessoLicitatorioLimites()
 
 TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("LEI");
-    e.campos = LayoutLei();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("LEI"), LayoutLei());
     const JanelaLei janela = janelaLei(modulo.Rodada());
     definirConsulta(
         e, [janela](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
@@ -421,10 +418,7 @@ TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
 
 TEscritorTabela EscritorLeiAlterada(const TServicosEscrita& modulo)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("LEI_ALTERADA");
-    e.campos = LayoutLeiAlterada();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("LEI_ALTERADA"), LayoutLeiAlterada());
     const JanelaLei janela = janelaLei(modulo.Rodada());
     definirConsulta(
         e, [janela](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
@@ -665,10 +659,7 @@ void mapearDecretoPatrimonio(const TContextoRodada& rod, TContextoArquivo& arq, 
 
 TEscritorTabela EscritorDecreto(const TContextoRodada& rodada, const TParametrosAtos& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DECRETO");
-    e.campos = LayoutDecreto();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("DECRETO"), LayoutDecreto());
     const bool patrimonio = rodada.tipoCarga == TiposCarga::Patrimonio;
     if (patrimonio)
         definirConsulta(e, consultaDecretoPatrimonio);
@@ -690,10 +681,7 @@ TEscritorTabela EscritorDecreto(const TContextoRodada& rodada, const TParametros
 
 TEscritorTabela EscritorDecretoLegislativo(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DECRETO_LEGISLATIVO");
-    e.campos = LayoutDecretoLegislativo();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("DECRETO_LEGISLATIVO"), LayoutDecretoLegislativo());
     // Every legislative decree of the entity, whatever its year.
     e.sql = [](const TContextoRodada& rod, const TContextoArquivo& arq) -> QString {
         return QStringLiteral("SELECT TE.ENTIDADE AS EMPRESA, TE.ANO, TE.DATA, TE.COD_DECISAO, TE.COD_JULGAMENTO "
@@ -715,10 +703,7 @@ TEscritorTabela EscritorDecretoLegislativo(const TServicosEscrita&)
 
 TEscritorTabela EscritorConselhoMunicipal(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONSELHO_MUNICIPAL");
-    e.campos = LayoutConselhoMunicipal();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONSELHO_MUNICIPAL"), LayoutConselhoMunicipal());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             // The entity of the council's own partition: one row per council.
@@ -768,9 +753,7 @@ void exportarPdfDocumento(TServicosEscrita& m, const char* codigoErro, const QSt
 
 TEscritorTabela EscritorDocumentoDiverso(const TContextoRodada& rodada, const TParametrosAtos& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DOCUMENTO_DIVERSO");
-    e.campos = LayoutDocumentoDiverso();
+    TEscritorTabela e = escritorTabela(QStringLiteral("DOCUMENTO_DIVERSO"), LayoutDocumentoDiverso());
     // Every entity's documents of the load.
     e.filtroEntidade = false;
     const bool decretoDoExercicio = parametros.documentoDecretoLegislativoDoExercicio;
@@ -816,10 +799,8 @@ TEscritorTabela EscritorDocumentoDiverso(const TContextoRodada& rodada, const TP
 
 TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rodada, const TParametrosAtos& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO");
-    e.campos = LayoutDocumentoDiversoPublicacao();
-    e.filtroEntidade = false;
+    TEscritorTabela e
+        = escritorTabela(QStringLiteral("DOCUMENTO_DIVERSO_PUBLICACAO"), LayoutDocumentoDiversoPublicacao(), false);
     const QString comPublicacao = parametros.publicacaoLocalZero ? QStringLiteral("LCPUBL_CODIGO IS NOT NULL")
                                                                  : QStringLiteral("COALESCE(LCPUBL_CODIGO, 0) <> 0");
     const bool pelaDataPublic = parametros.publicacaoPelaDataPublic;
@@ -871,10 +852,7 @@ TEscritorTabela EscritorDocumentoDiversoPublicacao(const TContextoRodada& rodada
 
 TEscritorTabela EscritorProcessoLicitatorioLimites(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROCESSO_LICITATORIO_LIMITES");
-    e.campos = LayoutProcessoLicitatorioLimites();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("PROCESSO_LICITATORIO_LIMITES"), LayoutProcessoLicitatorioLimites());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             // The latest law of the run's entity that adopts a limit set.

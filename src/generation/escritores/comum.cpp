@@ -7,6 +7,15 @@
 
 #include <memory>
 
+TEscritorTabela escritorTabela(const QString& tag, QList<PacketField> campos, bool filtroEntidade)
+{
+    TEscritorTabela e;
+    e.tag = tag;
+    e.campos = std::move(campos);
+    e.filtroEntidade = filtroEntidade;
+    return e;
+}
+
 void definirConsulta(TEscritorTabela& e, TMontagemConsulta montar)
 {
     auto parametros = std::make_shared<QVariantList>();

@@ -25,6 +25,10 @@ void definirConsulta(TEscritorTabela& e, TMontagemConsulta montar);
 // is built: it is built when the file is selected (TEscritorTabela::preparar).
 void definirConsulta(TEscritorTabela& e, TMontagemConsultaComLeitura montar);
 
+// A table writer of the file `tag` with its layout `campos`; `filtroEntidade`: its rows
+// are of the run's entity.
+TEscritorTabela escritorTabela(const QString& tag, QList<PacketField> campos, bool filtroEntidade = true);
+
 // The value in the court's format (FormatarCampo).
 QString formatado(const QString& tipo, const QString& valor, int tamanho);
 

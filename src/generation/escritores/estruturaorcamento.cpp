@@ -186,9 +186,7 @@ const QList<PacketField>& LayoutProjetoAtividadePpaCadastro()
 
 TEscritorTabela EscritorOrgao(const TContextoRodada& rodada, const TParametrosEstruturaOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ORGAO");
-    e.campos = LayoutOrgao();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ORGAO"), LayoutOrgao());
     // A code already written is a duplicate: the mapping looks back at the rows.
     e.revisaLinhasGravadas = true;
     const bool mensal = cargaMensal(rodada);
@@ -247,9 +245,7 @@ TEscritorTabela EscritorOrgao(const TContextoRodada& rodada, const TParametrosEs
 
 TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ORGAO_TIPO");
-    e.campos = LayoutOrgaoTipo();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ORGAO_TIPO"), LayoutOrgaoTipo());
     const bool mensal = cargaMensal(rodada);
     e.filtroEntidade = mensal;
     definirConsulta(
@@ -289,10 +285,7 @@ TEscritorTabela EscritorOrgaoTipo(const TContextoRodada& rodada)
 
 TEscritorTabela EscritorUnidadeOrcamentaria(const TContextoRodada& rodada, const TParametrosEstruturaOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("UNIDADE_ORCAMENTARIA");
-    e.campos = LayoutUnidadeOrcamentaria();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("UNIDADE_ORCAMENTARIA"), LayoutUnidadeOrcamentaria());
     const bool mensal = cargaMensal(rodada);
     definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         if (!mensal) {
@@ -487,10 +480,7 @@ QString consultaProgramasTabelas(TServicosEscrita& m, bool mensal, int anoInicia
 
 TEscritorTabela EscritorPrograma(const TContextoRodada& rodada, const TParametrosEstruturaOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROGRAMA");
-    e.campos = LayoutPrograma();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("PROGRAMA"), LayoutPrograma());
     const bool mensal = cargaMensal(rodada);
     const int anoInicialPpa = parametros.anoInicialPpa;
     const TFonteEstrutura& fonte = fontes().DaRodada(rodada);
@@ -644,11 +634,8 @@ QString consultaProjetosCadastro(TServicosEscrita& m, bool mensal, QVariantList&
 
 TEscritorTabela EscritorProjetoAtividade(const TContextoRodada& rodada, const TParametrosEstruturaOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROJETO_ATIVIDADE");
     const TFonteEstrutura& fonte = fontes().DaRodada(rodada);
-    e.campos = fonte.layoutProjetos();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("PROJETO_ATIVIDADE"), fonte.layoutProjetos());
     const bool mensal = cargaMensal(rodada);
     definirConsulta(e,
                     [mensal, &fonte](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,

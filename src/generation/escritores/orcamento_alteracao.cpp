@@ -143,10 +143,7 @@ struct TEstadoAlteracao
 
 TEscritorTabela EscritorAlteracaoLoa(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ALTERACAO_LOA");
-    e.campos = LayoutAlteracaoLoa(rodada.Politica().fonteRecurso);
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("ALTERACAO_LOA"), LayoutAlteracaoLoa(rodada.Politica().fonteRecurso));
     auto estado = std::make_shared<TEstadoAlteracao>();
     estado->leiaute = e.campos;
     const bool tipoSoDoTipoMs = parametros.tipoAlteracaoSoDoTipoMs;

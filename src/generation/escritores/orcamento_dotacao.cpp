@@ -45,10 +45,7 @@ TCamposLinha codigosDaDotacao(const TServicosEscrita& m, const QString& unidade)
 
 TEscritorTabela EscritorDotacao(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DOTACAO");
-    e.campos = LayoutDotacao(rodada.Politica().fonteRecurso);
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("DOTACAO"), LayoutDotacao(rodada.Politica().fonteRecurso));
     const bool mensal = cargaMensal(rodada);
     const bool comValorZero = parametros.dotacaoComValorZero;
     const bool resumoComDesdobro = mensal || parametros.dotacaoResumoComDesdobro;
@@ -162,11 +159,10 @@ QList<PacketField> LayoutLrfCronogramaDesembolso(const TFonteRecurso& fonte)
 
 TEscritorTabela EscritorLrfCronogramaDesembolso(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO");
-    e.campos = parametros.layoutCronogramaDesembolso.isEmpty() ? LayoutLrfCronogramaDesembolso(rodada.Politica().fonteRecurso)
-                                                               : parametros.layoutCronogramaDesembolso;
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO"),
+                                       parametros.layoutCronogramaDesembolso.isEmpty()
+                                           ? LayoutLrfCronogramaDesembolso(rodada.Politica().fonteRecurso)
+                                           : parametros.layoutCronogramaDesembolso);
     const QString grupo
         = parametros.cronogramaGrupoDaDotacaoAtual ? QStringLiteral("C.FONGRUPO") : QStringLiteral("A.FONGRUPO");
     definirConsulta(e, [grupo](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {

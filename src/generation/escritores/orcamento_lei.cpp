@@ -17,10 +17,7 @@
 
 TEscritorTabela EscritorLoa(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("LOA");
-    e.campos = LayoutLoa();
-    e.filtroEntidade = false;
+    TEscritorTabela e = escritorTabela(QStringLiteral("LOA"), LayoutLoa(), false);
     // The budget's totals are those of the exercise database in hand (its partition),
     // all entities together, as the law approves them.
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList&) -> QString {
@@ -57,10 +54,7 @@ TEscritorTabela EscritorLoa(const TContextoRodada& rodada, const TParametrosOrca
 
 TEscritorTabela EscritorLoaUgDetalhe(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("LOA_UG_DETALHE");
-    e.campos = LayoutLoaUgDetalhe();
-    e.filtroEntidade = false;
+    TEscritorTabela e = escritorTabela(QStringLiteral("LOA_UG_DETALHE"), LayoutLoaUgDetalhe(), false);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList&) -> QString {
         return QStringLiteral("SELECT E.EMPRESA, ") + exercicio(rod)
                + QStringLiteral(" AS ANO, E.COD_TCE, (SELECT SUM(D.DOTAC) FROM DESORC D WHERE D.EMPRESA = E.EMPRESA")
@@ -83,10 +77,7 @@ TEscritorTabela EscritorLoaUgDetalhe(const TContextoRodada& rodada, const TParam
 
 TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("LRF_ESTIMATIVA_IMPACTO");
-    e.campos = LayoutLrfEstimativaImpacto();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("LRF_ESTIMATIVA_IMPACTO"), LayoutLrfEstimativaImpacto());
     const bool planejamento = rodada.tipoCarga == TiposCarga::PecasPlanejamento;
     definirConsulta(e, [planejamento](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The planning load sends the estimates made before the exercise; any
@@ -162,10 +153,8 @@ TEscritorTabela EscritorLrfEstimativaImpacto(const TContextoRodada& rodada, cons
 
 TEscritorTabela EscritorTransferenciaFinanceiraPrvst(const TContextoRodada&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST");
-    e.campos = LayoutTransferenciaFinanceiraPrvst();
-    e.filtroEntidade = false;
+    TEscritorTabela e
+        = escritorTabela(QStringLiteral("TRANSFERENCIA_FINANCEIRA_PRVST"), LayoutTransferenciaFinanceiraPrvst(), false);
     auto codigoEntidade = std::make_shared<QString>();
     definirConsulta(e, [](const TContextoRodada& rodada, const TContextoArquivo&, QVariantList&) -> QString {
         return QStringLiteral("SELECT CASE WHEN A.STATUS = 'À REPASSAR' THEN '1' ELSE '2' END AS TTRF_TIPO, "

@@ -136,10 +136,7 @@ void achadosProdutoTabelas(TServicosEscrita& m, const QString& produto, const QS
 
 TEscritorTabela EscritorProdutoUnidadeMedida(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PRODUTO_UNIDADE_MEDIDA");
-    e.campos = LayoutProdutoUnidadeMedida();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), LayoutProdutoUnidadeMedida());
     const bool mensal = cargaMensal(rodada);
     const TFonteOrcamento& fonte = fontes().DaRodada(rodada);
     definirConsulta(e,
@@ -301,10 +298,7 @@ QString categoriasDoOrcamento(const TContextoRodada& rod, QVariantList& p)
 
 TEscritorTabela EscritorProgramaCategoriaEconomica(const TContextoRodada& rodada, const TParametrosOrcamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA");
-    e.campos = LayoutProgramaCategoriaEconomica();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"), LayoutProgramaCategoriaEconomica());
     const bool planejamento = rodada.tipoCarga == TiposCarga::PecasPlanejamento;
     const QStringList anos = parametros.anosPlano;
     const TFonteOrcamento& fonte = fontes().DaRodada(rodada);

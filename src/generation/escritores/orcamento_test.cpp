@@ -58,6 +58,18 @@ protected:
 
     QStringList achados() const { return rodada.achados(); }
 
+    // The run's file `arquivo` is January's golden to the byte, and the independent reader
+    // reads it back with `linhas` rows.
+    void conferirGabaritoDeJaneiro(const QString& arquivo, int linhas)
+    {
+        const QByteArray gabarito = Ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
+        ASSERT_FALSE(gabarito.isEmpty());
+        EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
+        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
+        EXPECT_TRUE(l.ok) << l.erro.toStdString();
+        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(linhas))) << l.saida.toStdString();
+    }
+
     TLogGeracao& log = rodada.log;
 };
 
@@ -294,13 +306,7 @@ TEST_F(Orcamento2026, DisbursementScheduleOfJanuary)
     executar(QString::fromLatin1(AlocacoesCronograma));
     rodar("janeiro", Mes, "1", "01", {QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO")});
     EXPECT_TRUE(log.Registros().isEmpty()) << achados().join(QLatin1Char('\n')).toStdString();
-    const QString arquivo = QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML");
-    const QByteArray gabarito = Ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 36"))) << l.saida.toStdString();
+    conferirGabaritoDeJaneiro(QStringLiteral("LRF_CRONOGRAMA_DESEMBOLSO.XML"), 36);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -371,13 +377,7 @@ TEST_F(Orcamento2026, RevenueTargetsOfJanuary)
     ASSERT_FALSE(log.Registros().isEmpty());
     EXPECT_EQ(log.Registros().first().solucao.toStdString(),
               "Verifique a previsão da categoria: 1.0.0.0.00.0.0.00.00.00 Valor: -40.00");
-    const QString arquivo = QStringLiteral("LRF_META_ARRECADACAO.XML");
-    const QByteArray gabarito = Ler(ORVEK_DADOS_TESTE("/orcamento_familia/janeiro/") + arquivo);
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(Ler(saida + arquivo).toStdString(), gabarito.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + arquivo);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 24"))) << l.saida.toStdString();
+    conferirGabaritoDeJaneiro(QStringLiteral("LRF_META_ARRECADACAO.XML"), 24);
 }
 
 // The account 1112.50.0.1 and the level code 1000 each registered twice in the

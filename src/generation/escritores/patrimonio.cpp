@@ -110,9 +110,7 @@ const QList<PacketField>& LayoutSolicitacao()
 
 TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rodada, const TParametrosPatrimonio& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagBens;
-    e.campos = LayoutRelacaoBensPatrimoniais();
+    TEscritorTabela e = escritorTabela(TagBens, LayoutRelacaoBensPatrimoniais());
     const bool incorporados = parametros.bensIncorporadosNoMes;
     const bool posicaoInicial = parametros.bensIncorporadosNoMes && parametros.posicaoInicialEmJaneiro;
     // The asset's class account: the level-6 account of its movement's account, or that
@@ -213,36 +211,25 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rodada, c
         const QString residual = V(texto(m, "VALRES_PAT"));
         const QString liquido = V(texto(m, "RBP_VALLIQUIDOCONTABIL"));
         const QString doBem = QStringLiteral(" (") + codigo + QStringLiteral(") Valor: ");
+        // The finding `sufixo` of the asset's refused value, with its text.
+        const auto recusado = [&m, &doBem](const QList<TAchadoEscritor>& tabela, const char* sufixo,
+                                           const QString& descricao, const QString& valor) {
+            RegistrarAchado(m, tabela, TagBens + QLatin1String(sufixo), descricao + doBem + valor, m.Geral().RecNo());
+        };
         // 1-4: values the court refuses leave the asset out
-        if (aquisicao.startsWith(QLatin1Char('-'))) {
-            RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00003"),
-                            QStringLiteral("Valor de Aquisição Menor que Zero") + doBem + aquisicao, m.Geral().RecNo());
-            return;
-        }
-        if (residual.startsWith(QLatin1Char('-'))) {
-            RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00004"),
-                            QStringLiteral("Valor Residual Menor que Zero") + doBem + residual, m.Geral().RecNo());
-            return;
-        }
+        if (aquisicao.startsWith(QLatin1Char('-')))
+            return recusado(achados(), ".00003", QStringLiteral("Valor de Aquisição Menor que Zero"), aquisicao);
+        if (residual.startsWith(QLatin1Char('-')))
+            return recusado(achados(), ".00004", QStringLiteral("Valor Residual Menor que Zero"), residual);
         // An incorporated asset is valued at its acquisition: one worth nothing is
         // no asset to report.
         if (incorporados && liquido == QLatin1String("0.00"))
             return;
-        if (liquido == QLatin1String("0.00")) {
-            RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00005"),
-                            QStringLiteral("Valor Líquido Contábil Igual a Zero") + doBem + liquido, m.Geral().RecNo());
-            return;
-        }
-        if (liquido.startsWith(QLatin1Char('-')) && posicaoInicial) {
-            RegistrarAchado(m, achadosPosicaoInicial(), TagBens + QStringLiteral(".00005"),
-                            QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido, m.Geral().RecNo());
-            return;
-        }
-        if (liquido.startsWith(QLatin1Char('-'))) {
-            RegistrarAchado(m, achados(), TagBens + QStringLiteral(".00006"),
-                            QStringLiteral("Valor Líquido Contábil Menor que Zero") + doBem + liquido, m.Geral().RecNo());
-            return;
-        }
+        if (liquido == QLatin1String("0.00"))
+            return recusado(achados(), ".00005", QStringLiteral("Valor Líquido Contábil Igual a Zero"), liquido);
+        if (liquido.startsWith(QLatin1Char('-')))
+            return recusado(posicaoInicial ? achadosPosicaoInicial() : achados(), posicaoInicial ? ".00005" : ".00006",
+                            QStringLiteral("Valor Líquido Contábil Menor que Zero"), liquido);
         // 5: the invoice of a purchase from 2020 on (the year of the date itself)
         const QString tipoAquisicao = formatado(QStringLiteral("I"), texto(m, "RBP_TIPOAQUISICAO").trimmed(), 0);
         const QVariant data = m.Geral().Valor(QStringLiteral("DATAE_PAT"));
@@ -276,9 +263,7 @@ TEscritorTabela EscritorRelacaoBensPatrimoniais(const TContextoRodada& rodada, c
 
 TEscritorTabela EscritorRelacaoBensMovimentacao(const TContextoRodada& rodada, const TParametrosPatrimonio& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagMovimentacao;
-    e.campos = LayoutRelacaoBensMovimentacao();
+    TEscritorTabela e = escritorTabela(TagMovimentacao, LayoutRelacaoBensMovimentacao());
     const bool pelaDataDoMovimento = parametros.movimentacaoPelaDataDoMovimento;
     const bool com1232106 = parametros.movimentacaoComConta1232106;
     // Kind by kind, movable before immovable, or asset by asset.
@@ -370,9 +355,7 @@ void completarComFornecedores(TServicosEscrita& m)
 
 TEscritorTabela EscritorSolicitacao(const TContextoRodada& rodada, const QStringList& desdobrosDiaria36)
 {
-    TEscritorTabela e;
-    e.tag = TagSolicitacao;
-    e.campos = LayoutSolicitacao();
+    TEscritorTabela e = escritorTabela(TagSolicitacao, LayoutSolicitacao());
     definirConsulta(e,
                     [desdobrosDiaria36](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                         QVariantList& p) -> QString {

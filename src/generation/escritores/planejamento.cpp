@@ -195,10 +195,7 @@ QString consultaPpaTabelas(TServicosEscrita& m, bool mensal, const QStringList& 
 
 TEscritorTabela EscritorPpa(const TContextoRodada& rodada, const TParametrosPlanejamento& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PPA");
-    e.campos = LayoutPpa();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("PPA"), LayoutPpa());
     const bool mensal = cargaMensal(rodada);
     const QStringList anos = parametros.anosPlano;
     const TFontePlanejamento& fonte = fontes().DaRodada(rodada);
@@ -240,10 +237,7 @@ TEscritorTabela EscritorPpa(const TContextoRodada& rodada, const TParametrosPlan
 
 TEscritorTabela EscritorLdo(const TContextoRodada& rodada, const TParametrosPlanejamento&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("LDO");
-    e.campos = LayoutLdo();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(QStringLiteral("LDO"), LayoutLdo());
     const bool mensal = cargaMensal(rodada);
     definirConsulta(e, [mensal](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const QString colunas = QStringLiteral("Acao.EMPRESA, CadProg.PROGRAMA, ") + NumeroAcaoTce(QStringLiteral("CadAcao"))
@@ -782,10 +776,8 @@ const QList<PacketField>& LayoutAlteracaoPpa()
 // in the law's nature and in the amount of an unchanged goal (empty in LDO).
 TEscritorTabela EscritorAlteracaoPlano(const TContextoRodada& rodada, const TParametrosPlanejamento& parametros, bool ppa)
 {
-    TEscritorTabela e;
-    e.tag = ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO");
-    e.campos = ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo();
-    e.filtroEntidade = true;
+    TEscritorTabela e = escritorTabela(ppa ? QStringLiteral("ALTERACAO_PPA") : QStringLiteral("ALTERACAO_LDO"),
+                                       ppa ? LayoutAlteracaoPpa() : LayoutAlteracaoLdo());
     const TFontePlanejamento& fonte = fontes().DaRodada(rodada);
     const QStringList anos = parametros.anosPlano;
     const bool semExclusoes = parametros.ldo.alteracoesSemExclusoes;

@@ -115,6 +115,38 @@ QString selecaoPlano(const TContextoRodada& rod, bool mensal, const QString& bas
 
 const QString IncluidoNoMes = QStringLiteral(" AND (PP.TIPO_LANC = 'IN' OR PA.TIPO_LANC = 'IN')");
 
+// A file over the plan's actions (PA) and `juncoes` more, by programme, in `ordem`.
+QString selecaoAcoes(TServicosEscrita& m, bool mensal, const QString& colunas, const QString& juncoes, const QString& ordem,
+                     QVariantList& p)
+{
+    return selecao(m, mensal, colunas + JuncoesAcao + juncoes, QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), ordem, p);
+}
+
+// A file over the programmes' indicators and `juncoes` more, by programme, in `ordem`.
+QString selecaoIndicadores(TServicosEscrita& m, bool mensal, const QString& colunas, const QString& juncoes,
+                           const QString& ordem, QVariantList& p)
+{
+    return selecao(m, mensal, colunas + JuncoesIndicador + juncoes, QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), ordem,
+                   p);
+}
+
+// A file over the plan programmes (PP) with their budget lines, whose alias fills
+// the `%1` of `colunas`, the monthly window by the programme's law.
+QString selecaoProgramas(TServicosEscrita& m, bool mensal, const QString& colunas, const QString& ordem, QVariantList& p)
+{
+    return selecaoPlano(m.Rodada(), mensal,
+                        colunas.arg(linhas(mensal)) + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
+                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"), ordem, p);
+}
+
+// A file over the plan's goals (PM, from `base`), the monthly window by the law's date
+// with `extra` conditions, in `ordem`.
+QString selecaoMetas(TServicosEscrita& m, bool mensal, const QString& base, const QString& extra, const QString& ordem,
+                     QVariantList& p)
+{
+    return selecaoPlano(m.Rodada(), mensal, base, QStringLiteral("C.DTLEI"), extra, QStringLiteral("PM"), ordem, p);
+}
+
 // The monthly initiatives' condition: an included programme, or one of the programme or the action.
 QString iniciativaIncluida(const TPlanoEstrategicoDoAno& parametros)
 {
@@ -146,10 +178,31 @@ QString valorDoAcompanhamento(const TPlanoEstrategicoDoAno& parametros, const QS
     return QStringLiteral(" AND ") + coluna + QStringLiteral(" > 0");
 }
 
+// A follow-up of the plan register: `base` (the programme PP of each row) over the
+// budget lines (DD), sent in December only, with `condicoes`, the partition of `alias`.
+QString acompanhamentoDoCadastro(TServicosEscrita& m, const QString& base, const QString& condicoes, const QString& alias,
+                                 const QString& ordem, QVariantList& p)
+{
+    p << mesAcompanhamento(m.Rodada());
+    return base
+           + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
+                            "WHERE CAST(? AS VARCHAR(2)) = '12'")
+           + condicoes + m.Rodada().FiltraDB(alias) + QStringLiteral(" ORDER BY ") + ordem;
+}
+
+// A follow-up of the plan tables: `consulta`, sent in December only, ends in the
+// condition on the year its lines were registered, the exercise; then the partition
+// of `alias`.
+QString acompanhamentoDasTabelas(TServicosEscrita& m, const QString& consulta, const QString& alias, const QString& ordem,
+                                 QVariantList& p)
+{
+    p << mesAcompanhamento(m.Rodada());
+    return consulta + exercicio(m.Rodada()) + m.Rodada().FiltraDB(alias) + QStringLiteral(" ORDER BY ") + ordem;
+}
+
 // ---- The queries of each plan source ------------------------------------------
 
-QString planoPpaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                         [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString planoPpaCadastro(TServicosEscrita& m, bool, const TPlanoEstrategicoDoAno&, QVariantList&)
 {
     // One row per entity of the actions of the plan laws.
     return QStringLiteral("SELECT DISTINCT PA.EMPRESA, PC.LEI AS LEI_NUMERO, EXTRACT(YEAR FROM PC.DTLEI) AS ANOLEI "
@@ -159,8 +212,7 @@ QString planoPpaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
            + m.Rodada().FiltraDB(QStringLiteral("PC")) + QStringLiteral(" ORDER BY 1, 2, 3");
 }
 
-QString planoPpaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                        [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString planoPpaTabelas(TServicosEscrita& m, bool, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
     // One row per entity of the plan, with the partition's approved PPA law.
     return QStringLiteral("SELECT DISTINCT A.EMPRESA, ")
@@ -170,47 +222,36 @@ QString planoPpaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
            + m.Rodada().FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) + QStringLiteral(" ORDER BY 1");
 }
 
-QString objetivoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                         [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString objetivoCadastro(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    return selecaoPlano(m.Rodada(), mensal,
-                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, "
-                                       "SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, PP.CODPROG AS OBJ_CODIGO")
-                                .arg(linhas(mensal))
-                            + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
-                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"), QStringLiteral("ORDER BY 4, 2, 1"), p);
+    return selecaoProgramas(m, mensal,
+                            QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, "
+                                           "SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, PP.CODPROG AS OBJ_CODIGO"),
+                            QStringLiteral("ORDER BY 4, 2, 1"), p);
 }
 
-QString objetivoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                        [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString objetivoTabelas(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    return selecao(m, mensal,
-                   QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, "
-                                  "TP.PROGRAMA AS OBJ_CODIGO")
-                       + JuncoesAcao,
-                   QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 1"), p);
+    return selecaoAcoes(m, mensal,
+                        QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, SUBSTRING(TP.NOME FROM 1 FOR 255) AS NOME, "
+                                       "TP.PROGRAMA AS OBJ_CODIGO"),
+                        QString(), QStringLiteral("2, 1"), p);
 }
 
-QString objetivoOrgaoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                              [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString objetivoOrgaoCadastro(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    return selecaoPlano(m.Rodada(), mensal,
-                        QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO").arg(linhas(mensal))
-                            + PlanoProgramas + leiDoPrograma(mensal) + juncaoLinhas(mensal),
-                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PP"), QStringLiteral("ORDER BY 2, 3, 1"), p);
+    return selecaoProgramas(m, mensal, QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.CODPROG AS OBJ_CODIGO, %1.ORGAO"),
+                            QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString objetivoOrgaoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                             [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString objetivoOrgaoTabelas(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    return selecao(m, mensal,
-                   QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO, TP.PROGRAMA AS OBJ_CODIGO")
-                       + JuncoesAcao + QStringLiteral(" INNER JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = PA.FK_TABUNIDADE"),
-                   QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+    return selecaoAcoes(
+        m, mensal, QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, TU.ORGAO, TP.PROGRAMA AS OBJ_CODIGO"),
+        QStringLiteral(" INNER JOIN TABUNIDADE TU ON TU.PK_TABUNIDADE = PA.FK_TABUNIDADE"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString iniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                           [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString iniciativaCadastro(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     // The initiative is described by its programme's objective.
     return selecaoPlano(
@@ -228,21 +269,18 @@ QString iniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
         iniciativaIncluida(parametros), QStringLiteral("PA"), QStringLiteral("GROUP BY 1, 2, 3, 4, 5 ORDER BY 2, 3, 1"), p);
 }
 
-QString iniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                          [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString iniciativaTabelas(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
     // Texts of the project as the layout reads them: the first 5000 characters.
-    return selecao(m, mensal,
-                   QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, PRJ.PROJATIV, "
-                                  "CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 5000) AS VARCHAR(5000)) AS DESCRICAO, "
-                                  "CAST(SUBSTRING(PRJ.NOME FROM 1 FOR 5000) AS VARCHAR(5000)) AS NOME, "
-                                  "TP.PROGRAMA AS OBJ_CODIGO, PRJ.PROJATIV AS INIC_CODIGO")
-                       + JuncoesAcao + JuncaoProjeto,
-                   QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+    return selecaoAcoes(m, mensal,
+                        QStringLiteral("SELECT DISTINCT PA.EMPRESA, TP.PROGRAMA, PRJ.PROJATIV, "
+                                       "CAST(SUBSTRING(PRJ.DESCRICAO_DET FROM 1 FOR 5000) AS VARCHAR(5000)) AS DESCRICAO, "
+                                       "CAST(SUBSTRING(PRJ.NOME FROM 1 FOR 5000) AS VARCHAR(5000)) AS NOME, "
+                                       "TP.PROGRAMA AS OBJ_CODIGO, PRJ.PROJATIV AS INIC_CODIGO"),
+                        JuncaoProjeto, QStringLiteral("2, 3, 1"), p);
 }
 
-QString iniciativaProjetoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                  [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString iniciativaProjetoCadastro(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     const QString colunas
         = QStringLiteral("SELECT PA.EMPRESA, ")
@@ -269,19 +307,16 @@ QString iniciativaProjetoCadastro(TServicosEscrita& m, [[maybe_unused]] bool men
            + m.Rodada().FiltraDB(QStringLiteral("PA")) + resto;
 }
 
-QString iniciativaProjetoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                 [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString iniciativaProjetoTabelas(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    return selecao(m, mensal,
-                   QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroAcaoTce(QStringLiteral("PRJ"))
-                       + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA, PRJ.PROJATIV, TP.PROGRAMA AS OBJ_CODIGO, "
-                                        "PRJ.PROJATIV AS INIC_CODIGO")
-                       + JuncoesAcao + JuncaoProjeto,
-                   QStringLiteral("PA"), QStringLiteral("TP.PROGRAMA"), QStringLiteral("3, 4, 2, 1"), p);
+    return selecaoAcoes(m, mensal,
+                        QStringLiteral("SELECT DISTINCT PA.EMPRESA, ") + NumeroAcaoTce(QStringLiteral("PRJ"))
+                            + QStringLiteral(" AS PRAT_NUMERO, TP.PROGRAMA, PRJ.PROJATIV, TP.PROGRAMA AS OBJ_CODIGO, "
+                                             "PRJ.PROJATIV AS INIC_CODIGO"),
+                        JuncaoProjeto, QStringLiteral("3, 4, 2, 1"), p);
 }
 
-QString metaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                     [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString metaCadastro(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     const QString colunas = QStringLiteral("SELECT DISTINCT %1.EMPRESA, PM.CODPROG AS OBJ_CODIGO, "
                                            "PM.CODMETA AS META_CODIGO, SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS "
@@ -289,62 +324,56 @@ QString metaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
                                 .arg(linhas(mensal));
     // The month's goals by their own law, or by the laws of their programme's actions.
     if (parametros.planoEstrategico.metasPelaLeiDaMeta)
-        return selecaoPlano(m.Rodada(), mensal, colunas + PlanoMetas + leiDaMeta(mensal) + juncaoLinhas(mensal),
-                            QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"), p);
-    return selecaoPlano(m.Rodada(), mensal,
+        return selecaoMetas(m, mensal, colunas + PlanoMetas + leiDaMeta(mensal) + juncaoLinhas(mensal), QString(),
+                            QStringLiteral("ORDER BY 2, 3, 1"), p);
+    return selecaoMetas(m, mensal,
                         colunas + PlanoMetas
                             + (mensal ? QStringLiteral(" INNER JOIN PPA_ACOES PA ON PA.CODPROG = PP.CODPROG "
                                                        "AND PA.DB = PP.DB INNER JOIN PPA_CADASTRO C ON "
                                                        "C.CODLEI = PA.CODLEI AND C.DB = PA.DB")
                                       : QString())
                             + juncaoLinhas(mensal),
-                        QStringLiteral("C.DTLEI"), IncluidoNoMes, QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"), p);
+                        IncluidoNoMes, QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString metaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                    [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString metaTabelas(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     const QStringList& anos = parametros.anosPlano;
     // The exercise's expected value: the column of its plan year; none after the plan.
     const int k = int(anos.indexOf(m.Rodada().anoTexto.trimmed())) + 1;
     const QString valor = k > 0 ? QStringLiteral("a.INDICE%1_INI").arg(k) : QStringLiteral("CAST(NULL AS NUMERIC(18, 2))");
-    return selecao(m, mensal,
-                   QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, a.PK_PLA_PPAINDICADOR, "
-                                  "f.SIGLA || ' - ' || e.DESCRICAO AS DESCRICAO, f.SIGLA, ")
-                       + valor
-                       + QStringLiteral(" AS QUANTIDADE, c.PROGRAMA AS OBJ_CODIGO, a.PK_PLA_PPAINDICADOR AS META_CODIGO")
-                       + JuncoesIndicador,
-                   QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+    return selecaoIndicadores(
+        m, mensal,
+        QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, a.PK_PLA_PPAINDICADOR, "
+                       "f.SIGLA || ' - ' || e.DESCRICAO AS DESCRICAO, f.SIGLA, ")
+            + valor + QStringLiteral(" AS QUANTIDADE, c.PROGRAMA AS OBJ_CODIGO, a.PK_PLA_PPAINDICADOR AS META_CODIGO"),
+        QString(), QStringLiteral("2, 3, 1"), p);
 }
 
-QString indicadorCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                          [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString indicadorCadastro(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
-    return selecaoPlano(m.Rodada(), mensal,
+    return selecaoMetas(m, mensal,
                         QStringLiteral("SELECT DISTINCT %1.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
                                        "SUBSTRING(PM.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, PM.UNIDADE AS SIGLA, "
                                        "PM.INDICER AS INDICER_INI, PM.INDICEF AS INDICEF_INI")
                                 .arg(linhas(mensal))
                             + PlanoMetas + juncaoLinhas(mensal)
                             + (parametros.planoEstrategico.metasPelaLeiDaMeta ? leiDaMeta(mensal) : leiDoPrograma(mensal)),
-                        QStringLiteral("C.DTLEI"), QString(), QStringLiteral("PM"), QStringLiteral("ORDER BY 2, 3, 1"), p);
+                        QString(), QStringLiteral("ORDER BY 2, 3, 1"), p);
 }
 
-QString indicadorTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                         [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString indicadorTabelas(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    return selecao(m, mensal,
-                   QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, e.DESCRICAO, "
-                                  "f.SIGLA, a.INDICER_INI, a.INDICEF_INI, e.PK_PLA_PPACADINDICADOR AS IND_CODIGO")
-                       + JuncoesIndicador,
-                   QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 1"), p);
+    return selecaoIndicadores(m, mensal,
+                              QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, e.DESCRICAO, "
+                                             "f.SIGLA, a.INDICER_INI, a.INDICEF_INI, e.PK_PLA_PPACADINDICADOR AS IND_CODIGO"),
+                              QString(), QStringLiteral("2, 3, 1"), p);
 }
 
-QString indicadorIniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                    [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString indicadorIniciativaCadastro(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     // Every goal of a programme with every action of it.
-    return selecaoPlano(m.Rodada(), mensal,
+    return selecaoMetas(m, mensal,
                         QStringLiteral("SELECT DISTINCT PA.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
                                        "PP.CODPROG AS OBJ_CODIGO, PA.CODACAO AS INIC_CODIGO")
                             + PlanoMetas
@@ -353,92 +382,82 @@ QString indicadorIniciativaCadastro(TServicosEscrita& m, [[maybe_unused]] bool m
                                                        "AND C.DB = PA.DB")
                                             + juncaoLinhas(true)
                                       : QString()),
-                        QStringLiteral("C.DTLEI"), iniciativaIncluida(parametros), QStringLiteral("PM"),
-                        QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
+                        iniciativaIncluida(parametros), QStringLiteral("ORDER BY 4, 5, 3, 1"), p);
 }
 
-QString indicadorIniciativaTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                   [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString indicadorIniciativaTabelas(TServicosEscrita& m, bool mensal, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    return selecao(m, mensal,
-                   QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, h.PROJATIV, "
-                                  "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO, c.PROGRAMA AS OBJ_CODIGO, "
-                                  "h.PROJATIV AS INIC_CODIGO")
-                       + JuncoesIndicador + QStringLiteral(" INNER JOIN TABPROJATIV h ON h.PK_TABPROJATIV = g.FK_TABPROJATIV"),
-                   QStringLiteral("g"), QStringLiteral("c.PROGRAMA"), QStringLiteral("2, 3, 4, 1"), p);
+    return selecaoIndicadores(m, mensal,
+                              QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, h.PROJATIV, "
+                                             "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO, c.PROGRAMA AS OBJ_CODIGO, "
+                                             "h.PROJATIV AS INIC_CODIGO"),
+                              QStringLiteral(" INNER JOIN TABPROJATIV h ON h.PK_TABPROJATIV = g.FK_TABPROJATIV"),
+                              QStringLiteral("2, 3, 4, 1"), p);
 }
 
-QString objetivoAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                       [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString objetivoAcompanhamentoCadastro(TServicosEscrita& m, bool, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
-    p << mesAcompanhamento(m.Rodada());
-    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE, "
-                          "PP.PROGRAMA AS PRG_NUMERO")
-           + PlanoProgramas
-           + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                            "WHERE CAST(? AS VARCHAR(2)) = '12'")
-           + linhasDoAcompanhamento(m.Rodada(), parametros) + m.Rodada().FiltraDB(QStringLiteral("PP"))
-           + QStringLiteral(" ORDER BY 2, 1");
+    return acompanhamentoDoCadastro(
+        m,
+        QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.CODPROG AS PROGRAMA, PP.NOME_ARQDIGITAL_TCE, "
+                       "PP.PROGRAMA AS PRG_NUMERO")
+            + PlanoProgramas,
+        linhasDoAcompanhamento(m.Rodada(), parametros), QStringLiteral("PP"), QStringLiteral("2, 1"), p);
 }
 
-QString objetivoAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                      [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString objetivoAcompanhamentoTabelas(TServicosEscrita& m, bool, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    p << mesAcompanhamento(m.Rodada());
-    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, TP.PROGRAMA, PP.NOME_ARQDIGITAL_TCE "
-                          "FROM PLA_PPAPROG PP "
-                          "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
-                          "INNER JOIN DESDIS DD ON DD.PROGRAMA = TP.PROGRAMA AND DD.DB = TP.DB "
-                          "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m.Rodada()) + m.Rodada().FiltraDB(QStringLiteral("TP")) + QStringLiteral(" ORDER BY 2, 1");
+    return acompanhamentoDasTabelas(
+        m,
+        QStringLiteral("SELECT DISTINCT DD.EMPRESA, TP.PROGRAMA, PP.NOME_ARQDIGITAL_TCE "
+                       "FROM PLA_PPAPROG PP "
+                       "INNER JOIN TABPROGRAMA TP ON TP.PK_TABPROGRAMA = PP.FK_TABPROGRAMA "
+                       "INNER JOIN DESDIS DD ON DD.PROGRAMA = TP.PROGRAMA AND DD.DB = TP.DB "
+                       "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = "),
+        QStringLiteral("TP"), QStringLiteral("2, 1"), p);
 }
 
-QString indicadorAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                        [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString indicadorAcompanhamentoCadastro(TServicosEscrita& m, bool, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
-    p << mesAcompanhamento(m.Rodada());
-    return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
-                          "PM.INDICER AS INDICER_ATU")
-           + PlanoMetas
-           + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                            "WHERE CAST(? AS VARCHAR(2)) = '12'")
-           + valorDoAcompanhamento(parametros, QStringLiteral("PM.INDICER"), true)
-           + linhasDoAcompanhamento(m.Rodada(), parametros, true) + m.Rodada().FiltraDB(QStringLiteral("PM"))
-           + QStringLiteral(" ORDER BY 2, 3, 1");
+    return acompanhamentoDoCadastro(m,
+                                    QStringLiteral("SELECT DISTINCT DD.EMPRESA, PP.PROGRAMA, PM.CODMETA AS IND_CODIGO, "
+                                                   "PM.INDICER AS INDICER_ATU")
+                                        + PlanoMetas,
+                                    valorDoAcompanhamento(parametros, QStringLiteral("PM.INDICER"), true)
+                                        + linhasDoAcompanhamento(m.Rodada(), parametros, true),
+                                    QStringLiteral("PM"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString indicadorAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                       [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString indicadorAcompanhamentoTabelas(TServicosEscrita& m, bool, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
-    p << mesAcompanhamento(m.Rodada());
-    return QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU, "
-                          "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO "
-                          "FROM PLA_PPAINDICADOR a "
-                          "INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG "
-                          "INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA "
-                          "INNER JOIN DESDIS DD ON DD.PROGRAMA = c.PROGRAMA AND DD.DB = c.DB "
-                          "INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR "
-                          "INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG "
-                          "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = ")
-           + exercicio(m.Rodada()) + m.Rodada().FiltraDB(QStringLiteral("g")) + QStringLiteral(" ORDER BY 2, 3, 1");
+    return acompanhamentoDasTabelas(
+        m,
+        QStringLiteral("SELECT DISTINCT g.EMPRESA, c.PROGRAMA, e.PK_PLA_PPACADINDICADOR, a.INDICER_ATU, "
+                       "e.PK_PLA_PPACADINDICADOR AS IND_CODIGO "
+                       "FROM PLA_PPAINDICADOR a "
+                       "INNER JOIN PLA_PPAPROG b ON b.PK_PLA_PPAPROG = a.FK_PLA_PPAPROG "
+                       "INNER JOIN TABPROGRAMA c ON c.PK_TABPROGRAMA = b.FK_TABPROGRAMA "
+                       "INNER JOIN DESDIS DD ON DD.PROGRAMA = c.PROGRAMA AND DD.DB = c.DB "
+                       "INNER JOIN PLA_PPACADINDICADOR e ON e.PK_PLA_PPACADINDICADOR = a.FK_PLA_PPACADINDICADOR "
+                       "INNER JOIN PLA_PPAACOES g ON g.FK_PLA_PPAPROG = b.PK_PLA_PPAPROG "
+                       "WHERE CAST(? AS VARCHAR(2)) = '12' AND EXTRACT(YEAR FROM DD.DT_INSERIR) = "),
+        QStringLiteral("g"), QStringLiteral("2, 3, 1"), p);
 }
 
-QString metaAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                   [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString metaAcompanhamentoCadastro(TServicosEscrita& m, bool, const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
 {
     const QString& colunaMeta = parametros.planoEstrategico.colunaMetaAcompanhamento;
     if (!colunaMeta.isEmpty()) {
         // The goals as the plan registered them: the value of the exercise's plan year.
-        p << mesAcompanhamento(m.Rodada());
-        return QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
-                              "PM.%1 AS INDICEDEZ, PP.PROGRAMA AS PRG_NUMERO, PM.DESCRICAO")
-                   .arg(colunaMeta)
-               + PlanoMetas
-               + QStringLiteral(" INNER JOIN DESDIS DD ON DD.PROGRAMA = PP.PROGRAMA AND DD.DB = PP.DB "
-                                "WHERE CAST(? AS VARCHAR(2)) = '12'")
-               + valorDoAcompanhamento(parametros, QStringLiteral("PM.") + colunaMeta)
-               + linhasDoAcompanhamento(m.Rodada(), parametros) + m.Rodada().FiltraDB(QStringLiteral("PM"))
-               + QStringLiteral(" ORDER BY 2, 3, 1");
+        return acompanhamentoDoCadastro(
+            m,
+            QStringLiteral("SELECT DISTINCT DD.EMPRESA, PM.CODPROG AS OBJ_CODIGO, PM.CODMETA AS META_CODIGO, "
+                           "PM.%1 AS INDICEDEZ, PP.PROGRAMA AS PRG_NUMERO, PM.DESCRICAO")
+                    .arg(colunaMeta)
+                + PlanoMetas,
+            valorDoAcompanhamento(parametros, QStringLiteral("PM.") + colunaMeta)
+                + linhasDoAcompanhamento(m.Rodada(), parametros),
+            QStringLiteral("PM"), QStringLiteral("2, 3, 1"), p);
     }
     // The goals in force at the exercise's end with what they reached by December.
     p << QString(QStringLiteral("31.12.") + m.Rodada().anoTexto.trimmed()) << mesAcompanhamento(m.Rodada());
@@ -452,25 +471,25 @@ QString metaAcompanhamentoCadastro(TServicosEscrita& m, [[maybe_unused]] bool me
            + m.Rodada().FiltraDB(QStringLiteral("PM")) + QStringLiteral(" ORDER BY 2, 3, 1");
 }
 
-QString metaAcompanhamentoTabelas(TServicosEscrita& m, [[maybe_unused]] bool mensal,
-                                  [[maybe_unused]] const TPlanoEstrategicoDoAno& parametros, QVariantList& p)
+QString metaAcompanhamentoTabelas(TServicosEscrita& m, bool, const TPlanoEstrategicoDoAno&, QVariantList& p)
 {
     // The goals of the action's own programme (X): an indicator register
     // shared by several programmes does not pair one programme with the
     // goal of another.
-    p << mesAcompanhamento(m.Rodada());
-    return QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROGRAMA, D.PK_PLA_PPAINDICADOR, "
-                          "COALESCE(B.INDICEDEZ, 0) AS INDICEDEZ, A.PROGRAMA AS OBJ_CODIGO, "
-                          "D.PK_PLA_PPAINDICADOR AS META_CODIGO "
-                          "FROM PLA_PPA_LISTA_ACOES('A', '31.12.2016') A "
-                          "LEFT JOIN PLA_PPA_ACOES_EXEC B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
-                          "INNER JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR "
-                          "INNER JOIN PLA_PPAACOES X ON X.PK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
-                          "INNER JOIN PLA_PPAINDICADOR D ON D.FK_PLA_PPACADINDICADOR = C.PK_PLA_PPACADINDICADOR "
-                          "AND D.FK_PLA_PPAPROG = X.FK_PLA_PPAPROG "
-                          "INNER JOIN DESDIS E ON E.PROGRAMA = A.PROGRAMA AND E.DB = A.DB "
-                          "WHERE CAST(? AS VARCHAR(2)) = '12' AND B.INDICEDEZ > 0 AND EXTRACT(YEAR FROM E.DT_INSERIR) = ")
-           + exercicio(m.Rodada()) + m.Rodada().FiltraDB(QStringLiteral("A")) + QStringLiteral(" ORDER BY 2, 3, 1");
+    return acompanhamentoDasTabelas(
+        m,
+        QStringLiteral("SELECT DISTINCT A.EMPRESA, A.PROGRAMA, D.PK_PLA_PPAINDICADOR, "
+                       "COALESCE(B.INDICEDEZ, 0) AS INDICEDEZ, A.PROGRAMA AS OBJ_CODIGO, "
+                       "D.PK_PLA_PPAINDICADOR AS META_CODIGO "
+                       "FROM PLA_PPA_LISTA_ACOES('A', '31.12.2016') A "
+                       "LEFT JOIN PLA_PPA_ACOES_EXEC B ON B.FK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                       "INNER JOIN PLA_PPACADINDICADOR C ON C.PK_PLA_PPACADINDICADOR = A.FK_PLA_PPACADINDICADOR "
+                       "INNER JOIN PLA_PPAACOES X ON X.PK_PLA_PPAACOES = A.PK_PLA_PPAACOES "
+                       "INNER JOIN PLA_PPAINDICADOR D ON D.FK_PLA_PPACADINDICADOR = C.PK_PLA_PPACADINDICADOR "
+                       "AND D.FK_PLA_PPAPROG = X.FK_PLA_PPAPROG "
+                       "INNER JOIN DESDIS E ON E.PROGRAMA = A.PROGRAMA AND E.DB = A.DB "
+                       "WHERE CAST(? AS VARCHAR(2)) = '12' AND B.INDICEDEZ > 0 AND EXTRACT(YEAR FROM E.DT_INSERIR) = "),
+        QStringLiteral("A"), QStringLiteral("2, 3, 1"), p);
 }
 
 } // namespace

@@ -40,15 +40,6 @@ QString v(const TServicosEscrita& m, const char* campo)
     return formatado(QStringLiteral("V"), texto(m, campo), 2);
 }
 
-TEscritorTabela escritor(const QString& tag, QList<PacketField> campos)
-{
-    TEscritorTabela e;
-    e.tag = tag;
-    e.campos = std::move(campos);
-    e.filtroEntidade = true;
-    return e;
-}
-
 // A column the query of the plan source may not have (the warnings' texts).
 QString textoSeHouver(const TServicosEscrita& m, const char* campo)
 {
@@ -61,7 +52,7 @@ QString textoSeHouver(const TServicosEscrita& m, const char* campo)
 
 TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_PPA"), LayoutPlanoEstrategicoPpa());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRATEGICO_PPA"), LayoutPlanoEstrategicoPpa());
     consultaDaFonte(e, &TFonteEstrategica::planoPpa, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.leiNumero = m.VerificarLei(QStringLiteral("PPA"), texto(m, "LEI_NUMERO"), texto(m, "ANOLEI"),
@@ -73,7 +64,7 @@ TEscritorTabela escritorPlanoPpa(bool mensal, const TFonteEstrategica& fonte, co
 
 TEscritorTabela escritorObjetivo(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), LayoutPlanoEstrategicoObjetivo());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"), LayoutPlanoEstrategicoObjetivo());
     consultaDaFonte(e, &TFonteEstrategica::objetivo, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")},
@@ -85,7 +76,7 @@ TEscritorTabela escritorObjetivo(bool mensal, const TFonteEstrategica& fonte, co
 
 TEscritorTabela escritorObjetivoOrgao(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), LayoutPlanoEstratObjetOrgao());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"), LayoutPlanoEstratObjetOrgao());
     consultaDaFonte(e, &TFonteEstrategica::objetivoOrgao, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"OBJ_Codigo", texto(m, "OBJ_CODIGO")}, {"ORG_Codigo", texto(m, "ORGAO")}});
@@ -95,7 +86,7 @@ TEscritorTabela escritorObjetivoOrgao(bool mensal, const TFonteEstrategica& font
 
 TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), LayoutPlanoEstrategicoIniciativa());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), LayoutPlanoEstrategicoIniciativa());
     consultaDaFonte(e, &TFonteEstrategica::iniciativa, fonte, mensal, parametros);
     const bool semQuebras = parametros.planoEstrategico.iniciativaSemQuebrasDeLinha;
     e.mapear = [semQuebras](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -113,7 +104,7 @@ TEscritorTabela escritorIniciativa(bool mensal, const TFonteEstrategica& fonte, 
 
 TEscritorTabela escritorIniciativaProjeto(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), LayoutIniciativaProjetoAtividade());
+    TEscritorTabela e = escritorTabela(QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"), LayoutIniciativaProjetoAtividade());
     consultaDaFonte(e, &TFonteEstrategica::iniciativaProjeto, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"PRAT_Numero", texto(m, "PRAT_NUMERO")},
@@ -126,7 +117,7 @@ TEscritorTabela escritorIniciativaProjeto(bool mensal, const TFonteEstrategica& 
 
 TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_META"), LayoutPlanoEstrategicoMeta());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRATEGICO_META"), LayoutPlanoEstrategicoMeta());
     consultaDaFonte(e, &TFonteEstrategica::meta, fonte, mensal, parametros);
     // The plan's last day: of the layout year's plan, or of the plan law the partition registered.
     auto fim
@@ -150,7 +141,7 @@ TEscritorTabela escritorMeta(bool mensal, const TFonteEstrategica& fonte, const 
 
 TEscritorTabela escritorIndicador(bool mensal, const TFonteEstrategica& fonte, const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"), LayoutPlanoEstrategicoIndicador());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"), LayoutPlanoEstrategicoIndicador());
     consultaDaFonte(e, &TFonteEstrategica::indicador, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")},
@@ -166,7 +157,7 @@ TEscritorTabela escritorIndicador(bool mensal, const TFonteEstrategica& fonte, c
 TEscritorTabela escritorIndicadorIniciativa(bool mensal, const TFonteEstrategica& fonte,
                                             const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"), LayoutPlanoEstratIndicInic());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRAT_INDIC_INIC"), LayoutPlanoEstratIndicInic());
     consultaDaFonte(e, &TFonteEstrategica::indicadorIniciativa, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")},
@@ -181,7 +172,7 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
                                            const TPlanoEstrategicoDoAno& parametros)
 {
     const QString& colunaMeta = parametros.planoEstrategico.colunaMetaAcompanhamento;
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), LayoutPlanoEstratMetaAcompanham());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), LayoutPlanoEstratMetaAcompanham());
     if (!colunaMeta.isEmpty()
         && !QStringList({QStringLiteral("ANO1"), QStringLiteral("ANO2"), QStringLiteral("ANO3"), QStringLiteral("ANO4")})
                 .contains(colunaMeta))
@@ -207,7 +198,7 @@ TEscritorTabela escritorMetaAcompanhamento(bool mensal, const TFonteEstrategica&
 TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrategica& fonte,
                                                const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), LayoutPlanoEstratObjetAcompanham());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"), LayoutPlanoEstratObjetAcompanham());
     consultaDaFonte(e, &TFonteEstrategica::objetivoAcompanhamento, fonte, mensal, parametros);
     // The objective's code: the programme's (from 2026), or the plan programme's
     // own (before), whose row keeps the document.
@@ -250,7 +241,7 @@ TEscritorTabela escritorObjetivoAcompanhamento(bool mensal, const TFonteEstrateg
 TEscritorTabela escritorIndicadorAcompanhamento(bool mensal, const TFonteEstrategica& fonte,
                                                 const TPlanoEstrategicoDoAno& parametros)
 {
-    TEscritorTabela e = escritor(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), LayoutPlanoEstratIndicAcompanham());
+    TEscritorTabela e = escritorTabela(QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), LayoutPlanoEstratIndicAcompanham());
     consultaDaFonte(e, &TFonteEstrategica::indicadorAcompanhamento, fonte, mensal, parametros);
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         preencher(saida, {{"PRG_Codigo", texto(m, "PROGRAMA")},

@@ -9,6 +9,7 @@
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/moduloalteradoteste.h"
+#include "support/planoestrategicoteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "generation/opcoesgeracao.h"
@@ -31,11 +32,7 @@ const QString PastaTroca = Pasta + QStringLiteral("ppaexecucao/");
 
 using familiabase::Ler;
 
-const QStringList Estrategicos
-    = {QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),   QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
-       QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-       QStringLiteral("PLANO_ESTRATEGICO_META"),       QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-       QStringLiteral("PLANO_ESTRAT_INDIC_INIC")};
+using planoestrategicoteste::Estrategicos;
 const QStringList Acompanhamentos
     = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
        QStringLiteral("PLANO_ESTRAT_INDIC_ACOMPANHAM"), QStringLiteral("PPA_EXECUCAO")};

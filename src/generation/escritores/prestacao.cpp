@@ -83,6 +83,18 @@ QString colunasPrestacaoAdiantamento()
            + SqlTipoAdiantamento(QStringLiteral("D.CATEC")) + QStringLiteral(", P.DTPREST, P.IDPREST, F.PK_DESFOR");
 }
 
+// The query of an advance's accountability file: the common columns and `colunas` (named
+// `nomes`) of the month's accounts, over `juncao` when given, once per servant, in `ordem`.
+void definirConsultaAdiantamento(TEscritorTabela& e, const QStringList& desdobros, const QString& colunas,
+                                 const QStringList& nomes, const QString& ordem, const QString& juncao = QString())
+{
+    definirConsulta(e, [=](const TContextoRodada& rod, const TContextoArquivo&, QVariantList& p) -> QString {
+        return umaVezPorServidor(colunasPrestacaoAdiantamento() + colunas
+                                     + origemPrestacaoAdiantamento(rod, p, desdobros, juncao),
+                                 ColunasPrestacaoAdiantamento + nomes, ordem);
+    });
+}
+
 // Decimal text as an integer number of 1/10^casas units (empty: 0).
 qint64 escalado(const QString& valor, int casas)
 {
@@ -190,23 +202,15 @@ const QList<PacketField>& LayoutPrestacaoDiaria()
 
 TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagDoc;
-    e.campos = LayoutPrestacaoAdiantDoc();
-    const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return umaVezPorServidor(
-            colunasPrestacaoAdiantamento()
-                + QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
-                                 "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL, G.PK_ADIANT_PRESTDOC")
-                + origemPrestacaoAdiantamento(
-                    rod, p, desdobros, QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB")),
-            ColunasPrestacaoAdiantamento
-                + QStringList{QStringLiteral("NUMERODOC"), QStringLiteral("TIPODOC"), QStringLiteral("CPF_CNPJ"),
-                              QStringLiteral("EMITENTE"), QStringLiteral("DESCRICAO"), QStringLiteral("VALORTOTAL"),
-                              QStringLiteral("PK_ADIANT_PRESTDOC")},
-            QStringLiteral("X.DTPREST, X.NEMPG, X.IDPREST, X.PK_ADIANT_PRESTDOC"));
-    });
+    TEscritorTabela e = escritorTabela(TagDoc, LayoutPrestacaoAdiantDoc());
+    definirConsultaAdiantamento(
+        e, parametros.desdobrosDiaria36,
+        QStringLiteral(", G.NUMERODOC, G.TIPODOC, G.CPF_CNPJ, G.EMITENTE, "
+                       "SUBSTRING(G.DESCRICAO FROM 1 FOR 255) AS DESCRICAO, G.VALORTOTAL, G.PK_ADIANT_PRESTDOC"),
+        {QStringLiteral("NUMERODOC"), QStringLiteral("TIPODOC"), QStringLiteral("CPF_CNPJ"), QStringLiteral("EMITENTE"),
+         QStringLiteral("DESCRICAO"), QStringLiteral("VALORTOTAL"), QStringLiteral("PK_ADIANT_PRESTDOC")},
+        QStringLiteral("X.DTPREST, X.NEMPG, X.IDPREST, X.PK_ADIANT_PRESTDOC"),
+        QStringLiteral("INNER JOIN ADIANT_PRESTDOC G ON G.IDPREST = P.IDPREST AND G.DB = P.DB"));
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int tipo = TipoDocumentoPrestacao(texto(m, "TIPODOC"));
         const int r = saida.appendRow();
@@ -229,22 +233,14 @@ TEscritorTabela EscritorPrestacaoAdiantDoc(const TContextoRodada& rodada, const 
 
 TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagAdiantamento;
-    e.campos = LayoutPrestacaoAdiantamento();
-    const QStringList desdobros = parametros.desdobrosDiaria36;
-    definirConsulta(e, [desdobros](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return umaVezPorServidor(
-            colunasPrestacaoAdiantamento()
-                + QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
-                                 "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
-                                 "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS")
-                + origemPrestacaoAdiantamento(rod, p, desdobros),
-            ColunasPrestacaoAdiantamento
-                + QStringList{QStringLiteral("SITUACAO"), QStringLiteral("PCAD_APROVADA"), QStringLiteral("MOTIVO_NAPRO"),
-                              QStringLiteral("PROVIDENCIAS")},
-            QStringLiteral("X.DTPREST, X.NEMPG, X.IDPREST"));
-    });
+    TEscritorTabela e = escritorTabela(TagAdiantamento, LayoutPrestacaoAdiantamento());
+    definirConsultaAdiantamento(e, parametros.desdobrosDiaria36,
+                                QStringLiteral(", P.SITUACAO, CASE WHEN P.SITUACAO IN ('AP', 'AR') THEN 'S' ELSE 'N' END "
+                                               "AS PCAD_APROVADA, SUBSTRING(P.MOTIVO_NAPRO FROM 1 FOR 250) AS MOTIVO_NAPRO, "
+                                               "SUBSTRING(P.PROVIDENCIAS FROM 1 FOR 250) AS PROVIDENCIAS"),
+                                {QStringLiteral("SITUACAO"), QStringLiteral("PCAD_APROVADA"), QStringLiteral("MOTIVO_NAPRO"),
+                                 QStringLiteral("PROVIDENCIAS")},
+                                QStringLiteral("X.DTPREST, X.NEMPG, X.IDPREST"));
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         QString matricula;
         if (EmBranco(texto(m, "MATRICULA")))
@@ -271,9 +267,7 @@ TEscritorTabela EscritorPrestacaoAdiantamento(const TContextoRodada& rodada, con
 
 TEscritorTabela EscritorPrestacaoDiaria(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagDiaria;
-    e.campos = LayoutPrestacaoDiaria();
+    TEscritorTabela e = escritorTabela(TagDiaria, LayoutPrestacaoDiaria());
     const bool anteriores = parametros.prestacaoEmpenhosAnteriores;
     const bool peloEmpenho = parametros.prestacaoPeloEmpenho;
     const QStringList desdobros = parametros.desdobrosDiaria36;

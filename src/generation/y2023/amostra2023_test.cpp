@@ -27,6 +27,12 @@ using teste2024::ler;
 
 const QString Escritores = ORVEK_FONTE("/src/generation/escritores/testdata/");
 
+// The immediate-send load of March of entity 1 with the send date 10/03/2026, of the file `arquivo`.
+CargaFixture envioDeMarco(const QString& arquivo)
+{
+    return {"", TiposCarga::EnvioImediato, "03", "1", {arquivo}, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+}
+
 // Over the families' minutes (atas.sql): a bid keyed in bid 40's last session for its item 1,
 // outside any lot, by 900 without a dispute round, so that session holds no valid bid for it.
 const QString LanceSemRodada = QStringLiteral("INSERT INTO CADPRO_LANCE (DB, NUMLIC, SESSAO, CODIF, ITEMP, RODADA, VALOR) "
@@ -121,41 +127,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "CONTRATO",
                     "src/generation/y2023/testdata/familias2023/amostra/CONTRATO.XML",
                     nullptr},
-        CasoAmostra{"processo",
-                    "licitacao_familia/licitacao.sql",
-                    {"",
-                     TiposCarga::EnvioImediato,
-                     "03",
-                     "1",
-                     {QStringLiteral("PROCESSO_LICITATORIO")},
-                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
-                    "PROCESSO_LICITATORIO",
-                    "src/generation/y2023/testdata/familias2023/amostra/PROCESSO_LICITATORIO.XML",
+        CasoAmostra{"processo", "licitacao_familia/licitacao.sql", envioDeMarco(QStringLiteral("PROCESSO_LICITATORIO")),
+                    "PROCESSO_LICITATORIO", "src/generation/y2023/testdata/familias2023/amostra/PROCESSO_LICITATORIO.XML",
                     nullptr},
         // The participant of the minutes' items is the client entity, as in 2024.
-        CasoAmostra{"participante",
-                    "licitacao_familia/licitacao.sql",
-                    {"",
-                     TiposCarga::EnvioImediato,
-                     "03",
-                     "1",
-                     {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
-                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
-                    "PARTICIP_ATA_REG_PRECO_ITEM",
-                    "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML",
-                    nullptr,
+        CasoAmostra{"participante", "licitacao_familia/licitacao.sql",
+                    envioDeMarco(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")), "PARTICIP_ATA_REG_PRECO_ITEM",
+                    "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML", nullptr,
                     "licitacao_familia/atas.sql"},
         // A minute's item stays whatever its bids in the last session (only its status there leaves
         // it out): bid 40's item 1 with its bid without a valid round is in both files, as the
         // family's item golden and the participants above have it.
         CasoAmostra{"itemAtaComLanceInvalido",
                     "licitacao_familia/licitacao.sql",
-                    {"",
-                     TiposCarga::EnvioImediato,
-                     "03",
-                     "1",
-                     {QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")},
-                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
+                    envioDeMarco(QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM")),
                     "PROC_LICIT_ATA_REG_PRECO_ITEM",
                     "src/generation/escritores/testdata/licitacao_familia/envio/PROC_LICIT_ATA_REG_PRECO_ITEM.XML",
                     nullptr,
@@ -163,12 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {LanceSemRodada}},
         CasoAmostra{"participanteComLanceInvalido",
                     "licitacao_familia/licitacao.sql",
-                    {"",
-                     TiposCarga::EnvioImediato,
-                     "03",
-                     "1",
-                     {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
-                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
+                    envioDeMarco(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")),
                     "PARTICIP_ATA_REG_PRECO_ITEM",
                     "src/generation/y2024/testdata/familias2024/amostra/PARTICIP_ATA_REG_PRECO_ITEM.XML",
                     nullptr,
@@ -186,17 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {QStringLiteral("INSERT INTO DESPES (DB, FICHA, NEMPG, TPEM, DATAE, CONTRATO) "
                                     "VALUES (3, 1, 16, 'ES', DATE '2026-03-10', '0012/26')")}},
         // The items' decisions of the last sessions: the undecided ones are not sent.
-        CasoAmostra{"itemSituacao",
-                    "licitacao_familia/licitacao.sql",
-                    {"",
-                     TiposCarga::EnvioImediato,
-                     "03",
-                     "1",
-                     {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
-                     {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
-                    "ITEM_PROC_LICIT_SITUACAO",
-                    "src/generation/y2023/testdata/familias2023/amostra/ITEM_PROC_LICIT_SITUACAO.XML",
-                    nullptr,
+        CasoAmostra{"itemSituacao", "licitacao_familia/licitacao.sql",
+                    envioDeMarco(QStringLiteral("ITEM_PROC_LICIT_SITUACAO")), "ITEM_PROC_LICIT_SITUACAO",
+                    "src/generation/y2023/testdata/familias2023/amostra/ITEM_PROC_LICIT_SITUACAO.XML", nullptr,
                     "licitacao_familia/itens.sql"},
         // The March documents stored as "3" or "03", and their publications alike: a document's
         // publication goes with the document whichever of the two forms its month was typed in.
@@ -339,13 +311,7 @@ TEST(Amostra2023, UndecidedItemsAreNotSituationsIn2023)
     teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
     r.aplicar(Escritores + QStringLiteral("licitacao_familia/itens.sql"));
     Alterado::mudanca = [](TAnoLayout& v) { v.familias.licitacao.itemSituacaoComIndecisos = true; };
-    r.rodar<Alterado>({"",
-                       TiposCarga::EnvioImediato,
-                       "03",
-                       "1",
-                       {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
-                       {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}},
-                      QStringLiteral("alterado"));
+    r.rodar<Alterado>(envioDeMarco(QStringLiteral("ITEM_PROC_LICIT_SITUACAO")), QStringLiteral("alterado"));
     Alterado::mudanca = nullptr;
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     EXPECT_EQ(r.rodada.arquivo(QStringLiteral("ITEM_PROC_LICIT_SITUACAO.XML")).toStdString(),
@@ -426,12 +392,7 @@ TEST(Amostra2023, WithholdingReversalsFromTheWithholdingsOnBudgetaryRevenueLines
 TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
-    const CargaFixture situacoes{"",
-                                 TiposCarga::EnvioImediato,
-                                 "03",
-                                 "1",
-                                 {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
-                                 {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const CargaFixture situacoes = envioDeMarco(QStringLiteral("ITEM_PROC_LICIT_SITUACAO"));
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2024's value" : "2023");
         teste2024::RodadaFixture r(QStringLiteral("2026"), Escritores + QStringLiteral("licitacao_familia/licitacao.sql"));
@@ -455,12 +416,7 @@ TEST(Amostra2023, TheItemSituationsLotIsTheLookups)
 TEST(Amostra2023, ABlankLotIsLotZeroWithoutAFinding)
 {
     using Alterado = TModuloAlteradoTeste<&Ano2023>;
-    const CargaFixture situacoes{"",
-                                 TiposCarga::EnvioImediato,
-                                 "03",
-                                 "1",
-                                 {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
-                                 {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const CargaFixture situacoes = envioDeMarco(QStringLiteral("ITEM_PROC_LICIT_SITUACAO"));
     const QByteArray cabecalho = R"(MLIC_Codigo="06" PLIC_Data="00/00/0000" PLIC_Situacao="1" )";
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2022's lookup" : "2023");

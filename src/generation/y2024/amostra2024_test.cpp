@@ -25,12 +25,13 @@ using teste2024::Modulo2024Alterado;
 
 const QString Licitacao = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
 
-const CargaFixture Atas{"",
-                        TiposCarga::EnvioImediato,
-                        "03",
-                        "1",
-                        {QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM")},
-                        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+// The immediate-send load of March of entity 1 with the send date 10/03/2026, of the file `arquivo`.
+CargaFixture envioDeMarco(const QString& arquivo)
+{
+    return {"", TiposCarga::EnvioImediato, "03", "1", {arquivo}, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+}
+
+const CargaFixture Atas = envioDeMarco(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"));
 
 // A fresh database of the family's bid fixture and its minutes.
 class RodadaAtas : public teste2024::RodadaFixture
@@ -172,12 +173,7 @@ TEST(Amostra2024, TheItemsAndLotsAreDatedByTheBid)
 // value (only a decision without item) the item -1 names no item and item 3 is not deserted.
 TEST(Amostra2024, AStatusUnderTheItemMinusOneIsOnTheWholeBid)
 {
-    const CargaFixture situacao{"",
-                                TiposCarga::EnvioImediato,
-                                "03",
-                                "1",
-                                {QStringLiteral("ITEM_PROC_LICIT_SITUACAO")},
-                                {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const CargaFixture situacao = envioDeMarco(QStringLiteral("ITEM_PROC_LICIT_SITUACAO"));
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's value" : "2024");
         RodadaItens r;

@@ -39,6 +39,11 @@ struct Pedido
     QStringList arquivos;
 };
 
+// The finding of a plan law without number or date, on record %1.
+const QString LeiDoPlanoVazia = QStringLiteral("VERIF.LEI.00002|E|Verificar Lei|%1|Lei/Ano não pode ser vazio|PPA > Lei do "
+                                               "PPA > Campo Lei e Data da Lei ou verifique se todas as leis foram "
+                                               "importadas e existem no menu Alterações.");
+
 const Pedido Planejamento{TiposCarga::PecasPlanejamento,
                           "00",
                           {QStringLiteral("PPA"), QStringLiteral("LDO"), QStringLiteral("DOTACAO"),
@@ -62,6 +67,26 @@ public:
     void rodar(const Pedido& pedido)
     {
         RodadaGabarito::rodar<Modulo>(pedido.tipo, pedido.mes, pedido.arquivos, QString::fromLatin1(pedido.mes));
+    }
+
+    // The run of `pedido` by the 2024 module, or, when `alterado`, with `mudanca` to its value.
+    void rodarTrocado(const Pedido& pedido, bool alterado, std::function<void(TAnoLayout&)> mudanca)
+    {
+        if (!alterado)
+            return rodar(pedido);
+        TDmArqs2024Trocado::mudanca = std::move(mudanca);
+        rodar<TDmArqs2024Trocado>(pedido);
+        TDmArqs2024Trocado::mudanca = nullptr;
+    }
+
+    // The run log's records, one line each: code|kind|title|record|problem|hint.
+    QStringList registros() const
+    {
+        QStringList vistos;
+        for (const TRegistroLog& l : rodada.log.Registros())
+            vistos << QStringList{l.erro, l.tipo, l.descricao, QString::number(l.linha), l.problema, l.solucao}.join(
+                QLatin1Char('|'));
+        return vistos;
     }
 };
 
@@ -149,9 +174,7 @@ TEST(Plano2024, DecreeWithoutNumberByTheSwitchsValue)
         Rodada r(
             {QStringLiteral("UPDATE CADDECRETO SET DECRETONUM = %1 WHERE PK_CADDECRETO = 2")
                  .arg(c.numero ? QLatin1Char('\'') + QLatin1String(c.numero) + QLatin1Char('\'') : QStringLiteral("NULL"))});
-        TDmArqs2024Trocado::mudanca = [&c](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = c.teste; };
-        r.rodar<TDmArqs2024Trocado>(Marco);
-        TDmArqs2024Trocado::mudanca = nullptr;
+        r.rodarTrocado(Marco, true, [&c](TAnoLayout& v) { v.familias.orcamento.decretoAlteracaoLoa = c.teste; });
         ASSERT_TRUE(r.rodada.resultado);
         QList<TRegistroLog> registros;
         for (const TRegistroLog& l : r.rodada.log.Registros())
@@ -241,26 +264,14 @@ TEST(Plano2024, AProgrammesObjectiveAndNameAreReportedBeforeItsLaw)
                                             "vazio|Módulo Orçamento > Despesa > Metas e Indicadores ");
     const QString nome = QStringLiteral("PROGRAMA.00002|E|Nome do Programa|1|Nome do Programa não pode ser vazio|"
                                         "Módulo Orçamento > Despesa > Tabela da Despesa");
-    const QString lei = QStringLiteral("VERIF.LEI.00002|E|Verificar Lei|1|Lei/Ano não pode ser vazio|PPA > Lei do PPA > "
-                                       "Campo Lei e Data da Lei ou verifique se todas as leis foram importadas e "
-                                       "existem no menu Alterações.");
+    const QString lei = LeiDoPlanoVazia.arg(1);
     const Pedido programa{TiposCarga::PecasPlanejamento, "00", {QStringLiteral("PROGRAMA")}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2026's order" : "2024");
         Rodada r(mudancas);
-        if (alterado) {
-            TDmArqs2024Trocado::mudanca = [](TAnoLayout& v) { v.familias.estrutura.programaAchadosAntesDaLei = false; };
-            r.rodar<TDmArqs2024Trocado>(programa);
-            TDmArqs2024Trocado::mudanca = nullptr;
-        } else {
-            r.rodar(programa);
-        }
+        r.rodarTrocado(programa, alterado, [](TAnoLayout& v) { v.familias.estrutura.programaAchadosAntesDaLei = false; });
         ASSERT_TRUE(r.rodada.resultado);
-        QStringList vistos;
-        for (const TRegistroLog& l : r.rodada.log.Registros())
-            vistos << QStringList{l.erro, l.tipo, l.descricao, QString::number(l.linha), l.problema, l.solucao}.join(
-                QLatin1Char('|'));
-        EXPECT_EQ(vistos, alterado ? QStringList({lei, objetivo, nome}) : QStringList({objetivo, nome, lei}));
+        EXPECT_EQ(r.registros(), alterado ? QStringList({lei, objetivo, nome}) : QStringList({objetivo, nome, lei}));
         // The record is written either way.
         EXPECT_EQ(r.rodada.arquivo(QStringLiteral("PROGRAMA.XML")).count("<ROW "), 1);
     }
@@ -282,29 +293,16 @@ TEST(Plano2024, AnExclusionTakesNoRecordOfThePlanAlterations)
                           "META1, META2, META3, META4) VALUES (3, 1, 1, 20, 'EX', 100, 200, 300, 0, 1, 2, 3, 4)"),
            QStringLiteral("INSERT INTO PPA_ACAOALT (DB, CODACAO, CODPROG, CODLEI, SITUACAO, ANO1, ANO2, ANO3, ANO4, "
                           "META1, META2, META3, META4) VALUES (3, 2, 2, 20, 'AL', 50, 50, 50, 50, 0, 0, 0, 0)")};
-    const QString lei = QStringLiteral("VERIF.LEI.00002|E|Verificar Lei|%1|Lei/Ano não pode ser vazio|PPA > Lei do PPA > "
-                                       "Campo Lei e Data da Lei ou verifique se todas as leis foram importadas e "
-                                       "existem no menu Alterações.");
     const Pedido alteracoes{TiposCarga::CargaMensal, "03", {QStringLiteral("ALTERACAO_PPA")}};
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2025's query" : "2024");
         Rodada r(mudancas);
-        if (alterado) {
-            TDmArqs2024Trocado::mudanca = [](TAnoLayout& v) { v.familias.ldo.alteracoesSemExclusoes = false; };
-            r.rodar<TDmArqs2024Trocado>(alteracoes);
-            TDmArqs2024Trocado::mudanca = nullptr;
-        } else {
-            r.rodar(alteracoes);
-        }
+        r.rodarTrocado(alteracoes, alterado, [](TAnoLayout& v) { v.familias.ldo.alteracoesSemExclusoes = false; });
         ASSERT_TRUE(r.rodada.resultado);
         QStringList esperados;
         for (int linha = alterado ? 5 : 1; esperados.size() < 4; ++linha)
-            esperados << lei.arg(linha);
-        QStringList vistos;
-        for (const TRegistroLog& l : r.rodada.log.Registros())
-            vistos << QStringList{l.erro, l.tipo, l.descricao, QString::number(l.linha), l.problema, l.solucao}.join(
-                QLatin1Char('|'));
-        EXPECT_EQ(vistos, esperados);
+            esperados << LeiDoPlanoVazia.arg(linha);
+        EXPECT_EQ(r.registros(), esperados);
         // The altered action's four years either way, the exclusion never.
         const QByteArray xml = r.rodada.arquivo(QStringLiteral("ALTERACAO_PPA.XML"));
         EXPECT_EQ(xml.count("<ROW "), 4) << xml.toStdString();
@@ -383,13 +381,7 @@ TEST(Chaves2024Plano, EachSwitchSetBackTo2025FailsThe2024Expectation)
         SCOPED_TRACE(c.chave);
         for (const bool alterado : {false, true}) {
             Rodada r(c.mudancas);
-            if (alterado) {
-                TDmArqs2024Trocado::mudanca = c.mudar;
-                r.rodar<TDmArqs2024Trocado>(*c.pedido);
-                TDmArqs2024Trocado::mudanca = nullptr;
-            } else {
-                r.rodar(*c.pedido);
-            }
+            r.rodarTrocado(*c.pedido, alterado, c.mudar);
             ASSERT_TRUE(r.rodada.resultado);
             EXPECT_EQ(c.esperado2024(r), !alterado) << (alterado ? "altered" : "2024");
         }

@@ -117,6 +117,9 @@ struct Modulo2025
 
 TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
 {
+    // The hint of every law not registered.
+    const QString dicaNaoRegistrada = QStringLiteral(
+        "Configurações > Lançamento Manual > Lei (Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)");
     const struct
     {
         const char* origem;
@@ -124,26 +127,23 @@ TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
         const char* ano;
         const char* naturezas;
         const char* retorno;
-        const char* achado; // code|kind|problem|hint, or empty for none
+        QString achado; // code|kind|problem|hint, or empty for none
     } casos[] = {
         // the natures as the writer gave them, not the quoted list the lookup used
         {"DADIRE DOTACAO", "12", "2024", "12,15", "00012/2024",
-         "VERIF.LEI.00011|A|Lei Não Registrada: 12 Ano: 2024 Tipo: 12,15|Configurações > Lançamento Manual > Lei "
-         "(Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)"},
+         QStringLiteral("VERIF.LEI.00011|A|Lei Não Registrada: 12 Ano: 2024 Tipo: 12,15|") + dicaNaoRegistrada},
         // a six-digit number is looked up and written whole
         {"LEI", "123456", "25", "", "123456/2025",
-         "VERIF.LEI.00011|A|Lei Não Registrada: 123456 Ano: 2025 Tipo: |Configurações > Lançamento Manual > Lei "
-         "(Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)"},
+         QStringLiteral("VERIF.LEI.00011|A|Lei Não Registrada: 123456 Ano: 2025 Tipo: |") + dicaNaoRegistrada},
         // the patrimony ignores the nature, also in the text
         {"PATRIMONIO", "7", "2025", "'06'", "00007/2025",
-         "VERIF.LEI.00011|A|Lei Não Registrada: 7 Ano: 2025 Tipo: |Configurações > Lançamento Manual > Lei "
-         "(Verifique tambem a natureza da lei. Exemplo: 05 = LOA, 06 = LDO, 07 = PPA)"},
+         QStringLiteral("VERIF.LEI.00011|A|Lei Não Registrada: 7 Ano: 2025 Tipo: |") + dicaNaoRegistrada},
         // the plan law without number: the 2025 hint
         {"PPA", "", "2025", "07", "",
-         "VERIF.LEI.00002|E|Lei/Ano não pode ser vazio|PPA > Lei do PPA > Campo Lei e Data da Lei ou verifique se "
-         "todas as leis foram importadas e existem no menu Alterações."},
+         QStringLiteral("VERIF.LEI.00002|E|Lei/Ano não pode ser vazio|PPA > Lei do PPA > Campo Lei e Data da Lei ou "
+                        "verifique se todas as leis foram importadas e existem no menu Alterações.")},
         {"LDO", "0", "2025", "06", "",
-         "VERIF.LEI.00003|E|Lei/Ano não pode ser vazio|LDO > Lei da LDO > Campo Lei e Data da Lei"},
+         QStringLiteral("VERIF.LEI.00003|E|Lei/Ano não pode ser vazio|LDO > Lei da LDO > Campo Lei e Data da Lei")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.origem) + " " + c.numero);
@@ -155,7 +155,7 @@ TEST(Policy2025, LawCheckReadsTheNumberWholeAndNamesTheNaturesAsAsked)
         QStringList achados;
         for (const TRegistroLog& l : x.log.Registros())
             achados << QStringList{l.erro, l.tipo, l.problema, l.solucao}.join(QLatin1Char('|'));
-        EXPECT_EQ(achados, QString::fromUtf8(c.achado).isEmpty() ? QStringList() : QStringList{QString::fromUtf8(c.achado)});
+        EXPECT_EQ(achados, c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
     }
 }
 

@@ -11,6 +11,7 @@
 #include "support/fixturasqlteste.h"
 #include "support/gabaritoteste.h"
 #include "support/leitorindependenteteste.h"
+#include "support/planoestrategicoteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "support/moduloalteradoteste.h"
@@ -35,11 +36,7 @@ using fbtest::ler;
 const QStringList ArquivosPlanejamento = {QStringLiteral("PRODUTO_UNIDADE_MEDIDA"), QStringLiteral("PROGRAMA"),
                                           QStringLiteral("PROGRAMA_CATEGORIA_ECONOMICA"), QStringLiteral("PROJETO_ATIVIDADE")};
 // The strategic plan of both loads (the plan law only in the planning load).
-const QStringList ArquivosEstrategicos
-    = {QStringLiteral("PLANO_ESTRATEGICO_OBJETIVO"),   QStringLiteral("PLANO_ESTRAT_OBJET_ORGAO"),
-       QStringLiteral("PLANO_ESTRATEGICO_INICIATIVA"), QStringLiteral("INICIATIVA_PROJETO_ATIVIDADE"),
-       QStringLiteral("PLANO_ESTRATEGICO_META"),       QStringLiteral("PLANO_ESTRATEGICO_INDICADOR"),
-       QStringLiteral("PLANO_ESTRAT_INDIC_INIC")};
+using planoestrategicoteste::Estrategicos;
 // The December follow-ups.
 const QStringList Acompanhamentos
     = {QStringLiteral("PLANO_ESTRAT_META_ACOMPANHAM"), QStringLiteral("PLANO_ESTRAT_OBJET_ACOMPANHAM"),
@@ -75,6 +72,39 @@ protected:
     fbtest::RodadaGeracao rodada;
 };
 
+// A case's own database: the plan's fixture (its 2025 rows) or the budget family's (its 2026
+// rows) with the statements `mudancas`, run by the 2025 module or with one change of its value.
+class RodadaAlterada
+{
+public:
+    RodadaAlterada(bool fixturaDoPlano, const QStringList& mudancas)
+    {
+        fb::Attachment att(db.params());
+        if (fixturaDoPlano)
+            fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"), 2025);
+        else
+            fb::runScriptFile(att, ORVEK_FONTE("/src/generation/escritores/testdata/orcamento_familia/orcamento.sql"));
+        fb::Transaction tr(att);
+        for (const QString& sql : mudancas)
+            tr.execute(sql);
+        tr.commit();
+    }
+
+    // The run of `p`, with `mudanca` to the value when `alterado`.
+    void rodar(const fbtest::PedidoGeracao& p, bool alterado, std::function<void(TAnoLayout&)> mudanca)
+    {
+        ASSERT_TRUE(pasta.isValid());
+        TDmArqs2025Alterado::mudanca = MudancaSe(alterado, std::move(mudanca));
+        rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
+        TDmArqs2025Alterado::mudanca = nullptr;
+        ASSERT_TRUE(rodada.resultado);
+    }
+
+    fbtest::TempDatabase db;
+    QTemporaryDir pasta;
+    fbtest::RodadaGeracao rodada;
+};
+
 // The plan's actions and the approved budget: the programmes with their approved
 // allocation and plan law, the actions in the 2025 field order with the organ of
 // the action's first plan row, the products with their indicator and the court
@@ -82,8 +112,7 @@ protected:
 // four years (the consortium's left out).
 TEST_F(Plano2025, PlanningLoadSendsThePlansProgrammesActionsAndProducts)
 {
-    const QStringList gerados
-        = ArquivosPlanejamento + ArquivosEstrategicos + QStringList{QStringLiteral("PLANO_ESTRATEGICO_PPA")};
+    const QStringList gerados = ArquivosPlanejamento + Estrategicos + QStringList{QStringLiteral("PLANO_ESTRATEGICO_PPA")};
     rodar(TiposCarga::PecasPlanejamento, "1", "00", "00", gerados + Acompanhamentos);
     compararComGabaritos("planejamento", gerados);
     // The follow-ups are December's: without rows, and this run writes no empty file.
@@ -141,7 +170,7 @@ TEST_F(Plano2025, InitiativesKeepTheObjectivesLineBreaks)
 // year's follow-ups.
 TEST_F(Plano2025, DecemberLoadSendsTheMonthsChangesOfThePlan)
 {
-    const QStringList arquivos = ArquivosPlanejamento + ArquivosEstrategicos + Acompanhamentos
+    const QStringList arquivos = ArquivosPlanejamento + Estrategicos + Acompanhamentos
                                  + QStringList{QStringLiteral("ALTERACAO_LDO"), QStringLiteral("ALTERACAO_PPA")};
     rodar(TiposCarga::CargaMensal, "1", "12", "31", arquivos);
     compararComGabaritos("dezembro", arquivos);
@@ -181,30 +210,17 @@ TEST(Programa2025, ObjectiveAndNameAreCheckedBeforeThePlanLaw)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        fbtest::TempDatabase db;
-        {
-            fb::Attachment att(db.params());
-            fbtest::AplicarFixtura(att, ORVEK_DADOS_TESTE("/plano2025/plano.sql"), 2025);
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("UPDATE ZOVEV_LEI SET LEI_ANO = '2020' WHERE LEI_NUMERO = '01050' AND DB = 3"));
-            tr.commit();
-        }
-        QTemporaryDir pasta;
-        ASSERT_TRUE(pasta.isValid());
+        RodadaAlterada r(true,
+                         {QStringLiteral("UPDATE ZOVEV_LEI SET LEI_ANO = '2020' WHERE LEI_NUMERO = '01050' AND DB = 3")});
         fbtest::PedidoGeracao p{
             TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), {QStringLiteral("PROGRAMA")}};
         p.ano = QStringLiteral("2025");
         p.dia = QStringLiteral("00");
         p.particao = 3;
-        fbtest::RodadaGeracao rodada;
-        if (c.valor2026)
-            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) {
-                v.familias.estrutura.programaAchadosAntesDaLei = Ano2026().familias.estrutura.programaAchadosAntesDaLei;
-            };
-        rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
-        TDmArqs2025Alterado::mudanca = nullptr;
-        ASSERT_TRUE(rodada.resultado);
-        EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
+        ASSERT_NO_FATAL_FAILURE(r.rodar(p, c.valor2026, [](TAnoLayout& v) {
+            v.familias.estrutura.programaAchadosAntesDaLei = Ano2026().familias.estrutura.programaAchadosAntesDaLei;
+        }));
+        EXPECT_EQ(r.rodada.achados().join(QLatin1Char('\n')).toStdString(), c.achados.join(QLatin1Char('\n')).toStdString());
     }
 }
 
@@ -232,29 +248,15 @@ TEST(AlteracaoLoa2025, DecreeWithoutDigitInItsReference)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        fbtest::TempDatabase db;
-        {
-            fb::Attachment att(db.params());
-            fb::runScriptFile(att, ORVEK_FONTE("/src/generation/escritores/testdata/orcamento_familia/orcamento.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QString::fromLatin1(c.mudanca));
-            tr.commit();
-        }
-        QTemporaryDir pasta;
-        ASSERT_TRUE(pasta.isValid());
+        RodadaAlterada r(false, {QString::fromLatin1(c.mudanca)});
         fbtest::PedidoGeracao p{
             TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("ALTERACAO_LOA")}};
         p.dia = QStringLiteral("31");
-        fbtest::RodadaGeracao rodada;
-        if (c.valor2026)
-            TDmArqs2025Alterado::mudanca = [](TAnoLayout& v) {
-                v.familias.orcamento.decretoAlteracaoLoa = Ano2026().familias.orcamento.decretoAlteracaoLoa;
-            };
-        rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
-        TDmArqs2025Alterado::mudanca = nullptr;
-        ASSERT_TRUE(rodada.resultado);
+        ASSERT_NO_FATAL_FAILURE(r.rodar(p, c.valor2026, [](TAnoLayout& v) {
+            v.familias.orcamento.decretoAlteracaoLoa = Ano2026().familias.orcamento.decretoAlteracaoLoa;
+        }));
         QStringList decretos;
-        for (const TRegistroLog& l : rodada.log.Registros())
+        for (const TRegistroLog& l : r.rodada.log.Registros())
             if (l.erro == QLatin1String("ALTERACAO_LOA.00004"))
                 decretos << QStringLiteral("%1|%2|%3|%4|%5|%6")
                                 .arg(l.erro, l.tipo, l.descricao)
@@ -288,31 +290,18 @@ TEST(AlteracaoLoa2025, IndicatorNineOfADecreeWithoutMovementKind)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        fbtest::TempDatabase db;
-        {
-            fb::Attachment att(db.params());
-            fb::runScriptFile(att, ORVEK_FONTE("/src/generation/escritores/testdata/orcamento_familia/orcamento.sql"));
-            fb::Transaction tr(att);
-            tr.execute(QStringLiteral("UPDATE CADDECRETO SET TIPOMOV = %1 WHERE PK_CADDECRETO = 4")
-                           .arg(c.tipoMov ? QString::fromLatin1(c.tipoMov) : QStringLiteral("NULL")));
-            tr.execute(QStringLiteral("UPDATE DESALD SET IE = '9', VALOR = %1 WHERE DB = 4 AND FK_DECRETO = 4")
-                           .arg(QString::fromLatin1(c.valor)));
-            tr.commit();
-        }
-        QTemporaryDir pasta;
-        ASSERT_TRUE(pasta.isValid());
+        RodadaAlterada r(false, {QStringLiteral("UPDATE CADDECRETO SET TIPOMOV = %1 WHERE PK_CADDECRETO = 4")
+                                     .arg(c.tipoMov ? QString::fromLatin1(c.tipoMov) : QStringLiteral("NULL")),
+                                 QStringLiteral("UPDATE DESALD SET IE = '9', VALOR = %1 WHERE DB = 4 AND FK_DECRETO = 4")
+                                     .arg(QString::fromLatin1(c.valor))});
         fbtest::PedidoGeracao p{
             TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("ALTERACAO_LOA")}};
         p.dia = QStringLiteral("31");
         p.particao = 4;
-        fbtest::RodadaGeracao rodada;
-        TDmArqs2025Alterado::mudanca = MudancaSe(c.valor2026, [](TAnoLayout& v) {
+        ASSERT_NO_FATAL_FAILURE(r.rodar(p, c.valor2026, [](TAnoLayout& v) {
             v.familias.orcamento.tipoMovNuloReclassificado = Ano2026().familias.orcamento.tipoMovNuloReclassificado;
-        });
-        rodada.rodar<TDmArqs2025Alterado>(db.params(), p, pasta.path());
-        TDmArqs2025Alterado::mudanca = nullptr;
-        ASSERT_TRUE(rodada.resultado);
-        const QString xml = QString::fromUtf8(ler(rodada.saida + QStringLiteral("ALTERACAO_LOA.XML")));
+        }));
+        const QString xml = QString::fromUtf8(ler(r.rodada.saida + QStringLiteral("ALTERACAO_LOA.XML")));
         QStringList tipos;
         static const QRegularExpression tipo(QStringLiteral("ALTLOA_TipoAlteracao=\"(\\d+)\""));
         for (auto it = tipo.globalMatch(xml); it.hasNext();)

@@ -38,6 +38,16 @@ protected:
         fb::runScriptFile(att, ORVEK_DADOS_TESTE("/") + QString::fromLatin1(script));
     }
 
+    // The statements `sqls` on the case's database, in one transaction.
+    void executar(const QStringList& sqls)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        for (const QString& sql : sqls)
+            tr.execute(sql);
+        tr.commit();
+    }
+
     // One run of the 2026 module with the given files selected, on partition 3.
     void rodar(const QString& tipo, const QString& entidade, const QString& mes, const QString& dia,
                const QStringList& arquivos, const QString& subpasta)
@@ -111,17 +121,12 @@ TEST_F(BudgetStructure2026, MonthlyFilesReadTheirOwnPartitionOnly)
 {
     carregar("estrutura_planejamento.sql");
     carregar("estrutura_mensal.sql");
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DTLAN, TIPO, VALOR) "
-                                  "VALUES (4, 1, 12, '2026-03-10', 'AL', 50.00)"));
-        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, "
-                                  "DOTAC) VALUES (4, 1, 10, 1, '08', '02', '0008', '2010', 10.00)"));
-        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, "
-                                  "DOTAC) VALUES (4, 1, 11, 1, '02', '03', '0002', '2011', 10.00)"));
-        tr.commit();
-    }
+    executar({QStringLiteral("INSERT INTO DESALD (DB, EMPRESA, FICHA, DTLAN, TIPO, VALOR) "
+                             "VALUES (4, 1, 12, '2026-03-10', 'AL', 50.00)"),
+              QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, "
+                             "DOTAC) VALUES (4, 1, 10, 1, '08', '02', '0008', '2010', 10.00)"),
+              QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, "
+                             "DOTAC) VALUES (4, 1, 11, 1, '02', '03', '0002', '2011', 10.00)")});
     rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), Arquivos,
           QStringLiteral("OUTRA_PARTICAO"));
     EXPECT_EQ(achados(), QStringList());
@@ -135,20 +140,14 @@ TEST_F(BudgetStructure2026, MonthlyUnitIsOneRowWhenItsLawNumberIsRegisteredInTwo
 {
     carregar("estrutura_planejamento.sql");
     carregar("estrutura_mensal.sql");
-    auto executar = [this](const QString& sql) {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(sql);
-        tr.commit();
-    };
-    executar(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) "
-                            "VALUES (3, 1, '00020', '2019', '05')"));
+    executar({QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO, NATUREZA) "
+                             "VALUES (3, 1, '00020', '2019', '05')")});
     rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), {"UNIDADE_ORCAMENTARIA"},
           QStringLiteral("LEI_EM_DOIS_ANOS"));
     EXPECT_EQ(achados(), QStringList());
     compararComGabarito(QStringLiteral("mensal"), {"UNIDADE_ORCAMENTARIA"});
 
-    executar(QStringLiteral("DELETE FROM ZOVEV_LEI WHERE DB = 3 AND LEI_NUMERO = '00020' AND LEI_ANO = '2026'"));
+    executar({QStringLiteral("DELETE FROM ZOVEV_LEI WHERE DB = 3 AND LEI_NUMERO = '00020' AND LEI_ANO = '2026'")});
     rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), {"UNIDADE_ORCAMENTARIA"},
           QStringLiteral("LEI_SO_DE_2019"));
     const QByteArray unidade = ler(saida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
@@ -165,13 +164,8 @@ TEST_F(BudgetStructure2026, MonthlyNewOrgansAreSentBesideABudgetLineWithoutOrgan
 {
     carregar("estrutura_planejamento.sql");
     carregar("estrutura_mensal.sql");
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
-                                  "VALUES (3, 1, 99, NULL, NULL, NULL, '0001', '2001', 1.00)"));
-        tr.commit();
-    }
+    executar({QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
+                             "VALUES (3, 1, 99, NULL, NULL, NULL, '0001', '2001', 1.00)")});
     rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"),
           {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA"}, QStringLiteral("ORGAO_NULO"));
     EXPECT_EQ(achados(), QStringList());
@@ -219,13 +213,7 @@ TEST_F(BudgetStructure2026, MonthlyProgrammeValueCountsEachAmountOnce)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        {
-            fb::Attachment att(db.params());
-            fb::Transaction tr(att);
-            for (const QString& comando : QString::fromLatin1(c.sql).split(QLatin1Char(';')))
-                tr.execute(comando);
-            tr.commit();
-        }
+        executar(QString::fromLatin1(c.sql).split(QLatin1Char(';')));
         rodar(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), QStringLiteral("31"), {"PROGRAMA"},
               QString::fromLatin1(c.nome));
         const QByteArray programa = ler(saida + QStringLiteral("PROGRAMA.XML"));
@@ -269,12 +257,7 @@ TEST_F(BudgetStructure2026, OptionsAndEntitiesChangeWhatIsListed)
 {
     carregar("estrutura_planejamento.sql");
     // the council's run keeps the organs of court type 24 and lists its own units
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (3, 2, '00012', '2025')"));
-        tr.commit();
-    }
+    executar({QStringLiteral("INSERT INTO ZOVEV_LEI (DB, EMPRESA, LEI_NUMERO, LEI_ANO) VALUES (3, 2, '00012', '2025')")});
     rodar(TiposCarga::PecasPlanejamento, QStringLiteral("2"), QStringLiteral("00"), QStringLiteral("00"),
           {"ORGAO", "UNIDADE_ORCAMENTARIA"}, QStringLiteral("CAMARA"));
     EXPECT_EQ(achados(), QStringList());
@@ -299,17 +282,12 @@ TEST_F(BudgetStructure2026, OptionsAndEntitiesChangeWhatIsListed)
 TEST_F(BudgetStructure2026, RowsWithoutPowerAreKeptAndSymbolsGoBeforeUpperCasing)
 {
     carregar("estrutura_planejamento.sql");
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO TABORGAO (DB, PODER, ORGAO, NOME, CODAUDESP) "
-                                  "VALUES (3, NULL, '07', 'Secretaria Nº 2 de Ação Social', 13)"));
-        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
-                                  "VALUES (3, 1, 7, NULL, '07', '01', '0001', '2001', 500.00)"));
-        tr.execute(QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, NOME, LEI_NUMERO, DT_LEI) "
-                                  "VALUES (8, 3, NULL, '07', '01', 'Assistência Social', '00012', '2025-03-10')"));
-        tr.commit();
-    }
+    executar({QStringLiteral("INSERT INTO TABORGAO (DB, PODER, ORGAO, NOME, CODAUDESP) "
+                             "VALUES (3, NULL, '07', 'Secretaria Nº 2 de Ação Social', 13)"),
+              QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
+                             "VALUES (3, 1, 7, NULL, '07', '01', '0001', '2001', 500.00)"),
+              QStringLiteral("INSERT INTO TABUNIDADE (PK_TABUNIDADE, DB, PODER, ORGAO, UNIDADE, NOME, LEI_NUMERO, DT_LEI) "
+                             "VALUES (8, 3, NULL, '07', '01', 'Assistência Social', '00012', '2025-03-10')")});
     rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"),
           {"ORGAO", "ORGAO_TIPO", "UNIDADE_ORCAMENTARIA"}, QStringLiteral("SEM_PODER"));
     EXPECT_EQ(achados(), QStringList());
@@ -332,13 +310,8 @@ TEST_F(BudgetStructure2026, RowsWithoutPowerAreKeptAndSymbolsGoBeforeUpperCasing
 TEST_F(BudgetStructure2026, ABudgetUnitMissingFromTheRegisterIsSentAndReported)
 {
     carregar("estrutura_planejamento.sql");
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
-                                  "VALUES (3, 1, 8, 1, '02', '05', '0002', '1001', 700.00)"));
-        tr.commit();
-    }
+    executar({QStringLiteral("INSERT INTO DESORC (DB, EMPRESA, FICHA, PODER, ORGAO, UNIDADE, PROGRAMA, PROJATIV, DOTAC) "
+                             "VALUES (3, 1, 8, 1, '02', '05', '0002', '1001', 700.00)")});
     rodar(TiposCarga::PecasPlanejamento, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("00"),
           {"UNIDADE_ORCAMENTARIA"}, QStringLiteral("SEM_CADASTRO"));
     EXPECT_EQ(achados(), (QStringList{"UNIDADE_ORCAMENTARIA.00001|E|UNIDADE_ORCAMENTARIA|3|Lei da Unidade Orçamentária "
