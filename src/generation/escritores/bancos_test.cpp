@@ -3,7 +3,7 @@
 // hand-written goldens that the independent reader reads, with the account
 // documents exported beside them; variants give the findings each case asks for.
 #include "generation/escritores/bancos.h"
-#include "support/familiabaseteste.h"
+#include "support/familiafixturademoteste.h"
 #include "support/caminhosteste.h"
 
 #include "support/servicoarquivosteste.h"
@@ -39,15 +39,12 @@ const QStringList ArquivosMensais
 
 const QString Conciliacao = QStringLiteral("CONCILIACAO_BANCARIA");
 
-class Bancos2026 : public familiabase::Familia2026
+class Bancos2026 : public familiabase::FamiliaComFixtura
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Dados + QStringLiteral("bancos.sql"));
-        carregar(Dados + QStringLiteral("conciliacao.sql"));
-        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
+        carregarFixtura(Dados, {"bancos.sql", "conciliacao.sql"});
         rodada.ambiente.baixarArquivo = servico.Baixar();
     }
 
@@ -356,9 +353,9 @@ class Bancos2026Variante : public Bancos2026, public ::testing::WithParamInterfa
 TEST_P(Bancos2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    alterar(v.sql);
     if (v.semTabelaBancos)
         rodada.ambiente.pathAplic.clear();
+    alterar(v.sql);
     rodar(v.nome, v.tipo, v.entidade, v.mes, v.arquivos, v.valores);
     conferirTrechos(v.contem);
     EXPECT_EQ(achados().toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
@@ -504,11 +501,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Bancos2026, FindingsCarryTheirTitlesAndHints)
 {
     rodar("dicas", TiposCarga::CargaMensal, "2", "03", {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")});
-    QStringList obtido;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
     const QString m = QStringLiteral("Módulo Dadire > Conta Corrente > Manutenção");
-    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(familiabase::TitulosDosAchados(rodada),
               QStringList({"AGENCIA.0001|Código do Banco|" + m, "AGENCIA.0003|Código da Agência|" + m,
                            "CONTA_BANCARIA.00001|CNPJ|" + m, "CONTA_BANCARIA.00002|Banco|" + m,
                            "CONTA_BANCARIA.00004|Agência|" + m})
@@ -523,6 +517,11 @@ TEST_F(Bancos2026, FindingsCarryTheirTitlesAndHints)
 }
 
 // ---- File service ----------------------------------------------------------------
+
+const QString Aviso = QStringLiteral("INAT_DOCUMENTO.00007|A|CONTA_BANCARIA_INAT_DOCUMENTO|1|"
+                                     "CONTA_BANCARIA_INAT_DOCUMENTO.XML - Utilizando Servidor de Arquivos");
+const QString FalhaReativada = QStringLiteral("CONTA_BANCARIA_REATIVADA.00004|E|CONTA_BANCARIA_REATIVADA|2|"
+                                              "API. Falha ao recuperar o pdf: \"conexão recusada\"! Conta n.º 4567890");
 
 struct CasoServico
 {
@@ -566,11 +565,6 @@ TEST_P(Bancos2026Servico, TakesTheDocumentsFromTheService)
     EXPECT_EQ(servico.Pedidos(), (QList<qint64>{501, 601, 602}));
 }
 
-const QString Aviso = QStringLiteral("INAT_DOCUMENTO.00007|A|CONTA_BANCARIA_INAT_DOCUMENTO|1|"
-                                     "CONTA_BANCARIA_INAT_DOCUMENTO.XML - Utilizando Servidor de Arquivos");
-const QString FalhaReativada = QStringLiteral("CONTA_BANCARIA_REATIVADA.00004|E|CONTA_BANCARIA_REATIVADA|2|"
-                                              "API. Falha ao recuperar o pdf: \"conexão recusada\"! Conta n.º 4567890");
-
 INSTANTIATE_TEST_SUITE_P(
     Respostas, Bancos2026Servico,
     ::testing::Values(CasoServico{"success", 0, {Aviso, FalhaReativada}},
@@ -591,35 +585,17 @@ using Bancos2026Demo = familiabase::Demo2026;
 
 TEST_F(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
 {
-    struct
-    {
-        const char* nome;
-        QString tipo;
-        const char* mes;
-        const char* dia;
-        QStringList arquivos;
-    } cargas[] = {
-        {"mensal", TiposCarga::CargaMensal, "03", "31", ArquivosMensais + QStringList{Conciliacao}},
-        {"inicial",
-         TiposCarga::CargaInicial,
-         "00",
-         "00",
-         {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")}},
-    };
-    for (const auto& c : cargas) {
+    fbtest::PedidoGeracao mensal = pedido(TiposCarga::CargaMensal, "1", "03", ArquivosMensais + QStringList{Conciliacao});
+    mensal.dia = QStringLiteral("31");
+    fbtest::PedidoGeracao inicial = pedido(TiposCarga::CargaInicial, "1", "00",
+                                           {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")});
+    inicial.dia = QStringLiteral("00");
+    for (const familiabase::CargaDemo& c :
+         {familiabase::CargaDemo{"mensal", mensal}, familiabase::CargaDemo{"inicial", inicial}}) {
         SCOPED_TRACE(c.nome);
         fbtest::RodadaGeracao rodadaCarga;
         rodadaCarga.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
-        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
-        p.dia = QString::fromLatin1(c.dia);
-        p.particao = 1;
-        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
-        for (const QString& a : c.arquivos) {
-            SCOPED_TRACE(a.toStdString());
-            EXPECT_GE(rodadaCarga.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
-        }
-        EXPECT_FALSE(rodadaCarga.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
-            << rodadaCarga.achados().join(QLatin1Char('\n')).toStdString();
+        familiabase::RodarCargaDemoComLinhas(rodadaCarga, db, pasta.path(), c);
         for (const QString& f : QDir(rodadaCarga.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
             EXPECT_TRUE(rodadaCarga.arquivo(f).startsWith("%PDF-1.4")) << f.toStdString();
     }

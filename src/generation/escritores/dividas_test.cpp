@@ -3,7 +3,7 @@
 // goldens that the independent reader reads; variants give the revenue code
 // each case resolves to and the findings it asks for.
 #include "generation/escritores/dividas.h"
-#include "support/familiabaseteste.h"
+#include "support/familiafixturademoteste.h"
 #include "support/caminhosteste.h"
 
 #include "generation/errogeracao.h"
@@ -37,17 +37,10 @@ const QStringList DividaPublica = {QStringLiteral("DIVIDA_PUBLICA"), QStringLite
 const QStringList DividaAtivaInicial
     = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
 
-class Dividas2026 : public familiabase::Familia2026
+class Dividas2026 : public familiabase::FamiliaComFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Dados + QStringLiteral("dividas.sql"));
-        carregar(Dados + QStringLiteral("publica.sql"));
-        carregar(Dados + QStringLiteral("movimento.sql"));
-        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
-    }
+    void SetUp() override { carregarFixtura(Dados, {"dividas.sql", "publica.sql", "movimento.sql"}); }
 
     void rodar(const char* nome, const QString& tipo, const char* mes, const QStringList& arquivos,
                const QMap<QString, QString>& valores = {})
@@ -481,12 +474,9 @@ TEST_F(Dividas2026, AnAmountTooLongForItsFieldStopsTheRunNamingFileAndField)
 TEST_F(Dividas2026, DebtFindingsCarryTheirTitles)
 {
     rodar("titulos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
-    QStringList obtido;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro.startsWith(QLatin1String("DIVIDA_PUBLICA.")))
-            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
     const QString d = QStringLiteral("|Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
-    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(familiabase::TitulosDosAchados(
+                  rodada, [](const TRegistroLog& r) { return r.erro.startsWith(QLatin1String("DIVIDA_PUBLICA.")); }),
               QStringList({"DIVIDA_PUBLICA.0003|Tipo de Dívida Pública" + d, "DIVIDA_PUBLICA.0005|Valor Autorizado" + d,
                            "DIVIDA_PUBLICA.0008|Conteúdo do campo" + d, "DIVIDA_PUBLICA.0002|Lei da Dívida Pública" + d,
                            "DIVIDA_PUBLICA.0007|Identificação da Empresa" + d})
@@ -500,12 +490,9 @@ TEST_F(Dividas2026, MissingCatalogueWarnsOncePerFile)
 {
     rodada.ambiente.pathAplic.clear();
     rodar("semEspecificacao", TiposCarga::CargaMensal, "03", DividaAtivaMensal);
-    QStringList obtido;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro.endsWith(QLatin1String(".0000")))
-            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
     const QString dica = QStringLiteral("|Verificar se respectivo arquivo está na pasta de geração");
-    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(familiabase::TitulosDosAchados(rodada,
+                                             [](const TRegistroLog& r) { return r.erro.endsWith(QLatin1String(".0000")); }),
               QStringList({"EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000|Tabela de Especificação Receitas 2026" + dica,
                            "EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000|Tabela de Especificação Receitas 2026" + dica,
                            "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000|Tabela de Especificação Receitas 202" + dica,
@@ -522,13 +509,9 @@ TEST_F(Dividas2026, MissingCatalogueWarnsOncePerFile)
 TEST_F(Dividas2026, RevenueWarningsPointToTheirKindOfDebt)
 {
     rodar("dicas", TiposCarga::CargaMensal, "03", DividaAtivaMensal);
-    QStringList obtido;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro == r.Arquivo)
-            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
     const QString inicio = QStringLiteral(
         "Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > ");
-    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(familiabase::TitulosDosAchados(rodada, [](const TRegistroLog& r) { return r.erro == r.Arquivo; }),
               QStringList({"EXECUCAO_DIV_ATIVA_NAO_TRIBUT|Receita Inválida|" + inicio + "09.02-Não Tributária.",
                            "EXECUCAO_DIV_ATIVA_TRIBUTARIA|Localizar Receita|" + inicio + "09.01-Tributária.",
                            "EXECUCAO_DIV_ATIVA_TRIBUTARIA|Tipo da Receita|" + inicio + "09.01-Tributária.",
@@ -542,30 +525,16 @@ using Dividas2026Demo = familiabase::Demo2026;
 
 TEST_F(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
 {
-    struct
-    {
-        const char* nome;
-        QString tipo;
-        const char* mes;
-        QStringList arquivos;
-    } cargas[] = {
-        {"mensal", TiposCarga::CargaMensal, "03", DividaPublica + DividaAtivaMensal},
-        {"inicial", TiposCarga::CargaInicial, "00", DividaPublica + DividaAtivaInicial},
+    const familiabase::CargaDemo cargas[] = {
+        {"mensal", pedido(TiposCarga::CargaMensal, "1", "03", DividaPublica + DividaAtivaMensal)},
+        {"inicial", pedido(TiposCarga::CargaInicial, "1", "00", DividaPublica + DividaAtivaInicial)},
         // the debt's instalment of May
-        {"maio", TiposCarga::CargaMensal, "05", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}},
+        {"maio", pedido(TiposCarga::CargaMensal, "1", "05", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")})},
     };
-    for (const auto& c : cargas) {
+    for (const familiabase::CargaDemo& c : cargas) {
         SCOPED_TRACE(c.nome);
         fbtest::RodadaGeracao rodadaCarga;
-        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
-        p.particao = 1;
-        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
-        for (const QString& a : c.arquivos) {
-            SCOPED_TRACE(a.toStdString());
-            EXPECT_GE(rodadaCarga.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
-        }
-        EXPECT_FALSE(rodadaCarga.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
-            << rodadaCarga.achados().join(QLatin1Char('\n')).toStdString();
+        familiabase::RodarCargaDemoComLinhas(rodadaCarga, db, pasta.path(), c);
     }
 }
 
