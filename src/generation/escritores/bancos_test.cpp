@@ -292,37 +292,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Agency and account rule -----------------------------------------------------
 
+// The branch and the account as the file writes them.
+struct AgenciaContaEscritas
+{
+    const char* agencia;
+    const char* conta;
+};
+
 struct CasoAgenciaConta
 {
     const char* agencia;
     const char* agenciaXml;
     const char* contac;
     const char* opcao;
-    const char* agenciaEscrita;
-    const char* contaEscrita;
+    AgenciaContaEscritas escritas;
 };
 
 TEST(AgenciaContaBancaria, WritesBranchAndAccountByTheOption)
 {
     const CasoAgenciaConta casos[] = {
-        {"0099", "1234", "12345-6", "S", "0000000099", "00000000012345-6"},
-        {"0099", "1234", "12345-6", "N", "1234", "12345-6"},
-        {"0123-4", "", "12345-6", "S", "0000001234", "00000000012345-6"},
-        {"0123-4", "", "600123-9", "N", "0123-4", "600123-9"},
+        {"0099", "1234", "12345-6", "S", {"0000000099", "00000000012345-6"}},
+        {"0099", "1234", "12345-6", "N", {"1234", "12345-6"}},
+        {"0123-4", "", "12345-6", "S", {"0000001234", "00000000012345-6"}},
+        {"0123-4", "", "600123-9", "N", {"0123-4", "600123-9"}},
         // the option unset behaves as "N"
-        {"0099", "1234", "1", "", "1234", "1"},
+        {"0099", "1234", "1", "", {"1234", "1"}},
         // longer values are cut to the fields, their first characters kept
-        {"12345678901", "", "12345678901234567", "N", "1234567890", "1234567890123456"},
+        {"12345678901", "", "12345678901234567", "N", {"1234567890", "1234567890123456"}},
         // with "S" a longer account keeps its last 16 characters, then drops the first
-        {"1", "", "12345678901234567", "S", "0000000001", "34567890123456-7"},
-        {"", "", "", "S", "0000000000", "00000000000000-0"},
+        {"1", "", "12345678901234567", "S", {"0000000001", "34567890123456-7"}},
+        {"", "", "", "S", {"0000000000", "00000000000000-0"}},
     };
     for (const CasoAgenciaConta& c : casos) {
         SCOPED_TRACE(std::string(c.agencia) + "/" + c.contac + "/" + c.opcao);
         const TAgenciaConta r = AgenciaContaBancaria(QString::fromUtf8(c.agencia), QString::fromUtf8(c.agenciaXml),
                                                      QString::fromUtf8(c.contac), QString::fromUtf8(c.opcao));
-        EXPECT_EQ(r.agencia.toStdString(), c.agenciaEscrita);
-        EXPECT_EQ(r.conta.toStdString(), c.contaEscrita);
+        EXPECT_EQ(r.agencia.toStdString(), c.escritas.agencia);
+        EXPECT_EQ(r.conta.toStdString(), c.escritas.conta);
     }
 }
 
