@@ -3,6 +3,7 @@
 #include "support/ambienteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "support/opcoesrodadateste.h"
 #include "support/pastacheiateste.h"
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
@@ -899,19 +900,10 @@ TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseWithTheEnginesText)
     TLogGeracao log;
     TListaHash hash;
     TAmbienteGeracao ambiente;
-    ambiente.base = &base;
-    ambiente.progresso = &progresso;
-    ambiente.log = &log;
-    ambiente.hash = &hash;
-    ambiente.registro = &registro;
-    TOpcoesGeracao o;
-    o.SetValor(QStringLiteral("TIPOARQ"), TiposCarga::CargaMensal);
-    o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
-    o.SetValor(QStringLiteral("PATHXML"), QDir(pasta.path()).absolutePath() + QLatin1Char('/'));
-    o.SetValor(QStringLiteral("DIA"), QStringLiteral("31"));
-    o.SetValor(QStringLiteral("MES"), QStringLiteral("03"));
-    o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-    o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("0000000000000"));
+    rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
+    TOpcoesGeracao o
+        = rodadateste::OpcoesDaRodada(TiposCarga::CargaMensal, QDir(pasta.path()).absolutePath() + QLatin1Char('/'),
+                                      QStringLiteral("31"), QStringLiteral("03"));
     o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
     TDmArqs modulo(politica, despacho, ambiente);
     QString texto;

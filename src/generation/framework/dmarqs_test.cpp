@@ -11,6 +11,7 @@
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
 #include "support/processofilhoteste.h"
+#include "support/opcoesrodadateste.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -125,14 +126,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.hash = &hash;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-        };
+        rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
+        ambiente.filtraDB = rodadateste::FiltroDaParticao3;
         ambiente.integrarFileServer = [this] { ++integracoes; };
         politica.ano = AnoTeste;
         politica.anoMinimoDbAnexos = QStringLiteral("2026");
@@ -155,21 +150,8 @@ protected:
 
     TOpcoesGeracao opcoes(const QString& tipo = TiposCarga::CargaMensal)
     {
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
-        o.SetValor(QStringLiteral("PATHXML"), QDir(pasta.path()).absolutePath() + QLatin1Char('/'));
-        o.SetValor(QStringLiteral("DIA"), QStringLiteral("31"));
-        o.SetValor(QStringLiteral("MES"), QStringLiteral("03"));
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        o.SetValor(QStringLiteral("GerarSemRegistros"), QStringLiteral("N"));
-        o.SetValor(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
-        o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("0000000000000"));
-        const QString prefixo = TiposCarga::Prefixo(tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, false);
-        return o;
+        return rodadateste::OpcoesSemArquivos(tipo, QDir(pasta.path()).absolutePath() + QLatin1Char('/'),
+                                              QStringLiteral("31"), QStringLiteral("03"), QStringLiteral("N"));
     }
 
     QString caminho(const QString& arquivo) const { return QDir(pasta.path()).absoluteFilePath(arquivo); }
