@@ -233,15 +233,19 @@ void umaRodadaPorVez(const fbtest::TempDatabase& db)
     segunda.LiberarRodada();
 }
 
+// A database where no run was ever made: without the lock table.
+void semTabelaDaTrava(const fbtest::TempDatabase& db)
+{
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
+    tr.commit();
+}
+
 TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
 {
     fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
-        tr.commit();
-    }
+    semTabelaDaTrava(db);
     umaRodadaPorVez(db);
 }
 
@@ -250,12 +254,7 @@ TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
 TEST(RunLockFb, SimultaneousFirstRunsAreRefusedAtOnceWhileTheFirstHoldsTheLock)
 {
     fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
-        tr.commit();
-    }
+    semTabelaDaTrava(db);
     constexpr int Rodadas = 8;
     std::latch partida(Rodadas);
     std::atomic<int> tomadas{0}, recusadas{0}, outrasFalhas{0}, recusadasComTrava{0};
