@@ -1,7 +1,8 @@
 #pragma once
-// What the bank and debt families' tests do alike on their 2026 databases (header-only): the
-// family's fixture loaded with the court's tables beside it, the titles and hints of a run's
-// findings, and a load of the demo exercise that writes each of its files with rows.
+// What several families' tests (banks, debts, the general register) do alike on their 2026
+// databases (header-only): the family's fixture loaded with the court's tables beside it, the
+// titles and hints of a run's findings, and a load of the demo exercise that writes each of its
+// files with rows.
 #include "support/familiabaseteste.h"
 
 #include <functional>
