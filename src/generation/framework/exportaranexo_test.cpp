@@ -174,6 +174,9 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     EXPECT_EQ(achados, esperados);
 }
 
+// The finding of a law whose document the file service did not hand over.
+const char* const SemPdfDoServico = "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1";
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, ExportarAnexoTest,
     ::testing::Values(
@@ -183,27 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"otherPartition", Servico::Desligado, false, Blob::OutraParticao, "LEI_202603_00002.PDF", 20, false, {}, nullptr, false},
         Caso{"noName", Servico::Arquivo, true, Blob::Com, "", 20, false, {}, nullptr, false},
         Caso{"serviceStream", Servico::Arquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfServico, nullptr, true},
-        Caso{"serviceNoStream",
-             Servico::SemArquivo,
-             true,
-             Blob::Com,
-             "LEI_202603_00002.PDF",
-             20,
-             false,
-             {},
-             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1",
-             true},
+        Caso{"serviceNoStream", Servico::SemArquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {}, SemPdfDoServico, true},
         // A file of zero bytes is no PDF: nothing written, the missing-file text.
-        Caso{"serviceEmptyFile",
-             Servico::Vazio,
-             true,
-             Blob::Com,
-             "LEI_202603_00002.PDF",
-             20,
-             false,
-             {},
-             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1",
-             true},
+        Caso{"serviceEmptyFile", Servico::Vazio, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {}, SemPdfDoServico, true},
         Caso{"serviceRaises",
              Servico::Falha,
              true,
