@@ -36,6 +36,16 @@ inline std::string TitulosDosAchados(const fbtest::RodadaGeracao& r,
     return obtido.join(QLatin1Char('\n')).toStdString();
 }
 
+// The codes of a run's findings on the file's row `linha`, in run order, separated by blanks.
+inline std::string CodigosDaLinha(const fbtest::RodadaGeracao& r, int linha)
+{
+    QStringList codigos;
+    for (const TRegistroLog& registro : r.log.Registros())
+        if (registro.linha == linha)
+            codigos << registro.erro;
+    return codigos.join(QLatin1Char(' ')).toStdString();
+}
+
 // A load of the demo's partition.
 struct CargaDemo
 {

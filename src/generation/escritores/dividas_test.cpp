@@ -366,11 +366,7 @@ TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
         executar(
             QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET TIPO = '%1' WHERE CODIGO = 1 AND DB = 3").arg(QLatin1String(c.tipo)));
         rodar("tipos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
-        QStringList codigos;
-        for (const TRegistroLog& r : rodada.log.Registros())
-            if (r.linha == 1)
-                codigos << r.erro;
-        EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), c.codigos);
+        EXPECT_EQ(familiabase::CodigosDaLinha(rodada, 1), c.codigos);
     }
 }
 
@@ -381,10 +377,9 @@ TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
 // code matches no supplier, not even one without a code.
 TEST_F(Dividas2026, EachCreditorOfADebtsCodeGivesItsRow)
 {
-    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 504, 'SEGUNDO CADASTRO', '11144477735')"));
-    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 504, 'MESMO DOCUMENTO', '12345678909')"));
-    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 504, 'OUTRA PARTICAO', '99999999999')"));
-    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, NULL, 'SEM CODIGO', '22222222222')"));
+    for (const char* fornecedor : {"(3, 504, 'SEGUNDO CADASTRO', '11144477735')", "(3, 504, 'MESMO DOCUMENTO', '12345678909')",
+                                   "(4, 504, 'OUTRA PARTICAO', '99999999999')", "(3, NULL, 'SEM CODIGO', '22222222222')"})
+        executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES ") + QString::fromUtf8(fornecedor));
     executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET CODIF = NULL WHERE CODIGO = 4 AND DB = 3"));
     rodar("credores", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
     QStringList linhas;
