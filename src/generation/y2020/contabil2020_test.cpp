@@ -43,6 +43,17 @@ void ProjetoPelaOpcao(TAnoLayout& v)
     v.politica.projetoAtividadePelaOpcao = true;
 }
 
+// A case of this file by its name in the test's messages.
+template <class Caso>
+requires requires(const Caso& c)
+{
+    c.nome;
+}
+void PrintTo(const Caso& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
 class Contabil2020 : public fbtest::RazaoTeste
 {
 protected:
@@ -155,17 +166,12 @@ TEST_F(Contabil2020, AFailingGapClosingLeavesLedgerAndLocksAsFound)
 // of the numbers entity 1's lines leave keep them.
 struct CasoEntidade
 {
-    const char* caso;
+    const char* nome;
     QString tipo;
     const char* mes;
     int linha;
     const char* esperado;
 };
-
-void PrintTo(const CasoEntidade& c, std::ostream* os)
-{
-    *os << c.caso;
-}
 
 class Contabil2020Entidade : public Contabil2020, public ::testing::WithParamInterface<CasoEntidade>
 {};
@@ -202,11 +208,6 @@ struct CasoArquivo
     const char* entidade;
     const char* mes;
 };
-
-void PrintTo(const CasoArquivo& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class Contabil2020Arquivo : public Contabil2020, public ::testing::WithParamInterface<CasoArquivo>
 {};
