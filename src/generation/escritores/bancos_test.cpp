@@ -3,6 +3,7 @@
 // hand-written goldens that the independent reader reads, with the account
 // documents exported beside them; variants give the findings each case asks for.
 #include "generation/escritores/bancos.h"
+#include "support/casopelonometeste.h"
 #include "support/familiafixturademoteste.h"
 #include "support/caminhosteste.h"
 
@@ -23,6 +24,8 @@
 namespace teste_bancos {
 
 namespace {
+
+using casopelonome::PrintTo;
 
 const QString Dados = ORVEK_DADOS_TESTE("/bancos_familia/");
 
@@ -210,11 +213,6 @@ struct SaldoContabil
     QStringList dicas; // the hint of each warning, in order
 };
 
-void PrintTo(const SaldoContabil& v, std::ostream* os)
-{
-    *os << v.nome;
-}
-
 class Bancos2026Saldo : public Bancos2026, public ::testing::WithParamInterface<SaldoContabil>
 {};
 
@@ -347,11 +345,6 @@ struct Variante
     QStringList contem;  // "FILE|text the file holds"
     QStringList achados; // as the run log gives them
 };
-
-void PrintTo(const Variante& v, std::ostream* os)
-{
-    *os << v.nome;
-}
 
 class Bancos2026Variante : public Bancos2026, public ::testing::WithParamInterface<Variante>
 {};
@@ -535,11 +528,6 @@ struct CasoServico
     int resposta; // for identifier 501 (type 132): 0 the file, 1 no file, 2 a failure
     QStringList achados;
 };
-
-void PrintTo(const CasoServico& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class Bancos2026Servico : public Bancos2026, public ::testing::WithParamInterface<CasoServico>
 {};

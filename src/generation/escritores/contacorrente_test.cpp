@@ -3,6 +3,7 @@
 // by a stand-in), the seam to the generator module (run log, revenue table), and
 // the reads on a real database with two partitions and two entities.
 #include "generation/escritores/contacorrente.h"
+#include "support/casopelonometeste.h"
 #include "support/contacorrenteteste.h"
 #include "support/caminhosteste.h"
 
@@ -22,6 +23,8 @@
 namespace teste_contacorrente {
 
 namespace {
+
+using casopelonome::PrintTo;
 
 using namespace testecontacorrente;
 
@@ -83,11 +86,6 @@ struct CasoTag
     QString esperado;
     QStringList achados;
 };
-
-void PrintTo(const CasoTag& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 #define T(...) [](Cenario& s) { __VA_ARGS__; }
 

@@ -3,6 +3,7 @@
 // goldens that the independent reader reads; variants give the revenue code
 // each case resolves to and the findings it asks for.
 #include "generation/escritores/dividas.h"
+#include "support/casopelonometeste.h"
 #include "support/familiafixturademoteste.h"
 #include "support/caminhosteste.h"
 
@@ -25,6 +26,8 @@
 namespace teste_dividas {
 
 namespace {
+
+using casopelonome::PrintTo;
 
 const QString Dados = ORVEK_DADOS_TESTE("/dividas_familia/");
 
@@ -182,11 +185,6 @@ struct CasoReceita
     const char* codigos; // finding codes in order
 };
 
-void PrintTo(const CasoReceita& c, std::ostream* os)
-{
-    *os << c.nome;
-}
-
 class Dividas2026Receita : public Dividas2026, public ::testing::WithParamInterface<CasoReceita>
 {};
 
@@ -259,11 +257,6 @@ struct CasoFonte
     int linhasDivida;
     int linhasSaldo;
 };
-
-void PrintTo(const CasoFonte& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class Dividas2026Fonte : public Dividas2026, public ::testing::WithParamInterface<CasoFonte>
 {};

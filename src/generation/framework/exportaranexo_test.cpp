@@ -1,6 +1,7 @@
 // A record's PDF beside the submission files, on a real database: from its
 // BLOB (partition respected), from the file service stand-in, and every way
 // it can fail, each with the file written, the finding and the notice.
+#include "support/casopelonometeste.h"
 #include "support/bancofbteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
@@ -20,6 +21,8 @@
 namespace teste_exportaranexo {
 
 namespace {
+
+using casopelonome::PrintTo;
 
 // Bytes a text reader would mangle: a NUL, CR LF and bytes above 0x7F.
 // (The length comes from the literal: a NUL inside it ends strlen.)
@@ -45,11 +48,6 @@ struct Caso
     const char* achado; // "code|kind|problem" or nullptr
     bool aviso;         // the file-service notice follows
 };
-
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 const QString Sufixo = QStringLiteral(" Lei n.º 00012");
 

@@ -5,6 +5,7 @@
 // run's option: the files against goldens typed by hand (testdata/contabil2020/
 // gabaritos.py); a run that fails in the gap closing leaves the ledger and the locks as
 // they were; each 2020 switch set back to the 2021 value breaks its part.
+#include "support/casopelonometeste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -27,6 +28,8 @@ namespace teste_contabil2020 {
 
 namespace {
 
+using casopelonome::PrintTo;
+
 const QString& Diario = fbtest::razao::Diario;
 const QString& Movimento = fbtest::razao::Movimento;
 const QString& Saldo = fbtest::razao::Saldo;
@@ -41,17 +44,6 @@ using TDmArqs2020Alterado = TModuloAlteradoTeste<&Ano2020>;
 void ProjetoPelaOpcao(TAnoLayout& v)
 {
     v.politica.projetoAtividadePelaOpcao = true;
-}
-
-// A case of this file by its name in the test's messages.
-template <class Caso>
-requires requires(const Caso& c)
-{
-    c.nome;
-}
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nome;
 }
 
 class Contabil2020 : public fbtest::RazaoTeste

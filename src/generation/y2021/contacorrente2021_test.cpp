@@ -3,6 +3,7 @@
 // 2021 value (its parameters and its source of resources) and with the 2022
 // value, against keys and findings typed from the 2021 layout's rules (the
 // database reads answered by the stand-in).
+#include "support/casopelonometeste.h"
 #include "support/contacorrenteteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/loggeracao.h"
@@ -26,6 +27,8 @@ namespace teste_contacorrente2021 {
 
 namespace {
 
+using casopelonome::PrintTo;
+
 using namespace testecontacorrente;
 
 struct Caso
@@ -37,11 +40,6 @@ struct Caso
     QString chave2022;
     QStringList achados2022;
 };
-
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 const QString ArqJ = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 

@@ -3,6 +3,7 @@
 // exercise, so the initial load (month "00") has none; March sends the two
 // opened in March 2025. The files equal the goldens written by hand; the
 // switch turned back gives the 2026 initial load (the accounts open on 1 January).
+#include "support/casopelonometeste.h"
 #include "support/bancofbteste.h"
 #include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
@@ -21,6 +22,8 @@
 namespace teste_bancos2025 {
 
 namespace {
+
+using casopelonome::PrintTo;
 
 // The 2025 module with one change of its value.
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
@@ -62,11 +65,6 @@ struct Carga
     QString tipo;
     const char* mes;
 };
-
-void PrintTo(const Carga& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class Bancos2025Carga : public Bancos2025, public ::testing::WithParamInterface<Carga>
 {};
