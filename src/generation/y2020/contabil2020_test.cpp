@@ -33,7 +33,7 @@ using casopelonome::PrintTo;
 const QString& Diario = fbtest::razao::Diario;
 const QString& Movimento = fbtest::razao::Movimento;
 const QString& Saldo = fbtest::razao::Saldo;
-using Volta = fbtest::Volta;
+using fbtest::Volta;
 
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2020/");
 
