@@ -3,6 +3,7 @@
 #include "support/ambienteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "support/basecomfixturateste.h"
 #include "support/opcoesrodadateste.h"
 #include "support/pastacheiateste.h"
 #include "generation/consultasregistradas.h"
@@ -34,15 +35,14 @@ namespace teste_geracaolinhacomando {
 
 namespace {
 
-class HeadlessRunTest : public ::testing::Test
+class HeadlessRunTest : public fbtest::BaseComFixtura
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
         // lock triggers that refuse every change: the run must switch them off to mark its bid
-        fb::runScriptFile(att, ORVEK_FONTE("/src/generation/framework/testdata/licitacoes_integracao.sql"));
+        ASSERT_NO_FATAL_FAILURE(carregarFixtura(ORVEK_FONTE("/src/generation/framework/testdata/licitacoes_integracao.sql")));
+        fb::Attachment att(db.params());
         fb::Transaction tr(att);
         // a database with partitions (its script level), the rows of partition 3
         tr.execute(QStringLiteral("INSERT INTO VERSAO (VERSAO, NROSCRIPT) VALUES ('8.0.18', 18700)"));
@@ -65,8 +65,6 @@ protected:
 
     QString saida() const { return QDir(pasta.path()).absoluteFilePath(QStringLiteral("IMEDIATO")); }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
     QString texto;
 };
 
