@@ -7,6 +7,7 @@
 // value breaks its part; a run that fails in a pass leaves the ledger, the classes
 // and the lock as they were.
 #include "support/moduloalteradoteste.h"
+#include "support/razaoteste.h"
 #include "support/bancofbteste.h"
 #include "support/fixturasqlteste.h"
 #include "support/geradorteste.h"
@@ -35,9 +36,8 @@ namespace teste_contabil2022 {
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2022/");
-const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
-const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
+// The ledger's files: Diario, Movimento and Saldo.
+using namespace fbtest::razao;
 
 using fbtest::ler;
 
