@@ -185,15 +185,24 @@ TEST_P(RunLockTest, ARefusedRunNamesTheHolderOfTheLockNeverTheRunBeforeIt)
 
 INSTANTIATE_TEST_SUITE_P(Paths, RunLockTest, fbtest::bothPaths(), fbtest::PathParamName());
 
+// A database where no run was ever made: without the lock table.
+void semTabelaDaTrava(const fbtest::TempDatabase& db)
+{
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
+    tr.commit();
+}
+
 // A lock table made by an earlier version has no TRANSACAO: the first run adds it,
 // and the owner row that version left (it never cleared it) is no interrupted run.
 TEST(RunLockFb, ALockTableOfAnEarlierVersionGetsTheTransactionColumn)
 {
     fbtest::TempDatabase db;
+    semTabelaDaTrava(db);
     {
         fb::Attachment att(db.params());
         fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
         tr.execute(QStringLiteral("CREATE TABLE ZOVEV_GERACAO_TRAVA (ID INTEGER NOT NULL PRIMARY KEY, USUARIO "
                                   "VARCHAR(63), MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP)"));
         tr.commit();
@@ -231,15 +240,6 @@ void umaRodadaPorVez(const fbtest::TempDatabase& db)
     primeira.LiberarRodada();
     EXPECT_NO_THROW(segunda.TravarRodada());
     segunda.LiberarRodada();
-}
-
-// A database where no run was ever made: without the lock table.
-void semTabelaDaTrava(const fbtest::TempDatabase& db)
-{
-    fb::Attachment att(db.params());
-    fb::Transaction tr(att);
-    tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
-    tr.commit();
 }
 
 TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
