@@ -3,6 +3,8 @@
 #include "support/ambienteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "support/basecomfixturateste.h"
+#include "support/opcoesrodadateste.h"
 #include "support/pastacheiateste.h"
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
@@ -33,15 +35,14 @@ namespace teste_geracaolinhacomando {
 
 namespace {
 
-class HeadlessRunTest : public ::testing::Test
+class HeadlessRunTest : public fbtest::BaseComFixtura
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
         // lock triggers that refuse every change: the run must switch them off to mark its bid
-        fb::runScriptFile(att, ORVEK_FONTE("/src/generation/framework/testdata/licitacoes_integracao.sql"));
+        ASSERT_NO_FATAL_FAILURE(carregarFixtura(ORVEK_FONTE("/src/generation/framework/testdata/licitacoes_integracao.sql")));
+        fb::Attachment att(db.params());
         fb::Transaction tr(att);
         // a database with partitions (its script level), the rows of partition 3
         tr.execute(QStringLiteral("INSERT INTO VERSAO (VERSAO, NROSCRIPT) VALUES ('8.0.18', 18700)"));
@@ -64,8 +65,6 @@ protected:
 
     QString saida() const { return QDir(pasta.path()).absoluteFilePath(QStringLiteral("IMEDIATO")); }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
     QString texto;
 };
 
@@ -899,19 +898,10 @@ TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseWithTheEnginesText)
     TLogGeracao log;
     TListaHash hash;
     TAmbienteGeracao ambiente;
-    ambiente.base = &base;
-    ambiente.progresso = &progresso;
-    ambiente.log = &log;
-    ambiente.hash = &hash;
-    ambiente.registro = &registro;
-    TOpcoesGeracao o;
-    o.SetValor(QStringLiteral("TIPOARQ"), TiposCarga::CargaMensal);
-    o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
-    o.SetValor(QStringLiteral("PATHXML"), QDir(pasta.path()).absolutePath() + QLatin1Char('/'));
-    o.SetValor(QStringLiteral("DIA"), QStringLiteral("31"));
-    o.SetValor(QStringLiteral("MES"), QStringLiteral("03"));
-    o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-    o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("0000000000000"));
+    rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
+    TOpcoesGeracao o
+        = rodadateste::OpcoesDaRodada(TiposCarga::CargaMensal, QDir(pasta.path()).absolutePath() + QLatin1Char('/'),
+                                      QStringLiteral("31"), QStringLiteral("03"));
     o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
     TDmArqs modulo(politica, despacho, ambiente);
     QString texto;

@@ -10,7 +10,7 @@
 #include "generation/licitacoestemp.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "app/shared/ini.h"
-#include "generation/ui/testdata/basecontabil.h"
+#include "support/anexocontabilclienteteste.h"
 #include "platform/fb/script.h"
 
 #include <QDir>
@@ -242,14 +242,21 @@ TEST(TextoFalhaGeracaoTest, SystemFailuresAreToldInPortugueseWithTheirOwnTextAft
               QStringLiteral("Pasta de destino não informada."));
 }
 
+// Bid 42 of entity 1, as the bid picker's row hands it to the save.
+TLicitacaoTemp licitacao42()
+{
+    TLicitacaoTemp l;
+    l.EMPRESA = 1;
+    l.NUMLIC = 42;
+    return l;
+}
+
 TEST(GatilhosTest, TriggersEndActiveAndValuesAreBoundEvenWhenAnUpdateFails)
 {
     MensagemRecorder rec;
     BaseGravadora base;
     base.falhar = "UPDATE CADLIC SET";
-    TLicitacaoTemp l;
-    l.EMPRESA = 1;
-    l.NUMLIC = 42;
+    TLicitacaoTemp l = licitacao42();
     l.DTENVIO_TCE = QDate(2026, 3, 15);
     l.ENVIOTCE = "N' OR 1=1 --";
     EXPECT_FALSE(LicitacoesTemp::GravarEnvio(base, l));
@@ -273,9 +280,7 @@ TEST(GatilhosTest, ATriggerThatCannotBeSwitchedOffChangesNothingAndSaysWhy)
     MensagemRecorder rec;
     BaseGravadora base;
     base.falhar = "TBU_CADLIC_BLOQUEIO INACTIVE";
-    TLicitacaoTemp l;
-    l.EMPRESA = 1;
-    l.NUMLIC = 42;
+    TLicitacaoTemp l = licitacao42();
     EXPECT_FALSE(LicitacoesTemp::GravarEnvio(base, l));
     // the two switched off go on again; no update ran
     EXPECT_EQ(base.comandos,
@@ -292,9 +297,7 @@ class PartidaBancoTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        att = std::make_unique<fb::Attachment>(db.params());
-        geracaotest::aplicarContabil(*att);
-        geracaotest::inserirCliente(*att);
+        att = geracaotest::AnexoContabilComCliente(db);
         base = std::make_unique<TBaseGeracaoFb>(*att);
         amb.base = base.get();
         amb.filtraDB = [](const QString& alias, const QString& c) { return QStringLiteral(" %1 %2.DB = 1 ").arg(c, alias); };
@@ -304,6 +307,23 @@ protected:
         fb::Transaction tr(*att);
         tr.execute(s);
         tr.commit();
+    }
+    // A bid of partition 1 for the bid picker: its process, object, notice date and kind.
+    void licitacao(int empresa, int numlic, const char* proclic, const char* objeto, const char* data, const char* comp)
+    {
+        sql(QStringLiteral("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, %1, %2, '%3', "
+                           "'%4', '%5', '%6')")
+                .arg(empresa)
+                .arg(numlic)
+                .arg(QString::fromUtf8(proclic), QString::fromUtf8(objeto), QString::fromUtf8(data), QString::fromUtf8(comp)));
+    }
+    // A publication of bid `numlic`: its date, hour and type.
+    void publicacao(int numlic, const char* data, const char* hora, int tipo)
+    {
+        sql(QStringLiteral("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, %1, '%2', '%3', %4)")
+                .arg(numlic)
+                .arg(QString::fromLatin1(data), QString::fromLatin1(hora))
+                .arg(tipo));
     }
     fbtest::TempDatabase db;
     std::unique_ptr<fb::Attachment> att;
@@ -566,12 +586,12 @@ TEST_F(PartidaBancoTest, SentMarksAndPickedBidsKeepToTheSessionsPartition)
 
 TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
 {
-    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 1, 1, '000123/26', 'obra da praça', '2026-02-01', '1')");
-    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 1, 2, '000124/26', 'material', '2026-02-05', '9')");
-    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 2, 3, '000125/26', 'outra', '2026-02-06', '1')");
+    licitacao(1, 1, "000123/26", "obra da praça", "2026-02-01", "1");
+    licitacao(1, 2, "000124/26", "material", "2026-02-05", "9");
+    licitacao(2, 3, "000125/26", "outra", "2026-02-06", "1");
     sql("INSERT INTO CADLICITACAO (DB, EMPRESA, NUMLIC, LICITACAO) VALUES (1, 1, 1, 'PP 12/2026')");
-    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', '08:00', 1)");
-    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', '09:00', 5)");
+    publicacao(1, "2026-02-01", "08:00", 1);
+    publicacao(1, "2026-02-20", "09:00", 5);
     const QList<TLicitacaoTemp> l = LicitacoesTemp::Carregar(*base, amb.filtraDB, "1", false, 1);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l.at(0).NUMLIC, 2); // newest edital first
@@ -599,10 +619,10 @@ TEST_F(PartidaBancoTest, BidPickerRowsAndWrittenSendDate)
 // publications keep no hour orders them by date alone, and the list still comes.
 TEST_F(PartidaBancoTest, BidPickerTakesTheLatestPublicationByHourWhereTheDatabaseKeepsIt)
 {
-    sql("INSERT INTO CADLIC (DB, EMPRESA, NUMLIC, PROCLIC, LICIT, DATAE, COMP) VALUES (1, 1, 1, '000123/26', 'obra', '2026-02-01', '1')");
-    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', '16:00', 5)");
-    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-20', '09:00', 2)");
-    sql("INSERT INTO PUBLICLIC (DB, NUMLIC, DTPUB, HORAPUB, TIPOPUB) VALUES (1, 1, '2026-02-01', '18:00', 1)");
+    licitacao(1, 1, "000123/26", "obra", "2026-02-01", "1");
+    publicacao(1, "2026-02-20", "16:00", 5);
+    publicacao(1, "2026-02-20", "09:00", 2);
+    publicacao(1, "2026-02-01", "18:00", 1);
     const QList<TLicitacaoTemp> comHora = LicitacoesTemp::Carregar(*base, amb.filtraDB, "1", false, 1);
     ASSERT_EQ(comHora.size(), 1);
     EXPECT_EQ(comHora.at(0).TIPOPUB, QStringLiteral("05 - HOMOLOGAÇÃO"));

@@ -30,11 +30,17 @@ QString planoDe(fb::Attachment& att, const QString& sql)
     return plano;
 }
 
-void derrubarIndice(fb::Attachment& att, const QString& indice)
+void derrubarIndices(fb::Attachment& att, const QStringList& indices)
 {
     fb::Transaction tr(att);
-    tr.execute(QStringLiteral("DROP INDEX ") + indice);
+    for (const QString& indice : indices)
+        tr.execute(QStringLiteral("DROP INDEX ") + indice);
     tr.commit();
+}
+
+void derrubarIndice(fb::Attachment& att, const QString& indice)
+{
+    derrubarIndices(att, {indice});
 }
 
 QStringList resumo(const QList<TAchadoPlano>& achados)
@@ -45,13 +51,32 @@ QStringList resumo(const QList<TAchadoPlano>& achados)
     return r;
 }
 
-// A query planned on the database and its findings ("TABLE where"), sorted.
+// A query planned on the database and its findings ("TABLE where").
 struct CasoPlano
 {
     const char* nome;
-    const char* sql;
+    QString sql;
     QStringList esperado;
 };
+
+// A plan's text and what is found in it.
+struct CasoTextoDoPlano
+{
+    const char* nome;
+    const char* plano;
+    QStringList esperado;
+};
+
+// Each case's query planned on the database: its findings, in the plan's order, are the expected ones.
+template <typename Casos>
+void conferirAchados(fb::Attachment& att, const Casos& casos, const QStringList& tabelas = TabelasMovimento())
+{
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString plano = planoDe(att, c.sql);
+        EXPECT_EQ(resumo(AnalisarPlano(plano, tabelas)), c.esperado) << plano.toStdString();
+    }
+}
 
 // Each case's query planned on the database: its findings, sorted, are the expected ones.
 template <typename Casos>
@@ -59,7 +84,7 @@ void conferirAchadosOrdenados(fb::Attachment& att, const Casos& casos, const QSt
 {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, QString(c.sql));
+        const QString plano = planoDe(att, c.sql);
         QStringList achados = resumo(AnalisarPlano(plano, tabelas));
         achados.sort();
         EXPECT_EQ(achados, c.esperado) << plano.toStdString();
@@ -82,12 +107,7 @@ TEST(PlanosConsultas, TheMovementIndexesTurnEveryRepeatedWholeReadIntoALookup)
     fb::Attachment att(db.params());
     EXPECT_EQ(resumo(AnalisarPlano(planoDe(att, ConsultaAditivo))), QStringList());
     EXPECT_EQ(resumo(AnalisarPlano(planoDe(att, ConsultaAnulacao))), QStringList());
-    {
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP INDEX IX_CONTRATOSADITAMENTO_CONTRATO"));
-        tr.execute(QStringLiteral("DROP INDEX IX_VIEWLIQ_PKEMP"));
-        tr.commit();
-    }
+    derrubarIndices(att, {"IX_CONTRATOSADITAMENTO_CONTRATO", "IX_VIEWLIQ_PKEMP"});
     EXPECT_EQ(resumo(AnalisarPlano(planoDe(att, ConsultaAditivo))),
               QStringList{QStringLiteral("CONTRATOSADITAMENTO subconsulta")});
     const QList<TAchadoPlano> anulacao = AnalisarPlano(planoDe(att, ConsultaAnulacao));
@@ -107,12 +127,7 @@ TEST(PlanosConsultas, TheBidSituationLookUpsPerRowAreReportedAndTheReadOnceIsNot
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    const struct
-    {
-        const char* nome;
-        const char* sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the look-up of one bid with its latest document",
          "SELECT FIRST 1 MODELO_RTF.SITUACAOTCE FROM MODELO_RTF INNER JOIN DOCUMENTOS_RTF "
          "ON DOCUMENTOS_RTF.TIPO = MODELO_RTF.CODIGO AND DOCUMENTOS_RTF.DB = MODELO_RTF.DB "
@@ -136,11 +151,7 @@ TEST(PlanosConsultas, TheBidSituationLookUpsPerRowAreReportedAndTheReadOnceIsNot
          "ORDER BY D.NUMLIC, D.DB, D.DATADOC DESC, D.ID_DOC DESC, D.PK_DOCUMENTOS_RTF, M.PK_MODELO_RTF",
          {}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
-        EXPECT_EQ(resumo(AnalisarPlano(plano)), c.esperado) << plano.toStdString();
-    }
+    conferirAchados(att, casos);
 }
 
 // A bid's item lines joined to their budget request by its number: CADORC keeps no
@@ -191,12 +202,7 @@ TEST(PlanosConsultas, TheSuppliersAndDecisionsOfEachBidRowAreReportedAndTheReadO
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
     const QStringList tabelas = {QStringLiteral("PROLIC"), QStringLiteral("CADPRO_STATUS")};
-    const struct
-    {
-        const char* nome;
-        const char* sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the supplier's minute and the count of suppliers with one, per minute document",
          "SELECT B.ID_DOC, (SELECT FIRST 1 D.CONTROLE_ATA_RP FROM PROLIC D WHERE D.NUMLIC = B.NUMLIC "
          "AND D.CODIF = B.CODIF AND D.DB IS NOT DISTINCT FROM B.DB ORDER BY D.PK_PROLIC) AS ATA_FORNECEDOR, "
@@ -259,11 +265,7 @@ TEST(PlanosConsultas, TheSuppliersAndDecisionsOfEachBidRowAreReportedAndTheReadO
          "ON SF.NUMLIC = A.NUMLIC AND SF.DB IS NOT DISTINCT FROM A.DB WHERE A.DTENVIO_TCE = ?",
          {}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
-        EXPECT_EQ(resumo(AnalisarPlano(plano, tabelas)), c.esperado) << plano.toStdString();
-    }
+    conferirAchados(att, casos, tabelas);
 }
 
 // A lot's items: without the item table's bid index, a lot outer-joined to its items
@@ -382,12 +384,7 @@ TEST(PlanosConsultas, TheItemsAndDecisionsOfEachBidResultAreReportedAndTheReadOn
         {QStringLiteral("LOTELIC"), QStringLiteral("ITEM")},
         eDasLicitacoes(QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM_CADPROLIC AS CH_ITEM, T0.DB AS CH_DB"),
                        QStringLiteral("CADPROLIC_DETALHE"), QStringLiteral("NULL, NULL, A0.DB")));
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"each result's item, its lot's first item and its decision by outer joins and a sub-query",
          resultados.arg(QStringLiteral(", (SELECT FIRST 1 E2.TIPOPRO FROM CADPROLIC I2 INNER JOIN CADEST E2 ON E2.CADPRO = I2.CADPRO "
                                        "WHERE I2.NUMLIC = F.NUMLIC AND I2.DB IS NOT DISTINCT FROM F.DB "
@@ -439,18 +436,8 @@ TEST(PlanosConsultas, TheContractAndBidOfEachCommitmentAreReportedAndTheReadOnce
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP INDEX IX_CONTRATOS_CODIGO"));
-        tr.execute(QStringLiteral("DROP INDEX IX_CADLICITACAO_NLICITACAO"));
-        tr.commit();
-    }
-    const struct
-    {
-        const char* nome;
-        const char* sql;
-        QStringList esperado;
-    } casos[] = {
+    derrubarIndices(att, {"IX_CONTRATOS_CODIGO", "IX_CADLICITACAO_NLICITACAO"});
+    const CasoPlano casos[] = {
         {"the month's commitments with outer joins on the contract and the bid",
          "SELECT DISTINCT A.NEMPG, CT.CONTRATONUM, CT.ANO, G.ESPECIETCE FROM DESPES A "
          "INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
@@ -474,11 +461,7 @@ TEST(PlanosConsultas, TheContractAndBidOfEachCommitmentAreReportedAndTheReadOnce
          "WHERE I.NLICITACAO IS NOT NULL AND I.DB = 1 ORDER BY I.NUMLIC",
          {}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, QString::fromUtf8(c.sql));
-        EXPECT_EQ(resumo(AnalisarPlano(plano)), c.esperado) << plano.toStdString();
-    }
+    conferirAchados(att, casos);
 }
 
 // The annulled payment of each of the month's negative apportionments, through the
@@ -492,21 +475,11 @@ TEST(PlanosConsultas, TheAnnulledPaymentsAndWithholdingSequencesPerRowAreReporte
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        for (const char* indice : {"IX_ORDPAG_ORDPG", "IX_DESSUB_PKEMP", "IX_DESSUB_NUMLIQ", "IX_SUBORD_PKEMP",
-                                   "IX_SUBORD_ORDPG", "IX_DESPES_PKEMP", "IX_DESPES_PKEMPA", "IX_DESSUB_RETENCAO_PKEMP",
-                                   "IX_DESSUB_RETENCAO_RECEIT", "IX_RATEIO_PAGAMENTO_PKEMP", "IX_RATEIO_PAGAMENTO_ORDPG"})
-            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
-        tr.commit();
-    }
+    derrubarIndices(att, {"IX_ORDPAG_ORDPG", "IX_DESSUB_PKEMP", "IX_DESSUB_NUMLIQ", "IX_SUBORD_PKEMP", "IX_SUBORD_ORDPG",
+                          "IX_DESPES_PKEMP", "IX_DESPES_PKEMPA", "IX_DESSUB_RETENCAO_PKEMP", "IX_DESSUB_RETENCAO_RECEIT",
+                          "IX_RATEIO_PAGAMENTO_PKEMP", "IX_RATEIO_PAGAMENTO_ORDPG"});
     const QString linhaNoLaco = QStringLiteral(" laço aninhado"), porSubconsulta = QStringLiteral(" subconsulta");
-    const struct
-    {
-        const char* nome;
-        const char* sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the month's annulments with the outer joins to the annulled payment",
          "SELECT COALESCE(G.EMPRESA, i.EMPRESA), COALESCE(E.ORDPGSEQ, l.ORDPGSEQ), COALESCE(B.ORDPG, E.ORDPG, l.ORDPG), "
          "COALESCE(EXTRACT(YEAR FROM E.DTPAG), EXTRACT(YEAR FROM l.DTPAG)), A.DTLAN, "
@@ -578,13 +551,8 @@ TEST(PlanosConsultas, ThePaidPerDiemsOfEachRequestAreReportedAndTheReadOnceAreNo
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        for (const char* indice : {"IX_RATEIO_PAGAMENTO_PKEMP", "IX_RATEIO_PAGAMENTO_ORDPG", "IX_DESPES_PKEMP",
-                                   "IX_VIEWLIQ_PKEMP", "IX_VIEWLIQ_DATAE", "IX_VIEWLIQ_FK_DESPES"})
-            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
-        tr.commit();
-    }
+    derrubarIndices(att, {"IX_RATEIO_PAGAMENTO_PKEMP", "IX_RATEIO_PAGAMENTO_ORDPG", "IX_DESPES_PKEMP", "IX_VIEWLIQ_PKEMP",
+                          "IX_VIEWLIQ_DATAE", "IX_VIEWLIQ_FK_DESPES"});
     const QString origem
         = QStringLiteral("SELECT DISTINCT C.EMPRESA, D.INSMF, B.NEMPG, A.MATRICULAFOLHA, V.DATAE, ABS(V.VADEM), V.PK_VIEWLIQ "
                          "FROM ADIANT_SOLICITACAO A INNER JOIN VIEWLIQ V ON V.IDSOLIC = A.IDSOLIC AND V.DB = A.DB "
@@ -596,12 +564,7 @@ TEST(PlanosConsultas, ThePaidPerDiemsOfEachRequestAreReportedAndTheReadOnceAreNo
         "ORDER BY 5, 3, 7");
     const QString pagos = QStringLiteral(
         "SELECT DISTINCT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE RT.DTLAN >= ? AND RT.DTLAN < ? AND RT.DB = 1");
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the apportionments as a sub-query per row",
          origem
              + QStringLiteral(" WHERE B.PKEMP IN (SELECT RT.PKEMP FROM RATEIO_PAGAMENTO RT WHERE RT.DTLAN >= ? "
@@ -703,12 +666,7 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegister
         = licitacao::JuncaoCadastro(QStringLiteral("CADEST"), QStringLiteral("CADPRO"), {QStringLiteral("TIPOPRO")},
                                     QStringLiteral("E"), QStringLiteral("I.CADPRO"), QStringLiteral("I.DB"), false,
                                     codigos(QStringLiteral("CADPROLIC"), QStringLiteral("CADPRO")), {}, p);
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"each result's supplier by an outer join",
          resultados.arg(QStringLiteral("LEFT JOIN DESFOR D ON D.CODIF = F.CODIF AND D.DB IS NOT DISTINCT FROM F.DB")),
          {QStringLiteral("DESFOR laço aninhado")}},
@@ -727,12 +685,7 @@ TEST(PlanosConsultas, TheSupplierAndProductOfEachBidRowAreReportedAndTheRegister
 
 TEST(PlanosConsultas, ReadsOnlyWholeReadsThatRepeat)
 {
-    const struct
-    {
-        const char* nome;
-        const char* plano;
-        QStringList esperado;
-    } casos[] = {
+    const CasoTextoDoPlano casos[] = {
         {"the driving stream of a join is read once",
          "Select Expression\n"
          "    -> Nested Loop Join (inner)\n"
@@ -822,9 +775,7 @@ TEST(PlanosConsultas, CommandLineReportsEachFindingAndFailsWithThem)
     EXPECT_TRUE(texto.endsWith(QStringLiteral("CONSULTAS\t2\nACHADOS\t0\n"))) << texto.toStdString();
     {
         fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP INDEX IX_VIEWLIQ_PKEMP"));
-        tr.commit();
+        derrubarIndice(att, QStringLiteral("IX_VIEWLIQ_PKEMP"));
     }
     EXPECT_EQ(rodar({"--planos", arquivo, "--banco", db.file()}, texto), 1) << texto.toStdString();
     EXPECT_EQ(texto, QStringLiteral("PLANO\tANULACAO_LIQUIDACAO_EMPENHO.XML\tVIEWLIQ\tE\tFull Scan\tlaço aninhado\n"
@@ -878,12 +829,7 @@ TEST(PlanosConsultas, ARepeatedStatementIsCountedPerFileAndOverTheLimitOnly)
 // given again, nor a table outside the list.
 TEST(PlanosConsultas, TheWholeReadsOfEachRunAreTheOnesNotRepeatedInsideThePlan)
 {
-    const struct
-    {
-        const char* nome;
-        const char* plano;
-        QStringList esperado;
-    } casos[] = {
+    const CasoTextoDoPlano casos[] = {
         {"a look-up by a column without an index, first by the code",
          "Select Expression\n"
          "    -> First N Records\n"
@@ -1001,12 +947,7 @@ TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheRea
                          "INNER JOIN CONTRATOS_RESPONSAVEL CR ON CR.NUMERO = CT.CODIGO AND CR.DB = CT.DB%1 "
                          "WHERE CR.TIPO = 'F' AND B.DATADOC >= ? AND B.DATADOC < ? AND CT.DB = 1");
     QVariantList p;
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } inspetores[] = {
+    const CasoPlano inspetores[] = {
         {"each inspector's supplier by an outer join",
          fiscais.arg(QStringLiteral(" LEFT JOIN DESFOR F ON F.CODIF = CR.CODIF AND F.DB = CR.DB")),
          {QStringLiteral("DESFOR laço aninhado")}},
@@ -1046,12 +987,7 @@ TEST(PlanosConsultas, TheSuppliersAndDocumentsOfEachContractAreReportedAndTheRea
     const QString licitacoes
         = QStringLiteral("SELECT DISTINCT CT.CODIGO, E.PROCLIC FROM CONTRATOS CT%1 LEFT JOIN CADLIC E ON E.NUMLIC = I.NUMLIC "
                          "AND E.DB = CT.DB WHERE CT.DTASSI >= ? AND CT.DTASSI < ? AND CT.DB = 1");
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } porLicitacao[] = {
+    const CasoPlano porLicitacao[] = {
         {"each contract's bid rows by an outer join",
          licitacoes.arg(QStringLiteral(" LEFT JOIN CADLICITACAO I ON I.NLICITACAO = CT.NUMLIC AND I.DB = CT.DB")),
          {QStringLiteral("CADLICITACAO laço aninhado")}},
@@ -1073,12 +1009,7 @@ TEST(PlanosConsultas, TheRequestsSupplierOuterJoinedPerRowIsReportedAndTheReadOn
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
     const QStringList tabelas = {QStringLiteral("DESFOR"), QStringLiteral("DESPES")};
-    const struct
-    {
-        const char* nome;
-        const char* sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the supplier outer-joined to each commitment",
          "SELECT C.EMPRESA, B.NEMPG, SUBSTRING(D.MATRICULA FROM 1 FOR 10) AS MATRICULA, D.CODIF FROM DESPES B "
          "LEFT JOIN DESFOR D ON D.CODIF = B.CODIF AND D.DB = B.DB "
@@ -1106,13 +1037,8 @@ TEST(PlanosConsultas, TheFirstDueDateOfEachCarriedCommitmentIsReportedAndTheRead
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    {
-        fb::Transaction tr(att);
-        for (const char* indice : {"IX_DESPES_PKEMP", "IX_VIEWLIQ_PKEMP", "IX_VIEWLIQ_FK_DESPES", "IX_DESSUB_PKEMP",
-                                   "IX_DESSUB_NUMLIQ", "IX_DESSUB_FK_VIEWLIQ"})
-            tr.execute(QStringLiteral("DROP INDEX ") + QString::fromLatin1(indice));
-        tr.commit();
-    }
+    derrubarIndices(att, {"IX_DESPES_PKEMP", "IX_VIEWLIQ_PKEMP", "IX_VIEWLIQ_FK_DESPES", "IX_DESSUB_PKEMP",
+                          "IX_DESSUB_NUMLIQ", "IX_DESSUB_FK_VIEWLIQ"});
     const CasoPlano casos[] = {
         {"the first due date as a sub-query per carried commitment",
          "SELECT A.NEMPG, A.PKEMP, (SELECT FIRST 1 S.VENCI FROM VIEWLIQ L INNER JOIN DESSUB S ON "
@@ -1442,12 +1368,7 @@ TEST(PlanosConsultas, TheContractorsLookUpsPerContractAreReportedAndTheFirstOfEa
                    QStringLiteral("FC"), {QStringLiteral("CT.CODIF"), QStringLiteral("CT.DB")})
           + QStringLiteral(" WHERE CAD.DATAINSC >= ? AND CAD.DATAINSC < ? AND CAD.DB = 1 ORDER BY 1, 2, 3");
     const QString subconsulta = QStringLiteral("DESFOR subconsulta");
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         // The contract's sub-query and the amendment's three that read the register,
         // each twice: the DISTINCT's sort runs them again for its key.
         {"the look-ups per contract and amendment",
@@ -1517,12 +1438,7 @@ TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTh
           + doMesContratos;
     const QStringList tabelas = TabelasMovimento() + QStringList{QStringLiteral("CADCONV")};
     const QString subconsulta = QStringLiteral("CONTRATOS_PUBLICACOES subconsulta");
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the amendment's vehicle per row", veiculoPorLinha, {subconsulta, subconsulta}},
         {"the first publication of each amendment read once", veiculoLidoUmaVez, {}},
         {"the contract's agreements outer-joined per row", convenioPorLinha, {QStringLiteral("CADCONV laço aninhado")}},
@@ -1530,12 +1446,7 @@ TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTh
     };
     conferirAchadosOrdenados(att, casos, tabelas);
     // Run once per agreement of the file: what each run reads whole.
-    const struct
-    {
-        const char* nome;
-        const char* sql;
-        QStringList esperado;
-    } pdfs[] = {
+    const CasoPlano pdfs[] = {
         {"the PDF by the agreement key",
          "SELECT FIRST 1 ARQDIGITAL AS ARQDIGITAL FROM CADCONV WHERE CONVENIO = ? AND CADCONV.DB = 1",
          {QStringLiteral("CADCONV  Full Scan")}},
@@ -1545,7 +1456,7 @@ TEST(PlanosConsultas, TheAgreementsAndPublicationsOfEachContractAreReportedAndTh
     };
     for (const auto& c : pdfs) {
         SCOPED_TRACE(c.nome);
-        const QString plano = planoDe(att, QString::fromLatin1(c.sql));
+        const QString plano = planoDe(att, c.sql);
         QStringList r;
         for (const TAchadoPlano& a : LeiturasInteirasPorExecucao(plano, {QStringLiteral("CADCONV")}))
             r << a.tabela + QLatin1Char(' ') + a.apelido + QLatin1Char(' ') + a.acesso;
@@ -1564,10 +1475,9 @@ TEST(PlanosConsultas, TheContractsJoinsAndExistsPerRowWithoutTheIndexesAreReport
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
-    for (const char* indice : {"IX_CONTRATOSADITAMENTO_CONTRATO", "IX_CONTRATOSAPOSTILAMENTO_CONTR",
-                               "IX_CONTRATOS_DOTACAO_CONTRATO", "IX_CADCONVADITAMENTO_CONVENIO",
-                               "IX_CONTRATOS_PUBLICACOES_CONTR", "IX_DOCUMENTOS_RTF_CHAVE", "IX_CONTRATOS_CODIGO"})
-        derrubarIndice(att, QString::fromLatin1(indice));
+    derrubarIndices(att, {"IX_CONTRATOSADITAMENTO_CONTRATO", "IX_CONTRATOSAPOSTILAMENTO_CONTR",
+                          "IX_CONTRATOS_DOTACAO_CONTRATO", "IX_CADCONVADITAMENTO_CONVENIO", "IX_CONTRATOS_PUBLICACOES_CONTR",
+                          "IX_DOCUMENTOS_RTF_CHAVE", "IX_CONTRATOS_CODIGO"});
     QVariantList p;
     const QString documentos = QStringLiteral(
         "SELECT B.ID_DOC, D.TERMO FROM CONTRATOS A INNER JOIN DOCUMENTOS_RTF B ON B.CHAVE = A.CODIGO AND B.DB = A.DB "
@@ -1636,12 +1546,7 @@ TEST(PlanosConsultas, TheContractsJoinsAndExistsPerRowWithoutTheIndexesAreReport
                                            {QStringLiteral("CV.CONVENIO"), QStringLiteral("CV.DB")})
           + QStringLiteral(" WHERE (CV.DATA >= ? AND CV.DATA < ? OR CA.COM_ADITIVO = 1) AND CV.DB = 1");
     const QString aditivo = QStringLiteral("CONTRATOSADITAMENTO laço aninhado");
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the documents' amendments outer-joined per row",
          documentos
              + QStringLiteral("LEFT JOIN CONTRATOSADITAMENTO D ON D.CONTRATO = B.CHAVE AND D.TERMO = B.TERMO "
@@ -1730,12 +1635,7 @@ TEST(PlanosConsultas, TheSurveysSuppliersPerSurveyAreReportedAndTheReadOnceAreNo
                                                      "UNION ALL SELECT CAST(NULL AS INTEGER), C0.DB FROM CADORC C0"),
                                       {}, p)
           + QStringLiteral(" WHERE L.DTPUB >= ? ORDER BY 2, 3");
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the outer joins per survey, in the query and in its codes", porLinha, {laco, laco}},
         {"the surveys' suppliers read once", lidosUmaVez, {}},
     };
@@ -1789,12 +1689,7 @@ TEST(PlanosConsultas, TheAgreementOfEachCommitmentIsReportedAndTheReadOnceIsNot)
                                           "INNER JOIN DESFOR B ON B.CODIF = C.CODIF AND B.DB = C.DB%2 "
                                           "WHERE DD.EXTRA = 'N' AND A.PROCESSADO > 0 AND A.DB = 1");
     const QStringList porLinha = {QStringLiteral("CADCONV laço aninhado")};
-    const struct
-    {
-        const char* nome;
-        QString sql;
-        QStringList esperado;
-    } casos[] = {
+    const CasoPlano casos[] = {
         {"the month's commitments joined to the agreement", empenhos.arg(antigo("A")), porLinha},
         {"the month's commitments, the agreements read once", empenhos.arg(lidoUmaVez("A")), {}},
         {"the liquidations' commitments joined to the agreement", liquidacoes.arg(antigo("B")), porLinha},

@@ -3,7 +3,8 @@
 // hand-written goldens that the independent reader reads, with the account
 // documents exported beside them; variants give the findings each case asks for.
 #include "generation/escritores/bancos.h"
-#include "support/familiabaseteste.h"
+#include "support/casopelonometeste.h"
+#include "support/familiafixturademoteste.h"
 #include "support/caminhosteste.h"
 
 #include "support/servicoarquivosteste.h"
@@ -24,6 +25,8 @@ namespace teste_bancos {
 
 namespace {
 
+using casopelonome::PrintTo;
+
 const QString Dados = ORVEK_DADOS_TESTE("/bancos_familia/");
 
 using familiabase::Ler;
@@ -39,15 +42,12 @@ const QStringList ArquivosMensais
 
 const QString Conciliacao = QStringLiteral("CONCILIACAO_BANCARIA");
 
-class Bancos2026 : public familiabase::Familia2026
+class Bancos2026 : public familiabase::FamiliaComFixtura
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Dados + QStringLiteral("bancos.sql"));
-        carregar(Dados + QStringLiteral("conciliacao.sql"));
-        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
+        carregarFixtura(Dados, {"bancos.sql", "conciliacao.sql"});
         rodada.ambiente.baixarArquivo = servico.Baixar();
     }
 
@@ -213,11 +213,6 @@ struct SaldoContabil
     QStringList dicas; // the hint of each warning, in order
 };
 
-void PrintTo(const SaldoContabil& v, std::ostream* os)
-{
-    *os << v.nome;
-}
-
 class Bancos2026Saldo : public Bancos2026, public ::testing::WithParamInterface<SaldoContabil>
 {};
 
@@ -295,37 +290,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Agency and account rule -----------------------------------------------------
 
+// The branch and the account as the file writes them.
+struct AgenciaContaEscritas
+{
+    const char* agencia;
+    const char* conta;
+};
+
 struct CasoAgenciaConta
 {
     const char* agencia;
     const char* agenciaXml;
     const char* contac;
     const char* opcao;
-    const char* agenciaEscrita;
-    const char* contaEscrita;
+    AgenciaContaEscritas escritas;
 };
 
 TEST(AgenciaContaBancaria, WritesBranchAndAccountByTheOption)
 {
     const CasoAgenciaConta casos[] = {
-        {"0099", "1234", "12345-6", "S", "0000000099", "00000000012345-6"},
-        {"0099", "1234", "12345-6", "N", "1234", "12345-6"},
-        {"0123-4", "", "12345-6", "S", "0000001234", "00000000012345-6"},
-        {"0123-4", "", "600123-9", "N", "0123-4", "600123-9"},
+        {"0099", "1234", "12345-6", "S", {"0000000099", "00000000012345-6"}},
+        {"0099", "1234", "12345-6", "N", {"1234", "12345-6"}},
+        {"0123-4", "", "12345-6", "S", {"0000001234", "00000000012345-6"}},
+        {"0123-4", "", "600123-9", "N", {"0123-4", "600123-9"}},
         // the option unset behaves as "N"
-        {"0099", "1234", "1", "", "1234", "1"},
+        {"0099", "1234", "1", "", {"1234", "1"}},
         // longer values are cut to the fields, their first characters kept
-        {"12345678901", "", "12345678901234567", "N", "1234567890", "1234567890123456"},
+        {"12345678901", "", "12345678901234567", "N", {"1234567890", "1234567890123456"}},
         // with "S" a longer account keeps its last 16 characters, then drops the first
-        {"1", "", "12345678901234567", "S", "0000000001", "34567890123456-7"},
-        {"", "", "", "S", "0000000000", "00000000000000-0"},
+        {"1", "", "12345678901234567", "S", {"0000000001", "34567890123456-7"}},
+        {"", "", "", "S", {"0000000000", "00000000000000-0"}},
     };
     for (const CasoAgenciaConta& c : casos) {
         SCOPED_TRACE(std::string(c.agencia) + "/" + c.contac + "/" + c.opcao);
         const TAgenciaConta r = AgenciaContaBancaria(QString::fromUtf8(c.agencia), QString::fromUtf8(c.agenciaXml),
                                                      QString::fromUtf8(c.contac), QString::fromUtf8(c.opcao));
-        EXPECT_EQ(r.agencia.toStdString(), c.agenciaEscrita);
-        EXPECT_EQ(r.conta.toStdString(), c.contaEscrita);
+        EXPECT_EQ(r.agencia.toStdString(), c.escritas.agencia);
+        EXPECT_EQ(r.conta.toStdString(), c.escritas.conta);
     }
 }
 
@@ -345,20 +346,15 @@ struct Variante
     QStringList achados; // as the run log gives them
 };
 
-void PrintTo(const Variante& v, std::ostream* os)
-{
-    *os << v.nome;
-}
-
 class Bancos2026Variante : public Bancos2026, public ::testing::WithParamInterface<Variante>
 {};
 
 TEST_P(Bancos2026Variante, WritesWhatTheCaseAsks)
 {
     const Variante& v = GetParam();
-    alterar(v.sql);
     if (v.semTabelaBancos)
         rodada.ambiente.pathAplic.clear();
+    alterar(v.sql);
     rodar(v.nome, v.tipo, v.entidade, v.mes, v.arquivos, v.valores);
     conferirTrechos(v.contem);
     EXPECT_EQ(achados().toStdString(), v.achados.join(QLatin1Char('\n')).toStdString());
@@ -504,11 +500,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Bancos2026, FindingsCarryTheirTitlesAndHints)
 {
     rodar("dicas", TiposCarga::CargaMensal, "2", "03", {QStringLiteral("AGENCIA"), QStringLiteral("CONTA_BANCARIA")});
-    QStringList obtido;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
     const QString m = QStringLiteral("Módulo Dadire > Conta Corrente > Manutenção");
-    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(familiabase::TitulosDosAchados(rodada),
               QStringList({"AGENCIA.0001|Código do Banco|" + m, "AGENCIA.0003|Código da Agência|" + m,
                            "CONTA_BANCARIA.00001|CNPJ|" + m, "CONTA_BANCARIA.00002|Banco|" + m,
                            "CONTA_BANCARIA.00004|Agência|" + m})
@@ -524,17 +517,17 @@ TEST_F(Bancos2026, FindingsCarryTheirTitlesAndHints)
 
 // ---- File service ----------------------------------------------------------------
 
+const QString Aviso = QStringLiteral("INAT_DOCUMENTO.00007|A|CONTA_BANCARIA_INAT_DOCUMENTO|1|"
+                                     "CONTA_BANCARIA_INAT_DOCUMENTO.XML - Utilizando Servidor de Arquivos");
+const QString FalhaReativada = QStringLiteral("CONTA_BANCARIA_REATIVADA.00004|E|CONTA_BANCARIA_REATIVADA|2|"
+                                              "API. Falha ao recuperar o pdf: \"conexão recusada\"! Conta n.º 4567890");
+
 struct CasoServico
 {
     const char* nome;
     int resposta; // for identifier 501 (type 132): 0 the file, 1 no file, 2 a failure
     QStringList achados;
 };
-
-void PrintTo(const CasoServico& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class Bancos2026Servico : public Bancos2026, public ::testing::WithParamInterface<CasoServico>
 {};
@@ -566,11 +559,6 @@ TEST_P(Bancos2026Servico, TakesTheDocumentsFromTheService)
     EXPECT_EQ(servico.Pedidos(), (QList<qint64>{501, 601, 602}));
 }
 
-const QString Aviso = QStringLiteral("INAT_DOCUMENTO.00007|A|CONTA_BANCARIA_INAT_DOCUMENTO|1|"
-                                     "CONTA_BANCARIA_INAT_DOCUMENTO.XML - Utilizando Servidor de Arquivos");
-const QString FalhaReativada = QStringLiteral("CONTA_BANCARIA_REATIVADA.00004|E|CONTA_BANCARIA_REATIVADA|2|"
-                                              "API. Falha ao recuperar o pdf: \"conexão recusada\"! Conta n.º 4567890");
-
 INSTANTIATE_TEST_SUITE_P(
     Respostas, Bancos2026Servico,
     ::testing::Values(CasoServico{"success", 0, {Aviso, FalhaReativada}},
@@ -591,35 +579,17 @@ using Bancos2026Demo = familiabase::Demo2026;
 
 TEST_F(Bancos2026Demo, MonthlyAndInitialLoadsWriteTheBankFilesWithRows)
 {
-    struct
-    {
-        const char* nome;
-        QString tipo;
-        const char* mes;
-        const char* dia;
-        QStringList arquivos;
-    } cargas[] = {
-        {"mensal", TiposCarga::CargaMensal, "03", "31", ArquivosMensais + QStringList{Conciliacao}},
-        {"inicial",
-         TiposCarga::CargaInicial,
-         "00",
-         "00",
-         {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")}},
-    };
-    for (const auto& c : cargas) {
+    fbtest::PedidoGeracao mensal = pedido(TiposCarga::CargaMensal, "1", "03", ArquivosMensais + QStringList{Conciliacao});
+    mensal.dia = QStringLiteral("31");
+    fbtest::PedidoGeracao inicial = pedido(TiposCarga::CargaInicial, "1", "00",
+                                           {QStringLiteral("AGENCIA"), Conciliacao, QStringLiteral("CONTA_BANCARIA")});
+    inicial.dia = QStringLiteral("00");
+    for (const familiabase::CargaDemo& c :
+         {familiabase::CargaDemo{"mensal", mensal}, familiabase::CargaDemo{"inicial", inicial}}) {
         SCOPED_TRACE(c.nome);
         fbtest::RodadaGeracao rodadaCarga;
         rodadaCarga.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
-        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
-        p.dia = QString::fromLatin1(c.dia);
-        p.particao = 1;
-        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
-        for (const QString& a : c.arquivos) {
-            SCOPED_TRACE(a.toStdString());
-            EXPECT_GE(rodadaCarga.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
-        }
-        EXPECT_FALSE(rodadaCarga.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
-            << rodadaCarga.achados().join(QLatin1Char('\n')).toStdString();
+        familiabase::RodarCargaDemoComLinhas(rodadaCarga, db, pasta.path(), c);
         for (const QString& f : QDir(rodadaCarga.saida).entryList({QStringLiteral("*.PDF")}, QDir::Files))
             EXPECT_TRUE(rodadaCarga.arquivo(f).startsWith("%PDF-1.4")) << f.toStdString();
     }

@@ -3,7 +3,7 @@
 // written by hand, findings of each supplier, the municipality table missing)
 // and the immediate-send load's suppliers and partners.
 #include "support/ambienteteste.h"
-#include "support/familiabaseteste.h"
+#include "support/familiafixturademoteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
@@ -65,15 +65,10 @@ TEST(CadastroGeralRegras, PhonesAndMunicipalities)
     EXPECT_EQ(MunicipioCadastro(QStringLiteral("510452"), false).toStdString(), "510002");
 }
 
-class CadastroGeral2026 : public familiabase::Familia2026
+class CadastroGeral2026 : public familiabase::FamiliaComFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Pasta + QStringLiteral("cadastro.sql"));
-        rodada.ambiente.pathAplic = Pasta + QStringLiteral("aplic/");
-    }
+    void SetUp() override { carregarFixtura(Pasta, {"cadastro.sql"}); }
 
     void rodar(const char* nome, const QString& tipo, const QStringList& arquivos)
     {
@@ -82,6 +77,17 @@ protected:
         if (imediato)
             p.valores.insert(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
         rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(nome));
+    }
+
+    // The suppliers' identifications in the last run's CADASTRO_GERAL.XML, in file order.
+    std::string identificacoesDoCadastro() const
+    {
+        const QString geral = QString::fromUtf8(rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")));
+        QStringList identificacoes;
+        static const QRegularExpression id(QStringLiteral("<ROW CG_Identificacao=\"([^\"]*)\""));
+        for (auto it = id.globalMatch(geral); it.hasNext();)
+            identificacoes << it.next().captured(1);
+        return identificacoes.join(QLatin1Char(' ')).toStdString();
     }
 
     void compararGabarito(const char* subpasta, const QString& arquivo)
@@ -170,26 +176,20 @@ TEST_F(CadastroGeral2026, ImmediateSendWritesTheBiddersAndTheirPartners)
               {QStringLiteral("CADASTRO_GERAL"), QStringLiteral("CADASTRO_GERAL_SOCIO")});
     }
 
-    const QString geral = QString::fromUtf8(rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")));
-    QStringList identificacoes;
-    static const QRegularExpression id(QStringLiteral("<ROW CG_Identificacao=\"([^\"]*)\""));
-    for (auto it = id.globalMatch(geral); it.hasNext();)
-        identificacoes << it.next().captured(1);
-    EXPECT_EQ(identificacoes.join(QLatin1Char(' ')).toStdString(),
+    EXPECT_EQ(identificacoesDoCadastro(),
               "20.000.000/0001-20 21.000.000/0001-21 22.000.000/0001-22 40.000.000/0001-40 41.000.000/0001-41");
 
-    const QString s = QStringLiteral("|E|CADASTRO_GERAL_SOCIO|");
     QStringList socios = rodada.achados().filter(QStringLiteral("CADASTRO_GERAL_SOCIO."));
     const QStringList esperados
-        = {"CADASTRO_GERAL_SOCIO.00007" + s + "0|Obrigatório informar Sócios  (Fornec: 21) ",
-           "CADASTRO_GERAL_SOCIO.00006" + s + "0|Obrigatório informar Sócios  (Fornec: 22) ",
+        = {"CADASTRO_GERAL_SOCIO.00007|E|CADASTRO_GERAL_SOCIO|0|Obrigatório informar Sócios  (Fornec: 21) ",
+           "CADASTRO_GERAL_SOCIO.00006|E|CADASTRO_GERAL_SOCIO|0|Obrigatório informar Sócios  (Fornec: 22) ",
            // the already-sent partner under its row of the first pass
-           "CADASTRO_GERAL_SOCIO.00004" + s + "1|Fornecedor ou Sócio já enviado ao TCE (Fornec: 20) ou (Sócio: 33)",
-           "CADASTRO_GERAL_SOCIO.00002" + s + "3|CPF/CNPJ do Fornecedor (Código: 32) não pode ser vazio",
-           "CADASTRO_GERAL_SOCIO.00003" + s + "3|Nome do Fornecedor (Código: 32) não pode ser vazio",
-           "CADASTRO_GERAL_SOCIO.00005" + s
-               + "3|Para o APLIC, conforme validação ER011, para o Fornecedor (Código: 21) é necessário informar pelo "
-                 "menos DOIS sócios, quando o Tipo da Empresa é LTDA"};
+           "CADASTRO_GERAL_SOCIO.00004|E|CADASTRO_GERAL_SOCIO|1|Fornecedor ou Sócio já enviado ao TCE (Fornec: 20) ou "
+           "(Sócio: 33)",
+           "CADASTRO_GERAL_SOCIO.00002|E|CADASTRO_GERAL_SOCIO|3|CPF/CNPJ do Fornecedor (Código: 32) não pode ser vazio",
+           "CADASTRO_GERAL_SOCIO.00003|E|CADASTRO_GERAL_SOCIO|3|Nome do Fornecedor (Código: 32) não pode ser vazio",
+           "CADASTRO_GERAL_SOCIO.00005|E|CADASTRO_GERAL_SOCIO|3|Para o APLIC, conforme validação ER011, para o Fornecedor "
+           "(Código: 21) é necessário informar pelo menos DOIS sócios, quando o Tipo da Empresa é LTDA"};
     EXPECT_EQ(socios.join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
     compararGabarito("imediato", QStringLiteral("CADASTRO_GERAL_SOCIO.XML"));
 }
@@ -214,12 +214,7 @@ TEST_F(CadastroGeral2026, TheQuotingSuppliersAreThoseOfTheBidsReleasedSurveys)
                  + QStringLiteral(", '") + QLatin1String(codigo) + QStringLiteral("000000000143', 'COTANTE', '2026-01-05')"));
     rodar("cotacoes", TiposCarga::EnvioImediato, {QStringLiteral("CADASTRO_GERAL")});
 
-    const QString geral = QString::fromUtf8(rodada.arquivo(QStringLiteral("CADASTRO_GERAL.XML")));
-    QStringList identificacoes;
-    static const QRegularExpression id(QStringLiteral("<ROW CG_Identificacao=\"([^\"]*)\""));
-    for (auto it = id.globalMatch(geral); it.hasNext();)
-        identificacoes << it.next().captured(1);
-    EXPECT_EQ(identificacoes.join(QLatin1Char(' ')).toStdString(),
+    EXPECT_EQ(identificacoesDoCadastro(),
               "20.000.000/0001-20 21.000.000/0001-21 22.000.000/0001-22 40.000.000/0001-40 41.000.000/0001-41 "
               "43.000.000/0001-43");
 }

@@ -5,6 +5,7 @@
 // and exercise is never touched nor sent; the files equal hand-written goldens.
 // The fixture is in support/contabilteste.h.
 #include "generation/escritores/contabil_comum.h"
+#include "support/casopelonometeste.h"
 #include "support/ambienteteste.h"
 #include "support/contabilteste.h"
 
@@ -20,6 +21,8 @@ using contabilteste::Linha;
 
 namespace {
 
+using casopelonome::PrintTo;
+
 // ---- The ledger repairs, case by case ------------------------------------------------
 
 struct CasoLivro
@@ -31,12 +34,6 @@ struct CasoLivro
     QStringList esperado; // partition 3 after the run
     QString entidade = QStringLiteral("1");
 };
-
-// The case by its name in test lists and messages.
-void PrintTo(const CasoLivro& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class LedgerCases : public ContabilTest, public ::testing::WithParamInterface<CasoLivro>
 {};
@@ -232,11 +229,6 @@ struct CasoRepeticao
     QStringList segunda;  // after the same load run again on that ledger
     bool comMarca = true; // the ledger has the sent-number column before the first run
 };
-
-void PrintTo(const CasoRepeticao& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class RerunCases : public ContabilTest, public ::testing::WithParamInterface<CasoRepeticao>
 {};
@@ -508,12 +500,6 @@ struct CasoFalha
     bool nivelM = false;            // detail level "M": the closing marks element changes
 };
 
-// The case by its name in test lists and messages.
-void PrintTo(const CasoFalha& c, std::ostream* os)
-{
-    *os << c.nome;
-}
-
 class FailureCases : public ContabilTest, public ::testing::WithParamInterface<CasoFalha>
 {};
 
@@ -732,12 +718,6 @@ struct CasoAchado
     bool semElenco;       // the court's folder without its list of accounts
     QStringList esperado; // findings other than the revenue catalogue's warning
 };
-
-// The case by its name in test lists and messages.
-void PrintTo(const CasoAchado& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class FindingCases : public ContabilTest, public ::testing::WithParamInterface<CasoAchado>
 {};
@@ -1460,11 +1440,6 @@ struct CasoDevolucao
     QString ajuste;       // run on both partitions after the lines go in ("" none)
     QStringList esperado; // partition 3 after the run
 };
-
-void PrintTo(const CasoDevolucao& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class GiveBackCases : public ContabilTest, public ::testing::WithParamInterface<CasoDevolucao>
 {};

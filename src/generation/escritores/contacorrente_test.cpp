@@ -3,6 +3,7 @@
 // by a stand-in), the seam to the generator module (run log, revenue table), and
 // the reads on a real database with two partitions and two entities.
 #include "generation/escritores/contacorrente.h"
+#include "support/casopelonometeste.h"
 #include "support/contacorrenteteste.h"
 #include "support/caminhosteste.h"
 
@@ -23,20 +24,9 @@ namespace teste_contacorrente {
 
 namespace {
 
+using casopelonome::PrintTo;
+
 using namespace testecontacorrente;
-
-struct CasoTag
-{
-    const char* nome;
-    std::function<void(Cenario&)> preparar;
-    QString esperado;
-    QStringList achados;
-};
-
-void PrintTo(const CasoTag& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 const QString ArqJ = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 const QString DicaReceitaNaoInformada
@@ -52,6 +42,16 @@ QString receitaVazia(int t)
 {
     return achado("RECEITA", "A", 0, "Localizar Receita", QStringLiteral("Cód. Receita está vazio (tag %1)").arg(t),
                   "Verifique lançamentos envolvendo conta contábil: 11111190100");
+}
+
+// The warning of a debt line of tag `tag` without its revenue code, whose hint names the
+// settings screen `tela` (with what follows it) before the ledger's lines.
+QString receitaVaziaDaDivida(const char* tag, const QString& tela)
+{
+    return achado("RECEITA", "A", 0, "Localizar Receita",
+                  QStringLiteral("Cód. Receita está vazio (tag %1).").arg(QString::fromLatin1(tag)),
+                  "Verifique no Quelmar > Configurações > Lancto Manual > " + tela
+                      + " nos lançamentos contábeis envolvendo a conta : 11111190100");
 }
 
 QString tagSemRegra(const QString& t)
@@ -78,6 +78,14 @@ const QString FornecedorInvalido = achado(
     "Tipo de Fornecedor invalido ou não informado. Lançto Sequencial (Diário): \"101\"",
     "Módulo Dadire > Fornecedores > Tipo de Fornecedor > Informe. (Obs.: Se for Carga Inicial, será preciso corrigir o "
     "fornecedor no ziduze e no diário informar o cnpj correto na geração dos lançamentos iniciais)");
+
+struct CasoTag
+{
+    const char* nome;
+    std::function<void(Cenario&)> preparar;
+    QString esperado;
+    QStringList achados;
+};
 
 #define T(...) [](Cenario& s) { __VA_ARGS__; }
 
@@ -344,29 +352,21 @@ const CasoTag CasosTag[] = {
     {"Tag51SemReceita",
      T(s.l.TAG = "51"; s.l.ESPRC_CODIGO = ""),
      "....|2026",
-     {achado("RECEITA", "A", 0, "Localizar Receita", "Cód. Receita está vazio (tag 51).",
-             "Verifique no Quelmar > Configurações > Lancto Manual > Dívida Ativa Tributária, ou nos lançamentos "
-             "contábeis envolvendo a conta : 11111190100")}},
+     {receitaVaziaDaDivida("51", "Dívida Ativa Tributária, ou")}},
     {"Tag59SemReceita",
      T(s.l.TAG = "59"; s.l.ESPRC_CODIGO = ""),
      "....",
-     {achado("RECEITA", "A", 0, "Localizar Receita", "Cód. Receita está vazio (tag 59).",
-             "Verifique no Quelmar > Configurações > Lancto Manual > Dívida Ativa Não Tributária, ou no Diario > "
-             "Manut. de Dadire Iniciais ou nos lançamentos contábeis envolvendo a conta : 11111190100")}},
+     {receitaVaziaDaDivida("59", "Dívida Ativa Não Tributária, ou no Diario > Manut. de Dadire Iniciais ou")}},
     {"Tag53SemModalidade", T(s.l.TAG = "53"), Longa + "|2026|4", {}},
-    {"Tag54ComModalidade", T(s.l.TAG = "54"; s.l.MODALIDADE_BAIXA_DIVIDA_ATIVA = "2"), Longa + "|2026|2", {}},
     {"Tag60SemModalidadeSemReceita",
      T(s.l.TAG = "60"; s.l.ESPRC_CODIGO = ""),
      "....|4",
-     {achado("RECEITA", "A", 0, "Localizar Receita", "Cód. Receita está vazio (tag 60).",
-             "Verifique no Quelmar > Configurações > Lancto Manual > Dívida Ativa Tributária (Baixa), ou nos "
-             "lançamentos contábeis envolvendo a conta : 11111190100")}},
+     {receitaVaziaDaDivida("60", "Dívida Ativa Tributária (Baixa), ou")}},
+    {"Tag54ComModalidade", T(s.l.TAG = "54"; s.l.MODALIDADE_BAIXA_DIVIDA_ATIVA = "2"), Longa + "|2026|2", {}},
     {"Tag61",
      T(s.l.TAG = "61"; s.l.ESPRC_CODIGO = ""),
      "....|4",
-     {achado("RECEITA", "A", 0, "Localizar Receita", "Cód. Receita está vazio (tag 61).",
-             "Verifique no Quelmar > Configurações > Lancto Manual > Dívida Ativa Não Tributária (Baixa), ou nos "
-             "lançamentos contábeis envolvendo a conta : 11111190100")}},
+     {receitaVaziaDaDivida("61", "Dívida Ativa Não Tributária (Baixa), ou")}},
     {"Tag55Classe1", T(s.l.TAG = "55"; s.l.IE = "1"; s.l.TIPO_MOV = "103"), Banco + "|" + Fonte + "|102|" + Zerada, {}},
     {"Tag55Classe2", T(s.l.TAG = "55"; s.l.IE = "2"; s.l.TIPO_MOV = "103"), Banco + "|" + Fonte + "|103|" + Zerada, {}},
     {"Tag55Classe2SemTipo", T(s.l.TAG = "55"; s.l.IE = "2"), Banco + "|" + Fonte + "|102|" + Zerada, {}},

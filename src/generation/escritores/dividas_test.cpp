@@ -3,7 +3,8 @@
 // goldens that the independent reader reads; variants give the revenue code
 // each case resolves to and the findings it asks for.
 #include "generation/escritores/dividas.h"
-#include "support/familiabaseteste.h"
+#include "support/casopelonometeste.h"
+#include "support/familiafixturademoteste.h"
 #include "support/caminhosteste.h"
 
 #include "generation/errogeracao.h"
@@ -26,6 +27,8 @@ namespace teste_dividas {
 
 namespace {
 
+using casopelonome::PrintTo;
+
 const QString Dados = ORVEK_DADOS_TESTE("/dividas_familia/");
 
 using familiabase::Ler;
@@ -37,17 +40,10 @@ const QStringList DividaPublica = {QStringLiteral("DIVIDA_PUBLICA"), QStringLite
 const QStringList DividaAtivaInicial
     = {QStringLiteral("INSCRICAO_DIV_ATIVA_NAO_TRIBUT"), QStringLiteral("INSCRICAO_DIV_ATIVA_TRIBUT")};
 
-class Dividas2026 : public familiabase::Familia2026
+class Dividas2026 : public familiabase::FamiliaComFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Dados + QStringLiteral("dividas.sql"));
-        carregar(Dados + QStringLiteral("publica.sql"));
-        carregar(Dados + QStringLiteral("movimento.sql"));
-        rodada.ambiente.pathAplic = Dados + QStringLiteral("aplic/");
-    }
+    void SetUp() override { carregarFixtura(Dados, {"dividas.sql", "publica.sql", "movimento.sql"}); }
 
     void rodar(const char* nome, const QString& tipo, const char* mes, const QStringList& arquivos,
                const QMap<QString, QString>& valores = {})
@@ -189,11 +185,6 @@ struct CasoReceita
     const char* codigos; // finding codes in order
 };
 
-void PrintTo(const CasoReceita& c, std::ostream* os)
-{
-    *os << c.nome;
-}
-
 class Dividas2026Receita : public Dividas2026, public ::testing::WithParamInterface<CasoReceita>
 {};
 
@@ -266,11 +257,6 @@ struct CasoFonte
     int linhasDivida;
     int linhasSaldo;
 };
-
-void PrintTo(const CasoFonte& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class Dividas2026Fonte : public Dividas2026, public ::testing::WithParamInterface<CasoFonte>
 {};
@@ -373,11 +359,7 @@ TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
         executar(
             QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET TIPO = '%1' WHERE CODIGO = 1 AND DB = 3").arg(QLatin1String(c.tipo)));
         rodar("tipos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
-        QStringList codigos;
-        for (const TRegistroLog& r : rodada.log.Registros())
-            if (r.linha == 1)
-                codigos << r.erro;
-        EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(), c.codigos);
+        EXPECT_EQ(familiabase::CodigosDaLinha(rodada, 1), c.codigos);
     }
 }
 
@@ -388,10 +370,9 @@ TEST_F(Dividas2026, EachDebtTypeChecksItsOwnFields)
 // code matches no supplier, not even one without a code.
 TEST_F(Dividas2026, EachCreditorOfADebtsCodeGivesItsRow)
 {
-    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 504, 'SEGUNDO CADASTRO', '11144477735')"));
-    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 504, 'MESMO DOCUMENTO', '12345678909')"));
-    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (4, 504, 'OUTRA PARTICAO', '99999999999')"));
-    executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, NULL, 'SEM CODIGO', '22222222222')"));
+    for (const char* fornecedor : {"(3, 504, 'SEGUNDO CADASTRO', '11144477735')", "(3, 504, 'MESMO DOCUMENTO', '12345678909')",
+                                   "(4, 504, 'OUTRA PARTICAO', '99999999999')", "(3, NULL, 'SEM CODIGO', '22222222222')"})
+        executar(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES ") + QString::fromUtf8(fornecedor));
     executar(QStringLiteral("UPDATE ZOVEV_DIVIDAPUBLICA SET CODIF = NULL WHERE CODIGO = 4 AND DB = 3"));
     rodar("credores", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
     QStringList linhas;
@@ -481,12 +462,9 @@ TEST_F(Dividas2026, AnAmountTooLongForItsFieldStopsTheRunNamingFileAndField)
 TEST_F(Dividas2026, DebtFindingsCarryTheirTitles)
 {
     rodar("titulos", TiposCarga::CargaMensal, "03", {QStringLiteral("DIVIDA_PUBLICA")});
-    QStringList obtido;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro.startsWith(QLatin1String("DIVIDA_PUBLICA.")))
-            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
     const QString d = QStringLiteral("|Menu Aplic > Lançamento Manual > 12-Divida Pública > Inscrição");
-    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(familiabase::TitulosDosAchados(
+                  rodada, [](const TRegistroLog& r) { return r.erro.startsWith(QLatin1String("DIVIDA_PUBLICA.")); }),
               QStringList({"DIVIDA_PUBLICA.0003|Tipo de Dívida Pública" + d, "DIVIDA_PUBLICA.0005|Valor Autorizado" + d,
                            "DIVIDA_PUBLICA.0008|Conteúdo do campo" + d, "DIVIDA_PUBLICA.0002|Lei da Dívida Pública" + d,
                            "DIVIDA_PUBLICA.0007|Identificação da Empresa" + d})
@@ -500,12 +478,9 @@ TEST_F(Dividas2026, MissingCatalogueWarnsOncePerFile)
 {
     rodada.ambiente.pathAplic.clear();
     rodar("semEspecificacao", TiposCarga::CargaMensal, "03", DividaAtivaMensal);
-    QStringList obtido;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro.endsWith(QLatin1String(".0000")))
-            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
     const QString dica = QStringLiteral("|Verificar se respectivo arquivo está na pasta de geração");
-    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(familiabase::TitulosDosAchados(rodada,
+                                             [](const TRegistroLog& r) { return r.erro.endsWith(QLatin1String(".0000")); }),
               QStringList({"EXECUCAO_DIV_ATIVA_NAO_TRIBUT.0000|Tabela de Especificação Receitas 2026" + dica,
                            "EXECUCAO_DIV_ATIVA_TRIBUTARIA.0000|Tabela de Especificação Receitas 2026" + dica,
                            "INSCRICAO_DIV_ATIVA_NAO_TRIBUT.0000|Tabela de Especificação Receitas 202" + dica,
@@ -522,13 +497,9 @@ TEST_F(Dividas2026, MissingCatalogueWarnsOncePerFile)
 TEST_F(Dividas2026, RevenueWarningsPointToTheirKindOfDebt)
 {
     rodar("dicas", TiposCarga::CargaMensal, "03", DividaAtivaMensal);
-    QStringList obtido;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        if (r.erro == r.Arquivo)
-            obtido << r.erro + QLatin1Char('|') + r.descricao + QLatin1Char('|') + r.solucao;
     const QString inicio = QStringLiteral(
         "Indicar categoria de receita válida em: Quelmar > Configurações > Lancto Manual > 09.00-Dívida Ativa > ");
-    EXPECT_EQ(obtido.join(QLatin1Char('\n')).toStdString(),
+    EXPECT_EQ(familiabase::TitulosDosAchados(rodada, [](const TRegistroLog& r) { return r.erro == r.Arquivo; }),
               QStringList({"EXECUCAO_DIV_ATIVA_NAO_TRIBUT|Receita Inválida|" + inicio + "09.02-Não Tributária.",
                            "EXECUCAO_DIV_ATIVA_TRIBUTARIA|Localizar Receita|" + inicio + "09.01-Tributária.",
                            "EXECUCAO_DIV_ATIVA_TRIBUTARIA|Tipo da Receita|" + inicio + "09.01-Tributária.",
@@ -542,30 +513,16 @@ using Dividas2026Demo = familiabase::Demo2026;
 
 TEST_F(Dividas2026Demo, MonthlyAndInitialLoadsWriteTheDebtFilesWithRows)
 {
-    struct
-    {
-        const char* nome;
-        QString tipo;
-        const char* mes;
-        QStringList arquivos;
-    } cargas[] = {
-        {"mensal", TiposCarga::CargaMensal, "03", DividaPublica + DividaAtivaMensal},
-        {"inicial", TiposCarga::CargaInicial, "00", DividaPublica + DividaAtivaInicial},
+    const familiabase::CargaDemo cargas[] = {
+        {"mensal", pedido(TiposCarga::CargaMensal, "1", "03", DividaPublica + DividaAtivaMensal)},
+        {"inicial", pedido(TiposCarga::CargaInicial, "1", "00", DividaPublica + DividaAtivaInicial)},
         // the debt's instalment of May
-        {"maio", TiposCarga::CargaMensal, "05", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")}},
+        {"maio", pedido(TiposCarga::CargaMensal, "1", "05", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")})},
     };
-    for (const auto& c : cargas) {
+    for (const familiabase::CargaDemo& c : cargas) {
         SCOPED_TRACE(c.nome);
         fbtest::RodadaGeracao rodadaCarga;
-        fbtest::PedidoGeracao p{c.tipo, QStringLiteral("1"), QString::fromLatin1(c.mes), c.arquivos};
-        p.particao = 1;
-        rodadaCarga.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QString::fromLatin1(c.nome));
-        for (const QString& a : c.arquivos) {
-            SCOPED_TRACE(a.toStdString());
-            EXPECT_GE(rodadaCarga.arquivo(a + QStringLiteral(".XML")).count("<ROW "), 1);
-        }
-        EXPECT_FALSE(rodadaCarga.achados().join(QLatin1Char('\n')).contains(TDmArqs::CodigoArquivoNaoGerado))
-            << rodadaCarga.achados().join(QLatin1Char('\n')).toStdString();
+        familiabase::RodarCargaDemoComLinhas(rodadaCarga, db, pasta.path(), c);
     }
 }
 

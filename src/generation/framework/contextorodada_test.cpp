@@ -25,10 +25,15 @@ TOpcoesGeracao registro(const QString& tipo, const QString& mes, const QString& 
     return o;
 }
 
+// The run's context of that record, with no year policy or environment.
+TContextoRodada contextoDoRegistro(const QString& tipo, const QString& mes, const QString& ano)
+{
+    return MontarContextoRodada(registro(tipo, mes, ano), TPoliticaAno(), TAmbienteGeracao());
+}
+
 TEST(RunContext, TheRecordsTextsAndTheWindow)
 {
-    const TContextoRodada r = MontarContextoRodada(
-        registro(TiposCarga::CargaMensal, QStringLiteral("02"), QStringLiteral("2028")), TPoliticaAno(), TAmbienteGeracao());
+    const TContextoRodada r = contextoDoRegistro(TiposCarga::CargaMensal, QStringLiteral("02"), QStringLiteral("2028"));
     EXPECT_EQ(r.tipoCarga, QStringLiteral("CARGA MENSAL"));
     EXPECT_EQ(r.prefixo, QStringLiteral("Mes-"));
     EXPECT_EQ(r.entidadeTexto, QStringLiteral("2"));
@@ -54,8 +59,7 @@ TEST(RunContext, TheRecordsTextsAndTheWindow)
 
 TEST(RunContext, SpecialLoadsRunWithTheirOwnDayAndMonthInTheRecordsWindow)
 {
-    const TContextoRodada r = MontarContextoRodada(
-        registro(TiposCarga::EspecialLdo, QStringLiteral("04"), QStringLiteral("2026")), TPoliticaAno(), TAmbienteGeracao());
+    const TContextoRodada r = contextoDoRegistro(TiposCarga::EspecialLdo, QStringLiteral("04"), QStringLiteral("2026"));
     EXPECT_EQ(r.prefixo, QStringLiteral("Ldo-"));
     EXPECT_EQ(r.diaTexto, QStringLiteral("99"));
     EXPECT_EQ(r.mesTexto, QStringLiteral("22"));
@@ -75,13 +79,9 @@ TEST(RunContext, ABlankEntityIsEveryEntityAndAnUnknownLoadHasNoPrefix)
 TEST(RunContext, AMonthOrYearThatIsNoNumberEndsTheRun)
 {
     for (const char* mes : {"", "ab"})
-        EXPECT_THROW(MontarContextoRodada(registro(TiposCarga::CargaMensal, QString::fromLatin1(mes), QStringLiteral("2026")),
-                                          TPoliticaAno(), TAmbienteGeracao()),
-                     ErroGeracao)
+        EXPECT_THROW(contextoDoRegistro(TiposCarga::CargaMensal, QString::fromLatin1(mes), QStringLiteral("2026")), ErroGeracao)
             << mes;
-    EXPECT_THROW(MontarContextoRodada(registro(TiposCarga::CargaMensal, QStringLiteral("03"), QStringLiteral("20x6")),
-                                      TPoliticaAno(), TAmbienteGeracao()),
-                 ErroGeracao);
+    EXPECT_THROW(contextoDoRegistro(TiposCarga::CargaMensal, QStringLiteral("03"), QStringLiteral("20x6")), ErroGeracao);
 }
 
 TEST(RunContext, OptionsAreOnOnlyForAnUpperCaseS)

@@ -34,157 +34,51 @@ const QString kParalisacao = QStringLiteral("- No cadastro de contrato, certifiq
 
 TEST(CriteriosTabela, OsArquivosComTextoSaoOsCentoECinquentaEUm)
 {
-    const QStringList esperados{"ADIANTAMENTO",
-                                "AGENCIA",
-                                "ALTERACAO_LDO",
-                                "ALTERACAO_LOA",
-                                "ALTERACAO_PPA",
-                                "ANULACAO_EMPENHO",
-                                "ANULACAO_ESTORNO_DESC_LIQUIDAD",
-                                "ANULACAO_ESTORNO_DESC_LIQ_PAGO",
-                                "ANULACAO_LIQUIDACAO_EMPENHO",
-                                "ANULACAO_PAGAMENTO_EMPENHO",
-                                "BAIXA_CAUCAO_CONTRATO",
-                                "CADASTRO_GERAL",
-                                "CADASTRO_GERAL_SOCIO",
-                                "CANCELAMENTO_ITEM_PROC_LICIT",
-                                "CANCELAMENTO_PROC_LICIT_LOTE",
-                                "CARGO_FUNCAO_PESSOAL_DIARIA",
-                                "CARGO_FUNCAO_PESSOAL_UG",
-                                "CAUCAO_CONTRATO",
-                                "COMISSAO_PROC_LICIT",
-                                "CONCILIACAO_BANCARIA",
-                                "CONSELHO_MUNICIPAL",
-                                "CONTA_BANCARIA",
-                                "CONTA_BANCARIA_INATIVA",
-                                "CONTA_BANCARIA_INAT_DOCUMENTO",
-                                "CONTRATADO",
-                                "CONTRATADO_CERTIDAO",
-                                "CONTRATO",
-                                "CONTRATO_ACOMPANHAMENTO",
-                                "CONTRATO_APOSTILAMENTO",
-                                "CONTRATO_DOTACAO",
-                                "CONTRATO_EMPENHO",
-                                "CONTRATO_FISCAL",
-                                "CONVENIO",
-                                "CONVIDADO_PROC_LICIT",
-                                "DECRETO",
-                                "DESCONTO_LIQUIDADO",
-                                "DESCONTO_LIQUIDADO_PAGO",
-                                "DESCONTO_RECIBO_PAGTO",
-                                "DESCONTO_RECIBO_PAGTO_EVENTUAL",
-                                "DEVOLUCAO_ADIANTAMENTO",
-                                "DIARIA",
-                                "DIVIDA_PUBLICA",
-                                "DOCUMENTO_DIVERSO",
-                                "DOCUMENTO_DIVERSO_PUBLICACAO",
-                                "DOTACAO",
-                                "EMPENHO",
-                                "EMPENHO_OBRA_PROJETO",
-                                "INSCRICAO_RESTO_PAGAR",
-                                "ITEM_LIQUIDACAO_EMPENHO",
-                                "ITEM_LIQUIDACAO_PROC_LICIT",
-                                "ITEM_PROC_LICIT",
-                                "ITEM_PROC_LICIT_ADESAO",
-                                "ITEM_PROC_LICIT_SITUACAO",
-                                "ITEM_RESTO_PAGAR_NAO_PROCESSAD",
-                                "LANCAMENTO_CONTABIL_DIARIO_TCE",
-                                "LDO",
-                                "LDO_AMF_META_FISCAL",
-                                "LDO_AMF_RENUNCIA_REC_AUMEN_DES",
-                                "LDO_ARF_PASSIVO_RISCOS",
-                                "LEI",
-                                "LEI_ALTERADA",
-                                "LIQUIDACAO_EMPENHO",
-                                "LRF_CRONOGRAMA_DESEMBOLSO",
-                                "LRF_ESTIMATIVA_IMPACTO",
-                                "LRF_META_ARRECADACAO",
-                                "MEMBRO_CONSELHO_MUNICIPAL",
-                                "MOVIMENTO_CONTA_CONTABIL_ZOVEV",
-                                "MOVIMENTO_DIVIDA_PUBLICA",
-                                "MOVIMENTO_RESTO_PAGAR",
-                                "NOTA_FISCAL",
-                                "ORGAO",
-                                "ORGAO_TIPO",
-                                "PAGAMENTO_EMPENHO",
-                                "PAGAMENTO_EMPENHO_DOCUMENTO",
-                                "PAGAMENTO_EMPENHO_LIQUIDACAO",
-                                "PARALISACAO_RESCISAO_CONTRATO",
-                                "PARTICIPACAO_PROC_LICIT_ITEM",
-                                "PARTICIPACAO_PROC_LICIT_LOTE",
-                                "PARTICIPANTE_CONVENIO",
-                                "PARTICIPANTE_CONVENIO_CERTIDAO",
-                                "PESSOAL",
-                                "PLANO_ESTRATEGICO_INDICADOR",
-                                "PLANO_ESTRATEGICO_INICIATIVA",
-                                "PLANO_ESTRATEGICO_META",
-                                "PLANO_ESTRATEGICO_OBJETIVO",
-                                "PLANO_ESTRAT_INDIC_ACOMPANHAM",
-                                "PLANO_ESTRAT_INDIC_INIC",
-                                "PLANO_ESTRAT_META_ACOMPANHAM",
-                                "PLANO_ESTRAT_OBJET_ACOMPANHAM",
-                                "PLANO_ESTRAT_OBJET_ORGAO",
-                                "PPA",
-                                "PPA_EXECUCAO",
-                                "PRESTACAO_ZIDUZE_ADIANTAMENTO",
-                                "PRESTACAO_ZIDUZE_ADIANT_DOC",
-                                "PRESTACAO_ZIDUZE_CONVENIO",
-                                "PRESTACAO_ZIDUZE_DIARIA",
-                                "PREVIDENCIA_SEGURADO_CONTRIB",
-                                "PREVISAO_RECEITA",
-                                "PROCESSO_LICITATORIO",
-                                "PROCESSO_LICITATORIO_DOCUMENTO",
-                                "PROCESSO_LICITATORIO_DOTACAO",
-                                "PROCESSO_LICITATORIO_LIMITES",
-                                "PROCESSO_LICITATORIO_SITUACAO",
-                                "PROC_LICIT_ABERTURA_RETIFIC",
-                                "PROC_LICIT_ATA_REGISTRO_PRECO",
-                                "PROC_LICIT_ATA_REG_PRECO_ITEM",
-                                "PROC_LICIT_FORNECEDOR_COTACAO",
-                                "PROC_LICIT_LOTE",
-                                "PROC_LICIT_LOTE_ITEM_HOMOLOG",
-                                "PROC_LICIT_ORGAO_DEMANDANTE",
-                                "PROC_LICIT_PLANEJAMENTO",
-                                "PROC_LICIT_PLANEJAMENTO_DOCUMENTO",
-                                "PROC_LICIT_PLANEJAMENTO_SITUACAO",
-                                "PROGRAMA",
-                                "PROGRAMA_CATEGORIA_ECONOMICA",
-                                "PROJETO_ATIVIDADE",
-                                "PUBLICACAO_CONTRATO",
-                                "PUBLICACAO_CONVENIO",
-                                "RECIBO_PAGTO",
-                                "RECIBO_PAGTO_EVENTUAL",
-                                "RELACAO_BENS_MOVIMENTACAO",
-                                "RELACAO_BENS_PATRIMONIAIS",
-                                "RESCISAO_CONVENIO",
-                                "REUNIAO_CONSELHO_MUNICIPAL",
-                                "RPPS_APORTE_PERIODICO",
-                                "RPPS_APORTE_PERIODICO_INSCRIC",
-                                "RPPS_APORTE_PERIODICO_PGTO",
-                                "RPPS_CONTRIB_PREVID_ATUAL_MULT",
-                                "RPPS_CONTRIB_PREVID_DEVIDO",
-                                "RPPS_CONTRIB_PREVID_DEVID_ANUL",
-                                "RPPS_CONTRIB_PREVID_PAGO",
-                                "RPPS_DESPESAS_ADMINISTRATIVAS",
-                                "RPPS_INVESTIMENTO",
-                                "RPPS_INVESTIMENTO_DOCUMENTO",
-                                "RPPS_INVESTIMENTO_MOVIMENTACAO",
-                                "RPPS_INVESTIMENTO_RENTABILIDAD",
-                                "RPPS_INVESTIMENTO_RENTABTOTAL",
-                                "RPPS_PARCELAMENTO",
-                                "RPPS_PARCELAMENTO_ANULACAO",
-                                "RPPS_PARCELAMENTO_MOVIMENTACAO",
-                                "RPPS_POLITICA_ANUAL_INVEST",
-                                "RPPS_REL_AVALIACAO_INVEST",
-                                "RPPS_RESERVAS_CONSTITUIDAS",
-                                "RPPS_RESPONSAVEL_INVESTIMENTO",
-                                "RPPS_TITULOS_PUBLICOS",
-                                "RPPS_TITULOS_PUBL_CUSTODIANTE",
-                                "RPPS_TITULOS_PUBL_DOCUMENTO",
-                                "RPPS_TITULOS_PUBL_MOVIMENTACAO",
-                                "SALDO_CONTA_CONTABIL_ZOVEV",
-                                "SOLICITACAO",
-                                "UNIDADE_ORCAMENTARIA"};
+    // The names by their first letter, separated by blanks.
+    const QStringList esperados
+        = QStringLiteral(
+              "ADIANTAMENTO AGENCIA ALTERACAO_LDO ALTERACAO_LOA ALTERACAO_PPA ANULACAO_EMPENHO "
+              "ANULACAO_ESTORNO_DESC_LIQUIDAD ANULACAO_ESTORNO_DESC_LIQ_PAGO ANULACAO_LIQUIDACAO_EMPENHO "
+              "ANULACAO_PAGAMENTO_EMPENHO "
+              "BAIXA_CAUCAO_CONTRATO "
+              "CADASTRO_GERAL CADASTRO_GERAL_SOCIO CANCELAMENTO_ITEM_PROC_LICIT CANCELAMENTO_PROC_LICIT_LOTE "
+              "CARGO_FUNCAO_PESSOAL_DIARIA CARGO_FUNCAO_PESSOAL_UG CAUCAO_CONTRATO COMISSAO_PROC_LICIT CONCILIACAO_BANCARIA "
+              "CONSELHO_MUNICIPAL CONTA_BANCARIA CONTA_BANCARIA_INATIVA CONTA_BANCARIA_INAT_DOCUMENTO CONTRATADO "
+              "CONTRATADO_CERTIDAO CONTRATO CONTRATO_ACOMPANHAMENTO CONTRATO_APOSTILAMENTO CONTRATO_DOTACAO CONTRATO_EMPENHO "
+              "CONTRATO_FISCAL CONVENIO CONVIDADO_PROC_LICIT "
+              "DECRETO DESCONTO_LIQUIDADO DESCONTO_LIQUIDADO_PAGO DESCONTO_RECIBO_PAGTO DESCONTO_RECIBO_PAGTO_EVENTUAL "
+              "DEVOLUCAO_ADIANTAMENTO DIARIA DIVIDA_PUBLICA DOCUMENTO_DIVERSO DOCUMENTO_DIVERSO_PUBLICACAO DOTACAO "
+              "EMPENHO EMPENHO_OBRA_PROJETO "
+              "INSCRICAO_RESTO_PAGAR ITEM_LIQUIDACAO_EMPENHO ITEM_LIQUIDACAO_PROC_LICIT ITEM_PROC_LICIT "
+              "ITEM_PROC_LICIT_ADESAO ITEM_PROC_LICIT_SITUACAO ITEM_RESTO_PAGAR_NAO_PROCESSAD "
+              "LANCAMENTO_CONTABIL_DIARIO_TCE LDO LDO_AMF_META_FISCAL LDO_AMF_RENUNCIA_REC_AUMEN_DES LDO_ARF_PASSIVO_RISCOS "
+              "LEI LEI_ALTERADA LIQUIDACAO_EMPENHO LRF_CRONOGRAMA_DESEMBOLSO LRF_ESTIMATIVA_IMPACTO LRF_META_ARRECADACAO "
+              "MEMBRO_CONSELHO_MUNICIPAL MOVIMENTO_CONTA_CONTABIL_ZOVEV MOVIMENTO_DIVIDA_PUBLICA MOVIMENTO_RESTO_PAGAR "
+              "NOTA_FISCAL "
+              "ORGAO ORGAO_TIPO "
+              "PAGAMENTO_EMPENHO PAGAMENTO_EMPENHO_DOCUMENTO PAGAMENTO_EMPENHO_LIQUIDACAO PARALISACAO_RESCISAO_CONTRATO "
+              "PARTICIPACAO_PROC_LICIT_ITEM PARTICIPACAO_PROC_LICIT_LOTE PARTICIPANTE_CONVENIO "
+              "PARTICIPANTE_CONVENIO_CERTIDAO PESSOAL PLANO_ESTRATEGICO_INDICADOR PLANO_ESTRATEGICO_INICIATIVA "
+              "PLANO_ESTRATEGICO_META PLANO_ESTRATEGICO_OBJETIVO PLANO_ESTRAT_INDIC_ACOMPANHAM PLANO_ESTRAT_INDIC_INIC "
+              "PLANO_ESTRAT_META_ACOMPANHAM PLANO_ESTRAT_OBJET_ACOMPANHAM PLANO_ESTRAT_OBJET_ORGAO PPA PPA_EXECUCAO "
+              "PRESTACAO_ZIDUZE_ADIANTAMENTO PRESTACAO_ZIDUZE_ADIANT_DOC PRESTACAO_ZIDUZE_CONVENIO PRESTACAO_ZIDUZE_DIARIA "
+              "PREVIDENCIA_SEGURADO_CONTRIB PREVISAO_RECEITA PROCESSO_LICITATORIO PROCESSO_LICITATORIO_DOCUMENTO "
+              "PROCESSO_LICITATORIO_DOTACAO PROCESSO_LICITATORIO_LIMITES PROCESSO_LICITATORIO_SITUACAO "
+              "PROC_LICIT_ABERTURA_RETIFIC PROC_LICIT_ATA_REGISTRO_PRECO PROC_LICIT_ATA_REG_PRECO_ITEM "
+              "PROC_LICIT_FORNECEDOR_COTACAO PROC_LICIT_LOTE PROC_LICIT_LOTE_ITEM_HOMOLOG PROC_LICIT_ORGAO_DEMANDANTE "
+              "PROC_LICIT_PLANEJAMENTO PROC_LICIT_PLANEJAMENTO_DOCUMENTO PROC_LICIT_PLANEJAMENTO_SITUACAO PROGRAMA "
+              "PROGRAMA_CATEGORIA_ECONOMICA PROJETO_ATIVIDADE PUBLICACAO_CONTRATO PUBLICACAO_CONVENIO "
+              "RECIBO_PAGTO RECIBO_PAGTO_EVENTUAL RELACAO_BENS_MOVIMENTACAO RELACAO_BENS_PATRIMONIAIS RESCISAO_CONVENIO "
+              "REUNIAO_CONSELHO_MUNICIPAL RPPS_APORTE_PERIODICO RPPS_APORTE_PERIODICO_INSCRIC RPPS_APORTE_PERIODICO_PGTO "
+              "RPPS_CONTRIB_PREVID_ATUAL_MULT RPPS_CONTRIB_PREVID_DEVIDO RPPS_CONTRIB_PREVID_DEVID_ANUL "
+              "RPPS_CONTRIB_PREVID_PAGO RPPS_DESPESAS_ADMINISTRATIVAS RPPS_INVESTIMENTO RPPS_INVESTIMENTO_DOCUMENTO "
+              "RPPS_INVESTIMENTO_MOVIMENTACAO RPPS_INVESTIMENTO_RENTABILIDAD RPPS_INVESTIMENTO_RENTABTOTAL RPPS_PARCELAMENTO "
+              "RPPS_PARCELAMENTO_ANULACAO RPPS_PARCELAMENTO_MOVIMENTACAO RPPS_POLITICA_ANUAL_INVEST "
+              "RPPS_REL_AVALIACAO_INVEST RPPS_RESERVAS_CONSTITUIDAS RPPS_RESPONSAVEL_INVESTIMENTO RPPS_TITULOS_PUBLICOS "
+              "RPPS_TITULOS_PUBL_CUSTODIANTE RPPS_TITULOS_PUBL_DOCUMENTO RPPS_TITULOS_PUBL_MOVIMENTACAO "
+              "SALDO_CONTA_CONTABIL_ZOVEV SOLICITACAO "
+              "UNIDADE_ORCAMENTARIA ")
+              .split(QLatin1Char(' '), Qt::SkipEmptyParts);
     ASSERT_EQ(esperados.size(), 151);
     QStringList comXml;
     for (const QString& e : esperados)

@@ -11,6 +11,7 @@
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"
 #include "support/processofilhoteste.h"
+#include "support/opcoesrodadateste.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -125,14 +126,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(pasta.isValid());
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.hash = &hash;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-        };
+        rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
+        ambiente.filtraDB = rodadateste::FiltroDaParticao3;
         ambiente.integrarFileServer = [this] { ++integracoes; };
         politica.ano = AnoTeste;
         politica.anoMinimoDbAnexos = QStringLiteral("2026");
@@ -155,24 +150,30 @@ protected:
 
     TOpcoesGeracao opcoes(const QString& tipo = TiposCarga::CargaMensal)
     {
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
-        o.SetValor(QStringLiteral("PATHXML"), QDir(pasta.path()).absolutePath() + QLatin1Char('/'));
-        o.SetValor(QStringLiteral("DIA"), QStringLiteral("31"));
-        o.SetValor(QStringLiteral("MES"), QStringLiteral("03"));
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
-        o.SetValor(QStringLiteral("GerarSemRegistros"), QStringLiteral("N"));
-        o.SetValor(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
-        o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("0000000000000"));
-        const QString prefixo = TiposCarga::Prefixo(tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, false);
-        return o;
+        return rodadateste::OpcoesSemArquivos(tipo, QDir(pasta.path()).absolutePath() + QLatin1Char('/'),
+                                              QStringLiteral("31"), QStringLiteral("03"), QStringLiteral("N"));
     }
 
     QString caminho(const QString& arquivo) const { return QDir(pasta.path()).absoluteFilePath(arquivo); }
+
+    // A file `arquivo` that an earlier run left in the folder, holding `conteudo`.
+    void arquivoAnterior(const QString& arquivo, const QByteArray& conteudo)
+    {
+        QFile antigo(caminho(arquivo));
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write(conteudo);
+        antigo.close();
+    }
+
+    // Whether the run's last read of CADCLI kept to partition 3.
+    bool leuCadcliDaParticao3() const
+    {
+        bool consultouCadcli = false;
+        for (const auto& c : base.consultas)
+            if (c.sql.contains(QStringLiteral("FROM CADCLI")))
+                consultouCadcli = c.sql.endsWith(QStringLiteral(" WHERE CADCLI.DB = 3 "));
+        return consultouCadcli;
+    }
 
     void roteiro(const EscritorRoteiro& r)
     {
@@ -331,10 +332,7 @@ TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbse
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     // Killed after the first block went to disk: the file of the run before stays whole.
-    QFile antigo(caminho(QStringLiteral("LEI.XML")));
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write("de uma geração anterior");
-    antigo.close();
+    ASSERT_NO_FATAL_FAILURE(arquivoAnterior(QStringLiteral("LEI.XML"), "de uma geração anterior"));
     matarNaLinha = 5000;
     const fbtest::ResultadoFilho morto = fbtest::RodarEmFilho([&]() -> QByteArray {
         TDmArqs modulo(politica, despacho, ambiente);
@@ -359,10 +357,7 @@ TEST_F(RunTest, ASaveThatFailsEndsTheRunAndListsTheFileWithItsError)
     TOpcoesGeracao o = opcoes();
     o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
     o.SetFlag(QStringLiteral("Mes-ORGAO_TIPO"), true);
-    QFile antigo(caminho(QStringLiteral("ORGAO_TIPO.XML")));
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write("de uma geração anterior");
-    antigo.close();
+    ASSERT_NO_FATAL_FAILURE(arquivoAnterior(QStringLiteral("ORGAO_TIPO.XML"), "de uma geração anterior"));
 
     const fbtest::ResultadoFilho r = fbtest::RodarEmFilho([&]() -> QByteArray {
         const rlimit limite{600, 600};
@@ -416,10 +411,7 @@ TEST_F(RunTest, EmptyFilesWithAndWithoutGerarSemRegistros)
     } casos[] = {{"N", false}, {"s", false}, {"S", true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.gerarSemRegistros);
-        QFile antigo(caminho(QStringLiteral("ORGAO_TIPO.XML")));
-        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-        antigo.write("arquivo de uma geração anterior");
-        antigo.close();
+        ASSERT_NO_FATAL_FAILURE(arquivoAnterior(QStringLiteral("ORGAO_TIPO.XML"), "arquivo de uma geração anterior"));
 
         TOpcoesGeracao o = opcoes();
         o.SetValor(QStringLiteral("GerarSemRegistros"), QString::fromLatin1(c.gerarSemRegistros));
@@ -502,10 +494,7 @@ TEST_F(RunTest, WarningsOnAFileWithoutRowsShowTheNoRowsImage)
 
 TEST_F(RunTest, SelectedFileWithoutWriterIsReportedNotProduced)
 {
-    QFile antigo(caminho(QStringLiteral("LEI.XML")));
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write("de outra geração");
-    antigo.close();
+    ASSERT_NO_FATAL_FAILURE(arquivoAnterior(QStringLiteral("LEI.XML"), "de outra geração"));
 
     TOpcoesGeracao o = opcoes();
     o.SetFlag(QStringLiteral("Mes-LEI"), true);
@@ -555,10 +544,7 @@ TEST_F(RunTest, UnknownLoadTypeRunsNoWriterButFinishes)
 // writes none of its own.
 TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneIsRemoved)
 {
-    QFile antigo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
-    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
-    antigo.write("antigo\r\n");
-    antigo.close();
+    ASSERT_NO_FATAL_FAILURE(arquivoAnterior(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), "antigo\r\n"));
     TOpcoesGeracao o = opcoes();
     o.SetValor(QStringLiteral("GerarAssinatura"), QStringLiteral("N"));
     o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
@@ -693,11 +679,7 @@ TEST_F(RunTest, OptionsSituationsAndContractNumbering)
     EXPECT_EQ(modulo.Rodada().numeracaoContrato, QStringLiteral("D"));
     EXPECT_EQ(modulo.Rodada().codigoDeducao1, QStringLiteral("9"));
     EXPECT_EQ(modulo.Rodada().janela.fim, QStringLiteral("31.03.2026"));
-    bool consultouCadcli = false;
-    for (const auto& c : base.consultas)
-        if (c.sql.contains(QStringLiteral("FROM CADCLI")))
-            consultouCadcli = c.sql.endsWith(QStringLiteral(" WHERE CADCLI.DB = 3 "));
-    EXPECT_TRUE(consultouCadcli);
+    EXPECT_TRUE(leuCadcliDaParticao3());
 }
 
 // What a file's writer keeps in the file's context ends with the file: the next file,
@@ -765,11 +747,7 @@ TEST_F(RunTest, AYearWithoutPartitionConditionsStillReadsThePartitionsClientRow)
     modulo.Gera_Arquivos(opcoes());
     EXPECT_EQ(modulo.Rodada().FiltraDB(QStringLiteral("C")), QString());
     ASSERT_FALSE(base.consultas.isEmpty());
-    bool consultouCadcli = false;
-    for (const auto& c : base.consultas)
-        if (c.sql.contains(QStringLiteral("FROM CADCLI")))
-            consultouCadcli = c.sql.endsWith(QStringLiteral(" WHERE CADCLI.DB = 3 "));
-    EXPECT_TRUE(consultouCadcli);
+    EXPECT_TRUE(leuCadcliDaParticao3());
 }
 
 TEST_F(RunTest, AMonthThatIsNoNumberFailsBeforeAnyWriter)
@@ -843,6 +821,19 @@ protected:
         o.SetFlag(TiposCarga::Prefixo(TiposCarga::EnvioImediato) + QStringLiteral("ORGAO"), true);
         return o;
     }
+
+    // The message of a run of the load that must fail.
+    QString falhaDoEnvio()
+    {
+        TDmArqs modulo(politica, despacho, ambiente);
+        try {
+            modulo.Gera_Arquivos(opcoesEnvio());
+        } catch (const ErroGeracao& e) {
+            return e.mensagem();
+        }
+        ADD_FAILURE() << "the run must fail";
+        return QString();
+    }
 };
 
 TEST_F(EnvioImediatoTest, MarksTheBidsSentWithTheTriggersOffAndOnAgain)
@@ -882,17 +873,12 @@ TEST_F(EnvioImediatoTest, AFailedUpdateSwitchesTheTriggersOnAgainAndFailsTheRun)
 TEST_F(EnvioImediatoTest, ATriggerThatCannotBeSwitchedOffIsSwitchedOnAgain)
 {
     base.falharAoExecutar = {QStringLiteral("TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE")};
-    TDmArqs modulo(politica, despacho, ambiente);
-    try {
-        modulo.Gera_Arquivos(opcoesEnvio());
-        FAIL() << "the run must fail";
-    } catch (const ErroGeracao& e) {
-        // the user reads which trigger and the engine's reason
-        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Não foi possível desativar o gatilho "
-                                                           "TBU_CADLIC_BLOQUEIO_ENTIDADE da tabela CADLIC")))
-            << e.what();
-        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("falha simulada"))) << e.what();
-    }
+    const QString falha = falhaDoEnvio();
+    // the user reads which trigger and the engine's reason
+    EXPECT_TRUE(falha.startsWith(
+        QStringLiteral("Não foi possível desativar o gatilho TBU_CADLIC_BLOQUEIO_ENTIDADE da tabela CADLIC")))
+        << falha.toStdString();
+    EXPECT_TRUE(falha.contains(QStringLiteral("falha simulada"))) << falha.toStdString();
     const QStringList sql = base.SqlExecutados();
     ASSERT_EQ(sql.size(), 3); // no update
     EXPECT_EQ(sql.at(2), QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO ACTIVE"));
@@ -901,13 +887,8 @@ TEST_F(EnvioImediatoTest, ATriggerThatCannotBeSwitchedOffIsSwitchedOnAgain)
 TEST_F(EnvioImediatoTest, ATriggerLeftInactiveIsReported)
 {
     base.falharAoExecutar = {QStringLiteral("TBU_CADLIC_BLOQUEIO ACTIVE")};
-    TDmArqs modulo(politica, despacho, ambiente);
-    try {
-        modulo.Gera_Arquivos(opcoesEnvio());
-        FAIL() << "the run must fail";
-    } catch (const ErroGeracao& e) {
-        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("TBU_CADLIC_BLOQUEIO"))) << e.what();
-    }
+    const QString falha = falhaDoEnvio();
+    EXPECT_TRUE(falha.contains(QStringLiteral("TBU_CADLIC_BLOQUEIO"))) << falha.toStdString();
     // the second trigger was still switched on
     EXPECT_TRUE(base.SqlExecutados().contains(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE ACTIVE")));
 }

@@ -1,6 +1,7 @@
 // A record's PDF beside the submission files, on a real database: from its
 // BLOB (partition respected), from the file service stand-in, and every way
 // it can fail, each with the file written, the finding and the notice.
+#include "support/casopelonometeste.h"
 #include "support/bancofbteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
@@ -20,6 +21,8 @@
 namespace teste_exportaranexo {
 
 namespace {
+
+using casopelonome::PrintTo;
 
 // Bytes a text reader would mangle: a NUL, CR LF and bytes above 0x7F.
 // (The length comes from the literal: a NUL inside it ends strlen.)
@@ -45,11 +48,6 @@ struct Caso
     const char* achado; // "code|kind|problem" or nullptr
     bool aviso;         // the file-service notice follows
 };
-
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 const QString Sufixo = QStringLiteral(" Lei n.º 00012");
 
@@ -174,6 +172,9 @@ TEST_P(ExportarAnexoTest, WritesThePdfOrRecordsWhyNot)
     EXPECT_EQ(achados, esperados);
 }
 
+// The finding of a law whose document the file service did not hand over.
+const char* const SemPdfDoServico = "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1";
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, ExportarAnexoTest,
     ::testing::Values(
@@ -183,27 +184,9 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"otherPartition", Servico::Desligado, false, Blob::OutraParticao, "LEI_202603_00002.PDF", 20, false, {}, nullptr, false},
         Caso{"noName", Servico::Arquivo, true, Blob::Com, "", 20, false, {}, nullptr, false},
         Caso{"serviceStream", Servico::Arquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, PdfServico, nullptr, true},
-        Caso{"serviceNoStream",
-             Servico::SemArquivo,
-             true,
-             Blob::Com,
-             "LEI_202603_00002.PDF",
-             20,
-             false,
-             {},
-             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1",
-             true},
+        Caso{"serviceNoStream", Servico::SemArquivo, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {}, SemPdfDoServico, true},
         // A file of zero bytes is no PDF: nothing written, the missing-file text.
-        Caso{"serviceEmptyFile",
-             Servico::Vazio,
-             true,
-             Blob::Com,
-             "LEI_202603_00002.PDF",
-             20,
-             false,
-             {},
-             "LEI.00006|E|LEI|2|API. Não retornou o pdf da lei n.º 00012%1",
-             true},
+        Caso{"serviceEmptyFile", Servico::Vazio, true, Blob::Com, "LEI_202603_00002.PDF", 20, false, {}, SemPdfDoServico, true},
         Caso{"serviceRaises",
              Servico::Falha,
              true,

@@ -25,6 +25,14 @@ QByteArray ler(const QString& caminho)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The folder of `dir` (with its trailing separator) holding the hash file of an earlier run.
+QString pastaComHashAnterior(const QTemporaryDir& dir, const QByteArray& anterior)
+{
+    const QString pasta = QDir(dir.path()).absolutePath() + QLatin1Char('/');
+    gravar(pasta + NomeArquivoHash, anterior);
+    return pasta;
+}
+
 TEST(HashFile, Md5IsUpperCaseHexOfTheBytesOnDisk)
 {
     QTemporaryDir dir;
@@ -39,8 +47,7 @@ TEST(HashFile, Md5IsUpperCaseHexOfTheBytesOnDisk)
 TEST(HashFile, LinesInTextOrderWithCrLfReplacingAnOlderFile)
 {
     QTemporaryDir dir;
-    const QString pasta = QDir(dir.path()).absolutePath() + QLatin1Char('/');
-    gravar(pasta + NomeArquivoHash, "linha antiga\r\n");
+    const QString pasta = pastaComHashAnterior(dir, "linha antiga\r\n");
     TListaHash lista;
     lista.Adicionar(QStringLiteral("LEI_ALTERADA.XML;11111111111111111111111111111111"));
     lista.Adicionar(QStringLiteral("ORGAO.XML;22222222222222222222222222222222"));
@@ -56,8 +63,7 @@ TEST(HashFile, LinesInTextOrderWithCrLfReplacingAnOlderFile)
 TEST(HashFile, NothingHappensWithoutSigning)
 {
     QTemporaryDir dir;
-    const QString pasta = QDir(dir.path()).absolutePath() + QLatin1Char('/');
-    gravar(pasta + NomeArquivoHash, "antigo");
+    const QString pasta = pastaComHashAnterior(dir, "antigo");
     TListaHash lista;
     lista.Adicionar(QStringLiteral("ORGAO.XML;22222222222222222222222222222222"));
     GravarHashArquivos(pasta, lista, false);

@@ -13,6 +13,7 @@
 #include "platform/fb/transaction.h"
 #include "platform/gravacaoarquivo.h"
 #include "support/bancofbteste.h"
+#include "support/opcoesrodadateste.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -184,15 +185,24 @@ TEST_P(RunLockTest, ARefusedRunNamesTheHolderOfTheLockNeverTheRunBeforeIt)
 
 INSTANTIATE_TEST_SUITE_P(Paths, RunLockTest, fbtest::bothPaths(), fbtest::PathParamName());
 
+// A database where no run was ever made: without the lock table.
+void semTabelaDaTrava(const fbtest::TempDatabase& db)
+{
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
+    tr.commit();
+}
+
 // A lock table made by an earlier version has no TRANSACAO: the first run adds it,
 // and the owner row that version left (it never cleared it) is no interrupted run.
 TEST(RunLockFb, ALockTableOfAnEarlierVersionGetsTheTransactionColumn)
 {
     fbtest::TempDatabase db;
+    semTabelaDaTrava(db);
     {
         fb::Attachment att(db.params());
         fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
         tr.execute(QStringLiteral("CREATE TABLE ZOVEV_GERACAO_TRAVA (ID INTEGER NOT NULL PRIMARY KEY, USUARIO "
                                   "VARCHAR(63), MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP)"));
         tr.commit();
@@ -235,12 +245,7 @@ void umaRodadaPorVez(const fbtest::TempDatabase& db)
 TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
 {
     fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
-        tr.commit();
-    }
+    semTabelaDaTrava(db);
     umaRodadaPorVez(db);
 }
 
@@ -249,12 +254,7 @@ TEST(RunLockFb, ADatabaseWithoutTheLockTableGetsIt)
 TEST(RunLockFb, SimultaneousFirstRunsAreRefusedAtOnceWhileTheFirstHoldsTheLock)
 {
     fbtest::TempDatabase db;
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
-        tr.commit();
-    }
+    semTabelaDaTrava(db);
     constexpr int Rodadas = 8;
     std::latch partida(Rodadas);
     std::atomic<int> tomadas{0}, recusadas{0}, outrasFalhas{0}, recusadasComTrava{0};
@@ -522,14 +522,8 @@ struct Rodada
 {
     explicit Rodada(const fb::ConnectParams& p, const QString& pastaSaida) : att(p), base(att), pasta(pastaSaida)
     {
-        ambiente.base = &base;
-        ambiente.progresso = &progresso;
-        ambiente.log = &log;
-        ambiente.hash = &hash;
-        ambiente.registro = &registro;
-        ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
-            return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
-        };
+        rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
+        ambiente.filtraDB = rodadateste::FiltroDaParticao3;
         politica.ano = AnoTeste;
         for (const QString& tipo : {TiposCarga::CargaMensal, TiposCarga::EnvioImediato})
             despacho.insert(
@@ -543,21 +537,12 @@ struct Rodada
     // ORGAO always; ORGAO_TIPO (which fails) when asked.
     void rodar(const QString& tipo, bool falhar)
     {
-        TOpcoesGeracao o;
-        o.SetValor(QStringLiteral("TIPOARQ"), tipo);
-        o.SetValor(QStringLiteral("ENTIDADE"), QStringLiteral("1"));
-        o.SetValor(QStringLiteral("PATHXML"), pasta);
-        o.SetValor(QStringLiteral("DIA"), tipo == TiposCarga::CargaMensal ? QStringLiteral("31") : QStringLiteral("00"));
-        o.SetValor(QStringLiteral("MES"), tipo == TiposCarga::CargaMensal ? QStringLiteral("03") : QStringLiteral("00"));
-        o.SetValor(QStringLiteral("ANO"), QStringLiteral("2026"));
+        const bool mensal = tipo == TiposCarga::CargaMensal;
+        TOpcoesGeracao o
+            = rodadateste::OpcoesSemArquivos(tipo, pasta, mensal ? QStringLiteral("31") : QStringLiteral("00"),
+                                             mensal ? QStringLiteral("03") : QStringLiteral("00"), QStringLiteral("S"));
         o.SetValor(QStringLiteral("DTEMP"), QStringLiteral("10.03.2026"));
-        o.SetValor(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
-        o.SetValor(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
-        o.SetValor(QStringLiteral("Situacoes"), QStringLiteral("0000000000000"));
         const QString prefixo = TiposCarga::Prefixo(tipo);
-        for (const QString& f : TOpcoesGeracao::NomesFlags())
-            if (f.startsWith(prefixo))
-                o.SetFlag(f, false);
         o.SetFlag(prefixo + QStringLiteral("ORGAO"), comOrgao);
         o.SetFlag(prefixo + QStringLiteral("ORGAO_TIPO"), falhar);
         modulo = std::make_unique<TDmArqs>(politica, despacho, ambiente);

@@ -5,6 +5,7 @@
 // run's option: the files against goldens typed by hand (testdata/contabil2020/
 // gabaritos.py); a run that fails in the gap closing leaves the ledger and the locks as
 // they were; each 2020 switch set back to the 2021 value breaks its part.
+#include "support/casopelonometeste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -27,10 +28,12 @@ namespace teste_contabil2020 {
 
 namespace {
 
+using casopelonome::PrintTo;
+
 const QString& Diario = fbtest::razao::Diario;
 const QString& Movimento = fbtest::razao::Movimento;
 const QString& Saldo = fbtest::razao::Saldo;
-using Volta = fbtest::Volta;
+using fbtest::Volta;
 
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2020/");
 
@@ -155,17 +158,12 @@ TEST_F(Contabil2020, AFailingGapClosingLeavesLedgerAndLocksAsFound)
 // of the numbers entity 1's lines leave keep them.
 struct CasoEntidade
 {
-    const char* caso;
+    const char* nome;
     QString tipo;
     const char* mes;
     int linha;
     const char* esperado;
 };
-
-void PrintTo(const CasoEntidade& c, std::ostream* os)
-{
-    *os << c.caso;
-}
 
 class Contabil2020Entidade : public Contabil2020, public ::testing::WithParamInterface<CasoEntidade>
 {};
@@ -202,11 +200,6 @@ struct CasoArquivo
     const char* entidade;
     const char* mes;
 };
-
-void PrintTo(const CasoArquivo& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class Contabil2020Arquivo : public Contabil2020, public ::testing::WithParamInterface<CasoArquivo>
 {};

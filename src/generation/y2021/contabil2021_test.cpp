@@ -62,6 +62,18 @@ protected:
         r.rodar<Modulo>(tipo, mes, arquivos, subpasta, QString::fromLatin1(entidade));
     }
 
+    // The file `tag` of a load on the fixture `arquivo`: the run ends without findings and the
+    // file equals the golden of the folder `golden`.
+    void arquivoSemAchados(const char* arquivo, const QString& tipo, const char* mes, const QString& tag, const char* golden,
+                           const char* entidade = "1")
+    {
+        carregar(arquivo);
+        rodar(tipo, mes, {tag}, QString::fromLatin1(golden), entidade);
+        ASSERT_TRUE(r.rodada.resultado);
+        EXPECT_EQ(r.rodada.achados(), QStringList());
+        conferir(golden, tag);
+    }
+
     qint64 gerador() { return fbtest::GeradorSeqSagres(r.db.params()); }
 };
 
@@ -273,11 +285,7 @@ TEST_F(Contabil2021, WithoutAReallocationMonthNoReallocationCounts)
 // amounts, one row per account, type and date.
 TEST_F(Contabil2021, DecemberMovementsOfTheEntityAndOfEveryEntity)
 {
-    carregar("dezembro2021.sql");
-    rodar(TiposCarga::CargaMensal, "12", {Movimento}, QStringLiteral("dezembro"));
-    ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(r.rodada.achados(), QStringList());
-    conferir("dezembro", Movimento);
+    ASSERT_NO_FATAL_FAILURE(arquivoSemAchados("dezembro2021.sql", TiposCarga::CargaMensal, "12", Movimento, "dezembro"));
     EXPECT_EQ(coluna(QStringLiteral("IE"), 2011), QStringLiteral("33"));
     rodar(TiposCarga::CargaMensal, "12", {Movimento}, QStringLiteral("todas"), "0");
     ASSERT_TRUE(r.rodada.resultado);
@@ -287,11 +295,8 @@ TEST_F(Contabil2021, DecemberMovementsOfTheEntityAndOfEveryEntity)
 
 TEST_F(Contabil2021, ClosingMovements)
 {
-    carregar("encerramento2021.sql");
-    rodar(TiposCarga::Encerramento, "13", {Movimento}, QStringLiteral("encerramento"));
-    ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(r.rodada.achados(), QStringList());
-    conferir("encerramento", Movimento);
+    ASSERT_NO_FATAL_FAILURE(
+        arquivoSemAchados("encerramento2021.sql", TiposCarga::Encerramento, "13", Movimento, "encerramento"));
     EXPECT_EQ(coluna(QStringLiteral("XML"), 3022), QStringLiteral("1"));
     EXPECT_EQ(coluna(QStringLiteral("XML"), 3001), QStringLiteral("NULL"));
     EXPECT_EQ(coluna(QStringLiteral("IE"), 3031), QStringLiteral("33"));
@@ -317,11 +322,7 @@ class Contabil2021Saldo : public Contabil2021, public ::testing::WithParamInterf
 TEST_P(Contabil2021Saldo, EqualsItsGolden)
 {
     const CasoSaldo& c = GetParam();
-    carregar("saldo2021.sql");
-    rodar(c.tipo, c.mes, {Saldo}, QString::fromLatin1(c.golden), c.entidade);
-    ASSERT_TRUE(r.rodada.resultado);
-    EXPECT_EQ(r.rodada.achados(), QStringList());
-    conferir(c.golden, Saldo);
+    arquivoSemAchados("saldo2021.sql", c.tipo, c.mes, Saldo, c.golden, c.entidade);
 }
 
 INSTANTIATE_TEST_SUITE_P(Saldos, Contabil2021Saldo,

@@ -3,6 +3,7 @@
 // 2021 value (its parameters and its source of resources) and with the 2022
 // value, against keys and findings typed from the 2021 layout's rules (the
 // database reads answered by the stand-in).
+#include "support/casopelonometeste.h"
 #include "support/contacorrenteteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/loggeracao.h"
@@ -26,6 +27,8 @@ namespace teste_contacorrente2021 {
 
 namespace {
 
+using casopelonome::PrintTo;
+
 using namespace testecontacorrente;
 
 struct Caso
@@ -37,11 +40,6 @@ struct Caso
     QString chave2022;
     QStringList achados2022;
 };
-
-void PrintTo(const Caso& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 const QString ArqJ = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 
@@ -58,6 +56,9 @@ QString tagSemRegra(const char* tag)
                   "Verificar a tag da conta contábil 11111190100 no plano de contas do TCE (CONPLA_TCE).");
 }
 
+// The allocation code of the 2021 line.
+const QString Dot = QStringLiteral("02.001.04.122.0001.20001.3.3.90.39.00.1.1.01.");
+
 // A 2021 line: use indicator 1, group 1, source code 01, destination 100; its
 // allocation code with FONINDUSO between the nature and the group.
 void linha2021(Cenario& s)
@@ -66,7 +67,7 @@ void linha2021(Cenario& s)
     s.l.DRGRP_CODIGO = "1";
     s.l.DRESP_CODIGO = "01";
     s.l.DESTREC_CODIGO = "100";
-    s.l.DOT_CODIGORESUMIDO = "02.001.04.122.0001.20001.3.3.90.39.00.1.1.01.";
+    s.l.DOT_CODIGORESUMIDO = Dot;
     s.l.ANO_DOC = "2021";
     s.l.PPA_EXERCICIO = "2021";
     s.c.Ano = "2021";
@@ -74,7 +75,6 @@ void linha2021(Cenario& s)
     s.c.DtLeiOrcamento = "20/12/2020";
 }
 
-const QString Dot = QStringLiteral("02.001.04.122.0001.20001.3.3.90.39.00.1.1.01.");
 // The source and the allocation as 2021 writes them (DRIDS|DRGRP|DRESP of 2|DESTREC of 6)...
 const QString F21 = QStringLiteral("1|1|01|000100");
 const QString A21 = Dot + "000100";

@@ -7,6 +7,7 @@
 // value breaks its part; a run that fails in a pass leaves the ledger, the classes
 // and the lock as they were.
 #include "support/moduloalteradoteste.h"
+#include "support/razaoteste.h"
 #include "support/bancofbteste.h"
 #include "support/fixturasqlteste.h"
 #include "support/geradorteste.h"
@@ -35,9 +36,8 @@ namespace teste_contabil2022 {
 namespace {
 
 const QString Dados = ORVEK_DADOS_TESTE("/contabil2022/");
-const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
-const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
-const QString Saldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
+// The ledger's files: Diario, Movimento and Saldo.
+using namespace fbtest::razao;
 
 using fbtest::ler;
 
@@ -89,6 +89,34 @@ protected:
         if (tipo == TiposCarga::CargaMensal)
             p.dia = QStringLiteral("31");
         rodada.rodar<Modulo>(db.params(), p, pasta.path(), QString::fromLatin1(subpasta));
+    }
+
+    // The journal's run of a load on the fixtures `arquivo` and `falha`, which must fail and
+    // leave every line's number as it was; its message ("" when it did not fail).
+    QString falhaDoDiario(const char* arquivo, const char* falha, const QString& tipo, const char* mes, const char* subpasta)
+    {
+        carregar(arquivo);
+        carregar(falha);
+        const QMap<int, QString> antes = numeros();
+        QString mensagem;
+        try {
+            rodar(tipo, mes, {Diario}, subpasta);
+        } catch (const ErroGeracao& e) {
+            mensagem = e.mensagem();
+        }
+        EXPECT_FALSE(rodada.resultado);
+        EXPECT_EQ(numeros(), antes);
+        return mensagem;
+    }
+
+    // The journal of a load on the fixture `arquivo`, which runs to its end, against the golden
+    // of the folder `subpasta`.
+    void diarioDaFixtura(const char* arquivo, const QString& tipo, const char* mes, const char* subpasta)
+    {
+        carregar(arquivo);
+        rodar(tipo, mes, {Diario}, subpasta);
+        ASSERT_TRUE(rodada.resultado);
+        conferir(subpasta, Diario);
     }
 
     void conferir(const char* subpasta, const QString& tag)
@@ -265,18 +293,9 @@ INSTANTIATE_TEST_SUITE_P(Marca, Contabil2022Repeticao, ::testing::Values(true, f
 // first run does.
 TEST_F(Contabil2022, AFailedRunMarksNothingAndTheNextRunNumbersAsTheFirst)
 {
-    carregar("passagens2022.sql");
-    carregar("marcarecusada2022.sql");
-    const QMap<int, QString> antes = numeros();
-    QString mensagem;
-    try {
-        rodar(TiposCarga::CargaMensal, "03", {Diario}, "recusada");
-    } catch (const ErroGeracao& e) {
-        mensagem = e.mensagem();
-    }
-    EXPECT_FALSE(rodada.resultado);
+    const QString mensagem
+        = falhaDoDiario("passagens2022.sql", "marcarecusada2022.sql", TiposCarga::CargaMensal, "03", "recusada");
     EXPECT_TRUE(mensagem.contains(QStringLiteral("E_MARCA_RECUSADA"))) << mensagem.toStdString();
-    EXPECT_EQ(numeros(), antes);
     EXPECT_EQ(fbtest::LinhasDaConsulta(
                   db.params(), QStringLiteral("SELECT COUNT(*) FROM CONDIA_TCE WHERE SEQ_SAGRES_ENVIADO IS NOT NULL")),
               QStringList{QStringLiteral("0")});
@@ -341,20 +360,10 @@ TEST_F(Contabil2022, TheClassTenBatchesInPlaceOfThePassesFailThem)
 // closing events' class 4 and the cleared lock are all undone.
 TEST_F(Contabil2022, AFailureInAPassLeavesNumbersClassesAndLockAsFound)
 {
-    carregar("encerramento2022.sql");
-    carregar("falha2022.sql");
-    const QMap<int, QString> antes = numeros();
-    QString mensagem;
-    try {
-        rodar(TiposCarga::CargaMensal, "12", {Diario}, "falha");
-    } catch (const ErroGeracao& e) {
-        mensagem = e.mensagem();
-    }
-    EXPECT_FALSE(rodada.resultado);
+    const QString mensagem = falhaDoDiario("encerramento2022.sql", "falha2022.sql", TiposCarga::CargaMensal, "12", "falha");
     EXPECT_TRUE(mensagem.startsWith(QStringLiteral("Erro(1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!")))
         << mensagem.toStdString();
     EXPECT_TRUE(mensagem.contains(QStringLiteral("E_PASSAGEM_RECUSADA"))) << mensagem.toStdString();
-    EXPECT_EQ(numeros(), antes);
     EXPECT_EQ(coluna(QStringLiteral("IE"), 4011), QStringLiteral("33"));
     EXPECT_EQ(coluna(QStringLiteral("IE"), 4021), QStringLiteral("33"));
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
@@ -365,10 +374,7 @@ TEST_F(Contabil2022, AFailureInAPassLeavesNumbersClassesAndLockAsFound)
 
 TEST_F(Contabil2022, InitialJournalNumbersTheOpeningAndClosesTheGap)
 {
-    carregar("inicial2022.sql");
-    rodar(TiposCarga::CargaInicial, "00", {Diario}, "inicial");
-    ASSERT_TRUE(rodada.resultado);
-    conferir("inicial", Diario);
+    ASSERT_NO_FATAL_FAILURE(diarioDaFixtura("inicial2022.sql", TiposCarga::CargaInicial, "00", "inicial"));
     EXPECT_EQ(numeros(), (QMap<int, QString>{{1001, "3"}, {1002, "3"}, {1003, "4"}, {1004, "4"}}));
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
 }
@@ -377,10 +383,7 @@ TEST_F(Contabil2022, InitialJournalNumbersTheOpeningAndClosesTheGap)
 // movement type 3 and marked back to class 33.
 TEST_F(Contabil2022, DecemberSendsTheTransferAsAClosingEventAndMarksItBack)
 {
-    carregar("encerramento2022.sql");
-    rodar(TiposCarga::CargaMensal, "12", {Diario}, "dezembro");
-    ASSERT_TRUE(rodada.resultado);
-    conferir("dezembro", Diario);
+    ASSERT_NO_FATAL_FAILURE(diarioDaFixtura("encerramento2022.sql", TiposCarga::CargaMensal, "12", "dezembro"));
     for (int linha : {4011, 4012, 4021, 4022})
         EXPECT_EQ(coluna(QStringLiteral("IE"), linha), QStringLiteral("33")) << linha;
     EXPECT_EQ(coluna(QStringLiteral("IE"), 4001), QStringLiteral("5"));
@@ -391,10 +394,7 @@ TEST_F(Contabil2022, DecemberSendsTheTransferAsAClosingEventAndMarksItBack)
 // decree 12, linked by its numbers only, stays out, so no gap is closed.
 TEST_F(Contabil2022, ClosingJournalLeavesOutTheClosingEventsAndTheElementChange)
 {
-    carregar("encerramento2022.sql");
-    rodar(TiposCarga::Encerramento, "13", {Diario}, "encerramento");
-    ASSERT_TRUE(rodada.resultado);
-    conferir("encerramento", Diario);
+    ASSERT_NO_FATAL_FAILURE(diarioDaFixtura("encerramento2022.sql", TiposCarga::Encerramento, "13", "encerramento"));
     EXPECT_EQ(numeros().value(4031), QStringLiteral("901"));
     EXPECT_EQ(numeros().value(4041), QStringLiteral("815"));
     EXPECT_EQ(coluna(QStringLiteral("IE"), 4011), QStringLiteral("33"));

@@ -3,6 +3,8 @@
 // exercise, so the initial load (month "00") has none; March sends the two
 // opened in March 2025. The files equal the goldens written by hand; the
 // switch turned back gives the 2026 initial load (the accounts open on 1 January).
+#include "support/basecomfixturateste.h"
+#include "support/casopelonometeste.h"
 #include "support/bancofbteste.h"
 #include "support/arquivoteste.h"
 #include "support/caminhosteste.h"
@@ -22,20 +24,17 @@ namespace teste_bancos2025 {
 
 namespace {
 
+using casopelonome::PrintTo;
+
 // The 2025 module with one change of its value.
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
 using fbtest::ler;
 
-class Bancos2025 : public ::testing::Test
+class Bancos2025 : public fbtest::BaseComFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        fb::Attachment att(db.params());
-        fb::runScriptFile(att, ORVEK_DADOS_TESTE("/bancos2025/bancos.sql"));
-    }
+    void SetUp() override { carregarFixtura(ORVEK_DADOS_TESTE("/bancos2025/bancos.sql")); }
     void TearDown() override { TDmArqs2025Alterado::mudanca = nullptr; }
 
     template <class Modulo = TAnoDoValor<Ano2025>>
@@ -51,8 +50,6 @@ protected:
         EXPECT_EQ(rodada.achados(), QStringList());
     }
 
-    fbtest::TempDatabase db;
-    QTemporaryDir pasta;
     fbtest::RodadaGeracao rodada;
 };
 
@@ -62,11 +59,6 @@ struct Carga
     QString tipo;
     const char* mes;
 };
-
-void PrintTo(const Carga& c, std::ostream* os)
-{
-    *os << c.nome;
-}
 
 class Bancos2025Carga : public Bancos2025, public ::testing::WithParamInterface<Carga>
 {};

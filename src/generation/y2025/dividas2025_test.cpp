@@ -17,29 +17,45 @@ const QString Dados = ORVEK_DADOS_TESTE("/dividas2025/");
 
 using TDmArqs2025Alterado = TModuloAlteradoTeste<&Ano2025>;
 
+// March's run of the file `arquivo` on the fixture `fixtura`, first with the 2025 value, then
+// with `mudanca` giving the switch 2026's value (`alterado`): the file has `linhas` rows each
+// time (-1: not counted) and `conferir` checks the run and the file's bytes.
+void MarcoEm2025EComO2026(const char* arquivo, const char* fixtura, const char* subpasta, int linhas,
+                          const std::function<void(TAnoLayout&)>& mudanca,
+                          const std::function<void(const teste2024::RodadaFixture&, const QByteArray& xml, bool alterado)>& conferir)
+{
+    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1", {QString::fromLatin1(arquivo)}, {}};
+    for (const bool alterado : {false, true}) {
+        SCOPED_TRACE(alterado ? "2026's value" : "2025");
+        teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QString::fromLatin1(fixtura));
+        ASSERT_NO_FATAL_FAILURE((r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QString::fromLatin1(subpasta),
+                                                                                       MudancaSe(alterado, mudanca))));
+        const QByteArray xml = r.rodada.arquivo(QString::fromLatin1(arquivo) + QStringLiteral(".XML"));
+        if (linhas >= 0) {
+            EXPECT_EQ(xml.count("<ROW "), linhas) << xml.toStdString();
+        }
+        conferir(r, xml, alterado);
+    }
+}
+
 // The month's debt movements reach a liquidation's commitment by its PKEMP and the commitment's
 // budget line by its FICHA, within the partition, so a commitment whose surrogate links were
 // never filled is sent; with the links (2026's value) neither its liquidation nor its payment
 // (no budget line, so no entity) goes.
 TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalKeys)
 {
-    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
-                                        {}};
-    for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2026's value" : "2025");
-        teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("dividas.sql"));
-        const auto mudanca
-            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; });
-        ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QStringLiteral("mensal"), mudanca)));
-        EXPECT_EQ(r.rodada.achados(), QStringList());
-        if (alterado) {
-            const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"));
-            EXPECT_TRUE(arquivo.contains("<ROWDATA></ROWDATA>")) << arquivo.toStdString();
-        } else {
-            teste2024::ConferirGabarito(r.rodada, Dados, QStringLiteral("mensal"), QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"));
-        }
-    }
+    MarcoEm2025EComO2026(
+        "MOVIMENTO_DIVIDA_PUBLICA", "dividas.sql", "mensal", -1,
+        [](TAnoLayout& v) { v.familias.dividas.movimentoModuloPorChaveNatural = false; },
+        [](const teste2024::RodadaFixture& r, const QByteArray& arquivo, bool alterado) {
+            EXPECT_EQ(r.rodada.achados(), QStringList());
+            if (alterado) {
+                EXPECT_TRUE(arquivo.contains("<ROWDATA></ROWDATA>")) << arquivo.toStdString();
+            } else {
+                teste2024::ConferirGabarito(r.rodada, Dados, QStringLiteral("mensal"),
+                                            QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA"));
+            }
+        });
 }
 
 // The integrated debt's balances go under the debt number NDIV alone, though debt 7 has the
@@ -48,22 +64,16 @@ TEST(Dividas2025, DebtMovementsReachTheCommitmentAndItsBudgetLineByTheirNaturalK
 // balance. With 2026's value the debt with a court sequence goes as 15.
 TEST(Dividas2025, IntegratedBalancesAreNumberedByTheDebtNumberAlone)
 {
-    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("DIVIDA_PUBLICA_SALDO")},
-                                        {}};
-    for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2026's value" : "2025");
-        teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("saldo_integrado.sql"));
-        const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.dividas.saldoNumeradoPorNdiv = false; });
-        ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QStringLiteral("saldo"), mudanca)));
-        const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("DIVIDA_PUBLICA_SALDO.XML"));
-        EXPECT_EQ(arquivo.count("<ROW "), 2) << arquivo.toStdString();
-        const QByteArray comSequencia = QByteArray("<ROW DVPB_NumSequencial=\"") + (alterado ? "15" : "7")
-                                        + "\" DVPBS_Saldo=\"300.00\" DVPBS_QtdeParcelasRestantes=\"2\"/>";
-        EXPECT_TRUE(arquivo.contains(comSequencia)) << arquivo.toStdString();
-        EXPECT_TRUE(arquivo.contains("<ROW DVPB_NumSequencial=\"8\" DVPBS_Saldo=\"50.00\" DVPBS_QtdeParcelasRestantes=\"1\"/>"))
-            << arquivo.toStdString();
-    }
+    MarcoEm2025EComO2026(
+        "DIVIDA_PUBLICA_SALDO", "saldo_integrado.sql", "saldo", 2,
+        [](TAnoLayout& v) { v.familias.dividas.saldoNumeradoPorNdiv = false; },
+        [](const teste2024::RodadaFixture&, const QByteArray& arquivo, bool alterado) {
+            const QByteArray comSequencia = QByteArray("<ROW DVPB_NumSequencial=\"") + (alterado ? "15" : "7")
+                                            + "\" DVPBS_Saldo=\"300.00\" DVPBS_QtdeParcelasRestantes=\"2\"/>";
+            EXPECT_TRUE(arquivo.contains(comSequencia)) << arquivo.toStdString();
+            EXPECT_TRUE(arquivo.contains("<ROW DVPB_NumSequencial=\"8\" DVPBS_Saldo=\"50.00\" DVPBS_QtdeParcelasRestantes=\"1\"/>"))
+                << arquivo.toStdString();
+        });
 }
 
 // An integrated debt's payment (entry '4') takes its organ and unit from the commitment's
@@ -72,24 +82,17 @@ TEST(Dividas2025, IntegratedBalancesAreNumberedByTheDebtNumberAlone)
 // With 2026's value the movement's own line gives organ 09 and unit 003.
 TEST(Dividas2025, AnIntegratedPaymentTakesTheCommitmentsBudgetLine)
 {
-    const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "1", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")},
-                                        {}};
-    for (const bool alterado : {false, true}) {
-        SCOPED_TRACE(alterado ? "2026's value" : "2025");
-        teste2024::RodadaFixture r(QStringLiteral("2025"), Dados + QStringLiteral("pagamento_integrado.sql"));
-        const auto mudanca
-            = MudancaSe(alterado, [](TAnoLayout& v) { v.familias.dividas.movimentoPagoPelaFichaDoEmpenho = false; });
-        ASSERT_NO_FATAL_FAILURE(
-            (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(marco, QStringLiteral("pagamento"), mudanca)));
-        const QByteArray arquivo = r.rodada.arquivo(QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"));
-        EXPECT_EQ(arquivo.count("<ROW "), 1) << arquivo.toStdString();
-        const QByteArray registro = QByteArray("<ROW DVPB_NumSequencial=\"9\" MDVPB_Data=\"15/03/2025\" MDVPB_Tipo=\"4\" "
-                                               "MDVPB_NumSequencial=\"1\" MDVPB_Valor=\"500.00\" MDVPB_NumParcela=\"1\" "
-                                               "MDVPB_DataVencimento=\"15/03/2025\" ORG_Codigo=\"")
-                                    + (alterado ? "09\" UNOR_Codigo=\"003" : "02\" UNOR_Codigo=\"001")
-                                    + "\" EMP_Numero=\"000123/2025\"/>";
-        EXPECT_TRUE(arquivo.contains(registro)) << arquivo.toStdString();
-    }
+    MarcoEm2025EComO2026(
+        "MOVIMENTO_DIVIDA_PUBLICA", "pagamento_integrado.sql", "pagamento", 1,
+        [](TAnoLayout& v) { v.familias.dividas.movimentoPagoPelaFichaDoEmpenho = false; },
+        [](const teste2024::RodadaFixture&, const QByteArray& arquivo, bool alterado) {
+            const QByteArray registro
+                = QByteArray("<ROW DVPB_NumSequencial=\"9\" MDVPB_Data=\"15/03/2025\" MDVPB_Tipo=\"4\" "
+                             "MDVPB_NumSequencial=\"1\" MDVPB_Valor=\"500.00\" MDVPB_NumParcela=\"1\" "
+                             "MDVPB_DataVencimento=\"15/03/2025\" ORG_Codigo=\"")
+                  + (alterado ? "09\" UNOR_Codigo=\"003" : "02\" UNOR_Codigo=\"001") + "\" EMP_Numero=\"000123/2025\"/>";
+            EXPECT_TRUE(arquivo.contains(registro)) << arquivo.toStdString();
+        });
 }
 
 } // namespace
