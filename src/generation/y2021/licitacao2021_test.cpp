@@ -4,7 +4,7 @@
 // unit's code and the opening of a bid without items, against hand-written goldens;
 // the minutes' names, the documents' numbers, names and counter and a failing write;
 // each of the 2021 bid values shown by turning it back to the 2022 one.
-#include "support/licitacaoteste.h"
+#include "support/licitacaovalorteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/errogeracao.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -23,10 +23,10 @@ namespace teste_licitacao2021 {
 
 namespace {
 
-class Licitacao2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>>
+class Licitacao2021 : public licitacaoteste::FixtureValor<TAnoDoValor<Ano2021>>
 {
 protected:
-    Licitacao2021() : Fixture(ORVEK_DADOS_TESTE("/licitacao2021/"), 2021, "15.03.2021") {}
+    Licitacao2021() : FixtureValor(ORVEK_DADOS_TESTE("/licitacao2021/"), 2021, "15.03.2021") {}
 
     QStringList enviadas() const
     {
@@ -447,16 +447,9 @@ TEST_F(Licitacao2021, ALotOfABidWithoutItemsGoesAsLotZero)
     for (const bool de2022 : {false, true}) {
         SCOPED_TRACE(de2022 ? "2022 value" : "2021");
         fbtest::RodadaGeracao rodada;
-        if (de2022) {
-            TDmArqs2021Licitacao::mudanca
-                = [](TAnoLayout& v) { v.politica.loteSemItensPorLote = Ano2022().politica.loteSemItensPorLote; };
-            rodar<TDmArqs2021Licitacao>(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lote2022"));
-            TDmArqs2021Licitacao::mudanca = nullptr;
-        } else {
-            rodar(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lotesemitens"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(rodarComValor(
+            rodada, {QStringLiteral("PROC_LICIT_LOTE")}, de2022 ? QStringLiteral("lote2022") : QStringLiteral("lotesemitens"),
+            MudancaSe(de2022, [](TAnoLayout& v) { v.politica.loteSemItensPorLote = Ano2022().politica.loteSemItensPorLote; })));
         const QByteArray xml = rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
         const QByteArray lote = QByteArray("PLIC_Numero=\"00000000043/2021\" MLIC_Codigo=\"08\" PLIC_Data=\"09/03/2021\" ")
                                 + "PLIC_Situacao=\"";

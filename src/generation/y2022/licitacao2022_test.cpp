@@ -3,7 +3,7 @@
 // documents and minutes named by the run's exercise, the item file's modality
 // lists and the plan's document, against hand-written goldens; each of the 2022
 // bid values shown by turning it back to the 2023 one.
-#include "support/licitacaoteste.h"
+#include "support/licitacaovalorteste.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
 
@@ -19,10 +19,10 @@ namespace teste_licitacao2022 {
 
 namespace {
 
-class Licitacao2022 : public licitacaoteste::Fixture<TAnoDoValor<Ano2022>>
+class Licitacao2022 : public licitacaoteste::FixtureValor<TAnoDoValor<Ano2022>>
 {
 protected:
-    Licitacao2022() : Fixture(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
+    Licitacao2022() : FixtureValor(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
 };
 
 // The 2022 module with one change of its value (a bid value turned back to the 2023 one).
@@ -80,15 +80,10 @@ TEST_F(Licitacao2022, AShortMinuteNumberIsWrittenAsRead)
     for (const bool com2023 : {false, true}) {
         SCOPED_TRACE(com2023 ? "2023's value" : "2022");
         fbtest::RodadaGeracao rodada;
-        if (com2023) {
-            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataNumeroComoLido = false; };
-            rodar<TDmArqs2022Licitacao>(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata2023"));
-            TDmArqs2022Licitacao::mudanca = nullptr;
-        } else {
-            rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata2022"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(
+            rodarComValor(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
+                          com2023 ? QStringLiteral("ata2023") : QStringLiteral("ata2022"),
+                          MudancaSe(com2023, [](TAnoLayout& v) { v.familias.licitacao.ataNumeroComoLido = false; })));
         const QByteArray p = rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"));
         EXPECT_TRUE(p.contains(com2023 ? QByteArray(R"(PLICATA_NumAta="00000122022/0000")")
                                        : QByteArray(R"(PLICATA_NumAta="12/2022")")))
@@ -177,15 +172,9 @@ TEST_F(Licitacao2022, AMinuteItemStaysWhateverItsBids)
     for (const bool peloLance : {false, true}) {
         SCOPED_TRACE(peloLance ? "the bid test" : "2022");
         fbtest::RodadaGeracao rodada;
-        if (peloLance) {
-            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; };
-            rodar<TDmArqs2022Licitacao>(rodada, arquivos, QStringLiteral("pelolance"));
-            TDmArqs2022Licitacao::mudanca = nullptr;
-        } else {
-            rodar(rodada, arquivos, QStringLiteral("itens"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(
+            rodarComValor(rodada, arquivos, peloLance ? QStringLiteral("pelolance") : QStringLiteral("itens"),
+                          MudancaSe(peloLance, [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; })));
         for (const QString& tag : arquivos) {
             const QByteArray xml = rodada.arquivo(tag + QStringLiteral(".XML"));
             if (!peloLance) {
@@ -237,15 +226,10 @@ TEST_F(Licitacao2022, ALotOfABidWithoutItemsKeepsItsNumber)
     for (const bool porItem : {false, true}) {
         SCOPED_TRACE(porItem ? "item by item" : "2022");
         fbtest::RodadaGeracao rodada;
-        if (porItem) {
-            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.politica.loteSemItensPorLote = false; };
-            rodar<TDmArqs2022Licitacao>(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("loteporitem"));
-            TDmArqs2022Licitacao::mudanca = nullptr;
-        } else {
-            rodar(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lotesemitens"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(
+            rodarComValor(rodada, {QStringLiteral("PROC_LICIT_LOTE")},
+                          porItem ? QStringLiteral("loteporitem") : QStringLiteral("lotesemitens"),
+                          MudancaSe(porItem, [](TAnoLayout& v) { v.politica.loteSemItensPorLote = false; })));
         const QByteArray xml = rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
         const QByteArray lote = QByteArray("PLICLOTE_NumeroLote=\"") + (porItem ? "0" : "3")
                                 + "\" PLICLOTE_DescricaoLote=\"LOTE DE PAPEL\" PLICLOTE_QuantidadeItem=\"1.00\" "
