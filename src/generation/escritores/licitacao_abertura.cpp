@@ -233,10 +233,9 @@ const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia
 
 TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");
-    e.campos = parametros.layoutAbertura.isEmpty() ? LayoutProcLicitAberturaRetific() : parametros.layoutAbertura;
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                          parametros.layoutAbertura.isEmpty() ? LayoutProcLicitAberturaRetific()
+                                                                              : parametros.layoutAbertura);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
                                                     "AND S.DB IS NOT DISTINCT FROM A.DB)");

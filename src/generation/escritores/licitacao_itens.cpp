@@ -349,10 +349,7 @@ const QList<PacketField>& LayoutItemProcLicit()
 
 TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ITEM_PROC_LICIT");
-    e.campos = LayoutItemProcLicit();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("ITEM_PROC_LICIT"), LayoutItemProcLicit());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             completarSituacaoAbertura(m);
@@ -506,10 +503,9 @@ const QList<PacketField>& LayoutItemProcLicitSituacao()
 
 TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ITEM_PROC_LICIT_SITUACAO");
-    e.campos = parametros.layoutItemSituacao.isEmpty() ? LayoutItemProcLicitSituacao() : parametros.layoutItemSituacao;
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("ITEM_PROC_LICIT_SITUACAO"), parametros.layoutItemSituacao.isEmpty()
+                                                                                          ? LayoutItemProcLicitSituacao()
+                                                                                          : parametros.layoutItemSituacao);
     const QString semItem = parametros.itemSituacaoMenosUmSemItem ? QStringLiteral("COALESCE(S.ITEM, -1) = -1")
                                                                   : QStringLiteral("S.ITEM IS NULL");
     definirConsulta(
@@ -627,10 +623,7 @@ const QList<PacketField>& LayoutCancelamentoItemProcLicit()
 
 TEscritorTabela EscritorCancelamentoItemProcLicit(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT");
-    e.campos = LayoutCancelamentoItemProcLicit();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"), LayoutCancelamentoItemProcLicit());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             return QStringLiteral("SELECT ") + colunasLicitacao(m)
@@ -677,10 +670,7 @@ const QList<PacketField>& LayoutProcLicitLote()
 
 TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_LOTE");
-    e.campos = LayoutProcLicitLote();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROC_LICIT_LOTE"), LayoutProcLicitLote());
     // The lot's rows joined to its items: one row with no item for a lot without any.
     const QString contagem
         = parametros.loteSemItensContaUm ? QStringLiteral("COUNT(*)") : QStringLiteral("COUNT(F.PK_CADPROLIC)");
@@ -762,10 +752,7 @@ const QList<PacketField>& LayoutCancelamentoProcLicitLote()
 
 TEscritorTabela EscritorCancelamentoProcLicitLote(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE");
-    e.campos = LayoutCancelamentoProcLicitLote();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"), LayoutCancelamentoProcLicitLote());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             return QStringLiteral("SELECT DISTINCT ") + colunasLicitacao(m)

@@ -85,15 +85,12 @@ void chavePlano(TServicosEscrita& m, DataPacket& saida, int r, bool noveDigitos)
 
 const QString ColunasPlano = QStringLiteral("A.DB, A.EMPRESA, A.NUMERO, A.ANO, A.MODALIDADE, A.DTPUBLIC, A.SITUACAO");
 
-// A plan file of `tag` and `campos`, not filtered by entity (its plans are those of the
-// run's bids). With `servicoArquivos` its PDFs may come from the file service: the
+// A plan file of `tag` and `campos`, a bid file (its plans are those of the run's
+// bids). With `servicoArquivos` its PDFs may come from the file service: the
 // service's log is cleared when the file opens and its notice given once at the end.
 TEscritorTabela escritorPlano(const QString& tag, const QList<PacketField>& campos, bool servicoArquivos)
 {
-    TEscritorTabela e;
-    e.tag = tag;
-    e.campos = campos;
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(tag, campos);
     if (servicoArquivos) {
         e.aoAbrir
             = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
