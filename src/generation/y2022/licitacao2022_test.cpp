@@ -28,6 +28,16 @@ protected:
 // The 2022 module with one change of its value (a bid value turned back to the 2023 one).
 using TDmArqs2022Licitacao = Licitacao2022::Alterado;
 
+// The run's findings whose code starts with `codigo`, in their order.
+QStringList achadosDe(const fbtest::RodadaGeracao& rodada, const QString& codigo)
+{
+    QStringList l;
+    for (const QString& a : rodada.achados())
+        if (a.startsWith(codigo))
+            l << a;
+    return l;
+}
+
 // Bids 30 (08) and 36 (13) share their number: a record each in the process, which
 // ends at the planning situation; the opening in the 2022 layout. The run marks
 // its bids sent, not entity 2's.
@@ -131,10 +141,7 @@ TEST_P(Licitacao2022LoteAta, MinuteItemsTakeTheLotOfTheLookup)
         QFile f(dados + QString::fromLatin1(c.pasta) + QLatin1Char('/') + tag + QStringLiteral(".XML"));
         fbtest::ConferirComGabarito(rodada, tag, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
-    QStringList lote;
-    for (const QString& a : rodada.achados())
-        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
-            lote << a;
+    const QStringList lote = achadosDe(rodada, QStringLiteral("BuscaLoteLicitacao"));
     EXPECT_EQ(lote, c.achadosLote);
 }
 
@@ -209,10 +216,7 @@ TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
                            "PLIC_Situacao=\"1\" ";
     EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"1\" IPLIC_NumeroItem=\"1\" "))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" "))) << xml.toStdString();
-    QStringList lote;
-    for (const QString& a : rodada.achados())
-        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
-            lote << a;
+    const QStringList lote = achadosDe(rodada, QStringLiteral("BuscaLoteLicitacao"));
     EXPECT_EQ(lote, QStringList({QStringLiteral("BuscaLoteLicitacao.00001|E|ITEM_PROC_LICIT|2|Número do Lote da "
                                                 "Licitação Nº.: 000039/22 não Informado e é necessário.")}));
 }
@@ -258,10 +262,7 @@ TEST_F(Licitacao2022, AnItemWithoutCourtUnitGoesWithoutUnit)
                              "IPLIC_ValorUnitarioEstimado=\"2.0000\" IPLIC_ValEstimado=\"8.00\" "
                              "IPLIC_ItemMicroEmpresa=\"N\"/>"))
         << xml.toStdString();
-    QStringList unidade;
-    for (const QString& a : rodada.achados())
-        if (a.startsWith(QStringLiteral("ITEM_PROC_LICIT.00001")))
-            unidade << a;
+    const QStringList unidade = achadosDe(rodada, QStringLiteral("ITEM_PROC_LICIT.00001"));
     EXPECT_EQ(unidade, QStringList({QStringLiteral("ITEM_PROC_LICIT.00001|A|ITEM_PROC_LICIT|0|Unidade de Medida do TCE "
                                                    "não informado para o item CANETA AZUL (Será colocado a Unidade "
                                                    "09-Unidade no campo)")}));
@@ -288,10 +289,7 @@ TEST_F(Licitacao2022, ItemSituationsAreTheDesertedAndFailedOnesWithTheLookupsLot
         << xml.toStdString();
     EXPECT_FALSE(xml.contains("MFRAC_Codigo=\"3\"")) << xml.toStdString();
     EXPECT_EQ(xml.count("<ROW "), 3) << xml.toStdString();
-    QStringList lote;
-    for (const QString& a : rodada.achados())
-        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
-            lote << a;
+    const QStringList lote = achadosDe(rodada, QStringLiteral("BuscaLoteLicitacao"));
     // The row without lot comes first of its bid (by lot, the empty one first).
     EXPECT_EQ(lote, QStringList({QStringLiteral("BuscaLoteLicitacao.00001|E|ITEM_PROC_LICIT_SITUACAO|1|Número do Lote "
                                                 "da Licitação Nº.: 000041/22 não Informado e é necessário.")}));
