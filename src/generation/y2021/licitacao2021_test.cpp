@@ -181,8 +181,8 @@ TEST_F(Licitacao2021, MinuteNames)
                                 "WHERE ID_DOC = 501")
                      .arg(QString::fromLatin1(c.tipo)));
         fbtest::RodadaGeracao rodada;
-        rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("nome%1").arg(++n));
-        ASSERT_TRUE(rodada.resultado);
+        ASSERT_NO_FATAL_FAILURE(
+            rodarBem(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("nome%1").arg(++n)));
         const QString nome = QString::fromLatin1(c.nome);
         EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"))
                         .contains(("PLICATA_NomeArqPDF=\"" + nome + "\"").toUtf8()))
@@ -261,9 +261,9 @@ TEST_F(Licitacao2021, DocumentsAreNumberedFromTheEarlierCounter)
     executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
                             "VALUES (3, 10, '2021', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '03', '00040')"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
-          QStringLiteral("documentos"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(
+        rodarBem(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
+                 QStringLiteral("documentos")));
     EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NUMERODOCUMENTO_TCE, '-') || '=' || "
                                     "COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF ORDER BY ID_DOC")),
               QStringList({"500=41=-", "501=42=PLICDOC_202103_00042.PDF"}));
@@ -515,8 +515,7 @@ TEST_F(LicitacaoFamilia2021, APublicCallsQuotaIsThatOfTheBidItemsCostCentre)
             for (const QString& comando : QString::fromLatin1(c.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 executar(comando);
         fbtest::RodadaGeracao rodada;
-        rodar(rodada, {QString::fromLatin1(c.arquivo)}, QString::fromLatin1(c.nome));
-        ASSERT_TRUE(rodada.resultado);
+        ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QString::fromLatin1(c.arquivo)}, QString::fromLatin1(c.nome)));
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
         const QByteArray xml = rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML"));
         QByteArrayList registros;
@@ -606,8 +605,7 @@ TEST_F(LicitacaoFamilia2021, ABidWithTwoCommissionsIsOpenedOnce)
     aplicar(QStringLiteral("abertura.sql"));
     executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 10, 3, 3)"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, QStringLiteral("comissoes"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, QStringLiteral("comissoes")));
     const QByteArray a = rodada.arquivo(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
     const QByteArray chave = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )";
     ASSERT_EQ(a.count(chave), 1) << a.toStdString();

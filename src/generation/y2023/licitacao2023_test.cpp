@@ -125,8 +125,7 @@ TEST_F(SituacaoLicitacao2023, APublicCallOfIE01HomologatesItsQuotedTotal)
     aplicar(QStringLiteral("situacao.sql"));
     executar(QStringLiteral("UPDATE CADLIC SET MODLIC = 'IE01' WHERE DB = 3 AND NUMLIC = 13"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")}, QStringLiteral("situacao"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")}, QStringLiteral("situacao")));
     const QByteArray xml = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"));
     EXPECT_TRUE(xml.contains("<ROW PLIC_Numero=\"00000000010/2026\" MLIC_Codigo=\"06\" PLIC_Situacao=\"5\" "
                              "PLIC_DataSituacao=\"07/03/2026\" PLIC_DataJulgamentoProposta=\"00/00/0000\" "
