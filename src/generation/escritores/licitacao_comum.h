@@ -29,6 +29,15 @@ const QList<PacketField>& CamposIdentificacao();
 const QList<PacketField>& CamposChave();
 const QList<PacketField>& CamposChaveSituacao();
 
+// Whether the two-digit modality is one of the listed codes (a modality that is not a
+// number is in none).
+inline bool ModalidadeNaLista(const QString& modalidade, const QList<int>& lista)
+{
+    bool ok = false;
+    const int codigo = modalidade.toInt(&ok);
+    return ok && lista.contains(codigo);
+}
+
 // A bid file's writer of `tag` and `campos`. Its query names the run's bids itself
 // (CondicaoLicitacoesDaRodada), so the run's entity does not filter it again.
 inline TEscritorTabela EscritorLicitacao(const QString& tag, const QList<PacketField>& campos)

@@ -37,14 +37,6 @@ const QList<TAchadoEscritor>& AchadosItens()
     return tabela;
 }
 
-// Whether the two-digit modality is one of the listed codes.
-bool naLista(const QString& modalidade, const QList<int>& lista)
-{
-    bool ok = false;
-    const int codigo = modalidade.toInt(&ok);
-    return ok && lista.contains(codigo);
-}
-
 QString data(const QString& valor)
 {
     return formatado(QStringLiteral("D"), valor, 10);
@@ -413,7 +405,7 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rodada, const TPara
         }
 
         const int r = saida.appendRow();
-        if (naLista(modalidade, listas.tipo)) {
+        if (ModalidadeNaLista(modalidade, listas.tipo)) {
             const QString guardada = texto(m, "UNIDTCEFORNEC");
             const QString digitos = ApenasDigitos(guardada);
             if (digitos != guardada)
@@ -426,12 +418,12 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rodada, const TPara
             if (!digitos.isEmpty())
                 Definir(saida, r, "UNDFRN_CODIGO", digitos.toInt());
         }
-        if (naLista(modalidade, listas.elemento)) {
+        if (ModalidadeNaLista(modalidade, listas.elemento)) {
             Definir(saida, r, "ELDE_Codigo", texto(m, "ELEMENTO"));
             Definir(saida, r, "SELDE_Codigo", texto(m, "DESDOBRO"));
             Definir(saida, r, "DELDE_Codigo", texto(m, "SUBDESDOBRO"));
         }
-        if (naLista(modalidade, listas.unidade)) {
+        if (ModalidadeNaLista(modalidade, listas.unidade)) {
             Definir(saida, r, "IPLIC_DescricaoItem", texto(m, "DISC1"));
             Definir(saida, r, "IPLIC_UnidadeMedida", unidade);
         }
