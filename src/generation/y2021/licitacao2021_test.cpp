@@ -4,6 +4,7 @@
 // unit's code and the opening of a bid without items, against hand-written goldens;
 // the minutes' names, the documents' numbers, names and counter and a failing write;
 // each of the 2021 bid values shown by turning it back to the 2022 one.
+#include "support/licitacaoanoseguinteteste.h"
 #include "support/licitacaovalorteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/errogeracao.h"
@@ -426,15 +427,10 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
 // names no allocation (no FICHA) is.
 TEST(Licitacao2021Dotacao, AnAllocationMissingAPartIsReported)
 {
-    for (const bool em2022 : {false, true}) {
-        SCOPED_TRACE(em2022 ? "2022's value" : "2021");
-        const auto mudanca = MudancaSe(em2022, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = true; });
-        QByteArray d;
-        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2021>, TDmArqs2021Licitacao>(d, mudanca);
-        EXPECT_EQ(achados.toStdString(),
-                  em2022 ? "00000000011/2026-17" : "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06");
-        EXPECT_TRUE(d.contains(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )")) << d.toStdString();
-    }
+    licitacaoanoseguinte::ConferirDotacaoSemDestinacao<TAnoDoValor<Ano2021>, TDmArqs2021Licitacao>(
+        "2021", "2022's value", [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = true; },
+        "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06", "00000000011/2026-17",
+        R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )");
 }
 
 // Bid 43, judged by lot, has its lot 3 registered and no item yet: the 2021 lot lookup reads

@@ -6,6 +6,7 @@
 #include "support/caminhosteste.h"
 #include "support/fixturasqlteste.h"
 #include "support/leitorindependenteteste.h"
+#include "support/licitacaoanoseguinteteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -343,17 +344,9 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
 // registered products, as the item file reads them, 101.70.
 TEST(Licitacao2025Abertura, TheEstimateSumsEveryItemRowOfTheBid)
 {
-    for (const bool em2026 : {false, true}) {
-        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        const auto mudanca
-            = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
-        QString erro;
-        const QByteArray r
-            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(erro, mudanca, "'P9', 2, 5");
-        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        EXPECT_TRUE(r.contains(em2026 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
-            << r.toStdString();
-    }
+    licitacaoanoseguinte::ConferirEstimativa<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(
+        "2025", "2026's value", [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; },
+        "'P9', 2, 5", R"(PLIC_ValorEstimado="111.70")", R"(PLIC_ValorEstimado="101.70")");
 }
 
 // The families' allocation sample (bid 10 on lines 1 and 2, bid 13 on line 2, bid 11 on a
@@ -363,17 +356,11 @@ TEST(Licitacao2025Abertura, TheEstimateSumsEveryItemRowOfTheBid)
 // reported too, on bid 10's and bid 13's rows.
 TEST(Licitacao2025Dotacao, TheAllocationIsReportedOnlyWithoutItsBudgetLine)
 {
-    for (const bool em2026 : {false, true}) {
-        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        const auto mudanca = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
-        QByteArray d;
-        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(d, mudanca);
-        EXPECT_EQ(achados.toStdString(),
-                  em2026 ? "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06" : "00000000011/2026-17");
-        EXPECT_TRUE(d.contains(R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )"
-                               R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.0000000"/>)"))
-            << d.toStdString();
-    }
+    licitacaoanoseguinte::ConferirDotacaoSemDestinacao<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(
+        "2025", "2026's value", [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; },
+        "00000000011/2026-17", "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06",
+        R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )"
+        R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.0000000"/>)");
 }
 
 // The families' participation sample with bid 30's winner of item 1 (900, 1500.00) disqualified
