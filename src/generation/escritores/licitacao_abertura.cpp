@@ -90,14 +90,6 @@ const QList<TDocumentoAbertura>& DocumentosAbertura()
     return lista;
 }
 
-// The modality (two digits) in one of the layout's lists.
-bool modalidadeNaLista(const QString& modalidade, const QList<int>& lista)
-{
-    bool ok = false;
-    const int codigo = modalidade.toInt(&ok);
-    return ok && lista.contains(codigo);
-}
-
 QString dataTexto(const QString& valor)
 {
     return EmBranco(valor) ? QString() : formatado(QStringLiteral("D"), valor, 10);
@@ -233,10 +225,9 @@ const QList<PacketField>& LayoutProcLicitAberturaRetific(bool comValorCustoCopia
 
 TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC");
-    e.campos = parametros.layoutAbertura.isEmpty() ? LayoutProcLicitAberturaRetific() : parametros.layoutAbertura;
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC"),
+                                          parametros.layoutAbertura.isEmpty() ? LayoutProcLicitAberturaRetific()
+                                                                              : parametros.layoutAbertura);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         const QString ultimaSessao = QStringLiteral("(SELECT MAX(S.SESSAO) FROM CADLIC_SESSAO S WHERE S.NUMLIC = A.NUMLIC "
                                                     "AND S.DB IS NOT DISTINCT FROM A.DB)");
@@ -347,10 +338,10 @@ TEscritorTabela EscritorProcLicitAberturaRetific(const TContextoRodada& rodada, 
         Definir(saida, r, "PLIC_DataAberturaSessaoPublica", dataTexto(EmBranco(sessao) ? texto(m, "DATAE") : sessao));
         const bool dispensa = modalidade == QLatin1String("08") || modalidade == QLatin1String("09");
         if (parametros.aberturaPrazoSalvoDispensa ? !dispensa
-                                                  : modalidadeNaLista(modalidade, parametros.modalidadesPrazoProposta))
+                                                  : ModalidadeNaLista(modalidade, parametros.modalidadesPrazoProposta))
             Definir(saida, r, "PLIC_DataLimEntrProposta", dataTexto(texto(m, "DTENV")));
         if (parametros.aberturaPrazoSalvoDispensa ? !dispensa
-                                                  : modalidadeNaLista(modalidade, parametros.modalidadesRegistroPreco))
+                                                  : ModalidadeNaLista(modalidade, parametros.modalidadesRegistroPreco))
             Definir(saida, r, "PLIC_RegistroPreco", texto(m, "REGISTROPRECO"));
         QString tipoDocumento = MaiusculasAscii(texto(m, "PARECERRESPTPDOC"));
         tipoDocumento.remove(QLatin1Char(' '));

@@ -641,10 +641,7 @@ TEscritorTabela EscritorProcLicitAtaRegPrecoItem(const TContextoRodada& rodada, 
     const bool semCadastroProduto = parametros.ataItemSemCadastroProduto;
     const bool decisaoDoLote = parametros.ataDecisaoDoLoteOuDaLicitacao;
     const bool loteDesertoFora = parametros.ataLoteDesertoForaDaAta;
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM");
-    e.campos = LayoutProcLicitAtaRegPrecoItem();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROC_LICIT_ATA_REG_PRECO_ITEM"), LayoutProcLicitAtaRegPrecoItem());
     auto atas = std::make_shared<TAtasDaRodada>();
     atas->vencedorSoComVariasAtas = parametros.ataVencedorSoComVariasAtas;
     definirConsulta(
@@ -818,10 +815,7 @@ TEscritorTabela EscritorParticipAtaRegPrecoItem(const TContextoRodada& contextoR
 {
     if (parametros.participanteAtaPelosItens)
         return participantesPelosItens(contextoRodada, parametros);
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM");
-    e.campos = LayoutParticipAtaRegPrecoItem();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PARTICIP_ATA_REG_PRECO_ITEM"), LayoutParticipAtaRegPrecoItem());
     const bool peloCliente = parametros.participanteAtaPeloCliente;
     const bool pelaBusca = parametros.lotesAtaPelaBusca;
     definirConsulta(
@@ -963,10 +957,7 @@ const QList<PacketField>& LayoutItemProcLicitAdesao()
 
 TEscritorTabela EscritorItemProcLicitAdesao(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ITEM_PROC_LICIT_ADESAO");
-    e.campos = LayoutItemProcLicitAdesao();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("ITEM_PROC_LICIT_ADESAO"), LayoutItemProcLicitAdesao());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             // The situation is read within the bid's own partition; a bid without one, or in
@@ -1027,10 +1018,7 @@ const QList<PacketField>& LayoutProcLicitFornecedorCotacao()
 
 TEscritorTabela EscritorProcLicitFornecedorCotacao(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO");
-    e.campos = LayoutProcLicitFornecedorCotacao();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROC_LICIT_FORNECEDOR_COTACAO"), LayoutProcLicitFornecedorCotacao());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
         // The suppliers consulted in the released price surveys of the run's bids. The
         // surveys' supplier rows (no index on their survey) and the supplier register are

@@ -62,6 +62,33 @@ QString nomeTce(const TContextoRodada& rod, const QString& prefixo, const QStrin
            + tipo.trimmed();
 }
 
+// The row's PDF, kept in `tabela`, under the court name of the next number of the send
+// month in the counter `contador` (by month with `porMes`) and the row's file type.
+TAnexo anexoNumerado(TServicosEscrita& m, const QString& prefixo, const QString& contador, bool porMes, const QString& tabela)
+{
+    TAnexo anexo;
+    anexo.nomeArquivo = nomeTce(m.Rodada(), prefixo, ProximaSequenciaAnexo(m, contador, MesDoEnvio(m.Rodada()), porMes),
+                                texto(m, "TPARQDIGITAL"));
+    anexo.tamanhoMaximo = 22;
+    anexo.tabela = tabela;
+    return anexo;
+}
+
+// A file that puts its PDFs beside it: its written rows checked, its counters, names
+// and PDFs in the run's transaction. `exportados` points to the list of the files it
+// exported, for the transaction to take back when the file fails.
+TDescricaoArquivo descricaoComAnexos(const QString& tag, const QList<PacketField>& campos,
+                                     std::shared_ptr<QStringList*>& exportados)
+{
+    TDescricaoArquivo d;
+    d.tag = tag;
+    d.campos = campos;
+    d.revisaLinhasGravadas = true;
+    exportados = std::make_shared<QStringList*>(nullptr);
+    d.envoltorio = NaTransacaoDaRodada(exportados);
+    return d;
+}
+
 } // namespace
 
 // ---- PARTICIPANTE_PROC_LICIT_CERTID ----------------------------------------------
@@ -83,13 +110,8 @@ const QList<PacketField>& LayoutParticipanteProcLicitCertid()
 TDescricaoArquivo DescricaoParticipanteProcLicitCertid(const TParametrosLicitacao& parametros)
 {
     const bool comArquivo = !parametros.certidaoParticipanteSemArquivo;
-    TDescricaoArquivo d;
-    d.tag = ArquivoCertidao;
-    d.campos = LayoutParticipanteProcLicitCertid();
-    d.revisaLinhasGravadas = true;
-    // The files exported, for the transaction to take back when the file fails.
-    auto exportadosDoArquivo = std::make_shared<QStringList*>(nullptr);
-    d.envoltorio = NaTransacaoDaRodada(exportadosDoArquivo);
+    std::shared_ptr<QStringList*> exportadosDoArquivo;
+    TDescricaoArquivo d = descricaoComAnexos(ArquivoCertidao, LayoutParticipanteProcLicitCertid(), exportadosDoArquivo);
     TConsultaArquivo q = ConsultaMontada(
         [](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
             // The certificates the suppliers of each bid's latest session presented in it.
@@ -118,12 +140,7 @@ TDescricaoArquivo DescricaoParticipanteProcLicitCertid(const TParametrosLicitaca
         QString arquivoPdf;
         // Only a certificate with a stored file takes a number of the counter.
         if (comArquivo && texto(m, "TEM_ARQUIVO") == QLatin1String("S")) {
-            TAnexo anexo;
-            anexo.nomeArquivo = nomeTce(m.Rodada(), QStringLiteral("CERTP_"),
-                                        ProximaSequenciaAnexo(m, ContadorCertidao, MesDoEnvio(m.Rodada()), false),
-                                        texto(m, "TPARQDIGITAL"));
-            anexo.tamanhoMaximo = 22;
-            anexo.tabela = QStringLiteral("DESFORCRC");
+            TAnexo anexo = anexoNumerado(m, QStringLiteral("CERTP_"), ContadorCertidao, false, QStringLiteral("DESFORCRC"));
             anexo.condicaoChave = QStringLiteral("PK_DESFORCRC = ?");
             anexo.chave = {m.Geral().Valor(QStringLiteral("PK_DESFORCRC"))};
             anexo.codigoErro = QStringLiteral("PARTICIPANTE_PROC_LICIT_CERTID.00003");
@@ -201,13 +218,8 @@ QString consultaConvites(TServicosEscrita& m, QVariantList& p)
 TDescricaoArquivo DescricaoConvidadoProcLicit(const TParametrosLicitacao& parametros)
 {
     const QString dicaProponente = parametros.convidadoSemDadosDicaDoProponente ? DicaProponenteConvite : QString();
-    TDescricaoArquivo d;
-    d.tag = ArquivoConvidado;
-    d.campos = LayoutConvidadoProcLicit();
-    d.revisaLinhasGravadas = true;
-    // The files exported, for the transaction to take back when the file fails.
-    auto exportadosDoArquivo = std::make_shared<QStringList*>(nullptr);
-    d.envoltorio = NaTransacaoDaRodada(exportadosDoArquivo);
+    std::shared_ptr<QStringList*> exportadosDoArquivo;
+    TDescricaoArquivo d = descricaoComAnexos(ArquivoConvidado, LayoutConvidadoProcLicit(), exportadosDoArquivo);
     const TConsultaArquivo convites = ConsultaMontada([](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m,
                                                          QVariantList& p) -> QString { return consultaConvites(m, p); },
                                                       false);
@@ -221,12 +233,8 @@ TDescricaoArquivo DescricaoConvidadoProcLicit(const TParametrosLicitacao& parame
             if (texto(m, "TEM_ARQUIVO") != QLatin1String("S"))
                 continue;
             const QVariant idDoc = m.Geral().Valor(QStringLiteral("ID_DOC"));
-            TAnexo anexo;
-            anexo.nomeArquivo = nomeTce(m.Rodada(), QStringLiteral("CVLIC_"),
-                                        ProximaSequenciaAnexo(m, ContadorConvidado, MesDoEnvio(m.Rodada()), true),
-                                        texto(m, "TPARQDIGITAL"));
-            anexo.tamanhoMaximo = 22;
-            anexo.tabela = QStringLiteral("DOCUMENTOS_RTF");
+            TAnexo anexo
+                = anexoNumerado(m, QStringLiteral("CVLIC_"), ContadorConvidado, true, QStringLiteral("DOCUMENTOS_RTF"));
             const QVariant dbDoc = m.Geral().Valor(QStringLiteral("DB_DOC"));
             LocalizarDocumento(anexo, linhasDocumentos, dbDoc, idDoc);
             anexo.codigoErro = QStringLiteral("CONVIDADO_PROC_LICIT.00003");

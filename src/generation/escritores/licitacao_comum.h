@@ -29,6 +29,26 @@ const QList<PacketField>& CamposIdentificacao();
 const QList<PacketField>& CamposChave();
 const QList<PacketField>& CamposChaveSituacao();
 
+// Whether the two-digit modality is one of the listed codes (a modality that is not a
+// number is in none).
+inline bool ModalidadeNaLista(const QString& modalidade, const QList<int>& lista)
+{
+    bool ok = false;
+    const int codigo = modalidade.toInt(&ok);
+    return ok && lista.contains(codigo);
+}
+
+// A bid file's writer of `tag` and `campos`. Its query names the run's bids itself
+// (CondicaoLicitacoesDaRodada), so the run's entity does not filter it again.
+inline TEscritorTabela EscritorLicitacao(const QString& tag, const QList<PacketField>& campos)
+{
+    TEscritorTabela e;
+    e.tag = tag;
+    e.campos = campos;
+    e.filtroEntidade = false;
+    return e;
+}
+
 // Select-list items NUMERO_LIC (the raw number: the court number or the
 // process's own when the client numbers bids by hand, CADCLI.ZOVEV_NUMLIC "M";
 // else the first six characters of PROCLIC) and ANOLICITACAO ("20" and the

@@ -461,10 +461,7 @@ const QList<PacketField>& LayoutProcLicitOrgaoDemandante()
 
 TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROCESSO_LICITATORIO_DOTACAO");
-    e.campos = LayoutProcessoLicitatorioDotacao();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROCESSO_LICITATORIO_DOTACAO"), LayoutProcessoLicitatorioDotacao());
     const bool projetoAtividadeTce = parametros.dotacaoProjetoAtividadeTce;
     const bool verificaSoAFicha = parametros.dotacaoVerificaSoAFicha;
     definirConsulta(
@@ -566,10 +563,7 @@ TEscritorTabela EscritorProcessoLicitatorioDotacao(const TContextoRodada& rodada
 
 TEscritorTabela EscritorProcLicitOrgaoDemandante(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE");
-    e.campos = LayoutProcLicitOrgaoDemandante();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROC_LICIT_ORGAO_DEMANDANTE"), LayoutProcLicitOrgaoDemandante());
     // The expenditure line is joined within the partition, as the allocation file does.
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {

@@ -37,14 +37,6 @@ const QList<TAchadoEscritor>& AchadosItens()
     return tabela;
 }
 
-// Whether the two-digit modality is one of the listed codes.
-bool naLista(const QString& modalidade, const QList<int>& lista)
-{
-    bool ok = false;
-    const int codigo = modalidade.toInt(&ok);
-    return ok && lista.contains(codigo);
-}
-
 QString data(const QString& valor)
 {
     return formatado(QStringLiteral("D"), valor, 10);
@@ -349,10 +341,7 @@ const QList<PacketField>& LayoutItemProcLicit()
 
 TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ITEM_PROC_LICIT");
-    e.campos = LayoutItemProcLicit();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("ITEM_PROC_LICIT"), LayoutItemProcLicit());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             completarSituacaoAbertura(m);
@@ -416,7 +405,7 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rodada, const TPara
         }
 
         const int r = saida.appendRow();
-        if (naLista(modalidade, listas.tipo)) {
+        if (ModalidadeNaLista(modalidade, listas.tipo)) {
             const QString guardada = texto(m, "UNIDTCEFORNEC");
             const QString digitos = ApenasDigitos(guardada);
             if (digitos != guardada)
@@ -429,12 +418,12 @@ TEscritorTabela EscritorItemProcLicit(const TContextoRodada& rodada, const TPara
             if (!digitos.isEmpty())
                 Definir(saida, r, "UNDFRN_CODIGO", digitos.toInt());
         }
-        if (naLista(modalidade, listas.elemento)) {
+        if (ModalidadeNaLista(modalidade, listas.elemento)) {
             Definir(saida, r, "ELDE_Codigo", texto(m, "ELEMENTO"));
             Definir(saida, r, "SELDE_Codigo", texto(m, "DESDOBRO"));
             Definir(saida, r, "DELDE_Codigo", texto(m, "SUBDESDOBRO"));
         }
-        if (naLista(modalidade, listas.unidade)) {
+        if (ModalidadeNaLista(modalidade, listas.unidade)) {
             Definir(saida, r, "IPLIC_DescricaoItem", texto(m, "DISC1"));
             Definir(saida, r, "IPLIC_UnidadeMedida", unidade);
         }
@@ -506,10 +495,9 @@ const QList<PacketField>& LayoutItemProcLicitSituacao()
 
 TEscritorTabela EscritorItemProcLicitSituacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ITEM_PROC_LICIT_SITUACAO");
-    e.campos = parametros.layoutItemSituacao.isEmpty() ? LayoutItemProcLicitSituacao() : parametros.layoutItemSituacao;
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("ITEM_PROC_LICIT_SITUACAO"), parametros.layoutItemSituacao.isEmpty()
+                                                                                          ? LayoutItemProcLicitSituacao()
+                                                                                          : parametros.layoutItemSituacao);
     const QString semItem = parametros.itemSituacaoMenosUmSemItem ? QStringLiteral("COALESCE(S.ITEM, -1) = -1")
                                                                   : QStringLiteral("S.ITEM IS NULL");
     definirConsulta(
@@ -627,10 +615,7 @@ const QList<PacketField>& LayoutCancelamentoItemProcLicit()
 
 TEscritorTabela EscritorCancelamentoItemProcLicit(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT");
-    e.campos = LayoutCancelamentoItemProcLicit();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"), LayoutCancelamentoItemProcLicit());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             return QStringLiteral("SELECT ") + colunasLicitacao(m)
@@ -677,10 +662,7 @@ const QList<PacketField>& LayoutProcLicitLote()
 
 TEscritorTabela EscritorProcLicitLote(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_LOTE");
-    e.campos = LayoutProcLicitLote();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROC_LICIT_LOTE"), LayoutProcLicitLote());
     // The lot's rows joined to its items: one row with no item for a lot without any.
     const QString contagem
         = parametros.loteSemItensContaUm ? QStringLiteral("COUNT(*)") : QStringLiteral("COUNT(F.PK_CADPROLIC)");
@@ -762,10 +744,7 @@ const QList<PacketField>& LayoutCancelamentoProcLicitLote()
 
 TEscritorTabela EscritorCancelamentoProcLicitLote(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE");
-    e.campos = LayoutCancelamentoProcLicitLote();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"), LayoutCancelamentoProcLicitLote());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             return QStringLiteral("SELECT DISTINCT ") + colunasLicitacao(m)

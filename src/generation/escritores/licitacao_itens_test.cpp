@@ -14,6 +14,15 @@ using licitacaofamilia::Licitacao2026;
 
 namespace {
 
+// The codes of the run's findings, in their order.
+QStringList codigosDoLog(const fbtest::RodadaGeracao& rodada)
+{
+    QStringList codigos;
+    for (const TRegistroLog& r : rodada.log.Registros())
+        codigos << r.erro;
+    return codigos;
+}
+
 class Licitacao2026Itens : public Licitacao2026
 {
 protected:
@@ -30,9 +39,7 @@ TEST_F(Licitacao2026Itens, ItemsLotsDecisionsAndCancellationsMatchTheGoldens)
         = {QStringLiteral("CANCELAMENTO_ITEM_PROC_LICIT"), QStringLiteral("CANCELAMENTO_PROC_LICIT_LOTE"),
            QStringLiteral("PROC_LICIT_LOTE"), QStringLiteral("ITEM_PROC_LICIT"), QStringLiteral("ITEM_PROC_LICIT_SITUACAO")};
     rodar("itens", arquivos);
-    QStringList codigos;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        codigos << r.erro;
+    const QStringList codigos = codigosDoLog(rodada);
     // In the load's order: the two cancellation files come before their parents
     // (no parent file in a new folder), the lot file before the opening file, which
     // this run does not write; the items find their lots in the lot file.
@@ -221,9 +228,7 @@ TEST_F(Licitacao2026Itens, OpeningNoticeVariants)
         if (c.contem) {
             EXPECT_TRUE(conteudo.contains(c.contem)) << conteudo.toStdString();
         }
-        QStringList codigos;
-        for (const TRegistroLog& r : rodada.log.Registros())
-            codigos << r.erro;
+        const QStringList codigos = codigosDoLog(rodada);
         if (c.codigo) {
             EXPECT_TRUE(codigos.contains(QString::fromLatin1(c.codigo))) << codigos.join(QLatin1Char(' ')).toStdString();
         }
@@ -251,9 +256,7 @@ TEST_F(Licitacao2026Itens, ParticipantsAndSubcontractingMatchTheGoldens)
     carregar("participantes.sql");
     const QStringList arquivos = {QStringLiteral("PARTICIPANTE_PROC_LICIT"), QStringLiteral("SUBCONTRATACAO_PROC_LICIT")};
     rodar("participantes", arquivos);
-    QStringList codigos;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        codigos << r.erro;
+    const QStringList codigos = codigosDoLog(rodada);
     // Neither the registry nor the process file is in the folder: two parent
     // warnings per participant, one per awarded result (the one without value too).
     EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),
@@ -320,9 +323,7 @@ TEST_F(Licitacao2026Participacao, ItemLotAndHomologationFilesMatchTheGoldens)
         = {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"),
            QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG")};
     rodar("participacao", arquivos);
-    QStringList codigos;
-    for (const TRegistroLog& r : rodada.log.Registros())
-        codigos << r.erro;
+    const QStringList codigos = codigosDoLog(rodada);
     // No participants or lots file in the folder: one parent warning per item
     // record, two per lot record; the homologation checks no parent.
     EXPECT_EQ(codigos.join(QLatin1Char(' ')).toStdString(),

@@ -279,10 +279,7 @@ const QList<PacketField>& LayoutParticipacaoProcLicitItem()
 
 TEscritorTabela EscritorParticipacaoProcLicitItem(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM");
-    e.campos = LayoutParticipacaoProcLicitItem();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), LayoutParticipacaoProcLicitItem());
     const bool originalDaProposta = parametros.participacaoValorOriginalDaProposta;
     const bool habilitadoPeloVencedor = parametros.participacaoHabilitadoPeloVencedor;
     const QString modalidadesChamada
@@ -467,10 +464,7 @@ const QList<PacketField>& LayoutParticipacaoProcLicitLote()
 
 TEscritorTabela EscritorParticipacaoProcLicitLote(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE");
-    e.campos = LayoutParticipacaoProcLicitLote();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE"), LayoutParticipacaoProcLicitLote());
     const bool chamadaPublica = parametros.lotesComChamadaPublica;
     definirConsulta(e,
                     [chamadaPublica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
@@ -582,10 +576,7 @@ const QList<TAchadoEscritor>& AchadosHomologacao()
 
 TEscritorTabela EscritorProcLicitLoteItemHomolog(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG");
-    e.campos = LayoutProcLicitLoteItemHomolog();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PROC_LICIT_LOTE_ITEM_HOMOLOG"), LayoutProcLicitLoteItemHomolog());
     const bool chamadaPublica = parametros.lotesComChamadaPublica;
     const bool itemDoLote = parametros.homologacaoItemDoLote;
     definirConsulta(

@@ -47,10 +47,7 @@ const QList<PacketField>& LayoutParticipanteProcLicit()
 
 TEscritorTabela EscritorParticipanteProcLicit(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PARTICIPANTE_PROC_LICIT");
-    e.campos = LayoutParticipanteProcLicit();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("PARTICIPANTE_PROC_LICIT"), LayoutParticipanteProcLicit());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             // One row per supplier of the bid's latest session, whatever its proposals.
@@ -97,10 +94,7 @@ const QList<PacketField>& LayoutSubcontratacaoProcLicit()
 
 TEscritorTabela EscritorSubcontratacaoProcLicit(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("SUBCONTRATACAO_PROC_LICIT");
-    e.campos = LayoutSubcontratacaoProcLicit();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("SUBCONTRATACAO_PROC_LICIT"), LayoutSubcontratacaoProcLicit());
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             // The awarded final results of the run's entity's bids, in the run's

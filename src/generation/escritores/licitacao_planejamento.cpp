@@ -85,6 +85,35 @@ void chavePlano(TServicosEscrita& m, DataPacket& saida, int r, bool noveDigitos)
 
 const QString ColunasPlano = QStringLiteral("A.DB, A.EMPRESA, A.NUMERO, A.ANO, A.MODALIDADE, A.DTPUBLIC, A.SITUACAO");
 
+// A plan file of `tag` and `campos`, a bid file (its plans are those of the run's
+// bids). With `servicoArquivos` its PDFs may come from the file service: the
+// service's log is cleared when the file opens and its notice given once at the end.
+TEscritorTabela escritorPlano(const QString& tag, const QList<PacketField>& campos, bool servicoArquivos)
+{
+    TEscritorTabela e = EscritorLicitacao(tag, campos);
+    if (servicoArquivos) {
+        e.aoAbrir
+            = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
+        e.aoTerminar = [tag](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
+            InformarServidorArquivos(m, tag + QStringLiteral(".00002"), tag);
+        };
+    }
+    return e;
+}
+
+// The key of a plan's situation, which its documents carry too.
+const QList<PacketField>& CamposChaveSituacaoPlano()
+{
+    static const QList<PacketField> campos = Compor({licitacao::CamposIdentificacao(),
+                                                     {
+                                                         CampoData("PLICP_Data"),
+                                                         {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
+                                                         CampoData("PLICPS_DataSituacao"),
+                                                         {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
+                                                     }});
+    return campos;
+}
+
 } // namespace
 
 // ---- PROC_LICIT_PLANEJAMENTO -------------------------------------------------------
@@ -106,18 +135,13 @@ const QList<PacketField>& LayoutProcLicitPlanejamento()
 
 TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO");
-    e.campos = LayoutProcLicitPlanejamento();
-    e.filtroEntidade = false;
+    TEscritorTabela e = escritorPlano(QStringLiteral("PROC_LICIT_PLANEJAMENTO"), LayoutProcLicitPlanejamento(), true);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT A.PK_ZOVEV_PROC_LICIT_PLANEJAMEN AS CHAVE, ") + ColunasPlano
                + QStringLiteral(", A.TPPLANEJAMENTO, A.OBJETO, A.VALOR, A.NOMEARQ, A.ID_FX_ARQUIVO")
                + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, 1");
     });
-    e.aoAbrir
-        = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     const int minimo = parametros.tamanhoMinimoObjetoPlanejamento;
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
     e.mapear
@@ -137,10 +161,6 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rodada, con
               exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"),
                        QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true, noveDigitos);
           };
-    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
-        InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO.00002"),
-                                 QStringLiteral("PROC_LICIT_PLANEJAMENTO"));
-    };
     return e;
 }
 
@@ -149,12 +169,8 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rodada, con
 const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
 {
     static const QList<PacketField> campos
-        = Compor({licitacao::CamposIdentificacao(),
+        = Compor({CamposChaveSituacaoPlano(),
                   {
-                      CampoData("PLICP_Data"),
-                      {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-                      CampoData("PLICPS_DataSituacao"),
-                      {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
                       {QStringLiteral("PLICPS_ContratacaoViavel"), PacketFieldType::String, 1},
                       {QStringLiteral("EE_Codigo"), PacketFieldType::Integer},
                       {QStringLiteral("ME_Codigo"), PacketFieldType::Integer},
@@ -165,10 +181,8 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoSituacao()
 
 TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO");
-    e.campos = LayoutProcLicitPlanejamentoSituacao();
-    e.filtroEntidade = false;
+    TEscritorTabela e
+        = escritorPlano(QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), LayoutProcLicitPlanejamentoSituacao(), true);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT A.PK_ZOVEV_PROC_LICIT_PLAN_SIT AS CHAVE, ") + ColunasPlano
                + QStringLiteral(", A.DTPUBLICSIT, A.SITUACAOFASE, A.CONTRATOVIAVEL, COALESCE(A.EVENTO, 0) AS EVENTO, "
@@ -176,8 +190,6 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod
                + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
                + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.DTPUBLICSIT, A.SITUACAOFASE, 1");
     });
-    e.aoAbrir
-        = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) { arq.logServidorArquivos.clear(); };
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
     e.mapear = [noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -197,10 +209,6 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"),
                  QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SIT"), 23, true, noveDigitos);
     };
-    e.aoTerminar = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {
-        InformarServidorArquivos(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO.00002"),
-                                 QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"));
-    };
     return e;
 }
 
@@ -209,12 +217,8 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod
 const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratacaoViavel)
 {
     static const QList<PacketField> campos
-        = Compor({licitacao::CamposIdentificacao(),
+        = Compor({CamposChaveSituacaoPlano(),
                   {
-                      CampoData("PLICP_Data"),
-                      {QStringLiteral("PLIC_Situacao"), PacketFieldType::Integer},
-                      CampoData("PLICPS_DataSituacao"),
-                      {QStringLiteral("PLICPS_Situacao"), PacketFieldType::Integer},
                       {QStringLiteral("PLICPDOC_TipoDocumento"), PacketFieldType::Integer},
                       {QStringLiteral("PLICPDOC_NumeroDocumento"), PacketFieldType::String, 20},
                       {QStringLiteral("PLICPDOC_VeicComunicacao"), PacketFieldType::String, 255},
@@ -232,11 +236,12 @@ const QList<PacketField>& LayoutProcLicitPlanejamentoDocumento(bool comContratac
 
 TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO");
-    e.campos = parametros.layoutPlanejamentoDocumento.isEmpty() ? LayoutProcLicitPlanejamentoDocumento()
-                                                                : parametros.layoutPlanejamentoDocumento;
-    e.filtroEntidade = false;
+    // Plan documents are kept in the database only.
+    TEscritorTabela e
+        = escritorPlano(QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"),
+                        parametros.layoutPlanejamentoDocumento.isEmpty() ? LayoutProcLicitPlanejamentoDocumento()
+                                                                         : parametros.layoutPlanejamentoDocumento,
+                        false);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The documents of every situation of the plans (alias A the situation, D the document).
         return QStringLiteral("SELECT DISTINCT D.PK_ZOVEV_PROC_LICIT_PLAN_DOC AS CHAVE, ") + ColunasPlano

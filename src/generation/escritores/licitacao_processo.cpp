@@ -103,11 +103,9 @@ const QList<PacketField>& LayoutMembroComissaoProcLicit()
 
 TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROCESSO_LICITATORIO");
-    e.campos = parametros.layoutProcesso.isEmpty() ? LayoutProcessoLicitatorio() : parametros.layoutProcesso;
-    // The run's entity is a condition of the query (the bids the load marks sent).
-    e.filtroEntidade = false;
+    TEscritorTabela e
+        = EscritorLicitacao(QStringLiteral("PROCESSO_LICITATORIO"),
+                            parametros.layoutProcesso.isEmpty() ? LayoutProcessoLicitatorio() : parametros.layoutProcesso);
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             // The managing organ of the minute a bid joins, the supplier register read once.
@@ -220,10 +218,7 @@ TEscritorTabela EscritorProcessoLicitatorio(const TContextoRodada& rodada, const
 
 TEscritorTabela EscritorComissaoProcLicit(const TContextoRodada& rodada)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("COMISSAO_PROC_LICIT");
-    e.campos = LayoutComissaoProcLicit();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("COMISSAO_PROC_LICIT"), LayoutComissaoProcLicit());
     // A commission running several bids of the run is one record.
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT A.PORTARIA, EXTRACT(YEAR FROM A.DATA) AS ANO, A.DATA, A.CODCOMISS, "
@@ -263,10 +258,7 @@ TEscritorTabela EscritorComissaoProcLicit(const TContextoRodada& rodada)
 
 TEscritorTabela EscritorMembroComissaoProcLicit(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT");
-    e.campos = LayoutMembroComissaoProcLicit();
-    e.filtroEntidade = false;
+    TEscritorTabela e = EscritorLicitacao(QStringLiteral("MEMBRO_COMISSAO_PROC_LICIT"), LayoutMembroComissaoProcLicit());
     const bool substituta = parametros.membrosComissaoPelaChaveSubstituta;
     const bool doExercicio = parametros.membroComissaoSoPortariaDoExercicio;
     definirConsulta(

@@ -39,16 +39,8 @@ TEST_F(Licitacao2026, ProcessCommissionAndMembersMatchTheGoldens)
                       "> 14.Licitação > 14.02 - Código TCE para Carona, para o fornecedor: 500");
         }
 
-    for (const QString& tag : ArquivosProcesso) {
-        SCOPED_TRACE(tag.toStdString());
-        const QString nome = tag + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    for (const QString& tag : ArquivosProcesso)
+        conferirGabarito(tag);
     // The act's PDF beside the files, byte for byte; partition 4's is not exported.
     EXPECT_EQ(ler(saida + QStringLiteral("CMPLIC_202603_00001.PDF")), QByteArray("%PDF-1.4\ncomissao"));
     EXPECT_FALSE(QFile::exists(saida + QStringLiteral("CMPLIC_202603_00009.PDF")));
@@ -318,16 +310,8 @@ TEST_F(Licitacao2026, AllocationsAndOrgansMatchTheGoldens)
             EXPECT_TRUE(r.solucao.startsWith(QStringLiteral("Licitação: '00000000011/2026' - Modalidade: '17'. Verifique")))
                 << r.solucao.toStdString();
         }
-    for (const char* a : {"PROC_LICIT_ORGAO_DEMANDANTE", "PROCESSO_LICITATORIO_DOTACAO"}) {
-        SCOPED_TRACE(a);
-        const QString nome = QString::fromLatin1(a) + QStringLiteral(".XML");
-        const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
-        ASSERT_FALSE(gabarito.isEmpty());
-        EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
-        const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
-        EXPECT_TRUE(l.ok) << l.erro.toStdString();
-        EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-    }
+    for (const char* a : {"PROC_LICIT_ORGAO_DEMANDANTE", "PROCESSO_LICITATORIO_DOTACAO"})
+        conferirGabarito(QString::fromLatin1(a));
 }
 
 TEST_F(Licitacao2026, AllocationCodeFollowsTheUnitAndDetailOptions)
@@ -485,13 +469,9 @@ TEST_F(Licitacao2026Situacao, SituationsDatesAndTotalsMatchTheGolden)
     EXPECT_EQ(titulos.value(0).toStdString(), "Documento PDF obrigatório na Homologação de Pregão não encontrado!");
     EXPECT_EQ(titulos.value(4).toStdString(), "Documento PDF obrigatório na Concorrência não encontrado!");
 
-    const QString nome = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML");
-    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
+    // The golden, its 4 records read by the independent reader.
+    conferirGabarito(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"));
+    EXPECT_EQ(arquivo("PROCESSO_LICITATORIO_SITUACAO").count("<ROW "), 4);
 }
 
 TEST_F(Licitacao2026Situacao, HomologationWithoutDocumentsOfItsGroup)
@@ -634,13 +614,9 @@ TEST_F(Licitacao2026Documentos, NumbersRenamesAndCountsOnlyTheRunsDocuments)
     };
     EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
 
-    const QString nome = QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.XML");
-    const QByteArray gabarito = ler(ORVEK_DADOS_TESTE("/licitacao_familia/envio/") + nome);
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(saida + nome);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 4"))) << l.saida.toStdString();
+    // The golden, its 4 records read by the independent reader.
+    conferirGabarito(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"));
+    EXPECT_EQ(arquivo("PROCESSO_LICITATORIO_DOCUMENTO").count("<ROW "), 4);
 
     // Only the run's documents with a file are exported, under their new names.
     EXPECT_EQ(arquivosPlicdoc().join(QLatin1Char(' ')).toStdString(), "PLICDOC_202603_00008.RTF PLICDOC_202603_00009.PDF");
@@ -661,7 +637,7 @@ TEST_F(Licitacao2026Documentos, NumbersRenamesAndCountsOnlyTheRunsDocuments)
     executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N' WHERE NUMLIC IN (10, 11, 12, 13, 14, 19)"));
     rodarDocumentos("documentosDeNovo");
     EXPECT_EQ(arquivosPlicdoc().join(QLatin1Char(' ')).toStdString(), "PLICDOC_202603_00008.RTF PLICDOC_202603_00009.PDF");
-    EXPECT_EQ(ler(saida + nome).toStdString(), gabarito.toStdString());
+    conferirGabarito(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO"));
     EXPECT_EQ(documentos().toStdString(), esperadoDocumentos);
     EXPECT_EQ(contadores().toStdString(), esperadoContadores);
 }

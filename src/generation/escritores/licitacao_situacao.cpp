@@ -264,10 +264,8 @@ const QList<PacketField>& LayoutProcessoLicitatorioSituacao()
 
 TEscritorTabela EscritorProcessoLicitatorioSituacao(const TContextoRodada& rodada, const TParametrosLicitacao& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PROCESSO_LICITATORIO_SITUACAO");
-    e.campos = LayoutProcessoLicitatorioSituacao();
-    e.filtroEntidade = false;
+    TEscritorTabela e
+        = EscritorLicitacao(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO"), LayoutProcessoLicitatorioSituacao());
     // A bid's situation is that of its latest document with one (published or not);
     // its date, the first publication of its latest published document with one.
     // Both looked up in memory from the partition's documents read once; a bid without a

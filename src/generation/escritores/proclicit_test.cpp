@@ -22,8 +22,6 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/proclicit/");
 const QString Arquivo = QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT.XML");
 
-using familiabase::Ler;
-
 class ItemLiquidacaoProcLicit2026 : public familiabase::Familia2026
 {
 protected:
@@ -76,12 +74,10 @@ TEST_F(ItemLiquidacaoProcLicit2026, MarchWritesTheGoldenFileWithTheFindingsOfEac
               "Número do Item em branco|Código do Produto não encontrado na licitação: 00000000123/2026\n" + lote + lote
                   + "Número do Item em branco|Código do Produto não encontrado na licitação: 00000000125/2018");
 
-    const QByteArray gabarito = Ler(Pasta + QStringLiteral("marco/") + Arquivo);
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(rodada.arquivo(Arquivo).toStdString(), gabarito.toStdString());
-    const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + Arquivo);
-    EXPECT_TRUE(l.ok) << l.erro.toStdString();
-    EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS 8"))) << l.saida.toStdString();
+    // The golden, its 8 records read by the independent reader.
+    familiabase::ConferirGabaritos(rodada.saida, Pasta + QStringLiteral("marco/"),
+                                   {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")});
+    EXPECT_EQ(rodada.arquivo(Arquivo).count("<ROW "), 8);
 }
 
 // Bids numbered by hand take the bid's court number (else the modality number's)

@@ -8,6 +8,7 @@
 #include "support/caminhosteste.h"
 #include "support/bancofbteste.h"
 #include "support/leitorindependenteteste.h"
+#include "support/licitacaoanoseguinteteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadageracaoteste.h"
 #include "support/rodadafixtureteste.h"
@@ -665,15 +666,10 @@ INSTANTIATE_TEST_SUITE_P(Marcas, Licitacao2020MarcasParticipacao,
 // of the allocation is) bid 10's and bid 13's rows on line 2 would be reported too.
 TEST(Licitacao2020Dotacao, OnlyAnItemWithoutAllocationIsReported)
 {
-    for (const bool em2021 : {false, true}) {
-        SCOPED_TRACE(em2021 ? "2021's value" : "2020");
-        const auto mudanca = MudancaSe(em2021, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
-        QByteArray d;
-        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(d, mudanca);
-        EXPECT_EQ(achados.toStdString(),
-                  em2021 ? "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06" : "00000000011/2026-17");
-        EXPECT_TRUE(d.contains(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )")) << d.toStdString();
-    }
+    licitacaoanoseguinte::ConferirDotacaoSemDestinacao<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(
+        "2020", "2021's value", [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; },
+        "00000000011/2026-17", "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06",
+        R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )");
 }
 
 // Bid 10 of the families' sample with a fourth item whose product is not registered (2 x 5.00): the
@@ -681,17 +677,9 @@ TEST(Licitacao2020Dotacao, OnlyAnItemWithoutAllocationIsReported)
 // registered products, as the bid's item query joins them, 101.70.
 TEST(Licitacao2020Abertura, TheEstimateSumsEveryItemRowOfTheBid)
 {
-    for (const bool em2021 : {false, true}) {
-        SCOPED_TRACE(em2021 ? "2021's value" : "2020");
-        const auto mudanca
-            = MudancaSe(em2021, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
-        QString erro;
-        const QByteArray r
-            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(erro, mudanca, "'P9', 2, 5");
-        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        EXPECT_TRUE(r.contains(em2021 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
-            << r.toStdString();
-    }
+    licitacaoanoseguinte::ConferirEstimativa<TAnoDoValor<Ano2020>, TDmArqs2020Alterado>(
+        "2020", "2021's value", [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; },
+        "'P9', 2, 5", R"(PLIC_ValorEstimado="111.70")", R"(PLIC_ValorEstimado="101.70")");
 }
 
 // With 2021's value, bid 10's products P1 and P2 registered twice each and the fourth item

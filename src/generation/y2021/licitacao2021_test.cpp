@@ -4,7 +4,8 @@
 // unit's code and the opening of a bid without items, against hand-written goldens;
 // the minutes' names, the documents' numbers, names and counter and a failing write;
 // each of the 2021 bid values shown by turning it back to the 2022 one.
-#include "support/licitacaoteste.h"
+#include "support/licitacaoanoseguinteteste.h"
+#include "support/licitacaovalorteste.h"
 #include "support/rodadafixtureteste.h"
 #include "generation/errogeracao.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -23,10 +24,10 @@ namespace teste_licitacao2021 {
 
 namespace {
 
-class Licitacao2021 : public licitacaoteste::Fixture<TAnoDoValor<Ano2021>>
+class Licitacao2021 : public licitacaoteste::FixtureValor<TAnoDoValor<Ano2021>>
 {
 protected:
-    Licitacao2021() : Fixture(ORVEK_DADOS_TESTE("/licitacao2021/"), 2021, "15.03.2021") {}
+    Licitacao2021() : FixtureValor(ORVEK_DADOS_TESTE("/licitacao2021/"), 2021, "15.03.2021") {}
 
     QStringList enviadas() const
     {
@@ -181,8 +182,8 @@ TEST_F(Licitacao2021, MinuteNames)
                                 "WHERE ID_DOC = 501")
                      .arg(QString::fromLatin1(c.tipo)));
         fbtest::RodadaGeracao rodada;
-        rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("nome%1").arg(++n));
-        ASSERT_TRUE(rodada.resultado);
+        ASSERT_NO_FATAL_FAILURE(
+            rodarBem(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("nome%1").arg(++n)));
         const QString nome = QString::fromLatin1(c.nome);
         EXPECT_TRUE(rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"))
                         .contains(("PLICATA_NomeArqPDF=\"" + nome + "\"").toUtf8()))
@@ -261,9 +262,9 @@ TEST_F(Licitacao2021, DocumentsAreNumberedFromTheEarlierCounter)
     executar(QStringLiteral("INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) "
                             "VALUES (3, 10, '2021', 'PROCESSO_LICITATORIO_DOCUMENTO.XML', '03', '00040')"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
-          QStringLiteral("documentos"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(
+        rodarBem(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO"), QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO")},
+                 QStringLiteral("documentos")));
     EXPECT_EQ(coluna(QStringLiteral("SELECT ID_DOC || '=' || COALESCE(NUMERODOCUMENTO_TCE, '-') || '=' || "
                                     "COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF ORDER BY ID_DOC")),
               QStringList({"500=41=-", "501=42=PLICDOC_202103_00042.PDF"}));
@@ -426,15 +427,10 @@ TEST_F(Licitacao2021, EachBidValueOf2021DiffersFrom2022)
 // names no allocation (no FICHA) is.
 TEST(Licitacao2021Dotacao, AnAllocationMissingAPartIsReported)
 {
-    for (const bool em2022 : {false, true}) {
-        SCOPED_TRACE(em2022 ? "2022's value" : "2021");
-        const auto mudanca = MudancaSe(em2022, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = true; });
-        QByteArray d;
-        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2021>, TDmArqs2021Licitacao>(d, mudanca);
-        EXPECT_EQ(achados.toStdString(),
-                  em2022 ? "00000000011/2026-17" : "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06");
-        EXPECT_TRUE(d.contains(R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )")) << d.toStdString();
-    }
+    licitacaoanoseguinte::ConferirDotacaoSemDestinacao<TAnoDoValor<Ano2021>, TDmArqs2021Licitacao>(
+        "2021", "2022's value", [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = true; },
+        "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06", "00000000011/2026-17",
+        R"(PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )");
 }
 
 // Bid 43, judged by lot, has its lot 3 registered and no item yet: the 2021 lot lookup reads
@@ -447,16 +443,9 @@ TEST_F(Licitacao2021, ALotOfABidWithoutItemsGoesAsLotZero)
     for (const bool de2022 : {false, true}) {
         SCOPED_TRACE(de2022 ? "2022 value" : "2021");
         fbtest::RodadaGeracao rodada;
-        if (de2022) {
-            TDmArqs2021Licitacao::mudanca
-                = [](TAnoLayout& v) { v.politica.loteSemItensPorLote = Ano2022().politica.loteSemItensPorLote; };
-            rodar<TDmArqs2021Licitacao>(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lote2022"));
-            TDmArqs2021Licitacao::mudanca = nullptr;
-        } else {
-            rodar(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lotesemitens"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(rodarComValor(
+            rodada, {QStringLiteral("PROC_LICIT_LOTE")}, de2022 ? QStringLiteral("lote2022") : QStringLiteral("lotesemitens"),
+            MudancaSe(de2022, [](TAnoLayout& v) { v.politica.loteSemItensPorLote = Ano2022().politica.loteSemItensPorLote; })));
         const QByteArray xml = rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
         const QByteArray lote = QByteArray("PLIC_Numero=\"00000000043/2021\" MLIC_Codigo=\"08\" PLIC_Data=\"09/03/2021\" ")
                                 + "PLIC_Situacao=\"";
@@ -522,8 +511,7 @@ TEST_F(LicitacaoFamilia2021, APublicCallsQuotaIsThatOfTheBidItemsCostCentre)
             for (const QString& comando : QString::fromLatin1(c.sql).split(QLatin1Char(';'), Qt::SkipEmptyParts))
                 executar(comando);
         fbtest::RodadaGeracao rodada;
-        rodar(rodada, {QString::fromLatin1(c.arquivo)}, QString::fromLatin1(c.nome));
-        ASSERT_TRUE(rodada.resultado);
+        ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QString::fromLatin1(c.arquivo)}, QString::fromLatin1(c.nome)));
         executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
         const QByteArray xml = rodada.arquivo(QString::fromLatin1(c.arquivo) + QStringLiteral(".XML"));
         QByteArrayList registros;
@@ -613,8 +601,7 @@ TEST_F(LicitacaoFamilia2021, ABidWithTwoCommissionsIsOpenedOnce)
     aplicar(QStringLiteral("abertura.sql"));
     executar(QStringLiteral("INSERT INTO LICITCOMISS (DB, NUMLIC, CODCOMISS, FK_COMISSAO) VALUES (3, 10, 3, 3)"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, QStringLiteral("comissoes"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC")}, QStringLiteral("comissoes")));
     const QByteArray a = rodada.arquivo(QStringLiteral("PROC_LICIT_ABERTURA_RETIFIC.XML"));
     const QByteArray chave = R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )";
     ASSERT_EQ(a.count(chave), 1) << a.toStdString();

@@ -3,7 +3,7 @@
 // documents and minutes named by the run's exercise, the item file's modality
 // lists and the plan's document, against hand-written goldens; each of the 2022
 // bid values shown by turning it back to the 2023 one.
-#include "support/licitacaoteste.h"
+#include "support/licitacaovalorteste.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
 
@@ -19,14 +19,24 @@ namespace teste_licitacao2022 {
 
 namespace {
 
-class Licitacao2022 : public licitacaoteste::Fixture<TAnoDoValor<Ano2022>>
+class Licitacao2022 : public licitacaoteste::FixtureValor<TAnoDoValor<Ano2022>>
 {
 protected:
-    Licitacao2022() : Fixture(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
+    Licitacao2022() : FixtureValor(ORVEK_DADOS_TESTE("/licitacao2022/"), 2022, "10.03.2022") {}
 };
 
 // The 2022 module with one change of its value (a bid value turned back to the 2023 one).
 using TDmArqs2022Licitacao = Licitacao2022::Alterado;
+
+// The run's findings whose code starts with `codigo`, in their order.
+QStringList achadosDe(const fbtest::RodadaGeracao& rodada, const QString& codigo)
+{
+    QStringList l;
+    for (const QString& a : rodada.achados())
+        if (a.startsWith(codigo))
+            l << a;
+    return l;
+}
 
 // Bids 30 (08) and 36 (13) share their number: a record each in the process, which
 // ends at the planning situation; the opening in the 2022 layout. The run marks
@@ -80,15 +90,10 @@ TEST_F(Licitacao2022, AShortMinuteNumberIsWrittenAsRead)
     for (const bool com2023 : {false, true}) {
         SCOPED_TRACE(com2023 ? "2023's value" : "2022");
         fbtest::RodadaGeracao rodada;
-        if (com2023) {
-            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataNumeroComoLido = false; };
-            rodar<TDmArqs2022Licitacao>(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata2023"));
-            TDmArqs2022Licitacao::mudanca = nullptr;
-        } else {
-            rodar(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")}, QStringLiteral("ata2022"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(
+            rodarComValor(rodada, {QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO")},
+                          com2023 ? QStringLiteral("ata2023") : QStringLiteral("ata2022"),
+                          MudancaSe(com2023, [](TAnoLayout& v) { v.familias.licitacao.ataNumeroComoLido = false; })));
         const QByteArray p = rodada.arquivo(QStringLiteral("PROC_LICIT_ATA_REGISTRO_PRECO.XML"));
         EXPECT_TRUE(p.contains(com2023 ? QByteArray(R"(PLICATA_NumAta="00000122022/0000")")
                                        : QByteArray(R"(PLICATA_NumAta="12/2022")")))
@@ -136,10 +141,7 @@ TEST_P(Licitacao2022LoteAta, MinuteItemsTakeTheLotOfTheLookup)
         QFile f(dados + QString::fromLatin1(c.pasta) + QLatin1Char('/') + tag + QStringLiteral(".XML"));
         fbtest::ConferirComGabarito(rodada, tag, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
     }
-    QStringList lote;
-    for (const QString& a : rodada.achados())
-        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
-            lote << a;
+    const QStringList lote = achadosDe(rodada, QStringLiteral("BuscaLoteLicitacao"));
     EXPECT_EQ(lote, c.achadosLote);
 }
 
@@ -177,15 +179,9 @@ TEST_F(Licitacao2022, AMinuteItemStaysWhateverItsBids)
     for (const bool peloLance : {false, true}) {
         SCOPED_TRACE(peloLance ? "the bid test" : "2022");
         fbtest::RodadaGeracao rodada;
-        if (peloLance) {
-            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; };
-            rodar<TDmArqs2022Licitacao>(rodada, arquivos, QStringLiteral("pelolance"));
-            TDmArqs2022Licitacao::mudanca = nullptr;
-        } else {
-            rodar(rodada, arquivos, QStringLiteral("itens"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(
+            rodarComValor(rodada, arquivos, peloLance ? QStringLiteral("pelolance") : QStringLiteral("itens"),
+                          MudancaSe(peloLance, [](TAnoLayout& v) { v.familias.licitacao.ataItemPeloLance = true; })));
         for (const QString& tag : arquivos) {
             const QByteArray xml = rodada.arquivo(tag + QStringLiteral(".XML"));
             if (!peloLance) {
@@ -220,10 +216,7 @@ TEST_F(Licitacao2022, AnItemWithoutLotOfABidByLotGoesAsLotZeroAndIsReported)
                            "PLIC_Situacao=\"1\" ";
     EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"1\" IPLIC_NumeroItem=\"1\" "))) << xml.toStdString();
     EXPECT_TRUE(xml.contains(QByteArray(bid + "PLICLOTE_NumeroLote=\"0\" IPLIC_NumeroItem=\"2\" "))) << xml.toStdString();
-    QStringList lote;
-    for (const QString& a : rodada.achados())
-        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
-            lote << a;
+    const QStringList lote = achadosDe(rodada, QStringLiteral("BuscaLoteLicitacao"));
     EXPECT_EQ(lote, QStringList({QStringLiteral("BuscaLoteLicitacao.00001|E|ITEM_PROC_LICIT|2|Número do Lote da "
                                                 "Licitação Nº.: 000039/22 não Informado e é necessário.")}));
 }
@@ -237,15 +230,10 @@ TEST_F(Licitacao2022, ALotOfABidWithoutItemsKeepsItsNumber)
     for (const bool porItem : {false, true}) {
         SCOPED_TRACE(porItem ? "item by item" : "2022");
         fbtest::RodadaGeracao rodada;
-        if (porItem) {
-            TDmArqs2022Licitacao::mudanca = [](TAnoLayout& v) { v.politica.loteSemItensPorLote = false; };
-            rodar<TDmArqs2022Licitacao>(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("loteporitem"));
-            TDmArqs2022Licitacao::mudanca = nullptr;
-        } else {
-            rodar(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("lotesemitens"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(
+            rodarComValor(rodada, {QStringLiteral("PROC_LICIT_LOTE")},
+                          porItem ? QStringLiteral("loteporitem") : QStringLiteral("lotesemitens"),
+                          MudancaSe(porItem, [](TAnoLayout& v) { v.politica.loteSemItensPorLote = false; })));
         const QByteArray xml = rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
         const QByteArray lote = QByteArray("PLICLOTE_NumeroLote=\"") + (porItem ? "0" : "3")
                                 + "\" PLICLOTE_DescricaoLote=\"LOTE DE PAPEL\" PLICLOTE_QuantidadeItem=\"1.00\" "
@@ -274,10 +262,7 @@ TEST_F(Licitacao2022, AnItemWithoutCourtUnitGoesWithoutUnit)
                              "IPLIC_ValorUnitarioEstimado=\"2.0000\" IPLIC_ValEstimado=\"8.00\" "
                              "IPLIC_ItemMicroEmpresa=\"N\"/>"))
         << xml.toStdString();
-    QStringList unidade;
-    for (const QString& a : rodada.achados())
-        if (a.startsWith(QStringLiteral("ITEM_PROC_LICIT.00001")))
-            unidade << a;
+    const QStringList unidade = achadosDe(rodada, QStringLiteral("ITEM_PROC_LICIT.00001"));
     EXPECT_EQ(unidade, QStringList({QStringLiteral("ITEM_PROC_LICIT.00001|A|ITEM_PROC_LICIT|0|Unidade de Medida do TCE "
                                                    "não informado para o item CANETA AZUL (Será colocado a Unidade "
                                                    "09-Unidade no campo)")}));
@@ -304,10 +289,7 @@ TEST_F(Licitacao2022, ItemSituationsAreTheDesertedAndFailedOnesWithTheLookupsLot
         << xml.toStdString();
     EXPECT_FALSE(xml.contains("MFRAC_Codigo=\"3\"")) << xml.toStdString();
     EXPECT_EQ(xml.count("<ROW "), 3) << xml.toStdString();
-    QStringList lote;
-    for (const QString& a : rodada.achados())
-        if (a.startsWith(QStringLiteral("BuscaLoteLicitacao")))
-            lote << a;
+    const QStringList lote = achadosDe(rodada, QStringLiteral("BuscaLoteLicitacao"));
     // The row without lot comes first of its bid (by lot, the empty one first).
     EXPECT_EQ(lote, QStringList({QStringLiteral("BuscaLoteLicitacao.00001|E|ITEM_PROC_LICIT_SITUACAO|1|Número do Lote "
                                                 "da Licitação Nº.: 000041/22 não Informado e é necessário.")}));

@@ -3,7 +3,7 @@
 // switch set back (item by item, as the 2021 and 2020 layouts) it would go as lot 0.
 // The item participations' public calls of the modalities DIS1 and INE9 only, each proposal qualified;
 // the situation file's homologated total of a public call of IE01 all the same.
-#include "support/licitacaoteste.h"
+#include "support/licitacaovalorteste.h"
 #include "generation/y2023/dmarqs2023.h"
 
 #include <functional>
@@ -15,10 +15,10 @@ namespace teste_licitacao2023 {
 
 namespace {
 
-class LoteLicitacao2023 : public licitacaoteste::Fixture<TAnoDoValor<Ano2023>>
+class LoteLicitacao2023 : public licitacaoteste::FixtureValor<TAnoDoValor<Ano2023>>
 {
 protected:
-    LoteLicitacao2023() : Fixture(ORVEK_DADOS_TESTE("/licitacao2023/"), 2023, "10.03.2023") {}
+    LoteLicitacao2023() : FixtureValor(ORVEK_DADOS_TESTE("/licitacao2023/"), 2023, "10.03.2023") {}
 
     // The item participations of the run: with the 2023 value, or with `mudanca` applied to it.
     QByteArray participacoes(const std::function<void(TAnoLayout&)>& mudanca, const QString& nome)
@@ -41,15 +41,9 @@ TEST_F(LoteLicitacao2023, ALotOfABidWithoutItemsKeepsItsNumber)
     for (const bool porItem : {false, true}) {
         SCOPED_TRACE(porItem ? "item by item" : "2023");
         fbtest::RodadaGeracao rodada;
-        if (porItem) {
-            Alterado::mudanca = [](TAnoLayout& v) { v.politica.loteSemItensPorLote = false; };
-            rodar<Alterado>(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("porItem"));
-            Alterado::mudanca = nullptr;
-        } else {
-            rodar(rodada, {QStringLiteral("PROC_LICIT_LOTE")}, QStringLiteral("porLote"));
-        }
-        ASSERT_TRUE(rodada.resultado);
-        executar(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL"));
+        ASSERT_NO_FATAL_FAILURE(rodarComValor(
+            rodada, {QStringLiteral("PROC_LICIT_LOTE")}, porItem ? QStringLiteral("porItem") : QStringLiteral("porLote"),
+            MudancaSe(porItem, [](TAnoLayout& v) { v.politica.loteSemItensPorLote = false; })));
         const QByteArray xml = rodada.arquivo(QStringLiteral("PROC_LICIT_LOTE.XML"));
         EXPECT_TRUE(xml.contains(QByteArray("<ROW PLIC_Numero=\"00000000040/2023\" MLIC_Codigo=\"08\" "
                                             "PLIC_Data=\"08/03/2023\" ")))
@@ -131,8 +125,7 @@ TEST_F(SituacaoLicitacao2023, APublicCallOfIE01HomologatesItsQuotedTotal)
     aplicar(QStringLiteral("situacao.sql"));
     executar(QStringLiteral("UPDATE CADLIC SET MODLIC = 'IE01' WHERE DB = 3 AND NUMLIC = 13"));
     fbtest::RodadaGeracao rodada;
-    rodar(rodada, {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")}, QStringLiteral("situacao"));
-    ASSERT_TRUE(rodada.resultado);
+    ASSERT_NO_FATAL_FAILURE(rodarBem(rodada, {QStringLiteral("PROCESSO_LICITATORIO_SITUACAO")}, QStringLiteral("situacao")));
     const QByteArray xml = rodada.arquivo(QStringLiteral("PROCESSO_LICITATORIO_SITUACAO.XML"));
     EXPECT_TRUE(xml.contains("<ROW PLIC_Numero=\"00000000010/2026\" MLIC_Codigo=\"06\" PLIC_Situacao=\"5\" "
                              "PLIC_DataSituacao=\"07/03/2026\" PLIC_DataJulgamentoProposta=\"00/00/0000\" "

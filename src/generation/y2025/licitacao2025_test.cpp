@@ -6,6 +6,7 @@
 #include "support/caminhosteste.h"
 #include "support/fixturasqlteste.h"
 #include "support/leitorindependenteteste.h"
+#include "support/licitacaoanoseguinteteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/escritores/licitacao.h"
 #include "generation/framework/basegeracaofb.h"
@@ -45,6 +46,27 @@ const QString SqlEnviados = QStringLiteral("SELECT NUMLIC || '=' || COALESCE(ENV
 const QString SqlGatilhos
     = QStringLiteral("SELECT TRIM(RDB$TRIGGER_NAME) || '=' || RDB$TRIGGER_INACTIVE FROM RDB$TRIGGERS "
                      "WHERE RDB$TRIGGER_NAME IN ('TBU_CADLIC_BLOQUEIO', 'TBU_CADLIC_BLOQUEIO_ENTIDADE') ORDER BY 1");
+
+// The families' participation sample: the immediate-send March load of `arquivos` on
+// 10.03.2026, and a run's database made of the bid sample, the participation sample and
+// the statements `extras`.
+teste2024::CargaFixture cargaParticipacao(const QStringList& arquivos)
+{
+    return {"", TiposCarga::EnvioImediato, "03", "1", arquivos, {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+}
+
+class RodadaParticipacao : public teste2024::RodadaFixture
+{
+public:
+    explicit RodadaParticipacao(const QStringList& extras)
+        : RodadaFixture(QStringLiteral("2026"), familia() + QStringLiteral("licitacao.sql"))
+    {
+        aplicar(familia() + QStringLiteral("participacao.sql"), extras);
+    }
+
+private:
+    static QString familia() { return ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/"); }
+};
 
 // The 2025 rules beside the 2026 ones: modalities 10 and 29 keep the criterion
 // of their judgement; the Law 14.133 flag reads the legal basis as stored.
@@ -295,19 +317,11 @@ TEST(Licitacao2025Lotes, TheLotsOfABidWithoutItemsKeepTheirNumbers)
 // value a lot with letters is reported (BuscaLoteLicitacao.00002) and its number left empty.
 TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
 {
-    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const teste2024::CargaFixture participacao{"",
-                                               TiposCarga::EnvioImediato,
-                                               "03",
-                                               "1",
-                                               {QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
-                                               {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const teste2024::CargaFixture participacao = cargaParticipacao({QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")});
     for (const bool alterado : {false, true}) {
         SCOPED_TRACE(alterado ? "2022's value" : "2025");
-        teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        r.aplicar(pasta + QStringLiteral("participacao.sql"),
-                  {QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = 'Lote 1' WHERE DB = 3 AND NUMLIC = 33 "
-                                  "AND LOTELIC = '1'")});
+        RodadaParticipacao r({QStringLiteral("UPDATE CADPRO_PROPOSTA SET LOTELIC = 'Lote 1' WHERE DB = 3 AND NUMLIC = 33 "
+                                             "AND LOTELIC = '1'")});
         const auto mudanca = MudancaSe(alterado, [](TAnoLayout& v) { v.politica.loteSomenteDigitos = false; });
         ASSERT_NO_FATAL_FAILURE(
             (r.rodarAno<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(participacao, QStringLiteral("participacao"), mudanca)));
@@ -330,17 +344,9 @@ TEST(Licitacao2025Lotes, ALotWithLettersIsItsDigitsWithoutAFinding)
 // registered products, as the item file reads them, 101.70.
 TEST(Licitacao2025Abertura, TheEstimateSumsEveryItemRowOfTheBid)
 {
-    for (const bool em2026 : {false, true}) {
-        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        const auto mudanca
-            = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; });
-        QString erro;
-        const QByteArray r
-            = teste2024::AberturaComQuartoItem<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(erro, mudanca, "'P9', 2, 5");
-        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        EXPECT_TRUE(r.contains(em2026 ? R"(PLIC_ValorEstimado="101.70")" : R"(PLIC_ValorEstimado="111.70")"))
-            << r.toStdString();
-    }
+    licitacaoanoseguinte::ConferirEstimativa<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(
+        "2025", "2026's value", [](TAnoLayout& v) { v.familias.licitacao.estimativaSoProdutosCadastrados = true; },
+        "'P9', 2, 5", R"(PLIC_ValorEstimado="111.70")", R"(PLIC_ValorEstimado="101.70")");
 }
 
 // The families' allocation sample (bid 10 on lines 1 and 2, bid 13 on line 2, bid 11 on a
@@ -350,17 +356,11 @@ TEST(Licitacao2025Abertura, TheEstimateSumsEveryItemRowOfTheBid)
 // reported too, on bid 10's and bid 13's rows.
 TEST(Licitacao2025Dotacao, TheAllocationIsReportedOnlyWithoutItsBudgetLine)
 {
-    for (const bool em2026 : {false, true}) {
-        SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        const auto mudanca = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; });
-        QByteArray d;
-        const QString achados = teste2024::AchadosDotacaoSemDestinacao<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(d, mudanca);
-        EXPECT_EQ(achados.toStdString(),
-                  em2026 ? "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06" : "00000000011/2026-17");
-        EXPECT_TRUE(d.contains(R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )"
-                               R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.0000000"/>)"))
-            << d.toStdString();
-    }
+    licitacaoanoseguinte::ConferirDotacaoSemDestinacao<TAnoDoValor<Ano2025>, TDmArqs2025Alterado>(
+        "2025", "2026's value", [](TAnoLayout& v) { v.familias.licitacao.dotacaoVerificaSoAFicha = false; },
+        "00000000011/2026-17", "00000000010/2026-13 00000000011/2026-17 00000000010/2026-06",
+        R"(<ROW PLIC_Numero="00000000010/2026" MLIC_Codigo="13" )"
+        R"(DOT_CodigoResumido="03.002.12.361.0002.20099.4.4.90.52.00.1.540.0000000"/>)");
 }
 
 // The families' participation sample with bid 30's winner of item 1 (900, 1500.00) disqualified
@@ -369,19 +369,11 @@ TEST(Licitacao2025Dotacao, TheAllocationIsReportedOnlyWithoutItsBudgetLine)
 // a bid without rounds in the last session qualifies its suppliers.
 TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBidderRow)
 {
-    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const teste2024::CargaFixture participacao{"",
-                                               TiposCarga::EnvioImediato,
-                                               "03",
-                                               "1",
-                                               {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")},
-                                               {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const teste2024::CargaFixture participacao = cargaParticipacao({QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM")});
     for (const bool em2026 : {false, true}) {
         SCOPED_TRACE(em2026 ? "2026's value" : "2025");
-        teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        r.aplicar(pasta + QStringLiteral("participacao.sql"),
-                  {QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
-                                  "VALUES (3, 30, 1, 900, 'A', 'N')")});
+        RodadaParticipacao r({QStringLiteral("INSERT INTO PROLICS (DB, NUMLIC, SESSAO, CODIF, STATUS, HABILITADO) "
+                                             "VALUES (3, 30, 1, 900, 'A', 'N')")});
         const auto mudanca
             = MudancaSe(em2026, [](TAnoLayout& v) { v.familias.licitacao.participacaoHabilitadoPeloVencedor = false; });
         ASSERT_NO_FATAL_FAILURE(
@@ -406,14 +398,8 @@ TEST(Licitacao2025Participacao, TheQualifiedSupplierIsTheWinnerWithAQualifiedBid
 // its lot summing to 0 %; 902 wins lot 2 without being qualified (bidder row 'I').
 TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWithoutDate)
 {
-    const QString pasta = ORVEK_FONTE("/src/generation/escritores/testdata/licitacao_familia/");
-    const teste2024::CargaFixture participacao{
-        "",
-        TiposCarga::EnvioImediato,
-        "03",
-        "1",
-        {QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")},
-        {{QStringLiteral("DTEMP"), QStringLiteral("10.03.2026")}}};
+    const teste2024::CargaFixture participacao
+        = cargaParticipacao({QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM"), QStringLiteral("PARTICIPACAO_PROC_LICIT_LOTE")});
     const QString b33 = QStringLiteral(R"(<ROW PLIC_Numero="00000000033/2026" MLIC_Codigo="13" PLIC_Data="02/03/2026" )"
                                        R"(PLIC_Situacao="1" )");
     const QString homologacao = QStringLiteral(R"(PLIC_DataSituacaoPLS="09/03/2026" PLIC_SituacaoPLS="5" )"
@@ -465,8 +451,7 @@ TEST(Licitacao2025Participacao, ValuesOrPercentagesByValueTypeAndARectifiedBidWi
                          R"(PCPLIC_SaneamMicroempresa="A"/>)");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        teste2024::RodadaFixture r(QStringLiteral("2026"), pasta + QStringLiteral("licitacao.sql"));
-        r.aplicar(pasta + QStringLiteral("participacao.sql"), {QString::fromLatin1(c.sql)});
+        RodadaParticipacao r({QString::fromLatin1(c.sql)});
         r.rodar<TAnoDoValor<Ano2025>>(participacao, QString::fromLatin1(c.nome));
         ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         const QString itens = QString::fromUtf8(r.rodada.arquivo(QStringLiteral("PARTICIPACAO_PROC_LICIT_ITEM.XML")));
