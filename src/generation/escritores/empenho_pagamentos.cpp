@@ -102,8 +102,9 @@ bool orcamentaria(const QVariant& extra)
 // those keys (ORDPAG.ORDPG, DESSUB and SUBORD by commitment, DESPES.PKEMP) Firebird 3
 // reads each of those tables whole per apportionment, as it runs an outer join only as a
 // nested loop: so each is read once for the file, and its rows are joined here, every
-// partner of a key giving a row as the outer joins gave it. Then the rows are grouped
-// and sorted as the query did (NULL first, texts as the database sorts them).
+// partner of a key giving a row as the outer joins gave it, of which each apportionment
+// keeps one (`agrupar`). Then the rows are grouped and sorted as the query did (NULL
+// first, texts as the database sorts them).
 class TAnulacoesDePagamento
 {
 public:
