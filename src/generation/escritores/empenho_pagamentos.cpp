@@ -11,11 +11,13 @@
 #include "generation/framework/formatacao.h"
 #include "platform/decimal.h"
 
+#include <QDate>
 #include <QHash>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 using namespace empenho;
 
@@ -100,8 +102,9 @@ bool orcamentaria(const QVariant& extra)
 // those keys (ORDPAG.ORDPG, DESSUB and SUBORD by commitment, DESPES.PKEMP) Firebird 3
 // reads each of those tables whole per apportionment, as it runs an outer join only as a
 // nested loop: so each is read once for the file, and its rows are joined here, every
-// partner of a key giving a row as the outer joins gave it. Then the rows are grouped
-// and sorted as the query did (NULL first, texts as the database sorts them).
+// partner of a key giving a row as the outer joins gave it, of which each apportionment
+// keeps one (`agrupar`). Then the rows are grouped and sorted as the query did (NULL
+// first, texts as the database sorts them).
 class TAnulacoesDePagamento
 {
 public:
@@ -157,6 +160,23 @@ public:
 private:
     enum { OrdemNumero, OrdemDb, OrdemComp, OrdemData, OrdemMotivo, OrdemSequencia };
 
+    // A joined row of one apportionment and the payment order it would annul.
+    struct TCandidata
+    {
+        bool peloSubempenho = false;
+        bool pagoAntes = false; // paid on or before the reversal's date
+        QDate pago;
+        qint64 ordem = 0;
+        QList<QVariant> linha;
+
+        // Whether this row is taken before `outra`; the first of equals stays.
+        bool Precede(const TCandidata& outra) const
+        {
+            return std::tie(peloSubempenho, pagoAntes, pago, ordem)
+                   > std::tie(outra.peloSubempenho, outra.pagoAntes, outra.pago, outra.ordem);
+        }
+    };
+
     TResultadoConsulta agrupar(const QList<QList<QVariant>>& rateios) const
     {
         QList<QList<QVariant>> linhas;
@@ -179,6 +199,14 @@ private:
                     for (const QList<QVariant>* k : m_liquidacoesPorEmpenho.De({valorDe(h, 3), valorDe(h, 1)}))
                         for (const QList<QVariant>* l : m_ordens.De({valorDe(k, 2), valorDe(k, 1)}))
                             peloEmpenho.emplaceBack(i, l);
+            // One row per apportionment: the join gives one per partner, so a commitment
+            // paid by two orders would send its reversal twice, each with the whole amount,
+            // and two order lines of one order would add it up twice. Nothing in the data
+            // says which payment a reversal cancels: the annulled sub-commitment's order
+            // first, as the columns take it; then the order paid last on or before the
+            // reversal's date (a payment is not reversed before it is made), the highest
+            // number among those of one date; when none was paid by then, the last one.
+            std::optional<TCandidata> escolhida;
             for (const QList<QVariant>* b : m_ordens.De({ordem, db}))
                 for (const auto& [e, g] : peloSubempenho)
                     for (const auto& [i, l] : peloEmpenho) {
@@ -186,16 +214,32 @@ private:
                             continue;
                         if (!orcamentaria(valorDe(i, 3)) && !orcamentaria(valorDe(g, 3)))
                             continue;
+                        const QList<QVariant>* anulada = e ? e : l;
+                        const QVariant pagamento = valorDe(anulada, OrdemData);
+                        const QDate pago = pagamento.isNull() || !pagamento.isValid() ? QDate() : pagamento.toDate();
+                        TCandidata c;
+                        c.peloSubempenho = e != nullptr;
+                        c.pagoAntes = pago.isValid() && pago <= data.toDate();
+                        c.pago = pago;
+                        c.ordem = valorDe(anulada, OrdemNumero).toLongLong();
+                        if (escolhida && !c.Precede(*escolhida))
+                            continue;
                         const QVariant numeroAnulacao
                             = m_pelaOrdemAnulada ? primeiroNaoNulo({valorDe(e, OrdemNumero), valorDe(l, OrdemNumero)})
                                                  : primeiroNaoNulo({valorDe(b, OrdemNumero), valorDe(e, OrdemNumero),
                                                                     valorDe(l, OrdemNumero)});
-                        linhas.append(
-                            {primeiroNaoNulo({valorDe(g, 2), valorDe(i, 2)}),
-                             primeiroNaoNulo({valorDe(e, OrdemSequencia), valorDe(l, OrdemSequencia)}), numeroAnulacao,
-                             primeiroNaoNulo({anoDe(valorDe(e, OrdemData)), anoDe(valorDe(l, OrdemData))}), anoDe(data),
-                             data, primeiroNaoNulo({valorDe(b, OrdemMotivo), valorDe(l, OrdemMotivo)}), valor});
+                        c.linha = {primeiroNaoNulo({valorDe(g, 2), valorDe(i, 2)}),
+                                   primeiroNaoNulo({valorDe(e, OrdemSequencia), valorDe(l, OrdemSequencia)}),
+                                   numeroAnulacao,
+                                   primeiroNaoNulo({anoDe(valorDe(e, OrdemData)), anoDe(valorDe(l, OrdemData))}),
+                                   anoDe(data),
+                                   data,
+                                   primeiroNaoNulo({valorDe(b, OrdemMotivo), valorDe(l, OrdemMotivo)}),
+                                   valor};
+                        escolhida = std::move(c);
                     }
+            if (escolhida)
+                linhas.append(std::move(escolhida->linha));
         }
         TResultadoConsulta r;
         r.colunas = QStringList{

@@ -16,6 +16,7 @@
 #include "generation/framework/tipocarga.h"
 #include "platform/fb/script.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -1047,6 +1048,83 @@ TEST_F(ExpenditureFiles, TheAnnulmentsPartnersAreReadOnlyInAMonthThatAnnuls)
         lista << l.arquivo + QLatin1Char('=') + l.dados.registros;
     EXPECT_EQ(lista, (QStringList{"ANULACAO_ESTORNO_DESC_LIQ_PAGO.XML=0", "ANULACAO_PAGAMENTO_EMPENHO.XML=0"}));
 }
+
+// Commitment 15 (PKEMP 1) was paid by two orders, 501 (sequence 31, 08/03) and 502 (32,
+// 23/03); its annulment 9 (PKEMPA 1) has a reversal of 70.00 by order 505, apportioned
+// as 40.00 and 30.00, found only through the annulled commitment. The court gets the
+// reversal once, with its whole amount, against one payment of that commitment: the latest
+// paid on or before the reversal's date (the highest order of that date), or, when none
+// was paid by then, the latest one. Found through the annulled sub-commitment too
+// (order 503, sequence 33), the reversal still counts once.
+struct CasoEstornoDeDuasOrdens
+{
+    const char* nome;
+    const char* data;      // of the reversal, ISO
+    const char* pagamento; // PGTO_Numero expected
+    QStringList extras;    // statements of the case
+};
+
+void PrintTo(const CasoEstornoDeDuasOrdens& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class AReversalOfACommitmentPaidByTwoOrders : public ExpenditureFiles,
+                                              public ::testing::WithParamInterface<CasoEstornoDeDuasOrdens>
+{};
+
+TEST_P(AReversalOfACommitmentPaidByTwoOrders, IsSentOnceWithItsWholeAmount)
+{
+    const CasoEstornoDeDuasOrdens& c = GetParam();
+    const QString data = QString::fromLatin1(c.data);
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                            "VALUES (3, 1, 505, 35, 'S', '%1', '%1', 'ESTORNO DA ANULAÇÃO', -70.00)")
+                 .arg(data));
+    for (const char* parte : {"-40.00, 0, '000200', '1001', 1", "-30.00, 0, '000200', '1001', 2"})
+        executar(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
+                                "CHEQN, CONTA, CONTAD) VALUES (3, 505, 35, 9, 1, '%1', %2)")
+                     .arg(data, QString::fromLatin1(parte)));
+    for (const QString& sql : c.extras)
+        executar(sql);
+    rodar(QStringLiteral("1"), {"ANULACAO_PAGAMENTO_EMPENHO"}, QString::fromLatin1(c.nome));
+    const QString l = linhas("ANULACAO_PAGAMENTO_EMPENHO");
+    const QString esperada = QStringLiteral("<ROW PGTO_Numero=\"%1\" ANUL_NumNotaAnulacao=\"000505/2026\" "
+                                            "ANUL_Data=\"%2\" ANUL_Valor=\"70.00\" "
+                                            "ANUL_Motivo=\"ANULAÇÃO DE PAGAMENTO\"/>")
+                                 .arg(QString::fromLatin1(c.pagamento),
+                                      QDate::fromString(data, Qt::ISODate).toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(l.count(QStringLiteral("ANUL_NumNotaAnulacao=\"000505/2026\"")), 1) << l.toStdString();
+    EXPECT_TRUE(l.contains(esperada)) << l.toStdString();
+    // the month's other reversal (504 of payment 32) as it was
+    EXPECT_TRUE(l.contains(QStringLiteral("<ROW PGTO_Numero=\"00000000032/2026\" ANUL_NumNotaAnulacao=\"000504/2026\" "
+                                          "ANUL_Data=\"24/03/2026\" ANUL_Valor=\"50.00\"")))
+        << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 2) << l.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, AReversalOfACommitmentPaidByTwoOrders,
+    ::testing::Values(
+        CasoEstornoDeDuasOrdens{"depoisDasDuas", "2026-03-26", "00000000032/2026", {}},
+        CasoEstornoDeDuasOrdens{"entreAsDuas", "2026-03-20", "00000000031/2026", {}},
+        CasoEstornoDeDuasOrdens{"antesDasDuas", "2026-03-05", "00000000032/2026", {}},
+        // order 500 (sequence 30) paid on 23/03 as 502, registered after it
+        CasoEstornoDeDuasOrdens{
+            "mesmaData",
+            "2026-03-26",
+            "00000000032/2026",
+            {QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                            "VALUES (3, 1, 500, 30, 'S', '2026-03-23', '2026-03-23', 'PAGAMENTO', 10.00)"),
+             QStringLiteral("INSERT INTO SUBORD (DB, PKEMP, NUMSUB, ORDPG) VALUES (3, 1, 13, 500)")}},
+        // the reversal's own sub-commitment annuls number 2, paid by order 503
+        CasoEstornoDeDuasOrdens{
+            "peloSubempenho",
+            "2026-03-26",
+            "00000000033/2026",
+            {QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ) VALUES (5, 3, 9, 1, 2, 1)"),
+             QStringLiteral("INSERT INTO SUBORD (DB, PKEMP, NUMSUB, ORDPG) VALUES (3, 9, 2, 503)")}}),
+    [](const ::testing::TestParamInfo<CasoEstornoDeDuasOrdens>& i) { return std::string(i.param.nome); });
 
 // Rows joined in memory are grouped and sorted as the engine groups and sorts them on the
 // exercise database: texts equal without their trailing blanks, compared padded with

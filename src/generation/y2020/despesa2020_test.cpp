@@ -351,6 +351,34 @@ INSTANTIATE_TEST_SUITE_P(Casos, AnulacaoPagamento2020,
                                            CasoAnulacao{"desconto", "'DESCONTO'", false}),
                          [](const ::testing::TestParamInfo<CasoAnulacao>& i) { return std::string(i.param.nome); });
 
+// Commitment 32 paid by order 50 (sequence 40, 12/03) and by order 52 (sequence 42, 18/03);
+// its annulment 34 has a reversal of 60.00 on 20/03 by order 53, found only through the
+// annulled commitment: it goes once, with its whole amount, numbered by order 52, the later
+// of the two paid by then. The month's reversal 51 of order 50 stays as it is.
+TEST(Despesa2020, AReversalOfACommitmentPaidByTwoOrdersIsSentOnce)
+{
+    Rodada r({QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                             "VALUES (3, 1, 52, 42, 'S', '2020-03-18', '2020-03-18', 'PAGAMENTO', 100.00)"),
+              QStringLiteral("INSERT INTO SUBORD (DB, PKEMP, NUMSUB, ORDPG) VALUES (3, 32, 4, 52)"),
+              QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, PKEMPA, DB, FICHA, NEMPG, TPEM, DATAE, EXTRA, VADEM, "
+                             "PRODU, CODIF) VALUES (34, 34, 32, 3, 11, 32, 'AN', '2020-03-20', 'N', -60.00, 'ANULAÇÃO', "
+                             "100)"),
+              QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                             "VALUES (3, 1, 53, 43, 'S', '2020-03-20', '2020-03-20', 'ESTORNO DE PAGAMENTO', -60.00)"),
+              QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, "
+                             "CONTA, CONTAD) VALUES (3, 53, 43, 34, 1, '2020-03-20', -60.00, 0, '000779', '1001', 1)")});
+    const QString arquivo = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
+    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("estorno"));
+    const QString linhas = r.arquivo(arquivo);
+    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 2) << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("<ROW PGTO_Numero=\"00000000042/2020\" ANUL_NumNotaAnulacao=\"000052/2020\" "
+                                               "ANUL_Data=\"20/03/2020\" ANUL_Valor=\"60.00\"")))
+        << linhas.toStdString();
+    EXPECT_TRUE(linhas.contains(QStringLiteral("<ROW PGTO_Numero=\"00000000040/2020\" ANUL_NumNotaAnulacao=\"000050/2020\" "
+                                               "ANUL_Data=\"20/03/2020\" ANUL_Valor=\"50.00\"")))
+        << linhas.toStdString();
+}
+
 // The ISS of 25.05 withheld on the payment of 32 (order 50 of entity 1, 12/03/2020) and paid
 // over into the bank account: a run for entity 1 and a run for every entity (entity "0")
 // both send it; compared inside the query with the entity code itself, the run for every

@@ -161,6 +161,47 @@ TEST(Despesa2021, APaymentAnnulmentIsNumberedByTheOrderAnnulled)
     EXPECT_TRUE(r.arquivo(arquivo).contains(linha("000051/2021"))) << r.arquivo(arquivo).toStdString();
 }
 
+// Commitment 32 paid by order 50 (sequence 40, 12/03) and by order 52 (sequence 42, 18/03);
+// its annulment 33 has a reversal of 60.00 by order 53, found only through the annulled
+// commitment. The reversal goes once, with its whole amount, numbered by the one order
+// it annuls: of 20/03 the later order 52, of 15/03 order 50, the only one paid by then.
+TEST(Despesa2021, AReversalOfACommitmentPaidByTwoOrdersIsSentOnce)
+{
+    struct Caso
+    {
+        const char* data;
+        const char* linha;
+    };
+    const Caso casos[] = {
+        {"2021-03-20", "<ROW PGTO_Numero=\"00000000042/2021\" ANUL_NumNotaAnulacao=\"000052/2021\" "
+                       "ANUL_Data=\"20/03/2021\" ANUL_Valor=\"60.00\" ANUL_Motivo=\"ANULAÇÃO DE PAGAMENTO\"/>"},
+        {"2021-03-15", "<ROW PGTO_Numero=\"00000000040/2021\" ANUL_NumNotaAnulacao=\"000050/2021\" "
+                       "ANUL_Data=\"15/03/2021\" ANUL_Valor=\"60.00\" ANUL_Motivo=\"ANULAÇÃO DE PAGAMENTO\"/>"},
+    };
+    const QString arquivo = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.data);
+        const QString data = QString::fromLatin1(c.data);
+        Rodada r({QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                                 "VALUES (3, 1, 52, 42, 'S', '2021-03-18', '2021-03-18', 'PAGAMENTO', 100.00)"),
+                  QStringLiteral("INSERT INTO SUBORD (DB, PKEMP, NUMSUB, ORDPG) VALUES (3, 32, 3, 52)"),
+                  QStringLiteral("INSERT INTO DESPES (PK_DESPES, PKEMP, PKEMPA, DB, FICHA, NEMPG, TPEM, DATAE, EXTRA, "
+                                 "VADEM, PRODU, CODIF) VALUES (33, 33, 32, 3, 11, 32, 'AN', '%1', 'N', -60.00, "
+                                 "'ANULAÇÃO', 100)")
+                      .arg(data),
+                  QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                                 "VALUES (3, 1, 53, 43, 'S', '%1', '%1', 'ESTORNO DE PAGAMENTO', -60.00)")
+                      .arg(data),
+                  QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
+                                 "CHEQN, CONTA, CONTAD) VALUES (3, 53, 43, 33, 1, '%1', -60.00, 0, '000779', '1001', 1)")
+                      .arg(data)});
+        r.rodar(Mensal, "03", {arquivo}, QStringLiteral("estorno") + data);
+        const QString linhas = r.arquivo(arquivo);
+        EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+        EXPECT_TRUE(linhas.contains(QString::fromUtf8(c.linha))) << linhas.toStdString();
+    }
+}
+
 // A receipt needs a payment of the liquidation in the liquidation's own entity, also
 // in a run over every entity (entity 0).
 struct CasoRecibo
