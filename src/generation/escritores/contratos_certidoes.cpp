@@ -56,9 +56,7 @@ TEscritorTabela escritorComAditivos(const QString& tag, const QList<PacketField>
                                     void (TAditivosVigentes::*carregar)(TServicosEscrita&),
                                     QString (*consulta)(const TContextoRodada&, TContextoArquivo&, QVariantList&))
 {
-    TEscritorTabela e;
-    e.tag = tag;
-    e.campos = campos;
+    TEscritorTabela e = escritorTabela(tag, campos);
     definirConsulta(e, [aditivos, carregar, consulta](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                       TServicosEscrita& m, QVariantList& p) {
         ((*aditivos).*carregar)(m);
