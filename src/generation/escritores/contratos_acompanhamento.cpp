@@ -100,9 +100,7 @@ QString veiculosDoContrato(const TContextoRodada& rod, QVariantList& p)
 
 TDescricaoArquivo DescricaoPublicacaoContrato(bool peloVeiculoDoContrato, bool peloNumeroDoDocumento)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PUBLICACAO_CONTRATO");
-    e.campos = LayoutPublicacaoContrato();
+    TEscritorTabela e = escritorTabela(QStringLiteral("PUBLICACAO_CONTRATO"), LayoutPublicacaoContrato());
     definirConsulta(
         e, [peloVeiculoDoContrato](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
             if (peloVeiculoDoContrato) {
@@ -180,9 +178,7 @@ TDescricaoArquivo DescricaoPublicacaoContrato(bool peloVeiculoDoContrato, bool p
 
 TDescricaoArquivo DescricaoContratoAcompanhamento()
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONTRATO_ACOMPANHAMENTO");
-    e.campos = LayoutContratoAcompanhamento();
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONTRATO_ACOMPANHAMENTO"), LayoutContratoAcompanhamento());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         QString sql
             = QStringLiteral("SELECT A.EMPRESA, A.CONTRATONUM AS CONTRATO_XML, A.CODIGO AS CONT_NUMERO, A.ANO AS CONT_ANO, "
@@ -213,9 +209,7 @@ TDescricaoArquivo DescricaoContratoAcompanhamento()
 
 TEscritorTabela EscritorParalisacaoRescisao()
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PARALISACAO_RESCISAO_CONTRATO");
-    e.campos = LayoutParalisacaoRescisaoContrato();
+    TEscritorTabela e = escritorTabela(QStringLiteral("PARALISACAO_RESCISAO_CONTRATO"), LayoutParalisacaoRescisaoContrato());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CONTRATONUM AS CONTRATO_XML, CT.CODIGO AS CONT_NUMERO, "
                               "CT.ANO AS CONT_ANO, '00000000000/' || CT.ANO AS CONT_NUMADITIVO, "

@@ -49,6 +49,22 @@ QDate data(const TServicosEscrita& m, const char* coluna)
     return v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
 }
 
+// A writer of the file `tag` whose query reads first, with `carregar`, the amendments in
+// force (the contracts' or the agreements') into `aditivos`, for its records to ask.
+TEscritorTabela escritorComAditivos(const QString& tag, const QList<PacketField>& campos,
+                                    const std::shared_ptr<TAditivosVigentes>& aditivos,
+                                    void (TAditivosVigentes::*carregar)(TServicosEscrita&),
+                                    QString (*consulta)(const TContextoRodada&, TContextoArquivo&, QVariantList&))
+{
+    TEscritorTabela e = escritorTabela(tag, campos);
+    definirConsulta(e, [aditivos, carregar, consulta](const TContextoRodada& rod, const TContextoArquivo& arq,
+                                                      TServicosEscrita& m, QVariantList& p) {
+        ((*aditivos).*carregar)(m);
+        return consulta(m.Rodada(), m.Arquivo(), p);
+    });
+    return e;
+}
+
 // ---- CONTRATADO_CERTIDAO --------------------------------------------------------
 
 // The certificates registered with the court in the month (DATA_TCE) of the
@@ -73,15 +89,9 @@ QString consultaContratado(const TContextoRodada& rod, TContextoArquivo& arq, QV
 
 TEscritorTabela EscritorContratadoCertidao()
 {
-    TEscritorTabela e;
-    e.tag = TagContratado;
-    e.campos = LayoutContratadoCertidao();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(
-        e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
-            aditivos->CarregarContratos(m);
-            return consultaContratado(m.Rodada(), m.Arquivo(), p);
-        });
+    TEscritorTabela e = escritorComAditivos(TagContratado, LayoutContratadoCertidao(), aditivos,
+                                            &TAditivosVigentes::CarregarContratos, consultaContratado);
     // The keys written so far, as the court's importer would refuse a repeated one.
     auto escritos = std::make_shared<QSet<QString>>();
     e.aoAbrir = [escritos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita&) { escritos->clear(); };
@@ -178,15 +188,9 @@ QString consultaParticipante(const TContextoRodada& rod, TContextoArquivo& arq, 
 
 TEscritorTabela EscritorParticipanteConvenioCertidao()
 {
-    TEscritorTabela e;
-    e.tag = TagParticipante;
-    e.campos = LayoutParticipanteConvenioCertidao();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(
-        e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
-            aditivos->CarregarConvenios(m);
-            return consultaParticipante(m.Rodada(), m.Arquivo(), p);
-        });
+    TEscritorTabela e = escritorComAditivos(TagParticipante, LayoutParticipanteConvenioCertidao(), aditivos,
+                                            &TAditivosVigentes::CarregarConvenios, consultaParticipante);
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.cpfCnpj = FormatarCnpjCpf(texto(m, "CG_IDENTIFICACAO"));
         arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
@@ -210,7 +214,7 @@ TEscritorTabela EscritorParticipanteConvenioCertidao()
 // entity, number, year and end) gives each document once, not its record and
 // amount twice; two agreements that share a code give a row each, as the
 // commitment files do.
-QString consultaPrestacao(const TContextoRodada& rod, QVariantList& p)
+QString consultaPrestacao(const TContextoRodada& rod, TContextoArquivo& arq, QVariantList& p)
 {
     QString sql = QStringLiteral("SELECT DISTINCT CV.EMPRESA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
     sql += SqlChaveAditivoConvenio();
@@ -231,15 +235,9 @@ QString consultaPrestacao(const TContextoRodada& rod, QVariantList& p)
 
 TEscritorTabela EscritorPrestacaoZiduzeConvenio()
 {
-    TEscritorTabela e;
-    e.tag = TagPrestacao;
-    e.campos = LayoutPrestacaoZiduzeConvenio();
     auto aditivos = std::make_shared<TAditivosVigentes>();
-    definirConsulta(
-        e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) {
-            aditivos->CarregarConvenios(m);
-            return consultaPrestacao(rod, p);
-        });
+    TEscritorTabela e = escritorComAditivos(TagPrestacao, LayoutPrestacaoZiduzeConvenio(), aditivos,
+                                            &TAditivosVigentes::CarregarConvenios, consultaPrestacao);
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), true);
         const QString origem = texto(m, "PCCONV_ORIGEMRECURSO");

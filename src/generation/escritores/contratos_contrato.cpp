@@ -157,9 +157,7 @@ QString contratadoDoAditivo(const TContextoRodada& rod, QVariantList& p)
 
 TEscritorTabela EscritorContratado(const TParametrosContratos& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONTRATADO");
-    e.campos = LayoutContratado();
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONTRATADO"), LayoutContratado());
     const bool doFornecedor = parametros.contratadoDoFornecedorDoContrato;
     definirConsulta(e, [doFornecedor](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const QString numero = numeroContratadoSql(rod);
@@ -577,9 +575,8 @@ QString ModalidadeContrato(const QString& especieTce, const QString& fundamentoL
 
 TDescricaoArquivo DescricaoContrato(const TParametrosContratos& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONTRATO");
-    e.campos = parametros.layoutContrato.isEmpty() ? LayoutContrato() : parametros.layoutContrato;
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONTRATO"),
+                                       parametros.layoutContrato.isEmpty() ? LayoutContrato() : parametros.layoutContrato);
     // The opinion author's columns are read only for the layout that names him.
     const bool comResponsavel = TemCampo(e.campos, QStringLiteral("CONT_NomeRespJuridico"));
     auto numeracaoLicitacao = std::make_shared<QString>();

@@ -239,9 +239,7 @@ void mapearConvenio(TServicosEscrita& m, DataPacket& saida, const TParametrosCon
 
 TEscritorTabela EscritorConvenio(const TParametrosContratos& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONVENIO");
-    e.campos = LayoutConvenio();
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONVENIO"), LayoutConvenio());
     auto aditivos = std::make_shared<TAditivosVigentes>();
     auto primeiros = std::make_shared<TPrimeiroConvenio>();
     definirConsulta(e, [aditivos, primeiros](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
@@ -276,9 +274,7 @@ void numerosConvenio(TServicosEscrita& m, const TAditivosVigentes& aditivos)
 
 TEscritorTabela EscritorParticipanteConvenio()
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("PARTICIPANTE_CONVENIO");
-    e.campos = LayoutParticipanteConvenio();
+    TEscritorTabela e = escritorTabela(QStringLiteral("PARTICIPANTE_CONVENIO"), LayoutParticipanteConvenio());
     auto aditivos = std::make_shared<TAditivosVigentes>();
     definirConsulta(
         e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
@@ -342,9 +338,7 @@ TEscritorTabela escritorDoConvenio(
     const char* tag, const QList<PacketField>& campos, const char* colunas, const char* colunaMes,
     std::function<void(const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&, int)> preencher)
 {
-    TEscritorTabela e;
-    e.tag = QString::fromLatin1(tag);
-    e.campos = campos;
+    TEscritorTabela e = escritorTabela(QString::fromLatin1(tag), campos);
     auto aditivos = std::make_shared<TAditivosVigentes>();
     definirConsulta(e,
                     [colunas, colunaMes, aditivos](const TContextoRodada& rod, const TContextoArquivo& arq,

@@ -39,9 +39,7 @@ QString unidade(TServicosEscrita& m, const QString& codigo)
 
 TDescricaoArquivo DescricaoContratoApostilamento()
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONTRATO_APOSTILAMENTO");
-    e.campos = LayoutContratoApostilamento();
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONTRATO_APOSTILAMENTO"), LayoutContratoApostilamento());
     auto aditivos = std::make_shared<TAditivosVigentes>();
     definirConsulta(e,
                     [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& mod,
@@ -114,9 +112,7 @@ TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rodada, bool comC
 {
     // The allocation's source of resources as the year writes it, last in the layout.
     const TFonteRecurso fonte = rodada.Politica().fonteRecurso;
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONTRATO_DOTACAO");
-    e.campos = LayoutContratoDotacao(fonte);
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONTRATO_DOTACAO"), LayoutContratoDotacao(fonte));
     definirConsulta(e, [=](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         auto parte = [&rod, &arq, &p, &fonte, comContratoAnulado](bool aditivo) -> QString {
             QString sql = QStringLiteral("SELECT DISTINCT CT.EMPRESA, CT.CODIGO AS CONT_NUMERO, CT.ANO AS CONT_ANO, "
@@ -204,9 +200,7 @@ TEscritorTabela EscritorContratoDotacao(const TContextoRodada& rodada, bool comC
 
 TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONTRATO_EMPENHO");
-    e.campos = LayoutContratoEmpenho();
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONTRATO_EMPENHO"), LayoutContratoEmpenho());
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString tipos = comEstimativos ? QStringLiteral("('OR', 'GL', 'ES')") : QStringLiteral("('OR', 'GL')");
     definirConsulta(e,
@@ -240,9 +234,7 @@ TEscritorTabela EscritorContratoEmpenho(bool comEstimativos)
 
 TDescricaoArquivo DescricaoContratoFiscal(bool doContratoAssinado)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("CONTRATO_FISCAL");
-    e.campos = LayoutContratoFiscal();
+    TEscritorTabela e = escritorTabela(QStringLiteral("CONTRATO_FISCAL"), LayoutContratoFiscal());
     auto aditivos = std::make_shared<TAditivosVigentes>();
     definirConsulta(
         e,

@@ -139,6 +139,14 @@ protected:
             EXPECT_EQ(linhas, c.esperado);
         }
     }
+    // conferirPassos over the CONTRATO rows of contract 0012/26, each
+    // "contract|amendment|process|modality", sorted.
+    void conferirProcessoEModalidade(const QList<Passo>& passos)
+    {
+        static const QRegularExpression linha(QStringLiteral(
+            R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
+        conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
+    }
 };
 
 TEST_F(Contratos2026, MarchWritesTheGoldenFilesAndNamesTheDocuments)
@@ -622,9 +630,7 @@ TEST_F(Contratos2026, TheContractsBidIsEachBidRowOfItsNumberInThePartition)
          {QStringLiteral("UPDATE CONTRATOS SET NUMLIC = NULL WHERE DB = 3 AND CODIGO = '0012/26'")},
          {"00000000012/2026|00000000000/2026||12", "00000000012/2026|00000000001/2026||12"}},
     };
-    static const QRegularExpression linha(QStringLiteral(
-        R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
-    conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
+    conferirProcessoEModalidade(passos);
 }
 
 // The bid's court modality as typed: an empty one, or one of blanks, is no court
@@ -644,9 +650,7 @@ TEST_F(Contratos2026, TheBidsCourtModalityCountsOnlyWhenTyped)
          {QStringLiteral("UPDATE CADLIC SET ESPECIETCE = '6' WHERE DB = 3 AND NUMLIC = 1")},
          {"00000000012/2026|00000000000/2026|00000000004/2026|06", "00000000012/2026|00000000001/2026|00000000004/2026|06"}},
     };
-    static const QRegularExpression linha(QStringLiteral(
-        R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
-    conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
+    conferirProcessoEModalidade(passos);
 }
 
 // The contract's modality without the bid's court modality: CONTRATOS.FLEGAL beginning
@@ -676,9 +680,7 @@ TEST_F(Contratos2026, TheContractsModalityIsTheBeginningOfItsLegalBasisOrModalit
         passo("an invitation for goods", nullptr, "MAT / SERV - CONVITE", "01"),
         passo("no modality", nullptr, nullptr, "08"),
     };
-    static const QRegularExpression linha(QStringLiteral(
-        R"re(<ROW [^>]*?CONT_Numero="(00000000012/2026)" CONT_NumAditivo="([^"]*)"[^>]*?(?: PLIC_Numero="([^"]*)")? MLIC_Codigo="([^"]*)")re"));
-    conferirPassos(passos, QStringLiteral("CONTRATO"), linha, true);
+    conferirProcessoEModalidade(passos);
 }
 
 // The contractor of each CONTRATADO row as the per-row look-ups found it. March's rows:

@@ -466,6 +466,16 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
                                             "em Lcto Manual > Documentos > Parametrização");
     const QString dicaLote = QStringLiteral(" nos itens em Compras > 04-Licitações > 04.03-Itens do Lote > Coluna Lote "
                                             "(Caso não tenha lote cadastrado, será necessário cadastrar um antes)");
+    // The lot of bid `chave` (number 000010/2026) from the text `lote` as `md` looks it up: the
+    // item's lot, the lot's number and the findings raised.
+    auto conferirLote = [](Modulo& md, int chave, const char* lote, const char* loteItem, const char* numeroLote,
+                           const QStringList& achados) {
+        md.m->Log().Recriar();
+        BuscaLoteLicitacao(*md.m, chave, QStringLiteral("000010/2026"), QString::fromLatin1(lote));
+        EXPECT_EQ(md.m->Arquivo().plicLoteItem.toStdString(), loteItem);
+        EXPECT_EQ(md.m->Arquivo().loteNumeroLote.toStdString(), numeroLote);
+        EXPECT_EQ(md.achados(), achados);
+    };
     struct Caso
     {
         int chave;
@@ -488,11 +498,8 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
     EXPECT_EQ(antes, (QStringList{situacao.arg(QStringLiteral("000010/2026")), situacao.arg(QStringLiteral("000011/2026"))}));
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.lote) + " " + std::to_string(c.chave));
-        mod.m->Log().Recriar();
-        BuscaLoteLicitacao(*mod.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
-        EXPECT_EQ(mod.m->Arquivo().plicLoteItem.toStdString(), c.loteItem);
-        EXPECT_EQ(mod.m->Arquivo().loteNumeroLote.toStdString(), c.numeroLote);
-        EXPECT_EQ(mod.achados(), c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
+        conferirLote(mod, c.chave, c.lote, c.loteItem, c.numeroLote,
+                     c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
     }
 
     // A blank lot as lot 0: still the error, the lot no longer empty; the other answers unchanged.
@@ -504,11 +511,8 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
         if (QByteArray(c.lote).trimmed().isEmpty())
             c.numeroLote = "0";
         SCOPED_TRACE(std::string("zero ") + c.lote + " " + std::to_string(c.chave));
-        zero.m->Log().Recriar();
-        BuscaLoteLicitacao(*zero.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
-        EXPECT_EQ(zero.m->Arquivo().plicLoteItem.toStdString(), c.loteItem);
-        EXPECT_EQ(zero.m->Arquivo().loteNumeroLote.toStdString(), c.numeroLote);
-        EXPECT_EQ(zero.achados(), c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
+        conferirLote(zero, c.chave, c.lote, c.loteItem, c.numeroLote,
+                     c.achado.isEmpty() ? QStringList() : QStringList{c.achado});
     }
 
     // The lot by its digits alone: the number they make, 0 without any, never a finding; a bid
@@ -534,11 +538,7 @@ TEST_F(AmendmentsInForce, BidSituationAndBatch)
     };
     for (const auto& c : casosDigitos) {
         SCOPED_TRACE(std::string("digitos ") + c.lote);
-        digitos.m->Log().Recriar();
-        BuscaLoteLicitacao(*digitos.m, c.chave, QStringLiteral("000010/2026"), QString::fromLatin1(c.lote));
-        EXPECT_EQ(digitos.m->Arquivo().plicLoteItem.toStdString(), c.loteItem);
-        EXPECT_EQ(digitos.m->Arquivo().loteNumeroLote.toStdString(), c.numeroLote);
-        EXPECT_EQ(digitos.achados(), QStringList());
+        conferirLote(digitos, c.chave, c.lote, c.loteItem, c.numeroLote, QStringList());
     }
 }
 

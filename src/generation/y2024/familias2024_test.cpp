@@ -49,6 +49,17 @@ void conferirGabarito(const fbtest::RodadaGeracao& rodada, const QString& subpas
     teste2024::ConferirGabarito(rodada, Pasta, subpasta, tag);
 }
 
+// The load `c` by the 2024 module into `subpasta`, which must end well, and the run's files
+// `tags` compared with the goldens there (call it under ASSERT_NO_FATAL_FAILURE).
+void rodarContraGabaritos(Rodada2024& r, const teste2024::CargaFixture& c, const char* subpasta,
+                          std::initializer_list<const char*> tags)
+{
+    r.rodar<TAnoDoValor<Ano2024>>(c, QString::fromLatin1(subpasta));
+    ASSERT_TRUE(r.rodada.resultado);
+    for (const char* tag : tags)
+        conferirGabarito(r.rodada, QString::fromLatin1(subpasta), QString::fromLatin1(tag));
+}
+
 const Carga PrevidenciaInicial{"previdencia.sql",
                                TiposCarga::CargaInicial,
                                "00",
@@ -77,16 +88,11 @@ const Carga CadastroImediato{"cadastro.sql",
 TEST(Previdencia2024, InitialAndMarchLoadsWriteTheGoldens)
 {
     Rodada2024 r(Pasta + QStringLiteral("previdencia.sql"));
-    r.rodar<TAnoDoValor<Ano2024>>(PrevidenciaInicial, QStringLiteral("inicial"));
-    ASSERT_TRUE(r.rodada.resultado);
-    conferirGabarito(r.rodada, QStringLiteral("inicial"), QStringLiteral("RPPS_CONTRIB_PREVID_DEVIDO"));
-    conferirGabarito(r.rodada, QStringLiteral("inicial"), QStringLiteral("RPPS_APORTE_PERIODICO_INSCRIC"));
-
-    r.rodar<TAnoDoValor<Ano2024>>(PrevidenciaMarco, QStringLiteral("mensal"));
-    ASSERT_TRUE(r.rodada.resultado);
-    for (const char* tag : {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_APORTE_PERIODICO_INSCRIC", "RPPS_DESPESAS_ADMINISTRATIVAS",
-                            "RPPS_PARCELAMENTO"})
-        conferirGabarito(r.rodada, QStringLiteral("mensal"), QString::fromLatin1(tag));
+    ASSERT_NO_FATAL_FAILURE(rodarContraGabaritos(r, PrevidenciaInicial, "inicial",
+                                                 {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_APORTE_PERIODICO_INSCRIC"}));
+    ASSERT_NO_FATAL_FAILURE(rodarContraGabaritos(r, PrevidenciaMarco, "mensal",
+                                                 {"RPPS_CONTRIB_PREVID_DEVIDO", "RPPS_APORTE_PERIODICO_INSCRIC",
+                                                  "RPPS_DESPESAS_ADMINISTRATIVAS", "RPPS_PARCELAMENTO"}));
     // The expense's PDF is only named: beside the files goes the instalment agreement's alone.
     QStringList escritos = QDir(r.rodada.saida).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(escritos.filter(QStringLiteral(".PDF"), Qt::CaseInsensitive), QStringList{"PARC_2024_0001.PDF"});
