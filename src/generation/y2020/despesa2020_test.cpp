@@ -37,6 +37,14 @@ public:
         // The court's post table of the per-diem file.
         rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     }
+
+    // The file `tag` of the last run, which has `linhas` rows.
+    QString arquivoComLinhas(const QString& tag, int linhas) const
+    {
+        const QString xml = arquivo(tag);
+        EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), linhas) << xml.toStdString();
+        return xml;
+    }
 };
 
 const QString Mensal = TiposCarga::CargaMensal;
@@ -67,8 +75,7 @@ TEST(Despesa2020, IdenticalItemLinesOfALiquidationAddUp)
 {
     Rodada r;
     r.rodar(Mensal, "03", {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}, QStringLiteral("itens"));
-    const QString linhas = r.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"));
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"), 1);
     EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000033/2020\" LIQ_Numero=\"000001/2020\"")))
         << linhas.toStdString();
     EXPECT_TRUE(linhas.contains(QStringLiteral("ILIQPLIC_Quantidade=\"2.0000\" ILIQPLIC_ValorUnitario=\"5.0000\" "
@@ -113,8 +120,7 @@ TEST(Despesa2020, ARunForEveryEntitySendsEveryEntitysReceipts)
         SCOPED_TRACE(entidade);
         r.rodar(Mensal, "03", {arquivo}, QStringLiteral("entidade%1").arg(QString::fromLatin1(entidade)),
                 QString::fromLatin1(entidade));
-        const QString linhas = r.arquivo(arquivo);
-        EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+        const QString linhas = r.arquivoComLinhas(arquivo, 1);
         EXPECT_TRUE(linhas.contains(QStringLiteral("RPGPS_Numero=\"0000000555\""))
                     && linhas.contains(QStringLiteral("EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\"")))
             << linhas.toStdString();
@@ -140,8 +146,7 @@ TEST(Despesa2020, LiquidationOfElement34HasNoDocumentType)
     Rodada r({QStringLiteral("UPDATE DESPES SET ELEMENTO = '34', CATEC = '3.3.90.34.05' WHERE DB = 3 AND PKEMP = 32"),
               QStringLiteral("DELETE FROM VIEWVAPAG WHERE DB = 3")});
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("elemento34"));
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 4) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(arquivo, 4);
     // 31/1, 31/2 and 33/1 (element 30) keep their types; the receipt of 32/1 (element 34) has
     // none and no check
     EXPECT_EQ(linhas.count(QStringLiteral("LIQ_TipoDocumentoHabil=")), 3) << linhas.toStdString();
@@ -221,8 +226,7 @@ TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
                  QLatin1String(valor));
     };
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("descontos"));
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 5) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(arquivo, 5);
     for (const QString& l :
          {linha("000006/2017", "1", "15/03/2020", "4", "80.00"), linha("000006/2017", "1", "15/03/2020", "6", "20.00"),
           linha("000006/2017", "1", "16/03/2020", "9", "34.00"), linha("000006/2017", "1", "16/03/2020", "10", "6.00"),
@@ -232,8 +236,7 @@ TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
     Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.movimentoRestoDescontosDaLiquidacao = false; };
     r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
     Modulo2020Mudado::mudanca = nullptr;
-    const QString inteiras = r.arquivo(arquivo);
-    EXPECT_EQ(inteiras.count(QStringLiteral("<ROW ")), 2) << inteiras.toStdString();
+    const QString inteiras = r.arquivoComLinhas(arquivo, 2);
     EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "15/03/2020", "4", "100.00"))) << inteiras.toStdString();
     EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "16/03/2020", "9", "40.00"))) << inteiras.toStdString();
 }
@@ -271,8 +274,7 @@ TEST(Despesa2020, ADeductionOfARevenueCodeRegisteredTwiceIsSentOnce)
               QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 900, 1, '1.1.1', '12')"),
               QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 32, 2, 900, 25.00)")});
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("desconto"));
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(arquivo, 1);
     EXPECT_TRUE(linhas.contains(QStringLiteral("<ROW EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\" "
                                                "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" TDBG_Codigo=\"12\" "
                                                "DLIQ_OrigemDesconto=\"5\" DLIQ_Valor=\"25.00\"")))
@@ -289,8 +291,7 @@ TEST(Despesa2020, ABranchCodeOfTwoBanksIsTheAccountsOwnBranch)
               QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '104', '9999')"),
               QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '001', '00127')")});
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("agencias"));
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(arquivo, 1);
     EXPECT_TRUE(linhas.contains(QStringLiteral("PGTO_Numero=\"00000000040/2020\" PGTODOC_Valor=\"250.50\" "
                                                "BCO_Codigo=\"001\" AGN_Codigo=\"00127\"")))
         << linhas.toStdString();
@@ -388,8 +389,7 @@ TEST_P(RetencaoPaga2020, ARunForEveryEntitySendsEveryEntitysWithholdings)
     } else {
         r.rodar(Mensal, "03", {arquivo}, QString::fromLatin1(c.nome), QString::fromLatin1(c.entidade));
     }
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), c.enviada ? 1 : 0) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(arquivo, c.enviada ? 1 : 0);
     EXPECT_EQ(linhas.contains(QStringLiteral("EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\"")), c.enviada)
         << linhas.toStdString();
     EXPECT_EQ(linhas.contains(QStringLiteral("DLP_Valor=\"25.05\"")), c.enviada) << linhas.toStdString();
