@@ -212,6 +212,13 @@ QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano
     return n + QLatin1Char('/') + ano;
 }
 
+void definirOrgaoUnidadeEmpenho(TServicosEscrita& m, DataPacket& saida, int r, const QString& numero, const QString& ano)
+{
+    Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+    Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+    Definir(saida, r, QStringLiteral("EMP_Numero"), numeroAno(m, numero, ano, QStringLiteral("empenho")));
+}
+
 // The date column falls in the run's month of the exercise.
 QString mesDoExercicio(const TContextoRodada& rod, const QString& coluna, QVariantList& p)
 {

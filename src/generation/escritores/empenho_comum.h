@@ -49,6 +49,10 @@ QString unidade(TServicosEscrita& m, const QString& codigo);
 // the document in the finding of a number of more than six digits.
 QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano, const QString& oque);
 
+// The row's ORG_Codigo, UNOR_Codigo (the court's code of its UNOR_CODIGO) and EMP_Numero
+// (the commitment `numero` of the year `ano`), in that order.
+void definirOrgaoUnidadeEmpenho(TServicosEscrita& m, DataPacket& saida, int r, const QString& numero, const QString& ano);
+
 // The date column in the run's month of the exercise; between the first and the last
 // day of the run's month (DatIni_, DatFim_). Both add their parameters to `p`.
 QString mesDoExercicio(const TContextoRodada& rod, const QString& coluna, QVariantList& p);

@@ -269,10 +269,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
         const QString tipoEngenharia = ehEngenharia ? S(texto(m, "EMP_TIPOSERVICOENGENHARIA"), 2) : QString();
         // 9: the row (the commitment number rule of every file)
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, numero, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, numero, texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
         Definir(saida, r, QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO"));
         Definir(saida, r, QStringLiteral("PRG_Codigo"), texto(m, "PRG_CODIGO"));
@@ -387,10 +384,7 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TServicosEscrita&)
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("EMPOP_Tipo"),
                 I(m, formatado(m, QStringLiteral("I"), texto(m, "EMPOP_TIPO"), 0), "EMPOP_Tipo"));
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("EMPOP_Codigo"), codigo);
     };
     return e;

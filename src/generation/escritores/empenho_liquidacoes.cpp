@@ -805,10 +805,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             const Decimal t = tot ? tot->rescaled(2) : Decimal(0, 2);
             // 7: the row
             const int r = saida.appendRow();
-            Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-            Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-            Definir(saida, r, QStringLiteral("EMP_Numero"),
-                    numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+            definirOrgaoUnidadeEmpenho(m, saida, r, empenho, texto(m, "ANOEMPENHO"));
             Definir(saida, r, QStringLiteral("LIQ_Numero"),
                     numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
             Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));

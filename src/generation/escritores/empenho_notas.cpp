@@ -239,10 +239,7 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
                                                                      : numero;
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, empenho, texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
                 numeroAno(m, liquidacao, texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("NTFSC_Numero"), numeroNota);
@@ -343,10 +340,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("RPGPS_Numero"), recibo);
         Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
                 numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("RCPGTOEV_DataEmissao"), emissao);
