@@ -314,9 +314,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
 
 TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ANULACAO_EMPENHO");
-    e.campos = LayoutAnulacaoEmpenho();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ANULACAO_EMPENHO"), LayoutAnulacaoEmpenho());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                               "A.PKEMP AS ANUL_NUMNOTAANULACAO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMP, "
@@ -360,9 +358,7 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita&)
 
 TEscritorTabela EscritorEmpenhoObraProjeto(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("EMPENHO_OBRA_PROJETO");
-    e.campos = LayoutEmpenhoObraProjeto();
+    TEscritorTabela e = escritorTabela(QStringLiteral("EMPENHO_OBRA_PROJETO"), LayoutEmpenhoObraProjeto());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT B.EMPRESA, CASE WHEN COALESCE(C.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') = '03' "
                               "THEN '2' ELSE '1' END AS EMPOP_TIPO, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, "

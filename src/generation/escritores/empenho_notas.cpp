@@ -109,9 +109,9 @@ bool nomeArquivoSimples(const QString& nome)
 
 TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("NOTA_FISCAL");
-    e.campos = parametros.layoutNotaFiscal.isEmpty() ? LayoutNotaFiscal() : parametros.layoutNotaFiscal;
+    TEscritorTabela e
+        = escritorTabela(QStringLiteral("NOTA_FISCAL"),
+                         parametros.layoutNotaFiscal.isEmpty() ? LayoutNotaFiscal() : parametros.layoutNotaFiscal);
     Q_ASSERT(!parametros.modelosNotaServico.isEmpty());
     // The number keeps as many characters as the layout's field has.
     const int largura = CampoDoLeiaute(e.campos, QStringLiteral("NTFSC_Numero")).width;
@@ -272,9 +272,7 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 
 TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
-    e.campos = LayoutReciboPagtoEventual();
+    TEscritorTabela e = escritorTabela(QStringLiteral("RECIBO_PAGTO_EVENTUAL"), LayoutReciboPagtoEventual());
     const QString elementos = parametros.reciboEventualComElemento34
                                   ? QStringLiteral("('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')")
                                   : QStringLiteral("('30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
@@ -355,9 +353,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
 
 TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL");
-    e.campos = LayoutDescontoReciboPagtoEventual();
+    TEscritorTabela e = escritorTabela(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), LayoutDescontoReciboPagtoEventual());
     const bool comCaixa = parametros.documentoComCaixa;
     definirConsulta(e, [comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The discounts withheld on settled payments of the month's receipts of

@@ -357,9 +357,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
 
 TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD");
-    e.campos = LayoutItemRestoPagarNaoProcessad();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"), LayoutItemRestoPagarNaoProcessad());
     definirConsulta(e,
                     [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                                 QVariantList& p) -> QString {
@@ -399,9 +397,7 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, cons
 
 TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
-    e.campos = LayoutMovimentoRestoPagar();
+    TEscritorTabela e = escritorTabela(QStringLiteral("MOVIMENTO_RESTO_PAGAR"), LayoutMovimentoRestoPagar());
     definirConsulta(
         e,
         [tce = parametros.restosPelaCodificacaoTce, retencoes = parametros.movimentoRestoComRetencoes,
