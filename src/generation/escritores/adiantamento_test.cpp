@@ -1,6 +1,7 @@
 // The advances and their returns of the 2026 layout end to end on a real database:
 // the April fixture against hand-written goldens (read back by the independent
 // reader), the findings of each row, and the law check without an advances law.
+#include "support/despesafixturateste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -22,14 +23,10 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/adiantamento_familia/");
 const QStringList Arquivos = {QStringLiteral("ADIANTAMENTO"), QStringLiteral("DEVOLUCAO_ADIANTAMENTO")};
 
-class Adiantamento2026 : public familiabase::Familia2026
+class Adiantamento2026 : public despesateste::FamiliaDaFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Pasta + QStringLiteral("adiantamento.sql"));
-    }
+    Adiantamento2026() : FamiliaDaFixtura(Pasta + QStringLiteral("adiantamento.sql")) {}
 
     void rodar(const char* nome) { Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", "04", Arquivos); }
 

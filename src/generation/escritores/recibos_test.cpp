@@ -2,6 +2,7 @@
 // to end on a real database (hand-written goldens read back by the independent
 // reader, findings as a table), the run for every entity, and the personnel
 // files this program does not produce, which only move the progress.
+#include "support/despesafixturateste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -26,14 +27,10 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/recibos/");
 const QStringList Arquivos = {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), QStringLiteral("RECIBO_PAGTO_EVENTUAL")};
 
-class Recibos2026 : public familiabase::Familia2026
+class Recibos2026 : public despesateste::FamiliaDaFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Pasta + QStringLiteral("recibos.sql"));
-    }
+    Recibos2026() : FamiliaDaFixtura(Pasta + QStringLiteral("recibos.sql")) {}
 
     void rodar(const char* nome, const char* entidade, const QStringList& arquivos,
                const QString& tipo = TiposCarga::CargaMensal, const char* mes = "03",
