@@ -158,14 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
 {
     rodar("todas", "0", Arquivos);
-    const QByteArray recibos = rodada.arquivo(QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"));
-    EXPECT_EQ(recibos.count("<ROW "), 5) << recibos.toStdString();
-    EXPECT_TRUE(recibos.contains("<ROW RPGPS_Numero=\"0000000401\" CG_Identificacao=\"111.444.777-35\" ORG_Codigo=\"01\" "
-                                 "UNOR_Codigo=\"001\" EMP_Numero=\"000023/2026\" LIQ_Numero=\"000001/2026\" "
-                                 "RCPGTOEV_DataEmissao=\"16/03/2026\" RCPGTOEV_Descricao=\"SERVIÇOS DE PESSOA FÍSICA\" "
-                                 "RCPGTOEV_ValorBruto=\"100.00\" RCPGTOEV_ValorLiquido=\"100.00\"/>"))
-        << recibos.toStdString();
-    EXPECT_EQ(rodada.arquivo(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL.XML")).count("<ROW "), 2);
+    conferirArquivo(QStringLiteral("RECIBO_PAGTO_EVENTUAL"), 5,
+                    {QStringLiteral("<ROW RPGPS_Numero=\"0000000401\" CG_Identificacao=\"111.444.777-35\" ORG_Codigo=\"01\" "
+                                    "UNOR_Codigo=\"001\" EMP_Numero=\"000023/2026\" LIQ_Numero=\"000001/2026\" "
+                                    "RCPGTOEV_DataEmissao=\"16/03/2026\" RCPGTOEV_Descricao=\"SERVIÇOS DE PESSOA FÍSICA\" "
+                                    "RCPGTOEV_ValorBruto=\"100.00\" RCPGTOEV_ValorLiquido=\"100.00\"/>")});
+    conferirArquivo(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), 2, {});
 }
 
 // The personnel files this program does not produce: in each load that lists
