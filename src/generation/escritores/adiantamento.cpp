@@ -121,9 +121,7 @@ const QList<PacketField>& LayoutDevolucaoAdiantamento()
 
 TEscritorTabela EscritorAdiantamento(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
-    TEscritorTabela e;
-    e.tag = TagAdiantamento;
-    e.campos = LayoutAdiantamento();
+    TEscritorTabela e = escritorTabela(TagAdiantamento, LayoutAdiantamento());
     const QStringList desdobrosDiaria36 = parametros.desdobrosDiaria36;
     const bool historica = parametros.adiantamentoMatriculaHistorica;
     definirConsulta(
@@ -193,9 +191,7 @@ TEscritorTabela EscritorAdiantamento(const TContextoRodada& rodada, const TParam
 TEscritorTabela EscritorDevolucaoAdiantamento(const TContextoRodada& rodada, const TParametrosDiaria& parametros)
 {
     const bool historica = parametros.adiantamentoMatriculaHistorica;
-    TEscritorTabela e;
-    e.tag = TagDevolucao;
-    e.campos = LayoutDevolucaoAdiantamento();
+    TEscritorTabela e = escritorTabela(TagDevolucao, LayoutDevolucaoAdiantamento());
     definirConsulta(e,
                     [historica](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m,
                                 QVariantList& p) -> QString {

@@ -1,6 +1,7 @@
 // The advances and their returns of the 2026 layout end to end on a real database:
 // the April fixture against hand-written goldens (read back by the independent
 // reader), the findings of each row, and the law check without an advances law.
+#include "support/despesafixturateste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -22,18 +23,19 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/adiantamento_familia/");
 const QStringList Arquivos = {QStringLiteral("ADIANTAMENTO"), QStringLiteral("DEVOLUCAO_ADIANTAMENTO")};
 
-using familiabase::Ler;
-
-class Adiantamento2026 : public familiabase::Familia2026
+class Adiantamento2026 : public despesateste::FamiliaDaFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Pasta + QStringLiteral("adiantamento.sql"));
-    }
+    Adiantamento2026() : FamiliaDaFixtura(Pasta + QStringLiteral("adiantamento.sql")) {}
 
     void rodar(const char* nome) { Familia2026::rodar(nome, TiposCarga::Patrimonio, "1", "04", Arquivos); }
+
+    // The statements of `script` on the case's database before its run.
+    void aplicar(const QString& script)
+    {
+        fb::Attachment att(db.params());
+        fb::runScript(att, script);
+    }
 };
 
 TEST_F(Adiantamento2026, AprilWritesTheGoldenFilesWithTheFindingsOfEachRow)
@@ -44,7 +46,7 @@ TEST_F(Adiantamento2026, AprilWritesTheGoldenFilesWithTheFindingsOfEachRow)
            "ADIANTAMENTO|E|ADIANTAMENTO|2|Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 124)",
            "DEVOLUCAO_ADIANTAMENTO.00001|E|DEVOLUCAO_ADIANTAMENTO|3|Matrícula do Fornecedor/Servidor não pode ser vazia "
            "(Empenho n.º 124)"};
-    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    conferirAchados(esperados);
     // The bare code's two checks keep their own titles and hints.
     QStringList titulos;
     for (const TRegistroLog& r : rodada.log.Registros())
@@ -60,10 +62,7 @@ TEST_F(Adiantamento2026, AprilWritesTheGoldenFilesWithTheFindingsOfEachRow)
 // field stays empty.
 TEST_F(Adiantamento2026, WithoutAnAdvancesLawEachAdvanceIsReported)
 {
-    {
-        fb::Attachment att(db.params());
-        fb::runScript(att, QStringLiteral("DELETE FROM ZOVEV_LEI WHERE NATUREZA STARTING WITH '09';"));
-    }
+    aplicar(QStringLiteral("DELETE FROM ZOVEV_LEI WHERE NATUREZA STARTING WITH '09';"));
     rodar("semlei");
     const QStringList leis = rodada.achados().filter(QStringLiteral("VERIF.LEI"));
     EXPECT_EQ(leis.join(QLatin1Char('\n')).toStdString(), "VERIF.LEI.00004|E|ADIANTAMENTO|1|Lei/Ano não pode ser vazio\n"
@@ -77,21 +76,16 @@ TEST_F(Adiantamento2026, WithoutAnAdvancesLawEachAdvanceIsReported)
 // in another partition gives nothing.
 TEST_F(Adiantamento2026, EachSupplierOfTheCodeGivesItsRowAndAMissingOneItsFinding)
 {
-    {
-        fb::Attachment att(db.params());
-        fb::runScript(
-            att,
-            QStringLiteral(
-                "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (301, 3, 103, 'SEGUNDO', '8');"
-                "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (300, 3, 103, 'PRIMEIRO', '7');"
-                "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (400, 4, 104, 'OUTRA PARTICAO', '6');"
-                "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
-                "DESDOBRO, PRODU) VALUES (20, 20, 3, 10, 130, 'AD', '2026-04-10', 10.00, 103, '3.3.90.30.01', '30', '01', "
-                "'DOIS FORNECEDORES');"
-                "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
-                "DESDOBRO, PRODU) VALUES (21, 21, 3, 10, 131, 'AD', '2026-04-11', 20.00, 104, '3.3.90.30.01', '30', '01', "
-                "'SEM FORNECEDOR');"));
-    }
+    aplicar(QStringLiteral(
+        "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (301, 3, 103, 'SEGUNDO', '8');"
+        "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (300, 3, 103, 'PRIMEIRO', '7');"
+        "INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, MATRICULA) VALUES (400, 4, 104, 'OUTRA PARTICAO', '6');"
+        "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
+        "DESDOBRO, PRODU) VALUES (20, 20, 3, 10, 130, 'AD', '2026-04-10', 10.00, 103, '3.3.90.30.01', '30', '01', "
+        "'DOIS FORNECEDORES');"
+        "INSERT INTO DESPES (PK_DESPES, PKEMP, DB, FICHA, NEMPG, TPEM, DATAE, VADEM, CODIF, CATEC, ELEMENTO, "
+        "DESDOBRO, PRODU) VALUES (21, 21, 3, 10, 131, 'AD', '2026-04-11', 20.00, 104, '3.3.90.30.01', '30', '01', "
+        "'SEM FORNECEDOR');"));
     rodar("codigos");
     EXPECT_EQ(rodada.achados().filter(QStringLiteral("(Empenho n.º 13")).join(QLatin1Char('\n')).toStdString(),
               "ADIANTAMENTO|E|ADIANTAMENTO|5|Matrícula do Fornecedor/Servidor não pode ser vazia (Empenho n.º 131)");
@@ -105,34 +99,38 @@ TEST_F(Adiantamento2026, EachSupplierOfTheCodeGivesItsRowAndAMissingOneItsFindin
 }
 
 // The servant of code 100 registered a second time under the code with the same registration
-// and tax number: April's refund of 150.00 is sent once, the golden as it was.
-TEST_F(Adiantamento2026, ARefundOfAServantRegisteredTwiceIsSentOnce)
+// and tax number: each file of April's is sent as it was, each row once.
+struct ArquivoDeAbril
 {
-    {
-        fb::Attachment att(db.params());
-        fb::runScript(att, QStringLiteral("INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, INSMF, MATRICULA) "
-                                          "VALUES (103, 3, 100, 'JOSE SERVIDOR', '11144477735', '1523');"));
-    }
-    rodar("duplicado");
-    const QByteArray gabarito = Ler(Pasta + QStringLiteral("abril/DEVOLUCAO_ADIANTAMENTO.XML"));
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(rodada.arquivo(QStringLiteral("DEVOLUCAO_ADIANTAMENTO.XML")).toStdString(), gabarito.toStdString());
+    const char* nome; // test name
+    const char* arquivo;
+};
+
+void PrintTo(const ArquivoDeAbril& a, std::ostream* os)
+{
+    *os << a.nome;
 }
 
-// The same servant's April advances are sent once each, not once per registration of the code:
-// the advances' golden holds.
-TEST_F(Adiantamento2026, AnAdvanceOfAServantRegisteredTwiceIsSentOnce)
+class Adiantamento2026ServidorDuplicado : public Adiantamento2026, public ::testing::WithParamInterface<ArquivoDeAbril>
+{};
+
+TEST_P(Adiantamento2026ServidorDuplicado, SendsAprilsGoldenFile)
 {
-    {
-        fb::Attachment att(db.params());
-        fb::runScript(att, QStringLiteral("INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, INSMF, MATRICULA) "
-                                          "VALUES (103, 3, 100, 'JOSE SERVIDOR', '11144477735', '1523');"));
-    }
+    aplicar(QStringLiteral("INSERT INTO DESFOR (PK_DESFOR, DB, CODIF, NOME, INSMF, MATRICULA) "
+                           "VALUES (103, 3, 100, 'JOSE SERVIDOR', '11144477735', '1523');"));
     rodar("duplicado");
-    const QByteArray gabarito = Ler(Pasta + QStringLiteral("abril/ADIANTAMENTO.XML"));
-    ASSERT_FALSE(gabarito.isEmpty());
-    EXPECT_EQ(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML")).toStdString(), gabarito.toStdString());
+    familiabase::ConferirGabaritos(rodada.saida, Pasta + QStringLiteral("abril/"), {QString::fromLatin1(GetParam().arquivo)},
+                                   false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, Adiantamento2026ServidorDuplicado,
+                         ::testing::Values(
+                             // April's refund of 150.00 is sent once, the golden as it was.
+                             ArquivoDeAbril{"ARefundOfAServantRegisteredTwiceIsSentOnce", "DEVOLUCAO_ADIANTAMENTO"},
+                             // The same servant's April advances are sent once each, not once per registration of
+                             // the code: the advances' golden holds.
+                             ArquivoDeAbril{"AnAdvanceOfAServantRegisteredTwiceIsSentOnce", "ADIANTAMENTO"}),
+                         familiabase::PeloNome());
 
 // The demo's April advance to the servant and its return, under the 2021 law.
 using AdiantamentoDemo = familiabase::Demo2026;
@@ -140,7 +138,7 @@ using AdiantamentoDemo = familiabase::Demo2026;
 TEST_F(AdiantamentoDemo, AprilWritesTheAdvanceAndItsReturn)
 {
     rodarPedido(nullptr, pedido(TiposCarga::Patrimonio, "1", "04", Arquivos));
-    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), "");
+    conferirAchados({});
     EXPECT_TRUE(rodada.arquivo(QStringLiteral("ADIANTAMENTO.XML"))
                     .contains("<ROW SOLIC_NumProcesso=\"00000000372/2026\" PESS_Matricula=\"0000001523\" ADTO_Tipo=\"1\" "
                               "ADTO_Data=\"06/04/2026\" ADTO_DataLimite=\"30/04/2026\" ADTO_Valor=\"1200.00\""));

@@ -212,6 +212,13 @@ QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano
     return n + QLatin1Char('/') + ano;
 }
 
+void definirOrgaoUnidadeEmpenho(TServicosEscrita& m, DataPacket& saida, int r, const QString& numero, const QString& ano)
+{
+    Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
+    Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
+    Definir(saida, r, QStringLiteral("EMP_Numero"), numeroAno(m, numero, ano, QStringLiteral("empenho")));
+}
+
 // The date column falls in the run's month of the exercise.
 QString mesDoExercicio(const TContextoRodada& rod, const QString& coluna, QVariantList& p)
 {
@@ -308,22 +315,32 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
         {}, p);
 }
 
-QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o)
+QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
+                                 const QString& coluna, const QString& d, const QString& colunaEmpenho, const QString& alias,
+                                 const QString& expressao, const QString& expressaoDb)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
-    const QString obras
-        = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("ZOVEV_TIPOENG")},
-                         QStringLiteral("O0.NUMERO AS CH_CODIGO, O0.DB AS CH_DB, O0.ZOVEV_TIPOENG"),
-                         QStringLiteral("O0.NUMERO, O0.DB"), QStringLiteral("O0.PK_CADOBRA"),
-                         QStringLiteral("FROM CADOBRA O0 WHERE O0.NUMERO IS NOT NULL AND O0.DB IS NOT NULL")
-                             + rod.FiltraDB(QStringLiteral("O0")));
-    const QString codigos = QStringLiteral("SELECT DISTINCT E0.CODOBRA AS CH_CODIGO, E0.DB AS CH_DB FROM DESPES E0")
-                            + rod.FiltraDB(QStringLiteral("E0"), QStringLiteral("WHERE"));
+    const QString linhas = PrimeiroDeCada(
+        {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), coluna},
+        r + QLatin1Char('.') + codigo + QStringLiteral(" AS CH_CODIGO, ") + r + QStringLiteral(".DB AS CH_DB, ") + r
+            + QLatin1Char('.') + coluna,
+        r + QLatin1Char('.') + codigo + QStringLiteral(", ") + r + QStringLiteral(".DB"), r + QStringLiteral(".PK_") + tabela,
+        QStringLiteral("FROM ") + tabela + QLatin1Char(' ') + r + QStringLiteral(" WHERE ") + r + QLatin1Char('.') + codigo
+            + QStringLiteral(" IS NOT NULL AND ") + r + QStringLiteral(".DB IS NOT NULL") + rod.FiltraDB(r));
+    const QString codigos = QStringLiteral("SELECT DISTINCT ") + d + QLatin1Char('.') + colunaEmpenho
+                            + QStringLiteral(" AS CH_CODIGO, ") + d + QStringLiteral(".DB AS CH_DB FROM DESPES ") + d
+                            + rod.FiltraDB(d, QStringLiteral("WHERE"));
     QVariantList semParametros;
-    return QStringLiteral(" INNER JOIN ")
-           + LinhasOuNulas(chaves, {QStringLiteral("ZOVEV_TIPOENG")}, obras, {}, codigos, {}, semParametros)
-           + QLatin1Char(' ') + o + QStringLiteral(" ON ")
-           + JuncaoLinhasOuNulas(o, chaves, {e + QStringLiteral(".CODOBRA"), e + QStringLiteral(".DB")}) + QLatin1Char(' ');
+    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {coluna}, linhas, {}, codigos, {}, semParametros)
+           + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});
+}
+
+QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o)
+{
+    return juntarPrimeiroDoCadastro(rod, QStringLiteral("CADOBRA"), QStringLiteral("O0"), QStringLiteral("NUMERO"),
+                                    QStringLiteral("ZOVEV_TIPOENG"), QStringLiteral("E0"), QStringLiteral("CODOBRA"), o,
+                                    e + QStringLiteral(".CODOBRA"), e + QStringLiteral(".DB"))
+           + QLatin1Char(' ');
 }
 
 // " INNER JOIN DESPES e ... INNER JOIN DESDIS d ...": the commitment of the

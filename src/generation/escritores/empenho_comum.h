@@ -49,6 +49,10 @@ QString unidade(TServicosEscrita& m, const QString& codigo);
 // the document in the finding of a number of more than six digits.
 QString numeroAno(TServicosEscrita& m, const QString& numero, const QString& ano, const QString& oque);
 
+// The row's ORG_Codigo, UNOR_Codigo (the court's code of its UNOR_CODIGO) and EMP_Numero
+// (the commitment `numero` of the year `ano`), in that order.
+void definirOrgaoUnidadeEmpenho(TServicosEscrita& m, DataPacket& saida, int r, const QString& numero, const QString& ano);
+
 // The date column in the run's month of the exercise; between the first and the last
 // day of the run's month (DatIni_, DatFim_). Both add their parameters to `p`.
 QString mesDoExercicio(const TContextoRodada& rod, const QString& coluna, QVariantList& p);
@@ -101,6 +105,14 @@ QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, cons
 // whole for every row; here it is read once, with the keys of the partition's
 // commitments (JuncaoCadastro). <cv> has the columns NUMCONV, ANO, CONVENIO and DTVENC.
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p);
+// " INNER JOIN ... <alias> ON ...": the first registered row (by <r>.PK_<tabela>) of each code
+// <r>.<codigo> of the register `tabela` in the partition, with its column `coluna`, for the
+// codes the commitments (DESPES <d>) hold in `colunaEmpenho`, as the query's `expressao` and
+// `expressaoDb` name them: a code registered twice is its first row, a code without one a row
+// of nulls. The register and the commitments are read once.
+QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
+                                 const QString& coluna, const QString& d, const QString& colunaEmpenho, const QString& alias,
+                                 const QString& expressao, const QString& expressaoDb);
 // " INNER JOIN ... <o> ON ...": the work (CADOBRA, its engineering type ZOVEV_TIPOENG) of the
 // commitment `e`, as "LEFT JOIN CADOBRA <o> ON <o>.NUMERO = <e>.CODOBRA AND <o>.DB = <e>.DB"
 // gave it, but one work per number: the works are numbered by year, and a number registered

@@ -269,10 +269,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
         const QString tipoEngenharia = ehEngenharia ? S(texto(m, "EMP_TIPOSERVICOENGENHARIA"), 2) : QString();
         // 9: the row (the commitment number rule of every file)
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, numero, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, numero, texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
         Definir(saida, r, QStringLiteral("SFN_Codigo"), texto(m, "SFN_CODIGO"));
         Definir(saida, r, QStringLiteral("PRG_Codigo"), texto(m, "PRG_CODIGO"));
@@ -317,9 +314,7 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
 
 TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ANULACAO_EMPENHO");
-    e.campos = LayoutAnulacaoEmpenho();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ANULACAO_EMPENHO"), LayoutAnulacaoEmpenho());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT B.EMPRESA, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, C.NEMPG AS EMP_NUMERO, "
                               "A.PKEMP AS ANUL_NUMNOTAANULACAO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMP, "
@@ -363,9 +358,7 @@ TEscritorTabela EscritorAnulacaoEmpenho(const TServicosEscrita&)
 
 TEscritorTabela EscritorEmpenhoObraProjeto(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("EMPENHO_OBRA_PROJETO");
-    e.campos = LayoutEmpenhoObraProjeto();
+    TEscritorTabela e = escritorTabela(QStringLiteral("EMPENHO_OBRA_PROJETO"), LayoutEmpenhoObraProjeto());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         return QStringLiteral("SELECT B.EMPRESA, CASE WHEN COALESCE(C.ZOVEV_TIPOENG, A.ZOVEV_TIPOENG, '0') = '03' "
                               "THEN '2' ELSE '1' END AS EMPOP_TIPO, B.ORGAO AS ORG_CODIGO, B.UNIDADE AS UNOR_CODIGO, "
@@ -387,10 +380,7 @@ TEscritorTabela EscritorEmpenhoObraProjeto(const TServicosEscrita&)
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("EMPOP_Tipo"),
                 I(m, formatado(m, QStringLiteral("I"), texto(m, "EMPOP_TIPO"), 0), "EMPOP_Tipo"));
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("EMPOP_Codigo"), codigo);
     };
     return e;

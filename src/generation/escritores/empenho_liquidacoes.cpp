@@ -136,9 +136,7 @@ void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServ
 
 TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("LIQUIDACAO_EMPENHO");
-    e.campos = LayoutLiquidacaoEmpenho();
+    TEscritorTabela e = escritorTabela(QStringLiteral("LIQUIDACAO_EMPENHO"), LayoutLiquidacaoEmpenho());
     auto consultas = std::make_shared<TConsultasLiquidacao>();
     auto aditivos = std::make_shared<TAditivosVigentes>();
     const QString outroDocumento = parametros.tipoDocumentoHabilOutro;
@@ -292,9 +290,7 @@ const QString TextoEngenharia = QStringLiteral(
 
 TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ITEM_LIQUIDACAO_EMPENHO");
-    e.campos = LayoutItemLiquidacaoEmpenho();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"), LayoutItemLiquidacaoEmpenho());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         const QString comum = QStringLiteral(
             "D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
@@ -382,9 +378,7 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
 
 TEscritorTabela EscritorAnulacaoLiquidacaoEmpenho(const TServicosEscrita&)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO");
-    e.campos = LayoutAnulacaoLiquidacaoEmpenho();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ANULACAO_LIQUIDACAO_EMPENHO"), LayoutAnulacaoLiquidacaoEmpenho());
     // The year of each annulled liquidation, read once: the month's annulments'
     // liquidations of the partition by commitment, number and partition.
     auto liquidacoes = std::make_shared<TConsultaUnica>();
@@ -805,10 +799,7 @@ TEscritorTabela EscritorItemLiquidacaoProcLicit(const TServicosEscrita&, const T
             const Decimal t = tot ? tot->rescaled(2) : Decimal(0, 2);
             // 7: the row
             const int r = saida.appendRow();
-            Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-            Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-            Definir(saida, r, QStringLiteral("EMP_Numero"),
-                    numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+            definirOrgaoUnidadeEmpenho(m, saida, r, empenho, texto(m, "ANOEMPENHO"));
             Definir(saida, r, QStringLiteral("LIQ_Numero"),
                     numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
             Definir(saida, r, QStringLiteral("ELDE_Codigo"), texto(m, "ELDE_CODIGO"));

@@ -109,9 +109,9 @@ bool nomeArquivoSimples(const QString& nome)
 
 TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("NOTA_FISCAL");
-    e.campos = parametros.layoutNotaFiscal.isEmpty() ? LayoutNotaFiscal() : parametros.layoutNotaFiscal;
+    TEscritorTabela e
+        = escritorTabela(QStringLiteral("NOTA_FISCAL"),
+                         parametros.layoutNotaFiscal.isEmpty() ? LayoutNotaFiscal() : parametros.layoutNotaFiscal);
     Q_ASSERT(!parametros.modelosNotaServico.isEmpty());
     // The number keeps as many characters as the layout's field has.
     const int largura = CampoDoLeiaute(e.campos, QStringLiteral("NTFSC_Numero")).width;
@@ -239,10 +239,7 @@ TEscritorTabela EscritorNotaFiscal(const TServicosEscrita&, const TParametrosEmp
                                                                      : numero;
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, empenho, texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, empenho, texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
                 numeroAno(m, liquidacao, texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("NTFSC_Numero"), numeroNota);
@@ -275,54 +272,43 @@ const QString NumeroRecibo = QStringLiteral("SUBSTRING(N.NOTA FROM 3 FOR 10) AS 
 
 TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("RECIBO_PAGTO_EVENTUAL");
-    e.campos = LayoutReciboPagtoEventual();
+    TEscritorTabela e = escritorTabela(QStringLiteral("RECIBO_PAGTO_EVENTUAL"), LayoutReciboPagtoEventual());
     const QString elementos = parametros.reciboEventualComElemento34
                                   ? QStringLiteral("('30', '32', '34', '35', '36', '37', '38', '39', '40', '51', '52', '62')")
                                   : QStringLiteral("('30', '32', '35', '36', '37', '38', '39', '40', '51', '52', '62')");
     const bool comCaixa = parametros.documentoComCaixa;
-    definirConsulta(e, [elementos, comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        // The receipts of the month's liquidations of services and goods; the
-        // description is the name of the commitment's category (its current one,
-        // else the one it was carried with), one name per receipt: a category code
-        // registered twice in the partition is one category, named by its first row.
-        const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
-        const auto categoria = [&](const QString& alias, const QString& coluna) -> QString {
-            const QString nomes
-                = PrimeiroDeCada({QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB"), QStringLiteral("NOME")},
-                                 QStringLiteral("K0.CATEC AS CH_CODIGO, K0.DB AS CH_DB, K0.NOME"),
-                                 QStringLiteral("K0.CATEC, K0.DB"), QStringLiteral("K0.PK_TABCATEC"),
-                                 QStringLiteral("FROM TABCATEC K0 WHERE K0.CATEC IS NOT NULL AND K0.DB IS NOT NULL")
-                                     + rod.FiltraDB(QStringLiteral("K0")));
-            const QString codigos = QStringLiteral("SELECT DISTINCT C0.") + coluna
-                                    + QStringLiteral(" AS CH_CODIGO, C0.DB AS CH_DB FROM DESPES C0")
-                                    + rod.FiltraDB(QStringLiteral("C0"), QStringLiteral("WHERE"));
-            return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {QStringLiteral("NOME")}, nomes, {}, codigos, {}, p)
-                   + QLatin1Char(' ') + alias + QStringLiteral(" ON ")
-                   + JuncaoLinhasOuNulas(alias, chaves, {QStringLiteral("C.") + coluna, QStringLiteral("C.DB")});
-        };
-        QString sql
-            = QStringLiteral("SELECT DISTINCT F.EMPRESA, ") + NumeroRecibo
-              + QStringLiteral(", E.INSMF AS CG_IDENTIFICACAO, F.ORGAO AS ORG_CODIGO, F.UNIDADE AS UNOR_CODIGO, "
-                               "C.NEMPG AS EMP_NUMERO, L.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
-                               "EXTRACT(YEAR FROM L.DATAE) AS ANOLIQUIDACAO, N.DTLAN AS RCPGTOEV_DATAEMISSAO, "
-                               "COALESCE(T1.NOME, T2.NOME) AS RCPGTOEV_DESCRICAO, N.VALOR AS RCPGTOEV_VALORBRUTO, "
-                               "N.VALOR AS RCPGTOEV_VALORLIQUIDO FROM VIEWLIQ L "
-                               "INNER JOIN DESPES C ON C.PKEMP = L.PKEMP AND C.DB = L.DB "
-                               "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
-                               "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB "
-                               "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
-                               "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB ")
-              + categoria(QStringLiteral("T1"), QStringLiteral("CATEC"))
-              + categoria(QStringLiteral("T2"), QStringLiteral("CATEC_ANT")) + QStringLiteral(" WHERE F.EXTRA = 'N' AND ")
-              + documentoNomeia(QStringLiteral("L.DOC"), QStringLiteral("RECIBO"), comCaixa)
-              + QStringLiteral(" AND C.ELEMENTO IN ") + elementos;
-        sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
-        sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("L.DATAE"), p)
-               + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY 6, 7, 2");
-        return sql;
-    });
+    definirConsulta(
+        e, [elementos, comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
+            // The receipts of the month's liquidations of services and goods; the
+            // description is the name of the commitment's category (its current one,
+            // else the one it was carried with), one name per receipt: a category code
+            // registered twice in the partition is one category, named by its first row.
+            const auto categoria = [&](const QString& alias, const QString& coluna) -> QString {
+                return juntarPrimeiroDoCadastro(rod, QStringLiteral("TABCATEC"), QStringLiteral("K0"),
+                                                QStringLiteral("CATEC"), QStringLiteral("NOME"), QStringLiteral("C0"),
+                                                coluna, alias, QStringLiteral("C.") + coluna, QStringLiteral("C.DB"));
+            };
+            QString sql
+                = QStringLiteral("SELECT DISTINCT F.EMPRESA, ") + NumeroRecibo
+                  + QStringLiteral(", E.INSMF AS CG_IDENTIFICACAO, F.ORGAO AS ORG_CODIGO, F.UNIDADE AS UNOR_CODIGO, "
+                                   "C.NEMPG AS EMP_NUMERO, L.NUMSUB AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, "
+                                   "EXTRACT(YEAR FROM L.DATAE) AS ANOLIQUIDACAO, N.DTLAN AS RCPGTOEV_DATAEMISSAO, "
+                                   "COALESCE(T1.NOME, T2.NOME) AS RCPGTOEV_DESCRICAO, N.VALOR AS RCPGTOEV_VALORBRUTO, "
+                                   "N.VALOR AS RCPGTOEV_VALORLIQUIDO FROM VIEWLIQ L "
+                                   "INNER JOIN DESPES C ON C.PKEMP = L.PKEMP AND C.DB = L.DB "
+                                   "INNER JOIN DESSUB S ON S.PKEMP = L.PKEMP AND S.NUMLIQ = L.NUMSUB AND S.DB = L.DB "
+                                   "INNER JOIN NOTA N ON N.PKEMP = S.PKEMP AND N.NUMSUB = S.NUMSUB AND N.DB = S.DB "
+                                   "INNER JOIN DESFOR E ON E.CODIF = C.CODIF AND E.DB = C.DB "
+                                   "LEFT JOIN DESDIS F ON F.FICHA = C.FICHA + 0 AND F.DB = C.DB ")
+                  + categoria(QStringLiteral("T1"), QStringLiteral("CATEC"))
+                  + categoria(QStringLiteral("T2"), QStringLiteral("CATEC_ANT")) + QStringLiteral(" WHERE F.EXTRA = 'N' AND ")
+                  + documentoNomeia(QStringLiteral("L.DOC"), QStringLiteral("RECIBO"), comCaixa)
+                  + QStringLiteral(" AND C.ELEMENTO IN ") + elementos;
+            sql += CondicaoEntidadeDaRodada(rod, QStringLiteral("F.EMPRESA"), p);
+            sql += QStringLiteral(" AND ") + mesDoExercicio(rod, QStringLiteral("L.DATAE"), p)
+                   + rod.FiltraDB(QStringLiteral("L")) + QStringLiteral(" ORDER BY 6, 7, 2");
+            return sql;
+        });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int linha = m.Geral().RecNo();
         const QString recibo = texto(m, "RPGPS_NUMERO");
@@ -343,10 +329,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
         const int r = saida.appendRow();
         Definir(saida, r, QStringLiteral("RPGPS_Numero"), recibo);
         Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("LIQ_Numero"),
                 numeroAno(m, texto(m, "LIQ_NUMERO"), texto(m, "ANOLIQUIDACAO"), QStringLiteral("liquidação")));
         Definir(saida, r, QStringLiteral("RCPGTOEV_DataEmissao"), emissao);
@@ -361,9 +344,7 @@ TEscritorTabela EscritorReciboPagtoEventual(const TServicosEscrita&, const TPara
 
 TEscritorTabela EscritorDescontoReciboPagtoEventual(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL");
-    e.campos = LayoutDescontoReciboPagtoEventual();
+    TEscritorTabela e = escritorTabela(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), LayoutDescontoReciboPagtoEventual());
     const bool comCaixa = parametros.documentoComCaixa;
     definirConsulta(e, [comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The discounts withheld on settled payments of the month's receipts of

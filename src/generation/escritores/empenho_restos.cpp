@@ -326,10 +326,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
             vencimento = d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
         }
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), tipo);
         Definir(saida, r, QStringLiteral("CG_Identificacao"), arq.cpfCnpj);
         Definir(saida, r, QStringLiteral("FN_Codigo"), texto(m, "FN_CODIGO"));
@@ -360,9 +357,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
 
 TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD");
-    e.campos = LayoutItemRestoPagarNaoProcessad();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"), LayoutItemRestoPagarNaoProcessad());
     definirConsulta(e,
                     [tce = parametros.restosPelaCodificacaoTce](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                                 QVariantList& p) -> QString {
@@ -383,10 +378,7 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, cons
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         verificarUnidadeResto(m, QStringLiteral("ITEM_RESTO_PAGAR_NAO_PROCESSAD"));
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), texto(m, "IRP_TIPO"));
         Definir(saida, r, QStringLiteral("MOVRP_Data"),
                 formatado(m, QStringLiteral("D"), texto(m, "MOVRP_DATA"), 0, "MOVRP_Data"));
@@ -405,9 +397,7 @@ TEscritorTabela EscritorItemRestoPagarNaoProcessad(const TServicosEscrita&, cons
 
 TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("MOVIMENTO_RESTO_PAGAR");
-    e.campos = LayoutMovimentoRestoPagar();
+    TEscritorTabela e = escritorTabela(QStringLiteral("MOVIMENTO_RESTO_PAGAR"), LayoutMovimentoRestoPagar());
     definirConsulta(
         e,
         [tce = parametros.restosPelaCodificacaoTce, retencoes = parametros.movimentoRestoComRetencoes,
@@ -540,10 +530,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
         verificarUnidadeResto(m, QStringLiteral("MOVIMENTO_RESTO_PAGAR"));
         const QString modalidade = texto(m, "TMOVRP_MODALIDADEMOVIMENTO").trimmed();
         const int r = saida.appendRow();
-        Definir(saida, r, QStringLiteral("ORG_Codigo"), texto(m, "ORG_CODIGO"));
-        Definir(saida, r, QStringLiteral("UNOR_Codigo"), unidade(m, texto(m, "UNOR_CODIGO")));
-        Definir(saida, r, QStringLiteral("EMP_Numero"),
-                numeroAno(m, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"), QStringLiteral("empenho")));
+        definirOrgaoUnidadeEmpenho(m, saida, r, texto(m, "EMP_NUMERO"), texto(m, "ANOEMPENHO"));
         Definir(saida, r, QStringLiteral("IRP_Tipo"), texto(m, "IRP_TIPO"));
         Definir(saida, r, QStringLiteral("MOVRP_Data"), formatado(m, QStringLiteral("D"), arq.dataLanc, 0, "MOVRP_Data"));
         Definir(saida, r, QStringLiteral("TMOVRP_ModalidadeMovimento"),

@@ -101,9 +101,7 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
 
 TEscritorTabela EscritorDescontoLiquidado(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DESCONTO_LIQUIDADO");
-    e.campos = LayoutDescontoLiquidado();
+    TEscritorTabela e = escritorTabela(QStringLiteral("DESCONTO_LIQUIDADO"), LayoutDescontoLiquidado());
     definirConsulta(
         e,
         [local = localDesconto(parametros)](const TContextoRodada& rod, const TContextoArquivo& arq,
@@ -127,9 +125,7 @@ TEscritorTabela EscritorDescontoLiquidado(const TServicosEscrita&, const TParame
 
 TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD");
-    e.campos = LayoutAnulacaoEstornoDescLiquidad();
+    TEscritorTabela e = escritorTabela(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), LayoutAnulacaoEstornoDescLiquidad());
     if (parametros.estornoDescontoPelasRetencoes) {
         e.filtroEntidade = false; // the entity is the paying order's, a condition of the query
         definirConsulta(e,
@@ -334,10 +330,8 @@ private:
 
 TEscritorTabela EscritorDescontoLiquidadoPago(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("DESCONTO_LIQUIDADO_PAGO");
-    e.campos = LayoutDescontoLiquidadoPago();
-    e.filtroEntidade = false; // the entity is a condition of the query
+    // the entity is a condition of the query
+    TEscritorTabela e = escritorTabela(QStringLiteral("DESCONTO_LIQUIDADO_PAGO"), LayoutDescontoLiquidadoPago(), false);
     definirConsulta(e,
                     [todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros)](
                         const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
@@ -374,10 +368,8 @@ TEscritorTabela EscritorDescontoLiquidadoPago(const TServicosEscrita&, const TPa
 
 TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TServicosEscrita&, const TParametrosEmpenho& parametros)
 {
-    TEscritorTabela e;
-    e.tag = QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO");
-    e.campos = LayoutAnulacaoEstornoDescLiqPago();
-    e.filtroEntidade = false;
+    TEscritorTabela e
+        = escritorTabela(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), LayoutAnulacaoEstornoDescLiqPago(), false);
     auto sequencias = std::make_shared<TSequenciasDasRetencoes>();
     definirConsulta(
         e,

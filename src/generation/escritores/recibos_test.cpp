@@ -2,6 +2,7 @@
 // to end on a real database (hand-written goldens read back by the independent
 // reader, findings as a table), the run for every entity, and the personnel
 // files this program does not produce, which only move the progress.
+#include "support/despesafixturateste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -10,7 +11,6 @@
 #include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
-#include "platform/fb/transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,16 +27,10 @@ namespace {
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/recibos/");
 const QStringList Arquivos = {QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), QStringLiteral("RECIBO_PAGTO_EVENTUAL")};
 
-using familiabase::Ler;
-
-class Recibos2026 : public familiabase::Familia2026
+class Recibos2026 : public despesateste::FamiliaDaFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Pasta + QStringLiteral("recibos.sql"));
-    }
+    Recibos2026() : FamiliaDaFixtura(Pasta + QStringLiteral("recibos.sql")) {}
 
     void rodar(const char* nome, const char* entidade, const QStringList& arquivos,
                const QString& tipo = TiposCarga::CargaMensal, const char* mes = "03",
@@ -49,18 +43,7 @@ protected:
     // the independent reader with as many rows).
     void conferirGabaritosDeMarco(bool lidos)
     {
-        for (const QString& a : Arquivos) {
-            SCOPED_TRACE(a.toStdString());
-            const QString arquivo = a + QStringLiteral(".XML");
-            const QByteArray gabarito = Ler(Pasta + QStringLiteral("marco/") + arquivo);
-            ASSERT_FALSE(gabarito.isEmpty());
-            EXPECT_EQ(rodada.arquivo(arquivo).toStdString(), gabarito.toStdString());
-            if (!lidos)
-                continue;
-            const fbtest::LeituraIndependente l = fbtest::lerComLeitorIndependente(rodada.saida + arquivo);
-            EXPECT_TRUE(l.ok) << l.erro.toStdString();
-            EXPECT_TRUE(l.saida.contains(QStringLiteral("ROWS %1").arg(gabarito.count("<ROW ")))) << l.saida.toStdString();
-        }
+        familiabase::ConferirGabaritos(rodada.saida, Pasta + QStringLiteral("marco/"), Arquivos, lidos);
     }
 };
 
@@ -72,22 +55,8 @@ TEST_F(Recibos2026, MarchWritesTheGoldenFiles)
            "Recibo (0000000102) na Liquidação do Empenho: 20/2026)",
            "RECIBO_PAGTO_EVENTUAL.00001|A|RECIBO_PAGTO_EVENTUAL|3|Data de Emissão do Recibo: 0000000201 é Obrigatório "
            "(Empenho: 21/2026)"};
-    EXPECT_EQ(rodada.achados().join(QLatin1Char('\n')).toStdString(), esperados.join(QLatin1Char('\n')).toStdString());
+    conferirAchados(esperados);
     conferirGabaritosDeMarco(true);
-}
-
-// The liquidation's document is read whatever its letter case: a receipt typed "Recibo" makes a
-// liquidation of type 2 (LIQUIDACAO_EMPENHO), so both receipt files send it as they send "RECIBO".
-TEST_F(Recibos2026, AReceiptTypedInSmallLettersIsSentAsOne)
-{
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("UPDATE VIEWLIQ SET DOC = 'Recibo de pagamento' WHERE DOC STARTING WITH 'RECIBO'"));
-        tr.commit();
-    }
-    rodar("minusculas", "1", Arquivos);
-    conferirGabaritosDeMarco(false);
 }
 
 // Where the layout matches the document in capitals only (documentoComCaixa), a receipt typed
@@ -139,61 +108,62 @@ TEST_F(Recibos2026, EachDiscountNamesAReceiptOfTheReceiptFile)
     }
 }
 
-// A revenue code registered twice in the partition (RECTAB '1.1.1', a second name after the
-// first) is one revenue: the INSS discount of 88.00 is sent once, named by the code's first
-// row, and each file equals March's goldens.
-TEST_F(Recibos2026, ARevenueCodeRegisteredTwiceSendsItsDiscountOnce)
+// A change of the fixture after which the run's files are still March's goldens.
+struct AlteracaoDeMarco
 {
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO DA FOLHA')"));
-        tr.commit();
-    }
-    rodar("receita2x", "1", Arquivos);
+    const char* nome; // test name and output folder
+    const char* sql;
+};
+
+void PrintTo(const AlteracaoDeMarco& a, std::ostream* os)
+{
+    *os << a.nome;
+}
+
+class Recibos2026Alterado : public Recibos2026, public ::testing::WithParamInterface<AlteracaoDeMarco>
+{};
+
+TEST_P(Recibos2026Alterado, WritesMarchsGoldenFiles)
+{
+    const AlteracaoDeMarco& c = GetParam();
+    alterar(c.sql);
+    rodar(c.nome, "1", Arquivos);
     conferirGabaritosDeMarco(false);
 }
 
-// A category code registered twice in the partition (TABCATEC '3.3.90.36.06', another name
-// after the first) is one category: each receipt is sent once, described by the code's first row.
-TEST_F(Recibos2026, ACategoryCodeRegisteredTwiceSendsEachReceiptOnce)
-{
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(
-            QStringLiteral("INSERT INTO TABCATEC (DB, CATEC, NOME) VALUES (3, '3.3.90.36.06', 'SERVIÇOS DE TERCEIROS PF')"));
-        tr.commit();
-    }
-    rodar("categoria2x", "1", Arquivos);
-    conferirGabaritosDeMarco(false);
-}
-
-// A creditor registered twice under one code with one tax number (DESFOR 100 again, its name
-// abbreviated) is one person: each receipt and each of its discounts is sent once.
-TEST_F(Recibos2026, ACreditorRegisteredTwiceSendsEachReceiptAndDiscountOnce)
-{
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'JOSE SILVA', '11144477735')"));
-        tr.commit();
-    }
-    rodar("credor2x", "1", Arquivos);
-    conferirGabaritosDeMarco(false);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Recibos2026Alterado,
+    ::testing::Values(
+        // The liquidation's document is read whatever its letter case: a receipt typed "Recibo"
+        // makes a liquidation of type 2 (LIQUIDACAO_EMPENHO), so both receipt files send it as
+        // they send "RECIBO".
+        AlteracaoDeMarco{"AReceiptTypedInSmallLettersIsSentAsOne",
+                         "UPDATE VIEWLIQ SET DOC = 'Recibo de pagamento' WHERE DOC STARTING WITH 'RECIBO'"},
+        // A revenue code registered twice in the partition (RECTAB '1.1.1', a second name after
+        // the first) is one revenue: the INSS discount of 88.00 is sent once, named by the code's
+        // first row, and each file equals March's goldens.
+        AlteracaoDeMarco{"ARevenueCodeRegisteredTwiceSendsItsDiscountOnce",
+                         "INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO DA FOLHA')"},
+        // A category code registered twice in the partition (TABCATEC '3.3.90.36.06', another
+        // name after the first) is one category: each receipt is sent once, described by the
+        // code's first row.
+        AlteracaoDeMarco{"ACategoryCodeRegisteredTwiceSendsEachReceiptOnce",
+                         "INSERT INTO TABCATEC (DB, CATEC, NOME) VALUES (3, '3.3.90.36.06', 'SERVIÇOS DE TERCEIROS PF')"},
+        // A creditor registered twice under one code with one tax number (DESFOR 100 again, its
+        // name abbreviated) is one person: each receipt and each of its discounts is sent once.
+        AlteracaoDeMarco{"ACreditorRegisteredTwiceSendsEachReceiptAndDiscountOnce",
+                         "INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 100, 'JOSE SILVA', '11144477735')"}),
+    familiabase::PeloNome());
 
 TEST_F(Recibos2026, EveryEntityTakesTheCouncilsReceiptToo)
 {
     rodar("todas", "0", Arquivos);
-    const QByteArray recibos = rodada.arquivo(QStringLiteral("RECIBO_PAGTO_EVENTUAL.XML"));
-    EXPECT_EQ(recibos.count("<ROW "), 5) << recibos.toStdString();
-    EXPECT_TRUE(recibos.contains("<ROW RPGPS_Numero=\"0000000401\" CG_Identificacao=\"111.444.777-35\" ORG_Codigo=\"01\" "
-                                 "UNOR_Codigo=\"001\" EMP_Numero=\"000023/2026\" LIQ_Numero=\"000001/2026\" "
-                                 "RCPGTOEV_DataEmissao=\"16/03/2026\" RCPGTOEV_Descricao=\"SERVIÇOS DE PESSOA FÍSICA\" "
-                                 "RCPGTOEV_ValorBruto=\"100.00\" RCPGTOEV_ValorLiquido=\"100.00\"/>"))
-        << recibos.toStdString();
-    EXPECT_EQ(rodada.arquivo(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL.XML")).count("<ROW "), 2);
+    conferirArquivo(QStringLiteral("RECIBO_PAGTO_EVENTUAL"), 5,
+                    {QStringLiteral("<ROW RPGPS_Numero=\"0000000401\" CG_Identificacao=\"111.444.777-35\" ORG_Codigo=\"01\" "
+                                    "UNOR_Codigo=\"001\" EMP_Numero=\"000023/2026\" LIQ_Numero=\"000001/2026\" "
+                                    "RCPGTOEV_DataEmissao=\"16/03/2026\" RCPGTOEV_Descricao=\"SERVIÇOS DE PESSOA FÍSICA\" "
+                                    "RCPGTOEV_ValorBruto=\"100.00\" RCPGTOEV_ValorLiquido=\"100.00\"/>")});
+    conferirArquivo(QStringLiteral("DESCONTO_RECIBO_PAGTO_EVENTUAL"), 2, {});
 }
 
 // The personnel files this program does not produce: in each load that lists

@@ -2,6 +2,7 @@
 // database: the initial load and the monthly loads of January and December on a
 // two-partition fixture give hand-written goldens that the independent reader
 // reads; variants of the fixture and of the form's choices change what they must.
+#include "support/despesafixturateste.h"
 #include "support/familiabaseteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -24,14 +25,10 @@ namespace {
 
 const QString Pasta = ORVEK_DADOS_TESTE("/empenho/restos/");
 
-class RestosPagar2026 : public familiabase::Familia2026
+class RestosPagar2026 : public despesateste::FamiliaDaFixtura
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(pasta.isValid());
-        carregar(Pasta + QStringLiteral("restos.sql"));
-    }
+    RestosPagar2026() : FamiliaDaFixtura(Pasta + QStringLiteral("restos.sql")) {}
 };
 
 using familiabase::Carga;

@@ -37,6 +37,14 @@ public:
         // The court's post table of the per-diem file.
         rodada.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
     }
+
+    // The file `tag` of the last run, which has `linhas` rows.
+    QString arquivoComLinhas(const QString& tag, int linhas) const
+    {
+        const QString xml = arquivo(tag);
+        EXPECT_EQ(xml.count(QStringLiteral("<ROW ")), linhas) << xml.toStdString();
+        return xml;
+    }
 };
 
 const QString Mensal = TiposCarga::CargaMensal;
@@ -59,21 +67,6 @@ TEST(Despesa2020, TheLoadsWriteThe2020Layouts)
     r.conferir(QStringLiteral("abril"), QStringLiteral("ADIANTAMENTO"));
     r.conferir(QStringLiteral("abril"), QStringLiteral("DIARIA"));
     EXPECT_EQ(r.rodada.achados(), QStringList());
-}
-
-// Two identical item lines of one liquidation are both counted: one row with their
-// sum; the reversal of the next liquidation is no row of the 2020 file.
-TEST(Despesa2020, IdenticalItemLinesOfALiquidationAddUp)
-{
-    Rodada r;
-    r.rodar(Mensal, "03", {QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT")}, QStringLiteral("itens"));
-    const QString linhas = r.arquivo(QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"));
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("EMP_Numero=\"000033/2020\" LIQ_Numero=\"000001/2020\"")))
-        << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("ILIQPLIC_Quantidade=\"2.0000\" ILIQPLIC_ValorUnitario=\"5.0000\" "
-                                               "ILIQPLIC_ValorTotal=\"10.00\"")))
-        << linhas.toStdString();
 }
 
 // The receipt of commitment 32's liquidation of March (RECIBO 5): sent while the commitment is
@@ -113,8 +106,7 @@ TEST(Despesa2020, ARunForEveryEntitySendsEveryEntitysReceipts)
         SCOPED_TRACE(entidade);
         r.rodar(Mensal, "03", {arquivo}, QStringLiteral("entidade%1").arg(QString::fromLatin1(entidade)),
                 QString::fromLatin1(entidade));
-        const QString linhas = r.arquivo(arquivo);
-        EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
+        const QString linhas = r.arquivoComLinhas(arquivo, 1);
         EXPECT_TRUE(linhas.contains(QStringLiteral("RPGPS_Numero=\"0000000555\""))
                     && linhas.contains(QStringLiteral("EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\"")))
             << linhas.toStdString();
@@ -140,8 +132,7 @@ TEST(Despesa2020, LiquidationOfElement34HasNoDocumentType)
     Rodada r({QStringLiteral("UPDATE DESPES SET ELEMENTO = '34', CATEC = '3.3.90.34.05' WHERE DB = 3 AND PKEMP = 32"),
               QStringLiteral("DELETE FROM VIEWVAPAG WHERE DB = 3")});
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("elemento34"));
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 4) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(arquivo, 4);
     // 31/1, 31/2 and 33/1 (element 30) keep their types; the receipt of 32/1 (element 34) has
     // none and no check
     EXPECT_EQ(linhas.count(QStringLiteral("LIQ_TipoDocumentoHabil=")), 3) << linhas.toStdString();
@@ -221,8 +212,7 @@ TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
                  QLatin1String(valor));
     };
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("descontos"));
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 5) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(arquivo, 5);
     for (const QString& l :
          {linha("000006/2017", "1", "15/03/2020", "4", "80.00"), linha("000006/2017", "1", "15/03/2020", "6", "20.00"),
           linha("000006/2017", "1", "16/03/2020", "9", "34.00"), linha("000006/2017", "1", "16/03/2020", "10", "6.00"),
@@ -232,8 +222,7 @@ TEST(Despesa2020, CarriedLiquidationsGoNetOfTheirDiscounts)
     Modulo2020Mudado::mudanca = [](TAnoLayout& v) { v.familias.empenho.movimentoRestoDescontosDaLiquidacao = false; };
     r.rodar<Modulo2020Mudado>(Mensal, "03", {arquivo}, QStringLiteral("mudado"));
     Modulo2020Mudado::mudanca = nullptr;
-    const QString inteiras = r.arquivo(arquivo);
-    EXPECT_EQ(inteiras.count(QStringLiteral("<ROW ")), 2) << inteiras.toStdString();
+    const QString inteiras = r.arquivoComLinhas(arquivo, 2);
     EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "15/03/2020", "4", "100.00"))) << inteiras.toStdString();
     EXPECT_TRUE(inteiras.contains(linha("000006/2017", "1", "16/03/2020", "9", "40.00"))) << inteiras.toStdString();
 }
@@ -260,41 +249,77 @@ TEST(Despesa2020, SocialAssistanceHintHasNoBlankBeforeItsRule)
     EXPECT_EQ(dicas(r), QStringList{QStringLiteral("Módulo Dadire > Despesa > 1 - Empenho ") + regra});
 }
 
-// A deduction of the month's payment whose revenue code the revenue table (RECTAB) holds twice
-// is one deduction: DESCONTO_LIQUIDADO sends its 25.00 once (the table adds no column to the
-// file; a join to both rows summed the amount twice).
-TEST(Despesa2020, ADeductionOfARevenueCodeRegisteredTwiceIsSentOnce)
+// A case of March's run for one file on the fixture with the case's changes: the file has
+// `linhas` rows and holds each of `contem`.
+struct CasoArquivoDeMarco
 {
-    const QString arquivo = QStringLiteral("DESCONTO_LIQUIDADO");
-    Rodada r({QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO')"),
-              QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO')"),
-              QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 900, 1, '1.1.1', '12')"),
-              QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 32, 2, 900, 25.00)")});
-    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("desconto"));
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("<ROW EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\" "
-                                               "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" TDBG_Codigo=\"12\" "
-                                               "DLIQ_OrigemDesconto=\"5\" DLIQ_Valor=\"25.00\"")))
-        << linhas.toStdString();
+    const char* nome;
+    QStringList mudancas;
+    QString arquivo;
+    const char* subpasta;
+    int linhas;
+    QStringList contem;
+};
+
+void PrintTo(const CasoArquivoDeMarco& c, std::ostream* os)
+{
+    *os << c.nome;
 }
 
-// Two branches of one code in two banks (0012 of bank 001 and of bank 104): the payment by
-// cheque from an account of bank 001 is one document of 250.50 with its own bank's branch code,
-// not one row per branch of that code with the amount twice.
-TEST(Despesa2020, ABranchCodeOfTwoBanksIsTheAccountsOwnBranch)
+using ArquivoDeMarco2020 = ::testing::TestWithParam<CasoArquivoDeMarco>;
+
+TEST_P(ArquivoDeMarco2020, HoldsTheCasesRows)
 {
-    const QString arquivo = QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO");
-    Rodada r({QStringLiteral("INSERT INTO DESCON_DETALHE (DB, CONTA, CONTAD, BALCO_ZEVA) VALUES (3, '1001', 1, '111110100')"),
-              QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '104', '9999')"),
-              QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '001', '00127')")});
-    r.rodar(Mensal, "03", {arquivo}, QStringLiteral("agencias"));
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), 1) << linhas.toStdString();
-    EXPECT_TRUE(linhas.contains(QStringLiteral("PGTO_Numero=\"00000000040/2020\" PGTODOC_Valor=\"250.50\" "
-                                               "BCO_Codigo=\"001\" AGN_Codigo=\"00127\"")))
-        << linhas.toStdString();
+    const CasoArquivoDeMarco& c = GetParam();
+    Rodada r(c.mudancas);
+    r.rodar(Mensal, "03", {c.arquivo}, QString::fromLatin1(c.subpasta));
+    const QString linhas = r.arquivoComLinhas(c.arquivo, c.linhas);
+    for (const QString& t : c.contem)
+        EXPECT_TRUE(linhas.contains(t)) << linhas.toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArquivoDeMarco2020,
+    ::testing::Values(
+        // Two identical item lines of one liquidation are both counted: one row with their
+        // sum; the reversal of the next liquidation is no row of the 2020 file.
+        CasoArquivoDeMarco{"IdenticalItemLinesOfALiquidationAddUp",
+                           {},
+                           QStringLiteral("ITEM_LIQUIDACAO_PROC_LICIT"),
+                           "itens",
+                           1,
+                           {QStringLiteral("EMP_Numero=\"000033/2020\" LIQ_Numero=\"000001/2020\""),
+                            QStringLiteral("ILIQPLIC_Quantidade=\"2.0000\" ILIQPLIC_ValorUnitario=\"5.0000\" "
+                                           "ILIQPLIC_ValorTotal=\"10.00\"")}},
+        // A deduction of the month's payment whose revenue code the revenue table (RECTAB) holds
+        // twice is one deduction: DESCONTO_LIQUIDADO sends its 25.00 once (the table adds no
+        // column to the file; a join to both rows summed the amount twice).
+        CasoArquivoDeMarco{
+            "ADeductionOfARevenueCodeRegisteredTwiceIsSentOnce",
+            {QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO')"),
+             QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (3, '1.1.1', 'INSS RETIDO')"),
+             QStringLiteral("INSERT INTO RECDIS (DB, FICHA, EMPRESA, CODRE, TIPO_DESC_MT) VALUES (3, 900, 1, '1.1.1', '12')"),
+             QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 32, 2, 900, 25.00)")},
+            QStringLiteral("DESCONTO_LIQUIDADO"),
+            "desconto",
+            1,
+            {QStringLiteral("<ROW EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\" "
+                            "ORG_Codigo=\"03\" UNOR_Codigo=\"002\" TDBG_Codigo=\"12\" "
+                            "DLIQ_OrigemDesconto=\"5\" DLIQ_Valor=\"25.00\"")}},
+        // Two branches of one code in two banks (0012 of bank 001 and of bank 104): the payment
+        // by cheque from an account of bank 001 is one document of 250.50 with its own bank's
+        // branch code, not one row per branch of that code with the amount twice.
+        CasoArquivoDeMarco{
+            "ABranchCodeOfTwoBanksIsTheAccountsOwnBranch",
+            {QStringLiteral("INSERT INTO DESCON_DETALHE (DB, CONTA, CONTAD, BALCO_ZEVA) VALUES (3, '1001', 1, '111110100')"),
+             QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '104', '9999')"),
+             QStringLiteral("INSERT INTO AGENCIA (DB, AGENCIA, BANCO, AGENCIA_XML) VALUES (3, '0012', '001', '00127')")},
+            QStringLiteral("PAGAMENTO_EMPENHO_DOCUMENTO"),
+            "agencias",
+            1,
+            {QStringLiteral("PGTO_Numero=\"00000000040/2020\" PGTODOC_Valor=\"250.50\" "
+                            "BCO_Codigo=\"001\" AGN_Codigo=\"00127\"")}}),
+    [](const ::testing::TestParamInfo<CasoArquivoDeMarco>& i) { return std::string(i.param.nome); });
 
 // An inscription year the client sets holds over the layout's 2018.
 TEST(Despesa2020, AnInscriptionYearSetHoldsOverThe2018Default)
@@ -416,8 +441,7 @@ TEST_P(RetencaoPaga2020, ARunForEveryEntitySendsEveryEntitysWithholdings)
     } else {
         r.rodar(Mensal, "03", {arquivo}, QString::fromLatin1(c.nome), QString::fromLatin1(c.entidade));
     }
-    const QString linhas = r.arquivo(arquivo);
-    EXPECT_EQ(linhas.count(QStringLiteral("<ROW ")), c.enviada ? 1 : 0) << linhas.toStdString();
+    const QString linhas = r.arquivoComLinhas(arquivo, c.enviada ? 1 : 0);
     EXPECT_EQ(linhas.contains(QStringLiteral("EMP_Numero=\"000032/2020\" LIQ_Numero=\"000001/2020\"")), c.enviada)
         << linhas.toStdString();
     EXPECT_EQ(linhas.contains(QStringLiteral("DLP_Valor=\"25.05\"")), c.enviada) << linhas.toStdString();
