@@ -176,13 +176,13 @@ TEST_F(DataDoCadastro, TheDigitsTypedLandWhereverTheEntryLeavesTheCursor)
     for (const auto& e : entradas) {
         SCOPED_TRACE(e.nome);
         outro->setFocus(Qt::OtherFocusReason);
-        QTest::qWait(10);
+        fbtest::DrenarEventos();
         e.entra();
         ASSERT_EQ(QApplication::focusWidget(), data);
         const QString digitado = QString::number(dia) + QStringLiteral("032026");
         QTest::keyClicks(data, digitado);
         QTest::keyClick(data, Qt::Key_Tab);
-        QTest::qWait(50);
+        fbtest::DrenarEventos();
         const fb::Value gravado = cds.value(QStringLiteral("DATA"));
         EXPECT_EQ(gravado.isNull() ? QDate() : gravado.toDate(), QDate(2026, 3, dia)) << data->text().toStdString();
         ++dia;
