@@ -578,7 +578,7 @@ TSeguimentoArquivo abrirLinhas(TPassosDiario& e, TServicosEscrita& m, const TPar
 void mapearLinha(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabil& par, DataPacket& saida)
 {
     const auto textoDe = [&m](const TPassosDiario::TColunaDiario& c) {
-        return c.coluna < 0 ? m.Geral().Texto(c.nome) : TextoDoValor(m.Geral().ValorNaColuna(c.coluna));
+        return c.coluna < 0 ? m.Geral().Texto(c.nome) : m.Geral().TextoNaColuna(c.coluna);
     };
     QString& lancamento = e.lancamento;
     int& sequencial = e.sequencial;
