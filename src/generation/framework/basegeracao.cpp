@@ -172,7 +172,6 @@ private:
             if (ultima) {
                 r = std::move(m_linha);
                 m_linha = QList<QVariant>();
-                r.reserve(r.size() + m_novas);
             } else {
                 r.reserve(m_linha.size() + m_novas);
                 r.append(m_linha);
