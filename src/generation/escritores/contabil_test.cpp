@@ -481,6 +481,72 @@ TEST(JournalPlan, TheChartIsHashedOnceForTheMonthsLines)
     }
 }
 
+// The entity row of each of the month's lines, once the selection names the entity: the
+// entities are read once and joined, with and without the ledger's date index; by the
+// entities' key the engine looked one up on every line. The lines are those the outer
+// join with the entity named on C selected: the entity's, in a partition that has its row.
+TEST(JournalPlan, TheEntityIsReadOnceForTheMonthsLines)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, COD_TCE) VALUES (3, 1, '111')"));
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, COD_TCE) VALUES (3, 2, '222')"));
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, COD_TCE) VALUES (5, 1, '555')"));
+        for (const int particao : {3, 4, 5})
+            tr.execute(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, TAG) VALUES (?, '111', '1')"), {particao});
+        // (partition, entity, date): the month's lines of entity 1 in partitions 3 and 5 are
+        // selected; partition 4 has no row of the entity, entity 2 is another, and a line of
+        // no entity or of another month is not the entity's month.
+        const struct
+        {
+            int db;
+            std::optional<int> ug;
+            QDate data;
+        } linhas[] = {
+            {3, 1, QDate(2026, 3, 5)},  {3, 1, QDate(2026, 3, 31)}, {4, 1, QDate(2026, 3, 5)},  {3, 2, QDate(2026, 3, 5)},
+            {3, {}, QDate(2026, 3, 5)}, {3, 1, QDate(2026, 4, 1)},  {5, 1, QDate(2026, 3, 10)},
+        };
+        for (const auto& l : linhas)
+            tr.execute(QStringLiteral("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE) VALUES (?, ?, ?, '111', '5')"),
+                       {l.db, l.ug ? fb::Value(*l.ug) : fb::Value(), l.data});
+        tr.commit();
+    }
+    const QString onde = QStringLiteral("WHERE (A.DATAE BETWEEN '2026-03-01' AND '2026-03-31') AND (C.EMPRESA = 1) "
+                                        "AND (A.UG = 1)");
+    const auto selecao = [&](const QString& juncao) {
+        return QStringLiteral("SELECT A.DB, C.COD_TCE FROM CONDIA_TCE A") + contabil::JuncaoPlanoDaLinha + juncao + onde
+               + QStringLiteral(" ORDER BY A.DATAE");
+    };
+    const QString externa = selecao(QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "));
+    const QString interna = selecao(contabil::JuncaoEntidadeDaLinha);
+    const auto linhasDe = [&](const QString& sql) {
+        fb::Transaction tr(att);
+        fb::Statement st(tr, sql);
+        st.execute();
+        QStringList r;
+        while (st.fetch())
+            r << QStringLiteral("%1:%2").arg(st.value(0).toInt()).arg(st.value(1).toString());
+        tr.commit();
+        return r;
+    };
+    const QStringList esperadas = {QStringLiteral("3:111"), QStringLiteral("5:555"), QStringLiteral("3:111")};
+    EXPECT_EQ(linhasDe(externa), esperadas);
+    EXPECT_EQ(linhasDe(interna), esperadas);
+    for (const bool comIndiceDaData : {true, false}) {
+        if (!comIndiceDaData)
+            semIndicesDeMovimentoDoLivro(att);
+        fb::Transaction tr(att);
+        const QString p = fb::Statement(tr, interna).plan(true);
+        tr.commit();
+        EXPECT_TRUE(p.contains(QStringLiteral("Table \"TABEMPRESA\" as \"C\" Full Scan"))) << p.toStdString();
+        EXPECT_FALSE(p.contains(QStringLiteral("UK_TABEMPRESA"))) << p.toStdString();
+        EXPECT_FALSE(p.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << p.toStdString();
+        EXPECT_EQ(linhasDe(interna), esperadas);
+    }
+}
+
 TEST_F(ContabilTest, NoGapsMeansNoWrite)
 {
     inserir({{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
