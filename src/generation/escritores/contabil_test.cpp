@@ -515,7 +515,7 @@ TEST(JournalPlan, TheEntityIsReadOnceForTheMonthsLines)
     }
     const QString onde = QStringLiteral("WHERE (A.DATAE BETWEEN '2026-03-01' AND '2026-03-31') AND (C.EMPRESA = 1) "
                                         "AND (A.UG = 1)");
-    const auto selecao = [&](const QString& juncao) {
+    const auto selecao = [&](const QString& juncao) -> QString {
         return QStringLiteral("SELECT A.DB, C.COD_TCE FROM CONDIA_TCE A") + contabil::JuncaoPlanoDaLinha + juncao + onde
                + QStringLiteral(" ORDER BY A.DATAE");
     };
@@ -523,11 +523,13 @@ TEST(JournalPlan, TheEntityIsReadOnceForTheMonthsLines)
     const QString interna = selecao(contabil::JuncaoEntidadeDaLinha);
     const auto linhasDe = [&](const QString& sql) {
         fb::Transaction tr(att);
-        fb::Statement st(tr, sql);
-        st.execute();
         QStringList r;
-        while (st.fetch())
-            r << QStringLiteral("%1:%2").arg(st.value(0).toInt()).arg(st.value(1).toString());
+        {
+            fb::Statement st(tr, sql);
+            st.execute();
+            while (st.fetch())
+                r << QStringLiteral("%1:%2").arg(st.value(0).toInt()).arg(st.value(1).toString());
+        }
         tr.commit();
         return r;
     };
