@@ -756,11 +756,14 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
 QString TDiarioTce::JuncaoEntidade() const
 {
     // With C.EMPRESA = the entity in W the outer join keeps only the lines it found a row
-    // for: an inner join gives the same lines (an entity has one row per partition). Its
-    // keys as expressions let the engine read the few entities once; by their index it
-    // looked one up on every line of the month.
-    return m_entidadeEmW ? contabil::JuncaoEntidadeDaLinha
-                         : QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB ");
+    // for: an inner join gives the same lines. Its keys as expressions, and the partition
+    // named on C too, let the engine read the entity's one row of the partition first and
+    // then the month's lines; by the entities' key it looked one up on every line of the
+    // month. Without a partition the entity has a row in each, and the outer join stays.
+    const QString particao = Particao(QStringLiteral("C"));
+    if (!m_entidadeEmW || particao.trimmed().isEmpty())
+        return QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB ");
+    return contabil::JuncaoEntidadeDaLinha + particao + QLatin1Char(' ');
 }
 
 void TDiarioTce::MarcarNumerosEnviados()

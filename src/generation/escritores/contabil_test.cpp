@@ -481,10 +481,11 @@ TEST(JournalPlan, TheChartIsHashedOnceForTheMonthsLines)
     }
 }
 
-// The entity row of each of the month's lines, once the selection names the entity: the
-// entities are read once and joined, with and without the ledger's date index; by the
-// entities' key the engine looked one up on every line. The lines are those the outer
-// join with the entity named on C selected: the entity's, in a partition that has its row.
+// The entity row of each of the month's lines, once the selection names the entity and
+// the partition: the entity's row is read once, before the month's lines, with and
+// without the ledger's date index; by the entities' key the engine looked one up on
+// every line. The lines are those the outer join with the entity named on C selected:
+// the entity's, in the partition, when the partition has its row.
 TEST(JournalPlan, TheEntityIsReadOnceForTheMonthsLines)
 {
     fbtest::TempDatabase db;
@@ -496,7 +497,7 @@ TEST(JournalPlan, TheEntityIsReadOnceForTheMonthsLines)
         tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, COD_TCE) VALUES (5, 1, '555')"));
         for (const int particao : {3, 4, 5})
             tr.execute(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, TAG) VALUES (?, '111', '1')"), {particao});
-        // (partition, entity, date): the month's lines of entity 1 in partitions 3 and 5 are
+        // (partition, entity, date): the month's lines of entity 1 in partition 3 (or 5) are
         // selected; partition 4 has no row of the entity, entity 2 is another, and a line of
         // no entity or of another month is not the entity's month.
         const struct
@@ -513,14 +514,18 @@ TEST(JournalPlan, TheEntityIsReadOnceForTheMonthsLines)
                        {l.db, l.ug ? fb::Value(*l.ug) : fb::Value(), l.data});
         tr.commit();
     }
-    const QString onde = QStringLiteral("WHERE (A.DATAE BETWEEN '2026-03-01' AND '2026-03-31') AND (C.EMPRESA = 1) "
-                                        "AND (A.UG = 1)");
-    const auto selecao = [&](const QString& juncao) -> QString {
-        return QStringLiteral("SELECT A.DB, C.COD_TCE FROM CONDIA_TCE A") + contabil::JuncaoPlanoDaLinha + juncao + onde
-               + QStringLiteral(" ORDER BY A.DATAE");
+    const auto selecao = [&](const QString& juncao, int particao) -> QString {
+        return QStringLiteral("SELECT A.DB, C.COD_TCE FROM CONDIA_TCE A") + contabil::JuncaoPlanoDaLinha + juncao
+               + QStringLiteral("WHERE (A.DATAE BETWEEN '2026-03-01' AND '2026-03-31') AND (C.EMPRESA = 1) AND (A.UG = 1) "
+                                "AND A.DB = %1 ORDER BY A.DATAE")
+                     .arg(particao);
     };
-    const QString externa = selecao(QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "));
-    const QString interna = selecao(contabil::JuncaoEntidadeDaLinha);
+    const auto externa = [&](int particao) {
+        return selecao(QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "), particao);
+    };
+    const auto interna = [&](int particao) {
+        return selecao(contabil::JuncaoEntidadeDaLinha + QStringLiteral(" AND C.DB = %1 ").arg(particao), particao);
+    };
     const auto linhasDe = [&](const QString& sql) {
         fb::Transaction tr(att);
         QStringList r;
@@ -533,19 +538,24 @@ TEST(JournalPlan, TheEntityIsReadOnceForTheMonthsLines)
         tr.commit();
         return r;
     };
-    const QStringList esperadas = {QStringLiteral("3:111"), QStringLiteral("5:555"), QStringLiteral("3:111")};
-    EXPECT_EQ(linhasDe(externa), esperadas);
-    EXPECT_EQ(linhasDe(interna), esperadas);
+    const QList<std::pair<int, QStringList>> casos
+        = {{3, {QStringLiteral("3:111"), QStringLiteral("3:111")}}, {4, {}}, {5, {QStringLiteral("5:555")}}};
+    for (const auto& [particao, esperadas] : casos) {
+        EXPECT_EQ(linhasDe(externa(particao)), esperadas) << particao;
+        EXPECT_EQ(linhasDe(interna(particao)), esperadas) << particao;
+    }
     for (const bool comIndiceDaData : {true, false}) {
         if (!comIndiceDaData)
             semIndicesDeMovimentoDoLivro(att);
         fb::Transaction tr(att);
-        const QString p = fb::Statement(tr, interna).plan(true);
+        const QString p = fb::Statement(tr, interna(3)).plan(true);
         tr.commit();
-        EXPECT_TRUE(p.contains(QStringLiteral("Table \"TABEMPRESA\" as \"C\" Full Scan"))) << p.toStdString();
-        EXPECT_FALSE(p.contains(QStringLiteral("UK_TABEMPRESA"))) << p.toStdString();
+        // The entity's row first (the outer stream), the month's lines then by their index.
+        const qsizetype entidade = p.indexOf(QStringLiteral("\"TABEMPRESA\" as \"C\""));
+        const qsizetype linhas = p.indexOf(QStringLiteral("\"CONDIA_TCE\" as \"A\""));
+        EXPECT_TRUE(entidade >= 0 && linhas > entidade) << p.toStdString();
         EXPECT_FALSE(p.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << p.toStdString();
-        EXPECT_EQ(linhasDe(interna), esperadas);
+        EXPECT_EQ(linhasDe(interna(3)), casos.first().second);
     }
 }
 
