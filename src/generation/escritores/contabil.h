@@ -119,9 +119,9 @@ public:
     void DefinirCondicoes();
     const TComandoSql& W() const { return m_w; }
     // The join of the line's entity row (alias C) for a selection on W: once W names the
-    // entity (EstenderCondicao) only the lines with its row are selected, and the row is
-    // joined as a hash of the entities rather than looked up by its key on every line;
-    // before, an outer join.
+    // entity (EstenderCondicao) in a run of one partition, only the lines with its row are
+    // selected, and that one row is read before the lines rather than looked up by its key
+    // on every line; otherwise an outer join.
     QString JuncaoEntidade() const;
     const TComandoSql& MW() const { return m_mw; }
     const TComandoSql& ColunaData() const { return m_colunaData; }
