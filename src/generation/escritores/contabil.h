@@ -118,6 +118,11 @@ public:
     // and date columns of the main query.
     void DefinirCondicoes();
     const TComandoSql& W() const { return m_w; }
+    // The join of the line's entity row (alias C) for a selection on W: once W names the
+    // entity (EstenderCondicao) in a run of one partition, only the lines with its row are
+    // selected, and that one row is read before the lines rather than looked up by its key
+    // on every line; otherwise an outer join.
+    QString JuncaoEntidade() const;
     const TComandoSql& MW() const { return m_mw; }
     const TComandoSql& ColunaData() const { return m_colunaData; }
     const QString& ColunaTipoMovimento() const { return m_colunaTipo; }
@@ -197,6 +202,7 @@ private:
     qint64 m_entidade = 0;
     TTravaDiario m_trava;
     TComandoSql m_w, m_mw, m_colunaData;
+    bool m_entidadeEmW = false; // W holds C.EMPRESA = the entity (EstenderCondicao)
     QString m_colunaTipo;
     QDate m_inicio, m_fim;
     TParametrosDiarioTce m_par;

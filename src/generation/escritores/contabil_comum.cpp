@@ -24,6 +24,7 @@ const QString ArquivoMovimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV"
 const QString ArquivoSaldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
 const QString JuncaoPlanoDaLinha = QStringLiteral(" INNER JOIN CONPLA_TCE B ON B.BALCO || '' = A.BALCO AND B.DB + 0 = A.DB ");
+const QString JuncaoEntidadeDaLinha = QStringLiteral(" INNER JOIN TABEMPRESA C ON C.EMPRESA + 0 = A.UG AND C.DB + 0 = A.DB ");
 
 // The closing events as an SQL list of texts: "('8.13-22','8.13-23')".
 QString listaSql(const QStringList& textos)

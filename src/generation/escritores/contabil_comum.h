@@ -26,6 +26,10 @@ extern const QString ArquivoSaldo;
 // chart's side as expressions, so the engine hashes the chart once and takes each
 // line's row from it: by the chart's index it looked the chart up once per line.
 extern const QString JuncaoPlanoDaLinha;
+// The entity row of each line A (C), as an inner join, for a selection that names the
+// entity on C and the partition on both: compared on the entities' side as expressions,
+// so the engine reads the entity's row once; by their key it looked one up on every line.
+extern const QString JuncaoEntidadeDaLinha;
 
 // Texts as an SQL list: "('8.13-22','8.13-23')".
 QString listaSql(const QStringList& textos);

@@ -215,7 +215,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
              + QStringLiteral(" AS DESPESA_MDE_ASPS, "
                               "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
                               "FROM CONDIA_TCE A")
-             + JuncaoPlanoDaLinha + QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+             + JuncaoPlanoDaLinha + d.JuncaoEntidade() + QStringLiteral("WHERE ")
       << d.W() << d.Particao(QStringLiteral("A"))
       << QStringLiteral(" ORDER BY ") + SeqSagresNumerico(QStringLiteral("A")) + QStringLiteral(", A.SEQUENCIA");
     return c;
@@ -491,6 +491,10 @@ struct TPassosDiario
     bool encerramento = false;
     TMontadorContaCorrente montadorContaCorrente;
     TColunaDiario cSeq, cHistorico, cConta, cData, cTipo, cCredito, cDebito;
+    // The fields each line sets, found by name once for the file's packet.
+    const DataPacket* saida = nullptr;
+    int fConta = -1, fLancamento = -1, fSequencial = -1, fData = -1, fTipo = -1, fContaCorrente = -1, fHistorico = -1,
+        fCredito = -1, fDebito = -1;
     QString lancamento;
     int sequencial = 0;
 };
@@ -500,6 +504,7 @@ struct TPassosDiario
 TSeguimentoArquivo repararLivro(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabil& par)
 {
     e.diario.emplace(m, par.diario);
+    e.saida = nullptr;
     TDiarioTce& diario = *e.diario;
     e.valores = lerValoresDiario(m);
     TValoresDiario& valores = e.valores;
@@ -578,7 +583,7 @@ TSeguimentoArquivo abrirLinhas(TPassosDiario& e, TServicosEscrita& m, const TPar
 void mapearLinha(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabil& par, DataPacket& saida)
 {
     const auto textoDe = [&m](const TPassosDiario::TColunaDiario& c) {
-        return c.coluna < 0 ? m.Geral().Texto(c.nome) : TextoDoValor(m.Geral().ValorNaColuna(c.coluna));
+        return c.coluna < 0 ? m.Geral().Texto(c.nome) : m.Geral().TextoNaColuna(c.coluna);
     };
     QString& lancamento = e.lancamento;
     int& sequencial = e.sequencial;
@@ -604,15 +609,33 @@ void mapearLinha(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabi
                             .arg(m.Geral().Texto(QStringLiteral("SEQUENCIA"))),
                         m.Geral().RecNo());
     const int r = saida.appendRow();
-    Definir(saida, r, "ECTCE_Codigo", textoDe(cConta));
-    Definir(saida, r, "LCDTCE_NUMLANCAMENTO", formatado(QStringLiteral("I"), seq, 0).toLongLong());
-    Definir(saida, r, "LCDTCE_NumSequencial", sequencial);
-    Definir(saida, r, "MCC_Data", textoDe(cData).replace(QLatin1Char('.'), QLatin1Char('/')));
-    Definir(saida, r, "TMC_Codigo", textoDe(cTipo));
-    Definir(saida, r, "LCDTCE_ContaCorrente", contaCorrente);
-    Definir(saida, r, "LCDTCE_Historico", historico);
-    Definir(saida, r, "LCDTCE_ValorCredito", V(textoDe(cCredito)));
-    Definir(saida, r, "LCDTCE_ValorDebito", V(textoDe(cDebito)));
+    if (e.saida != &saida) {
+        const auto campo = [&saida](const char* nome) {
+            const int i = saida.fieldIndex(QString::fromLatin1(nome));
+            if (i < 0)
+                throw ErroGeracao(QStringLiteral("O campo %1 não faz parte do leiaute do arquivo.").arg(QLatin1String(nome)));
+            return i;
+        };
+        e.fConta = campo("ECTCE_Codigo");
+        e.fLancamento = campo("LCDTCE_NUMLANCAMENTO");
+        e.fSequencial = campo("LCDTCE_NumSequencial");
+        e.fData = campo("MCC_Data");
+        e.fTipo = campo("TMC_Codigo");
+        e.fContaCorrente = campo("LCDTCE_ContaCorrente");
+        e.fHistorico = campo("LCDTCE_Historico");
+        e.fCredito = campo("LCDTCE_ValorCredito");
+        e.fDebito = campo("LCDTCE_ValorDebito");
+        e.saida = &saida;
+    }
+    DefinirNoCampo(saida, r, e.fConta, textoDe(cConta));
+    DefinirNoCampo(saida, r, e.fLancamento, formatado(QStringLiteral("I"), seq, 0).toLongLong());
+    DefinirNoCampo(saida, r, e.fSequencial, sequencial);
+    DefinirNoCampo(saida, r, e.fData, textoDe(cData).replace(QLatin1Char('.'), QLatin1Char('/')));
+    DefinirNoCampo(saida, r, e.fTipo, textoDe(cTipo));
+    DefinirNoCampo(saida, r, e.fContaCorrente, contaCorrente);
+    DefinirNoCampo(saida, r, e.fHistorico, historico);
+    DefinirNoCampo(saida, r, e.fCredito, V(textoDe(cCredito)));
+    DefinirNoCampo(saida, r, e.fDebito, V(textoDe(cDebito)));
 }
 
 // After the last line, before the file is saved.

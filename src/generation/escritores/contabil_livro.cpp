@@ -166,6 +166,7 @@ void TDiarioTce::DefinirCondicoes()
 {
     const int exercicio = exercicioDaCarga(m.Rodada());
     m_w = TComandoSql();
+    m_entidadeEmW = false;
     m_mw = TComandoSql();
     m_colunaData = TComandoSql();
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento) {
@@ -752,6 +753,19 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
     });
 }
 
+QString TDiarioTce::JuncaoEntidade() const
+{
+    // With C.EMPRESA = the entity in W the outer join keeps only the lines it found a row
+    // for: an inner join gives the same lines. Its keys as expressions, and the partition
+    // named on C too, let the engine read the entity's one row of the partition first and
+    // then the month's lines; by the entities' key it looked one up on every line of the
+    // month. Without a partition the entity has a row in each, and the outer join stays.
+    const QString particao = Particao(QStringLiteral("C"));
+    if (!m_entidadeEmW || particao.trimmed().isEmpty())
+        return QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB ");
+    return contabil::JuncaoEntidadeDaLinha + particao + QLatin1Char(' ');
+}
+
 void TDiarioTce::MarcarNumerosEnviados()
 {
     if (!temMarcaEnviado())
@@ -762,9 +776,9 @@ void TDiarioTce::MarcarNumerosEnviados()
         // walked every line of the year and ran the file's selection once for each; the
         // file's lines are read once here (of the entity, whose lines the file's entity
         // condition C.EMPRESA = A.UG keeps, on its date index) and no other line is touched.
+        // The chart and the entity are joined as the main query joins them.
         TComandoSql origem;
-        origem << QStringLiteral(" FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-                                 "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+        origem << QStringLiteral(" FROM CONDIA_TCE A") + JuncaoPlanoDaLinha + JuncaoEntidade() + QStringLiteral("WHERE ")
                << m_w << Particao(QStringLiteral("A"));
         if (m_entidade > 0)
             origem << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
@@ -976,9 +990,11 @@ void TDiarioTce::EstenderCondicao(const QString& nivel)
     // condition on C alone left the engine only a walk over every line of the year
     // (without an index on the date alone); on A it reads the entity's lines by their
     // (UG, DATAE) index. The rows are the same: C.EMPRESA = A.UG.
-    if (m_entidade > 0)
+    if (m_entidade > 0) {
         m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") AND (A.UG = ")
             << ValorSql{m_entidade} << QStringLiteral(") ");
+        m_entidadeEmW = true;
+    }
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
         return;
     m_w << foraRemanejamentos(m_par);

@@ -473,6 +473,84 @@ TEST(JournalPlan, TheChartIsHashedOnceForTheMonthsLines)
     }
 }
 
+// The entity row of each of the month's lines, once the selection names the entity and
+// the partition: the entity's row is read once, before the month's lines, with and
+// without the ledger's date index; by the entities' key the engine looked one up on
+// every line. The lines are those the outer join with the entity named on C selected:
+// the entity's, in the partition, when the partition has its row.
+TEST(JournalPlan, TheEntityIsReadOnceForTheMonthsLines)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, COD_TCE) VALUES (3, 1, '111')"));
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, COD_TCE) VALUES (3, 2, '222')"));
+        tr.execute(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, COD_TCE) VALUES (5, 1, '555')"));
+        for (const int particao : {3, 4, 5})
+            tr.execute(QStringLiteral("INSERT INTO CONPLA_TCE (DB, BALCO, TAG) VALUES (?, '111', '1')"), {particao});
+        // (partition, entity, date): the month's lines of entity 1 in partition 3 (or 5) are
+        // selected; partition 4 has no row of the entity, entity 2 is another, and a line of
+        // no entity or of another month is not the entity's month.
+        const struct
+        {
+            int db;
+            std::optional<int> ug;
+            QDate data;
+        } linhas[] = {
+            {3, 1, QDate(2026, 3, 5)},  {3, 1, QDate(2026, 3, 31)}, {4, 1, QDate(2026, 3, 5)},  {3, 2, QDate(2026, 3, 5)},
+            {3, {}, QDate(2026, 3, 5)}, {3, 1, QDate(2026, 4, 1)},  {5, 1, QDate(2026, 3, 10)},
+        };
+        for (const auto& l : linhas)
+            tr.execute(QStringLiteral("INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, IE) VALUES (?, ?, ?, '111', '5')"),
+                       {l.db, l.ug ? fb::Value(*l.ug) : fb::Value(), l.data});
+        tr.commit();
+    }
+    const auto selecao = [&](const QString& juncao, int particao) -> QString {
+        return QStringLiteral("SELECT A.DB, C.COD_TCE FROM CONDIA_TCE A") + contabil::JuncaoPlanoDaLinha + juncao
+               + QStringLiteral("WHERE (A.DATAE BETWEEN '2026-03-01' AND '2026-03-31') AND (C.EMPRESA = 1) AND (A.UG = 1) "
+                                "AND A.DB = %1 ORDER BY A.DATAE")
+                     .arg(particao);
+    };
+    const auto externa = [&](int particao) {
+        return selecao(QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB "), particao);
+    };
+    const auto interna = [&](int particao) {
+        return selecao(contabil::JuncaoEntidadeDaLinha + QStringLiteral(" AND C.DB = %1 ").arg(particao), particao);
+    };
+    const auto linhasDe = [&](const QString& sql) {
+        fb::Transaction tr(att);
+        QStringList r;
+        {
+            fb::Statement st(tr, sql);
+            st.execute();
+            while (st.fetch())
+                r << QStringLiteral("%1:%2").arg(st.value(0).toInt()).arg(st.value(1).toString());
+        }
+        tr.commit();
+        return r;
+    };
+    const QList<std::pair<int, QStringList>> casos
+        = {{3, {QStringLiteral("3:111"), QStringLiteral("3:111")}}, {4, {}}, {5, {QStringLiteral("5:555")}}};
+    for (const auto& [particao, esperadas] : casos) {
+        EXPECT_EQ(linhasDe(externa(particao)), esperadas) << particao;
+        EXPECT_EQ(linhasDe(interna(particao)), esperadas) << particao;
+    }
+    for (const bool comIndiceDaData : {true, false}) {
+        if (!comIndiceDaData)
+            semIndicesDeMovimentoDoLivro(att);
+        fb::Transaction tr(att);
+        const QString p = fb::Statement(tr, interna(3)).plan(true);
+        tr.commit();
+        // The entity's row first (the outer stream), the month's lines then by their index.
+        const qsizetype entidade = p.indexOf(QStringLiteral("\"TABEMPRESA\" as \"C\""));
+        const qsizetype linhas = p.indexOf(QStringLiteral("\"CONDIA_TCE\" as \"A\""));
+        EXPECT_TRUE(entidade >= 0 && linhas > entidade) << p.toStdString();
+        EXPECT_FALSE(p.contains(QStringLiteral("Table \"CONDIA_TCE\" as \"A\" Full Scan"))) << p.toStdString();
+        EXPECT_EQ(linhasDe(interna(3)), casos.first().second);
+    }
+}
+
 TEST_F(ContabilTest, NoGapsMeansNoWrite)
 {
     inserir({{1, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},

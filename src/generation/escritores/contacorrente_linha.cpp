@@ -145,7 +145,7 @@ TLinhaContaCorrente TLeitorLinhaContaCorrente::Ler(const TConsultaGeral& cds)
     TLinhaContaCorrente l;
     for (qsizetype i = 0; i < colunas.size(); ++i)
         if (const int coluna = m_colunas.at(i); coluna >= 0)
-            l.*(colunas.at(i).campo) = TextoDoValor(cds.ValorNaColuna(coluna));
+            l.*(colunas.at(i).campo) = cds.TextoNaColuna(coluna);
     l.registro = cds.RecNo();
     return l;
 }

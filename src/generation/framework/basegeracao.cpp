@@ -25,6 +25,9 @@ QString TextoDoValor(const QVariant& valor)
     if (valor.isNull() || !valor.isValid())
         return QString();
     switch (valor.typeId()) {
+    case QMetaType::QString:
+        // Most values are texts: taken as they are, without the variant's conversion.
+        return *static_cast<const QString*>(valor.constData());
     case QMetaType::QDate:
         return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QDateTime:
@@ -152,21 +155,28 @@ public:
             m_proxima = 0;
             if (!m_cursor->Proxima(m_linha))
                 return false;
-            combinar(0);
+            combinar(0, true);
         }
     }
 
 private:
     // The rows of the row read for the look-ups from `j` on, the earlier ones' matches
-    // in m_achadas (the later ones' empty).
-    void combinar(qsizetype j)
+    // in m_achadas (the later ones' empty); `ultima`: these are the row's last
+    // combinations, the row read is not looked at after them.
+    void combinar(qsizetype j, bool ultima)
     {
         if (j == m_buscas.size()) {
-            // One copy of the row for each combination, with room for the new values.
+            // One copy of the row for each combination, with room for the new values; the
+            // last one takes the row itself.
             QList<QVariant> r;
-            r.reserve(m_linha.size() + m_novas);
-            r.append(m_linha);
-            r.resize(m_linha.size() + m_novas);
+            if (ultima) {
+                r = std::move(m_linha);
+                m_linha = QList<QVariant>();
+            } else {
+                r.reserve(m_linha.size() + m_novas);
+                r.append(m_linha);
+            }
+            r.resize(r.size() + m_novas);
             if (m_completar(m_colunas, r, m_achadas))
                 m_pendentes.append(std::move(r));
             return;
@@ -180,12 +190,12 @@ private:
                 achadas = &*i;
         }
         if (!achadas) {
-            combinar(j + 1);
+            combinar(j + 1, ultima);
             return;
         }
-        for (const QList<QVariant>& a : *achadas) {
-            m_achadas[j] = a;
-            combinar(j + 1);
+        for (qsizetype k = 0; k < achadas->size(); ++k) {
+            m_achadas[j] = achadas->at(k);
+            combinar(j + 1, ultima && k + 1 == achadas->size());
         }
         m_achadas[j] = QList<QVariant>();
     }

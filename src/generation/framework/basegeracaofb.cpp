@@ -196,11 +196,10 @@ public:
                                              "foi desfeita."));
         if (!m_st)
             return false;
-        if (!m_st->fetch()) {
+        if (!m_st->fetchVariants(linha)) {
             soltar();
             return false;
         }
-        linha = linhaAtual();
         return true;
     }
 
@@ -212,8 +211,8 @@ public:
         if (!m_st)
             return;
         QList<QList<QVariant>> resto;
-        while (m_st->fetch())
-            resto.append(linhaAtual());
+        for (QList<QVariant> linha; m_st->fetchVariants(linha); linha = {})
+            resto.append(std::move(linha));
         soltar();
         m_retidas = std::move(resto);
         m_proximaRetida = 0;
@@ -233,8 +232,6 @@ public:
     }
 
 private:
-    QList<QVariant> linhaAtual() const { return TBaseGeracaoFb::LinhaAtual(*m_st); }
-
     void soltar()
     {
         if (m_base)
@@ -341,8 +338,8 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
             st.execute();
             for (const fb::Column& c : st.columns())
                 r.colunas << c.name;
-            while (st.fetch())
-                r.linhas.append(LinhaAtual(st));
+            for (QList<QVariant> linha; st.fetchVariants(linha); linha = {})
+                r.linhas.append(std::move(linha));
             st.close();
         });
     } catch (const fb::Error& e) {

@@ -443,6 +443,83 @@ TEST(BaseGeracao, WithoutTransactionsTheStartIsRefused)
     EXPECT_FALSE(base.EmTransacao());
 }
 
+// A read's rows as the generation holds them, each kind of column read off the engine's
+// message: NULL an invalid value, integers qint64, exact decimals their text with every
+// decimal, CHAR without its padding, the dates and times as themselves, binary data as
+// bytes. The same rows through Consultar and through a cursor (Percorrer), and the same
+// values a row of the statement gives, turned one by one (ParaVariant).
+TEST(ReadRowsFb, EveryColumnKindAsTheRunHoldsIt)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral(
+            "CREATE TABLE TIPOS_LEITURA (ID INTEGER NOT NULL, PEQUENO SMALLINT, GRANDE BIGINT, VALOR NUMERIC(15,2), "
+            "TAXA DECIMAL(18,4), CURTO NUMERIC(4,1), REAL_ DOUBLE PRECISION, FIXO CHAR(6), TEXTO VARCHAR(20), DIA DATE, "
+            "HORA TIME, MOMENTO TIMESTAMP, SIM BOOLEAN, NOTA BLOB SUB_TYPE TEXT, BRUTO BLOB SUB_TYPE BINARY, "
+            "OCTETOS CHAR(3) CHARACTER SET OCTETS)"));
+        tr.commit();
+    }
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO TIPOS_LEITURA VALUES (1, -7, 9007199254740993, 1234.5, -0.0001, 12.3, 1.5, "
+                                  "'ab', 'Licitação', '2026-12-31', '23:59:58.1230', '2026-02-28 07:08:09.5000', TRUE, "
+                                  "'Observação', x'00FF10', x'4100')"));
+        tr.execute(QStringLiteral("INSERT INTO TIPOS_LEITURA (ID, VALOR, TEXTO, FIXO, SIM) VALUES (2, 0, '', '', FALSE)"));
+        tr.execute(QStringLiteral("INSERT INTO TIPOS_LEITURA (ID) VALUES (3)"));
+        tr.commit();
+    }
+    const QString sql = QStringLiteral("SELECT * FROM TIPOS_LEITURA ORDER BY ID");
+    const QVariant nulo;
+    const QList<QList<QVariant>> esperadas = {
+        {qint64(1), qint64(-7), qint64(9007199254740993LL), QStringLiteral("1234.50"), QStringLiteral("-0.0001"),
+         QStringLiteral("12.3"), 1.5, QStringLiteral("ab"), QStringLiteral("Licitação"), QDate(2026, 12, 31),
+         QTime(23, 59, 58, 123), QDateTime(QDate(2026, 2, 28), QTime(7, 8, 9, 500)), true, QStringLiteral("Observação"),
+         QByteArray("\x00\xFF\x10", 3), QByteArray("A\x00\x00", 3)},
+        {qint64(2), nulo, nulo, QStringLiteral("0.00"), nulo, nulo, nulo, QStringLiteral(""), QStringLiteral(""), nulo, nulo,
+         nulo, false, nulo, nulo, nulo},
+        {qint64(3), nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo},
+    };
+    const auto conferir = [&esperadas](const QList<QList<QVariant>>& linhas, const char* via) {
+        ASSERT_EQ(linhas.size(), esperadas.size()) << via;
+        for (qsizetype l = 0; l < linhas.size(); ++l) {
+            ASSERT_EQ(linhas.at(l).size(), esperadas.at(l).size()) << via << " linha " << l;
+            for (qsizetype c = 0; c < linhas.at(l).size(); ++c) {
+                const QVariant &v = linhas.at(l).at(c), &e = esperadas.at(l).at(c);
+                EXPECT_EQ(v.isValid(), e.isValid()) << via << " linha " << l << " coluna " << c;
+                if (e.isValid()) {
+                    EXPECT_EQ(v.metaType(), e.metaType()) << via << " linha " << l << " coluna " << c;
+                    EXPECT_EQ(v, e) << via << " linha " << l << " coluna " << c << ": " << v.toString().toStdString();
+                }
+            }
+        }
+    };
+    TBaseGeracaoFb base(att);
+    const TResultadoConsulta r = base.Consultar(sql);
+    EXPECT_EQ(r.colunas.size(), 16);
+    EXPECT_EQ(r.colunas.value(15), QStringLiteral("OCTETOS"));
+    conferir(r.linhas, "Consultar");
+    QList<QList<QVariant>> percorridas;
+    {
+        const std::unique_ptr<ICursorConsulta> cursor = base.Percorrer(sql);
+        QList<QVariant> linha;
+        while (cursor->Proxima(linha))
+            percorridas.append(linha);
+        EXPECT_FALSE(cursor->Proxima(linha));
+    }
+    conferir(percorridas, "Percorrer");
+    QList<QList<QVariant>> umaAUma;
+    {
+        fb::Transaction tr(att);
+        fb::Statement st(tr, sql);
+        st.execute();
+        while (st.fetch())
+            umaAUma.append(TBaseGeracaoFb::LinhaAtual(st));
+    }
+    conferir(umaAUma, "ParaVariant");
+}
+
 } // namespace
 
 } // namespace teste_basegeracaofb

@@ -130,6 +130,15 @@ QVariant TConsultaGeral::ValorNaColuna(int coluna) const
     return m_janela.at(m_posicao).at(coluna);
 }
 
+QString TConsultaGeral::TextoNaColuna(int coluna) const
+{
+    if (coluna < 0 || coluna >= m_colunas.size())
+        throw ErroGeracao(QStringLiteral("Coluna %1 não encontrada na consulta do arquivo.").arg(coluna));
+    if (Eof())
+        return QString();
+    return TextoDoValor(m_janela.at(m_posicao).at(coluna));
+}
+
 QString TConsultaGeral::Texto(const QString& campo) const
 {
     return TextoDoValor(Valor(campo));

@@ -47,6 +47,8 @@ public:
     quint64 Abertura() const { return m_aberturas; }
     // Value of the current row in `coluna` (from Coluna; -1 raises, as an unknown field).
     QVariant ValorNaColuna(int coluna) const;
+    // The same as text (TextoDoValor), without a copy of the value.
+    QString TextoNaColuna(int coluna) const;
     // Value of a field of the current row; an unknown field raises.
     QVariant Valor(const QString& campo) const;
     // The same as text (TextoDoValor).

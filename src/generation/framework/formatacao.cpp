@@ -184,6 +184,38 @@ QString preencherECortar(const QString& texto, int largura)
     return r.right(largura);
 }
 
+// Whether `valor` is already an amount in the form the file writes with `decimais`
+// decimals (up to four): digits without a leading zero (a single zero before the
+// point), the point and exactly that many decimals, and a minus sign only before a
+// value that is not zero. The amounts the database gives mostly are.
+bool jaNaForma(const QString& valor, int decimais)
+{
+    if (decimais > 4)
+        return false;
+    const qsizetype n = valor.size();
+    qsizetype i = 0;
+    const bool negativo = n > 0 && valor.at(0) == QLatin1Char('-');
+    if (negativo)
+        ++i;
+    const qsizetype inicioInteiro = i;
+    bool algumNaoZero = false;
+    while (i < n && valor.at(i) >= QLatin1Char('0') && valor.at(i) <= QLatin1Char('9')) {
+        algumNaoZero = algumNaoZero || valor.at(i) != QLatin1Char('0');
+        ++i;
+    }
+    const qsizetype digitosInteiro = i - inicioInteiro;
+    if (digitosInteiro == 0 || (digitosInteiro > 1 && valor.at(inicioInteiro) == QLatin1Char('0')))
+        return false;
+    if (i >= n || valor.at(i) != QLatin1Char('.') || n - i - 1 != decimais)
+        return false;
+    for (++i; i < n; ++i) {
+        if (valor.at(i) < QLatin1Char('0') || valor.at(i) > QLatin1Char('9'))
+            return false;
+        algumNaoZero = algumNaoZero || valor.at(i) != QLatin1Char('0');
+    }
+    return !negativo || algumNaoZero;
+}
+
 QString somenteDigitos(const QString& texto)
 {
     QString r;
@@ -209,6 +241,12 @@ void FormatarCampo(const QString& tipo, const QString& valor, QString& resultado
     } else if (t == QLatin1String("V")) {
         if (vazio) {
             resultado = QStringLiteral("0.00");
+            return;
+        }
+        // An amount already in the file's form is written as it is: the steps below
+        // give it back unchanged.
+        if (jaNaForma(valor, decimaisDoTamanho(tamanho))) {
+            resultado = valor;
             return;
         }
         // Held first as a four-decimal fixed-point amount (ties to even), as the

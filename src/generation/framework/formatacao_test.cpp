@@ -54,6 +54,14 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFormato{"V", "1E-5", 4, "0.0000"}, CasoFormato{"V", "-0,00001", 2, "0.00"},
         CasoFormato{"V", "922337203685477,58", 2, "922337203685477.58"},
         CasoFormato{"V", "1234,567", 3, "1234.57"}, // 3 decimals is not a layout size: two
+        // Amounts as the database gives them, in the file's form or nearly.
+        CasoFormato{"V", "1234.50", 2, "1234.50"}, CasoFormato{"V", "-1234.50", 2, "-1234.50"},
+        CasoFormato{"V", "0.00", 2, "0.00"}, CasoFormato{"V", "-0.00", 2, "0.00"}, CasoFormato{"V", "-0.01", 2, "-0.01"},
+        CasoFormato{"V", "00.10", 2, "0.10"}, CasoFormato{"V", "-0012.30", 2, "-12.30"},
+        CasoFormato{"V", "+1.00", 2, "1.00"}, CasoFormato{"V", " 1.00", 2, "1.00"}, CasoFormato{"V", "12.50", 4, "12.5000"},
+        CasoFormato{"V", "12.5000", 4, "12.5000"}, CasoFormato{"V", "12.5000", 2, "12.50"},
+        CasoFormato{"V", "2.345", 2, "2.35"}, CasoFormato{"V", "2.3", 1, "2.3"},
+        CasoFormato{"V", "0.1234500000", 10, "0.1234000000"}, CasoFormato{"V", "1.", 2, "1.00"},
         // straight from the floating value
         CasoFormato{"VNA", "", 2, "0.00"}, CasoFormato{"VNA", "0,123456789", 10, "0.1234567890"},
         CasoFormato{"VNA", "1,005", 2, "1.00"}, // the double lies just below 1.005

@@ -166,6 +166,11 @@ void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant&
     const int i = saida.fieldIndex(campo);
     if (i < 0)
         campoAusente(campo);
+    DefinirNoCampo(saida, linha, i, valor);
+}
+
+void DefinirNoCampo(DataPacket& saida, int linha, int i, const QVariant& valor)
+{
     const PacketField& f = saida.field(i);
     if (f.isText() && f.type != PacketFieldType::Memo && valor.metaType().id() == QMetaType::QString) {
         const QString s = valor.toString();

@@ -85,6 +85,9 @@ const PacketField& CampoDoLeiaute(const TLeiaute& leiaute, const QString& campo)
 // as they are (the packet checks them against the field's type). A name the
 // layout lacks raises ErroGeracao naming the field.
 void Definir(DataPacket& saida, int linha, const QString& campo, const QVariant& valor);
+// The same by the field's index in the packet (DataPacket::fieldIndex), for a writer that
+// sets the same fields on every row.
+void DefinirNoCampo(DataPacket& saida, int linha, int campo, const QVariant& valor);
 inline void Definir(DataPacket& saida, int linha, const char* campo, const QVariant& valor)
 {
     Definir(saida, linha, QString::fromLatin1(campo), valor);

@@ -249,19 +249,53 @@ T load(const unsigned char* p)
     return v;
 }
 
-Value readField(StatementImpl& d, unsigned i, const Column& col)
+// What a field is read into: a Value (the current row), or straight into a variant
+// (fetchVariants), as the program's reads hold their rows.
+struct AsValue
+{
+    using Type = Value;
+    static Value null() { return {}; }
+    static Value integer(std::int64_t v) { return Value(v); }
+    static Value decimal(std::int64_t v, int scale) { return Value(Decimal(v, scale)); }
+    static Value real(double v) { return Value(v); }
+    static Value text(const QString& v) { return Value(v); }
+    static Value bytes(const QByteArray& v) { return Value(v); }
+    static Value date(const QDate& v) { return Value(v); }
+    static Value time(const QTime& v) { return Value(v); }
+    static Value timestamp(const QDateTime& v) { return Value(v); }
+    static Value boolean(bool v) { return Value(v); }
+};
+
+struct AsVariant
+{
+    using Type = QVariant;
+    static QVariant null() { return {}; }
+    static QVariant integer(std::int64_t v) { return QVariant(qint64(v)); }
+    static QVariant decimal(std::int64_t v, int scale) { return QVariant(Decimal(v, scale).toString()); }
+    static QVariant real(double v) { return QVariant(v); }
+    static QVariant text(const QString& v) { return QVariant(v); }
+    static QVariant bytes(const QByteArray& v) { return QVariant(v); }
+    // An invalid date or time is NULL, as a Value holds it.
+    static QVariant date(const QDate& v) { return v.isValid() ? QVariant(v) : QVariant(); }
+    static QVariant time(const QTime& v) { return v.isValid() ? QVariant(v) : QVariant(); }
+    static QVariant timestamp(const QDateTime& v) { return v.isValid() ? QVariant(v) : QVariant(); }
+    static QVariant boolean(bool v) { return QVariant(v); }
+};
+
+template <typename Forma>
+typename Forma::Type readField(StatementImpl& d, unsigned i, const Column& col)
 {
     const StatementImpl::FieldLayout& f = d.outLayout[i];
     const unsigned char* buf = d.outBuf.data();
     if (load<short>(buf + f.nullOffset))
-        return {};
+        return Forma::null();
     const unsigned char* p = buf + f.offset;
     const unsigned t = f.type;
     const int scale = f.scale;
-    auto integral = [&](std::int64_t v) -> Value {
+    auto integral = [&](std::int64_t v) {
         if (col.type == SqlType::Numeric)
-            return Value(Decimal(v, scale));
-        return Value(v);
+            return Forma::decimal(v, scale);
+        return Forma::integer(v);
     };
     switch (t) {
     case SQL_SHORT:
@@ -272,50 +306,50 @@ Value readField(StatementImpl& d, unsigned i, const Column& col)
         return integral(load<std::int64_t>(p));
     case SQL_DOUBLE:
     case SQL_D_FLOAT:
-        return Value(load<double>(p));
+        return Forma::real(load<double>(p));
     case SQL_FLOAT:
-        return Value(double(load<float>(p)));
+        return Forma::real(double(load<float>(p)));
     case SQL_TEXT: {
         const int len = int(f.length);
         if (col.charset == 1) // OCTETS: binary, padded with zeros, kept as is
-            return Value(QByteArray(reinterpret_cast<const char*>(p), len));
+            return Forma::bytes(QByteArray(reinterpret_cast<const char*>(p), len));
         QString text = decode(reinterpret_cast<const char*>(p), len, col.charset);
         qsizetype end = text.size();
         while (end > 0 && text[end - 1] == u' ')
             --end;
         text.truncate(end);
-        return Value(text);
+        return Forma::text(text);
     }
     case SQL_VARYING: {
         const int len = load<std::uint16_t>(p);
         if (col.charset == 1)
-            return Value(QByteArray(reinterpret_cast<const char*>(p + 2), len));
-        return Value(decode(reinterpret_cast<const char*>(p + 2), len, col.charset));
+            return Forma::bytes(QByteArray(reinterpret_cast<const char*>(p + 2), len));
+        return Forma::text(decode(reinterpret_cast<const char*>(p + 2), len, col.charset));
     }
     case SQL_TYPE_DATE: {
         unsigned y, mo, dd;
         util()->decodeDate(load<ISC_DATE>(p), &y, &mo, &dd);
-        return Value(QDate(int(y), int(mo), int(dd)));
+        return Forma::date(QDate(int(y), int(mo), int(dd)));
     }
     case SQL_TYPE_TIME: {
         unsigned h, mi, se, fr;
         util()->decodeTime(load<ISC_TIME>(p), &h, &mi, &se, &fr);
-        return Value(QTime(int(h), int(mi), int(se), int(fr / 10)));
+        return Forma::time(QTime(int(h), int(mi), int(se), int(fr / 10)));
     }
     case SQL_TIMESTAMP: {
         const ISC_TIMESTAMP ts = load<ISC_TIMESTAMP>(p);
         unsigned y, mo, dd, h, mi, se, fr;
         util()->decodeDate(ts.timestamp_date, &y, &mo, &dd);
         util()->decodeTime(ts.timestamp_time, &h, &mi, &se, &fr);
-        return Value(QDateTime(QDate(int(y), int(mo), int(dd)), QTime(int(h), int(mi), int(se), int(fr / 10))));
+        return Forma::timestamp(QDateTime(QDate(int(y), int(mo), int(dd)), QTime(int(h), int(mi), int(se), int(fr / 10))));
     }
     case SQL_BOOLEAN:
-        return Value(load<FB_BOOLEAN>(p) != 0);
+        return Forma::boolean(load<FB_BOOLEAN>(p) != 0);
     case SQL_BLOB: {
         const QByteArray bytes = readBlob(d, load<ISC_QUAD>(p));
         if (col.subType == 1)
-            return Value(decode(bytes.constData(), int(bytes.size()), col.charset));
-        return Value(bytes);
+            return Forma::text(decode(bytes.constData(), int(bytes.size()), col.charset));
+        return Forma::bytes(bytes);
     }
     default:
         throw Error(QStringLiteral("Tipo de coluna não suportado (%1) em %2").arg(t).arg(col.name));
@@ -328,7 +362,17 @@ void readRow(StatementImpl& d)
         d.current.clear();
         d.current.reserve(d.columns.size());
         for (int i = 0; i < d.columns.size(); ++i)
-            d.current.push_back(readField(d, unsigned(i), d.columns[i]));
+            d.current.push_back(readField<AsValue>(d, unsigned(i), d.columns[i]));
+    });
+}
+
+void readVariants(StatementImpl& d, QList<QVariant>& row)
+{
+    call([&](ThrowStatusWrapper*) {
+        row.clear();
+        row.reserve(d.columns.size());
+        for (int i = 0; i < d.columns.size(); ++i)
+            row.append(readField<AsVariant>(d, unsigned(i), d.columns[i]));
     });
 }
 
@@ -760,15 +804,13 @@ void Statement::execute()
     });
 }
 
-bool Statement::fetch()
+namespace {
+
+// The next row into the statement's message buffer; false at the end.
+bool advance(StatementImpl& st)
 {
-    if (!d)
-        return false;
-    StatementImpl& st = *d;
     if (st.pendingRow) {
         st.pendingRow = false;
-        readRow(st);
-        st.onRow = true;
         return true;
     }
     if (!st.rs) {
@@ -780,8 +822,29 @@ bool Statement::fetch()
         st.closeCursor();
         return false;
     }
-    readRow(st);
-    st.onRow = true;
+    return true;
+}
+
+} // namespace
+
+bool Statement::fetch()
+{
+    if (!d || !advance(*d))
+        return false;
+    readRow(*d);
+    d->onRow = true;
+    return true;
+}
+
+bool Statement::fetchVariants(QList<QVariant>& row)
+{
+    if (!d)
+        return false;
+    d->current.clear();
+    d->onRow = false;
+    if (!advance(*d))
+        return false;
+    readVariants(*d, row);
     return true;
 }
 

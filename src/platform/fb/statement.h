@@ -20,6 +20,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <memory>
 
 namespace fb {
@@ -102,6 +103,12 @@ public:
     // Executes with the bound values (closing a cursor still open first).
     void execute();
     bool fetch();
+    // The next row straight into `row` as variants (false at the end): NULL as an invalid
+    // QVariant, integers as qint64, NUMERIC/DECIMAL as their exact text ("1234.50"), texts
+    // as QString (CHAR without its padding), binary BLOB and OCTETS as QByteArray, DATE,
+    // TIME, TIMESTAMP, BOOLEAN and DOUBLE as themselves. For a reader that holds every row
+    // as variants: no Value is made, and the statement has no current row after it.
+    bool fetchVariants(QList<QVariant>& row);
     void close(); // closes an open cursor; done by execute() and the destructor too
     bool isOpen() const;
 
