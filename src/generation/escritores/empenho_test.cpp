@@ -1083,7 +1083,7 @@ TEST_P(AReversalOfACommitmentPaidByTwoOrders, IsSentOnceWithItsWholeAmount)
                  .arg(data));
     for (const char* parte : {"-40.00, 0, '000200', '1001', 1", "-30.00, 0, '000200', '1001', 2"})
         executar(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
-                                "CHEQN, CONTA, CONTAD) VALUES (3, 505, 35, 9, 1, '%1', %2)")
+                                "CHEQN, CONTA, CONTAD, EMPRESA) VALUES (3, 505, 35, 9, 1, '%1', %2, 1)")
                      .arg(data, QString::fromLatin1(parte)));
     for (const QString& sql : c.extras)
         executar(sql);
