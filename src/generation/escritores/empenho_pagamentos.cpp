@@ -382,9 +382,10 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
         const QString semBanco = QStringLiteral("CAST(NULL AS VARCHAR(3)), CAST(NULL AS VARCHAR(10)), "
                                                 "CAST(NULL AS VARCHAR(10)), CAST(NULL AS VARCHAR(20)), ");
         const QString grupo = QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
-        // The cash accounts (3111) pay in cash; an account detail without ledger code is
-        // no cash account, so its payments go by bank.
-        QString sql = QStringLiteral("SELECT F.EMPRESA, CASE WHEN ") + semNumero
+        // Each document goes with the entity of its apportionment rows. The cash accounts
+        // (3111) pay in cash; an account detail without ledger code is no cash account, so
+        // its payments go by bank.
+        QString sql = QStringLiteral("SELECT A.EMPRESA, CASE WHEN ") + semNumero
                       + QStringLiteral(" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END AS PGTODOC_NUMDOCUMENTO, "
                                        "CASE WHEN ")
                       + semNumero + QStringLiteral(" THEN '5' ELSE '1' END AS PGTODOC_TIPODOCUMENTO") + inicio
@@ -395,12 +396,12 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                       + QStringLiteral("WHERE ") + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
                       + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(CD.BALCO_ZEVA, '') NOT LIKE '3111%' AND ")
                       + SemDesconto + grupo;
-        sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
+        sql += QStringLiteral(" UNION ALL SELECT A.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4), SUM(A.VALOR)")
                + deRateio + detalhe + despesa + QStringLiteral("WHERE ")
                + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
                + QStringLiteral(" AND A.VALOR > 0 AND CD.BALCO_ZEVA LIKE '3111%' AND ") + SemDesconto + grupo;
-        sql += QStringLiteral(" UNION ALL SELECT F.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
+        sql += QStringLiteral(" UNION ALL SELECT A.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco
                + QStringLiteral("COALESCE(C.CLASSPI, 0) || '-' || SUBSTRING(C.BALCO FROM 1 FOR 4), CAST(0 AS NUMERIC(18, 2))")
                + deRateio + QStringLiteral("INNER JOIN DESCON C ON C.CONTA = A.CONTA AND C.DB = A.DB ")
                + despesa

@@ -426,9 +426,10 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                                    "WHERE A.VADEM < 0")
                   + restos(QStringLiteral("B")) + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
                   + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
-            // Payments and their annulments by apportionment; a payment without cheque
-            // text is no discount, and the cash accounts (3111) pay in cash: an account
-            // without ledger code is no cash account, so its payments go by bank.
+            // Payments and their annulments by apportionment, each under the entity of its
+            // apportionment row; a payment without cheque text is no discount, and the cash
+            // accounts (3111) pay in cash: an account without ledger code is no cash account,
+            // so its payments go by bank.
             struct Pagamento
             {
                 const char* modalidade;
@@ -447,7 +448,7 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
             for (const Pagamento& g : pagamentos) {
                 if (!retencoes && QLatin1String(g.modalidade) == QLatin1String("7"))
                     continue;
-                sql += QStringLiteral(" UNION ALL SELECT D.EMPRESA, ")
+                sql += QStringLiteral(" UNION ALL SELECT A.EMPRESA, ")
                        + orgaoUnidadeLocal(localResto(tce, QStringLiteral("C")))
                        + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")
                        + processado(QStringLiteral("D")) + QStringLiteral("A.DTLAN AS MOVRP_DATA, '")

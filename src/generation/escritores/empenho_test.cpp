@@ -240,6 +240,27 @@ TEST_F(ExpenditureFiles, APaymentFromAnAccountWithoutLedgerCodeIsABankPayment)
     EXPECT_EQ(l.count(QStringLiteral("PGTO_Numero=\"00000000032/2026\"")), 1) << l.toStdString();
 }
 
+// A payment's document goes with the entity of each apportionment row, not with the
+// commitment's allocation: order 501's share of 199.95 apportioned to the council leaves
+// the prefecture's cheque with 400.10 and makes the council's own record of 199.95.
+TEST_F(ExpenditureFiles, APaymentDocumentGoesWithTheEntityOfItsApportionment)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("UPDATE RATEIO_PAGAMENTO SET EMPRESA = 2 WHERE DB = 3 AND ORDPG = 501 AND CONTAD = 2"));
+    rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_DOCUMENTO"}, QStringLiteral("RATEIO_PREFEITURA"));
+    const QString prefeitura = linhas("PAGAMENTO_EMPENHO_DOCUMENTO");
+    EXPECT_EQ(prefeitura.count(QStringLiteral("<ROW ")), 3) << prefeitura.toStdString();
+    EXPECT_TRUE(prefeitura.contains(QStringLiteral("<ROW PGTODOC_NumDocumento=\"000123\" PGTODOC_TipoDocumento=\"1\" "
+                                                   "PGTO_Numero=\"00000000031/2026\" PGTODOC_Valor=\"400.10\" ")))
+        << prefeitura.toStdString();
+    rodar(QStringLiteral("2"), {"PAGAMENTO_EMPENHO_DOCUMENTO"}, QStringLiteral("RATEIO_CAMARA"));
+    const QString camara = linhas("PAGAMENTO_EMPENHO_DOCUMENTO");
+    EXPECT_EQ(camara.count(QStringLiteral("<ROW ")), 1) << camara.toStdString();
+    EXPECT_TRUE(camara.contains(QStringLiteral("<ROW PGTODOC_NumDocumento=\"000123\" PGTODOC_TipoDocumento=\"1\" "
+                                               "PGTO_Numero=\"00000000031/2026\" PGTODOC_Valor=\"199.95\" ")))
+        << camara.toStdString();
+}
+
 TEST_F(ExpenditureFiles, ACommitmentAmountTooLongForItsFieldStopsTheRun)
 {
     carregar(QStringLiteral("mes.sql"));
@@ -1083,7 +1104,7 @@ TEST_P(AReversalOfACommitmentPaidByTwoOrders, IsSentOnceWithItsWholeAmount)
                  .arg(data));
     for (const char* parte : {"-40.00, 0, '000200', '1001', 1", "-30.00, 0, '000200', '1001', 2"})
         executar(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
-                                "CHEQN, CONTA, CONTAD) VALUES (3, 505, 35, 9, 1, '%1', %2)")
+                                "CHEQN, CONTA, CONTAD, EMPRESA) VALUES (3, 505, 35, 9, 1, '%1', %2, 1)")
                      .arg(data, QString::fromLatin1(parte)));
     for (const QString& sql : c.extras)
         executar(sql);

@@ -205,6 +205,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"10/03/2026\" "
                   "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""},
                  {}},
+        // A payment apportioned to another entity than its commitment's allocation goes
+        // with the apportionment's: the council's cash payment of 12/03 leaves the
+        // prefecture's file, the other nine rows stay.
+        Variante{"pagamentoDeOutraEntidade",
+                 "UPDATE RATEIO_PAGAMENTO SET EMPRESA = 2 WHERE DB = 3 AND PKEMP = 101 AND DTLAN = '2026-03-12'",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "MOVIMENTO_RESTO_PAGAR",
+                 9,
+                 {"EMP_Numero=\"000045/2019\" IRP_Tipo=\"2\" MOVRP_Data=\"10/03/2026\" "
+                  "TMOVRP_ModalidadeMovimento=\"2\" MOVRP_Valor=\"50.00\""},
+                 {}},
         // February's liquidation only.
         Variante{"fevereiro",
                  nullptr,

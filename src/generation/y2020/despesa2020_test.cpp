@@ -390,8 +390,9 @@ TEST(Despesa2020, AReversalOfACommitmentPaidByTwoOrdersIsSentOnce)
                              "100)"),
               QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
                              "VALUES (3, 1, 53, 43, 'S', '2020-03-20', '2020-03-20', 'ESTORNO DE PAGAMENTO', -60.00)"),
-              QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, "
-                             "CONTA, CONTAD) VALUES (3, 53, 43, 34, 1, '2020-03-20', -60.00, 0, '000779', '1001', 1)")});
+              QStringLiteral(
+                  "INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, "
+                  "CONTA, CONTAD, EMPRESA) VALUES (3, 53, 43, 34, 1, '2020-03-20', -60.00, 0, '000779', '1001', 1, 1)")});
     const QString arquivo = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
     r.rodar(Mensal, "03", {arquivo}, QStringLiteral("estorno"));
     const QString linhas = r.arquivo(arquivo);

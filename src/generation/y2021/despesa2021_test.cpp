@@ -101,8 +101,8 @@ TEST(Despesa2021, APaymentOfALiquidationByTwoRecordsIsLinkedOnce)
             mudancas << QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
                                        "VALUES (2, 3, 32, 3, NULL, 1, '2021-03-12')")
                      << QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, "
-                                       "DESCO, CHEQN, CONTA, CONTAD) VALUES (3, 50, 40, 32, 3, '2021-03-12', 10.00, 0, "
-                                       "'000777', '1001', 1)");
+                                       "DESCO, CHEQN, CONTA, CONTAD, EMPRESA) VALUES (3, 50, 40, 32, 3, '2021-03-12', 10.00, 0, "
+                                       "'000777', '1001', 1, 1)");
         Rodada r(mudancas);
         r.rodar(Mensal, "03", {arquivo}, doisRegistros ? QStringLiteral("dois") : QStringLiteral("um"));
         const QString xml = r.arquivo(arquivo);
@@ -139,12 +139,12 @@ TEST(Despesa2021, ACarriedCommitmentCancelledInTheMonthIsAMovementOfKindOne)
 // the annulment's year); with the switch set back, by the annulling order, 51.
 TEST(Despesa2021, APaymentAnnulmentIsNumberedByTheOrderAnnulled)
 {
-    const QStringList estorno
-        = {QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
-                          "VALUES (3, 1, 51, 41, 'S', '2021-03-20', '2021-03-20', 'ESTORNO DE PAGAMENTO', -50.00)"),
-           QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ) VALUES (2, 3, 32, 3, 2, 1)"),
-           QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, "
-                          "CONTA, CONTAD) VALUES (3, 51, 41, 32, 3, '2021-03-20', -50.00, 0, '000778', '1001', 1)")};
+    const QStringList estorno = {
+        QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
+                       "VALUES (3, 1, 51, 41, 'S', '2021-03-20', '2021-03-20', 'ESTORNO DE PAGAMENTO', -50.00)"),
+        QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ) VALUES (2, 3, 32, 3, 2, 1)"),
+        QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, CHEQN, "
+                       "CONTA, CONTAD, EMPRESA) VALUES (3, 51, 41, 32, 3, '2021-03-20', -50.00, 0, '000778', '1001', 1, 1)")};
     const QString arquivo = QStringLiteral("ANULACAO_PAGAMENTO_EMPENHO");
     const auto linha = [](const char* nota) {
         return QStringLiteral("<ROW PGTO_Numero=\"00000000040/2021\" ANUL_NumNotaAnulacao=\"%1\" "
@@ -192,8 +192,9 @@ TEST(Despesa2021, AReversalOfACommitmentPaidByTwoOrdersIsSentOnce)
                   QStringLiteral("INSERT INTO ORDPAG (DB, EMPRESA, ORDPG, ORDPGSEQ, COMP, DTPAG, DATAE, PRODU, VALOR) "
                                  "VALUES (3, 1, 53, 43, 'S', '%1', '%1', 'ESTORNO DE PAGAMENTO', -60.00)")
                       .arg(data),
-                  QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
-                                 "CHEQN, CONTA, CONTAD) VALUES (3, 53, 43, 33, 1, '%1', -60.00, 0, '000779', '1001', 1)")
+                  QStringLiteral(
+                      "INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
+                      "CHEQN, CONTA, CONTAD, EMPRESA) VALUES (3, 53, 43, 33, 1, '%1', -60.00, 0, '000779', '1001', 1, 1)")
                       .arg(data)});
         r.rodar(Mensal, "03", {arquivo}, QStringLiteral("estorno") + data);
         const QString linhas = r.arquivo(arquivo);

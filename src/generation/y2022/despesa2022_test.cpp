@@ -185,8 +185,9 @@ TEST_F(Despesa2022, APaymentOfTwoSubCommitmentsOfOneLiquidationIsOneRecord)
 {
     executar(QStringLiteral("INSERT INTO DESSUB (PK_DESSUB, DB, PKEMP, NUMSUB, NUMSUBA, NUMLIQ, DTPAG) "
                             "VALUES (2, 3, 2, 3, NULL, 1, '2022-03-12')"));
-    executar(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
-                            "CHEQN, CONTA, CONTAD) VALUES (3, 50, 40, 2, 3, '2022-03-12', 100.00, 0, '000777', '1001', 1)"));
+    executar(QStringLiteral(
+        "INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
+        "CHEQN, CONTA, CONTAD, EMPRESA) VALUES (3, 50, 40, 2, 3, '2022-03-12', 100.00, 0, '000777', '1001', 1, 1)"));
     const fbtest::PedidoGeracao p = pedido(TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"),
                                            {QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO")});
     const QString pagamento = QStringLiteral("EMP_Numero=\"000022/2022\" LIQ_Numero=\"000001/2022\" "
