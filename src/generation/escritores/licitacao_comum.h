@@ -246,4 +246,12 @@ QString NumeroAtaRegistro(const QString& ata);
 // signature date ("dd/mm/yyyy"; 29/02 gives 28/02), empty without a valid date.
 QString FimVigenciaAta(const QString& fim, const QString& assinatura);
 
+// " INNER JOIN ... I ON ...": the run's bid items (CADPROLIC) with `colunas`, read once for
+// the run's bids and joined as an outer join on the bid, item and partition `expressoes`
+// gave them (a key without an item gets nulls); `chaves` selects (on T0 of `tabela`, and
+// after it on the run's bids A0 with `dasLicitacoes`) the keys the query's rows can
+// present. The parameters go to `p` in text order.
+QString JuncaoItensDaRodada(const TContextoRodada& rod, QVariantList& p, const QStringList& colunas, const QString& chaves,
+                            const QString& tabela, const QString& dasLicitacoes, const QStringList& expressoes);
+
 } // namespace licitacao

@@ -248,6 +248,13 @@ QString participanteVerificado(TServicosEscrita& m)
 
 } // namespace
 
+QString licitacao::JuncaoItensDaRodada(const TContextoRodada& rod, QVariantList& p, const QStringList& colunas,
+                                       const QString& chaves, const QString& tabela, const QString& dasLicitacoes,
+                                       const QStringList& expressoes)
+{
+    return juncaoItens(rod, p, colunas, chaves, tabela, dasLicitacoes, expressoes);
+}
+
 // ---- PARTICIPACAO_PROC_LICIT_ITEM ----------------------------------------------------
 
 const QList<PacketField>& LayoutParticipacaoProcLicitItem()

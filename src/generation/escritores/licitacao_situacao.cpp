@@ -167,14 +167,21 @@ void lerDadosSituacao(TServicosEscrita& m, TDadosSituacao& d)
         = QStringLiteral("SELECT F0.NUMLIC AS CH_NUMLIC, F0.ULT_SESSAO AS CH_SESSAO, F0.ITEMP AS CH_ITEMP, F0.DB AS CH_DB "
                          "FROM CADPRO_FINAL F0 INNER JOIN CADLIC A0 ON A0.NUMLIC = F0.NUMLIC AND A0.DB = F0.DB WHERE ")
           + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A0"), pc);
+    // The proposal's bid item (its product and cost centre), read once for the run's bids:
+    // a look-up of CADPROLIC per quota row reads the table whole where it has no index on
+    // the bid. Its parameters come first, as its join stands before the decisions'.
+    const QString item
+        = JuncaoItensDaRodada(m.Rodada(), q, {QStringLiteral("CADPRO"), QStringLiteral("CODCCUSTO")},
+                              QStringLiteral("SELECT T0.NUMLIC AS CH_NUMLIC, T0.ITEM AS CH_ITEM, T0.DB AS CH_DB"),
+                              QStringLiteral("CADPRO_PROPOSTA"), QStringLiteral("A0.NUMLIC, NULL, A0.DB"),
+                              {QStringLiteral("F.NUMLIC"), QStringLiteral("PP.ITEM"), QStringLiteral("F.DB")});
     const QString decisoes = LinhasOuNulas(chaves, {QStringLiteral("ACEITO")}, linhas, pl, resultados, pc, q);
     // The supplier's quota rows of the proposal's bid item: its product, cost centre and
     // item (a line of another cost centre is another item's quota; an item and a line
     // without cost centre are one).
     const QString quotaDoItem
-        = QStringLiteral("INNER JOIN CADPROLIC I ON I.NUMLIC = Q.NUMLIC AND I.ITEM = Q.ITEM AND I.CADPRO = Q.CADPRO "
-                         "AND I.CODCCUSTO IS NOT DISTINCT FROM Q.CODCCUSTO AND I.DB = Q.DB "
-                         "WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF AND Q.ITEM = PP.ITEM AND Q.DB = F.DB "
+        = QStringLiteral("WHERE Q.NUMLIC = F.NUMLIC AND Q.CODIF = F.CODIF AND Q.ITEM = PP.ITEM AND Q.CADPRO = I.CADPRO "
+                         "AND Q.CODCCUSTO IS NOT DISTINCT FROM I.CODCCUSTO AND Q.DB = F.DB "
                          "AND (Q.SUBEM = 1 OR Q.STATUS = 'C')");
     const QString finais
         = QStringLiteral("SELECT F.DB, F.NUMLIC, PP.LOTELIC, F.ITEMP, F.CODIF, F.VATOF, "
@@ -189,9 +196,8 @@ void lerDadosSituacao(TServicosEscrita& m, TDadosSituacao& d)
                            "FROM CADPRO_FINAL F "
                            "INNER JOIN CADLIC A ON A.NUMLIC = F.NUMLIC AND A.DB = F.DB "
                            "LEFT JOIN CADPRO_PROPOSTA PP ON PP.NUMLIC = F.NUMLIC AND PP.SESSAO = F.ULT_SESSAO "
-                           "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB = F.DB "
-                           "INNER JOIN ")
-          + decisoes + QStringLiteral(" S ON ")
+                           "AND PP.CODIF = F.CODIF AND PP.ITEMP = F.ITEMP AND PP.DB = F.DB")
+          + item + QStringLiteral(" INNER JOIN ") + decisoes + QStringLiteral(" S ON ")
           + JuncaoLinhasOuNulas(QStringLiteral("S"), chaves,
                                 {QStringLiteral("F.NUMLIC"), QStringLiteral("F.ULT_SESSAO"), QStringLiteral("F.ITEMP"),
                                  QStringLiteral("F.DB")})
@@ -201,7 +207,7 @@ void lerDadosSituacao(TServicosEscrita& m, TDadosSituacao& d)
                            "AND UPPER(TRIM(COALESCE(A.DISCR7, ''))) NOT CONTAINING 'GLOBAL' "
                            "AND COALESCE(S.ACEITO, '') <> 'F' AND ")
           + CondicaoLicitacoesDaRodada(m.Rodada(), QStringLiteral("A"), q) + m.Rodada().FiltraDB(QStringLiteral("F"))
-          + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, PP.ITEM, F.ITEMP, F.CODIF, F.VATOF");
+          + QStringLiteral(" GROUP BY F.DB, F.NUMLIC, PP.LOTELIC, PP.ITEM, F.ITEMP, F.CODIF, F.VATOF, I.CADPRO, I.CODCCUSTO");
     for (const QList<QVariant>& linha : m.Base().Consultar(finais, q).linhas) {
         QVariant valor = linha.value(5);
         if (naoZero(linha.value(7)) && naoZero(linha.value(6)))
