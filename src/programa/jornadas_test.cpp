@@ -817,10 +817,12 @@ TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
 // bid that resulted from it, sent with the immediate-send load of its bid's send date. The
 // demo's city hall holds a plan with the same key, its situation and document, linked to its
 // own bid of the same send date (partition 1): none of it reaches Nobres' files, and only
-// Nobres' bid is marked sent.
+// Nobres' bid is marked sent. The database names the plan tables' long keys as none of our
+// files does (cut otherwise): the screens and the load find their rows all the same.
 TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    ASSERT_EQ(bancodousuario::CortaChavesLongasDeOutroModo(inst->parametros_()).size(), 4);
     const QByteArray pdfDemo = pdf("Planejamento da Chapada");
     inst->executa(
         QStringLiteral(
