@@ -40,8 +40,8 @@ packet('planejamento', 'LDO', LDO, [
 
 # March: action 3 came with the alteration law 20 of 10/03/2026 (its programme 0002 is not a
 # PPA programme), zero goals, plan year 2026 and the alteration's own law. The law moved it
-# three times: one row per movement, three identical rows (partition 4's alteration of March
-# stays in its own partition).
+# three times: one row per movement, three identical rows (its movement of another kind is none,
+# and partition 4's alteration of March stays in its own partition).
 MOVIDA = dict(a3, PPA_Exercicio='2026', PPA_ValorMetaFinanceira='0.00', PPA_ValorMetaFisica='0.00',
               LEI_Numero='00020/2026')
 packet('mensal', 'PPA', PPA, [MOVIDA, MOVIDA, MOVIDA])
