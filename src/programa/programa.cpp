@@ -19,6 +19,7 @@
 #include "app/shared/pastas.h"
 #include "app/telemetry/googleanalytics.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "app/ui/tamanhotela.h"
 #include "app/ui/traducoesqt.h"
 #include "components/ui/efoccol.h"
 #include "components/ui/expstyle.h"
@@ -260,6 +261,8 @@ namespace orvek::programa {
 
 void RegistraPrograma()
 {
+    // every window opens on the screen, its grids' columns whole
+    orvek::app::InstalaAjusteDasJanelas();
     InstalaFileManagerUi();
     registraObjetosDeInicio();
     registraAcoesMenu();
