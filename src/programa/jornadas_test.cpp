@@ -43,6 +43,7 @@
 #include "support/leitorindependenteteste.h"
 #include "tools/ui/editorgrade.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QButtonGroup>
@@ -124,6 +125,13 @@ protected:
         ASSERT_TRUE(b);
         ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // A radio button clicked on its circle: it takes a click on its circle and text only, and
+    // the window may open wider than its text (as wide as its grid asks).
+    static void clicaOpcao(QAbstractButton* b)
+    {
+        ASSERT_TRUE(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(qMin(8, b->width() / 2), b->height() / 2));
     }
     // Leaving a field as Tab does: its exit checks run.
     static void sai(QWidget* w)
@@ -657,7 +665,7 @@ TEST_P(JornadaInicio, ContribuicaoDevidaEPagaChegaAosDoisArquivos)
             digita(d.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2026"));
             digita(d.ed(QStringLiteral("MES")), QStringLiteral("3"));
             digita(d.ed(QStringLiteral("SEQ")), QStringLiteral("1"));
-            QTest::mouseClick(d.tipoContribuicao()->button(1), Qt::LeftButton);
+            clicaOpcao(d.tipoContribuicao()->button(1));
             digita(d.ed(QStringLiteral("VALOR_BASE_CALCULO")), QStringLiteral("10716,79"));
             digita(d.ed(QStringLiteral("VALOR")), QStringLiteral("1500,25"));
             escolhe(d.findChild<QComboBox*>(QStringLiteral("dbMESANTERIOR")), QStringLiteral("Não"));
@@ -717,7 +725,7 @@ TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
             };
             for (const auto& [campo, texto] : campos)
                 digita(d.edit(QLatin1String(campo)), QLatin1String(texto));
-            QTest::mouseClick(d.opcaoContrato(QStringLiteral("2")), Qt::LeftButton);
+            clicaOpcao(d.opcaoContrato(QStringLiteral("2")));
             digita(d.edit(QStringLiteral("NUMINICIAL")), QStringLiteral("100"));
             digita(d.edit(QStringLiteral("DATAINSC")), QStringLiteral("16032026"));
             rec.limpa();

@@ -52,8 +52,7 @@ TEST_P(JanelaNaTela, TitleBarAndFrameOnTheScreen)
     Processa();
     const QRect quadro = d.frameGeometry();
     // the frame, or the title bar the style draws when the frame is not known
-    const int titulo
-        = quadro == d.geometry() ? qMax(0, d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d)) : 0;
+    const int titulo = quadro == d.geometry() ? qMax(0, d.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &d)) : 0;
     EXPECT_GE(quadro.top() - titulo, livre.top());
     EXPECT_GE(quadro.left(), livre.left());
     EXPECT_LE(quadro.right(), livre.right());
