@@ -41,7 +41,9 @@
 #include "generation/ui/frmgeraaplic.h"
 #include "generation/ui/frmlicittemp.h"
 #include "support/leitorindependenteteste.h"
+#include "tools/ui/editoresmodo.h"
 #include "tools/ui/editorgrade.h"
+#include "app/ui/frmlocinterno.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
@@ -701,6 +703,85 @@ TEST_P(JornadaInicio, ContribuicaoDevidaEPagaChegaAosDoisArquivos)
                                                                                    {"CPP_VALORJUROS", "3.10"},
                                                                                    {"CPP_VALORPRINCIPAL", "1500.25"},
                                                                                    {"CPP_DataPagamento", "10/03/2026"}}});
+}
+
+// Configurações > "Tipo de Órgão" in the demo's partition: Alterar, the fifth row (organ 05)
+// clicked, F3 on it, type 3 picked in the court's list and confirmed: organ 05 has type 3, the
+// other organs keep theirs, and March's ORGAO_TIPO sends them so.
+TEST_F(Jornada, TipoDeOrgaoEscolhidoNaQuintaLinhaChegaAoOrgaoTipo)
+{
+    fbtest::OpcoesInstalacao opcoes;
+    opcoes.debugDB = QStringLiteral("1");
+    inst = std::make_unique<fbtest::InstalacaoPrograma>(opcoes);
+    const auto tipos = [this] {
+        return inst
+            ->valor(QStringLiteral("SELECT LIST(ORGAO || ':' || CODAUDESP, ' ') FROM "
+                                   "(SELECT ORGAO, CODAUDESP FROM TABORGAO WHERE DB = 1 ORDER BY ORGAO)"))
+            .toStringOrEmpty();
+    };
+    ASSERT_EQ(tipos(), QStringLiteral("01:10 02:12 03:12 04:24 05:15"));
+    QString pastaRodada;
+    bool editado = false;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        QuandoAbrirModal(
+            [&](QWidget* w) {
+                auto* f = qobject_cast<tools::TFrmTipoOrgao*>(w);
+                EXPECT_TRUE(f) << (w ? w->objectName().toStdString() : std::string("(none)"));
+                if (!f) {
+                    if (w)
+                        w->close();
+                    return;
+                }
+                clica(f->BtnAltera);
+                QTableView* g = f->DBGrid1;
+                int linha = -1;
+                for (int r = 0; r < g->model()->rowCount(); ++r)
+                    if (g->model()->index(r, 1).data().toString() == QStringLiteral("05"))
+                        linha = r;
+                EXPECT_EQ(linha, 4);
+                if (linha >= 0) {
+                    const QModelIndex i = g->model()->index(linha, 0);
+                    g->scrollTo(i);
+                    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+                    // the court's list as F3 opens it: its third row (type 3) clicked, Confirmar
+                    QuandoAbrirModal(
+                        [&](QWidget* m) {
+                            auto* loc = qobject_cast<TFrmLocInterno*>(m);
+                            EXPECT_TRUE(loc);
+                            if (!loc) {
+                                if (m)
+                                    m->close();
+                                return;
+                            }
+                            EXPECT_EQ(loc->LTitulo->text(), QStringLiteral("T.I. TIPO DE ORGÃO"));
+                            QTableView* lg = loc->grade();
+                            const QModelIndex t = lg->model()->index(2, 0);
+                            QTest::mouseClick(lg->viewport(), Qt::LeftButton, {}, lg->visualRect(t).center());
+                            EXPECT_EQ(loc->CdsXml->value(QStringLiteral("TORG_CODIGO")).toInt64(), 3);
+                            loc->botaoConfirmar()->click();
+                        },
+                        f);
+                    g->setFocus();
+                    QTest::keyClick(g, Qt::Key_F3);
+                    EXPECT_EQ(g->model()->index(linha, 3).data().toString(), QStringLiteral("3"));
+                    rec.limpa();
+                    clica(f->BtnConfirma);
+                    EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Alteração efetuada com Sucesso!!!")});
+                    editado = true;
+                }
+                f->BtnFecharClick();
+                if (f->isVisible())
+                    f->BtnFecharClick();
+            },
+            &principal);
+        principal.executaItem(QStringLiteral("Tipo de Órgão"));
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("ORGAO_TIPO")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_TRUE(editado);
+    EXPECT_EQ(tipos(), QStringLiteral("01:10 02:12 03:12 04:24 05:3"));
+    // the month's organ outside the initial budget: organ 05, moved on 10 March
+    confereArquivo(pastaRodada + QStringLiteral("ORGAO_TIPO.XML"), {{{"ORG_Codigo", "05"}, {"ORG_Tipo", "3"}}});
 }
 
 // 12.01/12.02: a court-ordered payment of the city hall inscribed in March and its March
