@@ -784,6 +784,74 @@ TEST_F(Jornada, TipoDeOrgaoEscolhidoNaQuintaLinhaChegaAoOrgaoTipo)
     confereArquivo(pastaRodada + QStringLiteral("ORGAO_TIPO.XML"), {{{"ORG_Codigo", "05"}, {"ORG_Tipo", "3"}}});
 }
 
+// 05.01 on councils whose rows hold a nature written outside the list ("01 - DELIBERATIVO", as
+// the demo's) and the list's own entry written another way: each box shows its row's value. An
+// emoji typed into "Nome do Conselho" is named by that label; corrected, the record is saved
+// with its nature as it was.
+TEST_F(Jornada, ConselhoMostraSuaNaturezaENomeiaOCampoPeloRotulo)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    for (const char* c : {"(2, 901, 1, '03', '01 - DELIBERATIVO', DATE '2026-03-02', '31', '2026', 'CONSELHO A')",
+                          "(2, 902, 1, '03', '04 - DELIBERATIVO', DATE '2026-03-03', '31', '2026', 'CONSELHO B')"})
+        inst->executa(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, "
+                                     "DATAINICIO, LEI_NUMERO, ANOLEI, NOME_CONSELHO) VALUES ")
+                      + QLatin1String(c));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmConselho");
+        ASSERT_TRUE(t);
+        auto& c = static_cast<TFrmConselho&>(*t);
+        auto* natureza = qobject_cast<QComboBox*>(c.controle(QStringLiteral("NATUREZA")));
+        ASSERT_TRUE(natureza);
+        auto* g = t->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_TRUE(g);
+        const auto linhaDe = [g](const QString& natureza) {
+            for (int r = 0; r < g->model()->rowCount(); ++r)
+                for (int col = 0; col < g->model()->columnCount(); ++col)
+                    if (g->model()->index(r, col).data().toString() == natureza)
+                        return r;
+            return -1;
+        };
+        const auto escolheLinha = [g](int r) {
+            const QModelIndex i = g->model()->index(r, 0);
+            g->scrollTo(i);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+        };
+        const int a = linhaDe(QStringLiteral("01 - DELIBERATIVO"));
+        const int b = linhaDe(QStringLiteral("04 - DELIBERATIVO"));
+        ASSERT_GE(a, 0);
+        ASSERT_GE(b, 0);
+        escolheLinha(b);
+        EXPECT_EQ(natureza->currentText(), QStringLiteral("04-Deliberativo"));
+        escolheLinha(a);
+        EXPECT_EQ(natureza->currentText(), QStringLiteral("01 - DELIBERATIVO"));
+
+        clica(c.btnAlterar());
+        auto* nome = qobject_cast<QLineEdit*>(c.controle(QStringLiteral("NOME_CONSELHO")));
+        ASSERT_TRUE(nome);
+        nome->setFocus();
+        nome->selectAll();
+        QTest::keyClicks(nome, QStringLiteral("CONSELHO A "));
+        QKeyEvent emoji(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(U"\U0001F3E5"));
+        QApplication::sendEvent(nome, &emoji);
+        QTest::keyClick(nome, Qt::Key_Tab);
+        rec.limpa();
+        clica(c.btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+        EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral(
+            "O caractere \"\U0001F3E5\" (U+1F3E5) do campo \"Nome do Conselho\" não pode ser gravado")))
+            << rec.ultima().texto.toStdString();
+        EXPECT_EQ(nome->text(), QStringLiteral("CONSELHO A \U0001F3E5"));
+        digita(nome, QStringLiteral("CONSELHO A DE NOBRES"));
+        rec.limpa();
+        clica(c.btnConfirma());
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT NOME_CONSELHO || '|' || NATUREZA FROM ZOVEV_CONSMUNIC WHERE CODIGO = 901"))
+                  .toStringOrEmpty(),
+              QStringLiteral("CONSELHO A DE NOBRES|01 - DELIBERATIVO"));
+}
+
 // 12.01/12.02: a court-ordered payment of the city hall inscribed in March and its March
 // balance, in partition 2; the demo's instalment agreement inscribed in March, with its March
 // balance (partition 1), stays out.
