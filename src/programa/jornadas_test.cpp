@@ -81,6 +81,9 @@ using namespace orvek::app;
 using namespace orvek::entry;
 namespace tools = orvek::tools;
 
+// The grids, lists and labels of a window that show a row key or the partition.
+QStringList colunasInternas(QWidget* janela);
+
 namespace {
 
 // A one-page PDF naming the act (the court accepts any PDF; its bytes must arrive unchanged).
@@ -804,10 +807,10 @@ TEST_F(Jornada, ConselhoMostraSuaNaturezaENomeiaOCampoPeloRotulo)
         ASSERT_TRUE(natureza);
         auto* g = t->findChild<QTableView*>(QStringLiteral("DBGrid1"));
         ASSERT_TRUE(g);
-        const auto linhaDe = [g](const QString& natureza) {
+        const auto linhaDe = [g](const QString& valor) {
             for (int r = 0; r < g->model()->rowCount(); ++r)
                 for (int col = 0; col < g->model()->columnCount(); ++col)
-                    if (g->model()->index(r, col).data().toString() == natureza)
+                    if (g->model()->index(r, col).data().toString() == valor)
                         return r;
             return -1;
         };
@@ -837,8 +840,8 @@ TEST_F(Jornada, ConselhoMostraSuaNaturezaENomeiaOCampoPeloRotulo)
         rec.limpa();
         clica(c.btnConfirma());
         ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
-        EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral(
-            "O caractere \"\U0001F3E5\" (U+1F3E5) do campo \"Nome do Conselho\" não pode ser gravado")))
+        EXPECT_TRUE(rec.ultima().texto.startsWith(
+            QStringLiteral("O caractere \"\U0001F3E5\" (U+1F3E5) do campo \"Nome do Conselho\" não pode ser gravado")))
             << rec.ultima().texto.toStdString();
         EXPECT_EQ(nome->text(), QStringLiteral("CONSELHO A \U0001F3E5"));
         digita(nome, QStringLiteral("CONSELHO A DE NOBRES"));
@@ -1293,6 +1296,8 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
                 // opened wide enough for the annex's columns
                 QCoreApplication::processEvents();
                 EXPECT_EQ(gradesCortadas(w), QStringList()) << w->width();
+                // nor the partition or a row key among its columns (the rows of partition 2 read "2")
+                EXPECT_EQ(colunasInternas(w), QStringList());
                 preenche(w);
                 w->close();
             });
@@ -1664,6 +1669,85 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                 << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
             delete t.data();
         }
+    });
+}
+
+// Every screen of the manual-entry list with its lookups: the screen opened, Incluir where it
+// has one, then each lookup button (the "..." and the magnifier buttons) clicked; no window that
+// comes up (the lookup, the picker a screen opens on its own) shows a row key or the partition,
+// and each shows its grids' columns whole.
+TEST_F(Jornada, CadaPesquisaDasTelasSemChavesNemParticao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        MensagemRecorder mensagens;
+        QPointer<QWidget> tela;
+        QStringList achados;
+        QList<QPointer<QWidget>> vistas;
+        int pesquisas = 0;
+        // each modal window over the screen, inspected once it is up and closed
+        QTimer guarda;
+        guarda.setInterval(10);
+        QObject::connect(&guarda, &QTimer::timeout, &principal, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == tela.data())
+                return;
+            QCoreApplication::processEvents();
+            if (!vistas.contains(m)) {
+                vistas << m;
+                ++pesquisas;
+                const QString nome = (tela ? tela->objectName() : QString()) + QLatin1Char('>') + m->objectName();
+                for (const QString& i : colunasInternas(m))
+                    achados << nome + QLatin1Char('/') + i;
+                for (const QString& c : gradesCortadas(m))
+                    achados << nome + QStringLiteral(" cortada ") + c;
+            }
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+        });
+        guarda.start();
+        for (const QString& classe : ui::TelasManuaisRegistradas()) {
+            SCOPED_TRACE(classe.toStdString());
+            tela = ui::FabricaTelaManual(classe)(&principal);
+            if (!tela)
+                continue;
+            tela->show();
+            QCoreApplication::processEvents();
+            if (!tela)
+                continue;
+            const auto visivel = [&](QAbstractButton* b) { return b && b->isVisibleTo(tela) && b->isEnabled(); };
+            for (QPushButton* b : tela->findChildren<QPushButton*>())
+                if (visivel(b) && (b->objectName() == QLatin1String("BtnIncluir") || b->text() == QLatin1String("Incluir"))) {
+                    b->click();
+                    break;
+                }
+            const auto clicaLupas = [&] {
+                for (QAbstractButton* b : tela->findChildren<QAbstractButton*>()) {
+                    if (!tela)
+                        return;
+                    const bool lupa = qobject_cast<QToolButton*>(b) || b->text() == QLatin1String("...");
+                    if (lupa && visivel(b) && b->window() == tela.data())
+                        b->click();
+                }
+            };
+            clicaLupas();
+            // an option may open a lookup of its own (12.01's contract)
+            for (QRadioButton* r : tela ? tela->findChildren<QRadioButton*>() : QList<QRadioButton*>()) {
+                if (!tela)
+                    break;
+                if (visivel(r) && !r->isChecked()) {
+                    r->click();
+                    clicaLupas();
+                }
+            }
+            QCoreApplication::processEvents();
+            delete tela.data();
+        }
+        guarda.stop();
+        EXPECT_GT(pesquisas, 10);
+        EXPECT_TRUE(achados.isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
     });
 }
 
