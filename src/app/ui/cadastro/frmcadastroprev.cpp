@@ -25,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvek::entry {
@@ -256,6 +257,11 @@ void TFrmCadastroPrev::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
+    // The lookup buttons beside the fields are for the mouse: Tab goes from a field to the
+    // next field, never to its button, so a date typed after a lookup lands in the date box.
+    for (QAbstractButton* b : m_painelRegistro->findChildren<QAbstractButton*>())
+        if (qobject_cast<QToolButton*>(b) || b->text() == QLatin1String("..."))
+            b->setFocusPolicy(Qt::NoFocus);
     if (comTrava()) {
         BloqueiaCampos(this);
         m_fechar->setEnabled(true);
