@@ -74,7 +74,8 @@ protected:
     }
     std::unique_ptr<TFrmDividaSaldo> saldo()
     {
-        auto t = std::make_unique<TFrmDividaSaldo>(cadeias->cds(QStringLiteral("CdsSaldoDivida")), *conn, [] { return false; });
+        auto t
+            = std::make_unique<TFrmDividaSaldo>(cadeias->cds(QStringLiteral("CdsSaldoDivida")), *conn, [] { return false; });
         t->show();
         return t;
     }
@@ -114,9 +115,16 @@ TEST_F(CodigoDaListaTest, CodigoQueAParticaoNaoTemEhRecusadoNoConfirmar)
     auto preencheDivida = [](TFrmCadastroPrev& tela) {
         auto& t = static_cast<TFrmDividaPublica&>(tela);
         const std::pair<const char*, const char*> campos[] = {
-            {"EMPRESA", "1"},          {"TIPO", "02"},        {"LEI", "12"},          {"DTLEI", "10012026"},
-            {"TIPOMOEDA", "1"},        {"VALORAUTORIZADO", "1000"},                    {"VALORCONTRATADO", "900"},
-            {"QTDPARCELA", "10"},      {"VALORPARCELA", "90"}, {"DTPRIMEIRAPARCELA", "10022026"},
+            {"EMPRESA", "1"},
+            {"TIPO", "02"},
+            {"LEI", "12"},
+            {"DTLEI", "10012026"},
+            {"TIPOMOEDA", "1"},
+            {"VALORAUTORIZADO", "1000"},
+            {"VALORCONTRATADO", "900"},
+            {"QTDPARCELA", "10"},
+            {"VALORPARCELA", "90"},
+            {"DTPRIMEIRAPARCELA", "10022026"},
             {"DATAINSC", "15012026"},
         };
         for (const auto& [campo, texto] : campos)
@@ -142,7 +150,9 @@ TEST_F(CodigoDaListaTest, CodigoQueAParticaoNaoTemEhRecusadoNoConfirmar)
              t->show();
              return t;
          },
-         [](TFrmCadastroPrev& t) { return static_cast<QLineEdit*>(static_cast<TFrmConsorcio&>(t).controle(QStringLiteral("EMPRESA"))); },
+         [](TFrmCadastroPrev& t) {
+             return static_cast<QLineEdit*>(static_cast<TFrmConsorcio&>(t).controle(QStringLiteral("EMPRESA")));
+         },
          "Entidade",
          [](TFrmCadastroPrev& tela) {
              auto& t = static_cast<TFrmConsorcio&>(tela);
