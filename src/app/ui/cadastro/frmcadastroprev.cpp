@@ -112,6 +112,12 @@ FuncaoPesquisa& PesquisaCadastro()
     return f;
 }
 
+QString TextoCodigoForaDaLista(const QString& rotulo, const QString& codigo, bool tresExclamacoes)
+{
+    return QStringLiteral("Campo ") + rotulo + QStringLiteral(": código ") + codigo + QStringLiteral(" não cadastrado")
+           + (tresExclamacoes ? QStringLiteral("!!!") : QStringLiteral("!"));
+}
+
 QColor CorListaLinha(int linha, bool selecionada)
 {
     // $00BBGGRR: $9CDEF7, $E6EFEF (odd record numbers: the first row is record 1), $EFF7F7
@@ -604,9 +610,8 @@ bool TFrmCadastroPrev::confereCodigosDaLista()
             continue;
         // a code no list holds reaches no court file: said before anything is written
         const QString rotulo = c.rotulo.isEmpty() ? m_rotuloEntidade : c.rotulo;
-        const bool tres = m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E;
-        const QString texto = QStringLiteral("Campo ") + rotulo + QStringLiteral(": código ") + t
-                              + QStringLiteral(" não cadastrado") + (tres ? QStringLiteral("!!!") : QStringLiteral("!"));
+        const QString texto
+            = TextoCodigoForaDaLista(rotulo, t, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
         switch (m_familia) {
         case FamiliaCadastro::A:
         case FamiliaCadastro::E:

@@ -60,6 +60,9 @@ FuncaoPesquisa& PesquisaCadastro();
 // non-empty list, nothing otherwise.
 LinhaPesquisa LinhaEscolhida(int resultado, const app::TClientDataSet& cds);
 
+// What Confirmar says of a code its field's list does not hold ("!!!" or "!" at its end).
+QString TextoCodigoForaDaLista(const QString& rotulo, const QString& codigo, bool tresExclamacoes);
+
 // The frame's list painting: odd record numbers $E6EFEF, even $EFF7F7, the selected row
 // $9CDEF7, black text.
 QColor CorListaLinha(int linha, bool selecionada);
