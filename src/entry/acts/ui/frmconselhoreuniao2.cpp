@@ -89,6 +89,7 @@ TFrmConselhoReuniao2::TFrmConselhoReuniao2(TFDConnection& conn, QWidget* parent,
     m_codConselho = new QLineEdit(pnlConselho);
     m_codConselho->setObjectName(QStringLiteral("EdCodConselho"));
     QPushButton* loc = botao(QStringLiteral("Loctipo"), QStringLiteral("..."), pnlConselho);
+    loc->setFocusPolicy(Qt::NoFocus); // for the mouse: Tab goes from the council to the next field
     m_labConselho = new QLabel(pnlConselho);
     m_labConselho->setObjectName(QStringLiteral("LabTipoConselho"));
     QPushButton* buscar = botao(QStringLiteral("btBuscar"), QStringLiteral("Buscar"), pnlConselho);

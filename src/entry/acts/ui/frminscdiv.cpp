@@ -88,6 +88,7 @@ QToolButton* lupa(const QString& nome, QWidget* pai)
     auto* b = new QToolButton(pai);
     b->setObjectName(nome);
     b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus); // for the mouse: Tab goes from a field to the next field
     return b;
 }
 
