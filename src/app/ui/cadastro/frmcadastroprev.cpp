@@ -625,6 +625,11 @@ bool TFrmCadastroPrev::confereCodigosDaLista()
             MostraCaixa(texto, QStringLiteral("Atenção"), MsgTipo::Aviso);
             break;
         }
+        // a field on a page of its own (the fund source, say) is shown before it gets the focus
+        for (QWidget* w = c.ed; w && w != this; w = w->parentWidget())
+            if (auto* abas = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr)
+                if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i))
+                    abas->setCurrentIndex(i);
         c.ed->setFocus();
         return false;
     }
