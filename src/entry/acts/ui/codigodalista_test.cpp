@@ -144,7 +144,7 @@ TEST_F(CodigoDaListaTest, CodigoQueAParticaoNaoTemEhRecusadoNoConfirmar)
         {"12.01", [this]() -> std::unique_ptr<TFrmCadastroPrev> { return divida(); },
          [](TFrmCadastroPrev& t) { return static_cast<TFrmDividaPublica&>(t).edit(QStringLiteral("CODIF")); }, "Credor",
          preencheDivida, "SELECT COUNT(*) FROM ZOVEV_DIVIDAPUBLICA WHERE DB = 4", "6", "77", "5"},
-        {"9.107",
+        {"04.00",
          [this]() -> std::unique_ptr<TFrmCadastroPrev> {
              auto t = std::make_unique<TFrmConsorcio>(cadeias->cds(QStringLiteral("CdsConsorcio")), *conn);
              t->show();
