@@ -838,10 +838,8 @@ TEST_F(HeadlessFullDiskTest, AHashFileThatCannotBeWrittenFailsTheRun)
     ASSERT_FALSE(linhas.isEmpty());
     EXPECT_EQ(linhas.last(), QStringLiteral("FALHA: ") + semEspaco(saida + QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")));
     EXPECT_FALSE(linhas.contains(QStringLiteral("OK"))) << texto.toStdString();
-    EXPECT_EQ(conteudo(saida), QStringList{QStringLiteral("ORGAO.XML")});
-    QFile f(saida + QStringLiteral("/ORGAO.XML"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().endsWith("</ROWDATA></DATAPACKET>")) << "the packet itself is whole";
+    // The packet had been put in place and went again with the failure: the folder as the run found it.
+    EXPECT_TRUE(conteudo(saida).isEmpty()) << conteudo(saida).join(u' ').toStdString();
 }
 
 TEST_F(HeadlessFullDiskTest, AnImmediateSendWhoseHashFileFailsLeavesItsBidUnsent)

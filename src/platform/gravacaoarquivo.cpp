@@ -581,7 +581,15 @@ bool LoteGravacao::Publicar(QString* erro)
     for (auto it = d->removidos.begin(); it != d->removidos.end();) {
         const QString caminho = it.value();
         bool ok = true;
-        if (d->guardar) {
+        if (QFileInfo(caminho).isDir() && !QFileInfo(caminho).isSymLink()) {
+            // A folder in the way is no file of the batch to take away.
+            ok = false;
+#ifdef Q_OS_UNIX
+            motivo = QString::fromLocal8Bit(std::strerror(EISDIR));
+#else
+            motivo = QStringLiteral("é uma pasta");
+#endif
+        } else if (d->guardar) {
             const QString copia = nomeCopia(caminho);
             ok = renomear(caminho, copia, motivo);
             if (ok)

@@ -481,11 +481,16 @@ bool TDmArqs::EnvioJaFeito()
     const QString pasta = QDir::toNativeSeparators(m_rodada.pastaSaida);
     const QString comoRefazer = QStringLiteral("Para gerá-las de novo, indique \"N\" na coluna \"Processada\" das "
                                                "licitações dessa data (botão \"Licitações\") e inicie a geração novamente.");
-    if (!PastaValidadaPeloHash(m_rodada.pastaSaida))
+    if (!PastaValidadaPeloHash(m_rodada.pastaSaida)) {
+        // A folder without files of a send goes on as any run (its bid files without the
+        // bids sent before); one holding them never gets them replaced by such files.
+        if (QDir(m_rodada.pastaSaida).entryList({QStringLiteral("*.XML"), QStringLiteral("*.xml")}, QDir::Files).isEmpty())
+            return false;
         throw ErroGeracao(QStringLiteral("As licitações da data de envio %1 já estão marcadas como enviadas ao TCE, e a "
-                                         "pasta %2 não guarda um pacote validado dessa data: esta geração gravaria os "
-                                         "arquivos sem elas, e nada foi gerado. %3")
+                                         "pasta %2 guarda arquivos que não são um pacote validado dessa data: esta "
+                                         "geração os substituiria por arquivos sem essas licitações, e nada foi gerado. %3")
                               .arg(m_rodada.dataEnvioTexto.trimmed(), pasta, comoRefazer));
+    }
     RegistrarOcorrencia(CodigoEnvioJaFeito, QStringLiteral("Licitações já enviadas"), QStringLiteral("A"), QString(),
                         QStringLiteral("As licitações da data de envio %1 já estão marcadas como enviadas ao TCE, e a "
                                        "pasta %2 guarda o pacote completo dessa data, validado pelo arquivo %3: ele "

@@ -239,7 +239,8 @@ private:
     bool TratarGeracaoSemSelo(const TSeloRodada& selo);
     // An immediate send whose send date's bids are all marked sent: true (a warning) when
     // the folder holds their packet vouched for by its hash file, so nothing is written;
-    // raises when it does not (the files would be written without the bids).
+    // raises when it holds XML files no hash file vouches for (they would be replaced by
+    // files without the bids); false (the run goes on) in a folder without them.
     bool EnvioJaFeito();
     // "<NAME>;<MD5>" of every file of the run's folder waiting to be put in place.
     QString LinhasDosArquivosDaSaida() const;

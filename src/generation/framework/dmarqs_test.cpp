@@ -329,7 +329,8 @@ TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbse
     EXPECT_EQ(QString::fromUtf8(r.saida), QStringLiteral("Não foi possível gravar o arquivo ")
                                               + caminho(QStringLiteral("LEI.XML")) + QStringLiteral(": ")
                                               + QString::fromLocal8Bit(std::strerror(EFBIG)));
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // The folder as the failed run found it: the earlier run's hash file, no LEI.XML.
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")});
 
     // Killed after the first block went to disk: the file of the run before stays whole.
     ASSERT_NO_FATAL_FAILURE(arquivoAnterior(QStringLiteral("LEI.XML"), "de uma geração anterior"));
@@ -343,7 +344,8 @@ TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbse
     EXPECT_EQ(morto.sinal, SIGKILL);
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("LEI.XML"))), QByteArray("de uma geração anterior"));
     const QStringList restos = QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden);
-    ASSERT_EQ(restos.size(), 2) << restos.join(u' ').toStdString(); // the old file and the half-written temporary
+    // the old file, the earlier hash file and the half-written temporary
+    ASSERT_EQ(restos.size(), 3) << restos.join(u' ').toStdString();
     EXPECT_GT(QFileInfo(QDir(pasta.path()).filePath(restos.filter(QStringLiteral(".tmp")).value(0))).size(), 1 << 20);
     EXPECT_EQ(gravacao::RemoverTemporarios(pasta.path()), 1);
 }

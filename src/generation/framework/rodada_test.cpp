@@ -16,6 +16,7 @@
 #include "support/opcoesrodadateste.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -348,6 +349,100 @@ TEST(RunLockFb, TwoFirstRunsThroughTheServerOnADatabaseNoOneHoldsTheSecondIsRefu
         EXPECT_EQ(recusadas, 1);
         EXPECT_EQ(outras, 0);
         EXPECT_LT(maiorEspera, 5000) << "the second run was answered only after the first";
+    }
+}
+
+// The child's half of the next test: at the instant the parent gives, attaches through
+// the server and asks for the lock; the holder keeps it until the parent's file is there.
+TEST(RunKilledChild, FirstRunAtAnInstant)
+{
+    const QString banco = qEnvironmentVariable("ORVEK_TESTE_TRAVA_BANCO");
+    if (banco.isEmpty())
+        GTEST_SKIP() << "only as the child of RunLockFb";
+    const qint64 instante = qEnvironmentVariable("ORVEK_TESTE_TRAVA_INSTANTE").toLongLong();
+    const QString solta = qEnvironmentVariable("ORVEK_TESTE_TRAVA_SOLTA");
+    while (QDateTime::currentMSecsSinceEpoch() < instante)
+        QThread::msleep(1);
+    QElapsedTimer relogio;
+    relogio.start();
+    fb::ConnectParams p;
+    p.database = banco;
+    p.user = qEnvironmentVariable("ORVEK_TESTE_TRAVA_USUARIO");
+    p.password = qEnvironmentVariable("ORVEK_TESTE_TRAVA_SENHA");
+    fb::Attachment att(p);
+    TBaseGeracaoFb base(att);
+    try {
+        base.TravarRodada();
+    } catch (const ErroGeracao& e) {
+        std::printf("RECUSADA %lld %s\n", (long long)relogio.elapsed(), qPrintable(e.mensagem().left(40)));
+        std::fflush(stdout);
+        return;
+    }
+    std::printf("TOMADA %lld\n", (long long)relogio.elapsed());
+    std::fflush(stdout);
+    QElapsedTimer segura;
+    segura.start();
+    while (!QFileInfo::exists(solta) && segura.elapsed() < 30000)
+        QThread::msleep(20);
+    base.LiberarRodada();
+}
+
+// Two programs started at the same instant through the server on a database that never
+// ran and that no other connection holds open: one takes the lock, the other is refused
+// within seconds (the holder keeps the lock until then, or 30 seconds). Repeated.
+TEST(RunLockFb, TwoFirstRunsInTwoProgramsThroughTheServerTheSecondIsRefusedAtOnce)
+{
+    constexpr int Tentativas = 3;
+    for (int tentativa = 0; tentativa < Tentativas; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        fbtest::TempDatabase db(fbtest::Path::Server);
+        semTabelaDaTrava(db);
+        QTemporaryDir dir;
+        const QString solta = dir.filePath(QStringLiteral("solta"));
+        const fb::ConnectParams p = db.params();
+        const qint64 instante = QDateTime::currentMSecsSinceEpoch() + 1500;
+        std::vector<std::unique_ptr<QProcess>> filhos;
+        for (int i = 0; i < 2; ++i) {
+            auto filho = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_BANCO"), p.database);
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_USUARIO"), p.user);
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_SENHA"), p.password);
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_INSTANTE"), QString::number(instante));
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_SOLTA"), solta);
+            filho->setProcessEnvironment(env);
+            filho->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=RunKilledChild.FirstRunAtAnInstant")});
+            ASSERT_TRUE(filho->waitForStarted(30000));
+            filhos.push_back(std::move(filho));
+        }
+        QByteArray saidas[2];
+        QElapsedTimer relogio;
+        relogio.start();
+        auto respondidos = [&] {
+            int n = 0;
+            for (int i = 0; i < 2; ++i) {
+                saidas[i] += filhos[i]->readAllStandardOutput();
+                n += saidas[i].contains("TOMADA") || saidas[i].contains("RECUSADA");
+            }
+            return n;
+        };
+        while (respondidos() < 2 && relogio.elapsed() < 60000)
+            filhos[0]->waitForReadyRead(50) || filhos[1]->waitForReadyRead(50);
+        gravacao::GravarArquivo(solta, "x");
+        for (auto& f : filhos)
+            ASSERT_TRUE(f->waitForFinished(60000));
+        for (int i = 0; i < 2; ++i)
+            saidas[i] += filhos[i]->readAllStandardOutput();
+        const QByteArray tudo = saidas[0] + " | " + saidas[1];
+        EXPECT_EQ(tudo.count("TOMADA"), 1) << tudo.toStdString();
+        EXPECT_EQ(tudo.count("RECUSADA"), 1) << tudo.toStdString();
+        for (const QByteArray& s : saidas) {
+            const qsizetype i = s.indexOf("RECUSADA ");
+            if (i >= 0) {
+                EXPECT_LT(s.mid(i + 9).split(' ').first().toLongLong(), 5000) << tudo.toStdString();
+            }
+        }
     }
 }
 
@@ -1130,7 +1225,8 @@ TEST_F(ModuleRunFbTest, ASecondImmediateSendOfTheSameDateNeverWritesItsBidFilesE
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgao);
     EXPECT_EQ(estado(db.params()), marcadas);
 
-    // Without the hash file the folder is no vouched packet: refused, nothing written.
+    // Without the hash file the folder holds no vouched packet, but files of one: refused,
+    // nothing written over them.
     ASSERT_TRUE(QFile::remove(pasta() + NomeArquivoHash));
     {
         Rodada r(db.params(), pasta());
@@ -1139,8 +1235,9 @@ TEST_F(ModuleRunFbTest, ASecondImmediateSendOfTheSameDateNeverWritesItsBidFilesE
             ADD_FAILURE() << "the run must stop";
         } catch (const ErroGeracao& e) {
             EXPECT_EQ(e.mensagem(), QStringLiteral("As licitações da data de envio 10.03.2026 já estão marcadas como "
-                                                   "enviadas ao TCE, e a pasta %1 não guarda um pacote validado dessa "
-                                                   "data: esta geração gravaria os arquivos sem elas, e nada foi gerado. ")
+                                                   "enviadas ao TCE, e a pasta %1 guarda arquivos que não são um pacote "
+                                                   "validado dessa data: esta geração os substituiria por arquivos sem "
+                                                   "essas licitações, e nada foi gerado. ")
                                             .arg(QDir::toNativeSeparators(pasta()))
                                         + comoRefazer);
         }
