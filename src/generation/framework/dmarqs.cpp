@@ -272,7 +272,14 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
     QString erroSelo;
     if (!selo.Publicar(&erroSelo)) {
         // The database kept the run's writes and its record: the next run completes the
-        // folder. Until then nothing vouches for these files.
+        // folder. Until then nothing vouches for these files, and their rows say so.
+        const QVariantHash linhas = property(kLinhasSaida).toHash();
+        for (auto i = linhas.cbegin(); i != linhas.cend(); ++i) {
+            TLinhaArquivoConcluido semSelo;
+            semSelo.imagem = IProgressoGeracao::ImagemAdvertencia;
+            semSelo.status = StatusArquivoNaoValidado;
+            m_progresso->ConcluirArquivo(i.value().toInt(), semSelo);
+        }
         m_progresso->ArquivosDaFalhaNaPasta(publicados);
         throw ErroGeracao(QStringLiteral("A base de dados guardou o que a geração alterou, mas o arquivo %1 não pôde ser "
                                          "colocado na pasta, e os arquivos gerados ficaram sem ele: %2. Gere os arquivos "

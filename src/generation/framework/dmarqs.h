@@ -217,6 +217,9 @@ public:
     static inline const QString CodigoEnvioJaFeito = QStringLiteral("GERACAO.00007");
     // The list row of a file a failed run had finished: it is not in the folder.
     static inline const QString StatusArquivoNaoGravado = QStringLiteral("NÃO GRAVADO NA PASTA: a geração falhou");
+    // ... and of a file left in the folder by a run that failed after the database kept its writes.
+    static inline const QString StatusArquivoNaoValidado
+        = QStringLiteral("NÃO VALIDADO: falta o arquivo HASH_ARQUIVOS_XMLS.TXT");
 
 protected:
     std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) override { return m_consultasDoArquivo[nome]; }

@@ -1290,6 +1290,9 @@ TEST_F(ModuleRunFbTest, AHashFileThatCannotBePutInPlaceAfterTheCommitLeavesTheFi
         nomes.sort();
         EXPECT_EQ(nomes, (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
                                       QStringLiteral("ORGAO.XML")}));
+        ASSERT_EQ(r.progresso.linhas.size(), 1);
+        EXPECT_EQ(r.progresso.linhas.first().dados.status, TDmArqs::StatusArquivoNaoValidado);
+        EXPECT_EQ(r.progresso.linhas.first().imagem, int(IProgressoGeracao::ImagemAdvertencia));
     }
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=2 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
