@@ -389,7 +389,10 @@ TEST(RunKilledChild, FirstRunAtAnInstant)
 
 // Two programs started at the same instant through the server on a database that never
 // ran and that no other connection holds open: one takes the lock, the other is refused
-// within seconds (the holder keeps the lock until then, or 30 seconds). Repeated.
+// within seconds (the holder keeps the lock until then, or 30 seconds). The engine lets a
+// connection that comes while another is opening the database in about a second later
+// (measured here: 20 ms or 1020 ms): a first run shorter than that ends before the second
+// asks, and the second then runs after it, never beside it. Repeated.
 TEST(RunLockFb, TwoFirstRunsInTwoProgramsThroughTheServerTheSecondIsRefusedAtOnce)
 {
     constexpr int Tentativas = 3;
