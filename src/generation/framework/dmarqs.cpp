@@ -241,7 +241,7 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         m_saida.ConfirmarPublicacao();
         if (m_ambiente.aoPonto)
             m_ambiente.aoPonto(QStringLiteral("transação confirmada"));
-    } catch (const std::exception& e) {
+    } catch (...) {
         Base().DesfazerTransacaoRodada();
         // A failed run leaves the folder as it found it: none of its files is put in
         // place, those already put there go and what they replaced or removed (the
@@ -251,8 +251,15 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         QString erroDesfazer;
         const bool desfeito = m_saida.DesfazerPublicacao(&erroDesfazer);
         m_saida.Descartar();
-        const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
-        const QString motivo = eg ? eg->mensagem() : QString::fromUtf8(e.what());
+        QString motivo;
+        try {
+            throw;
+        } catch (const ErroGeracao& e) {
+            motivo = e.mensagem();
+        } catch (const std::exception& e) {
+            motivo = QString::fromUtf8(e.what());
+        } catch (...) {
+        }
         // Every file the run had finished shows that it is not in the folder; the file
         // that failed keeps its own error. Only the status and the image change: the
         // columns left empty keep what the row showed.
