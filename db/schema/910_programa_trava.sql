@@ -7,7 +7,8 @@
 -- holder only when TRANSACAO is the transaction its conflict met, and a run that
 -- finds the row still set knows the run before it did not finish. The SELO_ columns
 -- of row 2 are written in the run's own transaction with what its hash file will
--- vouch for (folder, the file's lines, the bids it marked sent) and cleared once that
+-- vouch for (folder, the file's lines, every file it put in the folder with its MD5,
+-- the PDFs too, the bids it marked sent) and cleared once that
 -- file is in place: a run that died after its commit is known, and completed, by the
 -- next. The program adds both rows, and creates the table (or the columns it lacks)
 -- in a database that lacks them.
@@ -21,5 +22,6 @@ CREATE TABLE ZOVEV_GERACAO_TRAVA (
     TRANSACAO BIGINT,
     SELO_PASTA VARCHAR(2000) CHARACTER SET UTF8,
     SELO_HASH BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
-    SELO_LICITACOES BLOB SUB_TYPE TEXT CHARACTER SET UTF8
+    SELO_LICITACOES BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
+    SELO_ARQUIVOS BLOB SUB_TYPE TEXT CHARACTER SET UTF8
 );

@@ -767,6 +767,40 @@ TEST_F(HeadlessDemoRunTest, TheCourtFolderGivesTheRunItsReferenceTables)
     EXPECT_EQ(avisosDeTabela({"--aplic", ORVEK_FONTE("/db/demo/aplic")}), 0);
 }
 
+// The headless tool asks nothing: a second immediate send of the same date into the folder
+// of the first, vouched for by its hash file, says the packet is there and writes nothing
+// (the bids are sent, their files would be empty); the folder byte for byte as it was.
+TEST_F(HeadlessDemoRunTest, ASecondImmediateSendOfTheSameDateLeavesTheCompletePacketAsItIs)
+{
+    const QString saida = pasta.filePath(QStringLiteral("IMEDIATO"));
+    auto rodar = [&](QString& texto) {
+        QTextStream s(&texto);
+        return ExecutarGeracaoLinhaComando({"--banco", db.file(), "--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO",
+                                            "--entidade", "1", "--mes", "00", "--saida", saida, "--dtemp", "10.03.2026",
+                                            "--particao", "1", "--todos", "--opcao", "GerarAssinatura=S"},
+                                           s);
+    };
+    auto bytes = [&saida] {
+        QStringList r;
+        for (const QFileInfo& i : QDir(saida).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            QFile f(i.filePath());
+            r << i.fileName() + QLatin1Char('=')
+                     + QString::fromLatin1(f.open(QIODevice::ReadOnly) ? f.readAll().toHex() : "?");
+        }
+        return r;
+    };
+    QString primeira;
+    EXPECT_LE(rodar(primeira), 1) << primeira.toStdString();
+    const QStringList antes = bytes();
+    ASSERT_TRUE(PastaValidadaPeloHash(saida + QLatin1Char('/'))) << primeira.toStdString();
+    ASSERT_TRUE(antes.filter(QStringLiteral("PROCESSO_LICITATORIO.XML=")).size() == 1) << primeira.toStdString();
+    QString segunda;
+    EXPECT_EQ(rodar(segunda), 0) << segunda.toStdString();
+    EXPECT_TRUE(segunda.contains(QStringLiteral("A\tGERACAO.00007\t"))) << segunda.toStdString();
+    EXPECT_TRUE(segunda.endsWith(QStringLiteral("Advertências: 1 advertência(s).\n"))) << segunda.toStdString();
+    EXPECT_EQ(bytes(), antes) << "nothing written over the complete send";
+}
+
 // Every entry of a folder, hidden ones included (a temporary file left behind shows).
 QStringList conteudo(const QString& pasta)
 {
@@ -838,10 +872,8 @@ TEST_F(HeadlessFullDiskTest, AHashFileThatCannotBeWrittenFailsTheRun)
     ASSERT_FALSE(linhas.isEmpty());
     EXPECT_EQ(linhas.last(), QStringLiteral("FALHA: ") + semEspaco(saida + QStringLiteral("/HASH_ARQUIVOS_XMLS.TXT")));
     EXPECT_FALSE(linhas.contains(QStringLiteral("OK"))) << texto.toStdString();
-    EXPECT_EQ(conteudo(saida), QStringList{QStringLiteral("ORGAO.XML")});
-    QFile f(saida + QStringLiteral("/ORGAO.XML"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().endsWith("</ROWDATA></DATAPACKET>")) << "the packet itself is whole";
+    // The packet had been put in place and went again with the failure: the folder as the run found it.
+    EXPECT_TRUE(conteudo(saida).isEmpty()) << conteudo(saida).join(u' ').toStdString();
 }
 
 TEST_F(HeadlessFullDiskTest, AnImmediateSendWhoseHashFileFailsLeavesItsBidUnsent)

@@ -248,6 +248,18 @@ struct LoteGravacao::Estado
     // The pending targets by folder and name without regard to case, in the order
     // written: a look-up per row of a file must not walk every file of the run.
     QHash<QString, QStringList> porNome;
+    // Files removed when the batch is published, by absolute path (as given).
+    QHash<QString, QString> removidos;
+    // What Publicar did since the last confirmation: the file put in place or removed,
+    // and where its earlier content waits (empty: it had none).
+    struct Publicado
+    {
+        QString destino;
+        QString copia;
+        bool removido = false;
+    };
+    QList<Publicado> publicados;
+    bool guardar = false;
 
     const Pendente* achar(const QString& chave) const
     {
@@ -369,6 +381,7 @@ LoteGravacao::LoteGravacao() : d(std::make_unique<Estado>()) {}
 LoteGravacao::~LoteGravacao()
 {
     Descartar();
+    ConfirmarPublicacao();
 }
 
 bool LoteGravacao::Gravar(const QString& caminho, const QByteArray& dados, QString* erro)
@@ -417,14 +430,57 @@ bool LoteGravacao::Adotar(const QString& caminho, ArquivoAtomico& arquivo, QStri
         QFile::remove(anterior->temporario);
         d->retirar(chave);
     }
+    d->removidos.remove(chave);
     d->incluir({caminho, chave, temporario, destinoDe(caminho)});
     return true;
 }
 
 QString LoteGravacao::Atual(const QString& caminho) const
 {
-    const Estado::Pendente* p = d->achar(chaveDe(caminho));
-    return p ? p->temporario : caminho;
+    const QString chave = chaveDe(caminho);
+    const Estado::Pendente* p = d->achar(chave);
+    if (p)
+        return p->temporario;
+    return d->removidos.contains(chave) ? QString() : caminho;
+}
+
+void LoteGravacao::RemoverAoPublicar(const QString& caminho)
+{
+    const QString chave = chaveDe(caminho);
+    if (const Estado::Pendente* p = d->achar(chave)) {
+        QFile::remove(p->temporario);
+        d->retirar(chave);
+    }
+    const QFileInfo info(caminho);
+    if (info.exists() || info.isSymLink())
+        d->removidos.insert(chave, caminho);
+}
+
+bool LoteGravacao::Removido(const QString& caminho) const
+{
+    return d->removidos.contains(chaveDe(caminho));
+}
+
+QStringList LoteGravacao::Pendentes() const
+{
+    QStringList r;
+    for (const auto& [n, p] : d->pendentes)
+        r << p.caminho;
+    return r;
+}
+
+void LoteGravacao::GuardarAnteriores()
+{
+    d->guardar = true;
+}
+
+QStringList LoteGravacao::Publicados() const
+{
+    QStringList r;
+    for (const Estado::Publicado& p : d->publicados)
+        if (!p.removido)
+            r << p.destino;
+    return r;
 }
 
 QString LoteGravacao::PendenteSemCaixa(const QString& pasta, const QString& nome) const
@@ -454,9 +510,50 @@ qsizetype LoteGravacao::Quantidade() const
     return qsizetype(d->pendentes.size());
 }
 
+namespace {
+
+// A free name beside `caminho` for its earlier content, of the form RemoverTemporarios
+// removes: a process that dies before it is dropped or put back leaves no other file.
+QString nomeCopia(const QString& caminho)
+{
+    static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    const QFileInfo info(caminho);
+    for (;;) {
+        QString sufixo;
+        for (int i = 0; i < 8; ++i)
+            sufixo += QLatin1Char(letras[QRandomGenerator::global()->bounded(36)]);
+        const QString nome = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.') + sufixo
+                             + QStringLiteral(".tmp");
+        if (!QFileInfo::exists(nome))
+            return nome;
+    }
+}
+
+// The earlier content of `destino` kept at `copia`: a second name of the same file
+// where the file system has them (nothing is copied, no room is needed), else a copy.
+bool guardarCopia(const QString& destino, const QString& copia)
+{
+#ifdef Q_OS_UNIX
+    if (::link(QFile::encodeName(destino).constData(), QFile::encodeName(copia).constData()) == 0)
+        return true;
+#endif
+    return QFile::copy(destino, copia);
+}
+
+bool renomear(const QString& de, const QString& para, QString& motivo)
+{
+    std::error_code ec;
+    std::filesystem::rename(std::filesystem::path(de.toStdU16String()), std::filesystem::path(para.toStdU16String()), ec);
+    if (ec)
+        motivo = QString::fromLocal8Bit(ec.message().c_str());
+    return !ec;
+}
+
+} // namespace
+
 bool LoteGravacao::Publicar(QString* erro)
 {
-    if (d->pendentes.empty())
+    if (d->pendentes.empty() && d->removidos.isEmpty())
         return true;
 #ifdef Q_OS_UNIX
     QSet<QString> pastas;
@@ -466,7 +563,7 @@ bool LoteGravacao::Publicar(QString* erro)
         temporarios << p.temporario;
     }
     QString falhou, motivo;
-    if (!sincronizarTudo(pastas, temporarios, falhou, motivo)) {
+    if (!temporarios.isEmpty() && !sincronizarTudo(pastas, temporarios, falhou, motivo)) {
         if (erro) {
             QString caminho = falhou;
             for (const auto& [n, p] : d->pendentes)
@@ -476,17 +573,61 @@ bool LoteGravacao::Publicar(QString* erro)
         }
         return false;
     }
+#else
+    QString motivo;
 #endif
-    while (!d->pendentes.empty()) {
-        const Estado::Pendente p = d->pendentes.begin()->second;
-        std::error_code ec;
-        std::filesystem::rename(std::filesystem::path(p.temporario.toStdU16String()),
-                                std::filesystem::path(p.destino.toStdU16String()), ec);
-        if (ec) {
+    // The removals first (a file that vouches for the old ones among them), so that
+    // nothing of the folder vouches for it while its files are being replaced.
+    for (auto it = d->removidos.begin(); it != d->removidos.end();) {
+        const QString caminho = it.value();
+        bool ok = true;
+        if (QFileInfo(caminho).isDir() && !QFileInfo(caminho).isSymLink()) {
+            // A folder in the way is no file of the batch to take away.
+            ok = false;
+#ifdef Q_OS_UNIX
+            motivo = QString::fromLocal8Bit(std::strerror(EISDIR));
+#else
+            motivo = QStringLiteral("é uma pasta");
+#endif
+        } else if (d->guardar) {
+            const QString copia = nomeCopia(caminho);
+            ok = renomear(caminho, copia, motivo);
+            if (ok)
+                d->publicados.append({caminho, copia, true});
+        } else if (QFileInfo(caminho).exists() || QFileInfo(caminho).isSymLink()) {
+            QFile f(caminho);
+            ok = f.remove();
+            if (!ok)
+                motivo = f.errorString();
+        }
+        if (!ok) {
             if (erro)
-                *erro = MensagemFalhaGravacao(p.caminho, QString::fromLocal8Bit(ec.message().c_str()));
+                *erro
+                    = QStringLiteral("Não foi possível excluir o arquivo %1: %2").arg(QDir::toNativeSeparators(caminho), motivo);
             return false;
         }
+        it = d->removidos.erase(it);
+    }
+    while (!d->pendentes.empty()) {
+        const Estado::Pendente p = d->pendentes.begin()->second;
+        QString copia;
+        if (d->guardar && QFileInfo::exists(p.destino)) {
+            copia = nomeCopia(p.destino);
+            if (!guardarCopia(p.destino, copia)) {
+                QFile::remove(copia);
+                if (erro)
+                    *erro = MensagemFalhaGravacao(p.caminho, QStringLiteral("o conteúdo anterior não pôde ser guardado"));
+                return false;
+            }
+        }
+        if (!renomear(p.temporario, p.destino, motivo)) {
+            if (!copia.isEmpty())
+                QFile::remove(copia);
+            if (erro)
+                *erro = MensagemFalhaGravacao(p.caminho, motivo);
+            return false;
+        }
+        d->publicados.append({p.destino, copia, false});
         d->retirar(p.chave);
     }
 #ifdef Q_OS_UNIX
@@ -501,6 +642,32 @@ bool LoteGravacao::Publicar(QString* erro)
     return true;
 }
 
+bool LoteGravacao::DesfazerPublicacao(QString* erro)
+{
+    QStringList falhas;
+    QString motivo;
+    while (!d->publicados.isEmpty()) {
+        const Estado::Publicado p = d->publicados.takeLast();
+        if (p.copia.isEmpty()) {
+            if (QFileInfo::exists(p.destino) && !QFile::remove(p.destino))
+                falhas << QDir::toNativeSeparators(p.destino);
+        } else if (!renomear(p.copia, p.destino, motivo)) {
+            falhas << QDir::toNativeSeparators(p.destino);
+        }
+    }
+    if (erro)
+        *erro = falhas.join(QStringLiteral(", "));
+    return falhas.isEmpty();
+}
+
+void LoteGravacao::ConfirmarPublicacao()
+{
+    for (const Estado::Publicado& p : std::as_const(d->publicados))
+        if (!p.copia.isEmpty())
+            QFile::remove(p.copia);
+    d->publicados.clear();
+}
+
 void LoteGravacao::Descartar()
 {
     for (const auto& [n, p] : d->pendentes)
@@ -508,6 +675,7 @@ void LoteGravacao::Descartar()
     d->pendentes.clear();
     d->porChave.clear();
     d->porNome.clear();
+    d->removidos.clear();
 }
 
 int RemoverTemporarios(const QString& pasta)

@@ -16,6 +16,7 @@
 // beside the target), never a partial file under the target's name.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -99,10 +100,30 @@ public:
     // The target's pending content is dropped and the file itself removed;
     // false when an existing file could not be removed.
     bool Remover(const QString& caminho);
-    // One sync pass over every pending file, then the renames, then the folders
-    // synced. On a failure the files not yet renamed stay pending (a later call
-    // tries again; the destructor removes them) and the message is set.
+    // The target's pending content is dropped and the file itself removed when the
+    // batch is published (before any rename), not now: until then it is still in
+    // the folder, but the batch counts it gone (Removido; Atual gives "").
+    void RemoverAoPublicar(const QString& caminho);
+    bool Removido(const QString& caminho) const;
+    // The pending targets, in the order written, as the caller named them.
+    QStringList Pendentes() const;
+    // From now on Publicar keeps what it replaces or removes (a hard link, or a copy,
+    // beside it as a temporary file) until ConfirmarPublicacao drops it or
+    // DesfazerPublicacao puts it back.
+    void GuardarAnteriores();
+    // One sync pass over every pending file, then the removals, then the renames,
+    // then the folders synced. On a failure the files not yet renamed stay pending
+    // (a later call tries again; the destructor removes them) and the message is set.
     bool Publicar(QString* erro = nullptr);
+    // The targets Publicar put in place since the last confirmation (their earlier
+    // content kept, with GuardarAnteriores).
+    QStringList Publicados() const;
+    // Puts back what was published since the last confirmation: each file put in
+    // place is removed or gets its earlier content again, each removed file comes
+    // back. False (the names in `erro`) when one could not.
+    bool DesfazerPublicacao(QString* erro = nullptr);
+    // Drops the earlier contents Publicar kept (also on destruction).
+    void ConfirmarPublicacao();
     // Removes every pending temporary file; the targets stay as they were.
     void Descartar();
     qsizetype Quantidade() const;

@@ -448,6 +448,59 @@ TEST(LoteGravacao, ThousandsOfPendingFilesKeepTheirContentOrderAndNames)
     EXPECT_EQ(conteudo(dir.path()).filter(QStringLiteral(".tmp")), QStringList());
 }
 
+// A run's batch that keeps what it replaces: a removal waits for the publishing (the
+// file is still there, the batch counts it gone); the publishing removes first, then
+// renames; undone, every file is as before (the new one gone, the replaced and the
+// removed back); confirmed, nothing of the earlier contents is left beside them.
+TEST(LoteGravacao, WhatAPublishingReplacesIsKeptUntilConfirmedAndComesBackWhenUndone)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
+    const QString hash = dir.filePath(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
+    const QString lei = dir.filePath(QStringLiteral("LEI.XML"));
+    const QString novo = dir.filePath(QStringLiteral("ANEXO_00001.PDF"));
+    auto inicial = [&] {
+        criar(orgao, "<ORGAO antigo/>");
+        criar(hash, "ORGAO.XML;X\r\n");
+        criar(lei, "<LEI antiga/>");
+    };
+    inicial();
+    const QStringList antes = conteudo(dir.path());
+    for (const bool confirmar : {false, true}) {
+        SCOPED_TRACE(confirmar ? "confirmed" : "undone");
+        LoteGravacao lote;
+        lote.GuardarAnteriores();
+        lote.RemoverAoPublicar(hash);
+        ASSERT_TRUE(lote.Gravar(orgao, "<ORGAO novo/>"));
+        ASSERT_TRUE(lote.Gravar(novo, "%PDF novo"));
+        ASSERT_TRUE(lote.Gravar(lei, "<LEI nova/>"));
+        lote.RemoverAoPublicar(lei); // dropped by the run after all
+        EXPECT_TRUE(lote.Removido(lei));
+        EXPECT_TRUE(lote.Atual(lei).isEmpty());
+        EXPECT_EQ(ler(lei), QByteArray("<LEI antiga/>")) << "still there until the publishing";
+        EXPECT_EQ(lote.Pendentes(), (QStringList{orgao, novo}));
+        QString erro;
+        ASSERT_TRUE(lote.Publicar(&erro)) << erro.toStdString();
+        EXPECT_EQ(ler(orgao), QByteArray("<ORGAO novo/>"));
+        EXPECT_EQ(ler(novo), QByteArray("%PDF novo"));
+        EXPECT_FALSE(QFileInfo::exists(hash));
+        EXPECT_FALSE(QFileInfo::exists(lei));
+        EXPECT_EQ(lote.Publicados(), (QStringList{orgao, novo}));
+        if (confirmar) {
+            lote.ConfirmarPublicacao();
+            EXPECT_EQ(conteudo(dir.path()), (QStringList{QStringLiteral("ANEXO_00001.PDF"), QStringLiteral("ORGAO.XML")}));
+        } else {
+            EXPECT_TRUE(lote.DesfazerPublicacao(&erro)) << erro.toStdString();
+            EXPECT_EQ(conteudo(dir.path()), antes);
+            EXPECT_EQ(ler(orgao), QByteArray("<ORGAO antigo/>"));
+            EXPECT_EQ(ler(hash), QByteArray("ORGAO.XML;X\r\n"));
+            EXPECT_EQ(ler(lei), QByteArray("<LEI antiga/>"));
+            EXPECT_TRUE(lote.Publicados().isEmpty());
+        }
+    }
+}
+
 } // namespace
 
 } // namespace teste_gravacaoarquivo

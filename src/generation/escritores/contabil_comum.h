@@ -72,7 +72,7 @@ void confirmarComArquivo(TServicosEscrita& m, TTransacaoGeracao& transacao);
 TEnvoltorioArquivo naTransacaoDoArquivo();
 
 // A database step of the journal: its failure ends the run with the step's text
-// followed directly by the error's.
+// followed by the error's, a blank between them.
 template <typename F>
 void passo(const QString& mensagem, F&& corpo)
 {
@@ -80,7 +80,10 @@ void passo(const QString& mensagem, F&& corpo)
         corpo();
     } catch (const std::exception& e) {
         const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
-        throw ErroGeracao(mensagem + (eg ? eg->mensagem() : QString::fromUtf8(e.what())));
+        const QString texto = eg ? eg->mensagem() : QString::fromUtf8(e.what());
+        // "... Verifique! A tabela ...": a blank between the step's text and the error's.
+        const bool junto = mensagem.isEmpty() || texto.isEmpty() || mensagem.back().isSpace() || texto.front().isSpace();
+        throw ErroGeracao(mensagem + (junto ? QString() : QStringLiteral(" ")) + texto);
     }
 }
 

@@ -76,14 +76,16 @@ std::unique_ptr<ICursorConsulta> CursorDasBuscas(
     std::function<bool(const QStringList& colunas, QList<QVariant>& linha, const QList<QList<QVariant>>& achadas)> completar);
 
 // What a run vouches for once the database keeps its writes, recorded with them:
-// the folder, the hash file's content and the bids it marked sent (one
-// "NUMLIC;EMPRESA;previous mark" per line), and who ran it.
+// the folder, the hash file's content, every file the run put in the folder (its
+// XMLs and the PDFs they name, one "<NAME>;<MD5>" per line), the bids it marked sent
+// (one "NUMLIC;EMPRESA;previous mark" per line), and who ran it.
 struct TSeloRodada
 {
     QString pasta;
     QString hash;
     QString licitacoes;
     QString dono;
+    QString arquivos;
 };
 
 // One statement and its bound values.

@@ -546,6 +546,8 @@ namespace {
 const QString ColunasSelo = QStringLiteral("SELO_PASTA VARCHAR(2000) CHARACTER SET UTF8, "
                                            "SELO_HASH BLOB SUB_TYPE TEXT CHARACTER SET UTF8, "
                                            "SELO_LICITACOES BLOB SUB_TYPE TEXT CHARACTER SET UTF8");
+// Every file the run put in the folder (the PDFs too), added after the first three.
+const QString ColunaSeloArquivos = QStringLiteral("SELO_ARQUIVOS BLOB SUB_TYPE TEXT CHARACTER SET UTF8");
 
 // "concurrent transaction number is N": the transaction that holds the record a
 // conflict met (iberror.h).
@@ -619,7 +621,7 @@ void TBaseGeracaoFb::prepararTabelaTrava()
                        + QStringLiteral(" (ID INTEGER NOT NULL PRIMARY KEY, USUARIO VARCHAR(63), "
                                         "MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP, "
                                         "TRANSACAO BIGINT, ")
-                       + ColunasSelo + QLatin1Char(')'));
+                       + ColunasSelo + QStringLiteral(", ") + ColunaSeloArquivos + QLatin1Char(')'));
             tr.commit();
         } catch (const fb::Error&) {
             if (!existe()) // another program created it meanwhile, or the creation failed
@@ -650,6 +652,7 @@ void TBaseGeracaoFb::prepararTabelaTrava()
     };
     acrescentar("TRANSACAO", QStringLiteral("TRANSACAO BIGINT"));
     acrescentar("SELO_PASTA", ColunasSelo);
+    acrescentar("SELO_ARQUIVOS", ColunaSeloArquivos);
     // The two rows are there after the first run: their check is a read, where the
     // insert-if-missing is a write transaction whose commit the engine forces to disk.
     if (consulta(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE (SELECT COUNT(*) FROM ") + TabelaTrava
@@ -721,12 +724,13 @@ void TBaseGeracaoFb::registrarDonoTrava()
         anterior.close();
         // A run that committed and died before its hash file was in place.
         try {
-            fb::Statement selo(tr, QStringLiteral("SELECT SELO_PASTA, SELO_HASH, SELO_LICITACOES FROM ") + TabelaTrava
-                                       + QStringLiteral(" WHERE ID = 2 AND SELO_PASTA IS NOT NULL"));
+            fb::Statement selo(tr, QStringLiteral("SELECT SELO_PASTA, SELO_HASH, SELO_LICITACOES, SELO_ARQUIVOS FROM ")
+                                       + TabelaTrava + QStringLiteral(" WHERE ID = 2 AND SELO_PASTA IS NOT NULL"));
             selo.execute();
             if (selo.fetch())
-                m_seloPendente = TSeloRodada{textoCampo(selo.value(0)), selo.value(1).toStringOrEmpty(),
-                                             selo.value(2).toStringOrEmpty(), m_rodadaInterrompida};
+                m_seloPendente
+                    = TSeloRodada{textoCampo(selo.value(0)), selo.value(1).toStringOrEmpty(),
+                                  selo.value(2).toStringOrEmpty(), m_rodadaInterrompida, selo.value(3).toStringOrEmpty()};
             selo.close();
         } catch (const fb::Error& e) {
             qWarning("%s", e.what()); // a table without the columns: nothing recorded
@@ -832,14 +836,16 @@ void TBaseGeracaoFb::RegistrarSeloRodada(const TSeloRodada& selo)
         throw ErroGeracao(QStringLiteral("O registro do que a geração validou só pode ser gravado na transação da "
                                          "geração."));
     m_rodada->execute(QStringLiteral("UPDATE ") + TabelaTrava
-                          + QStringLiteral(" SET SELO_PASTA = ?, SELO_HASH = ?, SELO_LICITACOES = ? WHERE ID = 2"),
-                      {fb::Value(selo.pasta), fb::Value(selo.hash), fb::Value(selo.licitacoes)});
+                          + QStringLiteral(" SET SELO_PASTA = ?, SELO_HASH = ?, SELO_LICITACOES = ?, SELO_ARQUIVOS = ? "
+                                           "WHERE ID = 2"),
+                      {fb::Value(selo.pasta), fb::Value(selo.hash), fb::Value(selo.licitacoes), fb::Value(selo.arquivos)});
 }
 
 void TBaseGeracaoFb::DescartarSeloRodada()
 {
     const QString sql = QStringLiteral("UPDATE ") + TabelaTrava
-                        + QStringLiteral(" SET SELO_PASTA = NULL, SELO_HASH = NULL, SELO_LICITACOES = NULL WHERE ID = 2");
+                        + QStringLiteral(" SET SELO_PASTA = NULL, SELO_HASH = NULL, SELO_LICITACOES = NULL, "
+                                         "SELO_ARQUIVOS = NULL WHERE ID = 2");
     if (m_rodada)
         m_rodada->execute(sql);
     else {

@@ -2,6 +2,7 @@
 
 #include "app/packet/packetwriter.h"
 #include "generation/errogeracao.h"
+#include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/hasharquivos.h"
 #include "generation/framework/leiaute.h"
@@ -151,7 +152,7 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     else
         AvisarGeracaoInterrompida();
     ReativarGatilhosLicitacao();
-    if (completada) {
+    if (completada || EnvioJaFeito()) {
         // The folder is the one the earlier run's hash file now vouches for: nothing is written over it.
         m_progresso->ProgTotalConcluir();
         return true;
@@ -190,8 +191,8 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
     // module: only a failed end of the run reads it).
     setProperty(kLinhasSaida, QVariantHash());
     Base().IniciarTransacaoRodada();
-    const QString caminhoHash = m_rodada.pastaSaida + NomeArquivoHash;
     gravacao::LoteGravacao selo;
+    QStringList publicados;
     try {
         // The marks of an earlier run whose files nothing vouches for go back first, so
         // that this run's bid files hold those bids again.
@@ -208,9 +209,12 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
             marcadas = MarcarLicitacoesEnviadas(Base(), m_rodada.entidadeTexto, m_rodada.dataEnvioTexto,
                                                 m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
                                                 m_ambiente.aoPonto);
-        // The run's files on disk in one pass and in place; the hash file written
+        // Every file the run puts in the folder, PDFs too, as the record will vouch for it.
+        const QString arquivosDoSelo = m_rodada.gerarAssinatura ? LinhasDosArquivosDaSaida() : QString();
+        // The run's files on disk in one pass and in place (what they replace kept
+        // until the database has kept the run's writes); the hash file written
         // beside them, not yet in place, so that a full disk or a folder in its way
-        // undoes the run's writes.
+        // undoes the run's writes and puts the folder back as it was.
         QString erroPublicacao;
         if (!PublicarSaida(&erroPublicacao))
             throw ErroGeracao(erroPublicacao);
@@ -219,7 +223,7 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         // once they are kept and before the hash file is in place is completed by the next.
         if (m_rodada.gerarAssinatura)
             Base().RegistrarSeloRodada(TSeloRodada{m_rodada.pastaSaida, QString::fromUtf8(ConteudoHashArquivos(*m_hash)),
-                                                   marcadas.join(QLatin1Char('\n')), QString()});
+                                                   marcadas.join(QLatin1Char('\n')), QString(), arquivosDoSelo});
         if (m_ambiente.aoPonto)
             m_ambiente.aoPonto(QStringLiteral("arquivos publicados"));
         AvancarNumeradores();
@@ -232,39 +236,63 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
                                              "contadores, marcas de envio); nada foi gravado: %1")
                                   .arg(eg ? eg->mensagem() : QString::fromUtf8(e.what())));
         }
+        // The database keeps the run's writes: so do the files.
+        publicados = m_saida.Publicados();
+        m_saida.ConfirmarPublicacao();
         if (m_ambiente.aoPonto)
             m_ambiente.aoPonto(QStringLiteral("transação confirmada"));
     } catch (...) {
         Base().DesfazerTransacaoRodada();
-        // The files finished before the failure stay in the folder, as a run that
-        // writes them one by one leaves them; none is vouched for by a hash file.
+        // A failed run leaves the folder as it found it: none of its files is put in
+        // place, those already put there go and what they replaced or removed (the
+        // earlier hash file among them) comes back, so an earlier complete packet stays
+        // complete and vouched for, and nothing of this run can be sent.
         selo.Descartar();
-        QString erroPublicacao;
-        m_saida.Publicar(&erroPublicacao);
-        // What is still pending now was not put in place: the file that failed shows its
-        // error, the files after it that they were not written. Only the status and the
-        // image change: the columns left empty keep what the row showed.
-        const QVariantHash linhas = property(kLinhasSaida).toHash();
-        for (auto i = linhas.cbegin(); i != linhas.cend(); ++i)
-            if (m_saida.Pendente(i.key())) {
-                TLinhaArquivoConcluido falha;
-                falha.imagem = IProgressoGeracao::ImagemErro;
-                falha.status = erroPublicacao.contains(QDir::toNativeSeparators(i.key()))
-                                   ? erroPublicacao
-                                   : QStringLiteral("Não gravado: ") + erroPublicacao;
-                m_progresso->ConcluirArquivo(i.value().toInt(), falha);
-            }
+        QString erroDesfazer;
+        const bool desfeito = m_saida.DesfazerPublicacao(&erroDesfazer);
         m_saida.Descartar();
-        if (m_rodada.gerarAssinatura)
-            QFile::remove(caminhoHash);
+        QString motivo;
+        try {
+            throw;
+        } catch (const ErroGeracao& e) {
+            motivo = e.mensagem();
+        } catch (const std::exception& e) {
+            motivo = QString::fromUtf8(e.what());
+        } catch (...) {
+        }
+        // Every file the run had finished shows that it is not in the folder; the file
+        // that failed keeps its own error. Only the status and the image change: the
+        // columns left empty keep what the row showed.
+        const QVariantHash linhas = property(kLinhasSaida).toHash();
+        for (auto i = linhas.cbegin(); i != linhas.cend(); ++i) {
+            TLinhaArquivoConcluido falha;
+            falha.imagem = IProgressoGeracao::ImagemErro;
+            falha.status = motivo.contains(QDir::toNativeSeparators(i.key())) ? motivo : StatusArquivoNaoGravado;
+            m_progresso->ConcluirArquivo(i.value().toInt(), falha);
+        }
+        if (!desfeito) {
+            qWarning("Arquivos da geração que falhou não retirados da pasta: %s", qPrintable(erroDesfazer));
+            m_progresso->ArquivosDaFalhaNaPasta(erroDesfazer.split(QStringLiteral(", ")));
+        }
         throw;
     }
     QString erroSelo;
-    if (!selo.Publicar(&erroSelo))
+    if (!selo.Publicar(&erroSelo)) {
+        // The database kept the run's writes and its record: the next run completes the
+        // folder. Until then nothing vouches for these files, and their rows say so.
+        const QVariantHash linhas = property(kLinhasSaida).toHash();
+        for (auto i = linhas.cbegin(); i != linhas.cend(); ++i) {
+            TLinhaArquivoConcluido semSelo;
+            semSelo.imagem = IProgressoGeracao::ImagemAdvertencia;
+            semSelo.status = StatusArquivoNaoValidado;
+            m_progresso->ConcluirArquivo(i.value().toInt(), semSelo);
+        }
+        m_progresso->ArquivosDaFalhaNaPasta(publicados);
         throw ErroGeracao(QStringLiteral("A base de dados guardou o que a geração alterou, mas o arquivo %1 não pôde ser "
                                          "colocado na pasta, e os arquivos gerados ficaram sem ele: %2. Gere os arquivos "
                                          "novamente.")
                               .arg(NomeArquivoHash, erroSelo));
+    }
     if (m_rodada.gerarAssinatura) {
         try {
             Base().DescartarSeloRodada();
@@ -285,21 +313,10 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
     // The temporary files it was writing there when it died (its hash file among them);
     // no run writes there now.
     gravacao::RemoverTemporarios(pasta);
-    QStringList diferencas;
-    for (const QString& linha : selo.hash.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
-        const QString nome = linha.section(QLatin1Char(';'), 0, 0);
-        const QString md5 = linha.section(QLatin1Char(';'), 1);
-        if (!QFileInfo::exists(pasta + nome)) {
-            diferencas << QStringLiteral("%1 não está na pasta").arg(nome);
-            continue;
-        }
-        try {
-            if (CalcularHashArquivo(pasta + nome) != md5)
-                diferencas << QStringLiteral("%1 foi alterado").arg(nome);
-        } catch (const ErroGeracao&) {
-            diferencas << QStringLiteral("%1 não pôde ser lido").arg(nome);
-        }
-    }
+    // Every file it put in the folder, PDFs too (a record of an earlier version holds
+    // only the hash file's lines).
+    const QString arquivos = selo.arquivos.trimmed().isEmpty() ? selo.hash : selo.arquivos;
+    const QStringList diferencas = DiferencasDaPasta(pasta, arquivos);
     const QString inicio = QStringLiteral("A geração anterior nesta base de dados%1 foi interrompida depois que a base "
                                           "de dados guardou o que ela alterou e antes de gravar o arquivo %2 na pasta %3")
                                .arg(quem.isEmpty() ? QString() : QStringLiteral(" (") + quem + QLatin1Char(')'),
@@ -340,16 +357,37 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
         m_errosArquivo = 0;
         return mesmaPasta;
     }
-    // Nothing vouches for its files: the bids it marked sent go back to be sent again,
-    // in this run's transaction, with the clearing of its record.
+    // Nothing vouches for its files: they go from its folder, PDFs too, so that the
+    // folder holds nothing of it beside what this run writes, and the bids it marked
+    // sent go back to be sent again, in this run's transaction, with the clearing of
+    // its record.
     m_marcasADesfazer = selo.licitacoes.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     m_descartarSelo = true;
+    int removidos = 0;
+    QStringList naoRemovidos;
+    for (const QString& linha : arquivos.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QString nome = linha.trimmed().section(QLatin1Char(';'), 0, 0);
+        if (nome.isEmpty() || !ProblemaNomeArquivo(nome).isEmpty() || !QFileInfo(pasta + nome).isFile())
+            continue;
+        if (QFile::remove(pasta + nome))
+            ++removidos;
+        else
+            naoRemovidos << nome;
+    }
+    QString remocao;
+    if (removidos > 0)
+        remocao
+            = QStringLiteral(" Os %1 arquivos que ela gravou e que ainda estavam nessa pasta foram excluídos.").arg(removidos);
+    if (!naoRemovidos.isEmpty())
+        remocao += QStringLiteral(" Não foi possível excluir %1: exclua-os antes de enviar a pasta.")
+                       .arg(naoRemovidos.join(QStringLiteral(", ")));
     RegistrarOcorrencia(
         CodigoGeracaoNaoValidada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"), QString(),
         inicio
             + QStringLiteral(", e os arquivos dessa pasta não conferem com o que ela registrou (%1): eles não foram "
                              "validados e não devem ser enviados ao TCE.")
                   .arg(diferencas.join(QStringLiteral("; ")))
+            + remocao
             + (m_marcasADesfazer.isEmpty()
                    ? QString()
                    : QStringLiteral(" As %1 licitações que ela marcou como enviadas voltam a não enviadas.")
@@ -393,7 +431,9 @@ QString TDmArqs::LocalizarNaSaida(const QString& nome) const
     const QString chave = nome.toUpper();
     if (m_ausentesNaSaida.contains(chave))
         return QString();
-    const QString achado = LocalizarArquivoSemCaixa(m_rodada.pastaSaida, nome);
+    QString achado = LocalizarArquivoSemCaixa(m_rodada.pastaSaida, nome);
+    if (!achado.isEmpty() && m_saida.Removido(achado))
+        achado.clear(); // goes with the run's files
     if (achado.isEmpty())
         m_ausentesNaSaida.insert(chave);
     return achado;
@@ -401,12 +441,80 @@ QString TDmArqs::LocalizarNaSaida(const QString& nome) const
 
 bool TDmArqs::ExisteNaSaida(const QString& caminho) const
 {
-    return m_saida.Pendente(caminho) || QFileInfo::exists(caminho);
+    return m_saida.Pendente(caminho) || (!m_saida.Removido(caminho) && QFileInfo::exists(caminho));
 }
 
 bool TDmArqs::RemoverDaSaida(const QString& caminho)
 {
-    return m_saida.Remover(caminho);
+    m_saida.RemoverAoPublicar(caminho);
+    return true;
+}
+
+QString TDmArqs::LinhasDosArquivosDaSaida() const
+{
+    // The XMLs' MD5 is the hash list's; the other files (the PDFs) are read here.
+    QHash<QString, QString> md5;
+    for (const QString& l : m_hash->Linhas())
+        md5.insert(l.section(QLatin1Char(';'), 0, 0).toUpper(), l.section(QLatin1Char(';'), 1));
+    const QString pasta = QDir::cleanPath(QFileInfo(m_rodada.pastaSaida).absoluteFilePath());
+    QStringList linhas;
+    for (const QString& caminho : m_saida.Pendentes()) {
+        const QFileInfo info(caminho);
+        if (QDir::cleanPath(info.absolutePath()) != pasta)
+            continue;
+        QString valor = md5.value(info.fileName().toUpper());
+        if (valor.isEmpty())
+            valor = CalcularHashArquivo(m_saida.Atual(caminho));
+        linhas << info.fileName() + QLatin1Char(';') + valor;
+    }
+    linhas.sort();
+    return linhas.join(QStringLiteral("\r\n"));
+}
+
+bool TDmArqs::EnvioJaFeito()
+{
+    // (The marks of a dead run nothing vouches for go back in this run: its bids are written again.)
+    if (m_rodada.tipoCarga != TiposCarga::EnvioImediato || !m_politica.marcaLicitacoesEnviadas
+        || !m_politica.licitacoesSoNaoEnviadas || !m_marcasADesfazer.isEmpty())
+        return false;
+    const QDate data = QDate::fromString(m_rodada.dataEnvioTexto.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    bool ok = false;
+    const qint64 entidade = m_rodada.entidadeTexto.trimmed().toLongLong(&ok);
+    if (!data.isValid() || !ok || entidade == 0)
+        return false;
+    const TResultadoConsulta r = Base().Consultar(
+        QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN ENVIOTCE = 'S' THEN 1 END) FROM CADLIC WHERE EMPRESA = ? "
+                       "AND DTENVIO_TCE = ?")
+            + m_rodada.FiltraDB(QStringLiteral("CADLIC"), QStringLiteral("AND")),
+        {entidade, data});
+    const qint64 total = r.linhas.isEmpty() ? 0 : r.linhas.first().value(0).toLongLong();
+    const qint64 enviadas = r.linhas.isEmpty() ? 0 : r.linhas.first().value(1).toLongLong();
+    if (total == 0 || enviadas < total)
+        return false;
+    // Every bid of the date is marked sent: its files would be written without them.
+    const QString pasta = QDir::toNativeSeparators(m_rodada.pastaSaida);
+    const QString comoRefazer = QStringLiteral("Para gerá-las de novo, indique \"N\" na coluna \"Processada\" das "
+                                               "licitações dessa data (botão \"Licitações\") e inicie a geração novamente.");
+    if (!PastaValidadaPeloHash(m_rodada.pastaSaida)) {
+        // A folder without files of a send goes on as any run (its bid files without the
+        // bids sent before); one holding them never gets them replaced by such files.
+        if (QDir(m_rodada.pastaSaida).entryList({QStringLiteral("*.XML"), QStringLiteral("*.xml")}, QDir::Files).isEmpty())
+            return false;
+        throw ErroGeracao(QStringLiteral("As licitações da data de envio %1 já estão marcadas como enviadas ao TCE, e a "
+                                         "pasta %2 guarda arquivos que não são um pacote validado dessa data: esta "
+                                         "geração os substituiria por arquivos sem essas licitações, e nada foi gerado. %3")
+                              .arg(m_rodada.dataEnvioTexto.trimmed(), pasta, comoRefazer));
+    }
+    RegistrarOcorrencia(CodigoEnvioJaFeito, QStringLiteral("Licitações já enviadas"), QStringLiteral("A"), QString(),
+                        QStringLiteral("As licitações da data de envio %1 já estão marcadas como enviadas ao TCE, e a "
+                                       "pasta %2 guarda o pacote completo dessa data, validado pelo arquivo %3: ele "
+                                       "pode ser enviado ao TCE. Esta geração não gerou arquivos, para não substituí-los "
+                                       "por arquivos sem essas licitações.")
+                            .arg(m_rodada.dataEnvioTexto.trimmed(), pasta, NomeArquivoHash),
+                        comoRefazer, 0);
+    m_tipoErroArquivo.clear();
+    m_errosArquivo = 0;
+    return true;
 }
 
 qint64 TDmArqs::ProximoNumeroGerador(const QString& gerador)
@@ -522,12 +630,12 @@ void TDmArqs::PrepararPastaSaida()
     m_copiados.clear();
     m_ausentesNaSaida.clear();
     gravacao::RemoverTemporarios(m_rodada.pastaSaida);
-    // The files are about to change: an older hash file must not vouch for them
-    // while the run goes on, nor after it if it fails, nor after a run without
-    // signing, which writes none.
-    const QString caminho = m_rodada.pastaSaida + NomeArquivoHash;
-    if (QFile::exists(caminho) && !QFile::remove(caminho))
-        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
+    // Nothing in the folder changes before the run's files are put in place, and a
+    // failed run puts back what they replaced. The older hash file goes first when
+    // they are put in place: it must not vouch for files that change, nor for a
+    // run without signing, which writes none.
+    m_saida.GuardarAnteriores();
+    m_saida.RemoverAoPublicar(m_rodada.pastaSaida + NomeArquivoHash);
 }
 
 void TDmArqs::DecidirServidorArquivos()
@@ -607,9 +715,8 @@ void TDmArqs::ArquivoNaoGerado(const QString& tag)
 void TDmArqs::ConcluirSemArquivo(const QString& status, int imagem)
 {
     m_aosPoucos.reset();
-    const QString caminho = m_rodada.pastaSaida + m_arquivo.nomeXml;
-    if (QFile::exists(caminho) && !QFile::remove(caminho))
-        throw ErroGeracao(QStringLiteral("Não foi possível excluir o arquivo %1.").arg(caminho));
+    // An older file of the name goes with the run's files, not before.
+    RemoverDaSaida(m_rodada.pastaSaida + m_arquivo.nomeXml);
     TLinhaArquivoConcluido linha;
     linha.registros = QStringLiteral("0");
     linha.data = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);

@@ -181,8 +181,9 @@ public:
     // batch that the end of the run puts on disk in one pass and renames into place
     // (gravacao::LoteGravacao): GravarNaSaida as GravarArquivo; a file written
     // earlier in the run is read at AtualNaSaida (LocalizarNaSaida: by name without
-    // regard to case) until then; RemoverDaSaida drops a file and what the run wrote
-    // for it (false when an existing file could not be removed).
+    // regard to case) until then; RemoverDaSaida drops what the run wrote for a file
+    // and removes the file itself when the run's files are put in place (from now on
+    // the run counts it gone).
     bool GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro = nullptr) override;
     // Copies the file `origem` into the output folder as `caminho`, once per run
     // for one origin and target.
@@ -212,6 +213,13 @@ public:
     static inline const QString CodigoGeracaoNaoValidada = QStringLiteral("GERACAO.00005");
     // A run stopped by a row another connection held or changed (an error, with the engine's text).
     static inline const QString CodigoRegistroBloqueado = QStringLiteral("GERACAO.00006");
+    // An immediate send whose bids are all marked sent, into the folder that holds their vouched packet.
+    static inline const QString CodigoEnvioJaFeito = QStringLiteral("GERACAO.00007");
+    // The list row of a file a failed run had finished: it is not in the folder.
+    static inline const QString StatusArquivoNaoGravado = QStringLiteral("NÃO GRAVADO NA PASTA: a geração falhou");
+    // ... and of a file left in the folder by a run that failed after the database kept its writes.
+    static inline const QString StatusArquivoNaoValidado
+        = QStringLiteral("NÃO VALIDADO: falta o arquivo HASH_ARQUIVOS_XMLS.TXT");
 
 protected:
     std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) override { return m_consultasDoArquivo[nome]; }
@@ -232,6 +240,13 @@ private:
     // The record of a run that died after its commit: true when its folder is this
     // run's and has been completed, so this run writes nothing over it.
     bool TratarGeracaoSemSelo(const TSeloRodada& selo);
+    // An immediate send whose send date's bids are all marked sent: true (a warning) when
+    // the folder holds their packet vouched for by its hash file, so nothing is written;
+    // raises when it holds XML files no hash file vouches for (they would be replaced by
+    // files without the bids); false (the run goes on) in a folder without them.
+    bool EnvioJaFeito();
+    // "<NAME>;<MD5>" of every file of the run's folder waiting to be put in place.
+    QString LinhasDosArquivosDaSaida() const;
     void ReativarGatilhosLicitacao();
     void PrepararPastaSaida();
     void ExecutarNaTransacaoDaRodada();

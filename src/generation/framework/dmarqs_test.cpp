@@ -329,7 +329,8 @@ TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbse
     EXPECT_EQ(QString::fromUtf8(r.saida), QStringLiteral("Não foi possível gravar o arquivo ")
                                               + caminho(QStringLiteral("LEI.XML")) + QStringLiteral(": ")
                                               + QString::fromLocal8Bit(std::strerror(EFBIG)));
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    // The folder as the failed run found it: the earlier run's hash file, no LEI.XML.
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")});
 
     // Killed after the first block went to disk: the file of the run before stays whole.
     ASSERT_NO_FATAL_FAILURE(arquivoAnterior(QStringLiteral("LEI.XML"), "de uma geração anterior"));
@@ -343,14 +344,17 @@ TEST_F(LargeFileRunTest, ALargeFileGoesToDiskAsItsRowsAreMadeAndStaysWholeOrAbse
     EXPECT_EQ(morto.sinal, SIGKILL);
     EXPECT_EQ(lerArquivo(caminho(QStringLiteral("LEI.XML"))), QByteArray("de uma geração anterior"));
     const QStringList restos = QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden);
-    ASSERT_EQ(restos.size(), 2) << restos.join(u' ').toStdString(); // the old file and the half-written temporary
+    // the old file, the earlier hash file and the half-written temporary
+    ASSERT_EQ(restos.size(), 3) << restos.join(u' ').toStdString();
     EXPECT_GT(QFileInfo(QDir(pasta.path()).filePath(restos.filter(QStringLiteral(".tmp")).value(0))).size(), 1 << 20);
     EXPECT_EQ(gravacao::RemoverTemporarios(pasta.path()), 1);
 }
 
 // A file-size limit that ORGAO.XML (538 bytes) fits under and ORGAO_TIPO.XML
 // does not, in a child process: the run ends failed at the second file, whose
-// row shows the system's reason, which gets no hash line and leaves no file.
+// row shows the system's reason, and leaves the folder as it found it: neither
+// ORGAO.XML, whose row says it is not there, nor anything in place of the older
+// ORGAO_TIPO.XML, nor a temporary or hash file.
 TEST_F(RunTest, ASaveThatFailsEndsTheRunAndListsTheFileWithItsError)
 {
     roteiro({QStringLiteral("ORGAO_TIPO"), 40, 0, 0});
@@ -383,12 +387,13 @@ TEST_F(RunTest, ASaveThatFailsEndsTheRunAndListsTheFileWithItsError)
     const QString erro = QStringLiteral("Não foi possível gravar o arquivo ") + caminho(QStringLiteral("ORGAO_TIPO.XML"))
                          + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(EFBIG));
     EXPECT_EQ(QString::fromUtf8(r.saida).split(u'\n'),
-              (QStringList{QStringLiteral("falhou: ") + erro, QStringLiteral("ORGAO.XML|2||1|1"),
+              (QStringList{QStringLiteral("falhou: ") + erro,
+                           QStringLiteral("ORGAO.XML||") + TDmArqs::StatusArquivoNaoGravado + QStringLiteral("|0|1"),
                            QStringLiteral("ORGAO_TIPO.XML|40|") + erro + QStringLiteral("|0|1"),
                            QStringLiteral("ORGAO.XML;7D63D91521D020E0305643153339D3D9")}));
-    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("ORGAO.XML"))), golden("ORGAO.XML"));
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ORGAO.XML")})
-        << "no ORGAO_TIPO.XML, no temporary file, no hash file of a failed run";
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ORGAO_TIPO.XML")})
+        << "no ORGAO.XML, no temporary file, no hash file of a failed run";
+    EXPECT_EQ(lerArquivo(caminho(QStringLiteral("ORGAO_TIPO.XML"))), QByteArray("de uma geração anterior"));
 }
 
 TEST_F(RunTest, EntityZeroWritesEveryEntitysRows)
@@ -599,6 +604,7 @@ TEST_F(RunTest, AFileOfSeveralQueriesIsOneFileOfTheRun)
     EXPECT_GT(dois, um);
 }
 
+// The folder as the run found it: nothing of the failed run in it, no hash file.
 TEST_F(RunTest, AFailingWriterStopsTheRunWithItsMessageAndNoHashFile)
 {
     registro.Registrar(QStringLiteral("ORGAO_TIPO"), [](TServicosEscrita&) -> TDescricaoArquivo {
@@ -613,9 +619,13 @@ TEST_F(RunTest, AFailingWriterStopsTheRunWithItsMessageAndNoHashFile)
     } catch (const ErroGeracao& e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("Tabela ORGAO_TIPO inexistente"));
     }
-    EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("ORGAO.XML")))); // written before the failure
+    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("ORGAO.XML")))) << "finished before the failure, not put in place";
     EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
     EXPECT_FALSE(progresso.totalConcluido);
+    ASSERT_EQ(progresso.linhas.size(), 1);
+    EXPECT_EQ(progresso.linhas.first().dados.status, TDmArqs::StatusArquivoNaoGravado);
+    EXPECT_EQ(progresso.linhas.first().dados.imagem, int(IProgressoGeracao::ImagemErro));
+    EXPECT_TRUE(progresso.arquivosDaFalha.isEmpty());
 }
 
 TEST_F(RunTest, UnpacksTheRecordAndRunsSpecialLoadsWithTheirDayAndMonth)

@@ -21,6 +21,7 @@ public:
     QList<Linha> linhas;
     QStringList labTotal, labParcial, labContaErros;
     QStringList sql;
+    QStringList arquivosDaFalha; // what a failed run said it left in the folder
     int parcialTotal = 0, parcialFeito = 0;
     QList<int> parciaisIniciados; // every total the rows bar was given
     int totalFeito = 0;
@@ -59,6 +60,7 @@ public:
     void ProgTotalConcluir() override { totalConcluido = true; }
     void AnexarSql(const QString& texto) override { sql << texto; }
     void ProcessarEventos() override {}
+    void ArquivosDaFalhaNaPasta(const QStringList& arquivos) override { arquivosDaFalha = arquivos; }
 
     const Linha* Buscar(const QString& arquivo) const
     {

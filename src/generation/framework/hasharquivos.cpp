@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -53,4 +54,35 @@ void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assi
     QString erro;
     if (!lote.Publicar(&erro))
         throw ErroGeracao(erro);
+}
+
+QStringList DiferencasDaPasta(const QString& pasta, const QString& linhas)
+{
+    QStringList diferencas;
+    for (QString linha : linhas.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        linha = linha.trimmed();
+        if (linha.isEmpty())
+            continue;
+        const QString nome = linha.section(QLatin1Char(';'), 0, 0);
+        const QString md5 = linha.section(QLatin1Char(';'), 1);
+        if (!QFileInfo(pasta + nome).isFile()) {
+            diferencas << QStringLiteral("%1 não está na pasta").arg(nome);
+            continue;
+        }
+        try {
+            if (CalcularHashArquivo(pasta + nome).compare(md5, Qt::CaseInsensitive) != 0)
+                diferencas << QStringLiteral("%1 foi alterado").arg(nome);
+        } catch (const ErroGeracao&) {
+            diferencas << QStringLiteral("%1 não pôde ser lido").arg(nome);
+        }
+    }
+    return diferencas;
+}
+
+bool PastaValidadaPeloHash(const QString& pasta)
+{
+    QFile f(pasta + NomeArquivoHash);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return DiferencasDaPasta(pasta, QString::fromUtf8(f.readAll())).isEmpty();
 }

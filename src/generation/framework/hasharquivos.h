@@ -40,3 +40,11 @@ void GravarHashArquivos(const QString& pasta, const TListaHash& lista, bool assi
 // written whole beside it into `lote` (raises ErroGeracao as above, so a full
 // disk is known before anything is kept); `lote.Publicar` then puts it in place.
 void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool assinatura, gravacao::LoteGravacao& lote);
+
+// What differs between the folder (ending with a separator) and `linhas`, one
+// "<NAME>;<MD5>" per line as a hash file or a run's record holds them: "<NAME> não
+// está na pasta", "<NAME> foi alterado", "<NAME> não pôde ser lido"; empty when every
+// file is there as the line says.
+QStringList DiferencasDaPasta(const QString& pasta, const QString& linhas);
+// The folder holds a hash file and every file it names, as it names them.
+bool PastaValidadaPeloHash(const QString& pasta);

@@ -3,6 +3,7 @@
 // bars, the labels, the error counter and the SQL log. The generation form
 // implements it; tests pass a recorder. The run never touches a widget itself.
 #include <QString>
+#include <QStringList>
 
 // The columns a finished file fills in its list row.
 struct TLinhaArquivoConcluido
@@ -45,6 +46,10 @@ public:
     virtual void AnexarSql(const QString& texto) = 0;
     // Lets the window process its messages.
     virtual void ProcessarEventos() = 0;
+    // A run that failed after the database kept its writes leaves its files in the
+    // folder without the hash file that vouches for them: their paths. A failed run
+    // that does not say so left none of its files there (the folder as it found it).
+    virtual void ArquivosDaFalhaNaPasta(const QStringList& arquivos) { (void)arquivos; }
 };
 
 // Shows nothing (a run without a window).

@@ -16,12 +16,14 @@
 #include "support/opcoesrodadateste.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -297,6 +299,156 @@ TEST(RunLockFb, SimultaneousFirstRunsAreRefusedAtOnceWhileTheFirstHoldsTheLock)
     EXPECT_EQ(recusadasComTrava, Rodadas - 1) << "refused while the first run held the lock, not after it";
 }
 
+// Two programs started together through a server on a database that never ran and that
+// no other connection holds open: each attaches at that moment, one takes the lock, the
+// other is refused within seconds, never after the first run (which here holds the lock
+// until the other is answered, or 30 seconds). Repeated, as the two meet in many orders.
+TEST(RunLockFb, TwoFirstRunsThroughTheServerOnADatabaseNoOneHoldsTheSecondIsRefusedAtOnce)
+{
+    constexpr int Tentativas = 8;
+    for (int tentativa = 0; tentativa < Tentativas; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        fbtest::TempDatabase db(fbtest::Path::Server);
+        semTabelaDaTrava(db);
+        std::latch partida(2);
+        std::atomic<int> tomadas{0}, recusadas{0}, outras{0};
+        std::atomic<qint64> maiorEspera{0};
+        std::vector<std::thread> rodadas;
+        for (int i = 0; i < 2; ++i)
+            rodadas.emplace_back([&] {
+                partida.arrive_and_wait();
+                QElapsedTimer relogio;
+                relogio.start();
+                try {
+                    fb::Attachment att(db.params());
+                    TBaseGeracaoFb base(att);
+                    try {
+                        base.TravarRodada();
+                    } catch (const ErroGeracao& e) {
+                        maiorEspera = std::max<qint64>(maiorEspera, relogio.elapsed());
+                        if (e.mensagem().startsWith(QStringLiteral("Já existe uma geração de arquivos em andamento")))
+                            ++recusadas;
+                        else
+                            ++outras;
+                        return;
+                    }
+                    ++tomadas;
+                    QElapsedTimer segura;
+                    segura.start();
+                    while (recusadas + outras < 1 && segura.elapsed() < 30000)
+                        QThread::msleep(20);
+                    base.LiberarRodada();
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                    ++outras;
+                }
+            });
+        for (std::thread& t : rodadas)
+            t.join();
+        EXPECT_EQ(tomadas, 1);
+        EXPECT_EQ(recusadas, 1);
+        EXPECT_EQ(outras, 0);
+        EXPECT_LT(maiorEspera, 5000) << "the second run was answered only after the first";
+    }
+}
+
+// The child's half of the next test: at the instant the parent gives, attaches through
+// the server and asks for the lock; the holder keeps it until the parent's file is there.
+TEST(RunKilledChild, FirstRunAtAnInstant)
+{
+    const QString banco = qEnvironmentVariable("ORVEK_TESTE_TRAVA_BANCO");
+    if (banco.isEmpty())
+        GTEST_SKIP() << "only as the child of RunLockFb";
+    const qint64 instante = qEnvironmentVariable("ORVEK_TESTE_TRAVA_INSTANTE").toLongLong();
+    const QString solta = qEnvironmentVariable("ORVEK_TESTE_TRAVA_SOLTA");
+    while (QDateTime::currentMSecsSinceEpoch() < instante)
+        QThread::msleep(1);
+    QElapsedTimer relogio;
+    relogio.start();
+    fb::ConnectParams p;
+    p.database = banco;
+    p.user = qEnvironmentVariable("ORVEK_TESTE_TRAVA_USUARIO");
+    p.password = qEnvironmentVariable("ORVEK_TESTE_TRAVA_SENHA");
+    fb::Attachment att(p);
+    TBaseGeracaoFb base(att);
+    try {
+        base.TravarRodada();
+    } catch (const ErroGeracao& e) {
+        std::printf("RECUSADA %lld %s\n", (long long)relogio.elapsed(), qPrintable(e.mensagem().left(40)));
+        std::fflush(stdout);
+        return;
+    }
+    std::printf("TOMADA %lld\n", (long long)relogio.elapsed());
+    std::fflush(stdout);
+    QElapsedTimer segura;
+    segura.start();
+    while (!QFileInfo::exists(solta) && segura.elapsed() < 30000)
+        QThread::msleep(20);
+    base.LiberarRodada();
+}
+
+// Two programs started at the same instant through the server on a database that never
+// ran and that no other connection holds open: one takes the lock, the other is refused
+// within seconds (the holder keeps the lock until then, or 30 seconds). The engine lets a
+// connection that comes while another is opening the database in about a second later
+// (measured here: 20 ms or 1020 ms): a first run shorter than that ends before the second
+// asks, and the second then runs after it, never beside it. Repeated.
+TEST(RunLockFb, TwoFirstRunsInTwoProgramsThroughTheServerTheSecondIsRefusedAtOnce)
+{
+    constexpr int Tentativas = 3;
+    for (int tentativa = 0; tentativa < Tentativas; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        fbtest::TempDatabase db(fbtest::Path::Server);
+        semTabelaDaTrava(db);
+        QTemporaryDir dir;
+        const QString solta = dir.filePath(QStringLiteral("solta"));
+        const fb::ConnectParams p = db.params();
+        const qint64 instante = QDateTime::currentMSecsSinceEpoch() + 1500;
+        std::vector<std::unique_ptr<QProcess>> filhos;
+        for (int i = 0; i < 2; ++i) {
+            auto filho = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_BANCO"), p.database);
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_USUARIO"), p.user);
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_SENHA"), p.password);
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_INSTANTE"), QString::number(instante));
+            env.insert(QStringLiteral("ORVEK_TESTE_TRAVA_SOLTA"), solta);
+            filho->setProcessEnvironment(env);
+            filho->start(QCoreApplication::applicationFilePath(),
+                         {QStringLiteral("--gtest_filter=RunKilledChild.FirstRunAtAnInstant")});
+            ASSERT_TRUE(filho->waitForStarted(30000));
+            filhos.push_back(std::move(filho));
+        }
+        QByteArray saidas[2];
+        QElapsedTimer relogio;
+        relogio.start();
+        auto respondidos = [&] {
+            int n = 0;
+            for (int i = 0; i < 2; ++i) {
+                saidas[i] += filhos[i]->readAllStandardOutput();
+                n += saidas[i].contains("TOMADA") || saidas[i].contains("RECUSADA");
+            }
+            return n;
+        };
+        while (respondidos() < 2 && relogio.elapsed() < 60000)
+            filhos[0]->waitForReadyRead(50) || filhos[1]->waitForReadyRead(50);
+        gravacao::GravarArquivo(solta, "x");
+        for (auto& f : filhos)
+            ASSERT_TRUE(f->waitForFinished(60000));
+        for (int i = 0; i < 2; ++i)
+            saidas[i] += filhos[i]->readAllStandardOutput();
+        const QByteArray tudo = saidas[0] + " | " + saidas[1];
+        EXPECT_EQ(tudo.count("TOMADA"), 1) << tudo.toStdString();
+        EXPECT_EQ(tudo.count("RECUSADA"), 1) << tudo.toStdString();
+        for (const QByteArray& s : saidas) {
+            const qsizetype i = s.indexOf("RECUSADA ");
+            if (i >= 0) {
+                EXPECT_LT(s.mid(i + 9).split(' ').first().toLongLong(), 5000) << tudo.toStdString();
+            }
+        }
+    }
+}
+
 // A lock table that lost one of its rows gets it back before the lock is taken: without
 // row 1 a second run would meet no lock at all.
 TEST(RunLockFb, ALockTableMissingARowGetsItBack)
@@ -454,7 +606,8 @@ TDescricaoArquivo descricaoNumerada()
         const QString anexo
             = QStringLiteral("ANEXO_%1.PDF").arg(c.linhas.first().value(0).toLongLong(), 5, 10, QLatin1Char('0'));
         const QString codigo = m.Geral().Texto(QStringLiteral("PROCLIC"));
-        if (!gravacao::GravarArquivo(m.Rodada().pastaSaida + anexo, "%PDF-1.4 " + codigo.toUtf8()))
+        // Into the run's output, as the writers' attachments go.
+        if (!m.GravarNaSaida(m.Rodada().pastaSaida + anexo, "%PDF-1.4 " + codigo.toUtf8()))
             throw ErroGeracao(QStringLiteral("anexo"));
         const int r = saida.appendRow();
         saida.setValue(r, 0, codigo);
@@ -636,11 +789,13 @@ TEST_F(ModuleRunFbTest, AFailedRunLeavesNumbersCountersAndHashAsTheCompleteRunLe
     // Nothing the failed run drew stays: no gap in the numbers, the counter as it was.
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=0 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
-    // Its files were rewritten, so no hash file vouches for the folder.
-    EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash));
+    // Nor any of its files: the folder holds the complete run's packet, still vouched for
+    // by its hash file (and the user's file; the dead write's temporary went).
     EXPECT_EQ(arquivos(), (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
-                                       QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
-                                       QStringLiteral("ORGAO.XML"), QStringLiteral("notas.tmp")}));
+                                       QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML"),
+                                       QStringLiteral("notas.tmp")}));
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+    EXPECT_TRUE(PastaValidadaPeloHash(pasta()));
 
     {
         Rodada r(db.params(), pasta());
@@ -744,9 +899,12 @@ TEST_F(ModuleRunFbTest, AnImmediateSendWhoseHashFileCannotBeWrittenLeavesItsBids
                                  QDir(pasta()).mkpath(NomeArquivoHash + QStringLiteral("/dentro"));
                              }));
         EXPECT_THROW(r.rodar(TiposCarga::EnvioImediato, true), ErroGeracao);
+        EXPECT_TRUE(r.progresso.arquivosDaFalha.isEmpty());
     }
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24004 contador=3 enviadas=0 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    // The files it had put in place went again: the folder as the run found it.
+    EXPECT_EQ(arquivos(), QStringList());
     ASSERT_TRUE(QDir(pasta() + NomeArquivoHash).removeRecursively());
     {
         Rodada r(db.params(), pasta());
@@ -800,7 +958,9 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
     // committed on its own and a death in between leaves the triggers off.
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=0 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=1 TBU_CADLIC_BLOQUEIO_ENTIDADE=1"));
-    EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash)) << "no hash vouches for a folder a run died in";
+    // It died before putting any file in place: the folder is the complete run's, still vouched for.
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), anterior);
+    EXPECT_TRUE(PastaValidadaPeloHash(pasta()));
 
     Rodada r(db.params(), pasta());
     r.rodar(TiposCarga::EnvioImediato, false);
@@ -950,28 +1110,201 @@ TEST_F(ModuleRunFbTest, AnImmediateSendKilledAfterItsCommitIsCompletedByTheNextR
     EXPECT_EQ(seguinte.log.Quantidade(), 0);
 }
 
-// A file of the dead run that no longer matches what it recorded: nothing vouches for
-// its folder, so the bids it marked go back, and the rerun sends them whole.
-TEST_F(ModuleRunFbTest, AnImmediateSendKilledAfterItsCommitWhoseFilesChangedHasItsBidMarksTakenBack)
+// The folder file by file: only ORGAO.XML, the PDFs it names and the hash file, which
+// vouches for ORGAO.XML as it lies there.
+void conferirPasta(const QString& pasta)
+{
+    const QString xml = QString::fromUtf8(ler(pasta + QStringLiteral("ORGAO.XML")));
+    QStringList esperados{QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")};
+    static const QRegularExpression anexo(QStringLiteral("ORG_Anexo=\"([^\"]+)\""));
+    for (auto it = anexo.globalMatch(xml); it.hasNext();)
+        esperados << it.next().captured(1);
+    esperados.sort();
+    EXPECT_EQ(QDir(pasta).entryList(QDir::Files | QDir::Hidden, QDir::Name), esperados);
+    EXPECT_EQ(ler(pasta + NomeArquivoHash), hashDe(pasta, QStringLiteral("ORGAO.XML")));
+}
+
+// A file of the dead run, XML or PDF, missing or not as it recorded it: nothing vouches
+// for its folder, so its files go (the PDFs too: the rerun names its own), the bids it
+// marked go back, and the rerun sends them whole.
+TEST_F(ModuleRunFbTest, AnImmediateSendKilledAfterItsCommitWhoseFilesChangedHasItsFilesRemovedAndItsBidMarksTakenBack)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* arquivo;
+        bool excluir; // else its content changes
+        const char* diferenca;
+    };
+    const Caso casos[] = {{"changed XML", "ORGAO.XML", false, "ORGAO.XML foi alterado"},
+                          {"deleted XML", "ORGAO.XML", true, "ORGAO.XML não está na pasta"},
+                          {"deleted PDF", "ANEXO_00004.PDF", true, "ANEXO_00004.PDF não está na pasta"},
+                          {"changed PDF", "ANEXO_00005.PDF", false, "ANEXO_00005.PDF foi alterado"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fbtest::TempDatabase banco;
+        preparar(banco.params());
+        QTemporaryDir pastaCaso;
+        const QString p = QDir(pastaCaso.path()).absolutePath() + QLatin1Char('/');
+        {
+            QProcess filho;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), banco.file());
+            env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), p);
+            filho.setProcessEnvironment(env);
+            filho.setProcessChannelMode(QProcess::MergedChannels);
+            filho.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gtest_filter=RunKilledChild.ImmediateSendKilledAfterItsCommit")});
+            ASSERT_TRUE(filho.waitForFinished(60000));
+            ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+        }
+        ASSERT_EQ(
+            QDir(p).entryList(QDir::Files, QDir::Name),
+            (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"), QStringLiteral("ORGAO.XML")}));
+        const QString alvo = p + QLatin1String(c.arquivo);
+        if (c.excluir)
+            ASSERT_TRUE(QFile::remove(alvo));
+        else
+            ASSERT_TRUE(gravacao::GravarArquivo(alvo, "outro"));
+
+        Rodada r(banco.params(), p);
+        r.rodar(TiposCarga::EnvioImediato, false);
+        EXPECT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00005 A")});
+        const TRegistroLog& aviso = r.log.Registros().first();
+        EXPECT_TRUE(aviso.problema.endsWith(
+            QStringLiteral(", e os arquivos dessa pasta não conferem com o que ela registrou (%1): eles não foram "
+                           "validados e não devem ser enviados ao TCE. Os %2 arquivos que ela gravou e que ainda estavam "
+                           "nessa pasta foram excluídos. As 2 licitações que ela marcou como enviadas voltam a não "
+                           "enviadas.")
+                .arg(QString::fromUtf8(c.diferenca))
+                .arg(c.excluir ? 2 : 3)))
+            << aviso.problema.toStdString();
+        EXPECT_EQ(aviso.solucao, QStringLiteral("Gere novamente os arquivos daquela geração antes de enviá-los."));
+        // Both bids again, with the next numbers and PDF names; nothing of the dead run beside them.
+        EXPECT_EQ(ler(p + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
+        conferirPasta(p);
+        EXPECT_EQ(QDir(p).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
+                               QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
+        EXPECT_EQ(estado(banco.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
+                                                         "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    }
+}
+
+// After the completed send, a second immediate send of the same date into the same
+// folder finds every bid marked sent: it says the folder holds that send, complete and
+// vouched for, and writes nothing; without the vouched packet it refuses, writing
+// nothing; with the bids marked not sent again it writes them as the first did.
+TEST_F(ModuleRunFbTest, ASecondImmediateSendOfTheSameDateNeverWritesItsBidFilesEmpty)
 {
     ASSERT_NO_FATAL_FAILURE(matarFilho("ImmediateSendKilledAfterItsCommit"));
-    ASSERT_TRUE(gravacao::GravarArquivo(pasta() + QStringLiteral("ORGAO.XML"), "outro"));
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::EnvioImediato, false);
+        ASSERT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00004 A")});
+    }
+    conferirPasta(pasta());
+    const QByteArray orgao = ler(pasta() + QStringLiteral("ORGAO.XML"));
+    EXPECT_EQ(orgao, orgaoEsperado(24005, 4));
+    const QString marcadas = QStringLiteral("gerador=24006 contador=5 enviadas=2 "
+                                            "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
+    const QString comoRefazer = QStringLiteral("Para gerá-las de novo, indique \"N\" na coluna \"Processada\" das "
+                                               "licitações dessa data (botão \"Licitações\") e inicie a geração "
+                                               "novamente.");
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::EnvioImediato, false);
+        ASSERT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00007 A")});
+        EXPECT_EQ(r.log.Registros().first().problema,
+                  QStringLiteral("As licitações da data de envio 10.03.2026 já estão marcadas como enviadas ao TCE, e a "
+                                 "pasta %1 guarda o pacote completo dessa data, validado pelo arquivo "
+                                 "HASH_ARQUIVOS_XMLS.TXT: ele pode ser enviado ao TCE. Esta geração não gerou arquivos, "
+                                 "para não substituí-los por arquivos sem essas licitações.")
+                      .arg(QDir::toNativeSeparators(pasta())));
+        EXPECT_EQ(r.log.Registros().first().solucao, comoRefazer);
+        EXPECT_TRUE(r.progresso.linhas.isEmpty());
+    }
+    conferirPasta(pasta());
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgao);
+    EXPECT_EQ(estado(db.params()), marcadas);
 
-    Rodada r(db.params(), pasta());
-    r.rodar(TiposCarga::EnvioImediato, false);
-    EXPECT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00005 A")});
-    const TRegistroLog& aviso = r.log.Registros().first();
-    EXPECT_TRUE(aviso.problema.endsWith(
-        QStringLiteral(", e os arquivos dessa pasta não conferem com o que ela registrou (ORGAO.XML foi alterado): eles "
-                       "não foram validados e não devem ser enviados ao TCE. As 2 licitações que ela marcou como "
-                       "enviadas voltam a não enviadas.")))
-        << aviso.problema.toStdString();
-    EXPECT_EQ(aviso.solucao, QStringLiteral("Gere novamente os arquivos daquela geração antes de enviá-los."));
-    // Both bids again, with the next numbers; marked by this run, which its hash file vouches for.
+    // Without the hash file the folder holds no vouched packet, but files of one: refused,
+    // nothing written over them.
+    ASSERT_TRUE(QFile::remove(pasta() + NomeArquivoHash));
+    {
+        Rodada r(db.params(), pasta());
+        try {
+            r.rodar(TiposCarga::EnvioImediato, false);
+            ADD_FAILURE() << "the run must stop";
+        } catch (const ErroGeracao& e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("As licitações da data de envio 10.03.2026 já estão marcadas como "
+                                                   "enviadas ao TCE, e a pasta %1 guarda arquivos que não são um pacote "
+                                                   "validado dessa data: esta geração os substituiria por arquivos sem "
+                                                   "essas licitações, e nada foi gerado. ")
+                                            .arg(QDir::toNativeSeparators(pasta()))
+                                        + comoRefazer);
+        }
+    }
+    EXPECT_EQ(arquivos(), (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
+                                       QStringLiteral("ORGAO.XML")}));
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgao);
+    EXPECT_EQ(estado(db.params()), marcadas);
+
+    // The bids marked not sent (the picker's "N"): written again whole, marked again.
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N'"));
+        tr.commit();
+    }
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::EnvioImediato, false);
+        EXPECT_EQ(r.log.Quantidade(), 0);
+    }
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
     EXPECT_EQ(ler(pasta() + NomeArquivoHash), hashDe(pasta(), QStringLiteral("ORGAO.XML")));
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+}
+
+// The database kept the run's writes and then its hash file could not be put in place:
+// its files stay, and the form is told they are there without it; the record the run
+// left completes them on the next run.
+TEST_F(ModuleRunFbTest, AHashFileThatCannotBePutInPlaceAfterTheCommitLeavesTheFilesToldAsNotValidated)
+{
+    {
+        Rodada r(db.params(), pasta());
+        r.ambiente.aoPonto = [this](const QString& ponto) {
+            if (ponto == QStringLiteral("transação confirmada"))
+                QDir(pasta()).mkpath(NomeArquivoHash + QStringLiteral("/dentro"));
+        };
+        try {
+            r.rodar(TiposCarga::EnvioImediato, false);
+            ADD_FAILURE() << "the run must fail";
+        } catch (const ErroGeracao& e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("A base de dados guardou o que a geração alterou, mas o "
+                                                               "arquivo HASH_ARQUIVOS_XMLS.TXT não pôde ser colocado")))
+                << e.mensagem().toStdString();
+        }
+        QStringList nomes;
+        for (const QString& a : r.progresso.arquivosDaFalha)
+            nomes << QFileInfo(a).fileName();
+        nomes.sort();
+        EXPECT_EQ(nomes, (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
+                                      QStringLiteral("ORGAO.XML")}));
+        ASSERT_EQ(r.progresso.linhas.size(), 1);
+        EXPECT_EQ(r.progresso.linhas.first().dados.status, TDmArqs::StatusArquivoNaoValidado);
+        EXPECT_EQ(r.progresso.linhas.first().imagem, int(IProgressoGeracao::ImagemAdvertencia));
+    }
+    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=2 "
+                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    ASSERT_TRUE(QDir(pasta() + NomeArquivoHash).removeRecursively());
+    Rodada r(db.params(), pasta());
+    r.rodar(TiposCarga::EnvioImediato, false);
+    EXPECT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00004 A")});
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+    conferirPasta(pasta());
 }
 
 // The bids of the send date are marked only by a run that wrote a file holding rows; a

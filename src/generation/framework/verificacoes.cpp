@@ -96,6 +96,8 @@ void TDmArqs::CarregarPacote(const QString& pasta, const QString& nome, TTabelaR
     const QString lido = caminho.isEmpty() ? QString() : m_saida.Atual(caminho);
     if (caminho.isEmpty())
         caminho = LocalizarArquivoSemCaixa(pasta, arquivo);
+    if (!tabelaAplic && !caminho.isEmpty() && m_saida.Removido(caminho))
+        caminho.clear(); // goes with the run's files
     if (caminho.isEmpty()) {
         if (tabelaAplic && pasta.trimmed().isEmpty())
             throw ErroGeracao(QStringLiteral("A pasta do programa do APLIC não foi informada: a tabela \"%1\" não "
@@ -124,7 +126,7 @@ QString TDmArqs::AssinaturaXmlGerado(const QString& nome) const
     const QString lido = caminho.isEmpty() ? QString() : m_saida.Atual(caminho);
     if (caminho.isEmpty())
         caminho = LocalizarArquivoSemCaixa(m_rodada.pastaSaida, arquivo);
-    if (caminho.isEmpty())
+    if (caminho.isEmpty() || m_saida.Removido(caminho))
         return QString();
     const QFileInfo info(lido.isEmpty() ? caminho : lido);
     return caminho + QLatin1Char('|') + info.absoluteFilePath() + QLatin1Char('|') + QString::number(info.size())

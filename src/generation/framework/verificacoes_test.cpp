@@ -11,6 +11,7 @@
 #include "app/packet/packetwriter.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -255,6 +256,19 @@ TEST_F(ParentKeyCheck, MissingParentFileIsAWarningOfTheRow)
     EXPECT_EQ(r.problema, QStringLiteral("Arquivo XML \"UNIDADE_ORCAMENTARIA\" não encontrado e é necessário para "
                                          "validar a integridade dos dados deste XML Filho \"FILHO.XML\""));
     EXPECT_EQ(r.solucao, QStringLiteral("Execute a rotina por completo para gerar os xmls necessários para validação."));
+}
+
+// An older parent file this run leaves without rows stays in the folder until the run's
+// files are put in place, but it is no parent of this run's files.
+TEST_F(ParentKeyCheck, AnOlderParentTheRunDropsIsMissing)
+{
+    gravarPai(QStringLiteral("UNIDADE_ORCAMENTARIA.XML"));
+    ASSERT_TRUE(x.m->RemoverDaSaida(x.m->Rodada().pastaSaida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML")));
+    EXPECT_TRUE(QFileInfo::exists(x.m->Rodada().pastaSaida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML")));
+    EXPECT_FALSE(x.m->ExisteNaSaida(x.m->Rodada().pastaSaida + QStringLiteral("UNIDADE_ORCAMENTARIA.XML")));
+    x.m->ValidarChaveXmlPai(QStringLiteral("UNIDADE_ORCAMENTARIA"), QStringLiteral("ORG_Codigo"), QStringLiteral("01"));
+    ASSERT_EQ(x.log.Quantidade(), 1);
+    EXPECT_EQ(x.log.Registros().first().erro, QStringLiteral("VALIDA_CHAVE.00001"));
 }
 
 TEST_F(ParentKeyCheck, AMissingParentWarnsOnEveryRowAndIsLookedForAgainByTheNextFile)

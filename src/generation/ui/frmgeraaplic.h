@@ -81,6 +81,7 @@ public:
     void ProgTotalConcluir() override;
     void AnexarSql(const QString& texto) override;
     void ProcessarEventos() override;
+    void ArquivosDaFalhaNaPasta(const QStringList& arquivos) override { m_arquivosDaFalha = arquivos; }
 
     // ---- Handlers (public for the shell and the tests) ----
     void FormShow();
@@ -169,6 +170,11 @@ private:
     void atualizarSituacaoEnvio();
     // "Arquivos gravados na pasta: ..." after an outcome message (nothing before a run's folder is known)
     static QString textoPasta(const QString& pasta);
+    // What the run's folder holds after a failed run: none of its files (and whether the
+    // earlier packet there is still vouched for), or the files it left without a hash file.
+    QString textoPastaAposFalha(const QString& pasta) const;
+    QString rotuloPastaAposFalha(const QString& pasta) const;
+    QStringList m_arquivosDaFalha; // the failed run's files left in the folder (ArquivosDaFalhaNaPasta)
     void montarTela();
     QWidget* montarAbaGeracao();
     QWidget* montarAbaErros();

@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -263,6 +264,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
     int erros = 0;
     int advertencias = 0;
     QString pastaGerada; // known once this run's folder is there
+    m_arquivosDaFalha.clear();
     LabPastaArquivos->setVisible(false);
     try {
         const TEntradaOpcoes entrada = EntradaOpcoes(cliente);
@@ -318,8 +320,11 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
                           0, motivo, QString()});
         RecarregarLog();
         // the run log keeps the system's own words; the box says them in Portuguese
+        // A failed run's box and form say what its folder holds, never "gravados".
+        if (!pastaGerada.isEmpty())
+            LabPastaArquivos->setText(rotuloPastaAposFalha(pastaGerada));
         MostraCaixa(QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ")
-                        + TraduzFalhaSistema(TextoFalhaGeracao(e)) + textoPasta(pastaGerada),
+                        + TraduzFalhaSistema(TextoFalhaGeracao(e)) + textoPastaAposFalha(pastaGerada),
                     QStringLiteral("Erro"), MsgTipo::Erro);
         BtnFechar->setText(QStringLiteral("Fechar"));
         mostrarAbaErros(false);
@@ -347,6 +352,37 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
     DBGrid1->setEnabled(true);
     if (m_filtroLog->rowCount() > 0)
         DBGrid1->setCurrentIndex(m_filtroLog->index(0, 0));
+}
+
+QString TFrmGeraAplic::textoPastaAposFalha(const QString& pasta) const
+{
+    if (pasta.isEmpty())
+        return QString();
+    const QString nomePasta = QDir::toNativeSeparators(pasta);
+    if (m_arquivosDaFalha.isEmpty())
+        return QStringLiteral("\r\rNenhum arquivo desta geração foi gravado na pasta:\r") + nomePasta + QLatin1Char('\r')
+               + (PastaValidadaPeloHash(pasta)
+                      ? QStringLiteral("Ela continua com o pacote anterior, completo e validado pelo arquivo %1.")
+                      : QStringLiteral("Ela ficou como estava antes da geração, sem um pacote validado pelo arquivo %1 "
+                                       "para enviar ao TCE."))
+                     .arg(NomeArquivoHash);
+    QStringList nomes;
+    for (const QString& a : m_arquivosDaFalha)
+        nomes << QFileInfo(a).fileName();
+    constexpr int Mostrados = 10;
+    QString lista = QStringList(nomes.mid(0, Mostrados)).join(QStringLiteral(", "));
+    if (nomes.size() > Mostrados)
+        lista += QStringLiteral(" e mais %1").arg(nomes.size() - Mostrados);
+    return QStringLiteral("\r\rArquivos desta geração que ficaram na pasta:\r") + nomePasta + QLatin1Char('\r') + lista
+           + QStringLiteral("\rEles não foram validados pelo arquivo %1 e não formam um pacote para enviar ao TCE.")
+                 .arg(NomeArquivoHash);
+}
+
+QString TFrmGeraAplic::rotuloPastaAposFalha(const QString& pasta) const
+{
+    return (m_arquivosDaFalha.isEmpty() ? QStringLiteral("Nenhum arquivo desta geração foi gravado na pasta: ")
+                                        : QStringLiteral("Arquivos desta geração não validados na pasta: "))
+           + QDir::toNativeSeparators(pasta);
 }
 
 QString TFrmGeraAplic::textoPasta(const QString& pasta)

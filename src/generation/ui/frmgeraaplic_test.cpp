@@ -10,6 +10,7 @@
 #include "components/ui/edateed.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/criterios.h"
+#include "generation/framework/hasharquivos.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/geracaolinhacomando.h"
 #include "generation/opcoesgeracao.h"
@@ -352,22 +353,28 @@ TEST_F(FormGeracaoTest, FailedRunShowsItsMessageAndSwitchesLoggingOn)
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: Não há gerador "
-                                                 "de arquivos para o exercício 2030.\r\rArquivos gravados na pasta:\r")
-                                      + QDir::toNativeSeparators(f->Pasta));
+                                                 "de arquivos para o exercício 2030.\r\rNenhum arquivo desta geração foi "
+                                                 "gravado na pasta:\r")
+                                      + QDir::toNativeSeparators(f->Pasta)
+                                      + QStringLiteral("\rEla ficou como estava antes da geração, sem um pacote validado "
+                                                       "pelo arquivo HASH_ARQUIVOS_XMLS.TXT para enviar ao TCE."));
     EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
     EXPECT_EQ(f->BtnFechar->text(), QStringLiteral("Fechar"));
 }
 
-// Into a folder of a full file system: the run fails with the system's reason,
-// the file's row shows it, and no message says the files were generated.
+// Into a folder of a full small file system where the first file fits and the second
+// does not: the run fails with the system's reason in the second file's row, the first
+// file's row says it is not in the folder, the folder is as the run found it (empty),
+// and the box and the form say so, never that files were written.
 TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
 {
     fbtest::PastaCheia cheia;
     if (!cheia.disponivel())
         ORVEK_FALTA_NO_AMBIENTE(std::string("sem tmpfs cheio para esta prova: ") + cheia.motivo().toStdString());
     const QString local = cheia.path() + QLatin1Char('/');
-    ASSERT_TRUE(QDir().mkpath(local + QStringLiteral("PEÇAS DE PLANEJAMENTO")));
-    ASSERT_TRUE(cheia.Encher());
+    const QString sub = local + QStringLiteral("PEÇAS DE PLANEJAMENTO/");
+    ASSERT_TRUE(QDir().mkpath(sub));
+    ASSERT_TRUE(cheia.Encher(1));                      // room for one small file
     sql("UPDATE CADCLI SET ZOVEV_COM_REGISTRO = 'N'"); // empty files are saved too
     auto f = abrir();
     f->ComboTIPO->setCurrentIndex(0);
@@ -376,38 +383,72 @@ TEST_F(FormGeracaoTest, AFileThatCannotBeSavedFailsTheRunAndShowsItsError)
     f->BtnConfirmaClick();
 
     // the box and the file's row say the reason in Portuguese; the run log keeps the system's words
-    const QString arquivo
-        = QStringLiteral("Não foi possível gravar o arquivo ") + local + QStringLiteral("PEÇAS DE PLANEJAMENTO/ORGAO.XML: ");
+    const QString arquivo = QStringLiteral("Não foi possível gravar o arquivo ") + sub + QStringLiteral("ORGAO_TIPO.XML: ");
     const QString erro = arquivo + QStringLiteral("não há espaço livre no disco");
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro"));
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro
-                                      + QStringLiteral("\r\rArquivos gravados na pasta:\r")
-                                      + QDir::toNativeSeparators(local + QStringLiteral("PEÇAS DE PLANEJAMENTO/")));
-    ASSERT_EQ(f->LstArqs->topLevelItemCount(), 1) << "the run stops at the file that failed";
-    QTreeWidgetItem* linha = f->LstArqs->topLevelItem(0);
-    EXPECT_EQ(linha->text(0), QStringLiteral("ORGAO.XML"));
-    EXPECT_EQ(linha->text(5), erro);
+                                      + QStringLiteral("\r\rNenhum arquivo desta geração foi gravado na pasta:\r")
+                                      + QDir::toNativeSeparators(sub)
+                                      + QStringLiteral("\rEla ficou como estava antes da geração, sem um pacote validado "
+                                                       "pelo arquivo HASH_ARQUIVOS_XMLS.TXT para enviar ao TCE."));
+    EXPECT_EQ(f->LabPastaArquivos->text(),
+              QStringLiteral("Nenhum arquivo desta geração foi gravado na pasta: ") + QDir::toNativeSeparators(sub));
+    ASSERT_EQ(f->LstArqs->topLevelItemCount(), 2) << "the run stops at the file that failed";
+    const struct
+    {
+        const char* arquivo;
+        QString status;
+    } linhas[] = {{"ORGAO.XML", QStringLiteral("NÃO GRAVADO NA PASTA: a geração falhou")}, {"ORGAO_TIPO.XML", erro}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(linhas[i].arquivo);
+        QTreeWidgetItem* linha = f->LstArqs->topLevelItem(i);
+        EXPECT_EQ(linha->text(0), QLatin1String(linhas[i].arquivo));
+        EXPECT_EQ(linha->text(5), linhas[i].status);
+        EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), int(IProgressoGeracao::ImagemErro)) << "no green dot";
+    }
     ASSERT_FALSE(f->logGeracao().Registros().isEmpty());
     EXPECT_EQ(f->logGeracao().Registros().last().problema, arquivo + QString::fromLocal8Bit(std::strerror(ENOSPC)));
-    EXPECT_EQ(linha->data(0, Qt::UserRole).toInt(), int(IProgressoGeracao::ImagemErro));
-    EXPECT_TRUE(QDir(local + QStringLiteral("PEÇAS DE PLANEJAMENTO"))
-                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                    .isEmpty());
+    EXPECT_TRUE(QDir(sub).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
     EXPECT_EQ(auditoria, (QStringList{"off", "on"}));
 }
 
 // A file whose name is taken by a folder: the run fails at that file, its row shows the error
 // (not the finished look), the rows before it stay as they were, the bars do not stand as if
 // the run were done and the run log holds the failure.
+// The folder holds the complete packet of an earlier run, vouched for by its hash file;
+// the next run finishes ORGAO.XML and then meets a file it cannot write (a folder in
+// the way): the folder stays byte for byte as the earlier run left it, and the box says
+// that none of this run's files is there and the earlier packet still is.
 TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog)
 {
     const QString sub = saida + QStringLiteral("PEÇAS DE PLANEJAMENTO/");
+    sql("UPDATE CADCLI SET ZOVEV_COM_REGISTRO = 'N', ZOVEV_COM_ASSINATURA = 'S'"); // empty files are saved too
+    auto conteudo = [&sub] {
+        QStringList r;
+        for (const QFileInfo& i : QDir(sub).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+            QFile a(i.filePath());
+            r << i.fileName() + QLatin1Char('=')
+                     + (i.isDir() ? QStringLiteral("pasta")
+                                  : QString::fromLatin1(a.open(QIODevice::ReadOnly) ? a.readAll().toHex() : "?"));
+        }
+        return r;
+    };
+    {
+        auto anterior = abrir();
+        anterior->ComboTIPO->setCurrentIndex(0);
+        anterior->EdtLocal->setText(saida);
+        marcarSomente(*anterior, {"ORGAO", "PPA"});
+        anterior->BtnConfirmaClick();
+    }
+    ASSERT_TRUE(PastaValidadaPeloHash(sub));
     ASSERT_TRUE(QDir().mkpath(sub + QStringLiteral("ORGAO_TIPO.XML")));
     QFile dentro(sub + QStringLiteral("ORGAO_TIPO.XML/ocupa"));
     ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
     dentro.close();
-    sql("UPDATE CADCLI SET ZOVEV_COM_REGISTRO = 'N'"); // empty files are saved too
+    const QStringList antes = conteudo();
+    ASSERT_EQ(antes.size(), 4) << antes.join(u' ').toStdString(); // HASH, ORGAO, ORGAO_TIPO (a folder), PPA
+    rec.limpa();
     auto f = abrir();
     f->ComboTIPO->setCurrentIndex(0);
     f->EdtLocal->setText(saida);
@@ -418,7 +459,12 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
                          + QStringLiteral("ORGAO_TIPO.XML: já existe uma pasta com esse nome");
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro
-                                      + QStringLiteral("\r\rArquivos gravados na pasta:\r") + QDir::toNativeSeparators(sub));
+                                      + QStringLiteral("\r\rNenhum arquivo desta geração foi gravado na pasta:\r")
+                                      + QDir::toNativeSeparators(sub)
+                                      + QStringLiteral("\rEla continua com o pacote anterior, completo e validado pelo "
+                                                       "arquivo HASH_ARQUIVOS_XMLS.TXT."));
+    EXPECT_EQ(conteudo(), antes) << "the folder as the run found it";
+    EXPECT_TRUE(PastaValidadaPeloHash(sub));
     ASSERT_EQ(f->LstArqs->topLevelItemCount(), 2) << "the run stops at the file that failed";
     struct Linha
     {
@@ -431,15 +477,11 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
         SCOPED_TRACE(l.arquivo);
         QTreeWidgetItem* item = f->LstArqs->topLevelItem(i);
         EXPECT_EQ(item->text(0), QLatin1String(l.arquivo));
-        EXPECT_EQ(item->data(0, Qt::UserRole).toInt() == int(IProgressoGeracao::ImagemErro), l.erro);
-        EXPECT_EQ(item->background(0).color() == QColor(255, 230, 230), l.erro);
-        if (l.erro) {
-            EXPECT_EQ(item->text(5), erro);
-        }
+        // Neither row looks written: the one finished before the failure is not in the folder.
+        EXPECT_EQ(item->data(0, Qt::UserRole).toInt(), int(IProgressoGeracao::ImagemErro));
+        EXPECT_EQ(item->background(0).color(), QColor(255, 230, 230));
+        EXPECT_EQ(item->text(5), l.erro ? erro : QStringLiteral("NÃO GRAVADO NA PASTA: a geração falhou"));
     }
-    EXPECT_TRUE(QFileInfo(sub + QStringLiteral("ORGAO.XML")).isFile()) << "finished before the failing file";
-    EXPECT_TRUE(QFileInfo(sub + QStringLiteral("ORGAO_TIPO.XML")).isDir());
-    EXPECT_FALSE(QFile::exists(sub + QStringLiteral("PPA.XML")));
     // No percentage as if the run were nearly done.
     EXPECT_TRUE(f->ProgTotal->text().isEmpty()) << f->ProgTotal->text().toStdString();
     EXPECT_TRUE(f->ProgParcial->text().isEmpty()) << f->ProgParcial->text().toStdString();

@@ -276,8 +276,8 @@ TEST_F(Licitacao2021, DocumentsAreNumberedFromTheEarlierCounter)
     EXPECT_EQ(enviadas(), QStringList({"50=S", "51=S", "52=-"}));
 }
 
-// A write the database refuses fails the run: the minute's file and packet are not
-// left, its name is not kept and no bid is marked sent.
+// A write the database refuses fails the run: no file of the run is left, the minute's
+// name is not kept and no bid is marked sent.
 TEST_F(Licitacao2021, AFailingWriteFailsTheRunAndLeavesTheBidsUnsent)
 {
     executar(QStringLiteral("CREATE EXCEPTION E_TESTE_ATA 'nome recusado'"));
@@ -292,9 +292,10 @@ TEST_F(Licitacao2021, AFailingWriteFailsTheRunAndLeavesTheBidsUnsent)
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Não foi possível gravar o nome do arquivo da ata 501")))
             << e.mensagem().toStdString();
     }
-    // The file written before the failure stays; the minute's packet and file do not.
+    // Neither the file written before the failure nor the minute's packet and file: the
+    // folder as the run found it.
     const QDir saida(QDir(pasta.path()).filePath(QStringLiteral("falha")));
-    EXPECT_EQ(saida.entryList(QDir::Files), QStringList({"PROCESSO_LICITATORIO.XML"}));
+    EXPECT_EQ(saida.entryList(QDir::Files), QStringList());
     EXPECT_EQ(coluna(QStringLiteral("SELECT COALESCE(NOME_ARQDIGITAL_TCE, '-') FROM DOCUMENTOS_RTF ORDER BY ID_DOC")),
               QStringList({"-", "-"}));
     EXPECT_EQ(enviadas(), QStringList({"50=-", "51=-", "52=-"}));

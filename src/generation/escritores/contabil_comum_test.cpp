@@ -1,0 +1,44 @@
+// The journal's failed step: its text, a blank, then the error's.
+#include "generation/errogeracao.h"
+#include "generation/escritores/contabil_comum.h"
+
+#include <gtest/gtest.h>
+
+// The cases of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_contabil_comum {
+
+namespace {
+
+TEST(PassoDoDiario, TheStepsTextAndTheErrorsAreSeparatedByABlank)
+{
+    struct Caso
+    {
+        QString passo;
+        QString erro;
+        QString esperado;
+    };
+    const QString passo = contabil::erroDiario(2);
+    const QList<Caso> casos = {
+        // a held row: "Verifique! A tabela ...", never "Verifique!A tabela"
+        {passo, QStringLiteral("A tabela CONDIA_TCE está em uso."),
+         QStringLiteral("Erro(2) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique! A tabela CONDIA_TCE "
+                        "está em uso.")},
+        // a text that already ends or starts with a blank gets no second one
+        {passo + QLatin1Char('\r'), QStringLiteral("linha bloqueada"),
+         QStringLiteral("Erro(2) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!\rlinha bloqueada")},
+        {passo, QString(), passo},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.esperado.toStdString());
+        try {
+            contabil::passo(c.passo, [&] { throw ErroRegistroBloqueado(c.erro, QStringLiteral("CONDIA_TCE"), QString()); });
+            ADD_FAILURE() << "the step must fail";
+        } catch (const ErroGeracao& e) {
+            EXPECT_EQ(e.mensagem(), c.esperado);
+        }
+    }
+}
+
+} // namespace
+
+} // namespace teste_contabil_comum
