@@ -135,6 +135,13 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         return m_ctx.filtraDB ? m_ctx.filtraDB(QString::fromLatin1(alias), QStringLiteral("AND")) : QString();
     };
 
+    // the month's row and the balances are the partition's where the table keeps it (asked
+    // before the unit of work: the catalogue's read is a unit of its own)
+    const bool temParticao = m_ctx.conexao->hasPartitionColumn(tabela);
+    const QString daParticao = FiltraTabelaAnexo(m_ctx, tabela, tabela, QStringLiteral("AND"));
+    const QString daParticaoConfig
+        = FiltraTabelaAnexo(m_ctx, tabela + QStringLiteral("_CONFIG"), QStringLiteral("C"), QStringLiteral("AND"));
+
     // One unit of work: a refused write leaves the month and the balances as they were.
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
         // the entity of the session's partition; the month's row is of that partition too
@@ -146,9 +153,6 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
             return;
         const int E = ent.value(0).toInt();
         const fb::Value particao = ent.value(1);
-        // the month's row and the balances are the partition's where the table keeps it
-        const bool temParticao = m_ctx.conexao->hasPartitionColumn(tabela);
-        const QString daParticao = FiltraTabelaAnexo(m_ctx, tabela, tabela, QStringLiteral("AND"));
 
         const fb::Value codigoMes
             = tr.queryValue(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela
@@ -201,10 +205,7 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
                                   + tabela
                                   + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
                                                    "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4")
-                                  + filtro("X")
-                                  + FiltraTabelaAnexo(m_ctx, tabela + QStringLiteral("_CONFIG"), QStringLiteral("C"),
-                                                      QStringLiteral("AND"))
-                                  + QStringLiteral(" GROUP BY C.TIPO"));
+                                  + filtro("X") + daParticaoConfig + QStringLiteral(" GROUP BY C.TIPO"));
         ret.bind(0, fb::Value(F));
         ret.bind(1, fb::Value(L));
         ret.bind(2, fb::Value(E));

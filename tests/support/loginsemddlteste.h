@@ -31,14 +31,11 @@ inline void ConcedeSoDados(fb::Attachment& att, const QString& usuario = kLoginS
             st.close();
             return r;
         };
-        for (const QString& t :
-             nomes("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
+        for (const QString& t : nomes("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
             concessoes << QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON \"%1\" TO %2").arg(t, usuario);
-        for (const QString& p :
-             nomes("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
+        for (const QString& p : nomes("SELECT RDB$PROCEDURE_NAME FROM RDB$PROCEDURES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
             concessoes << QStringLiteral("GRANT EXECUTE ON PROCEDURE \"%1\" TO %2").arg(p, usuario);
-        for (const QString& g :
-             nomes("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
+        for (const QString& g : nomes("SELECT RDB$GENERATOR_NAME FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0"))
             concessoes << QStringLiteral("GRANT USAGE ON GENERATOR \"%1\" TO %2").arg(g, usuario);
         tr.commit();
     }
