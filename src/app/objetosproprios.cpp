@@ -13,6 +13,14 @@ namespace orvek::app {
 
 namespace {
 
+// An annex row (alias A) without partition: DB null (the column just added); in a partitioned
+// database also -1, a row given "no partition" while the database had none, or by the column's
+// default where an administrator added it with the schema file.
+QString semParticao(int particao)
+{
+    return particao < 0 ? QStringLiteral("A.DB IS NULL") : QStringLiteral("(A.DB IS NULL OR A.DB = -1)");
+}
+
 // "There is no privilege for this operation": a CREATE the login may not make (the ALTER of
 // another owner's table is no_priv).
 constexpr long SemPrivilegioDDL = 335545094;
@@ -105,10 +113,10 @@ QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao, QS
             fb::TransactionOptions leitura;
             leitura.readOnly = true;
             fb::Transaction tr(conexao, leitura);
-            const bool semParticao
-                = !tr.queryValue(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE DB IS NULL").arg(tabela)).isNull();
+            const bool algumaSemParticao
+                = !tr.queryValue(QStringLiteral("SELECT FIRST 1 1 FROM %1 A WHERE ").arg(tabela) + semParticao(particao)).isNull();
             tr.commit();
-            if (!semParticao)
+            if (!algumaSemParticao)
                 continue;
         }
         try {
@@ -117,7 +125,7 @@ QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao, QS
                 tr.execute(QStringLiteral("UPDATE %1 SET DB = -1 WHERE DB IS NULL").arg(tabela));
             } else {
                 // an entity of this partition alone: its rows are this partition's
-                tr.execute(QStringLiteral("UPDATE %1 A SET A.DB = ? WHERE A.DB IS NULL "
+                tr.execute(QStringLiteral("UPDATE %1 A SET A.DB = ? WHERE (A.DB IS NULL OR A.DB = -1) "
                                           "AND EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = A.%2 AND E.DB = ?) "
                                           "AND NOT EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = A.%2 "
                                           "AND E.DB IS DISTINCT FROM ?)")
@@ -139,8 +147,9 @@ namespace {
 // A row (alias A) without partition whose entity the partition bound as the parameter holds.
 QString semDonoDaParticao(const TabelaAnexoComParticao& t)
 {
-    return QStringLiteral("A.DB IS NULL AND EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = A.%1 AND E.DB = ?)")
-        .arg(QString::fromLatin1(t.entidade));
+    return semParticao(0)
+           + QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = A.%1 AND E.DB = ?)")
+                 .arg(QString::fromLatin1(t.entidade));
 }
 
 // The annex tables that have their partition column.
@@ -230,7 +239,7 @@ QStringList ArquivosEsquemaDoPrograma()
     return r;
 }
 
-QString MensagemSemDireitoDeAlterarTabelas(const QStringList& faltam)
+QString MensagemSemDireitoDeAlterarTabelas(const QStringList& faltam, const QString& usuario)
 {
     QString texto = QStringLiteral("O usuário desta base de dados não tem permissão para criar ou alterar tabelas, e faltam "
                                    "nela objetos próprios do ORVEK9:\r");
@@ -240,7 +249,11 @@ QString MensagemSemDireitoDeAlterarTabelas(const QStringList& faltam)
                             "(ou SYSDBA), os arquivos de esquema do programa, nesta ordem:\r");
     for (const QString& a : ArquivosEsquemaDoPrograma())
         texto += QStringLiteral("\r") + a;
-    texto += QStringLiteral("\r\rDepois disso, abra o programa novamente.");
+    texto += QStringLiteral("\r\re que conceda ao usuário %1 na tabela %2, que o primeiro deles cria, os direitos que ele "
+                            "tem nas demais (SELECT, INSERT, UPDATE e DELETE). Os comandos de um objeto que a base já "
+                            "tiver terminam em erro sem alterar nada.\r\rDepois disso, abra o programa novamente.")
+                 .arg(usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : usuario.trimmed().toUpper(),
+                      QStringLiteral("ZOVEV_GERACAO_TRAVA"));
     return texto;
 }
 

@@ -29,8 +29,9 @@ void AdicionarColunasDaGeracao(fb::Attachment& conexao);
 // partition column DB the program keeps in them (each municipality of a partitioned database
 // sees its own rows). Each one that lacks it gets it; then, at every start, its rows without
 // partition (DB null) that the session can attribute get the session's: in a database without
-// partitions (`particao` -1) every such row gets -1; in a partitioned one, the rows of an
-// entity that only the session's partition holds (TABEMPRESA). The other rows (an entity code
+// partitions (`particao` -1) every such row gets -1; in a partitioned one (where -1 is no
+// partition too: a row of the time the database had none), the rows of an entity that only
+// the session's partition holds (TABEMPRESA). The other rows (an entity code
 // several partitions hold, or none) stay without partition, shown by no partition and never
 // deleted: the start names those of the session's entities (LinhasAnexoSemDono) and lets the
 // session take them. Returns the tables the column was added to; `semDireito` gets the tables
@@ -58,9 +59,9 @@ bool ErroSemDireitoDeAlterarTabelas(const std::exception& e);
 // The program's own schema files, shipped in the folder "esquema" beside the program: what an
 // administrator runs once on a database whose users may not create or change tables.
 QStringList ArquivosEsquemaDoPrograma();
-// The one message for a login that may not create or change tables: what is missing (each
-// line of `faltam`), and what an administrator runs once.
-QString MensagemSemDireitoDeAlterarTabelas(const QStringList& faltam);
+// The one message for a login (`usuario`) that may not create or change tables: what is
+// missing (each line of `faltam`), and what an administrator runs once.
+QString MensagemSemDireitoDeAlterarTabelas(const QStringList& faltam, const QString& usuario);
 // The line of that message for the annex tables without their partition column.
 QString FaltaParticaoDosAnexos(const QStringList& tabelas);
 

@@ -106,6 +106,15 @@ TEST_F(ParticaoDosAnexos, RowsOfAnEntityTwoPartitionsHoldAreNamedToBothAndTakenB
 {
     fb::Attachment att(db.params());
     AdicionarParticaoDosAnexos(att, 1);
+    // rows given -1 while the database had no partitions: no partition's either
+    fb::runScript(
+        att, QStringLiteral("INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, 1, '04', '2026', -1);"
+                            "INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, 5, '04', '2026', -1);"
+                            "COMMIT;"));
+    AdicionarParticaoDosAnexos(att, 2);
+    EXPECT_EQ(particoes(att, "ZOVEV_ANX_XXIII", "ENTIDADE, MES"), (QStringList{"null", "-1", "1", "-1", "null"}));
+    AdicionarParticaoDosAnexos(att, 1);
+    EXPECT_EQ(particoes(att, "ZOVEV_ANX_XXIII", "ENTIDADE, MES"), (QStringList{"null", "-1", "1", "1", "null"}));
     using orvek::app::ContaLinhasAnexoSemDono;
     for (int particao : {1, 2}) {
         SCOPED_TRACE(particao);
@@ -113,7 +122,7 @@ TEST_F(ParticaoDosAnexos, RowsOfAnEntityTwoPartitionsHoldAreNamedToBothAndTakenB
         ASSERT_EQ(linhas.size(), 2);
         EXPECT_EQ(linhas[0].tabela, QStringLiteral("ZOVEV_ANX_XXIII"));
         EXPECT_EQ(linhas[0].entidade, 1);
-        EXPECT_EQ(linhas[0].quantidade, 1);
+        EXPECT_EQ(linhas[0].quantidade, 2);
         EXPECT_EQ(linhas[1].tabela, QStringLiteral("ZOVEV_NAOENVIO"));
     }
     EXPECT_TRUE(ContaLinhasAnexoSemDono(att, -1).isEmpty());
@@ -121,15 +130,15 @@ TEST_F(ParticaoDosAnexos, RowsOfAnEntityTwoPartitionsHoldAreNamedToBothAndTakenB
               QStringLiteral("Os anexos desta base de dados têm registros sem partição de entidades que esta partição (2) e "
                              "outras têm com o mesmo código. Nenhuma partição os mostra nas telas, nem os usa no "
                              "preenchimento automático e na impressão dos anexos:\r"
-                             "\rZOVEV_ANX_XXIII, entidade 1: 1 registro"
+                             "\rZOVEV_ANX_XXIII, entidade 1: 2 registros"
                              "\rZOVEV_NAOENVIO, entidade 1: 1 registro"
                              "\r\rSe esses registros são desta partição, responda Sim para trazê-los para ela: passam a "
                              "ser mostrados, preenchidos e impressos só nesta partição. Responda Não para deixá-los como "
                              "estão (a pergunta volta no próximo início).\r\rTrazer os registros para a partição 2?"));
     EXPECT_EQ(orvek::app::MensagemLinhasAnexoSemDono({}, 2), QString());
 
-    EXPECT_EQ(orvek::app::TomarLinhasAnexoSemDono(att, 2), 2);
-    EXPECT_EQ(particoes(att, "ZOVEV_ANX_XXIII", "ENTIDADE"), (QStringList{"2", "1", "null"}));
+    EXPECT_EQ(orvek::app::TomarLinhasAnexoSemDono(att, 2), 3);
+    EXPECT_EQ(particoes(att, "ZOVEV_ANX_XXIII", "ENTIDADE, MES"), (QStringList{"2", "2", "1", "1", "null"}));
     EXPECT_EQ(particoes(att, "ZOVEV_NAOENVIO", "EMPRESA"), (QStringList{"2", "1", "null"}));
     EXPECT_TRUE(ContaLinhasAnexoSemDono(att, 1).isEmpty());
     EXPECT_TRUE(ContaLinhasAnexoSemDono(att, 2).isEmpty());
@@ -181,7 +190,8 @@ TEST(SemDireitoDeAlterarTabelas, TheMessageNamesWhatIsMissingAndTheSchemaFilesBe
     a.pastaExecutavel = QStringLiteral("/opt/orvek9/bin/");
     orvek::pastas::defineAmbiente(a);
     const QString texto = orvek::app::MensagemSemDireitoDeAlterarTabelas(
-        {orvek::app::FaltaParticaoDosAnexos({QStringLiteral("ZOVEV_ANX_VII"), QStringLiteral("ZOVEV_NAOENVIO")})});
+        {orvek::app::FaltaParticaoDosAnexos({QStringLiteral("ZOVEV_ANX_VII"), QStringLiteral("ZOVEV_NAOENVIO")})},
+        QStringLiteral("contador"));
     orvek::pastas::restauraAmbiente();
     EXPECT_EQ(texto,
               QStringLiteral("O usuário desta base de dados não tem permissão para criar ou alterar tabelas, e faltam "
@@ -193,6 +203,9 @@ TEST(SemDireitoDeAlterarTabelas, TheMessageNamesWhatIsMissingAndTheSchemaFilesBe
                              "(ou SYSDBA), os arquivos de esquema do programa, nesta ordem:\r"
                              "\r/opt/orvek9/bin/esquema/910_programa_trava.sql"
                              "\r/opt/orvek9/bin/esquema/950_programa_colunas.sql"
+                             "\r\re que conceda ao usuário CONTADOR na tabela ZOVEV_GERACAO_TRAVA, que o primeiro "
+                             "deles cria, os direitos que ele tem nas demais (SELECT, INSERT, UPDATE e DELETE). Os "
+                             "comandos de um objeto que a base já tiver terminam em erro sem alterar nada."
                              "\r\rDepois disso, abra o programa novamente."));
 }
 

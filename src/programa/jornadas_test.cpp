@@ -9,6 +9,7 @@
 #include "support/anexosteste.h"
 #include "support/bancodousuarioteste.h"
 #include "support/loginsemddlteste.h"
+#include "support/programateste.h"
 #include "app/objetosproprios.h"
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/udiganexo.h"
@@ -1560,7 +1561,11 @@ TEST_F(JornadaAnexosParticoes, LoginSemDireitoDeAlterarTabelasRecebeUmaMensagemE
                                                  "usuário dono da base (ou SYSDBA), os arquivos de esquema do programa, "
                                                  "nesta ordem:\r\r")
                                   + esquema + QStringLiteral("910_programa_trava.sql\r") + esquema
-                                  + QStringLiteral("950_programa_colunas.sql\r\rDepois disso, abra o programa novamente.");
+                                  + QStringLiteral("950_programa_colunas.sql\r\re que conceda ao usuário CONTADOR_DML na "
+                                                   "tabela ZOVEV_GERACAO_TRAVA, que o primeiro deles cria, os direitos que "
+                                                   "ele tem nas demais (SELECT, INSERT, UPDATE e DELETE). Os comandos de um "
+                                                   "objeto que a base já tiver terminam em erro sem alterar nada.\r\rDepois "
+                                                   "disso, abra o programa novamente.");
     QStringList inicio, rodada;
     QString pastaRodada, impressoVII;
     int linhasVII = -1;
@@ -1641,6 +1646,29 @@ TEST_F(JornadaAnexosParticoes, LoginSemDireitoDeAlterarTabelasRecebeUmaMensagemE
                                          "'EXTRATO DE MAIO NAO EMITIDO'"))
                   .toInt64(),
               1);
+
+    // The administrator does as told, with the files the build put beside the program: the same
+    // login then starts without the message and runs the load.
+    {
+        fb::Attachment dono(inst->parametros_());
+        const QString entregues = QFileInfo(fbtest::programaCompilado()).absolutePath() + QStringLiteral("/esquema/");
+        for (const char* arquivo : {"910_programa_trava.sql", "950_programa_colunas.sql"})
+            fb::runScriptFile(dono, entregues + QLatin1String(arquivo));
+        fb::Transaction tr(dono);
+        tr.execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ZOVEV_GERACAO_TRAVA TO ") + fbtest::kLoginSoDados);
+        tr.commit();
+    }
+    inicio.clear();
+    QString pastaDepois;
+    EXPECT_EQ(inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        inicio = rec.textos();
+        pastaDepois = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
+    }),
+              0);
+    EXPECT_FALSE(std::any_of(inicio.cbegin(), inicio.cend(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("O usuário desta base de dados não tem permissão"));
+    })) << inicio.join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(pastaDepois + QStringLiteral("LEI.XML")).isFile()) << pastaDepois.toStdString();
 }
 
 // The rows of a court file, each row's fields joined by "|".

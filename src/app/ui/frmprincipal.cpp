@@ -558,7 +558,8 @@ bool TFrmPrincipalOV8::FormShow()
         QStringList semDireito;
         AdicionarParticaoDosAnexos(c->attachment(), particaoAnexos, &semDireito);
         if (!semDireito.isEmpty() && particaoAnexos >= 0)
-            MensagemOK(MensagemSemDireitoDeAlterarTabelas({FaltaParticaoDosAnexos(semDireito)}), MsgTipo::Aviso);
+            MensagemOK(MensagemSemDireitoDeAlterarTabelas({FaltaParticaoDosAnexos(semDireito)}, c->params().user),
+                       MsgTipo::Aviso);
     } catch (const std::exception& e) {
         if (ErroConflitoOuConexao(e))
             throw;

@@ -629,7 +629,8 @@ void TBaseGeracaoFb::prepararTabelaTrava()
                     throw ErroGeracao(orvek::app::MensagemSemDireitoDeAlterarTabelas(
                         {QStringLiteral("a tabela %1, que deixa uma só geração de arquivos por vez nesta base de "
                                         "dados: até lá, nenhuma geração é feita")
-                             .arg(TabelaTrava)}));
+                             .arg(TabelaTrava)},
+                        m_conexao.params().user));
                 throw;
             }
         }
