@@ -1083,7 +1083,8 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
 //
 // Without the partition column in the annex tables (the user's tables as the accounting product
 // made them), the start adds it; the demo's rows of an entity code both partitions hold stay
-// without partition, in no list and on no page, and are kept; the justification deleted at the
+// without partition (the start's question about them answered with its default, Não), in no
+// list and on no page, and are kept; the justification deleted at the
 // end takes its item with it and leaves the demo's.
 void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
 {

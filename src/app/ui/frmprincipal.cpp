@@ -569,9 +569,16 @@ bool TFrmPrincipalOV8::FormShow()
     // until one takes them. The user of the municipality they belong to knows it; the program
     // does not, so it asks, Não by default, and asks again at the next start.
     if (particaoAnexos >= 0) {
+        QString pergunta;
         try {
-            const QString pergunta
-                = MensagemLinhasAnexoSemDono(ContaLinhasAnexoSemDono(c->attachment(), particaoAnexos), particaoAnexos);
+            pergunta = MensagemLinhasAnexoSemDono(ContaLinhasAnexoSemDono(c->attachment(), particaoAnexos), particaoAnexos);
+        } catch (const std::exception& e) {
+            // a count that cannot be made leaves the question out: nothing is changed either way
+            if (ErroConflitoOuConexao(e))
+                throw;
+            qWarning("%s", e.what());
+        }
+        try {
             if (!pergunta.isEmpty()
                 && CaixaMensagem(pergunta, MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao, kAtencao,
                                  {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Nao)
