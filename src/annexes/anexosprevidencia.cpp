@@ -135,6 +135,13 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         return m_ctx.filtraDB ? m_ctx.filtraDB(QString::fromLatin1(alias), QStringLiteral("AND")) : QString();
     };
 
+    // the month's row and the balances are the partition's where the table keeps it (asked
+    // before the unit of work: the catalogue's read is a unit of its own)
+    const bool temParticao = m_ctx.conexao->hasPartitionColumn(tabela);
+    const QString daParticao = FiltraTabelaAnexo(m_ctx, tabela, tabela, QStringLiteral("AND"));
+    const QString daParticaoConfig
+        = FiltraTabelaAnexo(m_ctx, tabela + QStringLiteral("_CONFIG"), QStringLiteral("C"), QStringLiteral("AND"));
+
     // One unit of work: a refused write leaves the month and the balances as they were.
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
         // the entity of the session's partition; the month's row is of that partition too
@@ -146,7 +153,6 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
             return;
         const int E = ent.value(0).toInt();
         const fb::Value particao = ent.value(1);
-        const QString daParticao = m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("AND")) : QString();
 
         const fb::Value codigoMes
             = tr.queryValue(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela
@@ -154,13 +160,16 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
                             {fb::Value(E), fb::Value(MM), fb::Value(Y)});
         qint64 codigo = 0;
         if (codigoMes.isNull()) {
-            fb::Statement ins(
-                tr, QStringLiteral("INSERT INTO ") + tabela
-                        + QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, ?, ?, ?, ?) RETURNING CODIGO"));
+            fb::Statement ins(tr,
+                              QStringLiteral("INSERT INTO ") + tabela
+                                  + (temParticao ? QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, ?, ?, ?, ?)")
+                                                 : QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO) VALUES (0, ?, ?, ?)"))
+                                  + QStringLiteral(" RETURNING CODIGO"));
             ins.bind(0, fb::Value(E));
             ins.bind(1, fb::Value(MM));
             ins.bind(2, fb::Value(Y));
-            ins.bind(3, particao);
+            if (temParticao)
+                ins.bind(3, particao);
             ins.execute();
             ins.fetch();
             codigo = ins.value(0).toInt64();
@@ -196,7 +205,7 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
                                   + tabela
                                   + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
                                                    "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4")
-                                  + filtro("X") + filtro("C") + QStringLiteral(" GROUP BY C.TIPO"));
+                                  + filtro("X") + daParticaoConfig + QStringLiteral(" GROUP BY C.TIPO"));
         ret.bind(0, fb::Value(F));
         ret.bind(1, fb::Value(L));
         ret.bind(2, fb::Value(E));
@@ -228,7 +237,7 @@ void TdmAnexos::AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QSt
         return;
     const QString tabela = TabelaAnexoPrev(TipoAnexo);
     const int entidade = numeroObrigatorio(Entidade, "Entidade", 0, 9999);
-    const QString daParticao = m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("AND")) : QString();
+    const QString daParticao = FiltraTabelaAnexo(m_ctx, tabela, tabela, QStringLiteral("AND"));
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
         QList<LinhaAnexoPrev> linhas = lerLinhas(
             tr,

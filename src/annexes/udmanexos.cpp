@@ -14,6 +14,7 @@
 #include "app/relatorio/formato.h"
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
+#include "app/dataset/fdconnection.h"
 #include "app/ordemcriacao.h"
 #include "app/shared/funcoes.h"
 #include "components/everror.h"
@@ -324,6 +325,13 @@ ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios)
     return c;
 }
 
+QString FiltraTabelaAnexo(const ContextoAnexos& c, const QString& tabela, const QString& alias, const QString& conectivo)
+{
+    if (!c.filtraDB || (c.conexao && !c.conexao->hasPartitionColumn(tabela)))
+        return QString();
+    return c.filtraDB(alias, conectivo);
+}
+
 } // namespace orvek::anexos
 
 struct TdmAnexos::Moldura
@@ -574,7 +582,7 @@ TClientDataSet& TdmAnexos::CdsDigitacao(const QString& romano)
     auto c = std::make_unique<CadeiaDigitacao>(m_ctx.conexao, QStringLiteral("Cds") + romano);
     // the list, and so what its edits reach, is the session's municipality's: every entity and
     // year of its partition (a database without partitions: every row)
-    const QString particao = m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("WHERE")) : QString();
+    const QString particao = orvek::anexos::FiltraTabelaAnexo(m_ctx, tabela, tabela, QStringLiteral("WHERE"));
     c->query.setSQL(QStringLiteral("SELECT * FROM ") + tabela + particao + QStringLiteral(" ORDER BY ")
                     + (m ? m->ordem : QStringLiteral("CODIGO ASC")));
     orvek::app::ProviderOptions o;
@@ -900,8 +908,8 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
                      + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
                 if (entidade != 0)
                     p += QStringLiteral(" AND A.ENTIDADE = :EMPRESA");
-                if (m_ctx.filtraDB)
-                    p += m_ctx.filtraDB(QStringLiteral("A"), QStringLiteral("AND"));
+                p += orvek::anexos::FiltraTabelaAnexo(m_ctx, QStringLiteral("ZOVEV_ANX_") + romano, QStringLiteral("A"),
+                                                      QStringLiteral("AND"));
                 partes << p;
             }
             sql = partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1");
@@ -918,8 +926,10 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
             if (entidade != 0)
                 sql += QStringLiteral(" AND A.") + colunaEntidade + QStringLiteral(" = :EMPRESA");
             // each municipality's typed rows
-            if (m_ctx.filtraDB)
-                sql += m_ctx.filtraDB(QStringLiteral("A"), QStringLiteral("AND"));
+            sql += orvek::anexos::FiltraTabelaAnexo(m_ctx,
+                                                    membro.mes == M::NaoEnvio ? QStringLiteral("ZOVEV_NAOENVIO_ITEM")
+                                                                              : QStringLiteral("ZOVEV_ANX_") + romano,
+                                                    QStringLiteral("A"), QStringLiteral("AND"));
             sql += membro.mes == M::NaoEnvio ? QStringLiteral(" ORDER BY A.EMPRESA, A.ANO, A.MES, A.ITEM")
                                              : QStringLiteral(" ORDER BY A.ENTIDADE, A.CODIGO");
         }

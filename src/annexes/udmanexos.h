@@ -53,6 +53,12 @@ struct ContextoAnexos
 // The context over the main data module (DM) and the report-layout module.
 ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios);
 
+// The partition condition of an annex entry table (ZOVEV_ANX_*, ZOVEV_NAOENVIO*): the
+// session's, where the table has the program's partition column; none where a login that may
+// not change tables left the table without it (its rows are read by entity, for every
+// partition).
+QString FiltraTabelaAnexo(const ContextoAnexos& c, const QString& tabela, const QString& alias, const QString& conectivo);
+
 } // namespace orvek::anexos
 
 class TdmAnexos : public QObject

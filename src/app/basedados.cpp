@@ -387,9 +387,11 @@ void TDM::preparaPCASP(TFDConnection& c, bool testaBib, const QString& mensagemA
 
 QString TDM::RETORNA_PARAMETRO(const QString& modulo, const QString& parametro)
 {
+    // The session's partition's own value: in a partitioned database each municipality keeps
+    // its settings in its own row.
     fb::Transaction tr(Conexao.attachment());
-    fb::Statement st(tr,
-                     QStringLiteral("SELECT A.* FROM CONFIG_ZEVA A WHERE A.modulo = :modulo AND A.parametro = :parametro"));
+    fb::Statement st(tr, QStringLiteral("SELECT A.* FROM CONFIG_ZEVA A WHERE A.modulo = :modulo AND A.parametro = :parametro")
+                             + (m_cadCli ? m_cadCli->FiltraDB(QStringLiteral("A"), QStringLiteral("AND")) : QString()));
     st.bind(QStringLiteral("modulo"), fb::Value(modulo));
     st.bind(QStringLiteral("parametro"), fb::Value(parametro));
     st.execute();

@@ -101,7 +101,8 @@ public:
     void SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExportavel* ppReport, const QString& periodo,
                    const QString& titulo, const QString& subgrupo);
 
-    // VALOR of CONFIG_ZEVA for (modulo, parametro), trimmed; empty when absent.
+    // VALOR of the session partition's CONFIG_ZEVA row for (modulo, parametro), trimmed; empty
+    // when absent.
     QString RETORNA_PARAMETRO(const QString& modulo, const QString& parametro);
     // Whether the file fits the attachment limit of 20,000,000 bytes (a missing file is an error).
     bool TamanhoMaximo(const QString& vArquivo);

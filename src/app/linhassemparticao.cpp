@@ -1,6 +1,7 @@
 #include "app/linhassemparticao.h"
 
 #include "app/dataset/fdconnection.h"
+#include "app/objetosproprios.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
@@ -24,6 +25,9 @@ QList<LinhasSemParticao> ContaLinhasSemParticao(TFDConnection& conexao)
             tabelas << st.value(0).toStringOrEmpty();
         st.close();
     }
+    // the annex tables' rows without partition have a question of their own, which can take them
+    for (const TabelaAnexoComParticao& t : TabelasAnexoComParticao())
+        tabelas.removeAll(QString::fromLatin1(t.tabela));
     // The counts are read a few dozen tables a statement: one statement per table made the
     // start of a database with a hundred of them wait for a hundred prepares.
     constexpr int kPorConsulta = 40;

@@ -17,7 +17,8 @@ struct LinhasSemParticao
 };
 
 // The ZOVEV_* tables with a DB column and their rows with DB = -1, by table name; only the
-// tables that have some.
+// tables that have some. The annex entry tables are left to their own question
+// (objetosproprios.h, ContaLinhasAnexoSemDono).
 QList<LinhasSemParticao> ContaLinhasSemParticao(TFDConnection& conexao);
 
 // The warning that names them; empty when there are none.

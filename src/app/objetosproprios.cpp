@@ -1,6 +1,7 @@
 #include "app/objetosproprios.h"
 
 #include "app/shared/erros.h"
+#include "app/shared/pastas.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/error.h"
 #include "platform/fb/statement.h"
@@ -11,6 +12,18 @@
 namespace orvek::app {
 
 namespace {
+
+// An annex row (alias A) without partition: DB null (the column just added); in a partitioned
+// database also -1, a row given "no partition" while the database had none, or by the column's
+// default where an administrator added it with the schema file.
+QString semParticao(int particao)
+{
+    return particao < 0 ? QStringLiteral("A.DB IS NULL") : QStringLiteral("(A.DB IS NULL OR A.DB = -1)");
+}
+
+// "There is no privilege for this operation": a CREATE the login may not make (the ALTER of
+// another owner's table is no_priv).
+constexpr long SemPrivilegioDDL = 335545094;
 
 // The columns of `tabela` (empty: no such table).
 QSet<QString> colunasDe(fb::Attachment& conexao, const QString& tabela)
@@ -46,7 +59,7 @@ bool adicionar(fb::Attachment& conexao, const QString& tabela, const QString& co
         // Added meanwhile by another program.
         if (colunasDe(conexao, tabela).contains(coluna))
             return false;
-        if (!ErroConflitoOuConexao(e) && e.has(fb::isc::no_priv))
+        if (ErroSemDireitoDeAlterarTabelas(e))
             return false;
         throw;
     }
@@ -77,7 +90,7 @@ const QList<TabelaAnexoComParticao>& TabelasAnexoComParticao()
     return tabelas;
 }
 
-QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao)
+QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao, QStringList* semDireito)
 {
     QStringList adicionadas;
     for (const TabelaAnexoComParticao& t : TabelasAnexoComParticao()) {
@@ -86,8 +99,12 @@ QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao)
         if (colunas.isEmpty())
             continue;
         if (!colunas.contains(QStringLiteral("DB"))) {
-            if (!adicionar(conexao, tabela, QStringLiteral("DB"), QStringLiteral("INTEGER")))
+            if (!adicionar(conexao, tabela, QStringLiteral("DB"), QStringLiteral("INTEGER"))) {
+                // refused for want of the right (any other failure is thrown)
+                if (semDireito && !colunasDe(conexao, tabela).contains(QStringLiteral("DB")))
+                    *semDireito << tabela;
                 continue;
+            }
             adicionadas << tabela;
         }
         // Rows without partition are looked for first: a database whose rows all have theirs
@@ -96,10 +113,10 @@ QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao)
             fb::TransactionOptions leitura;
             leitura.readOnly = true;
             fb::Transaction tr(conexao, leitura);
-            const bool semParticao
-                = !tr.queryValue(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE DB IS NULL").arg(tabela)).isNull();
+            const bool algumaSemParticao
+                = !tr.queryValue(QStringLiteral("SELECT FIRST 1 1 FROM %1 A WHERE ").arg(tabela) + semParticao(particao)).isNull();
             tr.commit();
-            if (!semParticao)
+            if (!algumaSemParticao)
                 continue;
         }
         try {
@@ -108,7 +125,7 @@ QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao)
                 tr.execute(QStringLiteral("UPDATE %1 SET DB = -1 WHERE DB IS NULL").arg(tabela));
             } else {
                 // an entity of this partition alone: its rows are this partition's
-                tr.execute(QStringLiteral("UPDATE %1 A SET A.DB = ? WHERE A.DB IS NULL "
+                tr.execute(QStringLiteral("UPDATE %1 A SET A.DB = ? WHERE (A.DB IS NULL OR A.DB = -1) "
                                           "AND EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = A.%2 AND E.DB = ?) "
                                           "AND NOT EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = A.%2 "
                                           "AND E.DB IS DISTINCT FROM ?)")
@@ -118,11 +135,133 @@ QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao)
             tr.commit();
         } catch (const fb::Error& e) {
             // a login that may not change the table reads it as it is
-            if (ErroConflitoOuConexao(e) || !e.has(fb::isc::no_priv))
+            if (!ErroSemDireitoDeAlterarTabelas(e))
                 throw;
         }
     }
     return adicionadas;
+}
+
+namespace {
+
+// A row (alias A) without partition whose entity the partition bound as the parameter holds.
+QString semDonoDaParticao(const TabelaAnexoComParticao& t)
+{
+    return semParticao(0)
+           + QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA E WHERE E.EMPRESA = A.%1 AND E.DB = ?)")
+                 .arg(QString::fromLatin1(t.entidade));
+}
+
+// The annex tables that have their partition column.
+QList<TabelaAnexoComParticao> tabelasComParticao(fb::Attachment& conexao)
+{
+    QList<TabelaAnexoComParticao> r;
+    for (const TabelaAnexoComParticao& t : TabelasAnexoComParticao())
+        if (colunasDe(conexao, QString::fromLatin1(t.tabela)).contains(QStringLiteral("DB")))
+            r << t;
+    return r;
+}
+
+} // namespace
+
+QList<LinhasAnexoSemDono> ContaLinhasAnexoSemDono(fb::Attachment& conexao, int particao)
+{
+    QList<LinhasAnexoSemDono> r;
+    if (particao < 0)
+        return r;
+    const QList<TabelaAnexoComParticao> tabelas = tabelasComParticao(conexao);
+    fb::TransactionOptions leitura;
+    leitura.readOnly = true;
+    fb::Transaction tr(conexao, leitura);
+    for (const TabelaAnexoComParticao& t : tabelas) {
+        fb::Statement st(tr, QStringLiteral("SELECT A.%1, COUNT(*) FROM %2 A WHERE ")
+                                     .arg(QString::fromLatin1(t.entidade), QString::fromLatin1(t.tabela))
+                                 + semDonoDaParticao(t) + QStringLiteral(" GROUP BY 1 ORDER BY 1"));
+        st.bind(0, fb::Value(particao));
+        st.execute();
+        while (st.fetch())
+            r.append({QString::fromLatin1(t.tabela), st.value(0).toInt(), st.value(1).toInt64()});
+        st.close();
+    }
+    tr.commit();
+    return r;
+}
+
+QString MensagemLinhasAnexoSemDono(const QList<LinhasAnexoSemDono>& linhas, int particao)
+{
+    if (linhas.isEmpty())
+        return QString();
+    QString texto = QStringLiteral("Os anexos desta base de dados têm registros sem partição de entidades que esta partição "
+                                   "(%1) e outras têm com o mesmo código. Nenhuma partição os mostra nas telas, nem os usa "
+                                   "no preenchimento automático e na impressão dos anexos:\r")
+                        .arg(particao);
+    for (const LinhasAnexoSemDono& l : linhas)
+        texto += QStringLiteral("\r%1, entidade %2: %3 %4")
+                     .arg(l.tabela)
+                     .arg(l.entidade)
+                     .arg(l.quantidade)
+                     .arg(l.quantidade == 1 ? QStringLiteral("registro") : QStringLiteral("registros"));
+    texto += QStringLiteral("\r\rSe esses registros são desta partição, responda Sim para trazê-los para ela: passam a ser "
+                            "mostrados, preenchidos e impressos só nesta partição. Responda Não para deixá-los como "
+                            "estão (a pergunta volta no próximo início).\r\rTrazer os registros para a partição %1?")
+                 .arg(particao);
+    return texto;
+}
+
+qint64 TomarLinhasAnexoSemDono(fb::Attachment& conexao, int particao)
+{
+    if (particao < 0)
+        return 0;
+    const QList<TabelaAnexoComParticao> tabelas = tabelasComParticao(conexao);
+    qint64 n = 0;
+    fb::Transaction tr(conexao);
+    for (const TabelaAnexoComParticao& t : tabelas)
+        n += tr.execute(QStringLiteral("UPDATE %1 A SET A.DB = ? WHERE ").arg(QString::fromLatin1(t.tabela))
+                            + semDonoDaParticao(t),
+                        {fb::Value(particao), fb::Value(particao)});
+    tr.commit();
+    return n;
+}
+
+bool ErroSemDireitoDeAlterarTabelas(const std::exception& e)
+{
+    const auto* f = dynamic_cast<const fb::Error*>(&e);
+    return f && !ErroConflitoOuConexao(e) && (f->has(fb::isc::no_priv) || f->has(SemPrivilegioDDL));
+}
+
+QStringList ArquivosEsquemaDoPrograma()
+{
+    const QString exe = pastas::ambiente().pastaExecutavel;
+    const QString sep = exe.endsWith(QLatin1Char('\\')) ? QStringLiteral("\\") : QStringLiteral("/");
+    QStringList r;
+    for (const char* nome : {"910_programa_trava.sql", "950_programa_colunas.sql"})
+        r << exe + QStringLiteral("esquema") + sep + QString::fromLatin1(nome);
+    return r;
+}
+
+QString MensagemSemDireitoDeAlterarTabelas(const QStringList& faltam, const QString& usuario)
+{
+    QString texto = QStringLiteral("O usuário desta base de dados não tem permissão para criar ou alterar tabelas, e faltam "
+                                   "nela objetos próprios do ORVEK9:\r");
+    for (const QString& f : faltam)
+        texto += QStringLiteral("\r- ") + f;
+    texto += QStringLiteral("\r\rPeça ao administrador da base de dados que execute uma vez, com o usuário dono da base "
+                            "(ou SYSDBA), os arquivos de esquema do programa, nesta ordem:\r");
+    for (const QString& a : ArquivosEsquemaDoPrograma())
+        texto += QStringLiteral("\r") + a;
+    texto += QStringLiteral("\r\re que conceda ao usuário %1 na tabela %2, que o primeiro deles cria, os direitos que ele "
+                            "tem nas demais (SELECT, INSERT, UPDATE e DELETE). Os comandos de um objeto que a base já "
+                            "tiver terminam em erro sem alterar nada.\r\rDepois disso, abra o programa novamente.")
+                 .arg(usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : usuario.trimmed().toUpper(),
+                      QStringLiteral("ZOVEV_GERACAO_TRAVA"));
+    return texto;
+}
+
+QString FaltaParticaoDosAnexos(const QStringList& tabelas)
+{
+    return QStringLiteral("a coluna DB (partição) das tabelas %1: até lá, as telas, o preenchimento e a impressão desses "
+                          "anexos leem os registros de todas as partições, pela entidade")
+        .arg(tabelas.join(QStringLiteral(", ")));
 }
 
 } // namespace orvek::app

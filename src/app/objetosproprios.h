@@ -4,8 +4,11 @@
 // program keeps in them beyond their columns is its own (db/schema/9xx_programa_*.sql) and
 // added here to a database that lacks it: the probe reads the catalogue once, the missing
 // column is added in a transaction of its own and committed before anything reads it.
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <exception>
 
 namespace fb {
 class Attachment;
@@ -26,11 +29,41 @@ void AdicionarColunasDaGeracao(fb::Attachment& conexao);
 // partition column DB the program keeps in them (each municipality of a partitioned database
 // sees its own rows). Each one that lacks it gets it; then, at every start, its rows without
 // partition (DB null) that the session can attribute get the session's: in a database without
-// partitions (`particao` -1) every such row gets -1; in a partitioned one, the rows of an
-// entity that only the session's partition holds (TABEMPRESA). The other rows (an entity code
+// partitions (`particao` -1) every such row gets -1; in a partitioned one (where -1 is no
+// partition too: a row of the time the database had none), the rows of an entity that only
+// the session's partition holds (TABEMPRESA). The other rows (an entity code
 // several partitions hold, or none) stay without partition, shown by no partition and never
-// deleted. Returns the tables the column was added to.
-QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao);
+// deleted: the start names those of the session's entities (LinhasAnexoSemDono) and lets the
+// session take them. Returns the tables the column was added to; `semDireito` gets the tables
+// that lack it and that the login may not change (they are read as they are, by entity).
+QStringList AdicionarParticaoDosAnexos(fb::Attachment& conexao, int particao, QStringList* semDireito = nullptr);
+
+// Rows of an annex table without partition whose entity code the session's partition holds,
+// and another partition too (the start cannot tell whose they are).
+struct LinhasAnexoSemDono
+{
+    QString tabela;
+    int entidade = 0;
+    qint64 quantidade = 0;
+};
+QList<LinhasAnexoSemDono> ContaLinhasAnexoSemDono(fb::Attachment& conexao, int particao);
+// The start's question that names them; empty when there are none.
+QString MensagemLinhasAnexoSemDono(const QList<LinhasAnexoSemDono>& linhas, int particao);
+// Gives those rows the session's partition, every table in one transaction (all or none).
+// Returns how many rows were taken.
+qint64 TomarLinhasAnexoSemDono(fb::Attachment& conexao, int particao);
+
+// Whether an error is the engine's refusal to create or change a table for a login without
+// that right (and not a conflict or a lost connection).
+bool ErroSemDireitoDeAlterarTabelas(const std::exception& e);
+// The program's own schema files, shipped in the folder "esquema" beside the program: what an
+// administrator runs once on a database whose users may not create or change tables.
+QStringList ArquivosEsquemaDoPrograma();
+// The one message for a login (`usuario`) that may not create or change tables: what is
+// missing (each line of `faltam`), and what an administrator runs once.
+QString MensagemSemDireitoDeAlterarTabelas(const QStringList& faltam, const QString& usuario);
+// The line of that message for the annex tables without their partition column.
+QString FaltaParticaoDosAnexos(const QStringList& tabelas);
 
 // The tables of AdicionarParticaoDosAnexos, with the column of each that names the entity.
 struct TabelaAnexoComParticao

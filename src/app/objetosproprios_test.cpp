@@ -3,10 +3,17 @@
 #include "app/objetosproprios.h"
 #include "support/bancodousuarioteste.h"
 #include "support/bancofbteste.h"
+#include "support/loginsemddlteste.h"
+#include "support/programateste.h"
+#include "app/shared/pastas.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +96,133 @@ TEST_F(ParticaoDosAnexos, WithoutPartitionsEveryRowGetsMinusOneAndAMissingTableI
     EXPECT_TRUE(adicionadas.contains(QStringLiteral("ZOVEV_ANX_XXIII")));
     EXPECT_EQ(particoes(att, "ZOVEV_ANX_XXIII", "ENTIDADE"), (QStringList{"-1", "-1", "-1"}));
     EXPECT_EQ(particoes(att, "ZOVEV_NAOENVIO", "EMPRESA"), (QStringList{"-1", "-1", "-1"}));
+}
+
+// After the start's step, the rows of entity 1 (both partitions hold it) are named to a session
+// of either partition, with the one way to take them; the partition that takes them has them
+// all (every table, in one transaction) and the other is no longer asked. Entity 9, which no
+// partition holds, is nobody's to take.
+TEST_F(ParticaoDosAnexos, RowsOfAnEntityTwoPartitionsHoldAreNamedToBothAndTakenByOne)
+{
+    fb::Attachment att(db.params());
+    AdicionarParticaoDosAnexos(att, 1);
+    // rows given -1 while the database had no partitions: no partition's either
+    fb::runScript(
+        att, QStringLiteral("INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, 1, '04', '2026', -1);"
+                            "INSERT INTO ZOVEV_ANX_XXIII (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, 5, '04', '2026', -1);"
+                            "COMMIT;"));
+    AdicionarParticaoDosAnexos(att, 2);
+    EXPECT_EQ(particoes(att, "ZOVEV_ANX_XXIII", "ENTIDADE, MES"), (QStringList{"null", "-1", "1", "-1", "null"}));
+    AdicionarParticaoDosAnexos(att, 1);
+    EXPECT_EQ(particoes(att, "ZOVEV_ANX_XXIII", "ENTIDADE, MES"), (QStringList{"null", "-1", "1", "1", "null"}));
+    using orvek::app::ContaLinhasAnexoSemDono;
+    for (int particao : {1, 2}) {
+        SCOPED_TRACE(particao);
+        const QList<orvek::app::LinhasAnexoSemDono> linhas = ContaLinhasAnexoSemDono(att, particao);
+        ASSERT_EQ(linhas.size(), 2);
+        EXPECT_EQ(linhas[0].tabela, QStringLiteral("ZOVEV_ANX_XXIII"));
+        EXPECT_EQ(linhas[0].entidade, 1);
+        EXPECT_EQ(linhas[0].quantidade, 2);
+        EXPECT_EQ(linhas[1].tabela, QStringLiteral("ZOVEV_NAOENVIO"));
+    }
+    EXPECT_TRUE(ContaLinhasAnexoSemDono(att, -1).isEmpty());
+    EXPECT_EQ(orvek::app::MensagemLinhasAnexoSemDono(ContaLinhasAnexoSemDono(att, 2), 2),
+              QStringLiteral("Os anexos desta base de dados têm registros sem partição de entidades que esta partição (2) e "
+                             "outras têm com o mesmo código. Nenhuma partição os mostra nas telas, nem os usa no "
+                             "preenchimento automático e na impressão dos anexos:\r"
+                             "\rZOVEV_ANX_XXIII, entidade 1: 2 registros"
+                             "\rZOVEV_NAOENVIO, entidade 1: 1 registro"
+                             "\r\rSe esses registros são desta partição, responda Sim para trazê-los para ela: passam a "
+                             "ser mostrados, preenchidos e impressos só nesta partição. Responda Não para deixá-los como "
+                             "estão (a pergunta volta no próximo início).\r\rTrazer os registros para a partição 2?"));
+    EXPECT_EQ(orvek::app::MensagemLinhasAnexoSemDono({}, 2), QString());
+
+    EXPECT_EQ(orvek::app::TomarLinhasAnexoSemDono(att, 2), 3);
+    EXPECT_EQ(particoes(att, "ZOVEV_ANX_XXIII", "ENTIDADE, MES"), (QStringList{"2", "2", "1", "1", "null"}));
+    EXPECT_EQ(particoes(att, "ZOVEV_NAOENVIO", "EMPRESA"), (QStringList{"2", "1", "null"}));
+    EXPECT_TRUE(ContaLinhasAnexoSemDono(att, 1).isEmpty());
+    EXPECT_TRUE(ContaLinhasAnexoSemDono(att, 2).isEmpty());
+    EXPECT_EQ(orvek::app::TomarLinhasAnexoSemDono(att, 1), 0);
+}
+
+// A login that may read and write the tables but not change them: the start's step leaves the
+// annex tables as they are and says which ones lack the column; the ledger's sent number is
+// done without; the engine's refusals are told apart from other errors.
+TEST_F(ParticaoDosAnexos, ALoginWithoutTheRightToChangeTablesGetsTheTablesNamedAndNothingChanged)
+{
+    {
+        fb::Attachment dono(db.params());
+        fbtest::ConcedeSoDados(dono);
+    }
+    fb::Attachment att(fbtest::ComLoginSoDados(db.params()));
+    QStringList semDireito;
+    EXPECT_TRUE(AdicionarParticaoDosAnexos(att, 2, &semDireito).isEmpty());
+    QStringList todas;
+    for (const auto& t : orvek::app::TabelasAnexoComParticao())
+        todas << QString::fromLatin1(t.tabela);
+    EXPECT_EQ(semDireito, todas);
+    EXPECT_FALSE(TemColuna(att, QStringLiteral("ZOVEV_ANX_XXIII"), QStringLiteral("DB")));
+    EXPECT_TRUE(orvek::app::ContaLinhasAnexoSemDono(att, 2).isEmpty());
+    EXPECT_NO_THROW(AdicionarColunasDaGeracao(att));
+    EXPECT_FALSE(TemColuna(att, QStringLiteral("CONDIA_TCE"), QStringLiteral("SEQ_SAGRES_ENVIADO")));
+
+    const auto erro = [&att](const char* ddl) -> bool {
+        try {
+            fb::Transaction tr(att);
+            tr.execute(QString::fromLatin1(ddl));
+            tr.commit();
+        } catch (const std::exception& e) {
+            return orvek::app::ErroSemDireitoDeAlterarTabelas(e);
+        }
+        ADD_FAILURE() << ddl << " was allowed";
+        return false;
+    };
+    EXPECT_TRUE(erro("CREATE TABLE ZOVEV_GERACAO_TRAVA (ID INTEGER)"));
+    EXPECT_TRUE(erro("ALTER TABLE ZOVEV_ANX_VII ADD DB INTEGER"));
+    // but a row it may write is written, and a statement the engine cannot run is not this
+    EXPECT_FALSE(erro("SELECT NO_SUCH_COLUMN FROM ZOVEV_ANX_VII"));
+}
+
+// The one message: what is missing, and the files beside the program an administrator runs once.
+TEST(SemDireitoDeAlterarTabelas, TheMessageNamesWhatIsMissingAndTheSchemaFilesBesideTheProgram)
+{
+    orvek::pastas::Ambiente a = orvek::pastas::ambiente();
+    a.pastaExecutavel = QStringLiteral("/opt/orvek9/bin/");
+    orvek::pastas::defineAmbiente(a);
+    const QString texto = orvek::app::MensagemSemDireitoDeAlterarTabelas(
+        {orvek::app::FaltaParticaoDosAnexos({QStringLiteral("ZOVEV_ANX_VII"), QStringLiteral("ZOVEV_NAOENVIO")})},
+        QStringLiteral("contador"));
+    orvek::pastas::restauraAmbiente();
+    EXPECT_EQ(texto,
+              QStringLiteral("O usuário desta base de dados não tem permissão para criar ou alterar tabelas, e faltam "
+                             "nela objetos próprios do ORVEK9:\r"
+                             "\r- a coluna DB (partição) das tabelas ZOVEV_ANX_VII, ZOVEV_NAOENVIO: até lá, as telas, o "
+                             "preenchimento e a impressão desses anexos leem os registros de todas as partições, pela "
+                             "entidade"
+                             "\r\rPeça ao administrador da base de dados que execute uma vez, com o usuário dono da base "
+                             "(ou SYSDBA), os arquivos de esquema do programa, nesta ordem:\r"
+                             "\r/opt/orvek9/bin/esquema/910_programa_trava.sql"
+                             "\r/opt/orvek9/bin/esquema/950_programa_colunas.sql"
+                             "\r\re que conceda ao usuário CONTADOR na tabela ZOVEV_GERACAO_TRAVA, que o primeiro "
+                             "deles cria, os direitos que ele tem nas demais (SELECT, INSERT, UPDATE e DELETE). Os "
+                             "comandos de um objeto que a base já tiver terminam em erro sem alterar nada."
+                             "\r\rDepois disso, abra o programa novamente."));
+}
+
+// The build ships those files where the message says: the program's folder's esquema/, the
+// same bytes as db/schema's.
+TEST(SemDireitoDeAlterarTabelas, TheBuildShipsTheSchemaFilesBesideTheProgram)
+{
+    const QDir esquema(ORVEK_FONTE("/db/schema"));
+    const QStringList proprios = esquema.entryList({QStringLiteral("9*_programa_*.sql")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(proprios, (QStringList{QStringLiteral("910_programa_trava.sql"), QStringLiteral("950_programa_colunas.sql")}));
+    for (const QString& nome : proprios) {
+        QFile fonte(esquema.filePath(nome));
+        QFile entregue(QFileInfo(fbtest::programaCompilado()).absolutePath() + QStringLiteral("/esquema/") + nome);
+        ASSERT_TRUE(fonte.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(entregue.open(QIODevice::ReadOnly)) << entregue.fileName().toStdString();
+        EXPECT_EQ(entregue.readAll(), fonte.readAll()) << nome.toStdString();
+    }
 }
 
 // The ledger's sent number: added where the ledger lacks it, nothing where there is no ledger.

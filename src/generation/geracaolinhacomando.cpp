@@ -367,7 +367,8 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
             resultado = QStringLiteral("OK");
         }
     } catch (const ErroGeracao& e) {
-        resultado = QStringLiteral("FALHA: ") + e.mensagem();
+        // the result stays the output's last line, whatever lines the message has
+        resultado = QStringLiteral("FALHA: ") + emUmaLinha(e.mensagem());
         codigo = 2;
     } catch (const fb::Error& e) {
         // The embedded engine lets one program at a time open a database file.

@@ -3,6 +3,7 @@
 #include "support/ambienteteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "support/loginsemddlteste.h"
 #include "support/basecomfixturateste.h"
 #include "support/opcoesrodadateste.h"
 #include "support/pastacheiateste.h"
@@ -673,6 +674,37 @@ TEST_F(HeadlessRunTest, ARunWhileAnotherHoldsTheDatabaseIsRefusedAndWritesNothin
     primeira.LiberarRodada();
     fb::Transaction tr(outra);
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt(), 0);
+}
+
+// A login that may read and write every table but not create one, on a database without the
+// run lock: the run is refused with the message that names what an administrator runs, on the
+// output's last line, and writes nothing.
+TEST_F(HeadlessRunTest, ALoginThatMayNotCreateTheRunLockIsToldWhatToRunAndWritesNothing)
+{
+    {
+        fb::Attachment dono(db.params());
+        fb::runScript(dono, QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA; COMMIT;"));
+        fbtest::ConcedeSoDados(dono);
+    }
+    const int codigo
+        = rodar({"--usuario", fbtest::kLoginSoDados, "--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1",
+                 "--mes", "00", "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "3", "--todos"});
+    EXPECT_EQ(codigo, 2) << texto.toStdString();
+    const QStringList linhas = texto.trimmed().split(QLatin1Char('\n'));
+    EXPECT_TRUE(linhas.last().startsWith(
+        QStringLiteral("FALHA: O usuário desta base de dados não tem permissão para criar ou alterar tabelas, e faltam nela "
+                       "objetos próprios do ORVEK9: - a tabela ZOVEV_GERACAO_TRAVA, que deixa uma só geração de arquivos "
+                       "por vez nesta base de dados: até lá, nenhuma geração é feita Peça ao administrador")))
+        << texto.toStdString();
+    EXPECT_TRUE(linhas.last().contains(QStringLiteral("esquema/910_programa_trava.sql"))) << texto.toStdString();
+    EXPECT_TRUE(linhas.last().contains(QStringLiteral("ao usuário CONTADOR_DML na tabela ZOVEV_GERACAO_TRAVA")))
+        << texto.toStdString();
+    EXPECT_FALSE(QDir(saida()).exists());
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt(), 0);
+    EXPECT_TRUE(
+        tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ZOVEV_GERACAO_TRAVA'")).isNull());
 }
 
 // The demo exercise as scripts/demo-db.sh builds it (the shared schema and the

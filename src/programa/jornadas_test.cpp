@@ -8,6 +8,8 @@
 
 #include "support/anexosteste.h"
 #include "support/bancodousuarioteste.h"
+#include "support/loginsemddlteste.h"
+#include "support/programateste.h"
 #include "app/objetosproprios.h"
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/udiganexo.h"
@@ -63,6 +65,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -72,6 +75,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -1273,7 +1277,8 @@ TEST_P(JornadaInicio, ReenvioImediatoLimpaSoAsMarcasDaParticao)
 //
 // Without the partition column in the annex tables (the user's tables as the accounting product
 // made them), the start adds it; the demo's rows of an entity code both partitions hold stay
-// without partition, in no list and on no page, and are kept; the justification deleted at the
+// without partition (the start's question about them answered with its default, Não), in no
+// list and on no page, and are kept; the justification deleted at the
 // end takes its item with it and leaves the demo's.
 void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
 {
@@ -1490,6 +1495,378 @@ TEST_P(JornadaInicio, AnexosDigitadosSaemNaImpressaoSemParticaoNasTabelas)
 
 INSTANTIATE_TEST_SUITE_P(Sessao, JornadaInicio, ::testing::Values(Inicio{"desenvolvedor", false}, Inicio{"lancador", true}),
                          [](const ::testing::TestParamInfo<Inicio>& i) { return std::string(i.param.nome); });
+
+// The annexes of a session of partition `particao` in developer mode (DebugDB of ZEVA.INI).
+class JornadaAnexosParticoes : public Jornada
+{
+protected:
+    void particaoDaSessao(int particao)
+    {
+        const QString ini = inst->exe + QStringLiteral("ZEVA.INI");
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString texto = QString::fromUtf8(f.readAll());
+        f.close();
+        static const QRegularExpression debug(QStringLiteral("DebugDB=\\d+"));
+        texto.replace(debug, QStringLiteral("DebugDB=%1").arg(particao));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(texto.toUtf8());
+    }
+    // The annex screen of the main menu, and the index of its item that starts with `inicio`.
+    static TFrmAnexos* anexos(TFrmPrincipalOV8& principal)
+    {
+        principal.executaItem(QStringLiteral("Anexos"));
+        return qobject_cast<TFrmAnexos*>(principal.filhoAtual());
+    }
+    static int item(TFrmAnexos* a, const char* inicio)
+    {
+        for (int i = 0; i < a->CheckAnexos->count(); ++i)
+            if (a->CheckAnexos->item(i)->text().startsWith(QLatin1String(inicio)))
+                return i;
+        return -1;
+    }
+    // "Preencher Valores Automaticamente" of annex VII for March of entity 1, on the entry screen
+    // the annex screen's "Digitação" opens; returns the entity's rows the list then holds.
+    int preencheMarcoVII(TFrmPrincipalOV8& principal)
+    {
+        TFrmAnexos* a = anexos(principal);
+        EXPECT_TRUE(a);
+        if (!a)
+            return -1;
+        a->SelecionaItem(item(a, "Anexo VII -"));
+        int linhas = -1;
+        bool aberta = false;
+        QuandoAbrirModal([&](QWidget* w) {
+            auto* t = qobject_cast<TFrmDigPrev*>(w);
+            aberta = t != nullptr;
+            if (!t)
+                return;
+            clica(t->btnIncluir());
+            digita(t->DBMES, QStringLiteral("3"));
+            digita(t->DBEdit2, QStringLiteral("1"));
+            rec.limpa();
+            clica(t->btnPreencheAuto);
+            EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
+            linhas = t->dataSet()->recordCount();
+            w->close();
+        });
+        clica(a->btnDigita);
+        EXPECT_TRUE(aberta);
+        return linhas;
+    }
+    // Annex VII of March printed for entity 1: the text of its pages.
+    QString imprimeMarcoVII(TFrmPrincipalOV8& principal)
+    {
+        QString texto;
+        orvek::programa::DestinoDasImpressoes() = [&texto](orvek::relatorio::TRelatorio& r) {
+            texto = orvek::anexos::teste::PaginasPdf(r.pdf(QStringLiteral("ORVEK9"), r.nome())).join(u'\n');
+        };
+        TFrmAnexos* a = anexos(principal);
+        EXPECT_TRUE(a);
+        if (a) {
+            a->SelecionaItem(item(a, "Anexo VII -"));
+            a->EdtMes->setCurrentIndex(2);
+            QTest::mouseClick(a->RbEntidade, Qt::LeftButton);
+            digita(a->EdtEmpresa, QStringLiteral("1"));
+            clica(a->btnImprimir);
+        }
+        orvek::programa::DestinoDasImpressoes() = nullptr;
+        EXPECT_TRUE(texto.contains(QStringLiteral("ANEXO VII"))) << texto.toStdString();
+        return texto;
+    }
+};
+
+// Answers Sim to the start's question about annex rows no partition owns, and as the recorder
+// does to every other message.
+class TomaLinhasSemDono : public MensagemRecorder
+{
+public:
+    MsgResultado apresenta(const Mensagem& m) override
+    {
+        const MsgResultado r = MensagemRecorder::apresenta(m);
+        return m.texto.startsWith(QLatin1String("Os anexos desta base de dados")) ? MsgResultado::Sim : r;
+    }
+};
+
+// Annex VII of entity 1, which both municipalities hold, on a database whose annex tables never
+// had the partition column: February's row and the demo's withholding accounts (9101 Educação,
+// 9102 Saúde) are left without partition by the start. A session of partition 2 is asked about
+// them, answers Não, and neither fills nor prints with them; a session of partition 1 takes them,
+// and its March fill rolls February's balances forward and counts the accounts' March
+// withholdings (25.430,00 withheld and 25.000,00 collected in Educação), which its print shows;
+// partition 2, asked no more, still prints its own March only.
+TEST_F(JornadaAnexosParticoes, LinhasDeEntidadeDeDuasParticoesSaoTomadasPorUmaEPreenchidasEImpressas)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QStringList tabelasAnexo;
+    for (const orvek::app::TabelaAnexoComParticao& t : orvek::app::TabelasAnexoComParticao())
+        tabelasAnexo << QString::fromLatin1(t.tabela);
+    for (const QString& sql :
+         bancodousuario::RetiraColunasDoPrograma(QStringLiteral("950_programa_colunas.sql"), tabelasAnexo))
+        inst->executa(sql);
+    inst->executa(QStringLiteral("DELETE FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1"));
+    // February: employer 1.000,00 + 200,00 - 150,00 = 1.050,00 due in Demais Segurados; the
+    // Educação staff 80,00 + 40,00 - 30,00 = 90,00 not collected
+    inst->executa(QStringLiteral("INSERT INTO ZOVEV_ANX_VII (CODIGO, ENTIDADE, MES, ANO, DE_VALOR1, DE_VALOR2, DE_VALOR3, "
+                                 "ED_VALOR5, ED_VALOR6, ED_VALOR7) VALUES (0, 1, '02', '2026', 1000, 200, 150, 80, 40, 30)"));
+    const QString pergunta2 = QStringLiteral("Os anexos desta base de dados têm registros sem partição de entidades que esta "
+                                             "partição (2) e outras têm com o mesmo código.");
+    const auto semDono = [this](const char* tabela) {
+        return inst->valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DB IS NULL").arg(QLatin1String(tabela))).toInt64();
+    };
+
+    // partition 2: asked, Não (the default), nothing taken
+    QStringList inicio;
+    QString impresso2;
+    int linhas2 = -1;
+    EXPECT_EQ(inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        inicio = rec.textos();
+        linhas2 = preencheMarcoVII(principal);
+        impresso2 = imprimeMarcoVII(principal);
+    }),
+              0);
+    const auto pergunta
+        = std::find_if(inicio.cbegin(), inicio.cend(), [&](const QString& t) { return t.startsWith(pergunta2); });
+    ASSERT_NE(pergunta, inicio.cend()) << inicio.join(" | ").toStdString();
+    EXPECT_TRUE(pergunta->contains(QStringLiteral("\rZOVEV_ANX_VII, entidade 1: 1 registro\r"))) << pergunta->toStdString();
+    EXPECT_TRUE(pergunta->contains(QStringLiteral("\rZOVEV_ANX_VII_CONFIG, entidade 1: 2 registros\r")))
+        << pergunta->toStdString();
+    EXPECT_TRUE(pergunta->contains(QStringLiteral("\rZOVEV_NAOENVIO_ITEM, entidade 1: 2 registros\r")))
+        << pergunta->toStdString();
+    EXPECT_EQ(linhas2, 1); // its own March alone
+    EXPECT_EQ(semDono("ZOVEV_ANX_VII"), 1);
+    EXPECT_EQ(semDono("ZOVEV_ANX_VII_CONFIG"), 2);
+    for (const char* valor : {"1.050,00", "25.430,00", "25.000,00"})
+        EXPECT_FALSE(impresso2.contains(QLatin1String(valor))) << valor << "\n" << impresso2.toStdString();
+
+    // partition 1: takes them
+    particaoDaSessao(1);
+    QString impresso1;
+    int linhas1 = -1;
+    QStringList inicio1;
+    {
+        TomaLinhasSemDono toma;
+        EXPECT_EQ(inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+            inicio1 = toma.textos();
+            EXPECT_EQ(DM->CadCli()->DB(), 1);
+            linhas1 = preencheMarcoVII(principal);
+            impresso1 = imprimeMarcoVII(principal);
+        }),
+                  0);
+    }
+    EXPECT_TRUE(std::any_of(inicio1.cbegin(), inicio1.cend(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("Os anexos desta base de dados têm registros sem partição de entidades que esta "
+                                           "partição (1)"));
+    })) << inicio1.join(" | ").toStdString();
+    EXPECT_TRUE(std::any_of(inicio1.cbegin(), inicio1.cend(), [](const QString& t) {
+        return t.endsWith(QStringLiteral(" dos anexos trazidos para a partição 1."));
+    })) << inicio1.join(" | ").toStdString();
+    for (const char* tabela :
+         {"ZOVEV_ANX_VII", "ZOVEV_ANX_VII_CONFIG", "ZOVEV_NAOENVIO", "ZOVEV_NAOENVIO_ITEM", "ZOVEV_ANX_XXIII"})
+        EXPECT_EQ(semDono(tabela), 0) << tabela;
+    EXPECT_EQ(linhas1, 2); // February, taken, and March
+    const auto valorMarco = [this](const char* coluna, int particao) {
+        return inst
+            ->valor(QStringLiteral("SELECT %1 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '03' AND DB = ?")
+                        .arg(QLatin1String(coluna)),
+                    {fb::Value(particao)})
+            .toStringOrEmpty();
+    };
+    EXPECT_EQ(valorMarco("DE_VALOR1", 1), QStringLiteral("1050.00"));
+    EXPECT_EQ(valorMarco("ED_VALOR5", 1), QStringLiteral("90.00"));
+    EXPECT_EQ(valorMarco("ED_VALOR6", 1), QStringLiteral("25430.00"));
+    EXPECT_EQ(valorMarco("ED_VALOR7", 1), QStringLiteral("25000.00"));
+    EXPECT_EQ(valorMarco("ED_VALOR8", 1), QStringLiteral("520.00"));
+    EXPECT_EQ(valorMarco("DE_VALOR1", 2), QStringLiteral("0.00"));
+    for (const char* valor : {"1.050,00", "25.430,00", "25.000,00", "520,00"})
+        EXPECT_TRUE(impresso1.contains(QLatin1String(valor))) << valor << "\n" << impresso1.toStdString();
+
+    // partition 2 again: asked nothing, its print as before
+    particaoDaSessao(2);
+    rec.limpa();
+    QString impressoDepois;
+    EXPECT_EQ(inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        inicio = rec.textos();
+        impressoDepois = imprimeMarcoVII(principal);
+    }),
+              0);
+    EXPECT_FALSE(std::any_of(inicio.cbegin(), inicio.cend(), [](const QString& t) {
+        return t.startsWith(QLatin1String("Os anexos desta base de dados"));
+    })) << inicio.join(" | ").toStdString();
+    for (const char* valor : {"1.050,00", "25.430,00", "25.000,00", "520,00"})
+        EXPECT_FALSE(impressoDepois.contains(QLatin1String(valor))) << valor << "\n" << impressoDepois.toStdString();
+}
+
+// Each municipality's settings: a session of partition 2 reads partition 2's CONFIG_ZEVA rows,
+// never partition 1's (inserted first), and a parameter only partition 1 has is empty for it;
+// the debt screen's notice of the integrated debt follows partition 2's "N".
+TEST_F(Jornada, ParametrosDoConfigZevaSaoDaParticaoDaSessao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->executa(
+        QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'DADIRE', 'DIVIDA_INTEG', 'S')"));
+    inst->executa(
+        QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'DADIRE', 'CONTROLERPPS', 'S')"));
+    inst->executa(
+        QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (2, 'DADIRE', 'DIVIDA_INTEG', 'N')"));
+    QStringList aoAbrir;
+    EXPECT_EQ(inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        ASSERT_EQ(DM->CadCli()->DB(), 2);
+        EXPECT_EQ(DM->RETORNA_PARAMETRO(QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")), QStringLiteral("N"));
+        EXPECT_EQ(DM->RETORNA_PARAMETRO(QStringLiteral("DADIRE"), QStringLiteral("CONTROLERPPS")), QString());
+        EXPECT_EQ(DM->RETORNA_PARAMETRO(QStringLiteral("DADIRE"), QStringLiteral("HABIL_FONRO")), QStringLiteral("S"));
+        rec.limpa();
+        auto t = tela(principal, "TFrmDividaPublica");
+        ASSERT_TRUE(t);
+        t->show();
+        QCoreApplication::processEvents();
+        aoAbrir = rec.textos();
+        t->close();
+    }),
+              0);
+    EXPECT_EQ(aoAbrir, QStringList()) << aoAbrir.join(" | ").toStdString();
+}
+
+// A login that may read and write every table but not create or change one, on a database that
+// never ran (no run lock, none of the program's columns): the start says once what is missing and
+// what an administrator runs; a run is refused with that message before it writes anything; the
+// annex VII fill and print and the annex XLV justification work on the tables as they are.
+TEST_F(JornadaAnexosParticoes, LoginSemDireitoDeAlterarTabelasRecebeUmaMensagemEOsAnexosFuncionam)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    for (const QString& sql : bancodousuario::RetiraColunasDoPrograma(QStringLiteral("950_programa_colunas.sql")))
+        inst->executa(sql);
+    inst->executa(QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA"));
+    for (const QString& base : QStringList{inst->exercicio, inst->base + QStringLiteral("ARQ2025/ZEVA2025.FDB"),
+                                           inst->base + QStringLiteral("TABDEF/TCE_PCASP.FDB")}) {
+        fb::ConnectParams p = inst->parametros_();
+        p.database = base;
+        fb::Attachment att(p);
+        fbtest::ConcedeSoDados(att);
+    }
+    {
+        QFile f(inst->exe + QStringLiteral("ORVEK9.INI"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString ini = QString::fromUtf8(f.readAll());
+        f.close();
+        ini.replace(QStringLiteral("Usuario_Banco=SYSDBA"), QStringLiteral("Usuario_Banco=") + fbtest::kLoginSoDados);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(ini.toUtf8());
+    }
+    const QString esquema = inst->exe + QStringLiteral("esquema/");
+    const QString administrador = QStringLiteral("\r\rPeça ao administrador da base de dados que execute uma vez, com o "
+                                                 "usuário dono da base (ou SYSDBA), os arquivos de esquema do programa, "
+                                                 "nesta ordem:\r\r")
+                                  + esquema + QStringLiteral("910_programa_trava.sql\r") + esquema
+                                  + QStringLiteral("950_programa_colunas.sql\r\re que conceda ao usuário CONTADOR_DML na "
+                                                   "tabela ZOVEV_GERACAO_TRAVA, que o primeiro deles cria, os direitos que "
+                                                   "ele tem nas demais (SELECT, INSERT, UPDATE e DELETE). Os comandos de um "
+                                                   "objeto que a base já tiver terminam em erro sem alterar nada.\r\rDepois "
+                                                   "disso, abra o programa novamente.");
+    QStringList inicio, rodada;
+    QString pastaRodada, impressoVII;
+    int linhasVII = -1;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        inicio = rec.textos();
+        EXPECT_EQ(DM->Conexao.params().user, fbtest::kLoginSoDados);
+        // the run: refused before it writes anything
+        principal.executaItem(QStringLiteral("Gerar XML"));
+        auto* f = qobject_cast<TFrmGeraAplic*>(principal.filhoAtual());
+        ASSERT_TRUE(f);
+        f->escolherPasta = [](const QString&) { return QString(); };
+        f->ComboTIPO->setCurrentText(TiposCarga::CargaMensal);
+        f->CbMes->setCurrentIndex(2);
+        f->Cbent->setCurrentIndex(f->Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith));
+        f->EdtLocal->setText(inst->saida);
+        for (int i = 0; i < f->lstOpcoes->count(); ++i)
+            f->lstOpcoes->item(i)->setCheckState(f->lstOpcoes->item(i)->text() == QLatin1String("LEI") ? Qt::Checked
+                                                                                                       : Qt::Unchecked);
+        rec.limpa();
+        f->BtnConfirmaClick();
+        rodada = rec.textos();
+        pastaRodada = f->Pasta;
+        // annex VII's fill of March, entity 1, and its print
+        linhasVII = preencheMarcoVII(principal);
+        impressoVII = imprimeMarcoVII(principal);
+        // 15.04: a justification of May, header and item
+        auto j = tela(principal, "TFrmJustificativaNaoEnvio");
+        ASSERT_TRUE(j);
+        auto& t = static_cast<TFrmJustificativaNaoEnvio&>(*j);
+        clica(t.BtnIncluir);
+        digita(t.DbEmpresa, QStringLiteral("1"));
+        digita(t.DbAno, QStringLiteral("2026"));
+        digita(t.dbMes, QStringLiteral("5"));
+        rec.limpa();
+        clica(t.BtnConfirmar);
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        clica(t.BtnIncluirItem);
+        escolhe(t.ComboTipoDoc, QStringLiteral("007 - "));
+        digita(t.DbMotivo, QStringLiteral("EXTRATO DE MAIO NAO EMITIDO"));
+        rec.limpa();
+        clica(t.BtnConfirmarItem);
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Item Gravado com Sucesso!!!")});
+    });
+    EXPECT_EQ(codigo, 0);
+    const QString mensagemInicio = QStringLiteral("O usuário desta base de dados não tem permissão para criar ou alterar "
+                                                  "tabelas, e faltam nela objetos próprios do ORVEK9:\r\r- a coluna DB "
+                                                  "(partição) das tabelas ")
+                                   +
+                                   [] {
+                                       QStringList t;
+                                       for (const auto& a : orvek::app::TabelasAnexoComParticao())
+                                           t << QString::fromLatin1(a.tabela);
+                                       return t.join(QStringLiteral(", "));
+                                   }()
+                                   + QStringLiteral(": até lá, as telas, o preenchimento e a impressão desses anexos leem os "
+                                                    "registros de todas as partições, pela entidade")
+                                   + administrador;
+    EXPECT_EQ(inicio.count(mensagemInicio), 1) << inicio.join(" | ").toStdString();
+    const QString mensagemRodada = QStringLiteral("O usuário desta base de dados não tem permissão para criar ou alterar "
+                                                  "tabelas, e faltam nela objetos próprios do ORVEK9:\r\r- a tabela "
+                                                  "ZOVEV_GERACAO_TRAVA, que deixa uma só geração de arquivos por vez nesta "
+                                                  "base de dados: até lá, nenhuma geração é feita")
+                                   + administrador;
+    EXPECT_TRUE(std::any_of(rodada.cbegin(), rodada.cend(), [&](const QString& m) { return m.contains(mensagemRodada); }))
+        << rodada.join(" | ").toStdString();
+    EXPECT_FALSE(rodada.join(u' ').contains(QLatin1String("CREATE TABLE"))) << rodada.join(" | ").toStdString();
+    // nothing written: no file, no lock table, the ledger as it was
+    EXPECT_TRUE(pastaRodada.isEmpty() || QDir(pastaRodada).entryList({QStringLiteral("*.XML")}, QDir::Files).isEmpty())
+        << pastaRodada.toStdString();
+    EXPECT_TRUE(
+        inst->valor(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ZOVEV_GERACAO_TRAVA'")).isNull());
+    // the fill's March row among the entity's rows (every partition's: the table has no partition)
+    EXPECT_EQ(linhasVII, inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1")).toInt64());
+    EXPECT_EQ(
+        inst->valor(QStringLiteral("SELECT ED_VALOR6 FROM ZOVEV_ANX_VII WHERE ENTIDADE = 1 AND MES = '03'")).toStringOrEmpty(),
+        QStringLiteral("25430.00"));
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_NAOENVIO_ITEM WHERE MES = 5 AND MOTIVO = "
+                                         "'EXTRATO DE MAIO NAO EMITIDO'"))
+                  .toInt64(),
+              1);
+
+    // The administrator does as told, with the files the build put beside the program: the same
+    // login then starts without the message and runs the load.
+    {
+        fb::Attachment dono(inst->parametros_());
+        const QString entregues = QFileInfo(fbtest::programaCompilado()).absolutePath() + QStringLiteral("/esquema/");
+        for (const char* arquivo : {"910_programa_trava.sql", "950_programa_colunas.sql"})
+            fb::runScriptFile(dono, entregues + QLatin1String(arquivo));
+        fb::Transaction tr(dono);
+        tr.execute(QStringLiteral("GRANT SELECT, INSERT, UPDATE, DELETE ON ZOVEV_GERACAO_TRAVA TO ") + fbtest::kLoginSoDados);
+        tr.commit();
+    }
+    inicio.clear();
+    QString pastaDepois;
+    EXPECT_EQ(inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        inicio = rec.textos();
+        pastaDepois = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
+    }),
+              0);
+    EXPECT_FALSE(std::any_of(inicio.cbegin(), inicio.cend(), [](const QString& t) {
+        return t.startsWith(QStringLiteral("O usuário desta base de dados não tem permissão"));
+    })) << inicio.join(" | ").toStdString();
+    EXPECT_TRUE(QFileInfo(pastaDepois + QStringLiteral("LEI.XML")).isFile()) << pastaDepois.toStdString();
+}
 
 // The rows of a court file, each row's fields joined by "|".
 QStringList linhasArquivo(const QString& arquivo)

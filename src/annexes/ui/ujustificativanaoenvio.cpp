@@ -69,6 +69,23 @@ bool pergunta(const QString& t)
            == MsgResultado::Sim;
 }
 
+// Whether the table has the program's partition column (a login that may not change tables
+// can leave a database without it).
+bool temParticao(const ContextoJustificativa& c, const QString& tabela)
+{
+    return !c.conexao || c.conexao->hasPartitionColumn(tabela);
+}
+
+// The columns an item shares with its header: its partition too where both tables keep one.
+QStringList chaveDoItem(const ContextoJustificativa& c)
+{
+    QStringList r;
+    if (temParticao(c, QStringLiteral("ZOVEV_NAOENVIO")) && temParticao(c, QStringLiteral("ZOVEV_NAOENVIO_ITEM")))
+        r << QStringLiteral("DB");
+    r << QStringLiteral("EMPRESA") << QStringLiteral("ANO") << QStringLiteral("MES");
+    return r;
+}
+
 } // namespace
 
 ContextoJustificativa ContextoJustificativaDoTDM()
@@ -220,9 +237,10 @@ void TFrmJustificativaNaoEnvio::FormShow()
         ComboTipoDoc->addItem(t.linha());
     ComboTipoDoc->setCurrentIndex(-1);
     // another municipality's justifications are neither listed nor reachable from here
+    // (a table the login could not give the partition column holds every partition's rows)
     auto daParticao = [this](const QString& tabela) -> QString {
         return QStringLiteral("SELECT * FROM ") + tabela
-               + (m_ctx.filtraDB ? m_ctx.filtraDB(tabela, QStringLiteral("WHERE")) : QString());
+               + (m_ctx.filtraDB && temParticao(m_ctx, tabela) ? m_ctx.filtraDB(tabela, QStringLiteral("WHERE")) : QString());
     };
     m_ctx.cabecalho->close();
     m_ctx.cabecalho->setCommandText(daParticao(QStringLiteral("ZOVEV_NAOENVIO")));
@@ -230,12 +248,10 @@ void TFrmJustificativaNaoEnvio::FormShow()
     m_ctx.itens->close();
     m_ctx.itens->setCommandText(daParticao(QStringLiteral("ZOVEV_NAOENVIO_ITEM")));
     // a header's items are those of its own partition, and a new item takes the header's
-    m_ctx.itens->setMaster(m_ctx.cabecalho,
-                           {{QStringLiteral("DB"), QStringLiteral("DB")},
-                            {QStringLiteral("EMPRESA"), QStringLiteral("EMPRESA")},
-                            {QStringLiteral("ANO"), QStringLiteral("ANO")},
-                            {QStringLiteral("MES"), QStringLiteral("MES")}},
-                           orvek::app::MasterMode::FieldLink);
+    QList<QPair<QString, QString>> vinculo;
+    for (const QString& c : chaveDoItem(m_ctx))
+        vinculo.append({c, c});
+    m_ctx.itens->setMaster(m_ctx.cabecalho, vinculo, orvek::app::MasterMode::FieldLink);
     m_ctx.itens->open();
     m_vinculoCab->atualiza();
     m_vinculoItem->atualiza();
@@ -311,10 +327,14 @@ void TFrmJustificativaNaoEnvio::BtnExcluirClick()
     try {
         // the items go with their header, or annex XLV would still print them; another
         // municipality's items of the same entity and month stay
+        QStringList condicao;
+        QList<fb::Value> chave;
+        for (const QString& c : chaveDoItem(m_ctx)) {
+            condicao << c + QStringLiteral(" = ?");
+            chave << cab.value(c);
+        }
         conn.workTransaction().execute(
-            QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE DB = ? AND EMPRESA = ? AND ANO = ? AND MES = ?"),
-            {cab.value(QStringLiteral("DB")), cab.value(QStringLiteral("EMPRESA")), cab.value(QStringLiteral("ANO")),
-             cab.value(QStringLiteral("MES"))});
+            QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE ") + condicao.join(QStringLiteral(" AND ")), chave);
         cab.deleteRecord();
         ok = cab.applyUpdates(-1) == 0;
     } catch (const std::exception&) {
@@ -433,8 +453,8 @@ void TFrmJustificativaNaoEnvio::BtnConfirmarItemClick()
     TClientDataSet& cab = *m_ctx.cabecalho;
     TClientDataSet& it = *m_ctx.itens;
     // the item is its header's: the same key, the same partition
-    for (const char* c : {"DB", "EMPRESA", "ANO", "MES"})
-        it.setValue(QString::fromLatin1(c), cab.value(QString::fromLatin1(c)));
+    for (const QString& c : chaveDoItem(m_ctx))
+        it.setValue(c, cab.value(c));
     // a character the database cannot store: named with its field, and the item stays as typed
     if (RecusaCaractereNaoGravavel(it, [](const QString& campo) {
             return campo.compare(QLatin1String("MOTIVO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Motivo") : QString();

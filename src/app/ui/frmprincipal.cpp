@@ -551,13 +551,55 @@ bool TFrmPrincipalOV8::FormShow()
 
     // The annex tables' partition, the program's own column: added where a database lacks it,
     // and given to the rows this session's partition can claim, before any annex screen opens.
+    // A login that may not add it is told once what an administrator runs; the annexes are
+    // then read as they are, by entity.
+    const int particaoAnexos = cli && cli->EstruturaDB() ? cli->DB() : -1;
     try {
-        const int particao = cli && cli->EstruturaDB() ? cli->DB() : -1;
-        AdicionarParticaoDosAnexos(c->attachment(), particao);
+        QStringList semDireito;
+        AdicionarParticaoDosAnexos(c->attachment(), particaoAnexos, &semDireito);
+        if (!semDireito.isEmpty() && particaoAnexos >= 0)
+            MensagemOK(MensagemSemDireitoDeAlterarTabelas({FaltaParticaoDosAnexos(semDireito)}, c->params().user),
+                       MsgTipo::Aviso);
     } catch (const std::exception& e) {
         if (ErroConflitoOuConexao(e))
             throw;
         qWarning("%s", e.what());
+    }
+    // Annex rows of an entity code this partition and another hold: no partition shows them
+    // until one takes them. The user of the municipality they belong to knows it; the program
+    // does not, so it asks, Não by default, and asks again at the next start.
+    if (particaoAnexos >= 0) {
+        QString pergunta;
+        try {
+            pergunta = MensagemLinhasAnexoSemDono(ContaLinhasAnexoSemDono(c->attachment(), particaoAnexos), particaoAnexos);
+        } catch (const std::exception& e) {
+            // a count that cannot be made leaves the question out: nothing is changed either way
+            if (ErroConflitoOuConexao(e))
+                throw;
+            qWarning("%s", e.what());
+        }
+        try {
+            if (!pergunta.isEmpty()
+                && CaixaMensagem(pergunta, MsgTipo::Confirmacao, MsgBotao::Sim | MsgBotao::Nao, kAtencao,
+                                 {QStringLiteral("&Sim"), QStringLiteral("&Não")}, 0, MsgResultado::Nao)
+                       == MsgResultado::Sim) {
+                const qint64 tomadas = TomarLinhasAnexoSemDono(c->attachment(), particaoAnexos);
+                MensagemOK(QStringLiteral("%1 %2 dos anexos trazidos para a partição %3.")
+                               .arg(tomadas)
+                               .arg(tomadas == 1 ? QStringLiteral("registro") : QStringLiteral("registros"))
+                               .arg(particaoAnexos),
+                           MsgTipo::Informacao);
+            }
+        } catch (const std::exception& e) {
+            if (ErroConflitoOuConexao(e))
+                throw;
+            // nothing was taken: the transaction of the take is undone whole
+            MensagemOK(QStringLiteral("Não foi possível trazer os registros dos anexos para a partição %1. Nada foi "
+                                      "alterado.\r\r%2")
+                           .arg(particaoAnexos)
+                           .arg(QString::fromUtf8(e.what())),
+                       MsgTipo::Erro);
+        }
     }
 
     // 11. Rows of a partitioned database that no partition owns: named once, left untouched.

@@ -320,14 +320,15 @@ const TTabelaAchados& AchadosDividas()
 }
 
 // Where the debts live: the accounting product's integrated tables (parameter
-// DIVIDA_INTEG of DADIRE "S") or the court-module tables. Read when the file runs,
+// DIVIDA_INTEG of DADIRE "S", the run partition's own) or the court-module tables. Read when the file runs,
 // unless the layout year knows the court-module tables alone.
 bool dividaIntegrada(TServicosEscrita& m, const TParametrosDividas& par)
 {
     if (par.somenteTabelasModulo)
         return false;
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE MODULO = ? AND PARAMETRO = ? ORDER BY PK_CONFIG_ZEVA"),
+        QStringLiteral("SELECT FIRST 1 VALOR FROM CONFIG_ZEVA WHERE MODULO = ? AND PARAMETRO = ?")
+            + m.Rodada().FiltraDB(QStringLiteral("CONFIG_ZEVA")) + QStringLiteral(" ORDER BY PK_CONFIG_ZEVA"),
         {QStringLiteral("DADIRE"), QStringLiteral("DIVIDA_INTEG")});
     return !r.linhas.isEmpty() && TextoDoValor(r.linhas.first().value(0)).trimmed() == QLatin1String("S");
 }

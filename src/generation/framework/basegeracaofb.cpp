@@ -623,9 +623,18 @@ void TBaseGeracaoFb::prepararTabelaTrava()
                                         "TRANSACAO BIGINT, ")
                        + ColunasSelo + QStringLiteral(", ") + ColunaSeloArquivos + QLatin1Char(')'));
             tr.commit();
-        } catch (const fb::Error&) {
-            if (!existe()) // another program created it meanwhile, or the creation failed
+        } catch (const fb::Error& e) {
+            if (!existe()) { // another program created it meanwhile, or the creation failed
+                // Without the table nothing keeps a second run from writing at the same time, nor
+                // records what a run vouches for: the run is refused before it writes anything.
+                if (orvek::app::ErroSemDireitoDeAlterarTabelas(e))
+                    throw ErroGeracao(orvek::app::MensagemSemDireitoDeAlterarTabelas(
+                        {QStringLiteral("a tabela %1, que deixa uma só geração de arquivos por vez nesta base de "
+                                        "dados: até lá, nenhuma geração é feita")
+                             .arg(TabelaTrava)},
+                        m_conexao.params().user));
                 throw;
+            }
         }
     }
     // Columns a table made by an earlier version lacks, added when the first of them is
