@@ -707,6 +707,39 @@ TEST_F(HeadlessRunTest, ALoginThatMayNotCreateTheRunLockIsToldWhatToRunAndWrites
         tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ZOVEV_GERACAO_TRAVA'")).isNull());
 }
 
+// The same login on a lock table an earlier version made, without the column that records every
+// file a run vouches for: the run is refused with the statement that adds it, and writes nothing.
+TEST_F(HeadlessRunTest, ALoginThatMayNotAddTheRunLocksNewColumnIsToldTheStatementAndWritesNothing)
+{
+    {
+        fb::Attachment dono(db.params());
+        fb::runScript(dono, QStringLiteral("DROP TABLE ZOVEV_GERACAO_TRAVA; COMMIT; "
+                                           "CREATE TABLE ZOVEV_GERACAO_TRAVA (ID INTEGER NOT NULL PRIMARY KEY, "
+                                           "USUARIO VARCHAR(63), MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, "
+                                           "INICIO TIMESTAMP, TRANSACAO BIGINT, SELO_PASTA VARCHAR(2000) CHARACTER SET "
+                                           "UTF8, SELO_HASH BLOB SUB_TYPE TEXT CHARACTER SET UTF8, SELO_LICITACOES BLOB "
+                                           "SUB_TYPE TEXT CHARACTER SET UTF8); COMMIT; "
+                                           "INSERT INTO ZOVEV_GERACAO_TRAVA (ID) VALUES (1); "
+                                           "INSERT INTO ZOVEV_GERACAO_TRAVA (ID) VALUES (2); COMMIT;"));
+        fbtest::ConcedeSoDados(dono);
+    }
+    const int codigo
+        = rodar({"--usuario", fbtest::kLoginSoDados, "--ano", "2026", "--tipo", "CARGA DE ENVIO IMEDIATO", "--entidade", "1",
+                 "--mes", "00", "--saida", saida(), "--dtemp", "10.03.2026", "--particao", "3", "--todos"});
+    EXPECT_EQ(codigo, 2) << texto.toStdString();
+    const QString ultima = texto.trimmed().split(QLatin1Char('\n')).last();
+    EXPECT_TRUE(ultima.startsWith(
+        QStringLiteral("FALHA: O usuário desta base de dados não tem permissão para criar ou alterar tabelas, e faltam nela "
+                       "objetos próprios do ORVEK9: - colunas da tabela ZOVEV_GERACAO_TRAVA, criada por uma versão anterior "
+                       "do programa (o comando que as acrescenta: ALTER TABLE ZOVEV_GERACAO_TRAVA ADD SELO_ARQUIVOS BLOB "
+                       "SUB_TYPE TEXT CHARACTER SET UTF8): até lá, nenhuma geração é feita Peça ao administrador")))
+        << texto.toStdString();
+    EXPECT_FALSE(QDir(saida()).exists());
+    fb::Attachment att(db.params());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt(), 0);
+}
+
 // The demo exercise as scripts/demo-db.sh builds it (the shared schema and the
 // demo rows the immediate-send load reads), with the schema's own bid locks.
 class HeadlessDemoRunTest : public ::testing::Test

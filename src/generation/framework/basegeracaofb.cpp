@@ -655,8 +655,20 @@ void TBaseGeracaoFb::prepararTabelaTrava()
                        + QString(colunas).replace(QStringLiteral(", "), QStringLiteral(", ADD ")));
             tr.commit();
         } catch (const fb::Error& e) {
-            if (!tem())
-                qWarning("%s", e.what());
+            if (tem())
+                return;
+            // A table of an earlier version that this login may not change: without the columns
+            // the run could not record what it vouches for, so it is refused before it writes.
+            if (orvek::app::ErroSemDireitoDeAlterarTabelas(e)) {
+                const QString alter = QStringLiteral("ALTER TABLE ") + TabelaTrava + QStringLiteral(" ADD ")
+                                      + QString(colunas).replace(QStringLiteral(", "), QStringLiteral(", ADD "));
+                throw ErroGeracao(orvek::app::MensagemSemDireitoDeAlterarTabelas(
+                    {QStringLiteral("colunas da tabela %1, criada por uma versão anterior do programa (o comando que "
+                                    "as acrescenta: %2): até lá, nenhuma geração é feita")
+                         .arg(TabelaTrava, alter)},
+                    m_conexao.params().user));
+            }
+            qWarning("%s", e.what());
         }
     };
     acrescentar("TRANSACAO", QStringLiteral("TRANSACAO BIGINT"));
