@@ -12,7 +12,7 @@
 #include "generation/framework/criterios.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/geracaolinhacomando.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 #include "generation/ui/frmlicittemp.h"
 #include "generation/ui/testdata/basecontabil.h"
 #include "support/despachoteste.h"
