@@ -195,6 +195,13 @@ public:
     int applyUpdates(int maxErrors = -1);
     const QList<ApplyError>& lastApplyErrors() const { return m_lastErrors; }
     bool waitingForCommit() const { return m_pending.has_value(); }
+    // A save that joins a transaction already open marks the rows before it applies and,
+    // when it fails and goes back to its savepoint, puts them back as marked (pending again,
+    // the temporary keys back here and in the details); what the transaction had applied
+    // before the mark stays applied. One mark at a time; a new one replaces it.
+    void markRollbackPoint();
+    void backToRollbackPoint();
+    void dropRollbackPoint() { m_mark.reset(); }
 
     // --- locate, lookup, filter, sort -------------------------------------------------------
     bool locate(const QStringList& fields, const QList<fb::Value>& values, LocateOptions options = {});
@@ -333,6 +340,14 @@ private:
     QList<QPointer<TClientDataSet>> m_details;
 
     std::optional<Pending> m_pending;
+    struct Mark
+    {
+        std::optional<Pending> pending;
+        QList<Row> rows;
+        QList<Row> deleted;
+    };
+    std::optional<Mark> m_mark;
+    void restoreRows(const QList<Row>& rows, const QList<Row>& deleted);
     QList<ApplyError> m_lastErrors;
     QPointer<TFDConnection> m_connectedTo;
     bool m_inOpen = false;
