@@ -318,6 +318,7 @@ void TFrmJustificativaNaoEnvio::BtnExcluirClick()
                                      tr.execute(QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE DB = ? AND EMPRESA = ? "
                                                                "AND ANO = ? AND MES = ?"),
                                                 chave);
+                                     return true;
                                  }})
               .ok;
     if (!ok) {

@@ -716,7 +716,7 @@ TEST_P(EscopoDeGravacao, PendentesTransacaoEMotivo)
     OpcoesGravacao o;
     o.rotulo = [](const QString& campo) { return campo == u"NOME" ? QStringLiteral("Nome do Conselho") : QString(); };
     if (c.falhaDepois)
-        o.depois = [](fb::Transaction&) { throw ErroBancoDados(QStringLiteral("falha depois da aplicação")); };
+        o.depois = [](fb::Transaction&) -> bool { throw ErroBancoDados(QStringLiteral("falha depois da aplicação")); };
 
     const ResultadoGravacao r = Grava(*conn, {&a.cds, &b.cds}, o);
 

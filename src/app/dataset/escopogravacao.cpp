@@ -88,9 +88,10 @@ ResultadoGravacao Grava(TFDConnection& conn, const QList<TClientDataSet*>& conju
     try {
         desfazer.inicia();
         iniciada = true;
-        if (opcoes.antes)
-            opcoes.antes(conn.workTransaction());
-        for (int i = 0; i < conjuntos.size(); ++i) {
+        const bool antes = !opcoes.antes || opcoes.antes(conn.workTransaction());
+        if (!antes)
+            r.erros = 1;
+        for (int i = 0; antes && i < conjuntos.size(); ++i) {
             TClientDataSet* cds = conjuntos.at(i);
             if (!cds || !cds->active() || !cds->hasChanges())
                 continue;
@@ -106,10 +107,12 @@ ResultadoGravacao Grava(TFDConnection& conn, const QList<TClientDataSet*>& conju
                     break;
             }
         }
-        if (r.erros == 0 && opcoes.depois)
-            opcoes.depois(conn.workTransaction());
+        if (r.erros == 0 && opcoes.depois && !opcoes.depois(conn.workTransaction()))
+            r.erros = 1;
         if (r.erros == 0) {
+            r.confirmacao = true;
             desfazer.conclui();
+            r.confirmacao = false;
             r.ok = true;
             return r;
         }

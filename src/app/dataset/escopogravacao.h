@@ -48,9 +48,9 @@ struct OpcoesGravacao
     // Off for a caller that made the check itself, before something it could not take back.
     bool verificaCaracteres = true;
     // Work inside the transaction before the datasets are applied and after they were
-    // applied without refusal; an exception fails the save.
-    std::function<void(fb::Transaction&)> antes{};
-    std::function<void(fb::Transaction&)> depois{};
+    // applied without refusal; false (the caller knows why) or an exception fails the save.
+    std::function<bool(fb::Transaction&)> antes{};
+    std::function<bool(fb::Transaction&)> depois{};
 };
 
 struct ResultadoGravacao
@@ -68,6 +68,8 @@ struct ResultadoGravacao
     int conjunto = -1;
     // The exception that failed the save, for a caller that passes it on as it was raised.
     std::exception_ptr excecao{};
+    // The commit itself failed (everything was applied).
+    bool confirmacao = false;
 };
 
 ResultadoGravacao Grava(TFDConnection& conn, const QList<TClientDataSet*>& conjuntos, const OpcoesGravacao& opcoes = {});

@@ -13,9 +13,10 @@ namespace {
 // The save scope (escopogravacao.h) over the one dataset; `erroApply` receives its count of
 // refused rows (1 for a failure that was no row's). A character the database cannot store in
 // another changed row is named in its own box, as the record's is before the post.
-ResultadoGravacao aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, int tolerancia)
+ResultadoGravacao aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, int tolerancia,
+                         const std::function<bool(fb::Transaction&)>& antes = {})
 {
-    const ResultadoGravacao r = Grava(conn, {&cds}, {.tolerancia = tolerancia});
+    const ResultadoGravacao r = Grava(conn, {&cds}, {.tolerancia = tolerancia, .antes = antes});
     if (erroApply)
         *erroApply = r.erros;
     if (r.caractere)
@@ -142,7 +143,7 @@ bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesExclui
         return false;
     }
     cds.deleteRecord();
-    if (const ResultadoGravacao r = aplica(cds, conn, erroApply, opcoes.tolerancia); !r.ok) {
+    if (const ResultadoGravacao r = aplica(cds, conn, erroApply, opcoes.tolerancia, opcoes.antes); !r.ok) {
         if (opcoes.descartaRecusada)
             cds.cancelUpdates();
         if (r.caractere)

@@ -17,6 +17,10 @@
 
 #include <functional>
 
+namespace fb {
+class Transaction;
+}
+
 namespace orvek::app {
 
 class TFDConnection;
@@ -52,6 +56,9 @@ struct OpcoesExcluir
     QString pergunta{};
     QString textoFalha{};
     QString textoSucesso{};
+    // Work in the deletion's transaction before the row is deleted there (the rows that go
+    // with it); false or an exception fails the deletion, and nothing of it stays.
+    std::function<bool(fb::Transaction&)> antes{};
 };
 
 // Returns true when the record was saved. `erroApply` receives the apply's error count

@@ -49,6 +49,7 @@ bool TZEVACommit::ExecutarSql(app::TFDConnection& pConnecao, const QStringList& 
                                                     for (const QString& sql : pSQL)
                                                         if (!sql.trimmed().isEmpty())
                                                             q.execSQL(sql);
+                                                    return true;
                                                 }});
     if (r.ok || pSilent)
         return r.ok;
