@@ -1525,7 +1525,7 @@ int TClientDataSet::applyUpdates(int maxErrors)
 
 void TClientDataSet::onCommitted()
 {
-    m_mark.reset();
+    m_marks.clear();
     if (!m_pending)
         return;
     const QSet<quint64> applied = m_pending->applied;
@@ -1542,7 +1542,7 @@ void TClientDataSet::onCommitted()
 
 void TClientDataSet::onRolledBack()
 {
-    m_mark.reset();
+    m_marks.clear();
     if (!m_pending)
         return;
     Pending p = std::move(*m_pending);
@@ -1570,21 +1570,28 @@ void TClientDataSet::restoreRows(const QList<Row>& rows, const QList<Row>& delet
     Q_EMIT dataReset();
 }
 
-void TClientDataSet::markRollbackPoint()
+int TClientDataSet::markRollbackPoint()
 {
     if (m_state == DsState::Edit || m_state == DsState::Insert)
         post();
-    m_mark = Mark{m_pending, m_rows, m_deleted};
+    m_marks.append(Mark{m_pending, m_rows, m_deleted});
+    return int(m_marks.size()) - 1;
 }
 
-void TClientDataSet::backToRollbackPoint()
+void TClientDataSet::backToRollbackPoint(int mark)
 {
-    if (!m_mark)
+    if (mark < 0 || mark >= m_marks.size())
         return;
-    Mark m = std::move(*m_mark);
-    m_mark.reset();
+    Mark m = m_marks.at(mark);
+    m_marks.resize(mark);
     m_pending = std::move(m.pending);
     restoreRows(m.rows, m.deleted);
+}
+
+void TClientDataSet::dropRollbackPoint(int mark)
+{
+    if (mark >= 0 && mark < m_marks.size())
+        m_marks.resize(mark);
 }
 
 void TClientDataSet::propagateKey(const QString& masterField, const fb::Value& oldValue, const fb::Value& newValue)

@@ -198,10 +198,12 @@ public:
     // A save that joins a transaction already open marks the rows before it applies and,
     // when it fails and goes back to its savepoint, puts them back as marked (pending again,
     // the temporary keys back here and in the details); what the transaction had applied
-    // before the mark stays applied. One mark at a time; a new one replaces it.
-    void markRollbackPoint();
-    void backToRollbackPoint();
-    void dropRollbackPoint() { m_mark.reset(); }
+    // before the mark stays applied. Marks nest (a save inside another's): each call gives
+    // its mark, and going back to one or dropping it drops the later ones too. The end of the
+    // transaction drops them all.
+    int markRollbackPoint();
+    void backToRollbackPoint(int mark);
+    void dropRollbackPoint(int mark);
 
     // --- locate, lookup, filter, sort -------------------------------------------------------
     bool locate(const QStringList& fields, const QList<fb::Value>& values, LocateOptions options = {});
@@ -346,7 +348,7 @@ private:
         QList<Row> rows;
         QList<Row> deleted;
     };
-    std::optional<Mark> m_mark;
+    QList<Mark> m_marks;
     void restoreRows(const QList<Row>& rows, const QList<Row>& deleted);
     QList<ApplyError> m_lastErrors;
     QPointer<TFDConnection> m_connectedTo;

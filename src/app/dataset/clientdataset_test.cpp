@@ -768,6 +768,56 @@ const CasoGravacao kCasosGravacao[] = {
     {"ExternaCaractere", true, "Conselho \xF0\x9F\x8F\xA5", "Conselho B", false, false, true, "U+1F3E5", -1},
 };
 
+// Saves inside another's work (a screen's save run by a tool's unit): an inner one that fails
+// takes back only its own rows; an outer one that fails, joined to an open transaction, takes
+// back the inner ones it ran too, in the database and in their datasets.
+TEST_F(DataSetDb, EscopoDentroDeOutro)
+{
+    exec(QStringLiteral("ALTER TABLE ZOVEV_CONSMUNIC ADD CONSTRAINT CK_NOME CHECK (NOME <> 'Proibido')"));
+    Conselhos fora(conn.get());
+    Conselhos dentro(conn.get());
+    Conselhos outro(conn.get());
+    for (auto [cds, nome] :
+         {std::pair{&fora.cds, "Conselho A"}, std::pair{&dentro.cds, "Proibido"}, std::pair{&outro.cds, "Conselho C"}}) {
+        cds->open();
+        cds->append();
+        cds->setValue("EMPRESA", 1);
+        cds->setValue("NOME", QString::fromUtf8(nome));
+        cds->post();
+    }
+    ResultadoGravacao interno;
+    const ResultadoGravacao externo = Grava(*conn, {&fora.cds}, {.depois = [&](fb::Transaction&) {
+        interno = Grava(*conn, {&dentro.cds});
+        return true;
+    }});
+    EXPECT_FALSE(interno.ok);
+    EXPECT_TRUE(interno.motivo.contains(QStringLiteral("CK_NOME"))) << interno.motivo.toStdString();
+    EXPECT_TRUE(externo.ok) << externo.motivo.toStdString();
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = 'Conselho A'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = 'Proibido'"), 0);
+    EXPECT_FALSE(fora.cds.hasChanges());
+    EXPECT_EQ(dentro.cds.updateStatus(), RowStatus::Inserted);
+
+    // joined to an open transaction, the inner save succeeds and the outer one then fails
+    conn->startTransaction();
+    dentro.cds.setValue("NOME", QStringLiteral("Conselho B"));
+    dentro.cds.post();
+    const ResultadoGravacao falho = Grava(*conn, {&outro.cds}, {.depois = [&](fb::Transaction&) {
+        interno = Grava(*conn, {&dentro.cds});
+        return false;
+    }});
+    EXPECT_TRUE(interno.ok);
+    EXPECT_FALSE(falho.ok);
+    EXPECT_TRUE(conn->inTransaction());
+    conn->commit();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME IN ('Conselho B', 'Conselho C')"), 0);
+    for (TClientDataSet* cds : {&dentro.cds, &outro.cds}) {
+        EXPECT_EQ(cds->updateStatus(), RowStatus::Inserted) << cds->name().toStdString();
+        EXPECT_LT(cds->value("PK_ZOVEV_CONSMUNIC").toInt64(), 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Casos, EscopoDeGravacao, ::testing::ValuesIn(kCasosGravacao),
                          [](const ::testing::TestParamInfo<CasoGravacao>& i) { return std::string(i.param.nome); });
 

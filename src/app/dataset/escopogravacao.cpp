@@ -4,6 +4,10 @@
 #include "app/dataset/fdconnection.h"
 #include "platform/fb/transaction.h"
 
+#include <QHash>
+#include <QPair>
+#include <QPointer>
+
 #include <algorithm>
 #include <exception>
 
@@ -11,15 +15,25 @@ namespace orvek::app {
 
 namespace {
 
-const QString kSavepoint = QStringLiteral("SAVEPOINT ORVEK_GRAVACAO");
-const QString kVoltaSavepoint = QStringLiteral("ROLLBACK TO SAVEPOINT ORVEK_GRAVACAO");
-const QString kLiberaSavepoint = QStringLiteral("RELEASE SAVEPOINT ORVEK_GRAVACAO");
+// A savepoint of a name of its own for each joining save: one save may run inside another's
+// work, and a second savepoint of the same name would take the first one's place.
+QString NovoSavepoint()
+{
+    static quint64 sequencia = 0;
+    return QStringLiteral("ORVEK_GRAVACAO_%1").arg(++sequencia);
+}
 
-// What the connection and the datasets go back to when the save fails.
+// What the connection and the datasets go back to when the save fails. A save that joins an
+// open transaction marks its datasets and takes a savepoint; when it succeeds, the save it
+// runs inside (if it joined too) takes its marks over, so that going back to that one's
+// savepoint also puts those rows back as they were.
 class Desfazer
 {
 public:
     Desfazer(TFDConnection& conn, const QList<TClientDataSet*>& conjuntos) : m_conn(conn), m_conjuntos(conjuntos) {}
+    ~Desfazer() { abertos().removeAll(this); }
+    Desfazer(const Desfazer&) = delete;
+    Desfazer& operator=(const Desfazer&) = delete;
 
     void inicia()
     {
@@ -28,10 +42,12 @@ public:
             m_conn.startTransaction();
             return;
         }
+        m_savepoint = NovoSavepoint();
+        m_conn.workTransaction().execute(QStringLiteral("SAVEPOINT ") + m_savepoint);
         for (TClientDataSet* cds : m_conjuntos)
             if (cds && cds->active())
-                cds->markRollbackPoint();
-        m_conn.workTransaction().execute(kSavepoint);
+                m_marcas.append({cds, cds->markRollbackPoint()});
+        abertos().append(this);
     }
 
     void conclui()
@@ -40,34 +56,53 @@ public:
             m_conn.commit(); // the datasets merge their applied rows
             return;
         }
-        m_conn.workTransaction().execute(kLiberaSavepoint);
-        for (TClientDataSet* cds : m_conjuntos)
+        m_conn.workTransaction().execute(QStringLiteral("RELEASE SAVEPOINT ") + m_savepoint);
+        abertos().removeAll(this);
+        if (!abertos().isEmpty()) {
+            abertos().last()->m_marcas.append(m_marcas);
+            return;
+        }
+        for (const auto& [cds, marca] : std::as_const(m_marcas))
             if (cds)
-                cds->dropRollbackPoint();
+                cds->dropRollbackPoint(marca);
     }
 
     // Never throws: a failure while going back leaves the transaction to the engine, which
     // rolls it back when the attachment goes.
     void desfaz() noexcept
     {
+        abertos().removeAll(this);
         try {
             if (m_propria) {
                 m_conn.rollback(); // the datasets put their rows back as pending
                 return;
             }
             if (m_conn.inTransaction())
-                m_conn.workTransaction().execute(kVoltaSavepoint);
+                m_conn.workTransaction().execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_savepoint);
         } catch (...) {
         }
-        for (TClientDataSet* cds : m_conjuntos)
-            if (cds)
-                cds->backToRollbackPoint();
+        // each dataset back to its first mark of this save
+        QHash<TClientDataSet*, int> primeira;
+        for (const auto& [cds, marca] : std::as_const(m_marcas))
+            if (cds && (!primeira.contains(cds) || marca < primeira.value(cds)))
+                primeira.insert(cds, marca);
+        for (auto i = primeira.cbegin(); i != primeira.cend(); ++i)
+            i.key()->backToRollbackPoint(i.value());
     }
 
 private:
+    // The joining saves open on this thread (the user interface's), innermost last.
+    static QList<Desfazer*>& abertos()
+    {
+        static QList<Desfazer*> lista;
+        return lista;
+    }
+
     TFDConnection& m_conn;
     const QList<TClientDataSet*>& m_conjuntos;
     bool m_propria = true;
+    QString m_savepoint;
+    QList<QPair<QPointer<TClientDataSet>, int>> m_marcas;
 };
 
 } // namespace
