@@ -1,8 +1,10 @@
 // The demo on the user's database as the accounting product made it: db/schema without the
-// program's own schema files (db/schema/9xx_programa_*.sql), and without the publications' hour,
-// a column the program reads only where a database has it. Every load type of the city hall runs
-// on it with every file ticked, through the headless tool, and writes the files the same load
-// writes on the full demo, each with as many rows; the program adds on the way what it owns.
+// program's own schema files (db/schema/9xx_programa_*.sql), without the publications' hour, a
+// column the program reads only where a database has it, and with every surrogate key whose
+// name "PK_" + table passes the engine's 31 characters cut otherwise than db/schema cuts it.
+// Every load type of the city hall runs on it with every file ticked, through the headless tool,
+// and writes the files the same load writes on the full demo, byte for byte, the PDFs beside
+// them too; the program adds on the way what it owns.
 #include "support/bancodousuarioteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
@@ -65,7 +67,7 @@ bool temTabela(const fb::ConnectParams& banco, const char* tabela)
                 .isNull();
 }
 
-// The files of a run's folder (the hash file aside), each with its row count.
+// The XML files of a run's folder (the hash file aside), each with its row count.
 QMap<QString, int> arquivosDaPasta(const QString& pasta)
 {
     QMap<QString, int> r;
@@ -102,8 +104,11 @@ protected:
             ASSERT_TRUE(QFile::copy(modelos.filePath(QStringLiteral("Notas/") + n), dados() + QStringLiteral("/Notas/") + n));
         cargasdemo::AplicarDemo(completo, ano);
         cargasdemo::AplicarDemo(usuario, ano);
-        fb::Attachment att(usuario.params());
-        fb::runScript(att, QStringLiteral("ALTER TABLE PUBLICLIC DROP HORAPUB; COMMIT;"));
+        {
+            fb::Attachment att(usuario.params());
+            fb::runScript(att, QStringLiteral("ALTER TABLE PUBLICLIC DROP HORAPUB; COMMIT;"));
+        }
+        cortes = bancodousuario::CortaChavesLongasDeOutroModo(usuario.params());
     }
 
     QString dados() const { return pasta.filePath(QStringLiteral("dados")); }
@@ -134,6 +139,7 @@ protected:
 
     fbtest::TempDatabase completo;
     fbtest::TempDatabase usuario{bancodousuario::OpcoesDoUsuario()};
+    QMap<QString, QString> cortes;
     QTemporaryDir pasta;
 };
 
@@ -144,6 +150,22 @@ TEST_P(DemoNoBancoDoUsuario, WritesTheFilesOfTheFullDemo)
     EXPECT_FALSE(temColuna(usuario.params(), "ZOVEV_ANX_VII", "DB"));
     EXPECT_FALSE(temColuna(usuario.params(), "PUBLICLIC", "HORAPUB"));
     EXPECT_FALSE(temTabela(usuario.params(), "ZOVEV_GERACAO_TRAVA"));
+    // the long keys by names of the user's database's own: the four tables whose key names pass
+    // 31 characters, none left under db/schema's name
+    const QMap<QString, QString> chaves{
+        {QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"), QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMENT")},
+        {QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"), QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOCUME")},
+        {QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"), QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SITUAC")},
+        {QStringLiteral("ZOVEV_RPPS_RESULTADO_ATUARIAL"), QStringLiteral("PK_ZOVEV_RPPS_RESULTADO_ATUARI")}};
+    EXPECT_EQ(cortes, chaves);
+    for (const auto& [tabela, coluna] : {std::pair{"ZOVEV_PROC_LICIT_PLANEJAMENTO", "PK_ZOVEV_PROC_LICIT_PLANEJAMEN"},
+                                         std::pair{"ZOVEV_PROC_LICIT_PLAN_DOCUMENTO", "PK_ZOVEV_PROC_LICIT_PLAN_DOC"},
+                                         std::pair{"ZOVEV_PROC_LICIT_PLAN_SITUACAO", "PK_ZOVEV_PROC_LICIT_PLAN_SIT"},
+                                         std::pair{"ZOVEV_RPPS_RESULTADO_ATUARIAL", "PK_ZOVEV_RPPS_RESULTADO_ATUARIA"}}) {
+        EXPECT_TRUE(temColuna(completo.params(), tabela, coluna)) << coluna;
+        EXPECT_FALSE(temColuna(usuario.params(), tabela, coluna)) << coluna;
+        EXPECT_TRUE(temColuna(usuario.params(), tabela, chaves.value(QLatin1String(tabela)).toLatin1().constData())) << tabela;
+    }
 
     QString textoCompleto, textoUsuario;
     const QString saidaCompleto = pasta.filePath(QStringLiteral("completo"));
@@ -158,10 +180,12 @@ TEST_P(DemoNoBancoDoUsuario, WritesTheFilesOfTheFullDemo)
     ASSERT_FALSE(esperados.isEmpty()) << textoCompleto.toStdString();
     EXPECT_EQ(descreve(arquivosDaPasta(saidaUsuario)).toStdString(), descreve(esperados).toStdString())
         << textoUsuario.toStdString();
-    for (auto it = esperados.cbegin(); it != esperados.cend(); ++it)
-        EXPECT_EQ(ler(QDir(saidaUsuario).filePath(it.key())).toStdString(),
-                  ler(QDir(saidaCompleto).filePath(it.key())).toStdString())
-            << it.key().toStdString();
+    // every file of the folder, the PDFs beside the XML files too, byte for byte
+    const QStringList todos = QDir(saidaCompleto).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(QDir(saidaUsuario).entryList(QDir::Files, QDir::Name), todos) << textoUsuario.toStdString();
+    for (const QString& n : todos)
+        EXPECT_EQ(ler(QDir(saidaUsuario).filePath(n)).toStdString(), ler(QDir(saidaCompleto).filePath(n)).toStdString())
+            << n.toStdString();
 
     // what the run owns, it added on the way: its lock table and the ledger's sent number
     EXPECT_TRUE(temTabela(usuario.params(), "ZOVEV_GERACAO_TRAVA"));

@@ -41,8 +41,11 @@
 #include "generation/ui/frmgeraaplic.h"
 #include "generation/ui/frmlicittemp.h"
 #include "support/leitorindependenteteste.h"
+#include "tools/ui/editoresmodo.h"
 #include "tools/ui/editorgrade.h"
+#include "app/ui/frmlocinterno.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QButtonGroup>
@@ -77,6 +80,9 @@ namespace teste_jornadas {
 using namespace orvek::app;
 using namespace orvek::entry;
 namespace tools = orvek::tools;
+
+// The grids, lists and labels of a window that show a row key or the partition.
+QStringList colunasInternas(QWidget* janela);
 
 namespace {
 
@@ -124,6 +130,13 @@ protected:
         ASSERT_TRUE(b);
         ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
         QTest::mouseClick(b, Qt::LeftButton);
+    }
+    // A radio button clicked on its circle: it takes a click on its circle and text only, and
+    // the window may open wider than its text (as wide as its grid asks).
+    static void clicaOpcao(QAbstractButton* b)
+    {
+        ASSERT_TRUE(b);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(qMin(8, b->width() / 2), b->height() / 2));
     }
     // Leaving a field as Tab does: its exit checks run.
     static void sai(QWidget* w)
@@ -657,7 +670,7 @@ TEST_P(JornadaInicio, ContribuicaoDevidaEPagaChegaAosDoisArquivos)
             digita(d.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2026"));
             digita(d.ed(QStringLiteral("MES")), QStringLiteral("3"));
             digita(d.ed(QStringLiteral("SEQ")), QStringLiteral("1"));
-            QTest::mouseClick(d.tipoContribuicao()->button(1), Qt::LeftButton);
+            clicaOpcao(d.tipoContribuicao()->button(1));
             digita(d.ed(QStringLiteral("VALOR_BASE_CALCULO")), QStringLiteral("10716,79"));
             digita(d.ed(QStringLiteral("VALOR")), QStringLiteral("1500,25"));
             escolhe(d.findChild<QComboBox*>(QStringLiteral("dbMESANTERIOR")), QStringLiteral("Não"));
@@ -695,6 +708,153 @@ TEST_P(JornadaInicio, ContribuicaoDevidaEPagaChegaAosDoisArquivos)
                                                                                    {"CPP_DataPagamento", "10/03/2026"}}});
 }
 
+// Configurações > "Tipo de Órgão" in the demo's partition: Alterar, the fifth row (organ 05)
+// clicked, F3 on it, type 3 picked in the court's list and confirmed: organ 05 has type 3, the
+// other organs keep theirs, and March's ORGAO_TIPO sends them so.
+TEST_F(Jornada, TipoDeOrgaoEscolhidoNaQuintaLinhaChegaAoOrgaoTipo)
+{
+    fbtest::OpcoesInstalacao opcoes;
+    opcoes.debugDB = QStringLiteral("1");
+    inst = std::make_unique<fbtest::InstalacaoPrograma>(opcoes);
+    const auto tipos = [this] {
+        return inst
+            ->valor(QStringLiteral("SELECT LIST(ORGAO || ':' || CODAUDESP, ' ') FROM "
+                                   "(SELECT ORGAO, CODAUDESP FROM TABORGAO WHERE DB = 1 ORDER BY ORGAO)"))
+            .toStringOrEmpty();
+    };
+    ASSERT_EQ(tipos(), QStringLiteral("01:10 02:12 03:12 04:24 05:15"));
+    QString pastaRodada;
+    bool editado = false;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        QuandoAbrirModal(
+            [&](QWidget* w) {
+                auto* f = qobject_cast<tools::TFrmTipoOrgao*>(w);
+                EXPECT_TRUE(f) << (w ? w->objectName().toStdString() : std::string("(none)"));
+                if (!f) {
+                    if (w)
+                        w->close();
+                    return;
+                }
+                clica(f->BtnAltera);
+                QTableView* g = f->DBGrid1;
+                int linha = -1;
+                for (int r = 0; r < g->model()->rowCount(); ++r)
+                    if (g->model()->index(r, 1).data().toString() == QStringLiteral("05"))
+                        linha = r;
+                EXPECT_EQ(linha, 4);
+                if (linha >= 0) {
+                    const QModelIndex i = g->model()->index(linha, 0);
+                    g->scrollTo(i);
+                    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+                    // the court's list as F3 opens it: its third row (type 3) clicked, Confirmar
+                    QuandoAbrirModal(
+                        [&](QWidget* m) {
+                            auto* loc = qobject_cast<TFrmLocInterno*>(m);
+                            EXPECT_TRUE(loc);
+                            if (!loc) {
+                                if (m)
+                                    m->close();
+                                return;
+                            }
+                            EXPECT_EQ(loc->LTitulo->text(), QStringLiteral("T.I. TIPO DE ORGÃO"));
+                            QTableView* lg = loc->grade();
+                            const QModelIndex t = lg->model()->index(2, 0);
+                            QTest::mouseClick(lg->viewport(), Qt::LeftButton, {}, lg->visualRect(t).center());
+                            EXPECT_EQ(loc->CdsXml->value(QStringLiteral("TORG_CODIGO")).toInt64(), 3);
+                            loc->botaoConfirmar()->click();
+                        },
+                        f);
+                    g->setFocus();
+                    QTest::keyClick(g, Qt::Key_F3);
+                    EXPECT_EQ(g->model()->index(linha, 3).data().toString(), QStringLiteral("3"));
+                    rec.limpa();
+                    clica(f->BtnConfirma);
+                    EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Alteração efetuada com Sucesso!!!")});
+                    editado = true;
+                }
+                f->BtnFecharClick();
+                if (f->isVisible())
+                    f->BtnFecharClick();
+            },
+            &principal);
+        principal.executaItem(QStringLiteral("Tipo de Órgão"));
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("ORGAO_TIPO")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_TRUE(editado);
+    EXPECT_EQ(tipos(), QStringLiteral("01:10 02:12 03:12 04:24 05:3"));
+    // the month's organ outside the initial budget: organ 05, moved on 10 March
+    confereArquivo(pastaRodada + QStringLiteral("ORGAO_TIPO.XML"), {{{"ORG_Codigo", "05"}, {"ORG_Tipo", "3"}}});
+}
+
+// 05.01 on councils whose rows hold a nature written outside the list ("01 - DELIBERATIVO", as
+// the demo's) and the list's own entry written another way: each box shows its row's value. An
+// emoji typed into "Nome do Conselho" is named by that label; corrected, the record is saved
+// with its nature as it was.
+TEST_F(Jornada, ConselhoMostraSuaNaturezaENomeiaOCampoPeloRotulo)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    for (const char* c : {"(2, 901, 1, '03', '01 - DELIBERATIVO', DATE '2026-03-02', '31', '2026', 'CONSELHO A')",
+                          "(2, 902, 1, '03', '04 - DELIBERATIVO', DATE '2026-03-03', '31', '2026', 'CONSELHO B')"})
+        inst->executa(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, "
+                                     "DATAINICIO, LEI_NUMERO, ANOLEI, NOME_CONSELHO) VALUES ")
+                      + QLatin1String(c));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmConselho");
+        ASSERT_TRUE(t);
+        auto& c = static_cast<TFrmConselho&>(*t);
+        auto* natureza = qobject_cast<QComboBox*>(c.controle(QStringLiteral("NATUREZA")));
+        ASSERT_TRUE(natureza);
+        auto* g = t->findChild<QTableView*>(QStringLiteral("DBGrid1"));
+        ASSERT_TRUE(g);
+        const auto linhaDe = [g](const QString& valor) {
+            for (int r = 0; r < g->model()->rowCount(); ++r)
+                for (int col = 0; col < g->model()->columnCount(); ++col)
+                    if (g->model()->index(r, col).data().toString() == valor)
+                        return r;
+            return -1;
+        };
+        const auto escolheLinha = [g](int r) {
+            const QModelIndex i = g->model()->index(r, 0);
+            g->scrollTo(i);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+        };
+        const int a = linhaDe(QStringLiteral("01 - DELIBERATIVO"));
+        const int b = linhaDe(QStringLiteral("04 - DELIBERATIVO"));
+        ASSERT_GE(a, 0);
+        ASSERT_GE(b, 0);
+        escolheLinha(b);
+        EXPECT_EQ(natureza->currentText(), QStringLiteral("04-Deliberativo"));
+        escolheLinha(a);
+        EXPECT_EQ(natureza->currentText(), QStringLiteral("01 - DELIBERATIVO"));
+
+        clica(c.btnAlterar());
+        auto* nome = qobject_cast<QLineEdit*>(c.controle(QStringLiteral("NOME_CONSELHO")));
+        ASSERT_TRUE(nome);
+        nome->setFocus();
+        nome->selectAll();
+        QTest::keyClicks(nome, QStringLiteral("CONSELHO A "));
+        QKeyEvent emoji(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUcs4(U"\U0001F3E5"));
+        QApplication::sendEvent(nome, &emoji);
+        QTest::keyClick(nome, Qt::Key_Tab);
+        rec.limpa();
+        clica(c.btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(u'|').toStdString();
+        EXPECT_TRUE(rec.ultima().texto.startsWith(
+            QStringLiteral("O caractere \"\U0001F3E5\" (U+1F3E5) do campo \"Nome do Conselho\" não pode ser gravado")))
+            << rec.ultima().texto.toStdString();
+        EXPECT_EQ(nome->text(), QStringLiteral("CONSELHO A \U0001F3E5"));
+        digita(nome, QStringLiteral("CONSELHO A DE NOBRES"));
+        rec.limpa();
+        clica(c.btnConfirma());
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT NOME_CONSELHO || '|' || NATUREZA FROM ZOVEV_CONSMUNIC WHERE CODIGO = 901"))
+                  .toStringOrEmpty(),
+              QStringLiteral("CONSELHO A DE NOBRES|01 - DELIBERATIVO"));
+}
+
 // 12.01/12.02: a court-ordered payment of the city hall inscribed in March and its March
 // balance, in partition 2; the demo's instalment agreement inscribed in March, with its March
 // balance (partition 1), stays out.
@@ -717,7 +877,7 @@ TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
             };
             for (const auto& [campo, texto] : campos)
                 digita(d.edit(QLatin1String(campo)), QLatin1String(texto));
-            QTest::mouseClick(d.opcaoContrato(QStringLiteral("2")), Qt::LeftButton);
+            clicaOpcao(d.opcaoContrato(QStringLiteral("2")));
             digita(d.edit(QStringLiteral("NUMINICIAL")), QStringLiteral("100"));
             digita(d.edit(QStringLiteral("DATAINSC")), QStringLiteral("16032026"));
             rec.limpa();
@@ -817,10 +977,12 @@ TEST_P(JornadaInicio, CodigoDaAgenciaCorrigidoChegaAoArquivo)
 // bid that resulted from it, sent with the immediate-send load of its bid's send date. The
 // demo's city hall holds a plan with the same key, its situation and document, linked to its
 // own bid of the same send date (partition 1): none of it reaches Nobres' files, and only
-// Nobres' bid is marked sent.
+// Nobres' bid is marked sent. The database names the plan tables' long keys as none of our
+// files does (cut otherwise): the screens and the load find their rows all the same.
 TEST_P(JornadaInicio, PlanejamentoDaLicitacaoChegaAoEnvioImediato)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    ASSERT_EQ(bancodousuario::CortaChavesLongasDeOutroModo(inst->parametros_()).size(), 4);
     const QByteArray pdfDemo = pdf("Planejamento da Chapada");
     inst->executa(
         QStringLiteral(
@@ -1136,6 +1298,8 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
                 // opened wide enough for the annex's columns
                 QCoreApplication::processEvents();
                 EXPECT_EQ(gradesCortadas(w), QStringList()) << w->width();
+                // nor the partition or a row key among its columns (the rows of partition 2 read "2")
+                EXPECT_EQ(colunasInternas(w), QStringList());
                 preenche(w);
                 w->close();
             });
@@ -1507,6 +1671,85 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                 << tamanho.width() << "x" << tamanho.height() << " " << cortadas.join(u',').toStdString();
             delete t.data();
         }
+    });
+}
+
+// Every screen of the manual-entry list with its lookups: the screen opened, Incluir where it
+// has one, then each lookup button (the "..." and the magnifier buttons) clicked; no window that
+// comes up (the lookup, the picker a screen opens on its own) shows a row key or the partition,
+// and each shows its grids' columns whole.
+TEST_F(Jornada, CadaPesquisaDasTelasSemChavesNemParticao)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        MensagemRecorder mensagens;
+        QPointer<QWidget> tela;
+        QStringList achados;
+        QList<QPointer<QWidget>> vistas;
+        int pesquisas = 0;
+        // each modal window over the screen, inspected once it is up and closed
+        QTimer guarda;
+        guarda.setInterval(10);
+        QObject::connect(&guarda, &QTimer::timeout, &principal, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (!m || m == tela.data())
+                return;
+            QCoreApplication::processEvents();
+            if (!vistas.contains(m)) {
+                vistas << m;
+                ++pesquisas;
+                const QString nome = (tela ? tela->objectName() : QString()) + QLatin1Char('>') + m->objectName();
+                for (const QString& i : colunasInternas(m))
+                    achados << nome + QLatin1Char('/') + i;
+                for (const QString& c : gradesCortadas(m))
+                    achados << nome + QStringLiteral(" cortada ") + c;
+            }
+            if (auto* d = qobject_cast<QDialog*>(m))
+                d->reject();
+            else
+                m->close();
+        });
+        guarda.start();
+        for (const QString& classe : ui::TelasManuaisRegistradas()) {
+            SCOPED_TRACE(classe.toStdString());
+            tela = ui::FabricaTelaManual(classe)(&principal);
+            if (!tela)
+                continue;
+            tela->show();
+            QCoreApplication::processEvents();
+            if (!tela)
+                continue;
+            const auto visivel = [&](QAbstractButton* b) { return b && b->isVisibleTo(tela) && b->isEnabled(); };
+            for (QPushButton* b : tela->findChildren<QPushButton*>())
+                if (visivel(b) && (b->objectName() == QLatin1String("BtnIncluir") || b->text() == QLatin1String("Incluir"))) {
+                    b->click();
+                    break;
+                }
+            const auto clicaLupas = [&] {
+                for (QAbstractButton* b : tela->findChildren<QAbstractButton*>()) {
+                    if (!tela)
+                        return;
+                    const bool lupa = qobject_cast<QToolButton*>(b) || b->text() == QLatin1String("...");
+                    if (lupa && visivel(b) && b->window() == tela.data())
+                        b->click();
+                }
+            };
+            clicaLupas();
+            // an option may open a lookup of its own (12.01's contract)
+            for (QRadioButton* r : tela ? tela->findChildren<QRadioButton*>() : QList<QRadioButton*>()) {
+                if (!tela)
+                    break;
+                if (visivel(r) && !r->isChecked()) {
+                    r->click();
+                    clicaLupas();
+                }
+            }
+            QCoreApplication::processEvents();
+            delete tela.data();
+        }
+        guarda.stop();
+        EXPECT_GT(pesquisas, 10);
+        EXPECT_TRUE(achados.isEmpty()) << achados.join(QLatin1Char('\n')).toStdString();
     });
 }
 

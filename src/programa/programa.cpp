@@ -19,6 +19,8 @@
 #include "app/shared/pastas.h"
 #include "app/telemetry/googleanalytics.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "app/ui/caracteresgravacao.h"
+#include "app/ui/tamanhotela.h"
 #include "app/ui/traducoesqt.h"
 #include "components/ui/efoccol.h"
 #include "components/ui/expstyle.h"
@@ -260,6 +262,10 @@ namespace orvek::programa {
 
 void RegistraPrograma()
 {
+    // every window opens on the screen, its grids' columns whole
+    orvek::app::InstalaAjusteDasJanelas();
+    // a character the database cannot store is named by the field's label on the screen
+    orvek::app::InstalaRotulosDasTelas();
     InstalaFileManagerUi();
     registraObjetosDeInicio();
     registraAcoesMenu();

@@ -4,10 +4,14 @@
 // itself where a database lacks them). Header-only, for the tests that run the program on it.
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
+#include "platform/fb/attachment.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -80,6 +84,54 @@ inline QStringList RetiraColunasDoPrograma(const QString& arquivo, const QString
         }
     }
     return restricoes + colunas;
+}
+
+// A surrogate key's name is "PK_" and its table's name; where that passes the engine's 31
+// characters each database cuts it its own way. This renames in `banco` every such key to a cut
+// other than db/schema's (its first 31 characters, or 30 where db/schema's is those 31), as a
+// user's database may name it, and gives the new names by table.
+inline QMap<QString, QString> CortaChavesLongasDeOutroModo(const fb::ConnectParams& banco)
+{
+    fb::Attachment att(banco);
+    QMap<QString, QString> cortes;
+    QStringList alteracoes;
+    {
+        fb::Transaction tr(att);
+        fb::Statement st(tr, QStringLiteral("SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME) "
+                                            "FROM RDB$RELATION_FIELDS F JOIN RDB$RELATIONS R "
+                                            "ON R.RDB$RELATION_NAME = F.RDB$RELATION_NAME "
+                                            "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND R.RDB$VIEW_BLR IS NULL "
+                                            "AND F.RDB$FIELD_NAME STARTING WITH 'PK_'"));
+        st.execute();
+        while (st.fetch()) {
+            const QString tabela = st.value(0).toStringOrEmpty();
+            const QString coluna = st.value(1).toStringOrEmpty();
+            const QString inteira = QStringLiteral("PK_") + tabela;
+            // the table's own key, cut: a key of another table it refers to is left alone
+            if (inteira.size() <= 31 || !inteira.startsWith(coluna))
+                continue;
+            const QString corte = inteira.left(coluna.size() == 31 ? 30 : 31);
+            cortes.insert(tabela, corte);
+            // the engine renames no column of a primary key: the key is dropped and made again
+            const QString restricao
+                = fb::Transaction(att)
+                      .queryValue(QStringLiteral("SELECT TRIM(RDB$CONSTRAINT_NAME) FROM RDB$RELATION_CONSTRAINTS "
+                                                 "WHERE RDB$RELATION_NAME = ? AND RDB$CONSTRAINT_TYPE = 'PRIMARY KEY'"),
+                                  {fb::Value(tabela)})
+                      .toStringOrEmpty();
+            if (!restricao.isEmpty())
+                alteracoes << QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, restricao);
+            alteracoes << QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TO %3").arg(tabela, coluna, corte);
+            if (!restricao.isEmpty())
+                alteracoes << QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY (%2)").arg(tabela, corte);
+        }
+    }
+    for (const QString& a : alteracoes) {
+        fb::Transaction tr(att);
+        tr.execute(a);
+        tr.commit();
+    }
+    return cortes;
 }
 
 } // namespace bancodousuario

@@ -51,6 +51,21 @@ QString MensagemCaractereNaoGravavel(const QString& texto, qsizetype posicao, co
         .arg(caractere, codigo, campo);
 }
 
+namespace {
+
+RotuloCampo& RotuloDasTelas()
+{
+    static RotuloCampo r;
+    return r;
+}
+
+} // namespace
+
+void DefineRotuloDasTelas(RotuloCampo rotulo)
+{
+    RotuloDasTelas() = std::move(rotulo);
+}
+
 QString CaractereNaoGravavelNosValores(const QList<DsField>& campos, const QList<fb::Value>& valores, const RotuloCampo& rotulo)
 {
     for (qsizetype i = 0; i < campos.size() && i < valores.size(); ++i) {
@@ -66,7 +81,11 @@ QString CaractereNaoGravavelNosValores(const QList<DsField>& campos, const QList
             continue;
         QString nome = rotulo ? rotulo(f.name) : QString();
         if (nome.isEmpty())
-            nome = f.label.isEmpty() ? f.name : f.label;
+            nome = f.label;
+        if (nome.isEmpty() && RotuloDasTelas())
+            nome = RotuloDasTelas()(f.name);
+        if (nome.isEmpty())
+            nome = f.name;
         return MensagemCaractereNaoGravavel(texto, p, nome);
     }
     return QString();

@@ -26,6 +26,10 @@ qsizetype PrimeiroCaractereNaoGravavel(const QString& texto);
 QString MensagemCaractereNaoGravavel(const QString& texto, qsizetype posicao, const QString& campo);
 // The name a screen shows for a field (its label); empty: the field's own label or name.
 using RotuloCampo = std::function<QString(const QString& campo)>;
+// Where no label is given (by `rotulo` or the field's own), the name the screen being saved
+// shows for the field: the user interface puts the finder here at start (app/ui); none, the
+// field's name.
+void DefineRotuloDasTelas(RotuloCampo rotulo);
 // The message for the first text value of `valores` (of the fields `campos`, in order)
 // holding such a character; empty when none does.
 QString CaractereNaoGravavelNosValores(const QList<DsField>& campos, const QList<fb::Value>& valores,

@@ -19,6 +19,8 @@
 #include "support/bancofbteste.h"
 
 #include <QDir>
+#include <QIdentityProxyModel>
+#include <QItemSelectionModel>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -485,6 +487,71 @@ TEST_F(DataSetDb, LocateFilterSortLookupAndTheGridModel)
     other.addLookupField(QStringLiteral("NOME_CONSELHO"), {QStringLiteral("COD")}, &c.cds, {QStringLiteral("CODIGO")},
                          QStringLiteral("NOME"));
     EXPECT_EQ(other.value("NOME_CONSELHO").toString(), c.cds.value("NOME").toString());
+}
+
+// Listing every field, the grid model leaves out the partition and the row keys; bound to a
+// view's selection (through a proxy), the selected row and the current record are one both
+// ways, a record being edited is posted by a row change or, where the screen says so, kept
+// current with the selection going back to it.
+TEST(DataSetModelGrade, NoInternalColumnsAndOneCurrentRow)
+{
+    const auto campo = [](const char* nome, fb::SqlType tipo) {
+        DsField f;
+        f.name = QLatin1String(nome);
+        f.type = tipo;
+        return f;
+    };
+    TClientDataSet cds(QStringLiteral("CdsGrade"));
+    cds.createDataSet({campo("DB", fb::SqlType::Integer), campo("PK_GRADE", fb::SqlType::BigInt),
+                       campo("FK_OUTRA", fb::SqlType::BigInt), campo("NOME", fb::SqlType::VarChar),
+                       campo("CODIGO", fb::SqlType::Integer)});
+    for (int i = 0; i < 4; ++i) {
+        cds.append();
+        cds.setValue("DB", fb::Value(2));
+        cds.setValue("NOME", fb::Value(QStringLiteral("LINHA %1").arg(i)));
+        cds.setValue("CODIGO", fb::Value(i));
+        cds.post();
+    }
+    cds.mergeChangeLog();
+    DataSetModel model(&cds);
+    QStringList titulos;
+    for (int c = 0; c < model.columnCount(); ++c)
+        titulos << model.headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"NOME", "CODIGO"}));
+
+    for (const EdicaoAoMudarLinha edicao : {EdicaoAoMudarLinha::Posta, EdicaoAoMudarLinha::Mantem}) {
+        SCOPED_TRACE(edicao == EdicaoAoMudarLinha::Posta ? "Posta" : "Mantem");
+        QIdentityProxyModel proxy;
+        proxy.setSourceModel(&model);
+        QItemSelectionModel selecao(&proxy);
+        model.ligaSelecao(&selecao, edicao);
+        cds.first();
+        selecao.setCurrentIndex(proxy.index(2, 1), QItemSelectionModel::ClearAndSelect);
+        EXPECT_EQ(cds.recNo(), 2);
+        cds.setRecNo(3); // a locate, a key: the grid follows
+        EXPECT_EQ(selecao.currentIndex().row(), 3);
+        EXPECT_EQ(selecao.currentIndex().column(), 1) << "the column stays";
+
+        cds.setValue("NOME", fb::Value(QStringLiteral("EDITADA")));
+        selecao.setCurrentIndex(proxy.index(1, 1), QItemSelectionModel::ClearAndSelect);
+        QCoreApplication::processEvents();
+        if (edicao == EdicaoAoMudarLinha::Posta) {
+            EXPECT_EQ(cds.state(), DsState::Browse);
+            EXPECT_EQ(cds.recNo(), 1);
+            EXPECT_EQ(cds.valueAt(3, cds.fieldIndex("NOME")).toString(), QStringLiteral("EDITADA"));
+        } else {
+            EXPECT_EQ(cds.state(), DsState::Edit);
+            EXPECT_EQ(cds.recNo(), 3);
+            EXPECT_EQ(selecao.currentIndex().row(), 3) << "the grid goes back to the record being edited";
+            cds.cancel();
+        }
+        // reopened by a filter: the current record's row is selected again
+        cds.setFilter([](const DsRowView& r) { return r.value("CODIGO").toInt64() != 0; });
+        cds.setFiltered(true);
+        EXPECT_EQ(selecao.currentIndex().row(), cds.recNo());
+        cds.setFiltered(false);
+        cds.cancelUpdates();
+    }
 }
 
 TEST_F(DataSetDb, SettingsPacketsAreKeptInXmlForFiles)

@@ -1,8 +1,20 @@
 #include "app/dataset/datasetmodel.h"
 
+#include "app/shared/excecao.h"
+
+#include <QAbstractProxyModel>
 #include <QRegularExpression>
 
+#include <exception>
+#include <memory>
+
 namespace orvek::app {
+
+bool CampoInterno(const QString& nome)
+{
+    const QString n = nome.trimmed().toUpper();
+    return n == QLatin1String("DB") || n.startsWith(QLatin1String("PK_")) || n.startsWith(QLatin1String("FK_"));
+}
 
 DataSetModel::DataSetModel(TClientDataSet* ds, QObject* parent) : QAbstractTableModel(parent), m_ds(ds)
 {
@@ -22,7 +34,7 @@ void DataSetModel::resetFromDataSet()
     if (m_allFields && m_ds) {
         m_columns.clear();
         for (const DsField& f : m_ds->fields())
-            if (f.visible)
+            if (f.visible && !CampoInterno(f.name))
                 m_columns.append({f.name, QString(), QString(), !f.readOnly && f.kind == DsFieldKind::Data});
     }
     endResetModel();
@@ -184,6 +196,99 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const
     if (m_columns.at(index.column()).editable && fd.kind == DsFieldKind::Data && !fd.readOnly)
         fl |= fd.type == fb::SqlType::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return fl;
+}
+
+int DataSetModel::linhaDe(const QModelIndex& i) const
+{
+    QModelIndex x = i;
+    const QAbstractItemModel* m = i.model();
+    while (x.isValid() && m != this) {
+        const auto* p = qobject_cast<const QAbstractProxyModel*>(m);
+        if (!p)
+            return -1;
+        x = p->mapToSource(x);
+        m = p->sourceModel();
+    }
+    return x.isValid() && m == this ? x.row() : -1;
+}
+
+QModelIndex DataSetModel::indiceEm(const QAbstractItemModel* vista, int linha, int coluna) const
+{
+    // the chain from the view's model down to this one, walked back up
+    QList<const QAbstractProxyModel*> cadeia;
+    for (const QAbstractItemModel* m = vista; m != this;) {
+        const auto* p = qobject_cast<const QAbstractProxyModel*>(m);
+        if (!p)
+            return {};
+        cadeia.prepend(p);
+        m = p->sourceModel();
+    }
+    QModelIndex x = index(linha, coluna);
+    for (const QAbstractProxyModel* p : std::as_const(cadeia))
+        x = p->mapFromSource(x);
+    return x;
+}
+
+void DataSetModel::selecionaAtual(QItemSelectionModel* selecao, int coluna)
+{
+    if (!m_ds || !m_ds->active() || m_ds->recNo() < 0 || m_ds->recNo() >= rowCount())
+        return;
+    if (linhaDe(selecao->currentIndex()) == m_ds->recNo())
+        return;
+    const QModelIndex i = indiceEm(selecao->model(), m_ds->recNo(), 0);
+    if (!i.isValid())
+        return;
+    // the column the user was on (a reload forgets it)
+    const QModelIndex c = i.siblingAtColumn(coluna);
+    selecao->setCurrentIndex(c.isValid() ? c : i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void DataSetModel::ligaSelecao(QItemSelectionModel* selecao, EdicaoAoMudarLinha edicao)
+{
+    if (!selecao || !m_ds)
+        return;
+    QPointer<QItemSelectionModel> sel(selecao);
+    auto coluna = std::make_shared<int>(0);
+    // back to the current record once the view has finished with the event that moved it
+    const auto volta = [this, sel, coluna] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, sel, coluna] {
+                if (sel)
+                    selecionaAtual(sel, *coluna);
+            },
+            Qt::QueuedConnection);
+    };
+    // on the current cell (signalled before its row): what the screen does with the new cell
+    // finds the record already current
+    connect(selecao, &QItemSelectionModel::currentChanged, this, [this, edicao, volta, coluna](const QModelIndex& atual) {
+        if (atual.isValid())
+            *coluna = atual.column();
+        const int linha = linhaDe(atual);
+        if (!m_ds || !m_ds->active() || linha < 0 || linha >= m_ds->recordCount() || linha == m_ds->recNo())
+            return;
+        const bool editando = m_ds->state() == DsState::Edit || m_ds->state() == DsState::Insert;
+        if (editando && edicao == EdicaoAoMudarLinha::Mantem) {
+            volta();
+            return;
+        }
+        try {
+            m_ds->setRecNo(linha); // a record being edited is posted first
+        } catch (...) {
+            // refused (a required field, a rule of the screen): the record stays current
+            TrataExcecao(std::current_exception());
+            volta();
+        }
+    });
+    connect(m_ds, &TClientDataSet::currentChanged, selecao, [this, sel, coluna] {
+        if (sel)
+            selecionaAtual(sel, *coluna);
+    });
+    // after the model's own reset (connected first): the reopened dataset's current row
+    connect(m_ds, &TClientDataSet::dataReset, selecao, [this, sel, coluna] {
+        if (sel)
+            selecionaAtual(sel, *coluna);
+    });
 }
 
 void DataSetModel::sort(int column, Qt::SortOrder)

@@ -7,10 +7,17 @@
 // Display texts: dates dd/MM/yyyy, decimals with the comma and the format's decimals
 // ("#,##0.00" groups thousands with "."), booleans as check boxes. Edits go through the
 // dataset (edit, set, post) so that its rules and events apply; a refused edit returns false
-// and leaves the row as it was.
+// and leaves the row as it was. Listing every field, the model leaves out the row keys and the
+// partition (DB, PK_..., FK_...): no grid shows them.
+//
+//   model.ligaSelecao(view->selectionModel());                // one current row for both
+// The grid's selected row and the dataset's current record are then one: a row chosen in the
+// grid becomes the current record (what a lookup, a key or a save does to "the current row"
+// lands there), and a move of the dataset (locate, first, a reload) selects its row.
 #include "app/dataset/clientdataset.h"
 
 #include <QAbstractTableModel>
+#include <QItemSelectionModel>
 #include <QPointer>
 
 namespace orvek::app {
@@ -22,6 +29,15 @@ struct DataSetColumn
     QString format; // the field's format when empty
     bool editable = true;
 };
+
+// What a row chosen in the grid does to a record being edited.
+enum class EdicaoAoMudarLinha {
+    Posta,  // the record is posted (pending until the save), then the chosen row is current
+    Mantem, // the edited record stays current and the grid goes back to it
+};
+
+// A field no grid shows: the partition and the row keys.
+bool CampoInterno(const QString& nome);
 
 class DataSetModel : public QAbstractTableModel
 {
@@ -45,9 +61,19 @@ public:
     // The text a value shows with a format.
     static QString formatValue(const fb::Value& v, const DsField& f, const QString& format);
 
+    // Binds the selection of a view over this model, or over proxies of it, to the dataset's
+    // current record, both ways, for as long as the selection model lives.
+    void ligaSelecao(QItemSelectionModel* selecao, EdicaoAoMudarLinha edicao = EdicaoAoMudarLinha::Posta);
+    // The row of this model an index of a view's model (this one or a proxy chain over it)
+    // stands for; -1 when none.
+    int linhaDe(const QModelIndex& i) const;
+    // The index of `vista` (this model or a proxy chain over it) for a row of this model.
+    QModelIndex indiceEm(const QAbstractItemModel* vista, int linha, int coluna = 0) const;
+
 private:
     int fieldOf(int column) const;
     void resetFromDataSet();
+    void selecionaAtual(QItemSelectionModel* selecao, int coluna);
 
     QPointer<TClientDataSet> m_ds;
     QList<DataSetColumn> m_columns;

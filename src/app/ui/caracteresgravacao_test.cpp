@@ -8,6 +8,16 @@
 #include "app/dataset/fdquery.h"
 #include "support/bancofbteste.h"
 #include "support/mensagensteste.h"
+#include "support/qstringprintteste.h"
+#include "app/dataset/datasetmodel.h"
+#include "app/ui/modoformulario.h"
+
+#include <QDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +83,51 @@ TEST(CaracteresGravacao, NomeiaOPrimeiroCaractereDoRegistroOuDasLinhasPendentes)
         }
         EXPECT_TRUE(c.postado ? cds.hasChanges() : cds.state() == DsState::Edit);
     }
+}
+
+// The name a window gives a field: its form row's label (the row may hold the field inside a
+// container), the label it is the buddy of, a grid column's title; accelerator marks, a closing
+// colon and the optional mark left out; nothing for a field the window does not show.
+TEST(CaracteresGravacao, RotuloDoCampoNaJanela)
+{
+    QDialog janela;
+    auto* form = new QFormLayout(&janela);
+    const auto ligado = [&janela](const char* campo) {
+        auto* ed = new QLineEdit(&janela);
+        ed->setProperty(kPropriedadeCampo, QLatin1String(campo));
+        return ed;
+    };
+    form->addRow(QStringLiteral("Nome do Conselho (*)"), ligado("NOME_CONSELHO"));
+    auto* linha = new QWidget(&janela);
+    auto* h = new QHBoxLayout(linha);
+    h->addWidget(ligado("ANOLEI"));
+    form->addRow(QStringLiteral("Ano &Lei:"), linha);
+    auto* rotulo = new QLabel(QStringLiteral("E-mail"), &janela);
+    QLineEdit* email = ligado("EMAIL");
+    rotulo->setBuddy(email);
+    form->addRow(rotulo);
+    form->addRow(email);
+    TClientDataSet cds(QStringLiteral("CdsRotulos"));
+    DsField f;
+    f.name = QStringLiteral("AGENCIA_XML");
+    cds.createDataSet({f});
+    DataSetModel modelo(&cds);
+    modelo.setColumns({{QStringLiteral("AGENCIA_XML"), QStringLiteral("Agência XML"), {}, false}});
+    auto* grade = new QTableView(&janela);
+    grade->setModel(&modelo);
+    form->addRow(grade);
+
+    const struct
+    {
+        const char* campo;
+        const char* rotulo;
+    } casos[] = {{"NOME_CONSELHO", "Nome do Conselho"},
+                 {"anolei", "Ano Lei"},
+                 {"EMAIL", "E-mail"},
+                 {"AGENCIA_XML", "Agência XML"},
+                 {"TELEFONE", ""}};
+    for (const auto& c : casos)
+        EXPECT_EQ(RotuloNaJanela(&janela, QLatin1String(c.campo)), QString::fromUtf8(c.rotulo)) << c.campo;
 }
 
 } // namespace teste_caracteresgravacao

@@ -88,15 +88,15 @@ void TFrmPesquisarBase::ligaDataSet(TClientDataSet* ds)
     if (!m_modelo) {
         m_modelo = new DataSetModel(ds, this);
         m_grade->setModel(m_modelo);
+        m_modelo->ligaSelecao(m_grade->selectionModel());
         connect(m_grade->selectionModel(), &QItemSelectionModel::currentChanged, this,
                 [this](const QModelIndex& atual, const QModelIndex&) { celulaAtual(atual); });
     }
 }
 
-void TFrmPesquisarBase::celulaAtual(const QModelIndex& atual)
+void TFrmPesquisarBase::celulaAtual(const QModelIndex&)
 {
-    if (m_ds && atual.isValid() && atual.row() < m_ds->recordCount())
-        m_ds->setRecNo(atual.row());
+    // the dataset's current record follows the grid through the model's binding
 }
 
 } // namespace orvek::app

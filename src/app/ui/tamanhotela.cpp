@@ -96,7 +96,79 @@ private:
     QPointer<QWidget> m_tela;
 };
 
+// The windows the program's adjustment applies to: screens, dialogs and message boxes, not
+// the menus, tooltips and drop-down lists Qt shows as windows of their own.
+bool janelaDoPrograma(const QWidget* w)
+{
+    if (!w->isWindow())
+        return false;
+    const Qt::WindowType t = w->windowType();
+    return t == Qt::Window || t == Qt::Dialog || t == Qt::Sheet;
+}
+
+class AjusteDasJanelas : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!janelaDoPrograma(w) || w->property(kAjustada).toBool())
+            return false;
+        w->setProperty(kAjustada, true);
+        // once the window's own opening (which fills its grids) and the window manager's
+        // placement are through
+        QTimer::singleShot(0, w, [t = QPointer<QWidget>(w)] {
+            if (!t || !t->isVisible())
+                return;
+            alarga(t);
+            ColocaNaTela(t);
+        });
+        return false;
+    }
+
+private:
+    static constexpr const char* kAjustada = "orvekJanelaAjustada";
+};
+
 } // namespace
+
+void InstalaAjusteDasJanelas()
+{
+    static QPointer<AjusteDasJanelas> instalado;
+    if (instalado || !QCoreApplication::instance())
+        return;
+    instalado = new AjusteDasJanelas(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(instalado);
+}
+
+void ColocaNaTela(QWidget* janela)
+{
+    if (!janela || !janela->isWindow() || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    const QScreen* s = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+    if (!s)
+        return;
+    const QRect livre = s->availableGeometry();
+    const QRect g = janela->geometry();
+    QRect quadro = janela->frameGeometry();
+    if (quadro == g && !(janela->windowFlags() & Qt::FramelessWindowHint)) {
+        // the window manager has not told the frame yet: its title bar counted all the same
+        const int titulo = janela->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, janela);
+        quadro.setTop(g.top() - qMax(titulo, 0));
+    }
+    const int x = qMax(livre.left(), qMin(quadro.left(), livre.left() + livre.width() - quadro.width()));
+    const int y = qMax(livre.top(), qMin(quadro.top(), livre.top() + livre.height() - quadro.height()));
+    if (x == quadro.left() && y == quadro.top())
+        return;
+    // move() places a window by its frame's corner; the difference keeps the client area's
+    // offset whatever the frame is known to be
+    janela->move(janela->pos() + QPoint(x - quadro.left(), y - quadro.top()));
+}
 
 void AjustaTamanhoDeAbertura(QWidget* tela)
 {

@@ -482,11 +482,12 @@ TSeguimentoArquivo escreverLdoAmfCompensacao(TServicosEscrita& m, DataPacket& sa
 
 // ---- LDO_ARF_PASSIVO_RISCOS -------------------------------------------------
 
-// The law of the risks' rows and the types they hold.
+// The law of the risks' rows, the types they hold and the rows read.
 struct TRiscosDoArquivo
 {
     QString lei;
     QSet<int> tipos;
+    int linhas = 0;
 };
 
 TDescricaoArquivo descricaoLdoArfPassivoRiscos(const TParametrosAnexosLdo& par)
@@ -518,6 +519,7 @@ TDescricaoArquivo descricaoLdoArfPassivoRiscos(const TParametrosAnexosLdo& par)
         const QString& lei = riscos->lei;
         QSet<int>& tipos = riscos->tipos;
         const QString tipo = texto(m, "TIPO").trimmed();
+        ++riscos->linhas;
         const int r = saida.appendRow();
         Definir(saida, r, "LEI_Numero", lei);
         if (!tipo.isEmpty()) {
@@ -531,13 +533,14 @@ TDescricaoArquivo descricaoLdoArfPassivoRiscos(const TParametrosAnexosLdo& par)
     };
     d.consultas = {q};
     d.depois = [riscos](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
-        // Every type the court requires, each as a whole code.
+        // Every type the court requires, each as a whole code. The check comes after the rows
+        // were walked: its findings name the last row read (0 when there is none).
         for (const int exigido : {1, 2, 3, 4, 5, 6, 7, 8, 99})
             if (!riscos->tipos.contains(exigido))
                 RegistrarAchado(m, AchadosAnexosLdo(), QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002"),
                                 QStringLiteral("LDO Passivo Riscos esta sem lançamento de TIPO \"")
                                     + QString::number(exigido) + QStringLiteral("\" e é necessário."),
-                                m.Geral().RecNo());
+                                riscos->linhas);
         return TSeguimentoArquivo::Seguir;
     };
     return d;

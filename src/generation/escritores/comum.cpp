@@ -278,3 +278,13 @@ TDescricaoArquivo DescricaoSemLugarNaRodada(const QString& tag)
     };
     return d;
 }
+
+QString CondicaoChaveNatural(const TServicosEscrita& m, const QStringList& colunas, QVariantList& valores)
+{
+    QStringList partes;
+    for (const QString& c : colunas) {
+        partes << c + QStringLiteral(" IS NOT DISTINCT FROM ?");
+        valores << m.Geral().Valor(c);
+    }
+    return partes.join(QStringLiteral(" AND "));
+}

@@ -132,6 +132,11 @@ QString CondicaoEntidadeDaRodada(const TContextoRodada& r, const QString& coluna
 // "dd.mm.yyyy" raises ErroGeracao.
 QString CondicaoLicitacoesDaRodada(const TContextoRodada& rodada, const QString& alias, QVariantList& parametros);
 
+// A row found again by its own key, not by a surrogate key (whose name a database may cut
+// otherwise): " AND "-joined "<coluna> IS NOT DISTINCT FROM ?" for `colunas`, the general
+// query's values of the same names appended to `valores`.
+QString CondicaoChaveNatural(const TServicosEscrita& m, const QStringList& colunas, QVariantList& valores);
+
 // Who receives a per diem: a servant by the request's payroll number (type 1, its
 // digits zero-filled to 10), else anyone by the supplier's CPF (type 2). A payroll
 // number without digits leaves type 2 with no identifier, or with the CPF when

@@ -53,9 +53,19 @@ QString modalidadePlano(const TServicosEscrita& m, bool comoGravada)
     return formatado(QStringLiteral("S"), modalidade.isEmpty() && !comoGravada ? QStringLiteral("0") : modalidade, 2);
 }
 
+// The columns that identify a plan within its partition; a situation adds its date and phase,
+// a document its type and number. The rows are found again by them: their surrogate keys'
+// names pass the engine's 31 characters, so each database cuts them its own way.
+const QStringList ChavePlano
+    = {QStringLiteral("DB"),         QStringLiteral("EMPRESA"),  QStringLiteral("NUMERO"),  QStringLiteral("ANO"),
+       QStringLiteral("MODALIDADE"), QStringLiteral("DTPUBLIC"), QStringLiteral("SITUACAO")};
+const QStringList ChaveSituacao = ChavePlano + QStringList{QStringLiteral("DTPUBLICSIT"), QStringLiteral("SITUACAOFASE")};
+const QStringList ChaveDocumento
+    = ChaveSituacao + QStringList{QStringLiteral("TIPODOCUMENTO"), QStringLiteral("NRODOCUMENTO")};
+
 // The record's PDF: from the file service when the run uses it and the row has a
-// file there (`servico`), else the BLOB of the row by its own key.
-void exportar(TServicosEscrita& m, const QString& tag, const QString& tabela, const QString& colunaChave, int tamanho,
+// file there (`servico`), else the BLOB of the row found by its key columns `chave`.
+void exportar(TServicosEscrita& m, const QString& tag, const QString& tabela, const QStringList& chave, int tamanho,
               bool servico, bool noveDigitos)
 {
     const QString numero = numeroPlano(m, noveDigitos);
@@ -63,8 +73,7 @@ void exportar(TServicosEscrita& m, const QString& tag, const QString& tabela, co
     anexo.nomeArquivo = texto(m, "NOMEARQ").trimmed();
     anexo.tamanhoMaximo = tamanho;
     anexo.tabela = tabela;
-    anexo.condicaoChave = colunaChave + QStringLiteral(" = ?");
-    anexo.chave = {m.Geral().Valor(QStringLiteral("CHAVE"))};
+    anexo.condicaoChave = CondicaoChaveNatural(m, chave, anexo.chave);
     if (servico)
         anexo.idArquivo = m.Geral().Valor(QStringLiteral("ID_FX_ARQUIVO"));
     anexo.codigoErro = tag + QStringLiteral(".00001");
@@ -137,10 +146,10 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rodada, con
 {
     TEscritorTabela e = escritorPlano(QStringLiteral("PROC_LICIT_PLANEJAMENTO"), LayoutProcLicitPlanejamento(), true);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT DISTINCT A.PK_ZOVEV_PROC_LICIT_PLANEJAMEN AS CHAVE, ") + ColunasPlano
+        return QStringLiteral("SELECT DISTINCT ") + ColunasPlano
                + QStringLiteral(", A.TPPLANEJAMENTO, A.OBJETO, A.VALOR, A.NOMEARQ, A.ID_FX_ARQUIVO")
                + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"))
-               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, 1");
+               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.EMPRESA, A.MODALIDADE, A.SITUACAO, A.DB");
     });
     const int minimo = parametros.tamanhoMinimoObjetoPlanejamento;
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
@@ -159,7 +168,7 @@ TEscritorTabela EscritorProcLicitPlanejamento(const TContextoRodada& rodada, con
               Definir(saida, r, "PLICP_VALOR", formatado(QStringLiteral("V"), texto(m, "VALOR"), 2));
               Definir(saida, r, "PLICP_NOMEARQPDF", texto(m, "NOMEARQ"));
               exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLANEJAMENTO"),
-                       QStringLiteral("PK_ZOVEV_PROC_LICIT_PLANEJAMEN"), 22, true, noveDigitos);
+                       ChavePlano, 22, true, noveDigitos);
           };
     return e;
 }
@@ -184,11 +193,12 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod
     TEscritorTabela e
         = escritorPlano(QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), LayoutProcLicitPlanejamentoSituacao(), true);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        return QStringLiteral("SELECT DISTINCT A.PK_ZOVEV_PROC_LICIT_PLAN_SIT AS CHAVE, ") + ColunasPlano
+        return QStringLiteral("SELECT DISTINCT ") + ColunasPlano
                + QStringLiteral(", A.DTPUBLICSIT, A.SITUACAOFASE, A.CONTRATOVIAVEL, COALESCE(A.EVENTO, 0) AS EVENTO, "
                                 "COALESCE(A.MOTIVO, 0) AS MOTIVO, A.NOMEARQ, A.ID_FX_ARQUIVO")
                + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
-               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.DTPUBLICSIT, A.SITUACAOFASE, 1");
+               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, A.DTPUBLICSIT, A.SITUACAOFASE, A.EMPRESA, "
+                                "A.MODALIDADE, A.SITUACAO, A.DB");
     });
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
     e.mapear = [noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -207,7 +217,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoSituacao(const TContextoRodada& rod
             Definir(saida, r, "ME_Codigo", InteiroDoCampo(texto(m, "MOTIVO")));
         Definir(saida, r, "PLICPS_NomeArqPDF", texto(m, "NOMEARQ"));
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_SITUACAO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"),
-                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SIT"), 23, true, noveDigitos);
+                 ChaveSituacao, 23, true, noveDigitos);
     };
     return e;
 }
@@ -244,7 +254,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& ro
                         false);
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
         // The documents of every situation of the plans (alias A the situation, D the document).
-        return QStringLiteral("SELECT DISTINCT D.PK_ZOVEV_PROC_LICIT_PLAN_DOC AS CHAVE, ") + ColunasPlano
+        return QStringLiteral("SELECT DISTINCT ") + ColunasPlano
                + QStringLiteral(", D.DTPUBLICSIT, D.SITUACAOFASE, D.TIPODOCUMENTO, D.NRODOCUMENTO, D.VEICCOUMUNIC, "
                                 "D.NOMEARQ")
                + planosDaRodada(rod, p, QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO"))
@@ -254,7 +264,8 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& ro
                                              "AND D.DTPUBLIC = A.DTPUBLIC AND D.SITUACAO = A.SITUACAO "
                                              "AND D.DTPUBLICSIT = A.DTPUBLICSIT AND D.SITUACAOFASE = A.SITUACAOFASE "
                                              "AND D.DB IS NOT DISTINCT FROM A.DB WHERE "))
-               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, D.DTPUBLICSIT, D.SITUACAOFASE, 1");
+               + QStringLiteral(" ORDER BY A.ANO, A.NUMERO, A.DTPUBLIC, D.DTPUBLICSIT, D.SITUACAOFASE, A.EMPRESA, "
+                                "A.MODALIDADE, A.SITUACAO, A.DB, D.TIPODOCUMENTO, D.NRODOCUMENTO");
     });
     const bool noveDigitos = parametros.numeroPlanoNoveDigitos;
     e.mapear = [noveDigitos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -270,7 +281,7 @@ TEscritorTabela EscritorProcLicitPlanejamentoDocumento(const TContextoRodada& ro
         DefinirSeHouver(saida, r, "PLICPS_NomeArqPDF", texto(m, "NOMEARQ"));
         // Plan documents are kept in the database only.
         exportar(m, QStringLiteral("PROC_LICIT_PLANEJAMENTO_DOCUMENTO"), QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
-                 QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC"), 25, false, noveDigitos);
+                 ChaveDocumento, 25, false, noveDigitos);
     };
     return e;
 }

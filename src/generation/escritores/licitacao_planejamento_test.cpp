@@ -1,6 +1,7 @@
 // The bidding plans of the 2026 layout on the family's fixture: plans, their
 // situations and documents, with their PDFs from the database or the file service.
 #include "support/licitacaofamiliateste.h"
+#include "support/bancodousuarioteste.h"
 #include "support/servicoarquivosteste.h"
 
 #include <QDir>
@@ -24,10 +25,25 @@ protected:
         Licitacao2026::SetUp();
         carregar("planejamento.sql");
     }
+    // The three files of the send date with their findings and PDFs.
+    void confereArquivosEPdfs();
     TServicoArquivosTeste servico;
 };
 
 TEST_F(Licitacao2026Planejamento, PlansSituationsAndDocumentsWithTheirPdfs)
+{
+    confereArquivosEPdfs();
+}
+
+// The surrogate keys of the three tables named as db/schema does not name them: each row, and
+// its PDF, is found by its own key all the same.
+TEST_F(Licitacao2026Planejamento, TheSameOnADatabaseThatCutsTheLongKeysOtherwise)
+{
+    ASSERT_EQ(bancodousuario::CortaChavesLongasDeOutroModo(db.params()).size(), 4);
+    confereArquivosEPdfs();
+}
+
+void Licitacao2026Planejamento::confereArquivosEPdfs()
 {
     executar(QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR) VALUES (3, 'DB_ANEXOS', 'INTEGRADO', 'S')"));
     servico.Arquivo(7001, QByteArray("%PDF-1.4\nservico"));

@@ -169,10 +169,11 @@ QString consultaPpaTabelas(TServicosEscrita& m, bool mensal, const QStringList& 
         // Within an action, its years in order.
         return blocos.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1, 2, 3, 4, 5");
     }
-    // The actions included by alteration laws of the month, once each.
+    // The actions included by alteration laws of the month: one row per movement of the
+    // action, so an action the month's law moved three times goes as three equal rows.
     p << anos.value(0);
     const QString mes = condicaoMes(m.Rodada(), QStringLiteral("D.DTLEI"), p);
-    return QStringLiteral("SELECT DISTINCT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
+    return QStringLiteral("SELECT A.EMPRESA, E.FUNCAO AS FN_CODIGO, F.SUBFUNCAO AS SFN_CODIGO, "
                           "H.PROGRAMA AS PRG_CODIGO, ")
            + NumeroAcaoTce(QStringLiteral("I"))
            + QStringLiteral(" AS PRAT_NUMERO, CAST(? AS VARCHAR(4)) AS PPA_EXERCICIO, '0' AS PPA_VALORMETAFINANCEIRA, "

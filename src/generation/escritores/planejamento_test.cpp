@@ -96,8 +96,9 @@ INSTANTIATE_TEST_SUITE_P(Cargas, Planejamento2026Carga,
                                    "1",
                                    "00",
                                    {"PPA..00001|A|PPA|0|Valor da Meta Financeira ou Meta Fisica com Zero."}},
-                             // March: action 3, moved three times by the alteration 20/2026, once in
-                             // PPA; the same action in LDO, as its law is in force from 15/03.
+                             // March: action 3, moved three times by the alteration 20/2026, a row
+                             // per movement in PPA; the action once in LDO, as its law is in force
+                             // from 15/03.
                              Carga{"mensal", TiposCarga::CargaMensal, "1", "03", {}}),
                          familiabase::PeloNome());
 
@@ -301,16 +302,17 @@ const QStringList AnexosLdo = {QStringLiteral("LDO_AMF_META_FISCAL"), QStringLit
                                QStringLiteral("LDO_AMF_COMPENSACAO"), QStringLiteral("LDO_ARF_PASSIVO_RISCOS")};
 
 // The planning load of entity 1 writes the four annexes of partition 3 (every
-// entity's risks, the exercise's goal lines) as the goldens hold them.
+// entity's risks, the exercise's goal lines) as the goldens hold them; the risks' type
+// check comes after the walk of partition 3's nine risks and names the last, row 9.
 TEST_F(Planejamento2026, LdoAnnexesWriteTheGoldenFiles)
 {
     rodar("anexos", TiposCarga::PecasPlanejamento, "1", "00", AnexosLdo);
     EXPECT_EQ(achados().join(QLatin1Char('\n')).toStdString(),
               "LDO_AMF_COMPENSACAO.00001|E|LDO_AMF_COMPENSACAO|2|O conteúdo do campo \"VLR.COMPENSAÇÃO\" deve ser "
               "preenchido ou maior que zero\n"
-              "LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|0|LDO Passivo Riscos esta sem lançamento de TIPO "
+              "LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|9|LDO Passivo Riscos esta sem lançamento de TIPO "
               "\"1\" e é necessário.\n"
-              "LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|0|LDO Passivo Riscos esta sem lançamento de TIPO "
+              "LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|9|LDO Passivo Riscos esta sem lançamento de TIPO "
               "\"99\" e é necessário.");
     ASSERT_EQ(log.Registros().size(), 3);
     EXPECT_EQ(log.Registros().at(0).solucao.toStdString(),

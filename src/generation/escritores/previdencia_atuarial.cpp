@@ -98,15 +98,15 @@ TEscritorTabela escritorResultadoAtuarial()
     definirConsulta(
         e, [](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             p << entidade(m) << anoTexto(rod) << mesTexto(rod);
-            QString sql = QStringLiteral("SELECT A.PK_ZOVEV_RPPS_RESULTADO_ATUARIA AS CODIGO, A.EMPRESA, A.EXERCICIO, "
-                                         "A.MESREFERENCIA, A.VALOREXERCICIO, A.VALOREXERCICIOANT_01, A.VALOREXERCICIOANT_02, "
-                                         "A.NOMEARQPDFAVALIACAO, A.NOMEARQPDFNOTATECNICA, A.NOMEARQPDFCUSTEIO, "
-                                         "A.NOMEARQPDFATUARIAL, A.ID_FX_ARQUIVO_AVAL, A.ID_FX_ARQUIVO_TECN, "
+            QString sql = QStringLiteral("SELECT A.DB, A.EMPRESA, A.EXERCICIO, A.MESREFERENCIA, A.VALOREXERCICIO, "
+                                         "A.VALOREXERCICIOANT_01, A.VALOREXERCICIOANT_02, A.NOMEARQPDFAVALIACAO, "
+                                         "A.NOMEARQPDFNOTATECNICA, A.NOMEARQPDFCUSTEIO, A.NOMEARQPDFATUARIAL, "
+                                         "A.ID_FX_ARQUIVO_AVAL, A.ID_FX_ARQUIVO_TECN, "
                                          "A.ID_FX_ARQUIVO_CUST, A.ID_FX_ARQUIVO_ATUA FROM ZOVEV_RPPS_RESULTADO_ATUARIAL A "
                                          "WHERE A.EMPRESA = ? AND A.EXERCICIO = ? AND A.MESREFERENCIA = ?")
                           + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" AND ");
             sql += somenteFundo(m, p);
-            return sql + QStringLiteral(" ORDER BY 1");
+            return sql + QStringLiteral(" ORDER BY A.DB");
         });
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         const int r = saida.appendRow();
@@ -132,8 +132,14 @@ TEscritorTabela escritorResultadoAtuarial()
             a.tamanhoMaximo = 22;
             a.tabela = QStringLiteral("ZOVEV_RPPS_RESULTADO_ATUARIAL");
             a.colunaBlob = QString::fromLatin1(d.blob);
-            a.condicaoChave = QStringLiteral("PK_ZOVEV_RPPS_RESULTADO_ATUARIA = ?");
-            a.chave = {m.Geral().Valor(QStringLiteral("CODIGO"))};
+            // The row found again by its entity, exercise and reference month in its partition (the
+            // surrogate key's name passes the engine's 31 characters: each database cuts it its own way).
+            a.guarda = !texto(m, "EMPRESA").trimmed().isEmpty() && !texto(m, "EXERCICIO").trimmed().isEmpty()
+                       && !texto(m, "MESREFERENCIA").trimmed().isEmpty();
+            a.condicaoChave = CondicaoChaveNatural(m,
+                                                   {QStringLiteral("EMPRESA"), QStringLiteral("EXERCICIO"),
+                                                    QStringLiteral("MESREFERENCIA"), QStringLiteral("DB")},
+                                                   a.chave);
             a.idArquivo = m.Geral().Valor(QString::fromLatin1(d.id));
             a.codigoErro = QString::fromLatin1(d.codigo);
             a.titulo = QStringLiteral("Resultado Atuarial");

@@ -276,9 +276,13 @@ TEscritorTabela escritorAnulacaoDevido(const TParametrosPrevidencia& par)
         const QString unidade = texto(m, "UG_CODIGO").trimmed();
         const int r = saida.appendRow();
         escreverChaveContribuicao(m, saida, r);
-        // The agreement and the amount, which an older layout lacks.
-        DefinirSeHouver(saida, r, "LEI_Numero", [&m, &rod, &arq] { return lei(m, "LEI_NUMERO_PARC", "LEI_ANO_PARC"); });
-        DefinirSeHouver(saida, r, "PARC_Numero", parcela.isEmpty() ? QString() : ZerosAEsquerda(parcela, 4));
+        // The agreement and the amount, which an older layout lacks. The agreement's law and
+        // number are zero-filled even when the annulment moved to no agreement ("00000/", "0000").
+        DefinirSeHouver(saida, r, "LEI_Numero", [&m]() -> QString {
+            return ZerosAEsquerda(texto(m, "LEI_NUMERO_PARC").trimmed(), 5) + QLatin1Char('/')
+                   + texto(m, "LEI_ANO_PARC").trimmed();
+        });
+        DefinirSeHouver(saida, r, "PARC_Numero", ZerosAEsquerda(parcela, 4));
         DefinirSeHouver(saida, r, "UG_Codigo_Parcelamento", ZerosAEsquerda(unidade, 4));
         Definir(saida, r, "CPDA_Data", D(texto(m, "DATAANULADO")));
         Definir(saida, r, "CPDA_Motivo", texto(m, "MOTIVO"));

@@ -4,6 +4,7 @@
 // the PDFs they export; the fixture's variants give the rows and findings each
 // case asks for.
 #include "support/familiabaseteste.h"
+#include "support/bancodousuarioteste.h"
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
@@ -124,6 +125,22 @@ INSTANTIATE_TEST_SUITE_P(Cargas, Previdencia2026Carga,
                                     {QStringLiteral("PAI_2026_01.PDF"), "PDF-P1"},
                                     {QStringLiteral("RES_2026_01.PDF"), "PDF-Z1"}}}),
                          familiabase::PeloNome());
+
+// The actuarial result's documents come from its row found by entity, exercise, reference month
+// and partition: a database whose surrogate key is cut otherwise than db/schema's writes the same
+// file and the same PDFs, partition 4's document of the same month left out.
+TEST_F(Previdencia2026, ActuarialDocumentsFoundByTheirOwnKeyWhateverTheKeyIsCalled)
+{
+    EXPECT_EQ(bancodousuario::CortaChavesLongasDeOutroModo(db.params()).value(QStringLiteral("ZOVEV_RPPS_RESULTADO_ATUARIAL")),
+              QStringLiteral("PK_ZOVEV_RPPS_RESULTADO_ATUARI"));
+    rodar("mensal", TiposCarga::CargaMensal, "3", "03", {QStringLiteral("RPPS_RESULTADO_ATUARIAL")});
+    EXPECT_TRUE(rodada.resultado) << achados().join(u'\n').toStdString();
+    familiabase::ConferirGabaritos(saida, Pasta + QStringLiteral("mensal/"), {QStringLiteral("RPPS_RESULTADO_ATUARIAL")});
+    const QMap<QString, QByteArray> esperados = {{QStringLiteral("RATUA_202603_00002.PDF"), "PDF-W1T"},
+                                                 {QStringLiteral("RATUA_ATUA_2026.PDF"), "PDF-W1V"},
+                                                 {QStringLiteral("RATUA_AVAL_2026.PDF"), "PDF-W1A"}};
+    EXPECT_EQ(pdfs(), esperados);
+}
 
 // A city hall's run: the files only a fund sends are written empty (empty files
 // asked for), with no finding, even though the database holds the fund's rows.

@@ -343,7 +343,8 @@ TEST(Plano2021, WhatTheGuidelinesCannotSendIsAnErrorAndTheRunGoesOn)
     const QString renuncia = QStringLiteral("LDO_AMF_RENUNCIA_REC_AUMEN_DES");
     const QString riscos = QStringLiteral("LDO_ARF_PASSIVO_RISCOS");
     const QString leiLdo = QStringLiteral("UPDATE PPA_CADASTRO SET LEI = '%1' WHERE CODLEI = 10 AND DB = 3");
-    const QString semTipo = QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|0|LDO Passivo Riscos "
+    // The type check follows the walk of the fixture's nine risks: its findings name the last row.
+    const QString semTipo = QStringLiteral("LDO_ARF_PASSIVO_RISCOS.00002|E|LDO_ARF_PASSIVO_RISCOS|9|LDO Passivo Riscos "
                                            "esta sem lançamento de TIPO \"%1\" e é necessário.");
     const QList<Caso> casos = {
         {"lei 100000",

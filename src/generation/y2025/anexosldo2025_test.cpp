@@ -162,7 +162,7 @@ const QString ErroMaior = QStringLiteral("LDO_AMF_META_FISCAL.00001|E|LDO_AMF_ME
 INSTANTIATE_TEST_SUITE_P(
     Casos, AnexosLdo2025Lei,
     ::testing::Values(
-        // The Part's example: five digits zero-filled everywhere.
+        // The 2025 rule's example: five digits zero-filled everywhere.
         CasoLei{"twelve", "12", QStringLiteral("00012/2025"), QStringLiteral("00012/2025"), {}},
         // The largest number the fiscal goals send keeps its last five digits.
         CasoLei{"sixDigits", "999999", QStringLiteral("99999/2025"), QStringLiteral("999999/202"), {}},

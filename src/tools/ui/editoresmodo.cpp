@@ -66,12 +66,10 @@ TFrmEditorModo::TFrmEditorModo(DescricaoModo d, app::TClientDataSet* cds, app::T
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CorSelecao(DBGrid1);
     raiz->addWidget(DBGrid1, 1);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid() && m_cds->active() && i.row() < m_cds->recordCount() && m_cds->recNo() != i.row()
-            && m_cds->state() == app::DsState::Browse)
-            m_cds->setRecNo(i.row());
-        linhaEscolhida();
-    });
+    // The grid's row is the dataset's current record, in edit mode too (the edited row is
+    // posted, pending until "Confirmar"): F3 and "Confirmar" act on the row the user sees.
+    m_modelo->ligaSelecao(DBGrid1->selectionModel());
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { linhaEscolhida(); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
         if (!m_edicao)
             BtnAlteraClick();
@@ -145,6 +143,7 @@ void TFrmEditorModo::FormShow()
     aposAbrir();
     if (m_cds->active() && m_cds->recordCount() > 0)
         DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
+    linhaEscolhida(); // the fields of the screen's own lists, now filled
 }
 
 void TFrmEditorModo::BtnAlteraClick()

@@ -253,10 +253,8 @@ TFrmEditorGrade::TFrmEditorGrade(DescricaoGrade descricao, ContextoGrade context
         raiz->addWidget(GradeDetalhe, 1);
     }
     if (m_d.detalhe || m_d.aoMudarLinha) {
-        // The dataset follows the grid's current row (the detail and the labels with it).
-        connect(Dbxml->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-            if (i.isValid() && m_cds->active() && i.row() < m_cds->recordCount())
-                m_cds->setRecNo(i.row());
+        // The detail and the labels follow the current row.
+        connect(Dbxml->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
             if (m_d.aoMudarLinha && !m_carregando)
                 m_d.aoMudarLinha(*this);
         });
@@ -338,6 +336,8 @@ void TFrmEditorGrade::montaGrade(const GradeDados& g, std::unique_ptr<app::TFDQu
     vista = new QTableView(this);
     vista->setModel(cores);
     vista->setItemDelegate(new EditorColunas(g.colunas, vista));
+    // the grid's row is the dataset's current record (a key's lookup fills the row chosen)
+    modelo->ligaSelecao(vista->selectionModel());
     if (m_d.cores != CoresGrade::Colunas)
         CorSelecao(vista, m_d.cores == CoresGrade::Linhas ? 0x9CDEF7 : 0x6CB6FF);
 }

@@ -39,6 +39,7 @@ QTableView* NovaGrade(app::DataSetModel* modelo, QWidget* dono, bool editavel)
 {
     auto* g = new QTableView(dono);
     g->setModel(modelo);
+    modelo->ligaSelecao(g->selectionModel());
     g->setSelectionBehavior(editavel ? QAbstractItemView::SelectItems : QAbstractItemView::SelectRows);
     if (!editavel)
         g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -84,14 +85,6 @@ public:
 private:
     int m_coluna;
 };
-
-void LinhaAtual(QTableView* g, app::TClientDataSet* cds)
-{
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [cds](const QModelIndex& i) {
-        if (i.isValid() && cds->active() && i.row() < cds->recordCount())
-            cds->setRecNo(i.row());
-    });
-}
 
 bool Tecla(QEvent* e, std::initializer_list<int> teclas)
 {
@@ -139,7 +132,6 @@ TFrmPesqReceitasTCE::TFrmPesqReceitasTCE(QString pastaAplic, int ano, QWidget* p
                           {QStringLiteral("ESPRC_TIPO_CONTA"), QStringLiteral("Tipo Conta"), {}, false}});
     DBGrid1 = NovaGrade(m_modelo.get(), this, false);
     DBGrid1->installEventFilter(this);
-    LinhaAtual(DBGrid1, m_cds.get());
     raiz->addWidget(DBGrid1, 1);
     raiz->addWidget(
         new QLabel(QStringLiteral("Selecione a grade e tecle: ESC - Sair / ENTER ou DUPLO CLICK - Transferir."), this));
@@ -260,7 +252,6 @@ TFrmPesqArrecadacao::TFrmPesqArrecadacao(app::TFDConnection* conexao, int ano, Q
                           {QStringLiteral("HISTO"), QStringLiteral("Histórico"), {}, false}});
     DBGrid1 = NovaGrade(m_modelo.get(), this, false);
     DBGrid1->installEventFilter(this);
-    LinhaAtual(DBGrid1, m_cds.get());
     raiz->addWidget(DBGrid1, 1);
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFrmPesqArrecadacao::Escolhe);
     resize(800, 450);
@@ -456,7 +447,6 @@ TFrmConfigReceita::TFrmConfigReceita(ContextoGrade contexto, PesquisasReceita pe
         Lista& l = m_ds[i];
         l.grade = NovaGrade(l.modelo.get(), pagina, i != 0);
         l.grade->setObjectName(nomes.at(i).mid(3).prepend(QStringLiteral("Grade")));
-        LinhaAtual(l.grade, l.cds.get());
         v->addWidget(l.grade, 1);
         if (i == 1) {
             auto* rodape = new QLabel(

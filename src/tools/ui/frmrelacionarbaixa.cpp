@@ -142,10 +142,7 @@ TFrmListaZiduze::TFrmListaZiduze(QString pastaAplic, QWidget* parent) : QDialog(
             ComboBensChange();
     });
     connect(DBGrid1, &QTableView::doubleClicked, this, &TFrmListaZiduze::Escolhe);
-    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid() && m_cds->active() && i.row() < m_cds->recordCount())
-            m_cds->setRecNo(i.row());
-    });
+    m_modelo->ligaSelecao(DBGrid1->selectionModel());
     connect(ok, &QPushButton::clicked, this, &TFrmListaZiduze::Escolhe);
     connect(voltar, &QPushButton::clicked, this, &QDialog::reject);
     resize(700, 450);

@@ -133,6 +133,7 @@ TFrmRequisicaoEmpenho::TFrmRequisicaoEmpenho(app::TFDConnection* conexao, QWidge
                           {QStringLiteral("ANOEMP_REQUI"), QStringLiteral("Ano Emp."), {}, false},
                           {QStringLiteral("NEMPG_REQUI"), QStringLiteral("Empenho"), {}, false}});
     DBGrid1 = Grade(m_modelo.get(), this);
+    m_modelo->ligaSelecao(DBGrid1->selectionModel());
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     raiz->addWidget(DBGrid1, 1);
 

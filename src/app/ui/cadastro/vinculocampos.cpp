@@ -21,6 +21,9 @@ using namespace orvek::app;
 
 namespace {
 
+// The item a list box gets for a row's value that none of its entries is.
+constexpr int kItemDaLinha = Qt::UserRole + 71;
+
 bool inteiro(const DsField& f)
 {
     return f.type == fb::SqlType::SmallInt || f.type == fb::SqlType::Integer || f.type == fb::SqlType::BigInt;
@@ -234,6 +237,9 @@ void VinculoCampos::lista(QComboBox* cb, const QString& campo, const QStringList
         // the values the combo holds now (trocaItens may have replaced them)
         for (const Vinculo& v : std::as_const(m_vinculos))
             if (v.w == cb) {
+                // the row's own value outside the list stays as it is
+                if (i >= v.valores.size() && cb->itemData(i, kItemDaLinha).toBool())
+                    return;
                 grava(campo, i >= 0 && i < v.valores.size() ? v.valores.at(i) : QString());
                 return;
             }
@@ -327,6 +333,10 @@ void VinculoCampos::mostra(const Vinculo& v)
     }
     case Tipo::Lista: {
         auto* cb = static_cast<QComboBox*>(v.w.data());
+        // the previous row's value outside the list goes
+        for (int k = cb->count() - 1; k >= 0; --k)
+            if (cb->itemData(k, kItemDaLinha).toBool())
+                cb->removeItem(k);
         int achado = -1;
         if (!valor.isNull()) {
             const int i = m_cds.fieldIndex(v.campo);
@@ -341,6 +351,18 @@ void VinculoCampos::mostra(const Vinculo& v)
                 } else if (v.valores.at(k) == s) {
                     achado = k;
                 }
+            }
+            // the same entry written another way ("04 - DELIBERATIVO" for "04-Deliberativo")
+            const auto chave = [](QString t) { return t.remove(QLatin1Char(' ')).toUpper(); };
+            for (int k = 0; !numero && k < v.valores.size() && achado < 0; ++k)
+                if (chave(v.valores.at(k)) == chave(s))
+                    achado = k;
+            // a value the list does not hold is shown as the row holds it, never as an empty box
+            // (a list left without entries, its table missing, stays empty)
+            if (achado < 0 && !s.isEmpty() && !v.valores.isEmpty()) {
+                cb->addItem(s);
+                achado = cb->count() - 1;
+                cb->setItemData(achado, true, kItemDaLinha);
             }
         }
         cb->setCurrentIndex(achado);

@@ -428,14 +428,8 @@ QTableView* TFrmConselhoMunicipal::gradeDetalhe(TClientDataSet& cds, QWidget* pa
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setItemDelegate(grade()->itemDelegate()); // the frame's row colours
-    connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [&cds](const QModelIndex& i) {
-        if (i.isValid() && cds.state() == DsState::Browse && cds.recNo() != i.row())
-            cds.setRecNo(i.row());
-    });
-    connect(&cds, &TClientDataSet::currentChanged, g, [g, m](int linha) {
-        if (linha >= 0 && linha < m->rowCount() && g->currentIndex().row() != linha)
-            g->setCurrentIndex(m->index(linha, 0));
-    });
+    // one current row; a record being edited stays current until it is saved or cancelled
+    m->ligaSelecao(g->selectionModel(), EdicaoAoMudarLinha::Mantem);
     return g;
 }
 

@@ -128,10 +128,7 @@ TFrmConselhoReuniao2::TFrmConselhoReuniao2(TFDConnection& conn, QWidget* parent,
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grade->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(m_grade->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid() && CdsListaReu.active() && CdsListaReu.recNo() != i.row())
-            CdsListaReu.setRecNo(i.row());
-    });
+    modelo->ligaSelecao(m_grade->selectionModel());
     vl->addWidget(m_grade);
     m_paginas->addTab(m_pgLista, QStringLiteral("Listagem"));
 

@@ -160,10 +160,7 @@ TFrmImportarQOR::TFrmImportarQOR(TipoDivida tipo, TFDConnection& conn, std::func
                                 {QStringLiteral("NOMRE"), QStringLiteral("Descrição da Receita"), {}, false},
                                 {QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), {}, false}});
     GridInscricao->setModel(modeloInsc);
-    connect(GridInscricao->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid() && m_cdsInsc->active() && i.row() < m_cdsInsc->recordCount())
-            m_cdsInsc->setRecNo(i.row());
-    });
+    modeloInsc->ligaSelecao(GridInscricao->selectionModel());
     raiz->addWidget(GridInscricao, 1);
 
     auto* pesquisa = new QGroupBox(QStringLiteral(" Opções para Pesquisar "), this);

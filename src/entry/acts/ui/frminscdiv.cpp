@@ -101,15 +101,8 @@ QTableView* grade(const QString& nome, TClientDataSet* cds, const QList<DataSetC
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // the grid and the dataset share one current row
-    QObject::connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, g, [cds](const QModelIndex& i) {
-        if (i.isValid() && cds->state() == DsState::Browse && cds->recNo() != i.row())
-            cds->setRecNo(i.row());
-    });
-    QObject::connect(cds, &TClientDataSet::currentChanged, g, [g, m](int linha) {
-        if (linha >= 0 && linha < m->rowCount() && g->currentIndex().row() != linha)
-            g->setCurrentIndex(m->index(linha, 0));
-    });
+    // one current row; a record being edited stays current until it is saved or cancelled
+    m->ligaSelecao(g->selectionModel(), EdicaoAoMudarLinha::Mantem);
     return g;
 }
 

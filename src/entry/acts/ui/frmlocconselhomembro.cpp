@@ -89,7 +89,8 @@ TFrmLocConselhoMembro::TFrmLocConselhoMembro(TFDConnection& conn, QWidget* paren
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { CdsMembro.setRecNo(i.row()); });
+    // a row chosen by a click or the arrow keys is the one confirmed
+    modelo->ligaSelecao(DBGrid1->selectionModel());
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         CdsMembro.setRecNo(i.row());
         accept();

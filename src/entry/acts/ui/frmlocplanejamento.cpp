@@ -78,7 +78,8 @@ TFrmLocGrade::TFrmLocGrade(TFDConnection& conn, const QString& nomeCds, const QS
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(DBGrid1, &QTableView::clicked, this, [this](const QModelIndex& i) { Cds.setRecNo(i.row()); });
+    // a row chosen by a click or the arrow keys is the one confirmed
+    modelo->ligaSelecao(DBGrid1->selectionModel());
     connect(DBGrid1, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
         Cds.setRecNo(i.row());
         accept();

@@ -217,8 +217,10 @@ bool TFrmCadastroCampos::vazio(const QString& campo) const
     return v.isNull() || v.toString().trimmed().isEmpty();
 }
 
-bool TFrmCadastroCampos::nomePdfAceito(const QString& tabela, const QString& chave)
+bool TFrmCadastroCampos::nomePdfAceito(const QString& tabela)
 {
+    // the row's key under the name this database gives it (the dataset found it among the columns)
+    const QString chave = dataSet()->keyFieldName();
     const OrigemNomePdf origem = OrigemNomePlano(tabela, chave);
     const std::optional<QString> p
         = ProblemaNomePdf(dataSet()->value(QStringLiteral("NOMEARQ")).toStringOrEmpty(),
@@ -549,10 +551,10 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
                                                 : QDate(),
                                             numero->text());
             // a name another document already carries gets the month's next free number
-            const QSet<QString> usados = NomesPdfUsados(*conexao(),
-                                                        OrigemNomePlano(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"),
-                                                                        QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")),
-                                                        dataSet()->value(QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")));
+            const QString chave = dataSet()->keyFieldName();
+            const QSet<QString> usados
+                = NomesPdfUsados(*conexao(), OrigemNomePlano(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"), chave),
+                                 dataSet()->value(chave));
             return usados.contains(nome.toUpper()) ? NomePdfLivre(nome.left(16), 0, usados) : nome;
         });
     QLineEdit* nome = edit(QStringLiteral("NOMEARQ"));
@@ -585,7 +587,7 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
             return recusa(QStringLiteral("Campo Número do Documento Obrigatório!!!"), numero);
         if (vazio(QStringLiteral("NOMEARQ")))
             return recusa(QStringLiteral("Arquivo Digital Obrigatório!!!"), edit(QStringLiteral("NOMEARQ")));
-        if (!nomePdfAceito(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"), QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOC")))
+        if (!nomePdfAceito(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO")))
             return false;
         return m_anexos->envia();
     };

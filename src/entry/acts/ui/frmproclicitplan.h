@@ -74,7 +74,7 @@ protected:
     // The row's court PDF name (NOMEARQ) can go to the court: a file name no other row of the
     // table carries in the partition (the run writes the plan documents' PDFs of every entity
     // into one folder); else a warning.
-    bool nomePdfAceito(const QString& tabela, const QString& chave);
+    bool nomePdfAceito(const QString& tabela);
     // Checks 1 to 6 of every plan screen.
     bool checaChavePlano();
     // "Lançamento duplicado!!!": drops the new row and starts a blank one, so that what the user

@@ -10,6 +10,7 @@
 #include "entry/acts/ui/frmresp.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "support/basecadastroteste.h"
+#include "support/bancodousuarioteste.h"
 #include "support/servicoarquivosrppsteste.h"
 
 #include "app/ordemcriacao.h"
@@ -161,6 +162,21 @@ protected:
                 int(ModalidadesPlanejamento().itens.indexOf(QStringLiteral("05- Concorrência para compras e serviços"))));
         digita(t.edit(QStringLiteral("DTPUBLIC")), QStringLiteral("15032026"));
         escolhe(t.combo(QStringLiteral("SITUACAO")), 0);
+    }
+    // The folder of the court's document type file, whose codes come out of order: 3, 1, 12.
+    QString pastaTipos()
+    {
+        QFile f(tmp.filePath(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO.XML")));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                "<FIELD attrname=\"PLICTDOC_CODIGO\" fieldtype=\"i4\"/>"
+                "<FIELD attrname=\"PLICTDOC_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>"
+                "</FIELDS><PARAMS/></METADATA><ROWDATA>"
+                "<ROW PLICTDOC_CODIGO=\"3\" PLICTDOC_DESCRICAO=\"Estudo de viabilidade\"/>"
+                "<ROW PLICTDOC_CODIGO=\"1\" PLICTDOC_DESCRICAO=\"Extrato\"/>"
+                "<ROW PLICTDOC_CODIGO=\"12\" PLICTDOC_DESCRICAO=\"Parecer\"/>"
+                "</ROWDATA></DATAPACKET>");
+        return tmp.path() + QLatin1Char('/');
     }
     std::unique_ptr<TdmProcLicitPlan> plan;
     std::unique_ptr<TdmProcLicitPlanSituacao> sit;
@@ -494,18 +510,7 @@ TEST_F(PlanoTest, DocumentTypesStoredByTheirCourtCode)
 {
     exec(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
                         "DTPUBLICSIT, SITUACAOFASE) VALUES (4, 1, 7, 2026, 5, '2026-08-05', 0, '2026-08-10', 16)"));
-    QFile f(tmp.filePath(QStringLiteral("PROC_LICIT_TIPO_DOCUMENTO.XML")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<?xml version=\"1.0\" standalone=\"yes\"?><DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-            "<FIELD attrname=\"PLICTDOC_CODIGO\" fieldtype=\"i4\"/>"
-            "<FIELD attrname=\"PLICTDOC_DESCRICAO\" fieldtype=\"string\" WIDTH=\"60\"/>"
-            "</FIELDS><PARAMS/></METADATA><ROWDATA>"
-            "<ROW PLICTDOC_CODIGO=\"3\" PLICTDOC_DESCRICAO=\"Estudo de viabilidade\"/>"
-            "<ROW PLICTDOC_CODIGO=\"1\" PLICTDOC_DESCRICAO=\"Extrato\"/>"
-            "<ROW PLICTDOC_CODIGO=\"12\" PLICTDOC_DESCRICAO=\"Parecer\"/>"
-            "</ROWDATA></DATAPACKET>");
-    f.close();
-    const QString pasta = tmp.path() + QLatin1Char('/');
+    const QString pasta = pastaTipos();
     MensagemRecorder rec;
     TfrmProcLicitPlanDocumento t(*sit, *conn, [pasta] { return pasta; });
     t.show();
@@ -546,6 +551,104 @@ TEST_F(PlanoTest, DocumentTypesStoredByTheirCourtCode)
     TfrmProcLicitPlanDocumento t2(*sit, *conn, [pasta] { return pasta; });
     t2.show();
     EXPECT_EQ(t2.TipoDocumento()->currentText(), QStringLiteral("12 - Parecer"));
+}
+
+// A database that cuts the plan tables' long key names otherwise than db/schema does: the
+// situation screen saves and lists its row, the document screen saves, alters and reads back its
+// documents, their court PDF names checked against the other documents by the key this database
+// names.
+class PlanoChavesCortadasTest : public PlanoTest
+{
+protected:
+    void SetUp() override
+    {
+        cortes = bancodousuario::CortaChavesLongasDeOutroModo(db.params());
+        PlanoTest::SetUp();
+    }
+    QMap<QString, QString> cortes;
+};
+
+TEST_F(PlanoChavesCortadasTest, SituationsAndDocumentsSavedAndReadBack)
+{
+    ASSERT_EQ(cortes.value(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_SITUACAO")),
+              QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_SITUAC"));
+    ASSERT_EQ(cortes.value(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO")),
+              QStringLiteral("PK_ZOVEV_PROC_LICIT_PLAN_DOCUME"));
+    planoGravado();
+    MensagemRecorder rec;
+    const QStringList gravado{QStringLiteral("Registro Gravado com Sucesso!!!")};
+    {
+        TfrmProcLicitPlanSituacao t(*sit, *conn);
+        t.show();
+        clica(t.btnIncluir());
+        digitaChave(t);
+        digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+        escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 1); // 16
+        t.ComboSitPlanejamentoExit();
+        t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
+        ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+        rec.limpa();
+        clica(t.btnConfirma());
+        ASSERT_EQ(rec.textos(), gravado);
+        clica(t.btnFechar());
+    }
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO WHERE EMPRESA = 1 AND NUMERO = 7 "
+                                   "AND DTPUBLICSIT = '2026-03-20' AND SITUACAOFASE = 16 AND DB = 4 "
+                                   "AND NOMEARQ = 'PLICPS_202603_00007.PDF' AND PK_ZOVEV_PROC_LICIT_PLAN_SITUAC > 0"))
+                  .toBytes(),
+              QByteArray("%PDF-1.4 extrato"));
+
+    const QString pasta = pastaTipos();
+    {
+        TfrmProcLicitPlanDocumento t(*sit, *conn, [pasta] { return pasta; });
+        t.show();
+        // the situation saved above is listed to take its documents
+        QAbstractItemModel* situacoes = t.GradeSituacoes()->model();
+        ASSERT_EQ(situacoes->rowCount(), 1);
+        EXPECT_EQ(situacoes->data(situacoes->index(0, 6)).toString(), QStringLiteral("16"));
+        clica(t.btnIncluir());
+        escolhe(t.TipoDocumento(), 2); // 01 - Extrato
+        digita(t.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("45"));
+        digita(t.edit(QStringLiteral("VEICCOUMUNIC")), QStringLiteral("DIÁRIO OFICIAL"));
+        t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
+        ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+        EXPECT_EQ(t.edit(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PLICPDOC_202603_00045.PDF"));
+        rec.limpa();
+        clica(t.btnConfirma());
+        ASSERT_EQ(rec.textos(), gravado);
+        // altered: its own name is not another document's
+        clica(t.btnAlterar());
+        digita(t.edit(QStringLiteral("VEICCOUMUNIC")), QStringLiteral("JORNAL DA CIDADE"));
+        rec.limpa();
+        clica(t.btnConfirma());
+        ASSERT_EQ(rec.textos(), gravado);
+        // a second document whose proposed name the first one carries gets a free one
+        clica(t.btnIncluir());
+        escolhe(t.TipoDocumento(), 1); // 03 - Estudo de viabilidade
+        digita(t.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("45"));
+        ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+        EXPECT_EQ(t.edit(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PLICPDOC_202603_00000.PDF"));
+        rec.limpa();
+        clica(t.btnConfirma());
+        ASSERT_EQ(rec.textos(), gravado);
+        clica(t.btnFechar());
+    }
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_DOCUMENTO WHERE EMPRESA = 1 AND NUMERO = 7 "
+                                   "AND DTPUBLICSIT = '2026-03-20' AND SITUACAOFASE = 16 AND DB = 4 "
+                                   "AND PK_ZOVEV_PROC_LICIT_PLAN_DOCUME > 0 AND ((TIPODOCUMENTO = 1 AND NRODOCUMENTO = '45' "
+                                   "AND VEICCOUMUNIC = 'JORNAL DA CIDADE' AND NOMEARQ = 'PLICPDOC_202603_00045.PDF') "
+                                   "OR (TIPODOCUMENTO = 3 AND NOMEARQ = 'PLICPDOC_202603_00000.PDF'))")),
+              2);
+
+    // read back by a screen opened anew: the two documents of the situation
+    TfrmProcLicitPlanDocumento t(*sit, *conn, [pasta] { return pasta; });
+    t.show();
+    ASSERT_EQ(t.grade()->model()->rowCount(), 2);
+    QStringList nomes;
+    for (int r = 0; r < 2; ++r)
+        nomes << t.grade()->model()->data(t.grade()->model()->index(r, 3)).toString();
+    nomes.sort();
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("PLICPDOC_202603_00000.PDF"), QStringLiteral("PLICPDOC_202603_00045.PDF")}));
 }
 
 TEST_F(PlanoTest, BidNamedBesideItsNumber)

@@ -1,6 +1,7 @@
 // 18.25 on a real database: the four documents named from the exercise and month and kept in
 // their BLOB columns, even with the file-service flag left on by another screen.
 #include "support/baserppsteste.h"
+#include "support/bancodousuarioteste.h"
 #include "entry/pension/ui/frmrppsatuarial.h"
 
 #include "app/dataset/cadeias.h"
@@ -68,6 +69,56 @@ TEST_F(BaseRpps, AtuarialGuardaOsQuatroDocumentosNoBanco)
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT NOMEARQPDFATUARIAL FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")).toString(),
               QStringLiteral("RATUA_202503_00000.PDF"));
+}
+
+// The table's surrogate key named as db/schema does not name it ("PK_" and the table's name pass
+// the engine's 31 characters, so each database cuts it its own way): the screen saves the result
+// with its document and alters it by the key the database gives.
+class AtuarialChaveCortada : public BaseRpps
+{
+protected:
+    void SetUp() override
+    {
+        corte
+            = bancodousuario::CortaChavesLongasDeOutroModo(db.params()).value(QStringLiteral("ZOVEV_RPPS_RESULTADO_ATUARIAL"));
+        BaseRpps::SetUp();
+    }
+    QString corte;
+};
+
+TEST_F(AtuarialChaveCortada, GravaEAlteraPelaChaveQueOBancoDa)
+{
+    ASSERT_EQ(corte, QStringLiteral("PK_ZOVEV_RPPS_RESULTADO_ATUARI"));
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("avaliacao.pdf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 avaliacao atuarial");
+    }
+    CadeiasTDM cadeias(conn.get());
+    TFrmRPPSAtuarial t(cadeias.cds(QStringLiteral("CDSRPPSAtuarial")), *conn);
+    t.show();
+    MensagemRecorder rec;
+    t.btnIncluir()->click();
+    digita(t.ed(QStringLiteral("EMPRESA")), QStringLiteral("8"));
+    digita(t.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2025"));
+    digita(t.ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("3"));
+    QTest::keyClick(t.ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
+    t.anexo(0).escolheArquivo = [arquivo] { return arquivo; };
+    t.findChild<QPushButton*>(QStringLiteral("sbArqDigital_AVAL"))->click();
+    t.btnConfirma()->click();
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    t.btnAlterar()->click();
+    digita(t.ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("4"));
+    QTest::keyClick(t.ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
+    t.btnConfirma()->click();
+    EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL_AVAL FROM ZOVEV_RPPS_RESULTADO_ATUARIAL WHERE DB = 4 AND EMPRESA = 8 "
+                                   "AND EXERCICIO = '2025' AND MESREFERENCIA = '04' AND PK_ZOVEV_RPPS_RESULTADO_ATUARI > 0"))
+                  .toBytes(),
+              QByteArray("%PDF-1.4 avaliacao atuarial"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RESULTADO_ATUARIAL")), 1);
 }
 
 } // namespace teste_frmrppsatuarial

@@ -40,11 +40,11 @@ packet('planejamento', 'LDO', LDO, [
 
 # March: action 3 came with the alteration law 20 of 10/03/2026 (its programme 0002 is not a
 # PPA programme), zero goals, plan year 2026 and the alteration's own law. The law moved it
-# three times; the action is sent once, as three identical rows would send the same action
-# three times (partition 4's alteration of March stays in its own partition).
-packet('mensal', 'PPA', PPA, [
-    dict(a3, PPA_Exercicio='2026', PPA_ValorMetaFinanceira='0.00', PPA_ValorMetaFisica='0.00', LEI_Numero='00020/2026'),
-])
+# three times: one row per movement, three identical rows (its movement of another kind is none,
+# and partition 4's alteration of March stays in its own partition).
+MOVIDA = dict(a3, PPA_Exercicio='2026', PPA_ValorMetaFinanceira='0.00', PPA_ValorMetaFisica='0.00',
+              LEI_Numero='00020/2026')
+packet('mensal', 'PPA', PPA, [MOVIDA, MOVIDA, MOVIDA])
 # March: the action altered by the alteration law in force from 15/03, goals "0.00", the LDO law.
 packet('mensal', 'LDO', LDO, [
     dict(PRG_Codigo='0002', FN_Codigo='12', SFN_Codigo='361', PRAT_Numero='20099', LDO_ValorMetaFinanceira='0.00',

@@ -72,6 +72,8 @@ INSERT INTO PLA_PPAACOESDETMOV (DB, FK_PLA_PPAACOESDET, TIPOMOV) VALUES (3, 1, '
 INSERT INTO PLA_PPAACOESDETMOV (DB, FK_PLA_PPAACOESDET, TIPOMOV) VALUES (3, 1, 'A');
 INSERT INTO PLA_PPAACOESDETMOV (DB, FK_PLA_PPAACOESDET, TIPOMOV) VALUES (3, 1, 'A');
 INSERT INTO PLA_PPAACOESDETMOV (DB, FK_PLA_PPAACOESDET, TIPOMOV) VALUES (4, 2, 'A');
+-- A movement of another kind of the moved action is no alteration: no PPA row of its own.
+INSERT INTO PLA_PPAACOESDETMOV (DB, FK_PLA_PPAACOESDET, TIPOMOV) VALUES (3, 1, 'E');
 
 -- LDO annexes of partition 3, exercise 2026. The goal lines 1, 8, 24 and 25 (no
 -- line 20: goal type 3 goes as zeros; its 2025 line and partition 4's line of

@@ -24,7 +24,7 @@ ANU = [('TCONTRIB_Codigo','i'),('UG_Codigo',7),('CPD_ExercicioContribuicao',4),(
 packet(M, 'RPPS_CONTRIB_PREVID_DEVID_ANUL', ANU, [
     row(ANU, '1', '1111111', '2026', '01', '00012/2025', '0007', '1111111', '10/03/2026', 'Lançamento em duplicidade', '100.00'),
     row(ANU, '1', '1111111', '2026', '01', '00012/2025', '0008', '1111111', '20/03/2026', 'Revisão', '50.00'),
-    row(ANU, '2', '2222222', '2026', '02', None, None, '2222222', '05/03/2026', 'Erro de cálculo', '30.00'),
+    row(ANU, '2', '2222222', '2026', '02', '00000/', '0000', '2222222', '05/03/2026', 'Erro de cálculo', '30.00'),
 ])
 PAG = [('TCONTRIB_CODIGO','i'),('UG_CODIGO',7),('CPD_EXERCICIOCONTRIBUICAO',4),('CPD_MESCOMPETENCIA',2),('CPP_VALORMULTA',17),('CPP_VALORJUROS',17),('CPP_VALORPRINCIPAL',17),('CPP_DataPagamento',10)]
 packet(M, 'RPPS_CONTRIB_PREVID_PAGO', PAG, [
