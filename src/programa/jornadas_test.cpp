@@ -25,6 +25,7 @@
 #include "app/ui/cadastro/frmcadastroprev.h"
 #include "app/ui/frmlancmanual.h"
 #include "app/ui/frmlancmanualtelas.h"
+#include "app/ui/frmpesquisar.h"
 #include "app/ui/iconeprograma.h"
 #include "docflow/ui/anexoui.h"
 #include "entry/acts/ui/frmconselho.h"
@@ -857,7 +858,8 @@ TEST_F(Jornada, ConselhoMostraSuaNaturezaENomeiaOCampoPeloRotulo)
 
 // 12.01/12.02: a court-ordered payment of the city hall inscribed in March and its March
 // balance, in partition 2; the demo's instalment agreement inscribed in March, with its March
-// balance (partition 1), stays out.
+// balance (partition 1), stays out, and a balance typed with its code (or with a code of no
+// debt) is refused, not stored for a file that would never carry it.
 TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -891,10 +893,40 @@ TEST_P(JornadaInicio, DividaPublicaComSeuSaldoChegaAosDoisArquivos)
             ASSERT_TRUE(t);
             auto& s = static_cast<TFrmDividaSaldo&>(*t);
             clica(s.btnIncluir());
+            // the demo's agreement (partition 1 only) and a code of no debt: leaving the field opens
+            // the lookup, which lists the partition's one debt and is cancelled; Confirmar refuses
+            // the code naming the field, leaves it typed and writes nothing
+            for (const QString& alheio : {QStringLiteral("3522"), QStringLiteral("999999")}) {
+                SCOPED_TRACE(alheio.toStdString());
+                bool listou = false;
+                QuandoAbrirModal([&](QWidget* w) {
+                    auto* p = qobject_cast<TFrmPesquisar*>(w);
+                    listou = p != nullptr;
+                    if (!p) {
+                        if (w)
+                            w->close();
+                        return;
+                    }
+                    EXPECT_EQ(p->CdsPesquisa->recordCount(), 1);
+                    p->botaoCancelar()->click();
+                });
+                digita(s.edDivida(), alheio);
+                EXPECT_TRUE(listou);
+                // the screen active again once the lookup is gone, as the window manager leaves it
+                s.activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(&s));
+                EXPECT_EQ(QApplication::focusWidget(), s.edDivida()) << "the focus back in the field after the lookup";
+                EXPECT_EQ(s.edDivida()->text(), alheio);
+                digita(s.edData(), QStringLiteral("31032026"));
+                digita(s.edValor(), QStringLiteral("45000,00"));
+                digita(s.edParcelas(), QStringLiteral("9"));
+                rec.limpa();
+                clica(s.btnConfirma());
+                EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Campo Dívida: código %1 não cadastrado!!!").arg(alheio)});
+                EXPECT_EQ(s.edDivida()->text(), alheio);
+                EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_DIVIDASALDO WHERE DB = 2")).toInt64(), 0);
+            }
             digita(s.edDivida(), QString::number(divida));
-            digita(s.edData(), QStringLiteral("31032026"));
-            digita(s.edValor(), QStringLiteral("45000,00"));
-            digita(s.edParcelas(), QStringLiteral("9"));
             rec.limpa();
             clica(s.btnConfirma());
             ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});

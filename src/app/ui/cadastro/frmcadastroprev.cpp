@@ -4,6 +4,7 @@
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
+#include "app/packet/packetreader.h"
 #include "app/shared/erros.h"
 #include "app/shared/mensagens.h"
 #include "app/shared/excecao.h"
@@ -24,6 +25,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvek::entry {
@@ -108,6 +110,12 @@ FuncaoPesquisa& PesquisaCadastro()
 {
     static FuncaoPesquisa f = pesquisaPadrao;
     return f;
+}
+
+QString TextoCodigoForaDaLista(const QString& rotulo, const QString& codigo, bool tresExclamacoes)
+{
+    return QStringLiteral("Campo ") + rotulo + QStringLiteral(": código ") + codigo + QStringLiteral(" não cadastrado")
+           + (tresExclamacoes ? QStringLiteral("!!!") : QStringLiteral("!"));
 }
 
 QColor CorListaLinha(int linha, bool selecionada)
@@ -255,6 +263,11 @@ void TFrmCadastroPrev::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     if (e->spontaneous())
         return;
+    // The lookup buttons beside the fields are for the mouse: Tab goes from a field to the
+    // next field, never to its button, so a date typed after a lookup lands in the date box.
+    for (QAbstractButton* b : m_painelRegistro->findChildren<QAbstractButton*>())
+        if (qobject_cast<QToolButton*>(b) || b->text() == QLatin1String("..."))
+            b->setFocusPolicy(Qt::NoFocus);
     if (comTrava()) {
         BloqueiaCampos(this);
         m_fechar->setEnabled(true);
@@ -356,7 +369,7 @@ bool TFrmCadastroPrev::confirmar()
     OpcoesSalvar o;
     for (const auto& [campo, rotulo, controle] : m_obrigatorios)
         o.obrigatorios.append({campo, rotulo});
-    o.validacoes = validacoes;
+    o.validacoes = [this] { return confereCodigosDaLista() && (!validacoes || validacoes()); };
     o.familia = mensagens();
     o.tolerancia = m_toleranciaGravacao.value_or(tolerancia());
     o.aoFaltar = [this](const QString& campo) {
@@ -540,8 +553,87 @@ void TFrmCadastroPrev::adicionaEntidade(QLineEdit* ed, QPushButton* loc, bool ve
         ed->setToolTip(QStringLiteral("Informe o Código da Entidade"));
     if (loc)
         connect(loc, &QPushButton::clicked, this, [this] { protegido([this] { pesquisaEntidade(); }); });
-    if (ed && verificaSaida)
+    if (ed && verificaSaida) {
         connect(ed, &QLineEdit::editingFinished, this, [this] { confereEntidadeNaSaida(); });
+        adicionaCodigoDaLista(ed, QString(), [this](const QString& t) { return entidadeExiste(t); });
+    }
+}
+
+void TFrmCadastroPrev::adicionaCodigoDaLista(QLineEdit* ed, const QString& rotulo,
+                                             std::function<bool(const QString& codigo)> existe, std::function<void()> pesquisa)
+{
+    m_codigosDaLista.append({ed, rotulo, existe});
+    if (!pesquisa)
+        return;
+    connect(ed, &QLineEdit::editingFinished, this, [this, ed, existe, pesquisa] {
+        protegido([&] {
+            const QString t = ed->text().trimmed();
+            if (!t.isEmpty() && ed->isEnabled() && !existe(t))
+                pesquisa();
+        });
+    });
+}
+
+bool TFrmCadastroPrev::existeNaConsulta(const QString& sql, const QString& parametro, const QString& codigo) const
+{
+    TFDQuery q(m_conn);
+    q.setSQL(sql);
+    bool ok = false;
+    const qlonglong n = codigo.toLongLong(&ok);
+    q.setParam(parametro, ok ? fb::Value(n) : fb::Value(codigo));
+    q.open();
+    return !q.eof();
+}
+
+bool TFrmCadastroPrev::entidadeExiste(const QString& codigo) const
+{
+    return existeNaConsulta(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"),
+                            QStringLiteral("EMPRESA"), codigo);
+}
+
+bool TFrmCadastroPrev::existeNoXml(const QString& arquivo, const QString& coluna, const QString& codigo)
+{
+    TClientDataSet xml;
+    xml.loadFromPacket(loadPacketFile(arquivo));
+    if (!xml.active())
+        xml.open();
+    return xml.locate(coluna, fb::Value(codigo));
+}
+
+bool TFrmCadastroPrev::confereCodigosDaLista()
+{
+    for (const CodigoDaLista& c : m_codigosDaLista) {
+        if (!c.ed || !c.ed->isEnabled())
+            continue;
+        const QString t = c.ed->text().trimmed();
+        if (t.isEmpty() || c.existe(t))
+            continue;
+        // a code no list holds reaches no court file: said before anything is written
+        const QString rotulo = c.rotulo.isEmpty() ? m_rotuloEntidade : c.rotulo;
+        const QString texto
+            = TextoCodigoForaDaLista(rotulo, t, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
+        switch (m_familia) {
+        case FamiliaCadastro::A:
+        case FamiliaCadastro::E:
+            MensagemOK(texto, MsgTipo::Aviso);
+            break;
+        case FamiliaCadastro::B:
+            ExibeMensagem(texto, MsgTipo::Informacao);
+            break;
+        case FamiliaCadastro::C:
+        case FamiliaCadastro::D:
+            MostraCaixa(texto, QStringLiteral("Atenção"), MsgTipo::Aviso);
+            break;
+        }
+        // a field on a page of its own (the fund source, say) is shown before it gets the focus
+        for (QWidget* w = c.ed; w && w != this; w = w->parentWidget())
+            if (auto* abas = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr)
+                if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i))
+                    abas->setCurrentIndex(i);
+        c.ed->setFocus();
+        return false;
+    }
+    return true;
 }
 
 TFrmCadastroPrev::~TFrmCadastroPrev()
@@ -567,13 +659,7 @@ void TFrmCadastroPrev::confereEntidadeNaSaida()
     if (t.isEmpty())
         return;
     protegido([&] {
-        TFDQuery q(m_conn);
-        q.setSQL(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
-        bool ok = false;
-        const qlonglong n = t.toLongLong(&ok);
-        q.setParam(QStringLiteral("EMPRESA"), ok ? fb::Value(n) : fb::Value(t));
-        q.open();
-        if (q.eof())
+        if (!entidadeExiste(t))
             pesquisaEntidade();
     });
 }

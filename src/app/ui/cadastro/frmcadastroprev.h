@@ -60,6 +60,9 @@ FuncaoPesquisa& PesquisaCadastro();
 // non-empty list, nothing otherwise.
 LinhaPesquisa LinhaEscolhida(int resultado, const app::TClientDataSet& cds);
 
+// What Confirmar says of a code its field's list does not hold ("!!!" or "!" at its end).
+QString TextoCodigoForaDaLista(const QString& rotulo, const QString& codigo, bool tresExclamacoes);
+
 // The frame's list painting: odd record numbers $E6EFEF, even $EFF7F7, the selected row
 // $9CDEF7, black text.
 QColor CorListaLinha(int linha, bool selecionada);
@@ -115,6 +118,20 @@ public:
     // Leaving the entity edit (or an edit that shares its handler) with an entity TABEMPRESA
     // lacks opens the lookup; an empty edit does nothing.
     void confereEntidadeNaSaida();
+    // A code field whose lookup lists the codes it may hold (leaving it with a code the list
+    // lacks opens the lookup): Confirmar refuses a code the list does not hold, after the
+    // required fields and before the screen's own checks, naming the field by its label; the
+    // focus goes to the field and what was typed stays. existe answers for the trimmed,
+    // non-blank text of an enabled field. The entity edit with an exit check is one ("Entidade").
+    // With pesquisa, leaving the enabled field with such a code runs it (the screen's lookup).
+    void adicionaCodigoDaLista(QLineEdit* ed, const QString& rotulo, std::function<bool(const QString& codigo)> existe,
+                               std::function<void()> pesquisa = {});
+    // Whether the query, the code bound to its one parameter (as a number when it is one), gives
+    // a row: in the session's partition, as every query of the screens.
+    bool existeNaConsulta(const QString& sql, const QString& parametro, const QString& codigo) const;
+    // Whether a court table file holds the code in the column (a missing file raises its error).
+    static bool existeNoXml(const QString& arquivo, const QString& coluna, const QString& codigo);
+    void setRotuloEntidade(const QString& rotulo) { m_rotuloEntidade = rotulo; }
     // A screen whose save tolerates refused rows differently from its family (its deletion keeps
     // the family's).
     void defineToleranciaGravacao(int tolerancia) { m_toleranciaGravacao = tolerancia; }
@@ -155,6 +172,8 @@ private:
     void mostraNada(bool alterar);
     app::FamiliaMensagens mensagens() const;
     int tolerancia() const;
+    bool confereCodigosDaLista();
+    bool entidadeExiste(const QString& codigo) const;
 
     FamiliaCadastro m_familia;
     std::optional<int> m_toleranciaGravacao;
@@ -178,6 +197,14 @@ private:
     QPushButton* m_locEntidade = nullptr;
     QString m_sqlEntidade;
     std::function<void(const QHash<QString, fb::Value>&)> m_aoEscolherEntidade;
+    QString m_rotuloEntidade = QStringLiteral("Entidade");
+    struct CodigoDaLista
+    {
+        QLineEdit* ed;
+        QString rotulo;
+        std::function<bool(const QString&)> existe;
+    };
+    QList<CodigoDaLista> m_codigosDaLista;
 };
 
 } // namespace orvek::entry

@@ -385,4 +385,57 @@ TEST(CoresLista, LinhasAlternadasESelecionada)
     EXPECT_EQ(CorListaLinha(1, true), QColor(0xF7, 0xDE, 0x9C));
 }
 
+// A code field whose lookup lists the valid codes ("1" only), on the second page of the record:
+// Confirmar refuses another code in each family's wording, shows the field's page with the focus
+// in it, keeps the text and writes nothing; the listed code saves.
+TEST_F(FrameDb, CodigoForaDaListaRecusadoNaPaginaDoCampo)
+{
+    const struct
+    {
+        FamiliaCadastro familia;
+        const char* texto;
+        MsgTipo tipo;
+    } casos[] = {
+        {FamiliaCadastro::A, "Campo Código: código 9 não cadastrado!!!", MsgTipo::Aviso},
+        {FamiliaCadastro::B, "Campo Código: código 9 não cadastrado!", MsgTipo::Informacao},
+        {FamiliaCadastro::C, "Campo Código: código 9 não cadastrado!", MsgTipo::Aviso},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Tela t(c.familia, conn.get());
+        auto* abas = new QTabWidget(t.frm->painelRegistro());
+        t.frm->painelRegistro()->layout()->addWidget(abas);
+        abas->addTab(new QWidget, QStringLiteral("Dados"));
+        auto* pagina = new QWidget;
+        auto* codigo = new QLineEdit(pagina);
+        (new QVBoxLayout(pagina))->addWidget(codigo);
+        abas->addTab(pagina, QStringLiteral("Fonte"));
+        int perguntas = 0;
+        t.frm->adicionaCodigoDaLista(codigo, QStringLiteral("Código"), [&perguntas](const QString& v) {
+            ++perguntas;
+            return v == QLatin1String("1");
+        });
+        MensagemRecorder rec;
+        t.novo(QStringLiteral("COM CODIGO"));
+        codigo->setText(QStringLiteral(" 9 "));
+        abas->setCurrentIndex(0);
+        t.confirma();
+        ASSERT_EQ(rec.quantidade(), 1);
+        EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(c.texto));
+        EXPECT_EQ(rec.ultima().tipo, c.tipo);
+        EXPECT_EQ(abas->currentIndex(), 1);
+        EXPECT_EQ(t.frm->focusWidget(), codigo);
+        EXPECT_EQ(codigo->text(), QStringLiteral(" 9 "));
+        EXPECT_EQ(nomes(QStringLiteral("COM CODIGO")), 0);
+        // a blank code is no code: the list is not asked
+        perguntas = 0;
+        codigo->setText(QStringLiteral("  "));
+        rec.limpa();
+        t.confirma();
+        EXPECT_EQ(perguntas, 0);
+        EXPECT_EQ(nomes(QStringLiteral("COM CODIGO")), 1);
+        exec(QStringLiteral("DELETE FROM ZOVEV_TESTE_FRAME"));
+    }
+}
+
 } // namespace teste_frmcadastroprev

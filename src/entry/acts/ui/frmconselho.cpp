@@ -69,6 +69,8 @@ RegistroConselho::RegistroConselho(TFrmCadastroPrev& tela, TFDConnection& conn, 
         form->addRow(QStringLiteral("Tipo de Conselho"), l);
         connect(tipo, &QLineEdit::textChanged, this, [this] { mostraTipo(); });
         connect(tipo, &QLineEdit::editingFinished, this, [this] { m_tela.protegido([this] { DbTipoConselhoExit(); }); });
+        tela.adicionaCodigoDaLista(tipo, QStringLiteral("Tipo de Conselho"),
+                                   [this](const QString& t) { return tipoNaLista(t); });
         connect(locTipo, &QPushButton::clicked, this, [this] { m_tela.protegido([this] { LoctipoClick(); }); });
     }
     texto(QStringLiteral("Nome do Conselho") + opcional, QStringLiteral("NOME_CONSELHO"), "DbNomeConselho");
@@ -157,7 +159,7 @@ void RegistroConselho::DbTipoConselhoExit()
     // a court table that could not be read offers nothing to choose from: no lookup then
     if (m_tipos.contains(codigo))
         m_labTipo->setText(m_tipos.value(codigo));
-    else if (!m_tipos.isEmpty())
+    else if (!tipoNaLista(codigo))
         LoctipoClick();
 }
 

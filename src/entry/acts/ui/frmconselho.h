@@ -47,6 +47,9 @@ public:
     void LocLEIClick();
     void LoctipoClick();
     void DbTipoConselhoExit();
+    // Whether the court's council types hold the code (a table that could not be read holds all:
+    // it offers nothing to choose from).
+    bool tipoNaLista(const QString& codigo) const { return m_tipos.isEmpty() || m_tipos.contains(codigo); }
 
     // Entity, type, nature, start, law number, law year and the law in ZOVEV_LEI (any entity):
     // the first that fails.

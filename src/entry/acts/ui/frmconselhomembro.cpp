@@ -130,6 +130,8 @@ TFrmConselhoMembro::TFrmConselhoMembro(TClientDataSet& CdsMembro, TFDConnection&
     form->addRow(QStringLiteral("Código do Conselho Municipal"),
                  linhaCom(conselho, &locConselho, "Loctipo", &m_labConselho, "LabTipoConselho"));
     adicionaObrigatorio(QStringLiteral("COD_CONSELHO"), QStringLiteral("Código do Conselho"), conselho);
+    adicionaCodigoDaLista(conselho, QStringLiteral("Código do Conselho"),
+                          [this](const QString& t) { return !RotuloConselho(m_conn, t).isEmpty(); });
 
     QLineEdit* documento = edicao(QStringLiteral("NUMDOCUMENTO"), "DbNumDocumento");
     documento->setToolTip(QStringLiteral("Exemplo formatação exigida: 00000000001/2019"));

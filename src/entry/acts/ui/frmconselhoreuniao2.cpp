@@ -89,6 +89,7 @@ TFrmConselhoReuniao2::TFrmConselhoReuniao2(TFDConnection& conn, QWidget* parent,
     m_codConselho = new QLineEdit(pnlConselho);
     m_codConselho->setObjectName(QStringLiteral("EdCodConselho"));
     QPushButton* loc = botao(QStringLiteral("Loctipo"), QStringLiteral("..."), pnlConselho);
+    loc->setFocusPolicy(Qt::NoFocus); // for the mouse: Tab goes from the council to the next field
     m_labConselho = new QLabel(pnlConselho);
     m_labConselho->setObjectName(QStringLiteral("LabTipoConselho"));
     QPushButton* buscar = botao(QStringLiteral("btBuscar"), QStringLiteral("Buscar"), pnlConselho);
@@ -382,6 +383,9 @@ void TFrmConselhoReuniao2::BtnConfirmaClick()
         const QString conselho = m_codConselho->text().trimmed();
         if (conselho.isEmpty())
             return falta(QStringLiteral("Campo Código do Conselho Obrigatório!!!"), m_codConselho);
+        // a council its lookup's list lacks (in the partition) names no meeting the court receives
+        if (m_codConselho->isEnabled() && RotuloConselho(m_conn, conselho).isEmpty())
+            return falta(TextoCodigoForaDaLista(QStringLiteral("Código do Conselho"), conselho, true), m_codConselho);
         CdsReuniao.setValue(QStringLiteral("COD_CONSELHO"), conselho.toInt());
         if (CdsReuniao.value(QStringLiteral("DATAREUNIAO")).isNull())
             return falta(QStringLiteral("Campo Data da Reunião Obrigatório!!!"), controle(QStringLiteral("DATAREUNIAO")));

@@ -147,6 +147,9 @@ TEST_F(ReuniaoTest, AMeetingIsSavedWithItsMinutesNamedFromDateAndSequence)
 // own (the run writes both into one folder), and a name the user types is checked on Confirmar.
 TEST_F(ReuniaoTest, TheFirstMeetingsOfTwoCouncilsInAMonthGetNamesOfTheirOwn)
 {
+    // the second council of the city hall
+    exec(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, EMPRESA, TIPO_CONSELHO, NATUREZA, DATAINICIO) "
+                        "VALUES (4, 8, 1, '05', '05-Consultivo', DATE '2024-02-01')"));
     // another entity's and another partition's minutes of the month send in other loads
     exec(QStringLiteral(
         "INSERT INTO ZOVEV_CONSREUNIAO (DB, EMPRESA, COD_CONSELHO, DATAREUNIAO, NUMSEQUENCIAL, NOME_ARQDIGITAL_TCE) "

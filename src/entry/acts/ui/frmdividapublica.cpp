@@ -258,6 +258,8 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
     connect(m_lupas.value(QStringLiteral("EMPRESA")), &QToolButton::clicked, this,
             [this] { protegido([this] { pesquisaEntidade(); }); });
     connect(edit(QStringLiteral("TIPO")), &QLineEdit::editingFinished, this, [this] { protegido([this] { saidaTipo(); }); });
+    adicionaCodigoDaLista(edit(QStringLiteral("TIPO")), QStringLiteral("Tipo Dívida"),
+                          interna(QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"), QStringLiteral("TDVPB_CODIGO")));
     auto tipoDivida = [this] {
         pesquisaInterna(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"), QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"),
                         QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"));
@@ -268,22 +270,15 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
                         QStringLiteral("TIPOMOEDA"));
     };
     connect(m_lupas.value(QStringLiteral("TIPOMOEDA")), &QToolButton::clicked, this, [this, moeda] { protegido(moeda); });
-    connect(edit(QStringLiteral("TIPOMOEDA")), &QLineEdit::editingFinished, this, [this, moeda] {
-        protegido([&] {
-            verificaInterna(QStringLiteral("TIPO_MOEDA.XML"), QStringLiteral("TMO_CODIGO"), QStringLiteral("TIPOMOEDA"),
-                            moeda);
-        });
-    });
+    adicionaCodigoDaLista(edit(QStringLiteral("TIPOMOEDA")), QStringLiteral("Tipo Moeda"),
+                          interna(QStringLiteral("TIPO_MOEDA.XML"), QStringLiteral("TMO_CODIGO")), moeda);
     auto banco = [this] {
         pesquisaInterna(QStringLiteral("T.I. BANCO"), QStringLiteral("BANCO.XML"), QStringLiteral("BCO_CODIGO"),
                         QStringLiteral("BANCO"));
     };
     connect(m_lupas.value(QStringLiteral("BANCO")), &QToolButton::clicked, this, [this, banco] { protegido(banco); });
-    connect(edit(QStringLiteral("BANCO")), &QLineEdit::editingFinished, this, [this, banco] {
-        protegido([&] {
-            verificaInterna(QStringLiteral("BANCO.XML"), QStringLiteral("BCO_CODIGO"), QStringLiteral("BANCO"), banco);
-        });
-    });
+    adicionaCodigoDaLista(edit(QStringLiteral("BANCO")), QStringLiteral("Banco"),
+                          interna(QStringLiteral("BANCO.XML"), QStringLiteral("BCO_CODIGO")), banco);
     auto credor = [this] {
         PedidoPesquisa p;
         p.titulo = QStringLiteral("Pesquisar Fornecedor ");
@@ -297,11 +292,13 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
             edit(QStringLiteral("CODIF"))->setFocus();
     };
     connect(m_lupas.value(QStringLiteral("CODIF")), &QToolButton::clicked, this, [this, credor] { protegido(credor); });
-    connect(edit(QStringLiteral("CODIF")), &QLineEdit::editingFinished, this, [this, credor] {
-        protegido([&] {
-            verificaTabela(QStringLiteral("SELECT CODIF FROM DESFOR WHERE CODIF = :VALOR"), QStringLiteral("CODIF"), credor);
-        });
-    });
+    adicionaCodigoDaLista(
+        edit(QStringLiteral("CODIF")), QStringLiteral("Credor"),
+        [this](const QString& t) {
+            return existeNaConsulta(QStringLiteral("SELECT CODIF FROM DESFOR WHERE CODIF = :VALOR"), QStringLiteral("VALOR"),
+                                    t);
+        },
+        credor);
     auto contrato = [this] {
         const LinhaPesquisa l = PesquisaContratoDivida()(this);
         if (l) {
@@ -312,12 +309,15 @@ TFrmDividaPublica::TFrmDividaPublica(TClientDataSet& cds, TFDConnection& conn, s
             edit(QStringLiteral("CONTRATO"))->setFocus();
     };
     connect(m_lupas.value(QStringLiteral("CONTRATO")), &QToolButton::clicked, this, [this, contrato] { protegido(contrato); });
-    connect(edit(QStringLiteral("CONTRATO")), &QLineEdit::editingFinished, this, [this, contrato] {
-        protegido([&] {
-            verificaTabela(QStringLiteral("SELECT CODIGO FROM CONTRATOS WHERE CODIGO = :VALOR"), QStringLiteral("CONTRATO"),
-                           contrato);
-        });
-    });
+    // the mask's blanks with no digit are an empty contract
+    adicionaCodigoDaLista(
+        edit(QStringLiteral("CONTRATO")), QStringLiteral("Contrato"),
+        [this](const QString& t) {
+            return TFrmInscDiv::ReceitaEmBranco(t)
+                   || existeNaConsulta(QStringLiteral("SELECT CODIGO FROM CONTRATOS WHERE CODIGO = :VALOR"),
+                                       QStringLiteral("VALOR"), t);
+        },
+        contrato);
 
     validacoes = [this] { return verifica(); };
     aoEntrarEdicao = [this](bool novo) {
@@ -392,13 +392,10 @@ void TFrmDividaPublica::saidaTipo()
     QLineEdit* ed = edit(QStringLiteral("TIPO"));
     if (!ed->isEnabled())
         return;
-    if (!ed->text().trimmed().isEmpty()) {
-        verificaInterna(
-            QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"), QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"), [this] {
-                pesquisaInterna(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"), QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"),
-                                QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"));
-            });
-    }
+    const QString t = ed->text().trimmed();
+    if (!t.isEmpty() && !interna(QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"), QStringLiteral("TDVPB_CODIGO"))(t))
+        pesquisaInterna(QStringLiteral("T.I. TIPO DA DÍVIDA PÚBLICA"), QStringLiteral("TIPO_DIVIDA_PUBLICA.XML"),
+                        QStringLiteral("TDVPB_CODIGO"), QStringLiteral("TIPO"));
     aplicaRegrasTipo();
 }
 
@@ -415,37 +412,10 @@ void TFrmDividaPublica::pesquisaInterna(const QString& titulo, const QString& ar
         edit(campo)->setFocus();
 }
 
-void TFrmDividaPublica::verificaInterna(const QString& arquivo, const QString& coluna, const QString& campo,
-                                        const std::function<void()>& pesquisa)
+std::function<bool(const QString&)> TFrmDividaPublica::interna(const QString& arquivo, const QString& coluna) const
 {
-    const QString t = edit(campo)->text().trimmed();
-    if (t.isEmpty() || !edit(campo)->isEnabled())
-        return;
     // a missing court file raises the platform's file error, which the handler shows
-    TClientDataSet xml;
-    xml.loadFromPacket(loadPacketFile(m_pastaAplic + arquivo));
-    if (!xml.active())
-        xml.open();
-    if (!xml.locate(coluna, fb::Value(t)))
-        pesquisa();
-}
-
-void TFrmDividaPublica::verificaTabela(const QString& sql, const QString& campo, const std::function<void()>& pesquisa)
-{
-    QLineEdit* ed = edit(campo);
-    QString t = ed->text().trimmed();
-    if (campo == QLatin1String("CONTRATO") && TFrmInscDiv::ReceitaEmBranco(t))
-        return;
-    if (t.isEmpty() || !ed->isEnabled())
-        return;
-    bool ok = false;
-    const qlonglong n = t.toLongLong(&ok);
-    TFDQuery q(conexao());
-    q.setSQL(sql);
-    q.setParam(QStringLiteral("VALOR"), ok && campo != QLatin1String("CONTRATO") ? fb::Value(n) : fb::Value(t));
-    q.open();
-    if (q.eof())
-        pesquisa();
+    return [this, arquivo, coluna](const QString& t) { return existeNoXml(m_pastaAplic + arquivo, coluna, t); };
 }
 
 bool TFrmDividaPublica::verifica()

@@ -75,9 +75,8 @@ private:
     bool verifica();
     void habilita(const QString& campo, bool sim, bool esvazia);
     void pesquisaInterna(const QString& titulo, const QString& arquivo, const QString& coluna, const QString& campo);
-    void verificaInterna(const QString& arquivo, const QString& coluna, const QString& campo,
-                         const std::function<void()>& pesquisa);
-    void verificaTabela(const QString& sql, const QString& campo, const std::function<void()>& pesquisa);
+    // Whether a court table file of the court program's folder holds a code in a column.
+    std::function<bool(const QString&)> interna(const QString& arquivo, const QString& coluna) const;
 
     std::function<QString()> m_pastaAplicFn;
     std::function<bool()> m_integrada;

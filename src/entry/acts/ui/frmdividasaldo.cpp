@@ -75,21 +75,11 @@ TFrmDividaSaldo::TFrmDividaSaldo(TClientDataSet& cds, TFDConnection& conn, std::
         m_divida->setFocus();
     };
     connect(loc, &QToolButton::clicked, this, [this] { protegido([this] { pesquisaDivida(); }); });
-    connect(m_divida, &QLineEdit::editingFinished, this, [this] {
-        const QString t = m_divida->text().trimmed();
-        if (t.isEmpty() || !m_divida->isEnabled())
-            return;
-        protegido([&] {
-            bool ok = false;
-            const qlonglong n = t.toLongLong(&ok);
-            TFDQuery q(conexao());
-            q.setSQL(QStringLiteral("SELECT CODIGO FROM ZOVEV_DIVIDAPUBLICA WHERE CODIGO = :CODIGO"));
-            q.setParam(QStringLiteral("CODIGO"), ok ? fb::Value(n) : fb::Value(t));
-            q.open();
-            if (q.eof())
-                pesquisaDivida();
-        });
-    });
+    auto existe = [this](const QString& codigo) {
+        return existeNaConsulta(QStringLiteral("SELECT CODIGO FROM ZOVEV_DIVIDAPUBLICA WHERE CODIGO = :CODIGO"),
+                                QStringLiteral("CODIGO"), codigo);
+    };
+    adicionaCodigoDaLista(m_divida, QStringLiteral("Dívida"), existe, [this] { pesquisaDivida(); });
 }
 
 QString TFrmDividaSaldo::AvisoDividaIntegrada()

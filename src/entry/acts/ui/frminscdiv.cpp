@@ -88,6 +88,7 @@ QToolButton* lupa(const QString& nome, QWidget* pai)
     auto* b = new QToolButton(pai);
     b->setObjectName(nome);
     b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus); // for the mouse: Tab goes from a field to the next field
     return b;
 }
 
@@ -342,13 +343,7 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
         if (t.isEmpty() || !entidade->isEnabled())
             return;
         protegido([&] {
-            TFDQuery q(&m_conn);
-            q.setSQL(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
-            bool ok = false;
-            const qlonglong n = t.toLongLong(&ok);
-            q.setParam(QStringLiteral("EMPRESA"), ok ? fb::Value(n) : fb::Value(t));
-            q.open();
-            if (q.eof())
+            if (!entidadeExiste(t))
                 pesquisaEntidade();
         });
     });
@@ -745,7 +740,10 @@ bool TFrmInscDiv::validaInscricao()
         return false;
     if (!trib && falta(vazio("CODIF"), QStringLiteral("Campo Devedor Obrigatório!!!"), edit(QStringLiteral("Devedor"))))
         return false;
-    return true;
+    return !(foraDaLista(edit(trib ? QStringLiteral("DbEntidade") : QStringLiteral("CodEmp")), QStringLiteral("Entidade"),
+                         &TFrmInscDiv::entidadeExiste)
+             || foraDaLista(edit(QStringLiteral("CodRec")), QStringLiteral("Receita"), &TFrmInscDiv::receitaExiste)
+             || (!trib && foraDaLista(edit(QStringLiteral("Devedor")), QStringLiteral("Devedor"), &TFrmInscDiv::pessoaExiste)));
 }
 
 bool TFrmInscDiv::inscricaoSelecionadaValida()
@@ -815,7 +813,7 @@ bool TFrmInscDiv::validaBaixa()
                         "Campo Motivo não deve ser preenchido quando a Modalidade da Baixar for diferente de 1, 2, 3 e 7!!!"),
                     edit(QStringLiteral("Motivo"))))
         return false;
-    return true;
+    return !foraDaLista(edit(QStringLiteral("Modalidade")), QStringLiteral("Modalidade"), &TFrmInscDiv::modalidadeExiste);
 }
 
 bool TFrmInscDiv::validaExecucao()
@@ -832,7 +830,8 @@ bool TFrmInscDiv::validaExecucao()
             || falta(vazio("SITUACAO"), QStringLiteral("Campo Situação da Execução Obrigatório!!!"),
                      combo(QStringLiteral("ComboSit")))
             || falta(vazio("DATAEXEC"), QStringLiteral("Campo Data da Execução Obrigatório!!!"),
-                     edit(QStringLiteral("DataExec"))));
+                     edit(QStringLiteral("DataExec")))
+            || foraDaLista(edit(QStringLiteral("Contribuinte")), QStringLiteral("Contribuinte"), &TFrmInscDiv::pessoaExiste));
     return !(
         falta(vazio("NUMPROTOC"), QStringLiteral("Campo Numero do Protocolo Obrigatório!!!"), edit(QStringLiteral("NumProt")))
         || falta(vazio("VALOREXEC"), QStringLiteral("Campo Vlr.Execução Obrigatório!!!"), edit(QStringLiteral("ValorExec")))
@@ -974,11 +973,7 @@ void TFrmInscDiv::saidaReceita()
     QLineEdit* ed = edit(QStringLiteral("CodRec"));
     if (!ed->isEnabled() || ReceitaEmBranco(ed->text()))
         return;
-    TFDQuery q(&m_conn);
-    q.setSQL(QStringLiteral("SELECT CODRE FROM RECTAB WHERE CODRE = :CODRE"));
-    q.setParam(QStringLiteral("CODRE"), fb::Value(ed->text()));
-    q.open();
-    if (q.eof())
+    if (!receitaExiste(ed->text()))
         pesquisaReceita();
     else
         Q_EMIT inscricoes().currentChanged(inscricoes().recNo());
@@ -1004,12 +999,7 @@ void TFrmInscDiv::saidaModalidade()
     const QString t = ed->text().trimmed();
     if (!ed->isEnabled() || t.isEmpty())
         return;
-    // a missing court file raises the platform's file error, which the handler shows
-    TClientDataSet xml;
-    xml.loadFromPacket(loadPacketFile(m_pastaAplic + kArquivoModalidade));
-    if (!xml.active())
-        xml.open();
-    if (!xml.locate(QStringLiteral("MBDA_CODIGO"), fb::Value(t)))
+    if (!modalidadeExiste(t))
         pesquisaModalidade();
 }
 
@@ -1051,14 +1041,64 @@ void TFrmInscDiv::saidaPessoa()
     const QString t = ed->text().trimmed();
     if (!ed->isEnabled() || t.isEmpty())
         return;
+    if (!pessoaExiste(t))
+        pesquisaPessoa();
+}
+
+namespace {
+
+bool ConsultaTemLinha(TFDConnection& conn, const QString& sql, const QString& parametro, const fb::Value& valor)
+{
+    TFDQuery q(&conn);
+    q.setSQL(sql);
+    q.setParam(parametro, valor);
+    q.open();
+    return !q.eof();
+}
+
+fb::Value NumeroOuTexto(const QString& t)
+{
     bool ok = false;
     const qlonglong n = t.toLongLong(&ok);
-    TFDQuery q(&m_conn);
-    q.setSQL(QStringLiteral("SELECT CODIF FROM DESFOR WHERE CODIF = :CODIF"));
-    q.setParam(QStringLiteral("CODIF"), ok ? fb::Value(n) : fb::Value(t));
-    q.open();
-    if (q.eof())
-        pesquisaPessoa();
+    return ok ? fb::Value(n) : fb::Value(t);
+}
+
+} // namespace
+
+bool TFrmInscDiv::entidadeExiste(const QString& codigo)
+{
+    return ConsultaTemLinha(m_conn, QStringLiteral("SELECT EMPRESA FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"),
+                            QStringLiteral("EMPRESA"), NumeroOuTexto(codigo));
+}
+
+bool TFrmInscDiv::receitaExiste(const QString& codigo)
+{
+    // the code as the mask shows it, points included; one without any digit is a blank one
+    QLineEdit* ed = edit(QStringLiteral("CodRec"));
+    const QString codre = ed ? ed->text() : codigo;
+    return ReceitaEmBranco(codre)
+           || ConsultaTemLinha(m_conn, QStringLiteral("SELECT CODRE FROM RECTAB WHERE CODRE = :CODRE"),
+                               QStringLiteral("CODRE"), fb::Value(codre));
+}
+
+bool TFrmInscDiv::modalidadeExiste(const QString& codigo)
+{
+    // a missing court file raises the platform's file error, which the handler shows
+    return TFrmCadastroPrev::existeNoXml(m_pastaAplic + kArquivoModalidade, QStringLiteral("MBDA_CODIGO"), codigo);
+}
+
+bool TFrmInscDiv::pessoaExiste(const QString& codigo)
+{
+    return ConsultaTemLinha(m_conn, QStringLiteral("SELECT CODIF FROM DESFOR WHERE CODIF = :CODIF"), QStringLiteral("CODIF"),
+                            NumeroOuTexto(codigo));
+}
+
+bool TFrmInscDiv::foraDaLista(QLineEdit* ed, const QString& rotulo, bool (TFrmInscDiv::*existe)(const QString&))
+{
+    if (!ed || !ed->isEnabled())
+        return false;
+    const QString t = ed->text().trimmed();
+    return !t.isEmpty() && falta(!(this->*existe)(t), TextoCodigoForaDaLista(rotulo, t, true), ed);
 }
 
 QString PastaAplicDoPrograma()

@@ -129,6 +129,14 @@ private:
     void saidaReceita();
     void saidaModalidade();
     void saidaPessoa();
+    // Whether the list the lookup of each code field offers holds the code (in the partition).
+    bool entidadeExiste(const QString& codigo);
+    bool receitaExiste(const QString& codigo);
+    bool modalidadeExiste(const QString& codigo);
+    bool pessoaExiste(const QString& codigo);
+    // Confirmar on an enabled field holding a code its list lacks: said naming the field, the
+    // focus on it, the text left as typed.
+    bool foraDaLista(QLineEdit* ed, const QString& rotulo, bool (TFrmInscDiv::*existe)(const QString&));
     void exigeEdicao(app::TClientDataSet& cds);
 
     TipoDivida m_tipo;

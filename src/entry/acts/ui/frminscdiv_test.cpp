@@ -241,6 +241,15 @@ TEST_F(DividaTest, NovaInscricaoTributariaGravaComTipo1)
     }
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INSCDIVTRIB")), 0);
     digita(t->edit(QStringLiteral("DbValor")), QStringLiteral("1234,56"));
+    // a revenue the partition's list lacks (the other partition has it) is refused, as typed
+    exec(QStringLiteral(
+        "INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (5, '1112.50.0.1.00.00.00.00', '11125001', 'IPTU', 'A')"));
+    clica(botao(*t, "BtnGrava"));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Receita: código 1112.50.0.1.00.00.00.00 não cadastrado!!!"));
+    EXPECT_EQ(t->edit(QStringLiteral("CodRec"))->text(), QStringLiteral("1112.50.0.1.00.00.00.00"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INSCDIVTRIB")), 0);
+    exec(QStringLiteral(
+        "INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, NOMRE, TIPO) VALUES (4, '1112.50.0.1.00.00.00.00', '11125001', 'IPTU', 'A')"));
     clica(botao(*t, "BtnGrava"));
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
     EXPECT_EQ(t->btnFechar()->text(), QStringLiteral("Fecha&r"));

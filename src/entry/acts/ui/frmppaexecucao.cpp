@@ -86,6 +86,7 @@ TFrmPPAExecucao::TFrmPPAExecucao(TFDConnection& conn, QWidget* parent) : QDialog
     m_entidade = new QLineEdit(this);
     m_entidade->setObjectName(QStringLiteral("Entidade"));
     m_locEmpresa = new QPushButton(QStringLiteral("..."), this);
+    m_locEmpresa->setFocusPolicy(Qt::NoFocus); // for the mouse: Tab goes from the entity to the next field
     m_locEmpresa->setObjectName(QStringLiteral("locempresa"));
     m_locEmpresa->setAutoDefault(false);
     m_periodo = new QComboBox(this);

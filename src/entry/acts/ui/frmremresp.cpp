@@ -10,7 +10,6 @@
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
-#include "app/packet/packetreader.h"
 #include "app/ui/frmlancmanualtelas.h"
 #include "docflow/udmintegra.h"
 
@@ -82,6 +81,16 @@ QHash<QString, QLineEdit*> montaCampos(TFrmCadastroPrev& tela, VinculoCampos& v,
     return edits;
 }
 
+// Whether the court's responsible types (TIPO_RESPONSAVEL.XML of the court program's folder, as
+// the screen read it on show) hold a code; a missing file raises its error, which the handler shows.
+std::function<bool(const QString&)> tipoNaLista(const QString& pastaAplic)
+{
+    return [&pastaAplic](const QString& t) {
+        return TFrmCadastroPrev::existeNoXml(pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML"),
+                                             QStringLiteral("TRESP_CODIGO"), t);
+    };
+}
+
 } // namespace
 
 TFrmRemResp::TFrmRemResp(TClientDataSet& cds, TFDConnection& conn, std::function<QString()> pastaAplic, QWidget* parent)
@@ -122,21 +131,8 @@ TFrmRemResp::TFrmRemResp(TClientDataSet& cds, TFDConnection& conn, std::function
             [this] { protegido([this] { pesquisaEntidade(); }); });
     connect(lupas.value(QStringLiteral("TIPO")), &QToolButton::clicked, this,
             [this] { protegido([this] { pesquisaTipo(); }); });
-    connect(edit(QStringLiteral("TIPO")), &QLineEdit::editingFinished, this, [this] {
-        QLineEdit* ed = edit(QStringLiteral("TIPO"));
-        const QString t = ed->text().trimmed();
-        if (t.isEmpty() || !ed->isEnabled())
-            return;
-        protegido([&] {
-            // a missing court file raises the platform's file error, which the handler shows
-            TClientDataSet xml;
-            xml.loadFromPacket(loadPacketFile(m_pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML")));
-            if (!xml.active())
-                xml.open();
-            if (!xml.locate(QStringLiteral("TRESP_CODIGO"), fb::Value(t)))
-                pesquisaTipo();
-        });
-    });
+    adicionaCodigoDaLista(edit(QStringLiteral("TIPO")), QStringLiteral("Tipo do Responsável"), tipoNaLista(m_pastaAplic),
+                          [this] { pesquisaTipo(); });
     aoEntrarEdicao = [this](bool) { edit(QStringLiteral("EMPRESA"))->setFocus(); };
 }
 
@@ -183,22 +179,13 @@ TFrmRespDiv::TFrmRespDiv(TClientDataSet& cds, TFDConnection& conn, QWidget* pare
     edit(QStringLiteral("ORIGEM_DIVIDA"))->setMaxLength(256);
     connect(lupas.value(QStringLiteral("CODATIV")), &QToolButton::clicked, this,
             [this] { protegido([this] { pesquisaAtividade(); }); });
-    connect(edit(QStringLiteral("CODATIV")), &QLineEdit::editingFinished, this, [this] {
-        QLineEdit* ed = edit(QStringLiteral("CODATIV"));
-        const QString t = ed->text().trimmed();
-        if (t.isEmpty() || !ed->isEnabled())
-            return;
-        protegido([&] {
-            bool ok = false;
-            const qlonglong n = t.toLongLong(&ok);
-            TFDQuery q(conexao());
-            q.setSQL(QStringLiteral("SELECT CODIGO FROM ZOVEV_RESPATIV WHERE CODIGO = :CODIGO"));
-            q.setParam(QStringLiteral("CODIGO"), ok ? fb::Value(n) : fb::Value(t));
-            q.open();
-            if (q.eof())
-                pesquisaAtividade();
-        });
-    });
+    adicionaCodigoDaLista(
+        edit(QStringLiteral("CODATIV")), QStringLiteral("\"Resp.Ativ.\""),
+        [this](const QString& t) {
+            return existeNaConsulta(QStringLiteral("SELECT CODIGO FROM ZOVEV_RESPATIV WHERE CODIGO = :CODIGO"),
+                                    QStringLiteral("CODIGO"), t);
+        },
+        [this] { pesquisaAtividade(); });
     aoEntrarEdicao = [this](bool) { edit(QStringLiteral("CODATIV"))->setFocus(); };
 }
 
@@ -334,40 +321,24 @@ TFrmRespAtiv::TFrmRespAtiv(TClientDataSet& cds, TFDConnection& conn, std::functi
             [this] { protegido([this] { pesquisaTipo(); }); });
     connect(lupas.value(QStringLiteral("ORG_CODIGO")), &QToolButton::clicked, this,
             [this] { protegido([this] { pesquisaOrgao(); }); });
-    // Leaving a code that is not registered opens its lookup.
-    auto aoSair = [this](const QString& campo, const QString& sql, std::function<void()> pesquisa) {
-        connect(edit(campo), &QLineEdit::editingFinished, this, [this, campo, sql, pesquisa] {
-            QLineEdit* ed = edit(campo);
-            const QString t = ed->text().trimmed();
-            if (t.isEmpty() || !ed->isEnabled() || dataSet()->state() == DsState::Browse)
-                return;
-            protegido([&] {
-                TFDQuery q(conexao());
-                q.setSQL(sql);
-                q.setParam(QStringLiteral("V"), fb::Value(t));
-                q.open();
-                if (q.eof())
-                    pesquisa();
-            });
-        });
+    // Leaving a code that is not registered opens its lookup (the codes are texts).
+    auto naTabela = [this](const QString& sql) {
+        return [this, sql](const QString& t) {
+            TFDQuery q(conexao());
+            q.setSQL(sql);
+            q.setParam(QStringLiteral("V"), fb::Value(t));
+            q.open();
+            return !q.eof();
+        };
     };
-    aoSair(QStringLiteral("PESS_MATRICULA"),
-           QStringLiteral("SELECT FIRST 1 PESS_MATRICULA FROM ZOVEV_RESP WHERE PESS_MATRICULA = :V"),
-           [this] { pesquisaResponsavel(); });
-    aoSair(QStringLiteral("ORG_CODIGO"), QStringLiteral("SELECT FIRST 1 ORGAO FROM TABORGAO WHERE ORGAO = :V"),
-           [this] { pesquisaOrgao(); });
-    connect(edit(QStringLiteral("TIPO_RESP")), &QLineEdit::editingFinished, this, [this] {
-        QLineEdit* ed = edit(QStringLiteral("TIPO_RESP"));
-        const QString t = ed->text().trimmed();
-        if (t.isEmpty() || !ed->isEnabled() || dataSet()->state() == DsState::Browse)
-            return;
-        protegido([&] {
-            TClientDataSet xml;
-            xml.loadFromPacket(loadPacketFile(m_pastaAplic + QStringLiteral("TIPO_RESPONSAVEL.XML")));
-            if (!xml.locate(QStringLiteral("TRESP_CODIGO"), fb::Value(t)))
-                pesquisaTipo();
-        });
-    });
+    adicionaCodigoDaLista(edit(QStringLiteral("PESS_MATRICULA")), QStringLiteral("\"Responsável\""),
+                          naTabela(QStringLiteral("SELECT FIRST 1 PESS_MATRICULA FROM ZOVEV_RESP WHERE PESS_MATRICULA = :V")),
+                          [this] { pesquisaResponsavel(); });
+    adicionaCodigoDaLista(edit(QStringLiteral("ORG_CODIGO")), QStringLiteral("\"Orgão\""),
+                          naTabela(QStringLiteral("SELECT FIRST 1 ORGAO FROM TABORGAO WHERE ORGAO = :V")),
+                          [this] { pesquisaOrgao(); });
+    adicionaCodigoDaLista(edit(QStringLiteral("TIPO_RESP")), QStringLiteral("\"Tipo Responsável\""),
+                          tipoNaLista(m_pastaAplic), [this] { pesquisaTipo(); });
     aoEntrarEdicao = [this](bool) {
         m_anexos->iniciaEdicao();
         m_vinculo->atualiza();

@@ -273,7 +273,7 @@ void TFrmCiSistema::DBEdit1Exit()
         return;
     const QString codigo = texto(*dataSet(), "SADM");
     // a court table that could not be read offers nothing to choose from: no lookup then
-    if (!codigo.isEmpty() && !m_sistemas.isEmpty() && !m_sistemas.contains(codigo))
+    if (!codigo.isEmpty() && !sistemaNaLista(codigo))
         RzRapidFireButton1Click();
 }
 
@@ -297,6 +297,8 @@ QLineEdit* linhaSistema(TFrmCiSistema* tela, VinculoCampos* v, QFormLayout* form
                      [tela] { tela->protegido([tela] { tela->RzRapidFireButton1Click(); }); });
     new SaidaCampo(sadm, [tela] { tela->protegido([tela] { tela->DBEdit1Exit(); }); });
     tela->adicionaObrigatorio(QStringLiteral("SADM"), QStringLiteral("Sistema Administrativo"), sadm);
+    tela->adicionaCodigoDaLista(sadm, QStringLiteral("Sistema Administrativo"),
+                                [tela](const QString& t) { return tela->sistemaNaLista(t); });
     return sadm;
 }
 

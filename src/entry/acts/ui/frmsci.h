@@ -52,6 +52,8 @@ public:
     QWidget* controle(const QString& campo) const;
     void RzRapidFireButton1Click();
     void DBEdit1Exit();
+    // Whether the court's list of administrative systems holds the code (an unread list holds all).
+    bool sistemaNaLista(const QString& codigo) const { return m_sistemas.isEmpty() || m_sistemas.contains(codigo); }
 
 protected:
     TFrmCiSistema(app::TClientDataSet& cds, app::TFDConnection& conn, QWidget* parent);

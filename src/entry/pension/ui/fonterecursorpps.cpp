@@ -77,6 +77,23 @@ QString tresDigitos(const QString& t)
     return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
 }
 
+std::optional<QString> DescricaoCatalogo(TFDConnection& conn, const Catalogo& c, const QString& t)
+{
+    return le(conn,
+              QStringLiteral("SELECT ") + QLatin1String(c.descricao) + QStringLiteral(" FROM ") + QLatin1String(c.tabela)
+                  + QStringLiteral(" WHERE ") + QLatin1String(c.campo) + QStringLiteral(" = :P0"),
+              {fb::Value(t)});
+}
+
+// The name of an application-code group, or of a code within the group typed beside it.
+std::optional<QString> DescricaoVinculo(TFDConnection& conn, const QString& campo, const QString& grupo, const QString& n)
+{
+    return campo == QLatin1String("VINGRUPO")
+               ? le(conn, QStringLiteral("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = :P0"), {fb::Value(n)})
+               : le(conn, QStringLiteral("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = :P0 AND VINCODIGO = :P1"),
+                    {fb::Value(grupo), fb::Value(n)});
+}
+
 } // namespace
 
 FonteRecursoRPPS::FonteRecursoRPPS(TFrmCadastroPrev* tela, TClientDataSet& cds, TFDConnection& conn, VinculoCampos& vinculo,
@@ -112,13 +129,32 @@ FonteRecursoRPPS::FonteRecursoRPPS(TFrmCadastroPrev* tela, TClientDataSet& cds, 
     };
     auto* gFonte = new QGroupBox(QStringLiteral("Fonte de Recurso"), m_pagina);
     auto* fFonte = new QFormLayout(gFonte);
-    for (const Catalogo& c : kCatalogos)
+    // A part or an application code that its lookup's list lacks is refused by Confirmar, where
+    // leaving the field opens the lookup (the fund-source code then names it by its group).
+    auto rotulo = [](const QString& grupo, const char* r) -> QString {
+        QString t = QString::fromUtf8(r);
+        t.chop(1);
+        return grupo + QStringLiteral(" - ") + t;
+    };
+    for (const Catalogo& c : kCatalogos) {
         linha(fFonte, QLatin1String(c.campo), QString::fromUtf8(c.rotulo), true);
+        if (m_abreLookup)
+            m_tela->adicionaCodigoDaLista(
+                m_eds.value(QLatin1String(c.campo)), rotulo(QStringLiteral("Fonte de Recurso"), c.rotulo),
+                [this, &c](const QString& t) { return DescricaoCatalogo(m_conn, c, t).has_value(); });
+    }
     v->addWidget(gFonte);
     auto* gVinc = new QGroupBox(QStringLiteral("Codigo de Aplicação (Especificação da Fonte de Recurso)"), m_pagina);
     auto* fVinc = new QFormLayout(gVinc);
     linha(fVinc, QStringLiteral("VINGRUPO"), QStringLiteral("Grupo:"), true);
     linha(fVinc, QStringLiteral("VINCODIGO"), QStringLiteral("Código:"), false);
+    for (const auto& [campo, r] : {std::pair{"VINGRUPO", "Grupo:"}, std::pair{"VINCODIGO", "Código:"}})
+        m_tela->adicionaCodigoDaLista(
+            m_eds.value(QLatin1String(campo)), rotulo(QStringLiteral("Código de Aplicação"), r),
+            [this, c = QString::fromLatin1(campo)](const QString& t) {
+                return DescricaoVinculo(m_conn, c, m_eds.value(QStringLiteral("VINGRUPO"))->text().trimmed(), tresDigitos(t))
+                    .has_value();
+            });
     v->addWidget(gVinc);
     auto* gStn = new QGroupBox(QStringLiteral("Fonte de Recurso STN (MSC)"), m_pagina);
     auto* fStn = new QFormLayout(gStn);
@@ -156,11 +192,7 @@ void FonteRecursoRPPS::sai(const QString& campo)
     if (t.isEmpty())
         return;
     if (const Catalogo* c = catalogo(campo)) {
-        const auto d
-            = le(m_conn,
-                 QStringLiteral("SELECT ") + QLatin1String(c->descricao) + QStringLiteral(" FROM ") + QLatin1String(c->tabela)
-                     + QStringLiteral(" WHERE ") + QLatin1String(c->campo) + QStringLiteral(" = :P0"),
-                 {fb::Value(t)});
+        const auto d = DescricaoCatalogo(m_conn, *c, t);
         m_desc.value(campo)->setText(d.value_or(QString()));
         if (!d && m_abreLookup) {
             pesquisa(campo);
@@ -175,11 +207,7 @@ void FonteRecursoRPPS::sai(const QString& campo)
     if (campo == QLatin1String("VINGRUPO") || campo == QLatin1String("VINCODIGO")) {
         const QString n = tresDigitos(t);
         gravaCampo(campo, n);
-        const auto d
-            = campo == QLatin1String("VINGRUPO")
-                  ? le(m_conn, QStringLiteral("SELECT VINGRUPONOME FROM VINGRUPO WHERE VINGRUPO = :P0"), {fb::Value(n)})
-                  : le(m_conn, QStringLiteral("SELECT VINCODIGONOME FROM VINCODIGO WHERE VINGRUPO = :P0 AND VINCODIGO = :P1"),
-                       {fb::Value(m_eds.value(QStringLiteral("VINGRUPO"))->text().trimmed()), fb::Value(n)});
+        const auto d = DescricaoVinculo(m_conn, campo, m_eds.value(QStringLiteral("VINGRUPO"))->text().trimmed(), n);
         m_desc.value(campo)->setText(d.value_or(QString()));
         if (!d)
             pesquisa(QStringLiteral("VINGRUPO"));

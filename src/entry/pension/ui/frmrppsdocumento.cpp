@@ -984,6 +984,7 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             h->addWidget(ed);
             h->addWidget(m_rotuloInvestimento, 1);
             connect(ed, &QLineEdit::editingFinished, this, [this] { protegido([this] { confereInvestimento(true); }); });
+            adicionaCodigoDaLista(ed, c.rotulo, [this](const QString& t) { return nomeInvestimento(t).has_value(); });
             w = ed;
             break;
         }
@@ -1018,6 +1019,11 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
                 });
             });
             connect(loc, &QPushButton::clicked, this, [this, c] { protegido([&] { pesquisa(c); }); });
+            // a code the list lacks, where leaving the field opens the lookup, is refused by Confirmar
+            if (tribunal || c.pesquisa.pesquisaSeFaltar)
+                adicionaCodigoDaLista(ed, c.rotulo, [this, c, tribunal](const QString& t) {
+                    return (tribunal ? nomeNoTribunal(c, t) : nomeNaLista(c, t)).has_value();
+                });
             w = ed;
             break;
         }
@@ -1215,14 +1221,8 @@ void TFrmRPPSDocumento::confereInvestimento(bool pesquisaSeFaltar)
     m_rotuloInvestimento->clear();
     if (codigo.isEmpty())
         return;
-    TFDQuery q(conexao());
-    q.setSQL(QStringLiteral("SELECT NUM_INVEST, TIPO FROM ZOVEV_INVEST WHERE CODIGO = :CODIGO"));
-    q.setParam(QStringLiteral("CODIGO"), codigo.toLongLong());
-    q.open();
-    if (!q.eof()) {
-        m_rotuloInvestimento->setText(q.value(QStringLiteral("NUM_INVEST")).toStringOrEmpty().trimmed()
-                                      + QStringLiteral(" - Tipo: ")
-                                      + q.value(QStringLiteral("TIPO")).toStringOrEmpty().trimmed());
+    if (const std::optional<QString> nome = nomeInvestimento(codigo)) {
+        m_rotuloInvestimento->setText(*nome);
         return;
     }
     if (!pesquisaSeFaltar || (dataSet()->state() != DsState::Insert && dataSet()->state() != DsState::Edit))
@@ -1385,6 +1385,45 @@ void TFrmRPPSDocumento::mostraRotulosDaLinha()
     }
 }
 
+std::optional<QString> TFrmRPPSDocumento::nomeInvestimento(const QString& codigo)
+{
+    TFDQuery q(conexao());
+    q.setSQL(QStringLiteral("SELECT NUM_INVEST, TIPO FROM ZOVEV_INVEST WHERE CODIGO = :CODIGO"));
+    q.setParam(QStringLiteral("CODIGO"), codigo.toLongLong());
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return q.value(QStringLiteral("NUM_INVEST")).toStringOrEmpty().trimmed() + QStringLiteral(" - Tipo: ")
+           + q.value(QStringLiteral("TIPO")).toStringOrEmpty().trimmed();
+}
+
+std::optional<QString> TFrmRPPSDocumento::nomeNaLista(const CampoDoc& c, const QString& valor)
+{
+    bool numero = true;
+    const qlonglong n = valor.toLongLong(&numero);
+    if (c.pesquisa.numerico && !numero)
+        return std::nullopt;
+    TFDQuery q(conexao());
+    q.setSQL(c.pesquisa.confere);
+    q.setParam(QStringLiteral("VALOR"), c.pesquisa.numerico ? fb::Value(n) : fb::Value(valor));
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return c.pesquisa.mostraNome ? q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed() : QString();
+}
+
+std::optional<QString> TFrmRPPSDocumento::nomeNoTribunal(const CampoDoc& c, const QString& valor) const
+{
+    TClientDataSet tabela;
+    tabela.loadFromPacket(loadPacketFile(QDir(m_pastaTribunal).filePath(c.pesquisa.arquivo)));
+    if (!tabela.active())
+        tabela.open();
+    for (tabela.first(); !tabela.eof(); tabela.next())
+        if (tabela.value(c.pesquisa.coluna).toStringOrEmpty().trimmed() == valor)
+            return tabela.value(c.pesquisa.colunaNome).toStringOrEmpty().trimmed();
+    return std::nullopt;
+}
+
 void TFrmRPPSDocumento::confere(const QString& campo)
 {
     const DsState st = dataSet()->state();
@@ -1398,18 +1437,10 @@ void TFrmRPPSDocumento::confere(const QString& campo)
     if (valor.isEmpty() && !c->pesquisa.pesquisaSeVazio)
         return;
     if (!valor.isEmpty()) {
-        bool numero = true;
-        const qlonglong n = valor.toLongLong(&numero);
-        if (!c->pesquisa.numerico || numero) {
-            TFDQuery q(conexao());
-            q.setSQL(c->pesquisa.confere);
-            q.setParam(QStringLiteral("VALOR"), c->pesquisa.numerico ? fb::Value(n) : fb::Value(valor));
-            q.open();
-            if (!q.eof()) {
-                if (c->pesquisa.mostraNome)
-                    m_rotulos.value(campo)->setText(q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
-                return;
-            }
+        if (const std::optional<QString> nome = nomeNaLista(*c, valor)) {
+            if (c->pesquisa.mostraNome)
+                m_rotulos.value(campo)->setText(*nome);
+            return;
         }
     }
     if (!valor.isEmpty() && !c->pesquisa.pesquisaSeFaltar) {
@@ -1473,15 +1504,9 @@ void TFrmRPPSDocumento::confereTribunal(const CampoDoc& c)
     const QString valor = texto(c.campo).trimmed();
     if (valor.isEmpty() || (st != DsState::Insert && st != DsState::Edit))
         return;
-    TClientDataSet tabela;
-    tabela.loadFromPacket(loadPacketFile(QDir(m_pastaTribunal).filePath(c.pesquisa.arquivo)));
-    if (!tabela.active())
-        tabela.open();
-    for (tabela.first(); !tabela.eof(); tabela.next()) {
-        if (tabela.value(c.pesquisa.coluna).toStringOrEmpty().trimmed() == valor) {
-            m_rotulos.value(c.campo)->setText(tabela.value(c.pesquisa.colunaNome).toStringOrEmpty().trimmed());
-            return;
-        }
+    if (const std::optional<QString> nome = nomeNoTribunal(c, valor)) {
+        m_rotulos.value(c.campo)->setText(*nome);
+        return;
     }
     m_rotulos.value(c.campo)->clear();
     pesquisa(c);

@@ -203,6 +203,11 @@ private:
     QString m_pastaTribunal;
     QString m_exercicio;
     void confereTribunal(const CampoDoc& c);
+    // What the list of a Pesquisa or Tribunal field, or the investments, give for a code: the
+    // name of its row (empty when not shown), nothing when no row has it.
+    std::optional<QString> nomeNaLista(const CampoDoc& c, const QString& valor);
+    std::optional<QString> nomeNoTribunal(const CampoDoc& c, const QString& valor) const;
+    std::optional<QString> nomeInvestimento(const QString& codigo);
     void carregaItensTribunal();
     void habilitaDependentes();
     void pesquisa(const CampoDoc& c);

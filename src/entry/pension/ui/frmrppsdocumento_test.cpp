@@ -30,6 +30,8 @@ protected:
     {
         BaseRpps::SetUp();
         exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 3, 'INSTITUTO DE PREVIDENCIA')"));
+        // the broker the bonds name, of the partition's suppliers (Confirmar refuses one the list lacks)
+        exec(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, CODTIP) VALUES (4, 502, 'CORRETORA', '01')"));
         cadeias = std::make_unique<CadeiasTDM>(conn.get());
     }
     void TearDown() override
@@ -182,6 +184,7 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
         const char* tabela;
         QList<Passo> passos;
         const char* pasta = "aplic"; // the court lists the screen is shown with
+        const char* antes = nullptr; // a row the screen's codes name, written before it opens
     };
     const Caso casos[] = {
         {"TFrmRPPSPol",
@@ -260,11 +263,16 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
           {"PRECOREFERENCIA", "4010", "Campo Valor de Referência Obrigatório!"},
           {"TAXAJURO", "6", "Campo Juros da Operação Obrigatório!"},
           // the authorisation number is asked by the table, not by the screen
-          {"NUMAUT", "00001/2025", nullptr}}},
+          {"NUMAUT", "00001/2025", nullptr}},
+         "aplic",
+         // the bond the movement names (its lookup's list: Confirmar refuses a bond it lacks)
+         "INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, NUMTITULO) VALUES (4, 70, '00070/2025')"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.classe);
         pasta = ORVEK_FONTE("/src/entry/pension/ui/testdata/") + QLatin1String(c.pasta);
+        if (c.antes)
+            exec(QLatin1String(c.antes));
         abre(QLatin1String(c.classe));
         MensagemRecorder rec;
         clica(t->btnIncluir());

@@ -239,6 +239,12 @@ TFrmRppsInvestimento::TFrmRppsInvestimento(CadeiasTDM& cadeias, TFDConnection& c
         QStringLiteral("Instituição Financ."), QStringLiteral("CODIF_FINAN"),
         [this] { achaFornecedor(QStringLiteral("CODIF_FINAN")); },
         [this] { pesquisaFornecedor(QStringLiteral("CODIF_FINAN")); });
+    // a type, fund or institution the lookup's list lacks is refused by Confirmar
+    adicionaCodigoDaLista(edit(QStringLiteral("dbTIPO")), QStringLiteral("Tipo Invest."),
+                          [this](const QString& t) { return descricaoTipo(t).has_value(); });
+    for (const auto& [campo, r] : {std::pair{"CODIF_FUNDO", "Fundo Invest."}, std::pair{"CODIF_FINAN", "Instituição Financ."}})
+        adicionaCodigoDaLista(edit(QStringLiteral("db") + QLatin1String(campo)), QString::fromUtf8(r),
+                              [this](const QString& t) { return nomeFornecedor(t).has_value(); });
     const QStringList codigosTaxa{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
     const QStringList simNao{QStringLiteral("Sim"), QStringLiteral("Não")};
     const QStringList sn{QStringLiteral("S"), QStringLiteral("N")};
@@ -772,18 +778,39 @@ void TFrmRppsInvestimento::achaTipoInvest()
     if (tipo.isEmpty())
         return; // a blank type passes
     QLabel* rot = rotulo(QStringLiteral("TIPO"));
+    if (const std::optional<QString> d = descricaoTipo(tipo)) {
+        rot->setText(*d);
+        return;
+    }
+    rot->clear();
+    pesquisaTipo();
+}
+
+std::optional<QString> TFrmRppsInvestimento::descricaoTipo(const QString& tipo) const
+{
     TClientDataSet tabela;
     tabela.loadFromPacket(loadPacketFile(QDir(m_pasta).filePath(QStringLiteral("TIPO_INVESTIMENTO.XML"))));
     if (!tabela.active())
         tabela.open();
-    for (tabela.first(); !tabela.eof(); tabela.next()) {
-        if (tabela.value(QStringLiteral("TINV_CODIGO")).toStringOrEmpty().trimmed() == tipo) {
-            rot->setText(tabela.value(QStringLiteral("TINV_DESCRICAO")).toStringOrEmpty().trimmed());
-            return;
-        }
-    }
-    rot->clear();
-    pesquisaTipo();
+    for (tabela.first(); !tabela.eof(); tabela.next())
+        if (tabela.value(QStringLiteral("TINV_CODIGO")).toStringOrEmpty().trimmed() == tipo)
+            return tabela.value(QStringLiteral("TINV_DESCRICAO")).toStringOrEmpty().trimmed();
+    return std::nullopt;
+}
+
+std::optional<QString> TFrmRppsInvestimento::nomeFornecedor(const QString& codigo)
+{
+    bool numero = false;
+    const qint64 n = codigo.toLongLong(&numero);
+    if (!numero)
+        return std::nullopt;
+    TFDQuery q(conexao());
+    q.setSQL(QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :CODIF"));
+    q.setParam(QStringLiteral("CODIF"), fb::Value(n));
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    return q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed();
 }
 
 void TFrmRppsInvestimento::pesquisaTipo()
@@ -810,17 +837,9 @@ void TFrmRppsInvestimento::achaFornecedor(const QString& campo)
     const QString codigo = edit(QStringLiteral("db") + campo)->text().trimmed();
     if (codigo.isEmpty())
         return; // a blank code passes
-    bool numero = false;
-    const qint64 n = codigo.toLongLong(&numero);
-    if (numero) {
-        TFDQuery q(conexao());
-        q.setSQL(QStringLiteral("SELECT NOME FROM DESFOR WHERE CODIF = :CODIF"));
-        q.setParam(QStringLiteral("CODIF"), fb::Value(n));
-        q.open();
-        if (!q.eof()) {
-            rotulo(campo)->setText(q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
-            return;
-        }
+    if (const std::optional<QString> nome = nomeFornecedor(codigo)) {
+        rotulo(campo)->setText(*nome);
+        return;
     }
     rotulo(campo)->clear();
     pesquisaFornecedor(campo);

@@ -71,6 +71,10 @@ public:
     bool validaNumeroAuto();
     void achaTipoInvest();
     void achaFornecedor(const QString& campo);
+    // The description of an investment type in the court's list, the name of a supplier:
+    // nothing when the list lacks the code.
+    std::optional<QString> descricaoTipo(const QString& tipo) const;
+    std::optional<QString> nomeFornecedor(const QString& codigo);
     // The lookups (also their buttons): only while the investment is being edited.
     void pesquisaTipo();
     void pesquisaFornecedor(const QString& campo);

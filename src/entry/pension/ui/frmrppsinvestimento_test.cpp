@@ -175,7 +175,12 @@ TEST_F(InvestimentoTest, TestesDoConfirmarNaOrdem)
         {"00001/2024", "03", "", "501", "502", "Campo Tipo de Investimento Obrigatório!"},
         {"00001/2024", "03", "3", "", "502", "Campo CNPJ Fundo Obrigatório!"},
         {"00001/2024", "03", "3", "501", "", "Campo CNPJ Instit. Financeira Obrigatório!"},
+        // a type the court's list lacks, a fund only the other partition has: each left with its
+        // lookup cancelled, then refused naming the field
+        {"00001/2024", "03", "77", "501", "502", "Campo Tipo Invest.: código 77 não cadastrado!"},
+        {"00001/2024", "03", "3", "503", "502", "Campo Fundo Invest.: código 503 não cadastrado!"},
     };
+    exec(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, CODTIP) VALUES (5, 503, 'FUNDO DA OUTRA PARTICAO', '01')"));
     abre();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.mensagem);
