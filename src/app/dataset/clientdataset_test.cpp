@@ -18,6 +18,7 @@
 
 #include "support/bancofbteste.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
