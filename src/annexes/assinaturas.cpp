@@ -1,5 +1,6 @@
 #include "annexes/assinaturas.h"
 
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/xmldb.h"
 
@@ -78,63 +79,55 @@ int GravaAssinaturaEntidade(app::TFDConnection& conexao, const QString& pathAss,
                             TClientDataSet* memoria)
 {
     const QString nome = app::XmlDb::nomeArquivo(pathAss);
-    const bool propria = !conexao.inTransaction();
-    if (propria)
-        conexao.startTransaction();
-    try {
-        // the row stays locked until the store ends: two workstations confirming at once take
-        // turns, and each one changes the packet the other left
-        conexao.workTransaction().queryValue(
-            QStringLiteral("SELECT NOMEARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = ? WITH LOCK"), {fb::Value(nome)});
-        app::XmlDb store(&conexao);
-        TClientDataSet atual(QStringLiteral("cdsAssinaturaGravar"));
-        if (store.XML_DB_EXISTE(pathAss))
-            store.LOAD_XML_DB(atual, pathAss);
-        if (!atual.active() || atual.fieldIndex(QStringLiteral("CODLO")) < 0) {
-            // nothing stored yet, or an older packet: written in the current form
-            TClientDataSet nova(QStringLiteral("cdsassinaturaNova"));
-            nova.createDataSet(app::camposAssinatura(true));
-            if (atual.active()) {
-                atual.first();
-                app::copia_dataset(atual, nova);
+    TClientDataSet atual(QStringLiteral("cdsAssinaturaGravar"));
+    int erros = 0;
+    const app::ResultadoGravacao r = app::Grava(
+        conexao, {}, {.antes = [&](fb::Transaction&) {
+            // the row stays locked until the store ends: two workstations confirming at once take
+            // turns, and each one changes the packet the other left
+            conexao.workTransaction().queryValue(
+                QStringLiteral("SELECT NOMEARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = ? WITH LOCK"), {fb::Value(nome)});
+            app::XmlDb store(&conexao);
+            if (store.XML_DB_EXISTE(pathAss))
+                store.LOAD_XML_DB(atual, pathAss);
+            if (!atual.active() || atual.fieldIndex(QStringLiteral("CODLO")) < 0) {
+                // nothing stored yet, or an older packet: written in the current form
+                TClientDataSet nova(QStringLiteral("cdsassinaturaNova"));
+                nova.createDataSet(app::camposAssinatura(true));
+                if (atual.active()) {
+                    atual.first();
+                    app::copia_dataset(atual, nova);
+                }
+                atual.close();
+                atual.loadFromPacket(nova.toPacket());
             }
-            atual.close();
-            atual.loadFromPacket(nova.toPacket());
-        }
-        if (atual.locate(QStringLiteral("COD_EMPRESA"), fb::Value(linha.codEmpresa)))
-            atual.edit();
-        else
-            atual.append();
-        atual.setValue(QStringLiteral("COD_EMPRESA"), fb::Value(linha.codEmpresa));
-        for (int l = 0; l < kLadosAssinatura; ++l) {
-            const QString s = QString::fromLatin1(SufixoLado(l));
-            const BlocoAssinatura& b = linha.blocos[l];
-            atual.setValue(QStringLiteral("FAZ_") + s, fb::Value(b.faz));
-            atual.setValue(QStringLiteral("NOME_") + s, fb::Value(b.nome));
-            atual.setValue(QStringLiteral("CARGO_") + s, fb::Value(b.cargo));
-            atual.setValue(QStringLiteral("CPF_") + s, fb::Value(b.cpf));
-            atual.setValue(QStringLiteral("TIPO_") + s, fb::Value(b.tipo));
-        }
-        atual.post();
-        const int erros = store.SAVE_XML_DB(atual, pathAss);
-        if (propria) {
-            if (erros != 0)
-                conexao.rollback();
+            if (atual.locate(QStringLiteral("COD_EMPRESA"), fb::Value(linha.codEmpresa)))
+                atual.edit();
             else
-                conexao.commit();
-        }
-        if (erros == 0 && memoria) {
-            memoria->setFileName(QString());
-            memoria->close();
-            memoria->setFiltered(false);
-            memoria->loadFromPacket(atual.toPacket());
-        }
-        return erros;
-    } catch (...) {
-        if (propria && conexao.inTransaction())
-            conexao.rollback();
-        throw;
+                atual.append();
+            atual.setValue(QStringLiteral("COD_EMPRESA"), fb::Value(linha.codEmpresa));
+            for (int l = 0; l < kLadosAssinatura; ++l) {
+                const QString s = QString::fromLatin1(SufixoLado(l));
+                const BlocoAssinatura& b = linha.blocos[l];
+                atual.setValue(QStringLiteral("FAZ_") + s, fb::Value(b.faz));
+                atual.setValue(QStringLiteral("NOME_") + s, fb::Value(b.nome));
+                atual.setValue(QStringLiteral("CARGO_") + s, fb::Value(b.cargo));
+                atual.setValue(QStringLiteral("CPF_") + s, fb::Value(b.cpf));
+                atual.setValue(QStringLiteral("TIPO_") + s, fb::Value(b.tipo));
+            }
+            atual.post();
+            erros = store.SAVE_XML_DB(atual, pathAss);
+            return erros == 0;
+        }});
+    if (r.excecao)
+        std::rethrow_exception(r.excecao);
+    if (erros == 0 && memoria) {
+        memoria->setFileName(QString());
+        memoria->close();
+        memoria->setFiltered(false);
+        memoria->loadFromPacket(atual.toPacket());
     }
+    return erros;
 }
 
 } // namespace orvek::anexos

@@ -2,6 +2,7 @@
 
 #include "app/relatorio/modelo.h"
 #include "app/relatorio/motor.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/pastas.h"
 #include "components/everror.h"
@@ -98,11 +99,7 @@ void TdmRelatorios::ImportarArquivoLayout(const QString& FORMULARIO, const QStri
 
     const QString form = FORMULARIO.trimmed().toUpper();
     const QString report = RELATORIO.nome().trimmed().toUpper();
-    const bool propria = !m_conexao->inTransaction();
-    if (propria)
-        m_conexao->startTransaction();
-    try {
-        fb::Transaction& tr = m_conexao->workTransaction();
+    const orvek::app::ResultadoGravacao r = orvek::app::Grava(*m_conexao, {}, {.antes = [&](fb::Transaction& tr) {
         tr.execute(QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'N' WHERE PASTA = 0 AND FORMULARIO = ? "
                                   "AND COMPONENTE = ?"),
                    {fb::Value(form), fb::Value(report)});
@@ -110,13 +107,10 @@ void TdmRelatorios::ImportarArquivoLayout(const QString& FORMULARIO, const QStri
                                   "FORMULARIO, PADRAO, COMPONENTE) VALUES (0, 0, ?, 1, ?, ?, ?, 'S', ?)"),
                    {fb::Value(ARQUIVO), fb::Value(DataHoraComoDias(QDateTime::currentDateTime())), fb::Value(bytes),
                     fb::Value(form), fb::Value(report)});
-        if (propria)
-            m_conexao->commit();
-    } catch (...) {
-        if (propria)
-            m_conexao->rollback();
-        throw;
-    }
+        return true;
+    }});
+    if (r.excecao)
+        std::rethrow_exception(r.excecao);
     if (!QFile::rename(caminho, pasta + QStringLiteral("_IMPORTADO_") + ARQUIVO))
         registraAviso(QStringLiteral("Layout %1 importado, mas o arquivo não pôde ser renomeado.").arg(caminho));
 }

@@ -1,7 +1,7 @@
 #include "generation/baixaarquivofluxo.h"
 
 #include "docflow/udmintegra.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 std::optional<QByteArray> BaixarArquivoFluxo(qint64 idArquivo)
 {

@@ -1,6 +1,6 @@
 #include "generation/consultasregistradas.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
 #include "platform/fb/attachment.h"

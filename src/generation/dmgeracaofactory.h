@@ -3,7 +3,7 @@
 // this build generates and the values of their layout years.
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/dmarqs.h"
-#include "generation/idmgeracao.h"
+#include "generation/framework/idmgeracao.h"
 
 #include <QList>
 

@@ -3,7 +3,7 @@
 #include "generation/baixaarquivofluxo.h"
 #include "generation/consultasregistradas.h"
 #include "generation/dmgeracaofactory.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/tipocarga.h"

@@ -33,7 +33,7 @@
 //
 // Exit codes: 0 finished without errors (warnings allowed), 1 finished with
 // errors, 2 the run failed, 3 bad arguments (nothing written).
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 
 #include <QStringList>
 

@@ -9,7 +9,7 @@
 #include "support/pastacheiateste.h"
 #include "generation/consultasregistradas.h"
 #include "generation/geracaolinhacomando.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"

@@ -6,7 +6,7 @@
 #include "app/shared/mensagens.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/dmgeracaofactory.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "platform/fb/error.h"
 #include "platform/decimal.h"
 

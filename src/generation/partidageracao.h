@@ -4,7 +4,7 @@
 // record of a run, the data checks before a run, the removal of duplicated
 // miscellaneous documents and the reset of the bids' sent marks.
 #include "generation/framework/basegeracao.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 
 #include <QList>
 #include <QPair>

@@ -6,7 +6,7 @@
 #include "support/mensagensteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/licitacoestemp.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "app/shared/ini.h"

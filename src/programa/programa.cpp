@@ -44,7 +44,7 @@
 #include "entry/acts/ui/frmleimanual2.h"
 #include "docflow/ui/filecontrol.h"
 #include "docflow/ui/frmrelacionapdf.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/criterios.h"
 #include "generation/ui/frmgeraaplic.h"

@@ -1,6 +1,6 @@
 #include "tools/ajustesdiario.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/contabil.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/formatacao.h"

@@ -4,7 +4,7 @@
 #include "tools/ajustesdiario.h"
 #include "support/caminhosteste.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "platform/fb/script.h"
 #include "platform/fb/statement.h"

@@ -24,7 +24,7 @@
 #include "generation/escritores/anolayout.h"
 #include "generation/escritores/moduloano.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 #include "generation/partidageracao.h"
 
 #include <QHash>

@@ -4,7 +4,7 @@
 // look-ups are answered by a database stand-in (by SQL fragment), what a writer
 // asks done to the next query's rows (CompletarConsultaGeral) is done to them, the
 // cycle's steps are written down in order, and the file the cycle saves is kept.
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/descricaoarquivo.h"
 #include "support/basememoriateste.h"
 #include "support/servicosescritateste.h"

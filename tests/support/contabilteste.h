@@ -9,7 +9,7 @@
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
 #include "support/qstringprintteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/contabil.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/gravadorprogresso.h"

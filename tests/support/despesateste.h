@@ -5,7 +5,7 @@
 // that turns one difference of the year's value back to the newer year's; each year's
 // suite keeps its rows.
 #include "support/rodadagabaritoteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/anolayout.h"
 #include "generation/framework/tipocarga.h"
 

@@ -4,7 +4,7 @@
 // environment over the case's own base, progress, log, hash list and registry.
 #include "generation/framework/ambientegeracao.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 
 #include "support/bancofbteste.h"
 #include "support/rodadagabaritoteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/anolayout.h"
 #include "platform/fb/script.h"
 

@@ -16,7 +16,7 @@
 #include "generation/framework/loggeracao.h"
 #include "generation/framework/registroescritores.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 #include "platform/fb/attachment.h"
 
 #include <QDir>

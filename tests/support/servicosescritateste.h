@@ -6,7 +6,7 @@
 // from it over the interface it implements (the services, or the file cycle
 // with them) and gives the rest: the contexts, the database, how it records a
 // finding and what it answers for the catalogues.
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/servicosescrita.h"
 
 #include <QHash>

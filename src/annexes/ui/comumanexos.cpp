@@ -1,9 +1,6 @@
 #include "annexes/ui/comumanexos.h"
 
-#include "app/dataset/clientdataset.h"
-#include "app/dataset/fdconnection.h"
-
-#include <exception>
+#include "app/dataset/escopogravacao.h"
 
 orvek::entry::LinhaPesquisa PesquisaEntidadeAnexos(QWidget* dono)
 {
@@ -16,19 +13,5 @@ orvek::entry::LinhaPesquisa PesquisaEntidadeAnexos(QWidget* dono)
 
 bool AplicaAlteracoes(orvek::app::TClientDataSet& cds, orvek::app::TFDConnection& conn)
 {
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        if (cds.hasChanges())
-            erros = cds.applyUpdates(-1);
-    } catch (const std::exception&) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        conn.rollback();
-        return false;
-    }
-    conn.commit();
-    return true;
+    return orvek::app::Grava(conn, {&cds}, {.tolerancia = -1}).ok;
 }

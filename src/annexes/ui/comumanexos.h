@@ -10,6 +10,6 @@ class TFDConnection;
 // The entity lookup over TABEMPRESA (EMPRESA, NOME); nothing when cancelled.
 orvek::entry::LinhaPesquisa PesquisaEntidadeAnexos(QWidget* dono);
 
-// Applies the dataset's pending changes in the connection's transaction (started when none is
-// open): committed when every row was accepted, else rolled back and false.
+// Applies the dataset's pending changes through the save scope (app/dataset/escopogravacao.h):
+// committed when every row was accepted, else taken back, the rows pending, and false.
 bool AplicaAlteracoes(orvek::app::TClientDataSet& cds, orvek::app::TFDConnection& conn);

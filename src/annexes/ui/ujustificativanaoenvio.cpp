@@ -7,6 +7,7 @@
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/ordemcriacao.h"
 #include "app/shared/funcoes.h"
@@ -320,34 +321,31 @@ void TFrmJustificativaNaoEnvio::BtnExcluirClick()
     }
     if (!pergunta(QStringLiteral("Deseja realmente Excluir o Registro?")))
         return;
-    orvek::app::TFDConnection& conn = *m_ctx.conexao;
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    bool ok = true;
-    try {
-        // the items go with their header, or annex XLV would still print them; another
-        // municipality's items of the same entity and month stay
-        QStringList condicao;
-        QList<fb::Value> chave;
-        for (const QString& c : chaveDoItem(m_ctx)) {
-            condicao << c + QStringLiteral(" = ?");
-            chave << cab.value(c);
-        }
-        conn.workTransaction().execute(
-            QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE ") + condicao.join(QStringLiteral(" AND ")), chave);
-        cab.deleteRecord();
-        ok = cab.applyUpdates(-1) == 0;
-    } catch (const std::exception&) {
-        ok = false;
+    // the items go with their header, or annex XLV would still print them; another
+    // municipality's items of the same entity and month stay
+    QStringList condicao;
+    QList<fb::Value> chave;
+    for (const QString& c : chaveDoItem(m_ctx)) {
+        condicao << c + QStringLiteral(" = ?");
+        chave << cab.value(c);
     }
+    const QString excluiItens
+        = QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE ") + condicao.join(QStringLiteral(" AND "));
+    cab.deleteRecord();
+    const bool ok = orvek::app::Grava(*m_ctx.conexao, {&cab},
+                                      {.tolerancia = -1,
+                                       .antes =
+                                           [&excluiItens, &chave](fb::Transaction& tr) {
+                                               tr.execute(excluiItens, chave);
+                                               return true;
+                                           }})
+                        .ok;
     if (!ok) {
-        conn.rollback();
         if (cab.hasChanges())
             cab.cancelUpdates();
         MensagemOK(QStringLiteral("Erro ao Excluir o Registro!!!"), MsgTipo::Erro);
         return;
     }
-    conn.commit();
     m_ctx.itens->close();
     m_ctx.itens->open();
     MensagemOK(QStringLiteral("Registro Excluído com Sucesso!!!"), MsgTipo::Informacao);
@@ -491,8 +489,6 @@ void TFrmJustificativaNaoEnvio::BtnExcluirItemClick()
     }
     if (!pergunta(QStringLiteral("Deseja realmente Excluir o Item ?")))
         return;
-    if (!m_ctx.conexao->inTransaction())
-        m_ctx.conexao->startTransaction();
     it.deleteRecord();
     if (!AplicaAlteracoes(it, *m_ctx.conexao)) {
         if (it.hasChanges())

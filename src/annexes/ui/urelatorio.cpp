@@ -5,6 +5,7 @@
 #include "app/relatorio/modelo.h"
 #include "app/relatorio/motor.h"
 #include "annexes/udmrelatorios.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
@@ -370,28 +371,23 @@ bool TFRelatorio::grava()
         BtnOk->setEnabled(false);
         return true;
     }
-    if (!m_conexao->inTransaction())
-        m_conexao->startTransaction();
-    QStringList erros;
-    try {
-        if (m_cds.applyUpdates(0) > 0)
-            for (const orvek::app::ApplyError& e : m_cds.lastApplyErrors())
-                erros << e.message;
-        if (erros.isEmpty())
-            m_conexao->commit();
-    } catch (const fb::Error& e) {
-        erros << e.message();
-    } catch (const EEvError& e) {
-        erros << e.message();
-    }
-    if (erros.isEmpty()) {
+    const orvek::app::ResultadoGravacao r = orvek::app::Grava(*m_conexao, {&m_cds});
+    if (r.ok) {
         BtnOk->setEnabled(false);
         return true;
     }
-    if (m_conexao->inTransaction())
-        m_conexao->rollback();
-    for (const QString& e : erros)
-        TrataErroGravacao(e);
+    // the engine's or the dataset layer's own text; any other failure goes on to the handler
+    QString motivo = r.motivo;
+    if (r.excecao) {
+        try {
+            std::rethrow_exception(r.excecao);
+        } catch (const fb::Error& e) {
+            motivo = e.message();
+        } catch (const EEvError& e) {
+            motivo = e.message();
+        }
+    }
+    TrataErroGravacao(motivo);
     // the change stays pending: "Ok" sends it again
     BtnOk->setEnabled(true);
     return false;

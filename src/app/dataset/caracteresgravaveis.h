@@ -37,4 +37,8 @@ QString CaractereNaoGravavelNosValores(const QList<DsField>& campos, const QList
 // The same for the current record of the dataset (its edit buffer while editing).
 QString CaractereNaoGravavelNoRegistro(const TClientDataSet& cds, const RotuloCampo& rotulo = {});
 
+// The message for the first such character of the datasets (the record being edited as its
+// editors hold it, then every row of a dataset with changes), in order; empty when none.
+QString CaractereNaoGravavelNosConjuntos(const QList<TClientDataSet*>& conjuntos, const RotuloCampo& rotulo = {});
+
 } // namespace orvek::app

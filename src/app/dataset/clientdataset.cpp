@@ -1525,6 +1525,7 @@ int TClientDataSet::applyUpdates(int maxErrors)
 
 void TClientDataSet::onCommitted()
 {
+    m_marks.clear();
     if (!m_pending)
         return;
     const QSet<quint64> applied = m_pending->applied;
@@ -1541,14 +1542,20 @@ void TClientDataSet::onCommitted()
 
 void TClientDataSet::onRolledBack()
 {
+    m_marks.clear();
     if (!m_pending)
         return;
     Pending p = std::move(*m_pending);
     m_pending.reset();
+    restoreRows(p.rows, p.deleted);
+}
+
+void TClientDataSet::restoreRows(const QList<Row>& rows, const QList<Row>& deleted)
+{
     if (m_state != DsState::Browse)
         cancel();
     // keys the database had given go back to the temporary ones, here and in the details
-    for (const Row& was : std::as_const(p.rows)) {
+    for (const Row& was : rows) {
         const int now = rowIndexById(was.id);
         if (now < 0)
             continue;
@@ -1557,10 +1564,34 @@ void TClientDataSet::onRolledBack()
                 propagateKey(m_fields.at(i).name, m_rows.at(now).values.value(i), was.values.value(i));
     }
     const quint64 keep = (m_cur >= 0 && m_cur < m_view.size()) ? m_rows.at(m_view.at(m_cur)).id : 0;
-    m_rows = p.rows;
-    m_deleted = p.deleted;
+    m_rows = rows;
+    m_deleted = deleted;
     rebuildView(keep);
     Q_EMIT dataReset();
+}
+
+int TClientDataSet::markRollbackPoint()
+{
+    if (m_state == DsState::Edit || m_state == DsState::Insert)
+        post();
+    m_marks.append(Mark{m_pending, m_rows, m_deleted});
+    return int(m_marks.size()) - 1;
+}
+
+void TClientDataSet::backToRollbackPoint(int mark)
+{
+    if (mark < 0 || mark >= m_marks.size())
+        return;
+    Mark m = m_marks.at(mark);
+    m_marks.resize(mark);
+    m_pending = std::move(m.pending);
+    restoreRows(m.rows, m.deleted);
+}
+
+void TClientDataSet::dropRollbackPoint(int mark)
+{
+    if (mark >= 0 && mark < m_marks.size())
+        m_marks.resize(mark);
 }
 
 void TClientDataSet::propagateKey(const QString& masterField, const fb::Value& oldValue, const fb::Value& newValue)

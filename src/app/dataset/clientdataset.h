@@ -195,6 +195,15 @@ public:
     int applyUpdates(int maxErrors = -1);
     const QList<ApplyError>& lastApplyErrors() const { return m_lastErrors; }
     bool waitingForCommit() const { return m_pending.has_value(); }
+    // A save that joins a transaction already open marks the rows before it applies and,
+    // when it fails and goes back to its savepoint, puts them back as marked (pending again,
+    // the temporary keys back here and in the details); what the transaction had applied
+    // before the mark stays applied. Marks nest (a save inside another's): each call gives
+    // its mark, and going back to one or dropping it drops the later ones too. The end of the
+    // transaction drops them all.
+    int markRollbackPoint();
+    void backToRollbackPoint(int mark);
+    void dropRollbackPoint(int mark);
 
     // --- locate, lookup, filter, sort -------------------------------------------------------
     bool locate(const QStringList& fields, const QList<fb::Value>& values, LocateOptions options = {});
@@ -333,6 +342,14 @@ private:
     QList<QPointer<TClientDataSet>> m_details;
 
     std::optional<Pending> m_pending;
+    struct Mark
+    {
+        std::optional<Pending> pending;
+        QList<Row> rows;
+        QList<Row> deleted;
+    };
+    QList<Mark> m_marks;
+    void restoreRows(const QList<Row>& rows, const QList<Row>& deleted);
     QList<ApplyError> m_lastErrors;
     QPointer<TFDConnection> m_connectedTo;
     bool m_inOpen = false;

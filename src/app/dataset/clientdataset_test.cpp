@@ -2,6 +2,7 @@
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/dataset/salvar.h"
@@ -735,6 +736,158 @@ TEST_F(DataSetDb, ACharacterTheDatabaseCannotStoreIsNamedAndTheRecordStaysAsType
     EXPECT_TRUE(SalvaRegistro(c.cds, *conn, o));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC"), 1);
 }
+
+// The save scope on a real database: two datasets over the councils, a check that refuses the
+// name "Proibido", and, in some cases, an outer transaction already open with a row of its own.
+struct CasoGravacao
+{
+    const char* nome;
+    bool externa;         // an outer transaction is open, holding a row "Externa" of its own
+    const char* primeiro; // the NOME of a new row of the first dataset
+    const char* segundo;  // the NOME of a new row of the second dataset
+    bool falhaDepois;     // the work after the apply fails
+    // what the scope answers
+    bool ok;
+    bool caractere;
+    const char* motivo; // a part of its reason ("" on success)
+    int conjunto;       // the dataset that refused first
+};
+
+void PrintTo(const CasoGravacao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class EscopoDeGravacao : public DataSetDb, public ::testing::WithParamInterface<CasoGravacao>
+{};
+
+TEST_P(EscopoDeGravacao, PendentesTransacaoEMotivo)
+{
+    const CasoGravacao& c = GetParam();
+    MensagemRecorder rec;
+    exec(QStringLiteral("ALTER TABLE ZOVEV_CONSMUNIC ADD CONSTRAINT CK_NOME CHECK (NOME <> 'Proibido')"));
+    Conselhos a(conn.get());
+    Conselhos b(conn.get());
+    a.cds.open();
+    b.cds.open();
+    for (auto [cds, nome] : {std::pair{&a.cds, c.primeiro}, std::pair{&b.cds, c.segundo}}) {
+        cds->append();
+        cds->setValue("EMPRESA", 1);
+        cds->setValue("NOME", QString::fromUtf8(nome));
+    }
+    a.cds.post();
+    b.cds.post();
+    if (c.externa) {
+        conn->startTransaction();
+        conn->workTransaction().execute(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (4, 'Externa')"));
+    }
+    OpcoesGravacao o;
+    o.rotulo = [](const QString& campo) { return campo == u"NOME" ? QStringLiteral("Nome do Conselho") : QString(); };
+    if (c.falhaDepois)
+        o.depois = [](fb::Transaction&) -> bool { throw ErroBancoDados(QStringLiteral("falha depois da aplicação")); };
+
+    const ResultadoGravacao r = Grava(*conn, {&a.cds, &b.cds}, o);
+
+    EXPECT_EQ(r.ok, c.ok);
+    EXPECT_EQ(r.caractere, c.caractere);
+    EXPECT_EQ(r.conjunto, c.conjunto);
+    EXPECT_TRUE(r.motivo.contains(QString::fromUtf8(c.motivo))) << r.motivo.toStdString();
+    EXPECT_EQ(r.motivo.isEmpty(), c.ok);
+    EXPECT_TRUE(rec.vazio()); // the scope shows nothing: its caller does
+    // a joined transaction stays open for its owner, whatever the outcome
+    EXPECT_EQ(conn->inTransaction(), c.externa);
+    if (c.externa)
+        conn->commit();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = 'Externa'"), c.externa ? 1 : 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME <> 'Externa'"), c.ok ? 2 : 0);
+    for (TClientDataSet* cds : {&a.cds, &b.cds}) {
+        // a failed save leaves both rows pending, as typed, with their temporary keys
+        EXPECT_EQ(cds->hasChanges(), !c.ok) << cds->name().toStdString();
+        if (!c.ok) {
+            EXPECT_EQ(cds->updateStatus(), RowStatus::Inserted);
+            EXPECT_LT(cds->value("PK_ZOVEV_CONSMUNIC").toInt64(), 0);
+        } else {
+            EXPECT_GT(cds->value("PK_ZOVEV_CONSMUNIC").toInt64(), 0);
+        }
+    }
+    EXPECT_EQ(a.cds.value("NOME").toString(), QString::fromUtf8(c.primeiro));
+    // and a save after the failure, once corrected, writes each row once
+    if (!c.ok) {
+        for (TClientDataSet* cds : {&a.cds, &b.cds})
+            if (cds->value("NOME").toString() == u"Proibido" || cds->value("NOME").toString().contains(QChar(0xD83C)))
+                cds->setValue("NOME", QStringLiteral("Corrigido"));
+        EXPECT_TRUE(Grava(*conn, {&a.cds, &b.cds}).ok);
+        EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME <> 'Externa'"), 2);
+    }
+}
+
+const CasoGravacao kCasosGravacao[] = {
+    {"Grava", false, "Conselho A", "Conselho B", false, true, false, "", -1},
+    {"LinhaRecusada", false, "Proibido", "Conselho B", false, false, false, "CK_NOME", 0},
+    {"CaractereNaoGravavel", false, "Conselho A", "Conselho \xF0\x9F\x8F\xA5", false, false, true,
+     "O caractere \"\xF0\x9F\x8F\xA5\" (U+1F3E5) do campo \"Nome do Conselho\" não pode ser gravado", -1},
+    // the first dataset's row was applied: rolled back with the rest, pending again
+    {"FalhaNoMeioDaAplicacao", false, "Conselho A", "Proibido", false, false, false, "CK_NOME", 1},
+    {"FalhaDepoisDaAplicacao", false, "Conselho A", "Conselho B", true, false, false, "falha depois da aplicação", -1},
+    // joined: committed with the outer work by its owner
+    {"ExternaGrava", true, "Conselho A", "Conselho B", false, true, false, "", -1},
+    // joined: back to its savepoint, the outer work kept and the transaction open
+    {"ExternaFalhaNoMeio", true, "Conselho A", "Proibido", false, false, false, "CK_NOME", 1},
+    {"ExternaCaractere", true, "Conselho \xF0\x9F\x8F\xA5", "Conselho B", false, false, true, "U+1F3E5", -1},
+};
+
+// Saves inside another's work (a screen's save run by a tool's unit): an inner one that fails
+// takes back only its own rows; an outer one that fails, joined to an open transaction, takes
+// back the inner ones it ran too, in the database and in their datasets.
+TEST_F(DataSetDb, EscopoDentroDeOutro)
+{
+    exec(QStringLiteral("ALTER TABLE ZOVEV_CONSMUNIC ADD CONSTRAINT CK_NOME CHECK (NOME <> 'Proibido')"));
+    Conselhos fora(conn.get());
+    Conselhos dentro(conn.get());
+    Conselhos outro(conn.get());
+    for (auto [cds, nome] :
+         {std::pair{&fora.cds, "Conselho A"}, std::pair{&dentro.cds, "Proibido"}, std::pair{&outro.cds, "Conselho C"}}) {
+        cds->open();
+        cds->append();
+        cds->setValue("EMPRESA", 1);
+        cds->setValue("NOME", QString::fromUtf8(nome));
+        cds->post();
+    }
+    ResultadoGravacao interno;
+    const ResultadoGravacao externo = Grava(*conn, {&fora.cds}, {.depois = [&](fb::Transaction&) {
+        interno = Grava(*conn, {&dentro.cds});
+        return true;
+    }});
+    EXPECT_FALSE(interno.ok);
+    EXPECT_TRUE(interno.motivo.contains(QStringLiteral("CK_NOME"))) << interno.motivo.toStdString();
+    EXPECT_TRUE(externo.ok) << externo.motivo.toStdString();
+    EXPECT_FALSE(conn->inTransaction());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = 'Conselho A'"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = 'Proibido'"), 0);
+    EXPECT_FALSE(fora.cds.hasChanges());
+    EXPECT_EQ(dentro.cds.updateStatus(), RowStatus::Inserted);
+
+    // joined to an open transaction, the inner save succeeds and the outer one then fails
+    conn->startTransaction();
+    dentro.cds.setValue("NOME", QStringLiteral("Conselho B"));
+    dentro.cds.post();
+    const ResultadoGravacao falho = Grava(*conn, {&outro.cds}, {.depois = [&](fb::Transaction&) {
+        interno = Grava(*conn, {&dentro.cds});
+        return false;
+    }});
+    EXPECT_TRUE(interno.ok);
+    EXPECT_FALSE(falho.ok);
+    EXPECT_TRUE(conn->inTransaction());
+    conn->commit();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME IN ('Conselho B', 'Conselho C')"), 0);
+    for (TClientDataSet* cds : {&dentro.cds, &outro.cds}) {
+        EXPECT_EQ(cds->updateStatus(), RowStatus::Inserted) << cds->name().toStdString();
+        EXPECT_LT(cds->value("PK_ZOVEV_CONSMUNIC").toInt64(), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EscopoDeGravacao, ::testing::ValuesIn(kCasosGravacao),
+                         [](const ::testing::TestParamInfo<CasoGravacao>& i) { return std::string(i.param.nome); });
 
 } // namespace
 

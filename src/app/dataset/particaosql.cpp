@@ -1,5 +1,7 @@
 #include "app/dataset/particaosql.h"
 
+#include "app/shared/erros.h"
+
 #include <QList>
 #include <QSet>
 
@@ -164,11 +166,17 @@ public:
             return m_sql;
         const QString primeira = m_t.first().maiusc;
         const QString segunda = m_t.size() > 1 ? m_t.at(1).maiusc : QString();
-        if (primeira == u"UPDATE" && segunda != u"OR")
+        if (primeira == u"UPDATE" && segunda == u"OR" && palavra(2, "INSERT"))
+            atualizaOuInsere();
+        else if (primeira == u"UPDATE")
             comando(0, true);
         else if (primeira == u"DELETE")
             comando(0, false);
-        else if (primeira != u"SELECT" && primeira != u"WITH" && primeira != u"INSERT")
+        else if (primeira == u"MERGE")
+            mescla();
+        else if (primeira == u"EXECUTE" && segunda == u"BLOCK")
+            bloco();
+        else if (primeira != u"SELECT" && primeira != u"WITH" && primeira != u"INSERT" && primeira != u"EXECUTE")
             return m_sql;
         for (int i = 0; i < m_t.size(); ++i)
             if (m_t.at(i).tipo == Tipo::Palavra && m_t.at(i).maiusc == u"SELECT")
@@ -280,6 +288,65 @@ private:
         }
     }
 
+    // The statement refused: the message names its form and the table it could not keep to
+    // the partition.
+    [[noreturn]] void recusa(const QString& forma, const QString& tabela) const
+    {
+        throw ErroBancoDados(QStringLiteral("Comando %1 sobre a tabela %2 não pode ser mantido na partição da sessão: %3")
+                                 .arg(forma, tabela, m_sql.simplified()));
+    }
+
+    // How a table of a FROM list came into it.
+    enum class Juncao { Lista, Interna, Esquerda, Direita, Completa };
+
+    struct Item
+    {
+        Juncao juncao = Juncao::Lista;
+        int inicio = 0;     // the reference's first token
+        Ref ref;            // a table (temDB false for a derived table or a procedure)
+        QString tabela;     // the table as written
+        bool alias = false; // the reference names an alias
+        int on = -1;        // its join's ON (none with USING, NATURAL, CROSS), and the token after its condition
+        int fimOn = -1;
+    };
+
+    // The table as a derived table of the partition's rows: "(SELECT * FROM T WHERE T.DB = :DB) alias".
+    // Placed so wherever the table stands (a side a FULL join keeps, a join without ON).
+    void envolve(const Item& it)
+    {
+        insere(m_t.at(it.inicio).pos, QStringLiteral("(SELECT * FROM "));
+        const QString dentro = QStringLiteral(" WHERE ") + condicao(it.tabela) + QLatin1Char(')');
+        insere(m_t.at(it.inicio).fim(), it.alias ? dentro : dentro + QLatin1Char(' ') + it.tabela);
+    }
+
+    // The end (exclusive) of the condition of the ON at token on: the next join, a comma or
+    // the end of the FROM list.
+    int fimDoOn(int on, int fimFrom, int nivel) const
+    {
+        int j = on + 1;
+        for (; j < fimFrom; ++j) {
+            const Token& u = m_t.at(j);
+            if (u.nivel != nivel)
+                continue;
+            if (u.tipo == Tipo::Virgula)
+                break;
+            if (u.tipo == Tipo::Palavra
+                && (u.maiusc == u"JOIN" || u.maiusc == u"INNER" || u.maiusc == u"CROSS" || u.maiusc == u"NATURAL"
+                    || ((u.maiusc == u"LEFT" || u.maiusc == u"RIGHT" || u.maiusc == u"FULL")
+                        && m_t.value(j + 1).tipo == Tipo::Palavra)))
+                break;
+        }
+        return j;
+    }
+
+    // The tables of the FROM list of the SELECT at token i, and where each one's condition
+    // goes. A chain of joins (up to a comma) is read left to right, as the engine joins it:
+    // - a table a LEFT join brings: its ON (the rows of the left side without a match stay);
+    // - a table of the list, of an inner join or brought by a RIGHT join: the block's WHERE,
+    //   unless a later RIGHT join of the chain keeps the other side's rows, when it goes into
+    //   that join's ON (so the rows the RIGHT join keeps are not filtered away);
+    // - a table a FULL join brings or keeps, or one whose condition has no ON to go into
+    //   (USING, NATURAL): the table becomes a derived table of the partition's rows.
     void select(int i)
     {
         const int nivel = m_t.at(i).nivel;
@@ -288,12 +355,9 @@ private:
         if (from >= fim)
             return;
         const int fimFrom = procura(from + 1, fim, nivel, clausulas());
-        static const QSet<QString> inicioJuncao
-            = {QStringLiteral("LEFT"), QStringLiteral("RIGHT"), QStringLiteral("FULL"),   QStringLiteral("INNER"),
-               QStringLiteral("JOIN"), QStringLiteral("CROSS"), QStringLiteral("NATURAL")};
-        QStringList internas;
+        QList<QList<Item>> cadeias(1);
         bool esperaRef = true;
-        bool externa = false;
+        Juncao proxima = Juncao::Lista;
         int k = from + 1;
         while (k < fimFrom) {
             const Token& t = m_t.at(k);
@@ -303,64 +367,113 @@ private:
             }
             if (esperaRef) {
                 esperaRef = false;
-                if (t.tipo == Tipo::Abre) { // a derived table: its own SELECT keeps to the partition
-                    k = fechamento(k) + 1;
+                Item it;
+                it.juncao = proxima;
+                it.inicio = k;
+                if (t.tipo == Tipo::Abre) {
+                    const int fecha = fechamento(k);
+                    if (!palavra(k + 1, "SELECT") && !palavra(k + 1, "WITH"))
+                        juncaoEntreParenteses(k, fecha);
+                    // a derived table: its own SELECT keeps to the partition
+                    k = fecha + 1;
                     if (k < fimFrom && palavra(k, "AS"))
                         ++k;
                     if (k < fimFrom
                         && (m_t.at(k).tipo == Tipo::NomeAspas
                             || (m_t.at(k).tipo == Tipo::Palavra && !naoAlias().contains(m_t.at(k).maiusc))))
                         ++k;
-                    externa = false;
-                    continue;
-                }
-                if (t.tipo != Tipo::Palavra && t.tipo != Tipo::NomeAspas) {
+                } else if (t.tipo == Tipo::Palavra || t.tipo == Tipo::NomeAspas) {
+                    it.ref = referencia(k, fimFrom);
+                    it.tabela = m_sql.mid(t.pos, t.len);
+                    it.alias = it.ref.depois > k + 1;
+                    k = it.ref.depois;
+                } else {
                     ++k;
-                    continue;
                 }
-                const Ref r = referencia(k, fimFrom);
-                k = r.depois;
-                if (r.temDB) {
-                    if (!externa) {
-                        internas << condicao(r.qualificador);
-                    } else {
-                        // the outer join's ON: the rows without a match stay
-                        const int on = procura(k, fimFrom, nivel, {QStringLiteral("ON")});
-                        const int proximo = procura(k, fimFrom, nivel, inicioJuncao, true);
-                        if (on < proximo) {
-                            int fimOn = on + 1;
-                            for (; fimOn < fimFrom; ++fimOn) {
-                                const Token& u = m_t.at(fimOn);
-                                if (u.nivel != nivel)
-                                    continue;
-                                if (u.tipo == Tipo::Virgula)
-                                    break;
-                                if (u.tipo == Tipo::Palavra && inicioJuncao.contains(u.maiusc)
-                                    && (u.maiusc == u"JOIN" || u.maiusc == u"INNER" || u.maiusc == u"CROSS"
-                                        || u.maiusc == u"NATURAL" || m_t.value(fimOn + 1).tipo == Tipo::Palavra))
-                                    break;
-                            }
-                            insere(m_t.at(on).fim(), QLatin1Char(' ') + condicao(r.qualificador) + QStringLiteral(" AND ("));
-                            insere(antes(fimOn), QStringLiteral(")"));
-                        }
-                    }
+                const int on = procura(k, fimFrom, nivel, {QStringLiteral("ON")});
+                const int proximo = procura(k, fimFrom, nivel,
+                                            {QStringLiteral("JOIN"), QStringLiteral("INNER"), QStringLiteral("LEFT"),
+                                             QStringLiteral("RIGHT"), QStringLiteral("FULL"), QStringLiteral("CROSS"),
+                                             QStringLiteral("NATURAL")},
+                                            true);
+                if (it.juncao != Juncao::Lista && on < proximo) {
+                    it.on = on;
+                    it.fimOn = fimDoOn(on, fimFrom, nivel);
                 }
-                externa = false;
+                cadeias.last().append(it);
+                proxima = Juncao::Lista;
                 continue;
             }
             if (t.tipo == Tipo::Virgula) {
                 esperaRef = true;
-                externa = false;
-            } else if (t.tipo == Tipo::Palavra) {
-                if ((t.maiusc == u"LEFT" || t.maiusc == u"RIGHT" || t.maiusc == u"FULL")
-                    && m_t.value(k + 1).tipo == Tipo::Palavra)
-                    externa = true;
-                else if (t.maiusc == u"JOIN")
-                    esperaRef = true;
+                proxima = Juncao::Lista;
+                cadeias.append(QList<Item>());
+            } else if (t.tipo == Tipo::Palavra && m_t.value(k + 1).tipo == Tipo::Palavra
+                       && (t.maiusc == u"LEFT" || t.maiusc == u"RIGHT" || t.maiusc == u"FULL" || t.maiusc == u"INNER"
+                           || t.maiusc == u"CROSS")) {
+                proxima = t.maiusc == u"LEFT"    ? Juncao::Esquerda
+                          : t.maiusc == u"RIGHT" ? Juncao::Direita
+                          : t.maiusc == u"FULL"  ? Juncao::Completa
+                                                 : Juncao::Interna;
+            } else if (t.tipo == Tipo::Palavra && t.maiusc == u"JOIN") {
+                if (proxima == Juncao::Lista)
+                    proxima = Juncao::Interna;
+                esperaRef = true;
             }
             ++k;
         }
+        QStringList internas;
+        for (QList<Item>& cadeia : cadeias) {
+            QList<QStringList> noOn(cadeia.size());
+            for (int a = 0; a < cadeia.size(); ++a) {
+                const Item& it = cadeia.at(a);
+                if (!it.ref.temDB)
+                    continue;
+                const QString c = condicao(it.ref.qualificador);
+                const Juncao j = it.juncao;
+                if (j == Juncao::Completa) {
+                    envolve(it);
+                } else if (j == Juncao::Esquerda) {
+                    if (it.on >= 0)
+                        noOn[a] << c;
+                    else
+                        envolve(it);
+                } else {
+                    // a later RIGHT or FULL join of the chain keeps the rows of the other side
+                    int b = a + 1;
+                    while (b < cadeia.size() && cadeia.at(b).juncao != Juncao::Direita
+                           && cadeia.at(b).juncao != Juncao::Completa)
+                        ++b;
+                    if (b == cadeia.size())
+                        internas << c;
+                    else if (cadeia.at(b).juncao == Juncao::Direita && cadeia.at(b).on >= 0) {
+                        noOn[b] << c;
+                    } else {
+                        envolve(it);
+                    }
+                }
+            }
+            for (int a = 0; a < cadeia.size(); ++a) {
+                if (noOn.at(a).isEmpty())
+                    continue;
+                const Item& it = cadeia.at(a);
+                insere(m_t.at(it.on).fim(),
+                       QLatin1Char(' ') + noOn.at(a).join(QStringLiteral(" AND ")) + QStringLiteral(" AND ("));
+                insere(antes(it.fimOn), QStringLiteral(")"));
+            }
+        }
         condicoesWhere(internas, fimFrom, fim, nivel, fimFrom);
+    }
+
+    // "(A JOIN B ON ...)": a join in brackets is not taken apart; refused when one of its
+    // tables has the partition.
+    void juncaoEntreParenteses(int abre, int fecha)
+    {
+        for (int j = abre + 1; j < fecha; ++j) {
+            const Token& t = m_t.at(j);
+            if ((t.tipo == Tipo::Palavra || t.tipo == Tipo::NomeAspas) && m_temDB && m_temDB(t.maiusc))
+                recusa(QStringLiteral("com junção entre parênteses"), m_sql.mid(t.pos, t.len));
+        }
     }
 
     // UPDATE table [alias] SET ... / DELETE FROM table [alias] ...
@@ -383,6 +496,98 @@ private:
         const int nivel = m_t.at(i).nivel;
         const int inicio = update ? procura(r.depois, fim, nivel, {QStringLiteral("SET")}) + 1 : r.depois;
         condicoesWhere({condicao(r.qualificador)}, inicio, fim, nivel, procura(inicio, fim, nivel, depoisWhere));
+    }
+
+    // UPDATE OR INSERT INTO table [(columns)] VALUES (...) [MATCHING (columns)]: the row it
+    // updates is the partition's (DB among the matching columns) and the row it inserts is
+    // given the partition (DB and its parameter added to the columns and values when the
+    // statement does not name DB itself). Without column list or MATCHING the engine matches by
+    // the primary key, which crosses the partitions: refused.
+    void atualizaOuInsere()
+    {
+        const int fim = int(m_t.size());
+        int k = 3;
+        if (!palavra(k, "INTO") || k + 1 >= fim)
+            return;
+        ++k;
+        const Token& t = m_t.at(k);
+        if ((t.tipo != Tipo::Palavra && t.tipo != Tipo::NomeAspas) || !m_temDB || !m_temDB(t.maiusc))
+            return;
+        const QString tabela = m_sql.mid(t.pos, t.len);
+        const QString forma = QStringLiteral("UPDATE OR INSERT");
+        const int abreColunas = k + 1;
+        const int values = procura(k + 1, fim, 0, {QStringLiteral("VALUES")});
+        const int matching = procura(k + 1, fim, 0, {QStringLiteral("MATCHING")});
+        if (abreColunas >= fim || m_t.at(abreColunas).tipo != Tipo::Abre || values >= fim || matching >= fim
+            || m_t.value(values + 1).tipo != Tipo::Abre || m_t.value(matching + 1).tipo != Tipo::Abre)
+            recusa(forma, tabela);
+        const auto nomeiaDB = [this](int abre) {
+            const int fecha = fechamento(abre);
+            for (int j = abre + 1; j < fecha; ++j)
+                if (m_t.at(j).nivel == m_t.at(abre).nivel + 1 && m_t.at(j).maiusc == u"DB"
+                    && (m_t.at(j).tipo == Tipo::Palavra || m_t.at(j).tipo == Tipo::NomeAspas))
+                    return true;
+            return false;
+        };
+        if (!nomeiaDB(abreColunas)) {
+            insere(antes(fechamento(abreColunas)), QStringLiteral(", DB"));
+            insere(antes(fechamento(values + 1)), QStringLiteral(", ") + m_param);
+        }
+        if (!nomeiaDB(matching + 1))
+            insere(antes(fechamento(matching + 1)), QStringLiteral(", DB"));
+    }
+
+    // MERGE INTO target [alias] USING source [alias] ON ... WHEN ...: the target's condition in
+    // the ON (another partition's row is no match, so neither updated nor deleted), the source
+    // a derived table of the partition's rows (another partition's row would otherwise be no
+    // match and be inserted). A row the statement inserts gets the DB it names, as an INSERT's.
+    void mescla()
+    {
+        const int fim = int(m_t.size());
+        if (!palavra(1, "INTO") || fim < 3)
+            return;
+        const Ref alvo = referencia(2, fim);
+        const int using_ = procura(alvo.depois, fim, 0, {QStringLiteral("USING")});
+        const QString forma = QStringLiteral("MERGE");
+        const QString tabelaAlvo = m_sql.mid(m_t.at(2).pos, m_t.at(2).len);
+        if (using_ + 1 >= fim) {
+            if (alvo.temDB)
+                recusa(forma, tabelaAlvo);
+            return;
+        }
+        const int on = procura(using_ + 1, fim, 0, {QStringLiteral("ON")});
+        const int when = procura(on + 1, fim, 0, {QStringLiteral("WHEN")});
+        const int fonte = using_ + 1;
+        if (m_t.at(fonte).tipo == Tipo::Palavra || m_t.at(fonte).tipo == Tipo::NomeAspas) {
+            const Ref r = referencia(fonte, fim);
+            if (r.temDB) {
+                Item it;
+                it.inicio = fonte;
+                it.ref = r;
+                it.tabela = m_sql.mid(m_t.at(fonte).pos, m_t.at(fonte).len);
+                it.alias = r.depois > fonte + 1;
+                envolve(it);
+            }
+        } else if (m_t.at(fonte).tipo == Tipo::Abre && !palavra(fonte + 1, "SELECT") && !palavra(fonte + 1, "WITH")) {
+            juncaoEntreParenteses(fonte, fechamento(fonte));
+        }
+        if (!alvo.temDB)
+            return;
+        if (on >= fim)
+            recusa(forma, tabelaAlvo);
+        insere(m_t.at(on).fim(), QLatin1Char(' ') + condicao(alvo.qualificador) + QStringLiteral(" AND ("));
+        insere(antes(when), QStringLiteral(")"));
+    }
+
+    // EXECUTE BLOCK: its statements are procedure language this rewriter does not take apart;
+    // refused when it names a table with the partition.
+    void bloco()
+    {
+        for (int j = 2; j < m_t.size(); ++j) {
+            const Token& t = m_t.at(j);
+            if ((t.tipo == Tipo::Palavra || t.tipo == Tipo::NomeAspas) && m_temDB && m_temDB(t.maiusc))
+                recusa(QStringLiteral("EXECUTE BLOCK"), m_sql.mid(t.pos, t.len));
+        }
     }
 
     const QString& m_sql;

@@ -4,9 +4,21 @@
 // expressions) is kept to the partition with the condition "<alias>.DB = :DB", the partition
 // bound as the parameter DB. Tables of the FROM list and of inner joins get it in the WHERE of
 // their block (opened when there is none, the block's own condition kept whole in brackets);
-// a table of an outer join gets it in its ON, so the join still keeps the rows without a
-// match. Statements of other kinds (INSERT ... VALUES, EXECUTE, DDL) are returned unchanged,
-// as is a statement without such a table.
+// a table a LEFT join brings gets it in its ON, so the join still keeps the rows without a
+// match; the tables a RIGHT join keeps the rows of the other side for get it in that join's
+// ON, the table it brings in the WHERE; a table on either side of a FULL join (or one whose
+// condition would need an ON the join does not have: USING, NATURAL) becomes a derived table
+// of the partition's rows. UPDATE OR INSERT matches and inserts in the partition (DB among
+// its columns, values and MATCHING); MERGE matches only the partition's target rows and reads
+// only the partition's source rows. INSERT ... VALUES, EXECUTE PROCEDURE (its sub-selects
+// kept to the partition) and DDL are returned unchanged, as is a statement without such a
+// table.
+//
+// A statement it cannot keep to the partition is refused, never returned without the
+// condition: an EXECUTE BLOCK that names such a table, an UPDATE OR INSERT without column list
+// or MATCHING (the engine would match by the primary key, over every partition), a MERGE
+// without ON, a join in brackets. The refusal is an ErroBancoDados naming the form, the
+// table and the statement.
 //
 //   SqlNaParticao("SELECT * FROM ZOVEV_LEI ORDER BY CODIGO", temDB)
 //     -> "SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB ORDER BY CODIGO"

@@ -1,6 +1,8 @@
 // The partition condition the dataset layer adds to a statement: expected texts typed by hand.
 #include "app/dataset/particaosql.h"
 
+#include "app/shared/erros.h"
+
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -106,10 +108,112 @@ const Caso kCasos[] = {
     {"InsertValores", "INSERT INTO ZOVEV_LEI (CODIGO) VALUES (1)", "INSERT INTO ZOVEV_LEI (CODIGO) VALUES (1)"},
     {"OutrosComandos", "EXECUTE PROCEDURE SET_CONTEXTO('_DB', ?)", "EXECUTE PROCEDURE SET_CONTEXTO('_DB', ?)"},
     {"ProcedimentoSelecionavel", "SELECT * FROM PR_SEQGERENCIA(1) P", "SELECT * FROM PR_SEQGERENCIA(1) P"},
+    // a RIGHT join keeps every row of the table it brings: that table's condition in the WHERE,
+    // the other side's in its ON
+    {"JuncaoDireita", "SELECT * FROM ZOVEV_INSCDIVTRIB I RIGHT JOIN ZOVEV_BXDIVTRIB B ON B.CODINSC = I.CODIGO",
+     "SELECT * FROM ZOVEV_INSCDIVTRIB I RIGHT JOIN ZOVEV_BXDIVTRIB B ON I.DB = :DB AND ( B.CODINSC = I.CODIGO) WHERE "
+     "B.DB = :DB"},
+    {"JuncaoDireitaAposInterna",
+     "SELECT * FROM CADLIC A INNER JOIN DOCUMENTOS_RTF D ON D.NUMLIC = A.NUMLIC RIGHT OUTER JOIN MODELO_RTF M ON "
+     "M.CODIGO = D.TIPO WHERE M.X = 1",
+     "SELECT * FROM CADLIC A INNER JOIN DOCUMENTOS_RTF D ON D.NUMLIC = A.NUMLIC RIGHT OUTER JOIN MODELO_RTF M ON A.DB = "
+     ":DB AND D.DB = :DB AND ( M.CODIGO = D.TIPO) WHERE M.DB = :DB AND ( M.X = 1)"},
+    {"JuncaoDireitaAposEsquerda", "SELECT * FROM CADLIC A LEFT JOIN DESFOR F ON F.X = A.X RIGHT JOIN ZOVEV_LEI L ON L.Y = A.Y",
+     "SELECT * FROM CADLIC A LEFT JOIN DESFOR F ON F.DB = :DB AND ( F.X = A.X) RIGHT JOIN ZOVEV_LEI L ON A.DB = :DB AND "
+     "( L.Y = A.Y) WHERE L.DB = :DB"},
+    // a comma ends the chain a RIGHT join reaches back over
+    {"JuncaoDireitaDepoisDaVirgula", "SELECT * FROM ZOVEV_LEI X, CADLIC A RIGHT JOIN DESFOR F ON F.X = A.X",
+     "SELECT * FROM ZOVEV_LEI X, CADLIC A RIGHT JOIN DESFOR F ON A.DB = :DB AND ( F.X = A.X) WHERE X.DB = :DB AND F.DB "
+     "= :DB"},
+    // a FULL join keeps the rows of both sides: each table a derived table of the partition's rows
+    {"JuncaoCompleta", "SELECT * FROM ZOVEV_INSCDIVTRIB I FULL OUTER JOIN ZOVEV_BXDIVTRIB B ON B.CODINSC = I.CODIGO ORDER BY 1",
+     "SELECT * FROM (SELECT * FROM ZOVEV_INSCDIVTRIB WHERE ZOVEV_INSCDIVTRIB.DB = :DB) I FULL OUTER JOIN (SELECT * FROM "
+     "ZOVEV_BXDIVTRIB WHERE ZOVEV_BXDIVTRIB.DB = :DB) B ON B.CODINSC = I.CODIGO ORDER BY 1"},
+    {"JuncaoCompletaSemAlias", "SELECT * FROM ZOVEV_LEI FULL JOIN RECTAB R ON R.CODRE = ZOVEV_LEI.CODRE",
+     "SELECT * FROM (SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB) ZOVEV_LEI FULL JOIN RECTAB R ON R.CODRE = "
+     "ZOVEV_LEI.CODRE"},
+    {"JuncaoEsquerdaComUsing", "SELECT * FROM CADLIC A LEFT JOIN DESFOR F USING (NUMLIC)",
+     "SELECT * FROM CADLIC A LEFT JOIN (SELECT * FROM DESFOR WHERE DESFOR.DB = :DB) F USING (NUMLIC) WHERE A.DB = :DB"},
+    // no ON for the condition of the side a RIGHT join keeps, nor for a NATURAL LEFT join's table
+    {"JuncaoDireitaComUsing", "SELECT * FROM CADLIC A RIGHT JOIN DESFOR F USING (NUMLIC)",
+     "SELECT * FROM (SELECT * FROM CADLIC WHERE CADLIC.DB = :DB) A RIGHT JOIN DESFOR F USING (NUMLIC) WHERE F.DB = :DB"},
+    {"JuncaoNaturalEsquerda", "SELECT * FROM CADLIC A NATURAL LEFT JOIN DESFOR F CROSS JOIN ZOVEV_LEI L",
+     "SELECT * FROM CADLIC A NATURAL LEFT JOIN (SELECT * FROM DESFOR WHERE DESFOR.DB = :DB) F CROSS JOIN ZOVEV_LEI L "
+     "WHERE A.DB = :DB AND L.DB = :DB"},
+    // UPDATE OR INSERT matches and inserts in the partition
+    {"AtualizaOuInsere",
+     "UPDATE OR INSERT INTO ZOVEV_LEI (CODIGO, NOME) VALUES (:C, (SELECT MAX(N) FROM CADLIC)) MATCHING (CODIGO)",
+     "UPDATE OR INSERT INTO ZOVEV_LEI (CODIGO, NOME, DB) VALUES (:C, (SELECT MAX(N) FROM CADLIC WHERE CADLIC.DB = :DB), "
+     ":DB) MATCHING (CODIGO, DB)"},
+    {"AtualizaOuInsereComDB", "update or insert into ZOVEV_LEI (CODIGO, DB) values (?, ?) matching (CODIGO)",
+     "update or insert into ZOVEV_LEI (CODIGO, DB) values (?, ?) matching (CODIGO, DB)"},
+    {"AtualizaOuInsereSemDB", "UPDATE OR INSERT INTO RECTAB (CODRE) VALUES (1)",
+     "UPDATE OR INSERT INTO RECTAB (CODRE) VALUES (1)"},
+    // MERGE: the target matched in the partition, the source read from it
+    {"Mescla",
+     "MERGE INTO ZOVEV_LEI L USING CADLIC C ON L.CODIGO = C.NUMLIC WHEN MATCHED THEN UPDATE SET L.NOME = C.NOME WHEN "
+     "NOT MATCHED THEN INSERT (CODIGO, DB) VALUES (C.NUMLIC, C.DB)",
+     "MERGE INTO ZOVEV_LEI L USING (SELECT * FROM CADLIC WHERE CADLIC.DB = :DB) C ON L.DB = :DB AND ( L.CODIGO = "
+     "C.NUMLIC) WHEN MATCHED THEN UPDATE SET L.NOME = C.NOME WHEN NOT MATCHED THEN INSERT (CODIGO, DB) VALUES "
+     "(C.NUMLIC, C.DB)"},
+    {"MesclaDeTabelaDerivada",
+     "MERGE INTO ZOVEV_LEI L USING (SELECT NUMLIC FROM CADLIC) C ON L.CODIGO = C.NUMLIC WHEN MATCHED THEN DELETE",
+     "MERGE INTO ZOVEV_LEI L USING (SELECT NUMLIC FROM CADLIC WHERE CADLIC.DB = :DB) C ON L.DB = :DB AND ( L.CODIGO = "
+     "C.NUMLIC) WHEN MATCHED THEN DELETE"},
+    {"BlocoSemParticao", "EXECUTE BLOCK AS BEGIN INSERT INTO RECTAB (CODRE) VALUES (1); END",
+     "EXECUTE BLOCK AS BEGIN INSERT INTO RECTAB (CODRE) VALUES (1); END"},
+    {"ProcedimentoComSubSelect", "EXECUTE PROCEDURE P((SELECT MAX(CODIGO) FROM ZOVEV_LEI))",
+     "EXECUTE PROCEDURE P((SELECT MAX(CODIGO) FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB))"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sql, Particao, ::testing::ValuesIn(kCasos),
                          [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nome); });
+
+// What the rewriter cannot keep to the partition it refuses, naming the form and the table.
+struct Recusa
+{
+    const char* nome;
+    const char* sql;
+    const char* forma;
+    const char* tabela;
+};
+
+void PrintTo(const Recusa& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class ParticaoRecusada : public ::testing::TestWithParam<Recusa>
+{};
+
+TEST_P(ParticaoRecusada, NomeiaComandoETabela)
+{
+    const Recusa& c = GetParam();
+    const QString sql = QString::fromUtf8(c.sql);
+    try {
+        const QString r = SqlNaParticao(sql, temDB);
+        FAIL() << "devolvido sem recusa: " << r.toStdString();
+    } catch (const ErroBancoDados& e) {
+        EXPECT_EQ(e.message().toStdString(), QStringLiteral("Comando %1 sobre a tabela %2 não pode ser mantido na partição "
+                                                            "da sessão: %3")
+                                                 .arg(QString::fromUtf8(c.forma), QString::fromUtf8(c.tabela), sql)
+                                                 .toStdString());
+    }
+}
+
+const Recusa kRecusas[] = {
+    {"BlocoComTabelaDaParticao", "EXECUTE BLOCK AS BEGIN UPDATE ZOVEV_LEI SET NOME = 'X'; END", "EXECUTE BLOCK", "ZOVEV_LEI"},
+    // without MATCHING the engine matches by the primary key, over every partition
+    {"AtualizaOuInsereSemMatching", "UPDATE OR INSERT INTO ZOVEV_LEI (CODIGO) VALUES (1)", "UPDATE OR INSERT", "ZOVEV_LEI"},
+    {"AtualizaOuInsereSemColunas", "UPDATE OR INSERT INTO CADLIC VALUES (1, 2) MATCHING (NUMLIC)", "UPDATE OR INSERT",
+     "CADLIC"},
+    {"MesclaSemOn", "MERGE INTO ZOVEV_LEI L USING RECTAB R WHEN MATCHED THEN DELETE", "MERGE", "ZOVEV_LEI"},
+    {"JuncaoEntreParenteses", "SELECT * FROM (CADLIC A JOIN RECTAB R ON R.X = A.X) LEFT JOIN DESFOR F ON F.Y = A.Y",
+     "com junção entre parênteses", "CADLIC"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sql, ParticaoRecusada, ::testing::ValuesIn(kRecusas),
+                         [](const ::testing::TestParamInfo<Recusa>& i) { return std::string(i.param.nome); });
 
 } // namespace
 } // namespace teste_particaosql

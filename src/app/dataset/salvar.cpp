@@ -1,47 +1,27 @@
 #include "app/dataset/salvar.h"
 
 #include "app/dataset/caracteresgravaveis.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
-
-#include <exception>
 
 namespace orvek::app {
 
 namespace {
 
-// Starts a transaction when none is open, applies, then commits or rolls back.
-// On failure motivo receives the engine's (or the dataset layer's) reason.
-bool aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, QString& motivo, int tolerancia = 0)
+// The save scope (escopogravacao.h) over the one dataset; `erroApply` receives its count of
+// refused rows (1 for a failure that was no row's). A character the database cannot store in
+// another changed row is named in its own box, as the record's is before the post.
+ResultadoGravacao aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, int tolerancia,
+                         const std::function<bool(fb::Transaction&)>& antes = {})
 {
-    const bool propria = !conn.inTransaction();
-    if (propria)
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        if (cds.hasChanges())
-            erros = cds.applyUpdates(tolerancia);
-        if (erros != 0 && !cds.lastApplyErrors().isEmpty())
-            motivo = cds.lastApplyErrors().first().message;
-    } catch (const std::exception& e) {
-        erros = -1;
-        motivo = QString::fromUtf8(e.what());
-    } catch (...) {
-        erros = -1;
-    }
+    const ResultadoGravacao r = Grava(conn, {&cds}, {.tolerancia = tolerancia, .antes = antes});
     if (erroApply)
-        *erroApply = erros < 0 ? 1 : erros;
-    if (erros != 0) {
-        try {
-            conn.rollback();
-        } catch (...) {
-        }
-        return false;
-    }
-    if (propria)
-        conn.commit();
-    return true;
+        *erroApply = r.erros;
+    if (r.caractere)
+        MostraCaixa(r.motivo, QStringLiteral("Atenção"), MsgTipo::Aviso);
+    return r;
 }
 
 // The family's message: "!!!" or "!" wording, through its routine.
@@ -128,11 +108,12 @@ bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar&
         return false;
     }
     cds.post();
-    QString motivo;
-    if (!aplica(cds, conn, erroApply, motivo, opcoes.tolerancia)) {
+    if (const ResultadoGravacao r = aplica(cds, conn, erroApply, opcoes.tolerancia); !r.ok) {
+        if (r.caractere)
+            return false;
         // The cause, through the error translation, before the family's message.
-        if (!motivo.isEmpty())
-            TrataErroGravacao(motivo);
+        if (!r.motivo.isEmpty())
+            TrataErroGravacao(r.motivo);
         mostra(opcoes.familia, Evento::FalhaGravar);
         return false;
     }
@@ -162,12 +143,13 @@ bool ExcluiRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesExclui
         return false;
     }
     cds.deleteRecord();
-    QString motivo;
-    if (!aplica(cds, conn, erroApply, motivo, opcoes.tolerancia)) {
+    if (const ResultadoGravacao r = aplica(cds, conn, erroApply, opcoes.tolerancia, opcoes.antes); !r.ok) {
         if (opcoes.descartaRecusada)
             cds.cancelUpdates();
-        if (!motivo.isEmpty())
-            TrataErroGravacao(motivo);
+        if (r.caractere)
+            return false;
+        if (!r.motivo.isEmpty())
+            TrataErroGravacao(r.motivo);
         mostra(opcoes.familia, Evento::FalhaExcluir, QString(), opcoes.textoFalha);
         return false;
     }

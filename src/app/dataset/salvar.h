@@ -1,9 +1,10 @@
 #pragma once
 // The save and delete flow every data-entry screen shares:
-//   required fields in screen order -> screen checks -> post -> a transaction if none is open
-//   -> apply -> on any error (or an exception) roll back, show the engine's reason through the
-//   error translation (TrataErroGravacao) and then the family's message, else
-//   commit, show the success message where the family has one, and run the after-save action.
+//   required fields in screen order -> screen checks -> the storable-character check of the
+//   record -> post -> the save scope (escopogravacao.h: its own transaction or the open one,
+//   apply, commit) -> on any failure the rows stay pending, the engine's reason goes through
+//   the error translation (TrataErroGravacao) and then the family's message is shown, else
+//   the success message where the family has one, and the after-save action.
 //
 //   SalvaRegistro(cds, conn, {.obrigatorios = {{"NUMERO", "Número"}, {"DATA", "Data"}},
 //                             .familia = FamiliaMensagens::ComSucesso,
@@ -15,6 +16,10 @@
 #include <QString>
 
 #include <functional>
+
+namespace fb {
+class Transaction;
+}
 
 namespace orvek::app {
 
@@ -51,6 +56,9 @@ struct OpcoesExcluir
     QString pergunta{};
     QString textoFalha{};
     QString textoSucesso{};
+    // Work in the deletion's transaction before the row is deleted there (the rows that go
+    // with it); false or an exception fails the deletion, and nothing of it stays.
+    std::function<bool(fb::Transaction&)> antes{};
 };
 
 // Returns true when the record was saved. `erroApply` receives the apply's error count

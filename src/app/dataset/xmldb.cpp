@@ -1,5 +1,6 @@
 #include "app/dataset/xmldb.h"
 
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/packet/packetreader.h"
 #include "app/packet/packetwriter.h"
@@ -62,26 +63,11 @@ int XmlDb::SAVE_XML_DB(TClientDataSet& cds, const QString& arquivo)
     m_cds.setValue(QStringLiteral("ARQUIVO"), fb::Value(bytes));
     m_cds.post();
 
-    const bool own = !m_conn->inTransaction();
-    if (own)
-        m_conn->startTransaction();
-    int erros = 0;
-    try {
-        erros = m_cds.applyUpdates(0);
-    } catch (...) {
-        if (own)
-            m_conn->rollback();
-        m_cds.close();
-        throw;
-    }
-    if (own) {
-        if (erros != 0)
-            m_conn->rollback();
-        else
-            m_conn->commit();
-    }
+    const ResultadoGravacao r = Grava(*m_conn, {&m_cds});
     m_cds.close();
-    return erros;
+    if (r.excecao)
+        std::rethrow_exception(r.excecao);
+    return r.erros;
 }
 
 void XmlDb::LOAD_XML_DB(TClientDataSet& cds, const QString& arquivo)

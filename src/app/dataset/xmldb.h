@@ -27,8 +27,9 @@ public:
 
     bool XML_DB_EXISTE(const QString& arquivo);
     // Nothing happens when cds has no rows. Merges cds's change log, stores the packet and
-    // applies it in a transaction (started here when none is active): rolled back when the
-    // apply refused the row, else committed. Returns the apply's error count (vErroApply).
+    // applies it through the save scope (escopogravacao.h: its own transaction, or the open
+    // one at a savepoint): taken back when the apply refused the row, else committed. Returns
+    // the apply's error count (vErroApply); an exception is passed on after the take-back.
     int SAVE_XML_DB(TClientDataSet& cds, const QString& arquivo);
     // Loads cds from the stored packet; nothing changes when none is stored.
     void LOAD_XML_DB(TClientDataSet& cds, const QString& arquivo);

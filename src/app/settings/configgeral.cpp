@@ -2,6 +2,7 @@
 
 #include "app/basedados.h"
 #include "app/classecadcli.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/salvar.h"
 #include "app/packet/packetreader.h"
@@ -204,38 +205,30 @@ QDate SequenciasGerencia::gravaDocumento(const QDate& data, const QString& seque
 {
     const auto anterior = documentoAnterior(data);
     const QDate k = anterior ? anterior->data : data.addDays(-1);
-    const bool propria = !m_conexao.inTransaction();
-    if (propria)
-        m_conexao.startTransaction();
-    try {
-        fb::Transaction& tr = m_conexao.workTransaction();
-        const QString tabela = QString::fromUtf16(kTabelaDocumentoLicitacao);
-        QList<fb::Value> b{fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(mes2(k)), fb::Value(tabela)};
-        tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND MES = ? AND TABELA = ?")
-                       + particao(b),
-                   b);
-        const QString seq = sequencia.trimmed().left(5).trimmed();
-        const fb::Value db = valorParticao();
-        if (db.isNull())
-            tr.execute(QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
-                       {fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela), fb::Value(mes2(k)),
-                        fb::Value(seq)});
-        else
-            tr.execute(QStringLiteral(
-                           "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {db, fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela), fb::Value(mes2(k)),
-                        fb::Value(seq)});
-        if (propria)
-            m_conexao.commit();
-    } catch (...) {
-        if (propria) {
-            try {
-                m_conexao.rollback();
-            } catch (...) {
-            }
-        }
-        throw;
-    }
+    const ResultadoGravacao r = Grava(
+        m_conexao, {}, {.antes = [&](fb::Transaction& tr) {
+            const QString tabela = QString::fromUtf16(kTabelaDocumentoLicitacao);
+            QList<fb::Value> b{fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(mes2(k)),
+                               fb::Value(tabela)};
+            tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND MES = ? AND TABELA = ?")
+                           + particao(b),
+                       b);
+            const QString seq = sequencia.trimmed().left(5).trimmed();
+            const fb::Value db = valorParticao();
+            if (db.isNull())
+                tr.execute(
+                    QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
+                    {fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela), fb::Value(mes2(k)),
+                     fb::Value(seq)});
+            else
+                tr.execute(QStringLiteral(
+                               "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
+                           {db, fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela),
+                            fb::Value(mes2(k)), fb::Value(seq)});
+            return true;
+        }});
+    if (r.excecao)
+        std::rethrow_exception(r.excecao);
     m_conexao.touch();
     return k;
 }

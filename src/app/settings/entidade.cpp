@@ -187,11 +187,6 @@ bool ConfiguracoesEntidade::confirmar()
         ok = SalvaRegistro(m_cds, conn, {.familia = FamiliaMensagens::SomenteFalha}, &erros);
     } catch (...) {
         // a refused post (a value the column cannot hold) is a failed save as well
-        try {
-            if (conn.inTransaction())
-                conn.rollback();
-        } catch (...) {
-        }
         TrataExcecao(std::current_exception());
         ok = false;
         erros = 1;

@@ -28,7 +28,5 @@ void InstalaRotulosDasTelas();
 bool RecusaCaractereNaoGravavel(TClientDataSet& cds, const RotuloCampo& rotulo = {});
 // The same over several datasets saved together, in order.
 bool RecusaCaractereNaoGravavel(const QList<TClientDataSet*>& conjuntos, const RotuloCampo& rotulo = {});
-// The message for the first such character of the datasets; empty when none.
-QString CaractereNaoGravavelNosConjuntos(const QList<TClientDataSet*>& conjuntos, const RotuloCampo& rotulo = {});
 
 } // namespace orvek::app

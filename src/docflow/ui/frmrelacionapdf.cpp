@@ -10,6 +10,7 @@
 #include "app/classecadcli.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/shared/mensagens.h"
@@ -652,18 +653,13 @@ void TFrmRelacionarPDF::IniciaEdicao(Pagina p, int linha)
                 g.doc->setValue(QStringLiteral("CONTA"), conta);
                 g.doc->setValue(QStringLiteral("TIPODOC"), tipodoc);
                 g.doc->post();
-                const bool propria = !FContexto.conexao->inTransaction();
-                if (propria)
-                    FContexto.conexao->startTransaction();
-                const int erros = g.doc->applyUpdates(0);
-                if (erros != 0) {
-                    if (propria)
-                        FContexto.conexao->rollback();
+                const ResultadoGravacao r = Grava(*FContexto.conexao, {&*g.doc});
+                if (r.excecao)
+                    std::rethrow_exception(r.excecao); // said below, as before the save
+                if (!r.ok) {
                     MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!!!"), QStringLiteral("Erro"), MsgTipo::Erro);
                     return;
                 }
-                if (propria)
-                    FContexto.conexao->commit();
                 g.doc->close();
                 g.doc->open();
             }

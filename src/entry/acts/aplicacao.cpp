@@ -1,5 +1,6 @@
 #include "entry/acts/aplicacao.h"
 
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/packet/packetreader.h"
@@ -39,22 +40,7 @@ QList<QList<fb::Value>> LinhasConsulta(TFDConnection& conn, const QString& sql, 
 
 bool AplicaPendentes(TFDConnection& conn, TClientDataSet& cds)
 {
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        if (cds.hasChanges())
-            erros = cds.applyUpdates(-1);
-    } catch (...) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        conn.rollback();
-        return false;
-    }
-    // what is open is committed, as the save's own transaction would be
-    conn.commit();
-    return true;
+    return Grava(conn, {&cds}, {.tolerancia = -1}).ok;
 }
 
 bool ExecutaProtegido(const std::function<void()>& f)

@@ -21,7 +21,8 @@ namespace orvek::entry {
 QList<QList<fb::Value>> LinhasConsulta(app::TFDConnection& conn, const QString& sql, const QList<fb::Value>& params,
                                        bool todasParticoes = false);
 
-// True when committed; a refused row or an error rolls everything back (the rows stay pending).
+// The dataset's pending rows through the save scope (app/dataset/escopogravacao.h): true when
+// saved; a refused row or an error takes the save back and the rows stay pending.
 bool AplicaPendentes(app::TFDConnection& conn, app::TClientDataSet& cds);
 
 // Runs a screen's handler as the application's exception handler would receive what it lets

@@ -3,6 +3,7 @@
 #include "entry/acts/aplicacao.h"
 
 #include "app/dataset/datasetcontext.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/packet/packetreader.h"
@@ -311,29 +312,17 @@ ResultadoPublicacao GravaPublicacao(TFDConnection& conn, const AtoPublicacao& at
         cds.setValue(QStringLiteral("ARQUIVO_TIPO"), ato.arquivoTipo);
     cds.setValue(QStringLiteral("EMPRESA"), ato.empresa);
     cds.setValue(QStringLiteral("USUARIO"), ato.usuario.left(60));
-    const bool propria = !conn.inTransaction();
-    if (propria)
-        conn.startTransaction();
-    int erros = 0;
-    try {
-        // The key comes from the act sequence, read inside the apply's transaction: our dataset
-        // layer sends the values as posted, so the new ID_ATO is set right before the apply.
-        const qint64 id = conn.workTransaction()
-                              .queryValue(QStringLiteral("SELECT GEN_ID(GEN_TRANSP_ATOS_PUBLICACOES, 1) FROM RDB$DATABASE"))
-                              .toInt64();
+    // The key comes from the act sequence, read inside the apply's transaction: our dataset
+    // layer sends the values as posted, so the new ID_ATO is set right before the apply.
+    const auto chave = [&cds](fb::Transaction& tr) {
+        const qint64 id
+            = tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_TRANSP_ATOS_PUBLICACOES, 1) FROM RDB$DATABASE")).toInt64();
         cds.setValue(QStringLiteral("ID_ATO"), fb::Value(id));
         cds.post();
-        erros = cds.applyUpdates(-1);
-    } catch (...) {
-        erros = 1;
-    }
-    if (erros != 0) {
-        conn.rollback();
-        return ResultadoPublicacao::Falhou;
-    }
-    if (propria)
-        conn.commit();
-    return ResultadoPublicacao::Publicado;
+        return true;
+    };
+    return Grava(conn, {&cds}, {.tolerancia = -1, .antes = chave}).ok ? ResultadoPublicacao::Publicado
+                                                                      : ResultadoPublicacao::Falhou;
 }
 
 ResultadoPublicacao PublicarLei(TFDConnection& conn, const TClientDataSet& cds, const QString& usuario,

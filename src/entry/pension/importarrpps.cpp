@@ -4,6 +4,7 @@
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/shared/erros.h"
@@ -365,30 +366,27 @@ bool TImportarRpps::executaUnidade(const Unidade& u)
             m_cadeias.cds(c.tabela->cadeia).close();
     };
     QString falha;
-    if (!m_conexao.inTransaction())
-        m_conexao.startTransaction();
-    try {
-        for (const QString& t : u.exclusoes) {
-            TFDQuery q(&m_conexao);
-            if (particionada(m_conexao, t))
-                q.execSQL(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE DB = ?"), {fb::Value(particaoAberta())});
-            else
-                q.execSQL(QStringLiteral("DELETE FROM ") + t);
-        }
-        for (const Copia& c : u.copias)
-            if (!copiaTabela(c)) {
-                falha = c.tabela->rotulo;
-                break;
-            }
-        if (falha.isEmpty())
-            m_conexao.commit();
-        else
-            m_conexao.rollback(); // the unit's deleted rows come back
-    } catch (...) {
-        if (m_conexao.inTransaction())
-            m_conexao.rollback();
+    // one unit in one save: a refused table brings the unit's deleted rows back
+    const ResultadoGravacao r
+        = Grava(m_conexao, {}, {.antes = [&](fb::Transaction&) {
+                    for (const QString& t : u.exclusoes) {
+                        TFDQuery q(&m_conexao);
+                        if (particionada(m_conexao, t))
+                            q.execSQL(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE DB = ?"),
+                                      {fb::Value(particaoAberta())});
+                        else
+                            q.execSQL(QStringLiteral("DELETE FROM ") + t);
+                    }
+                    for (const Copia& c : u.copias)
+                        if (!copiaTabela(c)) {
+                            falha = c.tabela->rotulo;
+                            return false;
+                        }
+                    return true;
+                }});
+    if (r.excecao) {
         fechaCadeias();
-        throw;
+        std::rethrow_exception(r.excecao);
     }
     if (!falha.isEmpty())
         MensagemOK(QStringLiteral("Erro ao Gravar o Registro ") + falha + QStringLiteral(" !"), MsgTipo::Personalizado);

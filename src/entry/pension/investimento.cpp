@@ -1,6 +1,7 @@
 #include "entry/pension/investimento.h"
 
 #include "app/dataset/clientdataset.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 
@@ -203,41 +204,37 @@ int AtualizaNomesTipoTitulo(app::TFDConnection& conn, const QList<QPair<int, QSt
             nomes.insert(codigo, descricao.left(100));
     if (nomes.isEmpty())
         return 0;
-    const bool propria = !conn.inTransaction();
-    if (propria)
-        conn.startTransaction();
     int renomeados = 0;
-    try {
-        app::TFDQuery bonds(&conn);
-        bonds.setSQL(QStringLiteral("SELECT PK_ZOVEV_RPPS_TITULO, TIPOTITULO, TIPOTITULONOME FROM ZOVEV_RPPS_TITULO "
-                                    "WHERE TIPOTITULO IS NOT NULL"));
-        bonds.open();
-        QList<QPair<fb::Value, QString>> mudar;
-        for (; !bonds.eof(); bonds.next()) {
-            const auto n = nomes.constFind(int(bonds.value(QStringLiteral("TIPOTITULO")).toInt64()));
-            if (n != nomes.constEnd() && bonds.value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty() != *n)
-                mudar.append({bonds.value(QStringLiteral("PK_ZOVEV_RPPS_TITULO")), *n});
-        }
-        bonds.close();
-        for (const auto& [pk, nome] : mudar) {
-            try {
-                app::TFDQuery q(&conn);
-                if (q.execSQL(QStringLiteral("UPDATE ZOVEV_RPPS_TITULO SET TIPOTITULONOME = ? WHERE PK_ZOVEV_RPPS_TITULO = ?"),
-                              {fb::Value(nome), pk})
-                    > 0)
-                    ++renomeados;
-            } catch (const std::exception&) {
-                // a refused row keeps its old name; the others still change
+    const app::ResultadoGravacao r = app::Grava(
+        conn, {}, {.antes = [&](fb::Transaction&) {
+            app::TFDQuery bonds(&conn);
+            bonds.setSQL(QStringLiteral("SELECT PK_ZOVEV_RPPS_TITULO, TIPOTITULO, TIPOTITULONOME FROM ZOVEV_RPPS_TITULO "
+                                        "WHERE TIPOTITULO IS NOT NULL"));
+            bonds.open();
+            QList<QPair<fb::Value, QString>> mudar;
+            for (; !bonds.eof(); bonds.next()) {
+                const auto n = nomes.constFind(int(bonds.value(QStringLiteral("TIPOTITULO")).toInt64()));
+                if (n != nomes.constEnd() && bonds.value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty() != *n)
+                    mudar.append({bonds.value(QStringLiteral("PK_ZOVEV_RPPS_TITULO")), *n});
             }
-        }
-        if (propria)
-            conn.commit();
-    } catch (...) {
-        if (propria && conn.inTransaction())
-            conn.rollback();
-        throw;
-    }
-    return renomeados;
+            bonds.close();
+            for (const auto& [pk, nome] : mudar) {
+                try {
+                    app::TFDQuery q(&conn);
+                    if (q.execSQL(
+                            QStringLiteral("UPDATE ZOVEV_RPPS_TITULO SET TIPOTITULONOME = ? WHERE PK_ZOVEV_RPPS_TITULO = ?"),
+                            {fb::Value(nome), pk})
+                        > 0)
+                        ++renomeados;
+                } catch (const std::exception&) {
+                    // a refused row keeps its old name; the others still change
+                }
+            }
+            return true;
+        }});
+    if (r.excecao)
+        std::rethrow_exception(r.excecao);
+    return r.ok ? renomeados : 0;
 }
 
 } // namespace orvek::entry

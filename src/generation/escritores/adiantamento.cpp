@@ -1,17 +1,16 @@
 #include "generation/escritores/adiantamento.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/licitacao_comum.h"
+#include "generation/escritores/cadastrolido.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include <QDate>
 
 namespace {
 
 using T = PacketFieldType;
-using licitacao::JuncaoCadastro;
 
 const QString TagAdiantamento = QStringLiteral("ADIANTAMENTO");
 const QString TagDevolucao = QStringLiteral("DEVOLUCAO_ADIANTAMENTO");

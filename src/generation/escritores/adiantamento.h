@@ -4,7 +4,7 @@
 // assets load. The servant is named by the registration number of the supplier
 // record, or by the one its history gives for the end of the month.
 #include "generation/escritores/comum.h"
-#include "generation/escritores/parametros_diaria.h"
+#include "generation/escritores/parametros_diariaseadiantamentos.h"
 #include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutAdiantamento();

@@ -11,7 +11,7 @@
 
 #include "app/packet/packetreader.h"
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/leiaute.h"
 #include "generation/framework/tabelareferencia.h"

@@ -3,7 +3,7 @@
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"

@@ -5,7 +5,7 @@
 #include "app/shared/funcoes.h"
 #include "components/echkcnpj.h"
 #include "components/echkcpf.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"

@@ -1,6 +1,6 @@
 #include "generation/escritores/comum.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
 #include "app/shared/funcoes.h"

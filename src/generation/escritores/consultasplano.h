@@ -36,3 +36,10 @@ struct TLeiLdo
     QString lei, ano;
 };
 std::optional<TLeiLdo> LeiLdoAprovada(TServicosEscrita& m);
+
+// The first year (ANOINI) of the plan law as the partition registered it
+// (PPA_CADASTRO, MODULO 'PPA', TIPO_LANC 'NV'): the plan in force (ANOFIM
+// '2099') before any other plan law, then the first registered; -1 when the
+// partition has none or its year is not a number. The plan files and the strategic
+// plan's read it (defined with the plan files, planejamento.cpp).
+int AnoInicialDoPlano(TServicosEscrita& m);

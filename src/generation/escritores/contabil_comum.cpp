@@ -3,7 +3,7 @@
 // and the commit of a writer's ledger changes with its file.
 #include "generation/escritores/contabil_comum.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
 #include <exception>

@@ -6,7 +6,7 @@
 #include "generation/escritores/contabil.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/achados.h"
 
 #include <QDate>

@@ -6,7 +6,7 @@
 #include "generation/escritores/contabil_comum.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"

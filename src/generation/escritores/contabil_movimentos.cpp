@@ -3,7 +3,7 @@
 // SALDO_CONTA_CONTABIL_ZOVEV (the balance before the month, level by level).
 #include "generation/escritores/contabil_comum.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 

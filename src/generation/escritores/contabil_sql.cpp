@@ -3,7 +3,7 @@
 // and an entry number column read as a number.
 #include "generation/escritores/contabil.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 // ---- SQL text with its values ------------------------------------------------
 
 TComandoSql& operator<<(TComandoSql& c, const QString& texto)

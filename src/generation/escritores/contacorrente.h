@@ -20,7 +20,7 @@
 // The reads answer for the line's own entity (UG) and the open partition.
 #include "generation/escritores/comum.h"
 #include "generation/escritores/contacorrentedodiario.h"
-#include "generation/escritores/parametros_contacorrente.h"
+#include "generation/escritores/parametros_contacorrentedodiario.h"
 #include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 

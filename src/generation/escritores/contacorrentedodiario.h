@@ -3,7 +3,7 @@
 // LANCAMENTO_CONTABIL_DIARIO_TCE): the columns its main query gives the current
 // account, and the builder of each row's current account for one run. The journal
 // includes this header, not the current account's own.
-#include "generation/escritores/parametros_contacorrente.h"
+#include "generation/escritores/parametros_contacorrentedodiario.h"
 #include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 

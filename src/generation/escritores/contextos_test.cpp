@@ -2,7 +2,7 @@
 // they keep a value of the file): a test builds them as a run would, with no
 // module and no database. A writer's query, its file hook and its row mapping
 // run the same way, the mapping against a stand-in of the writing services.
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/comum.h"
 #include "generation/escritores/orcamento.h"
 #include "generation/framework/contextoarquivo.h"

@@ -3,7 +3,7 @@
 // travel request, counted in the month a payment of their commitment was booked)
 // and their annulments and reversals, for the assets load.
 #include "generation/escritores/comum.h"
-#include "generation/escritores/parametros_diaria.h"
+#include "generation/escritores/parametros_diariaseadiantamentos.h"
 #include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutDiaria();

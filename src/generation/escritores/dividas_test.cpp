@@ -7,7 +7,7 @@
 #include "support/familiafixturademoteste.h"
 #include "support/caminhosteste.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/script.h"
 #include "support/bancofbteste.h"

@@ -8,7 +8,7 @@
 #include "generation/escritores/empenho.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
 #include <QDate>

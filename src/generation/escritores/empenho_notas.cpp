@@ -8,7 +8,7 @@
 
 #include "app/shared/funcoes.h"
 #include "app/shared/pastas.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 

@@ -6,7 +6,7 @@
 #include "generation/escritores/empenho_comum.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/contratos.h"
 #include "generation/framework/formatacao.h"
 #include "platform/decimal.h"

@@ -7,7 +7,7 @@
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/linhaspacoteteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/empenho.h"
 #include "generation/escritores/empenho_comum.h"
 #include "generation/framework/basegeracaofb.h"

@@ -5,7 +5,7 @@
 #include "generation/escritores/fonteplano.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/achados.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"

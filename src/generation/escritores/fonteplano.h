@@ -7,7 +7,7 @@
 #include "generation/framework/registroescritores.h"
 #include "generation/framework/politicaano.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 template <typename T>
 struct TPorFontePlano

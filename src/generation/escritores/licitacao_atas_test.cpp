@@ -2,7 +2,7 @@
 // minutes, their items and participants, adhesions and quotations.
 #include "support/licitacaofamiliateste.h"
 #include "support/moduloalteradoteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include <QDir>
 #include <QRegularExpression>

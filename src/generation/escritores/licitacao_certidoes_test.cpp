@@ -1,7 +1,7 @@
 // The participants' certificates and the invitations of the 2026 layout on the
 // family's fixture, with their counters and what a failed run leaves.
 #include "support/licitacaofamiliateste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include <QDir>
 

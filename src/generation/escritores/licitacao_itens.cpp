@@ -7,7 +7,7 @@
 #include "generation/framework/contratos.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
 #include <algorithm>

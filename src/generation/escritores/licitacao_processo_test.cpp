@@ -2,7 +2,7 @@
 // its commission and members, the files' variants, allocations and demanding
 // organs, the situation past the opening and the bid documents with their counter.
 #include "support/licitacaofamiliateste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/licitacao.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "generation/escritores/comum.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/consultaunica.h"
 #include "generation/framework/formatacao.h"
 

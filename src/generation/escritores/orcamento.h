@@ -7,7 +7,7 @@
 // economic category (PROGRAMA_CATEGORIA_ECONOMICA), the planned transfers between
 // the entities (TRANSFERENCIA_FINANCEIRA_PRVST) and the month's alterations of
 // the allocations (ALTERACAO_LOA).
-#include "generation/escritores/parametros_orcamento.h"
+#include "generation/escritores/parametros_orcamentoereceita.h"
 #include "generation/framework/achados.h"
 #include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"

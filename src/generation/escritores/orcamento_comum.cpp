@@ -5,7 +5,7 @@
 
 #include "generation/escritores/comum.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/tipocarga.h"
 
 #include <optional>

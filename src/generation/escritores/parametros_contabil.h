@@ -2,7 +2,7 @@
 // What the accounting files do differently by layout year: the journal's rules
 // (TParametrosDiarioTce, with the current account's), the court's reference tables
 // of the year (TParametrosContabil) and the defaults they start from.
-#include "generation/escritores/parametros_contacorrente.h"
+#include "generation/escritores/parametros_contacorrentedodiario.h"
 #include "generation/framework/leiaute.h"
 
 #include <QList>

@@ -6,7 +6,7 @@
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/achados.h"
 #include "generation/framework/tipocarga.h"
 #include "platform/decimal.h"

@@ -24,11 +24,6 @@ TDescricaoArquivo DescricaoLdoCadastroPpa(const TParametrosLdo& parametros);
 // when the LDO year is outside the plan or there is no plan. `exercicioLdo`: the
 // LDO's year (1900 without an LDO).
 int AnoLdoNoPlano(TServicosEscrita& m, QString* exercicioLdo = nullptr);
-// The first year (ANOINI) of the plan law as the partition registered it
-// (PPA_CADASTRO, MODULO 'PPA', TIPO_LANC 'NV'): the plan in force (ANOFIM
-// '2099') before any other plan law, then the first registered; -1 when the
-// partition has none or its year is not a number.
-int AnoInicialDoPlano(TServicosEscrita& m);
 
 // The month's load sends the alterations of the plan's goals made by the
 // alteration laws: ALTERACAO_LDO for the first plan year, ALTERACAO_PPA for

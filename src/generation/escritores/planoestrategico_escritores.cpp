@@ -4,11 +4,11 @@
 #include "generation/escritores/planoestrategico_comum.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/planejamento.h"
+#include "generation/escritores/consultasplano.h"
 #include "generation/framework/exportaranexo.h"
 
 #include "app/shared/funcoes.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
 #include <QStringList>

@@ -10,7 +10,7 @@
 #include "app/packet/packetreader.h"
 #include "app/shared/funcoes.h"
 #include "app/shared/pastas.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
 #include <QFileInfo>

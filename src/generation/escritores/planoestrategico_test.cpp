@@ -12,7 +12,7 @@
 #include "support/planoestrategicoteste.h"
 #include "support/rodadageracaoteste.h"
 #include "generation/y2026/dmarqs2026.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 #include "platform/fb/script.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "generation/escritores/prestacao.h"
 
 #include "generation/escritores/comum.h"
-#include "generation/escritores/licitacao_comum.h"
+#include "generation/escritores/cadastrolido.h"
 
 #include "app/shared/funcoes.h"
 #include "generation/framework/formatacao.h"
@@ -12,7 +12,6 @@
 namespace {
 
 using T = PacketFieldType;
-using licitacao::JuncaoCadastro;
 
 const QString TagDoc = QStringLiteral("PRESTACAO_ZIDUZE_ADIANT_DOC");
 const QString TagAdiantamento = QStringLiteral("PRESTACAO_ZIDUZE_ADIANTAMENTO");

@@ -3,7 +3,7 @@
 // load: the documents presented for an advance (PRESTACAO_ZIDUZE_ADIANT_DOC), the
 // advance's accounts with their approval (PRESTACAO_ZIDUZE_ADIANTAMENTO) and the
 // per-diem accounts, one record per request and situation (PRESTACAO_ZIDUZE_DIARIA).
-#include "generation/escritores/parametros_diaria.h"
+#include "generation/escritores/parametros_diariaseadiantamentos.h"
 #include "generation/framework/registroescritores.h"
 
 const QList<PacketField>& LayoutPrestacaoAdiantDoc();

@@ -4,7 +4,7 @@
 
 #include "generation/escritores/comum.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 namespace previdencia {
 

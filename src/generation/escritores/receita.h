@@ -3,7 +3,7 @@
 // court's revenue classification and per fund source, the forecast amount; the
 // deductions from revenue as further rows with their deduction type.
 #include "generation/escritores/camposlinha.h"
-#include "generation/escritores/parametros_orcamento.h"
+#include "generation/escritores/parametros_orcamentoereceita.h"
 #include "generation/framework/registroescritores.h"
 #include "generation/framework/fonterecurso.h"
 

@@ -1,6 +1,6 @@
 #include "generation/framework/achados.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 void RegistrarAchadoDeTitulo(TServicosEscrita& m, const TTabelaAchados& tabela, const QString& codigo, const QString& titulo,
                              const QString& problema, int linha, const QString& detalheDica)

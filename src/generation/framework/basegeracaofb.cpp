@@ -1,6 +1,6 @@
 #include "generation/framework/basegeracaofb.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include "app/objetosproprios.h"
 #include "app/shared/ini_programa.h"

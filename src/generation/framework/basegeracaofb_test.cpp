@@ -2,7 +2,7 @@
 // immediate-send load with the bid triggers, and the reads of a run.
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/consultageral.h"
 #include "generation/framework/dmarqs.h"

@@ -1,7 +1,7 @@
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/condicoesrun.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "generation/framework/consultageral.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/contextorodada.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/politicaano.h"
 #include "generation/framework/tipocarga.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/tipocarga.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
 #include "platform/gravacaoarquivo.h"
 

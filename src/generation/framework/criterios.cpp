@@ -1,6 +1,6 @@
 #include "generation/framework/criterios.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/textoajuda.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "generation/framework/dmarqs.h"
 
 #include "app/packet/packetwriter.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/exportaranexo.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/hasharquivos.h"

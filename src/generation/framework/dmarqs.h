@@ -21,7 +21,7 @@
 #include "generation/framework/registroescritores.h"
 #include "generation/framework/servicosescrita.h"
 #include "generation/framework/tabelareferencia.h"
-#include "generation/idmgeracao.h"
+#include "generation/framework/idmgeracao.h"
 #include "platform/gravacaoarquivo.h"
 
 #include <QDateTime>

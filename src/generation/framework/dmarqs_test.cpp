@@ -2,7 +2,7 @@
 // cycle, the run log and counters, the file-service decision, the sent-marking
 // of an immediate-send load and the hash file, on a database stand-in.
 #include "app/packet/packetreader.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "support/ambienteteste.h"
 #include "support/caminhosteste.h"
 #include "support/basememoriateste.h"

@@ -1,6 +1,6 @@
 #include "generation/framework/exportaranexo.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/dmarqs.h"
 #include "platform/gravacaoarquivo.h"
 

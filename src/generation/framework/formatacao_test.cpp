@@ -1,4 +1,4 @@
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "support/ambienteteste.h"
 #include "generation/framework/formatacao.h"
 

@@ -1,6 +1,6 @@
 #include "generation/framework/hasharquivos.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "platform/gravacaoarquivo.h"
 
 #include <QCryptographicHash>

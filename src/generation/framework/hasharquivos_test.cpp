@@ -1,4 +1,4 @@
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/hasharquivos.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "generation/framework/leiaute.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include <algorithm>
 #include <utility>

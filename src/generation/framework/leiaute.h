@@ -9,7 +9,7 @@
 // is the newer one with its differences, one line each (a field inserted,
 // removed or changed), as the year's dispatch is derived from the newer one.
 #include "app/packet/datapacket.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include <QList>
 #include <QString>

@@ -2,7 +2,7 @@
 // blocks composed, the names a derivation or a mapping gets wrong raising
 // instead of leaving a field out or empty, and an amount or a date too long for
 // its field refused where a text is cut.
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/leiaute.h"
 
 #include <gtest/gtest.h>

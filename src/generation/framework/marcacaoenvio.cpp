@@ -1,6 +1,6 @@
 #include "generation/framework/marcacaoenvio.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include <QDate>
 #include <QDebug>

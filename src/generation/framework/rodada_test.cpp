@@ -3,7 +3,7 @@
 // attachment counters, sent marks), the bid triggers mended at a run's start and
 // the output folder's hash and temporary files. A run killed mid-way runs in a
 // child process: this test executable started again on one test of its own.
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"

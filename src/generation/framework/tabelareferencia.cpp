@@ -1,6 +1,6 @@
 #include "generation/framework/tabelareferencia.h"
 
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 
 #include <QDir>
 #include <QFileInfo>

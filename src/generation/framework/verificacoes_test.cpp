@@ -4,7 +4,7 @@
 // law register, the revenue deductions and totals, and the cut-off date.
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/tipocarga.h"

@@ -6,7 +6,7 @@
 #include "app/classecadcli.h"
 #include "app/shared/mensagens.h"
 #include "components/ui/edateed.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/ui/frmgeraaplic_comum.h"
 #include "generation/ui/modelologgeracao.h"

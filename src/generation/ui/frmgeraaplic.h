@@ -5,7 +5,7 @@
 #include "generation/framework/hasharquivos.h"
 #include "generation/framework/loggeracao.h"
 #include "generation/framework/progressogeracao.h"
-#include "generation/idmgeracao.h"
+#include "generation/framework/idmgeracao.h"
 #include "generation/partidageracao.h"
 
 #include <QElapsedTimer>

@@ -11,7 +11,7 @@
 #include "components/ui/edateed.h"
 #include "generation/baixaarquivofluxo.h"
 #include "generation/dmgeracaofactory.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic_comum.h"
 #include "generation/ui/modelologgeracao.h"

@@ -3,7 +3,7 @@
 #include "generation/ui/frmgeraaplic.h"
 
 #include "app/shared/mensagens.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/criterios.h"
 #include "generation/ui/modelologgeracao.h"
 

@@ -13,7 +13,7 @@
 #include "generation/framework/hasharquivos.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/geracaolinhacomando.h"
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 #include "generation/ui/frmlicittemp.h"
 #include "generation/ui/testdata/basecontabil.h"
 #include "support/despachoteste.h"

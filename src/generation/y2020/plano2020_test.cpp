@@ -10,7 +10,7 @@
 #include "support/rodadagabaritoteste.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetwriter.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 

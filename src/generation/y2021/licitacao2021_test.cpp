@@ -7,7 +7,7 @@
 #include "support/licitacaoanoseguinteteste.h"
 #include "support/licitacaovalorteste.h"
 #include "support/rodadafixtureteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/y2021/dmarqs2021.h"
 #include "generation/y2022/dmarqs2022.h"
 

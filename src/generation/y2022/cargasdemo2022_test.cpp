@@ -9,7 +9,7 @@
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/rodadageracaoteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "support/cargasdemoteste.h"
 #include "support/cargademoteste.h"

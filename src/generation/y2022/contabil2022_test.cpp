@@ -15,7 +15,7 @@
 #include "support/caminhosteste.h"
 #include "support/leitorindependenteteste.h"
 #include "support/rodadageracaoteste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/contacorrente.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/y2022/dmarqs2022.h"

@@ -10,7 +10,7 @@
 #include "support/rodadafixtureteste.h"
 #include "support/servicoarquivosteste.h"
 #include "support/demo2025teste.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/y2025/dmarqs2025.h"
 #include "platform/fb/script.h"
 

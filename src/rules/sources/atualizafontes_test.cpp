@@ -404,6 +404,47 @@ TEST(ZEVACommit, SalvarQueryDesfazTudoQuandoUmaRecusa)
     EXPECT_EQ(v->CDSANT.name(), "CDS_ANT_TEMP");
 }
 
+// Inside a transaction its caller opened, a failed call takes back only its own work and leaves
+// the transaction open; a character the database cannot store is named before anything is sent.
+TEST(ZEVACommit, DentroDaTransacaoDoChamadorDesfazSoOSeu)
+{
+    Municipio m("2025");
+    m.executa("ALTER TABLE FONGRUPO ADD CONSTRAINT CK_GRUPO CHECK (FONGRUPO <> 'X')");
+    auto v = m.validador(1);
+    app::TFDConnection& c = v->ConexaoExercicio();
+    c.startTransaction();
+    c.workTransaction().execute(QStringLiteral("INSERT INTO FONRO (PK_FONRO, DB, FONRO) VALUES (-1, 1, 5)"));
+
+    v->CDSAUX.setCommandText("SELECT * FROM FONRO WHERE DB = 1");
+    v->CDSAUX.open();
+    v->CDSAUX.append();
+    v->CDSAUX.setValue("DB", fb::Value(1));
+    v->CDSAUX.setValue("FONRO", fb::Value(qint64(7)));
+    v->CDSAUX.setValue("DESCRICAO", fb::Value(QStringLiteral("Fonte \U0001F600")));
+    v->CDSAUX.post();
+    try {
+        TZEVACommit::New().SalvarQuery({&v->CDSAUX}, false);
+        FAIL();
+    } catch (const EEvError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("O caractere \"\U0001F600\" (U+1F600) do campo \"DESCRICAO\"")))
+            << e.message().toStdString();
+    }
+    EXPECT_FALSE(v->CDSAUX.hasChanges());
+
+    v->CDSVERIFICA.setCommandText("SELECT * FROM FONGRUPO WHERE DB = 1");
+    v->CDSVERIFICA.open();
+    v->CDSVERIFICA.append();
+    v->CDSVERIFICA.setValue("DB", fb::Value(1));
+    v->CDSVERIFICA.setValue("FONGRUPO", fb::Value(QStringLiteral("X")));
+    v->CDSVERIFICA.post();
+    EXPECT_FALSE(TZEVACommit::New().SalvarQuery({&v->CDSVERIFICA}, true));
+    EXPECT_FALSE(v->CDSVERIFICA.hasChanges());
+    EXPECT_TRUE(c.inTransaction()) << "the caller's transaction is the caller's to end";
+    c.commit();
+    EXPECT_EQ(m.conta("FONRO", 1), 1) << "the caller's own row stays";
+    EXPECT_EQ(m.conta("FONGRUPO", 1), 0);
+}
+
 } // namespace
 
 namespace {

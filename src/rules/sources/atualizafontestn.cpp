@@ -4,6 +4,7 @@
 #include "rules/sources/verificacoescadastro.h"
 #include "rules/sources/zevacommit.h"
 
+#include "app/dataset/escopogravacao.h"
 #include "app/shared/funcoes.h"
 #include "app/shared/mensagens.h"
 
@@ -150,70 +151,72 @@ void TVerificacoesCadastro::atualizaFonteSTN()
     if (!escrever)
         return;
 
-    Conexao.startTransaction();
-    try {
-        app::TFDQuery q(&Conexao);
-        if (a <= 2021 && curtos)
-            q.execSQL(QStringLiteral("UPDATE FONTE_STN SET FONTE_STN = FONTE_STN || '.0000' "
-                                     "WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''")
-                      + naParticao);
-        if (a == 2019)
-            q.execSQL(QStringLiteral("DELETE FROM FONTE_STN WHERE FONTE_STN = '1.941.0000'") + naParticao);
-        const QString semUso = QStringLiteral("DELETE FROM FONTE_STN F WHERE 1 = 1")
-                               + FiltraDB(QStringLiteral("F"), QStringLiteral("AND")) + condicaoSemUso(a >= 2024);
-        if (a == 2023)
-            q.execSQL(semUso);
-        else if (a >= 2024) {
-            // From 2024 a database without one of the referring tables keeps its codes; the
-            // statement alone is undone and the rows are still written.
-            try {
+    // the cleaning statements and the rows in one save, undone as a whole
+    int semNome = 0;
+    const app::ResultadoGravacao r = app::Grava(
+        Conexao, {}, {.antes = [&](fb::Transaction&) {
+            app::TFDQuery q(&Conexao);
+            if (a <= 2021 && curtos)
+                q.execSQL(QStringLiteral("UPDATE FONTE_STN SET FONTE_STN = FONTE_STN || '.0000' "
+                                         "WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''")
+                          + naParticao);
+            if (a == 2019)
+                q.execSQL(QStringLiteral("DELETE FROM FONTE_STN WHERE FONTE_STN = '1.941.0000'") + naParticao);
+            const QString semUso = QStringLiteral("DELETE FROM FONTE_STN F WHERE 1 = 1")
+                                   + FiltraDB(QStringLiteral("F"), QStringLiteral("AND")) + condicaoSemUso(a >= 2024);
+            if (a == 2023)
                 q.execSQL(semUso);
-            } catch (const std::exception&) {
-            }
-        }
-
-        QrxGrava.close();
-        QrxGrava.setCommandText(QStringLiteral("SELECT * FROM FONTE_STN") + FiltraDB(QString(), QStringLiteral("where")));
-        QrxGrava.open();
-        int semNome = 0;
-        QStringList falhas;
-        for (const QString& codigo : CodigosFonteSTN(a)) {
-            const TextoSTN* t = textoSTN(a, codigo);
-            try {
-                if (QrxGrava.locate(QStringLiteral("FONTE_STN"), fb::Value(codigo)))
-                    QrxGrava.edit();
-                else {
-                    QrxGrava.append();
-                    QrxGrava.setValue(QStringLiteral("PK_FONTE_STN"), fb::Value(chaveTemporaria()));
+            else if (a >= 2024) {
+                // From 2024 a database without one of the referring tables keeps its codes; the
+                // statement alone is undone and the rows are still written.
+                try {
+                    q.execSQL(semUso);
+                } catch (const std::exception&) {
                 }
-                QrxGrava.setValue(QStringLiteral("DB"), fb::Value(FDB));
-                QrxGrava.setValue(QStringLiteral("FONTE_STN"), fb::Value(codigo));
-                QrxGrava.setValue(QStringLiteral("NOME"), t ? fb::Value(QString::fromUtf8(t->nome)) : fb::Value());
-                if (t && !QString::fromUtf8(t->funcao).trimmed().isEmpty())
-                    QrxGrava.setValue(QStringLiteral("FUNCAO"), fb::Value(QString::fromUtf8(t->funcao)));
-                QrxGrava.post();
-                if (!t)
-                    ++semNome;
-            } catch (const std::exception& e) {
-                if (QrxGrava.state() == app::DsState::Edit || QrxGrava.state() == app::DsState::Insert)
-                    QrxGrava.cancel();
-                falhas << codigo + QStringLiteral(": ") + QString::fromUtf8(e.what());
             }
-        }
-        // A row that could not be written would leave the exercise's list incomplete: the run
-        // is undone as a whole and the rows that failed are named.
-        if (!falhas.isEmpty())
-            throw EEvError(QStringLiteral("Erro :") + falhas.join(QuebraLinha()));
-        TZEVACommit::New().SalvarQuery({&QrxGrava}, false);
-        Conexao.commit();
-        anotaSemDescricao(QStringLiteral("FONTE_STN"), semNome);
-    } catch (...) {
+
+            QrxGrava.close();
+            QrxGrava.setCommandText(QStringLiteral("SELECT * FROM FONTE_STN") + FiltraDB(QString(), QStringLiteral("where")));
+            QrxGrava.open();
+            QStringList falhas;
+            for (const QString& codigo : CodigosFonteSTN(a)) {
+                const TextoSTN* t = textoSTN(a, codigo);
+                try {
+                    if (QrxGrava.locate(QStringLiteral("FONTE_STN"), fb::Value(codigo)))
+                        QrxGrava.edit();
+                    else {
+                        QrxGrava.append();
+                        QrxGrava.setValue(QStringLiteral("PK_FONTE_STN"), fb::Value(chaveTemporaria()));
+                    }
+                    QrxGrava.setValue(QStringLiteral("DB"), fb::Value(FDB));
+                    QrxGrava.setValue(QStringLiteral("FONTE_STN"), fb::Value(codigo));
+                    QrxGrava.setValue(QStringLiteral("NOME"), t ? fb::Value(QString::fromUtf8(t->nome)) : fb::Value());
+                    if (t && !QString::fromUtf8(t->funcao).trimmed().isEmpty())
+                        QrxGrava.setValue(QStringLiteral("FUNCAO"), fb::Value(QString::fromUtf8(t->funcao)));
+                    QrxGrava.post();
+                    if (!t)
+                        ++semNome;
+                } catch (const std::exception& e) {
+                    if (QrxGrava.state() == app::DsState::Edit || QrxGrava.state() == app::DsState::Insert)
+                        QrxGrava.cancel();
+                    falhas << codigo + QStringLiteral(": ") + QString::fromUtf8(e.what());
+                }
+            }
+            // A row that could not be written would leave the exercise's list incomplete: the run
+            // is undone as a whole and the rows that failed are named.
+            if (!falhas.isEmpty())
+                throw EEvError(QStringLiteral("Erro :") + falhas.join(QuebraLinha()));
+            TZEVACommit::New().SalvarQuery({&QrxGrava}, false);
+            return true;
+        }});
+    if (!r.ok) {
         if (QrxGrava.active())
             QrxGrava.cancelUpdates();
-        if (Conexao.inTransaction())
-            Conexao.rollback();
-        throw;
+        if (r.excecao)
+            std::rethrow_exception(r.excecao);
+        throw EEvError(r.motivo);
     }
+    anotaSemDescricao(QStringLiteral("FONTE_STN"), semNome);
 }
 
 QString TVerificacoesCadastro::mensagemDe(const std::exception& e)

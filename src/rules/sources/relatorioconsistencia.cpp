@@ -3,6 +3,7 @@
 // from the previous exercise, which re-points them to this exercise's extra-budget cards.
 #include "rules/sources/verificacoescadastro.h"
 
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdquery.h"
 
 #include "platform/decimal.h"
@@ -312,61 +313,65 @@ void TVerificacoesCadastro::conciliaExtrasAnteriores(QStringList& r, int exercic
     try {
         if (aberta) {
             marca("V");
-            c.startTransaction();
-            app::TFDQuery atuais(&c);
-            atuais.setSQL(QStringLiteral("SELECT PKEMP, PKEMPE, FICHA FROM DESPES WHERE PKEMPE IS NOT NULL ")
-                          + FiltraDB(QString(), QStringLiteral("AND")));
-            atuais.open();
-            app::TFDQuery anteriores(&ConexaoAnt);
-            anteriores.setSQL(
-                QStringLiteral("select a.pkemp, a.nempg, a.tpem, c.extra as ficha from despes a inner join desdis b on "
-                               "b.ficha = a.ficha and b.db=a.db inner join extra c on c.extra = b.ficha_extra and "
-                               "c.empresa=b.empresa and c.db=b.db where b.extra = 'S' and substring(b.balco from 1 for 4) "
-                               "not in ('3237', '3211') and a.vadem > 0 and cast(a.vadem as numeric(14,2)) - "
-                               "(cast(a.vapag as numeric(14,2)) + cast(a.anula as numeric(14,2))) <> 0 ")
-                + FiltraDB(QStringLiteral("b"), QStringLiteral("AND")) + QStringLiteral("order by a.pkemp "));
-            anteriores.open();
-            QHash<QString, QString> fichaAnterior; // previous commitment -> its extra-budget card
-            for (anteriores.first(); !anteriores.eof(); anteriores.next())
-                fichaAnterior.insert(anteriores.value(QStringLiteral("PKEMP")).toStringOrEmpty(),
-                                     anteriores.value(QStringLiteral("FICHA")).toStringOrEmpty());
-            app::TFDQuery sucessores(&c);
-            sucessores.setSQL(QStringLiteral("select a.ficha, b.extra_ant from desdis a inner join extra b on b.extra = "
-                                             "a.ficha_extra and b.empresa=a.empresa and a.db=b.db ")
-                              + FiltraDB(QStringLiteral("a"), QStringLiteral("where")));
-            sucessores.open();
-            QHash<QString, fb::Value> fichaAtual; // previous extra-budget card -> this exercise's card
-            for (sucessores.first(); !sucessores.eof(); sucessores.next()) {
-                const QString ant = sucessores.value(QStringLiteral("EXTRA_ANT")).toStringOrEmpty();
-                if (!fichaAtual.contains(ant))
-                    fichaAtual.insert(ant, sucessores.value(QStringLiteral("FICHA")));
-            }
-            for (atuais.first(); !atuais.eof(); atuais.next()) {
-                const auto ant = fichaAnterior.constFind(atuais.value(QStringLiteral("PKEMPE")).toStringOrEmpty());
-                if (ant == fichaAnterior.constEnd())
-                    continue;
-                const auto nova = fichaAtual.constFind(*ant);
-                if (nova == fichaAtual.constEnd() || nova->toInt64() == atuais.value(QStringLiteral("FICHA")).toInt64())
-                    continue;
-                // One refused correction undoes them all (below): the mark then says nothing was done.
-                q.execSQL(QStringLiteral("UPDATE DESPES SET FICHA = ? WHERE PKEMP = ?")
-                              + (FDB < 0 ? QString() : QStringLiteral(" AND DB = ") + QString::number(FDB)),
-                          {*nova, atuais.value(QStringLiteral("PKEMP"))});
-                ++corrigidos;
-            }
+            // the corrections and their mark in one save; none to make takes it back
+            const app::ResultadoGravacao g = app::Grava(
+                c, {}, {.antes = [&](fb::Transaction&) {
+                    app::TFDQuery atuais(&c);
+                    atuais.setSQL(QStringLiteral("SELECT PKEMP, PKEMPE, FICHA FROM DESPES WHERE PKEMPE IS NOT NULL ")
+                                  + FiltraDB(QString(), QStringLiteral("AND")));
+                    atuais.open();
+                    app::TFDQuery anteriores(&ConexaoAnt);
+                    anteriores.setSQL(
+                        QStringLiteral(
+                            "select a.pkemp, a.nempg, a.tpem, c.extra as ficha from despes a inner join desdis b on "
+                            "b.ficha = a.ficha and b.db=a.db inner join extra c on c.extra = b.ficha_extra and "
+                            "c.empresa=b.empresa and c.db=b.db where b.extra = 'S' and substring(b.balco from 1 for 4) "
+                            "not in ('3237', '3211') and a.vadem > 0 and cast(a.vadem as numeric(14,2)) - "
+                            "(cast(a.vapag as numeric(14,2)) + cast(a.anula as numeric(14,2))) <> 0 ")
+                        + FiltraDB(QStringLiteral("b"), QStringLiteral("AND")) + QStringLiteral("order by a.pkemp "));
+                    anteriores.open();
+                    QHash<QString, QString> fichaAnterior; // previous commitment -> its extra-budget card
+                    for (anteriores.first(); !anteriores.eof(); anteriores.next())
+                        fichaAnterior.insert(anteriores.value(QStringLiteral("PKEMP")).toStringOrEmpty(),
+                                             anteriores.value(QStringLiteral("FICHA")).toStringOrEmpty());
+                    app::TFDQuery sucessores(&c);
+                    sucessores.setSQL(QStringLiteral("select a.ficha, b.extra_ant from desdis a inner join extra b on b.extra = "
+                                                     "a.ficha_extra and b.empresa=a.empresa and a.db=b.db ")
+                                      + FiltraDB(QStringLiteral("a"), QStringLiteral("where")));
+                    sucessores.open();
+                    QHash<QString, fb::Value> fichaAtual; // previous extra-budget card -> this exercise's card
+                    for (sucessores.first(); !sucessores.eof(); sucessores.next()) {
+                        const QString ant = sucessores.value(QStringLiteral("EXTRA_ANT")).toStringOrEmpty();
+                        if (!fichaAtual.contains(ant))
+                            fichaAtual.insert(ant, sucessores.value(QStringLiteral("FICHA")));
+                    }
+                    for (atuais.first(); !atuais.eof(); atuais.next()) {
+                        const auto ant = fichaAnterior.constFind(atuais.value(QStringLiteral("PKEMPE")).toStringOrEmpty());
+                        if (ant == fichaAnterior.constEnd())
+                            continue;
+                        const auto nova = fichaAtual.constFind(*ant);
+                        if (nova == fichaAtual.constEnd()
+                            || nova->toInt64() == atuais.value(QStringLiteral("FICHA")).toInt64())
+                            continue;
+                        // One refused correction undoes them all (below): the mark then says nothing was done.
+                        q.execSQL(QStringLiteral("UPDATE DESPES SET FICHA = ? WHERE PKEMP = ?")
+                                      + (FDB < 0 ? QString() : QStringLiteral(" AND DB = ") + QString::number(FDB)),
+                                  {*nova, atuais.value(QStringLiteral("PKEMP"))});
+                        ++corrigidos;
+                    }
+                    if (corrigidos == 0)
+                        return false;
+                    marca("C");
+                    return true;
+                }});
+            if (g.excecao)
+                std::rethrow_exception(g.excecao);
         }
         if (corrigidos == 0) {
-            if (c.inTransaction())
-                c.rollback();
             desmarca();
             ConexaoAnt.close();
-        } else {
-            marca("C");
-            c.commit();
         }
     } catch (const std::exception&) {
-        if (c.inTransaction())
-            c.rollback();
         desmarca();
         r << QStringLiteral("*** ERRO ao efetuar a conferência dos empenhos extras ***");
     }

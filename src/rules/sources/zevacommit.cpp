@@ -1,6 +1,7 @@
 #include "rules/sources/zevacommit.h"
 
 #include "app/dataset/clientdataset.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 
@@ -23,55 +24,38 @@ bool TZEVACommit::SalvarQuery(const QList<app::TClientDataSet*>& pQuerys, bool p
     if (pQuerys.isEmpty() || !pQuerys.first()->provider() || !pQuerys.first()->provider()->connection())
         throw EEvError(QStringLiteral("Nenhuma consulta com conexão foi informada para gravar."));
     app::TFDConnection& conn = *pQuerys.first()->provider()->connection();
-    const bool propria = !conn.inTransaction();
-    try {
-        if (propria)
-            conn.startTransaction();
-        for (int i = 0; i < pQuerys.size(); ++i) {
-            app::TClientDataSet* q = pQuerys.at(i);
-            if (!q->active() || !q->hasChanges())
-                continue;
-            if (q->applyUpdates(-1) > 0) {
-                const QString erro = q->lastApplyErrors().isEmpty() ? QString() : q->lastApplyErrors().first().message;
-                throw EEvError(QStringLiteral("%1(%2) - ApplyUpdates: Erro: %3").arg(q->name()).arg(i).arg(erro));
-            }
-        }
-        // The datasets merge their applied rows when the transaction commits.
-        if (propria)
-            conn.commit();
-        return true;
-    } catch (...) {
-        if (propria && conn.inTransaction())
-            conn.rollback();
-        for (app::TClientDataSet* q : pQuerys)
-            if (q->active())
-                q->cancelUpdates();
-        if (!pSilent)
-            throw;
+    // Every row of a query is tried; the first query that refuses one stops the save.
+    const app::ResultadoGravacao r = app::Grava(conn, pQuerys, {.tolerancia = -1});
+    if (r.ok)
+        return true; // the datasets merged their applied rows when the transaction committed
+    // The queries show the database's state again.
+    for (app::TClientDataSet* q : pQuerys)
+        if (q->active())
+            q->cancelUpdates();
+    if (pSilent)
         return false;
-    }
+    if (r.excecao)
+        std::rethrow_exception(r.excecao);
+    if (r.conjunto >= 0)
+        throw EEvError(
+            QStringLiteral("%1(%2) - ApplyUpdates: Erro: %3").arg(pQuerys.at(r.conjunto)->name()).arg(r.conjunto).arg(r.motivo));
+    throw EEvError(r.motivo); // a character the database cannot store, named with its field
 }
 
 bool TZEVACommit::ExecutarSql(app::TFDConnection& pConnecao, const QStringList& pSQL, bool pSilent)
 {
-    const bool propria = !pConnecao.inTransaction();
-    try {
-        if (propria)
-            pConnecao.startTransaction();
-        app::TFDQuery q(&pConnecao);
-        for (const QString& sql : pSQL)
-            if (!sql.trimmed().isEmpty())
-                q.execSQL(sql);
-        if (propria)
-            pConnecao.commit();
-        return true;
-    } catch (...) {
-        if (propria && pConnecao.inTransaction())
-            pConnecao.rollback();
-        if (!pSilent)
-            throw;
-        return false;
-    }
+    const app::ResultadoGravacao r = app::Grava(pConnecao, {}, {.antes = [&pConnecao, &pSQL](fb::Transaction&) {
+                                                    app::TFDQuery q(&pConnecao);
+                                                    for (const QString& sql : pSQL)
+                                                        if (!sql.trimmed().isEmpty())
+                                                            q.execSQL(sql);
+                                                    return true;
+                                                }});
+    if (r.ok || pSilent)
+        return r.ok;
+    if (r.excecao)
+        std::rethrow_exception(r.excecao);
+    throw EEvError(r.motivo);
 }
 
 } // namespace orvek::rules

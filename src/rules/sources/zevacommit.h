@@ -3,9 +3,11 @@
 // changes of cached-update datasets or a list of statements; commits when everything
 // succeeded, rolls everything back otherwise. One program-wide instance, from New.
 //
-// A call made while the connection already holds an explicit transaction joins it: the work is
-// done there and its commit or rollback is left to whoever started it, so that a caller may
-// keep its own preparatory statements and the saved rows in one unit.
+// Both go through the dataset layer's save scope (app/dataset/escopogravacao.h): a call made
+// while the connection already holds an explicit transaction joins it, its commit left to
+// whoever started it, so that a caller may keep its own preparatory statements and the saved
+// rows in one unit; a failure takes back only the call's own work (a savepoint), and the
+// rows it applied there stay pending.
 #include "components/everror.h"
 
 #include <QList>
@@ -27,7 +29,8 @@ public:
     // connection. An apply that refuses rows raises "%s(%d) - ApplyUpdates: Erro: %s" (dataset
     // name, index in the list, the first refused row's message). On failure everything is rolled
     // back and every open dataset's pending changes are cancelled; pSilent answers false in
-    // place of the exception.
+    // place of the exception. A character the database cannot store refuses the call before
+    // anything is written, with the message naming it and its field.
     virtual bool SalvarQuery(const QList<app::TClientDataSet*>& pQuerys, bool pSilent) = 0;
     // Runs the statements that are not blank, unchanged, in order.
     virtual bool ExecutarSql(app::TFDConnection& pConnecao, const QStringList& pSQL, bool pSilent) = 0;

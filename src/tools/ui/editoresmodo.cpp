@@ -2,6 +2,7 @@
 
 #include "app/basedados.h"
 #include "app/ui/caracteresgravacao.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
@@ -173,23 +174,18 @@ bool TFrmEditorModo::BtnConfirmaClick()
             return false;
         if (m_cds->state() == app::DsState::Edit || m_cds->state() == app::DsState::Insert)
             m_cds->post();
-        if (!m_conexao->inTransaction())
-            m_conexao->startTransaction();
-        int recusadas = 0;
-        if (m_cds->hasChanges())
-            recusadas = m_cds->applyUpdates(-1);
-        ok = recusadas == 0;
+        const app::ResultadoGravacao r = app::Grava(*m_conexao, {&*m_cds}, {.tolerancia = -1});
+        if (r.excecao)
+            TrataErroGravacao(r.motivo);
+        ok = r.ok;
     } catch (const std::exception& e) {
         TrataErroGravacao(QString::fromUtf8(e.what()));
     }
     if (!ok) {
-        if (m_conexao->inTransaction())
-            m_conexao->rollback();
         // Edit mode stays on for a correction.
         MostraCaixa(m_d.erro, m_d.tituloErro, m_d.tipoErro);
         return false;
     }
-    m_conexao->commit();
     MostraCaixa(m_d.sucesso, Informacao, MsgTipo::Informacao);
     entraModoVisualizacao();
     return true;

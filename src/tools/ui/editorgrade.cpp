@@ -3,6 +3,7 @@
 #include "app/basedados.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/classecadcli.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
@@ -492,35 +493,32 @@ bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const
                 return app::ReconcileAction::Skip;
             };
         }
-    bool ok = false;
-    try {
-        if (!c.inTransaction())
-            c.startTransaction();
-        if (m_d.naTransacao)
-            m_d.naTransacao(c, e, false);
-        int erros = 0;
-        for (app::TClientDataSet* ds : conjuntos)
-            if ((erros == 0 || m_d.coletaErros) && ds->hasChanges())
-                erros += ds->applyUpdates(m_d.coletaErros ? -1 : 0);
-        if (erros == 0 && m_d.naTransacao)
-            m_d.naTransacao(c, e, true);
-        ok = erros == 0;
-    } catch (const std::exception& ex) {
+    const auto naTransacao = [this, &c, e](bool depois) {
+        return [this, &c, e, depois](fb::Transaction&) {
+            if (m_d.naTransacao)
+                m_d.naTransacao(c, e, depois);
+            return true;
+        };
+    };
+    const app::ResultadoGravacao r = app::Grava(c, conjuntos,
+                                                {.tolerancia = m_d.coletaErros ? -1 : 0,
+                                                 .todosOsConjuntos = m_d.coletaErros,
+                                                 .antes = naTransacao(false),
+                                                 .depois = naTransacao(true)});
+    if (r.excecao) {
         if (detalhe)
-            motivo = QString::fromUtf8(ex.what());
+            motivo = r.motivo;
         else
-            TrataErroGravacao(QString::fromUtf8(ex.what()));
+            TrataErroGravacao(r.motivo);
     }
     for (int i = 0; i < antes.size(); ++i)
         conjuntos.at(i)->onReconcileError = antes.at(i);
-    if (!ok) {
-        if (c.inTransaction())
-            c.rollback(); // the grid keeps the user's changes
+    if (!r.ok) {
+        // the grid keeps the user's changes
         MostraCaixa(detalhe ? m_d.erroComDetalhe + QStringLiteral("\r\n") + motivo : erro, QStringLiteral("Erro"),
                     MsgTipo::Erro);
         return false;
     }
-    c.commit();
     return true;
 }
 

@@ -7,7 +7,7 @@
 #include "app/logging/logdbclasse.h"
 #include "app/shared/mensagens.h"
 #include "app/ui/frmaguarde.h"
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "tools/entidades.h"
 #include "tools/ui/frmvalidacoes.h"

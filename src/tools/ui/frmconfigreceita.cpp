@@ -3,6 +3,7 @@
 #include "app/basedados.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/classecadcli.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
@@ -666,42 +667,24 @@ bool TFrmConfigReceita::BtnConfirmarClick()
         if (app::RecusaCaractereNaoGravavel(conjuntos))
             return false; // every list keeps its changes for a correction
     }
-    bool algum = false;
-    bool erro = false;
-    try {
-        if (!c.inTransaction())
-            c.startTransaction();
-        for (int i : {1, 0, 2, 3}) {
-            app::TClientDataSet& ds = *m_ds[i].cds;
-            if (!ds.active() || !ds.hasChanges())
-                continue;
-            algum = true;
-            if (ds.applyUpdates(-1) > 0)
-                erro = true;
-        }
-    } catch (const std::exception&) {
-        erro = true;
-    }
-    if (!algum && !erro) {
-        if (c.inTransaction())
-            c.commit();
+    QList<app::TClientDataSet*> ordem;
+    for (int i : {1, 0, 2, 3})
+        if (m_ds[i].cds->active() && m_ds[i].cds->hasChanges())
+            ordem.append(m_ds[i].cds.get());
+    if (ordem.isEmpty()) {
         MostraCaixa(QStringLiteral("Nenhum registro a ser salvo!"), QString(), MsgTipo::Aviso);
         return false;
     }
-    if (erro) {
-        if (c.inTransaction())
-            c.rollback(); // every list keeps its changes for a correction
+    // every list keeps its changes for a correction
+    const app::ResultadoGravacao r = app::Grava(c, ordem, {.tolerancia = -1, .todosOsConjuntos = true});
+    if (r.confirmacao) {
+        TrataExcecao(r.excecao);
+        return false;
+    }
+    if (!r.ok) {
         MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!\r\rObs.: Verifique a trava do Diário. Pode ser ela o "
                                    "bloqueio da gravação!"),
                     QStringLiteral("Erro"), MsgTipo::Erro);
-        return false;
-    }
-    try {
-        c.commit();
-    } catch (...) {
-        if (c.inTransaction())
-            c.rollback();
-        TrataExcecao(std::current_exception());
         return false;
     }
     MostraCaixa(QStringLiteral("Salvo com sucesso!"), QString(), MsgTipo::Informacao);

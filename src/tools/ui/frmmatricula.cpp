@@ -3,6 +3,7 @@
 #include "components/ui/evfocus.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/basedados.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
@@ -280,21 +281,13 @@ bool TFrmMatriculaFornecedor::aplica(app::TClientDataSet& cds, const QString& er
 {
     if (app::RecusaCaractereNaoGravavel(cds))
         return false;
-    bool ok = false;
-    try {
-        if (!m_conexao->inTransaction())
-            m_conexao->startTransaction();
-        ok = !cds.hasChanges() || cds.applyUpdates(0) == 0;
-    } catch (const std::exception& e) {
-        TrataErroGravacao(QString::fromUtf8(e.what()));
-    }
-    if (!ok) {
-        if (m_conexao->inTransaction())
-            m_conexao->rollback();
+    const app::ResultadoGravacao r = app::Grava(*m_conexao, {&cds});
+    if (!r.ok) {
+        if (r.excecao)
+            TrataErroGravacao(r.motivo);
         Erro(erro);
         return false;
     }
-    m_conexao->commit();
     return true;
 }
 

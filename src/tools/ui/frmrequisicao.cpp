@@ -2,6 +2,7 @@
 
 #include "app/basedados.h"
 #include "app/ui/caracteresgravacao.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
@@ -319,23 +320,17 @@ bool TFrmRequisicaoEmpenho::BtnConfirmaClick()
             return false;
         }
         m_cds->post();
-        if (!m_conexao->inTransaction())
-            m_conexao->startTransaction();
-        const int recusadas = m_cds->hasChanges() ? m_cds->applyUpdates(-1) : 0;
-        ok = recusadas == 0;
+        ok = app::Grava(*m_conexao, {&*m_cds}, {.tolerancia = -1}).ok;
     } catch (const std::exception&) {
         ok = false;
     }
     BtnConfirma->setEnabled(false);
     if (!ok) {
-        if (m_conexao->inTransaction())
-            m_conexao->rollback();
         MensagemOK(QStringLiteral("Erro ao Gravar o Registro!!!\rNão permitido a gravação do registro! Verifique a data de "
                                   "bloqueio de lançamentos retroativos !"),
                    MsgTipo::Erro);
         return false;
     }
-    m_conexao->commit();
     MensagemOK(QStringLiteral("Registro Gravado com Sucesso!!!"), MsgTipo::Informacao);
     return true;
 }

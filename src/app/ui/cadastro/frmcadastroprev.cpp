@@ -378,12 +378,10 @@ bool TFrmCadastroPrev::confirmar()
                 controle->setFocus();
     };
     bool gravou = false;
-    const bool semExcecao = protegido([&] {
+    protegido([&] {
         auto salva = [&] { return SalvaRegistro(*m_cds, *m_conn, o); };
         gravou = gravacao ? gravacao(salva) : salva();
     });
-    if (!semExcecao && m_conn->inTransaction())
-        m_conn->rollback();
     if (!gravou) {
         // The screen stays in its edit state; a row the database refused goes back into edit so
         // that the user corrects it (or cancels, which discards it).
@@ -425,8 +423,7 @@ void TFrmCadastroPrev::excluir()
         return;
     const OpcoesExcluir o{.familia = mensagens(), .tolerancia = tolerancia(), .padraoNao = true, .descartaRecusada = true};
     bool excluiu = false;
-    if (!protegido([&] { excluiu = ExcluiRegistro(*m_cds, *m_conn, o); }) && m_conn->inTransaction())
-        m_conn->rollback();
+    protegido([&] { excluiu = ExcluiRegistro(*m_cds, *m_conn, o); });
     if (!excluiu)
         return;
     if (aposExcluir)

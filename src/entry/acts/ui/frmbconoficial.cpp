@@ -144,13 +144,7 @@ void TFrmBcoNOficial::RzBitBtn3Click()
                           .padraoNao = true,
                           .descartaRecusada = true,
                           .textoSucesso = QStringLiteral("Registro Excluido com Sucesso!!!")};
-    try {
-        ExcluiRegistro(c, m_conn, o);
-    } catch (...) {
-        if (m_conn.inTransaction())
-            m_conn.rollback();
-        throw;
-    }
+    ExcluiRegistro(c, m_conn, o);
 }
 
 } // namespace orvek::entry

@@ -523,13 +523,7 @@ bool TFrmConselhoMunicipal::exclui(TClientDataSet& cds, const QString& pergunta)
 {
     const OpcoesExcluir o{
         .familia = FamiliaMensagens::Exibe, .tolerancia = 1, .padraoNao = true, .descartaRecusada = true, .pergunta = pergunta};
-    try {
-        return ExcluiRegistro(cds, m_conn, o);
-    } catch (...) {
-        if (m_conn.inTransaction())
-            m_conn.rollback();
-        throw;
-    }
+    return ExcluiRegistro(cds, m_conn, o);
 }
 
 void TFrmConselhoMunicipal::carregaDetalhes()

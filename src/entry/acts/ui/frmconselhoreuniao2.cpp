@@ -415,8 +415,6 @@ void TFrmConselhoReuniao2::BtnConfirmaClick()
         gravou = SalvaRegistro(CdsReuniao, m_conn, o);
     } catch (...) {
         m_anexo->DesfazEnvio();
-        if (m_conn.inTransaction())
-            m_conn.rollback();
         throw;
     }
     if (!gravou) {
@@ -450,8 +448,6 @@ void TFrmConselhoReuniao2::btExcluirClick()
     try {
         excluiu = ExcluiRegistro(CdsReuniao, m_conn, o);
     } catch (...) {
-        if (m_conn.inTransaction())
-            m_conn.rollback();
         modoLista();
         throw;
     }

@@ -6,6 +6,7 @@
 #include "app/classecadcli.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/ordemcriacao.h"
@@ -619,8 +620,6 @@ bool TFrmImportarQOR::btnImportarClick()
     }
     bool ok = false;
     try {
-        if (!m_conn.inTransaction())
-            m_conn.startTransaction();
         TClientDataSet& bx = *m_cdsBx;
         bx.append();
         bx.setValue(QStringLiteral("CODIGO"), fb::Value(0));
@@ -640,23 +639,12 @@ bool TFrmImportarQOR::btnImportarClick()
             bx.setValue(QStringLiteral("CODRE"), m_codRec.isEmpty() ? fb::Value() : fb::Value(m_codRec));
         }
         bx.post();
-        ok = bx.applyUpdates(-1) == 0;
+        ok = Grava(m_conn, {&bx}, {.tolerancia = -1}).ok;
     } catch (...) {
         ok = false;
     }
     if (!ok) {
-        if (m_conn.inTransaction())
-            m_conn.rollback();
         // The refused write-off is dropped, so that the next import does not store it too.
-        m_cdsBx->cancelUpdates();
-        MensagemOK(QStringLiteral("Erro ao Importar os Registros !"), MsgTipo::Erro);
-        return false;
-    }
-    try {
-        m_conn.commit();
-    } catch (...) {
-        if (m_conn.inTransaction())
-            m_conn.rollback();
         m_cdsBx->cancelUpdates();
         MensagemOK(QStringLiteral("Erro ao Importar os Registros !"), MsgTipo::Erro);
         return false;

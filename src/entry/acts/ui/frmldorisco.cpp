@@ -4,6 +4,7 @@
 
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/packet/packetreader.h"
@@ -125,8 +126,6 @@ void TFrmLdoRisco::importar()
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT DESC1 AS RISCO, VANO1 AS VLR_RISCO, DESC2 AS PROVIDENCIA FROM LDO_RISCOS ORDER BY COD"));
     q.open();
-    if (!conn.inTransaction())
-        conn.startTransaction();
     int incluidos = 0;
     try {
         for (q.first(); !q.eof(); q.next()) {
@@ -157,19 +156,16 @@ void TFrmLdoRisco::importar()
             cds.post();
             ++incluidos;
         }
-        if (incluidos > 0 && cds.applyUpdates(-1) != 0)
+        if (incluidos > 0 && !Grava(conn, {&cds}, {.tolerancia = -1}).ok)
             throw std::runtime_error("apply");
     } catch (...) {
         // nothing of a refused import stays pending for a later save
         if (cds.state() == DsState::Insert)
             cds.cancel();
         cds.cancelUpdates();
-        if (conn.inTransaction())
-            conn.rollback();
         MensagemOK(QStringLiteral("Erro ao Importar Dados !!!"), MsgTipo::Erro);
         return;
     }
-    conn.commit();
     if (incluidos > 0)
         MensagemOK(QString::number(incluidos) + QStringLiteral(" registros importados com sucesso !!!"), MsgTipo::Informacao);
     else

@@ -6,6 +6,7 @@
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/salvar.h"
 #include "app/shared/erros.h"
@@ -364,7 +365,7 @@ bool TFrmRPPS_RN_Parc::confirmarMov()
     if (!m_confirmaMov->isEnabled())
         return false;
     bool gravou = false;
-    const bool semExcecao = protegido([&] {
+    protegido([&] {
         const fb::Value pk = dataSet()->value(QStringLiteral("PK_ZOVEV_RPPS_RN_PARC"));
         if (pk.isNull() || pk.toInt64() <= 0)
             throw ErroBancoDados(QStringLiteral("O parcelamento ainda não foi gravado."));
@@ -374,8 +375,6 @@ bool TFrmRPPS_RN_Parc::confirmarMov()
         o.tolerancia = 1;
         gravou = SalvaRegistro(*m_mov, *conexao(), o);
     });
-    if (!semExcecao && conexao()->inTransaction())
-        conexao()->rollback();
     if (!gravou) {
         if (m_mov->state() == DsState::Browse && m_mov->hasChanges())
             m_mov->edit();
@@ -413,23 +412,13 @@ void TFrmRPPS_RN_Parc::excluirMov()
         != MsgResultado::Sim)
         return;
     m_mov->deleteRecord();
-    if (!conexao()->inTransaction())
-        conexao()->startTransaction();
-    int erros = 0;
-    try {
-        erros = m_mov->hasChanges() ? m_mov->applyUpdates(1) : 0;
-    } catch (...) {
-        conexao()->rollback();
-        m_mov->cancelUpdates();
-        throw;
-    }
-    if (erros != 0) {
-        conexao()->rollback();
+    const ResultadoGravacao r = Grava(*conexao(), {&*m_mov}, {.tolerancia = 1});
+    if (!r.ok) {
         m_mov->cancelUpdates(); // the movement shows again and no later save applies it
+        if (r.excecao)
+            std::rethrow_exception(r.excecao);
         ExibeMensagem(QStringLiteral("Erro ao Excluir o Registro!"), MsgTipo::Informacao);
-        return;
     }
-    conexao()->commit();
 }
 
 } // namespace orvek::entry

@@ -7,6 +7,7 @@
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/shared/excecao.h"
@@ -514,21 +515,21 @@ bool TFrmRPPSDevidoPago::exclui()
     // five values must not inherit them.
     const fb::Value db = dataSet()->value(QStringLiteral("DB"));
     bool excluiu = false;
-    const bool semExcecao = protegido([&] {
-        if (!conexao()->inTransaction())
-            conexao()->startTransaction();
-        TFDQuery q(conexao());
-        q.execSQL(QStringLiteral("DELETE FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE EMPRESA = ? AND EXERCICIO = ? AND MES = ? AND "
-                                 "TIPO_CONTRIBUICAO = ? AND SEQ IS NOT DISTINCT FROM ? AND DB IS NOT DISTINCT FROM ?"),
-                  {m_chave.at(0), m_chave.at(1), m_chave.at(2), m_chave.at(3), m_chave.at(4), db});
-        const OpcoesExcluir o{
-            .familia = FamiliaMensagens::SomenteFalha, .tolerancia = 1, .padraoNao = true, .descartaRecusada = true};
+    protegido([&] {
+        const OpcoesExcluir o{.familia = FamiliaMensagens::SomenteFalha,
+                              .tolerancia = 1,
+                              .padraoNao = true,
+                              .descartaRecusada = true,
+                              .antes = [this, &db](fb::Transaction&) {
+                                  TFDQuery q(conexao());
+                                  q.execSQL(QStringLiteral("DELETE FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE EMPRESA = ? AND "
+                                                           "EXERCICIO = ? AND MES = ? AND TIPO_CONTRIBUICAO = ? AND SEQ IS "
+                                                           "NOT DISTINCT FROM ? AND DB IS NOT DISTINCT FROM ?"),
+                                            {m_chave.at(0), m_chave.at(1), m_chave.at(2), m_chave.at(3), m_chave.at(4), db});
+                                  return true;
+                              }};
         excluiu = ExcluiRegistro(*dataSet(), *conexao(), o);
-        if (excluiu && conexao()->inTransaction())
-            conexao()->commit();
     });
-    if ((!excluiu || !semExcecao) && conexao()->inTransaction())
-        conexao()->rollback();
     if (excluiu)
         carregaListas();
     return false; // done here: the frame has nothing left to do
@@ -541,26 +542,16 @@ bool TFrmRPPSDevidoPago::aplicaDetalhe(TClientDataSet& d, const QString& falha)
         return false;
     bool ok = false;
     QString motivo;
-    const bool semExcecao = protegido([&] {
+    protegido([&] {
         if (d.state() == DsState::Insert || d.state() == DsState::Edit)
             d.post();
-        const bool propria = !conexao()->inTransaction();
-        if (propria)
-            conexao()->startTransaction();
-        const int erros = d.hasChanges() ? d.applyUpdates(1) : 0;
-        if (erros != 0) {
-            if (!d.lastApplyErrors().isEmpty())
-                motivo = d.lastApplyErrors().first().message;
-            conexao()->rollback();
-            return;
-        }
-        if (conexao()->inTransaction())
-            conexao()->commit();
-        ok = true;
+        const ResultadoGravacao r = Grava(*conexao(), {&d}, {.tolerancia = 1});
+        if (r.excecao)
+            std::rethrow_exception(r.excecao); // said as the screen says an exception
+        motivo = r.motivo;
+        ok = r.ok;
     });
     if (!ok) {
-        if (!semExcecao && conexao()->inTransaction())
-            conexao()->rollback();
         if (!motivo.isEmpty())
             TrataErroGravacao(motivo);
         MostraCaixa(falha, QStringLiteral("Erro"), MsgTipo::Erro);

@@ -11,6 +11,7 @@
 #include "app/basedados.h"
 #include "app/dataset/cadeias.h"
 #include "app/dataset/datasetmodel.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/dataset/salvar.h"
@@ -915,33 +916,16 @@ bool TFrmRppsInvestimento::aplicaDetalhe(TClientDataSet& cds, const QString& fal
         return false;
     if (editando(cds))
         cds.post();
-    TFDConnection& conn = *conexao();
-    if (!conn.inTransaction())
-        conn.startTransaction();
-    int erros = 0;
-    QString motivo;
-    try {
-        erros = cds.hasChanges() ? cds.applyUpdates(1) : 0;
-        if (erros != 0 && !cds.lastApplyErrors().isEmpty())
-            motivo = cds.lastApplyErrors().first().message;
-    } catch (const std::exception& e) {
-        erros = 1;
-        motivo = QString::fromUtf8(e.what());
-    }
-    if (erros != 0) {
-        try {
-            conn.rollback();
-        } catch (...) {
-        }
+    const ResultadoGravacao r = Grava(*conexao(), {&cds}, {.tolerancia = 1});
+    if (!r.ok) {
         // the row stays on its page to be corrected, never applied by a later save
         if (cds.state() == DsState::Browse && cds.hasChanges())
             cds.edit();
-        if (!motivo.isEmpty())
-            TrataErroGravacao(motivo);
+        if (!r.motivo.isEmpty())
+            TrataErroGravacao(r.motivo);
         MostraCaixa(falha, QStringLiteral("Erro"), MsgTipo::Erro);
         return false;
     }
-    conn.commit();
     return true;
 }
 

@@ -2,7 +2,7 @@
 // The generator interface every layout year implements. The generation form
 // fills the option record, gets a module from TDmGeracaoFactory, calls
 // Gera_Arquivos and then reads the two counters.
-#include "generation/opcoesgeracao.h"
+#include "generation/framework/opcoesgeracao.h"
 
 class IDmGeracao
 {

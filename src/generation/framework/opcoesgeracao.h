@@ -4,9 +4,9 @@
 // selection flag per file offered for each load type. The generation form fills
 // it; the generator module receives a copy.
 //
-// Kept header-only: the shared framework (below this folder's library, which
-// links the year modules) unpacks it.
-#include "generation/errogeracao.h"
+// Kept header-only in the framework, which unpacks it (contextorodada.h); the front end
+// above it fills it.
+#include "generation/framework/errogeracao.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,8 @@
 #pragma once
 // What the current account does differently by layout year (TParametrosContaCorrente),
 // with the small types its fields take: how a budget change's type is sent and where a
-// commitment's organ and unit are read from.
+// commitment's organ and unit are read from. The journal's parameters carry them
+// (parametros_contabil.h) and hand them to the current account (contacorrentedodiario.h).
 #include <QMap>
 #include <QString>
 
