@@ -1,5 +1,5 @@
 // The journal's failed step: its text, a blank, then the error's.
-#include "generation/errogeracao.h"
+#include "generation/framework/errogeracao.h"
 #include "generation/escritores/contabil_comum.h"
 
 #include <gtest/gtest.h>
