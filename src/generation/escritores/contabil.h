@@ -202,6 +202,7 @@ private:
     qint64 m_entidade = 0;
     TTravaDiario m_trava;
     TComandoSql m_w, m_mw, m_colunaData;
+    TComandoSql m_wLinha;       // W's conditions on the line alone (without the entity row's)
     bool m_entidadeEmW = false; // W holds C.EMPRESA = the entity (EstenderCondicao)
     QString m_colunaTipo;
     QDate m_inicio, m_fim;

@@ -211,6 +211,7 @@ void TDiarioTce::DefinirCondicoes()
     }
     m.Arquivo().datIni = textoData(m_inicio);
     m.Arquivo().datFim = textoData(m_fim);
+    m_wLinha = m_w;
 }
 
 qint64 TDiarioTce::ProximoSeqSagres()
@@ -771,26 +772,22 @@ void TDiarioTce::MarcarNumerosEnviados()
     if (!temMarcaEnviado())
         return;
     passo(erroDiario(1), [this] {
-        // The lines of the file, as the main query selects them, each marked by its key in
-        // one statement on the server. As "X.PK_CONDIA_TCE IN (the file's lines)" the engine
-        // walked every line of the year and ran the file's selection once for each; the
-        // file's lines are read once here (of the entity, whose lines the file's entity
-        // condition C.EMPRESA = A.UG keeps, on its date index) and no other line is touched.
-        // The chart and the entity are joined as the main query joins them.
-        TComandoSql origem;
-        origem << QStringLiteral(" FROM CONDIA_TCE A") + JuncaoPlanoDaLinha + JuncaoEntidade() + QStringLiteral("WHERE ")
-               << m_w << Particao(QStringLiteral("A"));
+        // The lines of the file, as the main query selects them, marked in one statement: its
+        // conditions on the line, read on the entity's date index, and its joins as the
+        // existence of the line's chart row and (where W names the entity) of its entity row.
+        // Row by row in a block, each line was a statement of its own. No other line is touched.
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES_ENVIADO = A.SEQ_SAGRES WHERE ") << m_wLinha
+          << Particao(QStringLiteral("A"));
         if (m_entidade > 0)
-            origem << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
-        const TBlocoSql bloco = BlocoComParametros(origem);
-        const QString sql
-            = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
-              + QStringLiteral(" AS DECLARE VARIABLE LINHA INTEGER; BEGIN FOR SELECT A.PK_CONDIA_TCE") + bloco.sql
-              + QStringLiteral(" INTO :LINHA DO UPDATE CONDIA_TCE X SET X.SEQ_SAGRES_ENVIADO = X.SEQ_SAGRES "
-                               "WHERE X.PK_CONDIA_TCE = :LINHA AND X.SEQ_SAGRES_ENVIADO IS DISTINCT FROM X.SEQ_SAGRES")
-              + Particao(QStringLiteral("X")) + QStringLiteral("; END");
+            u << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
+        u << QStringLiteral(" AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES"
+                            " AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
+        if (m_entidadeEmW)
+            u << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB")
+                     + Particao(QStringLiteral("C")) + QStringLiteral(")");
         m_trava.Liberar();
-        m.Base().Executar(sql, origem.parametros);
+        m.Base().Executar(u.sql, u.parametros);
         m_trava.Restaurar();
     });
 }
@@ -986,22 +983,31 @@ void TDiarioTce::PreencherTipoContrato()
 
 void TDiarioTce::EstenderCondicao(const QString& nivel)
 {
+    // What follows goes to W and to its conditions on the line alone (WLinha).
+    const auto acrescentar = [this](const TComandoSql& c) {
+        m_w << c;
+        m_wLinha << c;
+    };
     // The entity's own lines, also named on the ledger: C is outer-joined to A, so the
     // condition on C alone left the engine only a walk over every line of the year
     // (without an index on the date alone); on A it reads the entity's lines by their
     // (UG, DATAE) index. The rows are the same: C.EMPRESA = A.UG.
     if (m_entidade > 0) {
-        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") AND (A.UG = ")
-            << ValorSql{m_entidade} << QStringLiteral(") ");
+        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(")");
+        TComandoSql ug;
+        ug << QStringLiteral(" AND (A.UG = ") << ValorSql{m_entidade} << QStringLiteral(") ");
+        acrescentar(ug);
         m_entidadeEmW = true;
     }
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
         return;
-    m_w << foraRemanejamentos(m_par);
+    TComandoSql fora;
+    fora << foraRemanejamentos(m_par);
     if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
-        m_w << QStringLiteral(" AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
-                   + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (")
-                   + alteracoesDeElemento(m.Rodada(), m_par) + QStringLiteral("))) ");
+        fora << QStringLiteral(" AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
+                    + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (")
+                    + alteracoesDeElemento(m.Rodada(), m_par) + QStringLiteral("))) ");
+    acrescentar(fora);
 }
 
 void TDiarioTce::RenumerarSequencial()
@@ -1022,26 +1028,43 @@ void TDiarioTce::RenumerarSequencial()
         const qint64 maior = t.linhas.isEmpty() ? 0 : t.linhas.first().value(2).toLongLong();
         if (maior - menor + 1 == quantos)
             return;
-        // One statement on the server: the lines in number order, the first entry
-        // keeping its number (a run of unnumbered lines first stays 0 and the next
-        // entry keeps its own), each change of the old number one more, written to
-        // the line by its key. The line is reached by its primary key, read with it:
-        // by SEQUENCIA alone every line of the month walked the whole year's ledger on
-        // a database without an index on SEQUENCIA (the condition on it stays, so a
-        // line without a key is still left alone).
-        const TBlocoSql bloco = BlocoComParametros(origem);
-        const QString sql = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
-                            + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
-                                             "DECLARE VARIABLE CHAVE INTEGER; "
-                                             "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
-                                             "BEGIN FOR SELECT ")
-                            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
-                            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
-                                             "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
-                                             "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
-                                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
-                                             "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
-                            + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
+        // The lines in number order, the first entry keeping its number (a run of
+        // unnumbered lines first stays 0 and the next entry keeps its own), each change
+        // of the old number one more, written to the line by its key. The line is reached
+        // by its primary key, read with it: by SEQUENCIA alone every line of the month
+        // walked the whole year's ledger on a database without an index on SEQUENCIA (the
+        // condition on it stays, so a line without a key is still left alone).
+        // With no number below 0 that is one set-based statement: an unnumbered line
+        // keeps 0, a numbered one takes the least number plus the rank of its own among
+        // the distinct numbers, less one; every line of the selection is written, as the
+        // line-by-line walk wrote them. A negative number (the walk starts again from
+        // whichever number follows a 0 it reaches) keeps the walk.
+        QString sql;
+        if (menor >= 0) {
+            sql = QStringLiteral("MERGE INTO CONDIA_TCE T USING (SELECT R.CHAVE, R.LINHA, CASE WHEN R.ANTIGO = 0 THEN 0 "
+                                 "ELSE MIN(R.ANTIGO) OVER (PARTITION BY R.COM) + DENSE_RANK() OVER (PARTITION BY R.COM "
+                                 "ORDER BY R.ANTIGO) - 1 END AS NOVO FROM (SELECT DISTINCT A.PK_CONDIA_TCE AS CHAVE, "
+                                 "COALESCE(A.SEQUENCIA, 0) AS LINHA, ")
+                  + numero + QStringLiteral(" AS ANTIGO, CASE WHEN ") + numero
+                  + QStringLiteral(" = 0 THEN 0 ELSE 1 END AS COM") + origem.sql
+                  + QStringLiteral(") R) S ON T.PK_CONDIA_TCE = S.CHAVE AND T.SEQUENCIA = S.LINHA")
+                  + Particao(QStringLiteral("T"))
+                  + QStringLiteral(" WHEN MATCHED THEN UPDATE SET T.SEQ_SAGRES = CAST(S.NOVO AS VARCHAR(20))");
+        } else {
+            const TBlocoSql bloco = BlocoComParametros(origem);
+            sql = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
+                  + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
+                                   "DECLARE VARIABLE CHAVE INTEGER; "
+                                   "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
+                                   "BEGIN FOR SELECT ")
+                  + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
+                  + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
+                                   "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
+                                   "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
+                                   "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
+                                   "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
+                  + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
+        }
         m.Progresso().ProgParcialIniciar(1);
         m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
         m_trava.Liberar();
