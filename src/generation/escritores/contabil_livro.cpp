@@ -62,6 +62,27 @@ QString semBrancosFinais(const QString& texto)
     return texto.left(n);
 }
 
+// Texts compared as the engine compares VARCHAR of a single-byte character set: the shorter
+// padded with blanks, character by character (plain ASCII only, see semOrdemPropria).
+int compararTexto(const QString& a, const QString& b)
+{
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = i < a.size() ? a.at(i).unicode() : u' ';
+        const char16_t y = i < b.size() ? b.at(i).unicode() : u' ';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+// A text whose order the engine may give otherwise than compararTexto: a character outside
+// printable ASCII (the collation's order of the others, or of the blanks it pads with).
+bool semOrdemPropria(const QString& t)
+{
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; });
+}
+
 // Gives `numero` to the journal lines of `linhas` (their keys), a few hundred keys a
 // statement (the engine takes at most 1500 values in a list), each line found by its key.
 void numerarLinhas(IBaseGeracao& base, const QString& particao, const QString& numero, const QList<qint64>& linhas)
@@ -245,6 +266,8 @@ void DefinirSeqSagres(IBaseGeracao& base, qint64 valor)
 
 void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
 {
+    // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
+    m_mes.valida = false;
     // Every line of the closing events of the entity in the partition, whatever its date:
     // a line of June or November moved to another class in an earlier run ends in the
     // class the closing gives it, as every year's ledger expects. Read by the events
@@ -353,7 +376,7 @@ void TDiarioTce::AgruparDesequilibrados5R006()
                 porNumero[{data, novo}].append(movidas);
             }
             m_trava.Liberar();
-            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), novo, movidas);
+            numerar(novo, movidas);
             m_trava.Restaurar();
         }
     });
@@ -361,35 +384,52 @@ void TDiarioTce::AgruparDesequilibrados5R006()
 
 void TDiarioTce::NumerarGruposClasse10()
 {
-    TComandoSql c;
-    c << QStringLiteral("SELECT A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
-      << QStringLiteral(" AND A.IE = '10' AND ") << m_mw
-      << QStringLiteral(" AND A.AUTOMA IS NOT NULL AND ((A.SEQ_SAGRES IS NULL) OR (A.SEQ_SAGRES = '0'))")
-      << Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
-    TResultadoConsulta grupos;
-    passo(erroDiario(3), [&] { grupos = m.Base().Consultar(c.sql, c.parametros); });
-    if (grupos.linhas.isEmpty())
-        return;
-    // Every class-'10' line of the entity's month with a group's AUTOMA takes the group's
-    // number, whatever number it had. The month's class-'10' lines are read once by group
-    // and each written by its key: "WHERE ... A.AUTOMA = ?" read the entity's month again
-    // for every group.
+    // The groups (AUTOMA without trailing blanks) with unnumbered lines, in AUTOMA's order,
+    // and every class-'10' line of the entity's month of each group, which takes the group's
+    // number whatever number it had, written by its key.
+    QStringList grupos;
     QHash<QString, QList<qint64>> linhasDoGrupo;
-    passo(erroDiario(3), [&] {
-        TComandoSql l;
-        l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
-          << QStringLiteral(" AND A.IE = '10' AND ") << m_mw << QStringLiteral(" AND A.AUTOMA IS NOT NULL")
-          << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
-        for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
-            linhasDoGrupo[semBrancosFinais(TextoDoValor(linha.value(1)))].append(linha.value(0).toLongLong());
-    });
-    for (int i = 0; i < grupos.linhas.size(); ++i) {
-        const QString automa = TextoDoValor(grupos.linhas.at(i).value(0));
-        passo(erroDiario(i + 1 == grupos.linhas.size() ? 4 : 3), [&] {
+    if (m_mes.valida) {
+        // From the month's lines read before the repairs.
+        QSet<QString> semNumero;
+        for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+            if (!l.comAutoma || !daEntidadeNoMes(l))
+                continue;
+            const QString automa = m_mes.automa.value(l.chave);
+            linhasDoGrupo[automa].append(l.chave);
+            if (l.seqNula || (!l.seqEmTexto && l.seq == 0))
+                semNumero.insert(automa);
+        }
+        grupos = semNumero.values();
+        std::sort(grupos.begin(), grupos.end(), [](const QString& a, const QString& b) { return compararTexto(a, b) < 0; });
+    } else {
+        TComandoSql c;
+        c << QStringLiteral("SELECT A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" AND A.IE = '10' AND ") << m_mw
+          << QStringLiteral(" AND A.AUTOMA IS NOT NULL AND ((A.SEQ_SAGRES IS NULL) OR (A.SEQ_SAGRES = '0'))")
+          << Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
+        passo(erroDiario(3), [&] {
+            for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
+                grupos << semBrancosFinais(TextoDoValor(linha.value(0)));
+        });
+        if (grupos.isEmpty())
+            return;
+        // The month's class-'10' lines are read once by group: "WHERE ... A.AUTOMA = ?" read
+        // the entity's month again for every group.
+        passo(erroDiario(3), [&] {
+            TComandoSql l;
+            l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
+              << QStringLiteral(" AND A.IE = '10' AND ") << m_mw << QStringLiteral(" AND A.AUTOMA IS NOT NULL")
+              << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
+            for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
+                linhasDoGrupo[semBrancosFinais(TextoDoValor(linha.value(1)))].append(linha.value(0).toLongLong());
+        });
+    }
+    for (int i = 0; i < grupos.size(); ++i) {
+        passo(erroDiario(i + 1 == grupos.size() ? 4 : 3), [&] {
             m_trava.Liberar();
             const qint64 numero = ProximoSeqSagres();
-            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(numero),
-                          linhasDoGrupo.value(semBrancosFinais(automa)));
+            numerar(QString::number(numero), linhasDoGrupo.value(grupos.at(i)));
             m_trava.Restaurar();
         });
     }
@@ -477,7 +517,7 @@ void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo, const TComan
         return;
     m_trava.Liberar();
     for (auto it = porNumero.constBegin(); it != porNumero.constEnd(); ++it)
-        numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(it.key()), it.value());
+        numerar(QString::number(it.key()), it.value());
     m_trava.Restaurar();
 }
 
@@ -643,17 +683,27 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
                   + (comMarca ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
                   + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
            << onde;
-    const TResultadoConsulta lidos = m.Base().Consultar(textos.sql, textos.parametros);
-    n.numeros.reserve(lidos.linhas.size());
     bool todos = true;
-    for (const QList<QVariant>& linha : lidos.linhas) {
+    const auto lerLinha = [&](const QList<QVariant>& linha) {
+        if (!todos)
+            return;
         const std::optional<qint64> seq = numeroDeDigitos(linha.value(1));
         const std::optional<qint64> enviado = numeroDeDigitos(linha.value(2));
         if (!seq || !enviado) {
             todos = false;
-            break;
+            return;
         }
         guardar(linha.value(0).toLongLong(), *seq, comMarca && *enviado == *seq);
+    };
+    // Before the repairs of one entity's month the same read keeps the month's lines for them
+    // (m_mes).
+    if (entidades && !soAlteradas && m_entidade != 0) {
+        guardarLinhasDoMes(onde, lerLinha);
+    } else {
+        const TResultadoConsulta lidos = m.Base().Consultar(textos.sql, textos.parametros);
+        n.numeros.reserve(lidos.linhas.size());
+        for (const QList<QVariant>& linha : lidos.linhas)
+            lerLinha(linha);
     }
     if (todos)
         return n;
@@ -670,6 +720,132 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
       << onde;
     for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
         guardar(linha.value(0).toLongLong(), linha.value(1).toLongLong(), linha.value(2).toInt() == 1);
+    return n;
+}
+
+void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
+{
+    m_mes = TLinhasDoMes();
+    // The chart rows of each account and partition, as the journal's inner join counts them.
+    QHash<QPair<QString, qint64>, int> plano;
+    for (const QList<QVariant>& b :
+         m.Base()
+             .Consultar(QStringLiteral("SELECT B.BALCO, B.DB FROM CONPLA_TCE B WHERE B.BALCO IS NOT NULL AND B.DB IS NOT NULL"))
+             .linhas)
+        ++plano[{semBrancosFinais(TextoDoValor(b.value(0))), b.value(1).toLongLong()}];
+    TComandoSql c;
+    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, ")
+             + (temMarcaEnviado() ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
+             + QStringLiteral(", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB FROM CONDIA_TCE A WHERE ")
+      << onde;
+    const std::unique_ptr<ICursorConsulta> cursor = m.Base().Percorrer(c.sql, c.parametros);
+    QList<QVariant> linha;
+    bool valida = true;
+    bool planoCompleto = true;
+    while (cursor->Proxima(linha)) {
+        cadaLinha(linha);
+        TLinhaDoMes l;
+        l.chave = linha.value(0).toLongLong();
+        const QVariant& seq = linha.value(1);
+        l.seqNula = seq.isNull();
+        if (!l.seqNula) {
+            const QString texto = semBrancosFinais(TextoDoValor(seq));
+            bool ok = false;
+            l.seq = texto.toLongLong(&ok);
+            if (!ok || l.seq < 0 || QString::number(l.seq) != texto) {
+                l.seqEmTexto = true;
+                l.seq = 0;
+                m_mes.seqTexto.insert(l.chave, texto);
+            }
+        }
+        l.ugNula = linha.value(3).isNull();
+        l.ug = linha.value(3).toLongLong();
+        l.data = linha.value(4).toDate();
+        if (const QVariant& ie = linha.value(5); !ie.isNull()) {
+            const QString texto = TextoDoValor(ie);
+            valida = valida && !semOrdemPropria(texto);
+            l.classe10 = semBrancosFinais(texto) == QLatin1String("10");
+            l.classeDesde4 = compararTexto(texto, QStringLiteral("4")) >= 0;
+        }
+        if (const QVariant& automa = linha.value(6); l.classe10 && !automa.isNull()) {
+            const QString texto = semBrancosFinais(TextoDoValor(automa));
+            valida = valida && !semOrdemPropria(texto);
+            l.comAutoma = true;
+            m_mes.automa.insert(l.chave, texto);
+        }
+        l.debitoNulo = linha.value(7).isNull();
+        l.debito = l.debitoNulo ? 0 : contabil::centavos(TextoDoValor(linha.value(7)));
+        l.creditoNulo = linha.value(8).isNull();
+        l.credito = l.creditoNulo ? 0 : contabil::centavos(TextoDoValor(linha.value(8)));
+        if (!linha.value(9).isNull() && !linha.value(10).isNull())
+            l.linhasPlano = plano.value({semBrancosFinais(TextoDoValor(linha.value(9))), linha.value(10).toLongLong()});
+        m_mes.linhas.append(l);
+        if (daEntidadeNoMes(l) && l.linhasPlano == 0)
+            planoCompleto = false;
+    }
+    std::sort(m_mes.linhas.begin(), m_mes.linhas.end(),
+              [](const TLinhaDoMes& a, const TLinhaDoMes& b) { return a.chave < b.chave; });
+    m_mes.valida = valida;
+    m_mes.plano = planoCompleto;
+}
+
+TDiarioTce::TLinhaDoMes* TDiarioTce::linhaDoMes(qint64 chave)
+{
+    const auto it = std::lower_bound(m_mes.linhas.begin(), m_mes.linhas.end(), chave,
+                                     [](const TLinhaDoMes& l, qint64 k) { return l.chave < k; });
+    return it != m_mes.linhas.end() && it->chave == chave ? &*it : nullptr;
+}
+
+QString TDiarioTce::textoDoNumero(const TLinhaDoMes& l) const
+{
+    return l.seqEmTexto ? m_mes.seqTexto.value(l.chave) : QString::number(l.seq);
+}
+
+bool TDiarioTce::daEntidadeNoMes(const TLinhaDoMes& l) const
+{
+    return !l.ugNula && l.ug == m_entidade && l.data.isValid() && l.data >= m_inicio && l.data <= m_fim;
+}
+
+void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas)
+{
+    numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
+    if (m_mes.linhas.isEmpty())
+        return;
+    bool ok = false;
+    const qint64 n = numero.toLongLong(&ok);
+    const bool emTexto = !ok || n < 0 || QString::number(n) != numero;
+    for (const qint64 chave : linhas)
+        if (TLinhaDoMes* l = linhaDoMes(chave)) {
+            l->seqNula = false;
+            l->seqEmTexto = emTexto;
+            l->seq = emTexto ? 0 : n;
+            if (emTexto)
+                m_mes.seqTexto.insert(chave, semBrancosFinais(numero));
+            else
+                m_mes.seqTexto.remove(chave);
+        }
+}
+
+std::optional<TNumerosDasLinhas> TDiarioTce::numerosDoMes()
+{
+    if (!m_mes.valida)
+        return std::nullopt;
+    TNumerosDasLinhas n;
+    n.numeros.reserve(m_mes.linhas.size());
+    for (const TLinhaDoMes& l : m_mes.linhas) {
+        if (l.seqNula) {
+            n.numeros.insert(l.chave, 0);
+            continue;
+        }
+        if (!l.seqEmTexto) {
+            n.numeros.insert(l.chave, l.seq);
+            continue;
+        }
+        const std::optional<qint64> seq = numeroDeDigitos(m_mes.seqTexto.value(l.chave));
+        if (!seq)
+            return std::nullopt;
+        n.numeros.insert(l.chave, *seq);
+    }
     return n;
 }
 
@@ -690,7 +866,10 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
     // the column cannot tell them from its own, and every number whose lines stay is.
     const bool soEnviados = temMarcaEnviado();
     passo(erroDiario(1), [&] {
-        const TNumerosDasLinhas lidos = numerosDasLinhas(true);
+        // The numbers after the repairs: those the month's lines have now (m_mes), or the
+        // lines this transaction wrote read again.
+        const std::optional<TNumerosDasLinhas> doMes = numerosDoMes();
+        const TNumerosDasLinhas lidos = doMes ? *doMes : numerosDasLinhas(true);
         const QHash<qint64, qint64>& depois = lidos.numeros;
         // How many lines each old number had; for each new number, the old number of the
         // lines that moved to it (when they all came from one) and how many they are.
@@ -747,7 +926,7 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
             }
             QList<qint64> linhas = linhasDoNovo.value(novo);
             std::sort(linhas.begin(), linhas.end());
-            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(d.antigo), linhas);
+            numerar(QString::number(d.antigo), linhas);
         }
         if (liberada)
             m_trava.Restaurar();
@@ -781,20 +960,101 @@ void TDiarioTce::MarcarNumerosEnviados()
           << Particao(QStringLiteral("A"));
         if (m_entidade > 0)
             u << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
-        u << QStringLiteral(" AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES"
-                            " AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
-        if (m_entidadeEmW)
-            u << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB")
-                     + Particao(QStringLiteral("C")) + QStringLiteral(")");
+        u << QStringLiteral(" AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES");
+        // Where every line of the entity's month joins a chart row (m_mes, read before the
+        // repairs, which never change a line's account, entity or date), and where the
+        // partition's lines all have the entity's one row of the partition, the joins keep
+        // every line and are not asked on each.
+        if (!m_mes.plano)
+            u << QStringLiteral(" AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
+        if (m_entidadeEmW) {
+            const QString particao = Particao(QStringLiteral("C"));
+            const bool umaLinha
+                = !particao.trimmed().isEmpty()
+                  && !m.Base()
+                          .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM TABEMPRESA C WHERE C.EMPRESA = ?") + particao,
+                                     {m_entidade})
+                          .linhas.isEmpty();
+            if (!umaLinha)
+                u << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB")
+                         + particao + QStringLiteral(")");
+        }
         m_trava.Liberar();
         m.Base().Executar(u.sql, u.parametros);
         m_trava.Restaurar();
     });
 }
 
+bool TDiarioTce::agruparDesequilibradosDoMes()
+{
+    // Each number's sums (a line counted once for each chart row it joins), of the entity's
+    // month's lines of class "4" and above compared as text; the lines without number are
+    // one group of their own.
+    struct TSomas
+    {
+        qint64 debito = 0, credito = 0;
+        bool comDebito = false, comCredito = false;
+    };
+    QHash<QString, TSomas> somas;
+    TSomas semNumero;
+    bool haSemNumero = false;
+    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+        if (!daEntidadeNoMes(l) || !l.classeDesde4 || l.linhasPlano == 0)
+            continue;
+        TSomas* g = &semNumero;
+        if (l.seqNula)
+            haSemNumero = true;
+        else
+            g = &somas[textoDoNumero(l)];
+        if (!l.debitoNulo) {
+            g->debito += l.debito * l.linhasPlano;
+            g->comDebito = true;
+        }
+        if (!l.creditoNulo) {
+            g->credito += l.credito * l.linhasPlano;
+            g->comCredito = true;
+        }
+    }
+    const auto desequilibrado = [](const TSomas& g) { return g.comDebito && g.comCredito && g.debito != g.credito; };
+    qint64 debitos = 0, creditos = 0;
+    bool algum = false;
+    QSet<QString> numeros;
+    if (haSemNumero && desequilibrado(semNumero)) {
+        algum = true;
+        debitos += semNumero.debito;
+        creditos += semNumero.credito;
+    }
+    for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
+        if (!desequilibrado(it.value()))
+            continue;
+        // A number of blanks alone: which of its texts the engine gives for the group
+        // decides whether it counts (the ledger's own reads below settle it).
+        if (it.key().isEmpty())
+            return false;
+        algum = true;
+        debitos += it.value().debito;
+        creditos += it.value().credito;
+        numeros.insert(it.key());
+    }
+    if (!algum || debitos != creditos)
+        return true;
+    QList<qint64> linhas;
+    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas))
+        if (daEntidadeNoMes(l) && !l.seqNula && numeros.contains(textoDoNumero(l)))
+            linhas.append(l.chave);
+    m_trava.Liberar();
+    const QString numero = QString::number(ProximoSeqSagres());
+    numerar(numero, linhas);
+    m_trava.Restaurar();
+    return true;
+}
+
 void TDiarioTce::AgruparDesequilibradosMes()
 {
     passo(erroDiario(7), [this] {
+        // From the month's lines read before the repairs, as the reads below give them.
+        if (m_mes.valida && agruparDesequilibradosDoMes())
+            return;
         TComandoSql c;
         c << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
                             "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
@@ -839,7 +1099,7 @@ void TDiarioTce::AgruparDesequilibradosMes()
                 linhas.append(linha.value(0).toLongLong());
         m_trava.Liberar();
         const QString numero = QString::number(ProximoSeqSagres());
-        numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
+        numerar(numero, linhas);
         m_trava.Restaurar();
     });
 }
@@ -857,6 +1117,8 @@ const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONR
 
 void TDiarioTce::AgruparEventosEncerramento()
 {
+    // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
+    m_mes.valida = false;
     passo(erroDiario(12), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
         TComandoSql c;
@@ -890,6 +1152,8 @@ void TDiarioTce::AgruparEventosEncerramento()
 
 void TDiarioTce::UnirSaldosControle()
 {
+    // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
+    m_mes.valida = false;
     const QString numero = SeqSagresNumerico(QStringLiteral("A"));
     TComandoSql c;
     c << QStringLiteral("SELECT ") + FonteDaLinha + QStringLiteral(" AS FR, ") + numero
@@ -1012,6 +1276,8 @@ void TDiarioTce::EstenderCondicao(const QString& nivel)
 
 void TDiarioTce::RenumerarSequencial()
 {
+    // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
+    m_mes.valida = false;
     passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
         TComandoSql origem;
