@@ -218,6 +218,8 @@ private:
         QHash<qint64, QString> automa;   // AUTOMA (without trailing blanks) of the class-'10' lines, by key
     };
     TLinhasDoMes m_mes;
+    // A repair has written an entry number since NumerosAntesDosReparos.
+    bool m_numerosEscritos = false;
     // Reads the lines of `onde` into m_mes, handing each row (key, number, sent mark) to
     // `cadaLinha`; m_mes is left aside when a text the repairs compare by its order is not
     // plain ASCII (only the engine knows its order).

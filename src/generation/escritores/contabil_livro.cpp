@@ -809,6 +809,7 @@ bool TDiarioTce::daEntidadeNoMes(const TLinhaDoMes& l) const
 void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas)
 {
     numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
+    m_numerosEscritos = m_numerosEscritos || !linhas.isEmpty();
     if (m_mes.linhas.isEmpty())
         return;
     bool ok = false;
@@ -852,6 +853,7 @@ std::optional<TNumerosDasLinhas> TDiarioTce::numerosDoMes()
 TNumerosDasLinhas TDiarioTce::NumerosAntesDosReparos()
 {
     TNumerosDasLinhas numeros;
+    m_numerosEscritos = false;
     // A run for every entity (0) repairs no line.
     if (m_entidade != 0)
         passo(erroDiario(1), [&] { numeros = numerosDasLinhas(); });
@@ -860,7 +862,8 @@ TNumerosDasLinhas TDiarioTce::NumerosAntesDosReparos()
 
 void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& antes)
 {
-    if (antes.numeros.isEmpty())
+    // Repairs that wrote no number left every line with the number it had: nothing to give back.
+    if (antes.numeros.isEmpty() || !m_numerosEscritos)
         return;
     // With the sent mark only the numbers a file sent are given back; a ledger without
     // the column cannot tell them from its own, and every number whose lines stay is.
@@ -1117,8 +1120,9 @@ const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONR
 
 void TDiarioTce::AgruparEventosEncerramento()
 {
-    // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
+    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
     m_mes.valida = false;
+    m_numerosEscritos = true;
     passo(erroDiario(12), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
         TComandoSql c;
@@ -1152,8 +1156,9 @@ void TDiarioTce::AgruparEventosEncerramento()
 
 void TDiarioTce::UnirSaldosControle()
 {
-    // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
+    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
     m_mes.valida = false;
+    m_numerosEscritos = true;
     const QString numero = SeqSagresNumerico(QStringLiteral("A"));
     TComandoSql c;
     c << QStringLiteral("SELECT ") + FonteDaLinha + QStringLiteral(" AS FR, ") + numero
@@ -1276,8 +1281,9 @@ void TDiarioTce::EstenderCondicao(const QString& nivel)
 
 void TDiarioTce::RenumerarSequencial()
 {
-    // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
+    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
     m_mes.valida = false;
+    m_numerosEscritos = true;
     passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
         TComandoSql origem;
@@ -1286,12 +1292,14 @@ void TDiarioTce::RenumerarSequencial()
                << m_w << Particao(QStringLiteral("A"));
         TComandoSql contagem;
         contagem << QStringLiteral("SELECT COUNT(DISTINCT ") + numero + QStringLiteral("), MIN(") + numero
-                        + QStringLiteral("), MAX(") + numero + QStringLiteral(")")
+                        + QStringLiteral("), MAX(") + numero + QStringLiteral("), MIN(CASE WHEN ") + numero
+                        + QStringLiteral(" <> 0 THEN ") + numero + QStringLiteral(" END)")
                  << origem;
         const TResultadoConsulta t = m.Base().Consultar(contagem.sql, contagem.parametros);
         const qint64 quantos = t.linhas.isEmpty() ? 0 : t.linhas.first().value(0).toLongLong();
         const qint64 menor = t.linhas.isEmpty() ? 0 : t.linhas.first().value(1).toLongLong();
         const qint64 maior = t.linhas.isEmpty() ? 0 : t.linhas.first().value(2).toLongLong();
+        const qint64 primeiro = t.linhas.isEmpty() ? 0 : t.linhas.first().value(3).toLongLong();
         if (maior - menor + 1 == quantos)
             return;
         // The lines in number order, the first entry keeping its number (a run of
@@ -1301,21 +1309,36 @@ void TDiarioTce::RenumerarSequencial()
         // walked the whole year's ledger on a database without an index on SEQUENCIA (the
         // condition on it stays, so a line without a key is still left alone).
         // With no number below 0 that is one set-based statement: an unnumbered line
-        // keeps 0, a numbered one takes the least number plus the rank of its own among
-        // the distinct numbers, less one; every line of the selection is written, as the
+        // keeps 0, a numbered one takes the least number other than 0 plus the rank of its
+        // own among the distinct numbers (0 ranking first where there are unnumbered lines),
+        // less that least number's rank; the lines are those of the selection, its joins
+        // asked as the existence of the chart row and of the entity row (where W names the
+        // entity), so that each line is written once, and every one is written, as the
         // line-by-line walk wrote them. A negative number (the walk starts again from
         // whichever number follows a 0 it reaches) keeps the walk.
         QString sql;
         if (menor >= 0) {
-            sql = QStringLiteral("MERGE INTO CONDIA_TCE T USING (SELECT R.CHAVE, R.LINHA, CASE WHEN R.ANTIGO = 0 THEN 0 "
-                                 "ELSE MIN(R.ANTIGO) OVER (PARTITION BY R.COM) + DENSE_RANK() OVER (PARTITION BY R.COM "
-                                 "ORDER BY R.ANTIGO) - 1 END AS NOVO FROM (SELECT DISTINCT A.PK_CONDIA_TCE AS CHAVE, "
-                                 "COALESCE(A.SEQUENCIA, 0) AS LINHA, ")
-                  + numero + QStringLiteral(" AS ANTIGO, CASE WHEN ") + numero
-                  + QStringLiteral(" = 0 THEN 0 ELSE 1 END AS COM") + origem.sql
-                  + QStringLiteral(") R) S ON T.PK_CONDIA_TCE = S.CHAVE AND T.SEQUENCIA = S.LINHA")
+            TComandoSql linhas;
+            linhas << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << m_wLinha << Particao(QStringLiteral("A"))
+                   << QStringLiteral(" AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
+            if (m_entidadeEmW)
+                linhas << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB)");
+            const qint64 base = primeiro - (menor == 0 ? 2 : 1);
+            sql = QStringLiteral("MERGE INTO CONDIA_TCE T USING (SELECT A.PK_CONDIA_TCE AS CHAVE, COALESCE(A.SEQUENCIA, 0) "
+                                 "AS LINHA, CASE WHEN ")
+                  + numero + QStringLiteral(" = 0 THEN 0 ELSE CAST(%1 AS BIGINT) + DENSE_RANK() OVER (ORDER BY ").arg(base)
+                  + numero + QStringLiteral(") END AS NOVO") + linhas.sql
+                  + QStringLiteral(") S ON T.PK_CONDIA_TCE = S.CHAVE AND T.SEQUENCIA = S.LINHA")
                   + Particao(QStringLiteral("T"))
                   + QStringLiteral(" WHEN MATCHED THEN UPDATE SET T.SEQ_SAGRES = CAST(S.NOVO AS VARCHAR(20))");
+            m.Progresso().ProgParcialIniciar(1);
+            m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
+            m_trava.Liberar();
+            if (quantos > 0)
+                m.Base().Executar(sql, linhas.parametros);
+            m_trava.Restaurar();
+            m.Progresso().ProgParcialAvancar();
+            return;
         } else {
             const TBlocoSql bloco = BlocoComParametros(origem);
             sql = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
