@@ -12,6 +12,7 @@
 #include "generation/framework/tipocarga.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -862,6 +863,14 @@ TNumerosDasLinhas TDiarioTce::NumerosAntesDosReparos()
 
 void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& antes)
 {
+    // After the repairs that look at the month, the month's lines read before them go (what the marks ask
+    // of them, whether each joins a chart row, stays).
+    const auto soltar = qScopeGuard([this] {
+        m_mes.valida = false;
+        m_mes.linhas = {};
+        m_mes.seqTexto = {};
+        m_mes.automa = {};
+    });
     // Repairs that wrote no number left every line with the number it had: nothing to give back.
     if (antes.numeros.isEmpty() || !m_numerosEscritos)
         return;
