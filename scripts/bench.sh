@@ -16,22 +16,23 @@
 # Beside it, for the monthly loads, the reading floor: what the load truly needs rather
 # than the statements the program sends, made by scripts/bench-piso-leitura.sql with isql
 # on another throw-away copy: every row the load reads, read once (the month's journal
-# lines with their chart rows, the year to date's lines summed by account, the month's
-# commitments, liquidations, payments and revenues with what they join, the registers
-# joined), each read returning one row of counts and sums, the load's database writes
-# as set-based statements (the numbers sent marked in one UPDATE, the two class changes
-# of the closing events) and committed, and then the bytes of the run's files copied into
-# a folder of their own and put on disk (sync).
+# lines with their chart rows in the journal's order, the year to date's lines summed by
+# account, the month's commitments, liquidations, payments and revenues with what they
+# join, the registers joined), every column of every row moved into a variable (no count
+# or sum standing in for them), the load's database writes as set-based statements (the
+# numbers sent marked in one UPDATE, the two class changes of the closing events) and
+# committed, and then the bytes of the run's files copied into a folder of their own and
+# put on disk (sync).
 # Prints per load and scale the median wall time, the processor time (user + system; on
 # a shared machine it wanders less than the wall time), the peak resident memory, the
 # rows written, the floor, the time over the floor and over the same load's time at a
 # quarter of the scale, then the targets, each as "... (meta ...)", and fails when
-# one is missed: generator / floor at the largest scale <= 1.5, time at the largest
-# scale / time at a quarter of it <= 4.4 (linear, with room for the engine's caches),
-# the peak memory at the largest scale < 500 MB, and no plan findings (orvek_gerar
-# --planos on every load's queries at the largest scale: a movement table read whole
-# per row of another stream); and the December monthly load of 2026 at 1500x within 5
-# times its reading floor.
+# one is missed: generator / floor at the largest scale <= 1.5 (the immediate send's
+# <= 1.3), time at the largest scale / time at a quarter of it <= 4.4 (linear, with room
+# for the engine's caches), the peak memory at the largest scale < 500 MB, and no plan
+# findings (orvek_gerar --planos on every load's queries at the largest scale: a
+# movement table read whole per row of another stream); and the December monthly load of
+# 2026 at 1500x within 2.5 times its reading floor, with the indexes and without them.
 # The same again, with BENCH_SEM_INDICES=1 (the default), on copies of the scaled
 # databases without the indexes of db/schema/990_indices_movimento.sql (only their
 # primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
@@ -39,11 +40,13 @@
 # older layouts' December monthly load and immediate send at BENCH_ESCALAS_ANTIGAS
 # ("375 1500"), with the indexes and (BENCH_SEM_INDICES=1) without them, go in the same
 # table (BENCH_CARGAS_ANTIGAS: which of the two), with the same targets at their largest
-# scale: generator / floor <= 1.5, that time over the time at a quarter of it <= 4.4, no
-# plan findings.
+# scale: generator / floor <= 1.5 (the immediate send's <= 1.3), that time over the time
+# at a quarter of it <= 4.4, no plan findings, and the December within 3.5 times its
+# reading floor.
 # With BENCH_BASE=<orvek_gerar of another build> (today's main branch), the December
-# monthly load at the largest scale is run alternately with that build and this one on
-# the same database, and this one's time over that one's is a target (<= 0.7).
+# monthly load and the immediate send at the largest scale are run alternately with that
+# build and this one on the same database: this one's December time over that one's is a
+# target (<= 0.7), and so is each one's peak memory (not above that build's).
 # Usage: scripts/bench.sh [folder]   (default: build/bench; the databases are kept there)
 #   BENCH_ESCALAS="1 375 1500", BENCH_RODADAS=3, BENCH_CARGAS="mensal12 imediato ..."
 #   (names below) change the scales, the runs and the loads.
@@ -277,10 +280,15 @@ linha_tabela() { # chave [chave a um quarto da escala]
 
 # The targets of a load at the largest scale (key `grande`): its time over its floor, over the
 # same load's time at a quarter of the scale (key `menor`, when measured) and its plan findings.
-metas_da_carga() { # rotulo grande menor escala quarto
-  local rotulo="$1" grande="$2" menor="$3" escala="$4" quarto="$5"
-  meta "$rotulo: geração / piso em ${escala}x" \
-    "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
+metas_da_carga() { # rotulo grande menor escala quarto carga
+  local rotulo="$1" grande="$2" menor="$3" escala="$4" quarto="$5" carga="$6"
+  if [ "$carga" = imediato ]; then
+    meta "$rotulo: geração / piso em ${escala}x" \
+      "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.3' '<= 1,3'
+  else
+    meta "$rotulo: geração / piso em ${escala}x" \
+      "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
+  fi
   if [ -n "${tempo[$menor]:-}" ]; then
     meta "$rotulo: tempo ${escala}x / ${quarto}x" \
       "$(awk -v g="${tempo[$grande]}" -v q="${tempo[$menor]}" 'BEGIN {printf "%.2f", g / q}')" 'v <= 4.4' '<= 4,4'
@@ -311,13 +319,13 @@ for variante in "${variantes[@]}"; do
     grande="$carga ${maior}x $variante"
     # Without the indexes nothing runs at 1x: a run of 1x alone has no targets there.
     [ -n "${tempo[$grande]:-}" ] || continue
-    metas_da_carga "$carga ($variante os índices 990)" "$grande" "$carga ${quarto}x $variante" "$maior" "$quarto"
+    metas_da_carga "$carga ($variante os índices 990)" "$grande" "$carga ${quarto}x $variante" "$maior" "$quarto" "$carga"
     meta "$carga ($variante os índices 990): pico de memória em ${maior}x (MB)" "$(( memoria[$grande] / 1024 ))" \
       'v < 500' '< 500'
     # December at the capital's size against what it truly reads and writes.
-    if [ "$carga" = mensal12 ] && [ "$variante" = com ] && [ "$maior" = 1500 ]; then
+    if [ "$carga" = mensal12 ] && [ "$maior" = 1500 ]; then
       meta "$carga ($variante os índices 990): geração / piso de leitura em ${maior}x" \
-        "$(awk -v g="${tempo[$grande]}" -v p="${leitura[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 5' '<= 5'
+        "$(awk -v g="${tempo[$grande]}" -v p="${leitura[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 2.5' '<= 2,5'
     fi
   done
 done
@@ -336,27 +344,43 @@ for ano in $anos_antigos; do
         medir "$chave" "$base" "$ano" "$carga"
         linha_tabela "$chave" "$carga $(( n / 4 ))x $ano $variante"
       done
-      metas_da_carga "$carga $ano ($variante os índices 990)" "$carga ${maior_antiga}x $ano $variante" \
-        "$carga ${quarto_antiga}x $ano $variante" "$maior_antiga" "$quarto_antiga"
+      grande="$carga ${maior_antiga}x $ano $variante"
+      metas_da_carga "$carga $ano ($variante os índices 990)" "$grande" \
+        "$carga ${quarto_antiga}x $ano $variante" "$maior_antiga" "$quarto_antiga" "$carga"
+      if [ "$carga" = mensal12 ]; then
+        meta "$carga $ano ($variante os índices 990): geração / piso de leitura em ${maior_antiga}x" \
+          "$(awk -v g="${tempo[$grande]}" -v p="${leitura[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 3.5' '<= 3,5'
+      fi
     done
   done
 done
 
-# This build against another one, alternately on the same database.
+# This build against another one, alternately on the same database: the December's time and
+# peak memory, and the immediate send's peak memory.
 if [ -n "$base_gerar" ]; then
   base="$(base_demo 2026 "$maior")"
-  deste=() daquele=() cpudeste=() cpudaquele=()
-  for r in $(seq 1 "$rodadas"); do
-    rodar "$base_gerar" "$base" 2026 mensal12 "$pasta/rodada_comparacao"
-    daquele+=("$r_tempo") cpudaquele+=("$r_cpu")
-    rodar "$gerar" "$base" 2026 mensal12 "$pasta/rodada_comparacao"
-    deste+=("$r_tempo") cpudeste+=("$r_cpu")
+  for carga in mensal12 imediato; do
+    deste=() daquele=() cpudeste=() cpudaquele=() picodeste=0 picodaquele=0
+    for r in $(seq 1 "$rodadas"); do
+      rodar "$base_gerar" "$base" 2026 "$carga" "$pasta/rodada_comparacao"
+      daquele+=("$r_tempo") cpudaquele+=("$r_cpu")
+      [ "$r_kb" -gt "$picodaquele" ] && picodaquele=$r_kb
+      rodar "$gerar" "$base" 2026 "$carga" "$pasta/rodada_comparacao"
+      deste+=("$r_tempo") cpudeste+=("$r_cpu")
+      [ "$r_kb" -gt "$picodeste" ] && picodeste=$r_kb
+    done
+    d=$(mediana "${deste[@]}") a=$(mediana "${daquele[@]}")
+    tabela+=("$(printf '%-28s %10s %10s %10s' "$carga ${maior}x outra" "$a" "$(mediana "${cpudaquele[@]}")" \
+      "$(( picodaquele / 1024 )) MB")")
+    tabela+=("$(printf '%-28s %10s %10s %10s' "$carga ${maior}x esta" "$d" "$(mediana "${cpudeste[@]}")" \
+      "$(( picodeste / 1024 )) MB")")
+    if [ "$carga" = mensal12 ]; then
+      meta "$carga ${maior}x: esta compilação / $base_gerar" "$(awk -v d="$d" -v a="$a" 'BEGIN {printf "%.2f", d / a}')" \
+        'v <= 0.7' '<= 0,7'
+    fi
+    meta "$carga ${maior}x: pico de memória desta compilação / o de $base_gerar" \
+      "$(awk -v d="$picodeste" -v a="$picodaquele" 'BEGIN {printf "%.2f", d / a}')" 'v <= 1' '<= 1'
   done
-  d=$(mediana "${deste[@]}") a=$(mediana "${daquele[@]}")
-  tabela+=("$(printf '%-28s %10s %10s' "mensal12 ${maior}x outra" "$a" "$(mediana "${cpudaquele[@]}")")")
-  tabela+=("$(printf '%-28s %10s %10s' "mensal12 ${maior}x esta" "$d" "$(mediana "${cpudeste[@]}")")")
-  meta "mensal12 ${maior}x: esta compilação / $base_gerar" "$(awk -v d="$d" -v a="$a" 'BEGIN {printf "%.2f", d / a}')" \
-    'v <= 0.7' '<= 0,7'
 fi
 
 printf '%s' "$cabecalho"

@@ -193,6 +193,48 @@ private:
     // the numbers some line of which carries its sent mark. `soAlteradas`: only the lines
     // this transaction has written, where the lines read do not depend on what it writes.
     TNumerosDasLinhas numerosDasLinhas(bool soAlteradas = false);
+    // The month's lines of every entity as NumerosAntesDosReparos reads them (a monthly load
+    // of one entity), their numbers kept up to date as the repairs give them by key
+    // (numerar): the repairs that look at the month work from it rather than reading the
+    // month again. A repair that writes the numbers otherwise sets it aside.
+    struct TLinhaDoMes
+    {
+        qint64 chave = 0;
+        qint64 ug = 0;
+        QDate data;
+        qint64 debito = 0, credito = 0; // cents
+        qint64 seq = 0;                 // the number, when its text is the number's own
+        int linhasPlano = 0;            // the chart rows the line joins
+        bool ugNula = false, seqNula = false, seqEmTexto = false, debitoNulo = false, creditoNulo = false;
+        bool classe10 = false, classeDesde4 = false; // IE = '10', IE >= '4' (compared as text)
+        bool comAutoma = false;
+    };
+    struct TLinhasDoMes
+    {
+        bool valida = false;
+        bool plano = false;              // every line of the entity joins a chart row
+        QList<TLinhaDoMes> linhas;       // by key
+        QHash<qint64, QString> seqTexto; // a number kept as other text (without trailing blanks), by key
+        QHash<qint64, QString> automa;   // AUTOMA (without trailing blanks) of the class-'10' lines, by key
+    };
+    TLinhasDoMes m_mes;
+    // A repair has written an entry number since NumerosAntesDosReparos.
+    bool m_numerosEscritos = false;
+    // Reads the lines of `onde` into m_mes, handing each row (key, number, sent mark) to
+    // `cadaLinha`; m_mes is left aside when a text the repairs compare by its order is not
+    // plain ASCII (only the engine knows its order).
+    void guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha);
+    TLinhaDoMes* linhaDoMes(qint64 chave);
+    // The line's number as the text it has, without trailing blanks.
+    QString textoDoNumero(const TLinhaDoMes& l) const;
+    // The entity's lines of the month (m_mes).
+    bool daEntidadeNoMes(const TLinhaDoMes& l) const;
+    // `numero` to the lines `linhas` (by key), in the ledger and in m_mes.
+    void numerar(const QString& numero, const QList<qint64>& linhas);
+    // AgruparDesequilibradosMes from m_mes; false when only the ledger's reads can tell.
+    bool agruparDesequilibradosDoMes();
+    // The month's numbers after the repairs from m_mes (none when a text is not digits).
+    std::optional<TNumerosDasLinhas> numerosDoMes();
     // Whether the ledger has the sent-number column (a database of an older
     // version may lack it; its numbers are then told apart by their lines alone).
     bool temMarcaEnviado();
@@ -202,6 +244,7 @@ private:
     qint64 m_entidade = 0;
     TTravaDiario m_trava;
     TComandoSql m_w, m_mw, m_colunaData;
+    TComandoSql m_wLinha;       // W's conditions on the line alone (without the entity row's)
     bool m_entidadeEmW = false; // W holds C.EMPRESA = the entity (EstenderCondicao)
     QString m_colunaTipo;
     QDate m_inicio, m_fim;

@@ -92,6 +92,16 @@ TTabelaAchados achados(const TParametrosContabil& par)
     };
 }
 
+qint64 centavos(const QString& valor)
+{
+    QString t = FormatarDecimalTexto(valor, 2);
+    const bool negativo = t.startsWith(QLatin1Char('-'));
+    if (negativo)
+        t.remove(0, 1);
+    const qint64 c = t.remove(QLatin1Char('.')).toLongLong();
+    return negativo ? -c : c;
+}
+
 QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c)
 {
     const TResultadoConsulta r = base.Consultar(c.sql, c.parametros);

@@ -50,6 +50,9 @@ extern const QString TituloRec1701;
 // Every finding of the family once.
 TTabelaAchados achados(const TParametrosContabil& par);
 
+// Cents of an amount with two decimals ("-12.50" -> -1250).
+qint64 centavos(const QString& valor);
+
 // The first column of the first row ("" without rows).
 QString primeiroTexto(IBaseGeracao& base, const TComandoSql& c);
 // The run's entity as a number (blank: 0, all entities); anything else stops the run.

@@ -12,6 +12,7 @@
 #include "generation/framework/tipocarga.h"
 
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 
 #include <algorithm>
@@ -60,6 +61,27 @@ QString semBrancosFinais(const QString& texto)
     while (n > 0 && texto.at(n - 1) == QLatin1Char(' '))
         --n;
     return texto.left(n);
+}
+
+// Texts compared as the engine compares VARCHAR of a single-byte character set: the shorter
+// padded with blanks, character by character (plain ASCII only, see semOrdemPropria).
+int compararTexto(const QString& a, const QString& b)
+{
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = i < a.size() ? a.at(i).unicode() : u' ';
+        const char16_t y = i < b.size() ? b.at(i).unicode() : u' ';
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+// A text whose order the engine may give otherwise than compararTexto: a character outside
+// printable ASCII (the collation's order of the others, or of the blanks it pads with).
+bool semOrdemPropria(const QString& t)
+{
+    return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; });
 }
 
 // Gives `numero` to the journal lines of `linhas` (their keys), a few hundred keys a
@@ -211,6 +233,7 @@ void TDiarioTce::DefinirCondicoes()
     }
     m.Arquivo().datIni = textoData(m_inicio);
     m.Arquivo().datFim = textoData(m_fim);
+    m_wLinha = m_w;
 }
 
 qint64 TDiarioTce::ProximoSeqSagres()
@@ -244,6 +267,8 @@ void DefinirSeqSagres(IBaseGeracao& base, qint64 valor)
 
 void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
 {
+    // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
+    m_mes.valida = false;
     // Every line of the closing events of the entity in the partition, whatever its date:
     // a line of June or November moved to another class in an earlier run ends in the
     // class the closing gives it, as every year's ledger expects. Read by the events
@@ -352,7 +377,7 @@ void TDiarioTce::AgruparDesequilibrados5R006()
                 porNumero[{data, novo}].append(movidas);
             }
             m_trava.Liberar();
-            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), novo, movidas);
+            numerar(novo, movidas);
             m_trava.Restaurar();
         }
     });
@@ -360,35 +385,52 @@ void TDiarioTce::AgruparDesequilibrados5R006()
 
 void TDiarioTce::NumerarGruposClasse10()
 {
-    TComandoSql c;
-    c << QStringLiteral("SELECT A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
-      << QStringLiteral(" AND A.IE = '10' AND ") << m_mw
-      << QStringLiteral(" AND A.AUTOMA IS NOT NULL AND ((A.SEQ_SAGRES IS NULL) OR (A.SEQ_SAGRES = '0'))")
-      << Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
-    TResultadoConsulta grupos;
-    passo(erroDiario(3), [&] { grupos = m.Base().Consultar(c.sql, c.parametros); });
-    if (grupos.linhas.isEmpty())
-        return;
-    // Every class-'10' line of the entity's month with a group's AUTOMA takes the group's
-    // number, whatever number it had. The month's class-'10' lines are read once by group
-    // and each written by its key: "WHERE ... A.AUTOMA = ?" read the entity's month again
-    // for every group.
+    // The groups (AUTOMA without trailing blanks) with unnumbered lines, in AUTOMA's order,
+    // and every class-'10' line of the entity's month of each group, which takes the group's
+    // number whatever number it had, written by its key.
+    QStringList grupos;
     QHash<QString, QList<qint64>> linhasDoGrupo;
-    passo(erroDiario(3), [&] {
-        TComandoSql l;
-        l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
-          << QStringLiteral(" AND A.IE = '10' AND ") << m_mw << QStringLiteral(" AND A.AUTOMA IS NOT NULL")
-          << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
-        for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
-            linhasDoGrupo[semBrancosFinais(TextoDoValor(linha.value(1)))].append(linha.value(0).toLongLong());
-    });
-    for (int i = 0; i < grupos.linhas.size(); ++i) {
-        const QString automa = TextoDoValor(grupos.linhas.at(i).value(0));
-        passo(erroDiario(i + 1 == grupos.linhas.size() ? 4 : 3), [&] {
+    if (m_mes.valida) {
+        // From the month's lines read before the repairs.
+        QSet<QString> semNumero;
+        for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+            if (!l.comAutoma || !daEntidadeNoMes(l))
+                continue;
+            const QString automa = m_mes.automa.value(l.chave);
+            linhasDoGrupo[automa].append(l.chave);
+            if (l.seqNula || (!l.seqEmTexto && l.seq == 0))
+                semNumero.insert(automa);
+        }
+        grupos = semNumero.values();
+        std::sort(grupos.begin(), grupos.end(), [](const QString& a, const QString& b) { return compararTexto(a, b) < 0; });
+    } else {
+        TComandoSql c;
+        c << QStringLiteral("SELECT A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" AND A.IE = '10' AND ") << m_mw
+          << QStringLiteral(" AND A.AUTOMA IS NOT NULL AND ((A.SEQ_SAGRES IS NULL) OR (A.SEQ_SAGRES = '0'))")
+          << Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
+        passo(erroDiario(3), [&] {
+            for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
+                grupos << semBrancosFinais(TextoDoValor(linha.value(0)));
+        });
+        if (grupos.isEmpty())
+            return;
+        // The month's class-'10' lines are read once by group: "WHERE ... A.AUTOMA = ?" read
+        // the entity's month again for every group.
+        passo(erroDiario(3), [&] {
+            TComandoSql l;
+            l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.AUTOMA FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
+              << QStringLiteral(" AND A.IE = '10' AND ") << m_mw << QStringLiteral(" AND A.AUTOMA IS NOT NULL")
+              << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
+            for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
+                linhasDoGrupo[semBrancosFinais(TextoDoValor(linha.value(1)))].append(linha.value(0).toLongLong());
+        });
+    }
+    for (int i = 0; i < grupos.size(); ++i) {
+        passo(erroDiario(i + 1 == grupos.size() ? 4 : 3), [&] {
             m_trava.Liberar();
             const qint64 numero = ProximoSeqSagres();
-            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(numero),
-                          linhasDoGrupo.value(semBrancosFinais(automa)));
+            numerar(QString::number(numero), linhasDoGrupo.value(grupos.at(i)));
             m_trava.Restaurar();
         });
     }
@@ -476,7 +518,7 @@ void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo, const TComan
         return;
     m_trava.Liberar();
     for (auto it = porNumero.constBegin(); it != porNumero.constEnd(); ++it)
-        numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(it.key()), it.value());
+        numerar(QString::number(it.key()), it.value());
     m_trava.Restaurar();
 }
 
@@ -642,17 +684,27 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
                   + (comMarca ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
                   + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
            << onde;
-    const TResultadoConsulta lidos = m.Base().Consultar(textos.sql, textos.parametros);
-    n.numeros.reserve(lidos.linhas.size());
     bool todos = true;
-    for (const QList<QVariant>& linha : lidos.linhas) {
+    const auto lerLinha = [&](const QList<QVariant>& linha) {
+        if (!todos)
+            return;
         const std::optional<qint64> seq = numeroDeDigitos(linha.value(1));
         const std::optional<qint64> enviado = numeroDeDigitos(linha.value(2));
         if (!seq || !enviado) {
             todos = false;
-            break;
+            return;
         }
         guardar(linha.value(0).toLongLong(), *seq, comMarca && *enviado == *seq);
+    };
+    // Before the repairs of one entity's month the same read keeps the month's lines for them
+    // (m_mes).
+    if (entidades && !soAlteradas && m_entidade != 0) {
+        guardarLinhasDoMes(onde, lerLinha);
+    } else {
+        const TResultadoConsulta lidos = m.Base().Consultar(textos.sql, textos.parametros);
+        n.numeros.reserve(lidos.linhas.size());
+        for (const QList<QVariant>& linha : lidos.linhas)
+            lerLinha(linha);
     }
     if (todos)
         return n;
@@ -672,9 +724,137 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
     return n;
 }
 
+void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
+{
+    m_mes = TLinhasDoMes();
+    // The chart rows of each account and partition, as the journal's inner join counts them.
+    QHash<QPair<QString, qint64>, int> plano;
+    for (const QList<QVariant>& b :
+         m.Base()
+             .Consultar(QStringLiteral("SELECT B.BALCO, B.DB FROM CONPLA_TCE B WHERE B.BALCO IS NOT NULL AND B.DB IS NOT NULL"))
+             .linhas)
+        ++plano[{semBrancosFinais(TextoDoValor(b.value(0))), b.value(1).toLongLong()}];
+    TComandoSql c;
+    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, ")
+             + (temMarcaEnviado() ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
+             + QStringLiteral(", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB FROM CONDIA_TCE A WHERE ")
+      << onde;
+    const std::unique_ptr<ICursorConsulta> cursor = m.Base().Percorrer(c.sql, c.parametros);
+    QList<QVariant> linha;
+    bool valida = true;
+    bool planoCompleto = true;
+    while (cursor->Proxima(linha)) {
+        cadaLinha(linha);
+        TLinhaDoMes l;
+        l.chave = linha.value(0).toLongLong();
+        const QVariant& seq = linha.value(1);
+        l.seqNula = seq.isNull();
+        if (!l.seqNula) {
+            const QString texto = semBrancosFinais(TextoDoValor(seq));
+            bool ok = false;
+            l.seq = texto.toLongLong(&ok);
+            if (!ok || l.seq < 0 || QString::number(l.seq) != texto) {
+                l.seqEmTexto = true;
+                l.seq = 0;
+                m_mes.seqTexto.insert(l.chave, texto);
+            }
+        }
+        l.ugNula = linha.value(3).isNull();
+        l.ug = linha.value(3).toLongLong();
+        l.data = linha.value(4).toDate();
+        if (const QVariant& ie = linha.value(5); !ie.isNull()) {
+            const QString texto = TextoDoValor(ie);
+            valida = valida && !semOrdemPropria(texto);
+            l.classe10 = semBrancosFinais(texto) == QLatin1String("10");
+            l.classeDesde4 = compararTexto(texto, QStringLiteral("4")) >= 0;
+        }
+        if (const QVariant& automa = linha.value(6); l.classe10 && !automa.isNull()) {
+            const QString texto = semBrancosFinais(TextoDoValor(automa));
+            valida = valida && !semOrdemPropria(texto);
+            l.comAutoma = true;
+            m_mes.automa.insert(l.chave, texto);
+        }
+        l.debitoNulo = linha.value(7).isNull();
+        l.debito = l.debitoNulo ? 0 : contabil::centavos(TextoDoValor(linha.value(7)));
+        l.creditoNulo = linha.value(8).isNull();
+        l.credito = l.creditoNulo ? 0 : contabil::centavos(TextoDoValor(linha.value(8)));
+        if (!linha.value(9).isNull() && !linha.value(10).isNull())
+            l.linhasPlano = plano.value({semBrancosFinais(TextoDoValor(linha.value(9))), linha.value(10).toLongLong()});
+        m_mes.linhas.append(l);
+        if (daEntidadeNoMes(l) && l.linhasPlano == 0)
+            planoCompleto = false;
+    }
+    std::sort(m_mes.linhas.begin(), m_mes.linhas.end(),
+              [](const TLinhaDoMes& a, const TLinhaDoMes& b) { return a.chave < b.chave; });
+    m_mes.valida = valida;
+    m_mes.plano = planoCompleto;
+}
+
+TDiarioTce::TLinhaDoMes* TDiarioTce::linhaDoMes(qint64 chave)
+{
+    const auto it = std::lower_bound(m_mes.linhas.begin(), m_mes.linhas.end(), chave,
+                                     [](const TLinhaDoMes& l, qint64 k) { return l.chave < k; });
+    return it != m_mes.linhas.end() && it->chave == chave ? &*it : nullptr;
+}
+
+QString TDiarioTce::textoDoNumero(const TLinhaDoMes& l) const
+{
+    return l.seqEmTexto ? m_mes.seqTexto.value(l.chave) : QString::number(l.seq);
+}
+
+bool TDiarioTce::daEntidadeNoMes(const TLinhaDoMes& l) const
+{
+    return !l.ugNula && l.ug == m_entidade && l.data.isValid() && l.data >= m_inicio && l.data <= m_fim;
+}
+
+void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas)
+{
+    numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
+    m_numerosEscritos = m_numerosEscritos || !linhas.isEmpty();
+    if (m_mes.linhas.isEmpty())
+        return;
+    bool ok = false;
+    const qint64 n = numero.toLongLong(&ok);
+    const bool emTexto = !ok || n < 0 || QString::number(n) != numero;
+    for (const qint64 chave : linhas)
+        if (TLinhaDoMes* l = linhaDoMes(chave)) {
+            l->seqNula = false;
+            l->seqEmTexto = emTexto;
+            l->seq = emTexto ? 0 : n;
+            if (emTexto)
+                m_mes.seqTexto.insert(chave, semBrancosFinais(numero));
+            else
+                m_mes.seqTexto.remove(chave);
+        }
+}
+
+std::optional<TNumerosDasLinhas> TDiarioTce::numerosDoMes()
+{
+    if (!m_mes.valida)
+        return std::nullopt;
+    TNumerosDasLinhas n;
+    n.numeros.reserve(m_mes.linhas.size());
+    for (const TLinhaDoMes& l : m_mes.linhas) {
+        if (l.seqNula) {
+            n.numeros.insert(l.chave, 0);
+            continue;
+        }
+        if (!l.seqEmTexto) {
+            n.numeros.insert(l.chave, l.seq);
+            continue;
+        }
+        const std::optional<qint64> seq = numeroDeDigitos(m_mes.seqTexto.value(l.chave));
+        if (!seq)
+            return std::nullopt;
+        n.numeros.insert(l.chave, *seq);
+    }
+    return n;
+}
+
 TNumerosDasLinhas TDiarioTce::NumerosAntesDosReparos()
 {
     TNumerosDasLinhas numeros;
+    m_numerosEscritos = false;
     // A run for every entity (0) repairs no line.
     if (m_entidade != 0)
         passo(erroDiario(1), [&] { numeros = numerosDasLinhas(); });
@@ -683,13 +863,25 @@ TNumerosDasLinhas TDiarioTce::NumerosAntesDosReparos()
 
 void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& antes)
 {
-    if (antes.numeros.isEmpty())
+    // After the repairs that look at the month, the month's lines read before them go (what the marks ask
+    // of them, whether each joins a chart row, stays).
+    const auto soltar = qScopeGuard([this] {
+        m_mes.valida = false;
+        m_mes.linhas = {};
+        m_mes.seqTexto = {};
+        m_mes.automa = {};
+    });
+    // Repairs that wrote no number left every line with the number it had: nothing to give back.
+    if (antes.numeros.isEmpty() || !m_numerosEscritos)
         return;
     // With the sent mark only the numbers a file sent are given back; a ledger without
     // the column cannot tell them from its own, and every number whose lines stay is.
     const bool soEnviados = temMarcaEnviado();
     passo(erroDiario(1), [&] {
-        const TNumerosDasLinhas lidos = numerosDasLinhas(true);
+        // The numbers after the repairs: those the month's lines have now (m_mes), or the
+        // lines this transaction wrote read again.
+        const std::optional<TNumerosDasLinhas> doMes = numerosDoMes();
+        const TNumerosDasLinhas lidos = doMes ? *doMes : numerosDasLinhas(true);
         const QHash<qint64, qint64>& depois = lidos.numeros;
         // How many lines each old number had; for each new number, the old number of the
         // lines that moved to it (when they all came from one) and how many they are.
@@ -746,7 +938,7 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
             }
             QList<qint64> linhas = linhasDoNovo.value(novo);
             std::sort(linhas.begin(), linhas.end());
-            numerarLinhas(m.Base(), Particao(QStringLiteral("A")), QString::number(d.antigo), linhas);
+            numerar(QString::number(d.antigo), linhas);
         }
         if (liberada)
             m_trava.Restaurar();
@@ -771,33 +963,110 @@ void TDiarioTce::MarcarNumerosEnviados()
     if (!temMarcaEnviado())
         return;
     passo(erroDiario(1), [this] {
-        // The lines of the file, as the main query selects them, each marked by its key in
-        // one statement on the server. As "X.PK_CONDIA_TCE IN (the file's lines)" the engine
-        // walked every line of the year and ran the file's selection once for each; the
-        // file's lines are read once here (of the entity, whose lines the file's entity
-        // condition C.EMPRESA = A.UG keeps, on its date index) and no other line is touched.
-        // The chart and the entity are joined as the main query joins them.
-        TComandoSql origem;
-        origem << QStringLiteral(" FROM CONDIA_TCE A") + JuncaoPlanoDaLinha + JuncaoEntidade() + QStringLiteral("WHERE ")
-               << m_w << Particao(QStringLiteral("A"));
+        // The lines of the file, as the main query selects them, marked in one statement: its
+        // conditions on the line, read on the entity's date index, and its joins as the
+        // existence of the line's chart row and (where W names the entity) of its entity row.
+        // Row by row in a block, each line was a statement of its own. No other line is touched.
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES_ENVIADO = A.SEQ_SAGRES WHERE ") << m_wLinha
+          << Particao(QStringLiteral("A"));
         if (m_entidade > 0)
-            origem << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
-        const TBlocoSql bloco = BlocoComParametros(origem);
-        const QString sql
-            = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
-              + QStringLiteral(" AS DECLARE VARIABLE LINHA INTEGER; BEGIN FOR SELECT A.PK_CONDIA_TCE") + bloco.sql
-              + QStringLiteral(" INTO :LINHA DO UPDATE CONDIA_TCE X SET X.SEQ_SAGRES_ENVIADO = X.SEQ_SAGRES "
-                               "WHERE X.PK_CONDIA_TCE = :LINHA AND X.SEQ_SAGRES_ENVIADO IS DISTINCT FROM X.SEQ_SAGRES")
-              + Particao(QStringLiteral("X")) + QStringLiteral("; END");
+            u << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
+        u << QStringLiteral(" AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES");
+        // Where every line of the entity's month joins a chart row (m_mes, read before the
+        // repairs, which never change a line's account, entity or date), and where the
+        // partition's lines all have the entity's one row of the partition, the joins keep
+        // every line and are not asked on each.
+        if (!m_mes.plano)
+            u << QStringLiteral(" AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
+        if (m_entidadeEmW) {
+            const QString particao = Particao(QStringLiteral("C"));
+            const bool umaLinha
+                = !particao.trimmed().isEmpty()
+                  && !m.Base()
+                          .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM TABEMPRESA C WHERE C.EMPRESA = ?") + particao,
+                                     {m_entidade})
+                          .linhas.isEmpty();
+            if (!umaLinha)
+                u << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB")
+                         + particao + QStringLiteral(")");
+        }
         m_trava.Liberar();
-        m.Base().Executar(sql, origem.parametros);
+        m.Base().Executar(u.sql, u.parametros);
         m_trava.Restaurar();
     });
+}
+
+bool TDiarioTce::agruparDesequilibradosDoMes()
+{
+    // Each number's sums (a line counted once for each chart row it joins), of the entity's
+    // month's lines of class "4" and above compared as text; the lines without number are
+    // one group of their own.
+    struct TSomas
+    {
+        qint64 debito = 0, credito = 0;
+        bool comDebito = false, comCredito = false;
+    };
+    QHash<QString, TSomas> somas;
+    TSomas semNumero;
+    bool haSemNumero = false;
+    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+        if (!daEntidadeNoMes(l) || !l.classeDesde4 || l.linhasPlano == 0)
+            continue;
+        TSomas* g = &semNumero;
+        if (l.seqNula)
+            haSemNumero = true;
+        else
+            g = &somas[textoDoNumero(l)];
+        if (!l.debitoNulo) {
+            g->debito += l.debito * l.linhasPlano;
+            g->comDebito = true;
+        }
+        if (!l.creditoNulo) {
+            g->credito += l.credito * l.linhasPlano;
+            g->comCredito = true;
+        }
+    }
+    const auto desequilibrado = [](const TSomas& g) { return g.comDebito && g.comCredito && g.debito != g.credito; };
+    qint64 debitos = 0, creditos = 0;
+    bool algum = false;
+    QSet<QString> numeros;
+    if (haSemNumero && desequilibrado(semNumero)) {
+        algum = true;
+        debitos += semNumero.debito;
+        creditos += semNumero.credito;
+    }
+    for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
+        if (!desequilibrado(it.value()))
+            continue;
+        // A number of blanks alone: which of its texts the engine gives for the group
+        // decides whether it counts (the ledger's own reads below settle it).
+        if (it.key().isEmpty())
+            return false;
+        algum = true;
+        debitos += it.value().debito;
+        creditos += it.value().credito;
+        numeros.insert(it.key());
+    }
+    if (!algum || debitos != creditos)
+        return true;
+    QList<qint64> linhas;
+    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas))
+        if (daEntidadeNoMes(l) && !l.seqNula && numeros.contains(textoDoNumero(l)))
+            linhas.append(l.chave);
+    m_trava.Liberar();
+    const QString numero = QString::number(ProximoSeqSagres());
+    numerar(numero, linhas);
+    m_trava.Restaurar();
+    return true;
 }
 
 void TDiarioTce::AgruparDesequilibradosMes()
 {
     passo(erroDiario(7), [this] {
+        // From the month's lines read before the repairs, as the reads below give them.
+        if (m_mes.valida && agruparDesequilibradosDoMes())
+            return;
         TComandoSql c;
         c << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
                             "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
@@ -842,7 +1111,7 @@ void TDiarioTce::AgruparDesequilibradosMes()
                 linhas.append(linha.value(0).toLongLong());
         m_trava.Liberar();
         const QString numero = QString::number(ProximoSeqSagres());
-        numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
+        numerar(numero, linhas);
         m_trava.Restaurar();
     });
 }
@@ -860,6 +1129,9 @@ const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONR
 
 void TDiarioTce::AgruparEventosEncerramento()
 {
+    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
+    m_mes.valida = false;
+    m_numerosEscritos = true;
     passo(erroDiario(12), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
         TComandoSql c;
@@ -893,6 +1165,9 @@ void TDiarioTce::AgruparEventosEncerramento()
 
 void TDiarioTce::UnirSaldosControle()
 {
+    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
+    m_mes.valida = false;
+    m_numerosEscritos = true;
     const QString numero = SeqSagresNumerico(QStringLiteral("A"));
     TComandoSql c;
     c << QStringLiteral("SELECT ") + FonteDaLinha + QStringLiteral(" AS FR, ") + numero
@@ -986,26 +1261,38 @@ void TDiarioTce::PreencherTipoContrato()
 
 void TDiarioTce::EstenderCondicao(const QString& nivel)
 {
+    // What follows goes to W and to its conditions on the line alone (WLinha).
+    const auto acrescentar = [this](const TComandoSql& c) {
+        m_w << c;
+        m_wLinha << c;
+    };
     // The entity's own lines, also named on the ledger: C is outer-joined to A, so the
     // condition on C alone left the engine only a walk over every line of the year
     // (without an index on the date alone); on A it reads the entity's lines by their
     // (UG, DATAE) index. The rows are the same: C.EMPRESA = A.UG.
     if (m_entidade > 0) {
-        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(") AND (A.UG = ")
-            << ValorSql{m_entidade} << QStringLiteral(") ");
+        m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(")");
+        TComandoSql ug;
+        ug << QStringLiteral(" AND (A.UG = ") << ValorSql{m_entidade} << QStringLiteral(") ");
+        acrescentar(ug);
         m_entidadeEmW = true;
     }
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
         return;
-    m_w << foraRemanejamentos(m_par);
+    TComandoSql fora;
+    fora << foraRemanejamentos(m_par);
     if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
-        m_w << QStringLiteral(" AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
-                   + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (")
-                   + alteracoesDeElemento(m.Rodada(), m_par) + QStringLiteral("))) ");
+        fora << QStringLiteral(" AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
+                    + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (")
+                    + alteracoesDeElemento(m.Rodada(), m_par) + QStringLiteral("))) ");
+    acrescentar(fora);
 }
 
 void TDiarioTce::RenumerarSequencial()
 {
+    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
+    m_mes.valida = false;
+    m_numerosEscritos = true;
     passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
         TComandoSql origem;
@@ -1014,34 +1301,68 @@ void TDiarioTce::RenumerarSequencial()
                << m_w << Particao(QStringLiteral("A"));
         TComandoSql contagem;
         contagem << QStringLiteral("SELECT COUNT(DISTINCT ") + numero + QStringLiteral("), MIN(") + numero
-                        + QStringLiteral("), MAX(") + numero + QStringLiteral(")")
+                        + QStringLiteral("), MAX(") + numero + QStringLiteral("), MIN(CASE WHEN ") + numero
+                        + QStringLiteral(" <> 0 THEN ") + numero + QStringLiteral(" END)")
                  << origem;
         const TResultadoConsulta t = m.Base().Consultar(contagem.sql, contagem.parametros);
         const qint64 quantos = t.linhas.isEmpty() ? 0 : t.linhas.first().value(0).toLongLong();
         const qint64 menor = t.linhas.isEmpty() ? 0 : t.linhas.first().value(1).toLongLong();
         const qint64 maior = t.linhas.isEmpty() ? 0 : t.linhas.first().value(2).toLongLong();
+        const qint64 primeiro = t.linhas.isEmpty() ? 0 : t.linhas.first().value(3).toLongLong();
         if (maior - menor + 1 == quantos)
             return;
-        // One statement on the server: the lines in number order, the first entry
-        // keeping its number (a run of unnumbered lines first stays 0 and the next
-        // entry keeps its own), each change of the old number one more, written to
-        // the line by its key. The line is reached by its primary key, read with it:
-        // by SEQUENCIA alone every line of the month walked the whole year's ledger on
-        // a database without an index on SEQUENCIA (the condition on it stays, so a
-        // line without a key is still left alone).
-        const TBlocoSql bloco = BlocoComParametros(origem);
-        const QString sql = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
-                            + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
-                                             "DECLARE VARIABLE CHAVE INTEGER; "
-                                             "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
-                                             "BEGIN FOR SELECT ")
-                            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
-                            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
-                                             "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
-                                             "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
-                                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
-                                             "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
-                            + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
+        // The lines in number order, the first entry keeping its number (a run of
+        // unnumbered lines first stays 0 and the next entry keeps its own), each change
+        // of the old number one more, written to the line by its key. The line is reached
+        // by its primary key, read with it: by SEQUENCIA alone every line of the month
+        // walked the whole year's ledger on a database without an index on SEQUENCIA (the
+        // condition on it stays, so a line without a key is still left alone).
+        // With no number below 0 that is one set-based statement: an unnumbered line
+        // keeps 0, a numbered one takes the least number other than 0 plus the rank of its
+        // own among the distinct numbers (0 ranking first where there are unnumbered lines),
+        // less that least number's rank; the lines are those of the selection, its joins
+        // asked as the existence of the chart row and of the entity row (where W names the
+        // entity), so that each line is written once, and every one is written, as the
+        // line-by-line walk wrote them. A negative number (the walk starts again from
+        // whichever number follows a 0 it reaches) keeps the walk.
+        QString sql;
+        if (menor >= 0) {
+            TComandoSql linhas;
+            linhas << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << m_wLinha << Particao(QStringLiteral("A"))
+                   << QStringLiteral(" AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
+            if (m_entidadeEmW)
+                linhas << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB)");
+            const qint64 base = primeiro - (menor == 0 ? 2 : 1);
+            sql = QStringLiteral("MERGE INTO CONDIA_TCE T USING (SELECT A.PK_CONDIA_TCE AS CHAVE, COALESCE(A.SEQUENCIA, 0) "
+                                 "AS LINHA, CASE WHEN ")
+                  + numero + QStringLiteral(" = 0 THEN 0 ELSE CAST(%1 AS BIGINT) + DENSE_RANK() OVER (ORDER BY ").arg(base)
+                  + numero + QStringLiteral(") END AS NOVO") + linhas.sql
+                  + QStringLiteral(") S ON T.PK_CONDIA_TCE = S.CHAVE AND T.SEQUENCIA = S.LINHA")
+                  + Particao(QStringLiteral("T"))
+                  + QStringLiteral(" WHEN MATCHED THEN UPDATE SET T.SEQ_SAGRES = CAST(S.NOVO AS VARCHAR(20))");
+            m.Progresso().ProgParcialIniciar(1);
+            m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
+            m_trava.Liberar();
+            if (quantos > 0)
+                m.Base().Executar(sql, linhas.parametros);
+            m_trava.Restaurar();
+            m.Progresso().ProgParcialAvancar();
+            return;
+        } else {
+            const TBlocoSql bloco = BlocoComParametros(origem);
+            sql = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
+                  + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
+                                   "DECLARE VARIABLE CHAVE INTEGER; "
+                                   "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
+                                   "BEGIN FOR SELECT ")
+                  + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
+                  + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
+                                   "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
+                                   "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
+                                   "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
+                                   "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
+                  + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
+        }
         m.Progresso().ProgParcialIniciar(1);
         m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
         m_trava.Liberar();

@@ -14,6 +14,7 @@ using contabil::achados;
 using contabil::ArquivoMovimento;
 using contabil::ArquivoSaldo;
 using contabil::carregarOuAvisar;
+using contabil::centavos;
 using contabil::classesCargaInicial;
 using contabil::dataDoTexto;
 using contabil::entidadeDaCarga;
@@ -52,17 +53,6 @@ const QStringList CondicoesNivel = {
     QStringLiteral(" AND (B.N6 <> B.N7) AND SUBSTRING(B.N7 FROM 10 FOR 2) = '00' "),
     QStringLiteral(" AND SUBSTRING(B.N8 FROM 10 FOR 2) <> '00' "),
 };
-
-// Cents of an amount with two decimals ("-12.50" -> -1250).
-qint64 centavos(const QString& valor)
-{
-    QString t = FormatarDecimalTexto(valor, 2);
-    const bool negativo = t.startsWith(QLatin1Char('-'));
-    if (negativo)
-        t.remove(0, 1);
-    const qint64 c = t.remove(QLatin1Char('.')).toLongLong();
-    return negativo ? -c : c;
-}
 
 // The exact sum of two amounts, two decimals.
 QString somarValores(const QString& a, const QString& b)

@@ -161,6 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
                                  {3, "0", "2026-03-02", "10", "2.01-01", Caixa, "3.00", "3.00"},
                                  {4, "0", "2026-03-02", "10", "2.01-01", Caixa, "1.00", "1.00", "G1", "OUTRA", 2}},
                                 {"1=1/10", "2=1/10", "3=0/10", "4=0/10"}},
+                      // the groups take their numbers in AUTOMA's order as the ledger sorts its text,
+                      // code by code ("G10" before "G2", capitals before small letters), whatever the
+                      // order of their lines
+                      CasoLivro{"J4_groups_in_the_order_of_their_text",
+                                TiposCarga::CargaMensal,
+                                "03",
+                                {{1, "0", "2026-03-02", "10", "2.01-01", Caixa, "1.00", "1.00", "Gb"},
+                                 {2, "0", "2026-03-02", "10", "2.01-01", Caixa, "2.00", "2.00", "G2"},
+                                 {3, nullptr, "2026-03-03", "10", "2.01-01", Caixa, "3.00", "3.00", "GB"},
+                                 {4, "0", "2026-03-03", "10", "2.01-01", Caixa, "4.00", "4.00", "G10"}},
+                                {"1=4/10", "2=2/10", "3=3/10", "4=1/10"}},
                       CasoLivro{"J7_gaps_closed",
                                 TiposCarga::CargaInicial,
                                 "01",
