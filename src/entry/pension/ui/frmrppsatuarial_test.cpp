@@ -16,6 +16,31 @@ namespace teste_frmrppsatuarial {
 using namespace orvek::app;
 using namespace orvek::entry;
 
+// Writes the document the cases attach; empty when it cannot be written.
+QString gravaPdfAtuarial(const QTemporaryDir& dir)
+{
+    const QString arquivo = dir.filePath(QStringLiteral("avaliacao.pdf"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write("%PDF-1.4 avaliacao atuarial") < 0)
+        return QString();
+    return arquivo;
+}
+
+// The pension-fund fixture with the steps both cases take on the screen (the suite keeps its name).
+class BaseRpps : public ::BaseRpps
+{
+protected:
+    // Starts an insertion and types the result's key: entity 8, exercise 2025, month 3 (Return leaves the month).
+    static void incluiChaveAtuarial(TFrmRPPSAtuarial& t)
+    {
+        t.btnIncluir()->click();
+        digita(t.ed(QStringLiteral("EMPRESA")), QStringLiteral("8"));
+        digita(t.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2025"));
+        digita(t.ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("3"));
+        QTest::keyClick(t.ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
+    }
+};
+
 TEST(NomeArquivoAtuarial, ExercicioMesSemNumero)
 {
     EXPECT_EQ(NomeArquivoAtuarial(QStringLiteral("2025"), QStringLiteral("03")), QStringLiteral("RATUA_202503_00000.PDF"));
@@ -25,21 +50,13 @@ TEST(NomeArquivoAtuarial, ExercicioMesSemNumero)
 TEST_F(BaseRpps, AtuarialGuardaOsQuatroDocumentosNoBanco)
 {
     QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("avaliacao.pdf"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 avaliacao atuarial");
-    }
+    const QString arquivo = gravaPdfAtuarial(dir);
+    ASSERT_FALSE(arquivo.isEmpty());
     CadeiasTDM cadeias(conn.get());
     TFrmRPPSAtuarial t(cadeias.cds(QStringLiteral("CDSRPPSAtuarial")), *conn);
     t.show();
     MensagemRecorder rec;
-    t.btnIncluir()->click();
-    digita(t.ed(QStringLiteral("EMPRESA")), QStringLiteral("8"));
-    digita(t.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2025"));
-    digita(t.ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("3"));
-    QTest::keyClick(t.ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
+    incluiChaveAtuarial(t);
     EXPECT_EQ(t.ed(QStringLiteral("MESREFERENCIA"))->text(), QStringLiteral("03"));
     ASSERT_EQ(t.quantidadeAnexos(), 4);
     for (const char* s : {"AVAL", "TECN", "CUST", "ATUA"}) {
@@ -90,21 +107,13 @@ TEST_F(AtuarialChaveCortada, GravaEAlteraPelaChaveQueOBancoDa)
 {
     ASSERT_EQ(corte, QStringLiteral("PK_ZOVEV_RPPS_RESULTADO_ATUARI"));
     QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("avaliacao.pdf"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 avaliacao atuarial");
-    }
+    const QString arquivo = gravaPdfAtuarial(dir);
+    ASSERT_FALSE(arquivo.isEmpty());
     CadeiasTDM cadeias(conn.get());
     TFrmRPPSAtuarial t(cadeias.cds(QStringLiteral("CDSRPPSAtuarial")), *conn);
     t.show();
     MensagemRecorder rec;
-    t.btnIncluir()->click();
-    digita(t.ed(QStringLiteral("EMPRESA")), QStringLiteral("8"));
-    digita(t.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2025"));
-    digita(t.ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("3"));
-    QTest::keyClick(t.ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
+    incluiChaveAtuarial(t);
     t.anexo(0).escolheArquivo = [arquivo] { return arquivo; };
     t.findChild<QPushButton*>(QStringLiteral("sbArqDigital_AVAL"))->click();
     t.btnConfirma()->click();
