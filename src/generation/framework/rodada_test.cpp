@@ -746,12 +746,14 @@ protected:
     QStringList arquivos() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     // Runs the child half RunKilledChild.<teste> on this database and folder and
     // waits for it to be killed; its process number in `pid`.
-    void matarFilho(const char* teste, qint64* pid = nullptr)
+    void matarFilho(const char* teste, qint64* pid = nullptr) { matarFilhoEm(db.file(), pasta(), teste, pid); }
+    // The same on another database and folder.
+    static void matarFilhoEm(const QString& banco, const QString& pastaFilho, const char* teste, qint64* pid = nullptr)
     {
         QProcess filho;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), db.file());
-        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pasta());
+        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), banco);
+        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pastaFilho);
         filho.setProcessEnvironment(env);
         filho.setProcessChannelMode(QProcess::MergedChannels);
         filho.start(QCoreApplication::applicationFilePath(),
@@ -761,6 +763,14 @@ protected:
             *pid = filho.processId();
         ASSERT_TRUE(filho.waitForFinished(60000));
         ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+    }
+    // One statement on a connection of its own, committed.
+    void executa(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
     }
 
     fbtest::TempDatabase db;
@@ -840,12 +850,7 @@ TEST_F(ModuleRunFbTest, BidTriggersLeftOffAreSwitchedOnAtTheStartWithAWarning)
         EXPECT_EQ(r.log.Quantidade(), 0) << "nothing to mend";
         EXPECT_EQ(r.modulo->GetQuantidadeAdvertenciasGeral(), 0);
     }
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE"));
-        tr.commit();
-    }
+    executa(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE"));
     Rodada r(db.params(), pasta());
     r.rodar(TiposCarga::CargaMensal, false);
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=0 "
@@ -1146,18 +1151,7 @@ TEST_F(ModuleRunFbTest, AnImmediateSendKilledAfterItsCommitWhoseFilesChangedHasI
         preparar(banco.params());
         QTemporaryDir pastaCaso;
         const QString p = QDir(pastaCaso.path()).absolutePath() + QLatin1Char('/');
-        {
-            QProcess filho;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), banco.file());
-            env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), p);
-            filho.setProcessEnvironment(env);
-            filho.setProcessChannelMode(QProcess::MergedChannels);
-            filho.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=RunKilledChild.ImmediateSendKilledAfterItsCommit")});
-            ASSERT_TRUE(filho.waitForFinished(60000));
-            ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(matarFilhoEm(banco.file(), p, "ImmediateSendKilledAfterItsCommit"));
         ASSERT_EQ(
             QDir(p).entryList(QDir::Files, QDir::Name),
             (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"), QStringLiteral("ORGAO.XML")}));
@@ -1251,12 +1245,7 @@ TEST_F(ModuleRunFbTest, ASecondImmediateSendOfTheSameDateNeverWritesItsBidFilesE
     EXPECT_EQ(estado(db.params()), marcadas);
 
     // The bids marked not sent (the picker's "N"): written again whole, marked again.
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N'"));
-        tr.commit();
-    }
+    executa(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N'"));
     {
         Rodada r(db.params(), pasta());
         r.rodar(TiposCarga::EnvioImediato, false);
