@@ -39,6 +39,19 @@ void criar(const QString& caminho, const QByteArray& dados)
     ASSERT_EQ(f.write(dados), dados.size());
 }
 
+// A run's folder with the ORGAO.XML and LEI.XML of an earlier run, the files a batch replaces.
+struct PastaAnterior
+{
+    QTemporaryDir dir;
+    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
+    const QString lei = dir.filePath(QStringLiteral("LEI.XML"));
+    void criarAnteriores() const
+    {
+        criar(orgao, "<ORGAO antigo/>");
+        criar(lei, "<LEI antiga/>");
+    }
+};
+
 // Every entry of the folder, hidden ones included: a temporary file left
 // behind would show here.
 QStringList conteudo(const QString& pasta)
@@ -271,13 +284,13 @@ TEST(GravarArquivo, AFullFileSystemKeepsTheOldFileAndLeavesNoTemporary)
 // published leaves the folder as it found it.
 TEST(LoteGravacao, TargetsChangeOnlyWhenPublishedAndPendingFilesReadAtTheirTemporary)
 {
-    QTemporaryDir dir;
+    const PastaAnterior pasta;
+    const QTemporaryDir& dir = pasta.dir;
     ASSERT_TRUE(dir.isValid());
-    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
+    const QString& orgao = pasta.orgao;
     const QString programa = dir.filePath(QStringLiteral("PROGRAMA.XML"));
-    const QString lei = dir.filePath(QStringLiteral("LEI.XML"));
-    criar(orgao, "<ORGAO antigo/>");
-    criar(lei, "<LEI antiga/>");
+    const QString& lei = pasta.lei;
+    ASSERT_NO_FATAL_FAILURE(pasta.criarAnteriores());
     {
         LoteGravacao lote;
         ASSERT_TRUE(lote.Gravar(orgao, "<ORGAO novo/>"));
@@ -454,18 +467,15 @@ TEST(LoteGravacao, ThousandsOfPendingFilesKeepTheirContentOrderAndNames)
 // removed back); confirmed, nothing of the earlier contents is left beside them.
 TEST(LoteGravacao, WhatAPublishingReplacesIsKeptUntilConfirmedAndComesBackWhenUndone)
 {
-    QTemporaryDir dir;
+    const PastaAnterior pasta;
+    const QTemporaryDir& dir = pasta.dir;
     ASSERT_TRUE(dir.isValid());
-    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
+    const QString& orgao = pasta.orgao;
     const QString hash = dir.filePath(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
-    const QString lei = dir.filePath(QStringLiteral("LEI.XML"));
+    const QString& lei = pasta.lei;
     const QString novo = dir.filePath(QStringLiteral("ANEXO_00001.PDF"));
-    auto inicial = [&] {
-        criar(orgao, "<ORGAO antigo/>");
-        criar(hash, "ORGAO.XML;X\r\n");
-        criar(lei, "<LEI antiga/>");
-    };
-    inicial();
+    ASSERT_NO_FATAL_FAILURE(pasta.criarAnteriores());
+    criar(hash, "ORGAO.XML;X\r\n");
     const QStringList antes = conteudo(dir.path());
     for (const bool confirmar : {false, true}) {
         SCOPED_TRACE(confirmar ? "confirmed" : "undone");
