@@ -30,7 +30,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <latch>
+#include <optional>
 #include <thread>
 #include <cstdio>
 #include <unistd.h>
@@ -196,6 +198,25 @@ void semTabelaDaTrava(const fbtest::TempDatabase& db)
     tr.commit();
 }
 
+// The run lock asked for on `att`: refused, the refusal's message; taken, `aoTomar` is called and
+// the lock held until `soltar` says so (or 30 seconds), then released (no message).
+std::optional<QString> pedeTrava(fb::Attachment& att, const std::function<void()>& aoTomar, const std::function<bool()>& soltar)
+{
+    TBaseGeracaoFb base(att);
+    try {
+        base.TravarRodada();
+    } catch (const ErroGeracao& e) {
+        return e.mensagem();
+    }
+    aoTomar();
+    QElapsedTimer segura;
+    segura.start();
+    while (!soltar() && segura.elapsed() < 30000)
+        QThread::msleep(20);
+    base.LiberarRodada();
+    return std::nullopt;
+}
+
 // A lock table made by an earlier version has no TRANSACAO: the first run adds it,
 // and the owner row that version left (it never cleared it) is no interrupted run.
 TEST(RunLockFb, ALockTableOfAnEarlierVersionGetsTheTransactionColumn)
@@ -321,23 +342,15 @@ TEST(RunLockFb, TwoFirstRunsThroughTheServerOnADatabaseNoOneHoldsTheSecondIsRefu
                 relogio.start();
                 try {
                     fb::Attachment att(db.params());
-                    TBaseGeracaoFb base(att);
-                    try {
-                        base.TravarRodada();
-                    } catch (const ErroGeracao& e) {
+                    const std::optional<QString> recusa = pedeTrava(
+                        att, [&] { ++tomadas; }, [&] { return recusadas + outras >= 1; });
+                    if (recusa) {
                         maiorEspera = std::max<qint64>(maiorEspera, relogio.elapsed());
-                        if (e.mensagem().startsWith(QStringLiteral("Já existe uma geração de arquivos em andamento")))
+                        if (recusa->startsWith(QStringLiteral("Já existe uma geração de arquivos em andamento")))
                             ++recusadas;
                         else
                             ++outras;
-                        return;
                     }
-                    ++tomadas;
-                    QElapsedTimer segura;
-                    segura.start();
-                    while (recusadas + outras < 1 && segura.elapsed() < 30000)
-                        QThread::msleep(20);
-                    base.LiberarRodada();
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << e.what();
                     ++outras;
@@ -370,21 +383,17 @@ TEST(RunKilledChild, FirstRunAtAnInstant)
     p.user = qEnvironmentVariable("ORVEK_TESTE_TRAVA_USUARIO");
     p.password = qEnvironmentVariable("ORVEK_TESTE_TRAVA_SENHA");
     fb::Attachment att(p);
-    TBaseGeracaoFb base(att);
-    try {
-        base.TravarRodada();
-    } catch (const ErroGeracao& e) {
-        std::printf("RECUSADA %lld %s\n", (long long)relogio.elapsed(), qPrintable(e.mensagem().left(40)));
+    const std::optional<QString> recusa = pedeTrava(
+        att,
+        [&] {
+            std::printf("TOMADA %lld\n", (long long)relogio.elapsed());
+            std::fflush(stdout);
+        },
+        [&] { return QFileInfo::exists(solta); });
+    if (recusa) {
+        std::printf("RECUSADA %lld %s\n", (long long)relogio.elapsed(), qPrintable(recusa->left(40)));
         std::fflush(stdout);
-        return;
     }
-    std::printf("TOMADA %lld\n", (long long)relogio.elapsed());
-    std::fflush(stdout);
-    QElapsedTimer segura;
-    segura.start();
-    while (!QFileInfo::exists(solta) && segura.elapsed() < 30000)
-        QThread::msleep(20);
-    base.LiberarRodada();
 }
 
 // Two programs started at the same instant through the server on a database that never
