@@ -152,6 +152,15 @@ protected:
                  "TPPLANEJAMENTO, VALOR, NOMEARQ) VALUES (4, ?, ?, 2026, 5, '2026-03-15', 0, 1, 10, 'PLICP_202603_00007.PDF')"),
              {fb::Value(empresa), fb::Value(numero)});
     }
+    // The situation screen shown, an insertion started with the plan's key and the publishing
+    // date 20/03/2026 typed.
+    static void incluiSituacao(TfrmProcLicitPlanSituacao& t)
+    {
+        t.show();
+        clica(t.btnIncluir());
+        digitaChave(t);
+        digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    }
     // The six key fields of a plan screen.
     static void digitaChave(TFrmCadastroCampos& t, const char* empresa = "1", const char* numero = "7")
     {
@@ -323,10 +332,7 @@ TEST_F(PlanoTest, PlanAndSituationOfAnotherPartitionAreNotThisSessions)
     // this partition's plan: its situation of the other partition's date is no duplicate
     planoGravado();
     TfrmProcLicitPlanSituacao t(*sit, *conn);
-    t.show();
-    clica(t.btnIncluir());
-    digitaChave(t);
-    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    incluiSituacao(t);
     escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 1); // 16
     ASSERT_TRUE(anexaPdf(t));
     rec.limpa();
@@ -470,10 +476,7 @@ TEST_F(PlanoTest, EachCurrentSituationRequiresItsOwnField)
     };
     MensagemRecorder rec;
     TfrmProcLicitPlanSituacao t(*sit, *conn);
-    t.show();
-    clica(t.btnIncluir());
-    digitaChave(t);
-    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    incluiSituacao(t);
     for (const auto& c : casos) {
         escolhe(t.combo(QStringLiteral("SITUACAOFASE")), c.indice);
         t.ComboSitPlanejamentoExit();
@@ -493,10 +496,7 @@ TEST_F(PlanoTest, TheFieldASituationRequiresOpensWhenTheSituationIsChosen)
     planoGravado();
     MensagemRecorder rec;
     TfrmProcLicitPlanSituacao t(*sit, *conn);
-    t.show();
-    clica(t.btnIncluir());
-    digitaChave(t);
-    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    incluiSituacao(t);
     QComboBox* viavel = t.combo(QStringLiteral("CONTRATOVIAVEL"));
     EXPECT_FALSE(viavel->isEnabled());
     escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 0); // 15
@@ -586,10 +586,7 @@ TEST_F(PlanoChavesCortadasTest, SituationsAndDocumentsSavedAndReadBack)
     const QStringList gravado{QStringLiteral("Registro Gravado com Sucesso!!!")};
     {
         TfrmProcLicitPlanSituacao t(*sit, *conn);
-        t.show();
-        clica(t.btnIncluir());
-        digitaChave(t);
-        digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+        incluiSituacao(t);
         escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 1); // 16
         t.ComboSitPlanejamentoExit();
         ASSERT_TRUE(anexaPdf(t));
