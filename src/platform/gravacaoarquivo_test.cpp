@@ -39,6 +39,19 @@ void criar(const QString& caminho, const QByteArray& dados)
     ASSERT_EQ(f.write(dados), dados.size());
 }
 
+// A run's folder with the ORGAO.XML and LEI.XML of an earlier run, the files a batch replaces.
+struct PastaAnterior
+{
+    QTemporaryDir dir;
+    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
+    const QString lei = dir.filePath(QStringLiteral("LEI.XML"));
+    void criarAnteriores() const
+    {
+        criar(orgao, "<ORGAO antigo/>");
+        criar(lei, "<LEI antiga/>");
+    }
+};
+
 // Every entry of the folder, hidden ones included: a temporary file left
 // behind would show here.
 QStringList conteudo(const QString& pasta)
@@ -271,48 +284,45 @@ TEST(GravarArquivo, AFullFileSystemKeepsTheOldFileAndLeavesNoTemporary)
 // published leaves the folder as it found it.
 TEST(LoteGravacao, TargetsChangeOnlyWhenPublishedAndPendingFilesReadAtTheirTemporary)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
-    const QString programa = dir.filePath(QStringLiteral("PROGRAMA.XML"));
-    const QString lei = dir.filePath(QStringLiteral("LEI.XML"));
-    criar(orgao, "<ORGAO antigo/>");
-    criar(lei, "<LEI antiga/>");
+    const PastaAnterior pasta;
+    ASSERT_TRUE(pasta.dir.isValid());
+    const QString programa = pasta.dir.filePath(QStringLiteral("PROGRAMA.XML"));
+    ASSERT_NO_FATAL_FAILURE(pasta.criarAnteriores());
     {
         LoteGravacao lote;
-        ASSERT_TRUE(lote.Gravar(orgao, "<ORGAO novo/>"));
+        ASSERT_TRUE(lote.Gravar(pasta.orgao, "<ORGAO novo/>"));
         ASSERT_TRUE(lote.Gravar(programa, "<PROGRAMA primeiro/>"));
         ASSERT_TRUE(lote.Gravar(programa, "<PROGRAMA segundo/>"));
         EXPECT_EQ(lote.Quantidade(), 2);
-        EXPECT_EQ(ler(orgao), QByteArray("<ORGAO antigo/>"));
+        EXPECT_EQ(ler(pasta.orgao), QByteArray("<ORGAO antigo/>"));
         EXPECT_FALSE(QFileInfo::exists(programa));
         EXPECT_EQ(ler(lote.Atual(programa)), QByteArray("<PROGRAMA segundo/>"));
-        EXPECT_EQ(lote.Atual(lei), lei);
-        EXPECT_EQ(lote.PendenteSemCaixa(dir.path(), QStringLiteral("programa.xml")), programa);
+        EXPECT_EQ(lote.Atual(pasta.lei), pasta.lei);
+        EXPECT_EQ(lote.PendenteSemCaixa(pasta.dir.path(), QStringLiteral("programa.xml")), programa);
         // The run's folder as the run names it, with its closing separator.
-        EXPECT_EQ(lote.PendenteSemCaixa(dir.path() + QLatin1Char('/'), QStringLiteral("Programa.Xml")), programa);
-        EXPECT_TRUE(lote.PendenteSemCaixa(dir.path(), QStringLiteral("lei.xml")).isEmpty());
+        EXPECT_EQ(lote.PendenteSemCaixa(pasta.dir.path() + QLatin1Char('/'), QStringLiteral("Programa.Xml")), programa);
+        EXPECT_TRUE(lote.PendenteSemCaixa(pasta.dir.path(), QStringLiteral("lei.xml")).isEmpty());
         // Dropped before it was published: not written, the old file gone.
-        ASSERT_TRUE(lote.Gravar(lei, "<LEI nova/>"));
-        EXPECT_TRUE(lote.Remover(lei));
-        EXPECT_FALSE(lote.Pendente(lei));
-        EXPECT_FALSE(QFileInfo::exists(lei));
+        ASSERT_TRUE(lote.Gravar(pasta.lei, "<LEI nova/>"));
+        EXPECT_TRUE(lote.Remover(pasta.lei));
+        EXPECT_FALSE(lote.Pendente(pasta.lei));
+        EXPECT_FALSE(QFileInfo::exists(pasta.lei));
         // Two temporary files beside the old one.
-        EXPECT_EQ(conteudo(dir.path()).size(), 3) << conteudo(dir.path()).join(u' ').toStdString();
+        EXPECT_EQ(conteudo(pasta.dir.path()).size(), 3) << conteudo(pasta.dir.path()).join(u' ').toStdString();
     }
     // Never published: the old file as it was, no temporary left.
-    EXPECT_EQ(conteudo(dir.path()), QStringList{QStringLiteral("ORGAO.XML")});
-    EXPECT_EQ(ler(orgao), QByteArray("<ORGAO antigo/>"));
+    EXPECT_EQ(conteudo(pasta.dir.path()), QStringList{QStringLiteral("ORGAO.XML")});
+    EXPECT_EQ(ler(pasta.orgao), QByteArray("<ORGAO antigo/>"));
 
     LoteGravacao lote;
-    ASSERT_TRUE(lote.Gravar(orgao, "<ORGAO novo/>"));
+    ASSERT_TRUE(lote.Gravar(pasta.orgao, "<ORGAO novo/>"));
     ASSERT_TRUE(lote.Gravar(programa, "<PROGRAMA/>"));
     QString erro;
     ASSERT_TRUE(lote.Publicar(&erro)) << erro.toStdString();
     EXPECT_EQ(lote.Quantidade(), 0);
-    EXPECT_EQ(ler(orgao), QByteArray("<ORGAO novo/>"));
+    EXPECT_EQ(ler(pasta.orgao), QByteArray("<ORGAO novo/>"));
     EXPECT_EQ(ler(programa), QByteArray("<PROGRAMA/>"));
-    EXPECT_EQ(conteudo(dir.path()), (QStringList{QStringLiteral("ORGAO.XML"), QStringLiteral("PROGRAMA.XML")}));
+    EXPECT_EQ(conteudo(pasta.dir.path()), (QStringList{QStringLiteral("ORGAO.XML"), QStringLiteral("PROGRAMA.XML")}));
 }
 
 // A process killed before its batch is published leaves the old files whole and
@@ -454,48 +464,43 @@ TEST(LoteGravacao, ThousandsOfPendingFilesKeepTheirContentOrderAndNames)
 // removed back); confirmed, nothing of the earlier contents is left beside them.
 TEST(LoteGravacao, WhatAPublishingReplacesIsKeptUntilConfirmedAndComesBackWhenUndone)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString orgao = dir.filePath(QStringLiteral("ORGAO.XML"));
-    const QString hash = dir.filePath(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
-    const QString lei = dir.filePath(QStringLiteral("LEI.XML"));
-    const QString novo = dir.filePath(QStringLiteral("ANEXO_00001.PDF"));
-    auto inicial = [&] {
-        criar(orgao, "<ORGAO antigo/>");
-        criar(hash, "ORGAO.XML;X\r\n");
-        criar(lei, "<LEI antiga/>");
-    };
-    inicial();
-    const QStringList antes = conteudo(dir.path());
+    const PastaAnterior pasta;
+    ASSERT_TRUE(pasta.dir.isValid());
+    const QString hash = pasta.dir.filePath(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
+    const QString novo = pasta.dir.filePath(QStringLiteral("ANEXO_00001.PDF"));
+    ASSERT_NO_FATAL_FAILURE(pasta.criarAnteriores());
+    criar(hash, "ORGAO.XML;X\r\n");
+    const QStringList antes = conteudo(pasta.dir.path());
     for (const bool confirmar : {false, true}) {
         SCOPED_TRACE(confirmar ? "confirmed" : "undone");
         LoteGravacao lote;
         lote.GuardarAnteriores();
         lote.RemoverAoPublicar(hash);
-        ASSERT_TRUE(lote.Gravar(orgao, "<ORGAO novo/>"));
+        ASSERT_TRUE(lote.Gravar(pasta.orgao, "<ORGAO novo/>"));
         ASSERT_TRUE(lote.Gravar(novo, "%PDF novo"));
-        ASSERT_TRUE(lote.Gravar(lei, "<LEI nova/>"));
-        lote.RemoverAoPublicar(lei); // dropped by the run after all
-        EXPECT_TRUE(lote.Removido(lei));
-        EXPECT_TRUE(lote.Atual(lei).isEmpty());
-        EXPECT_EQ(ler(lei), QByteArray("<LEI antiga/>")) << "still there until the publishing";
-        EXPECT_EQ(lote.Pendentes(), (QStringList{orgao, novo}));
+        ASSERT_TRUE(lote.Gravar(pasta.lei, "<LEI nova/>"));
+        lote.RemoverAoPublicar(pasta.lei); // dropped by the run after all
+        EXPECT_TRUE(lote.Removido(pasta.lei));
+        EXPECT_TRUE(lote.Atual(pasta.lei).isEmpty());
+        EXPECT_EQ(ler(pasta.lei), QByteArray("<LEI antiga/>")) << "still there until the publishing";
+        EXPECT_EQ(lote.Pendentes(), (QStringList{pasta.orgao, novo}));
         QString erro;
         ASSERT_TRUE(lote.Publicar(&erro)) << erro.toStdString();
-        EXPECT_EQ(ler(orgao), QByteArray("<ORGAO novo/>"));
+        EXPECT_EQ(ler(pasta.orgao), QByteArray("<ORGAO novo/>"));
         EXPECT_EQ(ler(novo), QByteArray("%PDF novo"));
         EXPECT_FALSE(QFileInfo::exists(hash));
-        EXPECT_FALSE(QFileInfo::exists(lei));
-        EXPECT_EQ(lote.Publicados(), (QStringList{orgao, novo}));
+        EXPECT_FALSE(QFileInfo::exists(pasta.lei));
+        EXPECT_EQ(lote.Publicados(), (QStringList{pasta.orgao, novo}));
         if (confirmar) {
             lote.ConfirmarPublicacao();
-            EXPECT_EQ(conteudo(dir.path()), (QStringList{QStringLiteral("ANEXO_00001.PDF"), QStringLiteral("ORGAO.XML")}));
+            EXPECT_EQ(conteudo(pasta.dir.path()),
+                      (QStringList{QStringLiteral("ANEXO_00001.PDF"), QStringLiteral("ORGAO.XML")}));
         } else {
             EXPECT_TRUE(lote.DesfazerPublicacao(&erro)) << erro.toStdString();
-            EXPECT_EQ(conteudo(dir.path()), antes);
-            EXPECT_EQ(ler(orgao), QByteArray("<ORGAO antigo/>"));
+            EXPECT_EQ(conteudo(pasta.dir.path()), antes);
+            EXPECT_EQ(ler(pasta.orgao), QByteArray("<ORGAO antigo/>"));
             EXPECT_EQ(ler(hash), QByteArray("ORGAO.XML;X\r\n"));
-            EXPECT_EQ(ler(lei), QByteArray("<LEI antiga/>"));
+            EXPECT_EQ(ler(pasta.lei), QByteArray("<LEI antiga/>"));
             EXPECT_TRUE(lote.Publicados().isEmpty());
         }
     }

@@ -282,6 +282,26 @@ protected:
         clica(lei.btnConfirma());
         EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
     }
+    // The header of a justification of entity 1, 2026, the month given, confirmed on 15.04: the
+    // messages it showed.
+    QStringList gravaJustificativa(TFrmJustificativaNaoEnvio& t, const QString& mes)
+    {
+        clica(t.BtnIncluir);
+        digita(t.DbEmpresa, QStringLiteral("1"));
+        digita(t.DbAno, QStringLiteral("2026"));
+        digita(t.dbMes, mes);
+        rec.limpa();
+        clica(t.BtnConfirmar);
+        return rec.textos();
+    }
+    // The reason of the item being typed, confirmed: the messages it showed.
+    QStringList confirmaMotivo(TFrmJustificativaNaoEnvio& t, const QString& motivo)
+    {
+        digita(t.DbMotivo, motivo);
+        rec.limpa();
+        clica(t.BtnConfirmarItem);
+        return rec.textos();
+    }
 
     std::unique_ptr<fbtest::InstalacaoPrograma> inst;
     MensagemRecorder rec;
@@ -1385,13 +1405,8 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
             auto j = tela(principal, "TFrmJustificativaNaoEnvio");
             ASSERT_TRUE(j);
             auto& t = static_cast<TFrmJustificativaNaoEnvio&>(*j);
-            clica(t.BtnIncluir);
-            digita(t.DbEmpresa, QStringLiteral("1"));
-            digita(t.DbAno, QStringLiteral("2026"));
-            digita(t.dbMes, QStringLiteral("3"));
-            rec.limpa();
-            clica(t.BtnConfirmar);
-            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+            ASSERT_EQ(gravaJustificativa(t, QStringLiteral("3")),
+                      QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
             // the header just saved, alone in the list
             orvek::app::TClientDataSet& cabecalhos = DM->Cadeias().cds(QStringLiteral("CdsNaoEnvio"));
             EXPECT_EQ(cabecalhos.recordCount(), 1);
@@ -1409,10 +1424,8 @@ void JornadaInicio::anexosDigitadosSaemNaImpressao(bool semParticaoNosAnexos)
                 QStringLiteral("O caractere \"\U0001F3E6\" (U+1F3E6) do campo \"Motivo\" não pode ser gravado")))
                 << rec.ultima().texto.toStdString();
             EXPECT_EQ(t.DbMotivo->text(), QStringLiteral("EXTRATO \U0001F3E6"));
-            digita(t.DbMotivo, QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO"));
-            rec.limpa();
-            clica(t.BtnConfirmarItem);
-            ASSERT_EQ(rec.textos(), QStringList{QStringLiteral("Item Gravado com Sucesso!!!")});
+            ASSERT_EQ(confirmaMotivo(t, QStringLiteral("EXTRATO DE NOBRES NAO EMITIDO PELO BANCO")),
+                      QStringList{QStringLiteral("Item Gravado com Sucesso!!!")});
         }
         // printed for the city hall, March
         for (const char* inicio : {"Anexo XXIII -", "Anexo VII -", "Anexo XLV -"}) {
@@ -1792,19 +1805,11 @@ TEST_F(JornadaAnexosParticoes, LoginSemDireitoDeAlterarTabelasRecebeUmaMensagemE
         auto j = tela(principal, "TFrmJustificativaNaoEnvio");
         ASSERT_TRUE(j);
         auto& t = static_cast<TFrmJustificativaNaoEnvio&>(*j);
-        clica(t.BtnIncluir);
-        digita(t.DbEmpresa, QStringLiteral("1"));
-        digita(t.DbAno, QStringLiteral("2026"));
-        digita(t.dbMes, QStringLiteral("5"));
-        rec.limpa();
-        clica(t.BtnConfirmar);
-        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        EXPECT_EQ(gravaJustificativa(t, QStringLiteral("5")), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
         clica(t.BtnIncluirItem);
         escolhe(t.ComboTipoDoc, QStringLiteral("007 - "));
-        digita(t.DbMotivo, QStringLiteral("EXTRATO DE MAIO NAO EMITIDO"));
-        rec.limpa();
-        clica(t.BtnConfirmarItem);
-        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Item Gravado com Sucesso!!!")});
+        EXPECT_EQ(confirmaMotivo(t, QStringLiteral("EXTRATO DE MAIO NAO EMITIDO")),
+                  QStringList{QStringLiteral("Item Gravado com Sucesso!!!")});
     });
     EXPECT_EQ(codigo, 0);
     const QString mensagemInicio = QStringLiteral("O usuário desta base de dados não tem permissão para criar ou alterar "

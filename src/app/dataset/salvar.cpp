@@ -65,6 +65,13 @@ void mostra(FamiliaMensagens familia, Evento evento, const QString& rotulo = QSt
     }
     if (!proprio.isEmpty())
         texto = proprio;
+    MostraNaFamilia(familia, texto, titulo, tipo);
+}
+
+} // namespace
+
+void MostraNaFamilia(FamiliaMensagens familia, const QString& texto, const QString& titulo, MsgTipo tipo)
+{
     switch (familia) {
     case FamiliaMensagens::DialogoPadrao:
         MensagemOK(texto, tipo);
@@ -78,8 +85,6 @@ void mostra(FamiliaMensagens familia, Evento evento, const QString& rotulo = QSt
         break;
     }
 }
-
-} // namespace
 
 bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar& opcoes, int* erroApply)
 {

@@ -10,6 +10,7 @@
 //                             .familia = FamiliaMensagens::ComSucesso,
 //                             .aposGravar = [&] { grid.refresh(); }});
 #include "app/dataset/clientdataset.h"
+#include "app/shared/mensagens.h"
 
 #include <QList>
 #include <QPair>
@@ -60,6 +61,10 @@ struct OpcoesExcluir
     // with it); false or an exception fails the deletion, and nothing of it stays.
     std::function<bool(fb::Transaction&)> antes{};
 };
+
+// A message through the family's routine: the platform's standard dialog of its kind, ExibeMensagem
+// (always of the information kind), or a box titled `titulo`.
+void MostraNaFamilia(FamiliaMensagens familia, const QString& texto, const QString& titulo, MsgTipo tipo);
 
 // Returns true when the record was saved. `erroApply` receives the apply's error count
 // (vErroApply of the main data module).

@@ -30,7 +30,9 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <latch>
+#include <optional>
 #include <thread>
 #include <cstdio>
 #include <unistd.h>
@@ -196,6 +198,25 @@ void semTabelaDaTrava(const fbtest::TempDatabase& db)
     tr.commit();
 }
 
+// The run lock asked for on `att`: refused, the refusal's message; taken, `aoTomar` is called and
+// the lock held until `soltar` says so (or 30 seconds), then released (no message).
+std::optional<QString> pedeTrava(fb::Attachment& att, const std::function<void()>& aoTomar, const std::function<bool()>& soltar)
+{
+    TBaseGeracaoFb base(att);
+    try {
+        base.TravarRodada();
+    } catch (const ErroGeracao& e) {
+        return e.mensagem();
+    }
+    aoTomar();
+    QElapsedTimer segura;
+    segura.start();
+    while (!soltar() && segura.elapsed() < 30000)
+        QThread::msleep(20);
+    base.LiberarRodada();
+    return std::nullopt;
+}
+
 // A lock table made by an earlier version has no TRANSACAO: the first run adds it,
 // and the owner row that version left (it never cleared it) is no interrupted run.
 TEST(RunLockFb, ALockTableOfAnEarlierVersionGetsTheTransactionColumn)
@@ -321,23 +342,15 @@ TEST(RunLockFb, TwoFirstRunsThroughTheServerOnADatabaseNoOneHoldsTheSecondIsRefu
                 relogio.start();
                 try {
                     fb::Attachment att(db.params());
-                    TBaseGeracaoFb base(att);
-                    try {
-                        base.TravarRodada();
-                    } catch (const ErroGeracao& e) {
+                    const std::optional<QString> recusa = pedeTrava(
+                        att, [&] { ++tomadas; }, [&] { return recusadas + outras >= 1; });
+                    if (recusa) {
                         maiorEspera = std::max<qint64>(maiorEspera, relogio.elapsed());
-                        if (e.mensagem().startsWith(QStringLiteral("Já existe uma geração de arquivos em andamento")))
+                        if (recusa->startsWith(QStringLiteral("Já existe uma geração de arquivos em andamento")))
                             ++recusadas;
                         else
                             ++outras;
-                        return;
                     }
-                    ++tomadas;
-                    QElapsedTimer segura;
-                    segura.start();
-                    while (recusadas + outras < 1 && segura.elapsed() < 30000)
-                        QThread::msleep(20);
-                    base.LiberarRodada();
                 } catch (const std::exception& e) {
                     ADD_FAILURE() << e.what();
                     ++outras;
@@ -370,21 +383,17 @@ TEST(RunKilledChild, FirstRunAtAnInstant)
     p.user = qEnvironmentVariable("ORVEK_TESTE_TRAVA_USUARIO");
     p.password = qEnvironmentVariable("ORVEK_TESTE_TRAVA_SENHA");
     fb::Attachment att(p);
-    TBaseGeracaoFb base(att);
-    try {
-        base.TravarRodada();
-    } catch (const ErroGeracao& e) {
-        std::printf("RECUSADA %lld %s\n", (long long)relogio.elapsed(), qPrintable(e.mensagem().left(40)));
+    const std::optional<QString> recusa = pedeTrava(
+        att,
+        [&] {
+            std::printf("TOMADA %lld\n", (long long)relogio.elapsed());
+            std::fflush(stdout);
+        },
+        [&] { return QFileInfo::exists(solta); });
+    if (recusa) {
+        std::printf("RECUSADA %lld %s\n", (long long)relogio.elapsed(), qPrintable(recusa->left(40)));
         std::fflush(stdout);
-        return;
     }
-    std::printf("TOMADA %lld\n", (long long)relogio.elapsed());
-    std::fflush(stdout);
-    QElapsedTimer segura;
-    segura.start();
-    while (!QFileInfo::exists(solta) && segura.elapsed() < 30000)
-        QThread::msleep(20);
-    base.LiberarRodada();
 }
 
 // Two programs started at the same instant through the server on a database that never
@@ -746,12 +755,14 @@ protected:
     QStringList arquivos() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
     // Runs the child half RunKilledChild.<teste> on this database and folder and
     // waits for it to be killed; its process number in `pid`.
-    void matarFilho(const char* teste, qint64* pid = nullptr)
+    void matarFilho(const char* teste, qint64* pid = nullptr) { matarFilhoEm(db.file(), pasta(), teste, pid); }
+    // The same on another database and folder.
+    static void matarFilhoEm(const QString& banco, const QString& pastaFilho, const char* teste, qint64* pid = nullptr)
     {
         QProcess filho;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), db.file());
-        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pasta());
+        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), banco);
+        env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), pastaFilho);
         filho.setProcessEnvironment(env);
         filho.setProcessChannelMode(QProcess::MergedChannels);
         filho.start(QCoreApplication::applicationFilePath(),
@@ -761,6 +772,14 @@ protected:
             *pid = filho.processId();
         ASSERT_TRUE(filho.waitForFinished(60000));
         ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+    }
+    // One statement on a connection of its own, committed.
+    void executa(const QString& sql)
+    {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        tr.execute(sql);
+        tr.commit();
     }
 
     fbtest::TempDatabase db;
@@ -840,12 +859,7 @@ TEST_F(ModuleRunFbTest, BidTriggersLeftOffAreSwitchedOnAtTheStartWithAWarning)
         EXPECT_EQ(r.log.Quantidade(), 0) << "nothing to mend";
         EXPECT_EQ(r.modulo->GetQuantidadeAdvertenciasGeral(), 0);
     }
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE"));
-        tr.commit();
-    }
+    executa(QStringLiteral("ALTER TRIGGER TBU_CADLIC_BLOQUEIO_ENTIDADE INACTIVE"));
     Rodada r(db.params(), pasta());
     r.rodar(TiposCarga::CargaMensal, false);
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=0 "
@@ -1146,18 +1160,7 @@ TEST_F(ModuleRunFbTest, AnImmediateSendKilledAfterItsCommitWhoseFilesChangedHasI
         preparar(banco.params());
         QTemporaryDir pastaCaso;
         const QString p = QDir(pastaCaso.path()).absolutePath() + QLatin1Char('/');
-        {
-            QProcess filho;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("ORVEK_TESTE_RODADA_BANCO"), banco.file());
-            env.insert(QStringLiteral("ORVEK_TESTE_RODADA_PASTA"), p);
-            filho.setProcessEnvironment(env);
-            filho.setProcessChannelMode(QProcess::MergedChannels);
-            filho.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("--gtest_filter=RunKilledChild.ImmediateSendKilledAfterItsCommit")});
-            ASSERT_TRUE(filho.waitForFinished(60000));
-            ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
-        }
+        ASSERT_NO_FATAL_FAILURE(matarFilhoEm(banco.file(), p, "ImmediateSendKilledAfterItsCommit"));
         ASSERT_EQ(
             QDir(p).entryList(QDir::Files, QDir::Name),
             (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"), QStringLiteral("ORGAO.XML")}));
@@ -1251,12 +1254,7 @@ TEST_F(ModuleRunFbTest, ASecondImmediateSendOfTheSameDateNeverWritesItsBidFilesE
     EXPECT_EQ(estado(db.params()), marcadas);
 
     // The bids marked not sent (the picker's "N"): written again whole, marked again.
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N'"));
-        tr.commit();
-    }
+    executa(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = 'N'"));
     {
         Rodada r(db.params(), pasta());
         r.rodar(TiposCarga::EnvioImediato, false);

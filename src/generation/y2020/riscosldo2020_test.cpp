@@ -3,7 +3,7 @@
 // the partition's risks), and a table without risks names row 0 in both errors. The planning
 // family's fixture (escritores/testdata/planejamento_familia) with its risks replaced.
 #include "support/caminhosteste.h"
-#include "support/rodadafixtureteste.h"
+#include "support/rodadaporanoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2020/dmarqs2020.h"
 #include "generation/y2021/dmarqs2021.h"
@@ -23,24 +23,8 @@ namespace {
 const QString Fixture = ORVEK_FONTE("/src/generation/escritores/testdata/planejamento_familia/planejamento.sql");
 const QString Tag = QStringLiteral("LDO_ARF_PASSIVO_RISCOS");
 
-using Rodar = void (*)(teste2024::RodadaFixture&, const teste2024::CargaFixture&);
-
-template <const TAnoLayout& (&Ano)()>
-void rodarAno(teste2024::RodadaFixture& r, const teste2024::CargaFixture& c)
-{
-    r.rodar<TAnoDoValor<Ano>>(c, QStringLiteral("planejamento"));
-}
-
-struct CasoAno
-{
-    int ano;
-    Rodar rodar;
-};
-
-void PrintTo(const CasoAno& c, std::ostream* os)
-{
-    *os << c.ano;
-}
+using teste2024::CasoAno;
+using teste2024::rodarAno;
 
 const QString Insercao
     = QStringLiteral("INSERT INTO ZOVEV_LDORISCO (DB, EMPRESA, CODIGO, TIPO, PASSIVO, VALOR, PROVIDENCIA) VALUES ");
@@ -64,7 +48,7 @@ protected:
             sql << Insercao + r;
         teste2024::RodadaFixture r(QString::number(c.ano), Fixture, sql);
         const teste2024::CargaFixture carga{"", TiposCarga::PecasPlanejamento, "00", "1", {Tag}, {}};
-        c.rodar(r, carga);
+        c.rodar(r, carga, QStringLiteral("planejamento"));
         EXPECT_TRUE(r.rodada.resultado) << r.erro.toStdString();
         arquivo = r.rodada.arquivo(Tag + QStringLiteral(".XML"));
         return r.achados(Tag);
@@ -106,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Anos, RiscosPorAno,
                                            CasoAno{2024, &rodarAno<Ano2024>}, CasoAno{2023, &rodarAno<Ano2023>},
                                            CasoAno{2022, &rodarAno<Ano2022>}, CasoAno{2021, &rodarAno<Ano2021>},
                                            CasoAno{2020, &rodarAno<Ano2020>}),
-                         [](const ::testing::TestParamInfo<CasoAno>& i) { return "ano" + std::to_string(i.param.ano); });
+                         teste2024::NomeDoAno);
 
 } // namespace
 

@@ -5,7 +5,7 @@
 // and "0000", in every one of these years. The pension family's fixture (partition 3, the fund
 // is entity 3) with its annulments replaced by three of March of the year's exercise.
 #include "support/caminhosteste.h"
-#include "support/rodadafixtureteste.h"
+#include "support/rodadaporanoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2022/dmarqs2022.h"
 #include "generation/y2023/dmarqs2023.h"
@@ -23,24 +23,8 @@ namespace {
 const QString Familia = ORVEK_FONTE("/src/generation/escritores/testdata/previdencia_familia/");
 const QString Tag = QStringLiteral("RPPS_CONTRIB_PREVID_DEVID_ANUL");
 
-using Rodar = void (*)(teste2024::RodadaFixture&, const teste2024::CargaFixture&);
-
-template <const TAnoLayout& (&Ano)()>
-void rodarAno(teste2024::RodadaFixture& r, const teste2024::CargaFixture& c)
-{
-    r.rodar<TAnoDoValor<Ano>>(c, QStringLiteral("mensal"));
-}
-
-struct CasoAno
-{
-    int ano;
-    Rodar rodar;
-};
-
-void PrintTo(const CasoAno& c, std::ostream* os)
-{
-    *os << c.ano;
-}
+using teste2024::CasoAno;
+using teste2024::rodarAno;
 
 // The three annulments of March of `ano`: the city hall's with its agreement (law 45 of the year
 // before, agreement 3), the council's with no agreement (null) and with a blank one.
@@ -86,7 +70,7 @@ TEST_P(AnulacaoPorAno, TheAgreementIsZeroFilledWithOrWithoutAnAgreement)
     const CasoAno& c = GetParam();
     teste2024::RodadaFixture r(QString::number(c.ano), Familia + QStringLiteral("previdencia.sql"), anulacoes(c.ano));
     const teste2024::CargaFixture marco{"", TiposCarga::CargaMensal, "03", "3", {Tag}, {}};
-    c.rodar(r, marco);
+    c.rodar(r, marco, QStringLiteral("mensal"));
     ASSERT_TRUE(r.rodada.resultado) << r.erro.toStdString();
     EXPECT_EQ(r.rodada.achados(), QStringList());
     // The layout's header as the family's hand-written 2026 packet has it: the same in these years.
@@ -101,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Anos, AnulacaoPorAno,
                          ::testing::Values(CasoAno{2026, &rodarAno<Ano2026>}, CasoAno{2025, &rodarAno<Ano2025>},
                                            CasoAno{2024, &rodarAno<Ano2024>}, CasoAno{2023, &rodarAno<Ano2023>},
                                            CasoAno{2022, &rodarAno<Ano2022>}),
-                         [](const ::testing::TestParamInfo<CasoAno>& i) { return "ano" + std::to_string(i.param.ano); });
+                         teste2024::NomeDoAno);
 
 } // namespace
 

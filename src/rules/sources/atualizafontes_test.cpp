@@ -343,6 +343,30 @@ TEST(AtualizaObjetivosODS, MetaRecusadaFicaNomeadaNoErro)
 
 // ---------------------------------------------------------------- commit helper and chains
 
+// Source 7 of partition 1 added to the list, posted (with the description given, when one is).
+void incluiFonte(app::TClientDataSet& cds, const QString& descricao = QString())
+{
+    cds.setCommandText("SELECT * FROM FONRO WHERE DB = 1");
+    cds.open();
+    cds.append();
+    cds.setValue("DB", fb::Value(1));
+    cds.setValue("FONRO", fb::Value(qint64(7)));
+    if (!descricao.isNull())
+        cds.setValue("DESCRICAO", fb::Value(descricao));
+    cds.post();
+}
+
+// Group "X" of partition 1, which the cases' check refuses, added to the list and posted.
+void incluiGrupoRecusado(app::TClientDataSet& cds)
+{
+    cds.setCommandText("SELECT * FROM FONGRUPO WHERE DB = 1");
+    cds.open();
+    cds.append();
+    cds.setValue("DB", fb::Value(1));
+    cds.setValue("FONGRUPO", fb::Value(QStringLiteral("X")));
+    cds.post();
+}
+
 TEST(ZEVACommit, ConstrutorInstanciaEExecucao)
 {
     try {
@@ -374,18 +398,8 @@ TEST(ZEVACommit, SalvarQueryDesfazTudoQuandoUmaRecusa)
     m.executa("ALTER TABLE FONGRUPO ADD CONSTRAINT CK_GRUPO CHECK (FONGRUPO <> 'X')");
     auto v = m.validador(1);
     v->ConexaoExercicio();
-    v->CDSAUX.setCommandText("SELECT * FROM FONRO WHERE DB = 1");
-    v->CDSAUX.open();
-    v->CDSAUX.append();
-    v->CDSAUX.setValue("DB", fb::Value(1));
-    v->CDSAUX.setValue("FONRO", fb::Value(qint64(7)));
-    v->CDSAUX.post();
-    v->CDSVERIFICA.setCommandText("SELECT * FROM FONGRUPO WHERE DB = 1");
-    v->CDSVERIFICA.open();
-    v->CDSVERIFICA.append();
-    v->CDSVERIFICA.setValue("DB", fb::Value(1));
-    v->CDSVERIFICA.setValue("FONGRUPO", fb::Value(QStringLiteral("X")));
-    v->CDSVERIFICA.post();
+    incluiFonte(v->CDSAUX);
+    incluiGrupoRecusado(v->CDSVERIFICA);
     EXPECT_FALSE(TZEVACommit::New().SalvarQuery({&v->CDSAUX, &v->CDSVERIFICA}, true));
     EXPECT_EQ(m.conta("FONRO", 1), 0);
     EXPECT_EQ(m.conta("FONGRUPO", 1), 0);
@@ -415,13 +429,7 @@ TEST(ZEVACommit, DentroDaTransacaoDoChamadorDesfazSoOSeu)
     c.startTransaction();
     c.workTransaction().execute(QStringLiteral("INSERT INTO FONRO (PK_FONRO, DB, FONRO) VALUES (-1, 1, 5)"));
 
-    v->CDSAUX.setCommandText("SELECT * FROM FONRO WHERE DB = 1");
-    v->CDSAUX.open();
-    v->CDSAUX.append();
-    v->CDSAUX.setValue("DB", fb::Value(1));
-    v->CDSAUX.setValue("FONRO", fb::Value(qint64(7)));
-    v->CDSAUX.setValue("DESCRICAO", fb::Value(QStringLiteral("Fonte \U0001F600")));
-    v->CDSAUX.post();
+    incluiFonte(v->CDSAUX, QStringLiteral("Fonte \U0001F600"));
     try {
         TZEVACommit::New().SalvarQuery({&v->CDSAUX}, false);
         FAIL();
@@ -431,12 +439,7 @@ TEST(ZEVACommit, DentroDaTransacaoDoChamadorDesfazSoOSeu)
     }
     EXPECT_FALSE(v->CDSAUX.hasChanges());
 
-    v->CDSVERIFICA.setCommandText("SELECT * FROM FONGRUPO WHERE DB = 1");
-    v->CDSVERIFICA.open();
-    v->CDSVERIFICA.append();
-    v->CDSVERIFICA.setValue("DB", fb::Value(1));
-    v->CDSVERIFICA.setValue("FONGRUPO", fb::Value(QStringLiteral("X")));
-    v->CDSVERIFICA.post();
+    incluiGrupoRecusado(v->CDSVERIFICA);
     EXPECT_FALSE(TZEVACommit::New().SalvarQuery({&v->CDSVERIFICA}, true));
     EXPECT_FALSE(v->CDSVERIFICA.hasChanges());
     EXPECT_TRUE(c.inTransaction()) << "the caller's transaction is the caller's to end";

@@ -99,39 +99,39 @@ protected:
     MensagemRecorder mensagens;
 };
 
+// One INSERT into the table and columns given for each row of values.
+QStringList insercoes(const char* tabela, std::initializer_list<const char*> linhas)
+{
+    QStringList r;
+    for (const char* valores : linhas)
+        r << QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(QLatin1String(tabela), QString::fromUtf8(valores));
+    return r;
+}
+
 const QStringList Orgaos
-    = {QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('01', '001', 'CAMARA', 10)"),
-       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '002', 'PREFEITURA', 2)"),
-       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '003', 'SAUDE', 3)"),
-       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODAUDESP) VALUES ('02', '005', 'EDUCACAO', 4)")};
+    = insercoes("TABORGAO (PODER, ORGAO, NOME, CODAUDESP)", {"'01', '001', 'CAMARA', 10", "'02', '002', 'PREFEITURA', 2",
+                                                             "'02', '003', 'SAUDE', 3", "'02', '005', 'EDUCACAO', 4"});
 const char* LeituraOrgaos
     = "SELECT LIST(ORGAO || ':' || CODAUDESP, ' ') FROM (SELECT ORGAO, CODAUDESP FROM TABORGAO ORDER BY ORGAO)";
 
-const QStringList Baixas
-    = {QStringLiteral("INSERT INTO PT_CADBAI (DB, CODIGO_BAI, DESCRICAO_BAI, CODIGO_TCE_BAI) VALUES (1, 1, 'VENDA', 1)"),
-       QStringLiteral("INSERT INTO PT_CADBAI (DB, CODIGO_BAI, DESCRICAO_BAI, CODIGO_TCE_BAI) VALUES (1, 2, 'DOACAO', NULL)"),
-       QStringLiteral("INSERT INTO PT_CADBAI (DB, CODIGO_BAI, DESCRICAO_BAI, CODIGO_TCE_BAI) VALUES (1, 3, 'PERDA', NULL)"),
-       QStringLiteral("INSERT INTO PT_MOVBEM (DB, TIPO_MOV, CODIGO_BAI_MOV) VALUES (1, 'B', 1)"),
-       QStringLiteral("INSERT INTO PT_MOVBEM (DB, TIPO_MOV, CODIGO_BAI_MOV) VALUES (1, 'B', 2)"),
-       QStringLiteral("INSERT INTO PT_MOVBEM (DB, TIPO_MOV, CODIGO_BAI_MOV) VALUES (1, 'B', 3)")};
+const QStringList Baixas = insercoes("PT_CADBAI (DB, CODIGO_BAI, DESCRICAO_BAI, CODIGO_TCE_BAI)",
+                                     {"1, 1, 'VENDA', 1", "1, 2, 'DOACAO', NULL", "1, 3, 'PERDA', NULL"})
+                           + insercoes("PT_MOVBEM (DB, TIPO_MOV, CODIGO_BAI_MOV)", {"1, 'B', 1", "1, 'B', 2", "1, 'B', 3"});
 const char* LeituraBaixas = "SELECT LIST(CODIGO_BAI || ':' || COALESCE(CODIGO_TCE_BAI, '-'), ' ') FROM "
                             "(SELECT CODIGO_BAI, CODIGO_TCE_BAI FROM PT_CADBAI ORDER BY CODIGO_BAI)";
 
 const QStringList Receitas
-    = {QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, VALIDO) VALUES (1, '1.1.1.2.50.0.1', 'IPTU', 'A', 'S')"),
-       QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, VALIDO) VALUES (1, '1.1.1.3.00.0.1', 'ISS', 'A', 'S')"),
-       QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, VALIDO) VALUES (1, '9.1.7.2.01', 'DEDUCAO FPM', 'A', 'S')"),
-       QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (1, 20, '9.1.7.2.01', '17.1.8.01')"),
-       QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (1, 21, '9.1.7.2.02', '17.1.8.02')"),
-       QStringLiteral("INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF) VALUES (1, 22, '9.1.7.2.03', '17.1.8.03')"),
-       QStringLiteral("INSERT INTO RECDIS (DB, FICHA, CODRE, EXTRA) VALUES (1, 10, '1.1.1.2.50.0.1', 'N')"),
-       QStringLiteral("INSERT INTO DESCON (DB, CONTA) VALUES (1, '1001')"),
-       QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, CONTA, VAREC, DTLAN, DTREC) VALUES "
-                      "(1, 500, 10, '1001', -50, '2026-03-10', '2026-03-10 00:00:00')"),
-       QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, CONTA, VAREC, DTLAN, DTREC) VALUES "
-                      "(1, 501, 10, '1001', -60, '2026-03-11', '2026-03-11 00:00:00')"),
-       QStringLiteral("INSERT INTO RECEIT (DB, NLANC, FICHA, CONTA, VAREC, DTLAN, DTREC) VALUES "
-                      "(1, 502, 10, '1001', -70, '2026-03-12', '2026-03-12 00:00:00')")};
+    = insercoes("RECTAB (DB, CODRE, NOMRE, TIPO, VALIDO)",
+                {"1, '1.1.1.2.50.0.1', 'IPTU', 'A', 'S'", "1, '1.1.1.3.00.0.1', 'ISS', 'A', 'S'",
+                 "1, '9.1.7.2.01', 'DEDUCAO FPM', 'A', 'S'"})
+      + insercoes("RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF)",
+                  {"1, 20, '9.1.7.2.01', '17.1.8.01'", "1, 21, '9.1.7.2.02', '17.1.8.02'", "1, 22, '9.1.7.2.03', '17.1.8.03'"})
+      + insercoes("RECDIS (DB, FICHA, CODRE, EXTRA)", {"1, 10, '1.1.1.2.50.0.1', 'N'"})
+      + insercoes("DESCON (DB, CONTA)", {"1, '1001'"})
+      + insercoes("RECEIT (DB, NLANC, FICHA, CONTA, VAREC, DTLAN, DTREC)",
+                  {"1, 500, 10, '1001', -50, '2026-03-10', '2026-03-10 00:00:00'",
+                   "1, 501, 10, '1001', -60, '2026-03-11', '2026-03-11 00:00:00'",
+                   "1, 502, 10, '1001', -70, '2026-03-12', '2026-03-12 00:00:00'"});
 
 TEST_P(LookupNaLinha, OnlyTheChosenRowChanges)
 {

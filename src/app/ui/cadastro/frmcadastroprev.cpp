@@ -609,19 +609,7 @@ bool TFrmCadastroPrev::confereCodigosDaLista()
         const QString rotulo = c.rotulo.isEmpty() ? m_rotuloEntidade : c.rotulo;
         const QString texto
             = TextoCodigoForaDaLista(rotulo, t, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
-        switch (m_familia) {
-        case FamiliaCadastro::A:
-        case FamiliaCadastro::E:
-            MensagemOK(texto, MsgTipo::Aviso);
-            break;
-        case FamiliaCadastro::B:
-            ExibeMensagem(texto, MsgTipo::Informacao);
-            break;
-        case FamiliaCadastro::C:
-        case FamiliaCadastro::D:
-            MostraCaixa(texto, QStringLiteral("Atenção"), MsgTipo::Aviso);
-            break;
-        }
+        MostraNaFamilia(mensagens(), texto, QStringLiteral("Atenção"), MsgTipo::Aviso);
         // a field on a page of its own (the fund source, say) is shown before it gets the focus
         for (QWidget* w = c.ed; w && w != this; w = w->parentWidget())
             if (auto* abas = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr)

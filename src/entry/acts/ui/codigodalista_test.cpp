@@ -8,7 +8,7 @@
 #include "entry/acts/ui/frmdividasaldo.h"
 #include "entry/acts/ui/frminscdiv.h"
 #include "support/ambienteteste.h"
-#include "support/basecadastroteste.h"
+#include "support/basedividateste.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
@@ -29,14 +29,14 @@ using namespace orvek::entry;
 
 namespace {
 
-class CodigoDaListaTest : public BaseCadastro
+class CodigoDaListaTest : public BaseDivida
 {
 protected:
     void SetUp() override
     {
-        BaseCadastro::SetUp();
-        ASSERT_TRUE(pasta.isValid());
-        cadeias = std::make_unique<CadeiasTDM>(conn.get());
+        BaseDivida::SetUp();
+        if (HasFatalFailure())
+            return;
         tabela("TIPO_DIVIDA_PUBLICA.XML", "TDVPB_CODIGO", {"01", "02", "11"});
         tabela("TIPO_MOEDA.XML", "TMO_CODIGO", {"1"});
         tabela("BANCO.XML", "BCO_CODIGO", {"001"});
@@ -50,21 +50,7 @@ protected:
                  "INSERT INTO CONTRATOS (DB, CODIGO) VALUES (4, '2026/01')",
              })
             exec(QLatin1String(sql));
-        internaSalva = PesquisaInternaDivida();
         PesquisaInternaDivida() = [](const QString&, const QString&, QWidget*) -> LinhaPesquisa { return std::nullopt; };
-    }
-    void TearDown() override
-    {
-        PesquisaInternaDivida() = internaSalva;
-        cadeias.reset();
-        BaseCadastro::TearDown();
-    }
-    void tabela(const char* arquivo, const char* coluna, std::initializer_list<const char*> codigos)
-    {
-        DataPacket p({PacketField(coluna, PacketFieldType::String, 5), PacketField("DESCRICAO", PacketFieldType::String, 60)});
-        for (const char* c : codigos)
-            p.setValue(p.appendRow(), coluna, QString::fromLatin1(c));
-        savePacketFile(p, pasta.path() + QLatin1Char('/') + QLatin1String(arquivo));
     }
     // A field as the user leaves it: typed, then Tab (its exit check runs).
     static void sai(QLineEdit* ed, const QString& texto)
@@ -79,17 +65,7 @@ protected:
         t->show();
         return t;
     }
-    std::unique_ptr<TFrmDividaPublica> divida()
-    {
-        const QString p = pasta.path() + QLatin1Char('/');
-        auto t = std::make_unique<TFrmDividaPublica>(
-            cadeias->cds(QStringLiteral("CdsDividaPublica")), *conn, [p] { return p; }, [] { return false; });
-        t->show();
-        return t;
-    }
-    QTemporaryDir pasta;
-    std::unique_ptr<CadeiasTDM> cadeias;
-    FuncaoPesquisaInterna internaSalva;
+    std::unique_ptr<TFrmDividaPublica> divida() { return abreDivida(); }
 };
 
 // One screen of the table: how it opens, the field, its label, how the rest of the record is

@@ -3,7 +3,7 @@
 // contract lookup filtering typed text as a value.
 #include "entry/acts/ui/frmdividapublica.h"
 #include "entry/acts/ui/frminscdiv.h"
-#include "support/basecadastroteste.h"
+#include "support/basedividateste.h"
 
 #include "app/dataset/cadeias.h"
 #include "app/dataset/clientdataset.h"
@@ -21,52 +21,29 @@ using namespace orvek::entry;
 
 namespace {
 
-class DividaPublicaTest : public BaseCadastro
+class DividaPublicaTest : public BaseDivida
 {
 protected:
     void SetUp() override
     {
-        BaseCadastro::SetUp();
-        ASSERT_TRUE(pasta.isValid());
-        cadeias = std::make_unique<CadeiasTDM>(conn.get());
+        BaseDivida::SetUp();
+        if (HasFatalFailure())
+            return;
         tabela("TIPO_DIVIDA_PUBLICA.XML", "TDVPB_CODIGO", {"01", "02", "06", "11", "99"});
         tabela("TIPO_MOEDA.XML", "TMO_CODIGO", {"1", "2"});
         tabela("BANCO.XML", "BCO_CODIGO", {"001", "104"});
         exec(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (4, 1, 'PREFEITURA')"));
         exec(QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME) VALUES (4, 5, 'BANCO DE FOMENTO')"));
-        internaSalva = PesquisaInternaDivida();
         PesquisaInternaDivida() = [this](const QString& titulo, const QString&, QWidget*) -> LinhaPesquisa {
             internas << titulo;
             return std::nullopt;
         };
     }
-    void TearDown() override
-    {
-        PesquisaInternaDivida() = internaSalva;
-        cadeias.reset();
-        BaseCadastro::TearDown();
-    }
     void tabela(const char* arquivo, const char* coluna, std::initializer_list<const char*> codigos)
     {
-        DataPacket p({PacketField(coluna, PacketFieldType::String, 5), PacketField("DESCRICAO", PacketFieldType::String, 60)});
-        for (const char* c : codigos) {
-            const int r = p.appendRow();
-            p.setValue(r, coluna, QString::fromLatin1(c));
-            p.setValue(r, "DESCRICAO", QStringLiteral("ITEM"));
-        }
-        savePacketFile(p, pasta.path() + QLatin1Char('/') + QLatin1String(arquivo));
+        BaseDivida::tabela(arquivo, coluna, codigos, "ITEM");
     }
-    std::unique_ptr<TFrmDividaPublica> abre()
-    {
-        const QString p = pasta.path() + QLatin1Char('/');
-        auto t = std::make_unique<TFrmDividaPublica>(
-            cadeias->cds(QStringLiteral("CdsDividaPublica")), *conn, [p] { return p; }, [] { return false; });
-        t->show();
-        return t;
-    }
-    QTemporaryDir pasta;
-    std::unique_ptr<CadeiasTDM> cadeias;
-    FuncaoPesquisaInterna internaSalva;
+    std::unique_ptr<TFrmDividaPublica> abre() { return abreDivida(); }
     QStringList internas;
 };
 

@@ -152,6 +152,15 @@ protected:
                  "TPPLANEJAMENTO, VALOR, NOMEARQ) VALUES (4, ?, ?, 2026, 5, '2026-03-15', 0, 1, 10, 'PLICP_202603_00007.PDF')"),
              {fb::Value(empresa), fb::Value(numero)});
     }
+    // The situation screen shown, an insertion started with the plan's key and the publishing
+    // date 20/03/2026 typed.
+    static void incluiSituacao(TfrmProcLicitPlanSituacao& t)
+    {
+        t.show();
+        clica(t.btnIncluir());
+        digitaChave(t);
+        digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    }
     // The six key fields of a plan screen.
     static void digitaChave(TFrmCadastroCampos& t, const char* empresa = "1", const char* numero = "7")
     {
@@ -177,6 +186,21 @@ protected:
                 "<ROW PLICTDOC_CODIGO=\"12\" PLICTDOC_DESCRICAO=\"Parecer\"/>"
                 "</ROWDATA></DATAPACKET>");
         return tmp.path() + QLatin1Char('/');
+    }
+    // The screen's first attachment chosen as the case's PDF: whether the screen took it.
+    template <class Tela>
+    bool anexaPdf(Tela& t)
+    {
+        t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
+        return t.anexos()->anexo(0).EscolherArquivo();
+    }
+    // Confirmar clicked: the messages it showed.
+    template <class Tela>
+    static QStringList confirma(Tela& t, MensagemRecorder& rec)
+    {
+        rec.limpa();
+        clica(t.btnConfirma());
+        return rec.textos();
     }
     std::unique_ptr<TdmProcLicitPlan> plan;
     std::unique_ptr<TdmProcLicitPlanSituacao> sit;
@@ -208,11 +232,7 @@ TEST_F(PlanoTest, PlanChecksInOrderThenSavedWithItsPdf)
          [&] { digita(t.edit(QStringLiteral("DTPUBLIC")), QStringLiteral("15032026")); }},
         {"Campo Situação Obrigatório!!!", [&] { escolhe(t.combo(QStringLiteral("SITUACAO")), 1); }},
         {"Campo Valor Obrigatório!!!", [&] { digita(t.edit(QStringLiteral("VALOR")), QStringLiteral("0")); }},
-        {"Arquivo Digital Obrigatório!!!",
-         [&] {
-             t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-             ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
-         }},
+        {"Arquivo Digital Obrigatório!!!", [&] { ASSERT_TRUE(anexaPdf(t)); }},
     };
     for (const auto& p : passos) {
         rec.limpa();
@@ -255,8 +275,7 @@ TEST_F(PlanoTest, DuplicatePlanRefusedOnLeavingSituationAndAtTheSave)
         clica(t.btnIncluir());
         digitaChave(t);
         digita(t.edit(QStringLiteral("VALOR")), QStringLiteral("99"));
-        t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-        ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+        ASSERT_TRUE(anexaPdf(t));
         rec.limpa();
         if (naSaida)
             t.ComboSituacaoExit();
@@ -313,13 +332,9 @@ TEST_F(PlanoTest, PlanAndSituationOfAnotherPartitionAreNotThisSessions)
     // this partition's plan: its situation of the other partition's date is no duplicate
     planoGravado();
     TfrmProcLicitPlanSituacao t(*sit, *conn);
-    t.show();
-    clica(t.btnIncluir());
-    digitaChave(t);
-    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    incluiSituacao(t);
     escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 1); // 16
-    t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-    ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+    ASSERT_TRUE(anexaPdf(t));
     rec.limpa();
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Registro Gravado com Sucesso!!!"));
@@ -415,8 +430,7 @@ TEST_F(PlanoTest, SituationDateAndTheFieldItsSituationRequires)
     rec.limpa();
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivo Digital Obrigatório!!!"));
-    t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-    ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+    ASSERT_TRUE(anexaPdf(t));
     EXPECT_EQ(t.edit(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PLICPS_202603_00007.PDF"));
     rec.limpa();
     clica(t.btnConfirma());
@@ -462,10 +476,7 @@ TEST_F(PlanoTest, EachCurrentSituationRequiresItsOwnField)
     };
     MensagemRecorder rec;
     TfrmProcLicitPlanSituacao t(*sit, *conn);
-    t.show();
-    clica(t.btnIncluir());
-    digitaChave(t);
-    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    incluiSituacao(t);
     for (const auto& c : casos) {
         escolhe(t.combo(QStringLiteral("SITUACAOFASE")), c.indice);
         t.ComboSitPlanejamentoExit();
@@ -485,10 +496,7 @@ TEST_F(PlanoTest, TheFieldASituationRequiresOpensWhenTheSituationIsChosen)
     planoGravado();
     MensagemRecorder rec;
     TfrmProcLicitPlanSituacao t(*sit, *conn);
-    t.show();
-    clica(t.btnIncluir());
-    digitaChave(t);
-    digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+    incluiSituacao(t);
     QComboBox* viavel = t.combo(QStringLiteral("CONTRATOVIAVEL"));
     EXPECT_FALSE(viavel->isEnabled());
     escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 0); // 15
@@ -532,8 +540,7 @@ TEST_F(PlanoTest, DocumentTypesStoredByTheirCourtCode)
     rec.limpa();
     clica(t.btnConfirma());
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Arquivo Digital Obrigatório!!!"));
-    t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-    ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+    ASSERT_TRUE(anexaPdf(t));
     EXPECT_EQ(t.edit(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PLICPDOC_202608_ABC-9.PDF"));
     rec.limpa();
     clica(t.btnConfirma());
@@ -579,17 +586,11 @@ TEST_F(PlanoChavesCortadasTest, SituationsAndDocumentsSavedAndReadBack)
     const QStringList gravado{QStringLiteral("Registro Gravado com Sucesso!!!")};
     {
         TfrmProcLicitPlanSituacao t(*sit, *conn);
-        t.show();
-        clica(t.btnIncluir());
-        digitaChave(t);
-        digita(t.edit(QStringLiteral("DTPUBLICSIT")), QStringLiteral("20032026"));
+        incluiSituacao(t);
         escolhe(t.combo(QStringLiteral("SITUACAOFASE")), 1); // 16
         t.ComboSitPlanejamentoExit();
-        t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-        ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
-        rec.limpa();
-        clica(t.btnConfirma());
-        ASSERT_EQ(rec.textos(), gravado);
+        ASSERT_TRUE(anexaPdf(t));
+        ASSERT_EQ(confirma(t, rec), gravado);
         clica(t.btnFechar());
     }
     EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO WHERE EMPRESA = 1 AND NUMERO = 7 "
@@ -610,27 +611,20 @@ TEST_F(PlanoChavesCortadasTest, SituationsAndDocumentsSavedAndReadBack)
         escolhe(t.TipoDocumento(), 2); // 01 - Extrato
         digita(t.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("45"));
         digita(t.edit(QStringLiteral("VEICCOUMUNIC")), QStringLiteral("DIÁRIO OFICIAL"));
-        t.anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-        ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
+        ASSERT_TRUE(anexaPdf(t));
         EXPECT_EQ(t.edit(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PLICPDOC_202603_00045.PDF"));
-        rec.limpa();
-        clica(t.btnConfirma());
-        ASSERT_EQ(rec.textos(), gravado);
+        ASSERT_EQ(confirma(t, rec), gravado);
         // altered: its own name is not another document's
         clica(t.btnAlterar());
         digita(t.edit(QStringLiteral("VEICCOUMUNIC")), QStringLiteral("JORNAL DA CIDADE"));
-        rec.limpa();
-        clica(t.btnConfirma());
-        ASSERT_EQ(rec.textos(), gravado);
+        ASSERT_EQ(confirma(t, rec), gravado);
         // a second document whose proposed name the first one carries gets a free one
         clica(t.btnIncluir());
         escolhe(t.TipoDocumento(), 1); // 03 - Estudo de viabilidade
         digita(t.edit(QStringLiteral("NRODOCUMENTO")), QStringLiteral("45"));
         ASSERT_TRUE(t.anexos()->anexo(0).EscolherArquivo());
         EXPECT_EQ(t.edit(QStringLiteral("NOMEARQ"))->text(), QStringLiteral("PLICPDOC_202603_00000.PDF"));
-        rec.limpa();
-        clica(t.btnConfirma());
-        ASSERT_EQ(rec.textos(), gravado);
+        ASSERT_EQ(confirma(t, rec), gravado);
         clica(t.btnFechar());
     }
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_DOCUMENTO WHERE EMPRESA = 1 AND NUMERO = 7 "
@@ -776,8 +770,7 @@ TEST_F(PlanoServicoTest, ReplacedFileLeavesOnlyAfterTheNewOneIsCommitted)
         std::unique_ptr<TFrmCadastroCampos> t = abreRecusando(c.situacao, "UPDATE");
         MensagemRecorder rec;
         clica(t->btnAlterar());
-        t->anexos()->anexo(0).escolheArquivo = [this] { return pdf; };
-        ASSERT_TRUE(t->anexos()->anexo(0).EscolherArquivo()) << tabela.toStdString();
+        ASSERT_TRUE(anexaPdf(*t)) << tabela.toStdString();
         EXPECT_EQ(
             rec.ultima().texto,
             QStringLiteral(

@@ -10,11 +10,59 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_frmrppsatuarial {
 
 using namespace orvek::app;
 using namespace orvek::entry;
+
+// Writes the document the cases attach; empty when it cannot be written.
+QString gravaPdfAtuarial(const QTemporaryDir& dir)
+{
+    const QString arquivo = dir.filePath(QStringLiteral("avaliacao.pdf"));
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write("%PDF-1.4 avaliacao atuarial") < 0)
+        return QString();
+    return arquivo;
+}
+
+// The pension-fund fixture with the document the cases attach and the steps both take on the
+// screen (the suite keeps its name).
+class BaseRpps : public ::BaseRpps
+{
+protected:
+    void SetUp() override
+    {
+        ::BaseRpps::SetUp();
+        arquivo = gravaPdfAtuarial(dir);
+        ASSERT_FALSE(arquivo.isEmpty());
+    }
+    void TearDown() override
+    {
+        cadeias.reset();
+        ::BaseRpps::TearDown();
+    }
+    // The screen over its data module, shown, an insertion started and the result's key typed:
+    // entity 8, exercise 2025, month 3 (Return leaves the month).
+    std::unique_ptr<TFrmRPPSAtuarial> abreComChave()
+    {
+        cadeias = std::make_unique<CadeiasTDM>(conn.get());
+        auto t = std::make_unique<TFrmRPPSAtuarial>(cadeias->cds(QStringLiteral("CDSRPPSAtuarial")), *conn);
+        t->show();
+        t->btnIncluir()->click();
+        digita(t->ed(QStringLiteral("EMPRESA")), QStringLiteral("8"));
+        digita(t->ed(QStringLiteral("EXERCICIO")), QStringLiteral("2025"));
+        digita(t->ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("3"));
+        QTest::keyClick(t->ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
+        return t;
+    }
+
+    QTemporaryDir dir;
+    QString arquivo;
+    std::unique_ptr<CadeiasTDM> cadeias;
+};
 
 TEST(NomeArquivoAtuarial, ExercicioMesSemNumero)
 {
@@ -24,29 +72,16 @@ TEST(NomeArquivoAtuarial, ExercicioMesSemNumero)
 
 TEST_F(BaseRpps, AtuarialGuardaOsQuatroDocumentosNoBanco)
 {
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("avaliacao.pdf"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 avaliacao atuarial");
-    }
-    CadeiasTDM cadeias(conn.get());
-    TFrmRPPSAtuarial t(cadeias.cds(QStringLiteral("CDSRPPSAtuarial")), *conn);
-    t.show();
     MensagemRecorder rec;
-    t.btnIncluir()->click();
-    digita(t.ed(QStringLiteral("EMPRESA")), QStringLiteral("8"));
-    digita(t.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2025"));
-    digita(t.ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("3"));
-    QTest::keyClick(t.ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
+    const auto tela = abreComChave();
+    TFrmRPPSAtuarial& t = *tela;
     EXPECT_EQ(t.ed(QStringLiteral("MESREFERENCIA"))->text(), QStringLiteral("03"));
     ASSERT_EQ(t.quantidadeAnexos(), 4);
     for (const char* s : {"AVAL", "TECN", "CUST", "ATUA"}) {
         const QString suf = QLatin1String(s);
         TAnexoDigital& a = t.anexo(int(QStringList{"AVAL", "TECN", "CUST", "ATUA"}.indexOf(suf)));
         a.setAnexosAPI(true); // as an earlier attachment screen may have left it
-        a.escolheArquivo = [arquivo] { return arquivo; };
+        a.escolheArquivo = [this] { return arquivo; };
         t.findChild<QPushButton*>(QStringLiteral("sbArqDigital_") + suf)->click();
     }
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
@@ -89,23 +124,10 @@ protected:
 TEST_F(AtuarialChaveCortada, GravaEAlteraPelaChaveQueOBancoDa)
 {
     ASSERT_EQ(corte, QStringLiteral("PK_ZOVEV_RPPS_RESULTADO_ATUARI"));
-    QTemporaryDir dir;
-    const QString arquivo = dir.filePath(QStringLiteral("avaliacao.pdf"));
-    {
-        QFile f(arquivo);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 avaliacao atuarial");
-    }
-    CadeiasTDM cadeias(conn.get());
-    TFrmRPPSAtuarial t(cadeias.cds(QStringLiteral("CDSRPPSAtuarial")), *conn);
-    t.show();
     MensagemRecorder rec;
-    t.btnIncluir()->click();
-    digita(t.ed(QStringLiteral("EMPRESA")), QStringLiteral("8"));
-    digita(t.ed(QStringLiteral("EXERCICIO")), QStringLiteral("2025"));
-    digita(t.ed(QStringLiteral("MESREFERENCIA")), QStringLiteral("3"));
-    QTest::keyClick(t.ed(QStringLiteral("MESREFERENCIA")), Qt::Key_Return);
-    t.anexo(0).escolheArquivo = [arquivo] { return arquivo; };
+    const auto tela = abreComChave();
+    TFrmRPPSAtuarial& t = *tela;
+    t.anexo(0).escolheArquivo = [this] { return arquivo; };
     t.findChild<QPushButton*>(QStringLiteral("sbArqDigital_AVAL"))->click();
     t.btnConfirma()->click();
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString();
