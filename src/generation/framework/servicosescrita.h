@@ -105,6 +105,19 @@ public:
         return *static_cast<T*>(p.get());
     }
 
+    // A look-up of rows the run never writes, read once for the whole run and kept for
+    // every file that asks for it by the same name (the name must tell its query): made
+    // empty on its first use in the run, dropped with the run. The run reads one snapshot
+    // of the database, so each file would read the same rows again.
+    template <class T>
+    T& ConsultaDaRodada(const QString& nome)
+    {
+        std::shared_ptr<void>& p = GuardaDaRodada(nome);
+        if (!p)
+            p = std::make_shared<T>();
+        return *static_cast<T*>(p.get());
+    }
+
     // The general query of the file in hand.
     TConsultaGeral& Geral() { return m_geral; }
     const TConsultaGeral& Geral() const { return m_geral; }
@@ -139,6 +152,9 @@ protected:
     TTabelaReferencia m_xmlGerado;
     // The slot of ConsultaDoArquivo's look-up `nome` for the file in hand.
     virtual std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) = 0;
+    // The slot of ConsultaDaRodada's look-up `nome`; services that keep nothing for the
+    // run keep it for the file.
+    virtual std::shared_ptr<void>& GuardaDaRodada(const QString& nome) { return GuardaDoArquivo(nome); }
 
 private:
     // By name; a map, so a table handed out stays where it is when others are added.
