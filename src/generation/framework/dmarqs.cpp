@@ -773,6 +773,7 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
     m_arquivo = std::move(novo);
     m_consultasDoArquivo.clear();
     m_ausentesNaSaida.clear();
+    m_paisConferidos.clear();
     m_completarConsulta = nullptr;
     if (!flag.value_or(false))
         return false;
