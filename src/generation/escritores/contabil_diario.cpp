@@ -103,7 +103,8 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
              + saldo(QStringLiteral("611"), false)
              + QStringLiteral(" AS SALDO611 FROM CONDIA_TCE Y WHERE Y.CDPROGRAMA IS NOT NULL AND Y.IE = '1' AND Y.UG = ?");
     c.parametros << d.Entidade();
-    c << d.DatasDaAbertura(QStringLiteral("Y")) << m.Rodada().FiltraDB(QStringLiteral("Y")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
+    c << d.DatasDaAbertura(QStringLiteral("Y")) << m.Rodada().FiltraDB(QStringLiteral("Y"))
+      << QStringLiteral(" GROUP BY 1 ORDER BY 1");
     const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
     for (const QList<QVariant>& linha : r.linhas) {
         if (linha.value(1).isNull() || linha.value(2).isNull())
