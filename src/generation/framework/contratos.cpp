@@ -436,7 +436,7 @@ QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& ch
                                          bool somenteAbertura)
 {
     // The documents and their models are never written by a run: read once for the run.
-    TSituacoesLicitacao& situacoes = m.ConsultaDaRodada<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao"));
+    TSituacoesLicitacao& situacoes = m.GuardaDaRodada<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao"));
     if (!situacoes.carregado)
         situacoes.Carregar(m);
     bool ok = false;
@@ -472,8 +472,8 @@ void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QStrin
 {
     // The first item of each bid of the partition, read once per run (a run never writes
     // the bids' items).
-    TConsultaUnica& itens = m.ConsultaDaRodada<TConsultaUnica>(QStringLiteral("PrimeiroItemLicitacao"));
-    bool& lidos = m.ConsultaDaRodada<bool>(QStringLiteral("PrimeiroItemLicitacaoLido"));
+    TConsultaUnica& itens = m.GuardaDaRodada<TConsultaUnica>(QStringLiteral("PrimeiroItemLicitacao"));
+    bool& lidos = m.GuardaDaRodada<bool>(QStringLiteral("PrimeiroItemLicitacaoLido"));
     if (!lidos) {
         lidos = true;
         itens.Carregar(m.Base(),

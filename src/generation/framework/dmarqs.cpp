@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QScopeGuard>
 #include <QTime>
 #include <QVariantHash>
 
@@ -125,8 +124,6 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     m_arquivo = TContextoArquivo();
     m_dataMovimento.clear();
     EsquecerReferencias();
-    m_consultasDaRodada.clear();
-    const auto soltarConsultas = qScopeGuard([this] { m_consultasDaRodada.clear(); });
 
     // 7: attachments from the file service or from the database.
     DecidirServidorArquivos();
@@ -204,9 +201,8 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         if (m_descartarSelo)
             Base().DescartarSeloRodada();
         ExecutarDespacho();
-        // The writers' look-ups go before the folder is written: nothing reads them now.
+        // The last file's look-ups go before the folder is written: nothing reads them now.
         m_consultasDoArquivo.clear();
-        m_consultasDaRodada.clear();
         // 15 (the bids of the send date marked sent) before 16, only by a run that wrote
         // a file with rows: a run that wrote nothing (no file chosen, or none with rows)
         // leaves them to be sent.

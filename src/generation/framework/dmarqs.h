@@ -223,7 +223,6 @@ public:
 
 protected:
     std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) override { return m_consultasDoArquivo[nome]; }
-    std::shared_ptr<void>& GuardaDaRodada(const QString& nome) override { return m_consultasDaRodada[nome]; }
     // Calls the files of the load type in the year's order.
     void ExecutarDespacho();
 
@@ -302,7 +301,6 @@ private:
     QStringList m_marcasADesfazer;
     bool m_descartarSelo = false;
     QHash<QString, std::shared_ptr<void>> m_consultasDoArquivo;
-    QHash<QString, std::shared_ptr<void>> m_consultasDaRodada; // emptied at each run's start and end
     // The parent files ValidarChaveXmlPai has read, by name, while they stay the same file.
     struct TPaiCarregado;
     QHash<QString, std::shared_ptr<TPaiCarregado>> m_pais;

@@ -105,14 +105,12 @@ public:
         return *static_cast<T*>(p.get());
     }
 
-    // A look-up of rows the run never writes, read once for the whole run and kept for
-    // every file that asks for it by the same name (the name must tell its query): made
-    // empty on its first use in the run, dropped with the run. The run reads one snapshot
-    // of the database, so each file would read the same rows again.
+    // What one file of the run keeps for a later file of the same run, by name: made empty
+    // on its first use in the run, dropped when the next run starts.
     template <class T>
-    T& ConsultaDaRodada(const QString& nome)
+    T& GuardaDaRodada(const QString& nome)
     {
-        std::shared_ptr<void>& p = GuardaDaRodada(nome);
+        std::shared_ptr<void>& p = m_guardasDaRodada[nome];
         if (!p)
             p = std::make_shared<T>();
         return *static_cast<T*>(p.get());
@@ -135,11 +133,13 @@ public:
     TTabelaReferencia& XmlGerado() { return m_xmlGerado; }
 
 protected:
-    // A new run reads the tables again; the end of a file clears their filters.
+    // A new run reads the tables again and drops what its files kept for each other; the end
+    // of a file clears the tables' filters.
     void EsquecerReferencias()
     {
         m_referencias.clear();
         m_xmlGerado = TTabelaReferencia();
+        m_guardasDaRodada.clear();
     }
     void DesligarFiltrosReferencias()
     {
@@ -152,13 +152,11 @@ protected:
     TTabelaReferencia m_xmlGerado;
     // The slot of ConsultaDoArquivo's look-up `nome` for the file in hand.
     virtual std::shared_ptr<void>& GuardaDoArquivo(const QString& nome) = 0;
-    // The slot of ConsultaDaRodada's look-up `nome`; services that keep nothing for the
-    // run keep it for the file.
-    virtual std::shared_ptr<void>& GuardaDaRodada(const QString& nome) { return GuardaDoArquivo(nome); }
 
 private:
     // By name; a map, so a table handed out stays where it is when others are added.
     std::map<QString, TTabelaReferencia> m_referencias;
+    std::map<QString, std::shared_ptr<void>> m_guardasDaRodada;
 };
 
 // A writer's callables (TEscritorTabela): its query and its bound values are
