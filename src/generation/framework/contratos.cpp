@@ -435,8 +435,7 @@ struct TSituacoesLicitacao
 QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero,
                                          bool somenteAbertura)
 {
-    // The documents and their models are never written by a run: read once for the run.
-    TSituacoesLicitacao& situacoes = m.GuardaDaRodada<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao"));
+    TSituacoesLicitacao& situacoes = m.ConsultaDoArquivo<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao"));
     if (!situacoes.carregado)
         situacoes.Carregar(m);
     bool ok = false;
@@ -470,10 +469,9 @@ QString BuscarSituacaoLicitacao(TServicosEscrita& m, const QVariant& chave, cons
 void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, const QString& lote,
                         bool semItensPorLote)
 {
-    // The first item of each bid of the partition, read once per run (a run never writes
-    // the bids' items).
-    TConsultaUnica& itens = m.GuardaDaRodada<TConsultaUnica>(QStringLiteral("PrimeiroItemLicitacao"));
-    bool& lidos = m.GuardaDaRodada<bool>(QStringLiteral("PrimeiroItemLicitacaoLido"));
+    // The first item of each bid of the partition, read once per file.
+    TConsultaUnica& itens = m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("PrimeiroItemLicitacao"));
+    bool& lidos = m.ConsultaDoArquivo<bool>(QStringLiteral("PrimeiroItemLicitacaoLido"));
     if (!lidos) {
         lidos = true;
         itens.Carregar(m.Base(),
