@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 // Output layouts, fields in file order.
 const QList<PacketField>& LayoutLancamentoContabilDiario();
@@ -124,6 +125,11 @@ public:
     // on every line; otherwise an outer join.
     QString JuncaoEntidade() const;
     const TComandoSql& MW() const { return m_mw; }
+    // Initial load: " AND (alias.DATAE BETWEEN first AND last)" over the dates of the
+    // load's opening lines of the partition (DefinirCondicoes reads them once; W holds it
+    // on A), so that a read of them goes by the (UG, DATAE) index; nothing where some
+    // opening line has no date, and in the other loads.
+    TComandoSql DatasDaAbertura(const QString& alias) const;
     const TComandoSql& ColunaData() const { return m_colunaData; }
     const QString& ColunaTipoMovimento() const { return m_colunaTipo; }
 
@@ -182,6 +188,8 @@ public:
 private:
     // " AND (A.UG = entity)", nothing for entity 0 (all entities).
     TComandoSql condicaoUg() const;
+    // The dates of the initial load's opening lines (m_datasAbertura).
+    void lerDatasAbertura();
     // Which lines of its date (and fund group) a group of a pass renumbers: the unnumbered
     // ones, those of the group's entry number, or all.
     enum class TLinhasDoGrupo { SemNumero, DoNumeroAntigo, Todas };
@@ -248,6 +256,8 @@ private:
     bool m_entidadeEmW = false; // W holds C.EMPRESA = the entity (EstenderCondicao)
     QString m_colunaTipo;
     QDate m_inicio, m_fim;
+    // The first and last date of the initial load's opening lines (DatasDaAbertura).
+    std::optional<std::pair<QDate, QDate>> m_datasAbertura;
     TParametrosDiarioTce m_par;
 };
 

@@ -84,6 +84,8 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
 // ORC67-10: the accumulated balance of every programme on 511 and 611 must agree.
 // The entity's lines are read once, every programme's two balances summed in the same
 // pass; as two sub-queries per programme they read the entity's lines again for each.
+// Only the class-'1' lines count, and a programme without one has no balance and is not
+// checked: those lines alone are read, on the opening lines' days.
 void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 {
     TServicosEscrita& m = d.Servicos();
@@ -99,9 +101,10 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
     TComandoSql c;
     c << QStringLiteral("SELECT Y.CDPROGRAMA, ") + saldo(QStringLiteral("511"), true) + QStringLiteral(" AS SALDO511, ")
              + saldo(QStringLiteral("611"), false)
-             + QStringLiteral(" AS SALDO611 FROM CONDIA_TCE Y WHERE Y.CDPROGRAMA IS NOT NULL AND Y.UG = ?")
-             + m.Rodada().FiltraDB(QStringLiteral("Y")) + QStringLiteral(" GROUP BY 1 ORDER BY 1");
+             + QStringLiteral(" AS SALDO611 FROM CONDIA_TCE Y WHERE Y.CDPROGRAMA IS NOT NULL AND Y.IE = '1' AND Y.UG = ?");
     c.parametros << d.Entidade();
+    c << d.DatasDaAbertura(QStringLiteral("Y")) << m.Rodada().FiltraDB(QStringLiteral("Y"))
+      << QStringLiteral(" GROUP BY 1 ORDER BY 1");
     const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
     for (const QList<QVariant>& linha : r.linhas) {
         if (linha.value(1).isNull() || linha.value(2).isNull())

@@ -191,11 +191,16 @@ void TDiarioTce::DefinirCondicoes()
     m_entidadeEmW = false;
     m_mw = TComandoSql();
     m_colunaData = TComandoSql();
+    m_datasAbertura.reset();
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || m.Rodada().tipoCarga == TiposCarga::PecasPlanejamento) {
         m_inicio = QDate(exercicio, 1, 1);
         m_fim = QDate(exercicio, 1, 31);
         m_w << (m.Rodada().tipoCarga == TiposCarga::CargaInicial ? classesCargaInicial(m_par)
                                                                  : QStringLiteral(" A.IE IN ('2') "));
+        if (m.Rodada().tipoCarga == TiposCarga::CargaInicial) {
+            lerDatasAbertura();
+            m_w << DatasDaAbertura(QStringLiteral("A"));
+        }
         m_colunaTipo = QStringLiteral(" '1' AS TMC_CODIGO, ");
         QDate data = QDate(exercicio, 1, 1);
         if (m.Rodada().tipoCarga == TiposCarga::CargaInicial) {
@@ -234,6 +239,41 @@ void TDiarioTce::DefinirCondicoes()
     m.Arquivo().datIni = textoData(m_inicio);
     m.Arquivo().datFim = textoData(m_fim);
     m_wLinha = m_w;
+}
+
+void TDiarioTce::lerDatasAbertura()
+{
+    // The opening lines are a handful among the year's lines and no index leads to their
+    // classes: every read of them walked the entity's whole year (the numbers before the
+    // repairs every entity's), several times a run. Their dates, read once here, let each
+    // of those reads take only the days they fall on. The run reads one snapshot and
+    // never writes a line's class or date in this load, so the lines stay within them.
+    TComandoSql c;
+    c << QStringLiteral("SELECT MIN(A.DATAE), MAX(A.DATAE), COUNT(*), COUNT(A.DATAE) FROM CONDIA_TCE A WHERE ")
+             + classesCargaInicial(m_par)
+      << Particao(QStringLiteral("A"));
+    const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
+    if (r.linhas.isEmpty())
+        return;
+    const QList<QVariant>& linha = r.linhas.first();
+    // A line without a date is found by no date: the reads stay as they were.
+    if (linha.value(2).toLongLong() != linha.value(3).toLongLong())
+        return;
+    // Without opening lines any day will do: the reads find none either way.
+    if (linha.value(2).toLongLong() == 0) {
+        m_datasAbertura = std::pair{m_inicio, m_inicio};
+        return;
+    }
+    m_datasAbertura = std::pair{linha.value(0).toDate(), linha.value(1).toDate()};
+}
+
+TComandoSql TDiarioTce::DatasDaAbertura(const QString& alias) const
+{
+    TComandoSql c;
+    if (m_datasAbertura)
+        c << QStringLiteral(" AND (") + alias + QStringLiteral(".DATAE BETWEEN ") << ValorSql{m_datasAbertura->first}
+          << QStringLiteral(" AND ") << ValorSql{m_datasAbertura->second} << QStringLiteral(") ");
+    return c;
 }
 
 qint64 TDiarioTce::ProximoSeqSagres()
@@ -649,16 +689,20 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
     // an index on the date alone "DATAE BETWEEN" walked every line of the year of every entity,
     // twice a run; named with each entity the ledger holds (and those without one) the month
     // is read on the (UG, DATAE) index: the same lines.
-    const std::optional<QVariantList> entidades = m_mw.sql.isEmpty() ? std::nullopt : entidadesDoLivro(m.Base());
-    if (entidades) {
+    const auto comEntidades = [&onde](const QVariantList& ugs) {
         onde << QStringLiteral("(A.UG IS NULL");
-        if (!entidades->isEmpty()) {
+        if (!ugs.isEmpty()) {
             onde << QStringLiteral(" OR A.UG IN (");
-            for (qsizetype i = 0; i < entidades->size(); ++i)
-                onde << (i > 0 ? QStringLiteral(", ") : QString()) << ValorSql{entidades->at(i)};
+            for (qsizetype i = 0; i < ugs.size(); ++i)
+                onde << (i > 0 ? QStringLiteral(", ") : QString()) << ValorSql{ugs.at(i)};
             onde << QStringLiteral(")");
         }
-        onde << QStringLiteral(") AND A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim};
+        onde << QStringLiteral(") AND A.DATAE BETWEEN ");
+    };
+    const std::optional<QVariantList> entidades = m_mw.sql.isEmpty() ? std::nullopt : entidadesDoLivro(m.Base());
+    if (entidades) {
+        comEntidades(*entidades);
+        onde << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim};
         // The entity, date and partition of a line are never written by the repairs: a line
         // read before them is read after them, and one this transaction has not written
         // (its record version is an older transaction's) has the number it had. Only the
@@ -666,6 +710,14 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
         if (soAlteradas)
             onde << QStringLiteral(" AND A.RDB$RECORD_VERSION = CURRENT_TRANSACTION");
     } else {
+        // The initial load's lines fall on the opening lines' days or in the period: the
+        // same lines, read on the (UG, DATAE) index over the days from the first to the last.
+        if (m_datasAbertura)
+            if (const std::optional<QVariantList> ugs = entidadesDoLivro(m.Base())) {
+                comEntidades(*ugs);
+                onde << ValorSql{std::min(m_datasAbertura->first, m_inicio)} << QStringLiteral(" AND ")
+                     << ValorSql{std::max(m_datasAbertura->second, m_fim)} << QStringLiteral(" AND ");
+            }
         onde << QStringLiteral("((") << m_w << QStringLiteral(") OR (A.DATAE BETWEEN ") << ValorSql{m_inicio}
              << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral("))");
     }
@@ -1173,7 +1225,7 @@ void TDiarioTce::UnirSaldosControle()
     c << QStringLiteral("SELECT ") + FonteDaLinha + QStringLiteral(" AS FR, ") + numero
              + QStringLiteral(" AS SEQ FROM CONDIA_TCE A WHERE A.IE = '1' AND A.BALCO IN ") + ContasSaldoControle
              + QStringLiteral(" AND ") + FonteDaLinha + QStringLiteral(" IS NOT NULL AND A.UG = ")
-      << ValorSql{m_entidade} << Particao(QStringLiteral("A"))
+      << ValorSql{m_entidade} << DatasDaAbertura(QStringLiteral("A")) << Particao(QStringLiteral("A"))
       << QStringLiteral(" GROUP BY 1, 2 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> CAST(SUM(A.CREDI) AS DECIMAL(18,2))"
                         " ORDER BY 1, 2");
     TResultadoConsulta r;

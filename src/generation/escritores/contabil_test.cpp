@@ -208,6 +208,25 @@ INSTANTIATE_TEST_SUITE_P(
                                 linhasDuasEntidades(),
                                 {"1=3/1", "2=3/1", "3=5/1", "4=5/1", "5=5/1", "6=4/1", "7=8/1", "8=7/1", "9=6/1"},
                                 QStringLiteral("0")},
+                      // the opening lines are the entity's classes 0 and 1 whatever their day: a line
+                      // of June or March is numbered with those of the first day, a month's line
+                      // dated between them is no opening line and keeps its number
+                      CasoLivro{"J7_opening_lines_of_any_day",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {2, "9", "2026-03-20", "1", "1.00-01", Deposito, "0", "1.00"},
+                                 {3, "20", "2026-02-10", "3", "4.01-01", Caixa, "1.00", "0"},
+                                 {4, "12", "2026-06-30", "0", "1.00-01", Deposito, "0", "1.00"}},
+                                {"1=5/1", "2=6/1", "3=20/3", "4=7/0"}},
+                      // an opening line without a date is one of the load's lines all the same
+                      CasoLivro{"J7_opening_line_without_date",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                {{1, "5", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {2, "9", nullptr, "1", "1.00-01", Deposito, "0", "1.00"},
+                                 {3, "12", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                                {"1=5/1", "2=6/1", "3=7/1"}},
                       // a line without key counts in the sequence but cannot be written: it keeps
                       // its number, the keyed line of its entry takes the new one
                       CasoLivro{"J7_line_without_key",

@@ -201,6 +201,8 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         if (m_descartarSelo)
             Base().DescartarSeloRodada();
         ExecutarDespacho();
+        // The last file's look-ups go before the folder is written: nothing reads them now.
+        m_consultasDoArquivo.clear();
         // 15 (the bids of the send date marked sent) before 16, only by a run that wrote
         // a file with rows: a run that wrote nothing (no file chosen, or none with rows)
         // leaves them to be sent.
@@ -767,6 +769,7 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
     m_arquivo = std::move(novo);
     m_consultasDoArquivo.clear();
     m_ausentesNaSaida.clear();
+    m_paisConferidos.clear();
     m_completarConsulta = nullptr;
     if (!flag.value_or(false))
         return false;

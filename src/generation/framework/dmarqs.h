@@ -304,5 +304,9 @@ private:
     // The parent files ValidarChaveXmlPai has read, by name, while they stay the same file.
     struct TPaiCarregado;
     QHash<QString, std::shared_ptr<TPaiCarregado>> m_pais;
+    // The parent as the folder has it now (none: not there), read again when it changed.
+    std::shared_ptr<TPaiCarregado> paiCarregado(const QString& pai);
+    // The parents the file in hand has asked for, by name (none: not in the folder).
+    QHash<QString, std::shared_ptr<TPaiCarregado>> m_paisConferidos;
     std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> m_completarConsulta;
 };

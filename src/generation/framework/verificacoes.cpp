@@ -158,10 +158,42 @@ void TDmArqs::CarregarXmlGerado(const QString& nome)
     CarregarPacote(m_rodada.pastaSaida, nome, m_xmlGerado, false);
 }
 
+std::shared_ptr<TDmArqs::TPaiCarregado> TDmArqs::paiCarregado(const QString& pai)
+{
+    if (LocalizarNaSaida(pai + QStringLiteral(".XML")).isEmpty())
+        return nullptr;
+    // The parent is read once for the run's children while it stays the file it was (the
+    // same path, size and time), and its keys are looked up in a hash: not a read and a
+    // walk over the parent per child row.
+    std::shared_ptr<TPaiCarregado>& carregado = m_pais[pai.toUpper()];
+    const QString assinatura = AssinaturaXmlGerado(pai);
+    if (!carregado || assinatura.isEmpty() || carregado->assinatura != assinatura) {
+        carregado = std::make_shared<TPaiCarregado>();
+        CarregarPacote(m_rodada.pastaSaida, pai, carregado->tabela, false);
+        carregado->assinatura = assinatura;
+    }
+    return carregado;
+}
+
 void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, const QString& valores)
 {
     const int linhaAtual = Geral().RecNo();
-    if (LocalizarNaSaida(pai + QStringLiteral(".XML")).isEmpty()) {
+    // Where the parent is and which file it is are asked once for the rows of the file in
+    // hand: while they are written no other file is, so the answer holds for every row (not
+    // a look-up of the folder and a read of the file's times per row). The file in hand,
+    // written bit by bit, is asked on each.
+    const QString chavePai = pai.toUpper();
+    const bool esteArquivo = QString(pai + QStringLiteral(".XML")).compare(m_arquivo.nomeXml, Qt::CaseInsensitive) == 0;
+    const auto conferido = esteArquivo ? m_paisConferidos.constEnd() : m_paisConferidos.constFind(chavePai);
+    std::shared_ptr<TPaiCarregado> carregado;
+    if (conferido != m_paisConferidos.constEnd()) {
+        carregado = *conferido;
+    } else {
+        carregado = paiCarregado(pai);
+        if (!esteArquivo)
+            m_paisConferidos.insert(chavePai, carregado);
+    }
+    if (!carregado) {
         RegistrarOcorrencia(QStringLiteral("VALIDA_CHAVE.00001"), QStringLiteral("Arquivo XML"), QStringLiteral("A"),
                             m_arquivo.tag,
                             QStringLiteral("Arquivo XML \"") + pai
@@ -172,16 +204,6 @@ void TDmArqs::ValidarChaveXmlPai(const QString& pai, const QString& campos, cons
                                            "validação."),
                             linhaAtual);
         return;
-    }
-    // The parent is read once for the run's children while it stays the file it was (the
-    // same path, size and time), and its keys are looked up in a hash: not a read and a
-    // walk over the parent per child row.
-    std::shared_ptr<TPaiCarregado>& carregado = m_pais[pai.toUpper()];
-    const QString assinatura = AssinaturaXmlGerado(pai);
-    if (!carregado || assinatura.isEmpty() || carregado->assinatura != assinatura) {
-        carregado = std::make_shared<TPaiCarregado>();
-        CarregarPacote(m_rodada.pastaSaida, pai, carregado->tabela, false);
-        carregado->assinatura = assinatura;
     }
     const QStringList listaValores = valores.split(QLatin1Char('|'));
     if (listaValores.isEmpty() || listaValores.size() > 10)
