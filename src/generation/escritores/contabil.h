@@ -208,6 +208,11 @@ private:
         bool ugNula = false, seqNula = false, seqEmTexto = false, debitoNulo = false, creditoNulo = false;
         bool classe10 = false, classeDesde4 = false; // IE = '10', IE >= '4' (compared as text)
         bool comAutoma = false;
+        // IE as the engine casts it to a number: null, digits between blanks (classe), or
+        // another text only the engine reads (or refuses).
+        bool classeNula = false, classeEmTexto = false;
+        int classe = 0;
+        bool evento5R006 = false; // EVENTO = '5.R.006'
     };
     struct TLinhasDoMes
     {
@@ -233,12 +238,17 @@ private:
     void numerar(const QString& numero, const QList<qint64>& linhas);
     // AgruparDesequilibradosMes from m_mes; false when only the ledger's reads can tell.
     bool agruparDesequilibradosDoMes();
+    // AgruparDesequilibrados5R006 from m_mes; false when only the ledger's reads can tell.
+    bool agruparDesequilibrados5R006DoMes();
     // The month's numbers after the repairs from m_mes (none when a text is not digits).
     std::optional<TNumerosDasLinhas> numerosDoMes();
     // Whether the ledger has the sent-number column (a database of an older
     // version may lack it; its numbers are then told apart by their lines alone).
     bool temMarcaEnviado();
     std::optional<bool> m_temMarcaEnviado;
+    // The keys of the lines ClasseEventosEncerramento found (none until it runs, or when a
+    // line has no key).
+    std::optional<QList<qint64>> m_linhasEncerramento;
 
     TServicosEscrita& m;
     qint64 m_entidade = 0;

@@ -228,6 +228,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"1=70/33", "2=70/33", "3=71/32"}}),
     [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
 
+// The 5.R.006 step works from the month's lines read once: the entries are their numbers'
+// texts, the other entity's lines of an entry's date and the lines of another date stay.
+INSTANTIATE_TEST_SUITE_P(JournalFromTheMonth, LedgerCases,
+                         ::testing::Values(
+                             // "08" and "8" are two entries ("8 " is 8), each unbalanced: both take the date's new
+                             // number with the entity's other line of 8 that day; the other entity's "08", the 8 of
+                             // 03.03 and the balanced 9 keep theirs. J5 then finds only the 8 of 03.03 unbalanced
+                             CasoLivro{"J3_numbers_by_their_text_the_other_entitys_lines_stay",
+                                       TiposCarga::CargaMensal,
+                                       "03",
+                                       {{1, "08", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                        {2, "8 ", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"},
+                                        {3, "8", "2026-03-02", "5", "1.01-01", Deposito, "0", "6.00"},
+                                        {4, "08", "2026-03-02", "5", "5.R.006", Caixa, "2.00", "0", nullptr, "OUTRA", 2},
+                                        {5, "8", "2026-03-03", "5", "1.01-01", Caixa, "1.00", "0"},
+                                        {6, "9", "2026-03-02", "5", "5.R.006", Caixa, "5.00", "0"},
+                                        {7, "9", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"}},
+                                       {"1=1/5", "2=1/5", "3=1/5", "4=08/5", "5=8/5", "6=9/5", "7=9/5"}},
+                             // the lines without number are an entry of their own, unbalanced on 03.02: the date's
+                             // number goes to its lines of the empty number, the unnumbered line keeps none; 40 of
+                             // 03.03 takes the next. J5 then joins 1 and 2, which balance with the unnumbered line
+                             CasoLivro{"J3_lines_without_number_and_the_empty_number",
+                                       TiposCarga::CargaMensal,
+                                       "03",
+                                       {{1, nullptr, "2026-03-02", "5", "5.R.006", Caixa, "3.00", "0"},
+                                        {2, "", "2026-03-02", "5", "1.01-01", Deposito, "0", "1.00"},
+                                        {3, "40", "2026-03-03", "5", "5.R.006", Deposito, "0", "2.00"}},
+                                       {"1=-/5", "2=3/5", "3=3/5"}}),
+                         [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
+
 // ---- A rerun sends the numbers the first run sent ----------------------------------
 
 struct CasoRepeticao
