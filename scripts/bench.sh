@@ -37,19 +37,21 @@
 # databases without the indexes of db/schema/990_indices_movimento.sql (only their
 # primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
 # BENCH_ANOS_ANTIGOS="2025 2024 2023 2022 2021 2020" (the default: every older layout) the
-# older layouts' December monthly load and immediate send at BENCH_ESCALAS_ANTIGAS
-# ("375 1500"), with the indexes and (BENCH_SEM_INDICES=1) without them, go in the same
-# table (BENCH_CARGAS_ANTIGAS: which of the two), with the same targets at their largest
+# older layouts' December monthly load, immediate send and initial load at
+# BENCH_ESCALAS_ANTIGAS ("375 1500"), with the indexes and (BENCH_SEM_INDICES=1) without
+# them, go in the same table (BENCH_CARGAS_ANTIGAS: which of them), with the same targets at their largest
 # scale: generator / floor <= 1.5 (the immediate send's <= 1.3), that time over the time
 # at a quarter of it <= 4.4, no plan findings, and the December within 3.5 times its
 # reading floor.
 # With BENCH_BASE=<orvek_gerar of another build> (today's main branch), the December
 # monthly load and the immediate send at the largest scale are run alternately with that
 # build and this one on the same database: this one's December time over that one's is a
-# target (<= 0.7), and so is each one's peak memory (not above that build's).
+# target (<= BENCH_BASE_RAZAO, 0.7 unless set), and so is each one's peak memory (not above
+# that build's).
 # Usage: scripts/bench.sh [folder]   (default: build/bench; the databases are kept there)
 #   BENCH_ESCALAS="1 375 1500", BENCH_RODADAS=3, BENCH_CARGAS="mensal12 imediato ..."
-#   (names below) change the scales, the runs and the loads.
+#   (names below) change the scales, the runs and the loads (BENCH_CARGAS= empty: none of
+#   the 2026 layout's but the untimed first run, for the older layouts alone).
 # Needs build/bin/orvek_gerar (or $ORVEK_BUILD_DIR/bin/orvek_gerar). On a shared machine
 # run it pinned: taskset -c 6,7 scripts/bench.sh
 set -euo pipefail
@@ -61,8 +63,9 @@ read -r -a escalas <<< "${BENCH_ESCALAS:-1 375 1500}"
 sem_indices="${BENCH_SEM_INDICES:-1}"
 anos_antigos="${BENCH_ANOS_ANTIGOS-2025 2024 2023 2022 2021 2020}"
 read -r -a escalas_antigas <<< "${BENCH_ESCALAS_ANTIGAS:-375 1500}"
-read -r -a cargas_antigas <<< "${BENCH_CARGAS_ANTIGAS:-mensal12 imediato}"
+read -r -a cargas_antigas <<< "${BENCH_CARGAS_ANTIGAS:-mensal12 imediato inicial}"
 base_gerar="${BENCH_BASE:-}"
+razao_base="${BENCH_BASE_RAZAO:-0.7}"
 # The court's reference tables and the exercise's own files, as the form reads them.
 aplic="$here/db/demo/aplic"
 rodadas="${BENCH_RODADAS:-3}"
@@ -77,7 +80,7 @@ declare -A definicao=(
   [patrimonio]="PATRIMONIO|04|"
   [encerramento]="ENCERRAMENTO|13|"
 )
-read -r -a cargas <<< "${BENCH_CARGAS:-planejamento inicial mensal01 mensal12 imediato contrato patrimonio encerramento}"
+read -r -a cargas <<< "${BENCH_CARGAS-planejamento inicial mensal01 mensal12 imediato contrato patrimonio encerramento}"
 
 if [ ! -x "$gerar" ]; then
   echo "$gerar não encontrado: compile antes (scripts/build.sh)." >&2
@@ -376,7 +379,7 @@ if [ -n "$base_gerar" ]; then
       "$(( picodeste / 1024 )) MB")")
     if [ "$carga" = mensal12 ]; then
       meta "$carga ${maior}x: esta compilação / $base_gerar" "$(awk -v d="$d" -v a="$a" 'BEGIN {printf "%.2f", d / a}')" \
-        'v <= 0.7' '<= 0,7'
+        "v <= $razao_base" "<= ${razao_base/./,}"
     fi
     meta "$carga ${maior}x: pico de memória desta compilação / o de $base_gerar" \
       "$(awk -v d="$picodeste" -v a="$picodaquele" 'BEGIN {printf "%.2f", d / a}')" 'v <= 1' '<= 1'
