@@ -246,9 +246,6 @@ private:
     // version may lack it; its numbers are then told apart by their lines alone).
     bool temMarcaEnviado();
     std::optional<bool> m_temMarcaEnviado;
-    // The keys of the lines ClasseEventosEncerramento found (none until it runs, or when a
-    // line has no key).
-    std::optional<QList<qint64>> m_linhasEncerramento;
 
     TServicosEscrita& m;
     qint64 m_entidade = 0;

@@ -287,12 +287,17 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
     TComandoSql onde;
     onde << QStringLiteral(" (A.EVENTO IN ") + ListaEventosEncerramento() + QStringLiteral(")") << condicaoUg()
          << Particao(QStringLiteral("A"));
-    // The lines are found once and written by their keys: the run reads the ledger as it was
-    // when it started and never writes a line's event, entity or partition, so the change
-    // back finds the same lines. Without an index on the events every change walked the
-    // whole year's ledger. A line without a key cannot be written by it, and a ledger without
-    // such lines needs no list: then every change finds its lines again.
-    if (!m_linhasEncerramento) {
+    // The lines are found once a run and written by their keys: the run reads the ledger as
+    // it was when it started and never writes a line's event, entity or partition, so every
+    // later change (back to "33", and the movements' own) finds the same lines. Without an
+    // index on the events every change walked the whole year's ledger. A line without a key
+    // cannot be written by it, and a ledger without such lines needs no list: then every
+    // change finds its lines again.
+    QString nome = QStringLiteral("CONDIA_TCE eventos de encerramento:") + onde.sql;
+    for (const QVariant& p : std::as_const(onde.parametros))
+        nome += QLatin1Char('|') + p.toString();
+    auto& linhas = m.GuardaDaRodada<std::optional<QList<qint64>>>(nome);
+    if (!linhas) {
         TComandoSql c;
         c << QStringLiteral("SELECT A.PK_CONDIA_TCE FROM CONDIA_TCE A WHERE") << onde;
         QList<qint64> chaves;
@@ -304,16 +309,16 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
         if (!semChave && !chaves.isEmpty()) {
             std::sort(chaves.begin(), chaves.end());
             chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
-            m_linhasEncerramento = chaves;
+            linhas = chaves;
         }
     }
     TComandoSql u;
     u << QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ") << ValorSql{classe};
     m_trava.Liberar();
-    if (m_linhasEncerramento) {
+    if (linhas) {
         TComandoSql condicao;
         condicao << QStringLiteral(" AND") << onde;
-        escreverPorChaves(m.Base(), u, *m_linhasEncerramento, condicao);
+        escreverPorChaves(m.Base(), u, *linhas, condicao);
     } else {
         u << QStringLiteral(" WHERE") << onde;
         m.Base().Executar(u.sql, u.parametros);

@@ -1364,6 +1364,44 @@ TEST_F(ContabilTest, ClosingEventsChangeClassOnEveryLineOfTheEntityWhateverItsDa
 // 15.11: the December run (journal and movements) ends with both in class '33', so a
 // rerun of June or November no longer sends them in the month's journal and movements;
 // the closing load does the same to a line that a later change put back in class 5.
+// The closing events' lines are found once a run, for the journal's and the movements' class
+// changes: the same module run again finds the lines the ledger holds then.
+TEST_F(ContabilTest, EveryRunOfTheModuleFindsTheClosingEventsLinesOfTheLedgerAsItIsThen)
+{
+    inserir({{1, "10", "2026-12-31", "5", "8.13-22", Caixa, "1.00", "0"},
+             {2, "10", "2026-12-31", "5", "1.01-01", Deposito, "0", "1.00"}});
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    fbtest::RodadaGeracao& r = rodada;
+    r.ambiente.pathAplic = aplic;
+    r.ambiente.dataMovDiario = dataMovDiario;
+    r.ambiente.base = &base;
+    r.ambiente.progresso = &r.progresso;
+    r.ambiente.log = &r.log;
+    r.ambiente.registro = &r.registro;
+    r.ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+    };
+    const std::unique_ptr<TDmArqs> modulo = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(r.ambiente);
+    fbtest::PedidoGeracao p{
+        TiposCarga::CargaMensal,
+        QStringLiteral("1"),
+        QStringLiteral("12"),
+        {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV")}};
+    p.particao = 3;
+    for (const char* subpasta : {"PRIMEIRA", "SEGUNDA"}) {
+        const QString saidaDaRodada = QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(subpasta)) + QLatin1Char('/');
+        QDir().mkpath(saidaDaRodada);
+        modulo->Gera_Arquivos(fbtest::OpcoesDoPedido(p, saidaDaRodada));
+        if (QByteArray(subpasta) == "PRIMEIRA") {
+            EXPECT_EQ(livro(3), (QStringList{"1=10/33", "2=10/5"}));
+            // a closing event the accounting product writes between the two runs
+            inserir({{3, "11", "2026-12-30", "5", "8.13-24", Caixa, "2.00", "0"}});
+        }
+    }
+    EXPECT_EQ(livro(3), (QStringList{"1=10/33", "2=10/5", "3=11/33"}));
+}
+
 TEST_F(ContabilTest, ClosingEventsOfEarlierMonthsLeaveTheirMonthsFilesAfterDecember)
 {
     inserir({{1, "60", "2026-06-30", "5", "8.13-22", Caixa, "1.00", "0"},
