@@ -216,6 +216,11 @@ private:
         bool ugNula = false, seqNula = false, seqEmTexto = false, debitoNulo = false, creditoNulo = false;
         bool classe10 = false, classeDesde4 = false; // IE = '10', IE >= '4' (compared as text)
         bool comAutoma = false;
+        // IE as the engine casts it to a number: null, digits between blanks (classe), or
+        // another text only the engine reads (or refuses).
+        bool classeNula = false, classeEmTexto = false;
+        int classe = 0;
+        bool evento5R006 = false; // EVENTO = '5.R.006'
     };
     struct TLinhasDoMes
     {
@@ -241,6 +246,8 @@ private:
     void numerar(const QString& numero, const QList<qint64>& linhas);
     // AgruparDesequilibradosMes from m_mes; false when only the ledger's reads can tell.
     bool agruparDesequilibradosDoMes();
+    // AgruparDesequilibrados5R006 from m_mes; false when only the ledger's reads can tell.
+    bool agruparDesequilibrados5R006DoMes();
     // The month's numbers after the repairs from m_mes (none when a text is not digits).
     std::optional<TNumerosDasLinhas> numerosDoMes();
     // Whether the ledger has the sent-number column (a database of an older

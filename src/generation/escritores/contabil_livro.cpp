@@ -84,21 +84,31 @@ bool semOrdemPropria(const QString& t)
     return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; });
 }
 
-// Gives `numero` to the journal lines of `linhas` (their keys), a few hundred keys a
-// statement (the engine takes at most 1500 values in a list), each line found by its key.
-void numerarLinhas(IBaseGeracao& base, const QString& particao, const QString& numero, const QList<qint64>& linhas)
+// An UPDATE of the journal lines of `chaves` (their keys): `comando` (up to the SET) and
+// `condicao` (further conditions after the keys), a few hundred keys a statement (the
+// engine takes at most 1500 values in a list), each line found by its key.
+void escreverPorChaves(IBaseGeracao& base, const TComandoSql& comando, const QList<qint64>& chaves, const TComandoSql& condicao)
 {
     constexpr qsizetype PorComando = 500;
-    for (qsizetype inicio = 0; inicio < linhas.size(); inicio += PorComando) {
-        TComandoSql u;
-        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero}
-          << QStringLiteral(" WHERE A.PK_CONDIA_TCE IN (");
-        const qsizetype fim = std::min(linhas.size(), inicio + PorComando);
+    for (qsizetype inicio = 0; inicio < chaves.size(); inicio += PorComando) {
+        TComandoSql u = comando;
+        u << QStringLiteral(" WHERE A.PK_CONDIA_TCE IN (");
+        const qsizetype fim = std::min(chaves.size(), inicio + PorComando);
         for (qsizetype i = inicio; i < fim; ++i)
-            u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{linhas.at(i)};
-        u << QStringLiteral(")") << particao;
+            u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{chaves.at(i)};
+        u << QStringLiteral(")") << condicao;
         base.Executar(u.sql, u.parametros);
     }
+}
+
+// Gives `numero` to the journal lines of `linhas` (their keys).
+void numerarLinhas(IBaseGeracao& base, const QString& particao, const QString& numero, const QList<qint64>& linhas)
+{
+    TComandoSql u;
+    u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{numero};
+    TComandoSql p;
+    p << particao;
+    escreverPorChaves(base, u, linhas, p);
 }
 
 // The entities (UG) the ledger holds lines of, each the least one from the last plus one
@@ -314,12 +324,45 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
     // class the closing gives it, as every year's ledger expects. Read by the events
     // (IX_CONDIA_TCE_EVENTO), not by the entity's lines of the year.
     // Entity 0 (all entities): every entity's lines of the partition, which its files send.
+    TComandoSql onde;
+    onde << QStringLiteral(" (A.EVENTO IN ") + ListaEventosEncerramento() + QStringLiteral(")") << condicaoUg()
+         << Particao(QStringLiteral("A"));
+    // The lines are found once a run and written by their keys: the run reads the ledger as
+    // it was when it started and never writes a line's event, entity or partition, so every
+    // later change (back to "33", and the movements' own) finds the same lines. Without an
+    // index on the events every change walked the whole year's ledger. A line without a key
+    // cannot be written by it, and a ledger without such lines needs no list: then every
+    // change finds its lines again.
+    QString nome = QStringLiteral("CONDIA_TCE eventos de encerramento:") + onde.sql;
+    for (const QVariant& p : std::as_const(onde.parametros))
+        nome += QLatin1Char('|') + p.toString();
+    auto& linhas = m.GuardaDaRodada<std::optional<QList<qint64>>>(nome);
+    if (!linhas) {
+        TComandoSql c;
+        c << QStringLiteral("SELECT A.PK_CONDIA_TCE FROM CONDIA_TCE A WHERE") << onde;
+        QList<qint64> chaves;
+        bool semChave = false;
+        for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas) {
+            semChave = semChave || linha.value(0).isNull();
+            chaves.append(linha.value(0).toLongLong());
+        }
+        if (!semChave && !chaves.isEmpty()) {
+            std::sort(chaves.begin(), chaves.end());
+            chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
+            linhas = chaves;
+        }
+    }
     TComandoSql u;
-    u << QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ") << ValorSql{classe}
-      << QStringLiteral(" WHERE (A.EVENTO IN ") + ListaEventosEncerramento() + QStringLiteral(")") << condicaoUg()
-      << Particao(QStringLiteral("A"));
+    u << QStringLiteral("UPDATE CONDIA_TCE A SET A.IE = ") << ValorSql{classe};
     m_trava.Liberar();
-    m.Base().Executar(u.sql, u.parametros);
+    if (linhas) {
+        TComandoSql condicao;
+        condicao << QStringLiteral(" AND") << onde;
+        escreverPorChaves(m.Base(), u, *linhas, condicao);
+    } else {
+        u << QStringLiteral(" WHERE") << onde;
+        m.Base().Executar(u.sql, u.parametros);
+    }
     m_trava.Restaurar();
 }
 
@@ -345,9 +388,114 @@ void TDiarioTce::MarcarAlteracaoElemento()
     m_trava.Restaurar();
 }
 
+bool TDiarioTce::agruparDesequilibrados5R006DoMes()
+{
+    // The entity's month's lines of the load's classes (3 to 29, the class cast to a number)
+    // and of event 5.R.006, by number (without trailing blanks; the lines without number
+    // one group), a missing amount counted as 0.
+    struct TSomas
+    {
+        qint64 debito = 0, credito = 0;
+    };
+    QMap<QDate, QHash<QString, TSomas>> porData;
+    QHash<QString, TSomas> somas;
+    QHash<QDate, TSomas> semNumeroPorData;
+    TSomas semNumero;
+    bool haSemNumero = false;
+    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+        if (!daEntidadeNoMes(l) || l.classeNula)
+            continue;
+        // A class only the engine reads (or refuses) is left to it.
+        if (l.classeEmTexto)
+            return false;
+        if (l.classe <= 2 || l.classe >= 30 || !l.evento5R006)
+            continue;
+        const auto somar = [&l](TSomas& g) {
+            g.debito += l.debito;
+            g.credito += l.credito;
+        };
+        if (l.seqNula) {
+            haSemNumero = true;
+            somar(semNumero);
+            somar(semNumeroPorData[l.data]);
+            continue;
+        }
+        const QString numero = textoDoNumero(l);
+        // Which text of a group the engine gives, and in what order, is its own outside
+        // printable ASCII.
+        if (semOrdemPropria(numero))
+            return false;
+        somar(somas[numero]);
+        somar(porData[l.data][numero]);
+    }
+    const auto desequilibrado = [](const TSomas& g) { return g.debito != g.credito; };
+    qint64 debitos = 0, creditos = 0;
+    if (haSemNumero && desequilibrado(semNumero)) {
+        debitos += semNumero.debito;
+        creditos += semNumero.credito;
+    }
+    for (auto it = somas.cbegin(); it != somas.cend(); ++it)
+        if (desequilibrado(it.value())) {
+            debitos += it.value().debito;
+            creditos += it.value().credito;
+        }
+    if (debitos == 0 && creditos == 0)
+        return true;
+    // The unbalanced (date, number) pairs in the ledger's order: by date, the lines without
+    // number first, then the numbers as the ledger sorts their text.
+    struct TGrupo
+    {
+        QDate data;
+        bool nulo = false;
+        QString numero;
+    };
+    QList<TGrupo> grupos;
+    for (auto d = porData.cbegin(); d != porData.cend(); ++d) {
+        if (const auto s = semNumeroPorData.constFind(d.key()); s != semNumeroPorData.cend() && desequilibrado(*s))
+            grupos.append({d.key(), true, QString()});
+        QStringList numeros;
+        for (auto it = d.value().cbegin(); it != d.value().cend(); ++it)
+            if (desequilibrado(it.value()))
+                numeros.append(it.key());
+        std::sort(numeros.begin(), numeros.end(), [](const QString& a, const QString& b) { return compararTexto(a, b) < 0; });
+        for (const QString& n : std::as_const(numeros))
+            grupos.append({d.key(), false, n});
+    }
+    for (auto s = semNumeroPorData.cbegin(); s != semNumeroPorData.cend(); ++s)
+        if (!porData.contains(s.key()) && desequilibrado(s.value()))
+            grupos.append({s.key(), true, QString()});
+    std::stable_sort(grupos.begin(), grupos.end(), [](const TGrupo& a, const TGrupo& b) { return a.data < b.data; });
+    if (grupos.isEmpty())
+        return true;
+    // The entity's lines of the groups' dates by date and number, whatever their event and
+    // class, followed through the renumbering (see below).
+    QHash<QPair<QDate, QString>, QList<qint64>> porNumero;
+    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas))
+        if (daEntidadeNoMes(l) && !l.seqNula && l.data >= grupos.first().data && l.data <= grupos.last().data)
+            porNumero[{l.data, textoDoNumero(l)}].append(l.chave);
+    QDate anterior;
+    qint64 numero = 0;
+    for (const TGrupo& g : std::as_const(grupos)) {
+        if (!anterior.isValid() || g.data != anterior)
+            numero = ProximoSeqSagres();
+        anterior = g.data;
+        const QString novo = QString::number(numero);
+        // The entry without a number is matched as the empty text.
+        QList<qint64> movidas = porNumero.take({g.data, g.nulo ? QString() : g.numero});
+        std::sort(movidas.begin(), movidas.end());
+        porNumero[{g.data, novo}].append(movidas);
+        m_trava.Liberar();
+        numerar(novo, movidas);
+        m_trava.Restaurar();
+    }
+    return true;
+}
+
 void TDiarioTce::AgruparDesequilibrados5R006()
 {
     passo(erroDiario(2), [this] {
+        if (m_mes.valida && agruparDesequilibrados5R006DoMes())
+            return;
         TComandoSql filtro;
         filtro << QStringLiteral(" WHERE ") << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
                << QStringLiteral(" AND A.EVENTO = '5.R.006'") << Particao(QStringLiteral("A"));
@@ -789,7 +937,8 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     TComandoSql c;
     c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, ")
              + (temMarcaEnviado() ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
-             + QStringLiteral(", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB FROM CONDIA_TCE A WHERE ")
+             + QStringLiteral(
+                 ", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB, A.EVENTO FROM CONDIA_TCE A WHERE ")
       << onde;
     const std::unique_ptr<ICursorConsulta> cursor = m.Base().Percorrer(c.sql, c.parametros);
     QList<QVariant> linha;
@@ -819,7 +968,13 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             valida = valida && !semOrdemPropria(texto);
             l.classe10 = semBrancosFinais(texto) == QLatin1String("10");
             l.classeDesde4 = compararTexto(texto, QStringLiteral("4")) >= 0;
+            const std::optional<qint64> classe = numeroDeDigitos(ie);
+            l.classeEmTexto = !classe || semBrancosFinais(texto).isEmpty();
+            l.classe = l.classeEmTexto ? 0 : static_cast<int>(*classe);
+        } else {
+            l.classeNula = true;
         }
+        l.evento5R006 = semBrancosFinais(TextoDoValor(linha.value(11))) == QLatin1String("5.R.006");
         if (const QVariant& automa = linha.value(6); l.classe10 && !automa.isNull()) {
             const QString texto = semBrancosFinais(TextoDoValor(automa));
             valida = valida && !semOrdemPropria(texto);

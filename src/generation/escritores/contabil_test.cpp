@@ -247,6 +247,36 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"1=70/33", "2=70/33", "3=71/32"}}),
     [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
 
+// The 5.R.006 step works from the month's lines read once: the entries are their numbers'
+// texts, the other entity's lines of an entry's date and the lines of another date stay.
+INSTANTIATE_TEST_SUITE_P(JournalFromTheMonth, LedgerCases,
+                         ::testing::Values(
+                             // "08" and "8" are two entries ("8 " is 8), each unbalanced: both take the date's new
+                             // number with the entity's other line of 8 that day; the other entity's "08", the 8 of
+                             // 03.03 and the balanced 9 keep theirs. J5 then finds only the 8 of 03.03 unbalanced
+                             CasoLivro{"J3_numbers_by_their_text_the_other_entitys_lines_stay",
+                                       TiposCarga::CargaMensal,
+                                       "03",
+                                       {{1, "08", "2026-03-02", "5", "5.R.006", Caixa, "10.00", "0"},
+                                        {2, "8 ", "2026-03-02", "5", "5.R.006", Deposito, "0", "4.00"},
+                                        {3, "8", "2026-03-02", "5", "1.01-01", Deposito, "0", "6.00"},
+                                        {4, "08", "2026-03-02", "5", "5.R.006", Caixa, "2.00", "0", nullptr, "OUTRA", 2},
+                                        {5, "8", "2026-03-03", "5", "1.01-01", Caixa, "1.00", "0"},
+                                        {6, "9", "2026-03-02", "5", "5.R.006", Caixa, "5.00", "0"},
+                                        {7, "9", "2026-03-02", "5", "5.R.006", Deposito, "0", "5.00"}},
+                                       {"1=1/5", "2=1/5", "3=1/5", "4=08/5", "5=8/5", "6=9/5", "7=9/5"}},
+                             // the lines without number are an entry of their own, unbalanced on 03.02: the date's
+                             // number goes to its lines of the empty number, the unnumbered line keeps none; 40 of
+                             // 03.03 takes the next. J5 then joins 1 and 2, which balance with the unnumbered line
+                             CasoLivro{"J3_lines_without_number_and_the_empty_number",
+                                       TiposCarga::CargaMensal,
+                                       "03",
+                                       {{1, nullptr, "2026-03-02", "5", "5.R.006", Caixa, "3.00", "0"},
+                                        {2, "", "2026-03-02", "5", "1.01-01", Deposito, "0", "1.00"},
+                                        {3, "40", "2026-03-03", "5", "5.R.006", Deposito, "0", "2.00"}},
+                                       {"1=-/5", "2=3/5", "3=3/5"}}),
+                         [](const ::testing::TestParamInfo<CasoLivro>& i) { return std::string(i.param.nome); });
+
 // ---- A rerun sends the numbers the first run sent ----------------------------------
 
 struct CasoRepeticao
@@ -1353,6 +1383,44 @@ TEST_F(ContabilTest, ClosingEventsChangeClassOnEveryLineOfTheEntityWhateverItsDa
 // 15.11: the December run (journal and movements) ends with both in class '33', so a
 // rerun of June or November no longer sends them in the month's journal and movements;
 // the closing load does the same to a line that a later change put back in class 5.
+// The closing events' lines are found once a run, for the journal's and the movements' class
+// changes: the same module run again finds the lines the ledger holds then.
+TEST_F(ContabilTest, EveryRunOfTheModuleFindsTheClosingEventsLinesOfTheLedgerAsItIsThen)
+{
+    inserir({{1, "10", "2026-12-31", "5", "8.13-22", Caixa, "1.00", "0"},
+             {2, "10", "2026-12-31", "5", "1.01-01", Deposito, "0", "1.00"}});
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    fbtest::RodadaGeracao& r = rodada;
+    r.ambiente.pathAplic = aplic;
+    r.ambiente.dataMovDiario = dataMovDiario;
+    r.ambiente.base = &base;
+    r.ambiente.progresso = &r.progresso;
+    r.ambiente.log = &r.log;
+    r.ambiente.registro = &r.registro;
+    r.ambiente.filtraDB = [](const QString& alias, const QString& conectivo) {
+        return QStringLiteral(" %1 %2.DB = 3 ").arg(conectivo, alias);
+    };
+    const std::unique_ptr<TDmArqs> modulo = fbtest::NovoModulo<TAnoDoValor<Ano2026>>(r.ambiente);
+    fbtest::PedidoGeracao p{
+        TiposCarga::CargaMensal,
+        QStringLiteral("1"),
+        QStringLiteral("12"),
+        {QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE"), QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV")}};
+    p.particao = 3;
+    for (const char* subpasta : {"PRIMEIRA", "SEGUNDA"}) {
+        const QString saidaDaRodada = QDir(pasta.path()).absoluteFilePath(QString::fromLatin1(subpasta)) + QLatin1Char('/');
+        QDir().mkpath(saidaDaRodada);
+        modulo->Gera_Arquivos(fbtest::OpcoesDoPedido(p, saidaDaRodada));
+        if (QByteArray(subpasta) == "PRIMEIRA") {
+            EXPECT_EQ(livro(3), (QStringList{"1=10/33", "2=10/5"}));
+            // a closing event the accounting product writes between the two runs
+            inserir({{3, "11", "2026-12-30", "5", "8.13-24", Caixa, "2.00", "0"}});
+        }
+    }
+    EXPECT_EQ(livro(3), (QStringList{"1=10/33", "2=10/5", "3=11/33"}));
+}
+
 TEST_F(ContabilTest, ClosingEventsOfEarlierMonthsLeaveTheirMonthsFilesAfterDecember)
 {
     inserir({{1, "60", "2026-06-30", "5", "8.13-22", Caixa, "1.00", "0"},
