@@ -2,6 +2,7 @@
 // load's lines, filtered by the court's list of accounts) and the account balances
 // SALDO_CONTA_CONTABIL_ZOVEV (the balance before the month, level by level).
 #include "generation/escritores/contabil_comum.h"
+#include "generation/escritores/contabil_movimentosdodiario.h"
 
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
@@ -341,7 +342,16 @@ TDescricaoArquivo DescricaoMovimentoContaContabil(const TParametrosContabil& par
         return prepararMovimentos(*e, m, par);
     };
     TConsultaArquivo movimentos = ConsultaMontada(
-        [e, par](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita&, QVariantList& p) -> QString {
+        [e, par](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The month's lines as the journal of the run sent them, summed here: the
+            // query reads nothing (its rows are those sums).
+            if (std::optional<TResultadoConsulta> doDiario = contabil::MovimentosDoDiario(m, par.diario)) {
+                auto linhas = std::make_shared<TResultadoConsulta>(std::move(*doDiario));
+                m.CompletarConsultaGeral(
+                    [linhas](std::unique_ptr<ICursorConsulta>) { return CursorDoResultado(std::move(*linhas)); });
+                p.clear();
+                return QStringLiteral("SELECT FIRST 0 CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE");
+            }
             TComandoSql c = consultaMovimento(*e->diario, e->nivel, par.diario);
             c << QStringLiteral(" ORDER BY 1, 3, 2, 4");
             p = c.parametros;

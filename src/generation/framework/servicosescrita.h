@@ -105,6 +105,17 @@ public:
         return *static_cast<T*>(p.get());
     }
 
+    // What one file of the run keeps for a later file of the same run, by name: made empty
+    // on its first use in the run, dropped when the next run starts.
+    template <class T>
+    T& GuardaDaRodada(const QString& nome)
+    {
+        std::shared_ptr<void>& p = m_guardasDaRodada[nome];
+        if (!p)
+            p = std::make_shared<T>();
+        return *static_cast<T*>(p.get());
+    }
+
     // The general query of the file in hand.
     TConsultaGeral& Geral() { return m_geral; }
     const TConsultaGeral& Geral() const { return m_geral; }
@@ -122,11 +133,13 @@ public:
     TTabelaReferencia& XmlGerado() { return m_xmlGerado; }
 
 protected:
-    // A new run reads the tables again; the end of a file clears their filters.
+    // A new run reads the tables again and drops what its files kept for each other; the end
+    // of a file clears the tables' filters.
     void EsquecerReferencias()
     {
         m_referencias.clear();
         m_xmlGerado = TTabelaReferencia();
+        m_guardasDaRodada.clear();
     }
     void DesligarFiltrosReferencias()
     {
@@ -143,6 +156,7 @@ protected:
 private:
     // By name; a map, so a table handed out stays where it is when others are added.
     std::map<QString, TTabelaReferencia> m_referencias;
+    std::map<QString, std::shared_ptr<void>> m_guardasDaRodada;
 };
 
 // A writer's callables (TEscritorTabela): its query and its bound values are
