@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -23,6 +24,25 @@ struct TSomaLinhas
     qint64 debito = 0, credito = 0;
 };
 
+// The key of TSomaLinhas: texts without their blanks at the end, as the engine groups them.
+struct TChaveSoma
+{
+    bool empresaNula;
+    qint64 empresa;
+    QString balco;
+    bool dbNulo;
+    qint64 db;
+    qint64 dia;
+    QString tipo;
+
+    bool operator==(const TChaveSoma&) const = default;
+};
+
+size_t qHash(const TChaveSoma& c, size_t semente = 0)
+{
+    return qHashMulti(semente, c.empresaNula, c.empresa, c.balco, c.dbNulo, c.db, c.dia, c.tipo);
+}
+
 struct TLinhasDoDiario
 {
     // While the journal's file is written; its lines count once it is saved (completas).
@@ -31,7 +51,7 @@ struct TLinhasDoDiario
     // The load, month, entity and partition of the run whose journal kept them.
     QString carga;
     QSet<qint64> chaves;
-    QHash<QString, int> indice;
+    QHash<TChaveSoma, int> indice;
     QList<TSomaLinhas> somas;
     // The columns of the journal's query, found once it is opened.
     quint64 abertura = 0;
@@ -99,10 +119,15 @@ void colherLinha(TLinhasDoDiario& l, const TConsultaGeral& g)
     l.chaves.insert(k);
     const QVariant empresa = g.ValorNaColuna(l.cEmpresa), balco = g.ValorNaColuna(l.cBalco), db = g.ValorNaColuna(l.cDb),
                    data = g.ValorNaColuna(l.cData), tipo = g.ValorNaColuna(l.cTipo);
-    const QChar s(0x1f);
-    const QString grupo = (empresa.isNull() ? QStringLiteral("-") : QLatin1Char('+') + TextoDoValor(empresa)) + s
-                          + semBrancosAoFim(TextoDoValor(balco)) + s + TextoDoValor(db) + s + TextoDoValor(data) + s
-                          + semBrancosAoFim(TextoDoValor(tipo));
+    // The engine's INTEGER and DATE; anything else (a stand-in of the database) is read by
+    // the movements themselves.
+    const auto inteiro = [](const QVariant& v) { return v.isNull() || v.typeId() == QMetaType::LongLong; };
+    if (!inteiro(empresa) || !inteiro(db) || data.isNull() || data.typeId() != QMetaType::QDate) {
+        l.colhendo = false;
+        return;
+    }
+    const TChaveSoma grupo{empresa.isNull(), empresa.toLongLong(),        semBrancosAoFim(TextoDoValor(balco)), db.isNull(),
+                           db.toLongLong(),  data.toDate().toJulianDay(), semBrancosAoFim(TextoDoValor(tipo))};
     auto it = l.indice.constFind(grupo);
     if (it == l.indice.constEnd()) {
         it = l.indice.insert(grupo, int(l.somas.size()));
@@ -144,8 +169,8 @@ bool condicaoDoNivel(int k, const QList<QVariant>& n)
     static const int tamanho[] = {10, 9, 8, 7, 6, 4, 2};
     if (k == 8)
         return diferentes(trecho(n.at(7), 10, 2), QStringLiteral("00"));
-    const bool codigoDoNivel = iguais(trecho(n.at(k - 1), inicio[k - 1], tamanho[k - 1]),
-                                      QString(tamanho[k - 1], QLatin1Char('0')));
+    const bool codigoDoNivel
+        = iguais(trecho(n.at(k - 1), inicio[k - 1], tamanho[k - 1]), QString(tamanho[k - 1], QLatin1Char('0')));
     return codigoDoNivel && (k == 1 || diferentes(n.at(k - 2), n.at(k - 1)));
 }
 
@@ -188,19 +213,26 @@ void AcompanharLinhasDoDiario(TDescricaoArquivo& diario)
 {
     if (diario.consultas.isEmpty())
         return;
+    // The run's lines while the file is written (found once, not on every row).
+    const auto emCurso = std::make_shared<TLinhasDoDiario*>(nullptr);
     const TEnvoltorioArquivo envoltorio = diario.envoltorio;
-    diario.envoltorio = [envoltorio](TServicosEscrita& m, const std::function<void()>& arquivo) {
+    diario.envoltorio = [envoltorio, emCurso](TServicosEscrita& m, const std::function<void()>& arquivo) {
         TLinhasDoDiario& l = m.GuardaDaRodada<TLinhasDoDiario>(GuardaLinhasDoDiario);
         l.limpar();
         l.colhendo = m.Rodada().tipoCarga == TiposCarga::CargaMensal;
         l.carga = cargaDaRodada(m.Rodada());
+        *emCurso = &l;
         // A file that fails leaves nothing for the movements (its ledger changes are undone).
-        auto esquecer = qScopeGuard([&l] { l.limpar(); });
+        auto esquecer = qScopeGuard([&l, emCurso] {
+            l.limpar();
+            *emCurso = nullptr;
+        });
         if (envoltorio)
             envoltorio(m, arquivo);
         else
             arquivo();
         esquecer.dismiss();
+        *emCurso = nullptr;
         l.completas = l.colhendo;
         l.colhendo = false;
         if (!l.completas)
@@ -208,11 +240,10 @@ void AcompanharLinhasDoDiario(TDescricaoArquivo& diario)
     };
     TConsultaArquivo& principal = diario.consultas.first();
     const TMapeamentoEscritor mapear = principal.mapear;
-    principal.mapear = [mapear](const TContextoRodada& rodada, TContextoArquivo& arquivo, TServicosEscrita& m,
-                                DataPacket& saida) {
-        TLinhasDoDiario& l = m.GuardaDaRodada<TLinhasDoDiario>(GuardaLinhasDoDiario);
-        if (l.colhendo)
-            colherLinha(l, m.Geral());
+    principal.mapear = [mapear, emCurso](const TContextoRodada& rodada, TContextoArquivo& arquivo, TServicosEscrita& m,
+                                         DataPacket& saida) {
+        if (TLinhasDoDiario* l = *emCurso; l && l->colhendo)
+            colherLinha(*l, m.Geral());
         if (mapear)
             mapear(rodada, arquivo, m, saida);
     };
@@ -288,8 +319,9 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
                 if (k == 4 && !diferentes(trecho(g.balco, 4, 1), QStringLiteral("0")))
                     continue;
                 const QVariant& codigo = n.at(k - 1);
-                const QString chave = QString::number(classe * 10 + k) + s + chaveDoGrupo + s
-                                      + (codigo.isNull() ? QStringLiteral("-") : QLatin1Char('+') + semBrancosAoFim(TextoDoValor(codigo)));
+                const QString chave
+                    = QString::number(classe * 10 + k) + s + chaveDoGrupo + s
+                      + (codigo.isNull() ? QStringLiteral("-") : QLatin1Char('+') + semBrancosAoFim(TextoDoValor(codigo)));
                 auto it = indice.constFind(chave);
                 if (it == indice.constEnd()) {
                     it = indice.insert(chave, int(linhas.size()));
@@ -310,9 +342,9 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
         return c != 0 ? c < 0 : (a.debito != b.debito ? a.debito < b.debito : a.credito < b.credito);
     });
     TResultadoConsulta r;
-    r.colunas = QStringList{QStringLiteral("EMPRESA"),        QStringLiteral("ECTCE_CODIGO"),
-                            QStringLiteral("MCC_DATA"),       QStringLiteral("TMC_CODIGO"),
-                            QStringLiteral("MCC_VALORDEBITO"), QStringLiteral("MCC_VALORCREDITO")};
+    r.colunas
+        = QStringList{QStringLiteral("EMPRESA"),    QStringLiteral("ECTCE_CODIGO"),    QStringLiteral("MCC_DATA"),
+                      QStringLiteral("TMC_CODIGO"), QStringLiteral("MCC_VALORDEBITO"), QStringLiteral("MCC_VALORCREDITO")};
     for (int i = 0; i < linhas.size(); ++i) {
         const TLinhaMovimento& x = linhas.at(i);
         if (i > 0 && compararMovimentos(linhas.at(i - 1), x) == 0) {
