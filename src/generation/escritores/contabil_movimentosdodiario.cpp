@@ -219,7 +219,7 @@ void AcompanharLinhasDoDiario(TDescricaoArquivo& diario)
     diario.envoltorio = [envoltorio, emCurso](TServicosEscrita& m, const std::function<void()>& arquivo) {
         TLinhasDoDiario& l = m.GuardaDaRodada<TLinhasDoDiario>(GuardaLinhasDoDiario);
         l.limpar();
-        l.colhendo = m.Rodada().tipoCarga == TiposCarga::CargaMensal;
+        l.colhendo = m.Rodada().tipoCarga == TiposCarga::CargaMensal || m.Rodada().tipoCarga == TiposCarga::CargaInicial;
         l.carga = cargaDaRodada(m.Rodada());
         *emCurso = &l;
         // A file that fails leaves nothing for the movements (its ledger changes are undone).
@@ -257,9 +257,17 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
     const TContextoRodada& rodada = m.Rodada();
     // The monthly load: its journal and its movements select the month's lines of classes
     // 3 to 29 (the closing events in class '4' in December, while both are written), at
-    // detail level "M" without the reallocations, of the run's entity.
-    if (!l.completas || rodada.tipoCarga != TiposCarga::CargaMensal || l.carga != cargaDaRodada(rodada))
+    // detail level "M" without the reallocations, of the run's entity. The initial load:
+    // both select the opening classes of the run's entity, whatever the line's date.
+    const bool inicial = rodada.tipoCarga == TiposCarga::CargaInicial;
+    if (!l.completas || (!inicial && rodada.tipoCarga != TiposCarga::CargaMensal) || l.carga != cargaDaRodada(rodada))
         return std::nullopt;
+    // The opening balances go on the load's cut-off date with the movement type '1'.
+    QVariant dataInicial;
+    if (inicial) {
+        m.DefinirDataCorteCarga();
+        dataInicial = QVariant(dataDoTexto(m.DataMovimento()));
+    }
     IBaseGeracao& base = m.Base();
     const qint64 entidade = entidadeDaCarga(rodada);
 
@@ -306,9 +314,13 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
         const auto doPlano = linhasDoPlano.constFind(semBrancosAoFim(balco) + s + TextoDoValor(g.db));
         if (doPlano == linhasDoPlano.constEnd())
             continue;
+        // The month's passes are the eight levels of each class group (outside 3 and 4, 3,
+        // 4); the initial load's the eight levels, every class under the level conditions.
         const QChar primeiro = balco.isEmpty() ? QChar() : balco.at(0);
-        const int classe = primeiro == QLatin1Char('3') ? 3 : primeiro == QLatin1Char('4') ? 4 : 0;
-        const QString chaveDoGrupo = TextoDoValor(g.empresa) + s + TextoDoValor(g.data) + s + TextoDoValor(g.tipo);
+        const int classe = inicial ? 0 : primeiro == QLatin1Char('3') ? 3 : primeiro == QLatin1Char('4') ? 4 : 0;
+        const QVariant data = inicial ? dataInicial : g.data;
+        const QVariant tipo = inicial ? QVariant(QStringLiteral("1")) : g.tipo;
+        const QString chaveDoGrupo = TextoDoValor(g.empresa) + s + TextoDoValor(data) + s + TextoDoValor(tipo);
         for (const int i : *doPlano) {
             const QList<QVariant> n = plano.linhas.at(i).mid(2, 8);
             for (int k = 1; k <= 8; ++k) {
@@ -316,7 +328,7 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
                     continue;
                 if (!porChave && classe == 0 && !condicaoDoNivel(k, n))
                     continue;
-                if (k == 4 && !diferentes(trecho(g.balco, 4, 1), QStringLiteral("0")))
+                if (!inicial && k == 4 && !diferentes(trecho(g.balco, 4, 1), QStringLiteral("0")))
                     continue;
                 const QVariant& codigo = n.at(k - 1);
                 const QString chave
@@ -325,7 +337,7 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
                 auto it = indice.constFind(chave);
                 if (it == indice.constEnd()) {
                     it = indice.insert(chave, int(linhas.size()));
-                    linhas.append({g.empresa, codigo, g.data, g.tipo, 0, 0});
+                    linhas.append({g.empresa, codigo, data, tipo, 0, 0});
                 }
                 linhas[*it].debito += g.debito;
                 linhas[*it].credito += g.credito;

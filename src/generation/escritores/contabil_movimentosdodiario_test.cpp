@@ -110,34 +110,33 @@ TEST_P(MovementsOfTheJournal, AreTheMovementsTheMonthGivesWithOrWithoutTheJourna
 }
 
 // Entity, date, account and type in order.
-const QStringList DaEntidade1 = {"11111010100|05/12/2026|2|1.00|0.50", "33111010100|05/12/2026|2|0.50|0.00",
-                                 "11111010100|31/12/2026|3|2.00|0.00"};
+const QStringList DaEntidade1
+    = {"11111010100|05/12/2026|2|1.00|0.50", "33111010100|05/12/2026|2|0.50|0.00", "11111010100|31/12/2026|3|2.00|0.00"};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, MovementsOfTheJournal,
-    ::testing::Values(
-        CasoMovimentos{"OfOneEntity", "1", "", true, DaEntidade1},
-        // Entity 0: every entity's rows, entity by entity.
-        CasoMovimentos{"OfEveryEntity",
-                       "0",
-                       "",
-                       true,
-                       {"11111010100|05/12/2026|2|1.00|0.50", "33111010100|05/12/2026|2|0.50|0.00",
-                        "11111010100|31/12/2026|3|2.00|0.00", "11111010100|05/12/2026|2|4.00|0.00"}},
-        // The journal sends each line of the account twice; the movements count each
-        // line once at each of the account's chart rows, as their query does.
-        CasoMovimentos{"OfAnAccountWithTwoChartRows",
-                       "1",
-                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG, N1, N2, N3, N4, N5, N6, N7, N8) VALUES (3, "
-                       "'11111010100', 'BANCOS (2)', '1', '10000000000', '11000000000', '11100000000', '11110000000', "
-                       "'11111000000', '11111010000', '11111010100', '11111010100')",
-                       true,
-                       {"11111010100|05/12/2026|2|2.00|1.00", "33111010100|05/12/2026|2|0.50|0.00",
-                        "11111010100|31/12/2026|3|4.00|0.00"}},
-        // Without the entity's row in the partition the journal sends none of its lines:
-        // the movements read theirs.
-        CasoMovimentos{"OfAnEntityWithoutItsRowInThePartition", "1",
-                       "DELETE FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1", false, DaEntidade1}),
+    ::testing::Values(CasoMovimentos{"OfOneEntity", "1", "", true, DaEntidade1},
+                      // Entity 0: every entity's rows, entity by entity.
+                      CasoMovimentos{"OfEveryEntity",
+                                     "0",
+                                     "",
+                                     true,
+                                     {"11111010100|05/12/2026|2|1.00|0.50", "33111010100|05/12/2026|2|0.50|0.00",
+                                      "11111010100|31/12/2026|3|2.00|0.00", "11111010100|05/12/2026|2|4.00|0.00"}},
+                      // The journal sends each line of the account twice; the movements count each
+                      // line once at each of the account's chart rows, as their query does.
+                      CasoMovimentos{"OfAnAccountWithTwoChartRows",
+                                     "1",
+                                     "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG, N1, N2, N3, N4, N5, N6, N7, N8) VALUES (3, "
+                                     "'11111010100', 'BANCOS (2)', '1', '10000000000', '11000000000', '11100000000', '11110000000', "
+                                     "'11111000000', '11111010000', '11111010100', '11111010100')",
+                                     true,
+                                     {"11111010100|05/12/2026|2|2.00|1.00", "33111010100|05/12/2026|2|0.50|0.00",
+                                      "11111010100|31/12/2026|3|4.00|0.00"}},
+                      // Without the entity's row in the partition the journal sends none of its lines:
+                      // the movements read theirs.
+                      CasoMovimentos{"OfAnEntityWithoutItsRowInThePartition", "1",
+                                     "DELETE FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1", false, DaEntidade1}),
     [](const ::testing::TestParamInfo<CasoMovimentos>& i) { return std::string(i.param.nome); });
 
 } // namespace
