@@ -17,14 +17,8 @@ namespace {
 
 const QString GuardaLinhasDoDiario = QStringLiteral("contabil.linhasDoDiario");
 
-// The lines of one entity, account, partition, date and movement type, their amounts in cents.
-struct TSomaLinhas
-{
-    QVariant empresa, balco, db, data, tipo;
-    qint64 debito = 0, credito = 0;
-};
-
-// The key of TSomaLinhas: texts without their blanks at the end, as the engine groups them.
+// The lines of one entity, account, partition, date and movement type: the texts without
+// their blanks at the end, as the engine groups them.
 struct TChaveSoma
 {
     bool empresaNula;
@@ -51,8 +45,8 @@ struct TLinhasDoDiario
     // The load, month, entity and partition of the run whose journal kept them.
     QString carga;
     QSet<qint64> chaves;
-    QHash<TChaveSoma, int> indice;
-    QList<TSomaLinhas> somas;
+    // Their amounts in cents, debit and credit.
+    QHash<TChaveSoma, std::pair<qint64, qint64>> somas;
     // The columns of the journal's query, found once it is opened.
     quint64 abertura = 0;
     int cChave = -1, cEmpresa = -1, cBalco = -1, cDb = -1, cData = -1, cTipo = -1, cDebito = -1, cCredito = -1;
@@ -128,14 +122,9 @@ void colherLinha(TLinhasDoDiario& l, const TConsultaGeral& g)
     }
     const TChaveSoma grupo{empresa.isNull(), empresa.toLongLong(),        semBrancosAoFim(TextoDoValor(balco)), db.isNull(),
                            db.toLongLong(),  data.toDate().toJulianDay(), semBrancosAoFim(TextoDoValor(tipo))};
-    auto it = l.indice.constFind(grupo);
-    if (it == l.indice.constEnd()) {
-        it = l.indice.insert(grupo, int(l.somas.size()));
-        l.somas.append({empresa, balco, db, data, tipo, 0, 0});
-    }
-    TSomaLinhas& soma = l.somas[*it];
-    soma.debito += contabil::centavos(g.TextoNaColuna(l.cDebito));
-    soma.credito += contabil::centavos(g.TextoNaColuna(l.cCredito));
+    std::pair<qint64, qint64>& soma = l.somas[grupo];
+    soma.first += contabil::centavos(g.TextoNaColuna(l.cDebito));
+    soma.second += contabil::centavos(g.TextoNaColuna(l.cCredito));
 }
 
 // SUBSTRING(t FROM inicio FOR tamanho) of a column; none for null.
@@ -307,20 +296,22 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
     QHash<QString, int> indice;
     QList<TLinhaMovimento> linhas;
     const QChar s(0x1f);
-    for (const TSomaLinhas& g : std::as_const(l.somas)) {
-        if (soEntidadeZero && (g.empresa.isNull() || g.empresa.toLongLong() != 0))
+    for (auto soma = l.somas.cbegin(); soma != l.somas.cend(); ++soma) {
+        const TChaveSoma& g = soma.key();
+        if (g.dbNulo || (soEntidadeZero && (g.empresaNula || g.empresa != 0)))
             continue;
-        const QString balco = TextoDoValor(g.balco);
-        const auto doPlano = linhasDoPlano.constFind(semBrancosAoFim(balco) + s + TextoDoValor(g.db));
+        const QString& balco = g.balco;
+        const auto doPlano = linhasDoPlano.constFind(balco + s + QString::number(g.db));
         if (doPlano == linhasDoPlano.constEnd())
             continue;
+        const QVariant empresa = g.empresaNula ? QVariant() : QVariant(g.empresa);
         // The month's passes are the eight levels of each class group (outside 3 and 4, 3,
         // 4); the initial load's the eight levels, every class under the level conditions.
         const QChar primeiro = balco.isEmpty() ? QChar() : balco.at(0);
         const int classe = inicial ? 0 : primeiro == QLatin1Char('3') ? 3 : primeiro == QLatin1Char('4') ? 4 : 0;
-        const QVariant data = inicial ? dataInicial : g.data;
-        const QVariant tipo = inicial ? QVariant(QStringLiteral("1")) : g.tipo;
-        const QString chaveDoGrupo = TextoDoValor(g.empresa) + s + TextoDoValor(data) + s + TextoDoValor(tipo);
+        const QVariant data = inicial ? dataInicial : QVariant(QDate::fromJulianDay(g.dia));
+        const QVariant tipo = QVariant(inicial ? QStringLiteral("1") : g.tipo);
+        const QString chaveDoGrupo = TextoDoValor(empresa) + s + TextoDoValor(data) + s + TextoDoValor(tipo);
         for (const int i : *doPlano) {
             const QList<QVariant> n = plano.linhas.at(i).mid(2, 8);
             for (int k = 1; k <= 8; ++k) {
@@ -328,7 +319,7 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
                     continue;
                 if (!porChave && classe == 0 && !condicaoDoNivel(k, n))
                     continue;
-                if (!inicial && k == 4 && !diferentes(trecho(g.balco, 4, 1), QStringLiteral("0")))
+                if (!inicial && k == 4 && !diferentes(trecho(QVariant(balco), 4, 1), QStringLiteral("0")))
                     continue;
                 const QVariant& codigo = n.at(k - 1);
                 const QString chave
@@ -337,10 +328,10 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
                 auto it = indice.constFind(chave);
                 if (it == indice.constEnd()) {
                     it = indice.insert(chave, int(linhas.size()));
-                    linhas.append({g.empresa, codigo, data, tipo, 0, 0});
+                    linhas.append({empresa, codigo, data, tipo, 0, 0});
                 }
-                linhas[*it].debito += g.debito;
-                linhas[*it].credito += g.credito;
+                linhas[*it].debito += soma->first;
+                linhas[*it].credito += soma->second;
             }
         }
     }
