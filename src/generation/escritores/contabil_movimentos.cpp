@@ -226,6 +226,8 @@ struct TPassosMovimento
     // The fields by their place in the layout, whichever case the year names them in.
     const QList<PacketField> campos;
     std::optional<TDiarioTce> diario;
+    // The rows summed from the lines the journal of the run sent, when they serve.
+    std::optional<TResultadoConsulta> doDiario;
     bool bracketEncerramento = false;
     QString nivel;
     QSet<QString> elenco;
@@ -242,7 +244,10 @@ TSeguimentoArquivo prepararMovimentos(TPassosMovimento& e, TServicosEscrita& m, 
 {
     e.diario.emplace(m, par.diario);
     TDiarioTce& diario = *e.diario;
-    e.bracketEncerramento = mesDeEncerramento(m.Rodada());
+    // The journal of the run read its lines with the closing events in class '4' and left
+    // them in class '33': the movements summed from them read nothing and move no class.
+    e.doDiario = contabil::MovimentosDoDiario(m, par.diario);
+    e.bracketEncerramento = mesDeEncerramento(m.Rodada()) && !e.doDiario;
     e.nivel = nivelDetalha(m);
     const QString& nivel = e.nivel;
     if (e.bracketEncerramento) {
@@ -345,8 +350,9 @@ TDescricaoArquivo DescricaoMovimentoContaContabil(const TParametrosContabil& par
         [e, par](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
             // The month's lines as the journal of the run sent them, summed here: the
             // query reads nothing (its rows are those sums).
-            if (std::optional<TResultadoConsulta> doDiario = contabil::MovimentosDoDiario(m, par.diario)) {
-                auto linhas = std::make_shared<TResultadoConsulta>(std::move(*doDiario));
+            if (e->doDiario) {
+                auto linhas = std::make_shared<TResultadoConsulta>(std::move(*e->doDiario));
+                e->doDiario.reset();
                 m.CompletarConsultaGeral(
                     [linhas](std::unique_ptr<ICursorConsulta>) { return CursorDoResultado(std::move(*linhas)); });
                 p.clear();
