@@ -216,7 +216,9 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                         "")
              + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Rodada().Ano())
              + QStringLiteral(" AS DESPESA_MDE_ASPS, "
-                              "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA "
+                              "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA, "
+                              // The line's key: the movements of the run count each line once.
+                              "A.PK_CONDIA_TCE AS PK_LINHA "
                               "FROM CONDIA_TCE A")
              + JuncaoPlanoDaLinha + d.JuncaoEntidade() + QStringLiteral("WHERE ")
       << d.W() << d.Particao(QStringLiteral("A"))

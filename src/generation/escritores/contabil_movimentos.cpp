@@ -2,6 +2,7 @@
 // load's lines, filtered by the court's list of accounts) and the account balances
 // SALDO_CONTA_CONTABIL_ZOVEV (the balance before the month, level by level).
 #include "generation/escritores/contabil_comum.h"
+#include "generation/escritores/contabil_movimentosdodiario.h"
 
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
@@ -225,6 +226,8 @@ struct TPassosMovimento
     // The fields by their place in the layout, whichever case the year names them in.
     const QList<PacketField> campos;
     std::optional<TDiarioTce> diario;
+    // The rows summed from the lines the journal of the run sent, when they serve.
+    std::optional<TResultadoConsulta> doDiario;
     bool bracketEncerramento = false;
     QString nivel;
     QSet<QString> elenco;
@@ -241,7 +244,10 @@ TSeguimentoArquivo prepararMovimentos(TPassosMovimento& e, TServicosEscrita& m, 
 {
     e.diario.emplace(m, par.diario);
     TDiarioTce& diario = *e.diario;
-    e.bracketEncerramento = mesDeEncerramento(m.Rodada());
+    // The journal of the run read its lines with the closing events in class '4' and left
+    // them in class '33': the movements summed from them read nothing and move no class.
+    e.doDiario = contabil::MovimentosDoDiario(m, par.diario);
+    e.bracketEncerramento = mesDeEncerramento(m.Rodada()) && !e.doDiario;
     e.nivel = nivelDetalha(m);
     const QString& nivel = e.nivel;
     if (e.bracketEncerramento) {
@@ -341,7 +347,17 @@ TDescricaoArquivo DescricaoMovimentoContaContabil(const TParametrosContabil& par
         return prepararMovimentos(*e, m, par);
     };
     TConsultaArquivo movimentos = ConsultaMontada(
-        [e, par](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita&, QVariantList& p) -> QString {
+        [e, par](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
+            // The month's lines as the journal of the run sent them, summed here: the
+            // query reads nothing (its rows are those sums).
+            if (e->doDiario) {
+                auto linhas = std::make_shared<TResultadoConsulta>(std::move(*e->doDiario));
+                e->doDiario.reset();
+                m.CompletarConsultaGeral(
+                    [linhas](std::unique_ptr<ICursorConsulta>) { return CursorDoResultado(std::move(*linhas)); });
+                p.clear();
+                return QStringLiteral("SELECT FIRST 0 CAST(NULL AS INTEGER) AS EMPRESA FROM RDB$DATABASE");
+            }
             TComandoSql c = consultaMovimento(*e->diario, e->nivel, par.diario);
             c << QStringLiteral(" ORDER BY 1, 3, 2, 4");
             p = c.parametros;

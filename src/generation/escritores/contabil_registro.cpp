@@ -1,6 +1,7 @@
 // What the accounting files of a layout year take (the year's reference tables and
 // the journal's defaults) and their registration under the year.
 #include "generation/escritores/contabil_comum.h"
+#include "generation/escritores/contabil_movimentosdodiario.h"
 
 #include "generation/framework/tabelareferencia.h"
 #include "generation/framework/tipocarga.h"
@@ -35,7 +36,12 @@ TParametrosContabil ParametrosContabilDoAno(int ano)
 void RegistrarEscritoresContabil(TRegistroEscritores& registro, const TParametrosContabil& parametros)
 {
     // The journal's and the movements' descriptions keep the steps of one file: made afresh for each.
-    registro.Registrar(ArquivoDiario, [parametros](TServicosEscrita&) { return DescricaoDiario(parametros); });
+    // The journal keeps its lines for the movements of its run.
+    registro.Registrar(ArquivoDiario, [parametros](TServicosEscrita&) {
+        TDescricaoArquivo d = DescricaoDiario(parametros);
+        contabil::AcompanharLinhasDoDiario(d);
+        return d;
+    });
     registro.Registrar(ArquivoMovimento,
                        [parametros](TServicosEscrita&) { return DescricaoMovimentoContaContabil(parametros); });
     registro.Registrar(ArquivoSaldo, [parametros](TServicosEscrita&) { return DescricaoSaldoContaContabil(parametros); });
