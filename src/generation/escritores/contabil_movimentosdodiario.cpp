@@ -45,7 +45,7 @@ struct TLinhasDoDiario
     bool completas = false;
     // The load, month, entity and partition of the run whose journal kept them.
     QString carga;
-    QSet<qint64> chaves;
+    contabil::TChavesContadas chaves;
     // Their amounts in cents, debit and credit.
     QHash<TChaveSoma, std::pair<qint64, qint64>> somas;
     // The columns of the journal's query, found once it is opened.
@@ -130,9 +130,8 @@ void colherLinha(TLinhasDoDiario& l, const TConsultaGeral& g)
     }
     // A line the joins of the journal give more than once counts once.
     const qint64 k = chave.toLongLong();
-    if (l.chaves.contains(k))
+    if (!l.chaves.Marcar(k))
         return;
-    l.chaves.insert(k);
     const QVariant empresa = g.ValorNaColuna(l.cEmpresa), balco = g.ValorNaColuna(l.cBalco), db = g.ValorNaColuna(l.cDb),
                    data = g.ValorNaColuna(l.cData), tipo = g.ValorNaColuna(l.cTipo);
     // The engine's INTEGER and DATE; anything else (a stand-in of the database) is read by
@@ -247,7 +246,7 @@ void AcompanharLinhasDoDiario(TDescricaoArquivo& diario)
         l.completas = l.colhendo;
         l.colhendo = false;
         // The keys served the journal's rows alone.
-        l.chaves = QSet<qint64>();
+        l.chaves = contabil::TChavesContadas();
         if (!l.completas)
             l.limpar();
     };

@@ -7,6 +7,7 @@
 #include "support/qstringprintteste.h"
 
 #include "app/packet/packetreader.h"
+#include "generation/escritores/contabil_movimentosdodiario.h"
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_contabil_movimentosdodiario {
@@ -115,29 +116,80 @@ const QStringList DaEntidade1
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, MovementsOfTheJournal,
-    ::testing::Values(CasoMovimentos{"OfOneEntity", "1", "", true, DaEntidade1},
-                      // Entity 0: every entity's rows, entity by entity.
-                      CasoMovimentos{"OfEveryEntity",
-                                     "0",
-                                     "",
-                                     true,
-                                     {"11111010100|05/12/2026|2|1.00|0.50", "33111010100|05/12/2026|2|0.50|0.00",
-                                      "11111010100|31/12/2026|3|2.00|0.00", "11111010100|05/12/2026|2|4.00|0.00"}},
-                      // The journal sends each line of the account twice; the movements count each
-                      // line once at each of the account's chart rows, as their query does.
-                      CasoMovimentos{"OfAnAccountWithTwoChartRows",
-                                     "1",
-                                     "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG, N1, N2, N3, N4, N5, N6, N7, N8) VALUES (3, "
-                                     "'11111010100', 'BANCOS (2)', '1', '10000000000', '11000000000', '11100000000', '11110000000', "
-                                     "'11111000000', '11111010000', '11111010100', '11111010100')",
-                                     true,
-                                     {"11111010100|05/12/2026|2|2.00|1.00", "33111010100|05/12/2026|2|0.50|0.00",
-                                      "11111010100|31/12/2026|3|4.00|0.00"}},
-                      // Without the entity's row in the partition the journal sends none of its lines:
-                      // the movements read theirs.
-                      CasoMovimentos{"OfAnEntityWithoutItsRowInThePartition", "1",
-                                     "DELETE FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1", false, DaEntidade1}),
+    ::testing::Values(
+        CasoMovimentos{"OfOneEntity", "1", "", true, DaEntidade1},
+        // Entity 0: every entity's rows, entity by entity.
+        CasoMovimentos{"OfEveryEntity",
+                       "0",
+                       "",
+                       true,
+                       {"11111010100|05/12/2026|2|1.00|0.50", "33111010100|05/12/2026|2|0.50|0.00",
+                        "11111010100|31/12/2026|3|2.00|0.00", "11111010100|05/12/2026|2|4.00|0.00"}},
+        // The journal sends each line of the account twice; the movements count each
+        // line once at each of the account's chart rows, as their query does.
+        CasoMovimentos{"OfAnAccountWithTwoChartRows",
+                       "1",
+                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG, N1, N2, N3, N4, N5, N6, N7, N8) VALUES (3, "
+                       "'11111010100', 'BANCOS (2)', '1', '10000000000', '11000000000', '11100000000', '11110000000', "
+                       "'11111000000', '11111010000', '11111010100', '11111010100')",
+                       true,
+                       {"11111010100|05/12/2026|2|2.00|1.00", "33111010100|05/12/2026|2|0.50|0.00",
+                        "11111010100|31/12/2026|3|4.00|0.00"}},
+        // The same with the lines of 05.12 keyed a hundred million apart from the others:
+        // each line still counts once at each chart row.
+        CasoMovimentos{"OfLinesKeyedFarApartSentTwice",
+                       "1",
+                       "EXECUTE BLOCK AS BEGIN "
+                       "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG, N1, N2, N3, N4, N5, N6, N7, N8) VALUES (3, "
+                       "'11111010100', 'BANCOS (2)', '1', '10000000000', '11000000000', '11100000000', '11110000000', "
+                       "'11111000000', '11111010000', '11111010100', '11111010100'); "
+                       "UPDATE CONDIA_TCE SET PK_CONDIA_TCE = PK_CONDIA_TCE + 100000000 "
+                       "WHERE DB = 3 AND SEQUENCIA IN (1, 2, 4); END",
+                       true,
+                       {"11111010100|05/12/2026|2|2.00|1.00", "33111010100|05/12/2026|2|0.50|0.00",
+                        "11111010100|31/12/2026|3|4.00|0.00"}},
+        // Without the entity's row in the partition the journal sends none of its lines:
+        // the movements read theirs.
+        CasoMovimentos{"OfAnEntityWithoutItsRowInThePartition", "1", "DELETE FROM TABEMPRESA WHERE DB = 3 AND EMPRESA = 1",
+                       false, DaEntidade1}),
     [](const ::testing::TestParamInfo<CasoMovimentos>& i) { return std::string(i.param.nome); });
+
+// The journal's line keys counted once, whether they lie close together (bits) or too far
+// apart for bits (a set, the keys counted before kept in it): each key is new only once.
+TEST(JournalLineKeys, EachKeyCountsOnceWhereverItLies)
+{
+    const QList<std::pair<qint64, bool>> primeira = {
+        {1000, true},
+        {1000, false},
+        {5, true},
+        {1000, false},
+        {5, false},
+        {70000, true},
+        {-3, true},
+        {-3, false},
+        {-64, true},
+        {-65, true},
+        {-64, false},
+        // A hundred million above: the keys go to a set, those counted before with them.
+        {100001000, true},
+        {1000, false},
+        {5, false},
+        {-3, false},
+        {-65, false},
+        {70000, false},
+        {100001000, false},
+        {999, true},
+    };
+    contabil::TChavesContadas chaves;
+    for (const auto& [chave, nova] : primeira)
+        EXPECT_EQ(chaves.Marcar(chave), nova) << chave;
+    // Far below the first key.
+    const QList<std::pair<qint64, bool>> segunda
+        = {{200000000, true}, {200000063, true}, {7, true}, {200000000, false}, {200000063, false}, {7, false}};
+    contabil::TChavesContadas outras;
+    for (const auto& [chave, nova] : segunda)
+        EXPECT_EQ(outras.Marcar(chave), nova) << chave;
+}
 
 } // namespace
 
