@@ -1209,35 +1209,41 @@ const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONR
 
 void TDiarioTce::AgruparEventosEncerramento()
 {
-    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
-    m_mes.valida = false;
     m_numerosEscritos = true;
     passo(erroDiario(12), [this] {
-        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+        // The closing-event lines of the entity in the load, read once: each (date, number)
+        // group of them, in that order, draws a new number when the date changes, and its
+        // lines take it. Every line of the entity's month with one of the closing events is
+        // of the load (they are in class '4' while the files are written), so the lines read
+        // are those an UPDATE "WHERE number = the group's AND DATAE = its date AND EVENTO IN
+        // (...)" reached; they are written by their keys, which keeps the month read before
+        // the repairs up to date (m_mes). The rest of the entries keeps its numbers.
         TComandoSql c;
-        c << QStringLiteral("SELECT A.DATAE, ") + numero + QStringLiteral(" FROM CONDIA_TCE A WHERE ") << m_w
-          << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
-          << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << Particao(QStringLiteral("A"))
-          << QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
-        const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
-        if (r.linhas.isEmpty())
+        c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, ") + SeqSagresNumerico(QStringLiteral("A"))
+                 + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
+          << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << Particao(QStringLiteral("A"));
+        QMap<std::pair<QDate, qint64>, QList<qint64>> grupos; // (date, number): the lines, by key
+        for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
+            grupos[{linha.value(1).toDate(), linha.value(2).toLongLong()}].append(linha.value(0).toLongLong());
+        if (grupos.isEmpty())
             return;
-        m_trava.Liberar();
+        QMap<qint64, QList<qint64>> porNumero;
         QDate anterior;
         qint64 novo = 0;
-        for (const QList<QVariant>& linha : r.linhas) {
-            const QDate data = linha.value(0).toDate();
+        for (auto it = grupos.begin(); it != grupos.end(); ++it) {
+            const QDate data = it.key().first;
             if (!anterior.isValid() || data != anterior)
                 novo = ProximoSeqSagres();
             anterior = data;
-            // Only the closing-event lines of the run's entity move; the rest of the entry keeps its number.
-            TComandoSql u;
-            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(novo)}
-              << QStringLiteral(" WHERE ") + numero + QStringLiteral(" = ") << ValorSql{linha.value(1).toLongLong()}
-              << QStringLiteral(" AND A.DATAE = ") << ValorSql{data}
-              << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << QStringLiteral(" AND A.UG = ")
-              << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
-            m.Base().Executar(u.sql, u.parametros);
+            // "A.DATAE = ?" takes no line without date.
+            if (data.isValid())
+                porNumero[novo].append(it.value());
+        }
+        m_trava.Liberar();
+        for (auto it = porNumero.begin(); it != porNumero.end(); ++it) {
+            std::sort(it->begin(), it->end());
+            numerar(QString::number(it.key()), it.value());
         }
         m_trava.Restaurar();
     });
