@@ -1306,21 +1306,35 @@ void TDiarioTce::PreencherAnoDocDividaAtiva()
             c << QStringLiteral("SELECT SUBSTRING(R.CODRE FROM 1 FOR 20), EXTRACT(YEAR FROM MAX(R.DATAINSCRICAO)) FROM ")
                      + registros[i] + QStringLiteral(" R WHERE R.CODRE IS NOT NULL AND R.DATAINSCRICAO <= ")
               << ValorSql{m_fim} << Particao(QStringLiteral("R")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
-            const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
-            for (const QList<QVariant>& linha : r.linhas) {
-                // The register keeps the code with its mask's points; the ledger without them.
+            // The register keeps the code with its mask's points; the ledger without them.
+            QList<std::pair<QString, QString>> anos; // the code's first 8 digits, its year
+            for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas) {
                 const QString prefixo = SomenteNumeros(TextoDoValor(linha.value(0))).left(8);
-                if (prefixo.isEmpty() || linha.value(1).isNull())
-                    continue;
-                const QString ano = TextoDoValor(linha.value(1));
+                if (!prefixo.isEmpty() && !linha.value(1).isNull())
+                    anos.append({prefixo, TextoDoValor(linha.value(1))});
+            }
+            // The codes one after the other, each giving its year to the month's active-debt lines
+            // that begin with it and hold another, were a statement each, every one reading the
+            // entity's month. One statement gives each line what they left on it: the year of the
+            // last code it begins with, written where one of them held another year than the line's
+            // own (the first such code changed the line; one that holds the year the line has when
+            // it comes writes nothing). A few hundred codes a statement, in their order.
+            constexpr qsizetype PorComando = 200;
+            for (qsizetype inicio = 0; inicio < anos.size(); inicio += PorComando) {
+                const qsizetype fim = std::min(anos.size(), inicio + PorComando);
                 TComandoSql u;
-                u << QStringLiteral("UPDATE CONDIA_TCE A SET A.ANO_DOC = ") << ValorSql{ano}
-                  << QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB "
+                u << QStringLiteral("UPDATE CONDIA_TCE A SET A.ANO_DOC = CASE");
+                for (qsizetype k = fim - 1; k >= inicio; --k)
+                    u << QStringLiteral(" WHEN A.CODRE STARTING WITH ") << ValorSql{anos.at(k).first}
+                      << QStringLiteral(" THEN CAST(") << ValorSql{anos.at(k).second} << QStringLiteral(" AS VARCHAR(4))");
+                u << QStringLiteral(" END WHERE EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB "
                                     "AND B.TAG IN ('51','52','53','54')) AND A.DATAE BETWEEN ")
-                  << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
-                  << QStringLiteral(" AND A.CODRE STARTING WITH ") << ValorSql{prefixo}
-                  << QStringLiteral(" AND ((A.ANO_DOC IS NULL) OR (A.ANO_DOC <> ") << ValorSql{ano}
-                  << QStringLiteral(")) AND CAST(A.IE AS INTEGER) > 2 AND A.UG = ") << ValorSql{m_entidade}
+                  << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral(" AND (");
+                for (qsizetype k = inicio; k < fim; ++k)
+                    u << (k > inicio ? QStringLiteral(" OR ") : QString()) << QStringLiteral("(A.CODRE STARTING WITH ")
+                      << ValorSql{anos.at(k).first} << QStringLiteral(" AND ((A.ANO_DOC IS NULL) OR (A.ANO_DOC <> ")
+                      << ValorSql{anos.at(k).second} << QStringLiteral(")))");
+                u << QStringLiteral(") AND CAST(A.IE AS INTEGER) > 2 AND A.UG = ") << ValorSql{m_entidade}
                   << Particao(QStringLiteral("A"));
                 m_trava.Liberar();
                 m.Base().Executar(u.sql, u.parametros);
