@@ -1327,15 +1327,16 @@ void TDiarioTce::PreencherAnoDocDividaAtiva()
                 for (qsizetype k = fim - 1; k >= inicio; --k)
                     u << QStringLiteral(" WHEN A.CODRE STARTING WITH ") << ValorSql{anos.at(k).first}
                       << QStringLiteral(" THEN CAST(") << ValorSql{anos.at(k).second} << QStringLiteral(" AS VARCHAR(4))");
-                u << QStringLiteral(" END WHERE EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB "
-                                    "AND B.TAG IN ('51','52','53','54')) AND A.DATAE BETWEEN ")
-                  << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim} << QStringLiteral(" AND (");
+                // The codes asked before the line's account: a line of no code looks up no chart row.
+                u << QStringLiteral(" END WHERE A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
+                  << ValorSql{m_fim} << QStringLiteral(" AND (");
                 for (qsizetype k = inicio; k < fim; ++k)
                     u << (k > inicio ? QStringLiteral(" OR ") : QString()) << QStringLiteral("(A.CODRE STARTING WITH ")
                       << ValorSql{anos.at(k).first} << QStringLiteral(" AND ((A.ANO_DOC IS NULL) OR (A.ANO_DOC <> ")
                       << ValorSql{anos.at(k).second} << QStringLiteral(")))");
-                u << QStringLiteral(") AND CAST(A.IE AS INTEGER) > 2 AND A.UG = ") << ValorSql{m_entidade}
-                  << Particao(QStringLiteral("A"));
+                u << QStringLiteral(") AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB "
+                                    "AND B.TAG IN ('51','52','53','54')) AND CAST(A.IE AS INTEGER) > 2 AND A.UG = ")
+                  << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
                 m_trava.Liberar();
                 m.Base().Executar(u.sql, u.parametros);
                 m_trava.Restaurar();
