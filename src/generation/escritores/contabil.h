@@ -211,8 +211,9 @@ private:
     // their debits or credits sum to other than zero) in the order of their key, a new
     // number on each change of date (and of fund group), given to the lines of its date
     // (and fund group) each group takes (`escolha`), written by their keys under the lock.
-    void passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, bool porGrupo,
-                  bool soDesequilibrados, TLinhasDoGrupo escolha);
+    // `ondeSql`: the same lines as a condition on alias A, for the pass's one statement.
+    void passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, const TComandoSql& ondeSql,
+                  bool porGrupo, bool soDesequilibrados, TLinhasDoGrupo escolha);
     TPassagens linhasDasPassagens();
     // Entry number (0 for none) by line key of the lines the repairs may renumber, and
     // the numbers some line of which carries its sent mark. `soAlteradas`: only the lines
@@ -254,8 +255,9 @@ private:
     QString textoDoNumero(const TLinhaDoMes& l) const;
     // The entity's lines of the month (m_mes).
     bool daEntidadeNoMes(const TLinhaDoMes& l) const;
-    // `numero` to the lines `linhas` (by key), in the ledger and in m_mes.
-    void numerar(const QString& numero, const QList<qint64>& linhas);
+    // `numero` to the lines `linhas` (by key), in the ledger (unless a statement of the
+    // caller's already wrote it there) and in m_mes.
+    void numerar(const QString& numero, const QList<qint64>& linhas, bool jaEscrito = false);
     // AgruparDesequilibradosMes from m_mes; false when only the ledger's reads can tell.
     bool agruparDesequilibradosDoMes();
     // The month's numbers after the repairs from m_mes (none when a text is not digits).
