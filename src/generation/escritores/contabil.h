@@ -211,9 +211,8 @@ private:
     // their debits or credits sum to other than zero) in the order of their key, a new
     // number on each change of date (and of fund group), given to the lines of its date
     // (and fund group) each group takes (`escolha`), written by their keys under the lock.
-    // `ondeSql`: the same lines as a condition on alias A, for the pass's one statement.
-    void passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, const TComandoSql& ondeSql,
-                  bool porGrupo, bool soDesequilibrados, TLinhasDoGrupo escolha);
+    void passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, bool porGrupo,
+                  bool soDesequilibrados, TLinhasDoGrupo escolha);
     TPassagens linhasDasPassagens();
     // Entry number (0 for none) by line key of the lines the repairs may renumber, and
     // the numbers some line of which carries its sent mark. `soAlteradas`: only the lines

@@ -549,8 +549,8 @@ TDiarioTce::TPassagens TDiarioTce::linhasDasPassagens()
     return p;
 }
 
-void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, const TComandoSql& ondeSql,
-                          bool porGrupo, bool soDesequilibrados, TLinhasDoGrupo escolha)
+void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, bool porGrupo,
+                          bool soDesequilibrados, TLinhasDoGrupo escolha)
 {
     // The groups of the lines (date, fund group, number), with their totals; without
     // `porGrupo` every line is of the one group '' (a group of its own, not the lines'
@@ -646,66 +646,31 @@ void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPa
         l.textoNulo = false;
         l.texto = QString::number(l.numero);
     }
-    // The lines moved, written by one statement that names them as the pass took them: the
-    // unnumbered lines (passes 1 and 2) and pass 4's lines are every line of its condition with
-    // a date (and a fund group); the unbalanced entries' lines (passes 3 and 5) are those of the
-    // groups whose totals differ, summed by the engine over the group's lines as the pass summed
-    // them (and the empty fund group's lines also when the lines of no fund group of their date
-    // and number do not balance: that group takes them). Each takes its date's (and fund
-    // group's) new number. A few hundred dates (and groups) a statement: one, in a month.
-    const QString numeroSql = SeqSagresNumerico(QStringLiteral("A"));
-    const auto novoNumero = [&](const QString& data, const QString& grupo, qsizetype inicio, qsizetype fim) {
-        TComandoSql c;
-        c << QStringLiteral("CASE");
-        auto it = numeroDaChave.cbegin();
-        std::advance(it, inicio);
-        for (qsizetype k = inicio; k < fim; ++k, ++it) {
-            c << QStringLiteral(" WHEN ") + data + QStringLiteral(" = ") << ValorSql{QDate::fromJulianDay(it.key().first)};
-            if (porGrupo)
-                c << QStringLiteral(" AND ") + grupo + QStringLiteral(" = ") << ValorSql{it.key().second};
-            c << QStringLiteral(" THEN CAST(") << ValorSql{QString::number(it.value())} << QStringLiteral(" AS VARCHAR(20))");
-        }
-        c << QStringLiteral(" END");
-        return c;
-    };
-    constexpr qsizetype PorComando = 300;
+    // The lines moved, written by their keys, each taking the new number of its date (and
+    // fund group): a statement for as many lines as one list of keys holds (the engine takes
+    // 1500 values in a list), whatever their numbers, rather than one for each number.
+    constexpr qsizetype PorComando = 1500;
     m_trava.Liberar();
-    for (qsizetype inicio = 0; inicio < numeroDaChave.size(); inicio += PorComando) {
-        const qsizetype fim = std::min(numeroDaChave.size(), inicio + PorComando);
-        TComandoSql u;
-        if (escolha != TLinhasDoGrupo::DoNumeroAntigo) {
-            const TComandoSql novo = novoNumero(QStringLiteral("A.DATAE"), QStringLiteral("A.FONGRUPO"), inicio, fim);
-            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << novo << QStringLiteral(" WHERE ") << ondeSql
-              << QStringLiteral(" AND A.DATAE IS NOT NULL")
-              << (porGrupo ? QStringLiteral(" AND A.FONGRUPO IS NOT NULL") : QString()) << QStringLiteral(" AND ") << novo
-              << QStringLiteral(" IS NOT NULL") << Particao(QStringLiteral("A"));
-        } else {
-            const QString particao
-                = porGrupo ? QStringLiteral("A.DATAE, A.FONGRUPO, ") + numeroSql : QStringLiteral("A.DATAE, ") + numeroSql;
-            const QString doGrupo = QStringLiteral(" OVER (PARTITION BY ") + particao + QStringLiteral(")");
-            const QString semFonte = QStringLiteral(" OVER (PARTITION BY A.DATAE, ") + numeroSql + QStringLiteral(")");
-            const QString desigual = QStringLiteral("CAST(COALESCE(X.%1DEBITO, 0) AS DECIMAL(18,2)) <> "
-                                                    "CAST(COALESCE(X.%1CREDITO, 0) AS DECIMAL(18,2))");
-            const TComandoSql novo = novoNumero(QStringLiteral("X.DATAE"), QStringLiteral("X.FONGRUPO"), inicio, fim);
-            u << QStringLiteral("MERGE INTO CONDIA_TCE T USING (SELECT X.CHAVE, ") << novo
-              << QStringLiteral(" AS NOVO FROM (SELECT A.PK_CONDIA_TCE AS CHAVE, A.DATAE, A.FONGRUPO, SUM(A.DEBIT)")
-                     + doGrupo + QStringLiteral(" AS DEBITO, SUM(A.CREDI)") + doGrupo + QStringLiteral(" AS CREDITO");
-            if (porGrupo)
-                u << QStringLiteral(", COUNT(CASE WHEN A.FONGRUPO IS NULL THEN 1 END)") + semFonte
-                         + QStringLiteral(" AS SGLINHAS, SUM(CASE WHEN A.FONGRUPO IS NULL THEN A.DEBIT END)") + semFonte
-                         + QStringLiteral(" AS SGDEBITO, SUM(CASE WHEN A.FONGRUPO IS NULL THEN A.CREDI END)") + semFonte
-                         + QStringLiteral(" AS SGCREDITO");
-            u << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << ondeSql << Particao(QStringLiteral("A"))
-              << QStringLiteral(") X WHERE X.DATAE IS NOT NULL AND ");
-            if (porGrupo)
-                u << QStringLiteral("X.FONGRUPO IS NOT NULL AND (") + desigual.arg(QString())
-                         + QStringLiteral(" OR (X.FONGRUPO = '' AND X.SGLINHAS > 0 AND ")
-                         + desigual.arg(QStringLiteral("SG")) + QStringLiteral("))");
-            else
-                u << desigual.arg(QString());
-            u << QStringLiteral(") S ON T.PK_CONDIA_TCE = S.CHAVE") + Particao(QStringLiteral("T"))
-                     + QStringLiteral(" WHEN MATCHED AND S.NOVO IS NOT NULL THEN UPDATE SET T.SEQ_SAGRES = S.NOVO");
+    for (qsizetype inicio = 0; inicio < ordem.size(); inicio += PorComando) {
+        const qsizetype fim = std::min(ordem.size(), inicio + PorComando);
+        QMap<std::pair<qint64, QString>, qint64> chaves;
+        for (qsizetype k = inicio; k < fim; ++k) {
+            const TLinhaPassagem& l = p.linhas.at(ordem.at(k));
+            const std::pair<qint64, QString> chave{l.data.toJulianDay(), porGrupo ? p.grupos.at(l.grupo) : QString()};
+            chaves.insert(chave, numeroDaChave.value(chave));
         }
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CASE");
+        for (auto it = chaves.cbegin(); it != chaves.cend(); ++it) {
+            u << QStringLiteral(" WHEN A.DATAE = ") << ValorSql{QDate::fromJulianDay(it.key().first)};
+            if (porGrupo)
+                u << QStringLiteral(" AND A.FONGRUPO = ") << ValorSql{it.key().second};
+            u << QStringLiteral(" THEN CAST(") << ValorSql{QString::number(it.value())} << QStringLiteral(" AS VARCHAR(20))");
+        }
+        u << QStringLiteral(" ELSE A.SEQ_SAGRES END WHERE A.PK_CONDIA_TCE IN (");
+        for (qsizetype k = inicio; k < fim; ++k)
+            u << (k > inicio ? QStringLiteral(", ") : QString()) << ValorSql{p.linhas.at(ordem.at(k)).chave};
+        u << QStringLiteral(")") << Particao(QStringLiteral("A"));
         m.Base().Executar(u.sql, u.parametros);
     }
     m_trava.Restaurar();
@@ -719,25 +684,15 @@ void TDiarioTce::NumerarPassagens()
         TPassagens p = linhasDasPassagens();
         const auto foraDosGrupos = [](const TLinhaPassagem& l) { return l.naSelecao && l.contaDeGrupo == 0; };
         const auto dosGrupos = [](const TLinhaPassagem& l) { return l.naSelecao && l.contaDeGrupo == 1; };
-        // The same conditions for the statements.
-        const QString semNumero = QStringLiteral(" AND ") + SeqSagresNumerico(QStringLiteral("A")) + QStringLiteral(" = 0 ");
-        TComandoSql fora, dentro;
-        fora << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
-             << QStringLiteral(" AND NOT ") + ContasGrupoFonte;
-        dentro << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" AND ") + ContasGrupoFonte;
-        TComandoSql foraSemNumero = fora, dentroSemNumero = dentro;
-        foraSemNumero << semNumero;
-        dentroSemNumero << semNumero;
         // 1. The unnumbered lines outside the fund groups, per date.
         passagem(
-            p, [&](const TLinhaPassagem& l) { return foraDosGrupos(l) && l.numero == 0; }, foraSemNumero, false, false,
+            p, [&](const TLinhaPassagem& l) { return foraDosGrupos(l) && l.numero == 0; }, false, false,
             TLinhasDoGrupo::SemNumero);
         // 2. The unnumbered fund-group lines, per date and fund group.
         passagem(
-            p, [&](const TLinhaPassagem& l) { return dosGrupos(l) && l.numero == 0; }, dentroSemNumero, true, false,
-            TLinhasDoGrupo::SemNumero);
+            p, [&](const TLinhaPassagem& l) { return dosGrupos(l) && l.numero == 0; }, true, false, TLinhasDoGrupo::SemNumero);
         // 3. The unbalanced entries outside the fund groups, per date.
-        passagem(p, foraDosGrupos, fora, false, true, TLinhasDoGrupo::DoNumeroAntigo);
+        passagem(p, foraDosGrupos, false, true, TLinhasDoGrupo::DoNumeroAntigo);
         // 4. The class-13 fund-group lines of groups 1 and 3 of the period, when they
         // carry fewer than two numbers (their texts told apart as the engine compares
         // them): one number per date and group, whatever their number.
@@ -746,15 +701,10 @@ void TDiarioTce::NumerarPassagens()
         for (const TLinhaPassagem& l : std::as_const(p.linhas))
             if (classe13(l) && !l.textoNulo)
                 numeros.insert(l.texto);
-        if (numeros.size() < 2) {
-            TComandoSql onde4;
-            onde4 << QStringLiteral(" A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
-                  << QStringLiteral(" AND CAST(A.IE AS INTEGER) = 13 AND A.UG = ") << ValorSql{m_entidade}
-                  << QStringLiteral(" AND A.FONGRUPO IN ('1','3') AND ") + ContasGrupoFonte;
-            passagem(p, classe13, onde4, true, false, TLinhasDoGrupo::Todas);
-        }
+        if (numeros.size() < 2)
+            passagem(p, classe13, true, false, TLinhasDoGrupo::Todas);
         // 5. The unbalanced fund-group entries, per date and fund group.
-        passagem(p, dosGrupos, dentro, true, true, TLinhasDoGrupo::DoNumeroAntigo);
+        passagem(p, dosGrupos, true, true, TLinhasDoGrupo::DoNumeroAntigo);
     });
 }
 
