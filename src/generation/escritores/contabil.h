@@ -193,10 +193,35 @@ private:
     // Which lines of its date (and fund group) a group of a pass renumbers: the unnumbered
     // ones, those of the group's entry number, or all.
     enum class TLinhasDoGrupo { SemNumero, DoNumeroAntigo, Todas };
-    // One pass: the groups of `grupos` (date, fund group, entry number) ordered by
-    // their key, a new number on each change of date (and of fund group when
-    // `porGrupo`), given to the lines of `onde` each group takes (`escolha`), under the lock.
-    void passagem(const TComandoSql& grupos, bool porGrupo, const TComandoSql& onde, TLinhasDoGrupo escolha);
+    // A line the five passes look at, read once for all of them (NumerarPassagens), its
+    // number kept as the passes give it.
+    struct TLinhaPassagem
+    {
+        qint64 chave = 0;
+        QDate data;                     // none: a line without date
+        int grupo = -1;                 // its fund group (TPassagens::grupos), -1 without one
+        qint64 numero = 0;              // as SeqSagresNumerico reads it
+        qint64 debito = 0, credito = 0; // cents, 0 for none
+        bool naSelecao = false;         // of W and the entity
+        bool classe13 = false;          // of the period, class 13, fund group '1' or '3'
+        signed char contaDeGrupo = -1;  // 1 on a fund-group account, 0 off them, -1 without account
+        bool textoNulo = false;         // the number's text, for the class-13 lines (pass 4 counts them)
+        QString texto;
+    };
+    struct TPassagens
+    {
+        QList<TLinhaPassagem> linhas; // by key
+        QStringList grupos;           // the fund groups without trailing blanks...
+        QList<int> ordemDosGrupos;    // ...and the place of each in the engine's order
+    };
+    // One pass over the lines `onde` takes: their groups (date, fund group when `porGrupo`,
+    // entry number; only the unbalanced ones with `soDesequilibrados`, and none unless
+    // their debits or credits sum to other than zero) in the order of their key, a new
+    // number on each change of date (and of fund group), given to the lines of its date
+    // (and fund group) each group takes (`escolha`), written by their keys under the lock.
+    void passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, bool porGrupo,
+                  bool soDesequilibrados, TLinhasDoGrupo escolha);
+    TPassagens linhasDasPassagens();
     // Entry number (0 for none) by line key of the lines the repairs may renumber, and
     // the numbers some line of which carries its sent mark. `soAlteradas`: only the lines
     // this transaction has written, where the lines read do not depend on what it writes.
@@ -242,8 +267,9 @@ private:
     QString textoDoNumero(const TLinhaDoMes& l) const;
     // The entity's lines of the month (m_mes).
     bool daEntidadeNoMes(const TLinhaDoMes& l) const;
-    // `numero` to the lines `linhas` (by key), in the ledger and in m_mes.
-    void numerar(const QString& numero, const QList<qint64>& linhas);
+    // `numero` to the lines `linhas` (by key), in the ledger (unless a statement of the
+    // caller's already wrote it there) and in m_mes.
+    void numerar(const QString& numero, const QList<qint64>& linhas, bool jaEscrito = false);
     // AgruparDesequilibradosMes from m_mes; false when only the ledger's reads can tell.
     bool agruparDesequilibradosDoMes();
     // AgruparDesequilibrados5R006 from m_mes; false when only the ledger's reads can tell.

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 using contabil::classesCargaInicial;
@@ -631,159 +632,267 @@ const QString ContasGrupoFonte = QStringLiteral(
     " (A.BALCO LIKE '72111%' OR A.BALCO LIKE '72112%' OR A.BALCO LIKE '72113%' OR A.BALCO LIKE '8211101%' "
     "OR A.BALCO LIKE '8211102%' OR A.BALCO LIKE '82112%' OR A.BALCO LIKE '8211301%' OR A.BALCO LIKE '8211302%' "
     "OR A.BALCO LIKE '8211303%' OR A.BALCO LIKE '82114%') ");
-const QString Desequilibrado = QStringLiteral(
-    " HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2))");
+} // namespace
 
-bool valorNaoZero(const QVariant& v)
-{
-    return !v.isNull() && FormatarDecimalTexto(TextoDoValor(v), 2) != QLatin1String("0.00");
-}
+namespace {
+
+std::optional<qint64> numeroDeDigitos(const QVariant& valor);
 
 } // namespace
 
-void TDiarioTce::passagem(const TComandoSql& grupos, bool porGrupo, const TComandoSql& onde, TLinhasDoGrupo escolha)
+TDiarioTce::TPassagens TDiarioTce::linhasDasPassagens()
 {
-    const TResultadoConsulta g = m.Base().Consultar(grupos.sql, grupos.parametros);
-    if (g.linhas.isEmpty())
-        return;
-    // Each group's lines were once an UPDATE of its own ("WHERE onde AND A.DATAE = ? ..."), which
-    // read the group's date again on every group: thousands of groups in a capital's December,
-    // each reading its day's lines. The lines `onde` reaches are read once here, each group takes
-    // its own in memory as that UPDATE took them (the same date, the same fund group compared
-    // without trailing blanks, the number it holds at that moment), and each line is written once,
-    // with the last number given, by its key.
-    struct TLinha
-    {
-        qint64 chave = 0;
-        qint64 numero = 0;
-        bool numerada = false;
-    };
-    const auto chaveDoGrupo = [porGrupo](const QDate& data, const QVariant& grupo) -> QString {
-        return data.toString(Qt::ISODate) + (porGrupo ? QLatin1Char('|') + semBrancosFinais(TextoDoValor(grupo)) : QString());
-    };
-    QList<TLinha> linhas;
-    QHash<QString, QList<qsizetype>> linhasDoGrupo;
-    TComandoSql l;
-    l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, A.FONGRUPO, ") + SeqSagresNumerico(QStringLiteral("A"))
-             + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
-      << onde << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
-    for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas) {
-        // "A.DATAE = ?" and "A.FONGRUPO = ?" never take a NULL.
-        if (linha.value(1).isNull() || (porGrupo && linha.value(2).isNull()))
-            continue;
-        linhasDoGrupo[chaveDoGrupo(linha.value(1).toDate(), linha.value(2))].append(linhas.size());
-        linhas.append({linha.value(0).toLongLong(), linha.value(3).toLongLong()});
+    // Every line a pass may renumber, read once: the load's lines of the entity (W) and the
+    // class-13 fund-group lines of groups 1 and 3 of the period (pass 4 takes them whatever
+    // W says; in a monthly load they are W's). What each pass asks of a line the engine
+    // answers here, as the passes' conditions ask it: whether the line is W's, whether its
+    // account is a fund group's (neither for a line without account) and whether it is of
+    // pass 4. Each pass once read its groups, their totals and its lines anew.
+    TComandoSql selecao;
+    selecao << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
+    TComandoSql classe13;
+    classe13 << QStringLiteral("A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+             << QStringLiteral(" AND CAST(A.IE AS INTEGER) = 13 AND A.FONGRUPO IN ('1','3')");
+    TComandoSql onde;
+    if (m_mw.sql.isEmpty())
+        onde << QStringLiteral("((") << selecao << QStringLiteral(") OR (") << classe13 << QStringLiteral(" AND A.UG = ")
+             << ValorSql{m_entidade} << QStringLiteral(" AND ") + ContasGrupoFonte + QStringLiteral("))");
+    else
+        onde << selecao;
+    onde << Particao(QStringLiteral("A"));
+    TComandoSql c;
+    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, A.FONGRUPO, A.SEQ_SAGRES, A.DEBIT, A.CREDI, CASE WHEN ")
+             + ContasGrupoFonte + QStringLiteral(" THEN 1 WHEN NOT ") + ContasGrupoFonte + QStringLiteral(" THEN 0 END, ");
+    if (m_mw.sql.isEmpty())
+        c << QStringLiteral("CASE WHEN ") << selecao << QStringLiteral(" THEN 1 ELSE 0 END");
+    else
+        c << QStringLiteral("1");
+    c << QStringLiteral(", CASE WHEN ") << classe13 << QStringLiteral(" THEN 1 ELSE 0 END FROM CONDIA_TCE A WHERE ") << onde;
+    TPassagens p;
+    QHash<QString, int> grupos;
+    bool numerosDoMotor = false, ordemDoMotor = false;
+    const std::unique_ptr<ICursorConsulta> cursor = m.Base().Percorrer(c.sql, c.parametros);
+    QList<QVariant> linha;
+    while (cursor->Proxima(linha)) {
+        TLinhaPassagem l;
+        l.chave = linha.value(0).toLongLong();
+        l.data = linha.value(1).toDate();
+        if (const QVariant& g = linha.value(2); !g.isNull()) {
+            const QString texto = semBrancosFinais(TextoDoValor(g));
+            auto it = grupos.constFind(texto);
+            if (it == grupos.constEnd()) {
+                it = grupos.insert(texto, static_cast<int>(p.grupos.size()));
+                p.grupos.append(texto);
+                ordemDoMotor = ordemDoMotor || semOrdemPropria(texto);
+            }
+            l.grupo = it.value();
+        }
+        const std::optional<qint64> numero = numeroDeDigitos(linha.value(3));
+        numerosDoMotor = numerosDoMotor || !numero;
+        l.numero = numero.value_or(0);
+        l.debito = linha.value(4).isNull() ? 0 : contabil::centavos(TextoDoValor(linha.value(4)));
+        l.credito = linha.value(5).isNull() ? 0 : contabil::centavos(TextoDoValor(linha.value(5)));
+        l.contaDeGrupo = linha.value(6).isNull() ? -1 : static_cast<signed char>(linha.value(6).toInt());
+        l.naSelecao = linha.value(7).toInt() == 1;
+        l.classe13 = linha.value(8).toInt() == 1;
+        if (l.classe13) {
+            l.textoNulo = linha.value(3).isNull();
+            l.texto = semBrancosFinais(TextoDoValor(linha.value(3)));
+        }
+        p.linhas.append(l);
     }
+    std::sort(p.linhas.begin(), p.linhas.end(),
+              [](const TLinhaPassagem& a, const TLinhaPassagem& b) { return a.chave < b.chave; });
+    // A number of other text than digits between blanks ("+12", "1e2"): the engine reads
+    // every line's (and refuses what it cannot read), as the passes' queries did.
+    if (numerosDoMotor) {
+        TComandoSql n;
+        n << QStringLiteral("SELECT A.PK_CONDIA_TCE, ") + SeqSagresNumerico(QStringLiteral("A"))
+                 + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
+          << onde;
+        QHash<qint64, qint64> numeros;
+        for (const QList<QVariant>& l : m.Base().Consultar(n.sql, n.parametros).linhas)
+            numeros.insert(l.value(0).toLongLong(), l.value(1).toLongLong());
+        for (TLinhaPassagem& l : p.linhas)
+            l.numero = numeros.value(l.chave);
+    }
+    // The fund groups in the order the engine sorts them: by their characters, or, with one
+    // outside printable ASCII, as the engine gives them.
+    p.ordemDosGrupos.resize(p.grupos.size());
+    QList<int> ordem(p.grupos.size());
+    std::iota(ordem.begin(), ordem.end(), 0);
+    if (ordemDoMotor) {
+        TComandoSql g;
+        g << QStringLiteral("SELECT A.FONGRUPO FROM CONDIA_TCE A WHERE ") << onde
+          << QStringLiteral(" AND A.FONGRUPO IS NOT NULL GROUP BY 1 ORDER BY 1");
+        ordem.clear();
+        for (const QList<QVariant>& l : m.Base().Consultar(g.sql, g.parametros).linhas)
+            ordem.append(grupos.value(semBrancosFinais(TextoDoValor(l.value(0)))));
+    } else {
+        std::sort(ordem.begin(), ordem.end(),
+                  [&p](int a, int b) { return compararTexto(p.grupos.at(a), p.grupos.at(b)) < 0; });
+    }
+    for (int i = 0; i < ordem.size(); ++i)
+        p.ordemDosGrupos[ordem.at(i)] = i;
+    return p;
+}
 
-    QString anterior;
-    qint64 numero = 0;
-    bool primeiro = true;
-    for (const QList<QVariant>& grupo : g.linhas) {
-        const QString chave
-            = TextoDoValor(grupo.value(0)) + (porGrupo ? QLatin1Char('|') + TextoDoValor(grupo.value(1)) : QString());
-        if (primeiro || chave != anterior)
-            numero = ProximoSeqSagres();
-        primeiro = false;
-        anterior = chave;
-        if (grupo.value(0).isNull())
+void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, bool porGrupo,
+                          bool soDesequilibrados, TLinhasDoGrupo escolha)
+{
+    // The groups of the lines (date, fund group, number), with their totals; without
+    // `porGrupo` every line is of the one group '' (a group of its own, not the lines'
+    // fund group).
+    struct TGrupo
+    {
+        QDate data;
+        int grupo = -1;
+        qint64 numero = 0;
+        qint64 debito = 0, credito = 0;
+    };
+    const int semGrupo = -2;
+    QHash<std::pair<std::pair<qint64, int>, qint64>, qsizetype> indice;
+    QList<TGrupo> grupos;
+    // The lines of each date (and fund group) a group takes, compared without trailing blanks:
+    // "A.DATAE = ?" and "A.FONGRUPO = ?" never take a NULL, and the group of no fund group
+    // reads as '' (it takes the lines of the empty group).
+    QHash<std::pair<qint64, int>, QList<qsizetype>> linhasDoGrupo;
+    const auto diaDe = [](const QDate& d) { return d.isValid() ? d.toJulianDay() : std::numeric_limits<qint64>::min(); };
+    for (qsizetype i = 0; i < p.linhas.size(); ++i) {
+        const TLinhaPassagem& l = p.linhas.at(i);
+        if (!onde(l))
             continue;
-        const qint64 antigo = grupo.value(2).toLongLong();
-        for (qsizetype i : linhasDoGrupo.value(chaveDoGrupo(grupo.value(0).toDate(), grupo.value(1)))) {
-            TLinha& linha = linhas[i];
-            if ((escolha == TLinhasDoGrupo::SemNumero && linha.numero != 0)
-                || (escolha == TLinhasDoGrupo::DoNumeroAntigo && linha.numero != antigo))
+        const int grupo = porGrupo ? l.grupo : semGrupo;
+        const std::pair<std::pair<qint64, int>, qint64> chave{{diaDe(l.data), grupo}, l.numero};
+        auto it = indice.constFind(chave);
+        if (it == indice.constEnd()) {
+            it = indice.insert(chave, grupos.size());
+            grupos.append({l.data, grupo, l.numero});
+        }
+        grupos[it.value()].debito += l.debito;
+        grupos[it.value()].credito += l.credito;
+        if (l.data.isValid() && !(porGrupo && l.grupo < 0))
+            linhasDoGrupo[{l.data.toJulianDay(), grupo}].append(i);
+    }
+    if (soDesequilibrados) {
+        grupos.removeIf([](const TGrupo& g) { return g.debito == g.credito; });
+        // They run when their debits or their credits sum to other than zero.
+        qint64 debitos = 0, creditos = 0;
+        for (const TGrupo& g : std::as_const(grupos)) {
+            debitos += g.debito;
+            creditos += g.credito;
+        }
+        if (debitos == 0 && creditos == 0)
+            return;
+    }
+    if (grupos.isEmpty())
+        return;
+    // In the order of the key (no date first, no fund group first) and the number.
+    const auto ordemDoGrupo = [&p](int g) { return g < 0 ? g : p.ordemDosGrupos.at(g); };
+    std::sort(grupos.begin(), grupos.end(), [&](const TGrupo& a, const TGrupo& b) {
+        if (diaDe(a.data) != diaDe(b.data))
+            return diaDe(a.data) < diaDe(b.data);
+        if (a.grupo != b.grupo)
+            return ordemDoGrupo(a.grupo) < ordemDoGrupo(b.grupo);
+        return a.numero < b.numero;
+    });
+    // A group of no fund group and one of the empty group read as the same key.
+    const auto grupoLido = [&p](int g) { return g >= 0 && p.grupos.at(g).isEmpty() ? -1 : g; };
+    std::optional<std::pair<qint64, int>> anterior;
+    qint64 numero = 0;
+    QSet<qsizetype> numeradas;
+    for (const TGrupo& g : std::as_const(grupos)) {
+        const std::pair<qint64, int> chave{diaDe(g.data), grupoLido(g.grupo)};
+        if (!anterior || chave != *anterior)
+            numero = ProximoSeqSagres();
+        anterior = chave;
+        if (!g.data.isValid())
+            continue;
+        const int alvo = g.grupo == -1 ? static_cast<int>(p.grupos.indexOf(QString())) : g.grupo;
+        if (alvo == -1)
+            continue;
+        for (qsizetype i : linhasDoGrupo.value({g.data.toJulianDay(), alvo})) {
+            TLinhaPassagem& l = p.linhas[i];
+            if ((escolha == TLinhasDoGrupo::SemNumero && l.numero != 0)
+                || (escolha == TLinhasDoGrupo::DoNumeroAntigo && l.numero != g.numero))
                 continue;
-            linha.numero = numero;
-            linha.numerada = true;
+            l.numero = numero;
+            numeradas.insert(i);
         }
     }
-
-    QMap<qint64, QList<qint64>> porNumero;
-    for (const TLinha& linha : linhas)
-        if (linha.numerada)
-            porNumero[linha.numero].append(linha.chave);
-    if (porNumero.isEmpty())
+    if (numeradas.isEmpty())
         return;
+    // The new number of each date (and fund group) whose lines moved.
+    QMap<qint64, QList<qint64>> porNumero;
+    QMap<std::pair<qint64, QString>, qint64> numeroDaChave;
+    QList<qsizetype> ordem = numeradas.values();
+    std::sort(ordem.begin(), ordem.end());
+    for (qsizetype i : ordem) {
+        TLinhaPassagem& l = p.linhas[i];
+        porNumero[l.numero].append(l.chave);
+        numeroDaChave.insert({l.data.toJulianDay(), porGrupo ? p.grupos.at(l.grupo) : QString()}, l.numero);
+        l.textoNulo = false;
+        l.texto = QString::number(l.numero);
+    }
+    // The lines moved, written by their keys, each taking the new number of its date (and
+    // fund group): a statement for as many lines as one list of keys holds (the engine takes
+    // 1500 values in a list), whatever their numbers, rather than one for each number.
+    constexpr qsizetype PorComando = 1500;
     m_trava.Liberar();
-    for (auto it = porNumero.constBegin(); it != porNumero.constEnd(); ++it)
-        numerar(QString::number(it.key()), it.value());
+    for (qsizetype inicio = 0; inicio < ordem.size(); inicio += PorComando) {
+        const qsizetype fim = std::min(ordem.size(), inicio + PorComando);
+        QMap<std::pair<qint64, QString>, qint64> chaves;
+        for (qsizetype k = inicio; k < fim; ++k) {
+            const TLinhaPassagem& l = p.linhas.at(ordem.at(k));
+            const std::pair<qint64, QString> chave{l.data.toJulianDay(), porGrupo ? p.grupos.at(l.grupo) : QString()};
+            chaves.insert(chave, numeroDaChave.value(chave));
+        }
+        TComandoSql u;
+        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CASE");
+        for (auto it = chaves.cbegin(); it != chaves.cend(); ++it) {
+            u << QStringLiteral(" WHEN A.DATAE = ") << ValorSql{QDate::fromJulianDay(it.key().first)};
+            if (porGrupo)
+                u << QStringLiteral(" AND A.FONGRUPO = ") << ValorSql{it.key().second};
+            u << QStringLiteral(" THEN CAST(") << ValorSql{QString::number(it.value())} << QStringLiteral(" AS VARCHAR(20))");
+        }
+        u << QStringLiteral(" ELSE A.SEQ_SAGRES END WHERE A.PK_CONDIA_TCE IN (");
+        for (qsizetype k = inicio; k < fim; ++k)
+            u << (k > inicio ? QStringLiteral(", ") : QString()) << ValorSql{p.linhas.at(ordem.at(k)).chave};
+        u << QStringLiteral(")") << Particao(QStringLiteral("A"));
+        m.Base().Executar(u.sql, u.parametros);
+    }
     m_trava.Restaurar();
+    for (auto it = porNumero.constBegin(); it != porNumero.constEnd(); ++it)
+        numerar(QString::number(it.key()), it.value(), true);
 }
 
 void TDiarioTce::NumerarPassagens()
 {
     passo(erroDiario(1), [this] {
-        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
-        const QString semNumero = QStringLiteral(" AND ") + numero + QStringLiteral(" = 0 ");
-        const QString grupoFonte = QStringLiteral(" AND ") + ContasGrupoFonte;
-        const QString foraGrupoFonte = QStringLiteral(" AND NOT ") + ContasGrupoFonte;
-        // The load's lines of the entity.
-        TComandoSql selecao;
-        selecao << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
-        // Date, fund group and entry number of each group of `onde`, by the key
-        // (date, fund group) and then the number.
-        const auto grupos = [&](const TComandoSql& onde, bool porGrupo, bool soDesequilibrados) {
-            TComandoSql c;
-            c << QStringLiteral("SELECT A.DATAE, ")
-                     + (porGrupo ? QStringLiteral("A.FONGRUPO") : QStringLiteral("CAST('' AS VARCHAR(3))"))
-                     + QStringLiteral(" AS FONGRUPO, ") + numero
-                     + QStringLiteral(" AS SEQ_SAGRES, CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
-                                      "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A WHERE ")
-              << onde << Particao(QStringLiteral("A"));
-            const QString colunas = porGrupo ? QStringLiteral("1, 2, 3") : QStringLiteral("1, 3");
-            c << QStringLiteral(" GROUP BY ") + colunas << (soDesequilibrados ? Desequilibrado : QString())
-              << QStringLiteral(" ORDER BY ") + colunas;
-            return c;
-        };
-        // The unbalanced groups run when their debits or their credits sum to other than zero.
-        const auto somasNaoZero = [&](const TComandoSql& g) {
-            TComandoSql c;
-            c << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (") << g << QStringLiteral(") S");
-            const TResultadoConsulta t = m.Base().Consultar(c.sql, c.parametros);
-            return !t.linhas.isEmpty() && (valorNaoZero(t.linhas.first().value(0)) || valorNaoZero(t.linhas.first().value(1)));
-        };
-        // Passes 1 and 2: the unnumbered lines of `onde` under one number per date (and fund group).
-        const auto numerarSemNumero = [&](const TComandoSql& onde, bool porGrupo) {
-            passagem(grupos(onde, porGrupo, false), porGrupo, onde, TLinhasDoGrupo::SemNumero);
-        };
-        // Passes 3 and 5: the unbalanced entries of `onde` under one number per date (and fund group).
-        const auto unirDesequilibrados = [&](const TComandoSql& onde, bool porGrupo) {
-            const TComandoSql g = grupos(onde, porGrupo, true);
-            if (!somasNaoZero(g))
-                return;
-            passagem(g, porGrupo, onde, TLinhasDoGrupo::DoNumeroAntigo);
-        };
-
+        TPassagens p = linhasDasPassagens();
+        const auto foraDosGrupos = [](const TLinhaPassagem& l) { return l.naSelecao && l.contaDeGrupo == 0; };
+        const auto dosGrupos = [](const TLinhaPassagem& l) { return l.naSelecao && l.contaDeGrupo == 1; };
         // 1. The unnumbered lines outside the fund groups, per date.
-        TComandoSql onde1;
-        onde1 << selecao << semNumero << foraGrupoFonte;
-        numerarSemNumero(onde1, false);
+        passagem(
+            p, [&](const TLinhaPassagem& l) { return foraDosGrupos(l) && l.numero == 0; }, false, false,
+            TLinhasDoGrupo::SemNumero);
         // 2. The unnumbered fund-group lines, per date and fund group.
-        TComandoSql onde2;
-        onde2 << selecao << semNumero << grupoFonte;
-        numerarSemNumero(onde2, true);
+        passagem(
+            p, [&](const TLinhaPassagem& l) { return dosGrupos(l) && l.numero == 0; }, true, false, TLinhasDoGrupo::SemNumero);
         // 3. The unbalanced entries outside the fund groups, per date.
-        TComandoSql onde3;
-        onde3 << selecao << foraGrupoFonte;
-        unirDesequilibrados(onde3, false);
+        passagem(p, foraDosGrupos, false, true, TLinhasDoGrupo::DoNumeroAntigo);
         // 4. The class-13 fund-group lines of groups 1 and 3 of the period, when they
-        // carry fewer than two numbers: one number per date and group.
-        TComandoSql onde4;
-        onde4 << QStringLiteral(" A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
-              << QStringLiteral(" AND CAST(A.IE AS INTEGER) = 13 AND A.UG = ") << ValorSql{m_entidade}
-              << QStringLiteral(" AND A.FONGRUPO IN ('1','3') ") << grupoFonte;
-        TComandoSql contagem;
-        contagem << QStringLiteral("SELECT COUNT(DISTINCT A.SEQ_SAGRES) FROM CONDIA_TCE A WHERE ") << onde4
-                 << Particao(QStringLiteral("A"));
-        const TResultadoConsulta n4 = m.Base().Consultar(contagem.sql, contagem.parametros);
-        // Each group's lines are the entity's class-13 fund-group lines of its date and group,
-        // whatever their number: the period's, as the groups' dates are.
-        if (n4.linhas.isEmpty() || n4.linhas.first().value(0).toLongLong() < 2)
-            passagem(grupos(onde4, true, false), true, onde4, TLinhasDoGrupo::Todas);
+        // carry fewer than two numbers (their texts told apart as the engine compares
+        // them): one number per date and group, whatever their number.
+        const auto classe13 = [](const TLinhaPassagem& l) { return l.classe13 && l.contaDeGrupo == 1; };
+        QSet<QString> numeros;
+        for (const TLinhaPassagem& l : std::as_const(p.linhas))
+            if (classe13(l) && !l.textoNulo)
+                numeros.insert(l.texto);
+        if (numeros.size() < 2)
+            passagem(p, classe13, true, false, TLinhasDoGrupo::Todas);
         // 5. The unbalanced fund-group entries, per date and fund group.
-        TComandoSql onde5;
-        onde5 << selecao << grupoFonte;
-        unirDesequilibrados(onde5, true);
+        passagem(p, dosGrupos, true, true, TLinhasDoGrupo::DoNumeroAntigo);
     });
 }
 
@@ -1014,9 +1123,10 @@ bool TDiarioTce::daEntidadeNoMes(const TLinhaDoMes& l) const
     return !l.ugNula && l.ug == m_entidade && l.data.isValid() && l.data >= m_inicio && l.data <= m_fim;
 }
 
-void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas)
+void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas, bool jaEscrito)
 {
-    numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
+    if (!jaEscrito)
+        numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
     m_numerosEscritos = m_numerosEscritos || !linhas.isEmpty();
     if (m_mes.linhas.isEmpty())
         return;
@@ -1336,35 +1446,41 @@ const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONR
 
 void TDiarioTce::AgruparEventosEncerramento()
 {
-    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
-    m_mes.valida = false;
     m_numerosEscritos = true;
     passo(erroDiario(12), [this] {
-        const QString numero = SeqSagresNumerico(QStringLiteral("A"));
+        // The closing-event lines of the entity in the load, read once: each (date, number)
+        // group of them, in that order, draws a new number when the date changes, and its
+        // lines take it. Every line of the entity's month with one of the closing events is
+        // of the load (they are in class '4' while the files are written), so the lines read
+        // are those an UPDATE "WHERE number = the group's AND DATAE = its date AND EVENTO IN
+        // (...)" reached; they are written by their keys, which keeps the month read before
+        // the repairs up to date (m_mes). The rest of the entries keeps its numbers.
         TComandoSql c;
-        c << QStringLiteral("SELECT A.DATAE, ") + numero + QStringLiteral(" FROM CONDIA_TCE A WHERE ") << m_w
-          << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
-          << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << Particao(QStringLiteral("A"))
-          << QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
-        const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
-        if (r.linhas.isEmpty())
+        c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, ") + SeqSagresNumerico(QStringLiteral("A"))
+                 + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
+          << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << Particao(QStringLiteral("A"));
+        QMap<std::pair<QDate, qint64>, QList<qint64>> grupos; // (date, number): the lines, by key
+        for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
+            grupos[{linha.value(1).toDate(), linha.value(2).toLongLong()}].append(linha.value(0).toLongLong());
+        if (grupos.isEmpty())
             return;
-        m_trava.Liberar();
+        QMap<qint64, QList<qint64>> porNumero;
         QDate anterior;
         qint64 novo = 0;
-        for (const QList<QVariant>& linha : r.linhas) {
-            const QDate data = linha.value(0).toDate();
+        for (auto it = grupos.begin(); it != grupos.end(); ++it) {
+            const QDate data = it.key().first;
             if (!anterior.isValid() || data != anterior)
                 novo = ProximoSeqSagres();
             anterior = data;
-            // Only the closing-event lines of the run's entity move; the rest of the entry keeps its number.
-            TComandoSql u;
-            u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = ") << ValorSql{QString::number(novo)}
-              << QStringLiteral(" WHERE ") + numero + QStringLiteral(" = ") << ValorSql{linha.value(1).toLongLong()}
-              << QStringLiteral(" AND A.DATAE = ") << ValorSql{data}
-              << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << QStringLiteral(" AND A.UG = ")
-              << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
-            m.Base().Executar(u.sql, u.parametros);
+            // "A.DATAE = ?" takes no line without date.
+            if (data.isValid())
+                porNumero[novo].append(it.value());
+        }
+        m_trava.Liberar();
+        for (auto it = porNumero.begin(); it != porNumero.end(); ++it) {
+            std::sort(it->begin(), it->end());
+            numerar(QString::number(it.key()), it.value());
         }
         m_trava.Restaurar();
     });
@@ -1427,22 +1543,37 @@ void TDiarioTce::PreencherAnoDocDividaAtiva()
             c << QStringLiteral("SELECT SUBSTRING(R.CODRE FROM 1 FOR 20), EXTRACT(YEAR FROM MAX(R.DATAINSCRICAO)) FROM ")
                      + registros[i] + QStringLiteral(" R WHERE R.CODRE IS NOT NULL AND R.DATAINSCRICAO <= ")
               << ValorSql{m_fim} << Particao(QStringLiteral("R")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
-            const TResultadoConsulta r = m.Base().Consultar(c.sql, c.parametros);
-            for (const QList<QVariant>& linha : r.linhas) {
-                // The register keeps the code with its mask's points; the ledger without them.
+            // The register keeps the code with its mask's points; the ledger without them.
+            QList<std::pair<QString, QString>> anos; // the code's first 8 digits, its year
+            for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas) {
                 const QString prefixo = SomenteNumeros(TextoDoValor(linha.value(0))).left(8);
-                if (prefixo.isEmpty() || linha.value(1).isNull())
-                    continue;
-                const QString ano = TextoDoValor(linha.value(1));
+                if (!prefixo.isEmpty() && !linha.value(1).isNull())
+                    anos.append({prefixo, TextoDoValor(linha.value(1))});
+            }
+            // The codes one after the other, each giving its year to the month's active-debt lines
+            // that begin with it and hold another, were a statement each, every one reading the
+            // entity's month. One statement gives each line what they left on it: the year of the
+            // last code it begins with, written where one of them held another year than the line's
+            // own (the first such code changed the line; one that holds the year the line has when
+            // it comes writes nothing). A few hundred codes a statement, in their order.
+            constexpr qsizetype PorComando = 200;
+            for (qsizetype inicio = 0; inicio < anos.size(); inicio += PorComando) {
+                const qsizetype fim = std::min(anos.size(), inicio + PorComando);
                 TComandoSql u;
-                u << QStringLiteral("UPDATE CONDIA_TCE A SET A.ANO_DOC = ") << ValorSql{ano}
-                  << QStringLiteral(" WHERE EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB "
-                                    "AND B.TAG IN ('51','52','53','54')) AND A.DATAE BETWEEN ")
-                  << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
-                  << QStringLiteral(" AND A.CODRE STARTING WITH ") << ValorSql{prefixo}
-                  << QStringLiteral(" AND ((A.ANO_DOC IS NULL) OR (A.ANO_DOC <> ") << ValorSql{ano}
-                  << QStringLiteral(")) AND CAST(A.IE AS INTEGER) > 2 AND A.UG = ") << ValorSql{m_entidade}
-                  << Particao(QStringLiteral("A"));
+                u << QStringLiteral("UPDATE CONDIA_TCE A SET A.ANO_DOC = CASE");
+                for (qsizetype k = fim - 1; k >= inicio; --k)
+                    u << QStringLiteral(" WHEN A.CODRE STARTING WITH ") << ValorSql{anos.at(k).first}
+                      << QStringLiteral(" THEN CAST(") << ValorSql{anos.at(k).second} << QStringLiteral(" AS VARCHAR(4))");
+                // The codes asked before the line's account: a line of no code looks up no chart row.
+                u << QStringLiteral(" END WHERE A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ")
+                  << ValorSql{m_fim} << QStringLiteral(" AND (");
+                for (qsizetype k = inicio; k < fim; ++k)
+                    u << (k > inicio ? QStringLiteral(" OR ") : QString()) << QStringLiteral("(A.CODRE STARTING WITH ")
+                      << ValorSql{anos.at(k).first} << QStringLiteral(" AND ((A.ANO_DOC IS NULL) OR (A.ANO_DOC <> ")
+                      << ValorSql{anos.at(k).second} << QStringLiteral(")))");
+                u << QStringLiteral(") AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB "
+                                    "AND B.TAG IN ('51','52','53','54')) AND CAST(A.IE AS INTEGER) > 2 AND A.UG = ")
+                  << ValorSql{m_entidade} << Particao(QStringLiteral("A"));
                 m_trava.Liberar();
                 m.Base().Executar(u.sql, u.parametros);
                 m_trava.Restaurar();

@@ -234,6 +234,21 @@ TEST_F(Contabil2022, TheFundGroupPassComparesTheGroupAsTheEngineDoes)
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
 }
 
+// The fifth pass, like the second, reaches the empty group's lines from the group of no fund
+// group: their own group balances, but they take the number that group draws.
+TEST_F(Contabil2022, TheFifthPassGivesTheEmptyGroupTheNumberOfNoGroup)
+{
+    carregar("passagemcinco2022.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, "grupos");
+    ASSERT_TRUE(rodada.resultado);
+    const QMap<int, QString> n = numeros();
+    const QMap<int, QString> esperados = {{3091, "800"}, {3092, "901"}, {3093, "901"}, {3094, "800"}, {3095, "800"}};
+    for (auto it = esperados.constBegin(); it != esperados.constEnd(); ++it)
+        EXPECT_EQ(n.value(it.key()), it.value()) << it.key();
+    EXPECT_EQ(gerador(), 901);
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+}
+
 // The March load run again on the repaired ledger sends every entry under the number the
 // first run sent, for entity 1 (the passes' cases: 906 and 909 stay unbalanced) and for
 // entity 2 (repeticao2022.sql: the entry the month's merge makes of a revenue's and a bank
