@@ -33,6 +33,22 @@ const QStringList Arquivos
 
 using fbtest::ler;
 
+// The rows of a written file, each as its fields joined by "|" (none when the file is absent).
+inline QStringList LinhasDoArquivo(const QString& caminho)
+{
+    if (!QFile::exists(caminho))
+        return {};
+    const DataPacket p = loadPacketFile(caminho);
+    QStringList l;
+    for (int r = 0; r < p.rowCount(); ++r) {
+        QStringList campos;
+        for (int c = 0; c < p.fieldCount(); ++c)
+            campos << p.value(r, c).toString();
+        l << campos.join(QLatin1Char('|'));
+    }
+    return l;
+}
+
 // A ledger line of entity 1 (or `ug`), written to partition 3 and, unchanged, to partition 4.
 struct Linha
 {

@@ -25,22 +25,6 @@ const char* Vencimentos = "33111010100";
 const QString Diario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 const QString Movimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
 
-// The rows of a written file, each as its fields joined by "|" ("" when the file is absent).
-QStringList linhasDoArquivo(const QString& caminho)
-{
-    if (!QFile::exists(caminho))
-        return {};
-    const DataPacket p = loadPacketFile(caminho);
-    QStringList l;
-    for (int r = 0; r < p.rowCount(); ++r) {
-        QStringList campos;
-        for (int c = 0; c < p.fieldCount(); ++c)
-            campos << p.value(r, c).toString();
-        l << campos.join(QLatin1Char('|'));
-    }
-    return l;
-}
-
 struct CasoMovimentos
 {
     const char* nome;
@@ -90,7 +74,7 @@ TEST_P(MovementsOfTheJournal, AreTheMovementsTheMonthGivesWithOrWithoutTheJourna
     aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
     const auto doCaixaEDaDespesa = [this] {
         QStringList l;
-        for (const QString& linha : linhasDoArquivo(saida + Movimento + QStringLiteral(".XML")))
+        for (const QString& linha : contabilteste::LinhasDoArquivo(saida + Movimento + QStringLiteral(".XML")))
             if (linha.startsWith(QLatin1String(Caixa)) || linha.startsWith(QLatin1String(Vencimentos)))
                 l << linha;
         return l;

@@ -827,22 +827,6 @@ TEST_F(ExerciseFiles, IndependentReaderReadsEveryFile)
     }
 }
 
-// The rows of a written file, each as its fields joined by "|" ("" when the file is absent).
-QStringList linhasArquivo(const QString& caminho)
-{
-    if (!QFile::exists(caminho))
-        return {};
-    const DataPacket p = loadPacketFile(caminho);
-    QStringList l;
-    for (int r = 0; r < p.rowCount(); ++r) {
-        QStringList campos;
-        for (int c = 0; c < p.fieldCount(); ++c)
-            campos << p.value(r, c).toString();
-        l << campos.join(QLatin1Char('|'));
-    }
-    return l;
-}
-
 // ---- Findings, case by case ----------------------------------------------------------
 
 struct CasoAchado
@@ -977,8 +961,8 @@ TEST_F(ContabilTest, DetailLevelDecidesWhetherElementChangesAreSent)
     const QStringList arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"};
 
     rodar(TiposCarga::Encerramento, QStringLiteral("13"), arquivos, QStringLiteral("NIVEL_E"));
-    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).size(), 6);
-    const QStringList movE = linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
+    EXPECT_EQ(contabilteste::LinhasDoArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).size(), 6);
+    const QStringList movE = contabilteste::LinhasDoArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
     EXPECT_TRUE(movE.contains(QStringLiteral("11111010100|31/12/2026|2|3.00|0.00")));
     EXPECT_TRUE(movE.contains(QStringLiteral("11111010100|31/12/2026|4|9.00|0.00")));
     EXPECT_FALSE(livro(3).join(QLatin1Char(',')).contains(QStringLiteral("/xml")));
@@ -986,10 +970,10 @@ TEST_F(ContabilTest, DetailLevelDecidesWhetherElementChangesAreSent)
     sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3"));
     sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'E' WHERE DB = 4"));
     rodar(TiposCarga::Encerramento, QStringLiteral("13"), arquivos, QStringLiteral("NIVEL_M"));
-    const QStringList diarioM = linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+    const QStringList diarioM = contabilteste::LinhasDoArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
     ASSERT_EQ(diarioM.size(), 2);
     EXPECT_TRUE(diarioM.at(0).startsWith(QStringLiteral("11111010100|60|1|31/12/2026|4|")));
-    const QStringList movM = linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
+    const QStringList movM = contabilteste::LinhasDoArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
     EXPECT_FALSE(movM.contains(QStringLiteral("11111010100|31/12/2026|2|3.00|0.00")));
     EXPECT_FALSE(movM.join(QLatin1Char(',')).contains(QStringLiteral("|31/12/2026|2|")));
     EXPECT_TRUE(movM.contains(QStringLiteral("11111010100|31/12/2026|4|9.00|0.00")));
@@ -1008,7 +992,7 @@ TEST_F(ContabilTest, BalanceLevelsFollowTheDetailLevel)
              {4, "7", "2026-03-01", "5", "3.01-01", "36501010100", "100.00", "0"},
              {5, "8", "2025-02-10", "5", "3.01-01", "36501010100", "1000.00", "0"}});
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_E"));
-    const QStringList e = linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
+    const QStringList e = contabilteste::LinhasDoArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
     EXPECT_EQ(e.filter(QStringLiteral("36500000000|")), QStringList{"36500000000|03|10.00|0.00"});
     EXPECT_TRUE(e.contains(QStringLiteral("36510000000|03|3.00|0.00")));
     EXPECT_TRUE(e.contains(QStringLiteral("52212010100|03|4.00|0.00")));
@@ -1016,7 +1000,7 @@ TEST_F(ContabilTest, BalanceLevelsFollowTheDetailLevel)
 
     sql(QStringLiteral("UPDATE CADCLI SET ZOVEV_NIVELDETALHA = 'M' WHERE DB = 3"));
     rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_M"));
-    const QStringList m = linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
+    const QStringList m = contabilteste::LinhasDoArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"));
     EXPECT_EQ(m.filter(QStringLiteral("36500000000|")),
               (QStringList{"36500000000|03|7.00|0.00", "36500000000|03|10.00|0.00"}));
     EXPECT_FALSE(m.join(QLatin1Char(',')).contains(QStringLiteral("5221")));
@@ -1025,7 +1009,8 @@ TEST_F(ContabilTest, BalanceLevelsFollowTheDetailLevel)
     inserir({{10, "1", "2026-01-01", "1", "1.00-01", Caixa, "50.00", "0"},
              {11, "1", "2026-01-20", "5", "1.00-01", Caixa, "8.00", "0"}});
     rodar(TiposCarga::CargaMensal, QStringLiteral("01"), {"SALDO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("SALDO_JAN"));
-    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML")).filter(QStringLiteral("11111010100|")),
+    EXPECT_EQ(contabilteste::LinhasDoArquivo(saida + QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV.XML"))
+                  .filter(QStringLiteral("11111010100|")),
               QStringList{"11111010100|01|50.00|0.00"});
 }
 
@@ -1083,7 +1068,7 @@ TEST_F(ContabilTest, OpeningMovementsSumEachLevelOverItsAccounts)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         rodar(c.tipo, QStringLiteral("00"), {"MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QString::fromLatin1(c.nome));
-        EXPECT_EQ(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")), c.esperado);
+        EXPECT_EQ(contabilteste::LinhasDoArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")), c.esperado);
     }
 }
 
@@ -1097,10 +1082,10 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
     dataMovDiario = QStringLiteral("FINAL");
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
           {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("FINAL"));
-    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
+    EXPECT_EQ(contabilteste::LinhasDoArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
               (QStringList{"11111010100|1|1|31/12/2025|1|" + BancoVazio + "|LANCAMENTO DE TESTE|0.00|10.00",
                            "21881010100|1|2|31/12/2025|1|" + Tag2Abertura + "|LANCAMENTO DE TESTE|10.00|0.00"}));
-    EXPECT_TRUE(linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
+    EXPECT_TRUE(contabilteste::LinhasDoArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
                     .contains(QStringLiteral("11111010100|31/12/2025|1|10.00|0.00")));
 
     // entity "0": the journal holds every entity's lines of the partition (renumbered
@@ -1109,12 +1094,12 @@ TEST_F(ContabilTest, CutOffDateAndAllEntities)
     dataMovDiario = QStringLiteral("INICIAL");
     rodar(TiposCarga::CargaInicial, QStringLiteral("01"),
           {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"), QStringLiteral("0"));
-    EXPECT_EQ(linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
+    EXPECT_EQ(contabilteste::LinhasDoArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")),
               (QStringList{"11111010100|1|1|01/01/2026|1|" + BancoVazio + "|LANCAMENTO DE TESTE|0.00|10.00",
                            "21881010100|1|2|01/01/2026|1|" + Tag2Abertura + "|LANCAMENTO DE TESTE|10.00|0.00",
                            "11111010100|2|1|01/01/2026|1|" + BancoVazio + "|DA CAMARA|0.00|4.00",
                            "21881010100|2|2|01/01/2026|1|" + Tag2Abertura + "|DA CAMARA|4.00|0.00"}));
-    const QStringList movimento = linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
+    const QStringList movimento = contabilteste::LinhasDoArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"));
     EXPECT_EQ(movimento.filter(QStringLiteral("11111010100|")),
               (QStringList{"11111010100|01/01/2026|1|10.00|0.00", "11111010100|01/01/2026|1|4.00|0.00"}));
     // every entity's lock of the partition was lifted for the renumbering and is back
@@ -1141,7 +1126,8 @@ TEST_F(ContabilTest, EveryEntitysRunTranslatesTheRevenueCodesAsTheEntitysOwnRun)
         rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"},
               QStringLiteral("E") + QString::fromLatin1(entidade), QString::fromLatin1(entidade));
         const QStringList receita
-            = linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")).filter(QStringLiteral("11111010100|"));
+            = contabilteste::LinhasDoArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"))
+                  .filter(QStringLiteral("11111010100|"));
         ASSERT_EQ(receita.size(), 1);
         // date, movement type and the key's revenue part (the entry's number is the numbering's)
         EXPECT_EQ(receita.first().section(QLatin1Char('|'), 3, 5).toStdString(), "10/03/2026|2|1.1.1.2.51.01.00");
@@ -1433,13 +1419,15 @@ TEST_F(ContabilTest, ClosingEventsOfEarlierMonthsLeaveTheirMonthsFilesAfterDecem
     const QStringList arquivos = {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"};
     const auto lancamentosDoDiario = [this] {
         QStringList l;
-        for (const QString& linha : linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")))
+        for (const QString& linha :
+             contabilteste::LinhasDoArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")))
             l << linha.section(QLatin1Char('|'), 1, 1);
         l.removeDuplicates();
         return l;
     };
     const auto movimentosDoCaixa = [this] {
-        return linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")).filter(QStringLiteral("11111010100|"));
+        return contabilteste::LinhasDoArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
+            .filter(QStringLiteral("11111010100|"));
     };
     rodar(TiposCarga::CargaMensal, QStringLiteral("06"), arquivos, QStringLiteral("JUNHO_ANTES"));
     EXPECT_EQ(lancamentosDoDiario(), (QStringList{"60", "61"}));
@@ -1471,13 +1459,13 @@ TEST_F(ContabilTest, DecemberOfEveryEntitySendsEveryEntitysClosingEvents)
           {"LANCAMENTO_CONTABIL_DIARIO_TCE", "MOVIMENTO_CONTA_CONTABIL_ZOVEV"}, QStringLiteral("TODAS"), QStringLiteral("0"));
     // account, entry, line in the entry, date and movement type of each journal line
     QStringList diario;
-    for (const QString& l : linhasArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")))
+    for (const QString& l : contabilteste::LinhasDoArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML")))
         diario << l.section(QLatin1Char('|'), 0, 4);
     EXPECT_EQ(diario, (QStringList{"11111010100|70|1|31/12/2026|3", "21881010100|70|2|31/12/2026|3",
                                    "11111010100|71|1|31/12/2026|3", "21881010100|71|2|31/12/2026|3"}));
-    EXPECT_EQ(
-        linhasArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML")).filter(QStringLiteral("11111010100|")),
-        (QStringList{"11111010100|31/12/2026|3|1.00|0.00", "11111010100|31/12/2026|3|2.00|0.00"}));
+    EXPECT_EQ(contabilteste::LinhasDoArquivo(saida + QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV.XML"))
+                  .filter(QStringLiteral("11111010100|")),
+              (QStringList{"11111010100|31/12/2026|3|1.00|0.00", "11111010100|31/12/2026|3|2.00|0.00"}));
     EXPECT_EQ(livro(3), (QStringList{"1=70/33", "2=70/33", "3=71/33", "4=71/33"}));
 }
 
