@@ -138,8 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                        false, DaEntidade1}),
     [](const ::testing::TestParamInfo<CasoMovimentos>& i) { return std::string(i.param.nome); });
 
-// The journal's line keys counted once, whether they lie close together (bits) or too far
-// apart for bits (a set, the keys counted before kept in it): each key is new only once.
+// The journal's line keys counted once, whether they lie close together (in one word of
+// bits), in words apart or far apart, negative ones too: each key is new only once.
 TEST(JournalLineKeys, EachKeyCountsOnceWhereverItLies)
 {
     const QList<std::pair<qint64, bool>> primeira = {
@@ -154,7 +154,7 @@ TEST(JournalLineKeys, EachKeyCountsOnceWhereverItLies)
         {-64, true},
         {-65, true},
         {-64, false},
-        // A hundred million above: the keys go to a set, those counted before with them.
+        // A hundred million above.
         {100001000, true},
         {1000, false},
         {5, false},
