@@ -7,6 +7,8 @@
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
 
+#include <QSet>
+
 // ---- Database reads ------------------------------------------------------------------
 
 namespace {
@@ -276,17 +278,23 @@ std::optional<TOrgaoUnidade> TConsultasContaCorrenteFb::OrgaoEmpenhoPorChave(con
     // The entity's commitments are read at the first key, in one pass over DESPES: a read
     // per key walks the whole table each time where DESPES keeps no index on PKEMP, and
     // December's journal asks for thousands of them. Of two rows of one key (none is
-    // expected) the first read counts, as FIRST 1 of a read per key gave it.
+    // expected) the first read counts, as FIRST 1 of a read per key gave it. The rows are
+    // taken one at a time and each code is kept once: the capital's tens of thousands of
+    // commitments share a few organs and units, and the journal asks while it holds its own
+    // rows.
     const QString c = chave({chaveLocal(local), entidade});
     auto orgaos = m_orgaosPorChave.constFind(c);
     if (orgaos == m_orgaosPorChave.constEnd()) {
         QHash<qint64, TOrgaoUnidade> lidos;
-        const TResultadoConsulta r
-            = consultar(sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), {*e});
-        for (const QList<QVariant>& linha : r.linhas) {
+        QSet<QString> codigos;
+        const auto umaVez
+            = [&codigos](const QVariant& v) { return v.isNull() ? QString() : *codigos.insert(TextoDoValor(v)); };
+        const std::unique_ptr<ICursorConsulta> cursor
+            = m_base.Percorrer(sqlOrgaosDosEmpenhos(m_porChaveNatural, local) + m_filtraDB(QStringLiteral("A")), {*e});
+        for (QList<QVariant> linha; cursor->Proxima(linha); linha = {}) {
             const qint64 chaveEmpenho = linha.value(0).toLongLong();
             if (!lidos.contains(chaveEmpenho))
-                lidos.insert(chaveEmpenho, TOrgaoUnidade{TextoDoValor(linha.value(1)), TextoDoValor(linha.value(2))});
+                lidos.insert(chaveEmpenho, TOrgaoUnidade{umaVez(linha.value(1)), umaVez(linha.value(2))});
         }
         orgaos = m_orgaosPorChave.insert(c, lidos);
     }

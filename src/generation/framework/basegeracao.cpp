@@ -167,11 +167,15 @@ private:
     {
         if (j == m_buscas.size()) {
             // One copy of the row for each combination, with room for the new values; the
-            // last one takes the row itself.
+            // last one takes the row itself, its room made to measure first: grown by resize
+            // it would take the next power of two (the journal's rows 4 KB where they fill
+            // 3.2, and 4,096 of them are read ahead at once).
             QList<QVariant> r;
             if (ultima) {
                 r = std::move(m_linha);
                 m_linha = QList<QVariant>();
+                if (r.capacity() < r.size() + m_novas)
+                    r.reserve(r.size() + m_novas);
             } else {
                 r.reserve(m_linha.size() + m_novas);
                 r.append(m_linha);

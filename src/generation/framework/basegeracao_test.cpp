@@ -140,6 +140,46 @@ TEST(LookUpsReadOnce, RowsInTheQuerysOrderAndARefusedCombinationLeftOut)
                            "2|conta-de-4|agencia-de-4|~", "3|conta-1|agencia-1|projeto-3", "3|conta-2|~|projeto-3"}));
 }
 
+// A wide query's rows (the journal's: a hundred columns and a score of looked-up ones,
+// 4,096 of them read ahead at once) are held in the room their columns take, not in a
+// list grown to the next power of two: the row of each combination, the last one (the
+// row read itself) included.
+TEST(LookUpsReadOnce, EachRowHeldInTheRoomOfItsColumns)
+{
+    TBaseMemoria base;
+    base.Responder(QStringLiteral("FROM CONTAS"),
+                   resultado({"CONTA", "NOME"}, {{"X", "conta-1"}, {"X", "conta-2"}, {"Y", "conta-3"}}));
+    const auto contas = LerLinhasPorChave(base, QStringLiteral("SELECT * FROM CONTAS"), {},
+                                          [](const QList<QVariant>& l) { return TextoDoValor(l.value(0)); });
+    QStringList colunas;
+    for (int i = 0; i < 100; ++i)
+        colunas << QStringLiteral("C%1").arg(i);
+    QStringList novas;
+    for (int i = 0; i < 21; ++i)
+        novas << QStringLiteral("N%1").arg(i);
+    QList<QList<QVariant>> linhas;
+    for (const char* conta : {"X", "Y", "Z"}) {
+        QList<QVariant> l(100, QVariant(QStringLiteral("valor")));
+        l[0] = QString::fromLatin1(conta);
+        linhas.append(l);
+    }
+    auto cursor = CursorDasBuscas(
+        CursorDoResultado(resultado(colunas, linhas)), novas,
+        {{contas, [](const QList<QVariant>& l, const QList<QList<QVariant>>&) { return TextoDoValor(l.value(0)); }}},
+        [](const QStringList&, QList<QVariant>& l, const QList<QList<QVariant>>& a) {
+            l[100] = a.at(0).value(1);
+            return true;
+        });
+    QStringList nomes;
+    QList<QVariant> l;
+    while (cursor->Proxima(l)) {
+        nomes << TextoDoValor(l.value(0)) + QLatin1Char('|') + TextoDoValor(l.value(100));
+        EXPECT_EQ(l.size(), 121);
+        EXPECT_EQ(l.capacity(), l.size()) << nomes.last().toStdString();
+    }
+    EXPECT_EQ(nomes, (QStringList{"X|conta-1", "X|conta-2", "Y|conta-3", "Z|"}));
+}
+
 } // namespace
 
 } // namespace teste_basegeracao
