@@ -12,7 +12,9 @@
 --   the registers the files join, whole: budget lines, bank accounts, branches, projects,
 --     the chart of accounts, the revenue table and the suppliers;
 --   the writes: the numbers sent marked on the month's lines in one UPDATE, and the closing
---     events moved to class '4' and back to '33' (the December load's two class changes).
+--     events moved to class '4' and back to '33' (the December load's two class changes); in a
+--     layout whose monthly load closes the gaps in the month's entry numbers (2020), every line
+--     of the month given its new number in one MERGE before the marks.
 -- Each read is a block that fetches every row and moves every column of the tables it reads
 -- into a variable of the column's type, printing nothing: neither counts nor sums stand in
 -- for the values, nor does isql's printing add to them. @ENTIDADE@, @INICIO@ and @FIM@ (the
@@ -939,10 +941,13 @@ END^
 
 SET TERM ; ^
 
--- The writes, each one statement: the closing events to class '4', the numbers sent marked
--- on the month's lines, the closing events back to class '33'.
+-- The writes, each one statement: the closing events to class '4', the month's entry numbers
+-- where the layout's monthly load gives them anew (scripts/bench-piso-numeracao.sql, put in
+-- place of the line below by the benchmark), the numbers sent marked on the month's lines,
+-- the closing events back to class '33'.
 UPDATE CONDIA_TCE A SET A.IE = '4'
  WHERE A.EVENTO IN ('8.13-22', '8.13-23', '8.13-24') AND A.UG = @ENTIDADE@;
+-- @NUMERACAO@
 UPDATE CONDIA_TCE A SET A.SEQ_SAGRES_ENVIADO = A.SEQ_SAGRES
  WHERE A.UG = @ENTIDADE@ AND A.DATAE BETWEEN '@INICIO@' AND '@FIM@'
    AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES;

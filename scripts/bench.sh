@@ -198,9 +198,15 @@ piso_leitura() { # base ano mes trabalho
   inicio="01.$mes.$ano"
   fim="$(date -d "$ano-$mes-01 +1 month -1 day" +%d.%m.%Y)"
   antes="$(date -d "$ano-$mes-01 -1 day" +%d.%m.%Y)"
+  # The 2020 layout's monthly load gives every line of the month a new number before it
+  # sends them (it closes the gaps in the entry numbers): a write that load cannot do
+  # without, so its floor makes it too (scripts/bench-piso-numeracao.sql).
+  local numeracao=/dev/null
+  [ "$ano" = 2020 ] && numeracao="$here/scripts/bench-piso-numeracao.sql"
   # January has no month before it: the year-to-date read ends before it starts.
-  sed -e "s/@ENTIDADE@/1/g; s/@INICIO_ANO@/01.01.$ano/g; s/@INICIO@/$inicio/g; s/@FIM@/$fim/g; s/@ANTES@/$antes/g" \
-    "$here/scripts/bench-piso-leitura.sql" > "$trabalho/leitura.sql"
+  sed -e "/^-- @NUMERACAO@\$/{r $numeracao" -e "d}" "$here/scripts/bench-piso-leitura.sql" |
+    sed -e "s/@ENTIDADE@/1/g; s/@INICIO_ANO@/01.01.$ano/g; s/@INICIO@/$inicio/g; s/@FIM@/$fim/g; s/@ANTES@/$antes/g" \
+      > "$trabalho/leitura.sql"
   cp "$base" "$trabalho/leitura.fdb"
   sync "$trabalho/leitura.fdb"
   rm -rf "$trabalho/leitura_xml"
