@@ -175,7 +175,9 @@ TEST(LookUpsReadOnce, EachRowHeldInTheRoomOfItsColumns)
     while (cursor->Proxima(l)) {
         nomes << TextoDoValor(l.value(0)) + QLatin1Char('|') + TextoDoValor(l.value(100));
         EXPECT_EQ(l.size(), 121);
-        EXPECT_EQ(l.capacity(), l.size()) << nomes.last().toStdString();
+        // Room for a couple of values more at most (an allocator may round up); grown by
+        // resize the row took 127 places.
+        EXPECT_LE(l.capacity(), l.size() + 2) << nomes.last().toStdString();
     }
     EXPECT_EQ(nomes, (QStringList{"X|conta-1", "X|conta-2", "Y|conta-3", "Z|"}));
 }
