@@ -1699,12 +1699,12 @@ void TDiarioTce::RenumerarSequencial()
         if (maior - menor + 1 == quantos)
             return;
         if (menor >= 0) {
-            // Without the savepoint the statement runs now, the numbers read. Undone, it had no
-            // line to write (none in the selection, or none it reaches by its key): the lock is
-            // lifted around it all the same.
+            // Without the savepoint the statement runs now, the numbers read (no line: nothing
+            // to write). Undone, it had no line to write (none in the selection, or none it
+            // reaches by its key): the lock is lifted around it all the same.
             if (!mantida) {
                 m_trava.Liberar();
-                if (!feito)
+                if (!feito && quantos > 0)
                     m.Base().Executar(fechar, linhas.parametros);
                 m_trava.Restaurar();
             }
