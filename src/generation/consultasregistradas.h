@@ -85,6 +85,16 @@ public:
         registrarEscrita(sql, parametros, false, TConsultaRegistrada::Via::Executar);
         m_base.Executar(sql, parametros);
     }
+    std::optional<qint64> ExecutarContando(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        registrarEscrita(sql, parametros, false, TConsultaRegistrada::Via::Executar);
+        return m_base.ExecutarContando(sql, parametros);
+    }
+    // The writes `escritas` makes go through this base and are kept as they are made.
+    std::optional<bool> ExecutarProvisorio(const std::function<bool()>& escritas) override
+    {
+        return m_base.ExecutarProvisorio(escritas);
+    }
     void IniciarTransacao() override
     {
         m_base.IniciarTransacao();

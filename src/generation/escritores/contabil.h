@@ -188,6 +188,10 @@ public:
 private:
     // " AND (A.UG = entity)", nothing for entity 0 (all entities).
     TComandoSql condicaoUg() const;
+    // The joins of the file's lines (W after EstenderCondicao) as conditions on the line:
+    // the existence of its chart row and, where W names the entity, of its entity row;
+    // none that every line of the selection is known to meet.
+    TComandoSql juncoesDaLinha();
     // The dates of the initial load's opening lines (m_datasAbertura).
     void lerDatasAbertura();
     // Which lines of its date (and fund group) a group of a pass renumbers: the unnumbered

@@ -1275,6 +1275,30 @@ QString TDiarioTce::JuncaoEntidade() const
     return contabil::JuncaoEntidadeDaLinha + particao + QLatin1Char(' ');
 }
 
+TComandoSql TDiarioTce::juncoesDaLinha()
+{
+    // Where every line of the entity's month joins a chart row (m_mes, read before the
+    // repairs, which never change a line's account, entity or date), and where the
+    // partition's lines all have the entity's one row of the partition, the joins keep
+    // every line and are not asked on each.
+    TComandoSql c;
+    if (!m_mes.plano)
+        c << QStringLiteral(" AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
+    if (m_entidadeEmW) {
+        const QString particao = Particao(QStringLiteral("C"));
+        const bool umaLinha
+            = !particao.trimmed().isEmpty()
+              && !m.Base()
+                      .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM TABEMPRESA C WHERE C.EMPRESA = ?") + particao,
+                                 {m_entidade})
+                      .linhas.isEmpty();
+        if (!umaLinha)
+            c << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB") + particao
+                     + QStringLiteral(")");
+    }
+    return c;
+}
+
 void TDiarioTce::MarcarNumerosEnviados()
 {
     if (!temMarcaEnviado())
@@ -1289,25 +1313,7 @@ void TDiarioTce::MarcarNumerosEnviados()
           << Particao(QStringLiteral("A"));
         if (m_entidade > 0)
             u << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
-        u << QStringLiteral(" AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES");
-        // Where every line of the entity's month joins a chart row (m_mes, read before the
-        // repairs, which never change a line's account, entity or date), and where the
-        // partition's lines all have the entity's one row of the partition, the joins keep
-        // every line and are not asked on each.
-        if (!m_mes.plano)
-            u << QStringLiteral(" AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
-        if (m_entidadeEmW) {
-            const QString particao = Particao(QStringLiteral("C"));
-            const bool umaLinha
-                = !particao.trimmed().isEmpty()
-                  && !m.Base()
-                          .Consultar(QStringLiteral("SELECT FIRST 1 1 FROM TABEMPRESA C WHERE C.EMPRESA = ?") + particao,
-                                     {m_entidade})
-                          .linhas.isEmpty();
-            if (!umaLinha)
-                u << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB")
-                         + particao + QStringLiteral(")");
-        }
+        u << QStringLiteral(" AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES") << juncoesDaLinha();
         m_trava.Liberar();
         m.Base().Executar(u.sql, u.parametros);
         m_trava.Restaurar();
@@ -1633,22 +1639,6 @@ void TDiarioTce::RenumerarSequencial()
     m_numerosEscritos = true;
     passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
-        TComandoSql origem;
-        origem << QStringLiteral(" FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
-                                 "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
-               << m_w << Particao(QStringLiteral("A"));
-        TComandoSql contagem;
-        contagem << QStringLiteral("SELECT COUNT(DISTINCT ") + numero + QStringLiteral("), MIN(") + numero
-                        + QStringLiteral("), MAX(") + numero + QStringLiteral("), MIN(CASE WHEN ") + numero
-                        + QStringLiteral(" <> 0 THEN ") + numero + QStringLiteral(" END)")
-                 << origem;
-        const TResultadoConsulta t = m.Base().Consultar(contagem.sql, contagem.parametros);
-        const qint64 quantos = t.linhas.isEmpty() ? 0 : t.linhas.first().value(0).toLongLong();
-        const qint64 menor = t.linhas.isEmpty() ? 0 : t.linhas.first().value(1).toLongLong();
-        const qint64 maior = t.linhas.isEmpty() ? 0 : t.linhas.first().value(2).toLongLong();
-        const qint64 primeiro = t.linhas.isEmpty() ? 0 : t.linhas.first().value(3).toLongLong();
-        if (maior - menor + 1 == quantos)
-            return;
         // The lines in number order, the first entry keeping its number (a run of
         // unnumbered lines first stays 0 and the next entry keeps its own), each change
         // of the old number one more, written to the line by its key. The line is reached
@@ -1661,52 +1651,86 @@ void TDiarioTce::RenumerarSequencial()
         // less that least number's rank; the lines are those of the selection, its joins
         // asked as the existence of the chart row and of the entity row (where W names the
         // entity), so that each line is written once, and every one is written, as the
-        // line-by-line walk wrote them. A negative number (the walk starts again from
-        // whichever number follows a 0 it reaches) keeps the walk.
-        QString sql;
-        if (menor >= 0) {
-            TComandoSql linhas;
-            linhas << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << m_wLinha << Particao(QStringLiteral("A"))
-                   << QStringLiteral(" AND EXISTS (SELECT 1 FROM CONPLA_TCE B WHERE B.BALCO = A.BALCO AND B.DB = A.DB)");
-            if (m_entidadeEmW)
-                linhas << QStringLiteral(" AND EXISTS (SELECT 1 FROM TABEMPRESA C WHERE C.EMPRESA = A.UG AND C.DB = A.DB)");
-            const qint64 base = primeiro - (menor == 0 ? 2 : 1);
-            sql = QStringLiteral("MERGE INTO CONDIA_TCE T USING (SELECT A.PK_CONDIA_TCE AS CHAVE, COALESCE(A.SEQUENCIA, 0) "
-                                 "AS LINHA, CASE WHEN ")
-                  + numero + QStringLiteral(" = 0 THEN 0 ELSE CAST(%1 AS BIGINT) + DENSE_RANK() OVER (ORDER BY ").arg(base)
-                  + numero + QStringLiteral(") END AS NOVO") + linhas.sql
-                  + QStringLiteral(") S ON T.PK_CONDIA_TCE = S.CHAVE AND T.SEQUENCIA = S.LINHA")
-                  + Particao(QStringLiteral("T"))
-                  + QStringLiteral(" WHEN MATCHED THEN UPDATE SET T.SEQ_SAGRES = CAST(S.NOVO AS VARCHAR(20))");
-            m.Progresso().ProgParcialIniciar(1);
-            m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
-            m_trava.Liberar();
-            if (quantos > 0)
-                m.Base().Executar(sql, linhas.parametros);
-            m_trava.Restaurar();
-            m.Progresso().ProgParcialAvancar();
-            return;
-        } else {
-            const TBlocoSql bloco = BlocoComParametros(origem);
-            sql = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
-                  + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
-                                   "DECLARE VARIABLE CHAVE INTEGER; "
-                                   "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
-                                   "BEGIN FOR SELECT ")
-                  + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
-                  + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
-                                   "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
-                                   "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
-                                   "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
-                                   "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
-                  + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
-        }
+        // line-by-line walk wrote them. The statement works out the least, largest and
+        // first non-zero number and how many distinct numbers there are itself (the largest
+        // rank) and writes no line when the numbers already run without a gap or one is
+        // below 0; only then are they read apart, to tell which.
+        TComandoSql linhas;
+        linhas << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << m_wLinha << Particao(QStringLiteral("A")) << juncoesDaLinha();
+        const QString fechar
+            = QStringLiteral("MERGE INTO CONDIA_TCE T USING (SELECT R.CHAVE, R.LINHA, CASE WHEN R.NUMERO = 0 THEN 0 ELSE "
+                             "R.PRIMEIRO - CASE WHEN R.MENOR = 0 THEN 2 ELSE 1 END + R.ORDEM END AS NOVO FROM (SELECT "
+                             "K.CHAVE, K.LINHA, K.NUMERO, K.ORDEM, MAX(K.ORDEM) OVER () AS QUANTOS, MIN(K.NUMERO) OVER () "
+                             "AS MENOR, MAX(K.NUMERO) OVER () AS MAIOR, MIN(NULLIF(K.NUMERO, 0)) OVER () AS PRIMEIRO FROM "
+                             "(SELECT L.CHAVE, L.LINHA, L.NUMERO, DENSE_RANK() OVER (ORDER BY L.NUMERO) AS ORDEM FROM "
+                             "(SELECT A.PK_CONDIA_TCE AS CHAVE, COALESCE(A.SEQUENCIA, 0) AS LINHA, ")
+              + numero + QStringLiteral(" AS NUMERO") + linhas.sql
+              + QStringLiteral(") L) K) R WHERE R.MENOR >= 0 AND R.MAIOR - R.MENOR + 1 <> R.QUANTOS) S "
+                               "ON T.PK_CONDIA_TCE = S.CHAVE AND T.SEQUENCIA = S.LINHA")
+              + Particao(QStringLiteral("T"))
+              + QStringLiteral(" WHEN MATCHED THEN UPDATE SET T.SEQ_SAGRES = CAST(S.NOVO AS VARCHAR(20))");
         m.Progresso().ProgParcialIniciar(1);
         m.Progresso().LabParcial(QStringLiteral("Reordenando Sequencial => ") + m.Arquivo().nomeXml);
+        const auto avancar = qScopeGuard([this] { m.Progresso().ProgParcialAvancar(); });
+        // The lock is lifted around the statement and put back once it wrote; where it wrote
+        // nothing the lift is undone with it, as though the numbers had been read first.
+        std::optional<qint64> escritas;
+        const std::optional<bool> feito = m.Base().ExecutarProvisorio([&] {
+            m_trava.Liberar();
+            escritas = m.Base().ExecutarContando(fechar, linhas.parametros);
+            if (escritas && *escritas == 0)
+                return false;
+            m_trava.Restaurar();
+            return true;
+        });
+        // Kept: it wrote (or, where the rows written are not known, did what the numbers ask
+        // when they have no number below 0).
+        const bool mantida = feito && *feito;
+        if (mantida && escritas)
+            return;
+        TComandoSql contagem;
+        contagem << QStringLiteral("SELECT COUNT(DISTINCT ") + numero + QStringLiteral("), MIN(") + numero
+                        + QStringLiteral("), MAX(") + numero + QStringLiteral(")")
+                 << linhas;
+        const TResultadoConsulta t = m.Base().Consultar(contagem.sql, contagem.parametros);
+        const qint64 quantos = t.linhas.isEmpty() ? 0 : t.linhas.first().value(0).toLongLong();
+        const qint64 menor = t.linhas.isEmpty() ? 0 : t.linhas.first().value(1).toLongLong();
+        const qint64 maior = t.linhas.isEmpty() ? 0 : t.linhas.first().value(2).toLongLong();
+        if (maior - menor + 1 == quantos)
+            return;
+        if (menor >= 0) {
+            // Without the savepoint the statement runs now, the numbers read (no line: nothing
+            // to write). Undone, it had no line to write (none in the selection, or none it
+            // reaches by its key): the lock is lifted around it all the same.
+            if (!mantida) {
+                m_trava.Liberar();
+                if (!feito && quantos > 0)
+                    m.Base().Executar(fechar, linhas.parametros);
+                m_trava.Restaurar();
+            }
+            return;
+        }
+        // A negative number: the walk starts again from whichever number follows a 0 it
+        // reaches, line by line in a block, over the selection as W joins it.
+        TComandoSql origem;
+        origem << QStringLiteral(" FROM CONDIA_TCE A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
+                                 "LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB WHERE ")
+               << m_w << Particao(QStringLiteral("A"));
+        const TBlocoSql bloco = BlocoComParametros(origem);
+        const QString sql = QStringLiteral("EXECUTE BLOCK ") + bloco.parametros
+                            + QStringLiteral(" AS DECLARE VARIABLE ANTIGO BIGINT; DECLARE VARIABLE LINHA INTEGER; "
+                                             "DECLARE VARIABLE CHAVE INTEGER; "
+                                             "DECLARE VARIABLE NOVO BIGINT = 0; DECLARE VARIABLE ANTERIOR BIGINT = 0; "
+                                             "BEGIN FOR SELECT ")
+                            + numero + QStringLiteral(", COALESCE(A.SEQUENCIA, 0), A.PK_CONDIA_TCE") + bloco.sql
+                            + QStringLiteral(" ORDER BY 1, 2 INTO :ANTIGO, :LINHA, :CHAVE DO BEGIN "
+                                             "IF (NOVO = 0) THEN BEGIN NOVO = ANTIGO; ANTERIOR = ANTIGO; END "
+                                             "IF (ANTERIOR <> ANTIGO) THEN BEGIN NOVO = NOVO + 1; ANTERIOR = ANTIGO; END "
+                                             "UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CAST(:NOVO AS VARCHAR(20)) "
+                                             "WHERE A.PK_CONDIA_TCE = :CHAVE AND A.SEQUENCIA = :LINHA")
+                            + Particao(QStringLiteral("A")) + QStringLiteral("; END END");
         m_trava.Liberar();
-        if (quantos > 0) // no line: nothing to write
-            m.Base().Executar(sql, origem.parametros);
+        m.Base().Executar(sql, origem.parametros);
         m_trava.Restaurar();
-        m.Progresso().ProgParcialAvancar();
     });
 }

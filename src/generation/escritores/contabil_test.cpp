@@ -194,6 +194,24 @@ INSTANTIATE_TEST_SUITE_P(
                                  {3, "5", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
                                  {4, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
                                 {"1=0/1", "2=0/1", "3=5/1", "4=6/1"}},
+                      // a number below 0 keeps the line-by-line walk, which starts again from the
+                      // number of the line that follows a 0 it wrote: -1 stays, entry 3's first
+                      // line takes 0 and its second 3, 7 follows as 4
+                      CasoLivro{"J7_a_number_below_0_walks",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                {{1, "-1", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {2, "3", "2026-01-01", "1", "1.00-01", Caixa, "1.00", "0"},
+                                 {3, "3", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"},
+                                 {4, "7", "2026-01-01", "1", "1.00-01", Deposito, "0", "1.00"}},
+                                {"1=-1/1", "2=0/1", "3=3/1", "4=4/1"}},
+                      // no line of the load: the gaps of the others stay
+                      CasoLivro{"J7_no_line_of_the_load",
+                                TiposCarga::CargaInicial,
+                                "01",
+                                {{1, "3", "2026-01-01", "5", "1.01-01", Caixa, "1.00", "0"},
+                                 {2, "9", "2026-01-01", "5", "1.01-01", Deposito, "0", "1.00"}},
+                                {"1=3/5", "2=9/5"}},
                       // entity 1's entries 3, 8, 20 and 100 become 3 to 6, every line of an entry
                       // alike; the other entity's lines are not the run's and keep theirs
                       CasoLivro{"J7_entries_of_the_entity",

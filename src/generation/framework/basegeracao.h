@@ -112,6 +112,22 @@ public:
     // (after rolling back) on any database error. Inside an open transaction
     // (IniciarTransacao) the statement runs in it and is committed with it.
     virtual void Executar(const QString& sql, const QVariantList& parametros = {}) = 0;
+    // Executar, giving the rows the statement changed (inserted, updated or deleted); none
+    // when the database cannot tell (this default, for stand-ins).
+    virtual std::optional<qint64> ExecutarContando(const QString& sql, const QVariantList& parametros = {})
+    {
+        Executar(sql, parametros);
+        return std::nullopt;
+    }
+    // Runs `escritas` inside the open transaction and keeps what it wrote through this base
+    // only when it returns true: when it returns false or raises, every row it wrote is as it
+    // was before, its record version too (a savepoint rolled back). None, and nothing run,
+    // where no transaction is open to hold the savepoint (and in this default, for stand-ins).
+    virtual std::optional<bool> ExecutarProvisorio(const std::function<bool()>& escritas)
+    {
+        (void)escritas;
+        return std::nullopt;
+    }
 
     // One transaction for a group of writes that must land together or not at
     // all (a writer's ledger repairs and its file). While it is open, Consultar

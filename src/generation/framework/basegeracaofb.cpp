@@ -365,6 +365,8 @@ QList<fb::Value> valoresDe(const QVariantList& parametros)
 // A writer's savepoint inside the run's transaction.
 const QString PontoArquivo = QStringLiteral("ORVEK_ARQUIVO");
 const QString PontoJuntos = QStringLiteral("ORVEK_JUNTOS");
+// Writes kept only when they turn out to be needed (ExecutarProvisorio).
+const QString PontoProvisorio = QStringLiteral("ORVEK_PROVISORIO");
 
 } // namespace
 
@@ -409,26 +411,75 @@ void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
 
 void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros)
 {
+    if (transacaoAtual())
+        ExecutarContando(sql, parametros);
+    else
+        ExecutarIsolado(sql, parametros);
+}
+
+std::optional<qint64> TBaseGeracaoFb::ExecutarContando(const QString& sql, const QVariantList& parametros)
+{
     if (fb::Transaction* atual = transacaoAtual()) {
         // A failed statement leaves the transaction as it was before it; the
         // caller decides whether the whole transaction goes.
+        qint64 linhas = 0;
         try {
             comComando(*atual, sql, [&](fb::Statement& st) {
                 for (int i = 0; i < parametros.size(); ++i)
                     st.bind(i, ParaValor(parametros.at(i)));
                 st.execute();
+                linhas = st.rowsAffected();
             });
         } catch (const fb::Error& e) {
             if (m_rodada && atual == m_rodada.get() && conflitoDeLinha(e))
                 lancarConflito(e, sql, m_esperaTrava);
             throw;
         }
-        return;
+        return linhas;
     }
-    ExecutarIsolado(sql, parametros);
+    return executarIsolado(sql, parametros);
+}
+
+std::optional<bool> TBaseGeracaoFb::ExecutarProvisorio(const std::function<bool()>& escritas)
+{
+    fb::Transaction* atual = transacaoAtual();
+    if (!atual)
+        return std::nullopt;
+    // One inside the other each has a name of its own: a savepoint of a name already in use
+    // takes the place of the earlier one.
+    const QString ponto = PontoProvisorio + QString::number(m_provisorios);
+    atual->execute(QStringLiteral("SAVEPOINT ") + ponto);
+    ++m_provisorios;
+    const auto desfazer = [&] {
+        atual->execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + ponto);
+        atual->execute(QStringLiteral("RELEASE SAVEPOINT ") + ponto + QStringLiteral(" ONLY"));
+    };
+    bool manter = false;
+    try {
+        manter = escritas();
+    } catch (...) {
+        --m_provisorios;
+        try {
+            desfazer();
+        } catch (const std::exception& e) {
+            qWarning("%s", e.what());
+        }
+        throw;
+    }
+    --m_provisorios;
+    if (manter)
+        atual->execute(QStringLiteral("RELEASE SAVEPOINT ") + ponto + QStringLiteral(" ONLY"));
+    else
+        desfazer();
+    return manter;
 }
 
 void TBaseGeracaoFb::ExecutarIsolado(const QString& sql, const QVariantList& parametros)
+{
+    executarIsolado(sql, parametros);
+}
+
+qint64 TBaseGeracaoFb::executarIsolado(const QString& sql, const QVariantList& parametros)
 {
     liberarComandos();
     // During a run it waits for a held row as the run's own statements do.
@@ -436,14 +487,16 @@ void TBaseGeracaoFb::ExecutarIsolado(const QString& sql, const QVariantList& par
     if (m_rodada)
         opcoes.lockTimeout = m_esperaTrava;
     fb::Transaction tr(m_conexao, opcoes);
+    qint64 linhas = 0;
     try {
-        tr.execute(sql, valoresDe(parametros));
+        linhas = tr.execute(sql, valoresDe(parametros));
     } catch (const fb::Error& e) {
         if (m_rodada && conflitoDeLinha(e))
             lancarConflito(e, sql, m_esperaTrava);
         throw;
     }
     tr.commit();
+    return linhas;
 }
 
 void TBaseGeracaoFb::IniciarTransacao()

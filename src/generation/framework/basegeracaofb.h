@@ -52,6 +52,8 @@ public:
     // cursor has left into memory, so the caller still gets every row.
     std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {}) override;
     void Executar(const QString& sql, const QVariantList& parametros = {}) override;
+    std::optional<qint64> ExecutarContando(const QString& sql, const QVariantList& parametros = {}) override;
+    std::optional<bool> ExecutarProvisorio(const std::function<bool()>& escritas) override;
     void IniciarTransacao() override;
     void ConfirmarTransacao() override;
     void DesfazerTransacao() override;
@@ -98,6 +100,8 @@ private:
     // statement of a transaction of its own (a trigger switched on or off must find
     // no statement of this connection holding its table).
     void liberarComandos();
+    // ExecutarIsolado, giving the rows the statement changed.
+    qint64 executarIsolado(const QString& sql, const QVariantList& parametros);
     void prepararTabelaTrava();
     void registrarDonoTrava();
     // The owner row when it is the row of the lock's transaction `transacaoDona`
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<fb::Transaction> m_transacao;
     std::unique_ptr<fb::Transaction> m_rodada;
     bool m_pontoAberto = false; // a writer's savepoint inside the run's transaction
+    int m_provisorios = 0;      // ExecutarProvisorio's savepoints open, one inside the other
     std::unique_ptr<fb::Transaction> m_trava;
     qint64 m_transacaoTrava = 0; // the number of m_trava, written in the owner row
     int m_travas = 0;

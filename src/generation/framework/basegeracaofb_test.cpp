@@ -325,6 +325,74 @@ TEST(BaseGeracaoFb, TransactionKeepsItsWritesUntilConfirmed)
     EXPECT_NO_THROW(base.DesfazerTransacao());
 }
 
+// Within the run's transaction (and a writer's savepoint in it), a statement gives the rows
+// it changed, and writes kept only when asked for are gone, row and record version alike, when
+// they are not (or raise), stay when they are, and one inside another undoes only its own.
+// Without a transaction nothing runs provisionally.
+TEST(BaseGeracaoFb, ProvisionalWritesAreUndoneWithTheirRecordVersions)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (1, 'UM')"));
+        tr.execute(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (2, 'DOIS')"));
+        tr.commit();
+    }
+    TBaseGeracaoFb base(att);
+    // the name and record version of each row, as the run's transaction reads them
+    const auto linhas = [&base] {
+        QStringList l;
+        for (const QList<QVariant>& r :
+             base.Consultar(QStringLiteral("SELECT DB, NOME, RDB$RECORD_VERSION FROM TABDB ORDER BY DB")).linhas)
+            l << r.at(0).toString() + QLatin1Char(':') + r.at(1).toString() + QLatin1Char(':') + r.at(2).toString();
+        return l;
+    };
+    // outside a transaction the writes do not run
+    bool rodou = false;
+    EXPECT_EQ(base.ExecutarProvisorio([&] { return rodou = true; }), std::nullopt);
+    EXPECT_FALSE(rodou);
+    // a statement outside a transaction gives its rows too
+    EXPECT_EQ(base.ExecutarContando(QStringLiteral("UPDATE TABDB SET NOME = NOME WHERE DB > 5")), std::optional<qint64>(0));
+
+    base.IniciarTransacaoRodada();
+    const QStringList antes = linhas();
+    ASSERT_EQ(antes.size(), 2);
+    base.IniciarTransacao();
+    EXPECT_EQ(base.ExecutarProvisorio([&] {
+        EXPECT_EQ(base.ExecutarContando(QStringLiteral("UPDATE TABDB SET NOME = 'MUDOU'")), std::optional<qint64>(2));
+        return false;
+    }),
+              std::optional<bool>(false));
+    EXPECT_EQ(linhas(), antes);
+    EXPECT_THROW(base.ExecutarProvisorio([&]() -> bool {
+        base.Executar(QStringLiteral("UPDATE TABDB SET NOME = 'MUDOU' WHERE DB = 1"));
+        throw ErroGeracao(QStringLiteral("falha no meio"));
+    }),
+                 ErroGeracao);
+    EXPECT_EQ(linhas(), antes);
+    // kept, with an inner one undone: only the kept write is there
+    EXPECT_EQ(base.ExecutarProvisorio([&] {
+        base.Executar(QStringLiteral("UPDATE TABDB SET NOME = 'UM DE NOVO' WHERE DB = 1"));
+        EXPECT_EQ(base.ExecutarProvisorio([&] {
+            base.Executar(QStringLiteral("UPDATE TABDB SET NOME = 'MUDOU' WHERE DB = 2"));
+            return false;
+        }),
+                  std::optional<bool>(false));
+        return true;
+    }),
+              std::optional<bool>(true));
+    const QStringList depois = linhas();
+    ASSERT_EQ(depois.size(), 2);
+    EXPECT_TRUE(depois.at(0).startsWith(QStringLiteral("1:UM DE NOVO:"))) << depois.at(0).toStdString();
+    EXPECT_NE(depois.at(0), antes.at(0));
+    EXPECT_EQ(depois.at(1), antes.at(1));
+    // the writer's savepoint still undoes what was kept
+    base.DesfazerTransacao();
+    EXPECT_EQ(linhas(), antes);
+    base.DesfazerTransacaoRodada();
+}
+
 // In the run's transaction a statement is prepared once and run again with each call's
 // own values (a value left out is NULL, not the last call's); a trigger switched off
 // in a transaction of its own meanwhile finds no statement holding its table.
