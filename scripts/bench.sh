@@ -68,7 +68,9 @@ base_gerar="${BENCH_BASE:-}"
 razao_base="${BENCH_BASE_RAZAO:-0.7}"
 # The court's reference tables and the exercise's own files, as the form reads them.
 aplic="$here/db/demo/aplic"
-rodadas="${BENCH_RODADAS:-3}"
+# Five runs of each load: on a shared machine the median of three moved the ratios by up to
+# a third from one run of the benchmark to the next (the same build took 13 to 18 s for one December).
+rodadas="${BENCH_RODADAS:-5}"
 # name|load type|month|send date (the immediate send's; @ANO@ the exercise)
 declare -A definicao=(
   [planejamento]="PEÇAS DE PLANEJAMENTO|00|"
