@@ -654,13 +654,28 @@ void documentoDezembro(TServicosEscrita& m, const TEstadoConciliacao& estado, Da
                                     contac));
 }
 
+// An account code as the engine compares it: trailing blanks do not count.
+QString chaveConta(const QVariant& conta)
+{
+    QString c = TextoDoValor(conta);
+    qsizetype n = c.size();
+    while (n > 0 && c.at(n - 1) == QLatin1Char(' '))
+        --n;
+    c.truncate(n);
+    return c;
+}
+
 // The ledger's balance of each bank account of the entity (court accounts of tag
 // 55) against the balance the reconciliation reached; one warning per account
 // whose two balances differ.
 //
 // Only an account with a reconciled balance is compared, and the ledger's side
 // sums every line of the year up to the month's end: with no reconciled balance
-// of the entity's accounts the journal is not read at all. The tag-55 accounts of
+// of the entity's accounts the journal is not read at all. The reconciliation runs
+// once, its balances summed by account and matched to the journal's accounts as the
+// engine matches the codes: the procedure reconciles every account of the date at
+// each call, and asked beside each of the journal's accounts for that one's balance
+// it ran once for every one of them. The tag-55 accounts of
 // the chart are few: read first, they narrow the journal's lines by their codes
 // instead of a look-up in the chart for each line of the year; more codes than a
 // short list keep the look-up. A code the chart holds more than once is one code:
@@ -672,13 +687,16 @@ void verificarSaldos(TServicosEscrita& m)
     const int entidade = m.Rodada().entidadeTexto.trimmed().toInt(&ok);
     if (!ok || entidade == 0)
         return;
-    const QString sqlConciliado
-        = QStringLiteral("SELECT SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
-          + m.Rodada().FiltraDB(QStringLiteral("X"));
-    const TResultadoConsulta haConciliado = m.Base().Consultar(
-        sqlConciliado + QStringLiteral(" WHERE C.GRUPO = 5 AND X.EMPRESA = ?") + m.Rodada().FiltraDB(QStringLiteral("C")),
+    const TResultadoConsulta conciliados = m.Base().Consultar(
+        QStringLiteral("SELECT C.CONTA, SUM(C.SALDOCONTABIL) FROM CONCILIA(?) C INNER JOIN DESCON X ON X.CONTA = C.CONTA")
+            + m.Rodada().FiltraDB(QStringLiteral("X")) + QStringLiteral(" WHERE C.GRUPO = 5 AND X.EMPRESA = ?")
+            + m.Rodada().FiltraDB(QStringLiteral("C")) + QStringLiteral(" GROUP BY C.CONTA"),
         {d, entidade});
-    if (haConciliado.linhas.isEmpty() || haConciliado.linhas.first().value(0).isNull())
+    QHash<QString, QVariant> conciliado;
+    for (const QVariantList& l : conciliados.linhas)
+        if (!l.value(0).isNull() && !l.value(1).isNull())
+            conciliado.insert(chaveConta(l.value(0)), l.value(1));
+    if (conciliado.isEmpty())
         return;
     const TResultadoConsulta contas
         = m.Base().Consultar(QStringLiteral("SELECT P.BALCO, COUNT(*) FROM CONPLA_TCE P WHERE P.TAG = '55'")
@@ -687,7 +705,7 @@ void verificarSaldos(TServicosEscrita& m)
         return;
     constexpr int MaximoCodigosNaLista = 16;
     const bool lista = contas.linhas.size() <= MaximoCodigosNaLista;
-    QVariantList parametros{d, entidade};
+    QVariantList parametros;
     QString linhas;
     if (lista) {
         // Each code as long as the chart's longest: the journal's column may be narrower.
@@ -707,23 +725,24 @@ void verificarSaldos(TServicosEscrita& m)
     }
     parametros << entidade << d;
     const TResultadoConsulta r = m.Base().Consultar(
-        QStringLiteral("SELECT L.CONTA, SUM(COALESCE(L.DEBIT, 0)) - SUM(COALESCE(L.CREDI, 0)) AS SALDO_CONTABIL, (")
-            + sqlConciliado + QStringLiteral(" WHERE C.CONTA = L.CONTA AND C.GRUPO = 5 AND X.EMPRESA = ?")
-            + m.Rodada().FiltraDB(QStringLiteral("C")) + QStringLiteral(") AS SALDO_CONCILIADO") + linhas
+        QStringLiteral("SELECT L.CONTA, SUM(COALESCE(L.DEBIT, 0)) - SUM(COALESCE(L.CREDI, 0)) AS SALDO_CONTABIL") + linhas
             + QStringLiteral(" AND L.UG = ? AND L.DATAE <= ?") + m.Rodada().FiltraDB(QStringLiteral("L"))
             + QStringLiteral(" GROUP BY L.CONTA ORDER BY L.CONTA"),
         parametros);
     for (const QVariantList& l : r.linhas) {
-        if (l.value(1).isNull() || l.value(2).isNull())
+        if (l.value(0).isNull() || l.value(1).isNull())
+            continue;
+        const auto it = conciliado.constFind(chaveConta(l.value(0)));
+        if (it == conciliado.constEnd())
             continue;
         const QString contabil = TextoDoValor(l.value(1));
-        const QString conciliado = TextoDoValor(l.value(2));
-        if (centavos(contabil) == centavos(conciliado))
+        const QString saldoConciliado = TextoDoValor(*it);
+        if (centavos(contabil) == centavos(saldoConciliado))
             continue;
         RegistrarAchado(m, Achados(), QStringLiteral("CONCILIACAO_BANCARIA.0003"),
                         QStringLiteral("Verifique Conta: '") + TextoDoValor(l.value(0)) + QStringLiteral("'"), 0,
                         QStringLiteral(" Com Saldo Contábil: '") + contabil + QStringLiteral("' Saldo Conciliado: '")
-                            + conciliado + QStringLiteral("'"));
+                            + saldoConciliado + QStringLiteral("'"));
     }
 }
 

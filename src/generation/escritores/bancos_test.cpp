@@ -259,6 +259,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "VALUES (3, 1, DATE '2026-11-10', '11111190300', '7', 77.00, 0); END",
                       "12",
                       {Dezembro500}},
+        // Each account against its own reconciled balance, in the accounts' order: 123 reconciled
+        // at 1,000.00 on 31 December against its 1,600.00 - 285.50 of the ledger.
+        SaldoContabil{"eachAccountItsOwn",
+                      "INSERT INTO CONCILIA_LINHA (DB, DATAREF, CONTA, DTLAN, GRUPO, SALDO, NOME, SALDOCONTABIL) "
+                      "VALUES (3, DATE '2026-12-31', '123', DATE '2026-12-31', 5, 1000.00, 'SALDO CONCILIADO', 1000.00)",
+                      "12",
+                      {QStringLiteral(" Com Saldo Contábil: '1314.50' Saldo Conciliado: '1000.00'"), Dezembro500}},
+        // The reconciled balance of another entity's account (55, of entity 2) is not this
+        // entity's, though the entity's journal has lines on that account.
+        SaldoContabil{"anotherEntitysAccount",
+                      "EXECUTE BLOCK AS BEGIN "
+                      "INSERT INTO CONCILIA_LINHA (DB, DATAREF, CONTA, DTLAN, GRUPO, SALDO, NOME, SALDOCONTABIL) "
+                      "VALUES (3, DATE '2026-12-31', '55', DATE '2026-12-31', 5, 10.00, 'SALDO CONCILIADO', 10.00); "
+                      "INSERT INTO CONDIA_TCE (DB, UG, DATAE, BALCO, CONTA, DEBIT, CREDI) "
+                      "VALUES (3, 1, DATE '2026-11-10', '11111190200', '55', 99.00, 0); END",
+                      "12",
+                      {Dezembro500}},
+        // The reconciliation names account 7 with a trailing blank: the same account, as the
+        // engine compares codes.
+        SaldoContabil{"codeWithTrailingBlank",
+                      "UPDATE CONCILIA_LINHA SET CONTA = '7 ' WHERE DATAREF = DATE '2026-12-31' AND GRUPO = 5",
+                      "12",
+                      {Dezembro500}},
         // No reconciled balance on 31 December, or one without the ledger's amount: nothing compared.
         SaldoContabil{
             "noReconciledBalance", "DELETE FROM CONCILIA_LINHA WHERE DATAREF = DATE '2026-12-31' AND GRUPO = 5", "12", {}},

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QHash>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -634,24 +635,40 @@ struct TParteMovimento
     int tipo;
     QString empresa, divida, data, parcela, valor, vencimento, orgao, unidade, empenho, anoEmpenho;
     QString de;       // FROM and joins (each join with its partition condition)
-    QString condicao; // the part's own condition, before the month
+    QString condicao; // the part's own condition on its rows, before the month
+    QString selecao;  // the part's condition on the rows joined to them (the commitment's), if any
     QString colunaMes;
     bool soma = false;
 };
 
-QString sqlParte(const TContextoRodada& rod, QVariantList& p, const TParteMovimento& t)
+// The part's condition: its rows' own, then that on the joined rows.
+QString condicaoDaParte(const TParteMovimento& t)
+{
+    return t.selecao.isEmpty() ? t.condicao : t.condicao + QStringLiteral(" AND ") + t.selecao;
+}
+
+// The columns of a part but its value, the type as `tipo` gives it.
+QStringList chavesDaParte(const TParteMovimento& t, const QString& tipo)
 {
     auto ou = [](const QString& v) -> QString { return v.isEmpty() ? QStringLiteral("NULL") : v; };
-    const QStringList chaves = {t.empresa,
-                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.divida)),
-                                t.data,
-                                QStringLiteral("CAST(%1 AS INTEGER)").arg(t.tipo),
-                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.parcela)),
-                                QStringLiteral("CAST(%1 AS DATE)").arg(ou(t.vencimento)),
-                                QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.orgao)),
-                                QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.unidade)),
-                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.empenho)),
-                                QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.anoEmpenho))};
+    return {t.empresa,
+            QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.divida)),
+            t.data,
+            QStringLiteral("CAST(%1 AS INTEGER)").arg(tipo),
+            QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.parcela)),
+            QStringLiteral("CAST(%1 AS DATE)").arg(ou(t.vencimento)),
+            QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.orgao)),
+            QStringLiteral("CAST(%1 AS VARCHAR(4))").arg(ou(t.unidade)),
+            QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.empenho)),
+            QStringLiteral("CAST(%1 AS INTEGER)").arg(ou(t.anoEmpenho))};
+}
+
+// "SELECT <columns> FROM <de> <juncao> WHERE <condicao> AND <month> <partition> [GROUP BY ...]":
+// the columns named as the file reads them, grouped by all but the constants and the value
+// when the part sums (`grupo` heads the grouping).
+QString sqlLeitura(const TContextoRodada& rod, QVariantList& p, const TParteMovimento& t, const QStringList& chaves,
+                   const QString& valor, const QString& juncao, const QString& condicao, const QString& grupo)
+{
     const QStringList nomes
         = {QStringLiteral("EMPRESA"),    QStringLiteral("DVPB_NUMSEQUENCIAL"), QStringLiteral("MDVPB_DATA"),
            QStringLiteral("MDVPB_TIPO"), QStringLiteral("MDVPB_NUMPARCELA"),   QStringLiteral("MDVPB_DATAVENCIMENTO"),
@@ -660,18 +677,76 @@ QString sqlParte(const TContextoRodada& rod, QVariantList& p, const TParteMovime
     QStringList colunas;
     for (int k = 0; k < chaves.size(); ++k)
         colunas << chaves.at(k) + QStringLiteral(" AS ") + nomes.at(k);
-    colunas << QStringLiteral("CAST(%1 AS NUMERIC(18, 2)) AS MDVPB_VALOR").arg(t.valor);
-    QString sql = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.de
-                  + QStringLiteral(" WHERE ") + t.condicao + QStringLiteral(" AND ") + condicaoMes(rod, t.colunaMes, p)
+    colunas << QStringLiteral("CAST(%1 AS NUMERIC(18, 2)) AS MDVPB_VALOR").arg(valor);
+    QString sql = QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.de + juncao
+                  + QStringLiteral(" WHERE ") + condicao + QStringLiteral(" AND ") + condicaoMes(rod, t.colunaMes, p)
                   + rod.FiltraDB(QStringLiteral("A"));
     if (t.soma) {
-        QStringList grupo;
+        QStringList colunasGrupo;
+        if (!grupo.isEmpty())
+            colunasGrupo << grupo;
+        const QString constante = QStringLiteral("CAST(") + QString::number(t.tipo);
         for (const QString& c : chaves)
-            if (!c.startsWith(QLatin1String("CAST(NULL")) && !c.startsWith(QLatin1String("CAST(") + QString::number(t.tipo)))
-                grupo << c;
-        sql += QStringLiteral(" GROUP BY ") + grupo.join(QStringLiteral(", "));
+            if (!c.startsWith(QLatin1String("CAST(NULL")) && !c.startsWith(constante))
+                colunasGrupo << c;
+        sql += QStringLiteral(" GROUP BY ") + colunasGrupo.join(QStringLiteral(", "));
     }
     return sql;
+}
+
+QString sqlParte(const TContextoRodada& rod, QVariantList& p, const TParteMovimento& t)
+{
+    return sqlLeitura(rod, p, t, chavesDaParte(t, QString::number(t.tipo)), t.valor, QString(), condicaoDaParte(t), QString());
+}
+
+// Parts that read the same rows (the same tables, joins, columns, month and grouping)
+// differ only in their type, value and conditions.
+bool mesmaLeitura(const TParteMovimento& a, const TParteMovimento& b)
+{
+    return a.de == b.de && a.empresa == b.empresa && a.divida == b.divida && a.data == b.data && a.parcela == b.parcela
+           && a.vencimento == b.vencimento && a.orgao == b.orgao && a.unidade == b.unidade && a.empenho == b.empenho
+           && a.anoEmpenho == b.anoEmpenho && a.colunaMes == b.colunaMes && a.soma == b.soma;
+}
+
+// Parts that read the same rows, read once: each row joined to the parts whose condition
+// it meets (a small table of the parts, T), so a row two parts take (the interest
+// payments, types 3 and 4) still gives a row to each, and a part's sums stay its own
+// (grouped by the part). The month's movements are read once instead of once a part.
+// The outer join keeps the parts' table inside the loop over the rows, read for each
+// row found; an inner join let the engine begin at the parts and read the movements once
+// for each of them.
+QString sqlLeituraUnica(const TContextoRodada& rod, QVariantList& p, const QList<TParteMovimento>& partes)
+{
+    if (partes.size() == 1)
+        return sqlParte(rod, p, partes.first());
+    QStringList tabela;
+    QStringList juncao;
+    QStringList valores;
+    QStringList selecoes;
+    bool todasSelecionam = true;
+    for (qsizetype k = 0; k < partes.size(); ++k) {
+        const TParteMovimento& t = partes.at(k);
+        const QString parte = QString::number(k + 1);
+        tabela << QStringLiteral("SELECT %1 AS PARTE, %2 AS TIPO FROM RDB$DATABASE").arg(parte).arg(t.tipo);
+        juncao << QStringLiteral("(T.PARTE = %1 AND %2)").arg(parte, condicaoDaParte(t));
+        valores << QStringLiteral(" WHEN %1 THEN %2").arg(parte, t.valor);
+        todasSelecionam = todasSelecionam && !t.selecao.isEmpty();
+        if (!selecoes.contains(t.selecao))
+            selecoes << t.selecao;
+    }
+    // What every part asks of the joined rows, once more in the WHERE: a condition the
+    // engine applies as it reads them, before it looks for their relatives.
+    QString condicao = QStringLiteral("T.PARTE IS NOT NULL");
+    if (todasSelecionam && selecoes.size() == 1)
+        condicao += QStringLiteral(" AND ") + selecoes.first();
+    else if (todasSelecionam)
+        condicao += QStringLiteral(" AND (") + selecoes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    const TParteMovimento& t = partes.first();
+    return sqlLeitura(rod, p, t, chavesDaParte(t, QStringLiteral("T.TIPO")),
+                      QStringLiteral("CASE T.PARTE") + valores.join(QString()) + QStringLiteral(" END"),
+                      QStringLiteral(" LEFT JOIN (") + tabela.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") T ON ")
+                          + juncao.join(QStringLiteral(" OR ")),
+                      condicao, QStringLiteral("T.PARTE"));
 }
 
 // The commitment's (E) budget line (D): by the year's policy, or by its FICHA
@@ -688,7 +763,7 @@ QString fichaDoEmpenho(const TContextoRodada& rod, bool porChaveNatural = false)
 // and year; `soma` groups the part by its columns.
 TParteMovimento parteDoEmpenho(int tipo, const QString& divida, const QString& data, const QString& parcela,
                                const QString& valor, const QString& vencimento, const QString& orgao, const QString& unidade,
-                               const QString& de, const QString& condicao, bool soma)
+                               const QString& de, const QString& condicao, const QString& selecao, bool soma)
 {
     return {tipo,
             QStringLiteral("D.EMPRESA"),
@@ -703,6 +778,7 @@ TParteMovimento parteDoEmpenho(int tipo, const QString& divida, const QString& d
             QStringLiteral("EXTRACT(YEAR FROM E.DATAE)"),
             de,
             condicao,
+            selecao,
             data,
             soma};
 }
@@ -710,19 +786,19 @@ TParteMovimento parteDoEmpenho(int tipo, const QString& divida, const QString& d
 // A part of liquidations (VIEWLIQ A), by the liquidation's date.
 TParteMovimento parteDasLiquidacoes(int tipo, const QString& divida, const QString& parcela, const QString& valor,
                                     const QString& vencimento, const QString& orgao, const QString& unidade,
-                                    const QString& de, const QString& condicao)
+                                    const QString& de, const QString& condicao, const QString& selecao = QString())
 {
     return parteDoEmpenho(tipo, divida, QStringLiteral("A.DATAE"), parcela, valor, vencimento, orgao, unidade, de, condicao,
-                          false);
+                          selecao, false);
 }
 
 // A part of payments of instalments (A by its day A.DTLAN, of the liquidation L), summed:
 // the line's organ and unit, the liquidation's due date.
 TParteMovimento parteDosPagamentos(int tipo, const QString& divida, const QString& parcela, const QString& valor,
-                                   const QString& de, const QString& condicao)
+                                   const QString& de, const QString& condicao, const QString& selecao = QString())
 {
     return parteDoEmpenho(tipo, divida, QStringLiteral("A.DTLAN"), parcela, valor, QStringLiteral("L.VENCI"),
-                          QStringLiteral("D.ORGAO"), QStringLiteral("D.UNIDADE"), de, condicao, true);
+                          QStringLiteral("D.ORGAO"), QStringLiteral("D.UNIDADE"), de, condicao, selecao, true);
 }
 
 // The court-module movements: liquidations and payment apportionments of the
@@ -732,10 +808,16 @@ QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametro
     const QString elementos = QStringLiteral("E.ELEMENTO IN ('71', '72', '73', '74', '77')");
     const QString juros = QStringLiteral("(E.CATEC STARTING WITH '3.2.90.21' OR E.CATEC STARTING WITH '3.2.90.22')");
     const bool natural = par.movimentoModuloPorChaveNatural;
-    const QString liquidacao = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON ")
-                               + CondicaoJuncao(natural, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("E"))
-                               + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DESDIS D ON ")
-                               + fichaDoEmpenho(rod, natural) + rod.FiltraDB(QStringLiteral("D"));
+    // The month's liquidations lead, each finding its commitment and that its budget line:
+    // by natural key, with the keys and the liquidations' date indexed, the engine began at
+    // the budget lines and, for each commitment, read the month's liquidations by date again.
+    const QString liquidacao
+        = QStringLiteral("VIEWLIQ A INNER JOIN DESPES E ON ")
+          + CondicaoJuncaoPeloFilho(natural, juncao::EmpenhoLiquidacao, QStringLiteral("A"), QStringLiteral("E"))
+          + rod.FiltraDB(QStringLiteral("E")) + QStringLiteral(" INNER JOIN DESDIS D ON ")
+          + CondicaoJuncaoPeloFilho(natural || rod.Politica().juncoesPorChaveNatural, juncao::FichaDespesa,
+                                    QStringLiteral("E"), QStringLiteral("D"))
+          + rod.FiltraDB(QStringLiteral("D"));
     const QString rateio = QStringLiteral("RATEIO_PAGAMENTO A INNER JOIN DESPES E ON E.PKEMP = A.PKEMP")
                            + rod.FiltraDB(QStringLiteral("E"))
                            + QStringLiteral(" INNER JOIN DESSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB")
@@ -746,22 +828,23 @@ QList<TParteMovimento> partesModulo(const TContextoRodada& rod, const TParametro
     // The debt is the commitment's; a liquidation names no instalment.
     auto liq = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
         return parteDasLiquidacoes(tipo, QStringLiteral("E.ZOVEV_DIVIDA"), QString(), valor, QString(), QString(), QString(),
-                                   liquidacao, cond);
+                                   liquidacao, cond, elementos);
     };
-    auto rat = [&](int tipo, const QString& cond, const QString& valor) -> TParteMovimento {
+    auto rat = [&](int tipo, const QString& cond, const QString& selecao, const QString& valor) -> TParteMovimento {
         return parteDosPagamentos(tipo, QStringLiteral("E.ZOVEV_DIVIDA"), QStringLiteral("S.PARCELA_DIVIDA"), valor, rateio,
-                                  cond);
+                                  cond, selecao);
     };
-    QList<TParteMovimento> partes
-        = {liq(6, QStringLiteral("A.VADEM > 0 AND ") + elementos, QStringLiteral("A.VADEM")),
-           liq(8, QStringLiteral("A.VADEM < 0 AND ") + elementos, QStringLiteral("A.VADEM * -1")),
-           rat(4, QStringLiteral("A.VALOR > 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR)")),
-           rat(10, QStringLiteral("A.VALOR < 0 AND ") + elementos, QStringLiteral("SUM(A.VALOR) * -1"))};
+    const QString positivo = QStringLiteral("A.VALOR > 0");
+    const QString negativo = QStringLiteral("A.VALOR < 0");
+    QList<TParteMovimento> partes = {liq(6, QStringLiteral("A.VADEM > 0"), QStringLiteral("A.VADEM")),
+                                     liq(8, QStringLiteral("A.VADEM < 0"), QStringLiteral("A.VADEM * -1")),
+                                     rat(4, positivo, elementos, QStringLiteral("SUM(A.VALOR)")),
+                                     rat(10, negativo, elementos, QStringLiteral("SUM(A.VALOR) * -1"))};
     if (par.movimentoComJurosEncargos)
-        partes << rat(3, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))
-               << rat(7, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))
-               << rat(4, QStringLiteral("A.VALOR > 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"))
-               << rat(10, QStringLiteral("A.VALOR < 0 AND ") + juros, QStringLiteral("SUM(A.VALOR)"));
+        partes << rat(3, positivo, juros, QStringLiteral("SUM(A.VALOR)"))
+               << rat(7, negativo, juros, QStringLiteral("SUM(A.VALOR)"))
+               << rat(4, positivo, juros, QStringLiteral("SUM(A.VALOR)"))
+               << rat(10, negativo, juros, QStringLiteral("SUM(A.VALOR)"));
     return partes;
 }
 
@@ -812,6 +895,7 @@ QList<TParteMovimento> partesIntegradas(const TContextoRodada& rod, const TParam
                 QString(),
                 parcela,
                 QStringLiteral("A.TIPO_LAN IN (") + tipos + QStringLiteral(")"),
+                QString(),
                 QStringLiteral("A.DTLAN"),
                 true};
     };
@@ -833,9 +917,19 @@ QString consultaMovimentoDivida(TServicosEscrita& m, QVariantList& p, const TPar
 {
     const QList<TParteMovimento> partes
         = dividaIntegrada(m, par) ? partesIntegradas(m.Rodada(), par) : partesModulo(m.Rodada(), par);
+    // The parts that read the same rows, in the order of their first.
+    QList<QList<TParteMovimento>> leituras;
+    for (const TParteMovimento& t : partes) {
+        auto it = std::find_if(leituras.begin(), leituras.end(),
+                               [&t](const QList<TParteMovimento>& l) { return mesmaLeitura(l.first(), t); });
+        if (it == leituras.end())
+            leituras.append({t});
+        else
+            it->append(t);
+    }
     QStringList sqls;
-    for (const TParteMovimento& t : partes)
-        sqls << sqlParte(m.Rodada(), p, t);
+    for (const QList<TParteMovimento>& l : leituras)
+        sqls << sqlLeituraUnica(m.Rodada(), p, l);
     // The row number is the movement's sequence: date, debt, type, instalment,
     // then commitment and value keep it the same from one run to the next.
     return sqls.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 3, 2, 4, 5, 9, 11");

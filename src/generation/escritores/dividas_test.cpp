@@ -12,6 +12,7 @@
 #include "platform/fb/script.h"
 #include "support/bancofbteste.h"
 #include "support/leitorindependenteteste.h"
+#include "support/linhaspacoteteste.h"
 #include "support/moduloalteradoteste.h"
 #include "support/rodadageracaoteste.h"
 
@@ -157,6 +158,45 @@ TEST_F(Dividas2026, ByNaturalKeyACommitmentFindsItsBudgetLine)
     p.valores.insert(QStringLiteral("GerarSemRegistros"), QStringLiteral("S"));
     rodada.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta.path(), QStringLiteral("substituta"));
     EXPECT_EQ(Ler(rodada.saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML")).count("<ROW "), 0);
+}
+
+// One apportionment row can be three movements: a commitment of a debt element (71) whose
+// category is also interest (3.2.90.21) sends its payments of the month as the element's
+// type 4 and as the interest's types 3 and 4, each its own row with its own sum (40.00 +
+// 10.00 of one day), and a negative one as the element's type 10 with the sign turned
+// (30.00) and the interest's types 7 and 10 as summed (-30.00). A payment and a
+// liquidation of zero move nothing.
+TEST_F(Dividas2026, AnApportionmentGivesEachOfItsMovementsWithItsOwnSum)
+{
+    executar(QStringLiteral(
+        "EXECUTE BLOCK AS BEGIN "
+        "INSERT INTO DESPES (PK_DESPES, DB, FK_DESDIS, FICHA, NEMPG, DATAE, PKEMP, ELEMENTO, CATEC, ZOVEV_DIVIDA) "
+        "VALUES (8004, 3, 9001, 50, 126, DATE '2026-03-03', 7004, '71', '3.2.90.21.99', 2); "
+        "INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, DATAE, VADEM, VENCI) "
+        "VALUES (3, 7004, 8004, 1, DATE '2026-03-09', 0.00, DATE '2026-03-30'); "
+        "INSERT INTO DESSUB (DB, PKEMP, NUMSUB, NUMLIQ, PARCELA_DIVIDA) VALUES (3, 7004, 11, 1, 5); "
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA) "
+        "VALUES (3, 7004, 11, DATE '2026-03-16', 40.00, 1); "
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA) "
+        "VALUES (3, 7004, 11, DATE '2026-03-16', 10.00, 1); "
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA) "
+        "VALUES (3, 7004, 11, DATE '2026-03-17', -30.00, 1); "
+        "INSERT INTO RATEIO_PAGAMENTO (DB, PKEMP, NUMSUB, DTLAN, VALOR, EMPRESA) "
+        "VALUES (3, 7004, 11, DATE '2026-03-18', 0.00, 1); END"));
+    rodar("tres_movimentos", TiposCarga::CargaMensal, "03", {QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA")});
+    QStringList daDivida2;
+    for (const QString& l : fbtest::CamposDasLinhas(
+             QString::fromUtf8(Ler(saida + QStringLiteral("MOVIMENTO_DIVIDA_PUBLICA.XML"))),
+             {QStringLiteral("DVPB_NumSequencial"), QStringLiteral("MDVPB_Data"), QStringLiteral("MDVPB_Tipo"),
+              QStringLiteral("MDVPB_Valor"), QStringLiteral("MDVPB_NumParcela"), QStringLiteral("EMP_Numero")}))
+        if (l.startsWith(QLatin1String("2|")))
+            daDivida2 << l;
+    EXPECT_EQ(daDivida2.join(QLatin1Char('\n')).toStdString(), "2|16/03/2026|3|50.00||\n"
+                                                               "2|16/03/2026|4|50.00|5|000126/2026\n"
+                                                               "2|16/03/2026|4|50.00|5|000126/2026\n"
+                                                               "2|17/03/2026|7|-30.00||\n"
+                                                               "2|17/03/2026|10|-30.00||\n"
+                                                               "2|17/03/2026|10|30.00||");
 }
 
 // A movement is its budget line's: run for every entity ("0", no entity filter),

@@ -14,3 +14,11 @@ QString CondicaoJuncao(const TChaveNatural& chave, const QString& filho, const Q
 {
     return CondicaoJuncao(true, TChaveJuncao{"", "", chave.naturalFilho, chave.naturalPai}, filho, pai);
 }
+
+QString CondicaoJuncaoPeloFilho(bool porChaveNatural, const TChaveJuncao& chave, const QString& filho, const QString& pai)
+{
+    if (!porChaveNatural)
+        return CondicaoJuncao(false, chave, filho, pai);
+    return QStringLiteral("%1.%2 = %3.%4 + 0 AND %1.DB = %3.DB")
+        .arg(pai, QLatin1String(chave.naturalPai), filho, QLatin1String(chave.naturalFilho));
+}

@@ -56,6 +56,13 @@ inline constexpr TChaveNatural TipoDiaria{"IDDIATIPO", "IDDIATIPO"};
 // "P.FICHA = F.FICHA AND P.DB = F.DB".
 QString CondicaoJuncao(bool porChaveNatural, const TChaveJuncao& chave, const QString& filho, const QString& pai);
 
+// As CondicaoJuncao, the child's rows leading: by natural key "P.FICHA = F.FICHA + 0 AND
+// P.DB = F.DB", which leaves the engine no index to walk from the parent to its children
+// (with both keys indexed it began at the parents and, for each, read the children by
+// their own condition again); by surrogate key the plain condition, whose parent is found
+// by its primary key.
+QString CondicaoJuncaoPeloFilho(bool porChaveNatural, const TChaveJuncao& chave, const QString& filho, const QString& pai);
+
 // "P.IDDIAVLR = F.IDDIAVLR AND P.DB = F.DB", whatever the year.
 QString CondicaoJuncao(const TChaveNatural& chave, const QString& filho, const QString& pai);
 
