@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <functional>
@@ -217,6 +218,10 @@ private:
         QList<TLinhaPassagem> linhas; // by key
         QStringList grupos;           // the fund groups without trailing blanks...
         QList<int> ordemDosGrupos;    // ...and the place of each in the engine's order
+        // While the lines are read: each fund group's place in `grupos`, and whether only
+        // the engine reads some line's number or orders some fund group.
+        QHash<QString, int> indiceDosGrupos;
+        bool numerosDoMotor = false, ordemDoMotor = false;
     };
     // One pass over the lines `onde` takes: their groups (date, fund group when `porGrupo`,
     // entry number; only the unbalanced ones with `soDesequilibrados`, and none unless
@@ -226,6 +231,25 @@ private:
     void passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, bool porGrupo,
                   bool soDesequilibrados, TLinhasDoGrupo escolha);
     TPassagens linhasDasPassagens();
+    // The passes' lines (`onde`: their selection and partition; `selecao`: W and the entity;
+    // `classe13`: the class-13 fund-group lines of groups 1 and 3 of the period).
+    struct TCondicoesPassagens
+    {
+        TComandoSql selecao, classe13, onde;
+    };
+    TCondicoesPassagens condicoesDasPassagens() const;
+    // One line read for the passes: its date, fund group, number, debit and credit as the
+    // ledger keeps them, whether its account is a fund group's (NULL without account) and
+    // whether it is of the selection and of pass 4.
+    void acrescentarLinhaPassagem(TPassagens& p, qint64 chave, const QVariant& data, const QVariant& grupo,
+                                  const QVariant& numero, const QVariant& debito, const QVariant& credito,
+                                  const QVariant& contaDeGrupo, bool naSelecao, bool classe13) const;
+    // The lines read in key order, the numbers and fund-group order only the engine gives
+    // asked of it over `onde`.
+    void concluirPassagens(TPassagens& p, const TComandoSql& onde);
+    // The passes' lines read with the month's lines before the repairs (guardarLinhasDoMes),
+    // taken by NumerarPassagens; none once a line is written.
+    std::optional<TPassagens> m_passagensDoMes;
     // Entry number (0 for none) by line key of the lines the repairs may renumber, and
     // the numbers some line of which carries its sent mark. `soAlteradas`: only the lines
     // this transaction has written, where the lines read do not depend on what it writes.
@@ -233,7 +257,8 @@ private:
     // The month's lines of every entity as NumerosAntesDosReparos reads them (a monthly load
     // of one entity), their numbers kept up to date as the repairs give them by key
     // (numerar): the repairs that look at the month work from it rather than reading the
-    // month again. A repair that writes the numbers otherwise sets it aside.
+    // month again. A repair that writes the numbers otherwise sets it aside. Where the five
+    // passes run next, the same read gives them their lines (m_passagensDoMes).
     struct TLinhaDoMes
     {
         qint64 chave = 0;
@@ -249,7 +274,8 @@ private:
         // another text only the engine reads (or refuses).
         bool classeNula = false, classeEmTexto = false;
         int classe = 0;
-        bool evento5R006 = false; // EVENTO = '5.R.006'
+        bool evento5R006 = false;        // EVENTO = '5.R.006'
+        bool eventoEncerramento = false; // EVENTO one of the closing events
     };
     struct TLinhasDoMes
     {
@@ -278,6 +304,9 @@ private:
     bool agruparDesequilibradosDoMes();
     // AgruparDesequilibrados5R006 from m_mes; false when only the ledger's reads can tell.
     bool agruparDesequilibrados5R006DoMes();
+    // The (date, number) groups of the closing-event lines of W and the entity, each with
+    // its lines by key, from m_mes; none when only the ledger's reads can tell.
+    std::optional<QMap<std::pair<QDate, qint64>, QList<qint64>>> gruposEventosEncerramentoDoMes() const;
     // The month's numbers after the repairs from m_mes (none when a text is not digits).
     std::optional<TNumerosDasLinhas> numerosDoMes();
     // Whether the ledger has the sent-number column (a database of an older

@@ -320,6 +320,7 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
 {
     // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
     m_mes.valida = false;
+    m_passagensDoMes.reset();
     // Every line of the closing events of the entity in the partition, whatever its date:
     // a line of June or November moved to another class in an earlier run ends in the
     // class the closing gives it, as every year's ledger expects. Read by the events
@@ -640,72 +641,91 @@ std::optional<qint64> numeroDeDigitos(const QVariant& valor);
 
 } // namespace
 
+TDiarioTce::TCondicoesPassagens TDiarioTce::condicoesDasPassagens() const
+{
+    // Every line a pass may renumber: the load's lines of the entity (W) and the class-13
+    // fund-group lines of groups 1 and 3 of the period (pass 4 takes them whatever W says;
+    // in a monthly load they are W's).
+    TCondicoesPassagens c;
+    c.selecao << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
+    c.classe13 << QStringLiteral("A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
+               << QStringLiteral(" AND CAST(A.IE AS INTEGER) = 13 AND A.FONGRUPO IN ('1','3')");
+    if (m_mw.sql.isEmpty())
+        c.onde << QStringLiteral("((") << c.selecao << QStringLiteral(") OR (") << c.classe13
+               << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
+               << QStringLiteral(" AND ") + ContasGrupoFonte + QStringLiteral("))");
+    else
+        c.onde << c.selecao;
+    c.onde << Particao(QStringLiteral("A"));
+    return c;
+}
+
+void TDiarioTce::acrescentarLinhaPassagem(TPassagens& p, qint64 chave, const QVariant& data, const QVariant& grupo,
+                                          const QVariant& numero, const QVariant& debito, const QVariant& credito,
+                                          const QVariant& contaDeGrupo, bool naSelecao, bool classe13) const
+{
+    TLinhaPassagem l;
+    l.chave = chave;
+    l.data = data.toDate();
+    if (!grupo.isNull()) {
+        const QString texto = semBrancosFinais(TextoDoValor(grupo));
+        auto it = p.indiceDosGrupos.constFind(texto);
+        if (it == p.indiceDosGrupos.constEnd()) {
+            it = p.indiceDosGrupos.insert(texto, static_cast<int>(p.grupos.size()));
+            p.grupos.append(texto);
+            p.ordemDoMotor = p.ordemDoMotor || semOrdemPropria(texto);
+        }
+        l.grupo = it.value();
+    }
+    const std::optional<qint64> n = numeroDeDigitos(numero);
+    p.numerosDoMotor = p.numerosDoMotor || !n;
+    l.numero = n.value_or(0);
+    l.debito = debito.isNull() ? 0 : contabil::centavos(TextoDoValor(debito));
+    l.credito = credito.isNull() ? 0 : contabil::centavos(TextoDoValor(credito));
+    l.contaDeGrupo = contaDeGrupo.isNull() ? -1 : static_cast<signed char>(contaDeGrupo.toInt());
+    l.naSelecao = naSelecao;
+    l.classe13 = classe13;
+    if (l.classe13) {
+        l.textoNulo = numero.isNull();
+        l.texto = semBrancosFinais(TextoDoValor(numero));
+    }
+    p.linhas.append(l);
+}
+
 TDiarioTce::TPassagens TDiarioTce::linhasDasPassagens()
 {
-    // Every line a pass may renumber, read once: the load's lines of the entity (W) and the
-    // class-13 fund-group lines of groups 1 and 3 of the period (pass 4 takes them whatever
-    // W says; in a monthly load they are W's). What each pass asks of a line the engine
+    // The passes' lines read once for all of them. What each pass asks of a line the engine
     // answers here, as the passes' conditions ask it: whether the line is W's, whether its
     // account is a fund group's (neither for a line without account) and whether it is of
     // pass 4. Each pass once read its groups, their totals and its lines anew.
-    TComandoSql selecao;
-    selecao << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
-    TComandoSql classe13;
-    classe13 << QStringLiteral("A.DATAE BETWEEN ") << ValorSql{m_inicio} << QStringLiteral(" AND ") << ValorSql{m_fim}
-             << QStringLiteral(" AND CAST(A.IE AS INTEGER) = 13 AND A.FONGRUPO IN ('1','3')");
-    TComandoSql onde;
-    if (m_mw.sql.isEmpty())
-        onde << QStringLiteral("((") << selecao << QStringLiteral(") OR (") << classe13 << QStringLiteral(" AND A.UG = ")
-             << ValorSql{m_entidade} << QStringLiteral(" AND ") + ContasGrupoFonte + QStringLiteral("))");
-    else
-        onde << selecao;
-    onde << Particao(QStringLiteral("A"));
+    const TCondicoesPassagens condicoes = condicoesDasPassagens();
     TComandoSql c;
     c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, A.FONGRUPO, A.SEQ_SAGRES, A.DEBIT, A.CREDI, CASE WHEN ")
              + ContasGrupoFonte + QStringLiteral(" THEN 1 WHEN NOT ") + ContasGrupoFonte + QStringLiteral(" THEN 0 END, ");
     if (m_mw.sql.isEmpty())
-        c << QStringLiteral("CASE WHEN ") << selecao << QStringLiteral(" THEN 1 ELSE 0 END");
+        c << QStringLiteral("CASE WHEN ") << condicoes.selecao << QStringLiteral(" THEN 1 ELSE 0 END");
     else
         c << QStringLiteral("1");
-    c << QStringLiteral(", CASE WHEN ") << classe13 << QStringLiteral(" THEN 1 ELSE 0 END FROM CONDIA_TCE A WHERE ") << onde;
+    c << QStringLiteral(", CASE WHEN ") << condicoes.classe13
+      << QStringLiteral(" THEN 1 ELSE 0 END FROM CONDIA_TCE A WHERE ") << condicoes.onde;
     TPassagens p;
-    QHash<QString, int> grupos;
-    bool numerosDoMotor = false, ordemDoMotor = false;
     const std::unique_ptr<ICursorConsulta> cursor = m.Base().Percorrer(c.sql, c.parametros);
     QList<QVariant> linha;
-    while (cursor->Proxima(linha)) {
-        TLinhaPassagem l;
-        l.chave = linha.value(0).toLongLong();
-        l.data = linha.value(1).toDate();
-        if (const QVariant& g = linha.value(2); !g.isNull()) {
-            const QString texto = semBrancosFinais(TextoDoValor(g));
-            auto it = grupos.constFind(texto);
-            if (it == grupos.constEnd()) {
-                it = grupos.insert(texto, static_cast<int>(p.grupos.size()));
-                p.grupos.append(texto);
-                ordemDoMotor = ordemDoMotor || semOrdemPropria(texto);
-            }
-            l.grupo = it.value();
-        }
-        const std::optional<qint64> numero = numeroDeDigitos(linha.value(3));
-        numerosDoMotor = numerosDoMotor || !numero;
-        l.numero = numero.value_or(0);
-        l.debito = linha.value(4).isNull() ? 0 : contabil::centavos(TextoDoValor(linha.value(4)));
-        l.credito = linha.value(5).isNull() ? 0 : contabil::centavos(TextoDoValor(linha.value(5)));
-        l.contaDeGrupo = linha.value(6).isNull() ? -1 : static_cast<signed char>(linha.value(6).toInt());
-        l.naSelecao = linha.value(7).toInt() == 1;
-        l.classe13 = linha.value(8).toInt() == 1;
-        if (l.classe13) {
-            l.textoNulo = linha.value(3).isNull();
-            l.texto = semBrancosFinais(TextoDoValor(linha.value(3)));
-        }
-        p.linhas.append(l);
-    }
+    while (cursor->Proxima(linha))
+        acrescentarLinhaPassagem(p, linha.value(0).toLongLong(), linha.value(1), linha.value(2), linha.value(3),
+                                 linha.value(4), linha.value(5), linha.value(6), linha.value(7).toInt() == 1,
+                                 linha.value(8).toInt() == 1);
+    concluirPassagens(p, condicoes.onde);
+    return p;
+}
+
+void TDiarioTce::concluirPassagens(TPassagens& p, const TComandoSql& onde)
+{
     std::sort(p.linhas.begin(), p.linhas.end(),
               [](const TLinhaPassagem& a, const TLinhaPassagem& b) { return a.chave < b.chave; });
     // A number of other text than digits between blanks ("+12", "1e2"): the engine reads
     // every line's (and refuses what it cannot read), as the passes' queries did.
-    if (numerosDoMotor) {
+    if (p.numerosDoMotor) {
         TComandoSql n;
         n << QStringLiteral("SELECT A.PK_CONDIA_TCE, ") + SeqSagresNumerico(QStringLiteral("A"))
                  + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
@@ -721,20 +741,20 @@ TDiarioTce::TPassagens TDiarioTce::linhasDasPassagens()
     p.ordemDosGrupos.resize(p.grupos.size());
     QList<int> ordem(p.grupos.size());
     std::iota(ordem.begin(), ordem.end(), 0);
-    if (ordemDoMotor) {
+    if (p.ordemDoMotor) {
         TComandoSql g;
         g << QStringLiteral("SELECT A.FONGRUPO FROM CONDIA_TCE A WHERE ") << onde
           << QStringLiteral(" AND A.FONGRUPO IS NOT NULL GROUP BY 1 ORDER BY 1");
         ordem.clear();
         for (const QList<QVariant>& l : m.Base().Consultar(g.sql, g.parametros).linhas)
-            ordem.append(grupos.value(semBrancosFinais(TextoDoValor(l.value(0)))));
+            ordem.append(p.indiceDosGrupos.value(semBrancosFinais(TextoDoValor(l.value(0)))));
     } else {
         std::sort(ordem.begin(), ordem.end(),
                   [&p](int a, int b) { return compararTexto(p.grupos.at(a), p.grupos.at(b)) < 0; });
     }
     for (int i = 0; i < ordem.size(); ++i)
         p.ordemDosGrupos[ordem.at(i)] = i;
-    return p;
+    p.indiceDosGrupos = {};
 }
 
 void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPassagem&)>& onde, bool porGrupo,
@@ -869,7 +889,11 @@ void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPa
 void TDiarioTce::NumerarPassagens()
 {
     passo(erroDiario(1), [this] {
-        TPassagens p = linhasDasPassagens();
+        // The lines read with the month's before the repairs, where nothing has been written
+        // since; else read here.
+        std::optional<TPassagens> lidas = std::exchange(m_passagensDoMes, std::nullopt);
+        TPassagens p = lidas ? std::move(*lidas) : linhasDasPassagens();
+        lidas.reset();
         const auto foraDosGrupos = [](const TLinhaPassagem& l) { return l.naSelecao && l.contaDeGrupo == 0; };
         const auto dosGrupos = [](const TLinhaPassagem& l) { return l.naSelecao && l.contaDeGrupo == 1; };
         // 1. The unnumbered lines outside the fund groups, per date.
@@ -1036,6 +1060,7 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
 void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
 {
     m_mes = TLinhasDoMes();
+    m_passagensDoMes.reset();
     // The chart rows of each account and partition, as the journal's inner join counts them.
     QHash<QPair<QString, qint64>, int> plano;
     for (const QList<QVariant>& b :
@@ -1043,20 +1068,43 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
              .Consultar(QStringLiteral("SELECT B.BALCO, B.DB FROM CONPLA_TCE B WHERE B.BALCO IS NOT NULL AND B.DB IS NOT NULL"))
              .linhas)
         ++plano[{semBrancosFinais(TextoDoValor(b.value(0))), b.value(1).toLongLong()}];
+    // Where the five passes run next, nothing written in between, the same read gives them
+    // their lines (the month's lines of W and the entity) and what they ask of each, answered
+    // by the engine as their own read answered it: the fund group, whether the account is a
+    // fund group's (NULL without account) and whether the line is of W and of pass 4 (2),
+    // of W alone (1) or of neither (0). Asked of the entity's lines only: another entity's
+    // class is never cast.
+    const bool passagens = m_par.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens;
+    const TCondicoesPassagens condicoes = passagens ? condicoesDasPassagens() : TCondicoesPassagens();
     TComandoSql c;
     c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, ")
              + (temMarcaEnviado() ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
-             + QStringLiteral(
-                 ", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB, A.EVENTO FROM CONDIA_TCE A WHERE ")
-      << onde;
+             + QStringLiteral(", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB, A.EVENTO");
+    if (passagens)
+        c << QStringLiteral(", A.FONGRUPO, CASE WHEN A.UG = ") << ValorSql{m_entidade}
+          << QStringLiteral(" THEN CASE WHEN ") + ContasGrupoFonte + QStringLiteral(" THEN 1 WHEN NOT ") + ContasGrupoFonte
+                 + QStringLiteral(" THEN 0 END END, CASE WHEN A.UG = ")
+          << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ") << m_w << QStringLiteral(" THEN CASE WHEN ")
+          << condicoes.classe13 << QStringLiteral(" THEN 2 ELSE 1 END ELSE 0 END END");
+    c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
+    std::optional<TPassagens> lidas;
+    if (passagens)
+        lidas.emplace();
     const std::unique_ptr<ICursorConsulta> cursor = m.Base().Percorrer(c.sql, c.parametros);
     QList<QVariant> linha;
     bool valida = true;
     bool planoCompleto = true;
+    QSet<QString> eventosEncerramento;
+    for (const QString& e : m_par.eventosEncerramento)
+        eventosEncerramento.insert(semBrancosFinais(e));
     while (cursor->Proxima(linha)) {
         cadaLinha(linha);
         TLinhaDoMes l;
         l.chave = linha.value(0).toLongLong();
+        if (lidas)
+            if (const int selecao = linha.value(14).toInt(); selecao > 0)
+                acrescentarLinhaPassagem(*lidas, l.chave, linha.value(4), linha.value(12), linha.value(1), linha.value(7),
+                                         linha.value(8), linha.value(13), true, selecao == 2);
         const QVariant& seq = linha.value(1);
         l.seqNula = seq.isNull();
         if (!l.seqNula) {
@@ -1083,7 +1131,9 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         } else {
             l.classeNula = true;
         }
-        l.evento5R006 = semBrancosFinais(TextoDoValor(linha.value(11))) == QLatin1String("5.R.006");
+        const QString evento = semBrancosFinais(TextoDoValor(linha.value(11)));
+        l.evento5R006 = evento == QLatin1String("5.R.006");
+        l.eventoEncerramento = !linha.value(11).isNull() && eventosEncerramento.contains(evento);
         if (const QVariant& automa = linha.value(6); l.classe10 && !automa.isNull()) {
             const QString texto = semBrancosFinais(TextoDoValor(automa));
             valida = valida && !semOrdemPropria(texto);
@@ -1104,6 +1154,10 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
               [](const TLinhaDoMes& a, const TLinhaDoMes& b) { return a.chave < b.chave; });
     m_mes.valida = valida;
     m_mes.plano = planoCompleto;
+    if (lidas) {
+        concluirPassagens(*lidas, condicoes.onde);
+        m_passagensDoMes = std::move(lidas);
+    }
 }
 
 TDiarioTce::TLinhaDoMes* TDiarioTce::linhaDoMes(qint64 chave)
@@ -1125,6 +1179,7 @@ bool TDiarioTce::daEntidadeNoMes(const TLinhaDoMes& l) const
 
 void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas, bool jaEscrito)
 {
+    m_passagensDoMes.reset();
     if (!jaEscrito)
         numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
     m_numerosEscritos = m_numerosEscritos || !linhas.isEmpty();
@@ -1184,6 +1239,7 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
     // of them, whether each joins a chart row, stays).
     const auto soltar = qScopeGuard([this] {
         m_mes.valida = false;
+        m_passagensDoMes.reset();
         m_mes.linhas = {};
         m_mes.seqTexto = {};
         m_mes.automa = {};
@@ -1450,6 +1506,32 @@ const QString FonteDaLinha = QStringLiteral("A.FONGRUPO || A.FONCODIGO || A.FONR
 
 } // namespace
 
+std::optional<QMap<std::pair<QDate, qint64>, QList<qint64>>> TDiarioTce::gruposEventosEncerramentoDoMes() const
+{
+    if (!m_mes.valida)
+        return std::nullopt;
+    // W's lines of the entity are its month's of the load's classes (3 to 29, the class cast
+    // to a number); a class or number only the engine reads (or refuses) is left to it.
+    QMap<std::pair<QDate, qint64>, QList<qint64>> grupos;
+    for (const TLinhaDoMes& l : m_mes.linhas) {
+        if (!daEntidadeNoMes(l) || l.classeNula)
+            continue;
+        if (l.classeEmTexto)
+            return std::nullopt;
+        if (l.classe <= 2 || l.classe >= 30 || !l.eventoEncerramento)
+            continue;
+        qint64 numero = l.seq;
+        if (l.seqEmTexto) {
+            const std::optional<qint64> n = numeroDeDigitos(m_mes.seqTexto.value(l.chave));
+            if (!n)
+                return std::nullopt;
+            numero = *n;
+        }
+        grupos[{l.data, l.seqNula ? 0 : numero}].append(l.chave);
+    }
+    return grupos;
+}
+
 void TDiarioTce::AgruparEventosEncerramento()
 {
     m_numerosEscritos = true;
@@ -1461,14 +1543,20 @@ void TDiarioTce::AgruparEventosEncerramento()
         // are those an UPDATE "WHERE number = the group's AND DATAE = its date AND EVENTO IN
         // (...)" reached; they are written by their keys, which keeps the month read before
         // the repairs up to date (m_mes). The rest of the entries keeps its numbers.
-        TComandoSql c;
-        c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, ") + SeqSagresNumerico(QStringLiteral("A"))
-                 + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
-          << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
-          << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << Particao(QStringLiteral("A"));
-        QMap<std::pair<QDate, qint64>, QList<qint64>> grupos; // (date, number): the lines, by key
-        for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
-            grupos[{linha.value(1).toDate(), linha.value(2).toLongLong()}].append(linha.value(0).toLongLong());
+        // That month, its numbers kept as the repairs gave them, holds the lines: they are
+        // taken from it where it can tell them, else read from the ledger.
+        std::optional<QMap<std::pair<QDate, qint64>, QList<qint64>>> doMes = gruposEventosEncerramentoDoMes();
+        if (!doMes) {
+            TComandoSql c;
+            c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, ") + SeqSagresNumerico(QStringLiteral("A"))
+                     + QStringLiteral(" FROM CONDIA_TCE A WHERE ")
+              << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
+              << QStringLiteral(" AND A.EVENTO IN ") + ListaEventosEncerramento() << Particao(QStringLiteral("A"));
+            doMes.emplace();
+            for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
+                (*doMes)[{linha.value(1).toDate(), linha.value(2).toLongLong()}].append(linha.value(0).toLongLong());
+        }
+        const QMap<std::pair<QDate, qint64>, QList<qint64>>& grupos = *doMes; // (date, number): the lines, by key
         if (grupos.isEmpty())
             return;
         QMap<qint64, QList<qint64>> porNumero;
@@ -1496,6 +1584,7 @@ void TDiarioTce::UnirSaldosControle()
 {
     // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
     m_mes.valida = false;
+    m_passagensDoMes.reset();
     m_numerosEscritos = true;
     const QString numero = SeqSagresNumerico(QStringLiteral("A"));
     TComandoSql c;
@@ -1636,6 +1725,7 @@ void TDiarioTce::RenumerarSequencial()
 {
     // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
     m_mes.valida = false;
+    m_passagensDoMes.reset();
     m_numerosEscritos = true;
     passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));

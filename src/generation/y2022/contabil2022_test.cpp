@@ -249,6 +249,33 @@ TEST_F(Contabil2022, TheFifthPassGivesTheEmptyGroupTheNumberOfNoGroup)
     EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
 }
 
+// The passes take their lines from the month's read of every entity's lines, which also holds
+// lines that are no pass's: only the entity's lines of the load's classes are numbered (one
+// without a chart row among them, which the file then leaves out), a line without account
+// is neither a fund group's nor another's, a number only the engine reads ('+8') is read by it,
+// and another entity's lines are not taken (not even a class-13 fund-group line of the period,
+// which pass 4 asks for by date, class and group).
+TEST_F(Contabil2022, ThePassesTakeFromTheMonthsLinesOnlyTheirOwn)
+{
+    carregar("passagensleitura2022.sql");
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, "leitura");
+    ASSERT_TRUE(rodada.resultado);
+    const QMap<int, QString> n = numeros();
+    const QMap<int, QString> esperados
+        = {{4001, "901"}, {4002, "901"}, {4003, "NULL"}, {4004, "NULL"}, {4005, "+8"}, {4006, "8"}};
+    for (auto it = esperados.constBegin(); it != esperados.constEnd(); ++it)
+        EXPECT_EQ(n.value(it.key()), it.value()) << it.key();
+    const QMap<int, QString> outra = numeros(2);
+    EXPECT_EQ(outra.value(4011), QStringLiteral("NULL"));
+    EXPECT_EQ(outra.value(4012), QStringLiteral("NULL"));
+    EXPECT_EQ(gerador(), 901);
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+    // The file sends 4001 under its number, and entry 8.
+    const QByteArray arquivo = rodada.arquivo(Diario + QStringLiteral(".XML"));
+    EXPECT_EQ(arquivo.count("<ROW "), 3) << arquivo.toStdString();
+    EXPECT_EQ(arquivo.count("LCDTCE_NUMLANCAMENTO=\"901\""), 1) << arquivo.toStdString();
+}
+
 // The March load run again on the repaired ledger sends every entry under the number the
 // first run sent, for entity 1 (the passes' cases: 906 and 909 stay unbalanced) and for
 // entity 2 (repeticao2022.sql: the entry the month's merge makes of a revenue's and a bank
