@@ -317,7 +317,7 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
 
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
                                  const QString& coluna, const QString& d, const QString& colunaEmpenho, const QString& alias,
-                                 const QString& expressao, const QString& expressaoDb)
+                                 const QString& expressao, const QString& expressaoDb, const QString& codigosDe)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
     const QString linhas = PrimeiroDeCada(
@@ -328,8 +328,8 @@ QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabe
         QStringLiteral("FROM ") + tabela + QLatin1Char(' ') + r + QStringLiteral(" WHERE ") + r + QLatin1Char('.') + codigo
             + QStringLiteral(" IS NOT NULL AND ") + r + QStringLiteral(".DB IS NOT NULL") + rod.FiltraDB(r));
     const QString codigos = QStringLiteral("SELECT DISTINCT ") + d + QLatin1Char('.') + colunaEmpenho
-                            + QStringLiteral(" AS CH_CODIGO, ") + d + QStringLiteral(".DB AS CH_DB FROM DESPES ") + d
-                            + rod.FiltraDB(d, QStringLiteral("WHERE"));
+                            + QStringLiteral(" AS CH_CODIGO, ") + d + QStringLiteral(".DB AS CH_DB FROM ") + codigosDe
+                            + QLatin1Char(' ') + d + rod.FiltraDB(d, QStringLiteral("WHERE"));
     QVariantList semParametros;
     return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {coluna}, linhas, {}, codigos, {}, semParametros)
            + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});
