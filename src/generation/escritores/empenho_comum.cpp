@@ -300,6 +300,13 @@ QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QStr
     return CondicaoJuncao(rod.Politica(), chave, filho, pai);
 }
 
+QString contasComAgencia(const QString& alias)
+{
+    return QStringLiteral("(SELECT C0.CONTA, C0.DB, C0.BALCO, C0.BANCO, C0.AGENCIA, C0.CONTAC, C0.CLASSPI, G0.AGENCIA_XML "
+                          "FROM DESCON C0")
+           + JuncaoAgenciaDaConta(QStringLiteral("G0"), QStringLiteral("C0")) + QStringLiteral(") ") + alias;
+}
+
 // The agreement of a commitment by its code: an agreement registered twice under one code with
 // the same number, year and end is one agreement (the register's rows read DISTINCT), so its
 // commitment, liquidation or payment is not sent twice; two agreements that share a code with
@@ -310,7 +317,7 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
         QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)"), QStringLiteral("CONVENIO"),
         {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")}, cv,
         e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true,
-        QStringLiteral("SELECT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB FROM DESPES CV0")
+        QStringLiteral("SELECT DISTINCT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB FROM DESPES CV0")
             + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE")),
         {}, p);
 }

@@ -98,6 +98,11 @@ QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QStr
 QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, const QString& e, const QString& d,
                               bool substitutas = false);
 
+// "(SELECT ... FROM DESCON ...) <alias>": the bank accounts (CONTA, DB, BALCO, BANCO, AGENCIA,
+// CONTAC, CLASSPI) with the court's code of the agency each names (AGENCIA_XML, as
+// JuncaoAgenciaDaConta finds it), looked up once per account: joined to the rows that name
+// the account, the agency's sub-query ran once per row.
+QString contasComAgencia(const QString& alias);
 // " INNER JOIN ... <cv> ON ...": the agreement (CADCONV) of the commitment `e` as
 // "LEFT JOIN CADCONV <cv> ON <cv>.CONVENIO = <e>.CONVENIO AND <cv>.DB = <e>.DB" gave it:
 // every agreement of the commitment's number in its partition, else one row of nulls.

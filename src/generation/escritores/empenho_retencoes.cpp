@@ -230,11 +230,6 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
                            "AND A0.FICHA = G0.FICHA AND A0.DB = G0.DB")
           + (anulacoes ? rod.FiltraDB(QStringLiteral("A0"), QStringLiteral("WHERE"))
                        : QStringLiteral(" WHERE A0.VALOR >= 0") + rod.FiltraDB(QStringLiteral("A0")));
-    // The bank accounts with their agency, each account's agency looked up once: joined
-    // to each withholding, the agency's sub-query ran once per row.
-    const QString contas = QStringLiteral("(SELECT J0.CONTA, J0.DB, J0.BALCO, J0.BANCO, J0.AGENCIA, J0.CONTAC, J0.CLASSPI, "
-                                          "K.AGENCIA_XML FROM DESCON J0")
-                           + JuncaoAgenciaDaConta(QStringLiteral("K"), QStringLiteral("J0")) + QStringLiteral(") J");
     sql += QStringLiteral(" FROM (") + linhas
            + QStringLiteral(") A INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                             "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
@@ -244,7 +239,8 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
                             "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                             "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
                             "INNER JOIN ")
-           + contas + QStringLiteral(" ON J.CONTA = A.CONTA AND J.DB = A.DB WHERE C.COMP = 'S' AND ");
+           + contasComAgencia(QStringLiteral("J"))
+           + QStringLiteral(" ON J.CONTA = A.CONTA AND J.DB = A.DB WHERE C.COMP = 'S' AND ");
     if (!anulacoes)
         sql += QStringLiteral("F.EXTRA = 'N'");
     else {
