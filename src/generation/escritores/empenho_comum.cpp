@@ -300,6 +300,13 @@ QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QStr
     return CondicaoJuncao(rod.Politica(), chave, filho, pai);
 }
 
+QString contasComAgencia(const QString& alias)
+{
+    return QStringLiteral("(SELECT C0.CONTA, C0.DB, C0.BALCO, C0.BANCO, C0.AGENCIA, C0.CONTAC, C0.CLASSPI, G0.AGENCIA_XML "
+                          "FROM DESCON C0")
+           + JuncaoAgenciaDaConta(QStringLiteral("G0"), QStringLiteral("C0")) + QStringLiteral(") ") + alias;
+}
+
 // The agreement of a commitment by its code: an agreement registered twice under one code with
 // the same number, year and end is one agreement (the register's rows read DISTINCT), so its
 // commitment, liquidation or payment is not sent twice; two agreements that share a code with
@@ -310,14 +317,14 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
         QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)"), QStringLiteral("CONVENIO"),
         {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")}, cv,
         e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true,
-        QStringLiteral("SELECT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB FROM DESPES CV0")
+        QStringLiteral("SELECT DISTINCT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB FROM DESPES CV0")
             + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE")),
         {}, p);
 }
 
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
                                  const QString& coluna, const QString& d, const QString& colunaEmpenho, const QString& alias,
-                                 const QString& expressao, const QString& expressaoDb)
+                                 const QString& expressao, const QString& expressaoDb, const QString& codigosDe)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
     const QString linhas = PrimeiroDeCada(
@@ -328,8 +335,8 @@ QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabe
         QStringLiteral("FROM ") + tabela + QLatin1Char(' ') + r + QStringLiteral(" WHERE ") + r + QLatin1Char('.') + codigo
             + QStringLiteral(" IS NOT NULL AND ") + r + QStringLiteral(".DB IS NOT NULL") + rod.FiltraDB(r));
     const QString codigos = QStringLiteral("SELECT DISTINCT ") + d + QLatin1Char('.') + colunaEmpenho
-                            + QStringLiteral(" AS CH_CODIGO, ") + d + QStringLiteral(".DB AS CH_DB FROM DESPES ") + d
-                            + rod.FiltraDB(d, QStringLiteral("WHERE"));
+                            + QStringLiteral(" AS CH_CODIGO, ") + d + QStringLiteral(".DB AS CH_DB FROM ") + codigosDe
+                            + QLatin1Char(' ') + d + rod.FiltraDB(d, QStringLiteral("WHERE"));
     QVariantList semParametros;
     return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {coluna}, linhas, {}, codigos, {}, semParametros)
            + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});

@@ -98,6 +98,11 @@ QString juntar(const TContextoRodada& rod, const TChaveJuncao& chave, const QStr
 QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, const QString& e, const QString& d,
                               bool substitutas = false);
 
+// "(SELECT ... FROM DESCON ...) <alias>": the bank accounts (CONTA, DB, BALCO, BANCO, AGENCIA,
+// CONTAC, CLASSPI) with the court's code of the agency each names (AGENCIA_XML, as
+// JuncaoAgenciaDaConta finds it), looked up once per account: joined to the rows that name
+// the account, the agency's sub-query ran once per row.
+QString contasComAgencia(const QString& alias);
 // " INNER JOIN ... <cv> ON ...": the agreement (CADCONV) of the commitment `e` as
 // "LEFT JOIN CADCONV <cv> ON <cv>.CONVENIO = <e>.CONVENIO AND <cv>.DB = <e>.DB" gave it:
 // every agreement of the commitment's number in its partition, else one row of nulls.
@@ -109,10 +114,12 @@ QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QStri
 // <r>.<codigo> of the register `tabela` in the partition, with its column `coluna`, for the
 // codes the commitments (DESPES <d>) hold in `colunaEmpenho`, as the query's `expressao` and
 // `expressaoDb` name them: a code registered twice is its first row, a code without one a row
-// of nulls. The register and the commitments are read once.
+// of nulls. The register and the commitments are read once. `codigosDe` names the table
+// whose rows hold the codes, when they are not the commitments (the budget lines, DESDIS).
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
                                  const QString& coluna, const QString& d, const QString& colunaEmpenho, const QString& alias,
-                                 const QString& expressao, const QString& expressaoDb);
+                                 const QString& expressao, const QString& expressaoDb,
+                                 const QString& codigosDe = QStringLiteral("DESPES"));
 // " INNER JOIN ... <o> ON ...": the work (CADOBRA, its engineering type ZOVEV_TIPOENG) of the
 // commitment `e`, as "LEFT JOIN CADOBRA <o> ON <o>.NUMERO = <e>.CODOBRA AND <o>.DB = <e>.DB"
 // gave it, but one work per number: the works are numbered by year, and a number registered

@@ -175,15 +175,15 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
                    + juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p)
                    + juntarObra(rod, QStringLiteral("A"), QStringLiteral("F"))
                    // A project/activity code registered twice in the partition is one project, its
-                   // first row: a join to both sent each of its commitments twice.
-                   + QStringLiteral("LEFT JOIN (")
-                   + PrimeiroDeCada({QStringLiteral("PROJATIV"), QStringLiteral("DB"), QStringLiteral("PROJATIV_TCE")},
-                                    QStringLiteral("P0.PROJATIV, P0.DB, P0.PROJATIV_TCE"),
-                                    QStringLiteral("P0.PROJATIV, P0.DB"), QStringLiteral("P0.PK_TABPROJATIV"),
-                                    QStringLiteral("FROM TABPROJATIV P0")
-                                        + rod.FiltraDB(QStringLiteral("P0"), QStringLiteral("WHERE")))
-                   + QStringLiteral(") PRJ ON PRJ.PROJATIV = B.PROJATIV AND PRJ.DB = B.DB "
-                                    "WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
+                   // first row: a join to both sent each of its commitments twice. The register is
+                   // read once, with the codes of the partition's budget lines: as an outer join to
+                   // its first rows it was read and sorted again for each commitment.
+                   + juntarPrimeiroDoCadastro(rod, QStringLiteral("TABPROJATIV"), QStringLiteral("P0"),
+                                              QStringLiteral("PROJATIV"), QStringLiteral("PROJATIV_TCE"),
+                                              QStringLiteral("B0"), QStringLiteral("PROJATIV"), QStringLiteral("PRJ"),
+                                              QStringLiteral("B.PROJATIV"), QStringLiteral("B.DB"), QStringLiteral("DESDIS"))
+                         .trimmed()
+                   + QStringLiteral(" WHERE B.EXTRA = 'N' AND A.TPEM NOT IN ('RD', 'AN') AND ");
             sql += mesDoExercicio(rod, QStringLiteral("A.DATAE"), p) + QStringLiteral(" AND A.VADEM > 0")
                    + rod.FiltraDB(QStringLiteral("A"))
                    + QStringLiteral(" ORDER BY EMP_NUMERO, EMP_DATA, EMP_TIPO, EMP_VALOR, ORG_CODIGO, UNOR_CODIGO");

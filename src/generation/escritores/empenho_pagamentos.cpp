@@ -389,11 +389,15 @@ TEscritorTabela EscritorPagamentoEmpenhoDocumento(const TServicosEscrita&)
                       + QStringLiteral(" THEN CAST(A.ORDPG AS VARCHAR(20)) ELSE A.CHEQN END AS PGTODOC_NUMDOCUMENTO, "
                                        "CASE WHEN ")
                       + semNumero + QStringLiteral(" THEN '5' ELSE '1' END AS PGTODOC_TIPODOCUMENTO") + inicio
-                      + QStringLiteral("C.BANCO AS BCO_CODIGO, C.AGENCIA AS AGN_CODIGO, G.AGENCIA_XML, "
+                      + QStringLiteral("C.BANCO AS BCO_CODIGO, C.AGENCIA AS AGN_CODIGO, C.AGENCIA_XML, "
                                        "C.CONTAC AS CCBCO_NUMERO, COALESCE(C.CLASSPI, 0) || '-' || "
                                        "SUBSTRING(CD.BALCO_ZEVA FROM 1 FOR 4) AS CCBCO_TIPO, SUM(A.VALOR) AS PGTODOC_VALOR")
-                      + deRateio + detalhe + JuncaoAgenciaDaConta(QStringLiteral("G"), QStringLiteral("C")) + despesa
-                      + QStringLiteral("WHERE ") + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
+                      + deRateio
+                      + QStringLiteral("INNER JOIN DESCON_DETALHE CD ON CD.CONTA = A.CONTA AND CD.CONTAD = A.CONTAD "
+                                       "AND CD.DB = A.DB INNER JOIN ")
+                      + contasComAgencia(QStringLiteral("C")) + QStringLiteral(" ON C.CONTA = A.CONTA AND C.DB = A.DB ")
+                      + despesa + QStringLiteral("WHERE ")
+                      + condicaoPagamentos(rod, QStringLiteral("E"), QStringLiteral("F"), p)
                       + QStringLiteral(" AND A.VALOR > 0 AND COALESCE(CD.BALCO_ZEVA, '') NOT LIKE '3111%' AND ")
                       + SemDesconto + grupo;
         sql += QStringLiteral(" UNION ALL SELECT A.EMPRESA, 'DINHEIRO', '3'") + inicio + semBanco

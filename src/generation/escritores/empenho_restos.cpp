@@ -445,26 +445,39 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                 {"7", "A.VALOR > 0 AND A.CHEQN = 'DESCONTO'", "", false},
                 {"11", "A.VALOR < 0 AND A.CHEQN = 'DESCONTO'", " * -1", false},
             };
-            for (const Pagamento& g : pagamentos) {
-                if (!retencoes && QLatin1String(g.modalidade) == QLatin1String("7"))
-                    continue;
+            // The parts that read the same rows are one branch, each row under the part whose
+            // condition it meets (a branch's conditions exclude each other): the month's
+            // apportionments were read once per part.
+            for (const bool conta : {true, false}) {
+                QStringList modalidades, valores, condicoes;
+                for (const Pagamento& g : pagamentos) {
+                    if (g.conta != conta || (!retencoes && QLatin1String(g.modalidade) == QLatin1String("7")))
+                        continue;
+                    const QString condicao = QStringLiteral("(") + QString::fromLatin1(g.condicao) + QLatin1Char(')');
+                    modalidades << QStringLiteral("WHEN ") + condicao + QStringLiteral(" THEN '")
+                                       + QString::fromLatin1(g.modalidade) + QLatin1Char('\'');
+                    valores << QStringLiteral("WHEN ") + condicao + QStringLiteral(" THEN COALESCE(A.VALOR, 0)")
+                                   + QString::fromLatin1(g.sinal);
+                    condicoes << condicao;
+                }
                 sql += QStringLiteral(" UNION ALL SELECT A.EMPRESA, ")
                        + orgaoUnidadeLocal(localResto(tce, QStringLiteral("C")))
                        + QStringLiteral("C.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOEMPENHO, ")
-                       + processado(QStringLiteral("D")) + QStringLiteral("A.DTLAN AS MOVRP_DATA, '")
-                       + QString::fromLatin1(g.modalidade)
-                       + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                       + processado(QStringLiteral("D")) + QStringLiteral("A.DTLAN AS MOVRP_DATA, CASE ")
+                       + modalidades.join(QLatin1Char(' '))
+                       + QStringLiteral(" END AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
                                         "MOVRP_MOTIVOCANCELAMENTO, CAST(SUBSTRING(C.PRODU FROM 1 FOR 255) AS VARCHAR(255)) "
-                                        "AS MOVRP_JUSTIFICATIVAFORAORDEM, SUM(COALESCE(A.VALOR, 0))")
-                       + QString::fromLatin1(g.sinal)
-                       + QStringLiteral(" AS MOVRP_VALOR FROM RATEIO_PAGAMENTO A "
+                                        "AS MOVRP_JUSTIFICATIVAFORAORDEM, SUM(CASE ")
+                       + valores.join(QLatin1Char(' '))
+                       + QStringLiteral(" END) AS MOVRP_VALOR FROM RATEIO_PAGAMENTO A "
                                         "INNER JOIN DESSUB B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                                         "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
                                         "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB ")
-                       + (g.conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
-                       + QStringLiteral("WHERE ") + QString::fromLatin1(g.condicao) + restos(QStringLiteral("D"))
-                       + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DTLAN"), p)
-                       + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                       + (conta ? QStringLiteral("INNER JOIN DESCON E ON E.CONTA = A.CONTA AND E.DB = A.DB ") : QString())
+                       + QStringLiteral("WHERE (") + condicoes.join(QStringLiteral(" OR ")) + QLatin1Char(')')
+                       + restos(QStringLiteral("D")) + QStringLiteral(" AND ")
+                       + entreDatasDoMes(rod, QStringLiteral("A.DTLAN"), p) + rod.FiltraDB(QStringLiteral("A"))
+                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
             }
             // Liquidations of unprocessed ones and their annulments; a line without the
             // processed flag is unprocessed. Where the year nets them of their discounts,
@@ -478,42 +491,58 @@ TEscritorTabela EscritorMovimentoRestoPagar(const TServicosEscrita&, const TPara
                 QString modalidade, valor, juncao, condicao;
             };
             const QString naoProcessado = descontos ? QString() : QStringLiteral("COALESCE(C.RPROC, 'N') <> 'S' AND ");
-            QList<ParteLiquidacao> partes = {{QStringLiteral("4"), QStringLiteral("SUM(A.VADEM)"), QString(),
-                                              naoProcessado + QStringLiteral("A.VADEM > 0")},
-                                             {QStringLiteral("9"), QStringLiteral("SUM(A.VADEM) * -1"), QString(),
-                                              naoProcessado + QStringLiteral("A.VADEM < 0")}};
+            // `valor` is each row's amount, summed in the branch.
+            QList<ParteLiquidacao> partes
+                = {{QStringLiteral("4"), QStringLiteral("A.VADEM"), QString(), naoProcessado + QStringLiteral("A.VADEM > 0")},
+                   {QStringLiteral("9"), QStringLiteral("A.VADEM * -1"), QString(),
+                    naoProcessado + QStringLiteral("A.VADEM < 0")}};
             if (descontos) {
                 const QString somaDescontos
                     = QStringLiteral("INNER JOIN (SELECT S.DB, S.PKEMP, S.NUMSUB, SUM(S.VALOR) AS VALOR FROM DESCSUB S")
                       + rod.FiltraDB(QStringLiteral("S"), QStringLiteral("WHERE"))
                       + QStringLiteral(" GROUP BY 1, 2, 3) S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB "
                                        "AND S.DB = A.DB ");
-                partes.append({QStringLiteral("4"), QStringLiteral("SUM(S.VALOR) * -1"), somaDescontos,
-                               QStringLiteral("A.VADEM > 0")});
                 partes.append(
-                    {QStringLiteral("9"), QStringLiteral("SUM(S.VALOR)"), somaDescontos, QStringLiteral("A.VADEM < 0")});
+                    {QStringLiteral("4"), QStringLiteral("S.VALOR * -1"), somaDescontos, QStringLiteral("A.VADEM > 0")});
+                partes.append({QStringLiteral("9"), QStringLiteral("S.VALOR"), somaDescontos, QStringLiteral("A.VADEM < 0")});
                 const QString cadaDesconto
                     = QStringLiteral("INNER JOIN DESCSUB S ON S.PKEMP = A.PKEMP AND S.NUMSUB = A.NUMSUB AND S.DB = A.DB ");
+                partes.append({QStringLiteral("6"), QStringLiteral("S.VALOR"), cadaDesconto, QStringLiteral("S.VALOR > 0")});
                 partes.append(
-                    {QStringLiteral("6"), QStringLiteral("SUM(S.VALOR)"), cadaDesconto, QStringLiteral("S.VALOR > 0")});
-                partes.append({QStringLiteral("10"), QStringLiteral("SUM(S.VALOR) * -1"), cadaDesconto,
-                               QStringLiteral("S.VALOR < 0")});
+                    {QStringLiteral("10"), QStringLiteral("S.VALOR * -1"), cadaDesconto, QStringLiteral("S.VALOR < 0")});
             }
-            for (const ParteLiquidacao& t : partes) {
+            // The parts of one join are one branch, as the apportionments' above.
+            QStringList juncoes;
+            for (const ParteLiquidacao& t : partes)
+                if (!juncoes.contains(t.juncao))
+                    juncoes << t.juncao;
+            for (const QString& juncao : juncoes) {
+                QStringList modalidades, valores, condicoes;
+                for (const ParteLiquidacao& t : partes) {
+                    if (t.juncao != juncao)
+                        continue;
+                    const QString condicao = QStringLiteral("(") + t.condicao + QLatin1Char(')');
+                    modalidades << QStringLiteral("WHEN ") + condicao + QStringLiteral(" THEN '") + t.modalidade
+                                       + QLatin1Char('\'');
+                    valores << QStringLiteral("WHEN ") + condicao + QStringLiteral(" THEN ") + t.valor;
+                    condicoes << condicao;
+                }
                 sql += QStringLiteral(" UNION ALL SELECT C.EMPRESA, ")
                        + orgaoUnidadeLocal(localResto(tce, QStringLiteral("B")))
                        + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, ")
-                       + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, '") + t.modalidade
-                       + QStringLiteral("' AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
+                       + processado(QStringLiteral("C")) + QStringLiteral("A.DATAE AS MOVRP_DATA, CASE ")
+                       + modalidades.join(QLatin1Char(' '))
+                       + QStringLiteral(" END AS TMOVRP_MODALIDADEMOVIMENTO, CAST(NULL AS VARCHAR(255)) AS "
                                         "MOVRP_MOTIVOCANCELAMENTO, CAST(NULL AS VARCHAR(255)) AS "
-                                        "MOVRP_JUSTIFICATIVAFORAORDEM, ")
-                       + t.valor
-                       + QStringLiteral(" AS MOVRP_VALOR FROM VIEWLIQ A "
+                                        "MOVRP_JUSTIFICATIVAFORAORDEM, SUM(CASE ")
+                       + valores.join(QLatin1Char(' '))
+                       + QStringLiteral(" END) AS MOVRP_VALOR FROM VIEWLIQ A "
                                         "INNER JOIN DESPES B ON B.PKEMP = A.PKEMP AND B.DB = A.DB "
                                         "INNER JOIN DESDIS C ON C.FICHA = B.FICHA + 0 AND C.DB = B.DB ")
-                       + t.juncao + QStringLiteral("WHERE ") + t.condicao + restos(QStringLiteral("C"))
-                       + QStringLiteral(" AND ") + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p)
-                       + rod.FiltraDB(QStringLiteral("A")) + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
+                       + juncao + QStringLiteral("WHERE (") + condicoes.join(QStringLiteral(" OR ")) + QLatin1Char(')')
+                       + restos(QStringLiteral("C")) + QStringLiteral(" AND ")
+                       + entreDatasDoMes(rod, QStringLiteral("A.DATAE"), p) + rod.FiltraDB(QStringLiteral("A"))
+                       + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10");
             }
             // One record per commitment, modality and day; its reason and justification
             // are that day's.

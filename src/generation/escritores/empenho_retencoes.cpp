@@ -173,7 +173,14 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
                                   ? QStringLiteral("a.CODRETPAGO")
                                   : (comSequencia ? QStringLiteral("e.PKEMP AS PKEMP_SEQ, d.ORDPG_ANULA, d.DB AS DB_ORDEM")
                                                   : QStringLiteral("CAST(NULL AS INTEGER) AS CODRETPAGO"));
-    QString sql = QStringLiteral("WITH TABAUX AS (SELECT a.DB, a.RECEIT, b.DTPAG, a.VALOR, ") + sequencia
+    const QString daSequencia = !anulacoes ? QStringLiteral("X0.CODRETPAGO")
+                                           : (comSequencia ? QStringLiteral("X0.PKEMP_SEQ, X0.ORDPG_ANULA, X0.DB_ORDEM")
+                                                           : QStringLiteral("X0.CODRETPAGO"));
+    // Each withholding row carries the keys of the rows it joins, which tell two equal
+    // withholdings apart below.
+    QString sql = QStringLiteral("WITH TABAUX AS (SELECT a.PK_DESSUB_RETENCAO, b.PK_DESSUB, c.PK_SUBORD, d.PK_ORDPAG, "
+                                 "e.PK_DESPES, a.DB, a.RECEIT, b.DTPAG, a.VALOR, ")
+                  + sequencia
                   + QStringLiteral(" FROM DESSUB_RETENCAO a INNER JOIN DESSUB b ON b.PKEMP = a.PKEMP "
                                    "AND b.NUMSUB = a.NUMSUB AND b.DB = a.DB INNER JOIN SUBORD c ON c.PKEMP = a.PKEMP "
                                    "AND c.NUMSUB = a.NUMSUB AND c.DB = a.DB INNER JOIN ORDPAG d ON d.ORDPG = c.ORDPG "
@@ -193,49 +200,51 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
                             "CASE WHEN E.ELEMENTO = '11' THEN '1' ELSE '5' END AS DLIQ_ORIGEMDESCONTO, "
                             "COALESCE(D.TIPO_DESC_MT, '98') AS TDBG_CODIGO, ");
     if (comSequencia)
-        sql += anulacoes ? QStringLiteral("X.RECEIT AS RECEIT_SEQ, X.PKEMP_SEQ, X.ORDPG_ANULA, X.DB_ORDEM, ")
-                         : QStringLiteral("X.CODRETPAGO AS DLP_NUMSEQUENCIAL, ");
+        sql += anulacoes ? QStringLiteral("A.RECEIT AS RECEIT_SEQ, A.PKEMP_SEQ, A.ORDPG_ANULA, A.DB_ORDEM, ")
+                         : QStringLiteral("A.CODRETPAGO AS DLP_NUMSEQUENCIAL, ");
     if (anulacoes)
-        sql += QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, SUM(X.VALOR) * -1 AS AEDLP_VALOR");
+        sql += QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, SUM(A.VALOR) * -1 AS AEDLP_VALOR");
     else
-        sql += QStringLiteral("X.DTPAG AS DLP_DATA, EXTRACT(YEAR FROM X.DTPAG) AS DLP_EXERCICIOREFERENCIA, "
-                              "EXTRACT(MONTH FROM X.DTPAG) AS DLP_MESREFERENCIA, "
+        sql += QStringLiteral("A.DTPAG AS DLP_DATA, EXTRACT(YEAR FROM A.DTPAG) AS DLP_EXERCICIOREFERENCIA, "
+                              "EXTRACT(MONTH FROM A.DTPAG) AS DLP_MESREFERENCIA, "
                               "CASE WHEN J.BALCO STARTING WITH '3111' THEN '3' ELSE '5' END AS DLP_TIPODOCUMENTO, "
-                              "J.BANCO AS BCO_CODIGO, J.AGENCIA AS AGN_CODIGO, K.AGENCIA_XML, J.CONTAC AS CCBCO_NUMERO, "
+                              "J.BANCO AS BCO_CODIGO, J.AGENCIA AS AGN_CODIGO, J.AGENCIA_XML, J.CONTAC AS CCBCO_NUMERO, "
                               "COALESCE(J.CLASSPI, 0) || '-' || SUBSTRING(J.BALCO FROM 1 FOR 4) AS CCBCO_TIPO, "
-                              "SUM(X.VALOR) AS DLP_VALOR");
-    // The payment's deduction lines, each once: a line holding a deduction and its reversal (two
-    // DESCSUB rows of one payment and revenue line) reaches its revenue entries, and the
-    // withholdings paid over through them, once, not once per deduction row (which doubled them).
-    // Only the lines whose revenue entry (G below) has a withholding of the month (X below)
-    // are read, from the month's withholdings: the others met no row of TABAUX, and as every
-    // deduction line of the year the engine joined each to its payment, liquidation and
-    // commitment first.
-    const QString linhas = QStringLiteral("SELECT DISTINCT A0.PKEMP, A0.NUMSUB, A0.FICHA, A0.DB FROM TABAUX X0 "
-                                          "INNER JOIN RECEIT G0 ON G0.NLANC = X0.RECEIT AND G0.DB = X0.DB "
-                                          "INNER JOIN DESCSUB A0 ON A0.PKEMP = G0.PKEMP AND A0.NUMSUB = G0.NUMSUB "
-                                          "AND A0.FICHA = G0.FICHA AND A0.DB = G0.DB")
-                           + (anulacoes ? rod.FiltraDB(QStringLiteral("A0"), QStringLiteral("WHERE"))
-                                        : QStringLiteral(" WHERE A0.VALOR >= 0") + rod.FiltraDB(QStringLiteral("A0")));
-    // The revenue entry by its commitment and sub-commitment: its fund record (FICHA) is
-    // compared on the rows found, as an index of the few fund records intersected with them
-    // read most of the table's index again for each line.
+                              "SUM(A.VALOR) AS DLP_VALOR");
+    // Each withholding of the month with each revenue entry it pays over (by the entry's
+    // number) whose payment's deduction line (DESCSUB, by commitment, sub-commitment and
+    // fund record) exists, once: a line holding a deduction and its reversal (two DESCSUB
+    // rows of one payment and revenue line) reaches its revenue entries, and the
+    // withholdings paid over through them, once, not once per deduction row (which doubled
+    // them). The keys of the withholding's rows and of the entry keep two equal
+    // withholdings apart, which are summed each. The month's withholdings and their
+    // entries are read once, the line's columns are the entry's: read a second time by the
+    // line's keys, the entries and the month's withholdings were walked again per line.
+    const QString linhas
+        = QStringLiteral("SELECT DISTINCT X0.PK_DESSUB_RETENCAO, X0.PK_DESSUB, X0.PK_SUBORD, X0.PK_ORDPAG, X0.PK_DESPES, "
+                         "X0.RECEIT, X0.DTPAG, X0.VALOR, ")
+          + daSequencia
+          + QStringLiteral(", G0.PK_RECEIT, G0.CONTA, A0.PKEMP, A0.NUMSUB, A0.FICHA, A0.DB FROM TABAUX X0 "
+                           "INNER JOIN RECEIT G0 ON G0.NLANC = X0.RECEIT AND G0.DB = X0.DB "
+                           "INNER JOIN DESCSUB A0 ON A0.PKEMP = G0.PKEMP AND A0.NUMSUB = G0.NUMSUB "
+                           "AND A0.FICHA = G0.FICHA AND A0.DB = G0.DB")
+          + (anulacoes ? rod.FiltraDB(QStringLiteral("A0"), QStringLiteral("WHERE"))
+                       : QStringLiteral(" WHERE A0.VALOR >= 0") + rod.FiltraDB(QStringLiteral("A0")));
     sql += QStringLiteral(" FROM (") + linhas
            + QStringLiteral(") A INNER JOIN SUBORD B ON B.PKEMP = A.PKEMP AND B.NUMSUB = A.NUMSUB AND B.DB = A.DB "
                             "INNER JOIN ORDPAG C ON C.ORDPG = B.ORDPG AND C.DB = B.DB "
                             "INNER JOIN RECDIS D ON D.FICHA = A.FICHA AND D.DB = A.DB "
                             "INNER JOIN DESPES E ON E.PKEMP = B.PKEMP AND E.DB = B.DB "
                             "INNER JOIN DESDIS F ON F.FICHA = E.FICHA + 0 AND F.DB = E.DB "
-                            "INNER JOIN RECEIT G ON G.PKEMP = A.PKEMP AND G.NUMSUB = A.NUMSUB AND G.FICHA + 0 = A.FICHA "
-                            "AND G.DB = A.DB INNER JOIN TABAUX X ON X.RECEIT = G.NLANC AND X.DB = G.DB "
                             "INNER JOIN DESSUB H ON H.PKEMP = A.PKEMP AND H.NUMSUB = A.NUMSUB AND H.DB = A.DB "
                             "INNER JOIN VIEWLIQ I ON I.PKEMP = H.PKEMP AND I.NUMSUB = H.NUMLIQ AND I.DB = H.DB "
-                            "INNER JOIN DESCON J ON J.CONTA = G.CONTA AND J.DB = G.DB")
-           + JuncaoAgenciaDaConta(QStringLiteral("K"), QStringLiteral("J")) + QStringLiteral("WHERE C.COMP = 'S' AND ");
+                            "INNER JOIN ")
+           + contasComAgencia(QStringLiteral("J"))
+           + QStringLiteral(" ON J.CONTA = A.CONTA AND J.DB = A.DB WHERE C.COMP = 'S' AND ");
     if (!anulacoes)
         sql += QStringLiteral("F.EXTRA = 'N'");
     else {
-        sql += QStringLiteral("X.VALOR < 0");
+        sql += QStringLiteral("A.VALOR < 0");
         if (orcamentarias != TEstornoRetencoesOrcamentarias::Todas)
             sql += QStringLiteral(" AND F.EXTRA = 'N'");
         if (orcamentarias == TEstornoRetencoesOrcamentarias::DaDespesaEDaReceita)

@@ -819,6 +819,44 @@ TEST_F(ExpenditureFiles, DeductionReversalFromTheDeductionsOrFromTheWithholdings
     }
 }
 
+// Two withholdings alike (same revenue entry, amount and sequence) are two withholdings, each
+// summed, in the paid-over file and in both annulment files; a deduction line holding a
+// second deduction row (50: 30.00 and 10.00; 51: 20.00 and its reversal of 2.00) still
+// counts each withholding once: 30 + 30 on entry 9001, the reversal of 5 + 5 on entry 9002.
+TEST_F(ExpenditureFiles, TwoWithholdingsAlikeAreSummedOnceEach)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("INSERT INTO DESSUB_RETENCAO (DB, PKEMP, NUMSUB, RECEIT, VALOR, CODRETPAGO) "
+                            "VALUES (3, 1, 10, 9001, 30.00, 1)"));
+    executar(QStringLiteral("INSERT INTO DESSUB_RETENCAO (DB, PKEMP, NUMSUB, RECEIT, VALOR, CODRETPAGO) "
+                            "VALUES (3, 1, 10, 9002, -5.00, 3)"));
+    executar(QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 50, 10.00)"));
+    executar(QStringLiteral("INSERT INTO DESCSUB (DB, PKEMP, NUMSUB, FICHA, VALOR) VALUES (3, 1, 10, 51, -2.00)"));
+    parametrosEmpenho.estornoDescontoPelasRetencoes = true;
+    rodar(QStringLiteral("1"), {"DESCONTO_LIQUIDADO_PAGO", "ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQ_PAGO"},
+          QStringLiteral("IGUAIS"));
+    const QString d15 = QStringLiteral("DLIQ_OrigemDesconto=\"5\" EMP_Numero=\"000015/2026\" LIQ_Numero=\"000001/2026\" "
+                                       "ORG_Codigo=\"02\" ");
+    EXPECT_EQ(linhas("DESCONTO_LIQUIDADO_PAGO"),
+              QStringLiteral("<ROW ") + d15
+                  + QStringLiteral("TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" DLP_NumSequencial=\"2\" DLP_Data=\"08/03/2026\" "
+                                   "DLP_ExercicioReferencia=\"2026\" DLP_MesReferencia=\"03\" DLP_TipoDocumento=\"3\" "
+                                   "DLP_Valor=\"20.00\"/><ROW ")
+                  + d15
+                  + QStringLiteral("TDBG_Codigo=\"98\" UNOR_Codigo=\"001\" DLP_NumSequencial=\"1\" DLP_Data=\"08/03/2026\" "
+                                   "DLP_ExercicioReferencia=\"2026\" DLP_MesReferencia=\"03\" DLP_TipoDocumento=\"5\" "
+                                   "DLP_Valor=\"60.00\" AGN_Codigo=\"0012\" BCO_Codigo=\"001\" CCBCO_Numero=\"12345-6\" "
+                                   "CCBCO_Tipo=\"3\"/>"));
+    EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQUIDAD"),
+              QStringLiteral("<ROW ") + d15
+                  + QStringLiteral("TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" AEDLIQ_Motivo=\"ANULAÇÃO DE PAGAMENTO\" "
+                                   "AEDLIQ_Valor=\"10.00\"/>"));
+    EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQ_PAGO"),
+              QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\" "
+                             "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" "
+                             "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"10.00\"/>"));
+}
+
 // The reversed withholding of the fixture (commitment 15's line 10, budgetary; revenue line 51,
 // whose EXTRA the case sets) in the two annulment files, by which lines must be budgetary:
 // none, the commitment's, or the commitment's and the revenue line's. A line without EXTRA is
