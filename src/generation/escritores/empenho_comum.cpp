@@ -362,15 +362,10 @@ QString juntarEmpenhoEDotacao(const TContextoRodada& rod, const QString& l, cons
     // engine began at the budget lines and, for each commitment, read the month's liquidations
     // by date again (a second or more at the capital's size, against a tenth). "+ 0" on the
     // child's key (both integers) leaves the engine no index to walk from the parent to the child.
-    const auto ligacao = [natural](const TChaveJuncao& chave, const QString& filho, const QString& pai) {
-        if (!natural)
-            return CondicaoJuncao(false, chave, filho, pai);
-        return QStringLiteral("%1.%2 = %3.%4 + 0 AND %1.DB = %3.DB")
-            .arg(pai, QLatin1String(chave.naturalPai), filho, QLatin1String(chave.naturalFilho));
-    };
-    return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e) + ligacao(juncao::EmpenhoLiquidacao, l, e)
-           + QStringLiteral(" AND %1.DB = %2.DB INNER JOIN DESDIS %3 ON ").arg(e, l, d) + ligacao(juncao::FichaDespesa, e, d)
-           + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
+    return QStringLiteral(" INNER JOIN DESPES %1 ON ").arg(e)
+           + CondicaoJuncaoPeloFilho(natural, juncao::EmpenhoLiquidacao, l, e)
+           + QStringLiteral(" AND %1.DB = %2.DB INNER JOIN DESDIS %3 ON ").arg(e, l, d)
+           + CondicaoJuncaoPeloFilho(natural, juncao::FichaDespesa, e, d) + QStringLiteral(" AND %1.DB = %2.DB ").arg(d, e);
 }
 
 // The layout with its source-of-resources fields as the year writes them: the block
