@@ -48,6 +48,11 @@ QString TextoDoValor(const QVariant& valor)
         return valor.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::Double:
         return QString::number(valor.toDouble(), 'g', 15);
+    // The engine's integers, as the variant's conversion writes them.
+    case QMetaType::LongLong:
+        return QString::number(*static_cast<const qlonglong*>(valor.constData()));
+    case QMetaType::Int:
+        return QString::number(*static_cast<const int*>(valor.constData()));
     default:
         return valor.toString();
     }

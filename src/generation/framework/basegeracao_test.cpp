@@ -194,6 +194,16 @@ TEST(TextoDoValor, DatesAsDayMonthAndFourDigitYear)
         EXPECT_EQ(TextoDoValor(QVariant(data)), esperado) << data.toString(Qt::ISODate).toStdString();
 }
 
+// The engine's integers in digits, a minus sign before a negative one.
+TEST(TextoDoValor, IntegersInDigits)
+{
+    EXPECT_EQ(TextoDoValor(QVariant(qlonglong(-9223372036854775807LL - 1))), QStringLiteral("-9223372036854775808"));
+    EXPECT_EQ(TextoDoValor(QVariant(qlonglong(1234567890123))), QStringLiteral("1234567890123"));
+    EXPECT_EQ(TextoDoValor(QVariant(0)), QStringLiteral("0"));
+    EXPECT_EQ(TextoDoValor(QVariant(-42)), QStringLiteral("-42"));
+    EXPECT_EQ(TextoDoValor(QVariant(2147483647)), QStringLiteral("2147483647"));
+}
+
 } // namespace
 
 } // namespace teste_basegeracao
