@@ -7,6 +7,7 @@
 #include "generation/framework/formatacao.h"
 
 #include <exception>
+#include <limits>
 
 namespace {
 
@@ -94,6 +95,24 @@ TTabelaAchados achados(const TParametrosContabil& par)
 
 qint64 centavos(const QString& valor)
 {
+    // An amount as the engine writes a NUMERIC(18,2) ("-12.50", "0.00"), the form almost
+    // every amount read has, is counted digit by digit; any other form is rounded first.
+    const qsizetype n = valor.size();
+    const bool menos = n > 0 && valor.at(0) == QLatin1Char('-');
+    if (n - (menos ? 1 : 0) >= 4 && valor.at(n - 3) == QLatin1Char('.')) {
+        qint64 c = 0;
+        bool digitos = true;
+        for (qsizetype i = menos ? 1 : 0; i < n && digitos; ++i) {
+            if (i == n - 3)
+                continue;
+            const char16_t d = valor.at(i).unicode();
+            digitos = d >= u'0' && d <= u'9' && c <= (std::numeric_limits<qint64>::max() - 9) / 10;
+            if (digitos)
+                c = c * 10 + (d - u'0');
+        }
+        if (digitos)
+            return menos ? -c : c;
+    }
     QString t = FormatarDecimalTexto(valor, 2);
     const bool negativo = t.startsWith(QLatin1Char('-'));
     if (negativo)

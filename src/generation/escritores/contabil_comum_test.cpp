@@ -39,6 +39,35 @@ TEST(PassoDoDiario, TheStepsTextAndTheErrorsAreSeparatedByABlank)
     }
 }
 
+// Cents of an amount: the engine's NUMERIC(18,2) text counted as it stands, any other
+// form rounded to two decimals, half away from zero.
+TEST(CentavosDoValor, TheEnginesFormAndTheOtherFormsGiveTheSameCents)
+{
+    const QList<std::pair<QString, qint64>> casos = {
+        {QStringLiteral("12.50"), 1250},
+        {QStringLiteral("-12.50"), -1250},
+        {QStringLiteral("0.00"), 0},
+        {QStringLiteral("-0.00"), 0},
+        {QStringLiteral("007.05"), 705},
+        {QStringLiteral("1234567890123456.78"), 123456789012345678},
+        // not two decimals: rounded first
+        {QStringLiteral("12.5"), 1250},
+        {QStringLiteral("-.50"), -50},
+        {QStringLiteral("12.555"), 1256},
+        {QStringLiteral("-12.555"), -1256},
+        {QStringLiteral("3"), 300},
+        // a point two places from the end, but not digits around it
+        {QStringLiteral("1.2.50"), -1},
+    };
+    for (const auto& [valor, esperado] : casos) {
+        if (esperado == -1) {
+            EXPECT_ANY_THROW(contabil::centavos(valor)) << valor.toStdString();
+            continue;
+        }
+        EXPECT_EQ(contabil::centavos(valor), esperado) << valor.toStdString();
+    }
+}
+
 } // namespace
 
 } // namespace teste_contabil_comum

@@ -83,27 +83,6 @@ QString textoDosCentavos(qint64 c)
            + QStringLiteral("%1").arg(absoluto % 100, 2, 10, QLatin1Char('0'));
 }
 
-// Cents of an amount as the engine writes a NUMERIC(18,2) ("-12.50"); another form goes
-// through the general reading.
-qint64 centavosDoValor(const QString& t)
-{
-    const qsizetype n = t.size();
-    const bool negativo = n > 0 && t.at(0) == QLatin1Char('-');
-    const qsizetype inicio = negativo ? 1 : 0;
-    if (n - inicio < 4 || t.at(n - 3) != QLatin1Char('.'))
-        return contabil::centavos(t);
-    qint64 c = 0;
-    for (qsizetype i = inicio; i < n; ++i) {
-        if (i == n - 3)
-            continue;
-        const char16_t d = t.at(i).unicode();
-        if (d < u'0' || d > u'9' || c > (std::numeric_limits<qint64>::max() - 9) / 10)
-            return contabil::centavos(t);
-        c = c * 10 + (d - u'0');
-    }
-    return negativo ? -c : c;
-}
-
 void colherLinha(TLinhasDoDiario& l, const TConsultaGeral& g)
 {
     if (l.abertura != g.Abertura() || l.cChave < 0) {
@@ -144,8 +123,8 @@ void colherLinha(TLinhasDoDiario& l, const TConsultaGeral& g)
     const TChaveSoma grupo{empresa.isNull(), empresa.toLongLong(),        semBrancosAoFim(TextoDoValor(balco)), db.isNull(),
                            db.toLongLong(),  data.toDate().toJulianDay(), semBrancosAoFim(TextoDoValor(tipo))};
     std::pair<qint64, qint64>& soma = l.somas[grupo];
-    soma.first += centavosDoValor(g.TextoNaColuna(l.cDebito));
-    soma.second += centavosDoValor(g.TextoNaColuna(l.cCredito));
+    soma.first += contabil::centavos(g.TextoNaColuna(l.cDebito));
+    soma.second += contabil::centavos(g.TextoNaColuna(l.cCredito));
 }
 
 // SUBSTRING(t FROM inicio FOR tamanho) of a column; none for null.

@@ -28,14 +28,31 @@ QString TextoDoValor(const QVariant& valor)
     case QMetaType::QString:
         // Most values are texts: taken as they are, without the variant's conversion.
         return *static_cast<const QString*>(valor.constData());
-    case QMetaType::QDate:
-        return valor.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDate: {
+        // "dd/MM/yyyy" written digit by digit: the format is not read again for every date.
+        const QDate d = *static_cast<const QDate*>(valor.constData());
+        int dia = 0, mes = 0, ano = 0;
+        if (d.isValid())
+            d.getDate(&ano, &mes, &dia);
+        if (ano < 1 || ano > 9999)
+            return d.toString(QStringLiteral("dd/MM/yyyy"));
+        const char16_t t[10] = {char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),       u'/',
+                                char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),       u'/',
+                                char16_t(u'0' + ano / 1000), char16_t(u'0' + ano / 100 % 10), char16_t(u'0' + ano / 10 % 10),
+                                char16_t(u'0' + ano % 10)};
+        return QString(reinterpret_cast<const QChar*>(t), 10);
+    }
     case QMetaType::QDateTime:
         return valor.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     case QMetaType::QTime:
         return valor.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::Double:
         return QString::number(valor.toDouble(), 'g', 15);
+    // The engine's integers, as the variant's conversion writes them.
+    case QMetaType::LongLong:
+        return QString::number(*static_cast<const qlonglong*>(valor.constData()));
+    case QMetaType::Int:
+        return QString::number(*static_cast<const int*>(valor.constData()));
     default:
         return valor.toString();
     }
@@ -153,6 +170,9 @@ public:
             }
             m_pendentes.clear();
             m_proxima = 0;
+            // The row is read into room for the new values too: it is not moved again to
+            // take them.
+            m_linha.reserve(m_colunas.size());
             if (!m_cursor->Proxima(m_linha))
                 return false;
             combinar(0, true);

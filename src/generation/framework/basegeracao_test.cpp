@@ -182,6 +182,28 @@ TEST(LookUpsReadOnce, EachRowHeldInTheRoomOfItsColumns)
     EXPECT_EQ(nomes, (QStringList{"X|conta-1", "X|conta-2", "Y|conta-3", "Z|"}));
 }
 
+// A date as the program writes it everywhere: day, month and a four-digit year.
+TEST(TextoDoValor, DatesAsDayMonthAndFourDigitYear)
+{
+    const QList<std::pair<QDate, QString>> casos = {
+        {QDate(2026, 12, 31), QStringLiteral("31/12/2026")}, {QDate(2026, 1, 5), QStringLiteral("05/01/2026")},
+        {QDate(5, 3, 9), QStringLiteral("09/03/0005")},      {QDate(9999, 12, 31), QStringLiteral("31/12/9999")},
+        {QDate(1, 1, 1), QStringLiteral("01/01/0001")},      {QDate(), QString()},
+    };
+    for (const auto& [data, esperado] : casos)
+        EXPECT_EQ(TextoDoValor(QVariant(data)), esperado) << data.toString(Qt::ISODate).toStdString();
+}
+
+// The engine's integers in digits, a minus sign before a negative one.
+TEST(TextoDoValor, IntegersInDigits)
+{
+    EXPECT_EQ(TextoDoValor(QVariant(qlonglong(-9223372036854775807LL - 1))), QStringLiteral("-9223372036854775808"));
+    EXPECT_EQ(TextoDoValor(QVariant(qlonglong(1234567890123))), QStringLiteral("1234567890123"));
+    EXPECT_EQ(TextoDoValor(QVariant(0)), QStringLiteral("0"));
+    EXPECT_EQ(TextoDoValor(QVariant(-42)), QStringLiteral("-42"));
+    EXPECT_EQ(TextoDoValor(QVariant(2147483647)), QStringLiteral("2147483647"));
+}
+
 } // namespace
 
 } // namespace teste_basegeracao

@@ -232,13 +232,28 @@ QString FormatarDecimalTexto(const QString& valor, int decimais)
     return escrever(arredondar(lerNumero(valor), decimais, Arredondamento::MetadeLongeDoZero));
 }
 
+namespace {
+
+// Whether `tipo` in capitals is `nome`, compared letter by letter (a field's type is read
+// for every value written).
+bool ehTipo(const QString& tipo, QLatin1StringView nome)
+{
+    if (tipo.size() != nome.size())
+        return false;
+    for (qsizetype i = 0; i < tipo.size(); ++i)
+        if (tipo.at(i).toUpper() != QLatin1Char(nome.at(i)))
+            return false;
+    return true;
+}
+
+} // namespace
+
 void FormatarCampo(const QString& tipo, const QString& valor, QString& resultado, int tamanho)
 {
-    const QString t = tipo.toUpper();
     const bool vazio = valor.isEmpty();
-    if (t == QLatin1String("D")) {
+    if (ehTipo(tipo, QLatin1StringView("D"))) {
         resultado = vazio ? QStringLiteral("00/00/0000") : lerData(valor).toString(QStringLiteral("dd/MM/yyyy"));
-    } else if (t == QLatin1String("V")) {
+    } else if (ehTipo(tipo, QLatin1StringView("V"))) {
         if (vazio) {
             resultado = QStringLiteral("0.00");
             return;
@@ -253,16 +268,16 @@ void FormatarCampo(const QString& tipo, const QString& valor, QString& resultado
         // amounts of the accounting product are.
         const NumeroDecimal fixo = arredondar(lerNumero(valor), 4, Arredondamento::MetadeParaPar);
         resultado = escrever(arredondar(fixo, decimaisDoTamanho(tamanho), Arredondamento::MetadeLongeDoZero));
-    } else if (t == QLatin1String("VNA")) {
+    } else if (ehTipo(tipo, QLatin1StringView("VNA"))) {
         if (vazio) {
             resultado = QStringLiteral("0.00");
             return;
         }
         resultado = escrever(
             arredondar(dezoitoDigitos(lerDouble(valor)), decimaisDoTamanho(tamanho), Arredondamento::MetadeLongeDoZero));
-    } else if (t == QLatin1String("S")) {
+    } else if (ehTipo(tipo, QLatin1StringView("S"))) {
         resultado = tamanho > 0 ? valor.left(tamanho) : QString();
-    } else if (t == QLatin1String("I")) {
+    } else if (ehTipo(tipo, QLatin1StringView("I"))) {
         resultado = vazio ? QStringLiteral("0") : valor;
     }
 }

@@ -73,6 +73,20 @@ INSTANTIATE_TEST_SUITE_P(
         // an unknown code leaves the result as it was
         CasoFormato{"X", "1", 2, "antes"}));
 
+// The type's code in any case: a code that only starts like a known one is none.
+TEST(FormatarCampo, TheTypesCodeInAnyCaseAndNothingElse)
+{
+    const QList<CasoFormato> casos = {
+        {"vna", "0,125", 2, "0.13"}, {"Vna", "1234,5", 2, "1234.50"}, {"v", "2.345", 2, "2.35"}, {"i", "", 0, "0"},
+        {"VN", "1", 2, "antes"},     {"VNAX", "1", 2, "antes"},       {"", "1", 2, "antes"},     {"DD", "", 0, "antes"},
+    };
+    for (const CasoFormato& c : casos) {
+        QString resultado = QStringLiteral("antes");
+        FormatarCampo(QString::fromUtf8(c.tipo), QString::fromUtf8(c.valor), resultado, c.tamanho);
+        EXPECT_EQ(resultado.toStdString(), c.esperado) << c;
+    }
+}
+
 TEST(FormatarCampo, DatesIgnoreTheRegionalFormat)
 {
     const fbtest::LocalPadraoTeste alemao(QLocale(QLocale::German, QLocale::Germany));
