@@ -4,6 +4,8 @@
 #include "support/basememoriateste.h"
 #include "generation/framework/basegeracao.h"
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
