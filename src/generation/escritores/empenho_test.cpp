@@ -819,6 +819,60 @@ TEST_F(ExpenditureFiles, DeductionReversalFromTheDeductionsOrFromTheWithholdings
     }
 }
 
+// A reversal is found by the date its own query reads, whatever the other payment date
+// says: the deductions' by the paying order's date (ORDPAG), the withholdings' by the
+// payment's (DESSUB); a month without a reversal sends none. The fixture's payment of
+// commitment 15 (order 501) is on 8 March on both; a case moves one of its dates to
+// April. The reversal is 5.00 on DESCSUB, 7.00 on the withholdings.
+TEST_F(ExpenditureFiles, AReversalIsFoundByTheDateItsQueryReads)
+{
+    const QString chave = QStringLiteral("DLIQ_OrigemDesconto=\"5\" EMP_Numero=\"000015/2026\" "
+                                         "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" ");
+    const auto liquidad = [&chave](const char* valor) -> QString {
+        return QStringLiteral("<ROW ") + chave
+               + QStringLiteral("TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" AEDLIQ_Motivo=\"ANULAÇÃO DE PAGAMENTO\" "
+                                "AEDLIQ_Valor=\"%1\"/>")
+                     .arg(QString::fromLatin1(valor));
+    };
+    const QString pago = QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\" "
+                                        "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" "
+                                        "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"7.00\"/>");
+    struct Caso
+    {
+        const char* nome;
+        bool pelasRetencoes;
+        const char* dataOrdem;     // ORDPAG 501
+        const char* dataPagamento; // DESSUB of commitment 1, payment 10
+        bool comEstorno;           // the reversals kept (else made positive)
+        QString liquidad, liqPago;
+    } casos[] = {
+        {"deductions, payment in April", false, "2026-03-08", "2026-04-08", true, liquidad("5.00"), QString()},
+        {"deductions, order in April", false, "2026-04-08", "2026-03-08", true, QString(), pago},
+        {"withholdings, order in April", true, "2026-04-08", "2026-03-08", true, liquidad("7.00"), pago},
+        {"withholdings, payment in April", true, "2026-03-08", "2026-04-08", true, QString(), QString()},
+        {"deductions, none reversed", false, "2026-03-08", "2026-03-08", false, QString(), QString()},
+        {"withholdings, none reversed", true, "2026-03-08", "2026-03-08", false, QString(), QString()},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(
+            QStringLiteral("UPDATE ORDPAG SET DTPAG = '%1' WHERE DB = 3 AND ORDPG = 501").arg(QString::fromLatin1(c.dataOrdem)));
+        executar(QStringLiteral("UPDATE DESSUB SET DTPAG = '%1' WHERE DB = 3 AND PKEMP = 1 AND NUMSUB = 10")
+                     .arg(QString::fromLatin1(c.dataPagamento)));
+        executar(QStringLiteral("UPDATE DESCSUB SET VALOR = %1 WHERE DB = 3 AND FICHA = 52")
+                     .arg(QLatin1String(c.comEstorno ? "-5.00" : "5.00")));
+        executar(QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = %1 WHERE DB = 3 AND CODRETPAGO = 3")
+                     .arg(QLatin1String(c.comEstorno ? "-7.00" : "7.00")));
+        parametrosEmpenho.estornoDescontoPelasRetencoes = c.pelasRetencoes;
+        rodar(QStringLiteral("1"), {"ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQ_PAGO"},
+              QStringLiteral("DATA%1").arg(++n));
+        EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQUIDAD"), c.liquidad);
+        EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), c.liqPago);
+    }
+}
+
 // Two withholdings alike (same revenue entry, amount and sequence) are two withholdings, each
 // summed, in the paid-over file and in both annulment files; a deduction line holding a
 // second deduction row (50: 30.00 and 10.00; 51: 20.00 and its reversal of 2.00) still
