@@ -711,6 +711,52 @@ TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
                                              "tem mais de 6 dígitos (ano 2026).")));
 }
 
+// A payment's amount is that of its apportionment rows not marked as a discount; one
+// discounted in full (DESCO = VALOR) still sends the payment, with 0 when it has no other
+// row; a row marked as a discount but not in full, or a negative one, sends nothing. Each
+// case is one payment order of 25 March on commitment 15, its rows (value, discount,
+// cheque) and the amount sent ("" for none), after the fixture's orders 31 to 33.
+TEST_F(ExpenditureFiles, APaymentsAmountLeavesItsDiscountsOut)
+{
+    struct Linha
+    {
+        const char* valor;
+        const char* desconto;
+        const char* cheque;
+    };
+    const struct
+    {
+        int sequencia;
+        QList<Linha> linhas;
+        const char* enviado;
+    } casos[] = {
+        {35, {{"30.00", "30.00", "'DESCONTO'"}, {"12.34", "0", "NULL"}}, "12.34"},
+        {36, {{"30.00", "10.00", "'DESCONTO'"}}, ""},
+        {37, {{"12.34", "12.34", "NULL"}}, "12.34"},
+        {38, {{"30.00", "30.00", "'DESCONTO'"}, {"20.00", "20.00", "'DESCONTO'"}}, "0.00"},
+        {39, {{"0.00", "0", "NULL"}}, "0.00"},
+        {40, {{"-3.00", "0", "NULL"}}, ""},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    QStringList esperado
+        = {QStringLiteral("00000000031/2026|08/03/2026|600.05"), QStringLiteral("00000000032/2026|23/03/2026|200.00"),
+           QStringLiteral("00000000033/2026|14/03/2026|0.00")};
+    for (const auto& c : casos) {
+        for (const Linha& l : c.linhas)
+            executar(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
+                                    "CHEQN, CONTA, CONTAD, EMPRESA) VALUES (3, %1, %2, 1, 11, '2026-03-25', %3, %4, %5, "
+                                    "'1001', 1, 1)")
+                         .arg(470 + c.sequencia)
+                         .arg(c.sequencia)
+                         .arg(QString::fromLatin1(l.valor), QString::fromLatin1(l.desconto), QString::fromLatin1(l.cheque)));
+        if (*c.enviado)
+            esperado << QStringLiteral("000000000%1/2026|25/03/2026|%2").arg(c.sequencia).arg(QString::fromLatin1(c.enviado));
+    }
+    rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO"}, QStringLiteral("DESCONTOS"));
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("PAGAMENTO_EMPENHO")), {"PGTO_Numero", "PGTO_Data", "PGTO_Valor"}),
+              esperado);
+}
+
 // The agreement of each commitment by its number within the partition, as the outer
 // join to CADCONV gave it, in the commitment, liquidation and payment files: a number
 // two agreements of the partition share gives a row for each (a payment's amount once
