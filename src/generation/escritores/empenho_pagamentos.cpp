@@ -484,19 +484,18 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
                                  "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
                   + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
                   + QStringLiteral("WHERE ");
-            // The justifications of the month's paid sub-commitments, read once: the first of each.
+            // The justifications of the partition's sub-commitments, read once: the first of
+            // each, looked up by the paid sub-commitment of each row below. Kept to the month's
+            // paid sub-commitments by a join, they read the month's payments, liquidations and
+            // commitments a second time for the few sub-commitments the register justifies.
             justificativas->clear();
             if (comJustificativa) {
-                QVariantList pj;
                 const QString sqlJust
                     = QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
-                                     "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
-                                     "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
-                      + origem + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), pj)
-                      + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB")
+                                     "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST")
                       + rod.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
                       + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
-                for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
+                for (const auto& l : m.Base().Consultar(sqlJust).linhas) {
                     const QString k = TextoDoValor(l.at(0)).trimmed();
                     if (!justificativas->contains(k))
                         justificativas->insert(k, TextoDoValor(l.at(1)));

@@ -757,6 +757,26 @@ TEST_F(ExpenditureFiles, APaymentsAmountLeavesItsDiscountsOut)
               esperado);
 }
 
+// A paid sub-commitment takes the first justification registered for it in the partition:
+// one registered later, one of another partition, and one of a sub-commitment the month
+// pays no row of (order 504's annulment, sub-commitment 4) reach no row.
+TEST_F(ExpenditureFiles, APaidSubCommitmentTakesItsFirstJustification)
+{
+    carregar(QStringLiteral("mes.sql"));
+    for (const char* sql : {"INSERT INTO DESSUB_JUST (PK_DESSUB_JUST, DB, JUSTIFICATIVA) VALUES (2, 3, 'SEGUNDA')",
+                            "INSERT INTO DESSUB_JUST (PK_DESSUB_JUST, DB, JUSTIFICATIVA) VALUES (3, 4, 'OUTRA PARTICAO')",
+                            "INSERT INTO DESSUB_JUST_EMP (DB, FK_DESSUB, FK_DESSUB_JUST) VALUES (3, 2, 2)",
+                            "INSERT INTO DESSUB_JUST_EMP (DB, FK_DESSUB, FK_DESSUB_JUST) VALUES (4, 1, 3)",
+                            "INSERT INTO DESSUB_JUST_EMP (DB, FK_DESSUB, FK_DESSUB_JUST) VALUES (3, 4, 2)"})
+        executar(QString::fromLatin1(sql));
+    rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_LIQUIDACAO"}, QStringLiteral("JUSTIFICATIVAS"));
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO")),
+                                      {"EMP_Numero", "LIQ_Numero", "PGTO_Numero", "PGTO_JustificativaForaOrdem"}),
+              (QStringList{QStringLiteral("000015/2026|000001/2026|00000000031/2026|"),
+                           QStringLiteral("000015/2026|000002/2026|00000000032/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA"),
+                           QStringLiteral("000017/2026|000001/2026|00000000033/2026|")}));
+}
+
 // The agreement of each commitment by its number within the partition, as the outer
 // join to CADCONV gave it, in the commitment, liquidation and payment files: a number
 // two agreements of the partition share gives a row for each (a payment's amount once
