@@ -777,6 +777,33 @@ TEST_F(ExpenditureFiles, APaidSubCommitmentTakesItsFirstJustification)
                            QStringLiteral("000017/2026|000001/2026|00000000033/2026|")}));
 }
 
+// Each liquidation of the month is an item of its own, two alike included; its annulments
+// are one item per liquidation annulled and date, summed; a commitment of a type the month's
+// liquidations leave out (18, "RD") sends its annulment and not its liquidation.
+TEST_F(ExpenditureFiles, EachLiquidationIsAnItemAndItsAnnulmentsAreSummed)
+{
+    carregar(QStringLiteral("mes.sql"));
+    for (const char* sql :
+         {"INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, NUMSUBA, DATAE, VADEM, DOC) "
+          "VALUES (3, 3, 3, 1, NULL, '2026-03-11', 250.50, 'RECIBO')",
+          "INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, NUMSUBA, DATAE, VADEM, DOC) "
+          "VALUES (3, 6, 6, 1, NULL, '2026-03-18', 40.00, 'RECIBO')",
+          "INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (3, 6, 6, 2, 1, '2026-03-19', -4.00)"})
+        executar(QString::fromLatin1(sql));
+    rodar(QStringLiteral("1"), {"ITEM_LIQUIDACAO_EMPENHO"}, QStringLiteral("ITENS"));
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO")),
+                                      {"EMP_Numero", "LIQ_Numero", "ILIQ_TipoLancamento", "ILIQ_Data", "ILIQ_Valor"}),
+              (QStringList{QStringLiteral("000015/2026|000001/2026|2|06/03/2026|600.00"),
+                           QStringLiteral("000015/2026|000001/2026|1|22/03/2026|50.00"),
+                           QStringLiteral("000015/2026|000002/2026|2|21/03/2026|200.00"),
+                           QStringLiteral("000016/2026|000001/2026|2|11/03/2026|250.50"),
+                           QStringLiteral("000016/2026|000001/2026|2|11/03/2026|250.50"),
+                           QStringLiteral("000016/2026|000001/2026|1|27/03/2026|10.00"),
+                           QStringLiteral("000017/2026|000001/2026|2|13/03/2026|80.00"),
+                           QStringLiteral("000018/2026|000001/2026|1|19/03/2026|4.00"),
+                           QStringLiteral("123456/2026|000001/2026|2|16/03/2026|10.00")}));
+}
+
 // The agreement of each commitment by its number within the partition, as the outer
 // join to CADCONV gave it, in the commitment, liquidation and payment files: a number
 // two agreements of the partition share gives a row for each (a payment's amount once
