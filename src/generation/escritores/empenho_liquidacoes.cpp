@@ -292,25 +292,31 @@ TEscritorTabela EscritorItemLiquidacaoEmpenho(const TServicosEscrita&)
 {
     TEscritorTabela e = escritorTabela(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO"), LayoutItemLiquidacaoEmpenho());
     definirConsulta(e, [](const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-        const QString comum = QStringLiteral(
-            "D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
-            "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, %1 AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, "
-            "B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, COALESCE(B.SUBDESDOBRO, '00') AS DELDE_CODIGO, "
-            "'%2' AS ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, '09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS ILIQ_DATA, "
-            "COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, ");
-        const QString origem = QStringLiteral(" FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
-                                              "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB")
-                               + juntarObra(rod, QStringLiteral("B"), QStringLiteral("O"))
-                               + QStringLiteral("WHERE D.EXTRA = 'N' AND ");
-        QString sql = QStringLiteral("SELECT ") + comum.arg(QStringLiteral("C.NUMSUB"), QStringLiteral("2"))
-                      + QStringLiteral("C.VADEM AS ILIQ_VALOR") + origem + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
-                      + QStringLiteral(" AND C.VADEM > 0 AND B.TPEM NOT IN ") + FiltroTiposPagos
-                      + rod.FiltraDB(QStringLiteral("C"));
-        sql += QStringLiteral(" UNION ALL SELECT ") + comum.arg(QStringLiteral("COALESCE(C.NUMSUBA, 1)"), QStringLiteral("1"))
-               + QStringLiteral("SUM(C.VADEM) * -1 AS ILIQ_VALOR") + origem + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p)
-               + QStringLiteral(" AND C.VADEM < 0") + rod.FiltraDB(QStringLiteral("C"))
-               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15"
-                                " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10");
+        // The month's liquidations (type 2), each a record of its own, and its annulments
+        // (negative, type 1) summed by the liquidation they annul, in one read of the month:
+        // a liquidation is grouped by its own key (PK_VIEWLIQ), the annulments by the
+        // record's fields. As two selections joined by a union, each read the month's
+        // liquidations, their commitments and the works again.
+        const QString liquidacao = QStringLiteral("C.VADEM > 0");
+        QString sql = QStringLiteral(
+                          "SELECT D.EMPRESA, D.ORGAO AS ORG_CODIGO, D.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
+                          "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, CASE WHEN %1 THEN C.NUMSUB "
+                          "ELSE COALESCE(C.NUMSUBA, 1) END AS LIQ_NUMERO, EXTRACT(YEAR FROM C.DATAE) AS ANOLIQUIDACAO, "
+                          "B.ELEMENTO AS ELDE_CODIGO, B.DESDOBRO AS SELDE_CODIGO, COALESCE(B.SUBDESDOBRO, '00') AS "
+                          "DELDE_CODIGO, CASE WHEN %1 THEN '2' ELSE '1' END AS ILIQ_TIPOLANCAMENTO, '1' AS ILIQ_QUANTIDADE, "
+                          "'09' AS ILIQ_UNIDADEMEDIDA, C.DATAE AS ILIQ_DATA, "
+                          "COALESCE(O.ZOVEV_TIPOENG, B.ZOVEV_TIPOENG, '0') AS EMP_OBRATIPO, "
+                          "SUM(CASE WHEN %1 THEN C.VADEM ELSE C.VADEM * -1 END) AS ILIQ_VALOR "
+                          "FROM VIEWLIQ C INNER JOIN DESPES B ON B.PKEMP = C.PKEMP AND B.DB = C.DB "
+                          "INNER JOIN DESDIS D ON D.FICHA = B.FICHA + 0 AND D.DB = B.DB")
+                          .arg(liquidacao);
+        sql += juntarObra(rod, QStringLiteral("B"), QStringLiteral("O")) + QStringLiteral("WHERE D.EXTRA = 'N' AND ")
+               + mesDoExercicio(rod, QStringLiteral("C.DATAE"), p) + QStringLiteral(" AND (") + liquidacao
+               + QStringLiteral(" AND B.TPEM NOT IN ") + FiltroTiposPagos + QStringLiteral(" OR C.VADEM < 0)")
+               + rod.FiltraDB(QStringLiteral("C"))
+               + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, CASE WHEN %1 THEN C.PK_VIEWLIQ END"
+                                " ORDER BY 5, 4, 7, 6, 11 DESC, 14, 8, 9, 10")
+                     .arg(liquidacao);
         return sql;
     });
     e.aoAbrir = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m) {

@@ -326,31 +326,24 @@ TEscritorTabela EscritorPagamentoEmpenho(const TServicosEscrita&)
     definirConsulta(
         e, [aditivos](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             aditivos->CarregarConvenios(m);
-            auto selecao = [&m, &rod, &arq, &p](const QString& valor, const QString& condicao) -> QString {
-                QString s = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
-                                           "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
-                                           "CV.ANO AS ANOCONVENIO, ");
-                s += SqlChaveAditivoConvenio();
-                s += valor
-                     + QStringLiteral(" AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
-                                      "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
-                                      "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB")
-                     + juntarConvenio(rod, QStringLiteral("C"), QStringLiteral("CV"), p) + QStringLiteral(" WHERE ");
-                s += condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
-                     + QStringLiteral(" AND A.VALOR >= 0 AND ") + condicao
-                     + QStringLiteral(" GROUP BY D.EMPRESA, A.ORDPGSEQ, EXTRACT(YEAR FROM A.DTLAN), A.DTLAN, "
-                                      "CV.NUMCONV, CV.ANO, CV.CONVENIO, CV.DTVENC");
-                return s;
-            };
-            // A payment discounted in full is still reported, with amount 0 unless the
-            // first selection gives it one.
-            QString sql = QStringLiteral("WITH TABPAGAMENTO AS (") + selecao(QStringLiteral("SUM(A.VALOR)"), SemDesconto);
-            sql += QStringLiteral(" UNION ")
-                   + selecao(QStringLiteral("CAST(0 AS NUMERIC(18, 2))"), QStringLiteral("A.DESCO = A.VALOR"));
-            return sql + QStringLiteral(") SELECT EMPRESA, PGTO_NUMERO, ANOPAGAMENTO, PGTO_DATA, CONV_NUMERO, ANOCONVENIO, ")
-                   + ColunasChaveAditivoConvenio()
-                   + QStringLiteral(", SUM(PGTO_VALOR) AS PGTO_VALOR FROM TABPAGAMENTO "
-                                    "GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
+            // A payment discounted in full (A.DESCO = A.VALOR) is still reported, with the
+            // amount of its rows not discounted, or 0 without one. The month's apportionments
+            // are read once for both: as a union of the two selections, each read them,
+            // their commitments and the agreements again.
+            QString sql = QStringLiteral("SELECT D.EMPRESA, A.ORDPGSEQ AS PGTO_NUMERO, EXTRACT(YEAR FROM A.DTLAN) AS "
+                                         "ANOPAGAMENTO, A.DTLAN AS PGTO_DATA, CV.NUMCONV AS CONV_NUMERO, "
+                                         "CV.ANO AS ANOCONVENIO, ");
+            sql += SqlChaveAditivoConvenio();
+            sql += QStringLiteral("SUM(CASE WHEN ") + SemDesconto
+                   + QStringLiteral(" THEN A.VALOR ELSE CAST(0 AS NUMERIC(18, 2)) END) AS PGTO_VALOR FROM RATEIO_PAGAMENTO A "
+                                    "INNER JOIN DESPES C ON C.PKEMP = A.PKEMP AND C.DB = A.DB "
+                                    "INNER JOIN DESDIS D ON D.FICHA = C.FICHA + 0 AND D.DB = C.DB")
+                   + juntarConvenio(rod, QStringLiteral("C"), QStringLiteral("CV"), p) + QStringLiteral(" WHERE ");
+            sql += condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), p)
+                   + QStringLiteral(" AND A.VALOR >= 0 AND (") + SemDesconto
+                   + QStringLiteral(
+                       " OR A.DESCO = A.VALOR) GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 3, 2, 4, 1, 5, 6, 7, 8, 9");
+            return sql;
         });
     e.mapear = [aditivos](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
         arq.convNumAditivo = FormatarNumeroConvenio(m, aditivos->Convenio(m), false);
@@ -491,19 +484,18 @@ TEscritorTabela EscritorPagamentoEmpenhoLiquidacao(const TServicosEscrita&, cons
                                  "INNER JOIN VIEWLIQ E ON E.PKEMP = F.PKEMP AND E.NUMSUB = F.NUMLIQ AND E.DB = F.DB")
                   + juntarEmpenhoEDotacao(rod, QStringLiteral("E"), QStringLiteral("C"), QStringLiteral("D"), substitutas)
                   + QStringLiteral("WHERE ");
-            // The justifications of the month's paid sub-commitments, read once: the first of each.
+            // The justifications of the partition's sub-commitments, read once: the first of
+            // each, looked up by the paid sub-commitment of each row below. Kept to the month's
+            // paid sub-commitments by a join, they read the month's payments, liquidations and
+            // commitments a second time for the few sub-commitments the register justifies.
             justificativas->clear();
             if (comJustificativa) {
-                QVariantList pj;
                 const QString sqlJust
                     = QStringLiteral("SELECT J.FK_DESSUB, CAST(SUBSTRING(K.JUSTIFICATIVA FROM 1 FOR 255) AS VARCHAR(255)) "
-                                     "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST "
-                                     "INNER JOIN (SELECT DISTINCT F.PK_DESSUB")
-                      + origem + condicaoPagamentos(rod, QStringLiteral("C"), QStringLiteral("D"), pj)
-                      + QStringLiteral(") X ON X.PK_DESSUB = J.FK_DESSUB")
+                                     "FROM DESSUB_JUST_EMP J INNER JOIN DESSUB_JUST K ON K.PK_DESSUB_JUST = J.FK_DESSUB_JUST")
                       + rod.FiltraDB(QStringLiteral("J"), QStringLiteral("WHERE"))
                       + QStringLiteral(" ORDER BY J.FK_DESSUB, J.PK_DESSUB_JUST_EMP");
-                for (const auto& l : m.Base().Consultar(sqlJust, pj).linhas) {
+                for (const auto& l : m.Base().Consultar(sqlJust).linhas) {
                     const QString k = TextoDoValor(l.at(0)).trimmed();
                     if (!justificativas->contains(k))
                         justificativas->insert(k, TextoDoValor(l.at(1)));

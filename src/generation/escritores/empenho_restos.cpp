@@ -25,15 +25,28 @@ using namespace empenho;
 
 namespace {
 
+// The parent `pai` of the commitment `e` by its surrogate key, hash-joined ("+ 0" on the
+// parent's key): looked up by its primary key, the engine reads it for every commitment of
+// the partition before the commitments meet the few rows that select them.
+QString juntarPaiPorHash(const TChaveJuncao& chave, const QString& e, const QString& pai)
+{
+    return QStringLiteral("%1.%2 + 0 = %3.%4").arg(pai, QLatin1String(chave.pkPai), e, QLatin1String(chave.fkFilho));
+}
+
 // The budget line `d`, the creditor `f` and the agreement `cv` of the commitment `e`.
 // By the surrogate key the agreement is looked up by its primary key; by its number,
-// the register is read once (juntarConvenio).
+// the register is read once (juntarConvenio). With `pelosSaldos` the commitments are
+// those of the year-end balances, a few of the partition's: by the surrogate key the
+// budget line and the creditor are hash-joined to them (juntarPaiPorHash).
 QString juntarDotacaoCredorConvenio(const TContextoRodada& rod, const QString& e, const QString& d, const QString& f,
-                                    const QString& cv, QVariantList& p)
+                                    const QString& cv, QVariantList& p, bool pelosSaldos = false)
 {
+    const bool porHash = pelosSaldos && !rod.Politica().juncoesPorChaveNatural;
     const QString dotacaoCredor
-        = QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d) + juntar(rod, juncao::FichaDespesa, e, d)
-          + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f) + juntar(rod, juncao::CredorEmpenho, e, f);
+        = QStringLiteral(" INNER JOIN DESDIS %1 ON ").arg(d)
+          + (porHash ? juntarPaiPorHash(juncao::FichaDespesa, e, d) : juntar(rod, juncao::FichaDespesa, e, d))
+          + QStringLiteral(" INNER JOIN DESFOR %1 ON ").arg(f)
+          + (porHash ? juntarPaiPorHash(juncao::CredorEmpenho, e, f) : juntar(rod, juncao::CredorEmpenho, e, f));
     if (rod.Politica().juncoesPorChaveNatural)
         return dotacaoCredor + juntarConvenio(rod, e, cv, p);
     return dotacaoCredor + QStringLiteral(" LEFT JOIN CADCONV %1 ON ").arg(cv) + juntar(rod, juncao::ConvenioEmpenho, e, cv);
@@ -303,7 +316,7 @@ TEscritorTabela EscritorInscricaoRestoPagar(const TServicosEscrita& modulo, cons
                          + QStringLiteral(" AS IRP_TIPO FROM CALCULA_APAGAR(?) A INNER JOIN DESPES C ON ") + pkemp
                          + QStringLiteral(" = A.PKEMP AND C.DB = A.DB")
                          + juntarDotacaoCredorConvenio(rod, QStringLiteral("C"), QStringLiteral("DD"), QStringLiteral("B"),
-                                                       QStringLiteral("CV"), p)
+                                                       QStringLiteral("CV"), p, true)
                          + QStringLiteral(" WHERE EXTRACT(YEAR FROM C.DATAE) = ") + exercicio(rod)
                          + QStringLiteral(" AND DD.EXTRA = 'N' AND C.TPEM IN ('OR', 'GL', 'ES', 'AD') AND ") + saldo
                          + QStringLiteral(" > 0") + rod.FiltraDB(QStringLiteral("A"));

@@ -28,6 +28,13 @@ struct TLocalDesconto
     bool unidadeInteira = false;
 };
 
+// "FIRST 0 " for a query whose rows the month is known not to hold: it keeps its
+// columns and the engine reads none of its tables.
+QString semLinhas(bool nenhuma)
+{
+    return nenhuma ? QStringLiteral("FIRST 0 ") : QString();
+}
+
 TLocalDesconto localDesconto(const TParametrosEmpenho& parametros)
 {
     return {parametros.restosPelaCodificacaoTce, parametros.descontoUnidadeInteira};
@@ -66,14 +73,17 @@ void definirDescontoDaLiquidacao(TServicosEscrita& m, DataPacket& saida, int r)
 // The deductions of the month's payments by commitment, liquidation and deduction
 // type: non-negative ones, or the reversed (negative) ones negated. The revenue table
 // (RECTAB), which the layouts join by the code and no column of the file reads, is left
-// out: a code held in it twice summed the deduction twice.
-QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool estornos, const TLocalDesconto& local)
+// out: a code held in it twice summed the deduction twice. `nenhuma`: the query gives no
+// row and reads none (FIRST 0), for a month known to have none.
+QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool estornos, const TLocalDesconto& local,
+                          bool nenhuma = false)
 {
     const QString texto = estornos ? QStringLiteral("'ANULAÇÃO DE PAGAMENTO' AS AEDLP_MOTIVO, "
                                                     "COALESCE(SUM(C.VALOR), 0) * -1 AS AEDLP_VALOR")
                                    : QStringLiteral("'DESCONTO DE EMPENHO' AS TDBG_OUTRO, "
                                                     "COALESCE(SUM(C.VALOR), 0) AS DLIQ_VALOR");
-    return QStringLiteral("SELECT D.EMPRESA, ") + orgaoUnidadeDesconto(QStringLiteral("D"), QStringLiteral("B"), local)
+    return QStringLiteral("SELECT ") + semLinhas(nenhuma) + QStringLiteral("D.EMPRESA, ")
+           + orgaoUnidadeDesconto(QStringLiteral("D"), QStringLiteral("B"), local)
            + QStringLiteral("B.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, "
                             "CASE WHEN B.ELEMENTO = '11' THEN '1' ELSE '5' END AS DLIQ_ORIGEMDESCONTO, "
@@ -92,10 +102,35 @@ QString consultaDescontos(const TContextoRodada& rod, QVariantList& p, bool esto
            + QStringLiteral(" GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9 ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9");
 }
 
+// Whether a payment of the month has a reversed (negative) deduction, the rows the
+// reversals' query above can give: most months reverse none, and that query reads the
+// payments, deductions, liquidations and commitments whole to find it.
+bool haDescontoEstornado(TServicosEscrita& m)
+{
+    QVariantList p;
+    const QString sql = QStringLiteral("SELECT FIRST 1 1 FROM DESCSUB C INNER JOIN SUBORD W ON W.PKEMP = C.PKEMP "
+                                       "AND W.NUMSUB = C.NUMSUB AND W.DB = C.DB INNER JOIN ORDPAG Y ON Y.ORDPG = W.ORDPG "
+                                       "AND Y.DB = W.DB WHERE C.VALOR < 0 AND ")
+                        + mesDoExercicio(m.Rodada(), QStringLiteral("Y.DTPAG"), p) + m.Rodada().FiltraDB(QStringLiteral("C"));
+    return !primeiroValor(m, sql, p).isEmpty();
+}
+
+// Whether a withholding paid over in the month is reversed (negative), which the
+// annulments below need: most months annul none.
+bool haRetencaoEstornada(TServicosEscrita& m)
+{
+    QVariantList p;
+    const QString sql = QStringLiteral("SELECT FIRST 1 1 FROM DESSUB_RETENCAO a INNER JOIN DESSUB b ON b.PKEMP = a.PKEMP "
+                                       "AND b.NUMSUB = a.NUMSUB AND b.DB = a.DB WHERE a.VALOR < 0 AND ")
+                        + mesDoExercicio(m.Rodada(), QStringLiteral("b.DTPAG"), p) + m.Rodada().FiltraDB(QStringLiteral("a"));
+    return !primeiroValor(m, sql, p).isEmpty();
+}
+
 // Below, with the withholdings paid over.
 QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool anulacoes, bool todasEntidades,
                                const TLocalDesconto& local, bool comSequencia = true,
-                               TEstornoRetencoesOrcamentarias orcamentarias = TEstornoRetencoesOrcamentarias::Todas);
+                               TEstornoRetencoesOrcamentarias orcamentarias = TEstornoRetencoesOrcamentarias::Todas,
+                               bool nenhuma = false);
 
 } // namespace
 
@@ -128,17 +163,18 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiquidad(const TServicosEscrita&, con
     TEscritorTabela e = escritorTabela(QStringLiteral("ANULACAO_ESTORNO_DESC_LIQUIDAD"), LayoutAnulacaoEstornoDescLiquidad());
     if (parametros.estornoDescontoPelasRetencoes) {
         e.filtroEntidade = false; // the entity is the paying order's, a condition of the query
-        definirConsulta(e,
-                        [todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros),
-                         orcamentarias = parametros.estornoRetencoesOrcamentarias](
-                            const TContextoRodada& rod, const TContextoArquivo& arq, QVariantList& p) -> QString {
-                            return consultaDescontosPagos(rod, p, true, todas, local, false, orcamentarias);
-                        });
+        definirConsulta(
+            e,
+            [todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros),
+             orcamentarias = parametros.estornoRetencoesOrcamentarias](
+                const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
+                return consultaDescontosPagos(rod, p, true, todas, local, false, orcamentarias, !haRetencaoEstornada(m));
+            });
     } else {
         definirConsulta(e,
                         [local = localDesconto(parametros)](const TContextoRodada& rod, const TContextoArquivo& arq,
-                                                            QVariantList& p) -> QString {
-                            return consultaDescontos(rod, p, true, local);
+                                                            TServicosEscrita& m, QVariantList& p) -> QString {
+                            return consultaDescontos(rod, p, true, local, !haDescontoEstornado(m));
                         });
     }
     e.mapear = [](const TContextoRodada& rod, TContextoArquivo& arq, TServicosEscrita& m, DataPacket& saida) {
@@ -163,7 +199,8 @@ namespace {
 // an inner join: a deduction without one never met TABAUX anyway, and so the engine may
 // start from the month's withholdings instead of looking the entry up per deduction.
 QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool anulacoes, bool todasEntidades,
-                               const TLocalDesconto& local, bool comSequencia, TEstornoRetencoesOrcamentarias orcamentarias)
+                               const TLocalDesconto& local, bool comSequencia, TEstornoRetencoesOrcamentarias orcamentarias,
+                               bool nenhuma)
 {
     // The annulments' sequence (the first payment-over of the revenue entry on the same
     // commitment, while the annulled order exists) is found in memory from these keys
@@ -193,8 +230,8 @@ QString consultaDescontosPagos(const TContextoRodada& rod, QVariantList& p, bool
         sql += QStringLiteral(" AND d.EMPRESA = ?");
         p << EntidadeDaRodada(rod);
     }
-    sql += rod.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT F.EMPRESA, ")
-           + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"), local)
+    sql += rod.FiltraDB(QStringLiteral("a")) + QStringLiteral(") SELECT ") + semLinhas(nenhuma)
+           + QStringLiteral("F.EMPRESA, ") + orgaoUnidadeDesconto(QStringLiteral("F"), QStringLiteral("E"), local)
            + QStringLiteral("E.NEMPG AS EMP_NUMERO, EXTRACT(YEAR FROM E.DATAE) AS ANOEMPENHO, I.NUMSUB AS LIQ_NUMERO, "
                             "EXTRACT(YEAR FROM I.DATAE) AS ANOLIQUIDACAO, "
                             "CASE WHEN E.ELEMENTO = '11' THEN '1' ELSE '5' END AS DLIQ_ORIGEMDESCONTO, "
@@ -385,7 +422,8 @@ TEscritorTabela EscritorAnulacaoEstornoDescLiqPago(const TServicosEscrita&, cons
         [sequencias, todas = parametros.retencoesDeTodasEntidades, local = localDesconto(parametros),
          orcamentarias = parametros.estornoRetencoesOrcamentarias](const TContextoRodada& rod, const TContextoArquivo& arq,
                                                                    TServicosEscrita& m, QVariantList& p) -> QString {
-            const QString sql = consultaDescontosPagos(rod, p, true, todas, local, true, orcamentarias);
+            const QString sql
+                = consultaDescontosPagos(rod, p, true, todas, local, true, orcamentarias, !haRetencaoEstornada(m));
             TSequenciasDasRetencoes::Completar(m, sequencias);
             return sql;
         });

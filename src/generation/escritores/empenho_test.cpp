@@ -711,6 +711,99 @@ TEST_F(ExpenditureFiles, AmendmentWithoutTermAndLongNumbersInAnnulments)
                                              "tem mais de 6 dígitos (ano 2026).")));
 }
 
+// A payment's amount is that of its apportionment rows not marked as a discount; one
+// discounted in full (DESCO = VALOR) still sends the payment, with 0 when it has no other
+// row; a row marked as a discount but not in full, or a negative one, sends nothing. Each
+// case is one payment order of 25 March on commitment 15, its rows (value, discount,
+// cheque) and the amount sent ("" for none), after the fixture's orders 31 to 33.
+TEST_F(ExpenditureFiles, APaymentsAmountLeavesItsDiscountsOut)
+{
+    struct Linha
+    {
+        const char* valor;
+        const char* desconto;
+        const char* cheque;
+    };
+    const struct
+    {
+        int sequencia;
+        QList<Linha> linhas;
+        const char* enviado;
+    } casos[] = {
+        {35, {{"30.00", "30.00", "'DESCONTO'"}, {"12.34", "0", "NULL"}}, "12.34"},
+        {36, {{"30.00", "10.00", "'DESCONTO'"}}, ""},
+        {37, {{"12.34", "12.34", "NULL"}}, "12.34"},
+        {38, {{"30.00", "30.00", "'DESCONTO'"}, {"20.00", "20.00", "'DESCONTO'"}}, "0.00"},
+        {39, {{"0.00", "0", "NULL"}}, "0.00"},
+        {40, {{"-3.00", "0", "NULL"}}, ""},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    QStringList esperado
+        = {QStringLiteral("00000000031/2026|08/03/2026|600.05"), QStringLiteral("00000000032/2026|23/03/2026|200.00"),
+           QStringLiteral("00000000033/2026|14/03/2026|0.00")};
+    for (const auto& c : casos) {
+        for (const Linha& l : c.linhas)
+            executar(QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (DB, ORDPG, ORDPGSEQ, PKEMP, NUMSUB, DTLAN, VALOR, DESCO, "
+                                    "CHEQN, CONTA, CONTAD, EMPRESA) VALUES (3, %1, %2, 1, 11, '2026-03-25', %3, %4, %5, "
+                                    "'1001', 1, 1)")
+                         .arg(470 + c.sequencia)
+                         .arg(c.sequencia)
+                         .arg(QString::fromLatin1(l.valor), QString::fromLatin1(l.desconto), QString::fromLatin1(l.cheque)));
+        if (*c.enviado)
+            esperado << QStringLiteral("000000000%1/2026|25/03/2026|%2").arg(c.sequencia).arg(QString::fromLatin1(c.enviado));
+    }
+    rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO"}, QStringLiteral("DESCONTOS"));
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("PAGAMENTO_EMPENHO")), {"PGTO_Numero", "PGTO_Data", "PGTO_Valor"}),
+              esperado);
+}
+
+// A paid sub-commitment takes the first justification registered for it in the partition:
+// one registered later, one of another partition, and one of a sub-commitment the month
+// pays no row of (order 504's annulment, sub-commitment 4) reach no row.
+TEST_F(ExpenditureFiles, APaidSubCommitmentTakesItsFirstJustification)
+{
+    carregar(QStringLiteral("mes.sql"));
+    for (const char* sql : {"INSERT INTO DESSUB_JUST (PK_DESSUB_JUST, DB, JUSTIFICATIVA) VALUES (2, 3, 'SEGUNDA')",
+                            "INSERT INTO DESSUB_JUST (PK_DESSUB_JUST, DB, JUSTIFICATIVA) VALUES (3, 4, 'OUTRA PARTICAO')",
+                            "INSERT INTO DESSUB_JUST_EMP (DB, FK_DESSUB, FK_DESSUB_JUST) VALUES (3, 2, 2)",
+                            "INSERT INTO DESSUB_JUST_EMP (DB, FK_DESSUB, FK_DESSUB_JUST) VALUES (4, 1, 3)",
+                            "INSERT INTO DESSUB_JUST_EMP (DB, FK_DESSUB, FK_DESSUB_JUST) VALUES (3, 4, 2)"})
+        executar(QString::fromLatin1(sql));
+    rodar(QStringLiteral("1"), {"PAGAMENTO_EMPENHO_LIQUIDACAO"}, QStringLiteral("JUSTIFICATIVAS"));
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("PAGAMENTO_EMPENHO_LIQUIDACAO")),
+                                      {"EMP_Numero", "LIQ_Numero", "PGTO_Numero", "PGTO_JustificativaForaOrdem"}),
+              (QStringList{QStringLiteral("000015/2026|000001/2026|00000000031/2026|"),
+                           QStringLiteral("000015/2026|000002/2026|00000000032/2026|PAGAMENTO FORA DA ORDEM POR URGÊNCIA"),
+                           QStringLiteral("000017/2026|000001/2026|00000000033/2026|")}));
+}
+
+// Each liquidation of the month is an item of its own, two alike included; its annulments
+// are one item per liquidation annulled and date, summed; a commitment of a type the month's
+// liquidations leave out (18, "RD") sends its annulment and not its liquidation.
+TEST_F(ExpenditureFiles, EachLiquidationIsAnItemAndItsAnnulmentsAreSummed)
+{
+    carregar(QStringLiteral("mes.sql"));
+    for (const char* sql :
+         {"INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, NUMSUBA, DATAE, VADEM, DOC) "
+          "VALUES (3, 3, 3, 1, NULL, '2026-03-11', 250.50, 'RECIBO')",
+          "INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, NUMSUBA, DATAE, VADEM, DOC) "
+          "VALUES (3, 6, 6, 1, NULL, '2026-03-18', 40.00, 'RECIBO')",
+          "INSERT INTO VIEWLIQ (DB, PKEMP, FK_DESPES, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (3, 6, 6, 2, 1, '2026-03-19', -4.00)"})
+        executar(QString::fromLatin1(sql));
+    rodar(QStringLiteral("1"), {"ITEM_LIQUIDACAO_EMPENHO"}, QStringLiteral("ITENS"));
+    EXPECT_EQ(fbtest::CamposDasLinhas(linhas(QStringLiteral("ITEM_LIQUIDACAO_EMPENHO")),
+                                      {"EMP_Numero", "LIQ_Numero", "ILIQ_TipoLancamento", "ILIQ_Data", "ILIQ_Valor"}),
+              (QStringList{QStringLiteral("000015/2026|000001/2026|2|06/03/2026|600.00"),
+                           QStringLiteral("000015/2026|000001/2026|1|22/03/2026|50.00"),
+                           QStringLiteral("000015/2026|000002/2026|2|21/03/2026|200.00"),
+                           QStringLiteral("000016/2026|000001/2026|2|11/03/2026|250.50"),
+                           QStringLiteral("000016/2026|000001/2026|2|11/03/2026|250.50"),
+                           QStringLiteral("000016/2026|000001/2026|1|27/03/2026|10.00"),
+                           QStringLiteral("000017/2026|000001/2026|2|13/03/2026|80.00"),
+                           QStringLiteral("000018/2026|000001/2026|1|19/03/2026|4.00"),
+                           QStringLiteral("123456/2026|000001/2026|2|16/03/2026|10.00")}));
+}
+
 // The agreement of each commitment by its number within the partition, as the outer
 // join to CADCONV gave it, in the commitment, liquidation and payment files: a number
 // two agreements of the partition share gives a row for each (a payment's amount once
@@ -816,6 +909,60 @@ TEST_F(ExpenditureFiles, DeductionReversalFromTheDeductionsOrFromTheWithholdings
                   QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\" "
                                  "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" "
                                  "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"7.00\"/>"));
+    }
+}
+
+// A reversal is found by the date its own query reads, whatever the other payment date
+// says: the deductions' by the paying order's date (ORDPAG), the withholdings' by the
+// payment's (DESSUB); a month without a reversal sends none. The fixture's payment of
+// commitment 15 (order 501) is on 8 March on both; a case moves one of its dates to
+// April. The reversal is 5.00 on DESCSUB, 7.00 on the withholdings.
+TEST_F(ExpenditureFiles, AReversalIsFoundByTheDateItsQueryReads)
+{
+    const QString chave = QStringLiteral("DLIQ_OrigemDesconto=\"5\" EMP_Numero=\"000015/2026\" "
+                                         "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" ");
+    const auto liquidad = [&chave](const char* valor) -> QString {
+        return QStringLiteral("<ROW ") + chave
+               + QStringLiteral("TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" AEDLIQ_Motivo=\"ANULAÇÃO DE PAGAMENTO\" "
+                                "AEDLIQ_Valor=\"%1\"/>")
+                     .arg(QString::fromLatin1(valor));
+    };
+    const QString pago = QStringLiteral("<ROW DLIQ_OrigemDesconto=\"5\" DLP_NumSequencial=\"2\" EMP_Numero=\"000015/2026\" "
+                                        "LIQ_Numero=\"000001/2026\" ORG_Codigo=\"02\" TDBG_Codigo=\"5\" UNOR_Codigo=\"001\" "
+                                        "AEDLP_Motivo=\"ANULAÇÃO DE PAGAMENTO\" AEDLP_Valor=\"7.00\"/>");
+    struct Caso
+    {
+        const char* nome;
+        bool pelasRetencoes;
+        const char* dataOrdem;     // ORDPAG 501
+        const char* dataPagamento; // DESSUB of commitment 1, payment 10
+        bool comEstorno;           // the reversals kept (else made positive)
+        QString liquidad, liqPago;
+    } casos[] = {
+        {"deductions, payment in April", false, "2026-03-08", "2026-04-08", true, liquidad("5.00"), QString()},
+        {"deductions, order in April", false, "2026-04-08", "2026-03-08", true, QString(), pago},
+        {"withholdings, order in April", true, "2026-04-08", "2026-03-08", true, liquidad("7.00"), pago},
+        {"withholdings, payment in April", true, "2026-03-08", "2026-04-08", true, QString(), QString()},
+        {"deductions, none reversed", false, "2026-03-08", "2026-03-08", false, QString(), QString()},
+        {"withholdings, none reversed", true, "2026-03-08", "2026-03-08", false, QString(), QString()},
+    };
+    carregar(QStringLiteral("mes.sql"));
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(
+            QStringLiteral("UPDATE ORDPAG SET DTPAG = '%1' WHERE DB = 3 AND ORDPG = 501").arg(QString::fromLatin1(c.dataOrdem)));
+        executar(QStringLiteral("UPDATE DESSUB SET DTPAG = '%1' WHERE DB = 3 AND PKEMP = 1 AND NUMSUB = 10")
+                     .arg(QString::fromLatin1(c.dataPagamento)));
+        executar(QStringLiteral("UPDATE DESCSUB SET VALOR = %1 WHERE DB = 3 AND FICHA = 52")
+                     .arg(QLatin1String(c.comEstorno ? "-5.00" : "5.00")));
+        executar(QStringLiteral("UPDATE DESSUB_RETENCAO SET VALOR = %1 WHERE DB = 3 AND CODRETPAGO = 3")
+                     .arg(QLatin1String(c.comEstorno ? "-7.00" : "7.00")));
+        parametrosEmpenho.estornoDescontoPelasRetencoes = c.pelasRetencoes;
+        rodar(QStringLiteral("1"), {"ANULACAO_ESTORNO_DESC_LIQUIDAD", "ANULACAO_ESTORNO_DESC_LIQ_PAGO"},
+              QStringLiteral("DATA%1").arg(++n));
+        EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQUIDAD"), c.liquidad);
+        EXPECT_EQ(linhas("ANULACAO_ESTORNO_DESC_LIQ_PAGO"), c.liqPago);
     }
 }
 
