@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTime>
 
+#include <cstring>
+
 namespace {
 
 // Escapes of the attribute values, as the court's importer expects them.
@@ -247,57 +249,67 @@ void appendEscapedUtf8(QByteArray& out, QStringView s)
 {
     const char16_t* p = s.utf16();
     const qsizetype n = s.size();
+    // Room for the longest form of every character (an escape of six bytes), cut to what was written.
+    const qsizetype start = out.size();
+    out.resize(start + 6 * n);
+    char* const first = out.data();
+    char* w = first + start;
+    const auto put = [&w](const char* text, int len) {
+        std::memcpy(w, text, std::size_t(len));
+        w += len;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
         if (c < 0x80) {
             switch (c) {
             case '<':
-                out += "&lt;";
+                put("&lt;", 4);
                 break;
             case '>':
-                out += "&gt;";
+                put("&gt;", 4);
                 break;
             case '&':
-                out += "&amp;";
+                put("&amp;", 5);
                 break;
             case '\'':
-                out += "&apos;";
+                put("&apos;", 6);
                 break;
             case '"':
-                out += "&quot;";
+                put("&quot;", 6);
                 break;
             case '\r':
-                out += "&#013;";
+                put("&#013;", 6);
                 break;
             case '\n':
-                out += "&#010;";
+                put("&#010;", 6);
                 break;
             case '\t':
-                out += "&#009;";
+                put("&#009;", 6);
                 break;
             case '\\':
-                out += "&#092;";
+                put("&#092;", 6);
                 break;
             default:
-                out += char(c);
+                *w++ = char(c);
             }
         } else if (c < 0x800) {
-            out += char(0xc0 | (c >> 6));
-            out += char(0x80 | (c & 0x3f));
+            *w++ = char(0xc0 | (c >> 6));
+            *w++ = char(0x80 | (c & 0x3f));
         } else if (!QChar::isSurrogate(c)) {
-            out += char(0xe0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3f));
-            out += char(0x80 | (c & 0x3f));
+            *w++ = char(0xe0 | (c >> 12));
+            *w++ = char(0x80 | ((c >> 6) & 0x3f));
+            *w++ = char(0x80 | (c & 0x3f));
         } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
             const char32_t u = QChar::surrogateToUcs4(c, p[++i]);
-            out += char(0xf0 | (u >> 18));
-            out += char(0x80 | ((u >> 12) & 0x3f));
-            out += char(0x80 | ((u >> 6) & 0x3f));
-            out += char(0x80 | (u & 0x3f));
+            *w++ = char(0xf0 | (u >> 18));
+            *w++ = char(0x80 | ((u >> 12) & 0x3f));
+            *w++ = char(0x80 | ((u >> 6) & 0x3f));
+            *w++ = char(0x80 | (u & 0x3f));
         } else {
-            out += '?';
+            *w++ = '?';
         }
     }
+    out.truncate(w - first);
 }
 
 } // namespace
@@ -364,10 +376,11 @@ struct PacketStreamEncoder::Impl
                 out += QByteArray::number(state);
                 out += '"';
             }
+            static const QVariant none;
             for (int i = 0; i < fields.size(); ++i) {
-                const QVariant v = check(i, values.value(i));
+                const QVariant v = check(i, i < values.size() ? values.at(i) : none);
                 if (onlyChangedFrom) {
-                    const QVariant o = check(i, onlyChangedFrom->value(i));
+                    const QVariant o = check(i, i < onlyChangedFrom->size() ? onlyChangedFrom->at(i) : none);
                     if (o == v && o.isNull() == v.isNull())
                         continue;
                     if (v.isNull()) { // a value cleared by the change
