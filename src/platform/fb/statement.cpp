@@ -419,7 +419,8 @@ void readVariantInto(StatementImpl& d, unsigned i, const Column& col, QVariant& 
     const StatementImpl::FieldLayout& f = d.outLayout[i];
     const unsigned char* buf = d.outBuf.data();
     if (load<short>(buf + f.nullOffset)) {
-        slot = QVariant();
+        if (slot.isValid())
+            slot = QVariant();
         return;
     }
     const unsigned char* p = buf + f.offset;
