@@ -131,18 +131,33 @@ Decimal Decimal::fromString(QStringView text)
     throw DecimalError(why);
 }
 
-QString Decimal::toString() const
+qsizetype Decimal::writeText(char16_t* out) const
 {
     const bool negative = m_unscaled < 0;
     // Magnitude via unsigned arithmetic so INT64_MIN prints correctly.
     std::uint64_t mag = negative ? std::uint64_t(0) - std::uint64_t(m_unscaled) : std::uint64_t(m_unscaled);
-    QString digits = QString::number(mag);
-    if (m_scale > 0) {
-        if (digits.size() <= m_scale)
-            digits = QString(m_scale - digits.size() + 1, u'0') + digits;
-        digits.insert(digits.size() - m_scale, u'.');
-    }
-    return negative ? u'-' + digits : digits;
+    // Digits from the last, the point after `m_scale` of them, at least one digit before it.
+    char16_t digits[MaxTextLength];
+    qsizetype n = 0;
+    do {
+        if (n == m_scale && m_scale > 0)
+            digits[n++] = u'.';
+        digits[n++] = char16_t(u'0' + mag % 10);
+        mag /= 10;
+    } while (mag != 0 || n <= m_scale);
+    qsizetype len = 0;
+    if (negative)
+        out[len++] = u'-';
+    while (n > 0)
+        out[len++] = digits[--n];
+    return len;
+}
+
+QString Decimal::toString() const
+{
+    char16_t text[MaxTextLength];
+    const qsizetype len = writeText(text);
+    return QString(reinterpret_cast<const QChar*>(text), len);
 }
 
 QString Decimal::toString(int scale) const

@@ -52,6 +52,9 @@ public:
 
     // "-1234.5600" with the value's own scale; no thousands separators.
     QString toString() const;
+    // The same text written into `out`, which has room for MaxTextLength characters; its length.
+    static constexpr int MaxTextLength = 2 + MaxScale + 20;
+    qsizetype writeText(char16_t* out) const;
     // Text with exactly `scale` decimals (rounded half away from zero when fewer).
     QString toString(int scale) const;
 

@@ -194,6 +194,30 @@ void checkText(const PacketField& f, const QString& s, bool ansi)
                               .arg(q(s)));
 }
 
+// Whether `s` is "-?[0-9]+(\.[0-9]+)?": digits, a minus sign before them and a point between
+// digits at most, the one form an exact amount is written in ("-1234.50").
+bool isExactDecimalText(QStringView s)
+{
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const qsizetype n = s.size();
+    qsizetype i = 0;
+    if (i < n && s[i] == u'-')
+        ++i;
+    const qsizetype integer = i;
+    while (i < n && digit(s[i]))
+        ++i;
+    if (i == integer)
+        return false;
+    if (i == n)
+        return true;
+    if (s[i] != u'.')
+        return false;
+    const qsizetype fraction = ++i;
+    while (i < n && digit(s[i]))
+        ++i;
+    return i > fraction && i == n;
+}
+
 QString exactDecimal(const PacketField& f, const QVariant& v)
 {
     if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float)
@@ -207,8 +231,7 @@ QString exactDecimal(const PacketField& f, const QVariant& v)
         s = v.toString().trimmed();
     else
         badValue(f, v, QStringLiteral("número decimal"));
-    static const QRegularExpression re(QStringLiteral("^-?[0-9]+(\\.[0-9]+)?$"));
-    if (!re.match(s).hasMatch())
+    if (!isExactDecimalText(s))
         badValue(f, v, QStringLiteral("número decimal com ponto"));
     return s;
 }

@@ -112,6 +112,79 @@ TEST(PacketStream, RowsHandedOverInBatchesGiveTheHandWrittenFile)
     }
 }
 
+// Every character in its UTF-8 bytes (one to four), the escapes among them, a surrogate without
+// its pair as "?", from the packet and from the stream alike; a row refused leaves nothing behind.
+TEST(PacketStream, TextsAreWrittenInTheirUtf8BytesAndARefusedRowLeavesNothing)
+{
+    DataPacket p({{"T", PacketFieldType::WideString, 40}, {"V", PacketFieldType::Money}, {"N", PacketFieldType::Integer}});
+    const struct
+    {
+        QString texto;
+        const char* bytes;
+    } casos[] = {
+        {QStringLiteral("abc"), "abc"},
+        {QString::fromUtf8("ç\u00e9"), "\xc3\xa7\xc3\xa9"},
+        {QString::fromUtf8("\u20ac1"), "\xe2\x82\xac"
+                                       "1"},
+        {QString::fromUtf8("a\U00010000b"), "a\xf0\x90\x80\x80"
+                                            "b"},
+        {QStringLiteral("x") + QChar(0xd800) + QStringLiteral("y"), "x?y"},
+        {QChar(0xdc00) + QStringLiteral("<&>"), "?&lt;&amp;&gt;"},
+        {QStringLiteral("a") + QChar(0xd800), "a?"},
+        {QStringLiteral("\"'\\\r\n\t"), "&quot;&apos;&#092;&#013;&#010;&#009;"},
+    };
+    QByteArray esperado = "<ROWDATA>";
+    for (const auto& c : casos) {
+        const int r = p.appendRow();
+        p.setValue(r, 0, c.texto);
+        p.setValue(r, 1, QStringLiteral("-0.50"));
+        p.setValue(r, 2, r);
+        esperado += QByteArray("<ROW T=\"") + c.bytes + "\" V=\"-0.50\" N=\"" + QByteArray::number(r) + "\"/>";
+    }
+    esperado += "</ROWDATA></DATAPACKET>";
+    const QByteArray pacote = writePacket(p);
+    EXPECT_EQ(show(pacote.mid(pacote.indexOf("<ROWDATA>"))), show(esperado));
+
+    PacketStreamEncoder encoder(p.fields());
+    QByteArray bytes = encoder.head();
+    int numero = 0;
+    for (const PacketRow& row : p.rows())
+        encoder.appendRow(bytes, row.values, ++numero);
+    const QByteArray antes = bytes;
+    EXPECT_THROW(encoder.appendRow(bytes, {QStringLiteral("ok"), QStringLiteral("1,5")}, ++numero), PacketError);
+    EXPECT_THROW(encoder.appendRow(bytes, {QStringLiteral("ok"), QStringLiteral("1.5"), QStringLiteral("x")}, ++numero),
+                 PacketError);
+    EXPECT_EQ(bytes, antes);
+    bytes += PacketStreamEncoder::tail();
+    EXPECT_EQ(show(bytes), show(pacote));
+}
+
+// An exact amount is digits with a minus sign and a point between digits at most; anything else
+// is refused, also what a number reader would take.
+TEST(PacketWriter, AmountsAreTakenOnlyInTheirExactForm)
+{
+    const PacketField campo{"VALOR", PacketFieldType::Money};
+    const struct
+    {
+        const char* valor;
+        const char* guardado; // nullptr: refused
+    } casos[] = {
+        {"1", "1"},           {"-1", "-1"},     {"0.00", "0.00"},  {"-1234.50", "-1234.50"}, {" 12.5 ", "12.5"},
+        {"007.10", "007.10"}, {"", nullptr},    {"-", nullptr},    {"1.", nullptr},          {".5", nullptr},
+        {"1.2.3", nullptr},   {"+1", nullptr},  {"1e3", nullptr},  {"1,5", nullptr},         {"--1", nullptr},
+        {"1 2", nullptr},     {"-.5", nullptr}, {"1.-5", nullptr}, {"\xd9\xa1", nullptr}, // an Arabic-Indic one
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        const QString valor = QString::fromUtf8(c.valor);
+        if (c.guardado) {
+            EXPECT_EQ(DataPacket::normalizeValue(campo, valor), QVariant(QString::fromUtf8(c.guardado)));
+            continue;
+        }
+        EXPECT_THROW(DataPacket::normalizeValue(campo, valor), PacketError);
+    }
+}
+
 TEST(PacketWriter, EmptyDatasetHasFullMetadataAndDefaultWidth)
 {
     DataPacket p({{"LEI_Numero", PacketFieldType::String}, // no size in the layout: 20

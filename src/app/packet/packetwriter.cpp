@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTime>
 
+#include <cstring>
+
 namespace {
 
 // Escapes of the attribute values, as the court's importer expects them.
@@ -239,10 +241,84 @@ QByteArray headText(const QList<PacketField>& fields, const QStringList& log, Pa
 
 } // namespace
 
+namespace {
+
+// The attribute value's text escaped as appendEscaped does and encoded in UTF-8 as QString::toUtf8
+// does (a surrogate without its pair becomes "?"), straight into the file's bytes.
+void appendEscapedUtf8(QByteArray& out, QStringView s)
+{
+    const char16_t* p = s.utf16();
+    const qsizetype n = s.size();
+    // Room for the longest form of every character (an escape of six bytes), cut to what was written.
+    const qsizetype start = out.size();
+    out.resize(start + 6 * n);
+    char* const first = out.data();
+    char* w = first + start;
+    const auto put = [&w](const char* text, int len) {
+        std::memcpy(w, text, std::size_t(len));
+        w += len;
+    };
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
+        if (c < 0x80) {
+            switch (c) {
+            case '<':
+                put("&lt;", 4);
+                break;
+            case '>':
+                put("&gt;", 4);
+                break;
+            case '&':
+                put("&amp;", 5);
+                break;
+            case '\'':
+                put("&apos;", 6);
+                break;
+            case '"':
+                put("&quot;", 6);
+                break;
+            case '\r':
+                put("&#013;", 6);
+                break;
+            case '\n':
+                put("&#010;", 6);
+                break;
+            case '\t':
+                put("&#009;", 6);
+                break;
+            case '\\':
+                put("&#092;", 6);
+                break;
+            default:
+                *w++ = char(c);
+            }
+        } else if (c < 0x800) {
+            *w++ = char(0xc0 | (c >> 6));
+            *w++ = char(0x80 | (c & 0x3f));
+        } else if (!QChar::isSurrogate(c)) {
+            *w++ = char(0xe0 | (c >> 12));
+            *w++ = char(0x80 | ((c >> 6) & 0x3f));
+            *w++ = char(0x80 | (c & 0x3f));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(p[i + 1])) {
+            const char32_t u = QChar::surrogateToUcs4(c, p[++i]);
+            *w++ = char(0xf0 | (u >> 18));
+            *w++ = char(0x80 | ((u >> 12) & 0x3f));
+            *w++ = char(0x80 | ((u >> 6) & 0x3f));
+            *w++ = char(0x80 | (u & 0x3f));
+        } else {
+            *w++ = '?';
+        }
+    }
+    out.truncate(w - first);
+}
+
+} // namespace
+
 struct PacketStreamEncoder::Impl
 {
     QList<PacketField> fields;
     QStringList attrs;
+    QList<QByteArray> attrStarts; // ' NAME="' of each field, in UTF-8
     PacketForm form;
     QString row; // reused for every row
 
@@ -257,6 +333,10 @@ struct PacketStreamEncoder::Impl
                 throw PacketError(e.message() + QStringLiteral(" (registro %1)").arg(rowNumber));
             }
         };
+        if (form == PacketForm::Utf8) {
+            writeUtf8(out, values, state, check, onlyChangedFrom);
+            return;
+        }
         row.clear();
         row += QLatin1String("<ROW");
         if (state != 0)
@@ -281,14 +361,59 @@ struct PacketStreamEncoder::Impl
         row += QLatin1String("/>");
         out += encodeText(row, form);
     }
+
+    // The same ROW in the UTF-8 form, written into `out` as it is made: a text is escaped and
+    // encoded from the value itself. Nothing of the row stays in `out` when a value is refused.
+    template <typename Check>
+    void writeUtf8(QByteArray& out, const QList<QVariant>& values, int state, const Check& check,
+                   const QList<QVariant>* onlyChangedFrom)
+    {
+        const qsizetype start = out.size();
+        try {
+            out += "<ROW";
+            if (state != 0) {
+                out += " RowState=\"";
+                out += QByteArray::number(state);
+                out += '"';
+            }
+            static const QVariant none;
+            for (int i = 0; i < fields.size(); ++i) {
+                const QVariant v = check(i, i < values.size() ? values.at(i) : none);
+                if (onlyChangedFrom) {
+                    const QVariant o = check(i, i < onlyChangedFrom->size() ? onlyChangedFrom->at(i) : none);
+                    if (o == v && o.isNull() == v.isNull())
+                        continue;
+                    if (v.isNull()) { // a value cleared by the change
+                        out += attrStarts.at(i);
+                        out += '"';
+                        continue;
+                    }
+                }
+                if (v.isNull())
+                    continue;
+                out += attrStarts.at(i);
+                if (v.typeId() == QMetaType::QString && fields.at(i).type != PacketFieldType::Blob)
+                    appendEscapedUtf8(out, *static_cast<const QString*>(v.constData()));
+                else
+                    appendEscapedUtf8(out, packetValueText(fields.at(i), v));
+                out += '"';
+            }
+            out += "/>";
+        } catch (...) {
+            out.truncate(start);
+            throw;
+        }
+    }
 };
 
 PacketStreamEncoder::PacketStreamEncoder(const QList<PacketField>& fields, PacketForm form) : d(std::make_unique<Impl>())
 {
     d->fields = fields;
     d->form = form;
-    for (const PacketField& f : fields)
+    for (const PacketField& f : fields) {
         d->attrs.append(f.attrName());
+        d->attrStarts.append(' ' + d->attrs.constLast().toUtf8() + "=\"");
+    }
 }
 
 PacketStreamEncoder::~PacketStreamEncoder() = default;

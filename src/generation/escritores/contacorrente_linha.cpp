@@ -143,9 +143,11 @@ TLinhaContaCorrente TLeitorLinhaContaCorrente::Ler(const TConsultaGeral& cds)
             m_colunas.append(cds.Coluna(QString::fromLatin1(c.nome)));
     }
     TLinhaContaCorrente l;
-    for (qsizetype i = 0; i < colunas.size(); ++i)
-        if (const int coluna = m_colunas.at(i); coluna >= 0)
-            l.*(colunas.at(i).campo) = cds.TextoNaColuna(coluna);
+    // The row taken once; its columns are the query's (found above), so each is there.
+    if (const QList<QVariant>* linha = cds.LinhaAtual())
+        for (qsizetype i = 0; i < colunas.size(); ++i)
+            if (const int coluna = m_colunas.at(i); coluna >= 0)
+                l.*(colunas.at(i).campo) = TextoDoValor(linha->at(coluna));
     l.registro = cds.RecNo();
     return l;
 }

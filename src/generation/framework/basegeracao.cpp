@@ -170,8 +170,9 @@ public:
             }
             m_pendentes.clear();
             m_proxima = 0;
-            // The row is read into room for the new values too: it is not moved again to
-            // take them.
+            // The row is read into the caller's spent one (the cursor reuses what it holds),
+            // with room for the new values too: it is not moved again to take them.
+            m_linha = std::move(linha);
             m_linha.reserve(m_colunas.size());
             if (!m_cursor->Proxima(m_linha))
                 return false;

@@ -447,6 +447,8 @@ TEST(BaseGeracaoFb, AQueryReadAsTheWriterGoesYieldsEveryRowOnce)
     qint64 esperado = 1, lidas = 0;
     while (!c.Eof()) {
         ASSERT_EQ(c.Valor(QStringLiteral("numlic")).toLongLong(), esperado) << "row " << lidas;
+        // Each window is read into the rows of the one before: the text is this row's own.
+        ASSERT_EQ(c.Texto(QStringLiteral("PROCLIC")), QStringLiteral("L%1").arg(esperado)) << "row " << lidas;
         EXPECT_EQ(c.RecNo(), lidas + 1);
         if (lidas == 1000) {
             EXPECT_THROW(c.Primeiro(), ErroGeracao); // the first rows are gone
@@ -465,6 +467,9 @@ TEST(BaseGeracaoFb, AQueryReadAsTheWriterGoesYieldsEveryRowOnce)
     EXPECT_EQ(lidas, 5000); // entity 2: the odd numbers
     EXPECT_EQ(c.QuantidadeConhecida(), 5000);
     EXPECT_EQ(c.RecNo(), 0);
+    // An entity that is no number matches no entity the engine gives as a number.
+    c.Abrir(base.Percorrer(sql, {3}), QStringLiteral("2a"), 100);
+    EXPECT_TRUE(c.Vazia());
 
     // A query that fits its first window is read whole when it opens: a row the writer
     // inserts while going through it is not among its rows.

@@ -52,6 +52,12 @@ bool TConsultaGeral::visivel(const QList<QVariant>& linha) const
 {
     if (!m_filtrar)
         return true;
+    // The engine's integer, compared without its text: its text is always a number.
+    if (m_colunaEmpresa < linha.size()) {
+        const QVariant& empresa = linha.at(m_colunaEmpresa);
+        if (empresa.typeId() == QMetaType::LongLong && !empresa.isNull())
+            return m_entidadeNumerica && *static_cast<const qlonglong*>(empresa.constData()) == m_entidadeNumero;
+    }
     const QString valor = TextoDoValor(linha.value(m_colunaEmpresa)).trimmed();
     bool valorNumerico = false;
     const qint64 n = valor.toLongLong(&valorNumerico);
@@ -60,8 +66,13 @@ bool TConsultaGeral::visivel(const QList<QVariant>& linha) const
 
 void TConsultaGeral::lerJanela()
 {
-    QList<QVariant> linha;
-    while (!m_fim && m_janela.size() < m_tamanhoJanela) {
+    // The rows of the window spent are read into again: their lists and the texts they hold
+    // take the next rows' values in place (the cursor reuses what no copy shares).
+    qsizetype n = 0;
+    while (!m_fim && n < m_tamanhoJanela) {
+        if (n == m_janela.size())
+            m_janela.emplaceBack();
+        QList<QVariant>& linha = m_janela[n];
         if (!m_cursor->Proxima(linha)) {
             m_fim = true;
             m_cursor.reset(); // the statement goes as soon as the rows end
@@ -69,10 +80,10 @@ void TConsultaGeral::lerJanela()
         }
         if (!visivel(linha))
             continue;
-        m_janela.append(std::move(linha));
+        ++n;
         ++m_lidas;
-        linha = {};
     }
+    m_janela.resize(n);
 }
 
 void TConsultaGeral::Proximo()
@@ -82,9 +93,8 @@ void TConsultaGeral::Proximo()
     ++m_posicao;
     if (m_posicao < m_janela.size() || m_fim)
         return;
-    // The window is spent: the next one takes its place.
+    // The window is spent: the next one takes its place, in its rows.
     m_descartadas += m_janela.size();
-    m_janela.clear();
     m_posicao = 0;
     lerJanela();
 }

@@ -49,6 +49,9 @@ public:
     QVariant ValorNaColuna(int coluna) const;
     // The same as text (TextoDoValor), without a copy of the value.
     QString TextoNaColuna(int coluna) const;
+    // The current row's values, in the query's columns (null when there is none): for a reader of
+    // many of its columns on every row.
+    const QList<QVariant>* LinhaAtual() const { return Eof() ? nullptr : &m_janela.at(m_posicao); }
     // Value of a field of the current row; an unknown field raises.
     QVariant Valor(const QString& campo) const;
     // The same as text (TextoDoValor).

@@ -1,10 +1,11 @@
 #include "generation/framework/consultaunica.h"
 
-QString TConsultaUnica::textoChave(const QVariantList& chave, bool* comNulo)
+QString TConsultaUnica::textoChave(const QVariant* chave, qsizetype n, bool* comNulo)
 {
     QString texto;
     *comNulo = false;
-    for (const QVariant& v : chave) {
+    for (qsizetype i = 0; i < n; ++i) {
+        const QVariant& v = chave[i];
         if (v.isNull() || !v.isValid())
             *comNulo = true;
         QString parte = TextoDoValor(v);
@@ -24,16 +25,22 @@ void TConsultaUnica::Carregar(IBaseGeracao& base, const QString& sql, const QVar
     const TResultadoConsulta r = base.Consultar(sql, parametros);
     for (const QList<QVariant>& linha : r.linhas) {
         bool comNulo = false;
-        const QString chave = textoChave(linha.mid(0, colunasChave), &comNulo);
-        if (!comNulo && !m_linhas.contains(chave))
-            m_linhas.insert(chave, linha);
+        const QString chave
+            = textoChave(linha.constData(), qBound(qsizetype(0), qsizetype(colunasChave), linha.size()), &comNulo);
+        if (comNulo)
+            continue;
+        // The key looked up once: the first row of a key stays.
+        const qsizetype antes = m_linhas.size();
+        QList<QVariant>& guardada = m_linhas[chave];
+        if (m_linhas.size() != antes)
+            guardada = linha;
     }
 }
 
 const QList<QVariant>* TConsultaUnica::Linha(const QVariantList& chave) const
 {
     bool comNulo = false;
-    const QString texto = textoChave(chave, &comNulo);
+    const QString texto = textoChave(chave.constData(), chave.size(), &comNulo);
     if (comNulo)
         return nullptr;
     const auto it = m_linhas.constFind(texto);

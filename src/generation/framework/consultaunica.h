@@ -28,6 +28,6 @@ public:
     qsizetype Tamanho() const { return m_linhas.size(); }
 
 private:
-    static QString textoChave(const QVariantList& chave, bool* comNulo);
+    static QString textoChave(const QVariant* chave, qsizetype n, bool* comNulo);
     QHash<QString, QList<QVariant>> m_linhas;
 };

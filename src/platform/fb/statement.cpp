@@ -38,6 +38,8 @@ struct StatementImpl
     };
     std::vector<FieldLayout> outLayout;
     IResultSet* rs = nullptr;
+    // The status every fetch of the cursor reports into: one for the statement, not one per row.
+    Status fetchStatus;
     bool pendingRow = false; // a RETURNING / EXECUTE PROCEDURE row not yet fetched
     bool onRow = false;
     std::vector<Value> current;
@@ -356,24 +358,142 @@ typename Forma::Type readField(StatementImpl& d, unsigned i, const Column& col)
     }
 }
 
+// (A blob's reads report through a status of their own, in readBlob.)
 void readRow(StatementImpl& d)
 {
-    call([&](ThrowStatusWrapper*) {
-        d.current.clear();
-        d.current.reserve(d.columns.size());
-        for (int i = 0; i < d.columns.size(); ++i)
-            d.current.push_back(readField<AsValue>(d, unsigned(i), d.columns[i]));
-    });
+    d.current.clear();
+    d.current.reserve(d.columns.size());
+    for (int i = 0; i < d.columns.size(); ++i)
+        d.current.push_back(readField<AsValue>(d, unsigned(i), d.columns[i]));
+}
+
+// Whether the `len` bytes at `p` are all ASCII: their UTF-8 text is the bytes widened.
+bool allAscii(const unsigned char* p, qsizetype len)
+{
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < len; ++i)
+        any |= p[i];
+    return any < 0x80;
+}
+
+// The string `slot` holds, when it can take `len` characters in place: a text of its own (no
+// copy shares it) with the room already made.
+QString* ownString(QVariant& slot, qsizetype len)
+{
+    if (slot.typeId() != QMetaType::QString || slot.isNull())
+        return nullptr;
+    QString* s = static_cast<QString*>(slot.data());
+    return s->isDetached() && s->capacity() >= len ? s : nullptr;
+}
+
+// The text of a CHAR or VARCHAR into the string the slot holds, where it can: bytes a single
+// character each (ASCII, or the charset NONE read as Latin-1) into a string of its own with room.
+bool textInPlace(QVariant& slot, const unsigned char* p, qsizetype len, int charset)
+{
+    if (len == 0 || (charset != 0 && !allAscii(p, len)))
+        return false;
+    QString* s = ownString(slot, len);
+    if (!s)
+        return false;
+    s->resize(len);
+    char16_t* out = reinterpret_cast<char16_t*>(s->data());
+    for (qsizetype i = 0; i < len; ++i)
+        out[i] = char16_t(p[i]);
+    return true;
+}
+
+template <typename T>
+bool valueInPlace(QVariant& slot, QMetaType::Type type, const T& v)
+{
+    if (slot.typeId() != type || slot.isNull())
+        return false;
+    *static_cast<T*>(slot.data()) = v;
+    return true;
+}
+
+// One field into the variant already in the row's place, as readField<AsVariant> reads it, the
+// variant's own storage reused where the value is of the kind it holds (the row of a cursor read
+// again and again): no string is made for a text or an amount that fits the one already there.
+void readVariantInto(StatementImpl& d, unsigned i, const Column& col, QVariant& slot)
+{
+    const StatementImpl::FieldLayout& f = d.outLayout[i];
+    const unsigned char* buf = d.outBuf.data();
+    if (load<short>(buf + f.nullOffset)) {
+        if (slot.isValid())
+            slot = QVariant();
+        return;
+    }
+    const unsigned char* p = buf + f.offset;
+    std::int64_t integer = 0;
+    switch (f.type) {
+    case SQL_SHORT:
+        integer = load<std::int16_t>(p);
+        break;
+    case SQL_LONG:
+        integer = load<std::int32_t>(p);
+        break;
+    case SQL_INT64:
+        integer = load<std::int64_t>(p);
+        break;
+    case SQL_TEXT:
+        if (col.charset != 1) {
+            qsizetype len = qsizetype(f.length);
+            // Only a blank is the byte 0x20, in UTF-8 as in Latin-1: the padding goes before decoding.
+            while (len > 0 && p[len - 1] == ' ')
+                --len;
+            if (textInPlace(slot, p, len, col.charset))
+                return;
+        }
+        slot = readField<AsVariant>(d, i, col);
+        return;
+    case SQL_VARYING:
+        if (col.charset != 1 && textInPlace(slot, p + 2, load<std::uint16_t>(p), col.charset))
+            return;
+        slot = readField<AsVariant>(d, i, col);
+        return;
+    case SQL_TYPE_DATE: {
+        // The engine's day 0 is 17 November 1858, Julian day 2400001 (the proleptic Gregorian
+        // calendar of both).
+        const QDate date = QDate::fromJulianDay(qint64(load<ISC_DATE>(p)) + 2400001);
+        if (!date.isValid() || !valueInPlace(slot, QMetaType::QDate, date))
+            slot = AsVariant::date(date);
+        return;
+    }
+    default:
+        slot = readField<AsVariant>(d, i, col);
+        return;
+    }
+    if (col.type != SqlType::Numeric) {
+        if (!valueInPlace(slot, QMetaType::LongLong, qint64(integer)))
+            slot = AsVariant::integer(integer);
+        return;
+    }
+    const Decimal amount(integer, f.scale);
+    char16_t text[Decimal::MaxTextLength];
+    const qsizetype len = amount.writeText(text);
+    if (QString* s = ownString(slot, len)) {
+        s->resize(len);
+        std::memcpy(s->data(), text, std::size_t(len) * sizeof(char16_t));
+        return;
+    }
+    slot = QVariant(QString(reinterpret_cast<const QChar*>(text), len));
 }
 
 void readVariants(StatementImpl& d, QList<QVariant>& row)
 {
-    call([&](ThrowStatusWrapper*) {
+    const qsizetype n = d.columns.size();
+    // A row someone else holds a copy of stays theirs: this one starts afresh.
+    if (!row.isDetached())
         row.clear();
-        row.reserve(d.columns.size());
-        for (int i = 0; i < d.columns.size(); ++i)
-            row.append(readField<AsVariant>(d, unsigned(i), d.columns[i]));
-    });
+    if (row.size() > n)
+        row.resize(n);
+    row.reserve(n);
+    const qsizetype reused = row.size();
+    QVariant* slots = row.data();
+    for (qsizetype i = 0; i < reused; ++i)
+        readVariantInto(d, unsigned(i), d.columns[i], slots[i]);
+    for (qsizetype i = reused; i < n; ++i)
+        row.append(readField<AsVariant>(d, unsigned(i), d.columns[int(i)]));
 }
 
 bool isIntegral(unsigned t)
@@ -817,7 +937,12 @@ bool advance(StatementImpl& st)
         st.onRow = false;
         return false;
     }
-    const int rc = call([&](ThrowStatusWrapper* s) { return st.rs->fetchNext(s, st.outBuf.data()); });
+    int rc = 0;
+    try {
+        rc = st.rs->fetchNext(&st.fetchStatus, st.outBuf.data());
+    } catch (const FbException& e) {
+        throw toError(e.getStatus());
+    }
     if (rc != IStatus::RESULT_OK) {
         st.closeCursor();
         return false;

@@ -2,7 +2,9 @@
 #include "platform/fb/statement.h"
 #include "support/bancofbteste.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
+#include <limits>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_values {
@@ -245,6 +247,84 @@ TEST_P(FbValues, ColumnMetadataNamesLengthsAndScales)
     EXPECT_FALSE(sel.column(0).nullable);
     EXPECT_EQ(sel.columnIndex(u"valor"_qs), 1);
     EXPECT_EQ(sel.columnIndex(u"A"_qs), -1);
+}
+
+TEST_P(FbValues, RowsReadIntoTheSameListKeepEveryValuesText)
+{
+    // A cursor read into one list row after row reuses the variants it holds; each row must come
+    // out as a fresh list gets it, and a copy kept of an earlier row must not change.
+    tx().execute(QStringLiteral("CREATE TABLE LINHAS (ID INTEGER, A NUMERIC(18,4), B NUMERIC(9,2), P NUMERIC(4,1), "
+                                "G BIGINT, V VARCHAR(20), C CHAR(6), L CHAR(4) CHARACTER SET NONE, D DATE)"));
+    commitAndRestart();
+    const auto texto = [](const char* t) { return QVariant(QString::fromUtf8(t)); };
+    const auto data = [](int a, int m, int d) { return QVariant(QDate(a, m, d)); };
+    const QVariant nulo;
+    const struct
+    {
+        const char* valores; // the row's values after ID, as SQL literals
+        QList<QVariant> esperados;
+    } casos[] = {
+        {"-0.0001, -1234567.89, -0.5, -9223372036854775808, 'abc', 'ab', 'xy', '0001-01-01'",
+         {texto("-0.0001"), texto("-1234567.89"), texto("-0.5"), QVariant(qint64(std::numeric_limits<qint64>::min())),
+          texto("abc"), texto("ab"), texto("xy"), data(1, 1, 1)}},
+        {"0, 0, 0, 0, '', '', '', '1858-11-17'",
+         {texto("0.0000"), texto("0.00"), texto("0.0"), QVariant(qint64(0)), texto(""), texto(""), texto(""),
+          data(1858, 11, 17)}},
+        {"922337203685477.5807, 12345.6, 999.9, 9223372036854775807, 'ação', 'çé', 'ab c', '1858-11-16'",
+         {texto("922337203685477.5807"), texto("12345.60"), texto("999.9"),
+          QVariant(qint64(std::numeric_limits<qint64>::max())), texto("ação"), texto("çé"), texto("ab c"), data(1858, 11, 16)}},
+        {"NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL", {nulo, nulo, nulo, nulo, nulo, nulo, nulo, nulo}},
+        {"1.5, 0.01, 1, 42, 'um texto de 20 letra', 'abcdef', 'abcd', '1900-02-28'",
+         {texto("1.5000"), texto("0.01"), texto("1.0"), QVariant(qint64(42)), texto("um texto de 20 letra"), texto("abcdef"),
+          texto("abcd"), data(1900, 2, 28)}},
+        {"-10, -0.1, -0.1, -1, 'a', ' a', ' ', '1900-03-01'",
+         {texto("-10.0000"), texto("-0.10"), texto("-0.1"), QVariant(qint64(-1)), texto("a"), texto(" a"), texto(""),
+          data(1900, 3, 1)}},
+        {"0.0001, 0.5, 0.5, 7, 'b', 'b', 'b', '2000-02-29'",
+         {texto("0.0001"), texto("0.50"), texto("0.5"), QVariant(qint64(7)), texto("b"), texto("b"), texto("b"),
+          data(2000, 2, 29)}},
+        {"1, 1, 1, 1, 'c', 'c', 'c', '2024-12-31'",
+         {texto("1.0000"), texto("1.00"), texto("1.0"), QVariant(qint64(1)), texto("c"), texto("c"), texto("c"),
+          data(2024, 12, 31)}},
+        {"2, 2, 2, 2, 'd', 'd', 'd', '9999-12-31'",
+         {texto("2.0000"), texto("2.00"), texto("2.0"), QVariant(qint64(2)), texto("d"), texto("d"), texto("d"),
+          data(9999, 12, 31)}},
+    };
+    int id = 0;
+    for (const auto& c : casos)
+        tx().execute(QStringLiteral("INSERT INTO LINHAS VALUES (%1, %2)").arg(++id).arg(QString::fromUtf8(c.valores)));
+    commitAndRestart();
+
+    const auto confere = [](const QList<QVariant>& lida, const QList<QVariant>& esperada, const char* como) {
+        SCOPED_TRACE(como);
+        ASSERT_EQ(lida.size(), esperada.size() + 1);
+        for (qsizetype i = 0; i < esperada.size(); ++i) {
+            SCOPED_TRACE(i + 1);
+            EXPECT_EQ(lida.at(i + 1).isValid(), esperada.at(i).isValid());
+            EXPECT_EQ(lida.at(i + 1).typeId(), esperada.at(i).typeId());
+            EXPECT_EQ(lida.at(i + 1), esperada.at(i)) << lida.at(i + 1).toString().toStdString();
+        }
+    };
+    Statement sel(tx(), QStringLiteral("SELECT * FROM LINHAS ORDER BY ID"));
+    Statement outra(tx(), QStringLiteral("SELECT * FROM LINHAS ORDER BY ID"));
+    sel.execute();
+    outra.execute();
+    QList<QVariant> mesma;
+    QList<QVariant> copiaDaPrimeira;
+    // A list longer than the row (the columns a reader adds after the query's) is cut to it.
+    mesma.resize(12);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valores);
+        ASSERT_TRUE(sel.fetchVariants(mesma));
+        confere(mesma, c.esperados, "na mesma lista");
+        QList<QVariant> nova;
+        ASSERT_TRUE(outra.fetchVariants(nova));
+        confere(nova, c.esperados, "numa lista nova");
+        if (copiaDaPrimeira.isEmpty())
+            copiaDaPrimeira = mesma;
+    }
+    EXPECT_FALSE(sel.fetchVariants(mesma));
+    confere(copiaDaPrimeira, casos[0].esperados, "na copia da primeira");
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, FbValues, fbtest::bothPaths(), fbtest::PathParamName());
