@@ -85,20 +85,38 @@ bool semOrdemPropria(const QString& t)
     return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; });
 }
 
-// An UPDATE of the journal lines of `chaves` (their keys): `comando` (up to the SET) and
-// `condicao` (further conditions after the keys), a few hundred keys a statement (the
-// engine takes at most 1500 values in a list), each line found by its key.
+// An UPDATE of the journal lines of `chaves` (their keys): `comando` (up to the SET, its
+// values bound) and `condicao` (further conditions after the key), each line found by its
+// key. The keys go to a block as one text and the lines are written one at a time: as a list
+// of values ("A.PK_CONDIA_TCE IN (...)") the engine compared every line it found with every
+// value of the list, and a statement of 1500 keys took several times what the block takes.
+// A statement for as many keys as the text holds (the engine takes at most 32765 bytes).
 void escreverPorChaves(IBaseGeracao& base, const TComandoSql& comando, const QList<qint64>& chaves, const TComandoSql& condicao)
 {
-    constexpr qsizetype PorComando = 500;
+    constexpr qsizetype PorComando = 1500;
+    TComandoSql linha = comando;
+    linha << QStringLiteral(" WHERE A.PK_CONDIA_TCE = :CHAVE_DA_LINHA") << condicao;
+    const TBlocoSql bloco = BlocoComParametros(linha);
     for (qsizetype inicio = 0; inicio < chaves.size(); inicio += PorComando) {
-        TComandoSql u = comando;
-        u << QStringLiteral(" WHERE A.PK_CONDIA_TCE IN (");
         const qsizetype fim = std::min(chaves.size(), inicio + PorComando);
+        QString lista;
         for (qsizetype i = inicio; i < fim; ++i)
-            u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{chaves.at(i)};
-        u << QStringLiteral(")") << condicao;
-        base.Executar(u.sql, u.parametros);
+            lista += (i > inicio ? QStringLiteral(",") : QString()) + QString::number(chaves.at(i));
+        // Digits, signs and commas: one byte each in the block's own character set.
+        const QString declaracao = QStringLiteral("CHAVES VARCHAR(%1) CHARACTER SET NONE = ?").arg(lista.size());
+        const QString sql
+            = QStringLiteral("EXECUTE BLOCK (") + declaracao
+              + (bloco.parametros.isEmpty() ? QStringLiteral(")") : QStringLiteral(", ") + bloco.parametros.mid(1))
+              + QStringLiteral(" AS DECLARE INICIO INTEGER = 1; DECLARE FIM INTEGER; "
+                               "DECLARE CHAVE_DA_LINHA TYPE OF COLUMN CONDIA_TCE.PK_CONDIA_TCE; "
+                               "BEGIN WHILE (:INICIO <= CHAR_LENGTH(:CHAVES)) DO BEGIN "
+                               "FIM = POSITION(',', :CHAVES, :INICIO); "
+                               "IF (:FIM = 0) THEN FIM = CHAR_LENGTH(:CHAVES) + 1; "
+                               "CHAVE_DA_LINHA = SUBSTRING(:CHAVES FROM :INICIO FOR :FIM - :INICIO); ")
+              + bloco.sql + QStringLiteral("; INICIO = :FIM + 1; END END");
+        QVariantList valores{lista};
+        valores << linha.parametros;
+        base.Executar(sql, valores);
     }
 }
 
@@ -855,18 +873,11 @@ void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPa
         l.texto = QString::number(l.numero);
     }
     // The lines moved, written by their keys, each taking the new number of its date (and
-    // fund group): a statement for as many lines as one list of keys holds (the engine takes
-    // 1500 values in a list), whatever their numbers, rather than one for each number.
-    constexpr qsizetype PorComando = 1500;
-    m_trava.Liberar();
-    for (qsizetype inicio = 0; inicio < ordem.size(); inicio += PorComando) {
-        const qsizetype fim = std::min(ordem.size(), inicio + PorComando);
-        QMap<std::pair<qint64, QString>, qint64> chaves;
-        for (qsizetype k = inicio; k < fim; ++k) {
-            const TLinhaPassagem& l = p.linhas.at(ordem.at(k));
-            const std::pair<qint64, QString> chave{l.data.toJulianDay(), porGrupo ? p.grupos.at(l.grupo) : QString()};
-            chaves.insert(chave, numeroDaChave.value(chave));
-        }
+    // fund group): a statement for as many lines as one text of keys holds (escreverPorChaves),
+    // whatever their numbers, rather than one for each number; a few hundred dates (and fund
+    // groups) a statement, so that the statement stays within what the engine takes.
+    constexpr qsizetype ChavesPorComando = 200;
+    const auto escrever = [&](const QList<qint64>& linhas, const QMap<std::pair<qint64, QString>, qint64>& chaves) {
         TComandoSql u;
         u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CASE");
         for (auto it = chaves.cbegin(); it != chaves.cend(); ++it) {
@@ -875,12 +886,26 @@ void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPa
                 u << QStringLiteral(" AND A.FONGRUPO = ") << ValorSql{it.key().second};
             u << QStringLiteral(" THEN CAST(") << ValorSql{QString::number(it.value())} << QStringLiteral(" AS VARCHAR(20))");
         }
-        u << QStringLiteral(" ELSE A.SEQ_SAGRES END WHERE A.PK_CONDIA_TCE IN (");
-        for (qsizetype k = inicio; k < fim; ++k)
-            u << (k > inicio ? QStringLiteral(", ") : QString()) << ValorSql{p.linhas.at(ordem.at(k)).chave};
-        u << QStringLiteral(")") << Particao(QStringLiteral("A"));
-        m.Base().Executar(u.sql, u.parametros);
+        u << QStringLiteral(" ELSE A.SEQ_SAGRES END");
+        TComandoSql particao;
+        particao << Particao(QStringLiteral("A"));
+        escreverPorChaves(m.Base(), u, linhas, particao);
+    };
+    m_trava.Liberar();
+    QList<qint64> linhas;
+    QMap<std::pair<qint64, QString>, qint64> chaves;
+    for (qsizetype i : ordem) {
+        const TLinhaPassagem& l = p.linhas.at(i);
+        const std::pair<qint64, QString> chave{l.data.toJulianDay(), porGrupo ? p.grupos.at(l.grupo) : QString()};
+        if (!chaves.contains(chave) && chaves.size() == ChavesPorComando) {
+            escrever(linhas, chaves);
+            linhas.clear();
+            chaves.clear();
+        }
+        chaves.insert(chave, numeroDaChave.value(chave));
+        linhas.append(l.chave);
     }
+    escrever(linhas, chaves);
     m_trava.Restaurar();
     for (auto it = porNumero.constBegin(); it != porNumero.constEnd(); ++it)
         numerar(QString::number(it.key()), it.value(), true);
