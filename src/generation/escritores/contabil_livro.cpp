@@ -646,7 +646,10 @@ void TDiarioTce::NumerarGruposClasse10()
 
 namespace {
 
-// The accounts of the fund groups, numbered per date and fund group.
+// The accounts of the fund groups, numbered per date and fund group: their first digits...
+constexpr const char* PrefixosGrupoFonte[]
+    = {"72111", "72112", "72113", "8211101", "8211102", "82112", "8211301", "8211302", "8211303", "82114"};
+// ...as a condition on the line.
 const QString ContasGrupoFonte = QStringLiteral(
     " (A.BALCO LIKE '72111%' OR A.BALCO LIKE '72112%' OR A.BALCO LIKE '72113%' OR A.BALCO LIKE '8211101%' "
     "OR A.BALCO LIKE '8211102%' OR A.BALCO LIKE '82112%' OR A.BALCO LIKE '8211301%' OR A.BALCO LIKE '8211302%' "
@@ -656,6 +659,40 @@ const QString ContasGrupoFonte = QStringLiteral(
 namespace {
 
 std::optional<qint64> numeroDeDigitos(const QVariant& valor);
+
+// Whether a line of the entity's month is of a monthly load's W (the class cast to a number,
+// 3 to 29) and of pass 4 (class 13, fund group '1' or '3'); none for a class only the engine
+// reads as a number, or refuses.
+enum class TSelecaoPassagem { Fora, Selecao, SelecaoEClasse13 };
+std::optional<TSelecaoPassagem> selecaoDaPassagem(const QVariant& classe, const QVariant& grupo)
+{
+    if (classe.isNull())
+        return TSelecaoPassagem::Fora;
+    const std::optional<qint64> n = numeroDeDigitos(classe);
+    if (!n || *n > std::numeric_limits<qint32>::max() || semBrancosFinais(TextoDoValor(classe)).trimmed().isEmpty())
+        return std::nullopt;
+    if (*n <= 2 || *n >= 30)
+        return TSelecaoPassagem::Fora;
+    if (*n == 13 && !grupo.isNull()) {
+        const QString g = semBrancosFinais(TextoDoValor(grupo));
+        if (g == QLatin1String("1") || g == QLatin1String("3"))
+            return TSelecaoPassagem::SelecaoEClasse13;
+    }
+    return TSelecaoPassagem::Selecao;
+}
+
+// Whether the line's account is a fund group's (1) or not (0), as ContasGrupoFonte asks it;
+// none without account.
+QVariant contaDeGrupoFonte(const QVariant& conta)
+{
+    if (conta.isNull())
+        return {};
+    const QString texto = TextoDoValor(conta);
+    for (const char* p : PrefixosGrupoFonte)
+        if (texto.startsWith(QLatin1String(p)))
+            return 1;
+    return 0;
+}
 
 } // namespace
 
@@ -1094,23 +1131,21 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
              .linhas)
         ++plano[{semBrancosFinais(TextoDoValor(b.value(0))), b.value(1).toLongLong()}];
     // Where the five passes run next, nothing written in between, the same read gives them
-    // their lines (the month's lines of W and the entity) and what they ask of each, answered
-    // by the engine as their own read answered it: the fund group, whether the account is a
-    // fund group's (NULL without account) and whether the line is of W and of pass 4 (2),
-    // of W alone (1) or of neither (0). Asked of the entity's lines only: another entity's
-    // class is never cast.
+    // their lines (the month's lines of W and the entity) and what they ask of each: the fund
+    // group, whether the account is a fund group's (none without account) and whether the line
+    // is of W and of pass 4, of W alone or of neither, worked out here from the line as their
+    // own read's conditions ask it (the account's first digits, the class cast to a number,
+    // the fund group '1' or '3'). Asked of the entity's lines only: another entity's class is
+    // never cast. A class only the engine reads (or refuses) leaves the passes to their own
+    // read. Asked of the engine on every line of the month, the ten accounts' patterns and the
+    // casts took longer than the read itself.
     const bool passagens = m_par.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens;
-    const TCondicoesPassagens condicoes = passagens ? condicoesDasPassagens() : TCondicoesPassagens();
     TComandoSql c;
     c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, ")
              + (temMarcaEnviado() ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
              + QStringLiteral(", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB, A.EVENTO");
     if (passagens)
-        c << QStringLiteral(", A.FONGRUPO, CASE WHEN A.UG = ") << ValorSql{m_entidade}
-          << QStringLiteral(" THEN CASE WHEN ") + ContasGrupoFonte + QStringLiteral(" THEN 1 WHEN NOT ") + ContasGrupoFonte
-                 + QStringLiteral(" THEN 0 END END, CASE WHEN A.UG = ")
-          << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ") << m_w << QStringLiteral(" THEN CASE WHEN ")
-          << condicoes.classe13 << QStringLiteral(" THEN 2 ELSE 1 END ELSE 0 END END");
+        c << QStringLiteral(", A.FONGRUPO");
     c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
     std::optional<TPassagens> lidas;
     if (passagens)
@@ -1126,10 +1161,15 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         cadaLinha(linha);
         TLinhaDoMes l;
         l.chave = linha.value(0).toLongLong();
-        if (lidas)
-            if (const int selecao = linha.value(14).toInt(); selecao > 0)
+        if (lidas && !linha.value(3).isNull() && linha.value(3).toLongLong() == m_entidade) {
+            const std::optional<TSelecaoPassagem> selecao = selecaoDaPassagem(linha.value(5), linha.value(12));
+            if (!selecao)
+                lidas.reset();
+            else if (*selecao != TSelecaoPassagem::Fora)
                 acrescentarLinhaPassagem(*lidas, l.chave, linha.value(4), linha.value(12), linha.value(1), linha.value(7),
-                                         linha.value(8), linha.value(13), true, selecao == 2);
+                                         linha.value(8), contaDeGrupoFonte(linha.value(9)), true,
+                                         *selecao == TSelecaoPassagem::SelecaoEClasse13);
+        }
         const QVariant& seq = linha.value(1);
         l.seqNula = seq.isNull();
         if (!l.seqNula) {
@@ -1180,7 +1220,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     m_mes.valida = valida;
     m_mes.plano = planoCompleto;
     if (lidas) {
-        concluirPassagens(*lidas, condicoes.onde);
+        concluirPassagens(*lidas, condicoesDasPassagens().onde);
         m_passagensDoMes = std::move(lidas);
     }
 }
