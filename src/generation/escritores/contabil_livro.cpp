@@ -85,20 +85,38 @@ bool semOrdemPropria(const QString& t)
     return std::any_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() > 0x7E; });
 }
 
-// An UPDATE of the journal lines of `chaves` (their keys): `comando` (up to the SET) and
-// `condicao` (further conditions after the keys), a few hundred keys a statement (the
-// engine takes at most 1500 values in a list), each line found by its key.
+// An UPDATE of the journal lines of `chaves` (their keys): `comando` (up to the SET, its
+// values bound) and `condicao` (further conditions after the key), each line found by its
+// key. The keys go to a block as one text and the lines are written one at a time: as a list
+// of values ("A.PK_CONDIA_TCE IN (...)") the engine compared every line it found with every
+// value of the list, and a statement of 1500 keys took several times what the block takes.
+// A statement for as many keys as the text holds (the engine takes at most 32765 bytes).
 void escreverPorChaves(IBaseGeracao& base, const TComandoSql& comando, const QList<qint64>& chaves, const TComandoSql& condicao)
 {
-    constexpr qsizetype PorComando = 500;
+    constexpr qsizetype PorComando = 1500;
+    TComandoSql linha = comando;
+    linha << QStringLiteral(" WHERE A.PK_CONDIA_TCE = :CHAVE_DA_LINHA") << condicao;
+    const TBlocoSql bloco = BlocoComParametros(linha);
     for (qsizetype inicio = 0; inicio < chaves.size(); inicio += PorComando) {
-        TComandoSql u = comando;
-        u << QStringLiteral(" WHERE A.PK_CONDIA_TCE IN (");
         const qsizetype fim = std::min(chaves.size(), inicio + PorComando);
+        QString lista;
         for (qsizetype i = inicio; i < fim; ++i)
-            u << (i > inicio ? QStringLiteral(", ") : QString()) << ValorSql{chaves.at(i)};
-        u << QStringLiteral(")") << condicao;
-        base.Executar(u.sql, u.parametros);
+            lista += (i > inicio ? QStringLiteral(",") : QString()) + QString::number(chaves.at(i));
+        // Digits, signs and commas: one byte each in the block's own character set.
+        const QString declaracao = QStringLiteral("CHAVES VARCHAR(%1) CHARACTER SET NONE = ?").arg(lista.size());
+        const QString sql
+            = QStringLiteral("EXECUTE BLOCK (") + declaracao
+              + (bloco.parametros.isEmpty() ? QStringLiteral(")") : QStringLiteral(", ") + bloco.parametros.mid(1))
+              + QStringLiteral(" AS DECLARE INICIO INTEGER = 1; DECLARE FIM INTEGER; "
+                               "DECLARE CHAVE_DA_LINHA TYPE OF COLUMN CONDIA_TCE.PK_CONDIA_TCE; "
+                               "BEGIN WHILE (:INICIO <= CHAR_LENGTH(:CHAVES)) DO BEGIN "
+                               "FIM = POSITION(',', :CHAVES, :INICIO); "
+                               "IF (:FIM = 0) THEN FIM = CHAR_LENGTH(:CHAVES) + 1; "
+                               "CHAVE_DA_LINHA = SUBSTRING(:CHAVES FROM :INICIO FOR :FIM - :INICIO); ")
+              + bloco.sql + QStringLiteral("; INICIO = :FIM + 1; END END");
+        QVariantList valores{lista};
+        valores << linha.parametros;
+        base.Executar(sql, valores);
     }
 }
 
@@ -628,7 +646,10 @@ void TDiarioTce::NumerarGruposClasse10()
 
 namespace {
 
-// The accounts of the fund groups, numbered per date and fund group.
+// The accounts of the fund groups, numbered per date and fund group: their first digits...
+constexpr const char* PrefixosGrupoFonte[]
+    = {"72111", "72112", "72113", "8211101", "8211102", "82112", "8211301", "8211302", "8211303", "82114"};
+// ...as a condition on the line.
 const QString ContasGrupoFonte = QStringLiteral(
     " (A.BALCO LIKE '72111%' OR A.BALCO LIKE '72112%' OR A.BALCO LIKE '72113%' OR A.BALCO LIKE '8211101%' "
     "OR A.BALCO LIKE '8211102%' OR A.BALCO LIKE '82112%' OR A.BALCO LIKE '8211301%' OR A.BALCO LIKE '8211302%' "
@@ -638,6 +659,40 @@ const QString ContasGrupoFonte = QStringLiteral(
 namespace {
 
 std::optional<qint64> numeroDeDigitos(const QVariant& valor);
+
+// Whether a line of the entity's month is of a monthly load's W (the class cast to a number,
+// 3 to 29) and of pass 4 (class 13, fund group '1' or '3'); none for a class only the engine
+// reads as a number, or refuses.
+enum class TSelecaoPassagem { Fora, Selecao, SelecaoEClasse13 };
+std::optional<TSelecaoPassagem> selecaoDaPassagem(const QVariant& classe, const QVariant& grupo)
+{
+    if (classe.isNull())
+        return TSelecaoPassagem::Fora;
+    const std::optional<qint64> n = numeroDeDigitos(classe);
+    if (!n || *n > std::numeric_limits<qint32>::max() || semBrancosFinais(TextoDoValor(classe)).trimmed().isEmpty())
+        return std::nullopt;
+    if (*n <= 2 || *n >= 30)
+        return TSelecaoPassagem::Fora;
+    if (*n == 13 && !grupo.isNull()) {
+        const QString g = semBrancosFinais(TextoDoValor(grupo));
+        if (g == QLatin1String("1") || g == QLatin1String("3"))
+            return TSelecaoPassagem::SelecaoEClasse13;
+    }
+    return TSelecaoPassagem::Selecao;
+}
+
+// Whether the line's account is a fund group's (1) or not (0), as ContasGrupoFonte asks it;
+// none without account.
+QVariant contaDeGrupoFonte(const QVariant& conta)
+{
+    if (conta.isNull())
+        return {};
+    const QString texto = TextoDoValor(conta);
+    for (const char* p : PrefixosGrupoFonte)
+        if (texto.startsWith(QLatin1String(p)))
+            return 1;
+    return 0;
+}
 
 } // namespace
 
@@ -855,18 +910,11 @@ void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPa
         l.texto = QString::number(l.numero);
     }
     // The lines moved, written by their keys, each taking the new number of its date (and
-    // fund group): a statement for as many lines as one list of keys holds (the engine takes
-    // 1500 values in a list), whatever their numbers, rather than one for each number.
-    constexpr qsizetype PorComando = 1500;
-    m_trava.Liberar();
-    for (qsizetype inicio = 0; inicio < ordem.size(); inicio += PorComando) {
-        const qsizetype fim = std::min(ordem.size(), inicio + PorComando);
-        QMap<std::pair<qint64, QString>, qint64> chaves;
-        for (qsizetype k = inicio; k < fim; ++k) {
-            const TLinhaPassagem& l = p.linhas.at(ordem.at(k));
-            const std::pair<qint64, QString> chave{l.data.toJulianDay(), porGrupo ? p.grupos.at(l.grupo) : QString()};
-            chaves.insert(chave, numeroDaChave.value(chave));
-        }
+    // fund group): a statement for as many lines as one text of keys holds (escreverPorChaves),
+    // whatever their numbers, rather than one for each number; a few hundred dates (and fund
+    // groups) a statement, so that the statement stays within what the engine takes.
+    constexpr qsizetype ChavesPorComando = 200;
+    const auto escrever = [&](const QList<qint64>& linhas, const QMap<std::pair<qint64, QString>, qint64>& chaves) {
         TComandoSql u;
         u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES = CASE");
         for (auto it = chaves.cbegin(); it != chaves.cend(); ++it) {
@@ -875,12 +923,26 @@ void TDiarioTce::passagem(TPassagens& p, const std::function<bool(const TLinhaPa
                 u << QStringLiteral(" AND A.FONGRUPO = ") << ValorSql{it.key().second};
             u << QStringLiteral(" THEN CAST(") << ValorSql{QString::number(it.value())} << QStringLiteral(" AS VARCHAR(20))");
         }
-        u << QStringLiteral(" ELSE A.SEQ_SAGRES END WHERE A.PK_CONDIA_TCE IN (");
-        for (qsizetype k = inicio; k < fim; ++k)
-            u << (k > inicio ? QStringLiteral(", ") : QString()) << ValorSql{p.linhas.at(ordem.at(k)).chave};
-        u << QStringLiteral(")") << Particao(QStringLiteral("A"));
-        m.Base().Executar(u.sql, u.parametros);
+        u << QStringLiteral(" ELSE A.SEQ_SAGRES END");
+        TComandoSql particao;
+        particao << Particao(QStringLiteral("A"));
+        escreverPorChaves(m.Base(), u, linhas, particao);
+    };
+    m_trava.Liberar();
+    QList<qint64> linhas;
+    QMap<std::pair<qint64, QString>, qint64> chaves;
+    for (qsizetype i : ordem) {
+        const TLinhaPassagem& l = p.linhas.at(i);
+        const std::pair<qint64, QString> chave{l.data.toJulianDay(), porGrupo ? p.grupos.at(l.grupo) : QString()};
+        if (!chaves.contains(chave) && chaves.size() == ChavesPorComando) {
+            escrever(linhas, chaves);
+            linhas.clear();
+            chaves.clear();
+        }
+        chaves.insert(chave, numeroDaChave.value(chave));
+        linhas.append(l.chave);
     }
+    escrever(linhas, chaves);
     m_trava.Restaurar();
     for (auto it = porNumero.constBegin(); it != porNumero.constEnd(); ++it)
         numerar(QString::number(it.key()), it.value(), true);
@@ -1069,23 +1131,21 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
              .linhas)
         ++plano[{semBrancosFinais(TextoDoValor(b.value(0))), b.value(1).toLongLong()}];
     // Where the five passes run next, nothing written in between, the same read gives them
-    // their lines (the month's lines of W and the entity) and what they ask of each, answered
-    // by the engine as their own read answered it: the fund group, whether the account is a
-    // fund group's (NULL without account) and whether the line is of W and of pass 4 (2),
-    // of W alone (1) or of neither (0). Asked of the entity's lines only: another entity's
-    // class is never cast.
+    // their lines (the month's lines of W and the entity) and what they ask of each: the fund
+    // group, whether the account is a fund group's (none without account) and whether the line
+    // is of W and of pass 4, of W alone or of neither, worked out here from the line as their
+    // own read's conditions ask it (the account's first digits, the class cast to a number,
+    // the fund group '1' or '3'). Asked of the entity's lines only: another entity's class is
+    // never cast. A class only the engine reads (or refuses) leaves the passes to their own
+    // read. Asked of the engine on every line of the month, the ten accounts' patterns and the
+    // casts took longer than the read itself.
     const bool passagens = m_par.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens;
-    const TCondicoesPassagens condicoes = passagens ? condicoesDasPassagens() : TCondicoesPassagens();
     TComandoSql c;
     c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, ")
              + (temMarcaEnviado() ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
              + QStringLiteral(", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB, A.EVENTO");
     if (passagens)
-        c << QStringLiteral(", A.FONGRUPO, CASE WHEN A.UG = ") << ValorSql{m_entidade}
-          << QStringLiteral(" THEN CASE WHEN ") + ContasGrupoFonte + QStringLiteral(" THEN 1 WHEN NOT ") + ContasGrupoFonte
-                 + QStringLiteral(" THEN 0 END END, CASE WHEN A.UG = ")
-          << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ") << m_w << QStringLiteral(" THEN CASE WHEN ")
-          << condicoes.classe13 << QStringLiteral(" THEN 2 ELSE 1 END ELSE 0 END END");
+        c << QStringLiteral(", A.FONGRUPO");
     c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
     std::optional<TPassagens> lidas;
     if (passagens)
@@ -1101,10 +1161,15 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         cadaLinha(linha);
         TLinhaDoMes l;
         l.chave = linha.value(0).toLongLong();
-        if (lidas)
-            if (const int selecao = linha.value(14).toInt(); selecao > 0)
+        if (lidas && !linha.value(3).isNull() && linha.value(3).toLongLong() == m_entidade) {
+            const std::optional<TSelecaoPassagem> selecao = selecaoDaPassagem(linha.value(5), linha.value(12));
+            if (!selecao)
+                lidas.reset();
+            else if (*selecao != TSelecaoPassagem::Fora)
                 acrescentarLinhaPassagem(*lidas, l.chave, linha.value(4), linha.value(12), linha.value(1), linha.value(7),
-                                         linha.value(8), linha.value(13), true, selecao == 2);
+                                         linha.value(8), contaDeGrupoFonte(linha.value(9)), true,
+                                         *selecao == TSelecaoPassagem::SelecaoEClasse13);
+        }
         const QVariant& seq = linha.value(1);
         l.seqNula = seq.isNull();
         if (!l.seqNula) {
@@ -1155,7 +1220,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     m_mes.valida = valida;
     m_mes.plano = planoCompleto;
     if (lidas) {
-        concluirPassagens(*lidas, condicoes.onde);
+        concluirPassagens(*lidas, condicoesDasPassagens().onde);
         m_passagensDoMes = std::move(lidas);
     }
 }

@@ -1383,6 +1383,46 @@ TEST_F(ContabilTest, ClosingEventsChangeClassOnEveryLineOfTheEntityWhateverItsDa
     }
 }
 
+// More closing-event lines than one statement's text of keys holds, their keys far apart and
+// one below zero: every one changes class, and the lines of another entity, of another
+// event and of the other partition stay as they were.
+TEST_F(ContabilTest, ClosingEventsOfMoreLinesThanOneStatementTakesAllChangeClass)
+{
+    sql(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1601) DO BEGIN "
+                       "INSERT INTO CONDIA_TCE (PK_CONDIA_TCE, DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, "
+                       "DEBIT, CREDI, DISCRI) VALUES (CASE WHEN :I = 1600 THEN -7 ELSE 2000000000 - 1237 * :I END, 3, 1, "
+                       ":I + 1, '9', DATEADD(MOD(:I, 31) DAY TO DATE '2026-12-01'), '5', '8.13-22', '11111010100', 1, "
+                       "0, 'ENCERRAMENTO'); I = I + 1; END END"));
+    inserir({{1, "10", "2026-12-31", "5", "8.13-22", Caixa, "1.00", "0", nullptr, "OUTRA", 2},
+             {2, "11", "2026-12-31", "5", "4.01-01", Caixa, "1.00", "0"}});
+    const auto classes = [this] {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        fb::Statement st(tr, QStringLiteral("SELECT DB || ':' || UG || ':' || EVENTO || ':' || IE, COUNT(*) FROM CONDIA_TCE "
+                                            "GROUP BY 1 ORDER BY 1"));
+        QStringList l;
+        for (st.execute(); st.fetch();)
+            l << st.value(0).toString() + QLatin1Char('=') + st.value(1).toString();
+        return l;
+    };
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    TRegistroEscritores registro;
+    const TAmbienteGeracao ambiente = ambienteDaParticao3(base, registro);
+    TModuloAno modulo(Ano2026(), ambiente);
+    modulo.RodadaParaTestes().tipoCarga = TiposCarga::CargaMensal;
+    modulo.RodadaParaTestes().mesTexto = QStringLiteral("12");
+    modulo.RodadaParaTestes().anoTexto = QStringLiteral("2026");
+    modulo.RodadaParaTestes().entidadeTexto = QStringLiteral("1");
+    TDiarioTce diario(modulo);
+    diario.ClasseEventosEncerramento(QStringLiteral("4"));
+    EXPECT_EQ(classes(),
+              (QStringList{"3:1:4.01-01:5=1", "3:1:8.13-22:4=1601", "3:2:8.13-22:5=1", "4:1:4.01-01:5=1", "4:2:8.13-22:5=1"}));
+    diario.ClasseEventosEncerramento(QStringLiteral("33"));
+    EXPECT_EQ(classes(), (QStringList{"3:1:4.01-01:5=1", "3:1:8.13-22:33=1601", "3:2:8.13-22:5=1", "4:1:4.01-01:5=1",
+                                      "4:2:8.13-22:5=1"}));
+}
+
 // A closing event the accounting product left in an exercise class on 30.06 and one of
 // 15.11: the December run (journal and movements) ends with both in class '33', so a
 // rerun of June or November no longer sends them in the month's journal and movements;

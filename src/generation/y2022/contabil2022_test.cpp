@@ -276,6 +276,44 @@ TEST_F(Contabil2022, ThePassesTakeFromTheMonthsLinesOnlyTheirOwn)
     EXPECT_EQ(arquivo.count("LCDTCE_NUMLANCAMENTO=\"901\""), 1) << arquivo.toStdString();
 }
 
+// What the passes ask of each line taken with the month's read: its class as the engine casts
+// it (' 5' is 5), its fund group compared without trailing blanks ('1 ' is group 1 for pass 4
+// as for pass 2); and a class only the engine reads as a number ('+5') leaves the passes to
+// read their lines themselves, which number as the month's read would.
+struct CasoClassePassagem
+{
+    const char* fixtura;
+    QMap<int, QString> numeros; // by line (SEQUENCIA), after the March run
+    qint64 gerador;
+};
+
+class Contabil2022ClassePassagem : public Contabil2022, public ::testing::WithParamInterface<CasoClassePassagem>
+{};
+
+TEST_P(Contabil2022ClassePassagem, ThePassesTellTheClassAndGroupAsTheEngineDoes)
+{
+    const CasoClassePassagem& c = GetParam();
+    carregar(c.fixtura);
+    rodar(TiposCarga::CargaMensal, "03", {Diario}, "classe");
+    ASSERT_TRUE(rodada.resultado);
+    const QMap<int, QString> n = numeros();
+    for (auto it = c.numeros.constBegin(); it != c.numeros.constEnd(); ++it)
+        EXPECT_EQ(n.value(it.key()), it.value()) << it.key();
+    EXPECT_EQ(gerador(), c.gerador);
+    EXPECT_EQ(trava(), QStringLiteral("30/06/2022"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leitura, Contabil2022ClassePassagem,
+    ::testing::Values(
+        CasoClassePassagem{"passagensclasse2022.sql", {{4103, "901"}, {4104, "901"}, {4101, "903"}, {4102, "903"}}, 903},
+        CasoClassePassagem{"passagensclassemotor2022.sql",
+                           {{4103, "901"}, {4104, "901"}, {4105, "902"}, {4106, "902"}, {4101, "904"}, {4102, "904"}},
+                           904}),
+    [](const ::testing::TestParamInfo<CasoClassePassagem>& i) {
+        return i.index == 0 ? std::string("PeloPrograma") : std::string("PeloMotor");
+    });
+
 // The March load run again on the repaired ledger sends every entry under the number the
 // first run sent, for entity 1 (the passes' cases: 906 and 909 stay unbalanced) and for
 // entity 2 (repeticao2022.sql: the entry the month's merge makes of a revenue's and a bank
