@@ -11,50 +11,52 @@
 
 namespace {
 
-// Escapes of the attribute values, as the court's importer expects them.
+// The escape of an attribute value's character, as the court's importer expects them; empty
+// when the character stands as it is.
+QLatin1String escapeOf(char16_t c)
+{
+    switch (c) {
+    case '<':
+        return QLatin1String("&lt;");
+    case '>':
+        return QLatin1String("&gt;");
+    case '&':
+        return QLatin1String("&amp;");
+    case '\'':
+        return QLatin1String("&apos;");
+    case '"':
+        return QLatin1String("&quot;");
+    case '\r':
+        return QLatin1String("&#013;");
+    case '\n':
+        return QLatin1String("&#010;");
+    case '\t':
+        return QLatin1String("&#009;");
+    case '\\':
+        return QLatin1String("&#092;");
+    }
+    return {};
+}
+
+// Escapes of the attribute values (escapeOf).
 void appendEscaped(QString& out, const QString& s, PacketForm form)
 {
     for (int i = 0; i < s.size(); ++i) {
         const QChar ch = s.at(i);
-        switch (ch.unicode()) {
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '\'':
-            out += QLatin1String("&apos;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        case '\r':
-            out += QLatin1String("&#013;");
-            break;
-        case '\n':
-            out += QLatin1String("&#010;");
-            break;
-        case '\t':
-            out += QLatin1String("&#009;");
-            break;
-        case '\\':
-            out += QLatin1String("&#092;");
-            break;
-        default:
-            if (form == PacketForm::Plain && !cp1252::canEncode(QString(ch))) {
-                char32_t code = ch.unicode();
-                if (ch.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
-                    code = QChar::surrogateToUcs4(ch, s.at(i + 1));
-                    ++i;
-                }
-                out += QLatin1String("&#") + QString::number(uint(code)) + QLatin1Char(';');
-            } else {
-                out += ch;
+        const QLatin1String escape = escapeOf(ch.unicode());
+        if (!escape.isEmpty()) {
+            out += escape;
+            continue;
+        }
+        if (form == PacketForm::Plain && !cp1252::canEncode(QString(ch))) {
+            char32_t code = ch.unicode();
+            if (ch.isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+                code = QChar::surrogateToUcs4(ch, s.at(i + 1));
+                ++i;
             }
+            out += QLatin1String("&#") + QString::number(uint(code)) + QLatin1Char(';');
+        } else {
+            out += ch;
         }
     }
 }
@@ -261,37 +263,11 @@ void appendEscapedUtf8(QByteArray& out, QStringView s)
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t c = p[i];
         if (c < 0x80) {
-            switch (c) {
-            case '<':
-                put("&lt;", 4);
-                break;
-            case '>':
-                put("&gt;", 4);
-                break;
-            case '&':
-                put("&amp;", 5);
-                break;
-            case '\'':
-                put("&apos;", 6);
-                break;
-            case '"':
-                put("&quot;", 6);
-                break;
-            case '\r':
-                put("&#013;", 6);
-                break;
-            case '\n':
-                put("&#010;", 6);
-                break;
-            case '\t':
-                put("&#009;", 6);
-                break;
-            case '\\':
-                put("&#092;", 6);
-                break;
-            default:
+            const QLatin1String escape = escapeOf(c);
+            if (escape.isEmpty())
                 *w++ = char(c);
-            }
+            else
+                put(escape.data(), int(escape.size()));
         } else if (c < 0x800) {
             *w++ = char(0xc0 | (c >> 6));
             *w++ = char(0x80 | (c & 0x3f));
