@@ -27,7 +27,11 @@
 # a shared machine it wanders less than the wall time), the peak resident memory, the
 # rows written, the floor, the time over the floor and over the same load's time at a
 # quarter of the scale, then the targets, each as "... (meta ...)", and fails when
-# one is missed: generator / floor at the largest scale <= 1.5 (the immediate send's
+# one is missed. The runs go in rounds: each round runs a load once at every scale, one
+# scale after the other, each run followed by its floors, so that every ratio compares
+# runs made within a minute or two of each other; a ratio is the median of its rounds'
+# ratios (this machine's speed wanders by a fifth and more between minutes, which a
+# ratio of medians taken minutes apart would carry into the ratio). The targets: generator / floor at the largest scale <= 1.5 (the immediate send's
 # <= 1.3), time at the largest scale / time at a quarter of it <= 4.4 (linear, with room
 # for the engine's caches), the peak memory at the largest scale < 500 MB, and no plan
 # findings (orvek_gerar --planos on every load's queries at the largest scale: a
@@ -68,7 +72,7 @@ base_gerar="${BENCH_BASE:-}"
 razao_base="${BENCH_BASE_RAZAO:-0.7}"
 # The court's reference tables and the exercise's own files, as the form reads them.
 aplic="$here/db/demo/aplic"
-# Five runs of each load: on a shared machine the median of three moved the ratios by up to
+# Five rounds of each load: on a shared machine the median of three moved the ratios by up to
 # a third from one run of the benchmark to the next (the same build took 13 to 18 s for one December).
 rodadas="${BENCH_RODADAS:-5}"
 # name|load type|month|send date (the immediate send's; @ANO@ the exercise)
@@ -226,41 +230,57 @@ piso_leitura() { # base ano mes trabalho
   rm -rf "$trabalho/leitura_xml" "$trabalho/leitura.fdb"
 }
 
-# Runs `carga` of exercise `ano` on database `base` `rodadas` times with its floor;
-# keeps the medians under key `chave`.
-medir() { # chave base ano carga
+# The runs of each key, one value per round in the rounds' order (space-separated).
+declare -A r_tempos r_pisos r_cpus r_cpupisos r_leituras
+# One round of `carga` of exercise `ano` on database `base` with its floors, kept under key `chave`.
+medir_rodada() { # chave base ano carga
   local chave="$1" base="$2" ano="$3" carga="$4"
   local trabalho="$pasta/rodada_${chave//[^A-Za-z0-9]/_}"
-  local tempos=() pisos=() cpus=() cpupisos=() leituras=() maior=0 r tipo mes data
+  local tipo mes data
   IFS='|' read -r tipo mes data <<< "${definicao[$carga]}"
-  for r in $(seq 1 "$rodadas"); do
-    rodar "$gerar" "$base" "$ano" "$carga" "$trabalho" sim
-    [ "$tipo" = "CARGA MENSAL" ] && leituras+=("$(piso_leitura "$base" "$ano" "$mes" "$trabalho")")
-    tempos+=("$r_tempo") cpus+=("$r_cpu")
-    [ "$r_kb" -gt "$maior" ] && maior=$r_kb
-    linhas[$chave]=$r_linhas
-    # The floor on a throw-away copy of the database as the run found it: it keeps the
-    # run's writes (--confirmar) and writes the run's files again beside them.
-    cp "$base" "$trabalho/piso.fdb"
-    sync "$trabalho/piso.fdb"
-    local inicio
-    inicio=$(agora_ms)
-    if ! /usr/bin/time -v -o "$trabalho/tempopiso.txt" "$gerar" --piso "$trabalho/consultas.bin" \
-        --banco "$trabalho/piso.fdb" --confirmar --arquivos "$trabalho/xml" > "$trabalho/piso.txt" 2>&1; then
-      echo "As consultas de $chave falharam:" >&2
-      cat "$trabalho/piso.txt" >&2
-      exit 1
-    fi
-    pisos+=($(( $(agora_ms) - inicio )))
-    cpupisos+=($(cpu_ms "$trabalho/tempopiso.txt"))
-  done
-  tempo[$chave]=$(mediana "${tempos[@]}")
-  piso[$chave]=$(mediana "${pisos[@]}")
-  cpu[$chave]=$(mediana "${cpus[@]}")
-  cpupiso[$chave]=$(mediana "${cpupisos[@]}")
-  memoria[$chave]=$maior
-  leitura[$chave]=-
-  [ "${#leituras[@]}" -gt 0 ] && leitura[$chave]=$(mediana "${leituras[@]}")
+  rodar "$gerar" "$base" "$ano" "$carga" "$trabalho" sim
+  [ "$tipo" = "CARGA MENSAL" ] && r_leituras[$chave]+="$(piso_leitura "$base" "$ano" "$mes" "$trabalho") "
+  r_tempos[$chave]+="$r_tempo " r_cpus[$chave]+="$r_cpu "
+  [ "$r_kb" -gt "${memoria[$chave]:-0}" ] && memoria[$chave]=$r_kb
+  linhas[$chave]=$r_linhas
+  # The floor on a throw-away copy of the database as the run found it: it keeps the
+  # run's writes (--confirmar) and writes the run's files again beside them.
+  cp "$base" "$trabalho/piso.fdb"
+  sync "$trabalho/piso.fdb"
+  local inicio
+  inicio=$(agora_ms)
+  if ! /usr/bin/time -v -o "$trabalho/tempopiso.txt" "$gerar" --piso "$trabalho/consultas.bin" \
+      --banco "$trabalho/piso.fdb" --confirmar --arquivos "$trabalho/xml" > "$trabalho/piso.txt" 2>&1; then
+    echo "As consultas de $chave falharam:" >&2
+    cat "$trabalho/piso.txt" >&2
+    exit 1
+  fi
+  r_pisos[$chave]+="$(( $(agora_ms) - inicio )) "
+  r_cpupisos[$chave]+="$(cpu_ms "$trabalho/tempopiso.txt") "
+  rm -f "$trabalho/piso.fdb"
+}
+
+# The median of the rounds' ratios of two keys' lists of the same length: each round's
+# first value over its second.
+razao_pareada() { # lista lista
+  # shellcheck disable=SC2046 # one ratio per word
+  mediana $(awk -v a="$1" -v b="$2" 'BEGIN {n = split(a, x, " "); split(b, y, " ");
+    for (i = 1; i <= n; i++) if (y[i] > 0) printf "%.6f ", x[i] / y[i]}') | awk '{printf "%.2f", $1}'
+}
+
+# After the rounds of key `chave` on database `base`: its medians and its plan findings.
+concluir() { # chave base
+  local chave="$1" base="$2"
+  local trabalho="$pasta/rodada_${chave//[^A-Za-z0-9]/_}"
+  # shellcheck disable=SC2086 # the lists are words
+  {
+    tempo[$chave]=$(mediana ${r_tempos[$chave]})
+    piso[$chave]=$(mediana ${r_pisos[$chave]})
+    cpu[$chave]=$(mediana ${r_cpus[$chave]})
+    cpupiso[$chave]=$(mediana ${r_cpupisos[$chave]})
+    leitura[$chave]=-
+    [ -n "${r_leituras[$chave]:-}" ] && leitura[$chave]=$(mediana ${r_leituras[$chave]})
+  }
   # The plans of the run's queries on the database they ran on.
   cp "$base" "$trabalho/planos.fdb"
   local codigo=0
@@ -268,23 +288,46 @@ medir() { # chave base ano carga
   [ "$codigo" -le 1 ] || { echo "A verificação dos planos de $chave falhou:" >&2; cat "$trabalho/planos.txt" >&2; exit 1; }
   achados[$chave]=$(awk -F'\t' '$1 == "ACHADOS" {print $2}' "$trabalho/planos.txt")
   grep '^PLANO' "$trabalho/planos.txt" | sort | uniq -c | sed "s|^|  $chave: |" >&2 || true
-  rm -f "$trabalho/planos.fdb" "$trabalho/piso.fdb"
-  echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms, piso de leitura ${leitura[$chave]} ms, $(( maior / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
+  rm -f "$trabalho/planos.fdb"
+  echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms, piso de leitura ${leitura[$chave]} ms, $(( memoria[$chave] / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
+}
+
+# Runs `carga` of exercise `ano` `rodadas` times at each scale of `escalas...` in rounds
+# (one run at each scale per round); keys "`prefixo` <n>x `sufixo`"; prints each key.
+medir_escalas() { # ano carga variante "prefixo" "sufixo" escalas...
+  local ano="$1" carga="$2" variante="$3" prefixo="$4" sufixo="$5" n
+  shift 5
+  local -a bases=() chaves=()
+  for n in "$@"; do
+    local base
+    base="$(base_demo "$ano" "$n")"
+    if [ "$variante" = sem ]; then
+      [ "$n" = 1 ] && continue
+      base="$(base_sem_indices "$base")"
+    fi
+    bases+=("$base") chaves+=("$prefixo ${n}x$sufixo")
+  done
+  for _ in $(seq 1 "$rodadas"); do
+    for n in "${!chaves[@]}"; do
+      medir_rodada "${chaves[$n]}" "${bases[$n]}" "$ano" "$carga"
+    done
+  done
+  for n in "${!chaves[@]}"; do
+    concluir "${chaves[$n]}" "${bases[$n]}"
+  done
 }
 
 printf -v cabecalho '%-28s %10s %10s %10s %10s %9s %12s %9s %9s %8s %10s %8s\n' "carga escala" "tempo (ms)" "cpu (ms)" \
   "piso (ms)" "cpu piso" "ger/piso" "leitura (ms)" "ger/leit" "N/(N/4)" "pico MB" linhas achados
 tabela=()
-# A row of the table: the load's figures, its time over its floor and, when the same load
-# was measured at a quarter of the scale (second argument), its time over that one's.
+# A row of the table: the load's figures, its time over its floors and, when the same load
+# was measured at a quarter of the scale (second argument), its time over that one's (each
+# ratio the median of the rounds' ratios).
 linha_tabela() { # chave [chave a um quarto da escala]
-  local razao=- crescimento=- razao_leitura=-
-  [ "${piso[$1]:-0}" -gt 0 ] && razao=$(awk -v g="${tempo[$1]}" -v p="${piso[$1]}" 'BEGIN {printf "%.2f", g / p}')
-  [ "${leitura[$1]:--}" != - ] && [ "${leitura[$1]}" -gt 0 ] &&
-    razao_leitura=$(awk -v g="${tempo[$1]}" -v p="${leitura[$1]}" 'BEGIN {printf "%.2f", g / p}')
-  if [ -n "${2:-}" ] && [ "${tempo[$2]:-0}" -gt 0 ]; then
-    crescimento=$(awk -v g="${tempo[$1]}" -v q="${tempo[$2]}" 'BEGIN {printf "%.2f", g / q}')
-  fi
+  local razao crescimento=- razao_leitura=-
+  razao=$(razao_pareada "${r_tempos[$1]}" "${r_pisos[$1]}")
+  [ -n "${r_leituras[$1]:-}" ] && razao_leitura=$(razao_pareada "${r_tempos[$1]}" "${r_leituras[$1]}")
+  [ -n "${2:-}" ] && [ -n "${r_tempos[$2]:-}" ] && crescimento=$(razao_pareada "${r_tempos[$1]}" "${r_tempos[$2]}")
   tabela+=("$(printf '%-28s %10s %10s %10s %10s %9s %12s %9s %9s %8s %10s %8s' "$1" "${tempo[$1]}" "${cpu[$1]}" "${piso[$1]}" \
     "${cpupiso[$1]}" "$razao" "${leitura[$1]}" "$razao_leitura" "$crescimento" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
 }
@@ -294,15 +337,15 @@ linha_tabela() { # chave [chave a um quarto da escala]
 metas_da_carga() { # rotulo grande menor escala quarto carga
   local rotulo="$1" grande="$2" menor="$3" escala="$4" quarto="$5" carga="$6"
   if [ "$carga" = imediato ]; then
-    meta "$rotulo: geração / piso em ${escala}x" \
-      "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.3' '<= 1,3'
+    meta "$rotulo: geração / piso em ${escala}x" "$(razao_pareada "${r_tempos[$grande]}" "${r_pisos[$grande]}")" \
+      'v <= 1.3' '<= 1,3'
   else
-    meta "$rotulo: geração / piso em ${escala}x" \
-      "$(awk -v g="${tempo[$grande]}" -v p="${piso[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 1.5' '<= 1,5'
+    meta "$rotulo: geração / piso em ${escala}x" "$(razao_pareada "${r_tempos[$grande]}" "${r_pisos[$grande]}")" \
+      'v <= 1.5' '<= 1,5'
   fi
-  if [ -n "${tempo[$menor]:-}" ]; then
-    meta "$rotulo: tempo ${escala}x / ${quarto}x" \
-      "$(awk -v g="${tempo[$grande]}" -v q="${tempo[$menor]}" 'BEGIN {printf "%.2f", g / q}')" 'v <= 4.4' '<= 4,4'
+  if [ -n "${r_tempos[$menor]:-}" ]; then
+    meta "$rotulo: tempo ${escala}x / ${quarto}x" "$(razao_pareada "${r_tempos[$grande]}" "${r_tempos[$menor]}")" \
+      'v <= 4.4' '<= 4,4'
   fi
   meta "$rotulo: achados dos planos em ${escala}x" "${achados[$grande]}" 'v == 0' '0'
 }
@@ -317,15 +360,9 @@ variantes=(com)
 [ "$sem_indices" = 1 ] && variantes+=(sem)
 for variante in "${variantes[@]}"; do
   for carga in "${cargas[@]}"; do
+    medir_escalas 2026 "$carga" "$variante" "$carga" " $variante" "${escalas[@]}"
     for n in "${escalas[@]}"; do
-      base="$(base_demo 2026 "$n")"
-      if [ "$variante" = sem ]; then
-        [ "$n" = 1 ] && continue
-        base="$(base_sem_indices "$base")"
-      fi
-      chave="$carga ${n}x $variante"
-      medir "$chave" "$base" 2026 "$carga"
-      linha_tabela "$chave" "$carga $(( n / 4 ))x $variante"
+      [ -n "${r_tempos[$carga ${n}x $variante]:-}" ] && linha_tabela "$carga ${n}x $variante" "$carga $(( n / 4 ))x $variante"
     done
     grande="$carga ${maior}x $variante"
     # Without the indexes nothing runs at 1x: a run of 1x alone has no targets there.
@@ -336,7 +373,7 @@ for variante in "${variantes[@]}"; do
     # December at the capital's size against what it truly reads and writes.
     if [ "$carga" = mensal12 ] && [ "$maior" = 1500 ]; then
       meta "$carga ($variante os índices 990): geração / piso de leitura em ${maior}x" \
-        "$(awk -v g="${tempo[$grande]}" -v p="${leitura[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 2.5' '<= 2,5'
+        "$(razao_pareada "${r_tempos[$grande]}" "${r_leituras[$grande]}")" 'v <= 2.5' '<= 2,5'
     fi
   done
 done
@@ -348,19 +385,16 @@ quarto_antiga=$(( maior_antiga / 4 ))
 for ano in $anos_antigos; do
   for variante in "${variantes[@]}"; do
     for carga in "${cargas_antigas[@]}"; do
+      medir_escalas "$ano" "$carga" "$variante" "$carga" " $ano $variante" "${escalas_antigas[@]}"
       for n in "${escalas_antigas[@]}"; do
-        base="$(base_demo "$ano" "$n")"
-        [ "$variante" = sem ] && base="$(base_sem_indices "$base")"
-        chave="$carga ${n}x $ano $variante"
-        medir "$chave" "$base" "$ano" "$carga"
-        linha_tabela "$chave" "$carga $(( n / 4 ))x $ano $variante"
+        linha_tabela "$carga ${n}x $ano $variante" "$carga $(( n / 4 ))x $ano $variante"
       done
       grande="$carga ${maior_antiga}x $ano $variante"
       metas_da_carga "$carga $ano ($variante os índices 990)" "$grande" \
         "$carga ${quarto_antiga}x $ano $variante" "$maior_antiga" "$quarto_antiga" "$carga"
       if [ "$carga" = mensal12 ]; then
         meta "$carga $ano ($variante os índices 990): geração / piso de leitura em ${maior_antiga}x" \
-          "$(awk -v g="${tempo[$grande]}" -v p="${leitura[$grande]}" 'BEGIN {printf "%.2f", g / p}')" 'v <= 3.5' '<= 3,5'
+          "$(razao_pareada "${r_tempos[$grande]}" "${r_leituras[$grande]}")" 'v <= 3.5' '<= 3,5'
       fi
     done
   done
@@ -372,7 +406,7 @@ if [ -n "$base_gerar" ]; then
   base="$(base_demo 2026 "$maior")"
   for carga in mensal12 imediato; do
     deste=() daquele=() cpudeste=() cpudaquele=() picodeste=0 picodaquele=0
-    for r in $(seq 1 "$rodadas"); do
+    for _ in $(seq 1 "$rodadas"); do
       rodar "$base_gerar" "$base" 2026 "$carga" "$pasta/rodada_comparacao"
       daquele+=("$r_tempo") cpudaquele+=("$r_cpu")
       [ "$r_kb" -gt "$picodaquele" ] && picodaquele=$r_kb
@@ -386,7 +420,7 @@ if [ -n "$base_gerar" ]; then
     tabela+=("$(printf '%-28s %10s %10s %10s' "$carga ${maior}x esta" "$d" "$(mediana "${cpudeste[@]}")" \
       "$(( picodeste / 1024 )) MB")")
     if [ "$carga" = mensal12 ]; then
-      meta "$carga ${maior}x: esta compilação / $base_gerar" "$(awk -v d="$d" -v a="$a" 'BEGIN {printf "%.2f", d / a}')" \
+      meta "$carga ${maior}x: esta compilação / $base_gerar" "$(razao_pareada "${deste[*]}" "${daquele[*]}")" \
         "v <= $razao_base" "<= ${razao_base/./,}"
     fi
     meta "$carga ${maior}x: pico de memória desta compilação / o de $base_gerar" \
