@@ -290,6 +290,7 @@ concluir() { # chave base
   grep '^PLANO' "$trabalho/planos.txt" | sort | uniq -c | sed "s|^|  $chave: |" >&2 || true
   rm -f "$trabalho/planos.fdb"
   echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms, piso de leitura ${leitura[$chave]} ms, $(( memoria[$chave] / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
+  echo "  $chave, ms por rodada: geração ${r_tempos[$chave]% }; piso ${r_pisos[$chave]% }${r_leituras[$chave]:+; piso de leitura ${r_leituras[$chave]% }}" >&2
 }
 
 # Runs `carga` of exercise `ano` `rodadas` times at each scale of `escalas...` in rounds
