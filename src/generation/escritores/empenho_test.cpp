@@ -580,6 +580,20 @@ TEST_F(ExpenditureFiles, TheAgreementOfEachLiquidationIsTheOneTheJoinGave)
     EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000016/2026\"")), 2);
 }
 
+// A commitment of the month whose agreement and work codes have no register row, codes no
+// other commitment holds, is sent once as a commitment without them; the others of the month
+// keep theirs.
+TEST_F(ExpenditureFiles, ACommitmentWithUnregisteredAgreementAndWorkIsSentOnce)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("UPDATE DESPES SET CONVENIO = 8, CODOBRA = 9 WHERE PK_DESPES = 4"));
+    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("SEM_CADASTRO"));
+    const QString l = linhas("EMPENHO");
+    EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 5) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000017/2026\"")), 1) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000016/2026\"")), 1) << l.toStdString();
+}
+
 // A run over every entity: each receipt is tested in its own entity; the paid-over
 // deductions are every entity's (here the city hall's two of March), as the other
 // files of the run.
