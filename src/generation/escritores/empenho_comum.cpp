@@ -307,10 +307,6 @@ QString contasComAgencia(const QString& alias)
            + JuncaoAgenciaDaConta(QStringLiteral("G0"), QStringLiteral("C0")) + QStringLiteral(") ") + alias;
 }
 
-// The agreement of a commitment by its code: an agreement registered twice under one code with
-// the same number, year and end is one agreement (the register's rows read DISTINCT), so its
-// commitment, liquidation or payment is not sent twice; two agreements that share a code with
-// different numbers still give a row each, as the outer join does.
 int anoDoExercicio(TServicosEscrita& m)
 {
     bool ok = false;
@@ -324,8 +320,8 @@ namespace {
 // " FROM DESPES <d> WHERE ...": the commitments whose codes a join to a register needs, those
 // of the run's month of `anoDoMes` alone where it is given (a year of four digits and the run's
 // month), the whole partition otherwise. The month's dates are bound as values: without an
-// index on DATAE every commitment of the year is tested, and the date arithmetic of
-// condicaoMes cost more per row than reading it.
+// index on DATAE every commitment of the year is tested, and the date arithmetic condicaoMes
+// writes costs more per row than reading the row.
 QString empenhosComCodigos(const TContextoRodada& rod, const QString& d, int anoDoMes, QVariantList& p)
 {
     const QString de = QStringLiteral(" FROM DESPES ") + d;
@@ -337,6 +333,10 @@ QString empenhosComCodigos(const TContextoRodada& rod, const QString& d, int ano
 
 } // namespace
 
+// The agreement of a commitment by its code: an agreement registered twice under one code with
+// the same number, year and end is one agreement (the register's rows read DISTINCT), so its
+// commitment, liquidation or payment is not sent twice; two agreements that share a code with
+// different numbers still give a row each, as the outer join does.
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p, int anoDosCodigos)
 {
     QVariantList pCodigos;
