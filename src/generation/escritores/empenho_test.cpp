@@ -582,16 +582,21 @@ TEST_F(ExpenditureFiles, TheAgreementOfEachLiquidationIsTheOneTheJoinGave)
 
 // A commitment of the month whose agreement and work codes have no register row, codes no
 // other commitment holds, is sent once as a commitment without them; the others of the month
-// keep theirs.
+// keep theirs. The same with the index on the commitments' dates and without it.
 TEST_F(ExpenditureFiles, ACommitmentWithUnregisteredAgreementAndWorkIsSentOnce)
 {
     carregar(QStringLiteral("mes.sql"));
     executar(QStringLiteral("UPDATE DESPES SET CONVENIO = 8, CODOBRA = 9 WHERE PK_DESPES = 4"));
-    rodar(QStringLiteral("1"), {"EMPENHO"}, QStringLiteral("SEM_CADASTRO"));
-    const QString l = linhas("EMPENHO");
-    EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 5) << l.toStdString();
-    EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000017/2026\"")), 1) << l.toStdString();
-    EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000016/2026\"")), 1) << l.toStdString();
+    for (const bool comIndice : {true, false}) {
+        SCOPED_TRACE(comIndice ? "with the index on DESPES.DATAE" : "without it");
+        if (!comIndice)
+            executar(QStringLiteral("DROP INDEX IX_DESPES_DATAE"));
+        rodar(QStringLiteral("1"), {"EMPENHO"}, comIndice ? QStringLiteral("SEM_CADASTRO") : QStringLiteral("SEM_INDICE"));
+        const QString l = linhas("EMPENHO");
+        EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 5) << l.toStdString();
+        EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000017/2026\"")), 1) << l.toStdString();
+        EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000016/2026\"")), 1) << l.toStdString();
+    }
 }
 
 // A run over every entity: each receipt is tested in its own entity; the paid-over
