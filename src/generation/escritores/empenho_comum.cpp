@@ -307,17 +307,8 @@ QString contasComAgencia(const QString& alias)
            + JuncaoAgenciaDaConta(QStringLiteral("G0"), QStringLiteral("C0")) + QStringLiteral(") ") + alias;
 }
 
-int anoDosCodigosDoMes(TServicosEscrita& m)
+int anoDoExercicio(TServicosEscrita& m)
 {
-    // An active index that begins with DESPES.DATAE.
-    const bool indice
-        = !primeiroValor(m, QStringLiteral("SELECT FIRST 1 1 FROM RDB$INDICES I INNER JOIN RDB$INDEX_SEGMENTS S "
-                                           "ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = "
-                                           "'DESPES' AND S.RDB$FIELD_NAME = 'DATAE' AND S.RDB$FIELD_POSITION = 0 "
-                                           "AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0"))
-               .isEmpty();
-    if (!indice)
-        return 0;
     bool ok = false;
     const int ano
         = primeiroValor(m, QStringLiteral("SELECT ") + exercicio(m.Rodada()) + QStringLiteral(" FROM RDB$DATABASE")).toInt(&ok);
@@ -328,8 +319,10 @@ namespace {
 
 // " FROM DESPES <d> WHERE ...": the commitments whose codes a join to a register needs, those
 // of the run's month of `anoDoMes` alone where it is given (a year of four digits and the run's
-// month), the whole partition otherwise. The month's dates are bound as values, the index on
-// DATAE's range computed once.
+// month), the whole partition otherwise. The month's dates are bound as values: without an
+// index on DATAE every commitment of the year is tested, and two comparisons with bound dates
+// cost less than sorting the year's codes, where the date arithmetic condicaoMes writes would
+// cost more.
 QString empenhosComCodigos(const TContextoRodada& rod, const QString& d, int anoDoMes, QVariantList& p)
 {
     const QString de = QStringLiteral(" FROM DESPES ") + d;

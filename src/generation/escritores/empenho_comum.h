@@ -109,15 +109,13 @@ QString contasComAgencia(const QString& alias);
 // The register keeps no index on the agreement's number, and that outer join read it
 // whole for every row; here it is read once, with the keys of the partition's
 // commitments (JuncaoCadastro). <cv> has the columns NUMCONV, ANO, CONVENIO and DTVENC.
-// With `anoDosCodigos` (anoDosCodigosDoMes) the keys are those of the run's month's commitments
+// With `anoDosCodigos` (anoDoExercicio) the keys are those of the run's month's commitments
 // alone: for a query whose commitments `e` are the month's (DATAE by condicaoMes).
 QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p,
                        int anoDosCodigos = 0);
-// The exercise year the database keeps (CADCLI.MEXER, as condicaoMes reads it) where it has four
-// digits and an index on DESPES.DATAE finds the month's commitments, else 0 (the codes read from
-// the whole partition): without the index every commitment of the year would be tested by its
-// date, which costs more than reading the codes of them all.
-int anoDosCodigosDoMes(TServicosEscrita& m);
+// The exercise year the database keeps (CADCLI.MEXER, as condicaoMes reads it) where it has
+// four digits, else 0.
+int anoDoExercicio(TServicosEscrita& m);
 // " INNER JOIN ... <alias> ON ...": the first registered row (by <r>.PK_<tabela>) of each code
 // <r>.<codigo> of the register `tabela` in the partition, with its column `coluna`, for the
 // codes the commitments (DESPES <d>) hold in `colunaEmpenho`, as the query's `expressao` and

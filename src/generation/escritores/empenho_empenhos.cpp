@@ -173,9 +173,9 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
                                   "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB");
             // The agreements' and the works' codes of the month's commitments alone, the rows the
-            // query reads, found by their dates' index (each join read the year's commitments again
-            // for them). The joins' values are bound in the order the text holds them.
-            const int ano = anoDosCodigosDoMes(m);
+            // query reads (each join read the year's commitments again for them). The joins' values
+            // are bound in the order the text holds them.
+            const int ano = anoDoExercicio(m);
             sql += juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p, ano);
             sql += juntarObra(rod, QStringLiteral("A"), QStringLiteral("F"), ano, &p)
                    // A project/activity code registered twice in the partition is one project, its
