@@ -307,24 +307,52 @@ QString contasComAgencia(const QString& alias)
            + JuncaoAgenciaDaConta(QStringLiteral("G0"), QStringLiteral("C0")) + QStringLiteral(") ") + alias;
 }
 
+int anoDoExercicio(TServicosEscrita& m)
+{
+    bool ok = false;
+    const int ano
+        = primeiroValor(m, QStringLiteral("SELECT ") + exercicio(m.Rodada()) + QStringLiteral(" FROM RDB$DATABASE")).toInt(&ok);
+    return ok && ano >= 1000 && ano <= 9999 ? ano : 0;
+}
+
+namespace {
+
+// " FROM DESPES <d> WHERE ...": the commitments whose codes a join to a register needs, those
+// of the run's month of `anoDoMes` alone where it is given (a year of four digits and the run's
+// month), the whole partition otherwise. The month's dates are bound as values: without an
+// index on DATAE every commitment of the year is tested, and two comparisons with bound dates
+// cost less than sorting the year's codes, where the date arithmetic condicaoMes writes would
+// cost more.
+QString empenhosComCodigos(const TContextoRodada& rod, const QString& d, int anoDoMes, QVariantList& p)
+{
+    const QString de = QStringLiteral(" FROM DESPES ") + d;
+    if (anoDoMes <= 0 || rod.Mes() < 1 || rod.Mes() > 12)
+        return de + rod.FiltraDB(d, QStringLiteral("WHERE"));
+    return de + QStringLiteral(" WHERE ") + DentroDoMes(d + QStringLiteral(".DATAE"), anoDoMes, rod.Mes(), p)
+           + rod.FiltraDB(d);
+}
+
+} // namespace
+
 // The agreement of a commitment by its code: an agreement registered twice under one code with
 // the same number, year and end is one agreement (the register's rows read DISTINCT), so its
 // commitment, liquidation or payment is not sent twice; two agreements that share a code with
 // different numbers still give a row each, as the outer join does.
-QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p)
+QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p, int anoDosCodigos)
 {
+    QVariantList pCodigos;
+    const QString codigos = QStringLiteral("SELECT DISTINCT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB")
+                            + empenhosComCodigos(rod, QStringLiteral("CV0"), anoDosCodigos, pCodigos);
     return JuncaoCadastro(
         QStringLiteral("(SELECT DISTINCT DB, CONVENIO, NUMCONV, ANO, DTVENC FROM CADCONV)"), QStringLiteral("CONVENIO"),
         {QStringLiteral("NUMCONV"), QStringLiteral("ANO"), QStringLiteral("CONVENIO"), QStringLiteral("DTVENC")}, cv,
-        e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true,
-        QStringLiteral("SELECT DISTINCT CV0.CONVENIO AS CH_CODIGO, CV0.DB AS CH_DB FROM DESPES CV0")
-            + rod.FiltraDB(QStringLiteral("CV0"), QStringLiteral("WHERE")),
-        {}, p);
+        e + QStringLiteral(".CONVENIO"), e + QStringLiteral(".DB"), true, codigos, pCodigos, p);
 }
 
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
                                  const QString& coluna, const QString& d, const QString& colunaEmpenho, const QString& alias,
-                                 const QString& expressao, const QString& expressaoDb, const QString& codigosDe)
+                                 const QString& expressao, const QString& expressaoDb, const QString& codigosDe,
+                                 int anoDosCodigos, QVariantList* p)
 {
     const QStringList chaves = {QStringLiteral("CH_CODIGO"), QStringLiteral("CH_DB")};
     const QString linhas = PrimeiroDeCada(
@@ -334,19 +362,24 @@ QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabe
         r + QLatin1Char('.') + codigo + QStringLiteral(", ") + r + QStringLiteral(".DB"), r + QStringLiteral(".PK_") + tabela,
         QStringLiteral("FROM ") + tabela + QLatin1Char(' ') + r + QStringLiteral(" WHERE ") + r + QLatin1Char('.') + codigo
             + QStringLiteral(" IS NOT NULL AND ") + r + QStringLiteral(".DB IS NOT NULL") + rod.FiltraDB(r));
-    const QString codigos = QStringLiteral("SELECT DISTINCT ") + d + QLatin1Char('.') + colunaEmpenho
-                            + QStringLiteral(" AS CH_CODIGO, ") + d + QStringLiteral(".DB AS CH_DB FROM ") + codigosDe
-                            + QLatin1Char(' ') + d + rod.FiltraDB(d, QStringLiteral("WHERE"));
-    QVariantList semParametros;
-    return QStringLiteral(" INNER JOIN ") + LinhasOuNulas(chaves, {coluna}, linhas, {}, codigos, {}, semParametros)
-           + QLatin1Char(' ') + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});
+    QString codigos = QStringLiteral("SELECT DISTINCT ") + d + QLatin1Char('.') + colunaEmpenho
+                      + QStringLiteral(" AS CH_CODIGO, ") + d + QStringLiteral(".DB AS CH_DB");
+    QVariantList pCodigos, semParametros;
+    if (p && codigosDe == QLatin1String("DESPES"))
+        codigos += empenhosComCodigos(rod, d, anoDosCodigos, pCodigos);
+    else
+        codigos += QStringLiteral(" FROM ") + codigosDe + QLatin1Char(' ') + d + rod.FiltraDB(d, QStringLiteral("WHERE"));
+    return QStringLiteral(" INNER JOIN ")
+           + LinhasOuNulas(chaves, {coluna}, linhas, {}, codigos, pCodigos, p ? *p : semParametros) + QLatin1Char(' ')
+           + alias + QStringLiteral(" ON ") + JuncaoLinhasOuNulas(alias, chaves, {expressao, expressaoDb});
 }
 
-QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o)
+QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o, int anoDosCodigos, QVariantList* p)
 {
     return juntarPrimeiroDoCadastro(rod, QStringLiteral("CADOBRA"), QStringLiteral("O0"), QStringLiteral("NUMERO"),
                                     QStringLiteral("ZOVEV_TIPOENG"), QStringLiteral("E0"), QStringLiteral("CODOBRA"), o,
-                                    e + QStringLiteral(".CODOBRA"), e + QStringLiteral(".DB"))
+                                    e + QStringLiteral(".CODOBRA"), e + QStringLiteral(".DB"), QStringLiteral("DESPES"),
+                                    anoDosCodigos, p)
            + QLatin1Char(' ');
 }
 

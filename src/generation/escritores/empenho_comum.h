@@ -109,23 +109,33 @@ QString contasComAgencia(const QString& alias);
 // The register keeps no index on the agreement's number, and that outer join read it
 // whole for every row; here it is read once, with the keys of the partition's
 // commitments (JuncaoCadastro). <cv> has the columns NUMCONV, ANO, CONVENIO and DTVENC.
-QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p);
+// With `anoDosCodigos` (anoDoExercicio) the keys are those of the run's month's commitments
+// alone: for a query whose commitments `e` are the month's (DATAE by condicaoMes).
+QString juntarConvenio(const TContextoRodada& rod, const QString& e, const QString& cv, QVariantList& p,
+                       int anoDosCodigos = 0);
+// The exercise year the database keeps (CADCLI.MEXER, as condicaoMes reads it) where it has
+// four digits, else 0.
+int anoDoExercicio(TServicosEscrita& m);
 // " INNER JOIN ... <alias> ON ...": the first registered row (by <r>.PK_<tabela>) of each code
 // <r>.<codigo> of the register `tabela` in the partition, with its column `coluna`, for the
 // codes the commitments (DESPES <d>) hold in `colunaEmpenho`, as the query's `expressao` and
 // `expressaoDb` name them: a code registered twice is its first row, a code without one a row
 // of nulls. The register and the commitments are read once. `codigosDe` names the table
 // whose rows hold the codes, when they are not the commitments (the budget lines, DESDIS).
+// With `p` and `anoDosCodigos` the codes are those of the run's month's commitments alone (as
+// in juntarConvenio), their parameters appended to `p`.
 QString juntarPrimeiroDoCadastro(const TContextoRodada& rod, const QString& tabela, const QString& r, const QString& codigo,
                                  const QString& coluna, const QString& d, const QString& colunaEmpenho, const QString& alias,
                                  const QString& expressao, const QString& expressaoDb,
-                                 const QString& codigosDe = QStringLiteral("DESPES"));
+                                 const QString& codigosDe = QStringLiteral("DESPES"), int anoDosCodigos = 0,
+                                 QVariantList* p = nullptr);
 // " INNER JOIN ... <o> ON ...": the work (CADOBRA, its engineering type ZOVEV_TIPOENG) of the
 // commitment `e`, as "LEFT JOIN CADOBRA <o> ON <o>.NUMERO = <e>.CODOBRA AND <o>.DB = <e>.DB"
 // gave it, but one work per number: the works are numbered by year, and a number registered
 // twice would send the commitment, or its liquidation's amount, once per work. The number's
 // first registered work stands for it; the register is read once.
-QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o);
+QString juntarObra(const TContextoRodada& rod, const QString& e, const QString& o, int anoDosCodigos = 0,
+                   QVariantList* p = nullptr);
 
 // The layout with its source-of-resources block as the year writes it.
 QList<PacketField> comFonteDoAno(const QList<PacketField>& campos, const TFonteRecurso& fonte,

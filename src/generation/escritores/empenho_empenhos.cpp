@@ -171,9 +171,13 @@ TEscritorTabela EscritorEmpenho(const TServicosEscrita& modulo, const TParametro
             if (mdeAsps)
                 sql += QStringLiteral(", ") + SqlMdeAsps(QStringLiteral("B"), true) + QLatin1Char(' ');
             sql += QStringLiteral("FROM DESPES A INNER JOIN DESDIS B ON B.FICHA = A.FICHA + 0 AND B.DB = A.DB "
-                                  "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB")
-                   + juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p)
-                   + juntarObra(rod, QStringLiteral("A"), QStringLiteral("F"))
+                                  "INNER JOIN DESFOR C ON C.CODIF = A.CODIF AND C.DB = A.DB");
+            // The agreements' and the works' codes of the month's commitments alone, the rows the
+            // query reads (each join read the year's commitments again for them). The joins' values
+            // are bound in the order the text holds them.
+            const int ano = anoDoExercicio(m);
+            sql += juntarConvenio(rod, QStringLiteral("A"), QStringLiteral("CV"), p, ano);
+            sql += juntarObra(rod, QStringLiteral("A"), QStringLiteral("F"), ano, &p)
                    // A project/activity code registered twice in the partition is one project, its
                    // first row: a join to both sent each of its commitments twice. The register is
                    // read once, with the codes of the partition's budget lines: as an outer join to

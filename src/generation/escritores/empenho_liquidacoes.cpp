@@ -74,6 +74,9 @@ struct TConsultasLiquidacao
         QString port, cpf, matricula;
     };
     QHash<QString, Periodo> periodos; // PKEMP|NUMSUB -> first period post
+    // The unit's authoriser by power, organ, unit and partition (TABAUTORIZADOR): of a unit's
+    // rows the first with a registration, else its first row.
+    TConsultaUnica autorizadores;
 };
 
 void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool lePeloCpf, bool comCaixa)
@@ -85,6 +88,14 @@ void lerConsultasLiquidacao(TServicosEscrita& m, TConsultasLiquidacao& c, bool l
                                          + QStringLiteral(" ORDER BY PK_CONFIG_ZEVA"))
                         .trimmed();
     c.responsavelPeloCpf = lePeloCpf && c.matrRespLiq == QLatin1String("L");
+    if (c.matrRespLiq != QLatin1String("U"))
+        c.autorizadores.Carregar(m.Base(),
+                                 QStringLiteral("SELECT I.PODER, I.ORGAO, I.UNIDADE, I.DB, I.MATRICULA_TCE FROM TABAUTORIZADOR I "
+                                                "WHERE I.DB IS NOT NULL")
+                                     + m.Rodada().FiltraDB(QStringLiteral("I"))
+                                     + QStringLiteral(" ORDER BY CASE WHEN TRIM(COALESCE(I.MATRICULA_TCE, '')) = '' THEN 1 "
+                                                      "ELSE 0 END, I.PK_TABAUTORIZADOR"),
+                                 {}, 4);
     QVariantList p;
     // A receipt needs a payment of the liquidation: the row's own entity, never the run's.
     QString sql = QStringLiteral("SELECT DISTINCT DD.EMPRESA, DD.ORGAO, DD.UNIDADE, DP.NEMPG, VL.NUMSUB FROM VIEWVAPAG VP "
@@ -152,21 +163,16 @@ TEscritorTabela EscritorLiquidacaoEmpenho(const TServicosEscrita&, const TParame
          comCaixa](const TContextoRodada& rod, const TContextoArquivo& arq, TServicosEscrita& m, QVariantList& p) -> QString {
             lerConsultasLiquidacao(m, *consultas, lePeloCpf, comCaixa);
             aditivos->CarregarConvenios(m);
-            // The user's registration comes from the supplier table, read once (TMatriculasFornecedores).
-            // The unit's authoriser is one: a unit kept in more rows than one answers by its first row
-            // with a registration (a join to them all wrote the liquidation once per row).
-            const QString matricula
-                = consultas->matrRespLiq == QLatin1String("U")
-                      ? QStringLiteral("CAST(NULL AS VARCHAR(20))")
-                      : QStringLiteral("(SELECT FIRST 1 I.MATRICULA_TCE FROM TABAUTORIZADOR I WHERE I.PODER = C.PODER "
-                                       "AND I.ORGAO = C.ORGAO AND I.UNIDADE = C.UNIDADE AND I.DB = C.DB ORDER BY "
-                                       "CASE WHEN TRIM(COALESCE(I.MATRICULA_TCE, '')) = '' THEN 1 ELSE 0 END, "
-                                       "I.PK_TABAUTORIZADOR)");
+            // The user's registration comes from the supplier table, read once (TMatriculasFornecedores),
+            // and the unit's authoriser from TABAUTORIZADOR, read once (a sub-query per liquidation
+            // read it again for every row). The unit's authoriser is one: a unit kept in more rows than
+            // one answers by its first row with a registration (a join to them all wrote the
+            // liquidation once per row).
             QString sql
                 = QStringLiteral("SELECT C.EMPRESA, C.ORGAO AS ORG_CODIGO, C.UNIDADE AS UNOR_CODIGO, B.NEMPG AS EMP_NUMERO, "
                                  "EXTRACT(YEAR FROM B.DATAE) AS ANOEMPENHO, A.NUMSUB AS LIQ_NUMERO, "
-                                 "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, ")
-                  + matricula + QStringLiteral(" AS PESS_MATRICULA, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
+                                 "EXTRACT(YEAR FROM A.DATAE) AS ANOLIQUIDACAO, A.DATAE AS LIQ_DATA, A.VADEM AS LIQ_VALOR, "
+                                 "C.PODER, CV.NUMCONV AS CONV_NUMERO, CV.ANO AS ANOCONVENIO, ");
             sql += SqlChaveAditivoConvenio();
             p << outroDocumento;
             sql += QStringLiteral("CASE WHEN B.ELEMENTO IN (") + elementosComDocumento + QStringLiteral(") THEN CASE WHEN ")
@@ -237,7 +243,10 @@ void escreverLiquidacao(const TContextoRodada& rod, TContextoArquivo& arq, TServ
     else if (consultas.matrRespLiq == QLatin1String("U"))
         matricula = matriculaUsuario;
     else
-        matricula = texto(m, "PESS_MATRICULA");
+        matricula = TextoDoValor(consultas.autorizadores.Valor(
+            {m.Geral().Valor(QStringLiteral("PODER")), m.Geral().Valor(QStringLiteral("ORG_CODIGO")),
+             m.Geral().Valor(QStringLiteral("UNOR_CODIGO")), m.Geral().Valor(QStringLiteral("LIQ_DB"))},
+            4));
     if (EmBranco(matricula)) {
         if (consultas.responsavelPeloCpf)
             RegistrarAchado(m, AchadosEmpenho(), QStringLiteral("LIQUIDACAO_EMPENHO.00005"),

@@ -476,6 +476,39 @@ TEST_F(ExpenditureFiles, AUnitWithTwoAuthoriserRowsSendsEachLiquidationOnce)
     EXPECT_TRUE(achados().filter(QStringLiteral("LIQUIDACAO_EMPENHO.00003")).isEmpty());
 }
 
+// A unit's authoriser is found by the allocation's power, organ and unit in the liquidation's
+// partition, codes compared as the engine compares texts (trailing blanks aside): a row of another
+// power is not the unit's; a unit whose rows have no registration, or that has no row in the
+// partition, sends a blank registration and is reported.
+TEST_F(ExpenditureFiles, TheAuthoriserOfALiquidationIsItsUnitsInItsPowerAndPartition)
+{
+    carregar(QStringLiteral("mes.sql"));
+    opcoes[QStringLiteral("AutorizacaoDaLiquidacaoPorPeriodo")] = QStringLiteral("N");
+    // unit 02/01 of power 1 (allocation 10, three liquidations): power 2's 111, then a row with
+    // no registration and a trailing blank in its organ, then 888 with a trailing blank in its
+    // unit; unit 03/02 (allocation 11, two liquidations): only a row of power 1 in partition 4
+    executar(QStringLiteral("DELETE FROM TABAUTORIZADOR"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (1, 3, 2, '02', '01', '111')"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (2, 3, 1, '02 ', '01', NULL)"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (3, 3, 1, '02', '01 ', '888')"));
+    executar(QStringLiteral("INSERT INTO TABAUTORIZADOR (PK_TABAUTORIZADOR, DB, PODER, ORGAO, UNIDADE, MATRICULA_TCE) "
+                            "VALUES (4, 4, 1, '03', '02', '444')"));
+    rodar(QStringLiteral("1"), {"LIQUIDACAO_EMPENHO"}, QStringLiteral("AUTORIZADOR_DA_UNIDADE"));
+    const QString l = linhas("LIQUIDACAO_EMPENHO");
+    EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 5) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("PESS_Matricula=\"0000000888\"")), 3) << l.toStdString();
+    EXPECT_EQ(l.count(QStringLiteral("PESS_Matricula=\"0000000000\"")), 2) << l.toStdString();
+    const QStringList semMatricula = achados().filter(QStringLiteral("LIQUIDACAO_EMPENHO.00003"));
+    ASSERT_EQ(semMatricula.size(), 2) << semMatricula.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(semMatricula.at(0).endsWith(QStringLiteral("Empresa/Orgao/Unidade: 1/03/02 EMP: 16")))
+        << semMatricula.at(0).toStdString();
+    EXPECT_TRUE(semMatricula.at(1).endsWith(QStringLiteral("Empresa/Orgao/Unidade: 1/03/02 EMP: 1234567")))
+        << semMatricula.at(1).toStdString();
+}
+
 // The attesting official's and the user's supplier records: a code two suppliers share
 // gives a row for each (as the outer joins to DESFOR gave them), the attesting
 // registration cut to ten characters; a supplier registered twice under one code with
@@ -545,6 +578,25 @@ TEST_F(ExpenditureFiles, TheAgreementOfEachLiquidationIsTheOneTheJoinGave)
     EXPECT_EQ(l.count(QStringLiteral("CONV_Numero=\"00000000042/2025\"")), 1) << l.toStdString();
     EXPECT_EQ(l.count(QStringLiteral("CONV_Numero=\"00000000099/2024\"")), 1) << l.toStdString();
     EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000016/2026\"")), 2);
+}
+
+// A commitment of the month whose agreement and work codes have no register row, codes no
+// other commitment holds, is sent once as a commitment without them; the others of the month
+// keep theirs. The same with the index on the commitments' dates and without it.
+TEST_F(ExpenditureFiles, ACommitmentWithUnregisteredAgreementAndWorkIsSentOnce)
+{
+    carregar(QStringLiteral("mes.sql"));
+    executar(QStringLiteral("UPDATE DESPES SET CONVENIO = 8, CODOBRA = 9 WHERE PK_DESPES = 4"));
+    for (const bool comIndice : {true, false}) {
+        SCOPED_TRACE(comIndice ? "with the index on DESPES.DATAE" : "without it");
+        if (!comIndice)
+            executar(QStringLiteral("DROP INDEX IX_DESPES_DATAE"));
+        rodar(QStringLiteral("1"), {"EMPENHO"}, comIndice ? QStringLiteral("SEM_CADASTRO") : QStringLiteral("SEM_INDICE"));
+        const QString l = linhas("EMPENHO");
+        EXPECT_EQ(l.count(QStringLiteral("<ROW ")), 5) << l.toStdString();
+        EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000017/2026\"")), 1) << l.toStdString();
+        EXPECT_EQ(l.count(QStringLiteral("EMP_Numero=\"000016/2026\"")), 1) << l.toStdString();
+    }
 }
 
 // A run over every entity: each receipt is tested in its own entity; the paid-over
