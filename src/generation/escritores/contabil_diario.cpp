@@ -37,8 +37,8 @@ TValoresDiario lerValoresDiario(TServicosEscrita& m)
                                                   + m.Rodada().FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
                                                   + QStringLiteral(" ORDER BY PK_PARAMORC"));
     if (!lei.linhas.isEmpty()) {
-        v.lei = TextoDoValor(lei.linhas.first().value(0));
-        v.dtLei = TextoDoValor(lei.linhas.first().value(1));
+        v.lei = TextoDaColuna(lei.linhas.first().value(0));
+        v.dtLei = TextoDaColuna(lei.linhas.first().value(1));
     }
     TComandoSql cgc;
     cgc << QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI")
@@ -109,8 +109,8 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
     for (const QList<QVariant>& linha : r.linhas) {
         if (linha.value(1).isNull() || linha.value(2).isNull())
             continue;
-        const QString s511 = FormatarDecimalTexto(TextoDoValor(linha.value(1)), 2);
-        const QString s611 = FormatarDecimalTexto(TextoDoValor(linha.value(2)), 2);
+        const QString s511 = FormatarDecimalTexto(TextoDaColuna(linha.value(1)), 2);
+        const QString s611 = FormatarDecimalTexto(TextoDaColuna(linha.value(2)), 2);
         // The balances are shown to the accountant as "#0.00" with the Brazilian decimal
         // comma, whatever the machine's own settings.
         auto exibido = [](QString s) { return s.replace(QLatin1Char('.'), QLatin1Char(',')); };
@@ -118,7 +118,7 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
             RegistrarAchadoDeTitulo(
                 m, achados(par), ArquivoDiario + QStringLiteral(".0000"), TituloOrc6710,
                 QStringLiteral("Validação ORC67-10 – O Saldo Acumulado dos programas deve conferir na 511 x 611 "), 0,
-                {TextoDoValor(linha.value(0)), exibido(s511), exibido(s611)});
+                {TextoDaColuna(linha.value(0)), exibido(s511), exibido(s611)});
     }
 }
 
@@ -358,7 +358,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
     // entity for the transfer tags (the line's own entity's without one), else the line's
     // own entity's; an entity without a code stands for itself by its number.
     const auto codigoTce = [=, &base](const TLinha& r) -> QVariant {
-        const QString balco = TextoDoValor(r.value(c.balco));
+        const QString balco = TextoDaColuna(r.value(c.balco));
         const bool temConta = !r.value(c.balco).isNull();
         const auto comeca = [&](std::initializer_list<const char*> prefixos) {
             if (!temConta)
@@ -368,7 +368,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
                     return true;
             return false;
         };
-        const QVariant ug = r.value(c.ug).isNull() ? QVariant() : QVariant(TextoDoValor(r.value(c.ug)));
+        const QVariant ug = r.value(c.ug).isNull() ? QVariant() : QVariant(TextoDaColuna(r.value(c.ug)));
         if (comeca({"211420", "221420", "31212", "1138217"})) {
             bool achou = false;
             const QVariant v = primeiro(*entidadesTipo8, ChaveDeJuncao(QStringLiteral("8"), r.value(c.db)), 1, &achou);
@@ -379,7 +379,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
                 *bens = LerLinhasPorChave(base, sqlBens);
             return primeiro(**bens, ChaveDeJuncao(r.value(c.codigoPat), r.value(c.db)), 2);
         }
-        QString tag = TextoDoValor(r.value(c.tag));
+        QString tag = TextoDaColuna(r.value(c.tag));
         while (tag.endsWith(QLatin1Char(' ')))
             tag.chop(1);
         if (!r.value(c.tag).isNull()
@@ -398,11 +398,11 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
             const TLinha &d = achadas.at(0), &g = achadas.at(1), &cli = achadas.at(2), &prj = achadas.at(3);
             qsizetype i = r.size() - n;
             const QVariant contac = d.value(4);
-            const QString textoContac = TextoDoValor(contac);
+            const QString textoContac = TextoDaColuna(contac);
             // The line's account number is empty when null or blank (the engine compares
             // texts padded with blanks: '  ' = '').
             const QVariant contaXml = r.value(c.contaXml);
-            const QString textoContaXml = TextoDoValor(contaXml);
+            const QString textoContaXml = TextoDaColuna(contaXml);
             const bool contaXmlVazia = contaXml.isNull()
                                        || std::all_of(textoContaXml.cbegin(), textoContaXml.cend(),
                                                       [](QChar ch) { return ch == QLatin1Char(' '); });
@@ -422,7 +422,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
             // zero, on the side the run's option says), function, sub-function, programme
             // (and the project by the option), each followed by a point.
             const QVariant lotacao = r.value(c.lotacao);
-            const QString textoLotacao = TextoDoValor(lotacao);
+            const QString textoLotacao = TextoDaColuna(lotacao);
             const auto corteLotacao = [&textoLotacao](qsizetype inicio) { return QString(textoLotacao.mid(inicio, 2)); };
             const QString digitosUnidade = corteLotacao(4);
             const QVariant funcao = r.value(c.funcao), subfuncao = r.value(c.subfuncao), programa = r.value(c.programa);
@@ -432,13 +432,13 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
                 antes = QVariant(corteLotacao(2) + QLatin1Char('.')
                                  + (zeroADireitaNaUnidade ? QString(digitosUnidade + QLatin1Char('0'))
                                                           : QString(QLatin1Char('0') + digitosUnidade))
-                                 + QLatin1Char('.') + TextoDoValor(funcao) + QLatin1Char('.') + TextoDoValor(subfuncao)
-                                 + QLatin1Char('.') + TextoDoValor(programa) + QLatin1Char('.')
-                                 + (projetoPelaOpcao ? TextoDoValor(r.value(c.semTabela)) : QString()));
+                                 + QLatin1Char('.') + TextoDaColuna(funcao) + QLatin1Char('.') + TextoDaColuna(subfuncao)
+                                 + QLatin1Char('.') + TextoDaColuna(programa) + QLatin1Char('.')
+                                 + (projetoPelaOpcao ? TextoDaColuna(r.value(c.semTabela)) : QString()));
             const QVariant depois = r.value(c.depois);
             if (!(antes.isNull() || depois.isNull() || (!projetoPelaOpcao && projeto.isNull())))
-                r[i] = QVariant(TextoDoValor(antes) + (projetoPelaOpcao ? QString() : TextoDoValor(projeto))
-                                + TextoDoValor(depois));
+                r[i] = QVariant(TextoDaColuna(antes) + (projetoPelaOpcao ? QString() : TextoDaColuna(projeto))
+                                + TextoDaColuna(depois));
             r[++i] = projeto;
             r[++i] = codigoTce(r);
             // The copies and cuts of the line's own columns, as the engine gave them:
@@ -447,12 +447,12 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
             r[++i] = r.value(c.ug);
             const QVariant grupo = r.value(c.grupoPat), chapa = r.value(c.chapaPat);
             const QVariant bem
-                = grupo.isNull() || chapa.isNull() ? QVariant() : QVariant(TextoDoValor(grupo) + TextoDoValor(chapa));
+                = grupo.isNull() || chapa.isNull() ? QVariant() : QVariant(TextoDaColuna(grupo) + TextoDaColuna(chapa));
             r[++i] = bem;
             r[++i] = bem;
             const QVariant categoria = r.value(c.categoria);
             const auto corte = [&categoria](qsizetype inicio, qsizetype tamanho) {
-                return categoria.isNull() ? QVariant() : QVariant(QString(TextoDoValor(categoria).mid(inicio, tamanho)));
+                return categoria.isNull() ? QVariant() : QVariant(QString(TextoDaColuna(categoria).mid(inicio, tamanho)));
             };
             r[++i] = corte(0, 1);
             r[++i] = corte(2, 1);
