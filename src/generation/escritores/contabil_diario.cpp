@@ -66,6 +66,22 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
     ant << m.Rodada().FiltraDB(QStringLiteral("DESPES"));
     v.categoriasAnteriores = !m.Base().Consultar(ant.sql, ant.parametros).linhas.isEmpty();
 
+    // A line's revenue code is translated only where the revenue table has that code (the
+    // first 14 characters of CODRENUMERO) with an origin that, written without its dots, is
+    // another code: where the partition's table has no such row no line can have one, and
+    // the month's lines are not read again to find none.
+    const QString origemSemPontos
+        = QStringLiteral("SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
+                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
+                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "
+                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 19 FOR 2)");
+    const QString tabela = QStringLiteral("SELECT FIRST 1 1 FROM RECTAB R WHERE NOT (R.CODRENUMERO LIKE '9999%') "
+                                          "AND SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) <> ")
+                           + origemSemPontos + d.Particao(QStringLiteral("R"));
+    if (m.Base().Consultar(tabela).linhas.isEmpty()) {
+        v.receitasATraduzir = false;
+        return;
+    }
     TComandoSql rec;
     rec << QStringLiteral("SELECT FIRST 1 A.CODRE FROM CONDIA_TCE A INNER JOIN RECTAB R ON "
                           "SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) = A.CODRE AND R.DB = A.DB WHERE ")
@@ -73,10 +89,8 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
     if (!todas)
         rec << QStringLiteral(" AND A.UG = ") << ValorSql{d.Entidade()};
     rec << QStringLiteral(" AND A.CODRE IS NOT NULL AND NOT (A.CODRE LIKE '9999%') AND NOT (R.CODRENUMERO LIKE '9999%') "
-                          "AND A.CODRE <> SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
-                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
-                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "
-                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 19 FOR 2)")
+                          "AND A.CODRE <> ")
+               + origemSemPontos
         << d.Particao(QStringLiteral("A"));
     v.receitasATraduzir = !m.Base().Consultar(rec.sql, rec.parametros).linhas.isEmpty();
 }
