@@ -52,6 +52,14 @@ inline QString TextoDaColuna(const QVariant& valor)
     return TextoDoValor(valor);
 }
 
+// The column `i` of a row as QList::value gives it (null where the row has none), without
+// copying it.
+inline const QVariant& ColunaDe(const QList<QVariant>& linha, qsizetype i)
+{
+    static const QVariant nulo;
+    return i >= 0 && i < linha.size() ? linha.at(i) : nulo;
+}
+
 // The small value forms of the mappings: the first `tamanho` characters; a date
 // "DD/MM/YYYY" ("00/00/0000" when empty); an amount with two decimals ("0.00"
 // when empty); an integer, or no value when the text is not one.

@@ -281,7 +281,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
         = LerLinhasPorChave(base,
                             QStringLiteral("SELECT E8.DB, E8.COD_TCE FROM TABEMPRESA E8 WHERE E8.TIPO = 8")
                                 + rodada.FiltraDB(QStringLiteral("E8")) + QStringLiteral(" ORDER BY E8.PK_TABEMPRESA"),
-                            {}, [](const QList<QVariant>& l) { return ChaveDeJuncao(QStringLiteral("8"), l.value(0)); });
+                            {}, [](const QList<QVariant>& l) { return ChaveDeJuncao(QStringLiteral("8"), ColunaDe(l, 0)); });
     const auto entidadesPorCodif
         = LerLinhasPorChave(base, QStringLiteral("SELECT EF.CODIF, EF.DB, EF.COD_TCE FROM TABEMPRESA EF")
                                       + rodada.FiltraDB(QStringLiteral("EF"), QStringLiteral("WHERE"))
@@ -330,11 +330,11 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
     using TLinha = QList<QVariant>;
     using TAchadas = QList<TLinha>;
     const QList<TBuscaEmMemoria> buscas = {
-        {contas, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(c.conta), l.value(c.db)); }},
+        {contas, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(ColunaDe(l, c.conta), ColunaDe(l, c.db)); }},
         // The branch of the account's own partition (no account: no branch).
-        {agencias, [](const TLinha&, const TAchadas& a) { return ChaveDeJuncao(a.at(0).value(3), a.at(0).value(1)); }},
-        {clientes, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(QStringLiteral("C"), l.value(c.db)); }},
-        {projetos, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(c.projativ), l.value(c.db)); }},
+        {agencias, [](const TLinha&, const TAchadas& a) { return ChaveDeJuncao(ColunaDe(a.at(0), 3), ColunaDe(a.at(0), 1)); }},
+        {clientes, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(QStringLiteral("C"), ColunaDe(l, c.db)); }},
+        {projetos, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(ColunaDe(l, c.projativ), ColunaDe(l, c.db)); }},
     };
     const QStringList novas = {QStringLiteral("BCO_CODIGO"),
                                QStringLiteral("AGN_CODIGO"),
@@ -372,8 +372,8 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
     // entity for the transfer tags (the line's own entity's without one), else the line's
     // own entity's; an entity without a code stands for itself by its number.
     const auto codigoTce = [=, &base](const TLinha& r) -> QVariant {
-        const QString balco = TextoDaColuna(r.value(c.balco));
-        const bool temConta = !r.value(c.balco).isNull();
+        const QString balco = TextoDaColuna(ColunaDe(r, c.balco));
+        const bool temConta = !ColunaDe(r, c.balco).isNull();
         const auto comeca = [&](std::initializer_list<const char*> prefixos) {
             if (!temConta)
                 return false;
@@ -382,28 +382,28 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
                     return true;
             return false;
         };
-        const QVariant ug = r.value(c.ug).isNull() ? QVariant() : QVariant(TextoDaColuna(r.value(c.ug)));
+        const QVariant ug = ColunaDe(r, c.ug).isNull() ? QVariant() : QVariant(TextoDaColuna(ColunaDe(r, c.ug)));
         if (comeca({"211420", "221420", "31212", "1138217"})) {
             bool achou = false;
-            const QVariant v = primeiro(*entidadesTipo8, ChaveDeJuncao(QStringLiteral("8"), r.value(c.db)), 1, &achou);
+            const QVariant v = primeiro(*entidadesTipo8, ChaveDeJuncao(QStringLiteral("8"), ColunaDe(r, c.db)), 1, &achou);
             return achou ? primeiroNaoNulo(v, ug) : QVariant();
         }
         if (comeca({"451220202", "451220204"})) {
             if (!*bens)
                 *bens = LerLinhasPorChave(base, sqlBens);
-            return primeiro(**bens, ChaveDeJuncao(r.value(c.codigoPat), r.value(c.db)), 2);
+            return primeiro(**bens, ChaveDeJuncao(ColunaDe(r, c.codigoPat), ColunaDe(r, c.db)), 2);
         }
-        QString tag = TextoDaColuna(r.value(c.tag));
+        QString tag = TextoDaColuna(ColunaDe(r, c.tag));
         while (tag.endsWith(QLatin1Char(' ')))
             tag.chop(1);
-        if (!r.value(c.tag).isNull()
+        if (!ColunaDe(r, c.tag).isNull()
             && (tag == QLatin1String("6") || tag == QLatin1String("37") || tag == QLatin1String("44")
                 || tag == QLatin1String("69"))) {
             bool achou = false;
-            const QVariant v = primeiro(*entidadesPorCodif, ChaveDeJuncao(r.value(c.codif), r.value(c.db)), 2, &achou);
-            return achou ? primeiroNaoNulo(v, ug) : r.value(c.codTceEntidade);
+            const QVariant v = primeiro(*entidadesPorCodif, ChaveDeJuncao(ColunaDe(r, c.codif), ColunaDe(r, c.db)), 2, &achou);
+            return achou ? primeiroNaoNulo(v, ug) : ColunaDe(r, c.codTceEntidade);
         }
-        return primeiroNaoNulo(r.value(c.codTceEntidade), ug);
+        return primeiroNaoNulo(ColunaDe(r, c.codTceEntidade), ug);
     };
     return CursorDasBuscas(
         std::move(cursor), novas, buscas,
@@ -411,45 +411,46 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
          n = int(novas.size())](const QStringList&, TLinha& r, const TAchadas& achadas) {
             const TLinha &d = achadas.at(0), &g = achadas.at(1), &cli = achadas.at(2), &prj = achadas.at(3);
             qsizetype i = r.size() - n;
-            const QVariant contac = d.value(4);
+            const QVariant contac = ColunaDe(d, 4);
             const QString textoContac = TextoDaColuna(contac);
             // The line's account number is empty when null or blank (the engine compares
             // texts padded with blanks: '  ' = '').
-            const QVariant contaXml = r.value(c.contaXml);
+            const QVariant contaXml = ColunaDe(r, c.contaXml);
             const QString textoContaXml = TextoDaColuna(contaXml);
             const bool contaXmlVazia = contaXml.isNull()
                                        || std::all_of(textoContaXml.cbegin(), textoContaXml.cend(),
                                                       [](QChar ch) { return ch == QLatin1Char(' '); });
             const bool contaVazia = contaXmlVazia && !contac.isNull() && textoContac.size() > 1;
-            r[i++] = primeiroNaoNulo(r.value(c.banco), d.value(2));
-            r[i++] = primeiroNaoNulo(r.value(c.agencia), d.value(3));
-            r[i++] = g.value(2);
+            r[i++] = primeiroNaoNulo(ColunaDe(r, c.banco), ColunaDe(d, 2));
+            r[i++] = primeiroNaoNulo(ColunaDe(r, c.agencia), ColunaDe(d, 3));
+            r[i++] = ColunaDe(g, 2);
             r[i++] = contaVazia ? QVariant(textoContac.left(textoContac.size() - 1).remove(QLatin1Char('-')))
-                                : r.value(c.contaXml);
-            r[i++] = contaVazia ? QVariant(textoContac.right(1)) : r.value(c.dvContaXml);
-            r[i++] = primeiroNaoNulo(r.value(c.contaTipo), d.value(5));
-            r[i++] = cli.value(2);
+                                : ColunaDe(r, c.contaXml);
+            r[i++] = contaVazia ? QVariant(textoContac.right(1)) : ColunaDe(r, c.dvContaXml);
+            r[i++] = primeiroNaoNulo(ColunaDe(r, c.contaTipo), ColunaDe(d, 5));
+            r[i++] = ColunaDe(cli, 2);
             // Concatenating a null gives null, as the query's || did.
             const QVariant projeto
-                = projetoPelaOpcao ? r.value(c.semTabela) : primeiroNaoNulo(prj.value(2), r.value(c.semTabela));
+                = projetoPelaOpcao ? ColunaDe(r, c.semTabela) : primeiroNaoNulo(ColunaDe(prj, 2), ColunaDe(r, c.semTabela));
             // The allocation's code before the project: organ, unit (its two digits and a
             // zero, on the side the run's option says), function, sub-function, programme
             // (and the project by the option), each followed by a point.
-            const QVariant lotacao = r.value(c.lotacao);
+            const QVariant lotacao = ColunaDe(r, c.lotacao);
             const QString textoLotacao = TextoDaColuna(lotacao);
             const auto corteLotacao = [&textoLotacao](qsizetype inicio) { return QString(textoLotacao.mid(inicio, 2)); };
             const QString digitosUnidade = corteLotacao(4);
-            const QVariant funcao = r.value(c.funcao), subfuncao = r.value(c.subfuncao), programa = r.value(c.programa);
+            const QVariant funcao = ColunaDe(r, c.funcao), subfuncao = ColunaDe(r, c.subfuncao),
+                           programa = ColunaDe(r, c.programa);
             QVariant antes;
             if (!(lotacao.isNull() || funcao.isNull() || subfuncao.isNull() || programa.isNull()
-                  || (projetoPelaOpcao && r.value(c.semTabela).isNull())))
+                  || (projetoPelaOpcao && ColunaDe(r, c.semTabela).isNull())))
                 antes = QVariant(corteLotacao(2) + QLatin1Char('.')
                                  + (zeroADireitaNaUnidade ? QString(digitosUnidade + QLatin1Char('0'))
                                                           : QString(QLatin1Char('0') + digitosUnidade))
                                  + QLatin1Char('.') + TextoDaColuna(funcao) + QLatin1Char('.') + TextoDaColuna(subfuncao)
                                  + QLatin1Char('.') + TextoDaColuna(programa) + QLatin1Char('.')
-                                 + (projetoPelaOpcao ? TextoDaColuna(r.value(c.semTabela)) : QString()));
-            const QVariant depois = r.value(c.depois);
+                                 + (projetoPelaOpcao ? TextoDaColuna(ColunaDe(r, c.semTabela)) : QString()));
+            const QVariant depois = ColunaDe(r, c.depois);
             if (!(antes.isNull() || depois.isNull() || (!projetoPelaOpcao && projeto.isNull())))
                 r[i] = QVariant(TextoDaColuna(antes) + (projetoPelaOpcao ? QString() : TextoDaColuna(projeto))
                                 + TextoDaColuna(depois));
@@ -457,14 +458,14 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
             r[++i] = codigoTce(r);
             // The copies and cuts of the line's own columns, as the engine gave them:
             // null from a null, a cut past the end empty.
-            r[++i] = r.value(c.balco);
-            r[++i] = r.value(c.ug);
-            const QVariant grupo = r.value(c.grupoPat), chapa = r.value(c.chapaPat);
+            r[++i] = ColunaDe(r, c.balco);
+            r[++i] = ColunaDe(r, c.ug);
+            const QVariant grupo = ColunaDe(r, c.grupoPat), chapa = ColunaDe(r, c.chapaPat);
             const QVariant bem
                 = grupo.isNull() || chapa.isNull() ? QVariant() : QVariant(TextoDaColuna(grupo) + TextoDaColuna(chapa));
             r[++i] = bem;
             r[++i] = bem;
-            const QVariant categoria = r.value(c.categoria);
+            const QVariant categoria = ColunaDe(r, c.categoria);
             const auto corte = [&categoria](qsizetype inicio, qsizetype tamanho) {
                 return categoria.isNull() ? QVariant() : QVariant(QString(TextoDaColuna(categoria).mid(inicio, tamanho)));
             };
@@ -474,7 +475,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
             r[++i] = corte(7, 2);
             r[++i] = lotacao.isNull() ? QVariant() : QVariant(corteLotacao(2));
             r[++i] = lotacao.isNull() ? QVariant() : QVariant(digitosUnidade);
-            const QVariant exercicio = r.value(c.exercicio);
+            const QVariant exercicio = ColunaDe(r, c.exercicio);
             r[++i] = exercicio.isNull() ? exercicioDaRodada : exercicio;
             return true;
         });

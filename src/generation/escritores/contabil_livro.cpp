@@ -1099,8 +1099,8 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
     const auto lerLinha = [&](const QList<QVariant>& linha) {
         if (!todos)
             return;
-        const std::optional<qint64> seq = numeroDeDigitos(linha.value(1));
-        const std::optional<qint64> enviado = numeroDeDigitos(linha.value(2));
+        const std::optional<qint64> seq = numeroDeDigitos(ColunaDe(linha, 1));
+        const std::optional<qint64> enviado = numeroDeDigitos(ColunaDe(linha, 2));
         if (!seq || !enviado) {
             todos = false;
             return;
@@ -1176,17 +1176,17 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     while (cursor->Proxima(linha)) {
         cadaLinha(linha);
         TLinhaDoMes l;
-        l.chave = linha.value(0).toLongLong();
-        if (lidas && !linha.value(3).isNull() && linha.value(3).toLongLong() == m_entidade) {
-            const std::optional<TSelecaoPassagem> selecao = selecaoDaPassagem(linha.value(5), linha.value(12));
+        l.chave = ColunaDe(linha, 0).toLongLong();
+        if (lidas && !ColunaDe(linha, 3).isNull() && ColunaDe(linha, 3).toLongLong() == m_entidade) {
+            const std::optional<TSelecaoPassagem> selecao = selecaoDaPassagem(ColunaDe(linha, 5), ColunaDe(linha, 12));
             if (!selecao)
                 lidas.reset();
             else if (*selecao != TSelecaoPassagem::Fora)
-                acrescentarLinhaPassagem(*lidas, l.chave, linha.value(4), linha.value(12), linha.value(1), linha.value(7),
-                                         linha.value(8), contaDeGrupoFonte(linha.value(9)), true,
+                acrescentarLinhaPassagem(*lidas, l.chave, ColunaDe(linha, 4), ColunaDe(linha, 12), ColunaDe(linha, 1),
+                                         ColunaDe(linha, 7), ColunaDe(linha, 8), contaDeGrupoFonte(ColunaDe(linha, 9)), true,
                                          *selecao == TSelecaoPassagem::SelecaoEClasse13);
         }
-        const QVariant& seq = linha.value(1);
+        const QVariant& seq = ColunaDe(linha, 1);
         l.seqNula = seq.isNull();
         if (!l.seqNula) {
             const QString texto = semBrancosFinais(TextoDaColuna(seq));
@@ -1206,10 +1206,10 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
                 m_mes.seqTexto.insert(l.chave, texto);
             }
         }
-        l.ugNula = linha.value(3).isNull();
-        l.ug = linha.value(3).toLongLong();
-        l.data = linha.value(4).toDate();
-        if (const QVariant& ie = linha.value(5); !ie.isNull()) {
+        l.ugNula = ColunaDe(linha, 3).isNull();
+        l.ug = ColunaDe(linha, 3).toLongLong();
+        l.data = ColunaDe(linha, 4).toDate();
+        if (const QVariant& ie = ColunaDe(linha, 5); !ie.isNull()) {
             const QString texto = TextoDaColuna(ie);
             valida = valida && !semOrdemPropria(texto);
             l.classe10 = semBrancosFinais(texto) == QLatin1String("10");
@@ -1220,21 +1220,22 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         } else {
             l.classeNula = true;
         }
-        const QString evento = semBrancosFinais(TextoDaColuna(linha.value(11)));
+        const QString evento = semBrancosFinais(TextoDaColuna(ColunaDe(linha, 11)));
         l.evento5R006 = evento == QLatin1String("5.R.006");
-        l.eventoEncerramento = !linha.value(11).isNull() && eventosEncerramento.contains(evento);
-        if (const QVariant& automa = linha.value(6); l.classe10 && !automa.isNull()) {
+        l.eventoEncerramento = !ColunaDe(linha, 11).isNull() && eventosEncerramento.contains(evento);
+        if (const QVariant& automa = ColunaDe(linha, 6); l.classe10 && !automa.isNull()) {
             const QString texto = semBrancosFinais(TextoDaColuna(automa));
             valida = valida && !semOrdemPropria(texto);
             l.comAutoma = true;
             m_mes.automa.insert(l.chave, texto);
         }
-        l.debitoNulo = linha.value(7).isNull();
-        l.debito = l.debitoNulo ? 0 : contabil::centavos(TextoDaColuna(linha.value(7)));
-        l.creditoNulo = linha.value(8).isNull();
-        l.credito = l.creditoNulo ? 0 : contabil::centavos(TextoDaColuna(linha.value(8)));
-        if (!linha.value(9).isNull() && !linha.value(10).isNull())
-            l.linhasPlano = plano.value({semBrancosFinais(TextoDaColuna(linha.value(9))), linha.value(10).toLongLong()});
+        l.debitoNulo = ColunaDe(linha, 7).isNull();
+        l.debito = l.debitoNulo ? 0 : contabil::centavos(TextoDaColuna(ColunaDe(linha, 7)));
+        l.creditoNulo = ColunaDe(linha, 8).isNull();
+        l.credito = l.creditoNulo ? 0 : contabil::centavos(TextoDaColuna(ColunaDe(linha, 8)));
+        if (!ColunaDe(linha, 9).isNull() && !ColunaDe(linha, 10).isNull())
+            l.linhasPlano
+                = plano.value({semBrancosFinais(TextoDaColuna(ColunaDe(linha, 9))), ColunaDe(linha, 10).toLongLong()});
         m_mes.linhas.append(l);
         if (daEntidadeNoMes(l) && l.linhasPlano == 0)
             planoCompleto = false;
