@@ -138,10 +138,20 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
 
 // REC17-03 and REC17-01: the sources 01 and 02 go only with the revenues that are the
 // base of the education (MDE) and health (ASPS) minimums.
-void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
+// The columns the check reads, found by name once for the query (-1: not there, and read
+// by name, which raises).
+struct TColunasFonteReceita
 {
-    const QString especie = m.Geral().Texto(QStringLiteral("ESPRC_CODIGO"));
-    const QString ficha = m.Geral().Texto(QStringLiteral("FICHA_REC"));
+    int especie = -1, ficha = -1, fonte = -1;
+};
+
+void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par, const TColunasFonteReceita& colunas)
+{
+    const auto texto = [&m](int coluna, const QString& nome) {
+        return coluna < 0 ? m.Geral().Texto(nome) : m.Geral().TextoNaColuna(coluna);
+    };
+    const QString especie = texto(colunas.especie, QStringLiteral("ESPRC_CODIGO"));
+    const QString ficha = texto(colunas.ficha, QStringLiteral("FICHA_REC"));
     if (especie.isEmpty() || ficha.isEmpty())
         return;
     static const QStringList baseMde
@@ -150,7 +160,7 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
     static const QStringList baseAsps
         = {"1113031", "1113034", "1118011", "1118014", "1118023", "1118024", "1119011", "1718012",
            "1718015", "1718061", "1718991", "1728011", "1728012", "1728013", "7630011"};
-    const QString fonte = m.Geral().Texto(QStringLiteral("DRESP_CODIGO"));
+    const QString fonte = texto(colunas.fonte, QStringLiteral("DRESP_CODIGO"));
     const int linha = m.Geral().RecNo();
     if (fonte == QLatin1String("01") && !baseMde.contains(especie.left(7)) && especie.left(12) != QLatin1String("132100110109"))
         RegistrarAchadoDeTitulo(m, achados(par), ArquivoDiario + QStringLiteral(".0001"), TituloRec1703,
@@ -511,6 +521,7 @@ struct TPassosDiario
     bool encerramento = false;
     TMontadorContaCorrente montadorContaCorrente;
     TColunaDiario cSeq, cHistorico, cConta, cData, cTipo, cCredito, cDebito;
+    TColunasFonteReceita cFonteReceita;
     // The fields each line sets, found by name once for the file's packet.
     const DataPacket* saida = nullptr;
     int fConta = -1, fLancamento = -1, fSequencial = -1, fData = -1, fTipo = -1, fContaCorrente = -1, fHistorico = -1,
@@ -596,6 +607,7 @@ TSeguimentoArquivo abrirLinhas(TPassosDiario& e, TServicosEscrita& m, const TPar
     e.cTipo = coluna("TMC_CODIGO");
     e.cCredito = coluna("MCC_VALORCREDITO");
     e.cDebito = coluna("MCC_VALORDEBITO");
+    e.cFonteReceita = {coluna("ESPRC_CODIGO").coluna, coluna("FICHA_REC").coluna, coluna("DRESP_CODIGO").coluna};
     return TSeguimentoArquivo::Seguir;
 }
 
@@ -620,7 +632,7 @@ void mapearLinha(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabi
     }
     ++sequencial;
     if (par.diario.verificaFonteReceitaMdeAsps)
-        verificarFonteReceita(m, par);
+        verificarFonteReceita(m, par, e.cFonteReceita);
     const QString contaCorrente = e.montadorContaCorrente(m.Geral());
     const QString historico = textoDe(cHistorico);
     if (EmBranco(historico))
