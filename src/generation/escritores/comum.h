@@ -39,6 +39,27 @@ int InteiroDoCampo(const QString& valor);
 // The column of the general query's current row, as text.
 QString texto(const TServicosEscrita& m, const char* campo);
 
+// TextoDoValor of a column of a row, a null or a text told from the variant's own record
+// without asking it (the big reads' rows are mostly texts and nulls, and the variant's
+// questions cost more than the copy).
+inline QString TextoDaColuna(const QVariant& valor)
+{
+    const QVariant::Private& d = valor.data_ptr();
+    if (d.is_null)
+        return QString();
+    if (d.typeInterface() == QMetaType::fromType<QString>().iface())
+        return d.get<QString>();
+    return TextoDoValor(valor);
+}
+
+// The column `i` of a row as QList::value gives it (null where the row has none), without
+// copying it.
+inline const QVariant& ColunaDe(const QList<QVariant>& linha, qsizetype i)
+{
+    static const QVariant nulo;
+    return i >= 0 && i < linha.size() ? linha.at(i) : nulo;
+}
+
 // The small value forms of the mappings: the first `tamanho` characters; a date
 // "DD/MM/YYYY" ("00/00/0000" when empty); an amount with two decimals ("0.00"
 // when empty); an integer, or no value when the text is not one.

@@ -37,8 +37,8 @@ TValoresDiario lerValoresDiario(TServicosEscrita& m)
                                                   + m.Rodada().FiltraDB(QStringLiteral("PARAMORC"), QStringLiteral("WHERE"))
                                                   + QStringLiteral(" ORDER BY PK_PARAMORC"));
     if (!lei.linhas.isEmpty()) {
-        v.lei = TextoDoValor(lei.linhas.first().value(0));
-        v.dtLei = TextoDoValor(lei.linhas.first().value(1));
+        v.lei = TextoDaColuna(lei.linhas.first().value(0));
+        v.dtLei = TextoDaColuna(lei.linhas.first().value(1));
     }
     TComandoSql cgc;
     cgc << QStringLiteral("SELECT FIRST 1 CGC FROM CADCLI")
@@ -66,6 +66,22 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
     ant << m.Rodada().FiltraDB(QStringLiteral("DESPES"));
     v.categoriasAnteriores = !m.Base().Consultar(ant.sql, ant.parametros).linhas.isEmpty();
 
+    // A line's revenue code is translated only where the revenue table has that code (the
+    // first 14 characters of CODRENUMERO) with an origin that, written without its dots, is
+    // another code: where the partition's table has no such row no line can have one, and
+    // the month's lines are not read again to find none.
+    const QString origemSemPontos
+        = QStringLiteral("SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
+                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
+                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "
+                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 19 FOR 2)");
+    const QString tabela = QStringLiteral("SELECT FIRST 1 1 FROM RECTAB R WHERE NOT (R.CODRENUMERO LIKE '9999%') "
+                                          "AND SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) <> ")
+                           + origemSemPontos + d.Particao(QStringLiteral("R"));
+    if (m.Base().Consultar(tabela).linhas.isEmpty()) {
+        v.receitasATraduzir = false;
+        return;
+    }
     TComandoSql rec;
     rec << QStringLiteral("SELECT FIRST 1 A.CODRE FROM CONDIA_TCE A INNER JOIN RECTAB R ON "
                           "SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) = A.CODRE AND R.DB = A.DB WHERE ")
@@ -73,10 +89,8 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
     if (!todas)
         rec << QStringLiteral(" AND A.UG = ") << ValorSql{d.Entidade()};
     rec << QStringLiteral(" AND A.CODRE IS NOT NULL AND NOT (A.CODRE LIKE '9999%') AND NOT (R.CODRENUMERO LIKE '9999%') "
-                          "AND A.CODRE <> SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
-                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
-                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "
-                          "|| SUBSTRING(R.CODRE_ORIGEM FROM 19 FOR 2)")
+                          "AND A.CODRE <> ")
+               + origemSemPontos
         << d.Particao(QStringLiteral("A"));
     v.receitasATraduzir = !m.Base().Consultar(rec.sql, rec.parametros).linhas.isEmpty();
 }
@@ -109,8 +123,8 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
     for (const QList<QVariant>& linha : r.linhas) {
         if (linha.value(1).isNull() || linha.value(2).isNull())
             continue;
-        const QString s511 = FormatarDecimalTexto(TextoDoValor(linha.value(1)), 2);
-        const QString s611 = FormatarDecimalTexto(TextoDoValor(linha.value(2)), 2);
+        const QString s511 = FormatarDecimalTexto(TextoDaColuna(linha.value(1)), 2);
+        const QString s611 = FormatarDecimalTexto(TextoDaColuna(linha.value(2)), 2);
         // The balances are shown to the accountant as "#0.00" with the Brazilian decimal
         // comma, whatever the machine's own settings.
         auto exibido = [](QString s) { return s.replace(QLatin1Char('.'), QLatin1Char(',')); };
@@ -118,16 +132,26 @@ void verificarOrc6710(TDiarioTce& d, const TParametrosContabil& par)
             RegistrarAchadoDeTitulo(
                 m, achados(par), ArquivoDiario + QStringLiteral(".0000"), TituloOrc6710,
                 QStringLiteral("Validação ORC67-10 – O Saldo Acumulado dos programas deve conferir na 511 x 611 "), 0,
-                {TextoDoValor(linha.value(0)), exibido(s511), exibido(s611)});
+                {TextoDaColuna(linha.value(0)), exibido(s511), exibido(s611)});
     }
 }
 
 // REC17-03 and REC17-01: the sources 01 and 02 go only with the revenues that are the
 // base of the education (MDE) and health (ASPS) minimums.
-void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
+// The columns the check reads, found by name once for the query (-1: not there, and read
+// by name, which raises).
+struct TColunasFonteReceita
 {
-    const QString especie = m.Geral().Texto(QStringLiteral("ESPRC_CODIGO"));
-    const QString ficha = m.Geral().Texto(QStringLiteral("FICHA_REC"));
+    int especie = -1, ficha = -1, fonte = -1;
+};
+
+void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par, const TColunasFonteReceita& colunas)
+{
+    const auto texto = [&m](int coluna, const QString& nome) {
+        return coluna < 0 ? m.Geral().Texto(nome) : m.Geral().TextoNaColuna(coluna);
+    };
+    const QString especie = texto(colunas.especie, QStringLiteral("ESPRC_CODIGO"));
+    const QString ficha = texto(colunas.ficha, QStringLiteral("FICHA_REC"));
     if (especie.isEmpty() || ficha.isEmpty())
         return;
     static const QStringList baseMde
@@ -136,7 +160,7 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par)
     static const QStringList baseAsps
         = {"1113031", "1113034", "1118011", "1118014", "1118023", "1118024", "1119011", "1718012",
            "1718015", "1718061", "1718991", "1728011", "1728012", "1728013", "7630011"};
-    const QString fonte = m.Geral().Texto(QStringLiteral("DRESP_CODIGO"));
+    const QString fonte = texto(colunas.fonte, QStringLiteral("DRESP_CODIGO"));
     const int linha = m.Geral().RecNo();
     if (fonte == QLatin1String("01") && !baseMde.contains(especie.left(7)) && especie.left(12) != QLatin1String("132100110109"))
         RegistrarAchadoDeTitulo(m, achados(par), ArquivoDiario + QStringLiteral(".0001"), TituloRec1703,
@@ -267,7 +291,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
         = LerLinhasPorChave(base,
                             QStringLiteral("SELECT E8.DB, E8.COD_TCE FROM TABEMPRESA E8 WHERE E8.TIPO = 8")
                                 + rodada.FiltraDB(QStringLiteral("E8")) + QStringLiteral(" ORDER BY E8.PK_TABEMPRESA"),
-                            {}, [](const QList<QVariant>& l) { return ChaveDeJuncao(QStringLiteral("8"), l.value(0)); });
+                            {}, [](const QList<QVariant>& l) { return ChaveDeJuncao(QStringLiteral("8"), ColunaDe(l, 0)); });
     const auto entidadesPorCodif
         = LerLinhasPorChave(base, QStringLiteral("SELECT EF.CODIF, EF.DB, EF.COD_TCE FROM TABEMPRESA EF")
                                       + rodada.FiltraDB(QStringLiteral("EF"), QStringLiteral("WHERE"))
@@ -316,11 +340,11 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
     using TLinha = QList<QVariant>;
     using TAchadas = QList<TLinha>;
     const QList<TBuscaEmMemoria> buscas = {
-        {contas, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(c.conta), l.value(c.db)); }},
+        {contas, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(ColunaDe(l, c.conta), ColunaDe(l, c.db)); }},
         // The branch of the account's own partition (no account: no branch).
-        {agencias, [](const TLinha&, const TAchadas& a) { return ChaveDeJuncao(a.at(0).value(3), a.at(0).value(1)); }},
-        {clientes, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(QStringLiteral("C"), l.value(c.db)); }},
-        {projetos, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(l.value(c.projativ), l.value(c.db)); }},
+        {agencias, [](const TLinha&, const TAchadas& a) { return ChaveDeJuncao(ColunaDe(a.at(0), 3), ColunaDe(a.at(0), 1)); }},
+        {clientes, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(QStringLiteral("C"), ColunaDe(l, c.db)); }},
+        {projetos, [c](const TLinha& l, const TAchadas&) { return ChaveDeJuncao(ColunaDe(l, c.projativ), ColunaDe(l, c.db)); }},
     };
     const QStringList novas = {QStringLiteral("BCO_CODIGO"),
                                QStringLiteral("AGN_CODIGO"),
@@ -358,8 +382,8 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
     // entity for the transfer tags (the line's own entity's without one), else the line's
     // own entity's; an entity without a code stands for itself by its number.
     const auto codigoTce = [=, &base](const TLinha& r) -> QVariant {
-        const QString balco = TextoDoValor(r.value(c.balco));
-        const bool temConta = !r.value(c.balco).isNull();
+        const QString balco = TextoDaColuna(ColunaDe(r, c.balco));
+        const bool temConta = !ColunaDe(r, c.balco).isNull();
         const auto comeca = [&](std::initializer_list<const char*> prefixos) {
             if (!temConta)
                 return false;
@@ -368,28 +392,28 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
                     return true;
             return false;
         };
-        const QVariant ug = r.value(c.ug).isNull() ? QVariant() : QVariant(TextoDoValor(r.value(c.ug)));
+        const QVariant ug = ColunaDe(r, c.ug).isNull() ? QVariant() : QVariant(TextoDaColuna(ColunaDe(r, c.ug)));
         if (comeca({"211420", "221420", "31212", "1138217"})) {
             bool achou = false;
-            const QVariant v = primeiro(*entidadesTipo8, ChaveDeJuncao(QStringLiteral("8"), r.value(c.db)), 1, &achou);
+            const QVariant v = primeiro(*entidadesTipo8, ChaveDeJuncao(QStringLiteral("8"), ColunaDe(r, c.db)), 1, &achou);
             return achou ? primeiroNaoNulo(v, ug) : QVariant();
         }
         if (comeca({"451220202", "451220204"})) {
             if (!*bens)
                 *bens = LerLinhasPorChave(base, sqlBens);
-            return primeiro(**bens, ChaveDeJuncao(r.value(c.codigoPat), r.value(c.db)), 2);
+            return primeiro(**bens, ChaveDeJuncao(ColunaDe(r, c.codigoPat), ColunaDe(r, c.db)), 2);
         }
-        QString tag = TextoDoValor(r.value(c.tag));
+        QString tag = TextoDaColuna(ColunaDe(r, c.tag));
         while (tag.endsWith(QLatin1Char(' ')))
             tag.chop(1);
-        if (!r.value(c.tag).isNull()
+        if (!ColunaDe(r, c.tag).isNull()
             && (tag == QLatin1String("6") || tag == QLatin1String("37") || tag == QLatin1String("44")
                 || tag == QLatin1String("69"))) {
             bool achou = false;
-            const QVariant v = primeiro(*entidadesPorCodif, ChaveDeJuncao(r.value(c.codif), r.value(c.db)), 2, &achou);
-            return achou ? primeiroNaoNulo(v, ug) : r.value(c.codTceEntidade);
+            const QVariant v = primeiro(*entidadesPorCodif, ChaveDeJuncao(ColunaDe(r, c.codif), ColunaDe(r, c.db)), 2, &achou);
+            return achou ? primeiroNaoNulo(v, ug) : ColunaDe(r, c.codTceEntidade);
         }
-        return primeiroNaoNulo(r.value(c.codTceEntidade), ug);
+        return primeiroNaoNulo(ColunaDe(r, c.codTceEntidade), ug);
     };
     return CursorDasBuscas(
         std::move(cursor), novas, buscas,
@@ -397,62 +421,63 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
          n = int(novas.size())](const QStringList&, TLinha& r, const TAchadas& achadas) {
             const TLinha &d = achadas.at(0), &g = achadas.at(1), &cli = achadas.at(2), &prj = achadas.at(3);
             qsizetype i = r.size() - n;
-            const QVariant contac = d.value(4);
-            const QString textoContac = TextoDoValor(contac);
+            const QVariant contac = ColunaDe(d, 4);
+            const QString textoContac = TextoDaColuna(contac);
             // The line's account number is empty when null or blank (the engine compares
             // texts padded with blanks: '  ' = '').
-            const QVariant contaXml = r.value(c.contaXml);
-            const QString textoContaXml = TextoDoValor(contaXml);
+            const QVariant contaXml = ColunaDe(r, c.contaXml);
+            const QString textoContaXml = TextoDaColuna(contaXml);
             const bool contaXmlVazia = contaXml.isNull()
                                        || std::all_of(textoContaXml.cbegin(), textoContaXml.cend(),
                                                       [](QChar ch) { return ch == QLatin1Char(' '); });
             const bool contaVazia = contaXmlVazia && !contac.isNull() && textoContac.size() > 1;
-            r[i++] = primeiroNaoNulo(r.value(c.banco), d.value(2));
-            r[i++] = primeiroNaoNulo(r.value(c.agencia), d.value(3));
-            r[i++] = g.value(2);
+            r[i++] = primeiroNaoNulo(ColunaDe(r, c.banco), ColunaDe(d, 2));
+            r[i++] = primeiroNaoNulo(ColunaDe(r, c.agencia), ColunaDe(d, 3));
+            r[i++] = ColunaDe(g, 2);
             r[i++] = contaVazia ? QVariant(textoContac.left(textoContac.size() - 1).remove(QLatin1Char('-')))
-                                : r.value(c.contaXml);
-            r[i++] = contaVazia ? QVariant(textoContac.right(1)) : r.value(c.dvContaXml);
-            r[i++] = primeiroNaoNulo(r.value(c.contaTipo), d.value(5));
-            r[i++] = cli.value(2);
+                                : ColunaDe(r, c.contaXml);
+            r[i++] = contaVazia ? QVariant(textoContac.right(1)) : ColunaDe(r, c.dvContaXml);
+            r[i++] = primeiroNaoNulo(ColunaDe(r, c.contaTipo), ColunaDe(d, 5));
+            r[i++] = ColunaDe(cli, 2);
             // Concatenating a null gives null, as the query's || did.
             const QVariant projeto
-                = projetoPelaOpcao ? r.value(c.semTabela) : primeiroNaoNulo(prj.value(2), r.value(c.semTabela));
+                = projetoPelaOpcao ? ColunaDe(r, c.semTabela) : primeiroNaoNulo(ColunaDe(prj, 2), ColunaDe(r, c.semTabela));
             // The allocation's code before the project: organ, unit (its two digits and a
             // zero, on the side the run's option says), function, sub-function, programme
             // (and the project by the option), each followed by a point.
-            const QVariant lotacao = r.value(c.lotacao);
-            const QString textoLotacao = TextoDoValor(lotacao);
+            const QVariant lotacao = ColunaDe(r, c.lotacao);
+            const QString textoLotacao = TextoDaColuna(lotacao);
             const auto corteLotacao = [&textoLotacao](qsizetype inicio) { return QString(textoLotacao.mid(inicio, 2)); };
             const QString digitosUnidade = corteLotacao(4);
-            const QVariant funcao = r.value(c.funcao), subfuncao = r.value(c.subfuncao), programa = r.value(c.programa);
+            const QVariant funcao = ColunaDe(r, c.funcao), subfuncao = ColunaDe(r, c.subfuncao),
+                           programa = ColunaDe(r, c.programa);
             QVariant antes;
             if (!(lotacao.isNull() || funcao.isNull() || subfuncao.isNull() || programa.isNull()
-                  || (projetoPelaOpcao && r.value(c.semTabela).isNull())))
+                  || (projetoPelaOpcao && ColunaDe(r, c.semTabela).isNull())))
                 antes = QVariant(corteLotacao(2) + QLatin1Char('.')
                                  + (zeroADireitaNaUnidade ? QString(digitosUnidade + QLatin1Char('0'))
                                                           : QString(QLatin1Char('0') + digitosUnidade))
-                                 + QLatin1Char('.') + TextoDoValor(funcao) + QLatin1Char('.') + TextoDoValor(subfuncao)
-                                 + QLatin1Char('.') + TextoDoValor(programa) + QLatin1Char('.')
-                                 + (projetoPelaOpcao ? TextoDoValor(r.value(c.semTabela)) : QString()));
-            const QVariant depois = r.value(c.depois);
+                                 + QLatin1Char('.') + TextoDaColuna(funcao) + QLatin1Char('.') + TextoDaColuna(subfuncao)
+                                 + QLatin1Char('.') + TextoDaColuna(programa) + QLatin1Char('.')
+                                 + (projetoPelaOpcao ? TextoDaColuna(ColunaDe(r, c.semTabela)) : QString()));
+            const QVariant depois = ColunaDe(r, c.depois);
             if (!(antes.isNull() || depois.isNull() || (!projetoPelaOpcao && projeto.isNull())))
-                r[i] = QVariant(TextoDoValor(antes) + (projetoPelaOpcao ? QString() : TextoDoValor(projeto))
-                                + TextoDoValor(depois));
+                r[i] = QVariant(TextoDaColuna(antes) + (projetoPelaOpcao ? QString() : TextoDaColuna(projeto))
+                                + TextoDaColuna(depois));
             r[++i] = projeto;
             r[++i] = codigoTce(r);
             // The copies and cuts of the line's own columns, as the engine gave them:
             // null from a null, a cut past the end empty.
-            r[++i] = r.value(c.balco);
-            r[++i] = r.value(c.ug);
-            const QVariant grupo = r.value(c.grupoPat), chapa = r.value(c.chapaPat);
+            r[++i] = ColunaDe(r, c.balco);
+            r[++i] = ColunaDe(r, c.ug);
+            const QVariant grupo = ColunaDe(r, c.grupoPat), chapa = ColunaDe(r, c.chapaPat);
             const QVariant bem
-                = grupo.isNull() || chapa.isNull() ? QVariant() : QVariant(TextoDoValor(grupo) + TextoDoValor(chapa));
+                = grupo.isNull() || chapa.isNull() ? QVariant() : QVariant(TextoDaColuna(grupo) + TextoDaColuna(chapa));
             r[++i] = bem;
             r[++i] = bem;
-            const QVariant categoria = r.value(c.categoria);
+            const QVariant categoria = ColunaDe(r, c.categoria);
             const auto corte = [&categoria](qsizetype inicio, qsizetype tamanho) {
-                return categoria.isNull() ? QVariant() : QVariant(QString(TextoDoValor(categoria).mid(inicio, tamanho)));
+                return categoria.isNull() ? QVariant() : QVariant(QString(TextoDaColuna(categoria).mid(inicio, tamanho)));
             };
             r[++i] = corte(0, 1);
             r[++i] = corte(2, 1);
@@ -460,7 +485,7 @@ std::unique_ptr<ICursorConsulta> comContasEProjetos(TServicosEscrita& m, bool pr
             r[++i] = corte(7, 2);
             r[++i] = lotacao.isNull() ? QVariant() : QVariant(corteLotacao(2));
             r[++i] = lotacao.isNull() ? QVariant() : QVariant(digitosUnidade);
-            const QVariant exercicio = r.value(c.exercicio);
+            const QVariant exercicio = ColunaDe(r, c.exercicio);
             r[++i] = exercicio.isNull() ? exercicioDaRodada : exercicio;
             return true;
         });
@@ -496,6 +521,7 @@ struct TPassosDiario
     bool encerramento = false;
     TMontadorContaCorrente montadorContaCorrente;
     TColunaDiario cSeq, cHistorico, cConta, cData, cTipo, cCredito, cDebito;
+    TColunasFonteReceita cFonteReceita;
     // The fields each line sets, found by name once for the file's packet.
     const DataPacket* saida = nullptr;
     int fConta = -1, fLancamento = -1, fSequencial = -1, fData = -1, fTipo = -1, fContaCorrente = -1, fHistorico = -1,
@@ -581,6 +607,7 @@ TSeguimentoArquivo abrirLinhas(TPassosDiario& e, TServicosEscrita& m, const TPar
     e.cTipo = coluna("TMC_CODIGO");
     e.cCredito = coluna("MCC_VALORCREDITO");
     e.cDebito = coluna("MCC_VALORDEBITO");
+    e.cFonteReceita = {coluna("ESPRC_CODIGO").coluna, coluna("FICHA_REC").coluna, coluna("DRESP_CODIGO").coluna};
     return TSeguimentoArquivo::Seguir;
 }
 
@@ -605,7 +632,7 @@ void mapearLinha(TPassosDiario& e, TServicosEscrita& m, const TParametrosContabi
     }
     ++sequencial;
     if (par.diario.verificaFonteReceitaMdeAsps)
-        verificarFonteReceita(m, par);
+        verificarFonteReceita(m, par, e.cFonteReceita);
     const QString contaCorrente = e.montadorContaCorrente(m.Geral());
     const QString historico = textoDe(cHistorico);
     if (EmBranco(historico))

@@ -534,7 +534,7 @@ void TDiarioTce::AgruparDesequilibrados5R006()
               << filtro << QStringLiteral(" GROUP BY 1") << desequilibrio << QStringLiteral(") S");
         const TResultadoConsulta t = m.Base().Consultar(somas.sql, somas.parametros);
         auto zero = [](const QVariant& v) {
-            return v.isNull() || FormatarDecimalTexto(TextoDoValor(v), 2) == QLatin1String("0.00");
+            return v.isNull() || FormatarDecimalTexto(TextoDaColuna(v), 2) == QLatin1String("0.00");
         };
         if (t.linhas.isEmpty() || (zero(t.linhas.first().value(0)) && zero(t.linhas.first().value(1))))
             return;
@@ -567,7 +567,7 @@ void TDiarioTce::AgruparDesequilibrados5R006()
                            << QStringLiteral(" AND ") << ValorSql{ultima} << Particao(QStringLiteral("A"));
             for (const QList<QVariant>& l : m.Base().Consultar(linhasDasDatas.sql, linhasDasDatas.parametros).linhas)
                 if (!l.value(2).isNull())
-                    porNumero[{l.value(1).toDate(), semBrancosFinais(TextoDoValor(l.value(2)))}].append(
+                    porNumero[{l.value(1).toDate(), semBrancosFinais(TextoDaColuna(l.value(2)))}].append(
                         l.value(0).toLongLong());
         }
         QDate anterior;
@@ -581,7 +581,7 @@ void TDiarioTce::AgruparDesequilibrados5R006()
             const QString novo = QString::number(numero);
             QList<qint64> movidas;
             if (data.isValid()) {
-                movidas = porNumero.take({data, semBrancosFinais(TextoDoValor(linha.value(1)))});
+                movidas = porNumero.take({data, semBrancosFinais(TextoDaColuna(linha.value(1)))});
                 porNumero[{data, novo}].append(movidas);
             }
             m_trava.Liberar();
@@ -619,7 +619,7 @@ void TDiarioTce::NumerarGruposClasse10()
           << Particao(QStringLiteral("A")) << QStringLiteral(" GROUP BY 1 ORDER BY 1");
         passo(erroDiario(3), [&] {
             for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas)
-                grupos << semBrancosFinais(TextoDoValor(linha.value(0)));
+                grupos << semBrancosFinais(TextoDaColuna(linha.value(0)));
         });
         if (grupos.isEmpty())
             return;
@@ -631,7 +631,7 @@ void TDiarioTce::NumerarGruposClasse10()
               << QStringLiteral(" AND A.IE = '10' AND ") << m_mw << QStringLiteral(" AND A.AUTOMA IS NOT NULL")
               << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
             for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
-                linhasDoGrupo[semBrancosFinais(TextoDoValor(linha.value(1)))].append(linha.value(0).toLongLong());
+                linhasDoGrupo[semBrancosFinais(TextoDaColuna(linha.value(1)))].append(linha.value(0).toLongLong());
         });
     }
     for (int i = 0; i < grupos.size(); ++i) {
@@ -669,12 +669,12 @@ std::optional<TSelecaoPassagem> selecaoDaPassagem(const QVariant& classe, const 
     if (classe.isNull())
         return TSelecaoPassagem::Fora;
     const std::optional<qint64> n = numeroDeDigitos(classe);
-    if (!n || *n > std::numeric_limits<qint32>::max() || semBrancosFinais(TextoDoValor(classe)).trimmed().isEmpty())
+    if (!n || *n > std::numeric_limits<qint32>::max() || semBrancosFinais(TextoDaColuna(classe)).trimmed().isEmpty())
         return std::nullopt;
     if (*n <= 2 || *n >= 30)
         return TSelecaoPassagem::Fora;
     if (*n == 13 && !grupo.isNull()) {
-        const QString g = semBrancosFinais(TextoDoValor(grupo));
+        const QString g = semBrancosFinais(TextoDaColuna(grupo));
         if (g == QLatin1String("1") || g == QLatin1String("3"))
             return TSelecaoPassagem::SelecaoEClasse13;
     }
@@ -687,7 +687,7 @@ QVariant contaDeGrupoFonte(const QVariant& conta)
 {
     if (conta.isNull())
         return {};
-    const QString texto = TextoDoValor(conta);
+    const QString texto = TextoDaColuna(conta);
     for (const char* p : PrefixosGrupoFonte)
         if (texto.startsWith(QLatin1String(p)))
             return 1;
@@ -723,7 +723,7 @@ void TDiarioTce::acrescentarLinhaPassagem(TPassagens& p, qint64 chave, const QVa
     l.chave = chave;
     l.data = data.toDate();
     if (!grupo.isNull()) {
-        const QString texto = semBrancosFinais(TextoDoValor(grupo));
+        const QString texto = semBrancosFinais(TextoDaColuna(grupo));
         auto it = p.indiceDosGrupos.constFind(texto);
         if (it == p.indiceDosGrupos.constEnd()) {
             it = p.indiceDosGrupos.insert(texto, static_cast<int>(p.grupos.size()));
@@ -735,14 +735,14 @@ void TDiarioTce::acrescentarLinhaPassagem(TPassagens& p, qint64 chave, const QVa
     const std::optional<qint64> n = numeroDeDigitos(numero);
     p.numerosDoMotor = p.numerosDoMotor || !n;
     l.numero = n.value_or(0);
-    l.debito = debito.isNull() ? 0 : contabil::centavos(TextoDoValor(debito));
-    l.credito = credito.isNull() ? 0 : contabil::centavos(TextoDoValor(credito));
+    l.debito = debito.isNull() ? 0 : contabil::centavos(TextoDaColuna(debito));
+    l.credito = credito.isNull() ? 0 : contabil::centavos(TextoDaColuna(credito));
     l.contaDeGrupo = contaDeGrupo.isNull() ? -1 : static_cast<signed char>(contaDeGrupo.toInt());
     l.naSelecao = naSelecao;
     l.classe13 = classe13;
     if (l.classe13) {
         l.textoNulo = numero.isNull();
-        l.texto = semBrancosFinais(TextoDoValor(numero));
+        l.texto = semBrancosFinais(TextoDaColuna(numero));
     }
     p.linhas.append(l);
 }
@@ -802,7 +802,7 @@ void TDiarioTce::concluirPassagens(TPassagens& p, const TComandoSql& onde)
           << QStringLiteral(" AND A.FONGRUPO IS NOT NULL GROUP BY 1 ORDER BY 1");
         ordem.clear();
         for (const QList<QVariant>& l : m.Base().Consultar(g.sql, g.parametros).linhas)
-            ordem.append(p.indiceDosGrupos.value(semBrancosFinais(TextoDoValor(l.value(0)))));
+            ordem.append(p.indiceDosGrupos.value(semBrancosFinais(TextoDaColuna(l.value(0)))));
     } else {
         std::sort(ordem.begin(), ordem.end(),
                   [&p](int a, int b) { return compararTexto(p.grupos.at(a), p.grupos.at(b)) < 0; });
@@ -1001,7 +1001,7 @@ std::optional<qint64> numeroDeDigitos(const QVariant& valor)
 {
     if (valor.isNull())
         return 0;
-    const QString texto = TextoDoValor(valor);
+    const QString texto = TextoDaColuna(valor);
     qsizetype inicio = 0, fim = texto.size();
     while (inicio < fim && texto.at(inicio) == QLatin1Char(' '))
         ++inicio;
@@ -1017,6 +1017,22 @@ std::optional<qint64> numeroDeDigitos(const QVariant& valor)
         n = n * 10 + (c.unicode() - u'0');
     }
     return n;
+}
+
+// A text that is a number as QString::number writes it (1 to 18 digits, none a zero
+// before the others); none for any other text.
+std::optional<qint64> numeroProprio(const QString& texto)
+{
+    const qsizetype n = texto.size();
+    if (n < 1 || n > 18 || (n > 1 && texto.at(0) == QLatin1Char('0')))
+        return std::nullopt;
+    qint64 v = 0;
+    for (const QChar c : texto) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        v = v * 10 + (c.unicode() - u'0');
+    }
+    return v;
 }
 
 } // namespace
@@ -1083,8 +1099,8 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
     const auto lerLinha = [&](const QList<QVariant>& linha) {
         if (!todos)
             return;
-        const std::optional<qint64> seq = numeroDeDigitos(linha.value(1));
-        const std::optional<qint64> enviado = numeroDeDigitos(linha.value(2));
+        const std::optional<qint64> seq = numeroDeDigitos(ColunaDe(linha, 1));
+        const std::optional<qint64> enviado = numeroDeDigitos(ColunaDe(linha, 2));
         if (!seq || !enviado) {
             todos = false;
             return;
@@ -1129,7 +1145,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
          m.Base()
              .Consultar(QStringLiteral("SELECT B.BALCO, B.DB FROM CONPLA_TCE B WHERE B.BALCO IS NOT NULL AND B.DB IS NOT NULL"))
              .linhas)
-        ++plano[{semBrancosFinais(TextoDoValor(b.value(0))), b.value(1).toLongLong()}];
+        ++plano[{semBrancosFinais(TextoDaColuna(b.value(0))), b.value(1).toLongLong()}];
     // Where the five passes run next, nothing written in between, the same read gives them
     // their lines (the month's lines of W and the entity) and what they ask of each: the fund
     // group, whether the account is a fund group's (none without account) and whether the line
@@ -1160,33 +1176,41 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     while (cursor->Proxima(linha)) {
         cadaLinha(linha);
         TLinhaDoMes l;
-        l.chave = linha.value(0).toLongLong();
-        if (lidas && !linha.value(3).isNull() && linha.value(3).toLongLong() == m_entidade) {
-            const std::optional<TSelecaoPassagem> selecao = selecaoDaPassagem(linha.value(5), linha.value(12));
+        l.chave = ColunaDe(linha, 0).toLongLong();
+        if (lidas && !ColunaDe(linha, 3).isNull() && ColunaDe(linha, 3).toLongLong() == m_entidade) {
+            const std::optional<TSelecaoPassagem> selecao = selecaoDaPassagem(ColunaDe(linha, 5), ColunaDe(linha, 12));
             if (!selecao)
                 lidas.reset();
             else if (*selecao != TSelecaoPassagem::Fora)
-                acrescentarLinhaPassagem(*lidas, l.chave, linha.value(4), linha.value(12), linha.value(1), linha.value(7),
-                                         linha.value(8), contaDeGrupoFonte(linha.value(9)), true,
+                acrescentarLinhaPassagem(*lidas, l.chave, ColunaDe(linha, 4), ColunaDe(linha, 12), ColunaDe(linha, 1),
+                                         ColunaDe(linha, 7), ColunaDe(linha, 8), contaDeGrupoFonte(ColunaDe(linha, 9)), true,
                                          *selecao == TSelecaoPassagem::SelecaoEClasse13);
         }
-        const QVariant& seq = linha.value(1);
+        const QVariant& seq = ColunaDe(linha, 1);
         l.seqNula = seq.isNull();
         if (!l.seqNula) {
-            const QString texto = semBrancosFinais(TextoDoValor(seq));
+            const QString texto = semBrancosFinais(TextoDaColuna(seq));
+            // The number's own text (digits, no zero before them), as nearly every line has
+            // it, is read digit by digit; any other is asked of the conversion.
             bool ok = false;
-            l.seq = texto.toLongLong(&ok);
-            if (!ok || l.seq < 0 || QString::number(l.seq) != texto) {
+            if (const std::optional<qint64> n = numeroProprio(texto)) {
+                l.seq = *n;
+                ok = true;
+            } else {
+                l.seq = texto.toLongLong(&ok);
+                ok = ok && l.seq >= 0 && QString::number(l.seq) == texto;
+            }
+            if (!ok) {
                 l.seqEmTexto = true;
                 l.seq = 0;
                 m_mes.seqTexto.insert(l.chave, texto);
             }
         }
-        l.ugNula = linha.value(3).isNull();
-        l.ug = linha.value(3).toLongLong();
-        l.data = linha.value(4).toDate();
-        if (const QVariant& ie = linha.value(5); !ie.isNull()) {
-            const QString texto = TextoDoValor(ie);
+        l.ugNula = ColunaDe(linha, 3).isNull();
+        l.ug = ColunaDe(linha, 3).toLongLong();
+        l.data = ColunaDe(linha, 4).toDate();
+        if (const QVariant& ie = ColunaDe(linha, 5); !ie.isNull()) {
+            const QString texto = TextoDaColuna(ie);
             valida = valida && !semOrdemPropria(texto);
             l.classe10 = semBrancosFinais(texto) == QLatin1String("10");
             l.classeDesde4 = compararTexto(texto, QStringLiteral("4")) >= 0;
@@ -1196,21 +1220,22 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         } else {
             l.classeNula = true;
         }
-        const QString evento = semBrancosFinais(TextoDoValor(linha.value(11)));
+        const QString evento = semBrancosFinais(TextoDaColuna(ColunaDe(linha, 11)));
         l.evento5R006 = evento == QLatin1String("5.R.006");
-        l.eventoEncerramento = !linha.value(11).isNull() && eventosEncerramento.contains(evento);
-        if (const QVariant& automa = linha.value(6); l.classe10 && !automa.isNull()) {
-            const QString texto = semBrancosFinais(TextoDoValor(automa));
+        l.eventoEncerramento = !ColunaDe(linha, 11).isNull() && eventosEncerramento.contains(evento);
+        if (const QVariant& automa = ColunaDe(linha, 6); l.classe10 && !automa.isNull()) {
+            const QString texto = semBrancosFinais(TextoDaColuna(automa));
             valida = valida && !semOrdemPropria(texto);
             l.comAutoma = true;
             m_mes.automa.insert(l.chave, texto);
         }
-        l.debitoNulo = linha.value(7).isNull();
-        l.debito = l.debitoNulo ? 0 : contabil::centavos(TextoDoValor(linha.value(7)));
-        l.creditoNulo = linha.value(8).isNull();
-        l.credito = l.creditoNulo ? 0 : contabil::centavos(TextoDoValor(linha.value(8)));
-        if (!linha.value(9).isNull() && !linha.value(10).isNull())
-            l.linhasPlano = plano.value({semBrancosFinais(TextoDoValor(linha.value(9))), linha.value(10).toLongLong()});
+        l.debitoNulo = ColunaDe(linha, 7).isNull();
+        l.debito = l.debitoNulo ? 0 : contabil::centavos(TextoDaColuna(ColunaDe(linha, 7)));
+        l.creditoNulo = ColunaDe(linha, 8).isNull();
+        l.credito = l.creditoNulo ? 0 : contabil::centavos(TextoDaColuna(ColunaDe(linha, 8)));
+        if (!ColunaDe(linha, 9).isNull() && !ColunaDe(linha, 10).isNull())
+            l.linhasPlano
+                = plano.value({semBrancosFinais(TextoDaColuna(ColunaDe(linha, 9))), ColunaDe(linha, 10).toLongLong()});
         m_mes.linhas.append(l);
         if (daEntidadeNoMes(l) && l.linhasPlano == 0)
             planoCompleto = false;
@@ -1533,8 +1558,8 @@ void TDiarioTce::AgruparDesequilibradosMes()
         TComandoSql soma;
         soma << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (") << c << QStringLiteral(") S");
         const TResultadoConsulta t = m.Base().Consultar(soma.sql, soma.parametros);
-        if (FormatarDecimalTexto(TextoDoValor(t.linhas.first().value(0)), 2)
-            != FormatarDecimalTexto(TextoDoValor(t.linhas.first().value(1)), 2))
+        if (FormatarDecimalTexto(TextoDaColuna(t.linhas.first().value(0)), 2)
+            != FormatarDecimalTexto(TextoDaColuna(t.linhas.first().value(1)), 2))
             return;
         // Every line of the entity's month under one of those numbers, whatever its class,
         // takes the new number. Found by "A.SEQ_SAGRES IN (the numbers)", each statement
@@ -1543,7 +1568,7 @@ void TDiarioTce::AgruparDesequilibradosMes()
         // the engine compares VARCHAR) and written by their keys.
         QSet<QString> numeros;
         for (const QList<QVariant>& linha : r.linhas)
-            if (const QString seq = TextoDoValor(linha.value(0)); !seq.isEmpty())
+            if (const QString seq = TextoDaColuna(linha.value(0)); !seq.isEmpty())
                 numeros.insert(semBrancosFinais(seq));
         TComandoSql l;
         l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
@@ -1551,7 +1576,7 @@ void TDiarioTce::AgruparDesequilibradosMes()
           << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
         QList<qint64> linhas;
         for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
-            if (numeros.contains(semBrancosFinais(TextoDoValor(linha.value(1)))))
+            if (numeros.contains(semBrancosFinais(TextoDaColuna(linha.value(1)))))
                 linhas.append(linha.value(0).toLongLong());
         m_trava.Liberar();
         const QString numero = QString::number(ProximoSeqSagres());
@@ -1676,7 +1701,7 @@ void TDiarioTce::UnirSaldosControle()
     qint64 primeiro = 0, anterior = 0;
     bool iniciada = false;
     for (const QList<QVariant>& linha : r.linhas) {
-        const QString fr = TextoDoValor(linha.value(0));
+        const QString fr = TextoDaColuna(linha.value(0));
         const qint64 seq = linha.value(1).toLongLong();
         if (!iniciada) {
             fonte = fr;
@@ -1706,9 +1731,9 @@ void TDiarioTce::PreencherAnoDocDividaAtiva()
             // The register keeps the code with its mask's points; the ledger without them.
             QList<std::pair<QString, QString>> anos; // the code's first 8 digits, its year
             for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas) {
-                const QString prefixo = SomenteNumeros(TextoDoValor(linha.value(0))).left(8);
+                const QString prefixo = SomenteNumeros(TextoDaColuna(linha.value(0))).left(8);
                 if (!prefixo.isEmpty() && !linha.value(1).isNull())
-                    anos.append({prefixo, TextoDoValor(linha.value(1))});
+                    anos.append({prefixo, TextoDaColuna(linha.value(1))});
             }
             // The codes one after the other, each giving its year to the month's active-debt lines
             // that begin with it and hold another, were a statement each, every one reading the

@@ -120,8 +120,8 @@ void colherLinha(TLinhasDoDiario& l, const TConsultaGeral& g)
         l.colhendo = false;
         return;
     }
-    const TChaveSoma grupo{empresa.isNull(), empresa.toLongLong(),        semBrancosAoFim(TextoDoValor(balco)), db.isNull(),
-                           db.toLongLong(),  data.toDate().toJulianDay(), semBrancosAoFim(TextoDoValor(tipo))};
+    const TChaveSoma grupo{empresa.isNull(), empresa.toLongLong(),        semBrancosAoFim(TextoDaColuna(balco)), db.isNull(),
+                           db.toLongLong(),  data.toDate().toJulianDay(), semBrancosAoFim(TextoDaColuna(tipo))};
     std::pair<qint64, qint64>& soma = l.somas[grupo];
     soma.first += contabil::centavos(g.TextoNaColuna(l.cDebito));
     soma.second += contabil::centavos(g.TextoNaColuna(l.cCredito));
@@ -132,7 +132,7 @@ std::optional<QString> trecho(const QVariant& v, int inicio, int tamanho)
 {
     if (v.isNull())
         return std::nullopt;
-    return TextoDoValor(v).mid(inicio - 1, tamanho);
+    return TextoDaColuna(v).mid(inicio - 1, tamanho);
 }
 
 // a = b and a <> b as the engine tells texts (blanks at the end do not count); null: false.
@@ -146,7 +146,7 @@ bool diferentes(const std::optional<QString>& a, const QString& b)
 }
 bool diferentes(const QVariant& a, const QVariant& b)
 {
-    return !a.isNull() && !b.isNull() && semBrancosAoFim(TextoDoValor(a)) != semBrancosAoFim(TextoDoValor(b));
+    return !a.isNull() && !b.isNull() && semBrancosAoFim(TextoDaColuna(a)) != semBrancosAoFim(TextoDaColuna(b));
 }
 
 // The level conditions of the passes of the accounts outside classes 3 and 4 (the years
@@ -187,7 +187,7 @@ int compararMovimentos(const TLinhaMovimento& a, const TLinhaMovimento& b)
     for (const auto& [x, y] : {std::pair{&a.codigo, &b.codigo}, std::pair{&a.tipo, &b.tipo}}) {
         if (const int n = nulos(*x, *y); n != 0)
             return n;
-        const int c = semBrancosAoFim(TextoDoValor(*x)).compare(semBrancosAoFim(TextoDoValor(*y)));
+        const int c = semBrancosAoFim(TextoDaColuna(*x)).compare(semBrancosAoFim(TextoDaColuna(*y)));
         if (c != 0)
             return c < 0 ? -1 : 1;
     }
@@ -272,8 +272,8 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
         const QList<QVariant>& b = plano.linhas.at(i);
         if (b.size() < 10 || b.value(0).isNull() || b.value(1).isNull())
             continue;
-        linhasDoPlano[semBrancosAoFim(TextoDoValor(b.value(0))) + QChar(0x1f) + TextoDoValor(b.value(1))].append(i);
-        particoesDoPlano.insert(TextoDoValor(b.value(1)));
+        linhasDoPlano[semBrancosAoFim(TextoDaColuna(b.value(0))) + QChar(0x1f) + TextoDaColuna(b.value(1))].append(i);
+        particoesDoPlano.insert(TextoDaColuna(b.value(1)));
     }
     // The journal of one entity sends only the lines of a partition where the entity has its
     // row (TABEMPRESA); the movements have no such join: where a partition of the chart has
@@ -284,7 +284,7 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
           << rodada.FiltraDB(QStringLiteral("C"));
         QSet<QString> comEntidade;
         for (const QList<QVariant>& r : base.Consultar(c.sql, c.parametros).linhas)
-            comEntidade.insert(TextoDoValor(r.value(0)));
+            comEntidade.insert(TextoDaColuna(r.value(0)));
         for (const QString& p : std::as_const(particoesDoPlano))
             if (!comEntidade.contains(p))
                 return std::nullopt;
@@ -313,7 +313,7 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
         const int classe = inicial ? 0 : primeiro == QLatin1Char('3') ? 3 : primeiro == QLatin1Char('4') ? 4 : 0;
         const QVariant data = inicial ? dataInicial : QVariant(QDate::fromJulianDay(g.dia));
         const QVariant tipo = QVariant(inicial ? QStringLiteral("1") : g.tipo);
-        const QString chaveDoGrupo = TextoDoValor(empresa) + s + TextoDoValor(data) + s + TextoDoValor(tipo);
+        const QString chaveDoGrupo = TextoDaColuna(empresa) + s + TextoDaColuna(data) + s + TextoDaColuna(tipo);
         for (const int i : *doPlano) {
             const QList<QVariant> n = plano.linhas.at(i).mid(2, 8);
             for (int k = 1; k <= 8; ++k) {
@@ -326,7 +326,7 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
                 const QVariant& codigo = n.at(k - 1);
                 const QString chave
                     = QString::number(classe * 10 + k) + s + chaveDoGrupo + s
-                      + (codigo.isNull() ? QStringLiteral("-") : QLatin1Char('+') + semBrancosAoFim(TextoDoValor(codigo)));
+                      + (codigo.isNull() ? QStringLiteral("-") : QLatin1Char('+') + semBrancosAoFim(TextoDaColuna(codigo)));
                 auto it = indice.constFind(chave);
                 if (it == indice.constEnd()) {
                     it = indice.insert(chave, int(linhas.size()));
@@ -338,7 +338,7 @@ std::optional<TResultadoConsulta> MovimentosDoDiario(TServicosEscrita& m, const 
         }
     }
     for (const TLinhaMovimento& r : std::as_const(linhas))
-        if (!textoDeOrdemConhecida(TextoDoValor(r.codigo)) || !textoDeOrdemConhecida(TextoDoValor(r.tipo))
+        if (!textoDeOrdemConhecida(TextoDaColuna(r.codigo)) || !textoDeOrdemConhecida(TextoDaColuna(r.tipo))
             || (!r.empresa.isNull() && r.empresa.typeId() != QMetaType::LongLong)
             || (!r.data.isNull() && r.data.typeId() != QMetaType::QDate))
             return std::nullopt;

@@ -1152,6 +1152,54 @@ TEST_F(ContabilTest, EveryEntitysRunTranslatesTheRevenueCodesAsTheEntitysOwnRun)
     }
 }
 
+// The revenue codes of the month are translated only where the partition's revenue table
+// has the line's code (the first 14 characters of its number, blanks after it not counted)
+// with another origin: a code of exactly 14 characters or cut from a longer number, an
+// origin with blanks after it, but not an origin that is the code itself, none, or a row of
+// another partition. Otherwise the code goes as the ledger keeps it.
+TEST_F(ContabilTest, RevenueCodesAreTranslatedOnlyWhereTheirPartitionsTableGivesAnotherOrigin)
+{
+    inserir({{1, "20", "2026-03-10", "5", "4.01-01", Caixa, "0", "3.00", nullptr, "RECEITA DA CAMARA", 2},
+             {2, "20", "2026-03-10", "5", "4.01-01", Deposito, "3.00", "0", nullptr, "RECEITA DA CAMARA", 2}});
+    sql(QStringLiteral("UPDATE CONDIA_TCE SET CODRE = '11125001000000' WHERE BALCO = '11111010100'"));
+    sql(QStringLiteral("UPDATE CONPLA_TCE SET TAG = '9' WHERE BALCO = '11111010100'"));
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
+    const char* traduzida = "10/03/2026|2|1.1.1.2.51.01.00";
+    const char* comoGuardada = "10/03/2026|2|1.1.1.2.50.01.00";
+    struct
+    {
+        const char* caso;
+        int db;
+        const char* numero;
+        const char* origem; // nullptr: NULL
+        const char* esperado;
+    } casos[] = {
+        {"cut from 16", 3, "1112500100000000", "1112.51.0.1.00.00.00", traduzida},
+        {"exactly 14", 3, "11125001000000", "1112.51.0.1.00.00.00", traduzida},
+        {"blanks after", 3, "11125001000000  ", "1112.51.0.1.00.00.00  ", traduzida},
+        {"same code", 3, "11125001000000", "1112.50.0.1.00.00.00", comoGuardada},
+        {"no origin", 3, "11125001000000", nullptr, comoGuardada},
+        {"other partition", 4, "11125001000000", "1112.51.0.1.00.00.00", comoGuardada},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        sql(QStringLiteral("DELETE FROM RECTAB"));
+        sql(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, CODRE_ORIGEM) VALUES (%1, "
+                           "'1112.50.0.1.00.00.00.00', '%2', %3)")
+                .arg(caso.db)
+                .arg(QString::fromLatin1(caso.numero),
+                     caso.origem ? QStringLiteral("'%1'").arg(QString::fromLatin1(caso.origem)) : QStringLiteral("NULL")));
+        rodar(TiposCarga::CargaMensal, QStringLiteral("03"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"},
+              QStringLiteral("R%1").arg(++n), QStringLiteral("2"));
+        const QStringList receita
+            = contabilteste::LinhasDoArquivo(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"))
+                  .filter(QStringLiteral("11111010100|"));
+        ASSERT_EQ(receita.size(), 1);
+        EXPECT_EQ(receita.first().section(QLatin1Char('|'), 3, 5).toStdString(), caso.esperado);
+    }
+}
+
 // The allocation code of the main query: the unit with its zero on the left or on the
 // right, and the expense category cut after the element for the tags that carry it.
 TEST_F(ContabilTest, AllocationCodeOfTheMainQuery)

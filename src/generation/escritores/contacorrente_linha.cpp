@@ -147,7 +147,7 @@ TLinhaContaCorrente TLeitorLinhaContaCorrente::Ler(const TConsultaGeral& cds)
     if (const QList<QVariant>* linha = cds.LinhaAtual())
         for (qsizetype i = 0; i < colunas.size(); ++i)
             if (const int coluna = m_colunas.at(i); coluna >= 0)
-                l.*(colunas.at(i).campo) = TextoDoValor(linha->at(coluna));
+                l.*(colunas.at(i).campo) = TextoDaColuna(linha->at(coluna));
     l.registro = cds.RecNo();
     return l;
 }
