@@ -8,12 +8,17 @@ QString TConsultaUnica::textoChave(const QVariant* chave, qsizetype n, bool* com
         const QVariant& v = chave[i];
         if (v.isNull() || !v.isValid())
             *comNulo = true;
-        QString parte = TextoDoValor(v);
-        // Texts compare as the engine compares them, without their trailing blanks.
-        if (v.typeId() == QMetaType::QString)
-            while (parte.endsWith(QLatin1Char(' ')))
-                parte.chop(1);
-        texto += parte;
+        if (v.typeId() == QMetaType::QString) {
+            // Texts compare as the engine compares them, without their trailing blanks
+            // (cut from a view: the variant's text is not copied).
+            const QString& parte = *static_cast<const QString*>(v.constData());
+            qsizetype fim = parte.size();
+            while (fim > 0 && parte.at(fim - 1) == QLatin1Char(' '))
+                --fim;
+            texto += QStringView(parte).first(fim);
+        } else {
+            texto += TextoDoValor(v);
+        }
         texto += QChar(0x1f);
     }
     return texto;
@@ -23,6 +28,7 @@ void TConsultaUnica::Carregar(IBaseGeracao& base, const QString& sql, const QVar
 {
     m_linhas.clear();
     const TResultadoConsulta r = base.Consultar(sql, parametros);
+    m_linhas.reserve(r.linhas.size());
     for (const QList<QVariant>& linha : r.linhas) {
         bool comNulo = false;
         const QString chave
