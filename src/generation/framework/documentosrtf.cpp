@@ -14,30 +14,35 @@ QString chave(const QVariant& db, const QVariant& idDoc)
 
 TDocumentosRtf::TDocumentosRtf(TServicosEscrita& m) : m_m(m) {}
 
-void TDocumentosRtf::carregar()
+const TDocumentosRtf::TMapa& TDocumentosRtf::carregar()
 {
-    if (m_carregado)
-        return;
-    m_carregado = true;
+    if (!m_mapa)
+        m_mapa = &m_m.GuardaDaRodada<TMapa>(QStringLiteral("DocumentosRtf"));
+    TMapa& mapa = *m_mapa;
+    if (mapa.carregado)
+        return mapa;
+    mapa.carregado = true;
     const TResultadoConsulta r = m_m.Base().Consultar(
         QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
         + m_m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
+    mapa.chaves.reserve(r.linhas.size());
+    mapa.chavesDoId.reserve(r.linhas.size());
     for (const QList<QVariant>& linha : r.linhas) {
-        m_chaves[chave(linha.value(0), linha.value(1))].append(linha.value(2));
-        m_chavesDoId[TextoDoValor(linha.value(1))].append(linha.value(2));
+        const QString id = TextoDoValor(linha.value(1));
+        mapa.chaves[TextoDoValor(linha.value(0)) + QLatin1Char('|') + id].append(linha.value(2));
+        mapa.chavesDoId[id].append(linha.value(2));
     }
+    return mapa;
 }
 
 QVariantList TDocumentosRtf::Chaves(const QVariant& db, const QVariant& idDoc)
 {
-    carregar();
-    return m_chaves.value(chave(db, idDoc));
+    return carregar().chaves.value(chave(db, idDoc));
 }
 
 QVariantList TDocumentosRtf::ChavesDoId(const QVariant& idDoc)
 {
-    carregar();
-    return m_chavesDoId.value(TextoDoValor(idDoc));
+    return carregar().chavesDoId.value(TextoDoValor(idDoc));
 }
 
 QList<QPair<QString, QVariantList>> TDocumentosRtf::Atualizacoes(const QString& coluna, const QVariant& valor,

@@ -3,8 +3,10 @@
 // document after document. The accounting database keeps no index on ID_DOC, so a
 // statement "WHERE ID_DOC = ?" reads the whole table once per document: a capital's
 // immediate send, with thousands of documents, waited minutes on it. The rows of the
-// run's partition are read once, on first use, and every later statement names its
-// row by the primary key.
+// run's partition are read once, on the run's first use, and every later statement
+// names its row by the primary key. The run writes into DOCUMENTOS_RTF only columns
+// outside this map (the court's number and file name of a document) and adds or drops
+// no row of it, so the map read by one file holds for every later file of the run.
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -33,11 +35,17 @@ public:
     QList<QPair<QString, QVariantList>> Atualizacoes(const QString& coluna, const QVariant& valor, const QVariant& db,
                                                      const QVariant& idDoc);
 
+    // What the run keeps of the table (read on first use).
+    struct TMapa
+    {
+        bool carregado = false;
+        QHash<QString, QVariantList> chaves;
+        QHash<QString, QVariantList> chavesDoId;
+    };
+
 private:
-    void carregar();
+    const TMapa& carregar();
 
     TServicosEscrita& m_m;
-    bool m_carregado = false;
-    QHash<QString, QVariantList> m_chaves;
-    QHash<QString, QVariantList> m_chavesDoId;
+    TMapa* m_mapa = nullptr;
 };
