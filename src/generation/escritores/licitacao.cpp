@@ -13,8 +13,6 @@
 #include <QDate>
 #include <QFile>
 
-#include <optional>
-
 namespace licitacao {
 
 QString ColunasNumeroLicitacao(TServicosEscrita& m, const QString& alias)
@@ -127,32 +125,17 @@ QString PublicacaoDoDocumento()
 QVariant UltimoDocumentoLicitacao(TServicosEscrita& m, const QString& nome, const QString& valor, const QString& juncoes,
                                   const QString& condicao, bool dbNuloCasa, const QVariant& numlic, const QVariant& db)
 {
-    // The run adds no document, model or publication and writes none of the columns read
-    // here: the look-up read by one file holds for every later file of the run.
-    TConsultaUnica*& lida = m.ConsultaDoArquivo<TConsultaUnica*>(QStringLiteral("UltimoDocumento:") + nome);
-    if (!lida) {
-        const QString sql
-            = QStringLiteral("SELECT B.NUMLIC, ")
-              + (dbNuloCasa ? QStringLiteral("COALESCE(CAST(B.DB AS VARCHAR(20)), '-')") : QStringLiteral("B.DB"))
-              + QStringLiteral(", ") + valor + QStringLiteral(" FROM DOCUMENTOS_RTF B ") + juncoes
-              + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.Rodada().FiltraDB(QStringLiteral("B"))
-              + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF");
-        auto& daRodada = m.GuardaDaRodada<std::optional<TConsultaUnica>>(QStringLiteral("UltimoDocumento:") + sql);
-        if (!daRodada) {
-            try {
-                TConsultaUnica nova;
-                nova.Carregar(m.Base(), sql, {}, 2);
-                daRodada = std::move(nova);
-            } catch (...) {
-                // A failed read is not kept for the run: the rest of this file finds no
-                // document, a later file reads again.
-                lida = &m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("UltimoDocumentoVazio:") + nome);
-                throw;
-            }
-        }
-        lida = &*daRodada;
-    }
-    const TConsultaUnica& documentos = *lida;
+    // The run adds no document, model or publication and writes none of the columns read.
+    const TConsultaUnica& documentos = ConsultaUnicaDaRodada(
+        m, QStringLiteral("UltimoDocumento:") + nome,
+        [&]() -> QString {
+            return QStringLiteral("SELECT B.NUMLIC, ")
+                   + (dbNuloCasa ? QStringLiteral("COALESCE(CAST(B.DB AS VARCHAR(20)), '-')") : QStringLiteral("B.DB"))
+                   + QStringLiteral(", ") + valor + QStringLiteral(" FROM DOCUMENTOS_RTF B ") + juncoes
+                   + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.Rodada().FiltraDB(QStringLiteral("B"))
+                   + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF");
+        },
+        2);
     const QString semParticao = QStringLiteral("-");
     return documentos.Valor({numlic, dbNuloCasa && db.isNull() ? QVariant(semParticao) : db}, 2);
 }
