@@ -14,35 +14,37 @@ QString chave(const QVariant& db, const QVariant& idDoc)
 
 TDocumentosRtf::TDocumentosRtf(TServicosEscrita& m) : m_m(m) {}
 
-const TDocumentosRtf::TMapa& TDocumentosRtf::carregar()
+QHash<QString, QVariantList>& TDocumentosRtf::mapa(bool porId)
 {
     if (!m_mapa)
         m_mapa = &m_m.GuardaDaRodada<TMapa>(QStringLiteral("DocumentosRtf"));
-    TMapa& mapa = *m_mapa;
-    if (mapa.carregado)
-        return mapa;
-    mapa.carregado = true;
+    bool& carregado = porId ? m_mapa->carregadoPorId : m_mapa->carregado;
+    QHash<QString, QVariantList>& destino = porId ? m_mapa->chavesDoId : m_mapa->chaves;
+    if (carregado || (porId ? m_falhouPorId : m_falhou))
+        return destino;
+    // Each of the two is built when first asked for: a run whose files ask for one alone
+    // does not build the other. A read that fails leaves this object without rows and the
+    // next file reading again.
+    (porId ? m_falhouPorId : m_falhou) = true;
     const TResultadoConsulta r = m_m.Base().Consultar(
         QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
         + m_m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
-    mapa.chaves.reserve(r.linhas.size());
-    mapa.chavesDoId.reserve(r.linhas.size());
-    for (const QList<QVariant>& linha : r.linhas) {
-        const QString id = TextoDoValor(linha.value(1));
-        mapa.chaves[TextoDoValor(linha.value(0)) + QLatin1Char('|') + id].append(linha.value(2));
-        mapa.chavesDoId[id].append(linha.value(2));
-    }
-    return mapa;
+    (porId ? m_falhouPorId : m_falhou) = false;
+    destino.reserve(r.linhas.size());
+    for (const QList<QVariant>& linha : r.linhas)
+        destino[porId ? TextoDoValor(linha.value(1)) : chave(linha.value(0), linha.value(1))].append(linha.value(2));
+    carregado = true;
+    return destino;
 }
 
 QVariantList TDocumentosRtf::Chaves(const QVariant& db, const QVariant& idDoc)
 {
-    return carregar().chaves.value(chave(db, idDoc));
+    return mapa(false).value(chave(db, idDoc));
 }
 
 QVariantList TDocumentosRtf::ChavesDoId(const QVariant& idDoc)
 {
-    return carregar().chavesDoId.value(TextoDoValor(idDoc));
+    return mapa(true).value(TextoDoValor(idDoc));
 }
 
 QList<QPair<QString, QVariantList>> TDocumentosRtf::Atualizacoes(const QString& coluna, const QVariant& valor,

@@ -38,14 +38,15 @@ public:
     // What the run keeps of the table (read on first use).
     struct TMapa
     {
-        bool carregado = false;
-        QHash<QString, QVariantList> chaves;
-        QHash<QString, QVariantList> chavesDoId;
+        bool carregado = false, carregadoPorId = false;
+        QHash<QString, QVariantList> chaves;     // by partition value and id
+        QHash<QString, QVariantList> chavesDoId; // by id alone
     };
 
 private:
-    const TMapa& carregar();
+    QHash<QString, QVariantList>& mapa(bool porId);
 
     TServicosEscrita& m_m;
     TMapa* m_mapa = nullptr;
+    bool m_falhou = false, m_falhouPorId = false;
 };
