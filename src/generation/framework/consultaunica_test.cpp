@@ -1,9 +1,12 @@
 // The look-up read once per file: a row found by its key columns, the first row of
 // a repeated key kept, and a key with a NULL in it finding nothing, as in SQL.
 #include "support/basememoriateste.h"
+#include "support/servicosescritateste.h"
 #include "generation/framework/consultaunica.h"
 
 #include <QDate>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,114 @@ TEST(ReadOnceLookup, KeysAsTheQueryGivesThem)
     base.Responder(QStringLiteral("FROM VIEWLIQ"), TResultadoConsulta{r.colunas, {}});
     consulta.Carregar(base, QStringLiteral("SELECT PKEMP, NUMSUB, ANO FROM VIEWLIQ"), {}, 2);
     EXPECT_EQ(consulta.Linha({qint64(1), qint64(1)}), nullptr);
+}
+
+// A database whose reads of one table can be made to fail.
+class TBaseQueFalha : public TBaseMemoria
+{
+public:
+    QString falharAoLer;
+    TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        const TResultadoConsulta r = TBaseMemoria::Consultar(sql, parametros);
+        if (!falharAoLer.isEmpty() && sql.contains(falharAoLer))
+            throw std::runtime_error("leitura recusada");
+        return r;
+    }
+};
+
+// The services of a run without a module: the files and the runs begin as the
+// test says.
+class TServicosDaRodada : public fbtest::TServicosEscritaTeste<TServicosEscrita>
+{
+public:
+    TBaseQueFalha base;
+
+    void novoArquivo() { EsquecerArquivo(); }
+    void novaRodada()
+    {
+        EsquecerArquivo();
+        EsquecerReferencias();
+    }
+
+    const TContextoRodada& Rodada() const override { return m_rodada; }
+    TContextoArquivo& Arquivo() override { return m_arquivo; }
+    const TContextoArquivo& Arquivo() const override { return m_arquivo; }
+    IBaseGeracao& Base() const override { return const_cast<TBaseQueFalha&>(base); }
+    void RegistrarOcorrencia(const QString&, const QString&, const QString&, const QString&, const QString&, const QString&,
+                             int) override
+    {
+    }
+    void CarregarTabelaAplic(const QString&) override {}
+    QString LocalizarReceita(const QString&) override { return {}; }
+    void AnalisarDeducoesReceita() override {}
+    void AnalisarTotalReceita() override {}
+    QString TabelaEspecificacaoReceita() const override { return {}; }
+
+private:
+    TContextoRodada m_rodada;
+    TContextoArquivo m_arquivo;
+};
+
+TResultadoConsulta lotes(const QList<QList<QVariant>>& linhas)
+{
+    return TResultadoConsulta{{QStringLiteral("NUMLIC"), QStringLiteral("LOTELIC")}, linhas};
+}
+
+// A look-up of a table no file of the run writes is read by the first file that asks for
+// it and found by every later file of that run as it was read; the next run reads the table
+// again and finds what changed in between. A read that fails is kept by no file.
+TEST(RunLookup, ReadByTheFirstFileFoundByTheLaterOnesAndReadAgainByTheNextRun)
+{
+    TServicosDaRodada m;
+    m.base.Responder(QStringLiteral("FROM CADPROLIC"), lotes({{qint64(10), QStringLiteral("1")},
+                                                              {qint64(10), QStringLiteral("2")}, // not the first row
+                                                              {qint64(11), QStringLiteral("3")}}));
+    m.base.Responder(QStringLiteral("FROM DOCUMENTOS_RTF"), lotes({{qint64(10), QStringLiteral("S")}}));
+    int montagens = 0;
+    const auto sqlLotes = [&montagens] {
+        ++montagens;
+        return QStringLiteral("SELECT H.NUMLIC, H.LOTELIC FROM CADPROLIC H");
+    };
+    const auto lote = [&](qint64 numlic) {
+        return TextoDoValor(ConsultaUnicaDaRodada(m, QStringLiteral("Lotes"), sqlLotes).Valor({numlic}, 1));
+    };
+
+    m.novaRodada();
+    EXPECT_EQ(lote(10), QStringLiteral("1"));
+    EXPECT_EQ(lote(11), QStringLiteral("3"));
+    EXPECT_EQ(lote(12), QString());
+    // Another look-up of the same run is read on its own.
+    EXPECT_EQ(TextoDoValor(ConsultaUnicaDaRodada(m, QStringLiteral("Situacoes"),
+                                                 [] { return QStringLiteral("SELECT NUMLIC, SITUACAO FROM DOCUMENTOS_RTF"); })
+                               .Valor({qint64(10)}, 1)),
+              QStringLiteral("S"));
+    ASSERT_EQ(m.base.consultas.size(), 2);
+
+    // The run's next file: the same rows, no read.
+    m.novoArquivo();
+    m.base.Responder(QStringLiteral("FROM CADPROLIC"), lotes({{qint64(10), QStringLiteral("7")}}));
+    EXPECT_EQ(lote(10), QStringLiteral("1"));
+    EXPECT_EQ(lote(11), QStringLiteral("3"));
+    EXPECT_EQ(m.base.consultas.size(), 2);
+    EXPECT_EQ(montagens, 1);
+
+    // The next run reads the table as it is now.
+    m.novaRodada();
+    EXPECT_EQ(lote(10), QStringLiteral("7"));
+    EXPECT_EQ(lote(11), QString());
+    EXPECT_EQ(m.base.consultas.size(), 3);
+
+    // A read that fails: the file in hand finds nothing, and the next file reads again.
+    m.novaRodada();
+    m.base.falharAoLer = QStringLiteral("FROM CADPROLIC");
+    EXPECT_THROW(lote(10), std::runtime_error);
+    EXPECT_EQ(lote(10), QString());
+    EXPECT_EQ(m.base.consultas.size(), 4);
+    m.novoArquivo();
+    m.base.falharAoLer.clear();
+    EXPECT_EQ(lote(10), QStringLiteral("7"));
+    EXPECT_EQ(m.base.consultas.size(), 5);
 }
 
 } // namespace
