@@ -2,8 +2,6 @@
 
 #include "generation/framework/servicosescrita.h"
 
-#include <optional>
-
 QString TConsultaUnica::textoChave(const QVariant* chave, qsizetype n, bool* comNulo)
 {
     QString texto;
@@ -66,21 +64,6 @@ QVariant TConsultaUnica::Valor(const QVariantList& chave, int coluna) const
 const TConsultaUnica& ConsultaUnicaDaRodada(TServicosEscrita& m, const QString& nome, const std::function<QString()>& sql,
                                             int colunasChave)
 {
-    // The file keeps where the run's look-up is: a row finds it without the run's names.
-    const TConsultaUnica*& doArquivo = m.ConsultaDoArquivo<const TConsultaUnica*>(nome);
-    if (doArquivo)
-        return *doArquivo;
-    auto& daRodada = m.GuardaDaRodada<std::optional<TConsultaUnica>>(nome);
-    if (!daRodada) {
-        try {
-            TConsultaUnica lida;
-            lida.Carregar(m.Base(), sql(), {}, colunasChave);
-            daRodada = std::move(lida);
-        } catch (...) {
-            doArquivo = &m.ConsultaDoArquivo<TConsultaUnica>(nome + QStringLiteral(":vazia"));
-            throw;
-        }
-    }
-    doArquivo = &*daRodada;
-    return *doArquivo;
+    return m.LidaDaRodada<TConsultaUnica>(nome,
+                                          [&](TConsultaUnica& lida) { lida.Carregar(m.Base(), sql(), {}, colunasChave); });
 }

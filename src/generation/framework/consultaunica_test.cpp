@@ -59,11 +59,14 @@ TEST(ReadOnceLookup, KeysAsTheQueryGivesThem)
     EXPECT_EQ(consulta.Linha({qint64(1), qint64(1)}), nullptr);
 }
 
-// A database whose reads of one table can be made to fail.
+// A database whose reads of one table can be made to fail, inside the run's transaction or
+// outside it.
 class TBaseQueFalha : public TBaseMemoria
 {
 public:
     QString falharAoLer;
+    bool emRodada = true;
+    bool EmTransacaoRodada() const override { return emRodada; }
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
     {
         const TResultadoConsulta r = TBaseMemoria::Consultar(sql, parametros);
@@ -113,7 +116,8 @@ TResultadoConsulta lotes(const QList<QList<QVariant>>& linhas)
 
 // A look-up of a table no file of the run writes is read by the first file that asks for
 // it and found by every later file of that run as it was read; the next run reads the table
-// again and finds what changed in between. A read that fails is kept by no file.
+// again and finds what changed in between. A read that fails is kept by no file. Outside the
+// run's transaction (a writer called on its own) every file reads again.
 TEST(RunLookup, ReadByTheFirstFileFoundByTheLaterOnesAndReadAgainByTheNextRun)
 {
     TServicosDaRodada m;
@@ -165,6 +169,17 @@ TEST(RunLookup, ReadByTheFirstFileFoundByTheLaterOnesAndReadAgainByTheNextRun)
     m.base.falharAoLer.clear();
     EXPECT_EQ(lote(10), QStringLiteral("7"));
     EXPECT_EQ(m.base.consultas.size(), 5);
+
+    // Outside the run's transaction: read once for the file's rows, again by the next file.
+    m.novaRodada();
+    m.base.emRodada = false;
+    EXPECT_EQ(lote(10), QStringLiteral("7"));
+    EXPECT_EQ(lote(10), QStringLiteral("7"));
+    EXPECT_EQ(m.base.consultas.size(), 6);
+    m.novoArquivo();
+    m.base.Responder(QStringLiteral("FROM CADPROLIC"), lotes({{qint64(10), QStringLiteral("8")}}));
+    EXPECT_EQ(lote(10), QStringLiteral("8"));
+    EXPECT_EQ(m.base.consultas.size(), 7);
 }
 
 } // namespace

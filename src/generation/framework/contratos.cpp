@@ -436,24 +436,8 @@ QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& ch
                                          bool somenteAbertura)
 {
     // Read once per run: the run adds no document or model and writes none of the columns read.
-    const TSituacoesLicitacao*& doArquivo
-        = m.ConsultaDoArquivo<const TSituacoesLicitacao*>(QStringLiteral("SituacoesLicitacao"));
-    if (!doArquivo) {
-        auto& daRodada = m.GuardaDaRodada<std::optional<TSituacoesLicitacao>>(QStringLiteral("SituacoesLicitacao"));
-        if (!daRodada) {
-            try {
-                TSituacoesLicitacao lidas;
-                lidas.Carregar(m);
-                daRodada = std::move(lidas);
-            } catch (...) {
-                // A failed read is kept by no file: this one goes on without situations.
-                doArquivo = &m.ConsultaDoArquivo<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao:vazias"));
-                throw;
-            }
-        }
-        doArquivo = &*daRodada;
-    }
-    const TSituacoesLicitacao& situacoes = *doArquivo;
+    const TSituacoesLicitacao& situacoes = m.LidaDaRodada<TSituacoesLicitacao>(
+        QStringLiteral("SituacoesLicitacao"), [&m](TSituacoesLicitacao& lidas) { lidas.Carregar(m); });
     bool ok = false;
     const qint64 numlic = chave.isNull() ? 0 : chave.toLongLong(&ok);
     const QHash<qint64, TSituacoesLicitacao::Documento>& onde = somenteAbertura ? situacoes.abertura : situacoes.qualquer;

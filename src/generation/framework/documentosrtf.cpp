@@ -14,27 +14,20 @@ QString chave(const QVariant& db, const QVariant& idDoc)
 
 TDocumentosRtf::TDocumentosRtf(TServicosEscrita& m) : m_m(m) {}
 
-QHash<QString, QVariantList>& TDocumentosRtf::mapa(bool porId)
+const QHash<QString, QVariantList>& TDocumentosRtf::mapa(bool porId)
 {
-    if (!m_mapa)
-        m_mapa = &m_m.GuardaDaRodada<TMapa>(QStringLiteral("DocumentosRtf"));
-    bool& carregado = porId ? m_mapa->carregadoPorId : m_mapa->carregado;
-    QHash<QString, QVariantList>& destino = porId ? m_mapa->chavesDoId : m_mapa->chaves;
-    if (carregado || (porId ? m_falhouPorId : m_falhou))
-        return destino;
     // Each of the two is built when first asked for: a run whose files ask for one alone
-    // does not build the other. A read that fails leaves this object without rows and the
-    // next file reading again.
-    (porId ? m_falhouPorId : m_falhou) = true;
-    const TResultadoConsulta r = m_m.Base().Consultar(
-        QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
-        + m_m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
-    (porId ? m_falhouPorId : m_falhou) = false;
-    destino.reserve(r.linhas.size());
-    for (const QList<QVariant>& linha : r.linhas)
-        destino[porId ? TextoDoValor(linha.value(1)) : chave(linha.value(0), linha.value(1))].append(linha.value(2));
-    carregado = true;
-    return destino;
+    // does not build the other.
+    return m_m.LidaDaRodada<QHash<QString, QVariantList>>(
+        porId ? QStringLiteral("DocumentosRtfPorId") : QStringLiteral("DocumentosRtf"),
+        [this, porId](QHash<QString, QVariantList>& destino) {
+            const TResultadoConsulta r = m_m.Base().Consultar(
+                QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
+                + m_m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
+            destino.reserve(r.linhas.size());
+            for (const QList<QVariant>& linha : r.linhas)
+                destino[porId ? TextoDoValor(linha.value(1)) : chave(linha.value(0), linha.value(1))].append(linha.value(2));
+        });
 }
 
 QVariantList TDocumentosRtf::Chaves(const QVariant& db, const QVariant& idDoc)

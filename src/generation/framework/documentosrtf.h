@@ -3,10 +3,11 @@
 // document after document. The accounting database keeps no index on ID_DOC, so a
 // statement "WHERE ID_DOC = ?" reads the whole table once per document: a capital's
 // immediate send, with thousands of documents, waited minutes on it. The rows of the
-// run's partition are read once, on the run's first use, and every later statement
-// names its row by the primary key. The run writes into DOCUMENTOS_RTF only columns
-// outside this map (the court's number and file name of a document) and adds or drops
-// no row of it, so the map read by one file holds for every later file of the run.
+// run's partition are read once, on the run's first use (TServicosEscrita::LidaDaRodada),
+// and every later statement names its row by the primary key. The run writes into
+// DOCUMENTOS_RTF only columns outside this map (the court's number and file name of a
+// document) and adds or drops no row of it, so the map read by one file holds for every
+// later file of the run.
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -35,18 +36,8 @@ public:
     QList<QPair<QString, QVariantList>> Atualizacoes(const QString& coluna, const QVariant& valor, const QVariant& db,
                                                      const QVariant& idDoc);
 
-    // What the run keeps of the table (read on first use).
-    struct TMapa
-    {
-        bool carregado = false, carregadoPorId = false;
-        QHash<QString, QVariantList> chaves;     // by partition value and id
-        QHash<QString, QVariantList> chavesDoId; // by id alone
-    };
-
 private:
-    QHash<QString, QVariantList>& mapa(bool porId);
+    const QHash<QString, QVariantList>& mapa(bool porId);
 
     TServicosEscrita& m_m;
-    TMapa* m_mapa = nullptr;
-    bool m_falhou = false, m_falhouPorId = false;
 };

@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class TServicosEscrita
 {
@@ -114,6 +115,35 @@ public:
         if (!p)
             p = std::make_shared<T>();
         return *static_cast<T*>(p.get());
+    }
+
+    // What a file reads with `ler` once for its rows, by name. Inside the run's transaction,
+    // whose stable view shows every file the database as it was when the run began, the first
+    // file that asks reads it and every later file of the run finds it as read: only for what
+    // no file of the run adds, drops or changes. Outside it (a writer called on its own) each
+    // file reads again, seeing what was committed meanwhile. A read that fails (throws) is
+    // kept by no file: the file in hand goes on with an empty one, a later file reads again.
+    template <class T>
+    const T& LidaDaRodada(const QString& nome, const std::function<void(T&)>& ler)
+    {
+        const T*& doArquivo = ConsultaDoArquivo<const T*>(nome);
+        if (doArquivo)
+            return *doArquivo;
+        std::optional<T>& lida = Base().EmTransacaoRodada()
+                                     ? GuardaDaRodada<std::optional<T>>(nome)
+                                     : ConsultaDoArquivo<std::optional<T>>(nome + QStringLiteral(":arquivo"));
+        if (!lida) {
+            try {
+                T nova;
+                ler(nova);
+                lida = std::move(nova);
+            } catch (...) {
+                doArquivo = &ConsultaDoArquivo<T>(nome + QStringLiteral(":falhou"));
+                throw;
+            }
+        }
+        doArquivo = &*lida;
+        return *doArquivo;
     }
 
     // The general query of the file in hand.
