@@ -83,7 +83,12 @@ class TServicosDaRodada : public fbtest::TServicosEscritaTeste<TServicosEscrita>
 public:
     TBaseQueFalha base;
 
-    void novoArquivo() { EsquecerArquivo(); }
+    // The file in hand ends (it ran) and the next one begins.
+    void novoArquivo()
+    {
+        EsquecerArquivo();
+        TerminarArquivoDasLidas();
+    }
     void novaRodada()
     {
         EsquecerArquivo();
@@ -115,9 +120,11 @@ TResultadoConsulta lotes(const QList<QList<QVariant>>& linhas)
 }
 
 // A look-up of a table no file of the run writes is read by the first file that asks for
-// it and found by every later file of that run as it was read; the next run reads the table
-// again and finds what changed in between. A read that fails is kept by no file. Outside the
-// run's transaction (a writer called on its own) every file reads again.
+// it and found by the later files of that run as it was read; the next run reads the table
+// again and finds what changed in between. A file that ran asking for others but not for it
+// lets it go (a later file reads it again); one that asked for none keeps them all. A read
+// that fails is kept by no file. Outside the run's transaction (a writer called on its own)
+// every file reads again.
 TEST(RunLookup, ReadByTheFirstFileFoundByTheLaterOnesAndReadAgainByTheNextRun)
 {
     TServicosDaRodada m;
@@ -133,53 +140,69 @@ TEST(RunLookup, ReadByTheFirstFileFoundByTheLaterOnesAndReadAgainByTheNextRun)
     const auto lote = [&](qint64 numlic) {
         return TextoDoValor(ConsultaUnicaDaRodada(m, QStringLiteral("Lotes"), sqlLotes).Valor({numlic}, 1));
     };
+    const auto situacao = [&m] {
+        return TextoDoValor(ConsultaUnicaDaRodada(m, QStringLiteral("Situacoes"), [] {
+                                return QStringLiteral("SELECT NUMLIC, SITUACAO FROM DOCUMENTOS_RTF");
+                            }).Valor({qint64(10)}, 1));
+    };
 
     m.novaRodada();
     EXPECT_EQ(lote(10), QStringLiteral("1"));
     EXPECT_EQ(lote(11), QStringLiteral("3"));
     EXPECT_EQ(lote(12), QString());
     // Another look-up of the same run is read on its own.
-    EXPECT_EQ(TextoDoValor(ConsultaUnicaDaRodada(m, QStringLiteral("Situacoes"),
-                                                 [] { return QStringLiteral("SELECT NUMLIC, SITUACAO FROM DOCUMENTOS_RTF"); })
-                               .Valor({qint64(10)}, 1)),
-              QStringLiteral("S"));
+    EXPECT_EQ(situacao(), QStringLiteral("S"));
     ASSERT_EQ(m.base.consultas.size(), 2);
 
     // The run's next file: the same rows, no read.
     m.novoArquivo();
     m.base.Responder(QStringLiteral("FROM CADPROLIC"), lotes({{qint64(10), QStringLiteral("7")}}));
+    m.base.Responder(QStringLiteral("FROM DOCUMENTOS_RTF"), lotes({{qint64(10), QStringLiteral("T")}}));
     EXPECT_EQ(lote(10), QStringLiteral("1"));
     EXPECT_EQ(lote(11), QStringLiteral("3"));
     EXPECT_EQ(m.base.consultas.size(), 2);
     EXPECT_EQ(montagens, 1);
 
+    // That file did without the situations: the next one reads them again, and still finds
+    // the lots as read.
+    m.novoArquivo();
+    EXPECT_EQ(situacao(), QStringLiteral("T"));
+    EXPECT_EQ(lote(10), QStringLiteral("1"));
+    EXPECT_EQ(m.base.consultas.size(), 3);
+    // A file that asks for none keeps them for the file after it.
+    m.novoArquivo();
+    m.novoArquivo();
+    EXPECT_EQ(lote(10), QStringLiteral("1"));
+    EXPECT_EQ(situacao(), QStringLiteral("T"));
+    EXPECT_EQ(m.base.consultas.size(), 3);
+
     // The next run reads the table as it is now.
     m.novaRodada();
     EXPECT_EQ(lote(10), QStringLiteral("7"));
     EXPECT_EQ(lote(11), QString());
-    EXPECT_EQ(m.base.consultas.size(), 3);
+    EXPECT_EQ(m.base.consultas.size(), 4);
 
     // A read that fails: the file in hand finds nothing, and the next file reads again.
     m.novaRodada();
     m.base.falharAoLer = QStringLiteral("FROM CADPROLIC");
     EXPECT_THROW(lote(10), std::runtime_error);
     EXPECT_EQ(lote(10), QString());
-    EXPECT_EQ(m.base.consultas.size(), 4);
+    EXPECT_EQ(m.base.consultas.size(), 5);
     m.novoArquivo();
     m.base.falharAoLer.clear();
     EXPECT_EQ(lote(10), QStringLiteral("7"));
-    EXPECT_EQ(m.base.consultas.size(), 5);
+    EXPECT_EQ(m.base.consultas.size(), 6);
 
     // Outside the run's transaction: read once for the file's rows, again by the next file.
     m.novaRodada();
     m.base.emRodada = false;
     EXPECT_EQ(lote(10), QStringLiteral("7"));
     EXPECT_EQ(lote(10), QStringLiteral("7"));
-    EXPECT_EQ(m.base.consultas.size(), 6);
+    EXPECT_EQ(m.base.consultas.size(), 7);
     m.novoArquivo();
     m.base.Responder(QStringLiteral("FROM CADPROLIC"), lotes({{qint64(10), QStringLiteral("8")}}));
     EXPECT_EQ(lote(10), QStringLiteral("8"));
-    EXPECT_EQ(m.base.consultas.size(), 7);
+    EXPECT_EQ(m.base.consultas.size(), 8);
 }
 
 } // namespace
