@@ -185,8 +185,9 @@ protected:
         m_lidasDaRodada.clear();
         m_lidasNoArquivo.clear();
     }
-    // A file that ran has ended: what it did without of LidaDaRodada goes (a run holds no
-    // more of them at once than its files did, one after another).
+    // A file that ran has ended: if it asked LidaDaRodada for any, those it did without go. What
+    // the run holds at once is what the last file that asked for any of them asked for and what
+    // the file in hand asks for, not everything every file read.
     void TerminarArquivoDasLidas()
     {
         if (m_lidasNoArquivo.isEmpty())
