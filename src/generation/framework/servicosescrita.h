@@ -120,8 +120,8 @@ public:
     // What a file reads with `ler` once for its rows, by name. Inside the run's transaction,
     // whose stable view shows every file the database as it was when the run began, the first
     // file that asks reads it and the files after it find it as read, until a file that ran
-    // does without it (then it goes, and a later file reads it again): only for what no file
-    // of the run adds, drops or changes. Outside it (a writer called on its own) each
+    // asks for others but not for it (then it goes, and a later file reads it again): only for
+    // what no file of the run adds, drops or changes. Outside it (a writer called on its own) each
     // file reads again, seeing what was committed meanwhile. A read that fails (throws) is
     // kept by no file: the file in hand goes on with an empty one, a later file reads again.
     template <class T>
