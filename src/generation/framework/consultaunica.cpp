@@ -30,7 +30,6 @@ void TConsultaUnica::Carregar(IBaseGeracao& base, const QString& sql, const QVar
 {
     m_linhas.clear();
     const TResultadoConsulta r = base.Consultar(sql, parametros);
-    m_linhas.reserve(r.linhas.size());
     for (const QList<QVariant>& linha : r.linhas) {
         bool comNulo = false;
         const QString chave
