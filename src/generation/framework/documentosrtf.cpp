@@ -3,6 +3,8 @@
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/dmarqs.h"
 
+#include <utility>
+
 namespace {
 
 QString chave(const QVariant& db, const QVariant& idDoc)
@@ -16,18 +18,17 @@ TDocumentosRtf::TDocumentosRtf(TServicosEscrita& m) : m_m(m) {}
 
 const QHash<QString, QVariantList>& TDocumentosRtf::mapa(bool porId)
 {
-    // Each of the two is built when first asked for: a run whose files ask for one alone
-    // does not build the other.
-    return m_m.LidaDaRodada<QHash<QString, QVariantList>>(
-        porId ? QStringLiteral("DocumentosRtfPorId") : QStringLiteral("DocumentosRtf"),
-        [this, porId](QHash<QString, QVariantList>& destino) {
-            const TResultadoConsulta r = m_m.Base().Consultar(
-                QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
-                + m_m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
-            destino.reserve(r.linhas.size());
-            for (const QList<QVariant>& linha : r.linhas)
-                destino[porId ? TextoDoValor(linha.value(1)) : chave(linha.value(0), linha.value(1))].append(linha.value(2));
-        });
+    // Each of the two is built when first asked for: a file that asks for one alone does not
+    // build the other. Read once, even when the read fails.
+    QHash<QString, QVariantList>& destino = porId ? m_chavesDoId : m_chaves;
+    if (std::exchange(porId ? m_lidoPorId : m_lido, true))
+        return destino;
+    const TResultadoConsulta r = m_m.Base().Consultar(
+        QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
+        + m_m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
+    for (const QList<QVariant>& linha : r.linhas)
+        destino[porId ? TextoDoValor(linha.value(1)) : chave(linha.value(0), linha.value(1))].append(linha.value(2));
+    return destino;
 }
 
 QVariantList TDocumentosRtf::Chaves(const QVariant& db, const QVariant& idDoc)

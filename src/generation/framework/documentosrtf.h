@@ -3,11 +3,8 @@
 // document after document. The accounting database keeps no index on ID_DOC, so a
 // statement "WHERE ID_DOC = ?" reads the whole table once per document: a capital's
 // immediate send, with thousands of documents, waited minutes on it. The rows of the
-// run's partition are read once, on the run's first use (TServicosEscrita::LidaDaRodada),
-// and every later statement names its row by the primary key. The run writes into
-// DOCUMENTOS_RTF only columns outside this map (the court's number and file name of a
-// document) and adds or drops no row of it, so the map read by one file holds for every
-// later file of the run.
+// run's partition are read once, on first use, and every later statement names its
+// row by the primary key.
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -40,4 +37,7 @@ private:
     const QHash<QString, QVariantList>& mapa(bool porId);
 
     TServicosEscrita& m_m;
+    bool m_lido = false, m_lidoPorId = false;
+    QHash<QString, QVariantList> m_chaves;     // by partition value and id
+    QHash<QString, QVariantList> m_chavesDoId; // by id alone
 };
