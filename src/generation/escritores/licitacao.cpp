@@ -125,20 +125,18 @@ QString PublicacaoDoDocumento()
 QVariant UltimoDocumentoLicitacao(TServicosEscrita& m, const QString& nome, const QString& valor, const QString& juncoes,
                                   const QString& condicao, bool dbNuloCasa, const QVariant& numlic, const QVariant& db)
 {
-    TConsultaUnica& documentos = m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("UltimoDocumento:") + nome);
-    bool& lidos = m.ConsultaDoArquivo<bool>(QStringLiteral("UltimoDocumentoLido:") + nome);
+    // The run adds no document, model or publication and writes none of the columns read.
+    const TConsultaUnica& documentos = ConsultaUnicaDaRodada(
+        m, QStringLiteral("UltimoDocumento:") + nome,
+        [&]() -> QString {
+            return QStringLiteral("SELECT B.NUMLIC, ")
+                   + (dbNuloCasa ? QStringLiteral("COALESCE(CAST(B.DB AS VARCHAR(20)), '-')") : QStringLiteral("B.DB"))
+                   + QStringLiteral(", ") + valor + QStringLiteral(" FROM DOCUMENTOS_RTF B ") + juncoes
+                   + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.Rodada().FiltraDB(QStringLiteral("B"))
+                   + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF");
+        },
+        2);
     const QString semParticao = QStringLiteral("-");
-    if (!lidos) {
-        lidos = true;
-        documentos.Carregar(
-            m.Base(),
-            QStringLiteral("SELECT B.NUMLIC, ")
-                + (dbNuloCasa ? QStringLiteral("COALESCE(CAST(B.DB AS VARCHAR(20)), '-')") : QStringLiteral("B.DB"))
-                + QStringLiteral(", ") + valor + QStringLiteral(" FROM DOCUMENTOS_RTF B ") + juncoes
-                + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND ") + condicao + m.Rodada().FiltraDB(QStringLiteral("B"))
-                + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF"),
-            {}, 2);
-    }
     return documentos.Valor({numlic, dbNuloCasa && db.isNull() ? QVariant(semParticao) : db}, 2);
 }
 

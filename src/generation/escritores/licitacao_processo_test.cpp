@@ -760,6 +760,52 @@ TEST_F(Licitacao2026Documentos, MissingCourtTableLeavesTheOutletsEmpty)
     EXPECT_FALSE(codigos.contains(QStringLiteral("PROCESSO_LICITATORIO_DOCUMENTO.00004")));
 }
 
+// The look-ups the bid files share across a run (the bid's first item and its lot, the
+// situations and publications of the documents, the documents by id) are read by the first
+// file that asks: they hold for the later files only while no file of the run adds, drops or
+// changes what they read. The whole immediate send, every bid file on every fixture of the
+// family, leaves those tables as they were, the documents' court number and file name apart.
+TEST_F(Licitacao2026, TheTablesTheBidFilesShareAcrossTheRunAreNotChangedByIt)
+{
+    for (const char* script : {"abertura.sql", "atas.sql", "certidoes.sql", "itens.sql", "participacao.sql",
+                               "participantes.sql", "planejamento.sql", "situacao.sql"})
+        carregar(script);
+    const auto lidas = [this] {
+        QStringList l;
+        for (const char* sql :
+             {"SELECT PK_CADPROLIC || ':' || COALESCE(DB, '-') || ':' || COALESCE(NUMLIC, '-') || ':' || "
+              "COALESCE(LOTELIC, '-') FROM CADPROLIC ORDER BY PK_CADPROLIC",
+              "SELECT PK_MODELO_RTF || ':' || COALESCE(DB, '-') || ':' || COALESCE(CODIGO, '-') || ':' || "
+              "COALESCE(SITUACAOTCE, '-') || ':' || COALESCE(CODIGO_TCE, '-') FROM MODELO_RTF ORDER BY PK_MODELO_RTF",
+              "SELECT COALESCE(DB, '-') || ':' || COALESCE(NUMLIC, '-') || ':' || COALESCE(CODPUBL, '-') || ':' || "
+              "COALESCE(DTPUB, '-') FROM PUBLICLIC ORDER BY 1",
+              "SELECT COALESCE(DB, '-') || ':' || COALESCE(ID_DOC, '-') || ':' || COALESCE(CODIGO, '-') || ':' || "
+              "COALESCE(CODPUBL, '-') FROM DOCUMENTOS_RTF_PUBLICLIC ORDER BY 1",
+              "SELECT PK_DOCUMENTOS_RTF || ':' || COALESCE(DB, '-') || ':' || COALESCE(ID_DOC, '-') || ':' || "
+              "COALESCE(NUMLIC, '-') || ':' || COALESCE(TIPO, '-') || ':' || COALESCE(DATADOC, '-') FROM DOCUMENTOS_RTF "
+              "ORDER BY PK_DOCUMENTOS_RTF"})
+            l << coluna(QString::fromLatin1(sql)).join(QLatin1Char(' '));
+        return l;
+    };
+    const QStringList antes = lidas();
+    ASSERT_EQ(antes.size(), 5);
+    for (const QString& t : antes)
+        ASSERT_FALSE(t.isEmpty());
+    const QStringList todos = QDir(ORVEK_DADOS_TESTE("/licitacao_familia/envio/")).entryList({QStringLiteral("*.XML")});
+    QStringList arquivos;
+    for (const QString& nome : todos)
+        arquivos << nome.chopped(4);
+    ASSERT_GE(arquivos.size(), 20);
+    rodada.ambiente.pathAplic = ORVEK_DADOS_TESTE("/licitacao_familia/aplic/");
+    rodar("todos", arquivos);
+    // The run wrote: its documents were numbered and renamed.
+    EXPECT_FALSE(
+        coluna(QStringLiteral("SELECT ID_DOC FROM DOCUMENTOS_RTF WHERE NOME_ARQDIGITAL_TCE STARTING WITH 'PLIC'")).isEmpty());
+    const QStringList depois = lidas();
+    for (int i = 0; i < antes.size(); ++i)
+        EXPECT_EQ(depois.value(i).toStdString(), antes.at(i).toStdString()) << i;
+}
+
 } // namespace
 
 } // namespace teste_licitacao_processo

@@ -228,20 +228,18 @@ QString DataPublicacaoModelo(TServicosEscrita& m, const QVariant& numlic, const 
     while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0')))
         codigo.remove(0, 1);
     // DOCUMENTOS_RTF has no index on NUMLIC: the latest published document of each bid
-    // and court code is read once per file, not the table once per bid.
-    TConsultaUnica& publicacoes = m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("DataPublicacaoModelo"));
-    bool& lidas = m.ConsultaDoArquivo<bool>(QStringLiteral("DataPublicacaoModeloLida"));
-    if (!lidas) {
-        lidas = true;
-        publicacoes.Carregar(
-            m.Base(),
-            QStringLiteral("SELECT B.NUMLIC, TRIM(LEADING '0' FROM TRIM(C.CODIGO_TCE)), P.DTPUB FROM DOCUMENTOS_RTF B ")
-                + PublicacaoDoDocumento()
-                + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND COALESCE(TRIM(C.SITUACAOTCE), '') <> ''")
-                + m.Rodada().FiltraDB(QStringLiteral("B"))
-                + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF"),
-            {}, 2);
-    }
+    // and court code is read once per run (which writes no document, model or
+    // publication), not the table once per bid.
+    const TConsultaUnica& publicacoes = ConsultaUnicaDaRodada(
+        m, QStringLiteral("DataPublicacaoModelo"),
+        [&m]() -> QString {
+            return QStringLiteral("SELECT B.NUMLIC, TRIM(LEADING '0' FROM TRIM(C.CODIGO_TCE)), P.DTPUB FROM DOCUMENTOS_RTF B ")
+                   + PublicacaoDoDocumento()
+                   + QStringLiteral("WHERE B.NUMLIC IS NOT NULL AND COALESCE(TRIM(C.SITUACAOTCE), '') <> ''")
+                   + m.Rodada().FiltraDB(QStringLiteral("B"))
+                   + QStringLiteral(" ORDER BY B.DATADOC DESC, B.ID_DOC DESC, B.PK_DOCUMENTOS_RTF");
+        },
+        2);
     return TextoDoValor(publicacoes.Valor({numlic, codigo}, 2));
 }
 

@@ -1,5 +1,7 @@
 #include "generation/framework/consultaunica.h"
 
+#include "generation/framework/servicosescrita.h"
+
 QString TConsultaUnica::textoChave(const QVariant* chave, qsizetype n, bool* comNulo)
 {
     QString texto;
@@ -8,12 +10,17 @@ QString TConsultaUnica::textoChave(const QVariant* chave, qsizetype n, bool* com
         const QVariant& v = chave[i];
         if (v.isNull() || !v.isValid())
             *comNulo = true;
-        QString parte = TextoDoValor(v);
-        // Texts compare as the engine compares them, without their trailing blanks.
-        if (v.typeId() == QMetaType::QString)
-            while (parte.endsWith(QLatin1Char(' ')))
-                parte.chop(1);
-        texto += parte;
+        if (v.typeId() == QMetaType::QString) {
+            // Texts compare as the engine compares them, without their trailing blanks
+            // (cut from a view: the variant's text is not copied).
+            const QString& parte = *static_cast<const QString*>(v.constData());
+            qsizetype fim = parte.size();
+            while (fim > 0 && parte.at(fim - 1) == QLatin1Char(' '))
+                --fim;
+            texto += QStringView(parte).first(fim);
+        } else {
+            texto += TextoDoValor(v);
+        }
         texto += QChar(0x1f);
     }
     return texto;
@@ -51,4 +58,11 @@ QVariant TConsultaUnica::Valor(const QVariantList& chave, int coluna) const
 {
     const QList<QVariant>* linha = Linha(chave);
     return linha ? linha->value(coluna) : QVariant();
+}
+
+const TConsultaUnica& ConsultaUnicaDaRodada(TServicosEscrita& m, const QString& nome, const std::function<QString()>& sql,
+                                            int colunasChave)
+{
+    return m.LidaDaRodada<TConsultaUnica>(nome,
+                                          [&](TConsultaUnica& lida) { lida.Carregar(m.Base(), sql(), {}, colunasChave); });
 }

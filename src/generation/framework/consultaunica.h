@@ -10,6 +10,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
+class TServicosEscrita;
+
 class TConsultaUnica
 {
 public:
@@ -31,3 +35,11 @@ private:
     static QString textoChave(const QVariant* chave, qsizetype n, bool* comNulo);
     QHash<QString, QList<QVariant>> m_linhas;
 };
+
+// A look-up the files of a run share, for a table the run neither adds rows to nor
+// writes the columns read: the first file that asks for `nome` reads `sql()` (keys and
+// their first row as Carregar keeps them), and every later file of the run finds the
+// same rows a read of its own would find. A read that fails is kept by no file: the
+// file in hand goes on with an empty look-up, a later file reads again.
+const TConsultaUnica& ConsultaUnicaDaRodada(TServicosEscrita& m, const QString& nome, const std::function<QString()>& sql,
+                                            int colunasChave = 1);

@@ -435,9 +435,9 @@ struct TSituacoesLicitacao
 QString SituacaoUltimoDocumentoLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero,
                                          bool somenteAbertura)
 {
-    TSituacoesLicitacao& situacoes = m.ConsultaDoArquivo<TSituacoesLicitacao>(QStringLiteral("SituacoesLicitacao"));
-    if (!situacoes.carregado)
-        situacoes.Carregar(m);
+    // Read once per run: the run adds no document or model and writes none of the columns read.
+    const TSituacoesLicitacao& situacoes = m.LidaDaRodada<TSituacoesLicitacao>(
+        QStringLiteral("SituacoesLicitacao"), [&m](TSituacoesLicitacao& lidas) { lidas.Carregar(m); });
     bool ok = false;
     const qint64 numlic = chave.isNull() ? 0 : chave.toLongLong(&ok);
     const QHash<qint64, TSituacoesLicitacao::Documento>& onde = somenteAbertura ? situacoes.abertura : situacoes.qualquer;
@@ -469,16 +469,11 @@ QString BuscarSituacaoLicitacao(TServicosEscrita& m, const QVariant& chave, cons
 void BuscaLoteLicitacao(TServicosEscrita& m, const QVariant& chave, const QString& numero, const QString& lote,
                         bool semItensPorLote)
 {
-    // The first item of each bid of the partition, read once per file.
-    TConsultaUnica& itens = m.ConsultaDoArquivo<TConsultaUnica>(QStringLiteral("PrimeiroItemLicitacao"));
-    bool& lidos = m.ConsultaDoArquivo<bool>(QStringLiteral("PrimeiroItemLicitacaoLido"));
-    if (!lidos) {
-        lidos = true;
-        itens.Carregar(m.Base(),
-                       QStringLiteral("SELECT H.NUMLIC, H.LOTELIC FROM CADPROLIC H WHERE H.NUMLIC IS NOT NULL")
-                           + m.Rodada().FiltraDB(QStringLiteral("H")) + QStringLiteral(" ORDER BY H.PK_CADPROLIC"),
-                       {});
-    }
+    // The first item of each bid of the partition, read once per run (the run writes no item).
+    const TConsultaUnica& itens = ConsultaUnicaDaRodada(m, QStringLiteral("PrimeiroItemLicitacao"), [&m]() -> QString {
+        return QStringLiteral("SELECT H.NUMLIC, H.LOTELIC FROM CADPROLIC H WHERE H.NUMLIC IS NOT NULL")
+               + m.Rodada().FiltraDB(QStringLiteral("H")) + QStringLiteral(" ORDER BY H.PK_CADPROLIC");
+    });
     const QList<QVariant>* primeiro = itens.Linha({chave});
     const bool semItens = primeiro == nullptr;
     const qint64 loteItem = semItens ? 0 : TextoDoValor(primeiro->value(1)).trimmed().toLongLong();

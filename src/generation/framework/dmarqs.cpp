@@ -19,6 +19,8 @@
 #include <QTime>
 #include <QVariantHash>
 
+#include <utility>
+
 namespace {
 // The dynamic property holding, during a run, the list row of each output file.
 constexpr char kLinhasSaida[] = "linhasSaidaDaRodada";
@@ -203,6 +205,8 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         ExecutarDespacho();
         // The last file's look-ups go before the folder is written: nothing reads them now.
         m_consultasDoArquivo.clear();
+        m_arquivoEmCurso = false;
+        EsquecerLidas(); // no file asks now
         // 15 (the bids of the send date marked sent) before 16, only by a run that wrote
         // a file with rows: a run that wrote nothing (no file chosen, or none with rows)
         // leaves them to be sent.
@@ -768,6 +772,8 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
     novo.nomeXml = m_arquivo.nomeXml;
     m_arquivo = std::move(novo);
     m_consultasDoArquivo.clear();
+    if (std::exchange(m_arquivoEmCurso, false))
+        TerminarArquivoDasLidas();
     m_ausentesNaSaida.clear();
     m_paisConferidos.clear();
     m_completarConsulta = nullptr;
@@ -779,6 +785,7 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
     m_progresso->ProcessarEventos();
     m_horaInicio = QDateTime::currentDateTime();
     m_horaFinal = m_horaInicio;
+    m_arquivoEmCurso = true;
     return true;
 }
 

@@ -301,6 +301,7 @@ private:
     QStringList m_marcasADesfazer;
     bool m_descartarSelo = false;
     QHash<QString, std::shared_ptr<void>> m_consultasDoArquivo;
+    bool m_arquivoEmCurso = false; // a file that ran (PrepararArquivo), not yet followed by another
     // The parent files ValidarChaveXmlPai has read, by name, while they stay the same file.
     struct TPaiCarregado;
     QHash<QString, std::shared_ptr<TPaiCarregado>> m_pais;

@@ -3,6 +3,8 @@
 #include "generation/framework/basegeracao.h"
 #include "generation/framework/dmarqs.h"
 
+#include <utility>
+
 namespace {
 
 QString chave(const QVariant& db, const QVariant& idDoc)
@@ -14,30 +16,29 @@ QString chave(const QVariant& db, const QVariant& idDoc)
 
 TDocumentosRtf::TDocumentosRtf(TServicosEscrita& m) : m_m(m) {}
 
-void TDocumentosRtf::carregar()
+const QHash<QString, QVariantList>& TDocumentosRtf::mapa(bool porId)
 {
-    if (m_carregado)
-        return;
-    m_carregado = true;
+    // Each of the two is built when first asked for: a file that asks for one alone does not
+    // build the other. Read once, even when the read fails.
+    QHash<QString, QVariantList>& destino = porId ? m_chavesDoId : m_chaves;
+    if (std::exchange(porId ? m_lidoPorId : m_lido, true))
+        return destino;
     const TResultadoConsulta r = m_m.Base().Consultar(
         QStringLiteral("SELECT D.DB, D.ID_DOC, D.PK_DOCUMENTOS_RTF FROM DOCUMENTOS_RTF D WHERE D.ID_DOC IS NOT NULL")
         + m_m.Rodada().FiltraDB(QStringLiteral("D")) + QStringLiteral(" ORDER BY D.PK_DOCUMENTOS_RTF"));
-    for (const QList<QVariant>& linha : r.linhas) {
-        m_chaves[chave(linha.value(0), linha.value(1))].append(linha.value(2));
-        m_chavesDoId[TextoDoValor(linha.value(1))].append(linha.value(2));
-    }
+    for (const QList<QVariant>& linha : r.linhas)
+        destino[porId ? TextoDoValor(linha.value(1)) : chave(linha.value(0), linha.value(1))].append(linha.value(2));
+    return destino;
 }
 
 QVariantList TDocumentosRtf::Chaves(const QVariant& db, const QVariant& idDoc)
 {
-    carregar();
-    return m_chaves.value(chave(db, idDoc));
+    return mapa(false).value(chave(db, idDoc));
 }
 
 QVariantList TDocumentosRtf::ChavesDoId(const QVariant& idDoc)
 {
-    carregar();
-    return m_chavesDoId.value(TextoDoValor(idDoc));
+    return mapa(true).value(TextoDoValor(idDoc));
 }
 
 QList<QPair<QString, QVariantList>> TDocumentosRtf::Atualizacoes(const QString& coluna, const QVariant& valor,

@@ -34,10 +34,10 @@ public:
                                                      const QVariant& idDoc);
 
 private:
-    void carregar();
+    const QHash<QString, QVariantList>& mapa(bool porId);
 
     TServicosEscrita& m_m;
-    bool m_carregado = false;
-    QHash<QString, QVariantList> m_chaves;
-    QHash<QString, QVariantList> m_chavesDoId;
+    bool m_lido = false, m_lidoPorId = false;
+    QHash<QString, QVariantList> m_chaves;     // by partition value and id
+    QHash<QString, QVariantList> m_chavesDoId; // by id alone
 };

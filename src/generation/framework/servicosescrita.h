@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class TServicosEscrita
 {
@@ -116,6 +117,40 @@ public:
         return *static_cast<T*>(p.get());
     }
 
+    // What a file reads with `ler` once for its rows, by name. Inside the run's transaction,
+    // whose stable view shows every file the database as it was when the run began, the first
+    // file that asks reads it and the files after it find it as read, until a file that ran
+    // asks for others but not for it (then it goes, and a later file reads it again): only for
+    // what no file of the run adds, drops or changes. Outside it (a writer called on its own) each
+    // file reads again, seeing what was committed meanwhile. A read that fails (throws) is
+    // kept by no file: the file in hand goes on with an empty one, a later file reads again.
+    template <class T>
+    const T& LidaDaRodada(const QString& nome, const std::function<void(T&)>& ler)
+    {
+        const T*& doArquivo = ConsultaDoArquivo<const T*>(nome);
+        if (doArquivo)
+            return *doArquivo;
+        const bool daRodada = Base().EmTransacaoRodada();
+        if (daRodada) {
+            m_lidasDaRodada.insert(nome);
+            m_lidasNoArquivo.insert(nome);
+        }
+        std::optional<T>& lida = daRodada ? GuardaDaRodada<std::optional<T>>(nome)
+                                          : ConsultaDoArquivo<std::optional<T>>(nome + QStringLiteral(":arquivo"));
+        if (!lida) {
+            try {
+                T nova;
+                ler(nova);
+                lida = std::move(nova);
+            } catch (...) {
+                doArquivo = &ConsultaDoArquivo<T>(nome + QStringLiteral(":falhou"));
+                throw;
+            }
+        }
+        doArquivo = &*lida;
+        return *doArquivo;
+    }
+
     // The general query of the file in hand.
     TConsultaGeral& Geral() { return m_geral; }
     const TConsultaGeral& Geral() const { return m_geral; }
@@ -140,6 +175,32 @@ protected:
         m_referencias.clear();
         m_xmlGerado = TTabelaReferencia();
         m_guardasDaRodada.clear();
+        m_lidasDaRodada.clear();
+        m_lidasNoArquivo.clear();
+    }
+    void EsquecerLidas()
+    {
+        for (const QString& nome : std::as_const(m_lidasDaRodada))
+            m_guardasDaRodada.erase(nome);
+        m_lidasDaRodada.clear();
+        m_lidasNoArquivo.clear();
+    }
+    // A file that ran has ended: if it asked LidaDaRodada for any, those it did without go. What
+    // the run holds at once is what the last file that asked for any of them asked for and what
+    // the file in hand asks for, not everything every file read.
+    void TerminarArquivoDasLidas()
+    {
+        if (m_lidasNoArquivo.isEmpty())
+            return;
+        for (auto it = m_lidasDaRodada.begin(); it != m_lidasDaRodada.end();) {
+            if (m_lidasNoArquivo.contains(*it)) {
+                ++it;
+                continue;
+            }
+            m_guardasDaRodada.erase(*it);
+            it = m_lidasDaRodada.erase(it);
+        }
+        m_lidasNoArquivo.clear();
     }
     void DesligarFiltrosReferencias()
     {
@@ -157,6 +218,7 @@ private:
     // By name; a map, so a table handed out stays where it is when others are added.
     std::map<QString, TTabelaReferencia> m_referencias;
     std::map<QString, std::shared_ptr<void>> m_guardasDaRodada;
+    QSet<QString> m_lidasDaRodada, m_lidasNoArquivo; // LidaDaRodada's: kept; asked for by the file in hand
 };
 
 // A writer's callables (TEscritorTabela): its query and its bound values are
