@@ -20,6 +20,8 @@
 #include "generation/framework/opcoesgeracao.h"
 #include "platform/fb/attachment.h"
 
+#include <QScopeGuard>
+
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -122,6 +124,11 @@ public:
         log.Recriar();
         progresso = TGravadorProgresso();
         ambiente.base = espiar ? static_cast<IBaseGeracao*>(&espia) : &base;
+        // What the run sent, also when it fails.
+        const auto anotar = qScopeGuard([&] {
+            leituras = espia.leituras;
+            escritas = espia.escritas;
+        });
         ambiente.progresso = &progresso;
         ambiente.log = &log;
         ambiente.registro = &registro;
@@ -139,8 +146,6 @@ public:
         erros = modulo->GetQuantidadeErrosGeral();
         advertencias = modulo->GetQuantidadeAdvertenciasGeral();
         ambiente.base = nullptr;
-        leituras = espia.leituras;
-        escritas = espia.escritas;
     }
 
     // The run's findings as "code|kind|file|line|problem", in run order.

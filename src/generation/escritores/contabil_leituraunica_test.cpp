@@ -7,6 +7,7 @@
 // The fixture is in support/contabilteste.h.
 #include "support/casopelonometeste.h"
 #include "support/contabilteste.h"
+#include "support/qstringprintteste.h"
 
 #include "app/packet/packetreader.h"
 
@@ -43,12 +44,12 @@ protected:
     {
         const DataPacket p = loadPacketFile(saida + QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
         QStringList l;
-        const auto campo = [&p](int r, const char* nome) {
-            return p.value(r, p.fieldIndex(QString::fromLatin1(nome))).toString();
-        };
+        const auto campo
+            = [&p](int r, const char* nome) { return p.value(r, p.fieldIndex(QString::fromLatin1(nome))).toString(); };
         for (int r = 0; r < p.rowCount(); ++r)
-            l << QStringList{campo(r, "LCDTCE_NUMLANCAMENTO"), campo(r, "LCDTCE_NumSequencial"), campo(r, "ECTCE_Codigo"),
-                             campo(r, "MCC_Data"), campo(r, "LCDTCE_ValorDebito"), campo(r, "LCDTCE_ValorCredito")}
+            l << QStringList{campo(r, "LCDTCE_NUMLANCAMENTO"), campo(r, "LCDTCE_NumSequencial"),
+                             campo(r, "ECTCE_Codigo"),         campo(r, "MCC_Data"),
+                             campo(r, "LCDTCE_ValorDebito"),   campo(r, "LCDTCE_ValorCredito")}
                      .join(QLatin1Char('|'));
         return l;
     }
@@ -99,39 +100,79 @@ TEST_P(JournalReadOnce, TheFileHasTheMonthsLinesInTheOrderOfTheirNewNumbers)
               (QStringList{"=95/5", "5=1/10", "6=1/10", "7=95/5"}));
 }
 
-const QStringList Ordem{"1|1|33111010100|07/12/2026|4.00|0.00", "1|2|21881010100|07/12/2026|0.00|4.00",
+const QStringList Ordem{"1|1|33111010100|07/12/2026|4.00|0.00",  "1|2|21881010100|07/12/2026|0.00|4.00",
                         "85|1|11111010100|06/12/2026|3.00|0.00", "85|2|21881010100|06/12/2026|0.00|3.00",
                         "90|1|11111010100|05/12/2026|1.00|0.00", "90|2|21881010100|05/12/2026|0.00|1.00",
                         "95|1|11111010100|08/12/2026|2.00|0.00", "95|2|21881010100|08/12/2026|0.00|2.00"};
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, JournalReadOnce,
-    ::testing::Values(
-        CasoLeitura{"OneRead", "", {}, true, Ordem},
-        // The deposits' account twice in the chart of partition 3: the main query's join sends
-        // each of its lines twice, as the engine orders them.
-        CasoLeitura{"AccountWithTwoChartRows",
-                    "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '21881010100', 'DEPOSITOS (COPIA)', '2')",
-                    {},
-                    false,
-                    {"1|1|33111010100|07/12/2026|4.00|0.00", "1|2|21881010100|07/12/2026|0.00|4.00",
-                     "1|3|21881010100|07/12/2026|0.00|4.00", "85|1|11111010100|06/12/2026|3.00|0.00",
-                     "85|2|21881010100|06/12/2026|0.00|3.00", "85|3|21881010100|06/12/2026|0.00|3.00",
-                     "90|1|11111010100|05/12/2026|1.00|0.00", "90|2|21881010100|05/12/2026|0.00|1.00",
-                     "90|3|21881010100|05/12/2026|0.00|1.00", "95|1|11111010100|08/12/2026|2.00|0.00",
-                     "95|2|21881010100|08/12/2026|0.00|2.00", "95|3|21881010100|08/12/2026|0.00|2.00"}},
-        // Two lines of entry 85 with one SEQUENCIA: their order is the engine's (the lines alike).
-        CasoLeitura{"TwoLinesOfOnePlace",
-                    "",
-                    {{4, "85", "2026-12-06", "5", "4.01-01", Deposito, "0", "3.00"},
-                     {3, "85", "2026-12-06", "5", "4.01-01", Caixa, "3.00", "0"}},
-                    false,
-                    {"1|1|33111010100|07/12/2026|4.00|0.00", "1|2|21881010100|07/12/2026|0.00|4.00",
-                     "85|1|11111010100|06/12/2026|3.00|0.00", "85|2|11111010100|06/12/2026|3.00|0.00",
-                     "85|3|21881010100|06/12/2026|0.00|3.00", "85|4|21881010100|06/12/2026|0.00|3.00",
-                     "90|1|11111010100|05/12/2026|1.00|0.00", "90|2|21881010100|05/12/2026|0.00|1.00",
-                     "95|1|11111010100|08/12/2026|2.00|0.00", "95|2|21881010100|08/12/2026|0.00|2.00"}}),
+    ::testing::Values(CasoLeitura{"OneRead", "", {}, true, Ordem},
+                      // The deposits' account twice in the chart of partition 3: the main query's join sends
+                      // each of its lines twice, as the engine orders them.
+                      CasoLeitura{
+                          "AccountWithTwoChartRows",
+                          "INSERT INTO CONPLA_TCE (DB, BALCO, NOME, TAG) VALUES (3, '21881010100', 'DEPOSITOS (COPIA)', '2')",
+                          {},
+                          false,
+                          {"1|1|33111010100|07/12/2026|4.00|0.00", "1|2|21881010100|07/12/2026|0.00|4.00",
+                           "1|3|21881010100|07/12/2026|0.00|4.00", "85|1|11111010100|06/12/2026|3.00|0.00",
+                           "85|2|21881010100|06/12/2026|0.00|3.00", "85|3|21881010100|06/12/2026|0.00|3.00",
+                           "90|1|11111010100|05/12/2026|1.00|0.00", "90|2|21881010100|05/12/2026|0.00|1.00",
+                           "90|3|21881010100|05/12/2026|0.00|1.00", "95|1|11111010100|08/12/2026|2.00|0.00",
+                           "95|2|21881010100|08/12/2026|0.00|2.00", "95|3|21881010100|08/12/2026|0.00|2.00"}},
+                      // Two lines of entry 85 with one SEQUENCIA: their order is the engine's (the lines alike).
+                      CasoLeitura{"TwoLinesOfOnePlace",
+                                  "",
+                                  {{4, "85", "2026-12-06", "5", "4.01-01", Deposito, "0", "3.00"},
+                                   {3, "85", "2026-12-06", "5", "4.01-01", Caixa, "3.00", "0"}},
+                                  false,
+                                  {"1|1|33111010100|07/12/2026|4.00|0.00", "1|2|21881010100|07/12/2026|0.00|4.00",
+                                   "85|1|11111010100|06/12/2026|3.00|0.00", "85|2|11111010100|06/12/2026|3.00|0.00",
+                                   "85|3|21881010100|06/12/2026|0.00|3.00", "85|4|21881010100|06/12/2026|0.00|3.00",
+                                   "90|1|11111010100|05/12/2026|1.00|0.00", "90|2|21881010100|05/12/2026|0.00|1.00",
+                                   "95|1|11111010100|08/12/2026|2.00|0.00", "95|2|21881010100|08/12/2026|0.00|2.00"}}),
     [](const ::testing::TestParamInfo<CasoLeitura>& i) { return std::string(i.param.nome); });
+
+} // namespace
+
+} // namespace teste_contabil_leituraunica
+
+namespace teste_contabil_leituraunica {
+
+namespace {
+
+// A line of the entity's month whose class the engine cannot cast: the combined read is
+// refused, the month is read alone, and the run fails where the month's repairs ask the
+// engine about that class, as it always did, the ledger as it was.
+class JournalRefusedRead : public ContabilTest
+{};
+
+TEST_F(JournalRefusedRead, ALineWhoseClassTheEngineRefusesFailsTheRunWhereTheRepairsAskIt)
+{
+    inserir({{1, "90", "2026-12-05", "5", "4.01-01", Caixa, "1.00", "0"},
+             {2, "90", "2026-12-05", "5", "4.01-01", Deposito, "0", "1.00"},
+             {3, "91", "2026-12-06", "X", "4.01-01", Caixa, "1.00", "1.00"}});
+    aplic = ORVEK_DADOS_TESTE("/contabil/aplic/");
+    limparAlteracoes();
+    const QStringList antes = livro(3);
+    rodada.espiar = true;
+    try {
+        rodar(TiposCarga::CargaMensal, QStringLiteral("12"), {"LANCAMENTO_CONTABIL_DIARIO_TCE"}, QStringLiteral("DEZ"));
+        ADD_FAILURE() << "the run did not fail";
+    } catch (const ErroGeracao& e) {
+        EXPECT_TRUE(e.mensagem().startsWith(QStringLiteral("Erro(2)"))) << e.mensagem().toStdString();
+    }
+    EXPECT_EQ(livro(3), antes);
+    EXPECT_EQ(alteracoes(QStringLiteral("CONDIA_TCE")), QStringList());
+    // The combined read, then the month's read alone.
+    QStringList doMes;
+    for (const QString& sql : rodada.leituras)
+        if (sql.startsWith(QLatin1String("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES")))
+            doMes << (sql.contains(QLatin1String("NA_SELECAO_DO_ARQUIVO")) ? QStringLiteral("combinada")
+                                                                           : QStringLiteral("so o mes"));
+    EXPECT_EQ(doMes, (QStringList{"combinada", "so o mes"}));
+}
 
 } // namespace
 

@@ -1539,7 +1539,8 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             }
             return cursor->Proxima(linha);
         } catch (const std::exception& e) {
-            qInfo("Diário: as linhas do arquivo ficam para a sua consulta (%s)", e.what());
+            qInfo("Diário: a base recusou a leitura única do mês (%s); o mês é lido de novo e as linhas do arquivo, pela sua consulta.",
+                  e.what());
             throw TLeituraCombinadaRecusada();
         }
     };

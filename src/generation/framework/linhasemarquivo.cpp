@@ -13,19 +13,18 @@
 namespace {
 
 // Each value: its kind, then what it holds.
-enum TTipo : char
-{
+enum TTipo : char {
     Nulo = 0,
     TextoLatin1 = 1, // a text of characters up to U+00FF, a byte each
     TextoUtf16 = 2,
-    TextoNulo = 3,   // a null QString
-    Inteiro = 4,     // qint64
-    Real = 5,        // double
-    Data = 6,        // Julian day
-    Hora = 7,        // milliseconds since midnight
+    TextoNulo = 3, // a null QString
+    Inteiro = 4,   // qint64
+    Real = 5,      // double
+    Data = 6,      // Julian day
+    Hora = 7,      // milliseconds since midnight
     Logico = 8,
     Bytes = 9,
-    Outro = 10,      // through QDataStream
+    Outro = 10, // through QDataStream
 };
 
 constexpr qsizetype BlocoEscrita = 1 << 20;

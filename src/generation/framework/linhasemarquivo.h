@@ -33,10 +33,10 @@ private:
     bool descarregar();
 
     std::unique_ptr<QTemporaryFile> m_arquivo;
-    QList<qint64> m_inicios; // where each row starts
-    qint64 m_tamanho = 0;    // bytes written to the file
-    QByteArray m_escrita;    // rows not yet written
-    QByteArray m_leitura;    // a window of the file read back...
+    QList<qint64> m_inicios;     // where each row starts
+    qint64 m_tamanho = 0;        // bytes written to the file
+    QByteArray m_escrita;        // rows not yet written
+    QByteArray m_leitura;        // a window of the file read back...
     qint64 m_inicioLeitura = -1; // ...from here
     QByteArray m_linha;
     bool m_valida = true;

@@ -29,15 +29,15 @@ void esperarIgual(const QVariant& lido, const QVariant& guardado)
 TEST(RowsInAFile, EveryValueComesBackWithItsType)
 {
     const QList<QVariant> linha{
-        QVariant(),                                      // NULL
-        QVariant(QString()),                             // a null text, not NULL
-        QVariant(QStringLiteral("")),                    // an empty text
-        QVariant(QStringLiteral("Lançamento ÀÉÎõü ")),   // Latin-1, trailing blank kept
+        QVariant(),                                    // NULL
+        QVariant(QString()),                           // a null text, not NULL
+        QVariant(QStringLiteral("")),                  // an empty text
+        QVariant(QStringLiteral("Lançamento ÀÉÎõü ")), // Latin-1, trailing blank kept
         QVariant(QStringLiteral("Ŝ€ – “aspas” 😀")),    // beyond Latin-1
         QVariant(qint64(-9223372036854775807LL - 1)),
         QVariant(qint64(0)),
         QVariant(1234.5),
-        QVariant(QStringLiteral("1234.50")),             // an exact decimal, as its text
+        QVariant(QStringLiteral("1234.50")), // an exact decimal, as its text
         QVariant(QDate(2026, 12, 31)),
         QVariant(QDate()),
         QVariant(QTime(23, 59, 58, 7)),
