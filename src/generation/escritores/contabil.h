@@ -298,6 +298,8 @@ private:
         int classe = 0;
         bool evento5R006 = false;        // EVENTO = '5.R.006'
         bool eventoEncerramento = false; // EVENTO one of the closing events
+        bool renumerada = false;         // a repair wrote its number (numerar)
+        qint32 posicao = -1;             // its row among the journal's lines kept (GuardarLinhasDoArquivo)
     };
     struct TLinhasDoMes
     {
@@ -317,8 +319,8 @@ private:
     {
         qint64 chave = 0;
         qint64 numero = 0;
-        qsizetype posicao = 0;
-        qint64 sequencia = 0;
+        qint32 posicao = 0;
+        qint32 sequencia = 0;
         bool sequenciaNula = false;
         bool numeroIncerto = false; // a number's text only the engine reads
         bool renumerada = false;    // the repairs wrote its number (`numero`, or its text in `textos`)
@@ -334,9 +336,13 @@ private:
     void prepararLinhasDoArquivo(TComandoSql& consulta);
     // The combined read's columns (the month's own are the first `primeiraColuna`).
     void colunasDoArquivo(const QStringList& colunas, int primeiraColuna);
-    // A row of the combined read: the journal's row of the line, if it has one, kept.
-    void guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna, qint64 chave);
+    // A row of the combined read: the journal's row of the line, if it has one, kept (its
+    // place among the kept rows; -1 for none).
+    qint32 guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna);
     void concluirLinhasDoArquivo();
+    // Once the repairs that look at the month are done, the kept lines' order as m_mes
+    // leaves it, before m_mes goes.
+    void converterLinhasGuardadas();
     // `numero` to the kept lines of `linhas`, as numerar writes it.
     void renumerarLinhasGuardadas(const QString& numero, const QList<qint64>& linhas);
     // The kept lines set aside: a repair wrote the ledger otherwise than numerar does.

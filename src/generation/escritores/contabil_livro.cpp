@@ -1182,7 +1182,11 @@ struct TDiarioTce::TArquivoGuardado
     QStringList colunas;
     QSet<QPair<QString, qint64>> receitas; // (code without trailing blanks, partition) of W's lines
     TLinhasEmArquivo arquivo;
-    QList<TLinhaGuardada> linhas;  // by key once the read is done
+    // While the repairs look at the month, each kept row's SEQUENCIA (SemSequencia: NULL)
+    // by its place, its line's number followed in m_mes; then each kept line, by key.
+    QList<qint64> sequencias;
+    bool convertida = false;
+    QList<TLinhaGuardada> linhas;
     QHash<qint64, QString> textos; // a number the repairs wrote as other text than its digits
 };
 
@@ -1254,12 +1258,16 @@ void TDiarioTce::colunasDoArquivo(const QStringList& colunas, int primeiraColuna
         throw ErroGeracao(QStringLiteral("A leitura do mês não trouxe as colunas do diário."));
 }
 
-void TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna, qint64 chave)
+namespace {
+constexpr qint64 SemSequencia = std::numeric_limits<qint64>::min();
+} // namespace
+
+qint32 TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna)
 {
     TArquivoGuardado& a = *m_arquivo;
     const qint64 marca = linha.value(primeiraColuna).toLongLong();
     if (marca == 0)
-        return;
+        return -1;
     // The revenue codes of W's lines (without the codes of '9999').
     if (const QVariant& receita = linha.value(a.inicio + a.cReceita); !receita.isNull()) {
         const QString codigo = TextoDaColuna(receita);
@@ -1267,27 +1275,27 @@ void TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeir
             a.receitas.insert({semBrancosFinais(codigo), linha.value(a.inicio + a.cDb).toLongLong()});
     }
     if (marca != 1 || !a.valido)
-        return;
+        return -1;
     // The line's chart row and entity row, as the main query's inner joins find them: none,
     // and the line is not in the file; more than one, and only the engine's order tells
     // the rows apart.
     const QVariant& conta = linha.value(a.inicio + a.cConta);
     const QVariant& db = linha.value(a.inicio + a.cDb);
     if (conta.isNull() || db.isNull())
-        return;
+        return -1;
     const QPair<QString, qint64> chavePlano{semBrancosFinais(TextoDaColuna(conta)), db.toLongLong()};
     const int noPlano = a.linhasPlano.value(chavePlano);
     if (noPlano == 0) {
         if (!a.planoSimples || !contaSimples(chavePlano.first))
             a.valido = false;
-        return;
+        return -1;
     }
     const int naEntidade = a.linhasEntidade.value(chavePlano.second);
     if (naEntidade == 0)
-        return;
+        return -1;
     if (noPlano > 1 || naEntidade > 1 || !a.planoSimples) {
         a.valido = false;
-        return;
+        return -1;
     }
     QList<QVariant> r = linha.mid(a.inicio, a.quantas);
     const std::pair<QVariant, QVariant>& b = a.plano[chavePlano];
@@ -1300,40 +1308,63 @@ void TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeir
         if (!b.first.isNull() && tagsDoElemento.contains(semBrancosFinais(TextoDaColuna(b.first))))
             r[a.cDot] = linha.value(a.cDotCategoria);
     }
-    TLinhaGuardada g;
-    g.chave = chave;
-    const std::optional<qint64> numero = numeroDeDigitos(r.at(a.cSeq));
-    g.numeroIncerto = !numero;
-    g.numero = numero.value_or(0);
     const QVariant& sequencia = r.at(a.cSequencia);
-    g.sequenciaNula = sequencia.isNull();
-    g.sequencia = sequencia.toLongLong();
-    g.posicao = a.arquivo.Guardar(r);
-    if (g.posicao < 0) {
+    const qsizetype posicao = a.arquivo.Guardar(r);
+    if (posicao < 0 || posicao > std::numeric_limits<qint32>::max()) {
         a.valido = false;
-        return;
+        return -1;
     }
-    a.linhas.append(g);
+    a.sequencias.append(sequencia.isNull() ? SemSequencia : sequencia.toLongLong());
+    return static_cast<qint32>(posicao);
 }
 
 void TDiarioTce::concluirLinhasDoArquivo()
 {
     TArquivoGuardado& a = *m_arquivo;
-    // Only the order and the places stay; the chart and entity rows served the read.
+    // Only the places stay; the chart and entity rows served the read.
     a.plano = {};
     a.linhasPlano = {};
-    if (!a.valido) {
+    a.entidade = {};
+    a.linhasEntidade = {};
+    if (!a.valido)
         m_arquivo.reset();
+}
+
+void TDiarioTce::converterLinhasGuardadas()
+{
+    if (!m_arquivo)
         return;
-    }
-    std::sort(a.linhas.begin(), a.linhas.end(),
-              [](const TLinhaGuardada& x, const TLinhaGuardada& y) { return x.chave < y.chave; });
-    // A key twice: only the engine's order tells the rows apart.
-    for (qsizetype i = 1; i < a.linhas.size(); ++i)
-        if (a.linhas.at(i).chave == a.linhas.at(i - 1).chave) {
-            m_arquivo.reset();
-            return;
+    TArquivoGuardado& a = *m_arquivo;
+    if (!a.valido || a.convertida || !a.lido)
+        return;
+    a.convertida = true;
+    // m_mes by key: the kept lines in key order, each with its number as the main query
+    // orders it (SeqSagresNumerico of the text its line has now).
+    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+        if (l.posicao < 0)
+            continue;
+        TLinhaGuardada g;
+        g.chave = l.chave;
+        g.posicao = l.posicao;
+        g.renumerada = l.renumerada;
+        if (l.seqNula) {
+            g.numero = 0;
+        } else if (!l.seqEmTexto) {
+            g.numero = l.seq;
+        } else {
+            const std::optional<qint64> n = numeroDeDigitos(QVariant(m_mes.seqTexto.value(l.chave)));
+            g.numeroIncerto = !n;
+            g.numero = n.value_or(0);
         }
+        const qint64 sequencia = a.sequencias.value(l.posicao, SemSequencia);
+        g.sequenciaNula = sequencia == SemSequencia;
+        g.sequencia = g.sequenciaNula ? 0 : static_cast<qint32>(sequencia);
+        a.linhas.append(g);
+    }
+    a.sequencias = {};
+    // Every kept row is a line of the month (a key twice: only the engine's order tells).
+    if (a.linhas.size() != a.arquivo.Quantas())
+        a.valido = false;
 }
 
 void TDiarioTce::renumerarLinhasGuardadas(const QString& numero, const QList<qint64>& linhas)
@@ -1341,6 +1372,19 @@ void TDiarioTce::renumerarLinhasGuardadas(const QString& numero, const QList<qin
     TArquivoGuardado& a = *m_arquivo;
     if (!a.lido || !a.valido)
         return;
+    // The text written, where it is not the number's own digits (m_mes keeps it without its
+    // trailing blanks).
+    const std::optional<qint64> digitos = numeroDeDigitos(QVariant(numero));
+    const bool texto = !digitos || QString::number(*digitos) != numero;
+    if (!a.convertida) {
+        for (const qint64 chave : linhas) {
+            if (texto)
+                a.textos.insert(chave, numero);
+            else
+                a.textos.remove(chave);
+        }
+        return;
+    }
     // The number as the main query orders it (SeqSagresNumerico of the text written).
     const std::optional<qint64> n = numeroDeDigitos(QVariant(numero));
     const bool proprio = n && QString::number(*n) == numero;
@@ -1364,6 +1408,8 @@ void TDiarioTce::fecharLacunasGuardadas()
     if (!m_arquivo)
         return;
     TArquivoGuardado& a = *m_arquivo;
+    if (!a.convertida)
+        a.valido = false;
     if (!a.valido || a.linhas.isEmpty())
         return;
     // RenumerarSequencial's statement over the file's lines: with no number below 0, where the
@@ -1405,12 +1451,20 @@ namespace {
 
 // The kept rows of the journal's file in the main query's order, each with the number the
 // repairs left on its line.
+struct TOrdemGuardada
+{
+    qint64 numero = 0;
+    qint32 posicao = 0;
+    qint32 texto = -1; // -1: the row's own; -2: the number's digits; else the text in `textos`
+};
+
 class TCursorLinhasGuardadas final : public ICursorConsulta
 {
 public:
     TCursorLinhasGuardadas(std::shared_ptr<void> dono, TLinhasEmArquivo& arquivo, QStringList colunas, int cSeq,
-                           QList<std::pair<qsizetype, QVariant>> ordem)
-        : m_dono(std::move(dono)), m_arquivo(arquivo), m_colunas(std::move(colunas)), m_cSeq(cSeq), m_ordem(std::move(ordem))
+                           QList<TOrdemGuardada> ordem, QStringList textos)
+        : m_dono(std::move(dono)), m_arquivo(arquivo), m_colunas(std::move(colunas)), m_cSeq(cSeq),
+          m_ordem(std::move(ordem)), m_textos(std::move(textos))
     {
     }
     const QStringList& Colunas() const override { return m_colunas; }
@@ -1420,13 +1474,15 @@ public:
             m_dono.reset();
             return false;
         }
-        const std::pair<qsizetype, QVariant>& o = m_ordem.at(m_proxima++);
-        if (!m_arquivo.Ler(o.first, linha))
+        const TOrdemGuardada& o = m_ordem.at(m_proxima++);
+        if (!m_arquivo.Ler(o.posicao, linha))
             throw ErroGeracao(QStringLiteral("Não foi possível ler de volta as linhas do diário guardadas no arquivo "
                                              "temporário da geração. Verifique o espaço livre na pasta temporária e gere "
                                              "os arquivos novamente."));
-        if (o.second.isValid())
-            linha[m_cSeq] = o.second;
+        if (o.texto == -2)
+            linha[m_cSeq] = QVariant(QString::number(o.numero));
+        else if (o.texto >= 0)
+            linha[m_cSeq] = QVariant(m_textos.at(o.texto));
         return true;
     }
 
@@ -1435,7 +1491,8 @@ private:
     TLinhasEmArquivo& m_arquivo;
     QStringList m_colunas;
     int m_cSeq;
-    QList<std::pair<qsizetype, QVariant>> m_ordem; // the row's place, and its new number's text
+    QList<TOrdemGuardada> m_ordem;
+    QStringList m_textos;
     qsizetype m_proxima = 0;
 };
 
@@ -1444,34 +1501,43 @@ private:
 std::unique_ptr<ICursorConsulta> TDiarioTce::LinhasGuardadasDoArquivo()
 {
     const std::shared_ptr<TArquivoGuardado> a = std::exchange(m_arquivo, nullptr);
-    if (!a || !a->lido || !a->valido || !a->arquivo.Valida())
+    if (!a || !a->lido || !a->valido || !a->convertida || !a->arquivo.Valida())
         return nullptr;
     // ORDER BY SeqSagresNumerico, A.SEQUENCIA: NULL first; two rows of one place in that
     // order, or a number only the engine reads, leave the order to it.
-    QList<const TLinhaGuardada*> ordem;
-    ordem.reserve(a->linhas.size());
-    for (const TLinhaGuardada& l : std::as_const(a->linhas)) {
+    for (const TLinhaGuardada& l : std::as_const(a->linhas))
         if (l.numeroIncerto)
             return nullptr;
-        ordem.append(&l);
-    }
-    const auto chave = [](const TLinhaGuardada* l) { return std::tuple(l->numero, !l->sequenciaNula, l->sequencia); };
-    std::sort(ordem.begin(), ordem.end(),
-              [&](const TLinhaGuardada* x, const TLinhaGuardada* y) { return chave(x) < chave(y); });
-    for (qsizetype i = 1; i < ordem.size(); ++i)
-        if (chave(ordem.at(i)) == chave(ordem.at(i - 1)))
+    const auto chave = [](const TLinhaGuardada& l) { return std::tuple(l.numero, !l.sequenciaNula, l.sequencia); };
+    std::sort(a->linhas.begin(), a->linhas.end(),
+              [&](const TLinhaGuardada& x, const TLinhaGuardada& y) { return chave(x) < chave(y); });
+    for (qsizetype i = 1; i < a->linhas.size(); ++i)
+        if (chave(a->linhas.at(i)) == chave(a->linhas.at(i - 1)))
             return nullptr;
-    QList<std::pair<qsizetype, QVariant>> linhas;
-    linhas.reserve(ordem.size());
-    for (const TLinhaGuardada* l : std::as_const(ordem))
-        linhas.append(
-            {l->posicao, !l->renumerada ? QVariant() : QVariant(a->textos.value(l->chave, QString::number(l->numero)))});
+    QList<TOrdemGuardada> ordem;
+    ordem.reserve(a->linhas.size());
+    QStringList textos;
+    for (const TLinhaGuardada& l : std::as_const(a->linhas)) {
+        TOrdemGuardada o;
+        o.numero = l.numero;
+        o.posicao = l.posicao;
+        if (l.renumerada) {
+            const auto t = a->textos.constFind(l.chave);
+            if (t == a->textos.cend()) {
+                o.texto = -2;
+            } else {
+                o.texto = static_cast<qint32>(textos.size());
+                textos << *t;
+            }
+        }
+        ordem.append(o);
+    }
+    a->linhas = {};
+    a->textos = {};
     TLinhasEmArquivo& arquivo = a->arquivo;
     QStringList colunas = a->colunas;
     const int cSeq = a->cSeq;
-    a->linhas = {};
-    a->textos = {};
-    return std::make_unique<TCursorLinhasGuardadas>(a, arquivo, std::move(colunas), cSeq, std::move(linhas));
+    return std::make_unique<TCursorLinhasGuardadas>(a, arquivo, std::move(colunas), cSeq, std::move(ordem), std::move(textos));
 }
 
 void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
@@ -1554,7 +1620,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             TLinhaDoMes l;
             l.chave = ColunaDe(linha, 0).toLongLong();
             if (comArquivo)
-                guardarLinhaDoArquivo(linha, colunasDoMes, l.chave);
+                l.posicao = guardarLinhaDoArquivo(linha, colunasDoMes);
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {
@@ -1676,6 +1742,7 @@ void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas, boo
     const bool emTexto = !ok || n < 0 || QString::number(n) != numero;
     for (const qint64 chave : linhas)
         if (TLinhaDoMes* l = linhaDoMes(chave)) {
+            l->renumerada = true;
             l->seqNula = false;
             l->seqEmTexto = emTexto;
             l->seq = emTexto ? 0 : n;
@@ -1724,6 +1791,7 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
     // After the repairs that look at the month, the month's lines read before them go (what the marks ask
     // of them, whether each joins a chart row, stays).
     const auto soltar = qScopeGuard([this] {
+        converterLinhasGuardadas();
         m_mes.valida = false;
         m_passagensDoMes.reset();
         m_mes.linhas = {};

@@ -8,6 +8,7 @@
 #include <QIODevice>
 #include <QTime>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -27,13 +28,24 @@ enum TTipo : char {
     Outro = 10, // through QDataStream
 };
 
-constexpr qsizetype BlocoEscrita = 1 << 20;
-constexpr qsizetype JanelaLeitura = 1 << 20;
+constexpr qsizetype BlocoEscrita = 256 << 10;
+constexpr qsizetype JanelaLeitura = 256 << 10;
+
+// `n` bytes more at the end of `b`, where the caller writes them (the buffer grows as a
+// list does, not by each append).
+char* mais(QByteArray& b, qsizetype n)
+{
+    const qsizetype inicio = b.size();
+    if (b.capacity() < inicio + n)
+        b.reserve(std::max(b.capacity() * 2, inicio + n));
+    b.resize(inicio + n);
+    return b.data() + inicio;
+}
 
 template <typename T>
 void acrescentar(QByteArray& b, const T& v)
 {
-    b.append(reinterpret_cast<const char*>(&v), sizeof v);
+    std::memcpy(mais(b, sizeof v), &v, sizeof v);
 }
 
 template <typename T>
@@ -49,31 +61,32 @@ bool tirar(const char*& p, const char* fim, T& v)
 void acrescentarTexto(QByteArray& b, const QString& t)
 {
     if (t.isNull()) {
-        b.append(char(TextoNulo));
+        *mais(b, 1) = char(TextoNulo);
         return;
     }
     const qint32 n = static_cast<qint32>(t.size());
     const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
-    bool latin1 = true;
-    for (qint32 i = 0; i < n && latin1; ++i)
-        latin1 = u[i] <= 0xFF;
-    b.append(char(latin1 ? TextoLatin1 : TextoUtf16));
-    acrescentar(b, n);
+    char16_t altos = 0;
+    for (qint32 i = 0; i < n; ++i)
+        altos |= u[i];
+    const bool latin1 = altos <= 0xFF;
+    const qsizetype bytes = latin1 ? qsizetype(n) : qsizetype(n) * 2;
+    char* d = mais(b, 1 + qsizetype(sizeof n) + bytes);
+    *d++ = char(latin1 ? TextoLatin1 : TextoUtf16);
+    std::memcpy(d, &n, sizeof n);
+    d += sizeof n;
     if (latin1) {
-        const qsizetype inicio = b.size();
-        b.resize(inicio + n);
-        char* d = b.data() + inicio;
         for (qint32 i = 0; i < n; ++i)
             d[i] = static_cast<char>(u[i]);
     } else {
-        b.append(reinterpret_cast<const char*>(u), qsizetype(n) * 2);
+        std::memcpy(d, u, bytes);
     }
 }
 
 void acrescentarValor(QByteArray& b, const QVariant& v)
 {
     if (!v.isValid()) {
-        b.append(char(Nulo));
+        *mais(b, 1) = char(Nulo);
         return;
     }
     switch (v.typeId()) {
@@ -81,20 +94,20 @@ void acrescentarValor(QByteArray& b, const QVariant& v)
         acrescentarTexto(b, v.toString());
         return;
     case QMetaType::LongLong:
-        b.append(char(Inteiro));
+        *mais(b, 1) = char(Inteiro);
         acrescentar(b, v.toLongLong());
         return;
     case QMetaType::Double:
-        b.append(char(Real));
+        *mais(b, 1) = char(Real);
         acrescentar(b, v.toDouble());
         return;
     case QMetaType::QDate:
-        b.append(char(Data));
+        *mais(b, 1) = char(Data);
         acrescentar(b, v.toDate().toJulianDay());
         return;
     case QMetaType::QTime: {
         const QTime t = v.toTime();
-        b.append(char(Hora));
+        *mais(b, 1) = char(Hora);
         acrescentar(b, qint32(t.isValid() ? t.msecsSinceStartOfDay() : -1));
         return;
     }
@@ -235,7 +248,7 @@ bool TLinhasEmArquivo::descarregar()
         return false;
     }
     m_tamanho += m_escrita.size();
-    m_escrita.clear();
+    m_escrita.resize(0); // its room stays for the next block
     return true;
 }
 

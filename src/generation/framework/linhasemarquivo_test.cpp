@@ -67,7 +67,7 @@ TEST(RowsInAFile, EveryValueComesBackWithItsType)
 TEST(RowsInAFile, ManyRowsReadInAnyOrder)
 {
     TLinhasEmArquivo linhas;
-    const QString grande(3 << 20, QLatin1Char('x'));
+    const QString grande(1 << 20, QLatin1Char('x'));
     constexpr int Quantas = 60000;
     const auto linhaDe = [&grande](int i) {
         return QList<QVariant>{qint64(i), QStringLiteral("histórico da linha %1").arg(i),
