@@ -289,17 +289,21 @@ private:
         qint64 debito = 0, credito = 0; // cents
         qint64 seq = 0;                 // the number, when its text is the number's own
         int linhasPlano = 0;            // the chart rows the line joins
+        int classe = 0;
+        // Of the journal's lines kept (GuardarLinhasDoArquivo): its row among them (-1: none)
+        // and its SEQUENCIA.
+        qint32 posicao = -1;
+        qint32 sequencia = 0;
         bool ugNula = false, seqNula = false, seqEmTexto = false, debitoNulo = false, creditoNulo = false;
         bool classe10 = false, classeDesde4 = false; // IE = '10', IE >= '4' (compared as text)
         bool comAutoma = false;
         // IE as the engine casts it to a number: null, digits between blanks (classe), or
         // another text only the engine reads (or refuses).
         bool classeNula = false, classeEmTexto = false;
-        int classe = 0;
         bool evento5R006 = false;        // EVENTO = '5.R.006'
         bool eventoEncerramento = false; // EVENTO one of the closing events
         bool renumerada = false;         // a repair wrote its number (numerar)
-        qint32 posicao = -1;             // its row among the journal's lines kept (GuardarLinhasDoArquivo)
+        bool sequenciaNula = false;
     };
     struct TLinhasDoMes
     {
@@ -317,13 +321,12 @@ private:
     // SeqSagresNumerico reads it, then SEQUENCIA) as the repairs leave it.
     struct TLinhaGuardada
     {
-        qint64 chave = 0;
         qint64 numero = 0;
         qint32 posicao = 0;
         qint32 sequencia = 0;
+        qint32 texto = -1; // the number's text: -1 the row's own, -2 `numero`'s digits, else in `textos`
         bool sequenciaNula = false;
         bool numeroIncerto = false; // a number's text only the engine reads
-        bool renumerada = false;    // the repairs wrote its number (`numero`, or its text in `textos`)
     };
     struct TArquivoGuardado;
     std::shared_ptr<TArquivoGuardado> m_arquivo;
@@ -338,7 +341,7 @@ private:
     void colunasDoArquivo(const QStringList& colunas, int primeiraColuna);
     // A row of the combined read: the journal's row of the line, if it has one, kept (its
     // place among the kept rows; -1 for none).
-    qint32 guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna);
+    qint32 guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna, TLinhaDoMes& l);
     void concluirLinhasDoArquivo();
     // Once the repairs that look at the month are done, the kept lines' order as m_mes
     // leaves it, before m_mes goes.

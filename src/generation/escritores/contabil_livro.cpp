@@ -1182,11 +1182,11 @@ struct TDiarioTce::TArquivoGuardado
     QStringList colunas;
     QSet<QPair<QString, qint64>> receitas; // (code without trailing blanks, partition) of W's lines
     TLinhasEmArquivo arquivo;
-    // While the repairs look at the month, each kept row's SEQUENCIA (SemSequencia: NULL)
-    // by its place, its line's number followed in m_mes; then each kept line, by key.
-    QList<qint64> sequencias;
+    // While the repairs look at the month, each kept row's line follows its number in m_mes
+    // (TLinhaDoMes::posicao); then the kept lines, each with its number and place.
     bool convertida = false;
     QList<TLinhaGuardada> linhas;
+    QStringList listaTextos;
     QHash<qint64, QString> textos; // a number the repairs wrote as other text than its digits
 };
 
@@ -1258,11 +1258,7 @@ void TDiarioTce::colunasDoArquivo(const QStringList& colunas, int primeiraColuna
         throw ErroGeracao(QStringLiteral("A leitura do mês não trouxe as colunas do diário."));
 }
 
-namespace {
-constexpr qint64 SemSequencia = std::numeric_limits<qint64>::min();
-} // namespace
-
-qint32 TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna)
+qint32 TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna, TLinhaDoMes& l)
 {
     TArquivoGuardado& a = *m_arquivo;
     const qint64 marca = linha.value(primeiraColuna).toLongLong();
@@ -1314,7 +1310,8 @@ qint32 TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int prime
         a.valido = false;
         return -1;
     }
-    a.sequencias.append(sequencia.isNull() ? SemSequencia : sequencia.toLongLong());
+    l.sequenciaNula = sequencia.isNull();
+    l.sequencia = static_cast<qint32>(sequencia.toLongLong());
     return static_cast<qint32>(posicao);
 }
 
@@ -1338,15 +1335,16 @@ void TDiarioTce::converterLinhasGuardadas()
     if (!a.valido || a.convertida || !a.lido)
         return;
     a.convertida = true;
-    // m_mes by key: the kept lines in key order, each with its number as the main query
-    // orders it (SeqSagresNumerico of the text its line has now).
+    // Each kept line with its number as the main query orders it (SeqSagresNumerico of the
+    // text its line has now) and, where a repair wrote it, the text written.
+    a.linhas.reserve(a.arquivo.Quantas());
     for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
         if (l.posicao < 0)
             continue;
         TLinhaGuardada g;
-        g.chave = l.chave;
         g.posicao = l.posicao;
-        g.renumerada = l.renumerada;
+        g.sequencia = l.sequencia;
+        g.sequenciaNula = l.sequenciaNula;
         if (l.seqNula) {
             g.numero = 0;
         } else if (!l.seqEmTexto) {
@@ -1356,12 +1354,17 @@ void TDiarioTce::converterLinhasGuardadas()
             g.numeroIncerto = !n;
             g.numero = n.value_or(0);
         }
-        const qint64 sequencia = a.sequencias.value(l.posicao, SemSequencia);
-        g.sequenciaNula = sequencia == SemSequencia;
-        g.sequencia = g.sequenciaNula ? 0 : static_cast<qint32>(sequencia);
+        if (l.renumerada) {
+            if (const auto t = a.textos.constFind(l.chave); t != a.textos.cend()) {
+                g.texto = static_cast<qint32>(a.listaTextos.size());
+                a.listaTextos << *t;
+            } else {
+                g.texto = -2;
+            }
+        }
         a.linhas.append(g);
     }
-    a.sequencias = {};
+    a.textos = {};
     // Every kept row is a line of the month (a key twice: only the engine's order tells).
     if (a.linhas.size() != a.arquivo.Quantas())
         a.valido = false;
@@ -1372,34 +1375,20 @@ void TDiarioTce::renumerarLinhasGuardadas(const QString& numero, const QList<qin
     TArquivoGuardado& a = *m_arquivo;
     if (!a.lido || !a.valido)
         return;
+    // Once the month's lines are gone the kept lines are no longer found by key.
+    if (a.convertida) {
+        a.valido = false;
+        return;
+    }
     // The text written, where it is not the number's own digits (m_mes keeps it without its
     // trailing blanks).
     const std::optional<qint64> digitos = numeroDeDigitos(QVariant(numero));
     const bool texto = !digitos || QString::number(*digitos) != numero;
-    if (!a.convertida) {
-        for (const qint64 chave : linhas) {
-            if (texto)
-                a.textos.insert(chave, numero);
-            else
-                a.textos.remove(chave);
-        }
-        return;
-    }
-    // The number as the main query orders it (SeqSagresNumerico of the text written).
-    const std::optional<qint64> n = numeroDeDigitos(QVariant(numero));
-    const bool proprio = n && QString::number(*n) == numero;
     for (const qint64 chave : linhas) {
-        const auto it = std::lower_bound(a.linhas.begin(), a.linhas.end(), chave,
-                                         [](const TLinhaGuardada& l, qint64 k) { return l.chave < k; });
-        if (it == a.linhas.end() || it->chave != chave)
-            continue;
-        it->renumerada = true;
-        it->numeroIncerto = !n;
-        it->numero = n.value_or(0);
-        if (proprio)
-            a.textos.remove(chave);
-        else
+        if (texto)
             a.textos.insert(chave, numero);
+        else
+            a.textos.remove(chave);
     }
 }
 
@@ -1442,27 +1431,20 @@ void TDiarioTce::fecharLacunasGuardadas()
             continue;
         const qint64 ordem = std::lower_bound(numeros.cbegin(), numeros.cend(), l.numero) - numeros.cbegin() + 1;
         l.numero = l.numero == 0 ? 0 : primeiro - (menor == 0 ? 2 : 1) + ordem;
-        l.renumerada = true;
-        a.textos.remove(l.chave);
+        l.texto = -2;
     }
 }
 
 namespace {
 
-// The kept rows of the journal's file in the main query's order, each with the number the
-// repairs left on its line.
-struct TOrdemGuardada
-{
-    qint64 numero = 0;
-    qint32 posicao = 0;
-    qint32 texto = -1; // -1: the row's own; -2: the number's digits; else the text in `textos`
-};
-
+// The kept rows of the journal's file in the main query's order (`Linha`: the kept line,
+// its place and number), each with the number the repairs left on its line.
+template <class Linha>
 class TCursorLinhasGuardadas final : public ICursorConsulta
 {
 public:
     TCursorLinhasGuardadas(std::shared_ptr<void> dono, TLinhasEmArquivo& arquivo, QStringList colunas, int cSeq,
-                           QList<TOrdemGuardada> ordem, QStringList textos)
+                           QList<Linha> ordem, QStringList textos)
         : m_dono(std::move(dono)), m_arquivo(arquivo), m_colunas(std::move(colunas)), m_cSeq(cSeq),
           m_ordem(std::move(ordem)), m_textos(std::move(textos))
     {
@@ -1471,10 +1453,15 @@ public:
     bool Proxima(QList<QVariant>& linha) override
     {
         if (m_proxima >= m_ordem.size()) {
+            // The kept rows and their order go with the last row, the file's other steps
+            // still to come.
             m_dono.reset();
+            m_ordem = {};
+            m_textos = {};
+            m_proxima = 0;
             return false;
         }
-        const TOrdemGuardada& o = m_ordem.at(m_proxima++);
+        const Linha& o = m_ordem.at(m_proxima++);
         if (!m_arquivo.Ler(o.posicao, linha))
             throw ErroGeracao(QStringLiteral("Não foi possível ler de volta as linhas do diário guardadas no arquivo "
                                              "temporário da geração. Verifique o espaço livre na pasta temporária e gere "
@@ -1491,7 +1478,7 @@ private:
     TLinhasEmArquivo& m_arquivo;
     QStringList m_colunas;
     int m_cSeq;
-    QList<TOrdemGuardada> m_ordem;
+    QList<Linha> m_ordem;
     QStringList m_textos;
     qsizetype m_proxima = 0;
 };
@@ -1514,30 +1501,13 @@ std::unique_ptr<ICursorConsulta> TDiarioTce::LinhasGuardadasDoArquivo()
     for (qsizetype i = 1; i < a->linhas.size(); ++i)
         if (chave(a->linhas.at(i)) == chave(a->linhas.at(i - 1)))
             return nullptr;
-    QList<TOrdemGuardada> ordem;
-    ordem.reserve(a->linhas.size());
-    QStringList textos;
-    for (const TLinhaGuardada& l : std::as_const(a->linhas)) {
-        TOrdemGuardada o;
-        o.numero = l.numero;
-        o.posicao = l.posicao;
-        if (l.renumerada) {
-            const auto t = a->textos.constFind(l.chave);
-            if (t == a->textos.cend()) {
-                o.texto = -2;
-            } else {
-                o.texto = static_cast<qint32>(textos.size());
-                textos << *t;
-            }
-        }
-        ordem.append(o);
-    }
-    a->linhas = {};
-    a->textos = {};
     TLinhasEmArquivo& arquivo = a->arquivo;
     QStringList colunas = a->colunas;
     const int cSeq = a->cSeq;
-    return std::make_unique<TCursorLinhasGuardadas>(a, arquivo, std::move(colunas), cSeq, std::move(ordem), std::move(textos));
+    QList<TLinhaGuardada> ordem = std::exchange(a->linhas, {});
+    QStringList textos = std::exchange(a->listaTextos, {});
+    return std::make_unique<TCursorLinhasGuardadas<TLinhaGuardada>>(a, arquivo, std::move(colunas), cSeq, std::move(ordem),
+                                                                    std::move(textos));
 }
 
 void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
@@ -1620,7 +1590,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             TLinhaDoMes l;
             l.chave = ColunaDe(linha, 0).toLongLong();
             if (comArquivo)
-                l.posicao = guardarLinhaDoArquivo(linha, colunasDoMes);
+                l.posicao = guardarLinhaDoArquivo(linha, colunasDoMes, l);
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {
