@@ -17,6 +17,9 @@
 #include <QSet>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -1459,6 +1462,11 @@ public:
             m_ordem = {};
             m_textos = {};
             m_proxima = 0;
+#if defined(__GLIBC__)
+            // What the month took while the journal was written goes back to the system
+            // before the run's next files: the allocator keeps freed memory otherwise.
+            malloc_trim(0);
+#endif
             return false;
         }
         const Linha& o = m_ordem.at(m_proxima++);
