@@ -189,6 +189,10 @@ public:
         TComandoSql colunas;
         bool comCategoria = false;
         QString nivelDetalha;
+        // The line's own columns asked empty, which the month's read fills in (PK_LINHA,
+        // EMPRESA, MCC_DATA, IE, ECTCE_CODIGO, DB_LINHA, EVENTO: its key, entity, date,
+        // class, account, partition and event).
+        QStringList daLinha;
     };
     void GuardarLinhasDoArquivo(TColunasDoArquivo colunas);
     // After the repairs (and the gap renumbering): the file's rows in the main query's order

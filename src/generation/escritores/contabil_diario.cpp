@@ -232,7 +232,8 @@ namespace {
 // the category after the project as the line has it, with the category cut as the tags that
 // carry the element cut it in a column of its own after the key (`comCategoria`), and the
 // movement type asked of the entity's lines alone (another entity's class is never cast).
-TComandoSql colunasDoDiario(TDiarioTce& d, const TValoresDiario& v, bool doMes, bool* comCategoria = nullptr)
+TComandoSql colunasDoDiario(TDiarioTce& d, const TValoresDiario& v, bool doMes, bool* comCategoria = nullptr,
+                            QStringList* vazias = nullptr)
 {
     TServicosEscrita& m = d.Servicos();
     // The expense category: tags that carry the element only cut it after it.
@@ -320,6 +321,32 @@ TComandoSql colunasDoDiario(TDiarioTce& d, const TValoresDiario& v, bool doMes, 
     if (doMes && !corte.isEmpty())
         c << QStringLiteral(", '.' || ") + corte + QStringLiteral(" || '.' || ") + fonte
                  + QStringLiteral(" AS DOT_DEPOIS_PROJETO_CORTADO");
+    if (doMes) {
+        // The line's own columns the month's read already brings (its key, entity, class,
+        // account, partition, event and, where the file sends the line's date, the date) are
+        // not read twice: the read fills them in (TDiarioTce::guardarLinhaDoArquivo).
+        const struct
+        {
+            const char* coluna;
+            const char* vazia;
+            QStringList nomes;
+        } lidas[] = {
+            {" A.IE, A.UG AS EMPRESA, ",
+             " CAST(NULL AS VARCHAR(1)) AS IE, CAST(NULL AS INTEGER) AS EMPRESA, ",
+             {QStringLiteral("IE"), QStringLiteral("EMPRESA")}},
+            {" A.DATAE AS MCC_DATA, ", " CAST(NULL AS DATE) AS MCC_DATA, ", {QStringLiteral("MCC_DATA")}},
+            {" A.BALCO AS ECTCE_CODIGO, ", " CAST(NULL AS VARCHAR(1)) AS ECTCE_CODIGO, ", {QStringLiteral("ECTCE_CODIGO")}},
+            {" A.DB AS DB_LINHA, ", " CAST(NULL AS INTEGER) AS DB_LINHA, ", {QStringLiteral("DB_LINHA")}},
+            {" A.EVENTO, ", " CAST(NULL AS VARCHAR(1)) AS EVENTO, ", {QStringLiteral("EVENTO")}},
+            {" A.PK_CONDIA_TCE AS PK_LINHA", " CAST(NULL AS INTEGER) AS PK_LINHA", {QStringLiteral("PK_LINHA")}},
+        };
+        for (const auto& l : lidas)
+            if (c.sql.count(QLatin1String(l.coluna)) == 1) {
+                c.sql.replace(QLatin1String(l.coluna), QLatin1String(l.vazia));
+                if (vazias)
+                    *vazias << l.nomes;
+            }
+    }
     return c;
 }
 
@@ -653,7 +680,7 @@ TSeguimentoArquivo repararLivro(TPassosDiario& e, TServicosEscrita& m, const TPa
     }
     {
         TDiarioTce::TColunasDoArquivo colunas;
-        colunas.colunas = colunasDoDiario(diario, valores, true, &colunas.comCategoria);
+        colunas.colunas = colunasDoDiario(diario, valores, true, &colunas.comCategoria, &colunas.daLinha);
         colunas.nivelDetalha = valores.nivelDetalha;
         diario.GuardarLinhasDoArquivo(std::move(colunas));
     }

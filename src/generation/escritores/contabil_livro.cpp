@@ -1182,6 +1182,9 @@ struct TDiarioTce::TArquivoGuardado
     int inicio = -1, quantas = 0;
     int cTag = -1, cEspecific = -1, cCodTce = -1, cDot = -1, cDotCategoria = -1, cConta = -1, cDb = -1, cSeq = -1,
         cSequencia = -1, cReceita = -1;
+    // The file's columns the month's read fills in (their place, the month's column): those the
+    // combined read does not ask twice come empty.
+    QList<std::pair<int, int>> copias;
     QStringList colunas;
     QSet<QPair<QString, qint64>> receitas; // (code without trailing blanks, partition) of W's lines
     TLinhasEmArquivo arquivo;
@@ -1255,6 +1258,19 @@ void TDiarioTce::colunasDoArquivo(const QStringList& colunas, int primeiraColuna
     a.cSeq = coluna("SEQ_SAGRES");
     a.cSequencia = coluna("SEQUENCIA");
     a.cReceita = coluna("ESPRC_CODIGO");
+    // The line's own columns asked empty, each filled in from the column of the month's read
+    // that has it.
+    const QHash<QString, int> doMes{{QStringLiteral("PK_LINHA"), 0},     {QStringLiteral("EMPRESA"), 3},
+                                    {QStringLiteral("MCC_DATA"), 4},     {QStringLiteral("IE"), 5},
+                                    {QStringLiteral("ECTCE_CODIGO"), 9}, {QStringLiteral("DB_LINHA"), 10},
+                                    {QStringLiteral("EVENTO"), 11}};
+    a.copias.clear();
+    for (const QString& nome : std::as_const(a.pedido.daLinha)) {
+        const int i = IndiceDaColuna(a.colunas, nome);
+        if (i < 0 || !doMes.contains(nome))
+            throw ErroGeracao(QStringLiteral("A leitura do mês não trouxe as colunas do diário."));
+        a.copias.append({i, doMes.value(nome)});
+    }
     a.cDotCategoria = a.pedido.comCategoria ? static_cast<int>(colunas.size()) - 1 : -1;
     if (a.quantas <= 0 || a.cTag < 0 || a.cEspecific < 0 || a.cCodTce < 0 || a.cDot < 0 || a.cConta < 0 || a.cDb < 0
         || a.cSeq < 0 || a.cSequencia < 0 || a.cReceita < 0)
@@ -1270,16 +1286,16 @@ qint32 TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int prime
     // The revenue codes of W's lines (without the codes of '9999').
     if (const QVariant& receita = linha.value(a.inicio + a.cReceita); !receita.isNull()) {
         const QString codigo = TextoDaColuna(receita);
-        if (!codigo.startsWith(QLatin1String("9999")) && !linha.value(a.inicio + a.cDb).isNull())
-            a.receitas.insert({semBrancosFinais(codigo), linha.value(a.inicio + a.cDb).toLongLong()});
+        if (!codigo.startsWith(QLatin1String("9999")) && !ColunaDe(linha, 10).isNull())
+            a.receitas.insert({semBrancosFinais(codigo), ColunaDe(linha, 10).toLongLong()});
     }
     if (marca != 1 || !a.valido)
         return -1;
     // The line's chart row and entity row, as the main query's inner joins find them: none,
     // and the line is not in the file; more than one, and only the engine's order tells
     // the rows apart.
-    const QVariant& conta = linha.value(a.inicio + a.cConta);
-    const QVariant& db = linha.value(a.inicio + a.cDb);
+    const QVariant& conta = ColunaDe(linha, 9); // the month's read: A.BALCO, A.DB
+    const QVariant& db = ColunaDe(linha, 10);
     if (conta.isNull() || db.isNull())
         return -1;
     const QPair<QString, qint64> chavePlano{semBrancosFinais(TextoDaColuna(conta)), db.toLongLong()};
@@ -1297,6 +1313,8 @@ qint32 TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int prime
         return -1;
     }
     QList<QVariant> r = linha.mid(a.inicio, a.quantas);
+    for (const auto& [coluna, doMes] : std::as_const(a.copias))
+        r[coluna] = linha.at(doMes);
     const std::pair<QVariant, QVariant>& b = a.plano[chavePlano];
     r[a.cTag] = b.first;
     r[a.cEspecific] = b.second;

@@ -8,7 +8,6 @@
 #include <QIODevice>
 #include <QTime>
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -31,21 +30,10 @@ enum TTipo : char {
 constexpr qsizetype BlocoEscrita = 256 << 10;
 constexpr qsizetype JanelaLeitura = 256 << 10;
 
-// `n` bytes more at the end of `b`, where the caller writes them (the buffer grows as a
-// list does, not by each append).
-char* mais(QByteArray& b, qsizetype n)
-{
-    const qsizetype inicio = b.size();
-    if (b.capacity() < inicio + n)
-        b.reserve(std::max(b.capacity() * 2, inicio + n));
-    b.resize(inicio + n);
-    return b.data() + inicio;
-}
-
 template <typename T>
-void acrescentar(QByteArray& b, const T& v)
+void acrescentar(TEscritaDeLinhas& b, const T& v)
 {
-    std::memcpy(mais(b, sizeof v), &v, sizeof v);
+    std::memcpy(b.reservar(sizeof v), &v, sizeof v);
 }
 
 template <typename T>
@@ -58,10 +46,10 @@ bool tirar(const char*& p, const char* fim, T& v)
     return true;
 }
 
-void acrescentarTexto(QByteArray& b, const QString& t)
+void acrescentarTexto(TEscritaDeLinhas& b, const QString& t)
 {
     if (t.isNull()) {
-        *mais(b, 1) = char(TextoNulo);
+        *b.reservar(1) = char(TextoNulo);
         return;
     }
     const qint32 n = static_cast<qint32>(t.size());
@@ -71,7 +59,7 @@ void acrescentarTexto(QByteArray& b, const QString& t)
         altos |= u[i];
     const bool latin1 = altos <= 0xFF;
     const qsizetype bytes = latin1 ? qsizetype(n) : qsizetype(n) * 2;
-    char* d = mais(b, 1 + qsizetype(sizeof n) + bytes);
+    char* d = b.reservar(1 + qsizetype(sizeof n) + bytes);
     *d++ = char(latin1 ? TextoLatin1 : TextoUtf16);
     std::memcpy(d, &n, sizeof n);
     d += sizeof n;
@@ -83,52 +71,56 @@ void acrescentarTexto(QByteArray& b, const QString& t)
     }
 }
 
-void acrescentarValor(QByteArray& b, const QVariant& v)
+void acrescentarBytes(TEscritaDeLinhas& b, char tipo, const QByteArray& d)
+{
+    *b.reservar(1) = tipo;
+    acrescentar(b, qint32(d.isNull() ? -1 : d.size()));
+    if (!d.isEmpty())
+        std::memcpy(b.reservar(d.size()), d.constData(), d.size());
+}
+
+void acrescentarValor(TEscritaDeLinhas& b, const QVariant& v)
 {
     if (!v.isValid()) {
-        *mais(b, 1) = char(Nulo);
+        *b.reservar(1) = char(Nulo);
         return;
     }
     switch (v.typeId()) {
     case QMetaType::QString:
-        acrescentarTexto(b, v.toString());
+        acrescentarTexto(b, *static_cast<const QString*>(v.constData()));
         return;
     case QMetaType::LongLong:
-        *mais(b, 1) = char(Inteiro);
-        acrescentar(b, v.toLongLong());
+        *b.reservar(1) = char(Inteiro);
+        acrescentar(b, *static_cast<const qint64*>(v.constData()));
         return;
     case QMetaType::Double:
-        *mais(b, 1) = char(Real);
-        acrescentar(b, v.toDouble());
+        *b.reservar(1) = char(Real);
+        acrescentar(b, *static_cast<const double*>(v.constData()));
         return;
     case QMetaType::QDate:
-        *mais(b, 1) = char(Data);
-        acrescentar(b, v.toDate().toJulianDay());
+        *b.reservar(1) = char(Data);
+        acrescentar(b, static_cast<const QDate*>(v.constData())->toJulianDay());
         return;
     case QMetaType::QTime: {
-        const QTime t = v.toTime();
-        *mais(b, 1) = char(Hora);
+        const QTime& t = *static_cast<const QTime*>(v.constData());
+        *b.reservar(1) = char(Hora);
         acrescentar(b, qint32(t.isValid() ? t.msecsSinceStartOfDay() : -1));
         return;
     }
-    case QMetaType::Bool:
-        b.append(char(Logico));
-        b.append(char(v.toBool() ? 1 : 0));
-        return;
-    case QMetaType::QByteArray: {
-        const QByteArray d = v.toByteArray();
-        b.append(char(Bytes));
-        acrescentar(b, qint32(d.isNull() ? -1 : d.size()));
-        b.append(d);
+    case QMetaType::Bool: {
+        char* d = b.reservar(2);
+        d[0] = char(Logico);
+        d[1] = char(*static_cast<const bool*>(v.constData()) ? 1 : 0);
         return;
     }
+    case QMetaType::QByteArray:
+        acrescentarBytes(b, char(Bytes), *static_cast<const QByteArray*>(v.constData()));
+        return;
     default: {
         QByteArray d;
         QDataStream s(&d, QIODevice::WriteOnly);
         s << v;
-        b.append(char(Outro));
-        acrescentar(b, qint32(d.size()));
-        b.append(d);
+        acrescentarBytes(b, char(Outro), d);
         return;
     }
     }
@@ -234,7 +226,7 @@ bool TLinhasEmArquivo::descarregar()
 {
     if (!m_valida)
         return false;
-    if (m_escrita.isEmpty())
+    if (m_escrita.usados == 0)
         return true;
     if (!m_arquivo) {
         m_arquivo = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/orvek-linhas-XXXXXX"));
@@ -243,12 +235,12 @@ bool TLinhasEmArquivo::descarregar()
             return false;
         }
     }
-    if (!m_arquivo->seek(m_tamanho) || m_arquivo->write(m_escrita) != m_escrita.size()) {
+    if (!m_arquivo->seek(m_tamanho) || m_arquivo->write(m_escrita.dados.constData(), m_escrita.usados) != m_escrita.usados) {
         m_valida = false;
         return false;
     }
-    m_tamanho += m_escrita.size();
-    m_escrita.resize(0); // its room stays for the next block
+    m_tamanho += m_escrita.usados;
+    m_escrita.usados = 0; // its room stays for the next block
     return true;
 }
 
@@ -256,12 +248,12 @@ qsizetype TLinhasEmArquivo::Guardar(const QList<QVariant>& linha)
 {
     if (!m_valida)
         return -1;
-    const qint64 inicio = m_tamanho + m_escrita.size();
+    const qint64 inicio = m_tamanho + m_escrita.usados;
     acrescentar(m_escrita, qint32(linha.size()));
     for (const QVariant& v : linha)
         acrescentarValor(m_escrita, v);
     m_inicios.append(inicio);
-    if (m_escrita.size() >= BlocoEscrita && !descarregar())
+    if (m_escrita.usados >= BlocoEscrita && !descarregar())
         return -1;
     return m_inicios.size() - 1;
 }

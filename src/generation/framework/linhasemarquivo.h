@@ -8,7 +8,24 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
+#include <algorithm>
 #include <memory>
+
+// The rows not yet written: `usados` bytes of `dados`, whose room grows as it must and stays.
+struct TEscritaDeLinhas
+{
+    QByteArray dados;
+    qsizetype usados = 0;
+    // `n` bytes more at the end, for the caller to write.
+    char* reservar(qsizetype n)
+    {
+        if (usados + n > dados.size())
+            dados.resize(std::max<qsizetype>(dados.size() * 2, usados + n + 4096));
+        char* p = dados.data() + usados;
+        usados += n;
+        return p;
+    }
+};
 
 class TLinhasEmArquivo
 {
@@ -35,7 +52,7 @@ private:
     std::unique_ptr<QTemporaryFile> m_arquivo;
     QList<qint64> m_inicios;     // where each row starts
     qint64 m_tamanho = 0;        // bytes written to the file
-    QByteArray m_escrita;        // rows not yet written
+    TEscritaDeLinhas m_escrita;  // rows not yet written
     QByteArray m_leitura;        // a window of the file read back...
     qint64 m_inicioLeitura = -1; // ...from here
     QByteArray m_linha;
