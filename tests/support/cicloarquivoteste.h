@@ -55,7 +55,9 @@ public:
         consultas.append({sql, parametros});
         passos << QStringLiteral("abrir %1%2").arg(consultas.size()).arg(filtroEntidade ? QStringLiteral("+entidade") : QString());
         const QString entidade = m_rodada.entidadeTexto.trimmed();
-        std::unique_ptr<ICursorConsulta> cursor = Base().Percorrer(sql, parametros);
+        std::unique_ptr<ICursorConsulta> cursor = TomarLinhas();
+        if (!cursor)
+            cursor = Base().Percorrer(sql, parametros);
         if (const TCompletar completar = TomarCompletar())
             cursor = completar(std::move(cursor));
         Geral().Abrir(std::move(cursor), filtroEntidade && entidade != QLatin1String("0") ? entidade : QString());

@@ -9,6 +9,7 @@
 //   fbtest::PedidoGeracao p{TiposCarga::CargaMensal, "1", "03", {"EMPENHO"}};
 //   r.rodar<TAnoDoValor<Ano2026>>(db.params(), p, pasta);
 //   EXPECT_EQ(r.achados(), ...);
+#include "support/baseespiateste.h"
 #include "support/modulogeracaoteste.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/dmarqs.h"
@@ -18,6 +19,8 @@
 #include "generation/framework/tipocarga.h"
 #include "generation/framework/opcoesgeracao.h"
 #include "platform/fb/attachment.h"
+
+#include <QScopeGuard>
 
 #include <QDir>
 #include <QFile>
@@ -96,6 +99,9 @@ public:
     TGravadorProgresso progresso;
     TRegistroEscritores registro;
     QString saida; // the run's output folder, with a trailing separator
+    // With `espiar`, the statements the run sent (TBaseEspia), reads and writes apart.
+    bool espiar = false;
+    QStringList leituras, escritas;
     bool resultado = false;
     int erros = 0; // the module's error and warning counts after the run
     int advertencias = 0;
@@ -114,9 +120,15 @@ public:
     void rodar(fb::Attachment& att, const PedidoGeracao& p, const QString& pasta, const QString& subpasta = QString())
     {
         TBaseGeracaoFb base(att);
+        TBaseEspia espia(base);
         log.Recriar();
         progresso = TGravadorProgresso();
-        ambiente.base = &base;
+        ambiente.base = espiar ? static_cast<IBaseGeracao*>(&espia) : &base;
+        // What the run sent, also when it fails.
+        const auto anotar = qScopeGuard([&] {
+            leituras = espia.leituras;
+            escritas = espia.escritas;
+        });
         ambiente.progresso = &progresso;
         ambiente.log = &log;
         ambiente.registro = &registro;

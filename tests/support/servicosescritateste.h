@@ -32,6 +32,7 @@ public:
     void DefinirDataCorteCarga() override {}
     IProgressoGeracao& Progresso() const override { return m_progresso; }
     void CompletarConsultaGeral(TCompletar f) override { m_completar = std::move(f); }
+    void LinhasDaConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>()> f) override { m_linhas = std::move(f); }
     void ProximoRegistro() override { this->Geral().Proximo(); }
     void CarregarXmlGerado(const QString&) override {}
     void ValidarChaveXmlPai(const QString&, const QString&, const QString&) override {}
@@ -58,9 +59,16 @@ protected:
     {
         m_guardas.clear();
         m_completar = nullptr;
+        m_linhas = nullptr;
     }
     // What the writer asked done to the next query's rows, taken once (none: nothing).
     TCompletar TomarCompletar() { return std::exchange(m_completar, nullptr); }
+    // The rows the writer handed over for the next query, taken once (none: run it).
+    std::unique_ptr<ICursorConsulta> TomarLinhas()
+    {
+        const auto linhas = std::exchange(m_linhas, nullptr);
+        return linhas ? linhas() : nullptr;
+    }
 
 private:
     mutable TLogGeracao m_log;
@@ -69,6 +77,7 @@ private:
     typename Servicos::TAnexosDaRodada m_anexos;
     QHash<QString, std::shared_ptr<void>> m_guardas;
     TCompletar m_completar;
+    std::function<std::unique_ptr<ICursorConsulta>()> m_linhas;
 };
 
 } // namespace fbtest

@@ -21,6 +21,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -176,6 +177,31 @@ public:
     void MarcarNumerosEnviados();
     // Entity and detail-level conditions added to W before the gap renumbering.
     void EstenderCondicao(const QString& nivelDetalha);
+
+    // The journal's own lines read with the month's lines before the repairs, so that the
+    // month is read once: the main query's columns as the combined read gives them
+    // (`colunas`, their values of the line's chart and entity rows left for the read to
+    // find in memory; with `comCategoria` a last column DOT_DEPOIS_PROJETO with the
+    // expense category cut as the tags that carry the element cut it) and the detail level
+    // whose conditions EstenderCondicao will add. Asked before NumerosAntesDosReparos.
+    struct TColunasDoArquivo
+    {
+        TComandoSql colunas;
+        bool comCategoria = false;
+        QString nivelDetalha;
+        // The line's own columns asked empty, which the month's read fills in (PK_LINHA,
+        // EMPRESA, MCC_DATA, IE, ECTCE_CODIGO, DB_LINHA, EVENTO: its key, entity, date,
+        // class, account, partition and event).
+        QStringList daLinha;
+    };
+    void GuardarLinhasDoArquivo(TColunasDoArquivo colunas);
+    // After the repairs (and the gap renumbering): the file's rows in the main query's order
+    // with the numbers the repairs gave them; none where the main query must read them (not
+    // asked, another load, or a line whose row or order only the engine can tell).
+    std::unique_ptr<ICursorConsulta> LinhasGuardadasDoArquivo();
+    // The revenue codes (without trailing blanks) and partitions of W's lines, where the
+    // month's read gave them with the file's lines; none where it did not.
+    const std::optional<QSet<QPair<QString, qint64>>>& ReceitasDoMes() const { return m_receitasDoMes; }
     // Entry numbers of the load without gaps (initial and closing loads).
     void RenumerarSequencial();
     // The next number of GEN_CONPLA_SAGRES_ID.
@@ -267,15 +293,21 @@ private:
         qint64 debito = 0, credito = 0; // cents
         qint64 seq = 0;                 // the number, when its text is the number's own
         int linhasPlano = 0;            // the chart rows the line joins
+        int classe = 0;
+        // Of the journal's lines kept (GuardarLinhasDoArquivo): its row among them (-1: none)
+        // and its SEQUENCIA.
+        qint32 posicao = -1;
+        qint32 sequencia = 0;
         bool ugNula = false, seqNula = false, seqEmTexto = false, debitoNulo = false, creditoNulo = false;
         bool classe10 = false, classeDesde4 = false; // IE = '10', IE >= '4' (compared as text)
         bool comAutoma = false;
         // IE as the engine casts it to a number: null, digits between blanks (classe), or
         // another text only the engine reads (or refuses).
         bool classeNula = false, classeEmTexto = false;
-        int classe = 0;
         bool evento5R006 = false;        // EVENTO = '5.R.006'
         bool eventoEncerramento = false; // EVENTO one of the closing events
+        bool renumerada = false;         // a repair wrote its number (numerar)
+        bool sequenciaNula = false;
     };
     struct TLinhasDoMes
     {
@@ -288,10 +320,52 @@ private:
     TLinhasDoMes m_mes;
     // A repair has written an entry number since NumerosAntesDosReparos.
     bool m_numerosEscritos = false;
+    // The journal's lines kept from the month's read (GuardarLinhasDoArquivo): each by its
+    // key, where it lies in the file, its order in the main query (the number as
+    // SeqSagresNumerico reads it, then SEQUENCIA) as the repairs leave it.
+    struct TLinhaGuardada
+    {
+        qint64 numero = 0;
+        qint32 posicao = 0;
+        qint32 sequencia = 0;
+        qint32 texto = -1; // the number's text: -1 the row's own, -2 `numero`'s digits, else in `textos`
+        bool sequenciaNula = false;
+        bool numeroIncerto = false; // a number's text only the engine reads
+    };
+    struct TArquivoGuardado;
+    std::shared_ptr<TArquivoGuardado> m_arquivo;
+    std::optional<QSet<QPair<QString, qint64>>> m_receitasDoMes;
+    // The combined read's part of the journal's lines: the query's columns after the
+    // month's own, the chart and entity rows read once, and each row of the file kept.
+    // The chart row `b` (BALCO, DB, TAG, ESPECIFIC) of the key `chave`.
+    void guardarLinhaDoPlano(const QPair<QString, qint64>& chave, const QList<QVariant>& b);
+    // The combined read's columns after the month's own (`consulta` up to its FROM).
+    void prepararLinhasDoArquivo(TComandoSql& consulta);
+    // The combined read's columns (the month's own are the first `primeiraColuna`).
+    void colunasDoArquivo(const QStringList& colunas, int primeiraColuna);
+    // A row of the combined read: the journal's row of the line, if it has one, kept (its
+    // place among the kept rows; -1 for none).
+    qint32 guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna, TLinhaDoMes& l);
+    void concluirLinhasDoArquivo();
+    // Once the repairs that look at the month are done, the kept lines' order as m_mes
+    // leaves it, before m_mes goes.
+    void converterLinhasGuardadas();
+    // `numero` to the kept lines of `linhas`, as numerar writes it.
+    void renumerarLinhasGuardadas(const QString& numero, const QList<qint64>& linhas);
+    // The kept lines set aside: a repair wrote the ledger otherwise than numerar does.
+    void soltarLinhasGuardadas();
+    // RenumerarSequencial's numbers on the kept lines, as its statement gives them.
+    void fecharLacunasGuardadas();
+    // The detail-level and entity conditions EstenderCondicao adds, on the line alone.
+    TComandoSql extensaoDaLinha(const QString& nivel) const;
     // Reads the lines of `onde` into m_mes, handing each row (key, number, sent mark) to
     // `cadaLinha`; m_mes is left aside when a text the repairs compare by its order is not
     // plain ASCII (only the engine knows its order).
     void guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha);
+    // One row of that read into m_mes (and, where the passes run next, into their lines).
+    void lerLinhaDoMes(TLinhaDoMes& l, const QList<QVariant>& linha, std::optional<TPassagens>& lidas, bool& valida,
+                       bool& planoCompleto, const QHash<QPair<QString, qint64>, int>& plano,
+                       const QSet<QString>& eventosEncerramento);
     TLinhaDoMes* linhaDoMes(qint64 chave);
     // The line's number as the text it has, without trailing blanks.
     QString textoDoNumero(const TLinhaDoMes& l) const;

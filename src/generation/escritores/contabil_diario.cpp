@@ -65,23 +65,69 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
         ant << QStringLiteral(" AND DESDIS.EMPRESA = ") << ValorSql{d.Entidade()};
     ant << m.Rodada().FiltraDB(QStringLiteral("DESPES"));
     v.categoriasAnteriores = !m.Base().Consultar(ant.sql, ant.parametros).linhas.isEmpty();
+}
 
-    // A line's revenue code is translated only where the revenue table has that code (the
-    // first 14 characters of CODRENUMERO) with an origin that, written without its dots, is
-    // another code: where the partition's table has no such row no line can have one, and
-    // the month's lines are not read again to find none.
-    const QString origemSemPontos
-        = QStringLiteral("SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
-                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
-                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "
-                         "|| SUBSTRING(R.CODRE_ORIGEM FROM 19 FOR 2)");
+// A revenue code's origin (CODRE_ORIGEM of R) written without its dots.
+const QString OrigemSemPontos
+    = QStringLiteral("SUBSTRING(R.CODRE_ORIGEM FROM 1 FOR 4) || SUBSTRING(R.CODRE_ORIGEM FROM 6 FOR 2) "
+                     "|| SUBSTRING(R.CODRE_ORIGEM FROM 9 FOR 1) || SUBSTRING(R.CODRE_ORIGEM FROM 11 FOR 1) "
+                     "|| SUBSTRING(R.CODRE_ORIGEM FROM 13 FOR 2) || SUBSTRING(R.CODRE_ORIGEM FROM 16 FOR 2) "
+                     "|| SUBSTRING(R.CODRE_ORIGEM FROM 19 FOR 2)");
+
+// Whether the partition's revenue table has a code with an origin that, written without its
+// dots, is another code: where it has none no line's revenue code is translated.
+bool tabelaTraduzReceitas(TDiarioTce& d)
+{
     const QString tabela = QStringLiteral("SELECT FIRST 1 1 FROM RECTAB R WHERE NOT (R.CODRENUMERO LIKE '9999%') "
                                           "AND SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) <> ")
-                           + origemSemPontos + d.Particao(QStringLiteral("R"));
-    if (m.Base().Consultar(tabela).linhas.isEmpty()) {
-        v.receitasATraduzir = false;
-        return;
+                           + OrigemSemPontos + d.Particao(QStringLiteral("R"));
+    return !d.Servicos().Base().Consultar(tabela).linhas.isEmpty();
+}
+
+// Whether some revenue code of `codigos` (of the file's lines: the code without trailing
+// blanks and the line's partition) is translated: the revenue table has it (the first 14
+// characters of CODRENUMERO) in the line's partition with an origin that, written without
+// its dots, is another code. The codes compared as the engine compares them, or, for a text
+// it may compare otherwise (outside plain ASCII), taken as translated.
+bool receitasATraduzirDasLinhas(TDiarioTce& d, const QSet<QPair<QString, qint64>>& codigos)
+{
+    if (codigos.isEmpty())
+        return false;
+    const auto semBrancos = [](QString t) {
+        while (t.endsWith(QLatin1Char(' ')))
+            t.chop(1);
+        return t;
+    };
+    const auto ascii = [](const QString& t) {
+        return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7F; });
+    };
+    for (const QPair<QString, qint64>& c : codigos)
+        if (!ascii(c.first))
+            return true;
+    const QString sql = QStringLiteral("SELECT SUBSTRING(R.CODRENUMERO FROM 1 FOR 14), R.DB, ") + OrigemSemPontos
+                        + QStringLiteral(" FROM RECTAB R WHERE NOT (R.CODRENUMERO LIKE '9999%') AND R.DB IS NOT NULL");
+    for (const QList<QVariant>& r : d.Servicos().Base().Consultar(sql).linhas) {
+        if (r.value(0).isNull() || r.value(2).isNull())
+            continue;
+        const QString codigo = semBrancos(TextoDaColuna(r.value(0)));
+        const QString origem = semBrancos(TextoDaColuna(r.value(2)));
+        if (!ascii(codigo) || !ascii(origem))
+            return true;
+        if (codigos.contains({codigo, r.value(1).toLongLong()}) && codigo != origem)
+            return true;
     }
+    return false;
+}
+
+// Whether some line of the file has a revenue code the revenue table translates, asked of
+// the ledger (where the month's read did not give the lines' codes; only where the table
+// has a code to translate, tabelaTraduzReceitas: else the month's lines are not read again
+// to find none).
+bool receitasATraduzirDoLivro(TDiarioTce& d)
+{
+    TServicosEscrita& m = d.Servicos();
+    const bool todas = d.Entidade() == 0;
+    const QString origemSemPontos = OrigemSemPontos;
     TComandoSql rec;
     rec << QStringLiteral("SELECT FIRST 1 A.CODRE FROM CONDIA_TCE A INNER JOIN RECTAB R ON "
                           "SUBSTRING(R.CODRENUMERO FROM 1 FOR 14) = A.CODRE AND R.DB = A.DB WHERE ")
@@ -92,7 +138,7 @@ void lerSinaisDiario(TDiarioTce& d, TValoresDiario& v)
                           "AND A.CODRE <> ")
                + origemSemPontos
         << d.Particao(QStringLiteral("A"));
-    v.receitasATraduzir = !m.Base().Consultar(rec.sql, rec.parametros).linhas.isEmpty();
+    return !m.Base().Consultar(rec.sql, rec.parametros).linhas.isEmpty();
 }
 
 // ORC67-10: the accumulated balance of every programme on 511 and 611 must agree.
@@ -177,17 +223,31 @@ void verificarFonteReceita(TServicosEscrita& m, const TParametrosContabil& par, 
 
 } // namespace
 
-TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
+namespace {
+
+// The main query's columns (from the first, without SELECT, to the line's key). `doMes`: as
+// the month's read before the repairs gives them for every line of the month (the journal's
+// lines kept for the file, TDiarioTce::GuardarLinhasDoArquivo): the values of the line's
+// chart row (TAG, ESPECIFIC) and entity row (COD_TCE) left for the read to find in memory,
+// the category after the project as the line has it, with the category cut as the tags that
+// carry the element cut it in a column of its own after the key (`comCategoria`), and the
+// movement type asked of the entity's lines alone (another entity's class is never cast).
+TComandoSql colunasDoDiario(TDiarioTce& d, const TValoresDiario& v, bool doMes, bool* comCategoria = nullptr,
+                            QStringList* vazias = nullptr)
 {
     TServicosEscrita& m = d.Servicos();
     // The expense category: tags that carry the element only cut it after it.
-    QString categoria = QStringLiteral("A.CDCATEC");
+    QString corte;
     if (v.nivelDetalha == QLatin1String("M"))
-        categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN "
-                                   "SUBSTRING(A.CDCATEC FROM 1 FOR 7) || '00.00' ELSE A.CDCATEC END");
+        corte = QStringLiteral("SUBSTRING(A.CDCATEC FROM 1 FOR 7) || '00.00'");
     else if (v.nivelDetalha == QLatin1String("E"))
-        categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN "
-                                   "SUBSTRING(A.CDCATEC FROM 1 FOR 10) || '00' ELSE A.CDCATEC END");
+        corte = QStringLiteral("SUBSTRING(A.CDCATEC FROM 1 FOR 10) || '00'");
+    QString categoria = QStringLiteral("A.CDCATEC");
+    if (!corte.isEmpty() && !doMes)
+        categoria = QStringLiteral("CASE WHEN B.TAG IN ('10','11','40','70','71','83') THEN ") + corte
+                    + QStringLiteral(" ELSE A.CDCATEC END");
+    if (comCategoria)
+        *comCategoria = doMes && !corte.isEmpty();
     // The court's project/activity number as the accounting product keeps it, or by the run's option.
     // Without the option the project's own number (TABPROJATIV, looked up in memory)
     // comes first: the query gives the text before and after it and the number made
@@ -202,13 +262,25 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
     TComandoSql c;
     // A column the program can make from another (a copy, a cut or a join of the line's
     // own columns) is made in memory (comContasEProjetos), not by the engine on every line.
-    c << QStringLiteral("SELECT A.SEQUENCIA, A.IE, A.UG AS EMPRESA, COALESCE(A.SEQ_SAGRES, '0') AS SEQ_SAGRES, ")
-      << d.ColunaData() << d.ColunaTipoMovimento()
-      << QStringLiteral("COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)), 0) AS MCC_VALORDEBITO, "
+    c << QStringLiteral("A.SEQUENCIA, A.IE, A.UG AS EMPRESA, COALESCE(A.SEQ_SAGRES, '0') AS SEQ_SAGRES, ") << d.ColunaData();
+    if (doMes) {
+        QString tipo = d.ColunaTipoMovimento();
+        const QString nome = QStringLiteral(" AS TMC_CODIGO, ");
+        if (!tipo.endsWith(nome))
+            throw ErroGeracao(QStringLiteral("A coluna do tipo de movimento do diário não tem o nome esperado."));
+        tipo.chop(nome.size());
+        c << QStringLiteral("CASE WHEN A.UG = ") << ValorSql{d.Entidade()}
+          << QStringLiteral(" THEN ") + tipo + QStringLiteral(" END") + nome;
+    } else {
+        c << d.ColunaTipoMovimento();
+    }
+    const QString fonte = SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"));
+    c << QStringLiteral("COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)), 0) AS MCC_VALORDEBITO, "
                         "COALESCE(CAST(A.CREDI AS NUMERIC(18,2)), 0) AS MCC_VALORCREDITO, "
-                        "SUBSTRING(A.DISCRI FROM 1 FOR 255) AS LCDTCE_HISTORICO, A.BALCO AS ECTCE_CODIGO, "
-                        "B.TAG, B.ESPECIFIC, A.CODLO AS CODLO_LINHA, '.' || ")
-             + categoria + QStringLiteral(" || '.' || ") + SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"))
+                        "SUBSTRING(A.DISCRI FROM 1 FOR 255) AS LCDTCE_HISTORICO, A.BALCO AS ECTCE_CODIGO, ")
+             + (doMes ? QStringLiteral("CAST(NULL AS VARCHAR(1)) AS TAG, CAST(NULL AS VARCHAR(1)) AS ESPECIFIC, ")
+                      : QStringLiteral("B.TAG, B.ESPECIFIC, "))
+             + QStringLiteral("A.CODLO AS CODLO_LINHA, '.' || ") + categoria + QStringLiteral(" || '.' || ") + fonte
              + QStringLiteral(" AS DOT_DEPOIS_PROJETO, ")
              // The use indicator only where the year has it: the newer ledgers need not keep the column.
              + (m.Politica().fonteRecurso.indicadorUso ? SqlIndicadorUsoLinha(QStringLiteral("A"))
@@ -233,19 +305,59 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
                         "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
                         // The entity's court code (COD_TCE) is worked out in memory from these
                         // (comContasEProjetos).
-                        "C.COD_TCE AS COD_TCE_ENTIDADE, A.CODIF AS CODIF_LINHA, "
-                        "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.DESALD, A.CODDIVIDA_FUNDADA, "
-                        "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
-                        "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
                         "")
+             + (doMes ? QStringLiteral("CAST(NULL AS VARCHAR(1)) AS COD_TCE_ENTIDADE, ")
+                      : QStringLiteral("C.COD_TCE AS COD_TCE_ENTIDADE, "))
+             + QStringLiteral("A.CODIF AS CODIF_LINHA, "
+                              "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.DESALD, A.CODDIVIDA_FUNDADA, "
+                              "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
+                              "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
+                              "")
              + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Rodada().Ano())
              + QStringLiteral(" AS DESPESA_MDE_ASPS, "
                               "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA, "
                               // The line's key: the movements of the run count each line once.
-                              "A.PK_CONDIA_TCE AS PK_LINHA "
-                              "FROM CONDIA_TCE A")
-             + JuncaoPlanoDaLinha + d.JuncaoEntidade() + QStringLiteral("WHERE ")
-      << d.W() << d.Particao(QStringLiteral("A"))
+                              "A.PK_CONDIA_TCE AS PK_LINHA");
+    if (doMes && !corte.isEmpty())
+        c << QStringLiteral(", '.' || ") + corte + QStringLiteral(" || '.' || ") + fonte
+                 + QStringLiteral(" AS DOT_DEPOIS_PROJETO_CORTADO");
+    if (doMes) {
+        // The line's own columns the month's read already brings (its key, entity, class,
+        // account, partition, event and, where the file sends the line's date, the date) are
+        // not read twice: the read fills them in (TDiarioTce::guardarLinhaDoArquivo).
+        const struct
+        {
+            const char* coluna;
+            const char* vazia;
+            QStringList nomes;
+        } lidas[] = {
+            {" A.IE, A.UG AS EMPRESA, ",
+             " CAST(NULL AS VARCHAR(1)) AS IE, CAST(NULL AS INTEGER) AS EMPRESA, ",
+             {QStringLiteral("IE"), QStringLiteral("EMPRESA")}},
+            {" A.DATAE AS MCC_DATA, ", " CAST(NULL AS DATE) AS MCC_DATA, ", {QStringLiteral("MCC_DATA")}},
+            {" A.BALCO AS ECTCE_CODIGO, ", " CAST(NULL AS VARCHAR(1)) AS ECTCE_CODIGO, ", {QStringLiteral("ECTCE_CODIGO")}},
+            {" A.DB AS DB_LINHA, ", " CAST(NULL AS INTEGER) AS DB_LINHA, ", {QStringLiteral("DB_LINHA")}},
+            {" A.EVENTO, ", " CAST(NULL AS VARCHAR(1)) AS EVENTO, ", {QStringLiteral("EVENTO")}},
+            {" A.PK_CONDIA_TCE AS PK_LINHA", " CAST(NULL AS INTEGER) AS PK_LINHA", {QStringLiteral("PK_LINHA")}},
+        };
+        for (const auto& l : lidas)
+            if (c.sql.count(QLatin1String(l.coluna)) == 1) {
+                c.sql.replace(QLatin1String(l.coluna), QLatin1String(l.vazia));
+                if (vazias)
+                    *vazias << l.nomes;
+            }
+    }
+    return c;
+}
+
+} // namespace
+
+TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
+{
+    TComandoSql c;
+    c << QStringLiteral("SELECT ") << colunasDoDiario(d, v, false)
+      << QStringLiteral(" FROM CONDIA_TCE A") + JuncaoPlanoDaLinha + d.JuncaoEntidade() + QStringLiteral("WHERE ") << d.W()
+      << d.Particao(QStringLiteral("A"))
       << QStringLiteral(" ORDER BY ") + SeqSagresNumerico(QStringLiteral("A")) + QStringLiteral(", A.SEQUENCIA");
     return c;
 }
@@ -555,11 +667,33 @@ TSeguimentoArquivo repararLivro(TPassosDiario& e, TServicosEscrita& m, const TPa
     // (DevolverNumerosDasEntradasInalteradas, after the repairs, and
     // MarcarNumerosEnviados, with the file): numbers sent to the court do not move on a
     // rerun, and a first run numbers as the repairs do.
+    const bool mensal = m.Rodada().tipoCarga == TiposCarga::CargaMensal;
+    // The columns the repairs never write, filled before them (they read no number, and the
+    // repairs none of these): the month's read before the repairs then also gives the file's
+    // lines as the main query would read them after the repairs, with their new numbers, so
+    // that the month is read once.
+    if (mensal) {
+        if (par.diario.anoDocDividaAtiva)
+            diario.PreencherAnoDocDividaAtiva();
+        if (par.diario.tipoContratoDoCadastro)
+            diario.PreencherTipoContrato();
+    }
+    {
+        TDiarioTce::TColunasDoArquivo colunas;
+        colunas.colunas = colunasDoDiario(diario, valores, true, &colunas.comCategoria, &colunas.daLinha);
+        colunas.nivelDetalha = valores.nivelDetalha;
+        diario.GuardarLinhasDoArquivo(std::move(colunas));
+    }
     const TNumerosDasLinhas numerosAntes = diario.NumerosAntesDosReparos();
+    // Whether a revenue code of the file's lines is translated: from the codes the month's read
+    // gave, else asked of the ledger (W as it stands before EstenderCondicao).
+    if (par.diario.contaCorrente.atalhosDaCarga)
+        valores.receitasATraduzir = tabelaTraduzReceitas(diario)
+                                    && (diario.ReceitasDoMes() ? receitasATraduzirDasLinhas(diario, *diario.ReceitasDoMes())
+                                                               : receitasATraduzirDoLivro(diario));
     if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens)
         diario.NumerarPassagens();
     diario.AgruparDesequilibrados5R006();
-    const bool mensal = m.Rodada().tipoCarga == TiposCarga::CargaMensal;
     if (mensal && par.diario.eventosEncerramentoEmLancamentoProprio && m.Rodada().mesTexto == QLatin1String("12"))
         diario.AgruparEventosEncerramento();
     if (mensal && par.diario.numeracaoLancamentos == TNumeracaoLancamentos::PorAutoma)
@@ -569,13 +703,8 @@ TSeguimentoArquivo repararLivro(TPassosDiario& e, TServicosEscrita& m, const TPa
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial && !m.Rodada().entidadeTexto.trimmed().isEmpty()
         && par.diario.verificaSaldoProgramas511e611)
         verificarOrc6710(diario, par);
-    if (mensal) {
+    if (mensal)
         diario.AgruparDesequilibradosMes();
-        if (par.diario.anoDocDividaAtiva)
-            diario.PreencherAnoDocDividaAtiva();
-        if (par.diario.tipoContratoDoCadastro)
-            diario.PreencherTipoContrato();
-    }
     diario.DevolverNumerosDasEntradasInalteradas(numerosAntes);
 
     carregarOuAvisar(m, par, par.tabelaEspecificacaoReceita, ArquivoDiario + QStringLiteral(".0000"),
@@ -698,6 +827,11 @@ TDescricaoArquivo DescricaoDiario(const TParametrosContabil& par)
     TConsultaArquivo linhas = ConsultaMontada(
         [e](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
             const TComandoSql consulta = ConsultaPrincipalDiario(*e->diario, e->valores);
+            // The rows read with the month before the repairs, where the ledger's read kept them.
+            if (std::unique_ptr<ICursorConsulta> guardadas = e->diario->LinhasGuardadasDoArquivo()) {
+                const auto lidas = std::make_shared<std::unique_ptr<ICursorConsulta>>(std::move(guardadas));
+                m.LinhasDaConsultaGeral([lidas] { return std::move(*lidas); });
+            }
             const bool pelaOpcao = m.Politica().projetoAtividadePelaOpcao;
             m.CompletarConsultaGeral([&m, pelaOpcao](std::unique_ptr<ICursorConsulta> cursor) {
                 return comContasEProjetos(m, pelaOpcao, std::move(cursor));

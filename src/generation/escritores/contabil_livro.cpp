@@ -9,6 +9,7 @@
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
+#include "generation/framework/linhasemarquivo.h"
 #include "generation/framework/tipocarga.h"
 
 #include <QHash>
@@ -16,6 +17,9 @@
 #include <QSet>
 
 #include <algorithm>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -339,6 +343,7 @@ void TDiarioTce::ClasseEventosEncerramento(const QString& classe)
     // Writes the ledger otherwise than by key: the month read before the repairs is set aside.
     m_mes.valida = false;
     m_passagensDoMes.reset();
+    soltarLinhasGuardadas();
     // Every line of the closing events of the entity in the partition, whatever its date:
     // a line of June or November moved to another class in an earlier run ends in the
     // class the closing gives it, as every year's ledger expects. Read by the events
@@ -1135,17 +1140,423 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
     return n;
 }
 
+namespace {
+
+// The combined read refused by the engine: the month is read again alone.
+struct TLeituraCombinadaRecusada
+{};
+
+// An account's text that every collation compares as its characters: digits, points,
+// dashes and blanks (a line whose account the program finds in no chart row, and whose
+// text is not such, may be equal to one only as the engine compares).
+bool contaSimples(const QString& t)
+{
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-')
+               || c == QLatin1Char(' ');
+    });
+}
+
+bool soAscii(const QString& t)
+{
+    return std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
+} // namespace
+
+struct TDiarioTce::TArquivoGuardado
+{
+    TColunasDoArquivo pedido;
+    bool lido = false;  // the combined read has been sent
+    bool valido = true; // every row of the file is kept, each as the main query gives it
+    // The chart rows by account (without trailing blanks) and partition: the first one's
+    // TAG and ESPECIFIC (where an account has more, the lines leave the file to the query).
+    QHash<QPair<QString, qint64>, std::pair<QVariant, QVariant>> plano;
+    QHash<QPair<QString, qint64>, int> linhasPlano;
+    bool planoSimples = true; // every account and tag of the chart is plain ASCII
+    // The entity's rows by partition (C.DB): COD_TCE, and how many there are.
+    QHash<qint64, QVariant> entidade;
+    QHash<qint64, int> linhasEntidade;
+    // Where the main query's columns begin in the combined read, how many there are, and
+    // the columns the read fills or orders by among them.
+    int inicio = -1, quantas = 0;
+    int cTag = -1, cEspecific = -1, cCodTce = -1, cDot = -1, cDotCategoria = -1, cConta = -1, cDb = -1, cSeq = -1,
+        cSequencia = -1, cReceita = -1;
+    // The file's columns the month's read fills in (their place, the month's column): those the
+    // combined read does not ask twice come empty.
+    QList<std::pair<int, int>> copias;
+    QStringList colunas;
+    QSet<QPair<QString, qint64>> receitas; // (code without trailing blanks, partition) of W's lines
+    TLinhasEmArquivo arquivo;
+    // While the repairs look at the month, each kept row's line follows its number in m_mes
+    // (TLinhaDoMes::posicao); then the kept lines, each with its number and place.
+    bool convertida = false;
+    QList<TLinhaGuardada> linhas;
+    QStringList listaTextos;
+    QHash<qint64, QString> textos; // a number the repairs wrote as other text than its digits
+};
+
+void TDiarioTce::GuardarLinhasDoArquivo(TColunasDoArquivo colunas)
+{
+    m_arquivo = std::make_shared<TArquivoGuardado>();
+    m_arquivo->pedido = std::move(colunas);
+}
+
+void TDiarioTce::soltarLinhasGuardadas()
+{
+    if (m_arquivo)
+        m_arquivo->valido = false;
+}
+
+void TDiarioTce::guardarLinhaDoPlano(const QPair<QString, qint64>& chave, const QList<QVariant>& b)
+{
+    TArquivoGuardado& a = *m_arquivo;
+    if (!a.plano.contains(chave))
+        a.plano.insert(chave, {b.value(2), b.value(3)});
+    ++a.linhasPlano[chave];
+    a.planoSimples = a.planoSimples && soAscii(chave.first) && soAscii(TextoDaColuna(b.value(2)));
+}
+
+void TDiarioTce::prepararLinhasDoArquivo(TComandoSql& consulta)
+{
+    TArquivoGuardado& a = *m_arquivo;
+    // The entity's rows of the partition, as the main query's join finds them.
+    TComandoSql e;
+    e << QStringLiteral("SELECT C.DB, C.COD_TCE FROM TABEMPRESA C WHERE C.EMPRESA = ") << ValorSql{m_entidade}
+      << Particao(QStringLiteral("C"));
+    for (const QList<QVariant>& linha : m.Base().Consultar(e.sql, e.parametros).linhas) {
+        if (linha.value(0).isNull())
+            continue;
+        const qint64 db = linha.value(0).toLongLong();
+        if (!a.entidade.contains(db))
+            a.entidade.insert(db, linha.value(1));
+        ++a.linhasEntidade[db];
+    }
+    // Whether the line is one of the file's, as W (with what EstenderCondicao adds) asks it
+    // on the line alone, asked of the entity's lines only (another entity's class is never
+    // cast); then the file's columns.
+    // 1: of W and what EstenderCondicao adds; 2: of W alone (the revenue-code check's).
+    consulta << QStringLiteral(", CASE WHEN A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ")
+             << m_wLinha << QStringLiteral(" THEN CASE WHEN 1 = 1") << extensaoDaLinha(a.pedido.nivelDetalha)
+             << QStringLiteral(" THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END AS NA_SELECAO_DO_ARQUIVO, ") << a.pedido.colunas;
+}
+
+void TDiarioTce::colunasDoArquivo(const QStringList& colunas, int primeiraColuna)
+{
+    // The main query's columns follow the line's mark; the category's cut comes last.
+    TArquivoGuardado& a = *m_arquivo;
+    a.inicio = primeiraColuna + 1;
+    a.quantas = static_cast<int>(colunas.size()) - a.inicio - (a.pedido.comCategoria ? 1 : 0);
+    a.colunas = colunas.mid(a.inicio, a.quantas);
+    const auto coluna = [&a](const char* nome) { return IndiceDaColuna(a.colunas, QString::fromLatin1(nome)); };
+    a.cTag = coluna("TAG");
+    a.cEspecific = coluna("ESPECIFIC");
+    a.cCodTce = coluna("COD_TCE_ENTIDADE");
+    a.cDot = coluna("DOT_DEPOIS_PROJETO");
+    a.cConta = coluna("ECTCE_CODIGO");
+    a.cDb = coluna("DB_LINHA");
+    a.cSeq = coluna("SEQ_SAGRES");
+    a.cSequencia = coluna("SEQUENCIA");
+    a.cReceita = coluna("ESPRC_CODIGO");
+    // The line's own columns asked empty, each filled in from the column of the month's read
+    // that has it.
+    const QHash<QString, int> doMes{{QStringLiteral("PK_LINHA"), 0},     {QStringLiteral("EMPRESA"), 3},
+                                    {QStringLiteral("MCC_DATA"), 4},     {QStringLiteral("IE"), 5},
+                                    {QStringLiteral("ECTCE_CODIGO"), 9}, {QStringLiteral("DB_LINHA"), 10},
+                                    {QStringLiteral("EVENTO"), 11}};
+    a.copias.clear();
+    for (const QString& nome : std::as_const(a.pedido.daLinha)) {
+        const int i = IndiceDaColuna(a.colunas, nome);
+        if (i < 0 || !doMes.contains(nome))
+            throw ErroGeracao(QStringLiteral("A leitura do mês não trouxe as colunas do diário."));
+        a.copias.append({i, doMes.value(nome)});
+    }
+    a.cDotCategoria = a.pedido.comCategoria ? static_cast<int>(colunas.size()) - 1 : -1;
+    if (a.quantas <= 0 || a.cTag < 0 || a.cEspecific < 0 || a.cCodTce < 0 || a.cDot < 0 || a.cConta < 0 || a.cDb < 0
+        || a.cSeq < 0 || a.cSequencia < 0 || a.cReceita < 0)
+        throw ErroGeracao(QStringLiteral("A leitura do mês não trouxe as colunas do diário."));
+}
+
+qint32 TDiarioTce::guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna, TLinhaDoMes& l)
+{
+    TArquivoGuardado& a = *m_arquivo;
+    const qint64 marca = linha.value(primeiraColuna).toLongLong();
+    if (marca == 0)
+        return -1;
+    // The revenue codes of W's lines (without the codes of '9999').
+    if (const QVariant& receita = linha.value(a.inicio + a.cReceita); !receita.isNull()) {
+        const QString codigo = TextoDaColuna(receita);
+        if (!codigo.startsWith(QLatin1String("9999")) && !ColunaDe(linha, 10).isNull())
+            a.receitas.insert({semBrancosFinais(codigo), ColunaDe(linha, 10).toLongLong()});
+    }
+    if (marca != 1 || !a.valido)
+        return -1;
+    // The line's chart row and entity row, as the main query's inner joins find them: none,
+    // and the line is not in the file; more than one, and only the engine's order tells
+    // the rows apart.
+    const QVariant& conta = ColunaDe(linha, 9); // the month's read: A.BALCO, A.DB
+    const QVariant& db = ColunaDe(linha, 10);
+    if (conta.isNull() || db.isNull())
+        return -1;
+    const QPair<QString, qint64> chavePlano{semBrancosFinais(TextoDaColuna(conta)), db.toLongLong()};
+    const int noPlano = a.linhasPlano.value(chavePlano);
+    if (noPlano == 0) {
+        if (!a.planoSimples || !contaSimples(chavePlano.first))
+            a.valido = false;
+        return -1;
+    }
+    const int naEntidade = a.linhasEntidade.value(chavePlano.second);
+    if (naEntidade == 0)
+        return -1;
+    if (noPlano > 1 || naEntidade > 1 || !a.planoSimples) {
+        a.valido = false;
+        return -1;
+    }
+    QList<QVariant> r = linha.mid(a.inicio, a.quantas);
+    for (const auto& [coluna, doMes] : std::as_const(a.copias))
+        r[coluna] = linha.at(doMes);
+    const std::pair<QVariant, QVariant>& b = a.plano[chavePlano];
+    r[a.cTag] = b.first;
+    r[a.cEspecific] = b.second;
+    r[a.cCodTce] = a.entidade.value(chavePlano.second);
+    if (a.pedido.comCategoria) {
+        static const QSet<QString> tagsDoElemento{QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("40"),
+                                                  QStringLiteral("70"), QStringLiteral("71"), QStringLiteral("83")};
+        if (!b.first.isNull() && tagsDoElemento.contains(semBrancosFinais(TextoDaColuna(b.first))))
+            r[a.cDot] = linha.value(a.cDotCategoria);
+    }
+    const QVariant& sequencia = r.at(a.cSequencia);
+    const qsizetype posicao = a.arquivo.Guardar(r);
+    if (posicao < 0 || posicao > std::numeric_limits<qint32>::max()) {
+        a.valido = false;
+        return -1;
+    }
+    l.sequenciaNula = sequencia.isNull();
+    l.sequencia = static_cast<qint32>(sequencia.toLongLong());
+    return static_cast<qint32>(posicao);
+}
+
+void TDiarioTce::concluirLinhasDoArquivo()
+{
+    TArquivoGuardado& a = *m_arquivo;
+    // Only the places stay; the chart and entity rows served the read.
+    a.plano = {};
+    a.linhasPlano = {};
+    a.entidade = {};
+    a.linhasEntidade = {};
+    if (!a.valido)
+        m_arquivo.reset();
+}
+
+void TDiarioTce::converterLinhasGuardadas()
+{
+    if (!m_arquivo)
+        return;
+    TArquivoGuardado& a = *m_arquivo;
+    if (!a.valido || a.convertida || !a.lido)
+        return;
+    a.convertida = true;
+    // Each kept line with its number as the main query orders it (SeqSagresNumerico of the
+    // text its line has now) and, where a repair wrote it, the text written.
+    a.linhas.reserve(a.arquivo.Quantas());
+    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+        if (l.posicao < 0)
+            continue;
+        TLinhaGuardada g;
+        g.posicao = l.posicao;
+        g.sequencia = l.sequencia;
+        g.sequenciaNula = l.sequenciaNula;
+        if (l.seqNula) {
+            g.numero = 0;
+        } else if (!l.seqEmTexto) {
+            g.numero = l.seq;
+        } else {
+            const std::optional<qint64> n = numeroDeDigitos(QVariant(m_mes.seqTexto.value(l.chave)));
+            g.numeroIncerto = !n;
+            g.numero = n.value_or(0);
+        }
+        if (l.renumerada) {
+            if (const auto t = a.textos.constFind(l.chave); t != a.textos.cend()) {
+                g.texto = static_cast<qint32>(a.listaTextos.size());
+                a.listaTextos << *t;
+            } else {
+                g.texto = -2;
+            }
+        }
+        a.linhas.append(g);
+    }
+    a.textos = {};
+    // Every kept row is a line of the month (a key twice: only the engine's order tells).
+    if (a.linhas.size() != a.arquivo.Quantas())
+        a.valido = false;
+}
+
+void TDiarioTce::renumerarLinhasGuardadas(const QString& numero, const QList<qint64>& linhas)
+{
+    TArquivoGuardado& a = *m_arquivo;
+    if (!a.lido || !a.valido)
+        return;
+    // Once the month's lines are gone the kept lines are no longer found by key.
+    if (a.convertida) {
+        a.valido = false;
+        return;
+    }
+    // The text written, where it is not the number's own digits (m_mes keeps it without its
+    // trailing blanks).
+    const std::optional<qint64> digitos = numeroDeDigitos(QVariant(numero));
+    const bool texto = !digitos || QString::number(*digitos) != numero;
+    for (const qint64 chave : linhas) {
+        if (texto)
+            a.textos.insert(chave, numero);
+        else
+            a.textos.remove(chave);
+    }
+}
+
+void TDiarioTce::fecharLacunasGuardadas()
+{
+    if (!m_arquivo)
+        return;
+    TArquivoGuardado& a = *m_arquivo;
+    if (!a.convertida)
+        a.valido = false;
+    if (!a.valido || a.linhas.isEmpty())
+        return;
+    // RenumerarSequencial's statement over the file's lines: with no number below 0, where the
+    // numbers do not run without a gap, a numbered line takes the least number other than 0
+    // plus the rank of its own among the distinct numbers (0 ranking first where there are
+    // unnumbered lines) less that least number's rank, an unnumbered one 0; a line without
+    // SEQUENCIA is not reached. A number below 0 is walked line by line: only the engine's
+    // order tells.
+    QList<qint64> numeros;
+    numeros.reserve(a.linhas.size());
+    for (const TLinhaGuardada& l : std::as_const(a.linhas)) {
+        if (l.numeroIncerto) {
+            a.valido = false;
+            return;
+        }
+        numeros.append(l.numero);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    numeros.erase(std::unique(numeros.begin(), numeros.end()), numeros.end());
+    const qint64 menor = numeros.first(), maior = numeros.last();
+    if (menor < 0) {
+        a.valido = false;
+        return;
+    }
+    if (maior - menor + 1 == numeros.size())
+        return;
+    const qint64 primeiro = menor == 0 ? numeros.value(1) : menor;
+    for (TLinhaGuardada& l : a.linhas) {
+        if (l.sequenciaNula)
+            continue;
+        const qint64 ordem = std::lower_bound(numeros.cbegin(), numeros.cend(), l.numero) - numeros.cbegin() + 1;
+        l.numero = l.numero == 0 ? 0 : primeiro - (menor == 0 ? 2 : 1) + ordem;
+        l.texto = -2;
+    }
+}
+
+namespace {
+
+// The kept rows of the journal's file in the main query's order (`Linha`: the kept line,
+// its place and number), each with the number the repairs left on its line.
+template <class Linha>
+class TCursorLinhasGuardadas final : public ICursorConsulta
+{
+public:
+    TCursorLinhasGuardadas(std::shared_ptr<void> dono, TLinhasEmArquivo& arquivo, QStringList colunas, int cSeq,
+                           QList<Linha> ordem, QStringList textos)
+        : m_dono(std::move(dono)), m_arquivo(arquivo), m_colunas(std::move(colunas)), m_cSeq(cSeq),
+          m_ordem(std::move(ordem)), m_textos(std::move(textos))
+    {
+    }
+    const QStringList& Colunas() const override { return m_colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_proxima >= m_ordem.size()) {
+            // The kept rows and their order go with the last row, the file's other steps
+            // still to come.
+            m_dono.reset();
+            m_ordem = {};
+            m_textos = {};
+            m_proxima = 0;
+#if defined(__GLIBC__)
+            // What the month took while the journal was written goes back to the system
+            // before the run's next files: the allocator keeps freed memory otherwise.
+            malloc_trim(0);
+#endif
+            return false;
+        }
+        const Linha& o = m_ordem.at(m_proxima++);
+        if (!m_arquivo.Ler(o.posicao, linha))
+            throw ErroGeracao(QStringLiteral("Não foi possível ler de volta as linhas do diário guardadas no arquivo "
+                                             "temporário da geração. Verifique o espaço livre na pasta temporária e gere "
+                                             "os arquivos novamente."));
+        if (o.texto == -2)
+            linha[m_cSeq] = QVariant(QString::number(o.numero));
+        else if (o.texto >= 0)
+            linha[m_cSeq] = QVariant(m_textos.at(o.texto));
+        return true;
+    }
+
+private:
+    std::shared_ptr<void> m_dono;
+    TLinhasEmArquivo& m_arquivo;
+    QStringList m_colunas;
+    int m_cSeq;
+    QList<Linha> m_ordem;
+    QStringList m_textos;
+    qsizetype m_proxima = 0;
+};
+
+} // namespace
+
+std::unique_ptr<ICursorConsulta> TDiarioTce::LinhasGuardadasDoArquivo()
+{
+    const std::shared_ptr<TArquivoGuardado> a = std::exchange(m_arquivo, nullptr);
+    if (!a || !a->lido || !a->valido || !a->convertida || !a->arquivo.Valida())
+        return nullptr;
+    // ORDER BY SeqSagresNumerico, A.SEQUENCIA: NULL first; two rows of one place in that
+    // order, or a number only the engine reads, leave the order to it.
+    for (const TLinhaGuardada& l : std::as_const(a->linhas))
+        if (l.numeroIncerto)
+            return nullptr;
+    const auto chave = [](const TLinhaGuardada& l) { return std::tuple(l.numero, !l.sequenciaNula, l.sequencia); };
+    std::sort(a->linhas.begin(), a->linhas.end(),
+              [&](const TLinhaGuardada& x, const TLinhaGuardada& y) { return chave(x) < chave(y); });
+    for (qsizetype i = 1; i < a->linhas.size(); ++i)
+        if (chave(a->linhas.at(i)) == chave(a->linhas.at(i - 1)))
+            return nullptr;
+    TLinhasEmArquivo& arquivo = a->arquivo;
+    QStringList colunas = a->colunas;
+    const int cSeq = a->cSeq;
+    QList<TLinhaGuardada> ordem = std::exchange(a->linhas, {});
+    QStringList textos = std::exchange(a->listaTextos, {});
+    return std::make_unique<TCursorLinhasGuardadas<TLinhaGuardada>>(a, arquivo, std::move(colunas), cSeq, std::move(ordem),
+                                                                    std::move(textos));
+}
+
 void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
 {
     m_mes = TLinhasDoMes();
     m_passagensDoMes.reset();
-    // The chart rows of each account and partition, as the journal's inner join counts them.
+    // The journal's own lines come with this read where the journal asked for them.
+    const bool comArquivo = m_arquivo && !m_arquivo->lido;
+    // The chart rows of each account and partition, as the journal's inner join counts them
+    // (with the journal's lines, their values the file sends).
     QHash<QPair<QString, qint64>, int> plano;
     for (const QList<QVariant>& b :
          m.Base()
-             .Consultar(QStringLiteral("SELECT B.BALCO, B.DB FROM CONPLA_TCE B WHERE B.BALCO IS NOT NULL AND B.DB IS NOT NULL"))
-             .linhas)
-        ++plano[{semBrancosFinais(TextoDaColuna(b.value(0))), b.value(1).toLongLong()}];
+             .Consultar(comArquivo ? QStringLiteral("SELECT B.BALCO, B.DB, B.TAG, B.ESPECIFIC FROM CONPLA_TCE B WHERE "
+                                                    "B.BALCO IS NOT NULL AND B.DB IS NOT NULL")
+                                   : QStringLiteral("SELECT B.BALCO, B.DB FROM CONPLA_TCE B WHERE B.BALCO IS NOT NULL AND "
+                                                    "B.DB IS NOT NULL"))
+             .linhas) {
+        const QPair<QString, qint64> chave{semBrancosFinais(TextoDaColuna(b.value(0))), b.value(1).toLongLong()};
+        ++plano[chave];
+        if (comArquivo)
+            guardarLinhaDoPlano(chave, b);
+    }
     // Where the five passes run next, nothing written in between, the same read gives them
     // their lines (the month's lines of W and the entity) and what they ask of each: the fund
     // group, whether the account is a fund group's (none without account) and whether the line
@@ -1162,92 +1573,137 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
              + QStringLiteral(", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB, A.EVENTO");
     if (passagens)
         c << QStringLiteral(", A.FONGRUPO");
+    const int colunasDoMes = passagens ? 13 : 12;
+    if (comArquivo)
+        prepararLinhasDoArquivo(c);
     c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
     std::optional<TPassagens> lidas;
     if (passagens)
         lidas.emplace();
-    const std::unique_ptr<ICursorConsulta> cursor = m.Base().Percorrer(c.sql, c.parametros);
+    std::unique_ptr<ICursorConsulta> cursor;
     QList<QVariant> linha;
     bool valida = true;
     bool planoCompleto = true;
     QSet<QString> eventosEncerramento;
     for (const QString& e : m_par.eventosEncerramento)
         eventosEncerramento.insert(semBrancosFinais(e));
-    while (cursor->Proxima(linha)) {
-        cadaLinha(linha);
-        TLinhaDoMes l;
-        l.chave = ColunaDe(linha, 0).toLongLong();
-        if (lidas && !ColunaDe(linha, 3).isNull() && ColunaDe(linha, 3).toLongLong() == m_entidade) {
-            const std::optional<TSelecaoPassagem> selecao = selecaoDaPassagem(ColunaDe(linha, 5), ColunaDe(linha, 12));
-            if (!selecao)
-                lidas.reset();
-            else if (*selecao != TSelecaoPassagem::Fora)
-                acrescentarLinhaPassagem(*lidas, l.chave, ColunaDe(linha, 4), ColunaDe(linha, 12), ColunaDe(linha, 1),
-                                         ColunaDe(linha, 7), ColunaDe(linha, 8), contaDeGrupoFonte(ColunaDe(linha, 9)), true,
-                                         *selecao == TSelecaoPassagem::SelecaoEClasse13);
-        }
-        const QVariant& seq = ColunaDe(linha, 1);
-        l.seqNula = seq.isNull();
-        if (!l.seqNula) {
-            const QString texto = semBrancosFinais(TextoDaColuna(seq));
-            // The number's own text (digits, no zero before them), as nearly every line has
-            // it, is read digit by digit; any other is asked of the conversion.
-            bool ok = false;
-            if (const std::optional<qint64> n = numeroProprio(texto)) {
-                l.seq = *n;
-                ok = true;
-            } else {
-                l.seq = texto.toLongLong(&ok);
-                ok = ok && l.seq >= 0 && QString::number(l.seq) == texto;
+    // The combined read asks the engine more of each line than the month's read alone (the
+    // journal's conditions and columns): where it refuses a line, the journal's lines are
+    // left to its main query and the month is read alone, so that whatever it refuses is
+    // refused where it always was.
+    const auto proxima = [&]() -> bool {
+        if (!comArquivo)
+            return cursor->Proxima(linha);
+        try {
+            if (!cursor) {
+                cursor = m.Base().Percorrer(c.sql, c.parametros);
+                colunasDoArquivo(cursor->Colunas(), colunasDoMes);
             }
-            if (!ok) {
-                l.seqEmTexto = true;
-                l.seq = 0;
-                m_mes.seqTexto.insert(l.chave, texto);
-            }
+            return cursor->Proxima(linha);
+        } catch (const std::exception& e) {
+            qInfo("Diário: a base recusou a leitura única do mês (%s); o mês é lido de novo e as linhas do arquivo, pela sua consulta.",
+                  e.what());
+            throw TLeituraCombinadaRecusada();
         }
-        l.ugNula = ColunaDe(linha, 3).isNull();
-        l.ug = ColunaDe(linha, 3).toLongLong();
-        l.data = ColunaDe(linha, 4).toDate();
-        if (const QVariant& ie = ColunaDe(linha, 5); !ie.isNull()) {
-            const QString texto = TextoDaColuna(ie);
-            valida = valida && !semOrdemPropria(texto);
-            l.classe10 = semBrancosFinais(texto) == QLatin1String("10");
-            l.classeDesde4 = compararTexto(texto, QStringLiteral("4")) >= 0;
-            const std::optional<qint64> classe = numeroDeDigitos(ie);
-            l.classeEmTexto = !classe || semBrancosFinais(texto).isEmpty();
-            l.classe = l.classeEmTexto ? 0 : static_cast<int>(*classe);
-        } else {
-            l.classeNula = true;
+    };
+    if (!comArquivo)
+        cursor = m.Base().Percorrer(c.sql, c.parametros);
+    else
+        m_arquivo->lido = true;
+    try {
+        while (proxima()) {
+            cadaLinha(linha);
+            TLinhaDoMes l;
+            l.chave = ColunaDe(linha, 0).toLongLong();
+            if (comArquivo)
+                l.posicao = guardarLinhaDoArquivo(linha, colunasDoMes, l);
+            lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
-        const QString evento = semBrancosFinais(TextoDaColuna(ColunaDe(linha, 11)));
-        l.evento5R006 = evento == QLatin1String("5.R.006");
-        l.eventoEncerramento = !ColunaDe(linha, 11).isNull() && eventosEncerramento.contains(evento);
-        if (const QVariant& automa = ColunaDe(linha, 6); l.classe10 && !automa.isNull()) {
-            const QString texto = semBrancosFinais(TextoDaColuna(automa));
-            valida = valida && !semOrdemPropria(texto);
-            l.comAutoma = true;
-            m_mes.automa.insert(l.chave, texto);
-        }
-        l.debitoNulo = ColunaDe(linha, 7).isNull();
-        l.debito = l.debitoNulo ? 0 : contabil::centavos(TextoDaColuna(ColunaDe(linha, 7)));
-        l.creditoNulo = ColunaDe(linha, 8).isNull();
-        l.credito = l.creditoNulo ? 0 : contabil::centavos(TextoDaColuna(ColunaDe(linha, 8)));
-        if (!ColunaDe(linha, 9).isNull() && !ColunaDe(linha, 10).isNull())
-            l.linhasPlano
-                = plano.value({semBrancosFinais(TextoDaColuna(ColunaDe(linha, 9))), ColunaDe(linha, 10).toLongLong()});
-        m_mes.linhas.append(l);
-        if (daEntidadeNoMes(l) && l.linhasPlano == 0)
-            planoCompleto = false;
+    } catch (const TLeituraCombinadaRecusada&) {
+        cursor.reset();
+        m_arquivo.reset();
+        guardarLinhasDoMes(onde, cadaLinha);
+        return;
     }
     std::sort(m_mes.linhas.begin(), m_mes.linhas.end(),
               [](const TLinhaDoMes& a, const TLinhaDoMes& b) { return a.chave < b.chave; });
     m_mes.valida = valida;
     m_mes.plano = planoCompleto;
+    if (comArquivo) {
+        m_receitasDoMes = std::move(m_arquivo->receitas);
+        concluirLinhasDoArquivo();
+    }
     if (lidas) {
         concluirPassagens(*lidas, condicoesDasPassagens().onde);
         m_passagensDoMes = std::move(lidas);
     }
+}
+
+void TDiarioTce::lerLinhaDoMes(TLinhaDoMes& l, const QList<QVariant>& linha, std::optional<TPassagens>& lidas, bool& valida,
+                               bool& planoCompleto, const QHash<QPair<QString, qint64>, int>& plano,
+                               const QSet<QString>& eventosEncerramento)
+{
+    if (lidas && !ColunaDe(linha, 3).isNull() && ColunaDe(linha, 3).toLongLong() == m_entidade) {
+        const std::optional<TSelecaoPassagem> selecao = selecaoDaPassagem(ColunaDe(linha, 5), ColunaDe(linha, 12));
+        if (!selecao)
+            lidas.reset();
+        else if (*selecao != TSelecaoPassagem::Fora)
+            acrescentarLinhaPassagem(*lidas, l.chave, ColunaDe(linha, 4), ColunaDe(linha, 12), ColunaDe(linha, 1),
+                                     ColunaDe(linha, 7), ColunaDe(linha, 8), contaDeGrupoFonte(ColunaDe(linha, 9)), true,
+                                     *selecao == TSelecaoPassagem::SelecaoEClasse13);
+    }
+    const QVariant& seq = ColunaDe(linha, 1);
+    l.seqNula = seq.isNull();
+    if (!l.seqNula) {
+        const QString texto = semBrancosFinais(TextoDaColuna(seq));
+        // The number's own text (digits, no zero before them), as nearly every line has
+        // it, is read digit by digit; any other is asked of the conversion.
+        bool ok = false;
+        if (const std::optional<qint64> n = numeroProprio(texto)) {
+            l.seq = *n;
+            ok = true;
+        } else {
+            l.seq = texto.toLongLong(&ok);
+            ok = ok && l.seq >= 0 && QString::number(l.seq) == texto;
+        }
+        if (!ok) {
+            l.seqEmTexto = true;
+            l.seq = 0;
+            m_mes.seqTexto.insert(l.chave, texto);
+        }
+    }
+    l.ugNula = ColunaDe(linha, 3).isNull();
+    l.ug = ColunaDe(linha, 3).toLongLong();
+    l.data = ColunaDe(linha, 4).toDate();
+    if (const QVariant& ie = ColunaDe(linha, 5); !ie.isNull()) {
+        const QString texto = TextoDaColuna(ie);
+        valida = valida && !semOrdemPropria(texto);
+        l.classe10 = semBrancosFinais(texto) == QLatin1String("10");
+        l.classeDesde4 = compararTexto(texto, QStringLiteral("4")) >= 0;
+        const std::optional<qint64> classe = numeroDeDigitos(ie);
+        l.classeEmTexto = !classe || semBrancosFinais(texto).isEmpty();
+        l.classe = l.classeEmTexto ? 0 : static_cast<int>(*classe);
+    } else {
+        l.classeNula = true;
+    }
+    const QString evento = semBrancosFinais(TextoDaColuna(ColunaDe(linha, 11)));
+    l.evento5R006 = evento == QLatin1String("5.R.006");
+    l.eventoEncerramento = !ColunaDe(linha, 11).isNull() && eventosEncerramento.contains(evento);
+    if (const QVariant& automa = ColunaDe(linha, 6); l.classe10 && !automa.isNull()) {
+        const QString texto = semBrancosFinais(TextoDaColuna(automa));
+        valida = valida && !semOrdemPropria(texto);
+        l.comAutoma = true;
+        m_mes.automa.insert(l.chave, texto);
+    }
+    l.debitoNulo = ColunaDe(linha, 7).isNull();
+    l.debito = l.debitoNulo ? 0 : contabil::centavos(TextoDaColuna(ColunaDe(linha, 7)));
+    l.creditoNulo = ColunaDe(linha, 8).isNull();
+    l.credito = l.creditoNulo ? 0 : contabil::centavos(TextoDaColuna(ColunaDe(linha, 8)));
+    if (!ColunaDe(linha, 9).isNull() && !ColunaDe(linha, 10).isNull())
+        l.linhasPlano = plano.value({semBrancosFinais(TextoDaColuna(ColunaDe(linha, 9))), ColunaDe(linha, 10).toLongLong()});
+    m_mes.linhas.append(l);
+    if (daEntidadeNoMes(l) && l.linhasPlano == 0)
+        planoCompleto = false;
 }
 
 TDiarioTce::TLinhaDoMes* TDiarioTce::linhaDoMes(qint64 chave)
@@ -1273,6 +1729,8 @@ void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas, boo
     if (!jaEscrito)
         numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
     m_numerosEscritos = m_numerosEscritos || !linhas.isEmpty();
+    if (m_arquivo)
+        renumerarLinhasGuardadas(numero, linhas);
     if (m_mes.linhas.isEmpty())
         return;
     bool ok = false;
@@ -1280,6 +1738,7 @@ void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas, boo
     const bool emTexto = !ok || n < 0 || QString::number(n) != numero;
     for (const qint64 chave : linhas)
         if (TLinhaDoMes* l = linhaDoMes(chave)) {
+            l->renumerada = true;
             l->seqNula = false;
             l->seqEmTexto = emTexto;
             l->seq = emTexto ? 0 : n;
@@ -1328,6 +1787,7 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
     // After the repairs that look at the month, the month's lines read before them go (what the marks ask
     // of them, whether each joins a chart row, stays).
     const auto soltar = qScopeGuard([this] {
+        converterLinhasGuardadas();
         m_mes.valida = false;
         m_passagensDoMes.reset();
         m_mes.linhas = {};
@@ -1675,6 +2135,7 @@ void TDiarioTce::UnirSaldosControle()
     // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
     m_mes.valida = false;
     m_passagensDoMes.reset();
+    soltarLinhasGuardadas();
     m_numerosEscritos = true;
     const QString numero = SeqSagresNumerico(QStringLiteral("A"));
     TComandoSql c;
@@ -1720,6 +2181,8 @@ void TDiarioTce::UnirSaldosControle()
 
 void TDiarioTce::PreencherAnoDocDividaAtiva()
 {
+    // Writes a column the file sends: lines read before are set aside.
+    soltarLinhasGuardadas();
     const QString registros[] = {QStringLiteral("ZOVEV_INSCDIVNTRIB"), QStringLiteral("ZOVEV_INSCDIVTRIB")};
     for (int i = 0; i < 2; ++i) {
         passo(erroDiario(8 + i), [&] {
@@ -1769,6 +2232,8 @@ void TDiarioTce::PreencherAnoDocDividaAtiva()
 
 void TDiarioTce::PreencherTipoContrato()
 {
+    // Writes a column the file sends: lines read before are set aside.
+    soltarLinhasGuardadas();
     passo(erroDiario(10), [this] {
         TComandoSql u;
         u << QStringLiteral("UPDATE CONDIA_TCE A SET A.CONTRATO_TIPO = (SELECT FIRST 1 T.TIPOCO FROM CONTRATOS T "
@@ -1784,39 +2249,43 @@ void TDiarioTce::PreencherTipoContrato()
 
 void TDiarioTce::EstenderCondicao(const QString& nivel)
 {
-    // What follows goes to W and to its conditions on the line alone (WLinha).
-    const auto acrescentar = [this](const TComandoSql& c) {
-        m_w << c;
-        m_wLinha << c;
-    };
     // The entity's own lines, also named on the ledger: C is outer-joined to A, so the
     // condition on C alone left the engine only a walk over every line of the year
     // (without an index on the date alone); on A it reads the entity's lines by their
     // (UG, DATAE) index. The rows are the same: C.EMPRESA = A.UG.
     if (m_entidade > 0) {
         m_w << QStringLiteral(" AND (C.EMPRESA = ") << ValorSql{m_entidade} << QStringLiteral(")");
-        TComandoSql ug;
-        ug << QStringLiteral(" AND (A.UG = ") << ValorSql{m_entidade} << QStringLiteral(") ");
-        acrescentar(ug);
         m_entidadeEmW = true;
     }
+    // What follows goes to W and to its conditions on the line alone (WLinha).
+    const TComandoSql daLinha = extensaoDaLinha(nivel);
+    m_w << daLinha;
+    m_wLinha << daLinha;
+}
+
+TComandoSql TDiarioTce::extensaoDaLinha(const QString& nivel) const
+{
+    TComandoSql c;
+    if (m_entidade > 0)
+        c << QStringLiteral(" AND (A.UG = ") << ValorSql{m_entidade} << QStringLiteral(") ");
     if (m.Rodada().tipoCarga == TiposCarga::CargaInicial || nivel != QLatin1String("M"))
-        return;
-    TComandoSql fora;
-    fora << foraRemanejamentos(m_par);
+        return c;
+    c << foraRemanejamentos(m_par);
     if (m.Rodada().tipoCarga == TiposCarga::Encerramento)
-        fora << QStringLiteral(" AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
-                    + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (")
-                    + alteracoesDeElemento(m.Rodada(), m_par) + QStringLiteral("))) ");
-    acrescentar(fora);
+        c << QStringLiteral(" AND NOT (A.SEQUENCIA IN (SELECT Z.SEQUENCIA FROM CONDIA_TCE Z WHERE Z.EVENTO = '9.14-03'")
+                 + m.Rodada().FiltraDB(QStringLiteral("Z")) + QStringLiteral(" AND Z.DESALD IN (")
+                 + alteracoesDeElemento(m.Rodada(), m_par) + QStringLiteral("))) ");
+    return c;
 }
 
 void TDiarioTce::RenumerarSequencial()
 {
-    // Writes the numbers otherwise than by key: the month read before the repairs is set aside.
+    // Writes the numbers otherwise than by key: the month read before the repairs is set aside;
+    // the file's lines kept from it take the numbers the statement gives them.
     m_mes.valida = false;
     m_passagensDoMes.reset();
     m_numerosEscritos = true;
+    fecharLacunasGuardadas();
     passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
         // The lines in number order, the first entry keeping its number (a run of

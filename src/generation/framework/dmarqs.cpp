@@ -777,6 +777,7 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
     m_ausentesNaSaida.clear();
     m_paisConferidos.clear();
     m_completarConsulta = nullptr;
+    m_linhasDaConsulta = nullptr;
     if (!flag.value_or(false))
         return false;
     m_linhaLista = m_progresso->AdicionarArquivo(m_arquivo.nomeXml, m_rodada.tipoCarga, IProgressoGeracao::ImagemGravando);
@@ -837,7 +838,11 @@ void TDmArqs::AbrirConsultaGeral(const QString& sql, bool filtroEntidade, const 
         if (NumeroDaEntidade(m_rodada.entidadeTexto) != 0)
             entidadeFiltro = m_rodada.entidadeTexto;
     }
-    std::unique_ptr<ICursorConsulta> cursor = Base().Percorrer(sql, parametros);
+    std::unique_ptr<ICursorConsulta> cursor;
+    if (const auto linhas = std::exchange(m_linhasDaConsulta, nullptr))
+        cursor = linhas();
+    if (!cursor)
+        cursor = Base().Percorrer(sql, parametros);
     if (m_completarConsulta) {
         const auto completar = std::move(m_completarConsulta);
         m_completarConsulta = nullptr;

@@ -87,6 +87,11 @@ public:
     {
         m_completarConsulta = std::move(f);
     }
+    // The rows the next AbrirConsultaGeral hands over instead of running its query; once.
+    void LinhasDaConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>()> f) override
+    {
+        m_linhasDaConsulta = std::move(f);
+    }
     void ProximoRegistro() override;
     // The file of `saida` is written as its rows are made, so that a large file is
     // never held whole: from now on DespejarLinhas hands the rows made so far to
@@ -310,4 +315,5 @@ private:
     // The parents the file in hand has asked for, by name (none: not in the folder).
     QHash<QString, std::shared_ptr<TPaiCarregado>> m_paisConferidos;
     std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> m_completarConsulta;
+    std::function<std::unique_ptr<ICursorConsulta>()> m_linhasDaConsulta;
 };

@@ -54,6 +54,10 @@ public:
     // writer reads it (the values looked up in memory); once.
     virtual void CompletarConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>(std::unique_ptr<ICursorConsulta>)> f)
         = 0;
+    // The rows of the next opening of the general query, handed over by the writer (rows it
+    // already read with others and kept): the query is shown as it stands and not run;
+    // what CompletarConsultaGeral asks is done to them all the same; once.
+    virtual void LinhasDaConsultaGeral(std::function<std::unique_ptr<ICursorConsulta>()> f) = 0;
     // The next row of the general query (a mapping that reads a group of rows).
     virtual void ProximoRegistro() = 0;
     // Records a finding in the run log and counts it ("A" warning, other kinds error).

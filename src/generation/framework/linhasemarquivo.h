@@ -1,0 +1,60 @@
+#pragma once
+// Rows of a query kept in a temporary file rather than in memory: a writer that reads
+// a large query's rows before it can tell their order (the journal reads the month's
+// lines before its repairs renumber them) keeps them here and hands them over later,
+// one at a time, in the order it then knows. Only the rows' places stay in memory.
+#include <QByteArray>
+#include <QList>
+#include <QTemporaryFile>
+#include <QVariant>
+
+#include <algorithm>
+#include <memory>
+
+// The rows not yet written: `usados` bytes of `dados`, whose room grows as it must and stays.
+struct TEscritaDeLinhas
+{
+    QByteArray dados;
+    qsizetype usados = 0;
+    // `n` bytes more at the end, for the caller to write.
+    char* reservar(qsizetype n)
+    {
+        if (usados + n > dados.size())
+            dados.resize(std::max<qsizetype>(dados.size() * 2, usados + n + 4096));
+        char* p = dados.data() + usados;
+        usados += n;
+        return p;
+    }
+};
+
+class TLinhasEmArquivo
+{
+public:
+    TLinhasEmArquivo();
+    ~TLinhasEmArquivo();
+    TLinhasEmArquivo(const TLinhasEmArquivo&) = delete;
+    TLinhasEmArquivo& operator=(const TLinhasEmArquivo&) = delete;
+
+    // Keeps `linha` (values as a query gives them: QString, qint64, double, QDate, QTime,
+    // QDateTime, bool, QByteArray, a null QVariant for NULL; any other through QDataStream)
+    // and gives its number, from 0; -1 when the temporary folder refuses it (nothing is
+    // kept from then on).
+    qsizetype Guardar(const QList<QVariant>& linha);
+    // Row `i` as it was kept, each value of the same type; false when the file cannot be
+    // read back.
+    bool Ler(qsizetype i, QList<QVariant>& linha);
+    qsizetype Quantas() const { return m_inicios.size(); }
+    bool Valida() const { return m_valida; }
+
+private:
+    bool descarregar();
+
+    std::unique_ptr<QTemporaryFile> m_arquivo;
+    QList<qint64> m_inicios;     // where each row starts
+    qint64 m_tamanho = 0;        // bytes written to the file
+    TEscritaDeLinhas m_escrita;  // rows not yet written
+    QByteArray m_leitura;        // a window of the file read back...
+    qint64 m_inicioLeitura = -1; // ...from here
+    QByteArray m_linha;
+    bool m_valida = true;
+};

@@ -1,0 +1,74 @@
+#pragma once
+// A run's database with the statements it is sent written down, in order: the reads
+// (Consultar and Percorrer) and the writes apart, each as its text. Everything else is
+// the real base's own.
+#include "generation/framework/basegeracao.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace fbtest {
+
+class TBaseEspia final : public IBaseGeracao
+{
+public:
+    explicit TBaseEspia(IBaseGeracao& base) : m_base(base) {}
+
+    QStringList leituras; // SELECTs, as sent
+    QStringList escritas; // every other statement, as sent
+
+    TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        leituras << sql;
+        return m_base.Consultar(sql, parametros);
+    }
+    std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        leituras << sql;
+        return m_base.Percorrer(sql, parametros);
+    }
+    void Executar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        escritas << sql;
+        m_base.Executar(sql, parametros);
+    }
+    std::optional<qint64> ExecutarContando(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        escritas << sql;
+        return m_base.ExecutarContando(sql, parametros);
+    }
+    std::optional<bool> ExecutarProvisorio(const std::function<bool()>& escritasDoPasso) override
+    {
+        return m_base.ExecutarProvisorio(escritasDoPasso);
+    }
+    void IniciarTransacao() override { m_base.IniciarTransacao(); }
+    void ConfirmarTransacao() override { m_base.ConfirmarTransacao(); }
+    void DesfazerTransacao() override { m_base.DesfazerTransacao(); }
+    bool EmTransacao() const override { return m_base.EmTransacao(); }
+    void ExecutarJuntos(const QList<TComandoSql>& comandos) override
+    {
+        for (const TComandoSql& c : comandos)
+            escritas << c.sql;
+        m_base.ExecutarJuntos(comandos);
+    }
+    void TravarRodada() override { m_base.TravarRodada(); }
+    void LiberarRodada() override { m_base.LiberarRodada(); }
+    QString GeracaoAnteriorInterrompida() override { return m_base.GeracaoAnteriorInterrompida(); }
+    void IniciarTransacaoRodada() override { m_base.IniciarTransacaoRodada(); }
+    void ConfirmarTransacaoRodada() override { m_base.ConfirmarTransacaoRodada(); }
+    void DesfazerTransacaoRodada() override { m_base.DesfazerTransacaoRodada(); }
+    bool EmTransacaoRodada() const override { return m_base.EmTransacaoRodada(); }
+    void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        escritas << sql;
+        m_base.ExecutarIsolado(sql, parametros);
+    }
+    void RegistrarSeloRodada(const TSeloRodada& selo) override { m_base.RegistrarSeloRodada(selo); }
+    std::optional<TSeloRodada> SeloPendente() override { return m_base.SeloPendente(); }
+    void DescartarSeloRodada() override { m_base.DescartarSeloRodada(); }
+
+private:
+    IBaseGeracao& m_base;
+};
+
+} // namespace fbtest
