@@ -105,7 +105,8 @@ bool receitasATraduzirDasLinhas(TDiarioTce& d, const QSet<QPair<QString, qint64>
         if (!ascii(c.first))
             return true;
     const QString sql = QStringLiteral("SELECT SUBSTRING(R.CODRENUMERO FROM 1 FOR 14), R.DB, ") + OrigemSemPontos
-                        + QStringLiteral(" FROM RECTAB R WHERE NOT (R.CODRENUMERO LIKE '9999%') AND R.DB IS NOT NULL");
+                        + QStringLiteral(" FROM RECTAB R WHERE NOT (R.CODRENUMERO LIKE '9999%') AND R.DB IS NOT NULL")
+                        + d.Particao(QStringLiteral("R"));
     for (const QList<QVariant>& r : d.Servicos().Base().Consultar(sql).linhas) {
         if (r.value(0).isNull() || r.value(2).isNull())
             continue;

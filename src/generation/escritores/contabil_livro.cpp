@@ -1180,8 +1180,7 @@ struct TDiarioTce::TArquivoGuardado
     // Where the main query's columns begin in the combined read, how many there are, and
     // the columns the read fills or orders by among them.
     int inicio = -1, quantas = 0;
-    int cTag = -1, cEspecific = -1, cCodTce = -1, cDot = -1, cDotCategoria = -1, cConta = -1, cDb = -1, cSeq = -1,
-        cSequencia = -1, cReceita = -1;
+    int cTag = -1, cEspecific = -1, cCodTce = -1, cDot = -1, cDotCategoria = -1, cSeq = -1, cSequencia = -1, cReceita = -1;
     // The file's columns the month's read fills in (their place, the month's column): those the
     // combined read does not ask twice come empty.
     QList<std::pair<int, int>> copias;
@@ -1253,8 +1252,6 @@ void TDiarioTce::colunasDoArquivo(const QStringList& colunas, int primeiraColuna
     a.cEspecific = coluna("ESPECIFIC");
     a.cCodTce = coluna("COD_TCE_ENTIDADE");
     a.cDot = coluna("DOT_DEPOIS_PROJETO");
-    a.cConta = coluna("ECTCE_CODIGO");
-    a.cDb = coluna("DB_LINHA");
     a.cSeq = coluna("SEQ_SAGRES");
     a.cSequencia = coluna("SEQUENCIA");
     a.cReceita = coluna("ESPRC_CODIGO");
@@ -1272,8 +1269,8 @@ void TDiarioTce::colunasDoArquivo(const QStringList& colunas, int primeiraColuna
         a.copias.append({i, doMes.value(nome)});
     }
     a.cDotCategoria = a.pedido.comCategoria ? static_cast<int>(colunas.size()) - 1 : -1;
-    if (a.quantas <= 0 || a.cTag < 0 || a.cEspecific < 0 || a.cCodTce < 0 || a.cDot < 0 || a.cConta < 0 || a.cDb < 0
-        || a.cSeq < 0 || a.cSequencia < 0 || a.cReceita < 0)
+    if (a.quantas <= 0 || a.cTag < 0 || a.cEspecific < 0 || a.cCodTce < 0 || a.cDot < 0 || a.cSeq < 0 || a.cSequencia < 0
+        || a.cReceita < 0)
         throw ErroGeracao(QStringLiteral("A leitura do mês não trouxe as colunas do diário."));
 }
 
