@@ -32,6 +32,7 @@ const TTabelaAchados& Achados()
          "Módulo Orçamento > Parâmetros > Orçamentário > Campo Local da Publicação"},
         {"DECRETO.00002", "Decreto", "E", "Configurações de Integrações"},
         {"DECRETO.00003", "Decreto", "A", "Informativo"},
+        {"DECRETO.00004", "Nome do Arquivo PDF", "E", "Corrija o nome do arquivo PDF no cadastro do registro."},
         {"DOCUMENTO_DIVERSO.00001", "DOCUMENTO_DIVERSO", "E", "Configurações de Integrações"},
         {"DOCUMENTO_DIVERSO.00002", "DOCUMENTO_DIVERSO", "A", "Informativo"},
         {"DOCUMENTO_DIVERSO_PUBLICACAO.00001", "DOCUMENTO_DIVERSO_PUBLICACAO", "E", "Configurações de Integrações"},
@@ -528,14 +529,19 @@ QString consultaDecretoPatrimonio(const TContextoRodada& rod, const TContextoArq
 
 // The decree's PDF from the court-module decree row, by its key (CODIGO, or the row's
 // own key when `colunaChave` names it) and its file-service identifier. The name the
-// record carries: `nome`, or empty when the name was refused (its error recorded),
-// since no file of the run has it.
+// record carries: `nome`, or empty when the name was refused, since no file of the run
+// has it: longer than the 21 characters of DECR_NomeArqPDF (a cut name would name a file
+// the folder does not hold), not a plain file name, or another decree's PDF of the run.
+// Every load and layout year refuses it alike, under DECRETO.00004 (the layout's
+// DECRETO.00002 is a download the file service did not give).
 QString exportarPdfDecreto(TServicosEscrita& m, const QString& nome, const QVariant& codigo, const QVariant& idArquivo,
                            const QString& colunaChave = QStringLiteral("CODIGO"))
 {
     const QString numero = texto(m, "DECR_NUMERO");
     TAnexo anexo = anexoDe("DECRETO.00002", QStringLiteral("API. Não retornou o pdf do decreto n.º ") + numero,
                            QStringLiteral(" Decreto n.º ") + numero);
+    anexo.codigoNome = QStringLiteral("DECRETO.00004");
+    anexo.tituloNome = titulo("DECRETO.00004");
     anexo.nomeArquivo = nome;
     anexo.tamanhoMaximo = 21;
     anexo.tabela = QStringLiteral("ZOVEV_DECRETO");
@@ -649,8 +655,8 @@ void mapearDecretoPatrimonio(const TContextoRodada& rod, TContextoArquivo& arq, 
     Definir(saida, r, "DECR_DataPublicacao", formatado(QStringLiteral("D"), texto(m, "DTPUBLICACAO"), 10));
     Definir(saida, r, "DECR_VeicComunicacao", texto(m, "DECR_VEICCOMUNICACAO"));
     Definir(saida, r, "DECR_AdicionaCreditoOrcamento", QStringLiteral("N"));
-    // The PDF under the name the file carries; a longer stored name is refused, and
-    // then the record carries none.
+    // The PDF under the name the file carries; a longer stored name is refused
+    // (DECRETO.00004), and then the record carries none.
     Definir(saida, r, "DECR_NomeArqPDF",
             exportarPdfDecreto(m, texto(m, "NOME_ARQDIGITAL_TCE"), m.Geral().Valor(QStringLiteral("CODIGO"))));
 }

@@ -124,7 +124,7 @@ const QList<Carga>& Cargas()
           "VERIF.LEI.00005|E|CONSELHO_MUNICIPAL|3|Lei/Ano não pode ser vazio",
           "DECRETO.00001|E|DECRETO|2|O conteúdo do campo \"DECR_VeicComunicacao\" (\"\") é obrigatório e deve estar "
           "preenchido com um valor válido",
-          "DECRETO.00002|E|DECRETO|2|O nome do arquivo PDF \"DECRETO_16_2026_REMANEJAMENTO.PDF\" tem mais de 21 "
+          "DECRETO.00004|E|DECRETO|2|O nome do arquivo PDF \"DECRETO_16_2026_REMANEJAMENTO.PDF\" tem mais de 21 "
           "caracteres e não cabe no arquivo. Decreto n.º 16",
           "DECRETO.00003|A|DECRETO|2|DECRETO.XML - Utilizando Servidor de Arquivos"}},
         {"ppa",
@@ -404,9 +404,9 @@ TEST_F(Atos2026, FindingsCarryTheirTitlesAndHints)
         {"LEI.00006", "Lei|Configurações de Integrações"},
         {"LEI.00007", "Lei|Informativo"},
         {"DECRETO.00001", "Local da Publicação|Módulo Orçamento > Parâmetros > Orçamentário > Campo Local da Publicação"},
-        // the over-long name: where the name is kept
-        {"DECRETO.00002", "Decreto|Corrija o nome do arquivo PDF no cadastro do registro."},
         {"DECRETO.00003", "Decreto|Informativo"},
+        // the over-long name, a code of its own: where the name is kept
+        {"DECRETO.00004", "Nome do Arquivo PDF|Corrija o nome do arquivo PDF no cadastro do registro."},
         {"DOCUMENTO_DIVERSO.00001", "DOCUMENTO_DIVERSO|Configurações de Integrações"},
         {"DOCUMENTO_DIVERSO.00002", "DOCUMENTO_DIVERSO|Informativo"},
         {"DOCUMENTO_DIVERSO_PUBLICACAO.00002", "DOCUMENTO_DIVERSO_PUBLICACAO|Informativo"},

@@ -335,9 +335,10 @@ QString consultaContrato(const TContextoRodada& rod, QVariantList& p, bool respo
         sql += QStringLiteral("E.PROCLIC AS E_PROCLIC, E.ESPECIETCE_NRO, E.ESPECIETCE, CT.NUMLICMOD, "
                               "CT.PROCLIC AS CT_PROCLIC, CT.FLEGAL, CT.MODALI, ");
         // The author of the legal opinion: the supplier registered under the
-        // contract's CPFLEG (its digits), else the one named with the contract,
-        // or the bid's author when the bid names him by his bar number. The
-        // supplier's name is found in memory (NOME_CPFLEG, after the query's columns).
+        // contract's CPFLEG (its digits, or the text as stored where the layout
+        // compares that), else the one named with the contract, or the bid's author
+        // when the bid names him by his bar number. The supplier's name is found in
+        // memory (NOME_CPFLEG, after the query's columns).
         if (responsavelJuridico)
             sql += QStringLiteral("CT.CPFLEG, CT.DB AS CPFLEG_DB, CT.RESPON AS CONT_NOMERESPJURIDICO, CT.RESPON_DOC, "
                                   "E.PARECERRESP AS CONT_NOMERESPJURIDICO1, E.PARECERRESPTPDOC AS TIPOOAB, "
@@ -426,12 +427,12 @@ void completarContrato(TServicosEscrita& m, bool comResponsavel, bool cpfComoGra
                 const QVariant cpf = valor("CPFLEG");
                 if (cpf.isNull())
                     return true;
-                // The supplier registered under the CPF as the contract stores it.
+                // The supplier registered under the CPF as the contract stores it, and
+                // no other: a CPF typed with points that the register keeps as digits
+                // names no supplier, and the contract's own RESPON goes.
                 if (cpfComoGravado) {
-                    if (const QList<QVariant>* gravado = fornecedores->Linha({cpf, valor("CPFLEG_DB")})) {
-                        linha[primeira + 2] = gravado->value(2);
-                        return true;
-                    }
+                    linha[primeira + 2] = fornecedores->Valor({cpf, valor("CPFLEG_DB")}, 2);
+                    return true;
                 }
                 // The digits as the contract's CPF is compared: without points,
                 // dashes, slashes and blanks.

@@ -57,8 +57,8 @@ struct TParametrosContratos
     // (CONTRATOS.DTANULA set and not in the run's month); off, whatever the annulment.
     bool aditivoDeContratoAnuladoFora = false;
     // CONTRATO names the opinion author registered under the contract's CPFLEG as it is
-    // stored (DESFOR.INSMF equal to it, "123.456.789-09" to "123.456.789-09"), and only
-    // without one the supplier of its digits; off, by its digits alone.
+    // stored (DESFOR.INSMF equal to it, "123.456.789-09" to "123.456.789-09"), and without
+    // one the contract's RESPON, whatever a supplier of its digits; off, by its digits.
     bool responsavelPeloCpfComoGravado = false;
     // PUBLICACAO_CONTRATO without a counter row names a document by its own number: the
     // contract's number (characters 1 to 4 of its code) for the contract's publication,

@@ -28,6 +28,17 @@ void registrarErro(TServicosEscrita& m, const TAnexo& a, const QString& problema
                           m.Geral().RecNo());
 }
 
+// The error of a refused name: under the writer's own code for it, when it has one.
+void registrarNomeRecusado(TServicosEscrita& m, const TAnexo& a, const QString& problema, const QString& dica)
+{
+    if (a.codigoNome.isEmpty()) {
+        registrarErro(m, a, problema, dica);
+        return;
+    }
+    m.RegistrarOcorrencia(a.codigoNome, a.tituloNome, QStringLiteral("E"), m.Arquivo().tag, problema + a.sufixo, dica,
+                          m.Geral().RecNo());
+}
+
 enum class TGravacaoAnexo { Gravado, NomeRepetido, Falha };
 
 // Writes the PDF unless the run already wrote other bytes under the same name
@@ -41,11 +52,12 @@ TGravacaoAnexo gravarAnexo(TServicosEscrita& m, const TAnexo& a, const QString& 
     const QByteArray resumo = QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
     const auto anterior = m.Anexos().gravados.constFind(chave);
     if (anterior != m.Anexos().gravados.constEnd() && *anterior != resumo) {
-        registrarErro(m, a,
-                      QStringLiteral("O arquivo PDF \"%1\" já foi gravado nesta geração com outro documento e não foi "
-                                     "substituído: informe o nome do arquivo PDF do Tribunal deste documento.")
-                          .arg(nome),
-                      DicaNomeRepetido);
+        registrarNomeRecusado(m, a,
+                              QStringLiteral("O arquivo PDF \"%1\" já foi gravado nesta geração com outro documento e "
+                                             "não foi substituído: informe o nome do arquivo PDF do Tribunal deste "
+                                             "documento.")
+                                  .arg(nome),
+                              DicaNomeRepetido);
         return TGravacaoAnexo::NomeRepetido;
     }
     // Already on disk, these very bytes under this very path: one copy per run.
@@ -108,11 +120,11 @@ TResultadoAnexo ExportarAnexo(TServicosEscrita& m, const TAnexo& a, bool* nomeRe
     // The name becomes a path of the run's folder: it must stay a plain name there,
     // and it must be the very name the record carries.
     if (const QString problema = ProblemaNomeArquivo(nome); !problema.isEmpty()) {
-        registrarErro(m, a, problema, DicaNomeArquivoPdf);
+        registrarNomeRecusado(m, a, problema, DicaNomeArquivoPdf);
         return recusar();
     }
     if (const QString problema = ProblemaTamanhoNomeArquivo(nome, a.tamanhoMaximo); !problema.isEmpty()) {
-        registrarErro(m, a, problema, DicaNomeArquivoPdf);
+        registrarNomeRecusado(m, a, problema, DicaNomeArquivoPdf);
         return recusar();
     }
     const QString caminho = CaminhoNaPasta(m.Rodada().pastaSaida, nome);

@@ -56,6 +56,10 @@ struct TAnexo
     // Findings: code and title of the writer's download error.
     QString codigoErro;
     QString titulo;
+    // Code and title of a refused name (not a plain name of the folder, longer than the
+    // field, or another document's name in this run); empty: the download error's.
+    QString codigoNome;
+    QString tituloNome;
     // Problem text when the service returns no file ("API. Não retornou o pdf da lei n.º 12").
     QString textoSemArquivo;
     // Appended to every problem text of the record (" Lei n.º 12").

@@ -89,7 +89,7 @@ const TAnoLayout& Ano2020()
         // CONTRATO_DOTACAO lists the allocations of the month's amendments whatever their contract's annulment.
         f.contratos.dotacaoDeAditivoDeContratoAnulado = true;
         // CONTRATO's opinion author is the supplier registered under the contract's CPFLEG as stored,
-        // then the one of its digits.
+        // else the contract's RESPON.
         f.contratos.responsavelPeloCpfComoGravado = true;
         // Of the merged municipalities only 510452 is replaced (by 510002): 510454 goes as it is.
         f.cadastro.municipio510454Como510001 = false;

@@ -424,29 +424,67 @@ TEST(Contratos2020, TheAllocationsOfAnAnnulledContractsAmendmentGo)
     }
 }
 
-// The opinion author of a contract whose CPFLEG is stored punctuated ("123.456.789-09"): this
-// layout joins the supplier whose tax number is stored the same way, the 2021 one looks the digits
-// up; a supplier registered only under the digits still names him in this layout (the CPF typed
-// on the contract with its points is the same person), and without either the contract's own
-// RESPON goes.
+// The opinion author of the sample's contract 0007/22 (RESPON "MARIA ADVOGADA", no bid) by its
+// CPFLEG, the register holding the digits 12345678909 under BETO DIGITOS: this layout joins
+// the supplier whose tax number is stored as the contract stores it, and without one writes
+// the contract's own RESPON; the 2021 one looks the digits up. The whole 2020 record, typed
+// from the layout: no bid, so no bar number; waiver "08"; the text without counter row.
 TEST(Contratos2020, TheOpinionAuthorByTheCpfAsTheContractStoresIt)
 {
-    const QString cpf = QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '123.456.789-09' WHERE PK_CONTRATOS = 1");
-    const QString pontuado
-        = QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 21, 'ANA PONTUADA', '123.456.789-09')");
     const QString digitos
         = QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 20, 'BETO DIGITOS', '12345678909')");
+    auto cpf = [](const char* valor) {
+        return QStringLiteral("UPDATE CONTRATOS SET CPFLEG = '%1' WHERE PK_CONTRATOS = 1").arg(QLatin1String(valor));
+    };
     const struct
     {
         const char* caso;
         QStringList extras;
-        const char* em2020;
+        const char* linha2020;
         const char* em2021;
     } casos[] = {
-        {"both forms registered", {cpf, pontuado, digitos}, "ANA PONTUADA", "BETO DIGITOS"},
-        {"the punctuated form only", {cpf, pontuado}, "ANA PONTUADA", "MARIA ADVOGADA"},
-        {"the digits only", {cpf, digitos}, "BETO DIGITOS", "BETO DIGITOS"},
-        {"neither", {cpf}, "MARIA ADVOGADA", "MARIA ADVOGADA"},
+        {"punctuated, the register holding the digits",
+         {cpf("123.456.789-09"), digitos},
+         "<ROW CONT_Tipo=\"1\" CONT_Numero=\"00000000007/2022\" CONT_NumAditivo=\"00000000000/2022\" "
+         "CONT_Natureza=\"1\" CONT_Objetivo=\"REFORMA DA ESCOLA\" TMO_Codigo=\"1\" CONT_Valor=\"25000.00\" "
+         "CONT_PercCaucao=\"0.00\" CONT_DataAssinatura=\"10/03/2022\" CONT_PossuiDataVencimento=\"S\" "
+         "CONT_DataVencimento=\"31/12/2022\" CONT_NomeRespJuridico=\"MARIA ADVOGADA\" MLIC_Codigo=\"08\" "
+         "CONT_NomeArqRTF=\"CONT_202203_00007.RTF\"/>",
+         "BETO DIGITOS"},
+        {"the digits, as the register holds them",
+         {cpf("12345678909"), digitos},
+         "<ROW CONT_Tipo=\"1\" CONT_Numero=\"00000000007/2022\" CONT_NumAditivo=\"00000000000/2022\" "
+         "CONT_Natureza=\"1\" CONT_Objetivo=\"REFORMA DA ESCOLA\" TMO_Codigo=\"1\" CONT_Valor=\"25000.00\" "
+         "CONT_PercCaucao=\"0.00\" CONT_DataAssinatura=\"10/03/2022\" CONT_PossuiDataVencimento=\"S\" "
+         "CONT_DataVencimento=\"31/12/2022\" CONT_NomeRespJuridico=\"BETO DIGITOS\" MLIC_Codigo=\"08\" "
+         "CONT_NomeArqRTF=\"CONT_202203_00007.RTF\"/>",
+         "BETO DIGITOS"},
+        {"punctuated, the register holding it punctuated as well",
+         {cpf("123.456.789-09"), digitos,
+          QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 21, 'ANA PONTUADA', '123.456.789-09')")},
+         "<ROW CONT_Tipo=\"1\" CONT_Numero=\"00000000007/2022\" CONT_NumAditivo=\"00000000000/2022\" "
+         "CONT_Natureza=\"1\" CONT_Objetivo=\"REFORMA DA ESCOLA\" TMO_Codigo=\"1\" CONT_Valor=\"25000.00\" "
+         "CONT_PercCaucao=\"0.00\" CONT_DataAssinatura=\"10/03/2022\" CONT_PossuiDataVencimento=\"S\" "
+         "CONT_DataVencimento=\"31/12/2022\" CONT_NomeRespJuridico=\"ANA PONTUADA\" MLIC_Codigo=\"08\" "
+         "CONT_NomeArqRTF=\"CONT_202203_00007.RTF\"/>",
+         "BETO DIGITOS"},
+        {"punctuated, the register holding only that form",
+         {cpf("123.456.789-09"),
+          QStringLiteral("INSERT INTO DESFOR (DB, CODIF, NOME, INSMF) VALUES (3, 21, 'ANA PONTUADA', '123.456.789-09')")},
+         "<ROW CONT_Tipo=\"1\" CONT_Numero=\"00000000007/2022\" CONT_NumAditivo=\"00000000000/2022\" "
+         "CONT_Natureza=\"1\" CONT_Objetivo=\"REFORMA DA ESCOLA\" TMO_Codigo=\"1\" CONT_Valor=\"25000.00\" "
+         "CONT_PercCaucao=\"0.00\" CONT_DataAssinatura=\"10/03/2022\" CONT_PossuiDataVencimento=\"S\" "
+         "CONT_DataVencimento=\"31/12/2022\" CONT_NomeRespJuridico=\"ANA PONTUADA\" MLIC_Codigo=\"08\" "
+         "CONT_NomeArqRTF=\"CONT_202203_00007.RTF\"/>",
+         "MARIA ADVOGADA"},
+        {"a CPF no supplier holds",
+         {cpf("999.888.777-66"), digitos},
+         "<ROW CONT_Tipo=\"1\" CONT_Numero=\"00000000007/2022\" CONT_NumAditivo=\"00000000000/2022\" "
+         "CONT_Natureza=\"1\" CONT_Objetivo=\"REFORMA DA ESCOLA\" TMO_Codigo=\"1\" CONT_Valor=\"25000.00\" "
+         "CONT_PercCaucao=\"0.00\" CONT_DataAssinatura=\"10/03/2022\" CONT_PossuiDataVencimento=\"S\" "
+         "CONT_DataVencimento=\"31/12/2022\" CONT_NomeRespJuridico=\"MARIA ADVOGADA\" MLIC_Codigo=\"08\" "
+         "CONT_NomeArqRTF=\"CONT_202203_00007.RTF\"/>",
+         "MARIA ADVOGADA"},
     };
     for (const auto& c : casos)
         for (bool ano2020 : {true, false}) {
@@ -457,9 +495,15 @@ TEST(Contratos2020, TheOpinionAuthorByTheCpfAsTheContractStoresIt)
             else
                 ASSERT_TRUE(rodou<TAnoDoValor<Ano2021>>(r, Amostra2022, "contratos"));
             const QByteArray xml = r.rodada.arquivo(QStringLiteral("CONTRATO.XML"));
-            const QByteArray esperado
-                = QByteArray("CONT_NomeRespJuridico=\"") + (ano2020 ? c.em2020 : c.em2021) + QByteArray("\"");
-            EXPECT_EQ(xml.count(esperado), 1) << xml.toStdString();
+            if (ano2020) {
+                const qsizetype inicio = xml.indexOf("<ROW ");
+                ASSERT_GE(inicio, 0) << xml.toStdString();
+                EXPECT_EQ(xml.mid(inicio, xml.indexOf("/>", inicio) + 2 - inicio).toStdString(), c.linha2020);
+                EXPECT_EQ(xml.count("<ROW "), 1) << xml.toStdString();
+            } else {
+                EXPECT_EQ(xml.count(QByteArray(QByteArray("CONT_NomeRespJuridico=\"") + c.em2021 + "\"")), 1)
+                    << xml.toStdString();
+            }
         }
 }
 

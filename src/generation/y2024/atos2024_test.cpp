@@ -9,6 +9,7 @@
 #include "support/rodadageracaoteste.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/y2024/dmarqs2024.h"
+#include "generation/y2025/dmarqs2025.h"
 #include "support/rodadafixtureteste.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/script.h"
@@ -137,7 +138,7 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
          "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = 'DECRETO_7_2024_SUPLEMENTACAO.PDF' WHERE DB = 3 AND CODIGO = 50",
          {"DECR_202403_00002.PDF"},
          {"DECRETO.XML"},
-         {"DECRETO.00002|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_7_2024_SUPLEMENTACAO.PDF\" tem mais de 21 "
+         {"DECRETO.00004|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_7_2024_SUPLEMENTACAO.PDF\" tem mais de 21 "
           "caracteres e não cabe no arquivo. Decreto n.º 7"}},
         // A name without PDF names the record and writes nothing.
         {"sem_pdf",
@@ -160,7 +161,7 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
          "WHERE DB = 3 AND CODIGO = 51",
          {"DECRETO_7_2024.PDF"},
          {"DECRETO.XML", "DECRETO_7_2024.PDF"},
-         {"DECRETO.00002|E|DECRETO|2|O arquivo PDF \"DECRETO_7_2024.PDF\" já foi gravado nesta geração com outro "
+         {"DECRETO.00004|E|DECRETO|2|O arquivo PDF \"DECRETO_7_2024.PDF\" já foi gravado nesta geração com outro "
           "documento e não foi substituído: informe o nome do arquivo PDF do Tribunal deste documento. Decreto n.º 8"}},
     };
     for (const Caso& c : casos) {
@@ -181,6 +182,89 @@ TEST(Decreto2024, TheCourtModuleRowsNameAndPdf)
             if (c.arquivos.contains(nome)) {
                 EXPECT_EQ(r.rodada.arquivo(nome), pdf("DECRETO 7/2024")) << nome.toStdString();
             }
+    }
+}
+
+// A court name of 36 characters, beyond the 21 of DECR_NomeArqPDF, refused alike by this year
+// and by 2025 (the value this one derives from), in the assets load (decree 15's row) and in the
+// monthly one (decree 7's row of its number and law, which both years read for a decree no row
+// links): the record goes without a name, since a cut one would name a file the folder does not
+// hold, no PDF is written, and the error has the code of its own, DECRETO.00004 (DECRETO.00002
+// is a download the file service did not give).
+TEST(Decreto2024, A36CharacterNameIsRefusedAlikeInEveryYear)
+{
+    const char* assets = "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = 'DECRETO_15_2024_REMANEJAMENTO_01.PDF' "
+                         "WHERE DB = 3 AND CODIGO = 52";
+    const char* mensal = "UPDATE ZOVEV_DECRETO SET NOME_ARQDIGITAL_TCE = 'DECRETO_07_2024_SUPLEMENTACAO_01.PDF' "
+                         "WHERE DB = 3 AND CODIGO = 50";
+    struct Caso
+    {
+        const char* nome;
+        int ano;
+        const char* sql;
+        QString tipo;
+        const char* registro;
+        QStringList arquivos;
+        const char* achado;
+    };
+    const QList<Caso> casos = {
+        {"assets 2024",
+         2024,
+         assets,
+         TiposCarga::Patrimonio,
+         "<ROW DECR_Numero=\"00015/2024\" LEI_Numero=\"00020/2024\" DECR_Data=\"08/03/2024\" DECR_Tipo=\"2\" "
+         "LEI_NumeroDecrAlterado=\"00020/2024\" DECR_NumeroAlterado=\"00007/2024\" DECR_DataPublicacao=\"09/03/2024\" "
+         "DECR_VeicComunicacao=\"DIÁRIO OFICIAL DE CONTAS\" DECR_AdicionaCreditoOrcamento=\"N\"/>",
+         {"DECRETO.XML"},
+         "DECRETO.00004|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_15_2024_REMANEJAMENTO_01.PDF\" tem mais de 21 "
+         "caracteres e não cabe no arquivo. Decreto n.º 15"},
+        {"assets 2025",
+         2025,
+         assets,
+         TiposCarga::Patrimonio,
+         "<ROW DECR_Numero=\"00015/2024\" LEI_Numero=\"00020/2024\" DECR_Data=\"08/03/2024\" DECR_Tipo=\"2\" "
+         "LEI_NumeroDecrAlterado=\"00020/2024\" DECR_NumeroAlterado=\"00007/2024\" DECR_DataPublicacao=\"09/03/2024\" "
+         "DECR_VeicComunicacao=\"DIÁRIO OFICIAL DE CONTAS\" DECR_AdicionaCreditoOrcamento=\"N\"/>",
+         {"DECRETO.XML"},
+         "DECRETO.00004|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_15_2024_REMANEJAMENTO_01.PDF\" tem mais de 21 "
+         "caracteres e não cabe no arquivo. Decreto n.º 15"},
+        {"monthly 2024",
+         2024,
+         mensal,
+         TiposCarga::CargaMensal,
+         "<ROW DECR_Numero=\"00007/2024\" LEI_Numero=\"00020/2024\" DECR_Data=\"05/03/2024\" "
+         "DECR_DataPublicacao=\"05/03/2024\" DECR_VeicComunicacao=\"DIÁRIO OFICIAL DO MUNICÍPIO\" "
+         "DECR_AdicionaCreditoOrcamento=\"S\" DECR_ValorCreditoAdicional=\"1500.50\"/>",
+         {"DECRETO.XML"},
+         "DECRETO.00004|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_07_2024_SUPLEMENTACAO_01.PDF\" tem mais de 21 "
+         "caracteres e não cabe no arquivo. Decreto n.º 7"},
+        // decree 8 by its linked row in 2025, its PDF beside the file
+        {"monthly 2025",
+         2025,
+         mensal,
+         TiposCarga::CargaMensal,
+         "<ROW DECR_Numero=\"00007/2024\" LEI_Numero=\"00020/2024\" DECR_Data=\"05/03/2024\" "
+         "DECR_DataPublicacao=\"05/03/2024\" DECR_VeicComunicacao=\"DIÁRIO OFICIAL DO MUNICÍPIO\" "
+         "DECR_AdicionaCreditoOrcamento=\"S\" DECR_ValorCreditoAdicional=\"1500.50\"/>",
+         {"DECRETO.XML", "DECR_8_VINCULADO.PDF"},
+         "DECRETO.00004|E|DECRETO|1|O nome do arquivo PDF \"DECRETO_07_2024_SUPLEMENTACAO_01.PDF\" tem mais de 21 "
+         "caracteres e não cabe no arquivo. Decreto n.º 7"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Rodada2024 r(c.sql);
+        if (c.ano == 2024)
+            r.rodar<TAnoDoValor<Ano2024>>(c.tipo, QString::fromLatin1(c.nome));
+        else
+            r.rodar<TAnoDoValor<Ano2025>>(c.tipo, QString::fromLatin1(c.nome));
+        ASSERT_TRUE(r.rodada.resultado);
+        const QByteArray xml = r.rodada.arquivo(QStringLiteral("DECRETO.XML"));
+        const QByteArray registro(c.registro);
+        const qsizetype inicio = xml.indexOf(registro.left(registro.indexOf(" LEI_Numero")));
+        ASSERT_GE(inicio, 0) << xml.toStdString();
+        EXPECT_EQ(xml.mid(inicio, xml.indexOf("/>", inicio) + 2 - inicio).toStdString(), registro.toStdString());
+        EXPECT_EQ(r.escritos(), c.arquivos);
+        EXPECT_EQ(r.rodada.achados(), QStringList({QString::fromUtf8(c.achado)}));
     }
 }
 
