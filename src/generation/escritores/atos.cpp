@@ -28,6 +28,7 @@ const TTabelaAchados& Achados()
         {"LEI.00005", "Lei", "E", "Configurações > 01.00 LEI > Local da Publicação"},
         {"LEI.00006", "Lei", "E", "Configurações de Integrações"},
         {"LEI.00007", "Lei", "A", "Informativo"},
+        {"LEI.00008", "Nome do Arquivo PDF", "E", "Corrija o nome do arquivo PDF no cadastro do registro."},
         {"DECRETO.00001", "Local da Publicação", "E",
          "Módulo Orçamento > Parâmetros > Orçamentário > Campo Local da Publicação"},
         {"DECRETO.00002", "Decreto", "E", "Configurações de Integrações"},
@@ -387,6 +388,11 @@ TEscritorTabela EscritorLei(const TServicosEscrita& modulo)
         // The PDF of the very row whose values are sent.
         TAnexo anexo = anexoDe("LEI.00006", QStringLiteral("API. Não retornou o pdf da lei n.º ") + numero,
                                QStringLiteral(" Lei n.º ") + numero);
+        // A refused name (longer than the 20 characters of LEI_NomeArqPDF, not a plain file
+        // name, or another law's PDF of the run) has a code of its own, as the decree's:
+        // LEI.00006 is a download the file service did not give.
+        anexo.codigoNome = QStringLiteral("LEI.00008");
+        anexo.tituloNome = titulo("LEI.00008");
         anexo.nomeArquivo = arq.arqPdf;
         anexo.tamanhoMaximo = 20;
         anexo.tabela = QStringLiteral("ZOVEV_LEI");

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -310,8 +311,21 @@ INSTANTIATE_TEST_SUITE_P(
                  4,
                  {R"(<ROW LEI_Numero="00020/2026" LEI_EsferaOrigem="3" LEI_Natureza="5" LEI_DataAprovacao="02/03/2026" )"
                   R"(LEI_Altera="N" LEI_DataPublicacao="04/03/2026" LEI_VeicComunicacao="DIÁRIO OFICIAL DE CONTAS"/>)"},
-                 // without the file service the other laws of the month raise nothing: the refusal alone
-                 {"LEI.00006"}},
+                 // without the file service the other laws of the month raise nothing: the refusal alone,
+                 // under the refused name's own code (LEI.00006 is a download the service did not give)
+                 {"LEI.00008"}},
+        // A court PDF name longer than the 20 characters of LEI_NomeArqPDF: refused alike, the
+        // row without a name (a cut one would name a file the folder does not hold).
+        Variante{"lawPdfNameTooLong",
+                 "UPDATE ZOVEV_LEI SET NOME_ARQDIGITAL_TCE = 'LEI_00020_2026_ORCAMENTO.PDF' WHERE LEI_NUMERO = '00020'",
+                 TiposCarga::CargaMensal,
+                 "1",
+                 "03",
+                 "LEI",
+                 4,
+                 {R"(<ROW LEI_Numero="00020/2026" LEI_EsferaOrigem="3" LEI_Natureza="5" LEI_DataAprovacao="02/03/2026" )"
+                  R"(LEI_Altera="N" LEI_DataPublicacao="04/03/2026" LEI_VeicComunicacao="DIÁRIO OFICIAL DE CONTAS"/>)"},
+                 {"LEI.00008"}},
         // No law registered in January: LEI.00002 and no file.
         Variante{
             "planningWithoutLaws", "DELETE FROM ZOVEV_LEI", TiposCarga::PecasPlanejamento, "1", "00", "LEI", -1, {}, {"LEI.00002"}},
@@ -391,6 +405,22 @@ TEST_F(Atos2026Demo, EveryLoadWritesItsActsFilesWithRows)
         for (const QString& f : QDir(saidaCarga).entryList({QStringLiteral("*.PDF")}, QDir::Files))
             EXPECT_TRUE(Ler(saidaCarga + f).startsWith("%PDF-1.4")) << f.toStdString();
     }
+}
+
+// A law's refused PDF name: its text names the name and the law, under the title and hint of
+// its own code, and no PDF is written for it.
+TEST_F(Atos2026, ALawsRefusedPdfNameIsItsOwnFinding)
+{
+    alterar("UPDATE ZOVEV_LEI SET NOME_ARQDIGITAL_TCE = 'LEI_00020_2026_ORCAMENTO.PDF' WHERE LEI_NUMERO = '00020'");
+    const Carga c{"leiNomeLongo", TiposCarga::CargaMensal, "1", "03", "31", {QStringLiteral("LEI")}, false, {}, {}};
+    rodar(c);
+    EXPECT_EQ(achados(), QStringList({QStringLiteral("LEI.00008|E|LEI|1|O nome do arquivo PDF \"LEI_00020_2026_ORCAMENTO.PDF\" "
+                                                     "tem mais de 20 caracteres e não cabe no arquivo. Lei n.º 00020")}));
+    QStringList titulos;
+    for (const TRegistroLog& r : log.Registros())
+        titulos << r.descricao + QLatin1Char('|') + r.solucao;
+    EXPECT_EQ(titulos, QStringList({QStringLiteral("Nome do Arquivo PDF|Corrija o nome do arquivo PDF no cadastro do registro.")}));
+    EXPECT_FALSE(QFileInfo::exists(saida + QStringLiteral("LEI_00020_2026_ORCAMENTO.PDF")));
 }
 
 // Every finding of the family carries its title and hint.
