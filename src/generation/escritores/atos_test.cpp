@@ -419,7 +419,8 @@ TEST_F(Atos2026, ALawsRefusedPdfNameIsItsOwnFinding)
     QStringList titulos;
     for (const TRegistroLog& r : log.Registros())
         titulos << r.descricao + QLatin1Char('|') + r.solucao;
-    EXPECT_EQ(titulos, QStringList({QStringLiteral("Nome do Arquivo PDF|Corrija o nome do arquivo PDF no cadastro do registro.")}));
+    EXPECT_EQ(titulos,
+              QStringList({QStringLiteral("Nome do Arquivo PDF|Corrija o nome do arquivo PDF no cadastro do registro.")}));
     EXPECT_FALSE(QFileInfo::exists(saida + QStringLiteral("LEI_00020_2026_ORCAMENTO.PDF")));
 }
 
