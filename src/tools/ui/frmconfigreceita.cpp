@@ -1,6 +1,7 @@
 #include "tools/ui/frmconfigreceita.h"
 
 #include "app/basedados.h"
+#include "app/dataset/salvar.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/classecadcli.h"
 #include "app/dataset/escopogravacao.h"
@@ -660,13 +661,6 @@ bool TFrmConfigReceita::BtnConfirmarClick()
     for (Lista& l : m_ds)
         if (l.cds->active() && (l.cds->state() == app::DsState::Edit || l.cds->state() == app::DsState::Insert))
             l.cds->post();
-    {
-        QList<app::TClientDataSet*> conjuntos;
-        for (Lista& l : m_ds)
-            conjuntos.append(l.cds.get());
-        if (app::RecusaCaractereNaoGravavel(conjuntos))
-            return false; // every list keeps its changes for a correction
-    }
     QList<app::TClientDataSet*> ordem;
     for (int i : {1, 0, 2, 3})
         if (m_ds[i].cds->active() && m_ds[i].cds->hasChanges())
@@ -681,7 +675,9 @@ bool TFrmConfigReceita::BtnConfirmarClick()
         TrataExcecao(r.excecao);
         return false;
     }
-    if (!r.ok) {
+    if (!app::MostraMotivoGravacao(r)) {
+        if (r.caractere)
+            return false;
         MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!\r\rObs.: Verifique a trava do Diário. Pode ser ela o "
                                    "bloqueio da gravação!"),
                     QStringLiteral("Erro"), MsgTipo::Erro);
@@ -693,8 +689,6 @@ bool TFrmConfigReceita::BtnConfirmarClick()
 
 void TFrmConfigReceita::BtnFecharClick()
 {
-    if (m_ctx.conexao->inTransaction())
-        m_ctx.conexao->rollback();
     reject();
 }
 
