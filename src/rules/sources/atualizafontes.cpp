@@ -7,6 +7,7 @@
 #include "rules/sources/catalogosfonte.h"
 #include "rules/sources/tabeladecisao.h"
 
+#include "app/dataset/escopogravacao.h"
 #include "app/shared/funcoes.h"
 #include "components/everror.h"
 #include "app/shared/mensagens.h"
@@ -371,8 +372,10 @@ void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
                                 CDSAUX.setValue(QStringLiteral("FONTIPO"), fb::Value(QStringLiteral("1")));
                             CDSAUX.post();
                         }
-                        if (CDSAUX.applyUpdates(-1) > 0)
-                            throw EEvError(CDSAUX.lastApplyErrors().first().message);
+                        if (const app::ResultadoGravacao r
+                            = app::Grava(*CDSAUX.provider()->connection(), {&CDSAUX}, {.tolerancia = -1});
+                            !r.ok)
+                            throw EEvError(r.motivo);
                         CDSAUX.close();
                         CDSAUX.open();
                     }
