@@ -381,8 +381,7 @@ void TFrmEditorGrade::FormShow()
     if (ComboTipoENT) {
         ComboTipoENT->clear();
         try {
-            const auto particao = m_d.particao ? m_ctx.particao : std::function<QString(const QString&)>();
-            for (const auto& [codigo, nome] : EntidadesDaParticao(m_ctx.conexao->attachment(), particao))
+            for (const auto& [codigo, nome] : EntidadesDaParticao(*m_ctx.conexao, !m_d.particao))
                 ComboTipoENT->addItem(ItemEntidade(codigo, nome));
         } catch (const std::exception& e) {
             MostraCaixa(QString::fromUtf8(e.what()), QStringLiteral("Erro"), MsgTipo::Erro);
@@ -573,9 +572,6 @@ bool ContextoDoPrograma(ContextoGrade& c)
         return false;
     }
     c.conexao = &dm->Conexao;
-    c.particao = [dm](const QString& alias) -> QString {
-        return dm->CadCli() ? dm->CadCli()->FiltraDB(alias, QStringLiteral("AND")) : QString();
-    };
     return true;
 }
 

@@ -540,8 +540,6 @@ void TFrmConfigReceita::abre(Lista& l, const QString& sql, const QStringList& ch
 void TFrmConfigReceita::FormShow()
 {
     Paginas->setCurrentIndex(0);
-    const auto particao
-        = [this](const QString& alias) -> QString { return m_ctx.particao ? m_ctx.particao(alias) : QString(); };
     QStringList niveis;
     for (int n = 1; n <= 10; ++n)
         niveis << QStringLiteral("N%1").arg(n);
@@ -554,8 +552,7 @@ void TFrmConfigReceita::FormShow()
                             "AND EXISTS (SELECT 1 FROM RECDIS S WHERE S.FICHA = N.FICHA AND S.DB IS NOT DISTINCT FROM N.DB "
                             "AND S.EXTRA = 'N' AND S.CODRE NOT STARTING WITH '9') "
                             "AND EXISTS (SELECT 1 FROM DESCON C WHERE C.CONTA = N.CONTA AND C.DB IS NOT DISTINCT FROM N.DB)")
-                 + particao(QStringLiteral("N")) + QStringLiteral(")") + particao(QStringLiteral("R"))
-                 + QStringLiteral(" ORDER BY R.NLANC, R.DTREC"),
+                 + QStringLiteral(")") + QStringLiteral(" ORDER BY R.NLANC, R.DTREC"),
              {QStringLiteral("PK_RECEIT")}, {QStringLiteral("NLANC_ANULA")});
         abre(m_ds[1],
              QStringLiteral("SELECT R.CODRE_ORIGEM, R.CODRE, R.NOMRE, R.VALIDO, R.TIPO, ")
@@ -692,11 +689,10 @@ void TFrmConfigReceita::BtnFecharClick()
     reject();
 }
 
-int ExercicioAberto(app::TFDConnection& conexao, const std::function<QString(const QString&)>& particao)
+int ExercicioAberto(app::TFDConnection& conexao)
 {
     app::TFDQuery q(&conexao);
-    q.setSQL(QStringLiteral("SELECT FIRST 1 C.MEXER FROM CADCLI C WHERE 1 = 1")
-             + (particao ? particao(QStringLiteral("C")) : QString()));
+    q.setSQL(QStringLiteral("SELECT FIRST 1 C.MEXER FROM CADCLI C"));
     q.open();
     const int ano = q.eof() ? 0 : q.row(0).value(0).toStringOrEmpty().trimmed().toInt();
     q.close();
@@ -746,7 +742,7 @@ void RegistraConfigReceita()
             return;
         int ano = 0;
         try {
-            ano = ExercicioAberto(*c.conexao, c.particao);
+            ano = ExercicioAberto(*c.conexao);
         } catch (...) {
             TrataExcecao(std::current_exception());
             return;
