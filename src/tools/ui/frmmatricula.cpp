@@ -278,9 +278,12 @@ void TFrmMatriculaFornecedor::BtnIncluirHistoricoClick()
 
 bool TFrmMatriculaFornecedor::aplica(app::TClientDataSet& cds, const QString& erro)
 {
-    // the scope names a character the database cannot store, or gives the engine's reason
+    // the scope names a character the database cannot store, or gives the engine's reason (a
+    // refused row's is said by the dataset's reconcile handler)
     const app::ResultadoGravacao r = app::Grava(*m_conexao, {&cds});
-    if (!app::MostraMotivoGravacao(r)) {
+    if (!r.ok) {
+        if (r.caractere || r.excecao)
+            app::MostraMotivoGravacao(r);
         if (!r.caractere)
             Erro(erro);
         return false;

@@ -321,7 +321,11 @@ bool TFrmRequisicaoEmpenho::BtnConfirmaClick()
             return false;
         }
         m_cds->post();
-        ok = app::MostraMotivoGravacao(app::Grava(*m_conexao, {&*m_cds}, {.tolerancia = -1}));
+        const app::ResultadoGravacao r = app::Grava(*m_conexao, {&*m_cds}, {.tolerancia = -1});
+        // a refused row's reason is said by the dataset's reconcile handler
+        if (r.excecao)
+            app::MostraMotivoGravacao(r);
+        ok = r.ok;
     } catch (const std::exception& e) {
         TrataErroGravacao(QString::fromUtf8(e.what()));
         ok = false;
