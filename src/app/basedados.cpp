@@ -3,6 +3,7 @@
 #include "app/classecadcli.h"
 #include "app/dataset/cadeias.h"
 #include "app/dataset/datasetcontext.h"
+#include "app/dataset/fdquery.h"
 #include "app/dataset/xmldb.h"
 #include "app/inicio.h"
 #include "app/ordemcriacao.h"
@@ -296,8 +297,9 @@ void TDM::instalaServicos()
         = [this](const QString& modulo, const QString& parametro) { return m_cadCli->RETORNA_PARAMETRO(modulo, parametro); };
     consulta.bloqueioBanco = [this] {
         fb::Transaction tr(Conexao.attachment());
-        fb::Statement st(tr, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI ")
-                                 + m_cadCli->FiltraDB(QString(), QStringLiteral("WHERE")));
+        const int db = m_cadCli->DB();
+        fb::Statement st(tr, SqlDaParticao(Conexao, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"), db));
+        LigaParticao(st, db);
         st.execute();
         QStringList r{QString(), QString(), QString()};
         if (st.fetch()) {
@@ -390,8 +392,12 @@ QString TDM::RETORNA_PARAMETRO(const QString& modulo, const QString& parametro)
     // The session's partition's own value: in a partitioned database each municipality keeps
     // its settings in its own row.
     fb::Transaction tr(Conexao.attachment());
-    fb::Statement st(tr, QStringLiteral("SELECT A.* FROM CONFIG_ZEVA A WHERE A.modulo = :modulo AND A.parametro = :parametro")
-                             + (m_cadCli ? m_cadCli->FiltraDB(QStringLiteral("A"), QStringLiteral("AND")) : QString()));
+    const int db = m_cadCli ? m_cadCli->DB() : -1;
+    fb::Statement st(
+        tr, SqlDaParticao(
+                Conexao,
+                QStringLiteral("SELECT A.* FROM CONFIG_ZEVA A WHERE A.modulo = :modulo AND A.parametro = :parametro"), db));
+    LigaParticao(st, db);
     st.bind(QStringLiteral("modulo"), fb::Value(modulo));
     st.bind(QStringLiteral("parametro"), fb::Value(parametro));
     st.execute();
@@ -415,10 +421,11 @@ bool TDM::TamanhoMaximo(const QString& vArquivo)
 void TDM::Retorna_Entidade(int Entidade)
 {
     fb::Transaction tr(Conexao.attachment());
-    const QString filtroEmpresa = m_cadCli->FiltraDB(QString(), QStringLiteral("AND"));
+    const int db = m_cadCli->DB();
     auto leEmpresa = [&](const fb::Value& empresa, auto&& usa) {
-        fb::Statement st(tr, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ? ") + filtroEmpresa);
-        st.bind(0, empresa);
+        fb::Statement st(tr, SqlDaParticao(Conexao, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), db));
+        LigaPosicionais(st, {empresa});
+        LigaParticao(st, db);
         st.execute();
         const bool tem = st.fetch();
         usa(tem, st);
@@ -440,8 +447,8 @@ void TDM::Retorna_Entidade(int Entidade)
         }
     });
     if (!propria) {
-        fb::Statement cli(tr,
-                          QStringLiteral("SELECT * FROM CADCLI ") + m_cadCli->FiltraDB(QString(), QStringLiteral("WHERE")));
+        fb::Statement cli(tr, SqlDaParticao(Conexao, QStringLiteral("SELECT * FROM CADCLI"), db));
+        LigaParticao(cli, db);
         cli.execute();
         const bool temCli = cli.fetch();
         const QString clnt1 = texto(temCli, cli, "CLNT1");

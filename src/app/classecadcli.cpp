@@ -1,6 +1,7 @@
 #include "app/classecadcli.h"
 
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/shared/erros.h"
 
 #include "platform/fb/error.h"
@@ -189,10 +190,10 @@ void TCadCli::carregaCliente()
     const QString sql
         = QStringLiteral("SELECT CC.EST, CC.MEXER, CC.CGC, CC.SEMXML, CC.CLNT1, CC.CICLO_PPA, CC.CONTROLE_RESERVA, "
                          "CC.CID, CC.CGC, CC.ENDERE, CC.PCASP, CC.CIDADE_IBGE, CC.CARREGA_XML, CC.EMPRESA, CC.ORDCRE "
-                         "FROM CADCLI CC")
-          + FiltraDB(QStringLiteral("CC"), QStringLiteral("WHERE"));
+                         "FROM CADCLI CC");
     fb::Transaction tr(FConexao->attachment());
-    fb::Statement st(tr, sql);
+    fb::Statement st(tr, naParticao(sql));
+    LigaParticao(st, DB());
     st.execute();
     FAtualizado = true;
     const bool temLinha = st.fetch();
@@ -226,8 +227,9 @@ QString TCadCli::RETORNA_PARAMETRO(const QString& modulo, const QString& paramet
         FPorEmpresa = true;
         try {
             fb::Transaction tr(a);
-            fb::Statement st(tr, QStringLiteral("SELECT A.PK_CONFIG_ZEVA, A.MODULO, A.PARAMETRO, A.VALOR FROM CONFIG_ZEVA A ")
-                                     + FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
+            fb::Statement st(tr, naParticao(QStringLiteral("SELECT A.PK_CONFIG_ZEVA, A.MODULO, A.PARAMETRO, A.VALOR "
+                                                           "FROM CONFIG_ZEVA A")));
+            LigaParticao(st, DB());
             st.execute();
             while (st.fetch()) {
                 const QString k = chave(st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty());
@@ -242,8 +244,8 @@ QString TCadCli::RETORNA_PARAMETRO(const QString& modulo, const QString& paramet
             FPorEmpresa = false;
             FCdsConfig_ZEVA.clear();
             fb::Transaction tr(a);
-            fb::Statement st(tr, QStringLiteral("SELECT A.MODULO, A.PARAMETRO, A.VALOR FROM CONFIG_ZEVA A ")
-                                     + FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")));
+            fb::Statement st(tr, naParticao(QStringLiteral("SELECT A.MODULO, A.PARAMETRO, A.VALOR FROM CONFIG_ZEVA A")));
+            LigaParticao(st, DB());
             st.execute();
             while (st.fetch()) {
                 const QString k = chave(st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty());
@@ -255,10 +257,11 @@ QString TCadCli::RETORNA_PARAMETRO(const QString& modulo, const QString& paramet
         if (FPorEmpresa) {
             try {
                 fb::Transaction tr(a);
-                fb::Statement st(tr, QStringLiteral("SELECT A.PK_CONFIG_ZEVA_EMPRESA, A.FK_CONFIG_ZEVA, A.EMPRESA, A.VALOR "
-                                                    "FROM CONFIG_ZEVA_EMPRESA A INNER JOIN CONFIG_ZEVA B ON B.PK_CONFIG_ZEVA = "
-                                                    "A.FK_CONFIG_ZEVA WHERE (COALESCE(B.PARAMETROPOR, '') = 'E') ")
-                                         + FiltraDB(QStringLiteral("A"), QStringLiteral("AND")));
+                fb::Statement st(
+                    tr, naParticao(QStringLiteral("SELECT A.PK_CONFIG_ZEVA_EMPRESA, A.FK_CONFIG_ZEVA, A.EMPRESA, A.VALOR "
+                                                  "FROM CONFIG_ZEVA_EMPRESA A INNER JOIN CONFIG_ZEVA B ON B.PK_CONFIG_ZEVA = "
+                                                  "A.FK_CONFIG_ZEVA WHERE (COALESCE(B.PARAMETROPOR, '') = 'E')")));
+                LigaParticao(st, DB());
                 st.execute();
                 while (st.fetch()) {
                     const QString k = chave(st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty());
@@ -295,7 +298,8 @@ QString TCadCli::GetCampo(const QString& campo)
     if (!conectada())
         return QString();
     fb::Transaction tr(FConexao->attachment());
-    fb::Statement st(tr, QStringLiteral("select * from cadcli ") + FiltraDB(QString(), QStringLiteral("WHERE")));
+    fb::Statement st(tr, naParticao(QStringLiteral("select * from cadcli")));
+    LigaParticao(st, DB());
     st.execute();
     const int i = st.columnIndex(campo);
     if (i < 0) {
@@ -316,13 +320,22 @@ void TCadCli::SetCampo(const QString& campo, const QString& valor)
     // The column name is part of the statement: only a plain identifier is accepted.
     if (!identificadorValido(campo))
         throw ErroBancoDados(QStringLiteral("Campo: ") + campo + QStringLiteral(" não encontrado na tabela cadcli."));
-    const QString filtro = FiltraDB(QString(), QStringLiteral("WHERE"));
+    const QString sql = naParticao(QStringLiteral("UPDATE CADCLI SET ") + campo
+                                   + (valor.isEmpty() ? QStringLiteral(" = NULL") : QStringLiteral(" = ?")));
+    const int db = DB();
     // A write joins the transaction a screen has open, like every other write of the program.
     FConexao->emTrabalho([&](fb::Transaction& tr) {
-        if (valor.isEmpty())
-            return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = NULL ") + filtro);
-        return tr.execute(QStringLiteral("UPDATE CADCLI SET ") + campo + QStringLiteral(" = ? ") + filtro, {fb::Value(valor)});
+        fb::Statement st(tr, sql);
+        if (!valor.isEmpty())
+            LigaPosicionais(st, {fb::Value(valor)});
+        LigaParticao(st, db);
+        st.execute();
     });
+}
+
+QString TCadCli::naParticao(const QString& sql)
+{
+    return SqlDaParticao(*FConexao, sql, DB());
 }
 
 QString TCadCli::primeiroValor(const QString& sql)
@@ -330,34 +343,35 @@ QString TCadCli::primeiroValor(const QString& sql)
     if (!conectada())
         return QString();
     fb::Transaction tr(FConexao->attachment());
-    const QString r = tr.queryValue(sql).toStringOrEmpty();
+    fb::Statement st(tr, naParticao(sql));
+    LigaParticao(st, DB());
+    st.execute();
+    const QString r = st.fetch() ? st.value(0).toStringOrEmpty() : QString();
+    st.close();
     tr.commit();
     return r;
 }
 
 QString TCadCli::Empresa()
 {
-    return primeiroValor(QStringLiteral("select empresa from cadcli ")
-                         + FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")));
+    return primeiroValor(QStringLiteral("select empresa from cadcli"));
 }
 
 QString TCadCli::EmpresaTipo()
 {
-    return primeiroValor(QStringLiteral("select a.tipo from tabempresa a inner join cadcli b on b.empresa = a.empresa ")
-                         + FiltraDB(QStringLiteral("B"), QStringLiteral("AND")));
+    return primeiroValor(QStringLiteral("select a.tipo from tabempresa a inner join cadcli b on b.empresa = a.empresa"));
 }
 
 QString TCadCli::CHAVE()
 {
-    return primeiroValor(QStringLiteral("select CHAVE FROM CADCLI ") + FiltraDB(QString(), QStringLiteral("WHERE")));
+    return primeiroValor(QStringLiteral("select CHAVE FROM CADCLI"));
 }
 
 bool TCadCli::Implantado()
 {
     if (!conectada())
         return false;
-    return primeiroValor(QStringLiteral("select coalesce(NULLIF(orcamento,''), 'IMPLANTADO') as orcamento from cadcli ")
-                         + FiltraDB(QStringLiteral("CADCLI"), QStringLiteral("WHERE")))
+    return primeiroValor(QStringLiteral("select coalesce(NULLIF(orcamento,''), 'IMPLANTADO') as orcamento from cadcli"))
            == QLatin1String("IMPLANTADO");
 }
 
@@ -365,9 +379,7 @@ QString TCadCli::leiInicial(const QString& coluna, const QString& condicaoTipo)
 {
     if (!conectada())
         return QString();
-    const QString filtro = FiltraDB(QStringLiteral("AUTORCAM"), QStringLiteral("WHERE"));
-    return primeiroValor(QStringLiteral("select ") + coluna + QStringLiteral(" from AUTORCAM ") + filtro
-                         + (filtro.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + condicaoTipo);
+    return primeiroValor(QStringLiteral("select ") + coluna + QStringLiteral(" from AUTORCAM WHERE ") + condicaoTipo);
 }
 
 QString TCadCli::PKLeiPPAInicial()
@@ -396,7 +408,7 @@ QString TCadCli::LeiLOAInicial()
 QString TCadCli::TRAVA()
 {
     if (FTRAVA.trimmed().isEmpty())
-        FTRAVA = primeiroValor(QStringLiteral("select TRAVA FROM CADCLI ") + FiltraDB(QString(), QStringLiteral("WHERE")));
+        FTRAVA = primeiroValor(QStringLiteral("select TRAVA FROM CADCLI"));
     return FTRAVA;
 }
 
@@ -409,8 +421,7 @@ void TCadCli::setTRAVA(const QString& valor)
 QString TCadCli::TRAVADIARIO()
 {
     if (FTRAVADIARIO.trimmed().isEmpty())
-        FTRAVADIARIO
-            = primeiroValor(QStringLiteral("select TRAVADIARIO FROM CADCLI ") + FiltraDB(QString(), QStringLiteral("WHERE")));
+        FTRAVADIARIO = primeiroValor(QStringLiteral("select TRAVADIARIO FROM CADCLI"));
     return FTRAVADIARIO;
 }
 

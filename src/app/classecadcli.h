@@ -4,8 +4,10 @@
 //
 // A database is partitioned when its script level (VERSAO.NROSCRIPT) is above 15343: every
 // shared table row then carries the partition number in column DB and every query must be
-// restricted to the current partition, with the condition FiltraDB returns. In an older
-// database DB reads -1 and FiltraDB returns an empty text.
+// restricted to the current partition. The object's own statements are kept to it by the
+// dataset layer's rewriter; FiltraDB gives the condition the writers put where their
+// layout's query names it. In an older database DB reads -1 and FiltraDB returns an empty
+// text.
 
 #include <QHash>
 #include <QString>
@@ -81,7 +83,9 @@ private:
     bool conectada() const;
     void carregaCliente();
     void adicionaColunas();
-    // First column of the first row of sql (empty when no row).
+    // The statement kept to the partition (the dataset layer's rewriter), bound as :DB.
+    QString naParticao(const QString& sql);
+    // First column of the first row of sql, kept to the partition (empty when no row).
     QString primeiroValor(const QString& sql);
     QString leiInicial(const QString& coluna, const QString& condicaoTipo);
 

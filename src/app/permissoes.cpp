@@ -28,13 +28,12 @@ QString TextoDeFormaBinaria(const QByteArray& bytes)
     return c.Text();
 }
 
-QString TextoPermissaoUsuario(TFDConnection& conexao, const QString& codigoUsuario, const QString& condicaoParticao)
+QString TextoPermissaoUsuario(TFDConnection& conexao, const QString& codigoUsuario)
 {
     TFDQuery q(&conexao);
     q.setSQL(QStringLiteral(
-                 "SELECT CAST(PERMISSAO AS VARCHAR(200) CHARACTER SET OCTETS) AS PERMISSAO FROM SENHA "
-                 "WHERE CAST(CODIGO AS VARCHAR(40) CHARACTER SET OCTETS) = CAST(:CODIGO AS VARCHAR(40) CHARACTER SET OCTETS)")
-             + (condicaoParticao.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + condicaoParticao));
+        "SELECT CAST(PERMISSAO AS VARCHAR(200) CHARACTER SET OCTETS) AS PERMISSAO FROM SENHA "
+        "WHERE CAST(CODIGO AS VARCHAR(40) CHARACTER SET OCTETS) = CAST(:CODIGO AS VARCHAR(40) CHARACTER SET OCTETS)"));
     q.setParam(QStringLiteral("CODIGO"), FormaBinariaBytes(codigoUsuario));
     q.open();
     if (q.isEmpty())

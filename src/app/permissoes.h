@@ -30,10 +30,9 @@ struct ConsultaSQL
 QByteArray FormaBinariaBytes(const QString& texto);
 // The plain text of stored scrambled bytes (default key).
 QString TextoDeFormaBinaria(const QByteArray& bytes);
-// The session user's permission text (SENHA.PERMISSAO unscrambled); empty without a row.
-// Database errors propagate.
-QString TextoPermissaoUsuario(TFDConnection& conexao, const QString& codigoUsuario,
-                              const QString& condicaoParticao = QString());
+// The session user's permission text (SENHA.PERMISSAO unscrambled) in the session's partition;
+// empty without a row. Database errors propagate.
+QString TextoPermissaoUsuario(TFDConnection& conexao, const QString& codigoUsuario);
 
 class TDmPermissao : public QObject
 {

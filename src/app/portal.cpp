@@ -1,11 +1,11 @@
 #include "app/portal.h"
 
 #include "app/dataset/clientdataset.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/linhacomando.h"
 #include "app/permissoes.h"
-#include "app/shared/funcoesdb.h"
 #include "app/shared/ini_programa.h"
 #include "app/shared/mensagens.h"
 #include "app/shared/pastas.h"
@@ -40,9 +40,11 @@ QString parametroUsuario()
     return ParamStr(2).replace(QStringLiteral("%20"), QStringLiteral(" "));
 }
 
-QString partes(const QString& condicao)
+TFDConnection& conexaoDe(TClientDataSet& DataSet)
 {
-    return condicao.trimmed().isEmpty() ? QString() : QStringLiteral(" ") + condicao.trimmed();
+    if (!DataSet.provider() || !DataSet.provider()->connection())
+        throw std::runtime_error("A consulta não tem uma conexão com a base de dados.");
+    return *DataSet.provider()->connection();
 }
 
 fb::Value valorNumerico(const QString& texto)
@@ -63,8 +65,7 @@ void ExportaRelatorioArquivo(RelatorioExportavel& Relatorio, const QString& Disp
 
 bool PermissaoPortalTransparencia(TFDConnection& Conexao)
 {
-    const QString permissao
-        = TextoPermissaoUsuario(Conexao, parametroUsuario(), RetornaFiltroDB(QString(), QStringLiteral("AND")));
+    const QString permissao = TextoPermissaoUsuario(Conexao, parametroUsuario());
     return permissao.size() >= 20 && permissao.at(19) == u'S';
 }
 
@@ -74,7 +75,7 @@ bool PortalTransparenciaLiberado(TFDConnection& Conexao)
         return true;
     try {
         TFDQuery q(&Conexao);
-        q.setSQL(QStringLiteral("SELECT TRANSP_WEB FROM CADCLI") + partes(RetornaFiltroDB(QString(), QStringLiteral("WHERE"))));
+        q.setSQL(QStringLiteral("SELECT TRANSP_WEB FROM CADCLI"));
         q.open();
         const bool liberado
             = !q.isEmpty() && q.value(QStringLiteral("TRANSP_WEB")).toStringOrEmpty().trimmed() == QLatin1String("S");
@@ -114,13 +115,12 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
                                          .arg(QDir::toNativeSeparators(arquivo))
                                          .toStdString());
         {
-            const QString particao = RetornaFiltroDB(QString(), QStringLiteral("AND"));
+            // the session's rows only, and a new row in its partition (the dataset layer's rules)
             DataSet.close();
             DataSet.setCommandText(
                 QStringLiteral("SELECT * FROM TAB_TRANSP_WEB WHERE EXERCICIO = :EXERCICIO AND ENTIDADE = :ENTIDADE "
                                "AND GRUPO = :GRUPO AND SUBGRUPO = :SUBGRUPO AND CODIGOREL = :CODIGOREL "
-                               "AND (PERIODO = :PERIODO OR PERIODO IS NULL)")
-                + partes(particao));
+                               "AND (PERIODO = :PERIODO OR PERIODO IS NULL)"));
             DataSet.setParam(QStringLiteral("EXERCICIO"), Exercicio);
             DataSet.setParam(QStringLiteral("ENTIDADE"), Entidade.trimmed().isEmpty() ? fb::Value() : valorNumerico(Entidade));
             DataSet.setParam(QStringLiteral("GRUPO"), Grupo);
@@ -134,17 +134,6 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
             } else {
                 DataSet.append();
                 DataSet.setValue(QStringLiteral("CODIGO"), 0);
-                if (DataSet.fieldIndex(QStringLiteral("DB")) >= 0) {
-                    DataSet.setValue(QStringLiteral("DB"), -1);
-                    const QString c = particao.trimmed();
-                    const int igual = c.indexOf(u'=');
-                    if (!c.isEmpty() && igual >= 0) {
-                        bool ok = false;
-                        const qint64 db = c.mid(igual + 1, 10).trimmed().toLongLong(&ok);
-                        if (ok)
-                            DataSet.setValue(QStringLiteral("DB"), db);
-                    }
-                }
             }
             DataSet.setValue(QStringLiteral("EXERCICIO"), Exercicio);
             DataSet.setValue(QStringLiteral("GRUPO"), Grupo);
@@ -160,11 +149,8 @@ bool PublicaPortalTransparencia(const QString& Exercicio, const QString& Entidad
             DataSet.loadBlobFromFile(QStringLiteral("PDF"), arquivo);
             DataSet.post();
             // A refused row is a failed publication, not a success.
-            if (DataSet.applyUpdates(-1) > 0) {
-                const QString motivo
-                    = DataSet.lastApplyErrors().isEmpty() ? QString() : DataSet.lastApplyErrors().first().message;
-                throw std::runtime_error(motivo.toStdString());
-            }
+            if (const ResultadoGravacao r = Grava(conexaoDe(DataSet), {&DataSet}, {.tolerancia = -1}); !r.ok)
+                throw std::runtime_error(r.motivo.toStdString());
         }
         if (produzido && QFile::exists(arquivo))
             QFile::remove(arquivo);

@@ -9,6 +9,9 @@
 #include "docflow/tramova/tramovaerror.h"
 #include "docflow/tramova/tramovafilescadastro.h"
 
+#include "app/dataset/escopogravacao.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/shared/ini_programa.h"
 #include "app/shared/mensagens.h"
 
@@ -177,12 +180,17 @@ void TFluxoZEVA::SetConexao()
 
 QString TFluxoZEVA::LeIntegracao(const QString& Campo, const QString& Sistema)
 {
+    // the settings of the facade's partition (the dataset layer's rewriter on a connection of its own)
     fb::Attachment att(FEntrada.conexao);
-    fb::Transaction tr(att, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
-    const fb::Value v = tr.queryValue(
-        QStringLiteral("SELECT FIRST 1 VALOR FROM INTEGRACAO WHERE SISTEMA = ? AND CAMPO = ? ORDER BY PK_INTEGRACAO"),
-        {Sistema == kFluxo ? kFluxo : kAnexos, Campo});
-    return v.toStringOrEmpty().trimmed();
+    orvek::app::TFDConnection c(att);
+    c.setParticao(FEntrada.particao);
+    orvek::app::TFDQuery q(&c);
+    q.setSQL(QStringLiteral(
+        "SELECT FIRST 1 VALOR FROM INTEGRACAO WHERE SISTEMA = :SISTEMA AND CAMPO = :CAMPO ORDER BY PK_INTEGRACAO"));
+    q.setParam(QStringLiteral("SISTEMA"), Sistema == kFluxo ? kFluxo : kAnexos);
+    q.setParam(QStringLiteral("CAMPO"), Campo);
+    q.open();
+    return q.isEmpty() ? QString() : q.row(0).at(0).toStringOrEmpty().trimmed();
 }
 
 QString TFluxoZEVA::IdEmpresa() const
@@ -347,11 +355,18 @@ void TFluxoZEVA::GetParametros()
         if (novo.IdPasta < 1)
             throw ETramova(QStringLiteral("Falha na integração com Tramova: pasta virtual log de cancelamento não foi criada"));
         try {
+            // both ids in one save of the facade's partition
             fb::Attachment att(FEntrada.conexao);
-            fb::Transaction tr(att);
-            gravaIntegracao(tr, QStringLiteral("CANCEL_ID_ANEXOS"), QString::number(novo.IdCad));
-            gravaIntegracao(tr, QStringLiteral("CANCEL_ID_FX_PASTA"), QString::number(novo.IdPasta));
-            tr.commit();
+            orvek::app::TFDConnection c(att);
+            c.setParticao(FEntrada.particao);
+            const orvek::app::ResultadoGravacao r = orvek::app::Grava(
+                c, {}, {.antes = [&](fb::Transaction&) {
+                    gravaIntegracao(c, QStringLiteral("CANCEL_ID_ANEXOS"), QString::number(novo.IdCad));
+                    gravaIntegracao(c, QStringLiteral("CANCEL_ID_FX_PASTA"), QString::number(novo.IdPasta));
+                    return true;
+                }});
+            if (r.excecao)
+                std::rethrow_exception(r.excecao);
         } catch (const std::exception& e) {
             throw ETramova(
                 QStringLiteral("Falha ao gravar configurações de pasta virtual do log cancelamento Tramova, com erro: \"%1\".")
@@ -362,15 +377,16 @@ void TFluxoZEVA::GetParametros()
     }
 }
 
-void TFluxoZEVA::gravaIntegracao(fb::Transaction& tr, const QString& campo, const QString& valor)
+void TFluxoZEVA::gravaIntegracao(orvek::app::TFDConnection& c, const QString& campo, const QString& valor)
 {
-    fb::Statement st(tr, QStringLiteral("UPDATE OR INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) "
-                                        "VALUES (:SISTEMA, :CAMPO, :VALOR, :FK_EMPRESA) MATCHING (SISTEMA, CAMPO)"));
-    st.bind(QStringLiteral("SISTEMA"), kFluxo);
-    st.bind(QStringLiteral("CAMPO"), campo);
-    st.bind(QStringLiteral("VALOR"), valor);
-    st.bind(QStringLiteral("FK_EMPRESA"), qint64(FIdEmpresa));
-    st.execute();
+    orvek::app::TFDQuery q(&c);
+    q.setSQL(QStringLiteral("UPDATE OR INSERT INTO INTEGRACAO (SISTEMA, CAMPO, VALOR, FK_EMPRESA) "
+                            "VALUES (:SISTEMA, :CAMPO, :VALOR, :FK_EMPRESA) MATCHING (SISTEMA, CAMPO)"));
+    q.setParam(QStringLiteral("SISTEMA"), kFluxo);
+    q.setParam(QStringLiteral("CAMPO"), campo);
+    q.setParam(QStringLiteral("VALOR"), valor);
+    q.setParam(QStringLiteral("FK_EMPRESA"), qint64(FIdEmpresa));
+    q.execSQL();
 }
 
 bool TFluxoZEVA::GetToken()
@@ -390,7 +406,7 @@ bool TFluxoZEVA::GetToken()
     }
     bool resultado = false;
     try {
-        TIntegraFluxo identidade(FEntrada.conexao, -1);
+        TIntegraFluxo identidade(FEntrada.conexao, FEntrada.particao);
         const QString cpf = identidade.identificaCPF(FLogin);
         const TTramovaPessoa pessoa = identidade.LTramova->ConsultarDocumento(cpf);
         if (pessoa.Login.trimmed().isEmpty()) {

@@ -22,6 +22,10 @@
 #include <QUrl>
 
 #include <functional>
+
+namespace orvek::app {
+class TFDConnection;
+}
 #include <memory>
 #include <optional>
 
@@ -32,6 +36,9 @@ struct TFluxoZEVAEntrada
     QString login;             // session user
     QString senha;             // never logged
     QString idEmpresa = QStringLiteral("-1");
+    // The session's partition: the flow settings and the user's identity are read in it (-1: a
+    // database without partitions, or none given, and every row is read).
+    int particao = -1;
     QString fallbackUsuario; // the file service's fallback account (settings)
     QString fallbackSenha;
     // The login-failure dialog belongs to the user-interface thread: a facade built elsewhere
@@ -116,7 +123,7 @@ private:
     QString LeIntegracao(const QString& Campo, const QString& Sistema);
     // An address of the flow's settings, else the attachments' (blank when neither can be read).
     QString LeUrl(const QString& ACampoFluxo, const QString& ACampoAnexos);
-    void gravaIntegracao(fb::Transaction& tr, const QString& campo, const QString& valor);
+    void gravaIntegracao(orvek::app::TFDConnection& c, const QString& campo, const QString& valor);
     void log(const QString& html);
     void erroLogin(const QString& html);
     std::optional<QByteArray> baixa(QString& AMsgErroOutput, qint64 AIdArquivo, bool pades);

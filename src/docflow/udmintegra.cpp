@@ -3,6 +3,7 @@
 #include "docflow/tramova/tramovaerror.h"
 
 #include "app/basedados.h"
+#include "app/classecadcli.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
@@ -22,6 +23,7 @@ TIntegraEntradas entradasDoPrograma()
             // the same login as the main data module's exercise connection
             r.conexao.user = DM->Conexao.params().user;
             r.conexao.password = DM->Conexao.params().password;
+            r.particao = DM->CadCli() ? DM->CadCli()->DB() : -1;
         }
         return r;
     };

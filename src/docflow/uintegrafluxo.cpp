@@ -3,6 +3,8 @@
 #include "docflow/tramova/tramova.h"
 #include "docflow/tramova/tramovaconfig.h"
 
+#include "app/dataset/escopogravacao.h"
+#include "app/dataset/fdquery.h"
 #include "app/permissoes.h"
 
 #include "platform/fb/statement.h"
@@ -24,20 +26,20 @@ TIntegraFluxo::TIntegraFluxo(const fb::ConnectParams& StringCon, int _DB) : FDB(
         }
         tr.commit();
     }
+    FConexao = std::make_unique<orvek::app::TFDConnection>(FDConnection);
+    FConexao->setParticao(FDB);
     LTramova = TTramova::New();
     QtdFluxoNaoLido = 0;
     vSiglaSistema = QStringLiteral("ZEVA");
     try {
-        fb::Transaction tr(FDConnection, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
-        fb::Statement st(tr, QStringLiteral("SELECT CAMPO, VALOR FROM INTEGRACAO WHERE SISTEMA = 'FLUXO' ")
-                                 + FiltraDB(QString(), QStringLiteral("AND")));
-        bindDB(st);
-        st.execute();
+        orvek::app::TFDQuery q(FConexao.get());
+        q.setSQL(QStringLiteral("SELECT CAMPO, VALOR FROM INTEGRACAO WHERE SISTEMA = 'FLUXO'"));
+        q.open();
         QString integrado, urlBase, urlApi;
         bool achouIntegrado = false, achouBase = false, achouApi = false;
-        while (st.fetch()) {
-            const QString campo = st.value(0).toStringOrEmpty().trimmed().toUpper();
-            const QString valor = st.value(1).toStringOrEmpty();
+        for (q.first(); !q.eof(); q.next()) {
+            const QString campo = q.value(QStringLiteral("CAMPO")).toStringOrEmpty().trimmed().toUpper();
+            const QString valor = q.value(QStringLiteral("VALOR")).toStringOrEmpty();
             if (campo == QLatin1String("INTEGRADO") && !achouIntegrado) {
                 integrado = valor;
                 achouIntegrado = true;
@@ -61,28 +63,10 @@ TIntegraFluxo::TIntegraFluxo(const fb::ConnectParams& StringCon, int _DB) : FDB(
 
 TIntegraFluxo::~TIntegraFluxo() = default;
 
-QString TIntegraFluxo::FiltraDB(const QString& Alias, const QString& TpFiltro) const
-{
-    if (FDB < 0)
-        return QString();
-    QString r = QStringLiteral(" ");
-    if (!TpFiltro.trimmed().isEmpty())
-        r += QStringLiteral(" ") + TpFiltro.trimmed() + QStringLiteral(" ");
-    if (!Alias.trimmed().isEmpty())
-        r += Alias.trimmed() + QStringLiteral(".");
-    return r + QStringLiteral("DB = :PDB ");
-}
-
-void TIntegraFluxo::bindDB(fb::Statement& st) const
-{
-    if (FDB >= 0)
-        st.bind(QStringLiteral("PDB"), FDB);
-}
-
 QString TIntegraFluxo::identificaCPF(const QString& pLogin)
 {
-    const bool comParticao = !FiltraDB(QString(), QString()).isEmpty();
-    const QString juncao = comParticao ? QStringLiteral("F.PK_DESFOR = S.FK_DESFOR") : QStringLiteral("F.CODIF = S.CODIF");
+    // a partitioned database links the user to the person by key, an older one by code
+    const QString juncao = FDB >= 0 ? QStringLiteral("F.PK_DESFOR = S.FK_DESFOR") : QStringLiteral("F.CODIF = S.CODIF");
     // digits read as big integers; an answer without digits is no CPF (NULL, never 0 = 0)
     const QString digitos = QStringLiteral("CAST(NULLIF((SELECT NUMERO FROM PEGA_NUMERO(%1)), '') AS BIGINT)");
     const QString sql
@@ -97,10 +81,9 @@ QString TIntegraFluxo::identificaCPF(const QString& pLogin)
               " OR (LOWER(TRIM(F.EMAIL)) = LOWER(TRIM(CAST(:EMAIL AS VARCHAR(255)))) AND TRIM(F.EMAIL) <> '')"
               " OR (LOWER(TRIM(F.EMAIL_PESSOAL)) = LOWER(TRIM(CAST(:EMAIL_PESSOAL AS VARCHAR(255)))) AND TRIM(F.EMAIL_PESSOAL) <> '')"
               " OR (UPPER(TRIM(S.LOGIN)) = UPPER(TRIM(CAST(:LOGIN AS VARCHAR(255)))) AND TRIM(S.LOGIN) <> ''))"
-              " AND TRIM(S.LOGIN) <> '' ")
-          + FiltraDB(QStringLiteral("S"), QStringLiteral("AND"));
-    fb::Transaction tr(FDConnection, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
-    fb::Statement st(tr, sql);
+              " AND TRIM(S.LOGIN) <> ''");
+    orvek::app::TFDQuery q(FConexao.get());
+    q.setSQL(sql);
     QString cpf = pLogin;
     cpf.remove(QLatin1Char('_'));
     // a login whose digits overflow a big integer is no CPF
@@ -108,15 +91,14 @@ QString TIntegraFluxo::identificaCPF(const QString& pLogin)
     for (const QChar c : cpf)
         if (c.isDigit())
             soDigitos += c;
-    st.bind(QStringLiteral("CPF"), soDigitos.size() > 18 ? QString() : cpf);
-    st.bind(QStringLiteral("EMAIL"), pLogin);
-    st.bind(QStringLiteral("EMAIL_PESSOAL"), pLogin);
-    st.bind(QStringLiteral("LOGIN"), pLogin);
-    bindDB(st);
-    st.execute();
-    if (st.fetch()) {
-        vCpfUsuario = st.value(0).toStringOrEmpty();
-        vStatusUsuario = st.value(1).toStringOrEmpty();
+    q.setParam(QStringLiteral("CPF"), soDigitos.size() > 18 ? QString() : cpf);
+    q.setParam(QStringLiteral("EMAIL"), pLogin);
+    q.setParam(QStringLiteral("EMAIL_PESSOAL"), pLogin);
+    q.setParam(QStringLiteral("LOGIN"), pLogin);
+    q.open();
+    if (!q.isEmpty()) {
+        vCpfUsuario = q.value(QStringLiteral("CPF")).toStringOrEmpty();
+        vStatusUsuario = q.value(QStringLiteral("STATUS")).toStringOrEmpty();
     } else {
         vCpfUsuario.clear();
         vStatusUsuario = QStringLiteral("BLOQUEADO");
@@ -130,16 +112,14 @@ bool TIntegraFluxo::ValidaUsuarioZEVA(const QString& pLogin, const QString& PSen
         // Compared as bytes, lengths included, so that neither a conversion nor the trailing-pad
         // rule of string comparison can make two different passwords equal.
         const QString senha = QStringLiteral("CAST(:SENHA AS VARCHAR(100) CHARACTER SET OCTETS)");
-        fb::Transaction tr(FDConnection, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
-        fb::Statement st(tr, QStringLiteral("SELECT LOGIN FROM SENHA WHERE UPPER(LOGIN) = :LOGIN"
-                                            " AND CAST(SENHA AS VARCHAR(100) CHARACTER SET OCTETS) = ")
-                                 + senha + QStringLiteral(" AND OCTET_LENGTH(SENHA) = OCTET_LENGTH(") + senha
-                                 + QStringLiteral(") ") + FiltraDB(QString(), QStringLiteral("AND")));
-        st.bind(QStringLiteral("LOGIN"), pLogin.toUpper());
-        st.bind(QStringLiteral("SENHA"), orvek::app::FormaBinariaBytes(PSenha));
-        bindDB(st);
-        st.execute();
-        return st.fetch();
+        orvek::app::TFDQuery q(FConexao.get());
+        q.setSQL(QStringLiteral("SELECT LOGIN FROM SENHA WHERE UPPER(LOGIN) = :LOGIN"
+                                " AND CAST(SENHA AS VARCHAR(100) CHARACTER SET OCTETS) = ")
+                 + senha + QStringLiteral(" AND OCTET_LENGTH(SENHA) = OCTET_LENGTH(") + senha + QStringLiteral(")"));
+        q.setParam(QStringLiteral("LOGIN"), pLogin.toUpper());
+        q.setParam(QStringLiteral("SENHA"), orvek::app::FormaBinariaBytes(PSenha));
+        q.open();
+        return !q.isEmpty();
     } catch (...) {
         return false;
     }
@@ -160,18 +140,14 @@ bool TIntegraFluxo::conexaoServidor(int tempoLimiteMs)
 bool TIntegraFluxo::CPFExiste(const QString& PCpf, QString& pMsg)
 {
     try {
-        fb::Transaction tr(FDConnection);
-        fb::Statement st(
-            tr,
-            QStringLiteral(
-                "SELECT FIRST 1 CPF, NOME FROM SENHA WHERE (SELECT NUMERO FROM PEGA_NUMERO(SENHA.CPF)) = CAST(:CPF AS VARCHAR(255)) ")
-                + FiltraDB(QString(), QStringLiteral("AND")));
-        st.bind(QStringLiteral("CPF"), PCpf);
-        bindDB(st);
-        st.execute();
-        if (st.fetch()) {
+        orvek::app::TFDQuery q(FConexao.get());
+        q.setSQL(QStringLiteral("SELECT FIRST 1 CPF, NOME FROM SENHA WHERE (SELECT NUMERO FROM PEGA_NUMERO(SENHA.CPF)) = "
+                                "CAST(:CPF AS VARCHAR(255))"));
+        q.setParam(QStringLiteral("CPF"), PCpf);
+        q.open();
+        if (!q.isEmpty()) {
             pMsg = QStringLiteral("CPF ") + PCpf + QStringLiteral(" já existe para o usuário ")
-                   + st.value(1).toStringOrEmpty();
+                   + q.value(QStringLiteral("NOME")).toStringOrEmpty();
             return true;
         }
         pMsg.clear();
@@ -188,16 +164,24 @@ void TIntegraFluxo::AtivarUsuarioIdentificadoAPI(const QString& ACpf)
     vStatusUsuario = QStringLiteral("ATIVO");
 }
 
+void TIntegraFluxo::grava(const QString& sql, const QList<QPair<QString, fb::Value>>& parametros)
+{
+    const orvek::app::ResultadoGravacao r = orvek::app::Grava(*FConexao, {}, {.antes = [&](fb::Transaction&) {
+        orvek::app::TFDQuery q(FConexao.get());
+        q.setSQL(sql);
+        for (const auto& [nome, valor] : parametros)
+            q.setParam(nome, valor);
+        q.execSQL();
+        return true;
+    }});
+    if (r.excecao)
+        std::rethrow_exception(r.excecao);
+}
+
 void TIntegraFluxo::salvaCPF(const QString& pLogin, const QString& pCpf)
 {
-    fb::Transaction tr(FDConnection);
-    fb::Statement st(tr, QStringLiteral("UPDATE SENHA SET CPF = :CPF WHERE UPPER(LOGIN) = :LOGIN ")
-                             + FiltraDB(QString(), QStringLiteral("AND")));
-    st.bind(QStringLiteral("CPF"), pCpf);
-    st.bind(QStringLiteral("LOGIN"), pLogin.toUpper());
-    bindDB(st);
-    st.execute();
-    tr.commit();
+    grava(QStringLiteral("UPDATE SENHA SET CPF = :CPF WHERE UPPER(LOGIN) = :LOGIN"),
+          {{QStringLiteral("CPF"), fb::Value(pCpf)}, {QStringLiteral("LOGIN"), fb::Value(pLogin.toUpper())}});
 }
 
 void TIntegraFluxo::atualizaSenha(const QString& plogin, const QString& pNovaSenha)
@@ -208,16 +192,9 @@ void TIntegraFluxo::atualizaSenha(const QString& plogin, const QString& pNovaSen
     bytes.reserve(pNovaSenha.size());
     for (const QChar c : pNovaSenha)
         bytes.append(char(c.unicode() & 0xFF));
-    fb::Transaction tr(FDConnection);
-    fb::Statement st(
-        tr, QStringLiteral(
-                "UPDATE SENHA SET SENHA = CAST(:SENHA AS VARCHAR(100) CHARACTER SET OCTETS) WHERE UPPER(LOGIN) = :LOGIN ")
-                + FiltraDB(QString(), QStringLiteral("AND")));
-    st.bind(QStringLiteral("SENHA"), bytes);
-    st.bind(QStringLiteral("LOGIN"), plogin.toUpper());
-    bindDB(st);
-    st.execute();
-    tr.commit();
+    grava(QStringLiteral(
+              "UPDATE SENHA SET SENHA = CAST(:SENHA AS VARCHAR(100) CHARACTER SET OCTETS) WHERE UPPER(LOGIN) = :LOGIN"),
+          {{QStringLiteral("SENHA"), fb::Value(bytes)}, {QStringLiteral("LOGIN"), fb::Value(plogin.toUpper())}});
 }
 
 QString TIntegraFluxo::montaLinkCadastro(const QString& pLogin, const QString& pCpf)

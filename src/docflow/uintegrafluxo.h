@@ -1,6 +1,8 @@
 // Identity of a program user for the document-flow login: its own connection to the exercise
 // database, the flow settings, and the CPF of a user found by CPF, e-mail or login in the
-// accounting product's SENHA and DESFOR tables. Lives inside one login, on one thread.
+// accounting product's SENHA and DESFOR tables. Lives inside one login, on one thread. Its
+// statements keep to the partition it was given (the dataset layer's rewriter over its own
+// connection), and what it writes goes through the save scope.
 #pragma once
 
 #include "docflow/tramova/tramovacontract.h"
@@ -8,16 +10,13 @@
 #include "docflow/tramova/tramovarequest.h"
 #include "docflow/tramova/tramovatoken.h"
 
+#include "app/dataset/fdconnection.h"
 #include "platform/fb/attachment.h"
 
 #include <QString>
 
 #include <memory>
 #include <optional>
-
-namespace fb {
-class Statement;
-}
 
 class TIntegraFluxo
 {
@@ -38,9 +37,6 @@ public:
     QString statusUsuario() const { return vStatusUsuario; }
     bool integraFluxo() const { return VIntegraFluxo; }
 
-    // Partition condition over FDB: "  AND S.DB = :PDB " style, with the number bound as PDB.
-    QString FiltraDB(const QString& Alias, const QString& TpFiltro) const;
-
     // Operations with no caller in the program.
     // Whether SENHA holds the login (any case) with this password, compared in the scrambled
     // binary form as bytes; any failure answers false.
@@ -49,6 +45,8 @@ public:
     bool conexaoServidor(int tempoLimiteMs = TTramovaRequest::kTempoLimitePadrao);
     bool CPFExiste(const QString& PCpf, QString& pMsg);
     void AtivarUsuarioIdentificadoAPI(const QString& ACpf);
+    // Both write through the save scope (joining a transaction already open on the object's
+    // connection); a failure raises the engine's error and leaves nothing written.
     void salvaCPF(const QString& pLogin, const QString& pCpf);
     // pNovaSenha is the scrambled binary form (characters U+0000..U+00FF), stored as those bytes.
     void atualizaSenha(const QString& plogin, const QString& pNovaSenha);
@@ -64,9 +62,11 @@ public:
     QString vSiglaSistema = QStringLiteral("ZEVA");
 
 private:
-    void bindDB(fb::Statement& st) const;
+    // One statement that changes SENHA, through the save scope.
+    void grava(const QString& sql, const QList<QPair<QString, fb::Value>>& parametros);
 
     fb::Attachment FDConnection;
+    std::unique_ptr<orvek::app::TFDConnection> FConexao; // over FDConnection, in partition FDB
     QString vCpfUsuario;
     int FDB = -1;
     bool VIntegraFluxo = false;

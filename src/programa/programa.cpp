@@ -93,9 +93,6 @@ QObject* criaTdmLog()
     c.nomeUsuarioSessao = orvek::app::vZEVA_Usuario;
     c.estruturaDB = [] { return orvek::app::DM && orvek::app::DM->CadCli() && orvek::app::DM->CadCli()->EstruturaDB(); };
     c.db = [] { return orvek::app::DM && orvek::app::DM->CadCli() ? orvek::app::DM->CadCli()->DB() : -1; };
-    c.filtraDB = [](const QString& alias, const QString& tpFiltro) {
-        return orvek::app::DM && orvek::app::DM->CadCli() ? orvek::app::DM->CadCli()->FiltraDB(alias, tpFiltro) : QString();
-    };
 
     // Page views start once the settings file is known and the session user is set; the
     // endpoint and the measurement ID are settings of its [analytics] section (none: nothing sent).

@@ -1,5 +1,7 @@
 #include "tools/entidades.h"
 
+#include "app/dataset/fdquery.h"
+
 #include "platform/fb/attachment.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -22,6 +24,18 @@ QList<QPair<qint64, QString>> EntidadesDaParticao(fb::Attachment& conexao,
     while (st.fetch())
         r.append({st.value(0).toInt64(), st.value(1).toStringOrEmpty()});
     tr.commit();
+    return r;
+}
+
+QList<QPair<qint64, QString>> EntidadesDaParticao(app::TFDConnection& conexao, bool todas)
+{
+    app::TFDQuery q(&conexao);
+    q.setTodasParticoes(todas);
+    q.setSQL(QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E ORDER BY E.EMPRESA"));
+    q.open();
+    QList<QPair<qint64, QString>> r;
+    for (const QList<fb::Value>& l : q.rows())
+        r.append({l.at(0).toInt64(), l.at(1).toStringOrEmpty()});
     return r;
 }
 

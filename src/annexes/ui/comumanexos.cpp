@@ -1,6 +1,7 @@
 #include "annexes/ui/comumanexos.h"
 
 #include "app/dataset/escopogravacao.h"
+#include "app/dataset/salvar.h"
 
 orvek::entry::LinhaPesquisa PesquisaEntidadeAnexos(QWidget* dono)
 {
@@ -13,5 +14,5 @@ orvek::entry::LinhaPesquisa PesquisaEntidadeAnexos(QWidget* dono)
 
 bool AplicaAlteracoes(orvek::app::TClientDataSet& cds, orvek::app::TFDConnection& conn)
 {
-    return orvek::app::Grava(conn, {&cds}, {.tolerancia = -1}).ok;
+    return orvek::app::MostraMotivoGravacao(orvek::app::Grava(conn, {&cds}, {.tolerancia = -1}));
 }

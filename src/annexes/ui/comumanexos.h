@@ -11,5 +11,6 @@ class TFDConnection;
 orvek::entry::LinhaPesquisa PesquisaEntidadeAnexos(QWidget* dono);
 
 // Applies the dataset's pending changes through the save scope (app/dataset/escopogravacao.h):
-// committed when every row was accepted, else taken back, the rows pending, and false.
+// committed when every row was accepted, else taken back, the rows pending, the reason said
+// (MostraMotivoGravacao) for the caller's own message to follow, and false.
 bool AplicaAlteracoes(orvek::app::TClientDataSet& cds, orvek::app::TFDConnection& conn);

@@ -8,6 +8,7 @@
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/escopogravacao.h"
+#include "app/dataset/salvar.h"
 #include "app/dataset/fdconnection.h"
 #include "app/ordemcriacao.h"
 #include "app/shared/funcoes.h"
@@ -332,14 +333,11 @@ void TFrmJustificativaNaoEnvio::BtnExcluirClick()
     const QString excluiItens
         = QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE ") + condicao.join(QStringLiteral(" AND "));
     cab.deleteRecord();
-    const bool ok = orvek::app::Grava(*m_ctx.conexao, {&cab},
-                                      {.tolerancia = -1,
-                                       .antes =
-                                           [&excluiItens, &chave](fb::Transaction& tr) {
-                                               tr.execute(excluiItens, chave);
-                                               return true;
-                                           }})
-                        .ok;
+    const bool ok = orvek::app::MostraMotivoGravacao(
+        orvek::app::Grava(*m_ctx.conexao, {&cab}, {.tolerancia = -1, .antes = [&excluiItens, &chave](fb::Transaction& tr) {
+                                                       tr.execute(excluiItens, chave);
+                                                       return true;
+                                                   }}));
     if (!ok) {
         if (cab.hasChanges())
             cab.cancelUpdates();

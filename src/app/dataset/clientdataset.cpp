@@ -510,7 +510,7 @@ void TClientDataSet::open()
     q.beforeExecute = [](TFDQuery& query, const QStringList& names) {
         // every dataset that asks for the partition gets the session's
         if (names.contains(QLatin1String("DB")))
-            query.setParam(QStringLiteral("DB"), fb::Value(DatasetContext::instance().partition()));
+            query.setParam(QStringLiteral("DB"), fb::Value(query.connection()->particao()));
     };
     q.open();
     QList<QList<fb::Value>> rows = q.rows();
@@ -1034,7 +1034,7 @@ void TClientDataSet::startNewRow(bool appendAtEnd)
         if (!m_db.isEmpty()) {
             const int i = fieldIndex(m_db);
             if (i >= 0 && m_buffer.at(i).isNull())
-                m_buffer[i] = fb::Value(DatasetContext::instance().partition());
+                m_buffer[i] = fb::Value(connection() ? connection()->particao() : DatasetContext::instance().partition());
         }
     } catch (...) {
     }
@@ -1338,8 +1338,9 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
                 returning.append(i);
 
     TFDConnection* conn = connection();
-    const bool partitionOnly = kind != UpdateKind::Insert && DatasetContext::instance().partition() >= 0
-                               && !(m_query && m_query->todasParticoes()) && conn && conn->hasPartitionColumn(table);
+    const int particao = conn ? conn->particao() : DatasetContext::instance().partition();
+    const bool partitionOnly = kind != UpdateKind::Insert && particao >= 0 && !(m_query && m_query->todasParticoes()) && conn
+                               && conn->hasPartitionColumn(table);
     QString sql;
     QList<fb::Value> binds;
     auto whereClause = [&]() -> QString {
@@ -1351,7 +1352,7 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
         // a row of the session's partition: an identical row of another partition is left alone
         if (partitionOnly) {
             w << quote(QStringLiteral("DB")) + QStringLiteral(" = ?");
-            binds << fb::Value(DatasetContext::instance().partition());
+            binds << fb::Value(particao);
         }
         return QStringLiteral(" WHERE ") + w.join(QStringLiteral(" AND "));
     };

@@ -1,5 +1,7 @@
 #include "app/dataset/fdconnection.h"
 
+#include "app/dataset/datasetcontext.h"
+
 #include "platform/fb/statement.h"
 
 namespace orvek::app {
@@ -122,6 +124,11 @@ void TFDConnection::finishWork(bool ok)
         } catch (...) {
         }
     }
+}
+
+int TFDConnection::particao() const
+{
+    return m_particao ? *m_particao : DatasetContext::instance().partition();
 }
 
 bool TFDConnection::hasPartitionColumn(const QString& table)

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 namespace orvek::app {
@@ -82,6 +83,12 @@ public:
     // statement gives it, upper case unless it was quoted).
     bool hasPartitionColumn(const QString& table);
 
+    // The partition the queries and datasets on this connection keep to: the session's
+    // (TCadCli.DB), unless a module that keeps a connection of its own for the partition it
+    // was given says which (-1: none).
+    void setParticao(int particao) { m_particao = particao; }
+    int particao() const;
+
 Q_SIGNALS:
     void committed();
     void rolledBack();
@@ -95,6 +102,7 @@ private:
     std::unique_ptr<fb::Transaction> m_auto;
     QHash<QString, QStringList> m_keys;
     QHash<QString, bool> m_partitioned;
+    std::optional<int> m_particao;
     QDateTime m_lastActivity;
 };
 

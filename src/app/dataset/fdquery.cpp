@@ -72,15 +72,25 @@ QList<DsField> fieldsFromColumns(const QList<fb::Column>& columns, TFDConnection
 
 QString SqlDaParticao(TFDConnection& conn, const QString& sql)
 {
-    if (DatasetContext::instance().partition() < 0)
-        return sql;
-    return SqlNaParticao(sql, [&conn](const QString& t) { return conn.hasPartitionColumn(t); });
+    return SqlDaParticao(conn, sql, conn.particao());
 }
 
 void LigaParticao(fb::Statement& st)
 {
+    LigaParticao(st, DatasetContext::instance().partition());
+}
+
+QString SqlDaParticao(TFDConnection& conn, const QString& sql, int particao)
+{
+    if (particao < 0)
+        return sql;
+    return SqlNaParticao(sql, [&conn](const QString& t) { return conn.hasPartitionColumn(t); });
+}
+
+void LigaParticao(fb::Statement& st, int particao)
+{
     if (st.paramNames().contains(QLatin1String("DB")))
-        st.bind(QStringLiteral("DB"), fb::Value(DatasetContext::instance().partition()));
+        st.bind(QStringLiteral("DB"), fb::Value(particao));
 }
 
 void LigaPosicionais(fb::Statement& st, const QList<fb::Value>& values)
@@ -123,7 +133,7 @@ void TFDQuery::open()
             beforeExecute(*this, st.paramNames());
         bindAll(st);
         if (sql != m_sql)
-            LigaParticao(st);
+            LigaParticao(st, c.particao());
         st.execute();
         while (st.fetch())
             rows.append(st.row());
@@ -171,7 +181,7 @@ qint64 TFDQuery::execSQL()
             beforeExecute(*this, st.paramNames());
         bindAll(st);
         if (sql != m_sql)
-            LigaParticao(st);
+            LigaParticao(st, c.particao());
         st.execute();
         n = st.rowsAffected();
     });
@@ -194,7 +204,7 @@ qint64 TFDQuery::execSQL(const QString& sql, const QList<fb::Value>& values)
         QStringList names = st.paramNames();
         if (naParticao != m_sql) {
             names.removeAll(QStringLiteral("DB"));
-            LigaParticao(st);
+            LigaParticao(st, c.particao());
         }
         if (!names.isEmpty()) {
             for (int i = 0; i < names.size() && i < values.size(); ++i)

@@ -11,7 +11,7 @@
 //
 // The session's partition: while the session has one (TCadCli.DB >= 0) every statement the
 // query runs keeps each of its tables with a DB column to it (SqlNaParticao, the partition
-// bound as :DB), so a list, a lookup, a total or a next-number read sees only the partition's
+// bound as :DB; a connection given a partition of its own keeps to that one), so a list, a lookup, a total or a next-number read sees only the partition's
 // rows and an UPDATE or DELETE changes only them. A query that must see every partition (a
 // key the database keeps unique over all of them, the partitions themselves) says so with
 // setTodasParticoes(true).
@@ -136,11 +136,19 @@ private:
     bool m_todasParticoes = false;
 };
 
-// The statement kept to the session's partition (SqlNaParticao over the connection's tables)
-// while the session has one; unchanged in a database without partitions.
+// The statement kept to the connection's partition (SqlNaParticao over its tables; the
+// session's unless the connection was given another) while there is one; unchanged in a
+// database without partitions.
 QString SqlDaParticao(TFDConnection& conn, const QString& sql);
 // Binds the partition to the parameter DB of a statement that has it.
 void LigaParticao(fb::Statement& st);
+// The same for a statement a module runs on an attachment of its own, in the partition it was
+// given (the client parameters, the document-flow login): kept to `particao` (unchanged when
+// it is below 0), and that partition bound as :DB.
+//   fb::Statement st(tr, SqlDaParticao(conn, "SELECT CPF FROM SENHA WHERE LOGIN = :L", db));
+//   LigaParticao(st, db);
+QString SqlDaParticao(TFDConnection& conn, const QString& sql, int particao);
+void LigaParticao(fb::Statement& st, int particao);
 // Binds values to the statement's parameters in order, leaving the partition's :DB alone.
 void LigaPosicionais(fb::Statement& st, const QList<fb::Value>& values);
 

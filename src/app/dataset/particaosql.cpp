@@ -58,6 +58,25 @@ QList<Token> tokens(const QString& s)
         }
         Token t;
         t.pos = i;
+        // the alternative literal q'<d>...<d>' ({ [ ( < close with their pair, any other
+        // character with itself)
+        if ((c == u'q' || c == u'Q') && prox == u'\'' && i + 2 < n) {
+            const QChar abre = s[i + 2];
+            const QChar fecha = abre == u'{'   ? QChar(u'}')
+                                : abre == u'[' ? QChar(u']')
+                                : abre == u'(' ? QChar(u')')
+                                : abre == u'<' ? QChar(u'>')
+                                               : abre;
+            qsizetype j = i + 3;
+            while (j + 1 < n && !(s[j] == fecha && s[j + 1] == u'\''))
+                ++j;
+            const qsizetype e = j + 1 < n ? j + 2 : n;
+            t.len = e - i;
+            t.nivel = nivel;
+            out.append(t);
+            i = e;
+            continue;
+        }
         if (c == u'\'' || c == u'"') {
             qsizetype j = i + 1;
             while (j < n) {
@@ -150,6 +169,7 @@ struct Insercao
     qsizetype pos;
     int ordem;
     QString texto;
+    qsizetype substitui = 0; // characters from pos the text takes the place of
 };
 
 class Reescrita
@@ -166,6 +186,7 @@ public:
             return m_sql;
         const QString primeira = m_t.first().maiusc;
         const QString segunda = m_t.size() > 1 ? m_t.at(1).maiusc : QString();
+        expressoesComuns();
         if (primeira == u"UPDATE" && segunda == u"OR" && palavra(2, "INSERT"))
             atualizaOuInsere();
         else if (primeira == u"UPDATE")
@@ -176,6 +197,8 @@ public:
             mescla();
         else if (primeira == u"EXECUTE" && segunda == u"BLOCK")
             bloco();
+        else if (primeira == u"INSERT")
+            insercao();
         else if (primeira != u"SELECT" && primeira != u"WITH" && primeira != u"INSERT" && primeira != u"EXECUTE")
             return m_sql;
         for (int i = 0; i < m_t.size(); ++i)
@@ -188,7 +211,7 @@ public:
         });
         QString r = m_sql;
         for (const Insercao& i : m_ins)
-            r.insert(i.pos, i.texto);
+            r.replace(i.pos, i.substitui, i.texto);
         return r;
     }
 
@@ -235,6 +258,73 @@ private:
     // Where text goes in front of token j: right after the token before it.
     qsizetype antes(int j) const { return j <= 0 ? 0 : m_t.at(j - 1).fim(); }
     void insere(qsizetype pos, const QString& texto) { m_ins.append({pos, m_ordem++, texto}); }
+    // Tokens [de, ate) replaced by the text.
+    void substitui(int de, int ate, const QString& texto)
+    {
+        m_ins.append({m_t.at(de).pos, m_ordem++, texto, m_t.at(ate - 1).fim() - m_t.at(de).pos});
+    }
+
+    // Whether the table named at token k has the partition: a name a WITH of the statement
+    // gives to a common table expression is that expression there, not the table.
+    bool temDB(int k) const
+    {
+        const Token& t = m_t.at(k);
+        if (t.tipo != Tipo::Palavra && t.tipo != Tipo::NomeAspas)
+            return false;
+        for (const Expressao& e : m_ctes)
+            if (e.nome == t.maiusc && k > e.with && k < e.fim)
+                return false;
+        return m_temDB && m_temDB(t.maiusc);
+    }
+
+    // The common table expressions: WITH [RECURSIVE] name [(columns)] AS (...), ... Each name
+    // stands for its expression from the WITH on (its own body and the others' included, as
+    // the engine reads them) to the end of the statement the WITH opens.
+    struct Expressao
+    {
+        QString nome;
+        int with = 0;
+        int fim = 0;
+    };
+    void expressoesComuns()
+    {
+        for (int w = 0; w < m_t.size(); ++w) {
+            if (!palavra(w, "WITH"))
+                continue;
+            const int nivel = m_t.at(w).nivel;
+            int fim = w + 1;
+            while (fim < m_t.size() && m_t.at(fim).nivel >= nivel)
+                ++fim;
+            int k = w + 1;
+            if (palavra(k, "RECURSIVE"))
+                ++k;
+            while (k < fim && (m_t.at(k).tipo == Tipo::Palavra || m_t.at(k).tipo == Tipo::NomeAspas)) {
+                const QString nome = m_t.at(k).maiusc;
+                int j = k + 1;
+                if (j < fim && m_t.at(j).tipo == Tipo::Abre)
+                    j = fechamento(j) + 1;
+                if (!palavra(j, "AS") || m_t.value(j + 1).tipo != Tipo::Abre)
+                    break; // WITH LOCK, WITH CHECK OPTION...
+                m_ctes.append({nome, w, fim});
+                k = fechamento(j + 1) + 1;
+                if (k >= fim || m_t.at(k).tipo != Tipo::Virgula)
+                    break;
+                ++k;
+            }
+        }
+    }
+
+    // The FROM that opens the table list of a block, from token de on: not the FROM of a
+    // predicate IS [NOT] DISTINCT FROM.
+    int fromDoBloco(int de, int ate, int nivel) const
+    {
+        for (int j = de; j < ate; ++j) {
+            j = procura(j, ate, nivel, {QStringLiteral("FROM")});
+            if (j >= ate || !palavra(j - 1, "DISTINCT"))
+                return j;
+        }
+        return ate;
+    }
     QString condicao(const QString& qualificador) const { return qualificador + QStringLiteral(".DB = ") + m_param; }
 
     struct Ref
@@ -248,7 +338,6 @@ private:
     {
         Ref r;
         const Token& t = m_t.at(k);
-        const QString chave = t.maiusc; // a quoted name as written
         QString qual = m_sql.mid(t.pos, t.len);
         int j = k + 1;
         if (j < ate && m_t.at(j).tipo == Tipo::Abre) { // a selectable procedure
@@ -264,7 +353,7 @@ private:
             ++j;
         }
         r.depois = j;
-        r.temDB = m_temDB && m_temDB(chave);
+        r.temDB = temDB(k);
         r.qualificador = qual;
         return r;
     }
@@ -351,7 +440,7 @@ private:
     {
         const int nivel = m_t.at(i).nivel;
         const int fim = fimBloco(i);
-        const int from = procura(i + 1, fim, nivel, {QStringLiteral("FROM")});
+        const int from = fromDoBloco(i + 1, fim, nivel);
         if (from >= fim)
             return;
         const int fimFrom = procura(from + 1, fim, nivel, clausulas());
@@ -471,7 +560,7 @@ private:
     {
         for (int j = abre + 1; j < fecha; ++j) {
             const Token& t = m_t.at(j);
-            if ((t.tipo == Tipo::Palavra || t.tipo == Tipo::NomeAspas) && m_temDB && m_temDB(t.maiusc))
+            if (temDB(j))
                 recusa(QStringLiteral("com junção entre parênteses"), m_sql.mid(t.pos, t.len));
         }
     }
@@ -511,7 +600,7 @@ private:
             return;
         ++k;
         const Token& t = m_t.at(k);
-        if ((t.tipo != Tipo::Palavra && t.tipo != Tipo::NomeAspas) || !m_temDB || !m_temDB(t.maiusc))
+        if (!temDB(k))
             return;
         const QString tabela = m_sql.mid(t.pos, t.len);
         const QString forma = QStringLiteral("UPDATE OR INSERT");
@@ -521,20 +610,76 @@ private:
         if (abreColunas >= fim || m_t.at(abreColunas).tipo != Tipo::Abre || values >= fim || matching >= fim
             || m_t.value(values + 1).tipo != Tipo::Abre || m_t.value(matching + 1).tipo != Tipo::Abre)
             recusa(forma, tabela);
-        const auto nomeiaDB = [this](int abre) {
-            const int fecha = fechamento(abre);
-            for (int j = abre + 1; j < fecha; ++j)
-                if (m_t.at(j).nivel == m_t.at(abre).nivel + 1 && m_t.at(j).maiusc == u"DB"
-                    && (m_t.at(j).tipo == Tipo::Palavra || m_t.at(j).tipo == Tipo::NomeAspas))
-                    return true;
-            return false;
-        };
-        if (!nomeiaDB(abreColunas)) {
-            insere(antes(fechamento(abreColunas)), QStringLiteral(", DB"));
-            insere(antes(fechamento(values + 1)), QStringLiteral(", ") + m_param);
-        }
+        valoresNaParticao(abreColunas, values + 1);
         if (!nomeiaDB(matching + 1))
             insere(antes(fechamento(matching + 1)), QStringLiteral(", DB"));
+    }
+
+    // Whether the list in the brackets opened at token abre names the column DB.
+    bool nomeiaDB(int abre) const
+    {
+        const int fecha = fechamento(abre);
+        for (int j = abre + 1; j < fecha; ++j)
+            if (m_t.at(j).nivel == m_t.at(abre).nivel + 1 && m_t.at(j).maiusc == u"DB"
+                && (m_t.at(j).tipo == Tipo::Palavra || m_t.at(j).tipo == Tipo::NomeAspas))
+                return true;
+        return false;
+    }
+
+    // The columns in the brackets at token abreColunas and the VALUES list at token abreValores
+    // get DB and the partition, unless the columns name DB.
+    void valoresNaParticao(int abreColunas, int abreValores)
+    {
+        if (nomeiaDB(abreColunas))
+            return;
+        insere(antes(fechamento(abreColunas)), QStringLiteral(", DB"));
+        insere(antes(fechamento(abreValores)), QStringLiteral(", ") + m_param);
+    }
+
+    // INSERT INTO table ...: the row is written in the partition, as UPDATE OR INSERT's is.
+    // - (columns) VALUES (...): DB and the partition added when the columns do not name DB;
+    // - DEFAULT VALUES: the partition is the one value given, "(DB) VALUES (:DB)";
+    // - (columns) SELECT ...: DB added to the columns and the partition to the select list of
+    //   each SELECT of the query (each member of a union).
+    // Without a column list the values go to the table's columns by position, DB among them
+    // wherever the table has it: refused, as a SELECT * feeding the columns is (its list
+    // cannot take one more value).
+    void insercao()
+    {
+        const int fim = int(m_t.size());
+        if (!palavra(1, "INTO") || fim < 3 || !temDB(2))
+            return;
+        const QString tabela = m_sql.mid(m_t.at(2).pos, m_t.at(2).len);
+        int k = 3;
+        if (palavra(k, "DEFAULT") && palavra(k + 1, "VALUES")) {
+            substitui(k, k + 2, QStringLiteral("(DB) VALUES (") + m_param + QLatin1Char(')'));
+            return;
+        }
+        if (k >= fim || m_t.at(k).tipo != Tipo::Abre || palavra(k + 1, "SELECT") || palavra(k + 1, "WITH"))
+            recusa(QStringLiteral("INSERT sem lista de colunas"), tabela);
+        const int abreColunas = k;
+        k = fechamento(abreColunas) + 1;
+        if (palavra(k, "VALUES") && m_t.value(k + 1).tipo == Tipo::Abre) {
+            valoresNaParticao(abreColunas, k + 1);
+            return;
+        }
+        if (nomeiaDB(abreColunas))
+            return;
+        QList<int> listas; // where each member's select list ends
+        for (int j = k; j < fim; ++j) {
+            if (m_t.at(j).nivel != 0 || !palavra(j, "SELECT"))
+                continue;
+            const int fimBl = fimBloco(j);
+            const int from = fromDoBloco(j + 1, fimBl, 0);
+            if (from == j + 2 && m_t.at(j + 1).tipo == Tipo::Outro && m_sql.at(m_t.at(j + 1).pos) == u'*')
+                recusa(QStringLiteral("INSERT ... SELECT *"), tabela);
+            listas << from;
+        }
+        if (listas.isEmpty())
+            recusa(QStringLiteral("INSERT"), tabela);
+        insere(antes(fechamento(abreColunas)), QStringLiteral(", DB"));
+        for (int l : listas)
+            insere(antes(l), QStringLiteral(", CAST(%1 AS INTEGER)").arg(m_param));
     }
 
     // MERGE INTO target [alias] USING source [alias] ON ... WHEN ...: the target's condition in
@@ -577,6 +722,17 @@ private:
             recusa(forma, tabelaAlvo);
         insere(m_t.at(on).fim(), QLatin1Char(' ') + condicao(alvo.qualificador) + QStringLiteral(" AND ("));
         insere(antes(when), QStringLiteral(")"));
+        // WHEN NOT MATCHED THEN INSERT [(columns)] VALUES (...): the row in the partition
+        for (int j = when; j < fim; ++j) {
+            if (m_t.at(j).nivel != 0 || !palavra(j, "INSERT") || !palavra(j - 1, "THEN"))
+                continue;
+            if (m_t.value(j + 1).tipo != Tipo::Abre)
+                recusa(QStringLiteral("MERGE ... INSERT sem lista de colunas"), tabelaAlvo);
+            const int values = fechamento(j + 1) + 1;
+            if (!palavra(values, "VALUES") || m_t.value(values + 1).tipo != Tipo::Abre)
+                recusa(forma, tabelaAlvo);
+            valoresNaParticao(j + 1, values + 1);
+        }
     }
 
     // EXECUTE BLOCK: its statements are procedure language this rewriter does not take apart;
@@ -585,7 +741,7 @@ private:
     {
         for (int j = 2; j < m_t.size(); ++j) {
             const Token& t = m_t.at(j);
-            if ((t.tipo == Tipo::Palavra || t.tipo == Tipo::NomeAspas) && m_temDB && m_temDB(t.maiusc))
+            if (temDB(j))
                 recusa(QStringLiteral("EXECUTE BLOCK"), m_sql.mid(t.pos, t.len));
         }
     }
@@ -594,6 +750,7 @@ private:
     const QList<Token> m_t;
     const std::function<bool(const QString&)>& m_temDB;
     const QString m_param;
+    QList<Expressao> m_ctes;
     QList<Insercao> m_ins;
     int m_ordem = 0;
 };

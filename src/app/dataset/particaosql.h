@@ -10,15 +10,21 @@
 // condition would need an ON the join does not have: USING, NATURAL) becomes a derived table
 // of the partition's rows. UPDATE OR INSERT matches and inserts in the partition (DB among
 // its columns, values and MATCHING); MERGE matches only the partition's target rows and reads
-// only the partition's source rows. INSERT ... VALUES, EXECUTE PROCEDURE (its sub-selects
-// kept to the partition) and DDL are returned unchanged, as is a statement without such a
-// table.
+// only the partition's source rows. A row written into such a table is written in the
+// partition, whatever the form: INSERT ... VALUES, INSERT ... SELECT (the partition added to
+// each select list), INSERT ... DEFAULT VALUES, UPDATE OR INSERT and MERGE's WHEN NOT
+// MATCHED THEN INSERT get DB and the partition when their columns do not name DB. A name a
+// WITH gives to a common table expression is that expression, not the table it may share the
+// name with. The FROM of IS [NOT] DISTINCT FROM is no table list, and the texts of literals
+// (q'{...}' included) and comments are left alone. EXECUTE PROCEDURE (its sub-selects kept to
+// the partition) and DDL are returned unchanged, as is a statement without such a table.
 //
 // A statement it cannot keep to the partition is refused, never returned without the
 // condition: an EXECUTE BLOCK that names such a table, an UPDATE OR INSERT without column list
-// or MATCHING (the engine would match by the primary key, over every partition), a MERGE
-// without ON, a join in brackets. The refusal is an ErroBancoDados naming the form, the
-// table and the statement.
+// or MATCHING (the engine would match by the primary key, over every partition), an INSERT or
+// a MERGE's INSERT without column list (the values go by position), an INSERT fed by a
+// SELECT * (its list takes no further value), a MERGE without ON, a join in brackets. The
+// refusal is an ErroBancoDados naming the form, the table and the statement.
 //
 //   SqlNaParticao("SELECT * FROM ZOVEV_LEI ORDER BY CODIGO", temDB)
 //     -> "SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB ORDER BY CODIGO"

@@ -1,7 +1,15 @@
 // The partition condition the dataset layer adds to a statement: expected texts typed by hand.
 #include "app/dataset/particaosql.h"
 
+#include "app/dataset/datasetcontext.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/shared/erros.h"
+
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
+
+#include "support/bancofbteste.h"
 
 #include <QSet>
 
@@ -103,9 +111,14 @@ const Caso kCasos[] = {
     {"UpdateSemWhere", "UPDATE CADLIC A SET A.X = 1", "UPDATE CADLIC A SET A.X = 1 WHERE A.DB = :DB"},
     {"Delete", "DELETE FROM ZOVEV_LEI WHERE CODIGO = :C RETURNING PK_ZOVEV_LEI",
      "DELETE FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB AND ( CODIGO = :C) RETURNING PK_ZOVEV_LEI"},
+    // the row written in the partition, as UPDATE OR INSERT's is
     {"InsertSelect", "INSERT INTO ZOVEV_LEI (CODIGO) SELECT CODIGO FROM CADLIC",
-     "INSERT INTO ZOVEV_LEI (CODIGO) SELECT CODIGO FROM CADLIC WHERE CADLIC.DB = :DB"},
-    {"InsertValores", "INSERT INTO ZOVEV_LEI (CODIGO) VALUES (1)", "INSERT INTO ZOVEV_LEI (CODIGO) VALUES (1)"},
+     "INSERT INTO ZOVEV_LEI (CODIGO, DB) SELECT CODIGO, CAST(:DB AS INTEGER) FROM CADLIC WHERE CADLIC.DB = :DB"},
+    {"InsertValores", "INSERT INTO ZOVEV_LEI (CODIGO) VALUES (1)", "INSERT INTO ZOVEV_LEI (CODIGO, DB) VALUES (1, :DB)"},
+    {"InsertComDB", "insert into ZOVEV_LEI (CODIGO, db) values (1, ?)", "insert into ZOVEV_LEI (CODIGO, db) values (1, ?)"},
+    {"InsertSemDB", "INSERT INTO RECTAB VALUES (1)", "INSERT INTO RECTAB VALUES (1)"},
+    {"InsertSelectDeDistintos", "INSERT INTO ZOVEV_LEI (CODIGO) SELECT DISTINCT B.CODINSC FROM RECTAB B",
+     "INSERT INTO ZOVEV_LEI (CODIGO, DB) SELECT DISTINCT B.CODINSC, CAST(:DB AS INTEGER) FROM RECTAB B"},
     {"OutrosComandos", "EXECUTE PROCEDURE SET_CONTEXTO('_DB', ?)", "EXECUTE PROCEDURE SET_CONTEXTO('_DB', ?)"},
     {"ProcedimentoSelecionavel", "SELECT * FROM PR_SEQGERENCIA(1) P", "SELECT * FROM PR_SEQGERENCIA(1) P"},
     // a RIGHT join keeps every row of the table it brings: that table's condition in the WHERE,
@@ -208,12 +221,174 @@ const Recusa kRecusas[] = {
     {"AtualizaOuInsereSemColunas", "UPDATE OR INSERT INTO CADLIC VALUES (1, 2) MATCHING (NUMLIC)", "UPDATE OR INSERT",
      "CADLIC"},
     {"MesclaSemOn", "MERGE INTO ZOVEV_LEI L USING RECTAB R WHEN MATCHED THEN DELETE", "MERGE", "ZOVEV_LEI"},
+    // the values would go to the columns by position, DB among them
+    {"InsertSemColunas", "INSERT INTO ZOVEV_LEI VALUES (1, 2, 3)", "INSERT sem lista de colunas", "ZOVEV_LEI"},
+    {"InsertSelectSemColunas", "INSERT INTO CADLIC SELECT * FROM CADLIC", "INSERT sem lista de colunas", "CADLIC"},
+    {"InsertSelectEstrela", "INSERT INTO ZOVEV_LEI (CODIGO, NOME) SELECT * FROM RECTAB", "INSERT ... SELECT *", "ZOVEV_LEI"},
+    {"MesclaInsereSemColunas",
+     "MERGE INTO ZOVEV_LEI L USING RECTAB R ON L.CODIGO = R.CODRE WHEN NOT MATCHED THEN INSERT VALUES (R.CODRE)",
+     "MERGE ... INSERT sem lista de colunas", "ZOVEV_LEI"},
     {"JuncaoEntreParenteses", "SELECT * FROM (CADLIC A JOIN RECTAB R ON R.X = A.X) LEFT JOIN DESFOR F ON F.Y = A.Y",
      "com junção entre parênteses", "CADLIC"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sql, ParticaoRecusada, ::testing::ValuesIn(kRecusas),
                          [](const ::testing::TestParamInfo<Recusa>& i) { return std::string(i.param.nome); });
+
+// The forms run on the engine: a database with the program's schema whose partitions 1 and 2
+// hold look-alike rows, the session in partition 2. What a statement reads is partition 2's
+// only, and what it writes lands in partition 2 and leaves partition 1's rows as they were.
+struct CasoNoBanco
+{
+    const char* nome;
+    const char* sql;
+    const char* reescrita;   // the statement as the layer runs it
+    const char* lidas;       // the rows it returns ("a|b;c|d"), for a query
+    const char* conferencia; // for a write: a query over every partition afterwards
+    const char* gravadas;    // and its rows
+};
+
+void PrintTo(const CasoNoBanco& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class ParticaoNoBanco : public ::testing::TestWithParam<CasoNoBanco>
+{
+protected:
+    void SetUp() override
+    {
+        salvo = DatasetContext::instance();
+        DatasetContext::instance() = DatasetContext{};
+        DatasetContext::instance().particaoSessao = [] { return 2; };
+        att = std::make_unique<fb::Attachment>(db.params());
+        fb::Transaction tr(*att);
+        for (const char* l : {"INSERT INTO ZOVEV_LEI (DB, CODIGO, LEI_NUMERO, LEI_NUMEROALT, NATUREZA) VALUES "
+                              "(1, 1, '10', '10', 'UM')",
+                              "INSERT INTO ZOVEV_LEI (DB, CODIGO, LEI_NUMERO, LEI_NUMEROALT, NATUREZA) VALUES "
+                              "(2, 2, '10', '10', 'DOIS')",
+                              "INSERT INTO ZOVEV_LEI (DB, CODIGO, LEI_NUMERO, LEI_NUMEROALT, NATUREZA) VALUES "
+                              "(2, 3, '11', NULL, 'DOIS')",
+                              "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (1, 1, 'C1')",
+                              "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (2, 2, 'C2')",
+                              "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (2, 4, 'C4')"})
+            tr.execute(QString::fromUtf8(l));
+        tr.commit();
+        conn = std::make_unique<TFDConnection>(*att);
+    }
+    void TearDown() override
+    {
+        conn.reset();
+        att.reset();
+        DatasetContext::instance() = salvo;
+    }
+    // Every row of a query over every partition, seen from a connection of its own.
+    QString linhas(const QString& sql)
+    {
+        fb::Attachment outra(db.params());
+        fb::Transaction tr(outra);
+        fb::Statement st(tr, sql);
+        st.execute();
+        QStringList r;
+        while (st.fetch()) {
+            QStringList v;
+            for (int i = 0; i < st.columnCount(); ++i)
+                v << st.value(i).toStringOrEmpty();
+            r << v.join(u'|');
+        }
+        return r.join(u';');
+    }
+
+    fbtest::TempDatabase db;
+    std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<TFDConnection> conn;
+    DatasetContext salvo;
+};
+
+TEST_P(ParticaoNoBanco, LeEGravaSoNaParticao)
+{
+    const CasoNoBanco& c = GetParam();
+    const QString sql = QString::fromUtf8(c.sql);
+    EXPECT_EQ(SqlDaParticao(*conn, sql).toStdString(), std::string(c.reescrita));
+    TFDQuery q(conn.get());
+    q.setSQL(sql);
+    if (c.lidas) {
+        q.open();
+        QStringList r;
+        for (const QList<fb::Value>& linha : q.rows()) {
+            QStringList v;
+            for (const fb::Value& x : linha)
+                v << x.toStringOrEmpty();
+            r << v.join(u'|');
+        }
+        EXPECT_EQ(r.join(u';').toStdString(), std::string(c.lidas));
+    } else {
+        q.execSQL();
+        EXPECT_EQ(linhas(QString::fromUtf8(c.conferencia)).toStdString(), std::string(c.gravadas));
+    }
+}
+
+const char kConselhos[] = "SELECT DB, CODIGO, NOME FROM ZOVEV_CONSMUNIC ORDER BY DB, CODIGO";
+
+const CasoNoBanco kCasosNoBanco[] = {
+    // the predicate's FROM is not the statement's
+    {"DistintoDe",
+     "SELECT L.CODIGO, CASE WHEN L.LEI_NUMERO IS DISTINCT FROM L.LEI_NUMEROALT THEN 1 ELSE 0 END AS MUDOU FROM ZOVEV_LEI L "
+     "ORDER BY 1",
+     "SELECT L.CODIGO, CASE WHEN L.LEI_NUMERO IS DISTINCT FROM L.LEI_NUMEROALT THEN 1 ELSE 0 END AS MUDOU FROM ZOVEV_LEI L "
+     "WHERE L.DB = :DB ORDER BY 1",
+     "2|0;3|1", nullptr, nullptr},
+    {"NaoDistintoDe", "SELECT L.CODIGO, L.LEI_NUMERO IS NOT DISTINCT FROM L.LEI_NUMEROALT FROM ZOVEV_LEI L ORDER BY 1",
+     "SELECT L.CODIGO, L.LEI_NUMERO IS NOT DISTINCT FROM L.LEI_NUMEROALT FROM ZOVEV_LEI L WHERE L.DB = :DB ORDER BY 1",
+     "2|true;3|false", nullptr, nullptr},
+    // the alternative literal, a quote and the clause words inside it
+    {"LiteralAlternativo", "SELECT q'{it's FROM ZOVEV_LEI}' AS T, C.NOME FROM ZOVEV_CONSMUNIC C ORDER BY C.CODIGO",
+     "SELECT q'{it's FROM ZOVEV_LEI}' AS T, C.NOME FROM ZOVEV_CONSMUNIC C WHERE C.DB = :DB ORDER BY C.CODIGO",
+     "it's FROM ZOVEV_LEI|C2;it's FROM ZOVEV_LEI|C4", nullptr, nullptr},
+    {"LiteralAlternativoOutroDelimitador", "SELECT Q'!it's WHERE!' AS T FROM ZOVEV_CONSMUNIC C WHERE C.CODIGO < 3",
+     "SELECT Q'!it's WHERE!' AS T FROM ZOVEV_CONSMUNIC C WHERE C.DB = :DB AND ( C.CODIGO < 3)", "it's WHERE", nullptr, nullptr},
+    // a common table expression named like a partitioned table is the expression
+    {"ExpressaoComNomeDeTabela",
+     "WITH ZOVEV_LEI AS (SELECT C.CODIGO, C.NOME FROM ZOVEV_CONSMUNIC C) SELECT ZOVEV_LEI.NOME FROM ZOVEV_LEI ORDER BY "
+     "ZOVEV_LEI.CODIGO",
+     "WITH ZOVEV_LEI AS (SELECT C.CODIGO, C.NOME FROM ZOVEV_CONSMUNIC C WHERE C.DB = :DB) SELECT ZOVEV_LEI.NOME FROM "
+     "ZOVEV_LEI ORDER BY ZOVEV_LEI.CODIGO",
+     "C2;C4", nullptr, nullptr},
+    {"ExpressaoSeguinteLeAnterior",
+     "WITH ZOVEV_LEI AS (SELECT CODIGO FROM ZOVEV_CONSMUNIC), B AS (SELECT ZOVEV_LEI.CODIGO FROM ZOVEV_LEI) SELECT "
+     "COUNT(*) FROM B",
+     "WITH ZOVEV_LEI AS (SELECT CODIGO FROM ZOVEV_CONSMUNIC WHERE ZOVEV_CONSMUNIC.DB = :DB), B AS (SELECT "
+     "ZOVEV_LEI.CODIGO FROM ZOVEV_LEI) SELECT COUNT(*) FROM B",
+     "2", nullptr, nullptr},
+    // every INSERT form writes the session's partition
+    {"InsertValores", "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME) VALUES (5, 'C5')",
+     "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME, DB) VALUES (5, 'C5', :DB)", nullptr, kConselhos,
+     "1|1|C1;2|2|C2;2|4|C4;2|5|C5"},
+    {"InsertSelectUniao",
+     "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME) SELECT L.CODIGO + 10, L.NATUREZA FROM ZOVEV_LEI L UNION ALL SELECT 99, "
+     "'FIXO' FROM RDB$DATABASE",
+     "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME, DB) SELECT L.CODIGO + 10, L.NATUREZA, CAST(:DB AS INTEGER) FROM ZOVEV_LEI "
+     "L WHERE L.DB = :DB UNION ALL SELECT 99, 'FIXO', CAST(:DB AS INTEGER) FROM RDB$DATABASE",
+     nullptr, kConselhos, "1|1|C1;2|2|C2;2|4|C4;2|12|DOIS;2|13|DOIS;2|99|FIXO"},
+    {"InsertSelectAgrupado",
+     "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME) SELECT MAX(L.CODIGO) + 20, L.NATUREZA FROM ZOVEV_LEI L GROUP BY "
+     "L.NATUREZA",
+     "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME, DB) SELECT MAX(L.CODIGO) + 20, L.NATUREZA, CAST(:DB AS INTEGER) FROM "
+     "ZOVEV_LEI L WHERE L.DB = :DB GROUP BY L.NATUREZA",
+     nullptr, kConselhos, "1|1|C1;2|2|C2;2|4|C4;2|23|DOIS"},
+    {"InsertPadrao", "INSERT INTO ZOVEV_LEI DEFAULT VALUES", "INSERT INTO ZOVEV_LEI (DB) VALUES (:DB)", nullptr,
+     "SELECT DB, COUNT(*) FROM ZOVEV_LEI GROUP BY DB ORDER BY DB", "1|1;2|3"},
+    {"MesclaInsere",
+     "MERGE INTO ZOVEV_CONSMUNIC C USING ZOVEV_LEI L ON C.CODIGO = L.CODIGO WHEN MATCHED THEN UPDATE SET C.NOME = "
+     "L.NATUREZA WHEN NOT MATCHED THEN INSERT (CODIGO, NOME) VALUES (L.CODIGO, L.NATUREZA)",
+     "MERGE INTO ZOVEV_CONSMUNIC C USING (SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB) L ON C.DB = :DB AND ( "
+     "C.CODIGO = L.CODIGO) WHEN MATCHED THEN UPDATE SET C.NOME = L.NATUREZA WHEN NOT MATCHED THEN INSERT (CODIGO, NOME, "
+     "DB) VALUES (L.CODIGO, L.NATUREZA, :DB)",
+     nullptr, kConselhos, "1|1|C1;2|2|DOIS;2|3|DOIS;2|4|C4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Firebird, ParticaoNoBanco, ::testing::ValuesIn(kCasosNoBanco),
+                         [](const ::testing::TestParamInfo<CasoNoBanco>& i) { return std::string(i.param.nome); });
 
 } // namespace
 } // namespace teste_particaosql

@@ -86,6 +86,17 @@ void MostraNaFamilia(FamiliaMensagens familia, const QString& texto, const QStri
     }
 }
 
+bool MostraMotivoGravacao(const ResultadoGravacao& r)
+{
+    if (r.ok)
+        return true;
+    if (r.caractere)
+        MostraCaixa(r.motivo, QStringLiteral("Atenção"), MsgTipo::Aviso);
+    else if (!r.motivo.isEmpty())
+        TrataErroGravacao(r.motivo);
+    return false;
+}
+
 bool SalvaRegistro(TClientDataSet& cds, TFDConnection& conn, const OpcoesSalvar& opcoes, int* erroApply)
 {
     // what the bound editors hold and have not written yet counts for the required fields

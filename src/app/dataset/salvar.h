@@ -10,6 +10,7 @@
 //                             .familia = FamiliaMensagens::ComSucesso,
 //                             .aposGravar = [&] { grid.refresh(); }});
 #include "app/dataset/clientdataset.h"
+#include "app/dataset/escopogravacao.h"
 #include "app/shared/mensagens.h"
 
 #include <QList>
@@ -65,6 +66,11 @@ struct OpcoesExcluir
 // A message through the family's routine: the platform's standard dialog of its kind, ExibeMensagem
 // (always of the information kind), or a box titled `titulo`.
 void MostraNaFamilia(FamiliaMensagens familia, const QString& texto, const QString& titulo, MsgTipo tipo);
+
+// What a failed save of the scope (Grava) says before the screen's own message: a character
+// the database cannot store named in its box, else the engine's reason through the error
+// translation (TrataErroGravacao). Says nothing for a save that succeeded. Returns r.ok.
+bool MostraMotivoGravacao(const ResultadoGravacao& r);
 
 // Returns true when the record was saved. `erroApply` receives the apply's error count
 // (vErroApply of the main data module).

@@ -1,5 +1,8 @@
 #include "dados_log.h"
 
+#include "app/dataset/fdquery.h"
+#include "app/dataset/particaosql.h"
+
 #include "components/ecripto.h"
 #include "logambiente.h"
 #include "logdbclasse.h"
@@ -148,9 +151,18 @@ bool TdmLog::estrutura() const
     return m_contexto.estruturaDB && m_contexto.estruturaDB();
 }
 
-QString TdmLog::FiltraDB(const QString& alias, const QString& tpFiltro) const
+QString TdmLog::naParticao(const QString& sql) const
 {
-    return m_contexto.filtraDB ? m_contexto.filtraDB(alias, tpFiltro) : QString();
+    if (!estrutura() || !m_contexto.db || m_contexto.db() < 0)
+        return sql;
+    // the log reads and writes the suite's user table and its own, both partitioned
+    return orvek::app::SqlNaParticao(sql, [](const QString& t) { return t == u"SENHA" || t == u"LOG_DB"; });
+}
+
+void TdmLog::ligaParticao(fb::Statement& st) const
+{
+    if (m_contexto.db)
+        orvek::app::LigaParticao(st, m_contexto.db());
 }
 
 QString TdmLog::GetEnvVarValue(const QString& nome)
@@ -166,9 +178,9 @@ QString TdmLog::VersaoExecutavel(const QString& prefixo)
 
 QString TdmLog::sqlPesquisa() const
 {
+    // a dataset's statement: the dataset layer keeps it to the session's partition
     return QStringLiteral("SELECT ID, DATA, HORA, USUARIO, ACAO, TABELA, CAMINHOARQ, NOMEARQ, VERSAOARQ, WEB, "
-                          "PK_LOG_DB, DB, CPF, LOG FROM LOG_DB WHERE ID = 0 ")
-           + FiltraDB(QString(), QStringLiteral("AND"));
+                          "PK_LOG_DB, DB, CPF, LOG FROM LOG_DB WHERE ID = 0 ");
 }
 
 void TdmLog::logEstruturaDB()
@@ -319,9 +331,9 @@ QStringList TdmLog::ListaCamposAlterados(fb::Transaction& tr, const QString& tab
     const QString t = tabela.toUpper();
     if (t == QLatin1String("PERMISSAO")) {
         const std::optional<fb::Value> codigo = valorAtual(delta.campo(QStringLiteral("Codigo")));
-        fb::Statement st(tr, QStringLiteral("SELECT LOGIN FROM SENHA WHERE CODIGO = CAST(? AS VARCHAR(100)) ")
-                                 + FiltraDB(QString(), QStringLiteral("AND")));
-        st.bind(0, codigo && !codigo->isNull() ? fb::Value(codigo->toString()) : fb::Value());
+        fb::Statement st(tr, naParticao(QStringLiteral("SELECT LOGIN FROM SENHA WHERE CODIGO = CAST(? AS VARCHAR(100))")));
+        orvek::app::LigaPosicionais(st, {codigo && !codigo->isNull() ? fb::Value(codigo->toString()) : fb::Value()});
+        ligaParticao(st);
         st.execute();
         if (st.fetch())
             linhas << QStringLiteral("Login = ") + st.value(0).toStringOrEmpty();
@@ -363,13 +375,12 @@ std::optional<QString> TdmLog::getUsuarioCPF(fb::Transaction& tr, const QString&
     if (usuario.trimmed().toUpper() != vUsuarioAtivo.trimmed().toUpper()) {
         vUsuarioAtivo = usuario.trimmed();
         vUsuarioCPF.clear();
-        QString sql = QStringLiteral("SELECT FIRST 1 CPF FROM SENHA WHERE TRIM(UPPER(NOME)) LIKE CAST(? AS VARCHAR(255)) ");
-        if (estrutura())
-            sql += FiltraDB(QString(), QStringLiteral("AND"));
-        sql += QStringLiteral(" ORDER BY CPF DESC");
+        const QString sql = naParticao(QStringLiteral(
+            "SELECT FIRST 1 CPF FROM SENHA WHERE TRIM(UPPER(NOME)) LIKE CAST(? AS VARCHAR(255)) ORDER BY CPF DESC"));
         try {
             fb::Statement st(tr, sql);
-            st.bind(0, usuario.trimmed().toUpper());
+            orvek::app::LigaPosicionais(st, {usuario.trimmed().toUpper()});
+            ligaParticao(st);
             st.execute();
             if (st.fetch()) {
                 const QString achado = st.value(0).toStringOrEmpty();
@@ -393,13 +404,12 @@ void TdmLog::setUsuarioCPF(fb::Transaction& tr, const QString& login, const QStr
     const QString l = login.trimmed();
     const QString n = usuario.trimmed();
     const QString digitos = semPontuacao(cpf);
-    const QString filtro = estrutura() ? FiltraDB(QString(), QStringLiteral("AND")) : QString();
     auto busca = [&](const QString& where, const QList<fb::Value>& valores, QString* nome, QString* achado) -> bool {
         try {
-            fb::Statement st(tr, QStringLiteral("SELECT FIRST 1 NOME, CPF FROM SENHA WHERE ") + where + QLatin1Char(' ')
-                                     + filtro + QStringLiteral(" ORDER BY CPF DESC"));
-            for (int i = 0; i < valores.size(); ++i)
-                st.bind(i, valores.at(i));
+            fb::Statement st(tr, naParticao(QStringLiteral("SELECT FIRST 1 NOME, CPF FROM SENHA WHERE ") + where
+                                            + QStringLiteral(" ORDER BY CPF DESC")));
+            orvek::app::LigaPosicionais(st, valores);
+            ligaParticao(st);
             st.execute();
             if (!st.fetch())
                 return false;

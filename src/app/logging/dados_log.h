@@ -75,11 +75,10 @@ enum : int { ukModify = 0, ukInsert = 1, ukDelete = 2 };
 struct ContextoLog
 {
     QString nomeUsuarioSessao; // the session user's display name (vZEVA_Usuario)
-    // Partition structure of the database (TCadCli.EstruturaDB) and the current partition.
+    // Partition structure of the database (TCadCli.EstruturaDB) and the current partition: the
+    // log's statements are kept to it by the dataset layer's rewriter.
     std::function<bool()> estruturaDB;
     std::function<int()> db;
-    // The partition condition (TCadCli.FiltraDB); empty when not set.
-    std::function<QString(const QString& alias, const QString& tpFiltro)> filtraDB;
 };
 
 class TdmLog
@@ -115,7 +114,9 @@ public:
     QString usuarioAtivo() const { return vUsuarioAtivo; }
     QString usuarioCPF() const { return vUsuarioCPF; }
 
-    QString FiltraDB(const QString& alias, const QString& tpFiltro) const;
+    // A statement of the log kept to the session's partition (bound by ligaParticao).
+    QString naParticao(const QString& sql) const;
+    void ligaParticao(fb::Statement& st) const;
     static QString GetEnvVarValue(const QString& nome);
     static QString VersaoExecutavel(const QString& prefixo);
     // The browse statement of LOG_DB when none was set.

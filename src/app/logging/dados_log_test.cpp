@@ -256,8 +256,6 @@ TEST_F(AuditDbTest, ModificationDeletionAndOtherKinds)
     TdmLog dm;
     dm.contexto().estruturaDB = [] { return true; };
     dm.contexto().db = [] { return 4; };
-    dm.contexto().filtraDB
-        = [](const QString&, const QString& tp) -> QString { return QStringLiteral(" ") + tp + QStringLiteral(" DB = 1 "); };
     fb::Transaction tr(*att);
     DeltaRegistro m;
     m.campos = {campo("PK_ZLOG_TESTE", TipoCampoLog::Integer, fb::Value(3), std::nullopt),
@@ -407,6 +405,33 @@ TEST_F(AuditDbTest, SettlingTheUserFromLoginNameOrCpf)
     EXPECT_EQ(dm.usuarioAtivo(), QStringLiteral("JOAO DA SILVA")); // nothing found: unchanged
     // The settled user is what a later change without CPF logs.
     EXPECT_EQ(dm.getUsuarioCPF(tr, QStringLiteral("joao da silva"), QString()), QStringLiteral("123.456.789-09"));
+}
+
+// In a partitioned database the user is looked up in the session's partition only: the same
+// login in another municipality, with another CPF, is not the session's user.
+TEST_F(AuditDbTest, TheUserIsTheSessionsPartitions)
+{
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO SENHA (CODIGO, LOGIN, NOME, CPF, DB) VALUES ('9', 'joao', 'JOAO DA SILVA', "
+                                  "'999.888.777-66', 4)"));
+        tr.commit();
+    }
+    const struct
+    {
+        int particao;
+        const char* cpf;
+    } casos[] = {{4, "999.888.777-66"}, {1, "123.456.789-09"}};
+    for (const auto& c : casos) {
+        TdmLog dm;
+        dm.contexto().estruturaDB = [] { return true; };
+        dm.contexto().db = [p = c.particao] { return p; };
+        fb::Transaction tr(*att);
+        dm.setUsuarioCPF(tr, QStringLiteral("joao"), QString(), QString());
+        EXPECT_EQ(dm.usuarioCPF(), QString::fromLatin1(c.cpf)) << c.particao;
+        EXPECT_EQ(dm.getUsuarioCPF(tr, QStringLiteral("outro"), QString()), std::nullopt) << c.particao;
+        EXPECT_EQ(dm.getUsuarioCPF(tr, QStringLiteral("joao da silva"), QString()), QString::fromLatin1(c.cpf)) << c.particao;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -202,12 +202,6 @@ void ConfiguracoesEntidade::cancelar()
     if (m_cds.active()) {
         if (m_cds.state() != DsState::Browse)
             m_cds.cancel();
-        if (m_ctx.conexao->inTransaction()) {
-            try {
-                m_ctx.conexao->rollback();
-            } catch (...) {
-            }
-        }
         // what a failed confirmation posted is dropped too: "Cancelar" leaves the row as stored
         m_cds.cancelUpdates();
     }

@@ -441,8 +441,7 @@ bool TFrmPrincipalOV8::FormShow()
     QString nomeCliente;
     {
         TFDQuery q(c);
-        q.setSQL(QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI")
-                 + (cli ? QStringLiteral(" ") + cli->FiltraDB(QString(), QStringLiteral("WHERE")) : QString()));
+        q.setSQL(QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI")); // the session's row
         q.open();
         if (!q.isEmpty()) {
             m_exercicio = q.value(QStringLiteral("MEXER")).toStringOrEmpty().trimmed();

@@ -9,6 +9,9 @@
 #include "docflow/tramova/tramovaerror.h"
 
 #include "app/dataset/clientdataset.h"
+#include "app/dataset/escopogravacao.h"
+#include "app/dataset/fdquery.h"
+#include "app/shared/erros.h"
 
 #include <QFileInfo>
 #include <QMutex>
@@ -613,11 +616,19 @@ IResponse TFileManagerUtils::Save(const QString& AIndice, orvek::app::TClientDat
     // dataset browsing as it was
     ADataSet.setValue(AField, AIndice);
     ADataSet.post();
-    if (ADataSet.applyUpdates(-1) > 0) {
+    // through the save scope: the storable-character check, its own transaction or a savepoint
+    orvek::app::TFDConnection* conn = ADataSet.provider() ? ADataSet.provider()->connection() : nullptr;
+    if (!conn)
+        throw ErroBancoDados(QStringLiteral("A consulta não tem uma conexão com a base de dados."));
+    const orvek::app::ResultadoGravacao g = orvek::app::Grava(*conn, {&ADataSet}, {.tolerancia = -1});
+    if (!g.ok) {
         // a refused row stays pending; saying so beats reporting a save that did not happen
         r->AddError(QStringLiteral("Erro ao Gravar o Registro!!!"), TCampoFoco{AField});
-        for (const orvek::app::ApplyError& e : ADataSet.lastApplyErrors())
-            r->AddMensagem(e.message);
+        if (g.caractere || ADataSet.lastApplyErrors().isEmpty())
+            r->AddMensagem(g.motivo);
+        else
+            for (const orvek::app::ApplyError& e : ADataSet.lastApplyErrors())
+                r->AddMensagem(e.message);
     }
     return r;
 }

@@ -1,6 +1,7 @@
 #include "entry/acts/aplicacao.h"
 
 #include "app/dataset/escopogravacao.h"
+#include "app/dataset/salvar.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/packet/packetreader.h"
@@ -40,7 +41,7 @@ QList<QList<fb::Value>> LinhasConsulta(TFDConnection& conn, const QString& sql, 
 
 bool AplicaPendentes(TFDConnection& conn, TClientDataSet& cds)
 {
-    return Grava(conn, {&cds}, {.tolerancia = -1}).ok;
+    return MostraMotivoGravacao(Grava(conn, {&cds}, {.tolerancia = -1}));
 }
 
 bool ExecutaProtegido(const std::function<void()>& f)

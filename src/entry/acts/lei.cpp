@@ -4,6 +4,7 @@
 
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/escopogravacao.h"
+#include "app/dataset/salvar.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/packet/packetreader.h"
@@ -321,8 +322,8 @@ ResultadoPublicacao GravaPublicacao(TFDConnection& conn, const AtoPublicacao& at
         cds.post();
         return true;
     };
-    return Grava(conn, {&cds}, {.tolerancia = -1, .antes = chave}).ok ? ResultadoPublicacao::Publicado
-                                                                      : ResultadoPublicacao::Falhou;
+    return MostraMotivoGravacao(Grava(conn, {&cds}, {.tolerancia = -1, .antes = chave})) ? ResultadoPublicacao::Publicado
+                                                                                         : ResultadoPublicacao::Falhou;
 }
 
 ResultadoPublicacao PublicarLei(TFDConnection& conn, const TClientDataSet& cds, const QString& usuario,

@@ -494,7 +494,7 @@ bool TImportarRpps::copiaTabela(const Copia& c)
         }
     }
     if (cds.hasChanges())
-        QtdErrosGravacao = cds.applyUpdates(-1);
+        QtdErrosGravacao = Grava(m_conexao, {&cds}, {.tolerancia = -1}).erros;
     vErroApply = QtdErrosGravacao;
     return QtdErrosGravacao == 0;
 }

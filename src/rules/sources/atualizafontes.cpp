@@ -7,6 +7,7 @@
 #include "rules/sources/catalogosfonte.h"
 #include "rules/sources/tabeladecisao.h"
 
+#include "app/dataset/escopogravacao.h"
 #include "app/shared/funcoes.h"
 #include "components/everror.h"
 #include "app/shared/mensagens.h"
@@ -303,10 +304,9 @@ void TVerificacoesCadastro::gravaCatalogo(app::TClientDataSet& cds, int catalogo
 
 void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
 {
-    const QString naParticao = FiltraDB(QString(), QStringLiteral("AND"));
     const QString mesma = FDB < 0 ? QString() : QStringLiteral(" AND X.DB = F.DB");
     auto completa = [&](QString sql) -> QString {
-        sql.replace(QLatin1String("{CONDICAO}"), FiltraDB(QStringLiteral("F"), QStringLiteral("AND")));
+        sql.remove(QLatin1String("{CONDICAO}"));
         sql.replace(QLatin1String("{MESMA}"), mesma);
         return sql;
     };
@@ -320,7 +320,7 @@ void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
                 bool roda = ramo.sondas.isEmpty();
                 for (const QString& sonda : ramo.sondas) {
                     app::TFDQuery q(&ConexaoExercicio());
-                    q.setSQL(sonda + naParticao);
+                    q.setSQL(sonda);
                     q.open();
                     if (ramo.contagemVazia)
                         roda = roda || (!q.isEmpty() && q.row(0).at(0).toInt64() == 0);
@@ -353,8 +353,7 @@ void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
                         continue;
                     }
                     CDSAUX.close();
-                    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM ") + tabela
-                                          + FiltraDB(QString(), QStringLiteral("where")));
+                    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM ") + tabela);
                     CDSAUX.open();
                     if (conj.catalogo == Catalogo::Fongrupo && ramo.reescreveGrupos != Reescrita::Nenhuma) {
                         // The remaining groups' keys are read as numbers, so that the rows below
@@ -373,8 +372,10 @@ void TVerificacoesCadastro::executaBloco(const QString& uf, int a)
                                 CDSAUX.setValue(QStringLiteral("FONTIPO"), fb::Value(QStringLiteral("1")));
                             CDSAUX.post();
                         }
-                        if (CDSAUX.applyUpdates(-1) > 0)
-                            throw EEvError(CDSAUX.lastApplyErrors().first().message);
+                        if (const app::ResultadoGravacao r
+                            = app::Grava(*CDSAUX.provider()->connection(), {&CDSAUX}, {.tolerancia = -1});
+                            !r.ok)
+                            throw EEvError(r.motivo);
                         CDSAUX.close();
                         CDSAUX.open();
                     }
@@ -442,8 +443,7 @@ fb::Value TVerificacoesCadastro::chaveDoGrupo(const QString& grupo)
     // name; a group that could not be written leaves the pointer empty.
     try {
         app::TFDQuery q(&ConexaoExercicio());
-        q.setSQL(QStringLiteral("SELECT FIRST 1 PK_VINGRUPO FROM VINGRUPO WHERE VINGRUPO = :P0 ")
-                 + FiltraDB(QString(), QStringLiteral("AND")));
+        q.setSQL(QStringLiteral("SELECT FIRST 1 PK_VINGRUPO FROM VINGRUPO WHERE VINGRUPO = :P0 "));
         q.setParam(QStringLiteral("P0"), fb::Value(grupo));
         q.open();
         const fb::Value v = q.isEmpty() ? fb::Value() : q.row(0).at(0);
@@ -469,8 +469,7 @@ void TVerificacoesCadastro::GRAVA_VINCODIGO(const QString& grupo, const QString&
         ConexaoExercicio();
         CDSAUX.close();
         CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINCODIGO WHERE VINGRUPO = :VINGRUPO AND VINCODIGO = "
-                                             ":VINCODIGO ")
-                              + FiltraDB(QString(), QStringLiteral("AND")));
+                                             ":VINCODIGO "));
         CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(grupo));
         CDSAUX.setParam(QStringLiteral("VINCODIGO"), fb::Value(codigo));
         CDSAUX.open();
@@ -503,8 +502,7 @@ void TVerificacoesCadastro::GRAVA_VINGRUPO(const QString& grupo, const QString& 
 
     ConexaoExercicio();
     CDSAUX.close();
-    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINGRUPO WHERE VINGRUPO = :VINGRUPO ")
-                          + FiltraDB(QString(), QStringLiteral(" AND ")));
+    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINGRUPO WHERE VINGRUPO = :VINGRUPO "));
     CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(*g));
     try {
         CDSAUX.open();
@@ -520,8 +518,7 @@ void TVerificacoesCadastro::GRAVA_VINGRUPO(const QString& grupo, const QString& 
     // The group's own code row: "000" unless a code is given, named after the group unless a name is.
     const QString nome = nomeCodigo.trimmed().isEmpty() ? nomeGrupo : nomeCodigo;
     CDSAUX.close();
-    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINCODIGO WHERE VINGRUPO = :VINGRUPO AND VINCODIGO = :VINCODIGO ")
-                          + FiltraDB(QString(), QStringLiteral("AND")));
+    CDSAUX.setCommandText(QStringLiteral("SELECT * FROM VINCODIGO WHERE VINGRUPO = :VINGRUPO AND VINCODIGO = :VINCODIGO "));
     CDSAUX.setParam(QStringLiteral("VINGRUPO"), fb::Value(*g));
     CDSAUX.setParam(QStringLiteral("VINCODIGO"), fb::Value(vincodigo));
     try {

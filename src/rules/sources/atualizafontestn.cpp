@@ -134,11 +134,10 @@ void TVerificacoesCadastro::atualizaFonteSTN()
     if (a < 2019)
         return;
     ConexaoExercicio();
-    const QString naParticao = FiltraDB(QString(), QStringLiteral("AND"));
-    const bool curtos = existeLinha(
-        QStringLiteral("SELECT FIRST 1 FONTE_STN FROM FONTE_STN WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''") + naParticao);
+    const bool curtos
+        = existeLinha(QStringLiteral("SELECT FIRST 1 FONTE_STN FROM FONTE_STN WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''"));
     auto existeCodigo = [&](const QString& codigo) {
-        return existeLinha(QStringLiteral("SELECT FIRST 1 FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :P0") + naParticao,
+        return existeLinha(QStringLiteral("SELECT FIRST 1 FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :P0"),
                            {fb::Value(codigo)});
     };
     bool escrever;
@@ -158,12 +157,10 @@ void TVerificacoesCadastro::atualizaFonteSTN()
             app::TFDQuery q(&Conexao);
             if (a <= 2021 && curtos)
                 q.execSQL(QStringLiteral("UPDATE FONTE_STN SET FONTE_STN = FONTE_STN || '.0000' "
-                                         "WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''")
-                          + naParticao);
+                                         "WHERE SUBSTRING(FONTE_STN FROM 10 FOR 1) = ''"));
             if (a == 2019)
-                q.execSQL(QStringLiteral("DELETE FROM FONTE_STN WHERE FONTE_STN = '1.941.0000'") + naParticao);
-            const QString semUso = QStringLiteral("DELETE FROM FONTE_STN F WHERE 1 = 1")
-                                   + FiltraDB(QStringLiteral("F"), QStringLiteral("AND")) + condicaoSemUso(a >= 2024);
+                q.execSQL(QStringLiteral("DELETE FROM FONTE_STN WHERE FONTE_STN = '1.941.0000'"));
+            const QString semUso = QStringLiteral("DELETE FROM FONTE_STN F WHERE 1 = 1") + condicaoSemUso(a >= 2024);
             if (a == 2023)
                 q.execSQL(semUso);
             else if (a >= 2024) {
@@ -176,7 +173,7 @@ void TVerificacoesCadastro::atualizaFonteSTN()
             }
 
             QrxGrava.close();
-            QrxGrava.setCommandText(QStringLiteral("SELECT * FROM FONTE_STN") + FiltraDB(QString(), QStringLiteral("where")));
+            QrxGrava.setCommandText(QStringLiteral("SELECT * FROM FONTE_STN"));
             QrxGrava.open();
             QStringList falhas;
             for (const QString& codigo : CodigosFonteSTN(a)) {

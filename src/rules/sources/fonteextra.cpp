@@ -71,8 +71,7 @@ bool TVerificacoesCadastro::Existe_Fonte_Extra() const
 QString TVerificacoesCadastro::LeConfigZeva(const QString& modulo, const QString& parametro)
 {
     app::TFDQuery q(&ConexaoExercicio());
-    q.setSQL(QStringLiteral("SELECT VALOR FROM CONFIG_ZEVA WHERE modulo = :MODULO  AND parametro = :PARAMETRO ")
-             + FiltraDB(QString(), QStringLiteral("AND")));
+    q.setSQL(QStringLiteral("SELECT VALOR FROM CONFIG_ZEVA WHERE modulo = :MODULO  AND parametro = :PARAMETRO "));
     q.setParam(QStringLiteral("MODULO"), modulo);
     q.setParam(QStringLiteral("PARAMETRO"), parametro);
     q.open();

@@ -2,6 +2,7 @@
 // target tied to its goal's key. The same rows serve every state, exercise and partition.
 #include "rules/sources/verificacoescadastro.h"
 
+#include "app/dataset/escopogravacao.h"
 #include "app/shared/funcoes.h"
 #include "app/shared/mensagens.h"
 
@@ -43,10 +44,10 @@ bool TVerificacoesCadastro::gravaLinhaCatalogo(app::TClientDataSet& cds, const Q
         for (const auto& c : colunas)
             cds.setValue(c.first, c.second);
         cds.post();
-        if (cds.applyUpdates(-1) > 0) {
+        if (const app::ResultadoGravacao r = app::Grava(*cds.provider()->connection(), {&cds}, {.tolerancia = -1}); !r.ok) {
             // A refused row is dropped from the dataset, but not silently: the row and the
             // database's reason are left in the error text.
-            const QString motivo = cds.lastApplyErrors().isEmpty() ? QString() : cds.lastApplyErrors().first().message;
+            const QString motivo = r.motivo;
             cds.cancelUpdates();
             VErros = QStringLiteral("Erro :") + tabela + QLatin1Char(' ') + chave.toStringOrEmpty() + QStringLiteral(": ")
                      + motivo;

@@ -188,8 +188,7 @@ QString TVerificacoesCadastro::RETORNA_FONTE_STN(const QString& FONTE_STN)
         return r;
     // A query of its own: a work dataset another operation left open holds some other table.
     app::TFDQuery q(&ConexaoExercicio());
-    q.setSQL(QStringLiteral("SELECT FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :CODIGO ")
-             + FiltraDB(QString(), QStringLiteral("AND")));
+    q.setSQL(QStringLiteral("SELECT FONTE_STN FROM FONTE_STN WHERE FONTE_STN = :CODIGO "));
     q.setParam(QStringLiteral("CODIGO"), fb::Value(FONTE_STN + QStringLiteral(".0000")));
     q.open();
     r = q.isEmpty() ? QString() : q.row(0).at(0).toStringOrEmpty();

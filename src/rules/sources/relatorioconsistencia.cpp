@@ -73,8 +73,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
 
     // 1. negative allotment balances
     abre(QStringLiteral("SELECT A.EMPRESA, A.FICHA, A.SATUA FROM DESDIS A WHERE CAST(SATUA AS NUMERIC(14,2))<0 AND "
-                        "(A.EXTRA = 'N') ")
-         + FiltraDB(QString(), QStringLiteral("AND")));
+                        "(A.EXTRA = 'N') "));
     if (!q.isEmpty()) {
         r << urgente << QStringLiteral("  As seguintes fichas de despesa estão com SALDOS DE DOTAÇÃO NEGATIVOS!!!")
           << QStringLiteral("  Providencie a correção da dotação através de decretos de suplementação ou com anulação "
@@ -104,7 +103,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
                         "CAST(COALESCE(SUM(COALESCE(CS.VAPAG,0)),0) AS NUMERIC(15,2)) AS VAPAG "
                         "FROM CALCULA_SITUACAO(:P1) CS INNER JOIN DESDIS DD ON DD.FICHA = CS.FICHA AND DD.DB = CS.DB "
                         "WHERE (DD.EXTRA = 'N' OR (DD.EXTRA = 'S' AND DD.BALCO LIKE '3211%')) ")
-             + entidade + FiltraDB(QStringLiteral("DD"), QStringLiteral("AND"))
+             + entidade
              + QStringLiteral(
                  " GROUP BY CS.PKEMP, CS.NEMPG, CS.TPEM, DD.EMPRESA), "
                  "A2 AS (SELECT A.*, CAST(VALIQ - VAPAG AS NUMERIC(15,2)) AS APROCESSAR, CAST(VADEM - VAPAG AS "
@@ -154,9 +153,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
           });
 
     // 3. revenue entered outside the exercise
-    abre(QStringLiteral("SELECT NLANC,FICHA,DTLAN FROM RECEIT WHERE (DTLAN < :P1 OR DTLAN > :P2) ")
-             + FiltraDB(QString(), QStringLiteral("AND")),
-         {inicio, fim});
+    abre(QStringLiteral("SELECT NLANC,FICHA,DTLAN FROM RECEIT WHERE (DTLAN < :P1 OR DTLAN > :P2) "), {inicio, fim});
     for (; !q.eof(); q.next())
         r << QStringLiteral("Receita Numero ") + texto("NLANC") + QStringLiteral(" no dia ")
                  + valor("DTLAN").toDate().toString(QStringLiteral("dd/MM/yyyy"))
@@ -166,8 +163,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
     // 4. budget commitments outside the exercise
     abre(QStringLiteral("SELECT DESPES.NEMPG,despes.TPEM,despes.DATAE,despes.VADEM FROM DESPES INNER JOIN DESDIS ON "
                         "DESDIS.FICHA=DESPES.FICHA AND DESDIS.DB=DESPES.DB WHERE DESDIS.EXTRA='N' AND (DATAE < :P1 OR "
-                        "DATAE > :P2) ")
-             + FiltraDB(QStringLiteral("DESDIS"), QStringLiteral("AND")),
+                        "DATAE > :P2) "),
          {inicio, fim});
     if (!q.isEmpty()) {
         r << QString() << QStringLiteral("ERRO:EXISTEM EMPENHOS COM DATA FORA DO EXERCÍCIO!")
@@ -191,7 +187,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
     // 5. extra-budget commitment type on budget cards
     bloco(QStringLiteral("select a.*, b.empresa from despes a inner join desdis b on b.ficha = a.ficha and b.db=a.db "
                          "where b.extra ='N' and a.tpem = 'EX' ")
-              + FiltraDB(QStringLiteral("b"), QStringLiteral("AND")) + QStringLiteral("order by b.ficha, a.nempg"),
+              + QStringLiteral("order by b.ficha, a.nempg"),
           {QStringLiteral("Os seguintes empenhos estão classificadas com fichas Orçamentárias e com o Tipo do Empenho "
                           "Extra-Orçamentário!!! "),
            QStringLiteral("Entre na tela de empenho e efetue a alteração ou reincorpore!!! ")},
@@ -199,7 +195,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
               return QStringLiteral("Empenho n.º ") + texto("NEMPG") + QStringLiteral(" - Entidade: ") + texto("EMPRESA");
           });
     // 6. paid payment orders without commitments
-    bloco(QStringLiteral("select a.* from ordpag a where a.comp = 'S' ") + FiltraDB(QStringLiteral("a"), QStringLiteral("AND"))
+    bloco(QStringLiteral("select a.* from ordpag a where a.comp = 'S' ")
               + QStringLiteral("and not exists (select b.ordpg from subord b where b.ordpg = a.ordpg and b.db=a.db)"),
           {QStringLiteral("As seguintes Ordens de Pagamento estão pagas e não constam os empenhos!!! "),
            QStringLiteral("Entre na Ordem de Pagamento (tecla F10) e efetue a correção!!! ")},
@@ -211,8 +207,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
     if (PCASP == QLatin1String("S"))
         bloco(QStringLiteral("SELECT A.FICHA, B.CODRE, C.NOMRE, a.empresa FROM RECDIS A INNER JOIN RECORC B ON B.FICHA = "
                              "A.FICHA and  B.DB=A.DB INNER JOIN RECTAB C ON C.CODRE = A.CODRE AND C.DB=A.DB WHERE "
-                             "COALESCE(A.CONTR_VARIACAO,'0') <> COALESCE(B.CONTR_VARIACAO,'0') ")
-                  + FiltraDB(QStringLiteral("A"), QStringLiteral("AND")),
+                             "COALESCE(A.CONTR_VARIACAO,'0') <> COALESCE(B.CONTR_VARIACAO,'0') "),
               {QStringLiteral("As seguintes Fichas de Receita estão com o Controle de Variação divergente do Orçamento "
                               "com o Dadire!!! ")},
               [&]() -> QString {
@@ -230,7 +225,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
             sql += QStringLiteral(" AND C.EMPRESA = :P1");
             v8 << fb::Value(Empresa);
         }
-        abre(sql + FiltraDB(QStringLiteral("A"), QStringLiteral("AND")) + QStringLiteral(" ORDER BY A.NEMPG "), v8);
+        abre(sql + QStringLiteral(" ORDER BY A.NEMPG "), v8);
         if (!q.isEmpty()) {
             r << QStringLiteral("Os Empenhos abaixo estão com Categoria Econômica inválida para o AUDESP!!! ");
             for (; !q.eof(); q.next())
@@ -245,7 +240,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_COM_ERRO()
                         "DESPES.FK_DESDIS INNER JOIN TABEMPRESA E ON E.EMPRESA = DESDIS.EMPRESA AND E.DB = DESDIS.DB LEFT "
                         "JOIN DESCSUB ON DESSUB.PK_DESSUB = DESCSUB.FK_DESSUB where dessub.desco>0 and descsub.fk_dessub "
                         "is null and coalesce(E.Incorporado,'')<>'S' ")
-         + FiltraDB(QStringLiteral("dessub"), QStringLiteral("AND")) + QStringLiteral("order by 1,2 "));
+         + QStringLiteral("order by 1,2 "));
     if (!q.isEmpty()) {
         if (!r.isEmpty())
             r << QString();
@@ -280,18 +275,12 @@ void TVerificacoesCadastro::conciliaExtrasAnteriores(QStringList& r, int exercic
 {
     app::TFDConnection& c = ConexaoExercicio();
     app::TFDQuery q(&c);
-    const QString particao = FDB < 0 ? QString() : QStringLiteral(" DB = ") + QString::number(FDB);
+    // the partition's client row only (the connection keeps every statement to the partition)
     auto marca = [&](const char* valor) {
-        const QString v = QString::fromLatin1(valor);
-        const QString guarda = QStringLiteral("COALESCE(CORR_EXTRA,'') <> '") + v + QLatin1Char('\'');
-        q.execSQL(QStringLiteral("update cadcli set corr_extra = '") + v + QStringLiteral("' WHERE ")
-                  + (particao.isEmpty() ? guarda : particao + QStringLiteral(" AND ") + guarda));
+        const fb::Value v{QString::fromLatin1(valor)};
+        q.execSQL(QStringLiteral("update cadcli set corr_extra = ? WHERE COALESCE(CORR_EXTRA,'') <> ?"), {v, v});
     };
-    auto desmarca = [&] {
-        q.execSQL(QStringLiteral("update cadcli set corr_extra = NULL WHERE ")
-                  + (particao.isEmpty() ? QString() : particao + QStringLiteral(" AND "))
-                  + QStringLiteral("CORR_EXTRA IS NOT NULL"));
-    };
+    auto desmarca = [&] { q.execSQL(QStringLiteral("update cadcli set corr_extra = NULL WHERE CORR_EXTRA IS NOT NULL")); };
 
     // The previous exercise's database: the year replaced wherever the path names it.
     QString caminho = c.params().database;
@@ -317,8 +306,7 @@ void TVerificacoesCadastro::conciliaExtrasAnteriores(QStringList& r, int exercic
             const app::ResultadoGravacao g = app::Grava(
                 c, {}, {.antes = [&](fb::Transaction&) {
                     app::TFDQuery atuais(&c);
-                    atuais.setSQL(QStringLiteral("SELECT PKEMP, PKEMPE, FICHA FROM DESPES WHERE PKEMPE IS NOT NULL ")
-                                  + FiltraDB(QString(), QStringLiteral("AND")));
+                    atuais.setSQL(QStringLiteral("SELECT PKEMP, PKEMPE, FICHA FROM DESPES WHERE PKEMPE IS NOT NULL "));
                     atuais.open();
                     app::TFDQuery anteriores(&ConexaoAnt);
                     anteriores.setSQL(
@@ -328,7 +316,7 @@ void TVerificacoesCadastro::conciliaExtrasAnteriores(QStringList& r, int exercic
                             "c.empresa=b.empresa and c.db=b.db where b.extra = 'S' and substring(b.balco from 1 for 4) "
                             "not in ('3237', '3211') and a.vadem > 0 and cast(a.vadem as numeric(14,2)) - "
                             "(cast(a.vapag as numeric(14,2)) + cast(a.anula as numeric(14,2))) <> 0 ")
-                        + FiltraDB(QStringLiteral("b"), QStringLiteral("AND")) + QStringLiteral("order by a.pkemp "));
+                        + QStringLiteral("order by a.pkemp "));
                     anteriores.open();
                     QHash<QString, QString> fichaAnterior; // previous commitment -> its extra-budget card
                     for (anteriores.first(); !anteriores.eof(); anteriores.next())
@@ -336,8 +324,7 @@ void TVerificacoesCadastro::conciliaExtrasAnteriores(QStringList& r, int exercic
                                              anteriores.value(QStringLiteral("FICHA")).toStringOrEmpty());
                     app::TFDQuery sucessores(&c);
                     sucessores.setSQL(QStringLiteral("select a.ficha, b.extra_ant from desdis a inner join extra b on b.extra = "
-                                                     "a.ficha_extra and b.empresa=a.empresa and a.db=b.db ")
-                                      + FiltraDB(QStringLiteral("a"), QStringLiteral("where")));
+                                                     "a.ficha_extra and b.empresa=a.empresa and a.db=b.db "));
                     sucessores.open();
                     QHash<QString, fb::Value> fichaAtual; // previous extra-budget card -> this exercise's card
                     for (sucessores.first(); !sucessores.eof(); sucessores.next()) {
@@ -354,8 +341,7 @@ void TVerificacoesCadastro::conciliaExtrasAnteriores(QStringList& r, int exercic
                             || nova->toInt64() == atuais.value(QStringLiteral("FICHA")).toInt64())
                             continue;
                         // One refused correction undoes them all (below): the mark then says nothing was done.
-                        q.execSQL(QStringLiteral("UPDATE DESPES SET FICHA = ? WHERE PKEMP = ?")
-                                      + (FDB < 0 ? QString() : QStringLiteral(" AND DB = ") + QString::number(FDB)),
+                        q.execSQL(QStringLiteral("UPDATE DESPES SET FICHA = ? WHERE PKEMP = ?"),
                                   {*nova, atuais.value(QStringLiteral("PKEMP"))});
                         ++corrigidos;
                     }
@@ -395,10 +381,9 @@ void TVerificacoesCadastro::divergenciasOrcamento(QStringList& r)
     const QString mesmaParticao = FDB < 0 ? QString() : QStringLiteral(" AND b.DB = a.DB");
     q.setSQL(QStringLiteral("select 'RECEITA' as tipo, a.ficha, ") + colunas
              + QStringLiteral(" from RECDIS a inner join RECORC b on b.ficha = a.ficha") + mesmaParticao + diferente
-             + FiltraDB(QStringLiteral("a"), QStringLiteral("AND"))
              + QStringLiteral(" UNION ALL select 'DESPESA' as tipo, a.ficha, ") + colunas
              + QStringLiteral(" from DESDIS a inner join DESORC b on b.ficha = a.ficha") + mesmaParticao + diferente
-             + FiltraDB(QStringLiteral("a"), QStringLiteral("AND")) + QStringLiteral(" order by 1,2"));
+             + QStringLiteral(" order by 1,2"));
     q.open();
     struct Parte
     {

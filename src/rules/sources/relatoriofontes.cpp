@@ -44,8 +44,7 @@ QString TVerificacoesCadastro::RETORNA_SOLUCAO_DIVERGENCIA(const QString& FICHA,
                     + QStringLiteral(" AS B, V.") + parte + QStringLiteral(" AS C FROM DESDIS A") + junta
                     + QStringLiteral("EXTRA B ON B.EMPRESA = A.EMPRESA AND B.EXTRA = A.FICHA_EXTRA AND B.DB = A.DB") + junta
                     + parte + QStringLiteral(" V ON ") + chave
-                    + QStringLiteral(" AND V.DB = A.DB WHERE (A.FICHA = :FICHA OR B.EXTRA = :FICHA_EXTRA) ")
-                    + FiltraDB(QStringLiteral("A"), QStringLiteral("AND")));
+                    + QStringLiteral(" AND V.DB = A.DB WHERE (A.FICHA = :FICHA OR B.EXTRA = :FICHA_EXTRA) "));
         QAUX.setParam(QStringLiteral("FICHA"), FICHA);
         QAUX.setParam(QStringLiteral("FICHA_EXTRA"), FICHA_EXTRA);
         ConexaoExercicio();
@@ -94,9 +93,6 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
     app::TFDConnection& c = ConexaoExercicio();
     app::TFDQuery q(&c);
     app::TFDQuery grava(&c);
-    const QString particao = FiltraDB(QStringLiteral("A"), QStringLiteral("AND"));
-    // The statements find their row within the partition too.
-    const QString naParticao = FDB < 0 ? QString() : QStringLiteral(" AND DB = ") + QString::number(FDB);
     const QString habilFonro = LeConfigZeva(QStringLiteral("DADIRE"), QStringLiteral("HABIL_FONRO"));
     const bool ro = UF == QLatin1String("RO");
 
@@ -122,8 +118,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
               + QStringLiteral(" B ON B.EMPRESA = A.EMPRESA AND B.FICHA_EXTRA = A.EXTRA AND A.DB=B.DB WHERE ((A.FONINDUSO IS "
                                "NULL) OR (TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL) OR (TRIM(A.FONCODIGO) = '' OR "
                                "A.FONCODIGO IS NULL))  AND ((B.FONINDUSO IS NOT NULL) OR (TRIM(B.FONGRUPO) <> '' AND "
-                               "B.FONGRUPO IS NOT NULL) OR (TRIM(B.FONCODIGO) <> '' AND B.FONCODIGO IS NOT NULL)) ")
-              + particao;
+                               "B.FONGRUPO IS NOT NULL) OR (TRIM(B.FONCODIGO) <> '' AND B.FONCODIGO IS NOT NULL)) ");
         q.close();
         q.setSQL(sql);
         q.open();
@@ -134,7 +129,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
                 const fb::Value deles = q.value(prefixo + parte);
                 if (vazio(q.value(parte)) && !vazio(deles))
                     grava.execSQL(QStringLiteral("UPDATE EXTRA SET ") + parte
-                                      + QStringLiteral(" = ? WHERE EMPRESA = ? AND EXTRA = ?") + naParticao,
+                                      + QStringLiteral(" = ? WHERE EMPRESA = ? AND EXTRA = ?"),
                                   {deles, q.value(QStringLiteral("EMPRESA")), q.value(QStringLiteral("EXTRA"))});
             }
         return teve;
@@ -149,8 +144,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
                  + QStringLiteral("FONRO FROM EXTRA A LEFT JOIN ") + tabela
                  + QStringLiteral(" B ON B.EMPRESA = A.EMPRESA AND B.FICHA_EXTRA = A.EXTRA AND B.DB=A.DB WHERE ((A.FONRO "
                                   "IS NULL AND B.FONRO IS NOT NULL) OR (A.FONRO IS NOT NULL AND B.FONRO IS NULL))  AND "
-                                  "(B.EXTRA = 'N' OR B.FICHA >= 9000) ")
-                 + particao);
+                                  "(B.EXTRA = 'N' OR B.FICHA >= 9000) "));
         q.open();
         for (q.first(); !q.eof(); q.next()) {
             const fb::Value extra = q.value(QStringLiteral("FONRO"));
@@ -158,11 +152,11 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
             const fb::Value empresa = q.value(QStringLiteral("EMPRESA"));
             const fb::Value numero = q.value(QStringLiteral("EXTRA"));
             if (vazio(extra) && !vazio(ficha))
-                grava.execSQL(QStringLiteral("UPDATE EXTRA SET FONRO = ? WHERE EMPRESA = ? AND EXTRA = ?") + naParticao,
+                grava.execSQL(QStringLiteral("UPDATE EXTRA SET FONRO = ? WHERE EMPRESA = ? AND EXTRA = ?"),
                               {ficha, empresa, numero});
             else if (!vazio(extra) && vazio(ficha))
                 grava.execSQL(QStringLiteral("UPDATE ") + tabela
-                                  + QStringLiteral(" SET FONRO = ? WHERE EMPRESA = ? AND FICHA_EXTRA = ?") + naParticao,
+                                  + QStringLiteral(" SET FONRO = ? WHERE EMPRESA = ? AND FICHA_EXTRA = ?"),
                               {extra, empresa, numero});
         }
     };
@@ -171,23 +165,23 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
         const QString base = QStringLiteral("SELECT A.EMPRESA, A.FICHA FROM ") + tabela + QStringLiteral(" A WHERE ");
         const QString orcamentarias = QStringLiteral(" AND (A.EXTRA = 'N' OR A.FICHA >= 9000) ");
         auto cab = [&](const QString& texto) -> QString { return QStringLiteral("As seguintes fichas de ") + tipo + texto; };
-        lista(base + QStringLiteral("A.FONINDUSO IS NULL") + orcamentarias + particao,
+        lista(base + QStringLiteral("A.FONINDUSO IS NULL") + orcamentarias,
               {cab(QStringLiteral(" estão com a fonte iduso vazio !!!"))}, linhaPadrao);
-        lista(base + QStringLiteral("(TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL)") + orcamentarias + particao,
+        lista(base + QStringLiteral("(TRIM(A.FONGRUPO) = '' OR A.FONGRUPO IS NULL)") + orcamentarias,
               {cab(QStringLiteral(" estão com a fonte grupo vazio !!!"))}, linhaPadrao);
-        lista(base + QStringLiteral("(TRIM(A.FONCODIGO) = '' OR A.FONCODIGO IS NULL)") + orcamentarias + particao,
+        lista(base + QStringLiteral("(TRIM(A.FONCODIGO) = '' OR A.FONCODIGO IS NULL)") + orcamentarias,
               {cab(QStringLiteral(" estão com a fonte código vazio !!!"))}, linhaPadrao);
         if (ro || habilFonro == QLatin1String("S"))
             sincronizaFonro(tabela, prefixo);
         if (ro)
-            lista(base + QStringLiteral("A.FONRO IS NULL") + orcamentarias + particao,
+            lista(base + QStringLiteral("A.FONRO IS NULL") + orcamentarias,
                   {cab(QStringLiteral(" estão com a fonte detalhada vazia !!!"))}, linhaPadrao);
-        lista(base + QStringLiteral("(TRIM(A.VINGRUPO) = '' OR A.VINGRUPO IS NULL)") + orcamentarias + particao,
+        lista(base + QStringLiteral("(TRIM(A.VINGRUPO) = '' OR A.VINGRUPO IS NULL)") + orcamentarias,
               {cab(QStringLiteral(" estão com a vínculo grupo vazio !!!"))}, linhaPadrao);
-        lista(base + QStringLiteral("(TRIM(A.VINCODIGO) = '' OR A.VINCODIGO IS NULL)") + orcamentarias + particao,
+        lista(base + QStringLiteral("(TRIM(A.VINCODIGO) = '' OR A.VINCODIGO IS NULL)") + orcamentarias,
               {cab(QStringLiteral(" estão com a vínculo código vazio !!!"))}, linhaPadrao);
         if (UF == QLatin1String("SP"))
-            lista(base + QStringLiteral("(TRIM(A.VINGRUPO) = '001' AND TRIM(A.VINCODIGO) = '001') ") + particao,
+            lista(base + QStringLiteral("(TRIM(A.VINGRUPO) = '001' AND TRIM(A.VINCODIGO) = '001') "),
                   {cab(QStringLiteral(" estão com a vínculo 001 001. Este vínculo é inválido para o AUDESP !!!"))},
                   linhaPadrao);
         // The diagnostic runs its own queries on QAUX while this list is read from q.
@@ -196,8 +190,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
                                    "A.DB WHERE A.FICHA >= 9000 AND ((A.VINGRUPO <> B.VINGRUPO) OR (A.VINCODIGO <> "
                                    "B.VINCODIGO) OR (A.FONGRUPO <> B.FONGRUPO) OR (A.FONCODIGO <> B.FONCODIGO) OR "
                                    "(A.FONTE_STN <> B.FONTE_STN) OR (COALESCE(A.FONINDUSO, '-1') <> COALESCE(B.FONINDUSO, "
-                                   "'-1')) OR (COALESCE(A.FONRO, '-1') <> COALESCE(B.FONRO, '-1'))) ")
-                  + particao,
+                                   "'-1')) OR (COALESCE(A.FONRO, '-1') <> COALESCE(B.FONRO, '-1'))) "),
               {QStringLiteral("Existe(m) divergência(s) entre vínculo ou fonte de recurso para as seguintes fichas de ")
                + tipo + QStringLiteral(" !!!")},
               [&]() -> QString {
@@ -213,23 +206,19 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
 
     if (ano() > 2018) {
         lista(QStringLiteral("SELECT A.EMPRESA, A.EXTRA FROM EXTRA A WHERE (TRIM(A.FONTE_STN) = '' OR A.FONTE_STN IS NULL) "
-                             "AND (SUBSTRING(A.BALCO FROM 1 FOR 4) NOT IN ('3211')) ")
-                  + particao,
+                             "AND (SUBSTRING(A.BALCO FROM 1 FOR 4) NOT IN ('3211')) "),
               {QStringLiteral("As seguintes Fichas Extras estão com a Fonte STN vazia!!! ")}, [&]() -> QString {
                   return QStringLiteral("Extra n.º ") + q.value(QStringLiteral("EXTRA")).toStringOrEmpty()
                          + QStringLiteral(" --- Entidade: ") + q.value(QStringLiteral("EMPRESA")).toStringOrEmpty();
               });
         lista(QStringLiteral("SELECT A.EMPRESA, A.FICHA FROM RECDIS A WHERE (TRIM(A.FONTE_STN) = '' OR A.FONTE_STN IS "
-                             "NULL) ")
-                  + particao,
+                             "NULL) "),
               {QStringLiteral("As seguintes Fichas Extras de Receitas estão com a Fonte STN vazia!!! ")}, linhaPadrao);
         lista(QStringLiteral("SELECT A.EMPRESA, A.FICHA FROM DESDIS A WHERE (TRIM(A.FONTE_STN) = '' OR A.FONTE_STN IS "
-                             "NULL) AND (A.EXTRA = 'S' AND SUBSTRING(A.BALCO FROM 1 FOR 4) NOT IN ('3211')) ")
-                  + particao,
+                             "NULL) AND (A.EXTRA = 'S' AND SUBSTRING(A.BALCO FROM 1 FOR 4) NOT IN ('3211')) "),
               {QStringLiteral("As seguintes Fichas Extras de Despesas estão com a Fonte STN vazia!!! ")}, linhaPadrao);
         lista(QStringLiteral("SELECT DISTINCT B.EMPRESA, A.CONTA FROM DESCON_DETALHE A INNER JOIN DESCON B ON "
-                             "B.PK_DESCON = A.FK_DESCON WHERE (TRIM(A.FONTE_STN) = '' OR A.FONTE_STN IS NULL)")
-                  + particao,
+                             "B.PK_DESCON = A.FK_DESCON WHERE (TRIM(A.FONTE_STN) = '' OR A.FONTE_STN IS NULL)"),
               {QStringLiteral("Detalhamentos de Dadire Bancárias estão com a Fonte STN vazia!!! "),
                QStringLiteral("Solução: Informe a Fonte STN para o Detalhamento da Conta através do cadastro de Conta "
                               "Bancária.")},
@@ -241,8 +230,7 @@ QStringList TVerificacoesCadastro::VERIFICACOES_DESCON_DETALHE()
     if (UF != QLatin1String("MT") && UF != QLatin1String("MG") && ano() >= 2023)
         lista(QStringLiteral("SELECT DD.CONTA, DD.CONTADNUM FROM DESCON_DETALHE DD INNER JOIN DESCON D ON D.PK_DESCON = "
                              "DD.FK_DESCON INNER JOIN CONPLA_TCE CT ON CT.BALCO = DD.BALCO_TCE AND CT.DB = DD.DB WHERE "
-                             "((DD.ISF = 'P') OR (CT.IDENTIFICADOR_SUP_FINAN = 'P')) AND DD.BALCO_ZEVA LIKE '3114%' ")
-                  + FiltraDB(QStringLiteral("DD"), QStringLiteral("AND")),
+                             "((DD.ISF = 'P') OR (CT.IDENTIFICADOR_SUP_FINAN = 'P')) AND DD.BALCO_ZEVA LIKE '3114%' "),
               {QStringLiteral("ERRO: Existe Detalhamento de Aplicação Financeira (Conta Bancária) ou sua Conta Contábil "
                               "com \"Identificador Superávit Financeiro\" igual a \"P\" "),
                QStringLiteral("A partir de 2023 não é mais permitido!")},

@@ -31,6 +31,9 @@ TVerificacoesCadastro::TVerificacoesCadastro(QObject* AOwner, const QString& Cod
     preparaConexao(Conexao, StrConn);
     preparaConexao(ConexaoPCASP, StrConnPCASP);
     preparaConexao(ConexaoAnt, QString());
+    // every statement of the object keeps to the partition it was given
+    for (app::TFDConnection* c : {&Conexao, &ConexaoPCASP, &ConexaoAnt})
+        c->setParticao(FDB);
     CDSAUX.setProvider(&QAUX);
     CDSVERIFICA.setProvider(&QVERIFICA);
     CDSANT.setProvider(&QANT);
@@ -47,8 +50,7 @@ TVerificacoesCadastro::TVerificacoesCadastro(QObject* AOwner, const QString& Cod
         }
         Qrx.close();
     }
-    Qrx.setSQL(QStringLiteral("select mexer, est, CGC, PCASP, CORR_EXTRA from cadcli ")
-               + FiltraDB(QString(), QStringLiteral("WHERE")));
+    Qrx.setSQL(QStringLiteral("select mexer, est, CGC, PCASP, CORR_EXTRA from cadcli"));
     Qrx.open();
     if (!Qrx.isEmpty()) {
         Qrx.first();

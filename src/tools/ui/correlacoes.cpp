@@ -28,26 +28,16 @@ const QString RodapeCatec = QStringLiteral(
     "substituidas por serem inválidas para o Plano Atual (PCASP). Portanto é necessário fazer este relacionamento "
     "para validar com a dotação informada no empenho daquele período.");
 
-// The partition condition of each alias, or nothing without partitions.
-QString Particao(const ContextoGrade& c, std::initializer_list<const char*> aliases)
-{
-    QString r;
-    if (c.particao)
-        for (const char* a : aliases)
-            r += c.particao(QString::fromLatin1(a));
-    return r;
-}
-
+// Whether the session has a partition (its statements are kept to it by the dataset layer).
 bool TemParticao(const ContextoGrade& c)
 {
-    return c.particao && !c.particao(QStringLiteral("A")).trimmed().isEmpty();
+    return c.conexao && c.conexao->particao() >= 0;
 }
 
 // The exercise year, MEXER of the first client row.
 QString AnoExercicio(const ContextoGrade& c)
 {
-    return QStringLiteral("(SELECT FIRST 1 CAST(C.MEXER AS INTEGER) FROM CADCLI C WHERE 1 = 1") + Particao(c, {"C"})
-           + QStringLiteral(")");
+    return QStringLiteral("(SELECT FIRST 1 CAST(C.MEXER AS INTEGER) FROM CADCLI C WHERE 1 = 1") + QStringLiteral(")");
 }
 
 void FiltraEntidade(const EstadoGrade& e, ConsultaGrade& q)
@@ -164,8 +154,7 @@ DescricaoGrade DescricaoCatecRestos(const ContextoGrade& c)
                     "DP.CATEC_ANT2, DP.TIPO_MSC, DP.CODUNI_MS, DP.FRG, DP.FRC, DP.FONRO, DP.VAORIGINAL, DP.TPEM_RESTO, "
                     "DP.ANO_RESTO FROM DESPES DP JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
                     "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA WHERE EXTRACT(YEAR FROM DP.DATAE) < ")
-                + AnoExercicio(c) + QStringLiteral(" AND DD.BALCO LIKE '3211%' AND CAST(DP.VADEM AS NUMERIC(15, 2)) > 0")
-                + Particao(c, {"DP", "DD", "E"});
+                + AnoExercicio(c) + QStringLiteral(" AND DD.BALCO LIKE '3211%' AND CAST(DP.VADEM AS NUMERIC(15, 2)) > 0");
         FiltraEntidade(e, q);
         q.sql += QStringLiteral(" ORDER BY DP.NEMPG, DP.PKEMP, DP.FICHA");
         return q;
@@ -196,8 +185,7 @@ DescricaoGrade DescricaoTipoDespesaRPPS(const ContextoGrade& c)
                                "DP.TIPO_DESPESA_RPPS")
                 + (db ? QStringLiteral(", DP.DB") : QString())
                 + QStringLiteral(" FROM DESPES DP JOIN DESDIS DD ON DD.FICHA = DP.FICHA "
-                                 "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA WHERE E.TIPO = 8")
-                + Particao(c, {"DP", "DD", "E"});
+                                 "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA WHERE E.TIPO = 8");
         FiltraEntidade(e, q);
         q.sql += QStringLiteral(" ORDER BY DP.PKEMP, DP.NEMPG");
         return q;
@@ -234,8 +222,7 @@ DescricaoGrade DescricaoTipoMsc(const ContextoGrade& c)
                                "A.TIPO_MSC")
                 + (db ? QStringLiteral(", A.DB") : QString())
                 + QStringLiteral(" FROM DESPES A JOIN DESDIS DD ON DD.FICHA = A.FICHA "
-                                 "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA WHERE 1 = 1")
-                + Particao(c, {"A", "DD", "E"});
+                                 "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA WHERE 1 = 1");
         FiltraEntidade(e, q);
         FiltraMes(QStringLiteral("A.DATAE"), e, q);
         q.sql += QStringLiteral(" ORDER BY A.PKEMP, DD.EMPRESA, A.TPEM");
@@ -296,7 +283,7 @@ DescricaoGrade DescricaoDotacao(const ContextoGrade& c, const QString& pastaDado
                 + QStringLiteral(" FROM DESALD A JOIN DESDIS DD ON DD.FICHA = A.FICHA "
                                  "JOIN TABEMPRESA E ON E.EMPRESA = DD.EMPRESA "
                                  "JOIN CADDECRETO D ON D.DECRETO = A.DECRETO WHERE EXTRACT(YEAR FROM A.DTLAN) = ")
-                + AnoExercicio(c) + Particao(c, {"A", "DD", "E", "D"});
+                + AnoExercicio(c);
         FiltraEntidade(e, q);
         FiltraMes(QStringLiteral("A.DTLAN"), e, q);
         q.sql += QStringLiteral(" ORDER BY A.NLANC, A.FICHA, D.DECRETONUM, A.IE");

@@ -63,7 +63,7 @@ protected:
             sql(QString::fromLatin1(s));
         conexao = std::make_unique<app::TFDConnection>(*att);
         ctx.conexao = conexao.get();
-        ctx.particao = [](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = 1 ").arg(alias); };
+        conexao->setParticao(1); // the session in partition 1
     }
 
     void sql(const QString& texto)

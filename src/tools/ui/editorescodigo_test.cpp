@@ -39,7 +39,6 @@ protected:
         att = std::make_unique<fb::Attachment>(db.params());
         conexao = std::make_unique<app::TFDConnection>(*att);
         ctx.conexao = conexao.get();
-        ctx.particao = [](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = 1 ").arg(alias); };
     }
 
     void sql(std::initializer_list<const char*> comandos)

@@ -107,8 +107,6 @@ TFrmEditorModo::~TFrmEditorModo()
             m_cds->cancel();
         if (m_cds->active() && m_cds->hasChanges())
             m_cds->cancelUpdates();
-        if (m_conexao->inTransaction())
-            m_conexao->rollback();
     } catch (const std::exception&) {
     }
     m_modelo.reset();
@@ -198,8 +196,6 @@ void TFrmEditorModo::entraModoVisualizacao()
             m_cds->cancel();
         if (m_cds->hasChanges())
             m_cds->cancelUpdates();
-        if (m_conexao->inTransaction())
-            m_conexao->rollback();
         const int linha = m_cds->recNo();
         reabre();
         if (linha >= 0 && linha < m_cds->recordCount())

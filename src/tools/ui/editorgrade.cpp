@@ -1,6 +1,7 @@
 #include "tools/ui/editorgrade.h"
 
 #include "app/basedados.h"
+#include "app/dataset/salvar.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/classecadcli.h"
 #include "app/dataset/escopogravacao.h"
@@ -380,8 +381,7 @@ void TFrmEditorGrade::FormShow()
     if (ComboTipoENT) {
         ComboTipoENT->clear();
         try {
-            const auto particao = m_d.particao ? m_ctx.particao : std::function<QString(const QString&)>();
-            for (const auto& [codigo, nome] : EntidadesDaParticao(m_ctx.conexao->attachment(), particao))
+            for (const auto& [codigo, nome] : EntidadesDaParticao(*m_ctx.conexao, !m_d.particao))
                 ComboTipoENT->addItem(ItemEntidade(codigo, nome));
         } catch (const std::exception& e) {
             MostraCaixa(QString::fromUtf8(e.what()), QStringLiteral("Erro"), MsgTipo::Erro);
@@ -476,8 +476,6 @@ bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const
             for (const ColunaGrade& col : g->colunas)
                 if (!col.titulo.isEmpty())
                     titulos.insert(col.campo.toUpper(), col.titulo);
-    if (app::RecusaCaractereNaoGravavel(conjuntos, [&titulos](const QString& campo) { return titulos.value(campo.toUpper()); }))
-        return false;
     app::TFDConnection& c = *m_ctx.conexao;
     const EstadoGrade e = estado();
     const bool detalhe = !m_d.erroComDetalhe.isEmpty();
@@ -500,11 +498,13 @@ bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const
             return true;
         };
     };
-    const app::ResultadoGravacao r = app::Grava(c, conjuntos,
-                                                {.tolerancia = m_d.coletaErros ? -1 : 0,
-                                                 .todosOsConjuntos = m_d.coletaErros,
-                                                 .antes = naTransacao(false),
-                                                 .depois = naTransacao(true)});
+    const app::ResultadoGravacao r
+        = app::Grava(c, conjuntos,
+                     {.tolerancia = m_d.coletaErros ? -1 : 0,
+                      .todosOsConjuntos = m_d.coletaErros,
+                      .rotulo = [&titulos](const QString& campo) { return titulos.value(campo.toUpper()); },
+                      .antes = naTransacao(false),
+                      .depois = naTransacao(true)});
     if (r.excecao) {
         if (detalhe)
             motivo = r.motivo;
@@ -513,6 +513,10 @@ bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const
     }
     for (int i = 0; i < antes.size(); ++i)
         conjuntos.at(i)->onReconcileError = antes.at(i);
+    if (r.caractere) {
+        app::MostraMotivoGravacao(r); // named under its column's title
+        return false;
+    }
     if (!r.ok) {
         // the grid keeps the user's changes
         MostraCaixa(detalhe ? m_d.erroComDetalhe + QStringLiteral("\r\n") + motivo : erro, QStringLiteral("Erro"),
@@ -568,9 +572,6 @@ bool ContextoDoPrograma(ContextoGrade& c)
         return false;
     }
     c.conexao = &dm->Conexao;
-    c.particao = [dm](const QString& alias) -> QString {
-        return dm->CadCli() ? dm->CadCli()->FiltraDB(alias, QStringLiteral("AND")) : QString();
-    };
     return true;
 }
 

@@ -153,8 +153,8 @@ struct DescricaoGrade
 
 struct ContextoGrade
 {
+    // The session's connection: the dataset layer keeps the grids' statements to its partition.
     app::TFDConnection* conexao = nullptr;
-    std::function<QString(const QString& alias)> particao; // " AND A.DB = 1 "; none when empty
 };
 
 // " AND <coluna> LIKE ?" for the chosen filter (the text bound, compared as the database

@@ -1,6 +1,7 @@
 #include "tools/ui/frmconfigreceita.h"
 
 #include "app/basedados.h"
+#include "app/dataset/salvar.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/classecadcli.h"
 #include "app/dataset/escopogravacao.h"
@@ -539,8 +540,6 @@ void TFrmConfigReceita::abre(Lista& l, const QString& sql, const QStringList& ch
 void TFrmConfigReceita::FormShow()
 {
     Paginas->setCurrentIndex(0);
-    const auto particao
-        = [this](const QString& alias) -> QString { return m_ctx.particao ? m_ctx.particao(alias) : QString(); };
     QStringList niveis;
     for (int n = 1; n <= 10; ++n)
         niveis << QStringLiteral("N%1").arg(n);
@@ -553,8 +552,7 @@ void TFrmConfigReceita::FormShow()
                             "AND EXISTS (SELECT 1 FROM RECDIS S WHERE S.FICHA = N.FICHA AND S.DB IS NOT DISTINCT FROM N.DB "
                             "AND S.EXTRA = 'N' AND S.CODRE NOT STARTING WITH '9') "
                             "AND EXISTS (SELECT 1 FROM DESCON C WHERE C.CONTA = N.CONTA AND C.DB IS NOT DISTINCT FROM N.DB)")
-                 + particao(QStringLiteral("N")) + QStringLiteral(")") + particao(QStringLiteral("R"))
-                 + QStringLiteral(" ORDER BY R.NLANC, R.DTREC"),
+                 + QStringLiteral(")") + QStringLiteral(" ORDER BY R.NLANC, R.DTREC"),
              {QStringLiteral("PK_RECEIT")}, {QStringLiteral("NLANC_ANULA")});
         abre(m_ds[1],
              QStringLiteral("SELECT R.CODRE_ORIGEM, R.CODRE, R.NOMRE, R.VALIDO, R.TIPO, ")
@@ -660,13 +658,6 @@ bool TFrmConfigReceita::BtnConfirmarClick()
     for (Lista& l : m_ds)
         if (l.cds->active() && (l.cds->state() == app::DsState::Edit || l.cds->state() == app::DsState::Insert))
             l.cds->post();
-    {
-        QList<app::TClientDataSet*> conjuntos;
-        for (Lista& l : m_ds)
-            conjuntos.append(l.cds.get());
-        if (app::RecusaCaractereNaoGravavel(conjuntos))
-            return false; // every list keeps its changes for a correction
-    }
     QList<app::TClientDataSet*> ordem;
     for (int i : {1, 0, 2, 3})
         if (m_ds[i].cds->active() && m_ds[i].cds->hasChanges())
@@ -681,7 +672,9 @@ bool TFrmConfigReceita::BtnConfirmarClick()
         TrataExcecao(r.excecao);
         return false;
     }
-    if (!r.ok) {
+    if (!app::MostraMotivoGravacao(r)) {
+        if (r.caractere)
+            return false;
         MostraCaixa(QStringLiteral("Erro ao Gravar o Registro!\r\rObs.: Verifique a trava do Diário. Pode ser ela o "
                                    "bloqueio da gravação!"),
                     QStringLiteral("Erro"), MsgTipo::Erro);
@@ -693,16 +686,13 @@ bool TFrmConfigReceita::BtnConfirmarClick()
 
 void TFrmConfigReceita::BtnFecharClick()
 {
-    if (m_ctx.conexao->inTransaction())
-        m_ctx.conexao->rollback();
     reject();
 }
 
-int ExercicioAberto(app::TFDConnection& conexao, const std::function<QString(const QString&)>& particao)
+int ExercicioAberto(app::TFDConnection& conexao)
 {
     app::TFDQuery q(&conexao);
-    q.setSQL(QStringLiteral("SELECT FIRST 1 C.MEXER FROM CADCLI C WHERE 1 = 1")
-             + (particao ? particao(QStringLiteral("C")) : QString()));
+    q.setSQL(QStringLiteral("SELECT FIRST 1 C.MEXER FROM CADCLI C"));
     q.open();
     const int ano = q.eof() ? 0 : q.row(0).value(0).toStringOrEmpty().trimmed().toInt();
     q.close();
@@ -752,7 +742,7 @@ void RegistraConfigReceita()
             return;
         int ano = 0;
         try {
-            ano = ExercicioAberto(*c.conexao, c.particao);
+            ano = ExercicioAberto(*c.conexao);
         } catch (...) {
             TrataExcecao(std::current_exception());
             return;

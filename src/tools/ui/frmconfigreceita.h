@@ -144,7 +144,7 @@ private:
 };
 
 // The exercise (MEXER of CADCLI) of the open partition; 0 when none.
-int ExercicioAberto(app::TFDConnection& conexao, const std::function<QString(const QString&)>& particao);
+int ExercicioAberto(app::TFDConnection& conexao);
 
 // The dialogs' default use over the court program's folder and the exercise.
 PesquisasReceita PesquisasPadrao(const QString& pastaAplic, app::TFDConnection* conexao, int ano, QWidget* dono);

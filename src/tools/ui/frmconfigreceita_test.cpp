@@ -35,7 +35,7 @@ protected:
         att = std::make_unique<fb::Attachment>(db.params());
         conexao = std::make_unique<app::TFDConnection>(*att);
         ctx.conexao = conexao.get();
-        ctx.particao = [](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = 1 ").arg(alias); };
+        conexao->setParticao(1); // the session in partition 1
         sql({"INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, VALIDO) VALUES (1, '1.1.1.2.50.0.1', 'IPTU', 'A', 'S')",
              "INSERT INTO RECTAB (DB, CODRE, NOMRE, TIPO, VALIDO) VALUES (1, '9.1.7.2.01', 'DEDUCAO FPM', 'A', 'S')",
              "INSERT INTO RECORC_DEDUCOES (DB, FICHA, CODRE, CODRE_REF, COD_TCE) VALUES (1, 20, '9.1.7.2.01', '17.1.8.01', NULL)",
@@ -124,8 +124,8 @@ TEST_F(ConfigReceita, EachPageListsItsRowsWithItsHelpLine)
     EXPECT_EQ(coluna(f->CdsReceitas(), "CODRE"), (QStringList{"1.1.1.2.50.0.1", "9.1.7.2.01"}));
     // Only entry 500 of the partition has a qualifying negative collection; both its rows show.
     EXPECT_EQ(coluna(f->CdsAnulacoes(), "NLANC"), (QStringList{"500", "500"}));
-    // Sheets with a revenue code, by sheet number, every partition.
-    EXPECT_EQ(coluna(f->CdsDescontos(), "FICHA"), (QStringList{"10", "10", "20", "30"}));
+    // Sheets with a revenue code, by sheet number, the session's partition only.
+    EXPECT_EQ(coluna(f->CdsDescontos(), "FICHA"), (QStringList{"10", "20", "30"}));
     EXPECT_EQ(f->LabAjuda1->text(), QStringLiteral("F3 - Pesquisa uma Conta de Receita do TCE."));
     EXPECT_EQ(f->LabAjuda2->text(), QStringLiteral("DELETE - Apaga o Código da Receita do TCE selecionada."));
     f->Paginas->setCurrentIndex(2);

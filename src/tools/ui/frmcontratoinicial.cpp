@@ -33,15 +33,12 @@ DescricaoGrade DescricaoContratoInicial(const ContextoGrade& c)
                            {QStringLiteral("ANO_CONTRATO"), QStringLiteral("Ano Contrato *"), true},
                            {QStringLiteral("CONTRATO_TIPO"), QStringLiteral("Tipo *"), true},
                            {QStringLiteral("CONTRATO_XML"), QStringLiteral("N.Detalhado do Contrato"), true}};
-    const auto particao = c.particao;
-    const auto pt
-        = [particao](const char* alias) -> QString { return particao ? particao(QString::fromLatin1(alias)) : QString(); };
-    d.principal.consulta = [d, pt](const EstadoGrade& e) {
+    d.principal.consulta = [d](const EstadoGrade& e) {
         ConsultaGrade q;
         q.sql = QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI, A.CONTRATO, A.NUMCONTRATO, "
                                "A.ANO_CONTRATO, A.CONTRATO_TIPO, A.CONTRATO_XML FROM CONDIA_TCE A WHERE A.IE = '1' "
                                "AND A.BALCO IN (SELECT B.BALCO FROM CONPLA_TCE B WHERE B.TAG = '16'")
-                + pt("B") + QStringLiteral(") AND A.UG = :UG") + pt("A");
+                + QStringLiteral(") AND A.UG = :UG");
         q.parametros.append({QStringLiteral("UG"), fb::Value(e.entidade.value_or(0))});
         AplicaFiltroGrade(d, e, q);
         q.sql += QStringLiteral(" ORDER BY A.BALCO");
@@ -50,19 +47,18 @@ DescricaoGrade DescricaoContratoInicial(const ContextoGrade& c)
     // The entity's lock, lifted and put back inside the save's transaction (a rollback
     // undoes both movements).
     auto trava = std::make_shared<fb::Value>();
-    d.naTransacao = [pt, trava](app::TFDConnection& conexao, const EstadoGrade& e, bool depois) {
+    d.naTransacao = [trava](app::TFDConnection& conexao, const EstadoGrade& e, bool depois) {
         const fb::Value ug(e.entidade.value_or(0));
-        const QString p = pt("TABEMPRESA");
         app::TFDQuery q(&conexao);
         if (!depois) {
-            q.setSQL(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = :UG") + p);
+            q.setSQL(QStringLiteral("SELECT TRAVADIARIO FROM TABEMPRESA WHERE EMPRESA = :UG"));
             q.setParam(QStringLiteral("UG"), ug);
             q.open();
             *trava = q.isEmpty() ? fb::Value() : q.value(QStringLiteral("TRAVADIARIO"));
             if (!trava->isNull())
-                q.execSQL(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = ?") + p, {ug});
+                q.execSQL(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = NULL WHERE EMPRESA = ?"), {ug});
         } else if (!trava->isNull()) {
-            q.execSQL(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?") + p, {*trava, ug});
+            q.execSQL(QStringLiteral("UPDATE TABEMPRESA SET TRAVADIARIO = ? WHERE EMPRESA = ?"), {*trava, ug});
         }
     };
     return d;

@@ -1,6 +1,7 @@
 #include "tools/ui/frmmatricula.h"
 
 #include "components/ui/evfocus.h"
+#include "app/dataset/salvar.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/basedados.h"
 #include "app/dataset/escopogravacao.h"
@@ -162,8 +163,6 @@ TFrmMatriculaFornecedor::~TFrmMatriculaFornecedor()
 {
     m_modeloM.reset();
     m_modeloF.reset();
-    if (m_conexao->inTransaction())
-        m_conexao->rollback();
 }
 
 void TFrmMatriculaFornecedor::showEvent(QShowEvent* e)
@@ -279,13 +278,14 @@ void TFrmMatriculaFornecedor::BtnIncluirHistoricoClick()
 
 bool TFrmMatriculaFornecedor::aplica(app::TClientDataSet& cds, const QString& erro)
 {
-    if (app::RecusaCaractereNaoGravavel(cds))
-        return false;
+    // the scope names a character the database cannot store, or gives the engine's reason (a
+    // refused row's is said by the dataset's reconcile handler)
     const app::ResultadoGravacao r = app::Grava(*m_conexao, {&cds});
     if (!r.ok) {
-        if (r.excecao)
-            TrataErroGravacao(r.motivo);
-        Erro(erro);
+        if (r.caractere || r.excecao)
+            app::MostraMotivoGravacao(r);
+        if (!r.caractere)
+            Erro(erro);
         return false;
     }
     return true;

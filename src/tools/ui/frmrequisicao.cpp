@@ -3,6 +3,7 @@
 #include "app/basedados.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/dataset/escopogravacao.h"
+#include "app/dataset/salvar.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/fdconnection.h"
@@ -320,8 +321,13 @@ bool TFrmRequisicaoEmpenho::BtnConfirmaClick()
             return false;
         }
         m_cds->post();
-        ok = app::Grava(*m_conexao, {&*m_cds}, {.tolerancia = -1}).ok;
-    } catch (const std::exception&) {
+        const app::ResultadoGravacao r = app::Grava(*m_conexao, {&*m_cds}, {.tolerancia = -1});
+        // a refused row's reason is said by the dataset's reconcile handler
+        if (r.excecao)
+            app::MostraMotivoGravacao(r);
+        ok = r.ok;
+    } catch (const std::exception& e) {
+        TrataErroGravacao(QString::fromUtf8(e.what()));
         ok = false;
     }
     BtnConfirma->setEnabled(false);

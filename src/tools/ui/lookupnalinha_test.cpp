@@ -58,7 +58,6 @@ protected:
         conexao = std::make_unique<app::TFDConnection>(*att);
         cadeias = std::make_unique<app::CadeiasTDM>(conexao.get());
         ctx.conexao = conexao.get();
-        ctx.particao = [](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = 1 ").arg(alias); };
         for (const QString& c : GetParam().antes) {
             fb::Transaction tr(*att);
             tr.execute(c);

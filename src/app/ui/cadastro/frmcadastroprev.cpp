@@ -279,7 +279,7 @@ void TFrmCadastroPrev::showEvent(QShowEvent* e)
     if (m_familia == FamiliaCadastro::B || m_familia == FamiliaCadastro::D) {
         // The list is opened, not re-read; what a refused save left behind is discarded.
         if (m_cds->active())
-            descartaPendentes(false);
+            descartaPendentes();
         else
             m_cds->open();
     } else {
@@ -437,14 +437,12 @@ void TFrmCadastroPrev::excluir()
     }
 }
 
-void TFrmCadastroPrev::descartaPendentes(bool desfazTransacao)
+void TFrmCadastroPrev::descartaPendentes()
 {
     if (m_cds->state() == DsState::Insert || m_cds->state() == DsState::Edit)
         m_cds->cancel();
     if (m_cds->hasChanges())
         m_cds->cancelUpdates();
-    if (desfazTransacao && m_conn->inTransaction())
-        m_conn->rollback();
 }
 
 void TFrmCadastroPrev::fechar()
@@ -460,7 +458,7 @@ void TFrmCadastroPrev::fechar()
             return;
         }
         BloqueiaCampos(this);
-        descartaPendentes(true);
+        descartaPendentes();
         m_fechar->setEnabled(true);
         m_fechar->setText(QStringLiteral("Fecha&r"));
         if (m_familia == FamiliaCadastro::E)
@@ -474,11 +472,11 @@ void TFrmCadastroPrev::fechar()
         m_fechar->setEnabled(true);
         BloqueiaCampos(this);
         m_fechar->setText(QStringLiteral("Fechar"));
-        descartaPendentes(true);
+        descartaPendentes();
         break;
     case FamiliaCadastro::B:
     case FamiliaCadastro::D:
-        descartaPendentes(true);
+        descartaPendentes();
         if (m_fechar->text() != QStringLiteral("Fechar")) {
             m_confirma->setEnabled(false);
             m_fechar->setText(QStringLiteral("Fechar"));
@@ -496,7 +494,7 @@ void TFrmCadastroPrev::fechar()
 void TFrmCadastroPrev::done(int r)
 {
     // Closing the screen in any way leaves nothing of it pending in a shared dataset.
-    descartaPendentes(false);
+    descartaPendentes();
     QDialog::done(r);
 }
 

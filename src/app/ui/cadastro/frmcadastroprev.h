@@ -168,7 +168,7 @@ protected:
 private:
     void entraEdicao(bool novo);
     void modoLista();
-    void descartaPendentes(bool desfazTransacao);
+    void descartaPendentes();
     void mostraNada(bool alterar);
     app::FamiliaMensagens mensagens() const;
     int tolerancia() const;

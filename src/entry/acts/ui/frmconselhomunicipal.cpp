@@ -619,8 +619,6 @@ void TFrmConselhoMunicipal::cancelaDetalhe(TClientDataSet& cds)
         cds.cancel();
     if (cds.hasChanges())
         cds.cancelUpdates();
-    if (m_conn.inTransaction())
-        m_conn.rollback();
     QPushButton* cancelar = membro ? m_cancelarMembro : m_cancelarReuniao;
     if (cancelar->text() != QLatin1String("Fechar"))
         fechaDetalhe(cds);
@@ -667,9 +665,7 @@ bool TFrmConselhoMunicipal::gravaDetalhe(TClientDataSet& cds, const std::functio
         return verifica() && anexos->envia();
     };
     bool gravou = false;
-    const bool semExcecao = protegido([&] { gravou = anexos->grava([&] { return SalvaRegistro(cds, m_conn, o); }); });
-    if (!semExcecao && m_conn.inTransaction())
-        m_conn.rollback();
+    protegido([&] { gravou = anexos->grava([&] { return SalvaRegistro(cds, m_conn, o); }); });
     if (!gravou) {
         // the row stays open for a correction (or a cancel, which discards it)
         if (cds.state() == DsState::Browse && cds.hasChanges())

@@ -469,8 +469,6 @@ void TFrmConselhoReuniao2::BtnFecharClick()
         CdsReuniao.cancel();
     if (CdsReuniao.hasChanges())
         CdsReuniao.cancelUpdates();
-    if (m_conn.inTransaction())
-        m_conn.rollback();
     m_sequencial->setVisible(false);
     modoLista();
 }

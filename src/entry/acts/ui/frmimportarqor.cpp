@@ -7,6 +7,7 @@
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/escopogravacao.h"
+#include "app/dataset/salvar.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/ordemcriacao.h"
@@ -311,8 +312,6 @@ TFrmImportarQOR::TFrmImportarQOR(TipoDivida tipo, TFDConnection& conn, std::func
 TFrmImportarQOR::~TFrmImportarQOR()
 {
     m_modeloGrade.reset();
-    if (m_conn.inTransaction())
-        m_conn.rollback();
 }
 
 void TFrmImportarQOR::showEvent(QShowEvent* e)
@@ -639,8 +638,9 @@ bool TFrmImportarQOR::btnImportarClick()
             bx.setValue(QStringLiteral("CODRE"), m_codRec.isEmpty() ? fb::Value() : fb::Value(m_codRec));
         }
         bx.post();
-        ok = Grava(m_conn, {&bx}, {.tolerancia = -1}).ok;
-    } catch (...) {
+        ok = MostraMotivoGravacao(Grava(m_conn, {&bx}, {.tolerancia = -1}));
+    } catch (const std::exception& e) {
+        TrataErroGravacao(QString::fromUtf8(e.what()));
         ok = false;
     }
     if (!ok) {

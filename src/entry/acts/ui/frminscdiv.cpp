@@ -843,9 +843,7 @@ bool TFrmInscDiv::grava(QualBloco q)
     if (!m_blocos[q].grava->isEnabled())
         return false;
     bool gravou = false;
-    const bool ok = protegido([&] { gravou = salva(q); });
-    if (!ok && m_conn.inTransaction())
-        m_conn.rollback();
+    protegido([&] { gravou = salva(q); });
     TClientDataSet& c = *m_blocos[q].cds;
     if (!gravou) {
         // the block stays in editing; a row the database refused goes back into edit so that
@@ -889,8 +887,7 @@ void TFrmInscDiv::excluir(QualBloco q)
     o.textoFalha = b.falhaExcluir;
     o.textoSucesso = b.sucessoExcluir;
     bool excluiu = false;
-    if (!protegido([&] { excluiu = ExcluiRegistro(*b.cds, m_conn, o); }) && m_conn.inTransaction())
-        m_conn.rollback();
+    protegido([&] { excluiu = ExcluiRegistro(*b.cds, m_conn, o); });
     if (excluiu && q != Inscricao)
         reabreTotais();
 }
@@ -913,8 +910,6 @@ void TFrmInscDiv::fechar()
     }
     BloqueiaCampos(this);
     descartaTudo();
-    if (m_conn.inTransaction())
-        m_conn.rollback();
     for (Bloco& b : m_blocos)
         b.cds->refresh();
     // The totals follow what was saved (the lists under them were just re-read).
@@ -925,10 +920,8 @@ void TFrmInscDiv::fechar()
 
 void TFrmInscDiv::done(int r)
 {
-    // closing leaves nothing pending and no transaction of this screen open
+    // closing leaves nothing pending
     descartaTudo();
-    if (m_conn.inTransaction())
-        m_conn.rollback();
     QDialog::done(r);
 }
 

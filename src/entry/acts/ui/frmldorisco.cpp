@@ -5,6 +5,7 @@
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetmodel.h"
 #include "app/dataset/escopogravacao.h"
+#include "app/dataset/salvar.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/packet/packetreader.h"
@@ -127,6 +128,7 @@ void TFrmLdoRisco::importar()
     q.setSQL(QStringLiteral("SELECT DESC1 AS RISCO, VANO1 AS VLR_RISCO, DESC2 AS PROVIDENCIA FROM LDO_RISCOS ORDER BY COD"));
     q.open();
     int incluidos = 0;
+    ResultadoGravacao gravacao{.ok = true};
     try {
         for (q.first(); !q.eof(); q.next()) {
             const QString risco = q.value(QStringLiteral("RISCO")).toStringOrEmpty();
@@ -156,13 +158,18 @@ void TFrmLdoRisco::importar()
             cds.post();
             ++incluidos;
         }
-        if (incluidos > 0 && !Grava(conn, {&cds}, {.tolerancia = -1}).ok)
-            throw std::runtime_error("apply");
-    } catch (...) {
+        if (incluidos > 0)
+            gravacao = Grava(conn, {&cds}, {.tolerancia = -1});
+    } catch (const std::exception& e) {
+        gravacao = {.erros = 1, .motivo = QString::fromUtf8(e.what())};
+    }
+    if (!gravacao.ok) {
         // nothing of a refused import stays pending for a later save
         if (cds.state() == DsState::Insert)
             cds.cancel();
         cds.cancelUpdates();
+        // the engine's reason, then the screen's own words
+        MostraMotivoGravacao(gravacao);
         MensagemOK(QStringLiteral("Erro ao Importar Dados !!!"), MsgTipo::Erro);
         return;
     }

@@ -393,8 +393,6 @@ void TFrmRPPS_RN_Parc::cancelarMov()
     // a refused movement is not applied again by a later save
     if (m_mov->hasChanges())
         m_mov->cancelUpdates();
-    if (conexao()->inTransaction())
-        conexao()->rollback();
     m_confirmaMov->setEnabled(false);
     m_cancelarMov->setText(QStringLiteral("Fechar"));
     mostra({PgCadastro, PgMovimentacao}, PgMovimentacao);

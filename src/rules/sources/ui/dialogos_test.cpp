@@ -86,8 +86,10 @@ protected:
         tr.commit();
         conn = std::make_unique<app::TFDConnection>(*att);
     }
+    // The program's validator is the session's: the screens' connection is in its partition.
     TVerificacoesCadastro& validador(int db)
     {
+        conn->setParticao(db);
         auto& v = validadores[db];
         if (!v)
             v = std::make_unique<TVerificacoesCadastro>(nullptr, QStringLiteral("1"), banco.file(), QString(), false, db);
@@ -175,6 +177,9 @@ TEST_F(Dialogos, PesquisaDeCodigoMarcaValidosEConfirmaSoValido)
 
 TEST_F(Dialogos, PesquisaDeCodigoSemCaixaDeValidosNoutroEstado)
 {
+    // the ES client's own groups, in its partition
+    exec(QStringLiteral("INSERT INTO FONGRUPO (PK_FONGRUPO, DB, FONGRUPO, FONGRUPODESC) SELECT PK_FONGRUPO + 100, 2, "
+                        "FONGRUPO, FONGRUPODESC FROM FONGRUPO WHERE DB = 1"));
     auto d = pesquisaGrupo(conn.get(), validador(2));
     d->show();
     EXPECT_FALSE(d->CkValidos->isVisible());

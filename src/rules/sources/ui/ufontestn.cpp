@@ -256,13 +256,10 @@ void TFrmFonteSTN::BtnlocalizaClick()
     if (!filtro_complementar.trimmed().isEmpty())
         condicoes << filtro_complementar;
     QString onde = condicoes.isEmpty() ? QString() : QStringLiteral(" WHERE ") + condicoes.join(QStringLiteral(" AND "));
-    const QString particao = m_validador ? m_validador->FiltraDB(QString(), condicoes.isEmpty() ? QStringLiteral("WHERE")
-                                                                                                : QStringLiteral("AND"))
-                                         : QString();
     CDSFonteSTN->close();
     for (const auto& v : valores)
         CDSFonteSTN->setParam(v.first, v.second);
-    CDSFonteSTN->setCommandText(QStringLiteral("SELECT * FROM FONTE_STN ") + onde + particao
+    CDSFonteSTN->setCommandText(QStringLiteral("SELECT * FROM FONTE_STN ") + onde
                                 + QStringLiteral(" ORDER BY FONTE_STN ASCENDING "));
     CDSFonteSTN->setFiltered(true);
     CDSFonteSTN->open();

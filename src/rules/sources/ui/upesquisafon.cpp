@@ -473,8 +473,7 @@ void Tfrmpesquisa::CarregaLocais()
     if (FControleUser)
         return;
     query1->close();
-    query1->setCommandText(QStringLiteral("SELECT DISTINCT A.CODLO, A.NOME AS NOME_UNIDADE,A.NOME  FROM TABUNIDADE A ")
-                           + (m_validador ? m_validador->FiltraDB(QStringLiteral("A"), QStringLiteral("WHERE")) : QString()));
+    query1->setCommandText(QStringLiteral("SELECT DISTINCT A.CODLO, A.NOME AS NOME_UNIDADE,A.NOME  FROM TABUNIDADE A "));
     query1->open();
     primeiraLinha();
 }

@@ -1,0 +1,195 @@
+// The statements the program writes outside the screens' datasets and the writers, each family
+// run through the program's real start path in partition 2 of a database whose partition 1
+// holds look-alike rows: the client parameters, the consistency report, the transparency
+// portal and the document-flow login read only partition 2's rows and write only there.
+#include "support/sessaoprogramateste.h"
+
+#include "app/basedados.h"
+#include "app/classecadcli.h"
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
+#include "app/ordemcriacao.h"
+#include "app/portal.h"
+#include "docflow/classefluxozeva.h"
+#include "docflow/udmintegra.h"
+#include "platform/fb/statement.h"
+#include "rules/chart/udmpcasp.h"
+#include "rules/sources/verificacoescadastro.h"
+#include "support/configfluxoteste.h"
+#include "support/mensagensteste.h"
+#include "support/servidorhttpteste.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_jornadasumcaminho {
+
+using namespace orvek::app;
+
+namespace {
+
+// Every row of a query over every partition, each row's values joined by "|".
+QStringList linhas(const fbtest::InstalacaoPrograma& inst, const QString& sql)
+{
+    fb::Attachment att(inst.parametros_());
+    fb::Transaction tr(att);
+    fb::Statement st(tr, sql);
+    st.execute();
+    QStringList r;
+    while (st.fetch()) {
+        QStringList v;
+        for (const fb::Value& x : st.row())
+            v << (x.isNull() ? QStringLiteral("-") : x.toString());
+        r << v.join(QLatin1Char('|'));
+    }
+    return r;
+}
+
+// The client parameters: the parameter, the entity's type and the lock date of partition 2's
+// rows; the lock date written into partition 2's client row only.
+TEST(JornadaUmCaminho, ParametrosDoClienteDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    // partition 1's city hall of the same code, of another type
+    inst.executa(QStringLiteral("UPDATE TABEMPRESA SET TIPO = 5 WHERE DB = 1 AND EMPRESA = 1"));
+    inst.executa(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (1, 'TESTE', 'GEMEO', 'UM')"));
+    inst.executa(QStringLiteral("INSERT INTO CONFIG_ZEVA (DB, MODULO, PARAMETRO, VALOR) VALUES (2, 'TESTE', 'GEMEO', 'DOIS')"));
+    inst.executa(QStringLiteral("UPDATE CADCLI SET TRAVA = '01/01/2020'"));
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8&) {
+        TCadCli& cli = *DM->CadCli();
+        ASSERT_EQ(cli.DB(), 2);
+        EXPECT_EQ(cli.CIDADE(), QStringLiteral("NOBRES"));
+        EXPECT_EQ(cli.RETORNA_PARAMETRO(QStringLiteral("TESTE"), QStringLiteral("GEMEO")), QStringLiteral("DOIS"));
+        EXPECT_EQ(cli.EmpresaTipo(), QStringLiteral("1"));
+        EXPECT_EQ(cli.TRAVA(), QStringLiteral("01/01/2020"));
+        cli.setTRAVA(QStringLiteral("31/03/2026"));
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(inst, QStringLiteral("SELECT DB, TRAVA FROM CADCLI ORDER BY DB")),
+              (QStringList{"1|01/01/2020", "2|31/03/2026"}));
+}
+
+// The consistency report names partition 2's card with a negative allotment balance, never
+// partition 1's.
+TEST(JornadaUmCaminho, RelatorioDeConsistenciaDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    inst.executa(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, SATUA) VALUES (1, 1, 9901, 'N', -10)"));
+    inst.executa(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, SATUA) VALUES (2, 1, 9902, 'N', -20)"));
+    QStringList relatorio;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8&) {
+        // the chart rules loaded as the screens that need the validator load them
+        auto* pcasp = qobject_cast<orvek::rules::TdmPCASP*>(OrdemCriacao::instancia().objeto(QStringLiteral("TdmPCASP")));
+        ASSERT_TRUE(pcasp);
+        pcasp->CarregaRegras();
+        auto* v = qobject_cast<orvek::rules::TVerificacoesCadastro*>(DM->clVerificacoesCadastro());
+        ASSERT_TRUE(v);
+        relatorio = v->VERIFICACOES_COM_ERRO();
+    });
+    EXPECT_EQ(codigo, 0);
+    const QStringList fichas = relatorio.filter(QStringLiteral("Ficha n.º 990"));
+    ASSERT_EQ(fichas.size(), 1) << relatorio.join(u'\n').toStdString();
+    EXPECT_TRUE(fichas.first().startsWith(QStringLiteral("Ficha n.º 9902 --- Entidade: 1 --SALDO DE DOTAÇÃO ")))
+        << fichas.first().toStdString();
+}
+
+// A report published on the portal: partition 1's row of the same report stays as it was, and
+// the row stored is partition 2's.
+TEST(JornadaUmCaminho, PortalDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    inst.executa(QStringLiteral("INSERT INTO TAB_TRANSP_WEB (DB, CODIGO, EXERCICIO, ENTIDADE, GRUPO, SUBGRUPO, CODIGOREL, "
+                                "PERIODO, RELATORIO, PDF) VALUES (1, 7, '2026', 1, 'LAI12527', 'Mensal', 'ANEXO1', '01', "
+                                "'Anexo 1', '%PDF-1 UM')"));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("anexo1.pdf"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1 DOIS");
+    }
+    MensagemRecorder rec;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8&) {
+        TFDQuery q(&DM->Conexao);
+        TClientDataSet cds(QStringLiteral("CdsTranspWeb"));
+        cds.setProvider(&q);
+        EXPECT_TRUE(PublicaPortalTransparencia(QStringLiteral("2026"), QStringLiteral("1"), QStringLiteral("LAI12527"),
+                                               QString(), cds, nullptr, arquivo, QStringLiteral("01"),
+                                               QStringLiteral("Anexo 1"), QStringLiteral("ANEXO1"), QStringLiteral("Mensal")))
+            << rec.textos().join(u'\n').toStdString();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(inst, QStringLiteral("SELECT DB, ENTIDADE, PERIODO, CAST(PDF AS VARCHAR(20)) FROM TAB_TRANSP_WEB "
+                                          "ORDER BY DB")),
+              (QStringList{"1|1|01|%PDF-1 UM", "2|1|01|%PDF-1 DOIS"}));
+}
+
+QJsonObject comDados(const QJsonArray& d)
+{
+    return QJsonObject{{"data", d}};
+}
+
+// The document-flow login of the session: the flow settings and the user's CPF are partition
+// 2's (partition 1 has the flow off and another CPF for the same login).
+TEST(JornadaUmCaminho, LoginNoFluxoDaParticao)
+{
+    ReiniciaConfigFluxo();
+    HttpStub stub;
+    stub.on("GET", "/api/files/cadastros", HttpStubResponse::json(200, QJsonArray{}));
+    stub.on("POST", "/api/files/cadastros", HttpStubResponse::json(200, QJsonObject{{"cod_cad", 900}, {"cod_pas", 901}}));
+    stub.on("GET", "/api/auth/anonymous", HttpStubResponse::json(200, QJsonObject{}));
+    stub.on("GET", "/api/fluxo/pessoas",
+            HttpStubResponse::json(200, comDados({QJsonObject{{"id_pes", 7}, {"documento_pes", "12345678909"}}})));
+    stub.on("GET", "/api/auth/users",
+            HttpStubResponse::json(200, comDados({QJsonObject{{"id_usr", 70}, {"login_usr", "maria.flow"}}})));
+    stub.on("POST", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"bearer", "chave"}}));
+    stub.on("GET", "/api/auth/login", HttpStubResponse::json(200, QJsonObject{{"access", "AAA"}, {"refresh", "RRR"}}));
+
+    fbtest::InstalacaoPrograma inst;
+    const auto config = [&](int db, const char* campo, const QString& valor) {
+        inst.executa(
+            QStringLiteral("INSERT INTO INTEGRACAO (DB, SISTEMA, CAMPO, VALOR, FK_EMPRESA) VALUES (?, 'FLUXO', ?, ?, -1)"),
+            {db, QString::fromLatin1(campo), valor});
+    };
+    config(1, "INTEGRADO", QStringLiteral("N"));
+    config(2, "INTEGRADO", QStringLiteral("S"));
+    config(2, "URLAPI", stub.baseUrl());
+    config(2, "URLBASE", QStringLiteral("https://web.tramova.test/"));
+    inst.executa(QStringLiteral("INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, CPF, BLOQUEADO) VALUES "
+                                "(1, '1', 'maria', 'MARIA', '111.111.111-11', 'F')"));
+    inst.executa(QStringLiteral("INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, CPF, BLOQUEADO) VALUES "
+                                "(2, '2', 'maria', 'MARIA', '123.456.789-09', 'F')"));
+    bool integrado = false, logado = false;
+    QString erro;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8&) {
+        ASSERT_TRUE(dmIntegra);
+        vZEVA_Login = QStringLiteral("maria");
+        vZEVA_Senha = QStringLiteral("segredo");
+        dmIntegra->Integrar_File_Server();
+        dmIntegra->aguardaSegundoPlano();
+        const std::shared_ptr<TFluxoZEVA> f = dmIntegra->FluxoZEVA();
+        ASSERT_TRUE(f);
+        integrado = f->Integrado();
+        logado = f->LoginEfetuado();
+        erro = f->MsgErroLogin();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_TRUE(integrado);
+    EXPECT_TRUE(logado) << erro.toStdString();
+    const QList<HttpStubRequest> pessoas = stub.requestsTo("GET", "/api/fluxo/pessoas");
+    ASSERT_FALSE(pessoas.isEmpty());
+    for (const HttpStubRequest& p : pessoas) {
+        EXPECT_TRUE(p.rawTarget.contains("12345678909")) << p.rawTarget.toStdString();
+        EXPECT_FALSE(p.rawTarget.contains("11111111111")) << p.rawTarget.toStdString();
+    }
+    ReiniciaConfigFluxo();
+}
+
+} // namespace
+} // namespace teste_jornadasumcaminho
