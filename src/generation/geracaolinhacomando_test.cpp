@@ -857,7 +857,14 @@ TEST_F(HeadlessDemoRunTest, ASecondImmediateSendOfTheSameDateLeavesTheCompletePa
     QString primeira;
     EXPECT_LE(rodar(primeira), 1) << primeira.toStdString();
     const QStringList antes = bytes();
-    ASSERT_TRUE(PastaValidadaPeloHash(saida + QLatin1Char('/'))) << primeira.toStdString();
+    {
+        // The folder is exactly the packet the database recorded for it.
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(saida + QLatin1Char('/'));
+        ASSERT_TRUE(pacote.has_value()) << primeira.toStdString();
+        ASSERT_EQ(DiferencasDoPacote(saida + QLatin1Char('/'), *pacote), QStringList()) << primeira.toStdString();
+    }
     ASSERT_TRUE(antes.filter(QStringLiteral("PROCESSO_LICITATORIO.XML=")).size() == 1) << primeira.toStdString();
     QString segunda;
     EXPECT_EQ(rodar(segunda), 0) << segunda.toStdString();

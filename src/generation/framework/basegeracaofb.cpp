@@ -12,7 +12,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
@@ -730,14 +732,14 @@ void TBaseGeracaoFb::prepararTabelaTrava()
     // The two rows are there after the first run: their check is a read, where the
     // insert-if-missing is a write transaction whose commit the engine forces to disk.
     if (consulta(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE (SELECT COUNT(*) FROM ") + TabelaTrava
-                     + QStringLiteral(" WHERE ID IN (1, 2)) = 2"),
+                     + QStringLiteral(" WHERE ID IN (1, 2, 3, 4)) = 4"),
                  {}))
         return;
     // Without waiting: a row another first run is inserting, or the lock row another
     // run holds, is there already; waiting on it would wait for that whole run.
     fb::TransactionOptions semEspera;
     semEspera.wait = false;
-    for (int id : {1, 2}) {
+    for (int id : {1, 2, 3, 4}) {
         try {
             fb::Transaction tr(m_conexao, semEspera);
             tr.execute(QStringLiteral("INSERT INTO ") + TabelaTrava
@@ -928,6 +930,84 @@ void TBaseGeracaoFb::DescartarSeloRodada()
         tr.commit();
     }
     m_seloPendente.reset();
+}
+
+QString TBaseGeracaoFb::ChavePasta(const QString& pasta)
+{
+    return QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+}
+
+std::optional<TPacoteRegistrado> TBaseGeracaoFb::PacoteDaPasta(const QString& pasta)
+{
+    const TResultadoConsulta r
+        = Consultar(QStringLiteral("SELECT FIRST 1 SELO_ARQUIVOS, SELO_HASH FROM ") + TabelaTrava
+                        + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ? AND SELO_ARQUIVOS IS NOT NULL ORDER BY ID"),
+                    {ChavePasta(pasta)});
+    if (r.linhas.isEmpty())
+        return std::nullopt;
+    return TPacoteRegistrado{r.linhas.first().value(0).toString(), r.linhas.first().value(1).toString()};
+}
+
+void TBaseGeracaoFb::RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote)
+{
+    if (!m_rodada)
+        throw ErroGeracao(QStringLiteral("O registro do pacote de uma pasta só pode ser gravado na transação da geração."));
+    const QString chave = ChavePasta(pasta);
+    if (!pacote) {
+        m_rodada->execute(QStringLiteral("DELETE FROM ") + TabelaTrava + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ?"),
+                          {fb::Value(chave)});
+        return;
+    }
+    // Only a run writes these rows, one run at a time (the lock): no other writer races for an ID.
+    const qint64 alteradas = m_rodada->execute(
+        QStringLiteral("UPDATE ") + TabelaTrava
+            + QStringLiteral(" SET SELO_ARQUIVOS = ?, SELO_HASH = ?, INICIO = CURRENT_TIMESTAMP WHERE ID >= 10 AND "
+                             "SELO_PASTA = ?"),
+        {fb::Value(pacote->arquivos), fb::Value(pacote->hash), fb::Value(chave)});
+    if (alteradas > 0)
+        return;
+    m_rodada->execute(QStringLiteral("INSERT INTO ") + TabelaTrava
+                          + QStringLiteral(" (ID, SELO_PASTA, SELO_ARQUIVOS, SELO_HASH, INICIO) SELECT COALESCE(MAX(ID), 9) "
+                                           "+ 1, ?, ?, ?, CURRENT_TIMESTAMP FROM ")
+                          + TabelaTrava + QStringLiteral(" WHERE ID >= 10"),
+                      {fb::Value(chave), fb::Value(pacote->arquivos), fb::Value(pacote->hash)});
+}
+
+void TBaseGeracaoFb::RegistrarTrocas(const QString& pasta, const QString& trocas)
+{
+    ExecutarIsolado(QStringLiteral("UPDATE ") + TabelaTrava
+                        + QStringLiteral(" SET TRANSACAO = ?, SELO_PASTA = ?, SELO_ARQUIVOS = ? WHERE ID = 3"),
+                    {m_transacaoTrava, ChavePasta(pasta), trocas});
+}
+
+void TBaseGeracaoFb::ConfirmarTrocasNaRodada()
+{
+    if (!m_rodada)
+        throw ErroGeracao(QStringLiteral("A confirmação dos arquivos da geração só pode ser gravada na transação da "
+                                         "geração."));
+    m_rodada->execute(QStringLiteral("UPDATE ") + TabelaTrava + QStringLiteral(" SET TRANSACAO = ? WHERE ID = 4"),
+                      {fb::Value((long long)m_transacaoTrava)});
+}
+
+void TBaseGeracaoFb::EncerrarTrocas()
+{
+    ExecutarIsolado(QStringLiteral("UPDATE ") + TabelaTrava
+                    + QStringLiteral(" SET TRANSACAO = NULL, SELO_PASTA = NULL, SELO_ARQUIVOS = NULL WHERE ID = 3"));
+}
+
+std::optional<TTrocasPendentes> TBaseGeracaoFb::TrocasPendentes()
+{
+    if (m_travas == 0)
+        return std::nullopt;
+    const TResultadoConsulta r
+        = Consultar(QStringLiteral("SELECT T.SELO_PASTA, T.SELO_ARQUIVOS, (SELECT COUNT(*) FROM ") + TabelaTrava
+                        + QStringLiteral(" C WHERE C.ID = 4 AND C.TRANSACAO = T.TRANSACAO) FROM ") + TabelaTrava
+                        + QStringLiteral(" T WHERE T.ID = 3 AND T.TRANSACAO IS NOT NULL AND T.TRANSACAO <> ?"),
+                    {m_transacaoTrava});
+    if (r.linhas.isEmpty())
+        return std::nullopt;
+    const QList<QVariant>& l = r.linhas.first();
+    return TTrocasPendentes{l.value(0).toString(), l.value(1).toString(), l.value(2).toLongLong() > 0};
 }
 
 void TBaseGeracaoFb::LiberarRodada()
