@@ -389,15 +389,14 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         saida << r.tipo << '\t' << r.erro << '\t' << r.Arquivo << '\t' << r.linha << '\t' << r.problema << '\n';
     const QString caminhoLog = a.valores.value(QStringLiteral("--log"));
     if (!caminhoLog.isEmpty()) {
-        // A log that cannot be written fails the run: nobody may read "OK" above a missing log.
+        // The run is over, its files and database writes are what the last line says: a log
+        // that cannot be written changes none of it, and is said just above that line.
         try {
             log.Salvar(caminhoLog);
         } catch (const ErroGeracao& e) {
-            if (codigo == 2)
-                saida << e.mensagem() << '\n';
-            else
-                resultado = QStringLiteral("FALHA: ") + e.mensagem();
-            codigo = 2;
+            saida << QStringLiteral("AVISO: o registro da geração (--log) não foi gravado, e a geração terminou como diz "
+                                    "a linha seguinte: ")
+                  << emUmaLinha(e.mensagem()) << '\n';
         }
     }
     saida << resultado << '\n';

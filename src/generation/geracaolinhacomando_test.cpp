@@ -961,15 +961,37 @@ TEST_F(HeadlessFullDiskTest, AnImmediateSendWhoseHashFileFailsLeavesItsBidUnsent
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(), QString());
 }
 
-TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenFailsAnOtherwiseCleanRun)
+// The run's outcome is its own: an immediate send that wrote its packet, vouched for it and
+// marked its bid ends as it ended, its exit code and last line unchanged, the log that could
+// not be written said just above that line.
+TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenIsAWarningBesideTheRunsOutcome)
 {
     ASSERT_TRUE(cheia.Encher());
     const QString log = cheia.path() + QStringLiteral("/log.json");
-    const int codigo = rodar({"--saida", pasta.filePath(QStringLiteral("PLANEJAMENTO")), "--log", log});
-    EXPECT_EQ(codigo, 2) << texto.toStdString();
-    EXPECT_EQ(texto, QStringLiteral("FALHA: ") + semEspaco(log) + QLatin1Char('\n'));
+    const QString envio = pasta.filePath(QStringLiteral("IMEDIATO")) + QLatin1Char('/');
+    const int codigo = rodar({"--saida", envio, "--log", log, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S",
+                              "--arquivo", "ORGAO"},
+                             QStringLiteral("CARGA DE ENVIO IMEDIATO"));
+    EXPECT_EQ(codigo, 0) << texto.toStdString();
+    const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 2) << texto.toStdString();
+    EXPECT_EQ(linhas.last(), QStringLiteral("OK"));
+    EXPECT_EQ(linhas.at(linhas.size() - 2), QStringLiteral("AVISO: o registro da geração (--log) não foi gravado, e a "
+                                                            "geração terminou como diz a linha seguinte: ")
+                                                 + semEspaco(log));
     EXPECT_FALSE(QFile::exists(log));
     EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("PLANEJAMENTO")});
+    // The packet in place, exactly as the database recorded it, and the bid of the date marked sent.
+    EXPECT_EQ(QDir(envio).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb base(att);
+    const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(envio);
+    ASSERT_TRUE(pacote.has_value());
+    EXPECT_EQ(DiferencasDoPacote(envio, *pacote), QStringList());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(),
+              QStringLiteral("S"));
 }
 
 // A server that goes away in the middle of a run: the run ends, and the user reads
