@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
@@ -707,6 +709,31 @@ TEST_F(HeadlessRunTest, ALoginThatMayNotCreateTheRunLockIsToldWhatToRunAndWrites
         tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ZOVEV_GERACAO_TRAVA'")).isNull());
 }
 
+// A login without the right to read the exercise's tables: the run stops at its first read,
+// saying so in one line, with no line before it about partitions it could not read.
+TEST_F(HeadlessRunTest, ALoginThatMayNotReadTheTablesIsToldSoAndNothingElse)
+{
+    const QStringList comum{"--usuario",  "SEM_LEITURA", "--ano", "2026", "--tipo",  "CARGA DE ENVIO IMEDIATO",
+                            "--entidade", "1",           "--mes", "00",   "--dtemp", "10.03.2026",
+                            "--todos"};
+    const struct
+    {
+        const char* nome;
+        QStringList extra;
+    } casos[] = {{"with a partition", {"--particao", "3"}}, {"without a partition", {}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int codigo = rodar(comum + c.extra + QStringList{"--saida", saida()});
+        EXPECT_EQ(codigo, 2) << texto.toStdString();
+        EXPECT_EQ(texto, QStringLiteral("FALHA: O usuário SEM_LEITURA não tem permissão para ler a tabela %1 desta base de "
+                                        "dados. Peça ao administrador da base de dados que conceda a esse usuário os "
+                                        "direitos de leitura e gravação (SELECT, INSERT, UPDATE e DELETE) nas tabelas do "
+                                        "exercício e abra o programa novamente.\n")
+                             .arg(c.extra.isEmpty() ? QStringLiteral("CADCLI") : QStringLiteral("VERSAO")));
+        EXPECT_FALSE(QDir(saida()).exists());
+    }
+}
+
 // The same login on a lock table an earlier version made, without the column that records every
 // file a run vouches for: the run is refused with the statement that adds it, and writes nothing.
 TEST_F(HeadlessRunTest, ALoginThatMayNotAddTheRunLocksNewColumnIsToldTheStatementAndWritesNothing)
@@ -969,16 +996,16 @@ TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenIsAWarningBesideTheRunsOu
     ASSERT_TRUE(cheia.Encher());
     const QString log = cheia.path() + QStringLiteral("/log.json");
     const QString envio = pasta.filePath(QStringLiteral("IMEDIATO")) + QLatin1Char('/');
-    const int codigo = rodar({"--saida", envio, "--log", log, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S",
-                              "--arquivo", "ORGAO"},
-                             QStringLiteral("CARGA DE ENVIO IMEDIATO"));
+    const int codigo = rodar(
+        {"--saida", envio, "--log", log, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO"},
+        QStringLiteral("CARGA DE ENVIO IMEDIATO"));
     EXPECT_EQ(codigo, 0) << texto.toStdString();
     const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_GE(linhas.size(), 2) << texto.toStdString();
     EXPECT_EQ(linhas.last(), QStringLiteral("OK"));
     EXPECT_EQ(linhas.at(linhas.size() - 2), QStringLiteral("AVISO: o registro da geração (--log) não foi gravado, e a "
-                                                            "geração terminou como diz a linha seguinte: ")
-                                                 + semEspaco(log));
+                                                           "geração terminou como diz a linha seguinte: ")
+                                                + semEspaco(log));
     EXPECT_FALSE(QFile::exists(log));
     EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("PLANEJAMENTO")});
     // The packet in place, exactly as the database recorded it, and the bid of the date marked sent.
@@ -994,53 +1021,69 @@ TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenIsAWarningBesideTheRunsOu
               QStringLiteral("S"));
 }
 
-// A server that goes away in the middle of a run: the run ends, and the user reads
-// what happened in Portuguese, with the engine's own words kept after it for support.
-TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseWithTheEnginesText)
+// A server that goes away in the middle of a run, met by a file's read (whole or row by row)
+// or write: the run ends, and the user reads what happened in the program's Portuguese alone
+// (the engine's words go to the log).
+TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseOnly)
 {
-    fbtest::TempDatabase db(fbtest::Path::Server);
-    QTemporaryDir pasta;
+    const struct
     {
+        const char* nome;
+        std::function<void(IBaseGeracao&)> uso;
+    } casos[] = {
+        {"read", [](IBaseGeracao& b) { b.Consultar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")); }},
+        {"rows",
+         [](IBaseGeracao& b) {
+             QList<QVariant> linha;
+             b.Percorrer(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA"))->Proxima(linha);
+         }},
+        {"write", [](IBaseGeracao& b) { b.Executar(QStringLiteral("UPDATE TABEMPRESA SET NOME = NOME")); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fbtest::TempDatabase db(fbtest::Path::Server);
+        QTemporaryDir pasta;
+        {
+            fb::Attachment att(db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
+            tr.commit();
+        }
+        const int ano = 9997;
         fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
-        tr.commit();
+        TBaseGeracaoFb base(att);
+        TPoliticaAno politica;
+        politica.ano = ano;
+        TTabelaDespacho despacho;
+        despacho.insert(TiposCarga::CargaMensal, {TItemDespacho{QStringLiteral("ORGAO"), false}});
+        TRegistroEscritores registro;
+        // The file's step finds the server gone.
+        registro.Registrar(QStringLiteral("ORGAO"), [&c](TServicosEscrita& m) {
+            fbtest::TestServer::instance().stop();
+            c.uso(m.Base());
+            return TDescricaoArquivo();
+        });
+        TGravadorProgresso progresso;
+        TLogGeracao log;
+        TListaHash hash;
+        TAmbienteGeracao ambiente;
+        rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
+        TOpcoesGeracao o
+            = rodadateste::OpcoesDaRodada(TiposCarga::CargaMensal, QDir(pasta.path()).absolutePath() + QLatin1Char('/'),
+                                          QStringLiteral("31"), QStringLiteral("03"));
+        o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+        TDmArqs modulo(politica, despacho, ambiente);
+        QString texto;
+        try {
+            modulo.Gera_Arquivos(o);
+            ADD_FAILURE() << "the run must fail";
+        } catch (const std::exception& e) {
+            texto = PartidaGeracao::TextoFalhaGeracao(e);
+        }
+        EXPECT_EQ(texto, QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e "
+                                        "tente novamente."));
+        EXPECT_FALSE(modulo.PastaProntaParaEnvio());
     }
-    const int ano = 9997;
-    fb::Attachment att(db.params());
-    TBaseGeracaoFb base(att);
-    TPoliticaAno politica;
-    politica.ano = ano;
-    TTabelaDespacho despacho;
-    despacho.insert(TiposCarga::CargaMensal, {TItemDespacho{QStringLiteral("ORGAO"), false}});
-    TRegistroEscritores registro;
-    // The file's query finds the server gone.
-    registro.Registrar(QStringLiteral("ORGAO"), [](TServicosEscrita& m) {
-        fbtest::TestServer::instance().stop();
-        m.Base().Consultar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
-        return TDescricaoArquivo();
-    });
-    TGravadorProgresso progresso;
-    TLogGeracao log;
-    TListaHash hash;
-    TAmbienteGeracao ambiente;
-    rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
-    TOpcoesGeracao o
-        = rodadateste::OpcoesDaRodada(TiposCarga::CargaMensal, QDir(pasta.path()).absolutePath() + QLatin1Char('/'),
-                                      QStringLiteral("31"), QStringLiteral("03"));
-    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
-    TDmArqs modulo(politica, despacho, ambiente);
-    QString texto;
-    try {
-        modulo.Gera_Arquivos(o);
-        FAIL() << "the run must fail";
-    } catch (const std::exception& e) {
-        texto = PartidaGeracao::TextoFalhaGeracao(e);
-    }
-    const QString portugues = QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e "
-                                             "tente novamente.\r\rDescrição do problema: \r");
-    EXPECT_TRUE(texto.startsWith(portugues)) << texto.toStdString();
-    EXPECT_GT(texto.size(), portugues.size() + 10) << "the engine's text follows: " << texto.toStdString();
 }
 
 // The headless run says it the same way, on its one result line.
@@ -1057,11 +1100,8 @@ TEST(HeadlessRun, AServerThatIsGoneFailsTheRunInPortuguese)
                                        "--entidade", "1", "--mes", "03", "--saida", pasta.filePath(QStringLiteral("saida"))},
                                       s);
     EXPECT_EQ(codigo, 2);
-    const QString inicio = QStringLiteral("FALHA: A conexão com o banco de dados foi perdida. Verifique a rede e o "
-                                          "servidor e tente novamente. Descrição do problema: ");
-    EXPECT_TRUE(texto.startsWith(inicio)) << texto.toStdString();
-    EXPECT_GT(texto.trimmed().size(), inicio.size()) << texto.toStdString();
-    EXPECT_EQ(texto.count(QLatin1Char('\n')), 1) << "one result line: " << texto.toStdString();
+    EXPECT_EQ(texto, QStringLiteral("FALHA: A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e "
+                                    "tente novamente.\n"));
     EXPECT_FALSE(QDir(pasta.filePath(QStringLiteral("saida"))).exists());
 }
 

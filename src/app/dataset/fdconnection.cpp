@@ -2,6 +2,8 @@
 
 #include "platform/fb/statement.h"
 
+#include <QtGlobal>
+
 namespace orvek::app {
 
 TFDConnection::TFDConnection(QObject* parent) : QObject(parent) {}
@@ -63,11 +65,43 @@ fb::Attachment& TFDConnection::attachment()
     return m_external ? *m_external : *m_own;
 }
 
+std::unique_ptr<fb::Transaction> TFDConnection::novaTransacao()
+{
+    try {
+        return std::make_unique<fb::Transaction>(attachment());
+    } catch (const fb::Error& e) {
+        if (!e.isConnectionLost())
+            throw;
+        // The engine's words for support; the caller says the failure in the program's own
+        // when the server is still away.
+        qWarning("Conexão com o banco de dados perdida; nova conexão: %s", qPrintable(e.message()));
+        reconectar();
+        return std::make_unique<fb::Transaction>(attachment());
+    }
+}
+
+void TFDConnection::reconectar()
+{
+    // The transactions of the dead attachment roll back with it (the server already did).
+    m_auto.reset();
+    m_explicit.reset();
+    if (m_external) {
+        if (m_beforeConnect)
+            m_beforeConnect(*this);
+        const fb::ConnectParams p = m_params.database.isEmpty() ? m_external->params() : m_params;
+        m_external->attach(p);
+        touch();
+        return;
+    }
+    m_own.reset();
+    open();
+}
+
 void TFDConnection::startTransaction()
 {
     if (inTransaction())
         return;
-    m_explicit = std::make_unique<fb::Transaction>(attachment());
+    m_explicit = novaTransacao();
     touch();
 }
 
@@ -106,7 +140,7 @@ fb::Transaction& TFDConnection::workTransaction()
     if (inTransaction())
         return *m_explicit;
     if (!m_auto || !m_auto->isActive() || !connected())
-        m_auto = std::make_unique<fb::Transaction>(attachment());
+        m_auto = novaTransacao();
     return *m_auto;
 }
 

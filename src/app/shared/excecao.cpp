@@ -314,10 +314,12 @@ std::optional<QString> MensagemFalhaComum(const QString& m, const std::vector<lo
         || codigo(fb::isc::lost_db_connection) || codigo(fb::isc::shutdown) || codigo(fb::isc::att_shutdown)
         || tem({"connection lost", "connection shutdown", "error reading data from the connection",
                 "error writing data to the connection", "connection reset by peer", "broken pipe", "connection refused",
-                "remote host closed the connection"}))
-        texto = QStringLiteral(
+                "remote host closed the connection"})) {
+        // Said in the program's words alone: the engine's (English) text is for support, in the log.
+        qWarning("Conexão com o banco de dados perdida: %s", qPrintable(m));
+        return QStringLiteral(
             "A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.");
-    else if (codigo(fb::isc::lock_conflict) || tem({"lock conflict"}))
+    } else if (codigo(fb::isc::lock_conflict) || tem({"lock conflict"}))
         texto = kRegistroEmUso;
     else if (codigo(fb::isc::deadlock) || codigo(fb::isc::update_conflict)
              || tem({"deadlock", "update conflicts with concurrent update"}))

@@ -199,7 +199,8 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
     for (const Caso& c : casos) {
         const DecisaoExcecao d = DecideExcecao(c.info);
         ASSERT_EQ(d.caixas.size(), 1) << c.nome;
-        EXPECT_EQ(d.caixas[0].texto, c.explicacao + descricao + c.info.mensagem) << c.nome;
+        // A lost connection is said in the program's words alone (the engine's text goes to the log).
+        EXPECT_EQ(d.caixas[0].texto, c.explicacao == conexao ? conexao : c.explicacao + descricao + c.info.mensagem) << c.nome;
         EXPECT_EQ(d.caixas[0].titulo, QString::fromUtf8("Atenção")) << c.nome;
     }
 
@@ -214,7 +215,7 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
 
     // the same failures in a save's error text
     EXPECT_EQ(DecideErroGravacao("Error writing data to the connection.").value(0).texto,
-              QStringLiteral("Ocorreram Problemas...\r") + conexao + descricao + "Error writing data to the connection.");
+              QStringLiteral("Ocorreram Problemas...\r") + conexao);
     EXPECT_EQ(DecideErroGravacao("Error while trying to write to file\nNo space left on device").value(0).texto,
               QStringLiteral("Ocorreram Problemas...\r") + discoCheio + descricao
                   + "Error while trying to write to file\nNo space left on device");

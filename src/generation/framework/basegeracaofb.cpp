@@ -53,6 +53,18 @@ QString tabelaDoComando(const QString& sql)
     return t.toUpper();
 }
 
+// A connection the server dropped, met by any read or write of the run: said in the program's
+// words (the engine's go to the log), so that the step of a file that meets it, and the run's
+// failure, tell the user what happened. Anything else goes on as it was raised.
+void lancarSeConexaoPerdida(const fb::Error& e)
+{
+    if (!e.isConnectionLost())
+        return;
+    qWarning("Conexão com o banco de dados perdida durante a geração: %s", qPrintable(e.message()));
+    throw ErroGeracao(QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e "
+                                     "tente novamente."));
+}
+
 [[noreturn]] void lancarConflito(const fb::Error& e, const QString& sql, int espera)
 {
     const QString tabela = tabelaDoComando(sql);
@@ -198,9 +210,14 @@ public:
                                              "foi desfeita."));
         if (!m_st)
             return false;
-        if (!m_st->fetchVariants(linha)) {
-            soltar();
-            return false;
+        try {
+            if (!m_st->fetchVariants(linha)) {
+                soltar();
+                return false;
+            }
+        } catch (const fb::Error& e) {
+            lancarSeConexaoPerdida(e);
+            throw;
         }
         return true;
     }
@@ -286,7 +303,12 @@ void TBaseGeracaoFb::reterCursores(const fb::Transaction* tr)
 
 std::unique_ptr<ICursorConsulta> TBaseGeracaoFb::Percorrer(const QString& sql, const QVariantList& parametros)
 {
-    return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros);
+    try {
+        return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros);
+    } catch (const fb::Error& e) {
+        lancarSeConexaoPerdida(e);
+        throw;
+    }
 }
 
 void TBaseGeracaoFb::comComando(fb::Transaction& tr, const QString& sql, const std::function<void(fb::Statement&)>& uso)
@@ -329,7 +351,12 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
     if (!atual) {
         fb::TransactionOptions opcoes;
         opcoes.readOnly = true;
-        propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+        try {
+            propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+        } catch (const fb::Error& e) {
+            lancarSeConexaoPerdida(e);
+            throw;
+        }
         atual = propria.get();
     }
     TResultadoConsulta r;
@@ -347,6 +374,7 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
     } catch (const fb::Error& e) {
         if (m_rodada && atual == m_rodada.get() && conflitoDeLinha(e))
             lancarConflito(e, sql, m_esperaTrava);
+        lancarSeConexaoPerdida(e);
         throw;
     }
     if (propria)
@@ -386,6 +414,7 @@ void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
                 } catch (const fb::Error& e) {
                     if (m_rodada && conflitoDeLinha(e))
                         lancarConflito(e, c.sql, m_esperaTrava);
+                    lancarSeConexaoPerdida(e);
                     throw;
                 }
             }
@@ -435,6 +464,7 @@ std::optional<qint64> TBaseGeracaoFb::ExecutarContando(const QString& sql, const
         } catch (const fb::Error& e) {
             if (m_rodada && atual == m_rodada.get() && conflitoDeLinha(e))
                 lancarConflito(e, sql, m_esperaTrava);
+            lancarSeConexaoPerdida(e);
             throw;
         }
         return linhas;
@@ -495,6 +525,7 @@ qint64 TBaseGeracaoFb::executarIsolado(const QString& sql, const QVariantList& p
     } catch (const fb::Error& e) {
         if (m_rodada && conflitoDeLinha(e))
             lancarConflito(e, sql, m_esperaTrava);
+        lancarSeConexaoPerdida(e);
         throw;
     }
     tr.commit();
