@@ -54,8 +54,7 @@ TEST(MensagemBancoDados, TabelaDeMensagens)
         {"'1,2,3' is not a valid floating point value", "Número inválido favor redigitá-lo!"},
         {"150 is not a valid value for field 'PercConsumo'. The allowed range is 0 to 100",
          "O Valor Informado de: <150%> é Inválido!!  O Valor do Campo  <Percentual de Consumo>  deve estar entre  <0>  e  <100%>"},
-        {"Unable to complete network request to host \"srv\"",
-         "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\""},
+        {"Unable to complete network request to host \"srv\"", "FALHA DE CONEXÃO. TENTE NOVAMENTE!!"},
         {"qualquer outra coisa", "qualquer outra coisa"},
         {"", QString()},
     };
@@ -90,7 +89,7 @@ TEST(MensagemGeral, NomesDeTabelaECampoDaMensagemDoBanco)
 
     bool conexao = false;
     EXPECT_EQ(MensagemGeral("unable to complete network request", &conexao).texto,
-              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!unable to complete network request"));
+              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
     EXPECT_TRUE(conexao);
     EXPECT_EQ(MensagemGeral("disco cheio").texto, "O seguinte erro ocorreu...\rErro:disco cheio");
 }
@@ -573,10 +572,9 @@ TEST(TrataExcecao, ReaberturaQueFalhaNaoRepeteNemEncerra)
     LimpaConexaoPrincipalExcecao();
     EXPECT_EQ(tentativas, 1);
     ASSERT_EQ(rec.quantidade(), 2);
-    EXPECT_EQ(rec.at(0).texto,
-              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Error reading data from the connection."));
-    EXPECT_EQ(rec.at(1).texto,
-              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\""));
+    // The program's words alone, each time: the engine's go to the log.
+    EXPECT_EQ(rec.at(0).texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
+    EXPECT_EQ(rec.at(1).texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
 }
 
 } // namespace
