@@ -14,6 +14,7 @@
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/hasharquivos.h"
+#include "platform/gravacaoarquivo.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/partidageracao.h"
 #include "platform/fb/script.h"
@@ -21,6 +22,7 @@
 #include <QDataStream>
 #include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -898,6 +900,69 @@ TEST_F(HeadlessDemoRunTest, ASecondImmediateSendOfTheSameDateLeavesTheCompletePa
     EXPECT_TRUE(segunda.contains(QStringLiteral("A\tGERACAO.00007\t"))) << segunda.toStdString();
     EXPECT_TRUE(segunda.endsWith(QStringLiteral("Advertências: 1 advertência(s).\n"))) << segunda.toStdString();
     EXPECT_EQ(bytes(), antes) << "nothing written over the complete send";
+
+    // The folder changed by hand, one way at a time: the send of that date again is never told
+    // sendable; it fails naming what differs and writes nothing, the bids' marks as they were.
+    const QString pdf = QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files, QDir::Name).value(0);
+    ASSERT_FALSE(pdf.isEmpty()) << antes.join(u' ').toStdString();
+    QHash<QString, QByteArray> pacote;
+    for (const QFileInfo& i : QDir(saida).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(i.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        pacote.insert(i.fileName(), f.readAll());
+    }
+    auto marcadas = [this] {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt64();
+    };
+    const qint64 marcadasAntes = marcadas();
+    const QString comoRefazer = QStringLiteral("Para gerá-las de novo, indique \"N\" na coluna \"Processada\" das "
+                                               "licitações dessa data (botão \"Licitações\") e inicie a geração "
+                                               "novamente.");
+    const QString foraDoPacote = QStringLiteral("Retire da pasta os arquivos que não fazem parte do pacote: ela fica então "
+                                                "com o pacote completo dessa data.");
+    const struct
+    {
+        const char* nome;
+        QString arquivo;
+        int acao; // 0 removed, 1 a byte appended, 2 created
+        QString diferenca;
+        QString conselho;
+    } casos[] = {
+        {"PDF deleted", pdf, 0, pdf + QStringLiteral(" não está na pasta"), comoRefazer},
+        {"PDF changed", pdf, 1, pdf + QStringLiteral(" foi alterado"), comoRefazer},
+        {"XML added", QStringLiteral("LEI.XML"), 2, QStringLiteral("LEI.XML não faz parte do pacote"), foraDoPacote},
+        {"PDF added", QStringLiteral("OUTRO.PDF"), 2, QStringLiteral("OUTRO.PDF não faz parte do pacote"), foraDoPacote},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString alvo = saida + QLatin1Char('/') + c.arquivo;
+        if (c.acao == 0)
+            ASSERT_TRUE(QFile::remove(alvo));
+        else {
+            QFile f(alvo);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write("x");
+        }
+        const QStringList mexida = bytes();
+        QString texto;
+        EXPECT_EQ(rodar(texto), 2) << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(
+            QStringLiteral("FALHA: As licitações da data de envio 10.03.2026 já estão marcadas como enviadas ao TCE, e a "
+                           "pasta %1 não guarda exatamente o pacote dessa data validado pelo arquivo "
+                           "HASH_ARQUIVOS_XMLS.TXT (%2): ela não pode ser enviada assim, e nada foi gerado. %3\n")
+                .arg(QDir::toNativeSeparators(saida + QLatin1Char('/')), c.diferenca, c.conselho)))
+            << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("pode ser enviado ao TCE"))) << texto.toStdString();
+        EXPECT_EQ(bytes(), mexida) << "nothing written";
+        EXPECT_EQ(marcadas(), marcadasAntes);
+        // The folder as the send left it again, for the next case.
+        QFile::remove(alvo);
+        if (pacote.contains(c.arquivo))
+            ASSERT_TRUE(gravacao::GravarArquivo(alvo, pacote.value(c.arquivo)));
+        ASSERT_EQ(bytes(), antes);
+    }
 }
 
 // Every entry of a folder, hidden ones included (a temporary file left behind shows).
