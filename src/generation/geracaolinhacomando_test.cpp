@@ -938,9 +938,9 @@ TEST_F(HeadlessDemoRunTest, ASecondImmediateSendOfTheSameDateLeavesTheCompletePa
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString alvo = saida + QLatin1Char('/') + c.arquivo;
-        if (c.acao == 0)
+        if (c.acao == 0) {
             ASSERT_TRUE(QFile::remove(alvo));
-        else {
+        } else {
             QFile f(alvo);
             ASSERT_TRUE(f.open(QIODevice::Append));
             f.write("x");
@@ -959,8 +959,9 @@ TEST_F(HeadlessDemoRunTest, ASecondImmediateSendOfTheSameDateLeavesTheCompletePa
         EXPECT_EQ(marcadas(), marcadasAntes);
         // The folder as the send left it again, for the next case.
         QFile::remove(alvo);
-        if (pacote.contains(c.arquivo))
+        if (pacote.contains(c.arquivo)) {
             ASSERT_TRUE(gravacao::GravarArquivo(alvo, pacote.value(c.arquivo)));
+        }
         ASSERT_EQ(bytes(), antes);
     }
 }
@@ -1123,10 +1124,18 @@ TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseOnly)
         despacho.insert(TiposCarga::CargaMensal, {TItemDespacho{QStringLiteral("ORGAO"), false}});
         TRegistroEscritores registro;
         // The file's step finds the server gone.
-        registro.Registrar(QStringLiteral("ORGAO"), [&c](TServicosEscrita& m) {
-            fbtest::TestServer::instance().stop();
+        bool parar = true;
+        registro.Registrar(QStringLiteral("ORGAO"), [&c, &parar](TServicosEscrita& m) {
+            if (parar)
+                fbtest::TestServer::instance().stop();
             c.uso(m.Base());
-            return TDescricaoArquivo();
+            // A file that finds nothing to write, once the read or write went through.
+            TDescricaoArquivo d;
+            d.tag = QStringLiteral("ORGAO");
+            d.antes = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&) {
+                return TSeguimentoArquivo::SemLugar;
+            };
+            return d;
         });
         TGravadorProgresso progresso;
         TLogGeracao log;
@@ -1148,6 +1157,13 @@ TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseOnly)
         EXPECT_EQ(texto, QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e "
                                         "tente novamente."));
         EXPECT_FALSE(modulo.PastaProntaParaEnvio());
+
+        // The server back at its address: the next run on the same connection reconnects by itself.
+        fbtest::TestServer::startAgain();
+        parar = false;
+        TDmArqs seguinte(politica, despacho, ambiente);
+        EXPECT_NO_THROW(seguinte.Gera_Arquivos(o));
+        EXPECT_EQ(seguinte.GetQuantidadeErrosGeral(), 0);
     }
 }
 

@@ -142,6 +142,18 @@ TEST(DataSetServidor, AfterTheServerIsBackTheNextSaveAndOpenReconnectByThemselve
     c.cds.close();
     EXPECT_NO_THROW(c.cds.open());
     EXPECT_EQ(c.cds.recordCount(), 1);
+
+    // Stopped in the middle of a read and started again: that read fails, the next one reads.
+    EXPECT_THROW(conn.emTrabalho([](fb::Transaction& tr) {
+        fbtest::TestServer::instance().stop();
+        return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC")).toInt64();
+    }),
+                 fb::Error);
+    fbtest::TestServer::startAgain();
+    EXPECT_EQ(conn.emTrabalho([](fb::Transaction& tr) {
+        return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 4")).toInt64();
+    }),
+              1);
 }
 
 TEST_F(DataSetDb, NewRowGetsPartitionAndTemporaryKeyAndApplyBringsTheDatabaseKeysBack)

@@ -36,6 +36,9 @@ void TFDConnection::open()
     m_explicit.reset();
     if (m_external) {
         m_external->attach(m_params.database.isEmpty() ? m_external->params() : m_params);
+    } else if (m_own) {
+        // The same object attached anew: whoever holds it (a run's base) holds the new attachment.
+        m_own->attach(m_params);
     } else {
         m_own = std::make_unique<fb::Attachment>(m_params);
     }
@@ -54,7 +57,6 @@ void TFDConnection::close()
     m_auto.reset();
     if (m_own)
         m_own->detach();
-    m_own.reset();
     m_partitioned.clear();
 }
 
@@ -85,16 +87,19 @@ void TFDConnection::reconectar()
     // The transactions of the dead attachment roll back with it (the server already did).
     m_auto.reset();
     m_explicit.reset();
+    if (m_beforeConnect)
+        m_beforeConnect(*this);
+    // The same attachment object attached anew, so that whoever holds it (a run's base, the
+    // generation form) goes on with the new connection.
     if (m_external) {
-        if (m_beforeConnect)
-            m_beforeConnect(*this);
         const fb::ConnectParams p = m_params.database.isEmpty() ? m_external->params() : m_params;
         m_external->attach(p);
-        touch();
-        return;
+    } else if (m_own) {
+        m_own->attach(m_params);
+    } else {
+        m_own = std::make_unique<fb::Attachment>(m_params);
     }
-    m_own.reset();
-    open();
+    touch();
 }
 
 void TFDConnection::startTransaction()
@@ -154,6 +159,9 @@ void TFDConnection::finishWork(bool ok)
         try {
             m_auto->rollback();
         } catch (...) {
+            // A rollback that failed (the connection gone) leaves nothing to reuse: the next
+            // unit starts a transaction of its own, reconnecting when it must.
+            m_auto.reset();
         }
     }
 }

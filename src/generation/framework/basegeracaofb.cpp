@@ -287,6 +287,17 @@ TBaseGeracaoFb::~TBaseGeracaoFb()
     m_comandos.clear();
 }
 
+bool TBaseGeracaoFb::reconectarForaDaRodada(const fb::Error& e)
+{
+    if (!e.isConnectionLost() || m_rodada || m_transacao || m_trava || m_travas > 0)
+        return false;
+    qWarning("Conexão com o banco de dados perdida; nova conexão: %s", qPrintable(e.message()));
+    liberarComandos();
+    const fb::ConnectParams parametros = m_conexao.params();
+    m_conexao.attach(parametros);
+    return true;
+}
+
 void TBaseGeracaoFb::liberarComandos()
 {
     reterCursores();
@@ -352,7 +363,15 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
         fb::TransactionOptions opcoes;
         opcoes.readOnly = true;
         try {
-            propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+            try {
+                propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+            } catch (const fb::Error& e) {
+                // Outside any transaction of the run a connection the server dropped (and may
+                // have brought back) is made anew once: the read after the server is back works.
+                if (!reconectarForaDaRodada(e))
+                    throw;
+                propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+            }
         } catch (const fb::Error& e) {
             lancarSeConexaoPerdida(e);
             throw;
@@ -900,7 +919,21 @@ void TBaseGeracaoFb::TravarRodada()
         ++m_travas;
         return;
     }
-    prepararTabelaTrava();
+    try {
+        prepararTabelaTrava();
+    } catch (const fb::Error& e) {
+        // A connection the server dropped before this run: made anew once, then the run goes on.
+        if (!reconectarForaDaRodada(e)) {
+            lancarSeConexaoPerdida(e);
+            throw;
+        }
+        try {
+            prepararTabelaTrava();
+        } catch (const fb::Error& outra) {
+            lancarSeConexaoPerdida(outra);
+            throw;
+        }
+    }
     fb::TransactionOptions opcoes;
     opcoes.wait = false;
     auto trava = std::make_unique<fb::Transaction>(m_conexao, opcoes);

@@ -37,6 +37,7 @@
 
 namespace fb {
 class Attachment;
+class Error;
 class Statement;
 class Transaction;
 } // namespace fb
@@ -113,6 +114,10 @@ private:
     // statement of a transaction of its own (a trigger switched on or off must find
     // no statement of this connection holding its table).
     void liberarComandos();
+    // `e` a connection the server dropped while no transaction of this base is open: the
+    // attachment made anew (the same object, so its other holders go on with it); false when
+    // `e` is anything else or a transaction was open (its work is lost: the caller fails).
+    bool reconectarForaDaRodada(const fb::Error& e);
     // ExecutarIsolado, giving the rows the statement changed.
     qint64 executarIsolado(const QString& sql, const QVariantList& parametros);
     void prepararTabelaTrava();

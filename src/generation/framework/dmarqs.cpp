@@ -361,13 +361,18 @@ bool TDmArqs::RestaurarPastaDeGeracaoMorta()
     const std::optional<TTrocasPendentes> pendentes = Base().TrocasPendentes();
     if (!pendentes)
         return false;
+    const QList<gravacao::Troca> trocas = gravacao::TrocasDoTexto(pendentes->trocas);
+    QSet<QString> pastas;
+    for (const gravacao::Troca& t : trocas)
+        pastas.insert(QFileInfo(t.destino).absolutePath());
     if (pendentes->confirmadas) {
         // The database kept its writes: its files are the folder's, and what they replaced
-        // goes with the temporary files.
+        // goes with the temporary files it left.
+        for (const QString& p : std::as_const(pastas))
+            gravacao::RemoverTemporarios(p);
         Base().EncerrarTrocas();
         return false;
     }
-    const QList<gravacao::Troca> trocas = gravacao::TrocasDoTexto(pendentes->trocas);
     const QString pasta = pendentes->pasta + QLatin1Char('/');
     const QString pastaMostrada = QDir::toNativeSeparators(pasta);
     const QString dono = Base().GeracaoAnteriorInterrompida();
@@ -384,9 +389,6 @@ bool TDmArqs::RestaurarPastaDeGeracaoMorta()
                                            "geração novamente.")
                                 .arg(falhas.join(QStringLiteral(", "))));
     // Its files that were still waiting to be put in place; no run writes there now.
-    QSet<QString> pastas;
-    for (const gravacao::Troca& t : trocas)
-        pastas.insert(QFileInfo(t.destino).absolutePath());
     for (const QString& p : std::as_const(pastas))
         gravacao::RemoverTemporarios(p);
     Base().EncerrarTrocas();
