@@ -10,8 +10,15 @@
 -- vouch for (folder, the file's lines, every file it put in the folder with its MD5,
 -- the PDFs too, the bids it marked sent) and cleared once that
 -- file is in place: a run that died after its commit is known, and completed, by the
--- next. The program adds both rows, and creates the table (or the columns it lacks)
--- in a database that lacks them.
+-- next. Row 3 holds, committed before a run's files replace anything in its folder,
+-- where what they replace is kept aside (TRANSACAO, SELO_PASTA, SELO_ARQUIVOS); row 4
+-- names, in TRANSACAO, the last run whose writes the database kept after that: a run
+-- that died in between is known by the next, which puts its folder back. From ID 10 on,
+-- one row per folder (SELO_PASTA) keeps the packet the last run there vouched for, written
+-- in its transaction: every file with its MD5 (SELO_ARQUIVOS) and the hash file's content
+-- (SELO_HASH); a folder is ready to send only when it holds exactly that packet. The
+-- program adds rows 1 to 4, and creates the table (or the columns it lacks) in a database
+-- that lacks them.
 CREATE TABLE ZOVEV_GERACAO_TRAVA (
     ID        INTEGER NOT NULL PRIMARY KEY,
     USUARIO   VARCHAR(63),

@@ -7,6 +7,7 @@
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 namespace orvek::app {
@@ -227,6 +228,23 @@ bool ErroSemDireitoDeAlterarTabelas(const std::exception& e)
 {
     const auto* f = dynamic_cast<const fb::Error*>(&e);
     return f && !ErroConflitoOuConexao(e) && (f->has(fb::isc::no_priv) || f->has(SemPrivilegioDDL));
+}
+
+QString MensagemSemDireitoDeLer(const std::exception& e, const QString& usuario)
+{
+    const auto* f = dynamic_cast<const fb::Error*>(&e);
+    if (!f || ErroConflitoOuConexao(e) || !f->has(fb::isc::no_priv))
+        return QString();
+    static const QRegularExpression tabela(QStringLiteral("access to (?:TABLE|VIEW)\\s+\"?([A-Za-z0-9_$]+)\"?"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = tabela.match(f->message());
+    const QString nome
+        = m.hasMatch() ? QStringLiteral(" a tabela %1").arg(m.captured(1).toUpper()) : QStringLiteral(" as tabelas");
+    qWarning("Leitura recusada pela base de dados: %s", qPrintable(f->message()));
+    return QStringLiteral("O usuário %1 não tem permissão para ler%2 desta base de dados.\r\rPeça ao administrador da "
+                          "base de dados que conceda a esse usuário os direitos de leitura e gravação (SELECT, INSERT, "
+                          "UPDATE e DELETE) nas tabelas do exercício e abra o programa novamente.")
+        .arg(usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : usuario.trimmed().toUpper(), nome);
 }
 
 QStringList ArquivosEsquemaDoPrograma()

@@ -62,6 +62,10 @@ QStringList ArquivosEsquemaDoPrograma();
 // The one message for a login (`usuario`) that may not create or change tables: what is
 // missing (each line of `faltam`), and what an administrator runs once.
 QString MensagemSemDireitoDeAlterarTabelas(const QStringList& faltam, const QString& usuario);
+// A login (`usuario`) that may not read a table of the exercise: the table the engine named (in
+// its "... access to TABLE X"), and what an administrator grants; empty when `e` is no such
+// refusal (a conflict or a lost connection is not).
+QString MensagemSemDireitoDeLer(const std::exception& e, const QString& usuario);
 // The line of that message for the annex tables without their partition column.
 QString FaltaParticaoDosAnexos(const QStringList& tabelas);
 

@@ -10,6 +10,7 @@
 #include "generation/partidageracao.h"
 #include "generation/planosconsultas.h"
 #include "app/classecadcli.h"
+#include "app/objetosproprios.h"
 #include "platform/fb/attachment.h"
 
 #include <QDir>
@@ -234,12 +235,17 @@ namespace {
 
 // Whether the exercise database has partitions, by its script level as the client
 // parameters judge it (an older database, or one without the version table, has none).
-bool BaseComParticoes(IBaseGeracao& base)
+// A login that may not read it, or a lost connection, is no answer: the run stops there.
+bool BaseComParticoes(IBaseGeracao& base, const QString& usuario)
 {
     try {
         const TResultadoConsulta r = base.Consultar(QStringLiteral("SELECT FIRST 1 NROSCRIPT FROM VERSAO"));
         return !r.linhas.isEmpty() && orvek::app::TCadCli::ScriptComParticoes(r.linhas.first().value(0).toInt());
-    } catch (const std::exception& e) {
+    } catch (const fb::Error& e) {
+        if (const QString semLeitura = orvek::app::MensagemSemDireitoDeLer(e, usuario); !semLeitura.isEmpty())
+            throw ErroGeracao(semLeitura);
+        if (e.isConnectionLost())
+            throw;
         qWarning("%s", e.what());
         return false;
     }
@@ -310,7 +316,7 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         int particao = a.valores.value(QStringLiteral("--particao"), QStringLiteral("-1")).toInt(&particaoOk);
         // A database without partitions has none to filter on, whatever the row's DB holds
         // (the screens store -1 there): the run reads every row, as the form's does.
-        if (particaoOk && particao >= 0 && !BaseComParticoes(base)) {
+        if (particaoOk && particao >= 0 && !BaseComParticoes(base, parametros.user)) {
             saida << QStringLiteral("A base de dados não tem partições: a partição %1 informada em --particao foi "
                                     "desconsiderada, e a geração lê todos os registros (partição -1), como a tela "
                                     "de geração.")
@@ -372,7 +378,10 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         codigo = 2;
     } catch (const fb::Error& e) {
         // The embedded engine lets one program at a time open a database file.
-        if (e.has(fb::isc::already_opened))
+        if (const QString semLeitura = orvek::app::MensagemSemDireitoDeLer(e, a.valores.value(QStringLiteral("--usuario")));
+            !semLeitura.isEmpty())
+            resultado = QStringLiteral("FALHA: ") + emUmaLinha(semLeitura);
+        else if (e.has(fb::isc::already_opened))
             resultado = QStringLiteral("FALHA: A base de dados %1 já está aberta por outro programa neste computador "
                                        "(uma geração ou o sistema com o motor embutido). Feche-o e inicie a geração "
                                        "novamente, ou use a base de dados por um servidor Firebird.")
@@ -389,15 +398,14 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         saida << r.tipo << '\t' << r.erro << '\t' << r.Arquivo << '\t' << r.linha << '\t' << r.problema << '\n';
     const QString caminhoLog = a.valores.value(QStringLiteral("--log"));
     if (!caminhoLog.isEmpty()) {
-        // A log that cannot be written fails the run: nobody may read "OK" above a missing log.
+        // The run is over, its files and database writes are what the last line says: a log
+        // that cannot be written changes none of it, and is said just above that line.
         try {
             log.Salvar(caminhoLog);
         } catch (const ErroGeracao& e) {
-            if (codigo == 2)
-                saida << e.mensagem() << '\n';
-            else
-                resultado = QStringLiteral("FALHA: ") + e.mensagem();
-            codigo = 2;
+            saida << QStringLiteral("AVISO: o registro da geração (--log) não foi gravado, e a geração terminou como diz "
+                                    "a linha seguinte: ")
+                  << emUmaLinha(e.mensagem()) << '\n';
         }
     }
     saida << resultado << '\n';

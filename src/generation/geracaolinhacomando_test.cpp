@@ -14,6 +14,7 @@
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/gravadorprogresso.h"
 #include "generation/framework/hasharquivos.h"
+#include "platform/gravacaoarquivo.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/partidageracao.h"
 #include "platform/fb/script.h"
@@ -21,6 +22,7 @@
 #include <QDataStream>
 #include <QDate>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -28,6 +30,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -707,6 +711,31 @@ TEST_F(HeadlessRunTest, ALoginThatMayNotCreateTheRunLockIsToldWhatToRunAndWrites
         tr.queryValue(QStringLiteral("SELECT 1 FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'ZOVEV_GERACAO_TRAVA'")).isNull());
 }
 
+// A login without the right to read the exercise's tables: the run stops at its first read,
+// saying so in one line, with no line before it about partitions it could not read.
+TEST_F(HeadlessRunTest, ALoginThatMayNotReadTheTablesIsToldSoAndNothingElse)
+{
+    const QStringList comum{"--usuario",  "SEM_LEITURA", "--ano", "2026", "--tipo",  "CARGA DE ENVIO IMEDIATO",
+                            "--entidade", "1",           "--mes", "00",   "--dtemp", "10.03.2026",
+                            "--todos"};
+    const struct
+    {
+        const char* nome;
+        QStringList extra;
+    } casos[] = {{"with a partition", {"--particao", "3"}}, {"without a partition", {}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int codigo = rodar(comum + c.extra + QStringList{"--saida", saida()});
+        EXPECT_EQ(codigo, 2) << texto.toStdString();
+        EXPECT_EQ(texto, QStringLiteral("FALHA: O usuário SEM_LEITURA não tem permissão para ler a tabela %1 desta base de "
+                                        "dados. Peça ao administrador da base de dados que conceda a esse usuário os "
+                                        "direitos de leitura e gravação (SELECT, INSERT, UPDATE e DELETE) nas tabelas do "
+                                        "exercício e abra o programa novamente.\n")
+                             .arg(c.extra.isEmpty() ? QStringLiteral("CADCLI") : QStringLiteral("VERSAO")));
+        EXPECT_FALSE(QDir(saida()).exists());
+    }
+}
+
 // The same login on a lock table an earlier version made, without the column that records every
 // file a run vouches for: the run is refused with the statement that adds it, and writes nothing.
 TEST_F(HeadlessRunTest, ALoginThatMayNotAddTheRunLocksNewColumnIsToldTheStatementAndWritesNothing)
@@ -857,13 +886,84 @@ TEST_F(HeadlessDemoRunTest, ASecondImmediateSendOfTheSameDateLeavesTheCompletePa
     QString primeira;
     EXPECT_LE(rodar(primeira), 1) << primeira.toStdString();
     const QStringList antes = bytes();
-    ASSERT_TRUE(PastaValidadaPeloHash(saida + QLatin1Char('/'))) << primeira.toStdString();
+    {
+        // The folder is exactly the packet the database recorded for it.
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(saida + QLatin1Char('/'));
+        ASSERT_TRUE(pacote.has_value()) << primeira.toStdString();
+        ASSERT_EQ(DiferencasDoPacote(saida + QLatin1Char('/'), *pacote), QStringList()) << primeira.toStdString();
+    }
     ASSERT_TRUE(antes.filter(QStringLiteral("PROCESSO_LICITATORIO.XML=")).size() == 1) << primeira.toStdString();
     QString segunda;
     EXPECT_EQ(rodar(segunda), 0) << segunda.toStdString();
     EXPECT_TRUE(segunda.contains(QStringLiteral("A\tGERACAO.00007\t"))) << segunda.toStdString();
     EXPECT_TRUE(segunda.endsWith(QStringLiteral("Advertências: 1 advertência(s).\n"))) << segunda.toStdString();
     EXPECT_EQ(bytes(), antes) << "nothing written over the complete send";
+
+    // The folder changed by hand, one way at a time: the send of that date again is never told
+    // sendable; it fails naming what differs and writes nothing, the bids' marks as they were.
+    const QString pdf = QDir(saida).entryList({QStringLiteral("*.PDF")}, QDir::Files, QDir::Name).value(0);
+    ASSERT_FALSE(pdf.isEmpty()) << antes.join(u' ').toStdString();
+    QHash<QString, QByteArray> pacote;
+    for (const QFileInfo& i : QDir(saida).entryInfoList(QDir::Files | QDir::Hidden)) {
+        QFile f(i.filePath());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        pacote.insert(i.fileName(), f.readAll());
+    }
+    auto marcadas = [this] {
+        fb::Attachment att(db.params());
+        fb::Transaction tr(att);
+        return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM CADLIC WHERE ENVIOTCE = 'S'")).toInt64();
+    };
+    const qint64 marcadasAntes = marcadas();
+    const QString comoRefazer = QStringLiteral("Para gerá-las de novo, indique \"N\" na coluna \"Processada\" das "
+                                               "licitações dessa data (botão \"Licitações\") e inicie a geração "
+                                               "novamente.");
+    const QString foraDoPacote = QStringLiteral("Retire da pasta os arquivos que não fazem parte do pacote: ela fica então "
+                                                "com o pacote completo dessa data.");
+    const struct
+    {
+        const char* nome;
+        QString arquivo;
+        int acao; // 0 removed, 1 a byte appended, 2 created
+        QString diferenca;
+        QString conselho;
+    } casos[] = {
+        {"PDF deleted", pdf, 0, pdf + QStringLiteral(" não está na pasta"), comoRefazer},
+        {"PDF changed", pdf, 1, pdf + QStringLiteral(" foi alterado"), comoRefazer},
+        {"XML added", QStringLiteral("LEI.XML"), 2, QStringLiteral("LEI.XML não faz parte do pacote"), foraDoPacote},
+        {"PDF added", QStringLiteral("OUTRO.PDF"), 2, QStringLiteral("OUTRO.PDF não faz parte do pacote"), foraDoPacote},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString alvo = saida + QLatin1Char('/') + c.arquivo;
+        if (c.acao == 0) {
+            ASSERT_TRUE(QFile::remove(alvo));
+        } else {
+            QFile f(alvo);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write("x");
+        }
+        const QStringList mexida = bytes();
+        QString texto;
+        EXPECT_EQ(rodar(texto), 2) << texto.toStdString();
+        EXPECT_TRUE(texto.endsWith(
+            QStringLiteral("FALHA: As licitações da data de envio 10.03.2026 já estão marcadas como enviadas ao TCE, e a "
+                           "pasta %1 não guarda exatamente o pacote dessa data validado pelo arquivo "
+                           "HASH_ARQUIVOS_XMLS.TXT (%2): ela não pode ser enviada assim, e nada foi gerado. %3\n")
+                .arg(QDir::toNativeSeparators(saida + QLatin1Char('/')), c.diferenca, c.conselho)))
+            << texto.toStdString();
+        EXPECT_FALSE(texto.contains(QStringLiteral("pode ser enviado ao TCE"))) << texto.toStdString();
+        EXPECT_EQ(bytes(), mexida) << "nothing written";
+        EXPECT_EQ(marcadas(), marcadasAntes);
+        // The folder as the send left it again, for the next case.
+        QFile::remove(alvo);
+        if (pacote.contains(c.arquivo)) {
+            ASSERT_TRUE(gravacao::GravarArquivo(alvo, pacote.value(c.arquivo)));
+        }
+        ASSERT_EQ(bytes(), antes);
+    }
 }
 
 // Every entry of a folder, hidden ones included (a temporary file left behind shows).
@@ -954,64 +1054,117 @@ TEST_F(HeadlessFullDiskTest, AnImmediateSendWhoseHashFileFailsLeavesItsBidUnsent
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(), QString());
 }
 
-TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenFailsAnOtherwiseCleanRun)
+// The run's outcome is its own: an immediate send that wrote its packet, vouched for it and
+// marked its bid ends as it ended, its exit code and last line unchanged, the log that could
+// not be written said just above that line.
+TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenIsAWarningBesideTheRunsOutcome)
 {
     ASSERT_TRUE(cheia.Encher());
     const QString log = cheia.path() + QStringLiteral("/log.json");
-    const int codigo = rodar({"--saida", pasta.filePath(QStringLiteral("PLANEJAMENTO")), "--log", log});
-    EXPECT_EQ(codigo, 2) << texto.toStdString();
-    EXPECT_EQ(texto, QStringLiteral("FALHA: ") + semEspaco(log) + QLatin1Char('\n'));
+    const QString envio = pasta.filePath(QStringLiteral("IMEDIATO")) + QLatin1Char('/');
+    const int codigo = rodar(
+        {"--saida", envio, "--log", log, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO"},
+        QStringLiteral("CARGA DE ENVIO IMEDIATO"));
+    EXPECT_EQ(codigo, 0) << texto.toStdString();
+    const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(linhas.size(), 2) << texto.toStdString();
+    EXPECT_EQ(linhas.last(), QStringLiteral("OK"));
+    EXPECT_EQ(linhas.at(linhas.size() - 2), QStringLiteral("AVISO: o registro da geração (--log) não foi gravado, e a "
+                                                           "geração terminou como diz a linha seguinte: ")
+                                                + semEspaco(log));
     EXPECT_FALSE(QFile::exists(log));
     EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("PLANEJAMENTO")});
-}
-
-// A server that goes away in the middle of a run: the run ends, and the user reads
-// what happened in Portuguese, with the engine's own words kept after it for support.
-TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseWithTheEnginesText)
-{
-    fbtest::TempDatabase db(fbtest::Path::Server);
-    QTemporaryDir pasta;
-    {
-        fb::Attachment att(db.params());
-        fb::Transaction tr(att);
-        tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
-        tr.commit();
-    }
-    const int ano = 9997;
+    // The packet in place, exactly as the database recorded it, and the bid of the date marked sent.
+    EXPECT_EQ(QDir(envio).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
     fb::Attachment att(db.params());
     TBaseGeracaoFb base(att);
-    TPoliticaAno politica;
-    politica.ano = ano;
-    TTabelaDespacho despacho;
-    despacho.insert(TiposCarga::CargaMensal, {TItemDespacho{QStringLiteral("ORGAO"), false}});
-    TRegistroEscritores registro;
-    // The file's query finds the server gone.
-    registro.Registrar(QStringLiteral("ORGAO"), [](TServicosEscrita& m) {
-        fbtest::TestServer::instance().stop();
-        m.Base().Consultar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA"));
-        return TDescricaoArquivo();
-    });
-    TGravadorProgresso progresso;
-    TLogGeracao log;
-    TListaHash hash;
-    TAmbienteGeracao ambiente;
-    rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
-    TOpcoesGeracao o
-        = rodadateste::OpcoesDaRodada(TiposCarga::CargaMensal, QDir(pasta.path()).absolutePath() + QLatin1Char('/'),
-                                      QStringLiteral("31"), QStringLiteral("03"));
-    o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
-    TDmArqs modulo(politica, despacho, ambiente);
-    QString texto;
-    try {
-        modulo.Gera_Arquivos(o);
-        FAIL() << "the run must fail";
-    } catch (const std::exception& e) {
-        texto = PartidaGeracao::TextoFalhaGeracao(e);
+    const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(envio);
+    ASSERT_TRUE(pacote.has_value());
+    EXPECT_EQ(DiferencasDoPacote(envio, *pacote), QStringList());
+    fb::Transaction tr(att);
+    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(),
+              QStringLiteral("S"));
+}
+
+// A server that goes away in the middle of a run, met by a file's read (whole or row by row)
+// or write: the run ends, and the user reads what happened in the program's Portuguese alone
+// (the engine's words go to the log).
+TEST(RunFailureText, AServerLostMidRunIsToldInPortugueseOnly)
+{
+    const struct
+    {
+        const char* nome;
+        std::function<void(IBaseGeracao&)> uso;
+    } casos[] = {
+        {"read", [](IBaseGeracao& b) { b.Consultar(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA")); }},
+        {"rows",
+         [](IBaseGeracao& b) {
+             QList<QVariant> linha;
+             b.Percorrer(QStringLiteral("SELECT EMPRESA FROM TABEMPRESA"))->Proxima(linha);
+         }},
+        {"write", [](IBaseGeracao& b) { b.Executar(QStringLiteral("UPDATE TABEMPRESA SET NOME = NOME")); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fbtest::TempDatabase db(fbtest::Path::Server);
+        QTemporaryDir pasta;
+        {
+            fb::Attachment att(db.params());
+            fb::Transaction tr(att);
+            tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, MEXER, ZOVEV_CONTRATO) VALUES (3, '2026', 'N')"));
+            tr.commit();
+        }
+        const int ano = 9997;
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        TPoliticaAno politica;
+        politica.ano = ano;
+        TTabelaDespacho despacho;
+        despacho.insert(TiposCarga::CargaMensal, {TItemDespacho{QStringLiteral("ORGAO"), false}});
+        TRegistroEscritores registro;
+        // The file's step finds the server gone.
+        bool parar = true;
+        registro.Registrar(QStringLiteral("ORGAO"), [&c, &parar](TServicosEscrita& m) {
+            if (parar)
+                fbtest::TestServer::instance().stop();
+            c.uso(m.Base());
+            // A file that finds nothing to write, once the read or write went through.
+            TDescricaoArquivo d;
+            d.tag = QStringLiteral("ORGAO");
+            d.antes = [](const TContextoRodada&, TContextoArquivo&, TServicosEscrita&, DataPacket&) {
+                return TSeguimentoArquivo::SemLugar;
+            };
+            return d;
+        });
+        TGravadorProgresso progresso;
+        TLogGeracao log;
+        TListaHash hash;
+        TAmbienteGeracao ambiente;
+        rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
+        TOpcoesGeracao o
+            = rodadateste::OpcoesDaRodada(TiposCarga::CargaMensal, QDir(pasta.path()).absolutePath() + QLatin1Char('/'),
+                                          QStringLiteral("31"), QStringLiteral("03"));
+        o.SetFlag(QStringLiteral("Mes-ORGAO"), true);
+        TDmArqs modulo(politica, despacho, ambiente);
+        QString texto;
+        try {
+            modulo.Gera_Arquivos(o);
+            ADD_FAILURE() << "the run must fail";
+        } catch (const std::exception& e) {
+            texto = PartidaGeracao::TextoFalhaGeracao(e);
+        }
+        EXPECT_EQ(texto, QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e "
+                                        "tente novamente."));
+        EXPECT_FALSE(modulo.PastaProntaParaEnvio());
+
+        // The server back at its address: the next run on the same connection reconnects by itself.
+        fbtest::TestServer::startAgain();
+        parar = false;
+        TDmArqs seguinte(politica, despacho, ambiente);
+        EXPECT_NO_THROW(seguinte.Gera_Arquivos(o));
+        EXPECT_EQ(seguinte.GetQuantidadeErrosGeral(), 0);
     }
-    const QString portugues = QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e "
-                                             "tente novamente.\r\rDescrição do problema: \r");
-    EXPECT_TRUE(texto.startsWith(portugues)) << texto.toStdString();
-    EXPECT_GT(texto.size(), portugues.size() + 10) << "the engine's text follows: " << texto.toStdString();
 }
 
 // The headless run says it the same way, on its one result line.
@@ -1028,11 +1181,8 @@ TEST(HeadlessRun, AServerThatIsGoneFailsTheRunInPortuguese)
                                        "--entidade", "1", "--mes", "03", "--saida", pasta.filePath(QStringLiteral("saida"))},
                                       s);
     EXPECT_EQ(codigo, 2);
-    const QString inicio = QStringLiteral("FALHA: A conexão com o banco de dados foi perdida. Verifique a rede e o "
-                                          "servidor e tente novamente. Descrição do problema: ");
-    EXPECT_TRUE(texto.startsWith(inicio)) << texto.toStdString();
-    EXPECT_GT(texto.trimmed().size(), inicio.size()) << texto.toStdString();
-    EXPECT_EQ(texto.count(QLatin1Char('\n')), 1) << "one result line: " << texto.toStdString();
+    EXPECT_EQ(texto, QStringLiteral("FALHA: A conexão com o banco de dados foi perdida. Verifique a rede e o servidor e "
+                                    "tente novamente.\n"));
     EXPECT_FALSE(QDir(pasta.filePath(QStringLiteral("saida"))).exists());
 }
 

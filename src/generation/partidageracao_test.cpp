@@ -231,8 +231,7 @@ TEST(TextoFalhaGeracaoTest, SystemFailuresAreToldInPortugueseWithTheirOwnTextAft
         {"No space left on device", QStringLiteral("Não há espaço livre no disco.\r\rLibere espaço no disco e tente novamente.")
                                         + descricao + QStringLiteral("No space left on device")},
         {"Error reading data from the connection.",
-         QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.")
-             + descricao + QStringLiteral("Error reading data from the connection.")},
+         QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.")},
         {"std::bad_alloc",
          QStringLiteral("Falha inesperada na geração dos arquivos.") + descricao + QStringLiteral("std::bad_alloc")},
     };

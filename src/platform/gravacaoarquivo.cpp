@@ -5,6 +5,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QRegularExpression>
 #include <QSet>
@@ -260,6 +263,7 @@ struct LoteGravacao::Estado
     };
     QList<Publicado> publicados;
     bool guardar = false;
+    std::function<bool(const QList<Troca>&, QString*)> antesDeTrocar;
 
     const Pendente* achar(const QString& chave) const
     {
@@ -474,6 +478,11 @@ void LoteGravacao::GuardarAnteriores()
     d->guardar = true;
 }
 
+void LoteGravacao::AntesDeTrocar(std::function<bool(const QList<Troca>&, QString*)> aviso)
+{
+    d->antesDeTrocar = std::move(aviso);
+}
+
 QStringList LoteGravacao::Publicados() const
 {
     QStringList r;
@@ -576,6 +585,25 @@ bool LoteGravacao::Publicar(QString* erro)
 #else
     QString motivo;
 #endif
+    // Where each earlier content will be kept, chosen (and told) before anything changes.
+    QHash<QString, QString> copiasRemovidos;
+    std::map<quint64, QString> copiasPendentes;
+    if (d->guardar) {
+        QList<Troca> trocas;
+        for (auto it = d->removidos.cbegin(); it != d->removidos.cend(); ++it) {
+            const QFileInfo info(it.value());
+            const QString copia = info.isDir() && !info.isSymLink() ? QString() : nomeCopia(it.value());
+            copiasRemovidos.insert(it.key(), copia);
+            trocas.append({it.value(), copia, true});
+        }
+        for (const auto& [n, p] : d->pendentes) {
+            const QString copia = QFileInfo::exists(p.destino) ? nomeCopia(p.destino) : QString();
+            copiasPendentes.emplace(n, copia);
+            trocas.append({p.destino, copia, false});
+        }
+        if (d->antesDeTrocar && !d->antesDeTrocar(trocas, erro))
+            return false;
+    }
     // The removals first (a file that vouches for the old ones among them), so that
     // nothing of the folder vouches for it while its files are being replaced.
     for (auto it = d->removidos.begin(); it != d->removidos.end();) {
@@ -590,7 +618,9 @@ bool LoteGravacao::Publicar(QString* erro)
             motivo = QStringLiteral("é uma pasta");
 #endif
         } else if (d->guardar) {
-            const QString copia = nomeCopia(caminho);
+            QString copia = copiasRemovidos.value(it.key());
+            if (copia.isEmpty())
+                copia = nomeCopia(caminho);
             ok = renomear(caminho, copia, motivo);
             if (ok)
                 d->publicados.append({caminho, copia, true});
@@ -609,10 +639,13 @@ bool LoteGravacao::Publicar(QString* erro)
         it = d->removidos.erase(it);
     }
     while (!d->pendentes.empty()) {
-        const Estado::Pendente p = d->pendentes.begin()->second;
+        const auto primeiro = d->pendentes.begin();
+        const Estado::Pendente p = primeiro->second;
         QString copia;
         if (d->guardar && QFileInfo::exists(p.destino)) {
-            copia = nomeCopia(p.destino);
+            const auto planejada = copiasPendentes.find(primeiro->first);
+            copia = planejada != copiasPendentes.end() && !planejada->second.isEmpty() ? planejada->second
+                                                                                       : nomeCopia(p.destino);
             if (!guardarCopia(p.destino, copia)) {
                 QFile::remove(copia);
                 if (erro)
@@ -676,6 +709,55 @@ void LoteGravacao::Descartar()
     d->porChave.clear();
     d->porNome.clear();
     d->removidos.clear();
+}
+
+QString TextoTrocas(const QList<Troca>& trocas)
+{
+    QJsonArray lista;
+    for (const Troca& t : trocas)
+        lista.append(QJsonObject{{QStringLiteral("destino"), t.destino},
+                                 {QStringLiteral("copia"), t.copia},
+                                 {QStringLiteral("removido"), t.removido}});
+    return QString::fromUtf8(QJsonDocument(lista).toJson(QJsonDocument::Compact));
+}
+
+QList<Troca> TrocasDoTexto(const QString& texto)
+{
+    QList<Troca> trocas;
+    const QJsonDocument doc = QJsonDocument::fromJson(texto.toUtf8());
+    for (const QJsonValue& v : doc.array()) {
+        const QJsonObject o = v.toObject();
+        const QString destino = o.value(QStringLiteral("destino")).toString();
+        if (!destino.isEmpty())
+            trocas.append({destino, o.value(QStringLiteral("copia")).toString(), o.value(QStringLiteral("removido")).toBool()});
+    }
+    return trocas;
+}
+
+QStringList RestaurarTrocas(const QList<Troca>& trocas)
+{
+    QStringList falhas;
+    QSet<QString> pastas;
+    QString motivo;
+    for (qsizetype i = trocas.size() - 1; i >= 0; --i) {
+        const Troca& t = trocas.at(i);
+        pastas.insert(QFileInfo(t.destino).absolutePath());
+        const QFileInfo copia(t.copia);
+        if (!t.copia.isEmpty() && (copia.exists() || copia.isSymLink())) {
+            if (!renomear(t.copia, t.destino, motivo))
+                falhas << QDir::toNativeSeparators(t.destino);
+        } else if (t.copia.isEmpty() && !t.removido) {
+            // A file the folder did not have: whatever is there under its name is the dead process's.
+            const QFileInfo novo(t.destino);
+            if ((novo.exists() || novo.isSymLink()) && !novo.isDir() && !QFile::remove(t.destino))
+                falhas << QDir::toNativeSeparators(t.destino);
+        }
+    }
+#ifdef Q_OS_UNIX
+    for (const QString& p : std::as_const(pastas))
+        sincronizarCaminho(p, true, motivo);
+#endif
+    return falhas;
 }
 
 int RemoverTemporarios(const QString& pasta)

@@ -18,9 +18,29 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace gravacao {
+
+// One replacement a batch makes when it is published: the target, where its earlier
+// content is kept until the batch is confirmed (empty: it had none), and whether the
+// target is removed rather than replaced.
+struct Troca
+{
+    QString destino;
+    QString copia;
+    bool removido = false;
+};
+// The swaps as one text (to be kept where a later process finds them) and back; a text
+// that is not such a list gives none.
+QString TextoTrocas(const QList<Troca>& trocas);
+QList<Troca> TrocasDoTexto(const QString& texto);
+// Puts back what a process that died while publishing a batch, or before confirming it,
+// had replaced or removed: each target gets its earlier content back from where it was
+// kept, and a target that had none (a new file) goes. A swap the process had not reached
+// yet is left as it is. Returns the targets that could not be put back (empty: all were).
+QStringList RestaurarTrocas(const QList<Troca>& trocas);
 
 // Writes `dados` as the whole content of `caminho`. On failure returns false
 // and, when `erro` is given, sets it to
@@ -111,6 +131,11 @@ public:
     // beside it as a temporary file) until ConfirmarPublicacao drops it or
     // DesfazerPublicacao puts it back.
     void GuardarAnteriores();
+    // With GuardarAnteriores: called by Publicar once every pending file is on disk and
+    // before anything in the folders changes, with every swap it is about to make and the
+    // names the earlier contents will be kept at; when it answers false (its message in
+    // `erro`) Publicar stops there, nothing changed.
+    void AntesDeTrocar(std::function<bool(const QList<Troca>& trocas, QString* erro)> aviso);
     // One sync pass over every pending file, then the removals, then the renames,
     // then the folders synced. On a failure the files not yet renamed stay pending
     // (a later call tries again; the destructor removes them) and the message is set.

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -503,6 +504,80 @@ TEST(LoteGravacao, WhatAPublishingReplacesIsKeptUntilConfirmedAndComesBackWhenUn
             EXPECT_EQ(ler(pasta.lei), QByteArray("<LEI antiga/>"));
             EXPECT_TRUE(lote.Publicados().isEmpty());
         }
+    }
+}
+
+// A process that dies while publishing, or after it and before confirming, leaves its folder
+// with the swaps it had made. The swaps it was about to make, told before any of them and kept
+// as text, put the folder back as it was: the replaced and the removed files with their earlier
+// bytes, the new files gone, a swap never reached left alone. Here the publishing stops where a
+// folder stands in the way of a target (what a death there leaves), or after its last swap.
+TEST(LoteGravacao, TheSwapsToldBeforePublishingPutTheFolderBackAfterADeathAtAnyStep)
+{
+    struct Caso
+    {
+        const char* nome;
+        bool pastaNoCaminho; // LEI.XML is a folder: the publishing stops there
+    };
+    for (const Caso& c : {Caso{"stopped at the last target", true}, Caso{"every swap made", false}}) {
+        SCOPED_TRACE(c.nome);
+        const PastaAnterior pasta;
+        ASSERT_TRUE(pasta.dir.isValid());
+        const QString hash = pasta.dir.filePath(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"));
+        const QString novo = pasta.dir.filePath(QStringLiteral("ANEXO_00002.PDF"));
+        criar(pasta.orgao, "<ORGAO antigo/>");
+        criar(hash, "ORGAO.XML;X\r\n");
+        if (!c.pastaNoCaminho)
+            criar(pasta.lei, "<LEI antiga/>");
+        QStringList antes = conteudo(pasta.dir.path());
+        // The publishing in a child that dies once it is done, as a killed run does; it left the
+        // swaps' text, as the run records it, outside the folder.
+        QTemporaryDir fora;
+        const QString registro = fora.filePath(QStringLiteral("trocas.txt"));
+        const fbtest::ResultadoFilho filho = fbtest::RodarEmFilho([&]() -> QByteArray {
+            LoteGravacao lote;
+            lote.GuardarAnteriores();
+            lote.AntesDeTrocar([&](const QList<gravacao::Troca>& trocas, QString*) {
+                return GravarArquivo(registro, gravacao::TextoTrocas(trocas).toUtf8());
+            });
+            lote.RemoverAoPublicar(hash);
+            if (!lote.Gravar(pasta.orgao, "<ORGAO novo/>") || !lote.Gravar(novo, "%PDF novo")
+                || !lote.Gravar(pasta.lei, "<LEI nova/>"))
+                return "falhou";
+            // A folder that comes in the way of the last target: the publishing stops there.
+            if (c.pastaNoCaminho && !(QDir().mkpath(pasta.lei) && GravarArquivo(pasta.lei + QStringLiteral("/dentro"), "x")))
+                return "sem pasta";
+            lote.Publicar();
+            ::kill(::getpid(), SIGKILL);
+            return "viva";
+        });
+        ASSERT_TRUE(filho.iniciado);
+        ASSERT_EQ(filho.sinal, SIGKILL) << filho.codigo << " " << filho.saida.toStdString();
+        EXPECT_EQ(ler(pasta.orgao), QByteArray("<ORGAO novo/>"));
+        EXPECT_EQ(ler(novo), QByteArray("%PDF novo"));
+        EXPECT_FALSE(QFileInfo::exists(hash));
+        const QString texto = QString::fromUtf8(ler(registro));
+        const QList<gravacao::Troca> trocas = gravacao::TrocasDoTexto(texto);
+        ASSERT_EQ(trocas.size(), 4) << texto.toStdString();
+        EXPECT_EQ(trocas.at(0).destino, hash);
+        EXPECT_TRUE(trocas.at(0).removido);
+        EXPECT_EQ(trocas.at(2).destino, novo);
+        EXPECT_TRUE(trocas.at(2).copia.isEmpty()) << "a new file had no earlier content";
+
+        EXPECT_EQ(gravacao::RestaurarTrocas(trocas), QStringList());
+        gravacao::RemoverTemporarios(pasta.dir.path());
+        // The folder in the way was never swapped: it stays, beside what was there before.
+        if (c.pastaNoCaminho) {
+            antes << QStringLiteral("LEI.XML");
+            antes.sort();
+        }
+        EXPECT_EQ(conteudo(pasta.dir.path()), antes);
+        EXPECT_EQ(ler(pasta.orgao), QByteArray("<ORGAO antigo/>"));
+        EXPECT_EQ(ler(hash), QByteArray("ORGAO.XML;X\r\n"));
+        if (c.pastaNoCaminho)
+            EXPECT_EQ(ler(pasta.lei + QStringLiteral("/dentro")), QByteArray("x"));
+        else
+            EXPECT_EQ(ler(pasta.lei), QByteArray("<LEI antiga/>"));
     }
 }
 

@@ -6,6 +6,7 @@
 // works in partition 2.
 #include "support/sessaoprogramateste.h"
 
+#include "support/ambienteteste.h"
 #include "support/anexosteste.h"
 #include "support/bancodousuarioteste.h"
 #include "support/loginsemddlteste.h"
@@ -252,7 +253,7 @@ protected:
         const char* veiculo;
         const char* cadastro;
     };
-    void digitaLei(TFrmPrincipalOV8& principal, const Lei& l)
+    void digitaLei(TFrmPrincipalOV8& principal, const Lei& l, const std::function<void(TFrmLeiManual2&)>& antes = {})
     {
         auto t = tela(principal, "TFrmLeiManual2");
         ASSERT_TRUE(t);
@@ -278,6 +279,9 @@ protected:
         for (const auto& c : campos)
             (c.lista ? escolhe : digita)(lei.controle(QLatin1String(c.campo)), c.texto);
         clica(escolheAnexo(lei));
+        // what happens before the law is confirmed (a save that fails first)
+        if (antes)
+            antes(lei);
         rec.limpa();
         clica(lei.btnConfirma());
         EXPECT_TRUE(rec.vazio()) << rec.textos().join(" | ").toStdString();
@@ -416,6 +420,56 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
                                                               {"LEI_DataPublicacao", "10/03/2026"},
                                                               {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
+}
+
+// An office with a Firebird server: the server stops as the law is confirmed and is started
+// again. The save fails, said in the program's words alone (no engine text in any box), the law
+// stays on the screen as typed and nothing of it is stored; Confirmar again saves it over a
+// connection the program makes anew by itself, and the law reaches LEI.XML with its PDF.
+TEST_F(Jornada, ServidorParadoAoConfirmarAVoltaSemPerderALeiDigitada)
+{
+    fbtest::OpcoesInstalacao opcoes;
+    opcoes.servidor = true;
+    try {
+        inst = std::make_unique<fbtest::InstalacaoPrograma>(opcoes);
+    } catch (const std::exception& e) {
+        ORVEK_FALTA_NO_AMBIENTE(std::string("sem o servidor Firebird de teste: ") + e.what());
+    }
+    const QByteArray bytes = pdf("Lei Municipal n. 47 de Nobres");
+    escolheraPdf(bytes);
+    QString pastaRodada;
+    QStringList caixasDaFalha;
+    qint64 gravadasNaFalha = -1;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        ASSERT_EQ(DM->CadCli()->DB(), 2);
+        ASSERT_TRUE(DM->Conexao.params().isRemote());
+        digitaLei(principal, {"47", "09032026", "10032026", "Jornal de Nobres", "11032026"}, [&](TFrmLeiManual2& lei) {
+            fbtest::TestServer::instance().stop();
+            rec.limpa();
+            clica(lei.btnConfirma());
+            caixasDaFalha = rec.textos();
+            fbtest::TestServer::startAgain();
+            gravadasNaFalha = inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE LEI_NUMERO = '47'")).toInt64();
+            // the law as typed, still on the screen for the next Confirmar
+            EXPECT_EQ(qobject_cast<QLineEdit*>(lei.controle(QStringLiteral("LEI_NUMERO")))->text().trimmed(),
+                      QStringLiteral("47"));
+        });
+        pastaRodada = gera(principal, TiposCarga::CargaMensal, QStringLiteral("0001"), 3, {QStringLiteral("LEI")});
+    });
+    EXPECT_EQ(codigo, 0);
+    // The program's words alone: the engine's text goes to the log.
+    EXPECT_EQ(caixasDaFalha, QStringList{QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!")});
+    EXPECT_EQ(gravadasNaFalha, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LEI WHERE DB = 2 AND LEI_NUMERO = '47'")).toInt64(), 1);
+    confereArquivo(pastaRodada + QStringLiteral("LEI.XML"), {{{"LEI_Numero", "00047/2026"},
+                                                              {"LEI_EsferaOrigem", "3"},
+                                                              {"LEI_Natureza", "1"},
+                                                              {"LEI_DataAprovacao", "09/03/2026"},
+                                                              {"LEI_Altera", "N"},
+                                                              {"LEI_NomeArqPDF", "LEI_202603_00047.PDF"},
+                                                              {"LEI_DataPublicacao", "10/03/2026"},
+                                                              {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
+    EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00047.PDF")), bytes);
 }
 
 // 01.01 as a user meets it: a text file named ".pdf" is refused when chosen, an emoji pasted

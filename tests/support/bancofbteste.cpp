@@ -321,9 +321,15 @@ bool TestServer::isRunning()
     return g_server && g_server->m_pid > 0;
 }
 
-TestServer& TestServer::instance()
+TestServer& TestServer::object()
 {
     static TestServer server;
+    return server;
+}
+
+TestServer& TestServer::instance()
+{
+    TestServer& server = object();
     if (server.m_pid <= 0)
         server.start(); // stopped by a test: start again
     return server;
@@ -359,11 +365,24 @@ void TestServer::start()
     throw std::runtime_error(QString(u"cannot start the test Firebird server: " + why).toStdString());
 }
 
-bool TestServer::tryStart(QString* why)
+void TestServer::startAgain()
+{
+    TestServer& server = object();
+    if (server.m_pid > 0)
+        return;
+    const int port = server.m_port;
+    QString why;
+    for (int attempt = 0; attempt < 3; ++attempt)
+        if (server.tryStart(&why, port))
+            return;
+    throw std::runtime_error(QString(u"cannot start the test Firebird server again: " + why).toStdString());
+}
+
+bool TestServer::tryStart(QString* why, int port)
 {
     const QString root = m_root.path();
     const QString installed = fbRootInstalled();
-    m_port = freePort();
+    m_port = port > 0 ? port : freePort();
     if (!m_port) {
         *why = QStringLiteral("no free port");
         return false;

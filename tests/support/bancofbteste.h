@@ -86,12 +86,16 @@ public:
     QString databaseString(const QString& file) const;
     fb::ConnectParams params(const QString& file) const;
     void stop(); // kills the server (done at process exit anyway); instance() starts it again
+    // Starts the server a test stopped again at its address (the same port), as a server an
+    // administrator restarts: the program's connections find it where they had it.
+    static void startAgain();
     ~TestServer();
 
 private:
     TestServer();
+    static TestServer& object(); // the one server, started or not
     void start();
-    bool tryStart(QString* why);
+    bool tryStart(QString* why, int port = 0);
     QTemporaryDir m_root;
     long m_pid = 0;
     int m_port = 0;

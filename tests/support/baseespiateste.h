@@ -66,6 +66,15 @@ public:
     void RegistrarSeloRodada(const TSeloRodada& selo) override { m_base.RegistrarSeloRodada(selo); }
     std::optional<TSeloRodada> SeloPendente() override { return m_base.SeloPendente(); }
     void DescartarSeloRodada() override { m_base.DescartarSeloRodada(); }
+    std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta) override { return m_base.PacoteDaPasta(pasta); }
+    void RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote) override
+    {
+        m_base.RegistrarPacoteDaPasta(pasta, pacote);
+    }
+    void RegistrarTrocas(const QString& pasta, const QString& trocas) override { m_base.RegistrarTrocas(pasta, trocas); }
+    void ConfirmarTrocasNaRodada() override { m_base.ConfirmarTrocasNaRodada(); }
+    void EncerrarTrocas() override { m_base.EncerrarTrocas(); }
+    std::optional<TTrocasPendentes> TrocasPendentes() override { return m_base.TrocasPendentes(); }
 
 private:
     IBaseGeracao& m_base;

@@ -51,6 +51,9 @@ struct OpcoesInstalacao
     bool particionada = true;
     // [ZEVA] DebugDB of ZEVA.INI: developer mode's partition.
     QString debugDB = QStringLiteral("2");
+    // The databases through the test server (ZEVA.INI's Servidor, the login in ORVEK9.INI),
+    // as an office with a Firebird server has them; else the embedded engine.
+    bool servidor = false;
 };
 
 class InstalacaoPrograma
@@ -74,15 +77,20 @@ public:
             QFile::copy(ORVEK_FONTE("/db/demo/aplic/") + f, aplic + f);
         for (const QString& f : QDir(ORVEK_FONTE("/db/demo/tabdef")).entryList({QStringLiteral("*.XML")}, QDir::Files))
             QFile::copy(ORVEK_FONTE("/db/demo/tabdef/") + f, base + QStringLiteral("TABDEF/") + f);
+        const QString servidor
+            = opcoes.servidor ? QStringLiteral("127.0.0.1/%1").arg(TestServer::instance().port()) : QString();
         escreve(exe + QStringLiteral("ZEVA.INI"),
-                QStringLiteral("[ZEVA]\r\nAno=2026\r\nServidor=\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=%1\r\n"
-                               "Diretorio_Servidor=\r\nDebugDB=%2\r\n")
-                    .arg(base, opcoes.debugDB)
+                QStringLiteral("[ZEVA]\r\nAno=2026\r\nServidor=%3\r\nSO_Servidor=LINUX\r\nCaminho_Base_Dados=%1\r\n"
+                               "Diretorio_Servidor=%4\r\nDebugDB=%2\r\n")
+                    .arg(base, opcoes.debugDB, servidor, opcoes.servidor ? base : QString())
                     .toUtf8());
+        const QString login = opcoes.servidor ? QStringLiteral("Usuario_Banco=%1\r\nSenha_Banco=%2\r\n")
+                                                    .arg(TestServer::instance().user(), TestServer::instance().password())
+                                              : QStringLiteral("Usuario_Banco=SYSDBA\r\n");
         escreve(exe + QStringLiteral("ORVEK9.INI"),
-                QStringLiteral("[ORVEK9]\r\nPalavraDesenvolvedor=%1\r\nUsuario_Banco=SYSDBA\r\nClasseLancador=%2\r\n"
+                QStringLiteral("[ORVEK9]\r\nPalavraDesenvolvedor=%1\r\n%3ClasseLancador=%2\r\n"
                                "TextoAutenticacao=ABCDEFGHIJ12345678\r\n")
-                    .arg(kPalavra, classeLancador())
+                    .arg(kPalavra, classeLancador(), login)
                     .toUtf8());
         // the suite's auxiliary program: only its version resource (8.50.16.4489) is read
         QByteArray aux("MZ");
@@ -110,6 +118,8 @@ public:
     }
     fb::ConnectParams parametros_() const
     {
+        if (m_opcoes.servidor)
+            return TestServer::instance().params(exercicio);
         fb::ConnectParams p;
         p.database = exercicio;
         p.user = QStringLiteral("SYSDBA");

@@ -24,6 +24,7 @@
 #include <QItemSelectionModel>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,72 @@ struct Conselhos
     TFDQuery query;
     TClientDataSet cds;
 };
+
+// The server stops in the middle of a save and is started again: the save fails, said in the
+// program's words alone, with the typed row still pending; the next save reconnects by itself
+// and stores it, and a list opened after a later restart reads again without a word.
+TEST(DataSetServidor, AfterTheServerIsBackTheNextSaveAndOpenReconnectByThemselvesAndNothingTypedIsLost)
+{
+    fbtest::TempDatabase db(fbtest::Path::Server);
+    const DatasetContext anterior = DatasetContext::instance();
+    DatasetContext::instance() = DatasetContext{};
+    DatasetContext::instance().particaoSessao = [] { return 4; };
+    const auto restaura = qScopeGuard([&] { DatasetContext::instance() = anterior; });
+    auto linhas = [&db] {
+        fb::Attachment outra(db.params());
+        fb::Transaction tr(outra);
+        return tr
+            .queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 4 AND NOME = 'Conselho "
+                                       "de Saúde' AND EMPRESA = 1"))
+            .toInt64();
+    };
+    TFDConnection conn;
+    conn.params() = db.params();
+    Conselhos c(&conn);
+    c.cds.open();
+    c.cds.append();
+    c.cds.setValue("NOME", QStringLiteral("Conselho de Saúde"));
+    c.cds.setValue("EMPRESA", 1);
+    c.cds.post();
+
+    OpcoesGravacao paraNoMeio;
+    paraNoMeio.antes = [](fb::Transaction&) {
+        fbtest::TestServer::instance().stop();
+        return true;
+    };
+    const ResultadoGravacao falha = Grava(conn, {&c.cds}, paraNoMeio);
+    EXPECT_FALSE(falha.ok);
+    EXPECT_TRUE(c.cds.hasChanges()) << "the typed row stays pending";
+    EXPECT_EQ(MensagemFalhaComum(falha.motivo),
+              QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente "
+                             "novamente."))
+        << falha.motivo.toStdString();
+
+    fbtest::TestServer::startAgain();
+    const ResultadoGravacao depois = Grava(conn, {&c.cds});
+    EXPECT_TRUE(depois.ok) << depois.motivo.toStdString();
+    EXPECT_FALSE(c.cds.hasChanges());
+    EXPECT_EQ(linhas(), 1);
+
+    // Stopped and started again between two uses: the list reads again at once.
+    fbtest::TestServer::instance().stop();
+    fbtest::TestServer::startAgain();
+    c.cds.close();
+    EXPECT_NO_THROW(c.cds.open());
+    EXPECT_EQ(c.cds.recordCount(), 1);
+
+    // Stopped in the middle of a read and started again: that read fails, the next one reads.
+    EXPECT_THROW(conn.emTrabalho([](fb::Transaction& tr) {
+        fbtest::TestServer::instance().stop();
+        return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC")).toInt64();
+    }),
+                 fb::Error);
+    fbtest::TestServer::startAgain();
+    EXPECT_EQ(conn.emTrabalho([](fb::Transaction& tr) {
+        return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 4")).toInt64();
+    }),
+              1);
+}
 
 TEST_F(DataSetDb, NewRowGetsPartitionAndTemporaryKeyAndApplyBringsTheDatabaseKeysBack)
 {

@@ -4,6 +4,8 @@
 
 #include "platform/fb/statement.h"
 
+#include <QtGlobal>
+
 namespace orvek::app {
 
 TFDConnection::TFDConnection(QObject* parent) : QObject(parent) {}
@@ -36,6 +38,9 @@ void TFDConnection::open()
     m_explicit.reset();
     if (m_external) {
         m_external->attach(m_params.database.isEmpty() ? m_external->params() : m_params);
+    } else if (m_own) {
+        // The same object attached anew: whoever holds it (a run's base) holds the new attachment.
+        m_own->attach(m_params);
     } else {
         m_own = std::make_unique<fb::Attachment>(m_params);
     }
@@ -54,7 +59,6 @@ void TFDConnection::close()
     m_auto.reset();
     if (m_own)
         m_own->detach();
-    m_own.reset();
     m_partitioned.clear();
 }
 
@@ -65,11 +69,46 @@ fb::Attachment& TFDConnection::attachment()
     return m_external ? *m_external : *m_own;
 }
 
+std::unique_ptr<fb::Transaction> TFDConnection::novaTransacao()
+{
+    try {
+        return std::make_unique<fb::Transaction>(attachment());
+    } catch (const fb::Error& e) {
+        if (!e.isConnectionLost())
+            throw;
+        // The engine's words for support; the caller says the failure in the program's own
+        // when the server is still away.
+        qWarning("Conexão com o banco de dados perdida; nova conexão: %s", qPrintable(e.message()));
+        reconectar();
+        return std::make_unique<fb::Transaction>(attachment());
+    }
+}
+
+void TFDConnection::reconectar()
+{
+    // The transactions of the dead attachment roll back with it (the server already did).
+    m_auto.reset();
+    m_explicit.reset();
+    if (m_beforeConnect)
+        m_beforeConnect(*this);
+    // The same attachment object attached anew, so that whoever holds it (a run's base, the
+    // generation form) goes on with the new connection.
+    if (m_external) {
+        const fb::ConnectParams p = m_params.database.isEmpty() ? m_external->params() : m_params;
+        m_external->attach(p);
+    } else if (m_own) {
+        m_own->attach(m_params);
+    } else {
+        m_own = std::make_unique<fb::Attachment>(m_params);
+    }
+    touch();
+}
+
 void TFDConnection::startTransaction()
 {
     if (inTransaction())
         return;
-    m_explicit = std::make_unique<fb::Transaction>(attachment());
+    m_explicit = novaTransacao();
     touch();
 }
 
@@ -108,7 +147,7 @@ fb::Transaction& TFDConnection::workTransaction()
     if (inTransaction())
         return *m_explicit;
     if (!m_auto || !m_auto->isActive() || !connected())
-        m_auto = std::make_unique<fb::Transaction>(attachment());
+        m_auto = novaTransacao();
     return *m_auto;
 }
 
@@ -122,6 +161,9 @@ void TFDConnection::finishWork(bool ok)
         try {
             m_auto->rollback();
         } catch (...) {
+            // A rollback that failed (the connection gone) leaves nothing to reuse: the next
+            // unit starts a transaction of its own, reconnecting when it must.
+            m_auto.reset();
         }
     }
 }

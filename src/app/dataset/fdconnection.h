@@ -1,7 +1,10 @@
 #pragma once
 // The program's connection: a Firebird attachment with the defaults every form and data module
 // relies on.
-// - Connects on first use and again after the attachment was lost.
+// - Connects on first use and again after the attachment was lost: a transaction that cannot
+//   start because the server went away (and came back, or another one answers at the address)
+//   drops the dead attachment and attaches anew once, so the next save or open after the
+//   server is back goes on by itself; nothing pending in a dataset is lost on the way.
 // - Work outside an explicit transaction runs in an automatic read-committed transaction that
 //   is committed right after it (a query fetches all its rows at once, so no cursor stays open).
 // - An explicit transaction (startTransaction) is committed or rolled back by its caller; datasets
@@ -94,6 +97,10 @@ Q_SIGNALS:
     void rolledBack();
 
 private:
+    // A transaction on the attachment, reconnecting once when the attachment is lost.
+    std::unique_ptr<fb::Transaction> novaTransacao();
+    void reconectar();
+
     fb::ConnectParams m_params;
     std::function<void(TFDConnection&)> m_beforeConnect;
     std::unique_ptr<fb::Attachment> m_own;

@@ -21,6 +21,13 @@ QString g_contatoSuporte = QStringLiteral("seu representante ou o suporte técni
 const QString kMascara = QStringLiteral("***********");
 const QString kFalhaConexao = QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!");
 
+// A connection failure's box: the program's words alone; the engine's go to the log.
+QString textoFalhaConexao(const QString& motorDaBase)
+{
+    qWarning("Falha de conexão com o banco de dados: %s", qPrintable(motorDaBase));
+    return kFalhaConexao;
+}
+
 // 1-based position of s in t (0 when absent), as the translation rules count.
 qsizetype pos1(const QString& s, const QString& t, Qt::CaseSensitivity cs = Qt::CaseSensitive)
 {
@@ -291,7 +298,7 @@ std::optional<CaixaErro> MensagemBancoDados(const QString& m, bool* falhaConexao
     if (u.contains(QLatin1String("UNABLE TO COMPLETE"))) {
         if (falhaConexao)
             *falhaConexao = true;
-        return caixa(kFalhaConexao + m);
+        return caixa(textoFalhaConexao(m));
     }
     if (m.isEmpty())
         return std::nullopt;
@@ -314,10 +321,12 @@ std::optional<QString> MensagemFalhaComum(const QString& m, const std::vector<lo
         || codigo(fb::isc::lost_db_connection) || codigo(fb::isc::shutdown) || codigo(fb::isc::att_shutdown)
         || tem({"connection lost", "connection shutdown", "error reading data from the connection",
                 "error writing data to the connection", "connection reset by peer", "broken pipe", "connection refused",
-                "remote host closed the connection"}))
-        texto = QStringLiteral(
+                "remote host closed the connection"})) {
+        // Said in the program's words alone: the engine's (English) text is for support, in the log.
+        qWarning("Conexão com o banco de dados perdida: %s", qPrintable(m));
+        return QStringLiteral(
             "A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e tente novamente.");
-    else if (codigo(fb::isc::lock_conflict) || tem({"lock conflict"}))
+    } else if (codigo(fb::isc::lock_conflict) || tem({"lock conflict"}))
         texto = kRegistroEmUso;
     else if (codigo(fb::isc::deadlock) || codigo(fb::isc::update_conflict)
              || tem({"deadlock", "update conflicts with concurrent update"}))
@@ -370,7 +379,7 @@ CaixaErro MensagemGeral(const QString& m, bool* falhaConexao)
     if (u.contains(QLatin1String("UNABLE TO COMPLETE"))) {
         if (falhaConexao)
             *falhaConexao = true;
-        return caixa(kFalhaConexao + m);
+        return caixa(textoFalhaConexao(m));
     }
     if (auto texto = MensagemFalhaComum(m))
         return caixa(*texto);
@@ -385,7 +394,7 @@ DecisaoExcecao DecideExcecao(const InfoExcecao& info)
     case InfoExcecao::Classe::Firebird: {
         // A connection that is gone is reopened, whatever code the engine chose.
         if (info.conexaoPerdida || m.toUpper().contains(QLatin1String("UNABLE TO COMPLETE"))) {
-            d.caixas << caixa(kFalhaConexao + m);
+            d.caixas << caixa(textoFalhaConexao(m));
             d.falhaConexao = true;
             d.mostraParametros = true;
             return d;
@@ -501,7 +510,7 @@ void TrataExcecao(std::exception_ptr e)
         } catch (...) {
             // Reopening failed too: say so once and leave the next try to the user.
             const InfoExcecao info = ClassificaExcecao(std::current_exception());
-            mostra(caixa(kFalhaConexao + info.mensagem));
+            mostra(caixa(textoFalhaConexao(info.mensagem)));
         }
     } catch (...) {
         qWarning() << "falha ao exibir a mensagem de erro";

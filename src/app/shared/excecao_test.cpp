@@ -54,8 +54,7 @@ TEST(MensagemBancoDados, TabelaDeMensagens)
         {"'1,2,3' is not a valid floating point value", "Número inválido favor redigitá-lo!"},
         {"150 is not a valid value for field 'PercConsumo'. The allowed range is 0 to 100",
          "O Valor Informado de: <150%> é Inválido!!  O Valor do Campo  <Percentual de Consumo>  deve estar entre  <0>  e  <100%>"},
-        {"Unable to complete network request to host \"srv\"",
-         "FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\""},
+        {"Unable to complete network request to host \"srv\"", "FALHA DE CONEXÃO. TENTE NOVAMENTE!!"},
         {"qualquer outra coisa", "qualquer outra coisa"},
         {"", QString()},
     };
@@ -90,7 +89,7 @@ TEST(MensagemGeral, NomesDeTabelaECampoDaMensagemDoBanco)
 
     bool conexao = false;
     EXPECT_EQ(MensagemGeral("unable to complete network request", &conexao).texto,
-              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!unable to complete network request"));
+              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
     EXPECT_TRUE(conexao);
     EXPECT_EQ(MensagemGeral("disco cheio").texto, "O seguinte erro ocorreu...\rErro:disco cheio");
 }
@@ -199,7 +198,8 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
     for (const Caso& c : casos) {
         const DecisaoExcecao d = DecideExcecao(c.info);
         ASSERT_EQ(d.caixas.size(), 1) << c.nome;
-        EXPECT_EQ(d.caixas[0].texto, c.explicacao + descricao + c.info.mensagem) << c.nome;
+        // A lost connection is said in the program's words alone (the engine's text goes to the log).
+        EXPECT_EQ(d.caixas[0].texto, c.explicacao == conexao ? conexao : c.explicacao + descricao + c.info.mensagem) << c.nome;
         EXPECT_EQ(d.caixas[0].titulo, QString::fromUtf8("Atenção")) << c.nome;
     }
 
@@ -214,7 +214,7 @@ TEST(DecideExcecao, FalhasComunsEmPortuguesComOTextoOriginal)
 
     // the same failures in a save's error text
     EXPECT_EQ(DecideErroGravacao("Error writing data to the connection.").value(0).texto,
-              QStringLiteral("Ocorreram Problemas...\r") + conexao + descricao + "Error writing data to the connection.");
+              QStringLiteral("Ocorreram Problemas...\r") + conexao);
     EXPECT_EQ(DecideErroGravacao("Error while trying to write to file\nNo space left on device").value(0).texto,
               QStringLiteral("Ocorreram Problemas...\r") + discoCheio + descricao
                   + "Error while trying to write to file\nNo space left on device");
@@ -572,10 +572,9 @@ TEST(TrataExcecao, ReaberturaQueFalhaNaoRepeteNemEncerra)
     LimpaConexaoPrincipalExcecao();
     EXPECT_EQ(tentativas, 1);
     ASSERT_EQ(rec.quantidade(), 2);
-    EXPECT_EQ(rec.at(0).texto,
-              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Error reading data from the connection."));
-    EXPECT_EQ(rec.at(1).texto,
-              QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!Unable to complete network request to host \"srv\""));
+    // The program's words alone, each time: the engine's go to the log.
+    EXPECT_EQ(rec.at(0).texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
+    EXPECT_EQ(rec.at(1).texto, QString::fromUtf8("FALHA DE CONEXÃO. TENTE NOVAMENTE!!"));
 }
 
 } // namespace

@@ -88,6 +88,25 @@ struct TSeloRodada
     QString arquivos;
 };
 
+// The packet a run vouched for in a folder, as the database keeps it until a later run
+// writes there: every file of the packet (its XMLs and the PDFs they name, one
+// "<NAME>;<MD5>" per line) and the hash file's content.
+struct TPacoteRegistrado
+{
+    QString arquivos;
+    QString hash;
+};
+
+// The files a run was putting in place when it ended: each target with the name its
+// earlier content was kept at (TLoteGravacao's swaps, as text), the run's folder, and
+// whether the database kept that run's writes.
+struct TTrocasPendentes
+{
+    QString pasta;
+    QString trocas;
+    bool confirmadas = false;
+};
+
 // One statement and its bound values.
 struct TComandoSql
 {
@@ -187,6 +206,32 @@ public:
     virtual std::optional<TSeloRodada> SeloPendente() { return std::nullopt; }
     // Inside the run's transaction when one is open (it lands with the run), else at once.
     virtual void DescartarSeloRodada() {}
+    // The packet recorded for the folder (none: no run vouched for one there, or the last
+    // run there wrote none). Stand-ins keep none.
+    virtual std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta)
+    {
+        (void)pasta;
+        return std::nullopt;
+    }
+    // In the run's transaction: the folder's packet from now on (none: the run vouched for none).
+    virtual void RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote)
+    {
+        (void)pasta;
+        (void)pacote;
+    }
+    // Committed at once, before the run's files replace anything in `pasta`: where what they
+    // replace is kept, so that the next run can put it back when this one dies before its
+    // commit. ConfirmarTrocasNaRodada, in the run's transaction, tells that next run that the
+    // database kept the writes; EncerrarTrocas (at once) drops the record once the run is over.
+    virtual void RegistrarTrocas(const QString& pasta, const QString& trocas)
+    {
+        (void)pasta;
+        (void)trocas;
+    }
+    virtual void ConfirmarTrocasNaRodada() {}
+    virtual void EncerrarTrocas() {}
+    // While the lock is held: the swaps of an earlier run that ended before dropping them.
+    virtual std::optional<TTrocasPendentes> TrocasPendentes() { return std::nullopt; }
 };
 
 // The run lock for the scope (IBaseGeracao::TravarRodada).

@@ -12,7 +12,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QSysInfo>
@@ -49,6 +51,18 @@ QString tabelaDoComando(const QString& sql)
     if (t.startsWith(QLatin1Char('"')))
         return t.mid(1, t.size() - 2);
     return t.toUpper();
+}
+
+// A connection the server dropped, met by any read or write of the run: said in the program's
+// words (the engine's go to the log), so that the step of a file that meets it, and the run's
+// failure, tell the user what happened. Anything else goes on as it was raised.
+void lancarSeConexaoPerdida(const fb::Error& e)
+{
+    if (!e.isConnectionLost())
+        return;
+    qWarning("Conexão com o banco de dados perdida durante a geração: %s", qPrintable(e.message()));
+    throw ErroGeracao(QStringLiteral("A conexão com o banco de dados foi perdida.\r\rVerifique a rede e o servidor e "
+                                     "tente novamente."));
 }
 
 [[noreturn]] void lancarConflito(const fb::Error& e, const QString& sql, int espera)
@@ -196,9 +210,14 @@ public:
                                              "foi desfeita."));
         if (!m_st)
             return false;
-        if (!m_st->fetchVariants(linha)) {
-            soltar();
-            return false;
+        try {
+            if (!m_st->fetchVariants(linha)) {
+                soltar();
+                return false;
+            }
+        } catch (const fb::Error& e) {
+            lancarSeConexaoPerdida(e);
+            throw;
         }
         return true;
     }
@@ -268,6 +287,17 @@ TBaseGeracaoFb::~TBaseGeracaoFb()
     m_comandos.clear();
 }
 
+bool TBaseGeracaoFb::reconectarForaDaRodada(const fb::Error& e)
+{
+    if (!e.isConnectionLost() || m_rodada || m_transacao || m_trava || m_travas > 0)
+        return false;
+    qWarning("Conexão com o banco de dados perdida; nova conexão: %s", qPrintable(e.message()));
+    liberarComandos();
+    const fb::ConnectParams parametros = m_conexao.params();
+    m_conexao.attach(parametros);
+    return true;
+}
+
 void TBaseGeracaoFb::liberarComandos()
 {
     reterCursores();
@@ -284,7 +314,12 @@ void TBaseGeracaoFb::reterCursores(const fb::Transaction* tr)
 
 std::unique_ptr<ICursorConsulta> TBaseGeracaoFb::Percorrer(const QString& sql, const QVariantList& parametros)
 {
-    return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros);
+    try {
+        return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros);
+    } catch (const fb::Error& e) {
+        lancarSeConexaoPerdida(e);
+        throw;
+    }
 }
 
 void TBaseGeracaoFb::comComando(fb::Transaction& tr, const QString& sql, const std::function<void(fb::Statement&)>& uso)
@@ -327,7 +362,20 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
     if (!atual) {
         fb::TransactionOptions opcoes;
         opcoes.readOnly = true;
-        propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+        try {
+            try {
+                propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+            } catch (const fb::Error& e) {
+                // Outside any transaction of the run a connection the server dropped (and may
+                // have brought back) is made anew once: the read after the server is back works.
+                if (!reconectarForaDaRodada(e))
+                    throw;
+                propria = std::make_unique<fb::Transaction>(m_conexao, opcoes);
+            }
+        } catch (const fb::Error& e) {
+            lancarSeConexaoPerdida(e);
+            throw;
+        }
         atual = propria.get();
     }
     TResultadoConsulta r;
@@ -345,6 +393,7 @@ TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantL
     } catch (const fb::Error& e) {
         if (m_rodada && atual == m_rodada.get() && conflitoDeLinha(e))
             lancarConflito(e, sql, m_esperaTrava);
+        lancarSeConexaoPerdida(e);
         throw;
     }
     if (propria)
@@ -384,6 +433,7 @@ void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
                 } catch (const fb::Error& e) {
                     if (m_rodada && conflitoDeLinha(e))
                         lancarConflito(e, c.sql, m_esperaTrava);
+                    lancarSeConexaoPerdida(e);
                     throw;
                 }
             }
@@ -433,6 +483,7 @@ std::optional<qint64> TBaseGeracaoFb::ExecutarContando(const QString& sql, const
         } catch (const fb::Error& e) {
             if (m_rodada && atual == m_rodada.get() && conflitoDeLinha(e))
                 lancarConflito(e, sql, m_esperaTrava);
+            lancarSeConexaoPerdida(e);
             throw;
         }
         return linhas;
@@ -493,6 +544,7 @@ qint64 TBaseGeracaoFb::executarIsolado(const QString& sql, const QVariantList& p
     } catch (const fb::Error& e) {
         if (m_rodada && conflitoDeLinha(e))
             lancarConflito(e, sql, m_esperaTrava);
+        lancarSeConexaoPerdida(e);
         throw;
     }
     tr.commit();
@@ -730,14 +782,14 @@ void TBaseGeracaoFb::prepararTabelaTrava()
     // The two rows are there after the first run: their check is a read, where the
     // insert-if-missing is a write transaction whose commit the engine forces to disk.
     if (consulta(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE (SELECT COUNT(*) FROM ") + TabelaTrava
-                     + QStringLiteral(" WHERE ID IN (1, 2)) = 2"),
+                     + QStringLiteral(" WHERE ID IN (1, 2, 3, 4)) = 4"),
                  {}))
         return;
     // Without waiting: a row another first run is inserting, or the lock row another
     // run holds, is there already; waiting on it would wait for that whole run.
     fb::TransactionOptions semEspera;
     semEspera.wait = false;
-    for (int id : {1, 2}) {
+    for (int id : {1, 2, 3, 4}) {
         try {
             fb::Transaction tr(m_conexao, semEspera);
             tr.execute(QStringLiteral("INSERT INTO ") + TabelaTrava
@@ -867,7 +919,21 @@ void TBaseGeracaoFb::TravarRodada()
         ++m_travas;
         return;
     }
-    prepararTabelaTrava();
+    try {
+        prepararTabelaTrava();
+    } catch (const fb::Error& e) {
+        // A connection the server dropped before this run: made anew once, then the run goes on.
+        if (!reconectarForaDaRodada(e)) {
+            lancarSeConexaoPerdida(e);
+            throw;
+        }
+        try {
+            prepararTabelaTrava();
+        } catch (const fb::Error& outra) {
+            lancarSeConexaoPerdida(outra);
+            throw;
+        }
+    }
     fb::TransactionOptions opcoes;
     opcoes.wait = false;
     auto trava = std::make_unique<fb::Transaction>(m_conexao, opcoes);
@@ -928,6 +994,84 @@ void TBaseGeracaoFb::DescartarSeloRodada()
         tr.commit();
     }
     m_seloPendente.reset();
+}
+
+QString TBaseGeracaoFb::ChavePasta(const QString& pasta)
+{
+    return QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
+}
+
+std::optional<TPacoteRegistrado> TBaseGeracaoFb::PacoteDaPasta(const QString& pasta)
+{
+    const TResultadoConsulta r
+        = Consultar(QStringLiteral("SELECT FIRST 1 SELO_ARQUIVOS, SELO_HASH FROM ") + TabelaTrava
+                        + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ? AND SELO_ARQUIVOS IS NOT NULL ORDER BY ID"),
+                    {ChavePasta(pasta)});
+    if (r.linhas.isEmpty())
+        return std::nullopt;
+    return TPacoteRegistrado{r.linhas.first().value(0).toString(), r.linhas.first().value(1).toString()};
+}
+
+void TBaseGeracaoFb::RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote)
+{
+    if (!m_rodada)
+        throw ErroGeracao(QStringLiteral("O registro do pacote de uma pasta só pode ser gravado na transação da geração."));
+    const QString chave = ChavePasta(pasta);
+    if (!pacote) {
+        m_rodada->execute(QStringLiteral("DELETE FROM ") + TabelaTrava + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ?"),
+                          {fb::Value(chave)});
+        return;
+    }
+    // Only a run writes these rows, one run at a time (the lock): no other writer races for an ID.
+    const qint64 alteradas = m_rodada->execute(
+        QStringLiteral("UPDATE ") + TabelaTrava
+            + QStringLiteral(" SET SELO_ARQUIVOS = ?, SELO_HASH = ?, INICIO = CURRENT_TIMESTAMP WHERE ID >= 10 AND "
+                             "SELO_PASTA = ?"),
+        {fb::Value(pacote->arquivos), fb::Value(pacote->hash), fb::Value(chave)});
+    if (alteradas > 0)
+        return;
+    m_rodada->execute(QStringLiteral("INSERT INTO ") + TabelaTrava
+                          + QStringLiteral(" (ID, SELO_PASTA, SELO_ARQUIVOS, SELO_HASH, INICIO) SELECT COALESCE(MAX(ID), 9) "
+                                           "+ 1, ?, ?, ?, CURRENT_TIMESTAMP FROM ")
+                          + TabelaTrava + QStringLiteral(" WHERE ID >= 10"),
+                      {fb::Value(chave), fb::Value(pacote->arquivos), fb::Value(pacote->hash)});
+}
+
+void TBaseGeracaoFb::RegistrarTrocas(const QString& pasta, const QString& trocas)
+{
+    ExecutarIsolado(QStringLiteral("UPDATE ") + TabelaTrava
+                        + QStringLiteral(" SET TRANSACAO = ?, SELO_PASTA = ?, SELO_ARQUIVOS = ? WHERE ID = 3"),
+                    {m_transacaoTrava, ChavePasta(pasta), trocas});
+}
+
+void TBaseGeracaoFb::ConfirmarTrocasNaRodada()
+{
+    if (!m_rodada)
+        throw ErroGeracao(QStringLiteral("A confirmação dos arquivos da geração só pode ser gravada na transação da "
+                                         "geração."));
+    m_rodada->execute(QStringLiteral("UPDATE ") + TabelaTrava + QStringLiteral(" SET TRANSACAO = ? WHERE ID = 4"),
+                      {fb::Value((long long)m_transacaoTrava)});
+}
+
+void TBaseGeracaoFb::EncerrarTrocas()
+{
+    ExecutarIsolado(QStringLiteral("UPDATE ") + TabelaTrava
+                    + QStringLiteral(" SET TRANSACAO = NULL, SELO_PASTA = NULL, SELO_ARQUIVOS = NULL WHERE ID = 3"));
+}
+
+std::optional<TTrocasPendentes> TBaseGeracaoFb::TrocasPendentes()
+{
+    if (m_travas == 0)
+        return std::nullopt;
+    const TResultadoConsulta r
+        = Consultar(QStringLiteral("SELECT T.SELO_PASTA, T.SELO_ARQUIVOS, (SELECT COUNT(*) FROM ") + TabelaTrava
+                        + QStringLiteral(" C WHERE C.ID = 4 AND C.TRANSACAO = T.TRANSACAO) FROM ") + TabelaTrava
+                        + QStringLiteral(" T WHERE T.ID = 3 AND T.TRANSACAO IS NOT NULL AND T.TRANSACAO <> ?"),
+                    {m_transacaoTrava});
+    if (r.linhas.isEmpty())
+        return std::nullopt;
+    const QList<QVariant>& l = r.linhas.first();
+    return TTrocasPendentes{l.value(0).toString(), l.value(1).toString(), l.value(2).toLongLong() > 0};
 }
 
 void TBaseGeracaoFb::LiberarRodada()

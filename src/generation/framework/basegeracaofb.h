@@ -13,7 +13,12 @@
 // number is the one the engine's conflict gives, and a run that finds it still
 // set knows that the run before it did not finish. The same row keeps, written in
 // the run's transaction, what the run vouches for (TSeloRodada) until its hash file
-// is in place: a run that died after its commit is known by it.
+// is in place: a run that died after its commit is known by it. Row 3 keeps, committed
+// before the run's files replace anything, where what they replace is kept; row 4 names
+// the last run whose writes the database kept after that (written in its transaction):
+// a run that died in between is known, and its folder put back, by the next. From row
+// 10 on, one row per folder keeps the packet the last run there vouched for (every file
+// with its MD5 and the hash file's content), written in the run's transaction.
 //
 // A row of the run's that another connection holds is waited for a bounded time
 // (EsperaTrava, the setting EsperaTravaGeracao of ORVEK9.INI, in seconds); then, or
@@ -32,6 +37,7 @@
 
 namespace fb {
 class Attachment;
+class Error;
 class Statement;
 class Transaction;
 } // namespace fb
@@ -71,6 +77,12 @@ public:
     void RegistrarSeloRodada(const TSeloRodada& selo) override;
     std::optional<TSeloRodada> SeloPendente() override { return m_travas > 0 ? m_seloPendente : std::nullopt; }
     void DescartarSeloRodada() override;
+    std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta) override;
+    void RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote) override;
+    void RegistrarTrocas(const QString& pasta, const QString& trocas) override;
+    void ConfirmarTrocasNaRodada() override;
+    void EncerrarTrocas() override;
+    std::optional<TTrocasPendentes> TrocasPendentes() override;
 
     // Seconds a statement of the run waits for a row another connection holds.
     static constexpr int EsperaTravaPadrao = 10;
@@ -85,6 +97,8 @@ public:
 
     // The lock's table and its two rows: 1 is the lock, 2 says who holds it.
     static inline const QString TabelaTrava = QStringLiteral("ZOVEV_GERACAO_TRAVA");
+    // The folder as the packet's row names it.
+    static QString ChavePasta(const QString& pasta);
 
 private:
     friend class TCursorFb;
@@ -100,6 +114,10 @@ private:
     // statement of a transaction of its own (a trigger switched on or off must find
     // no statement of this connection holding its table).
     void liberarComandos();
+    // `e` a connection the server dropped while no transaction of this base is open: the
+    // attachment made anew (the same object, so its other holders go on with it); false when
+    // `e` is anything else or a transaction was open (its work is lost: the caller fails).
+    bool reconectarForaDaRodada(const fb::Error& e);
     // ExecutarIsolado, giving the rows the statement changed.
     qint64 executarIsolado(const QString& sql, const QVariantList& parametros);
     void prepararTabelaTrava();

@@ -148,14 +148,18 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     m_arquivosComLinhas = 0;
     m_marcasADesfazer.clear();
     m_descartarSelo = false;
+    m_pastaPronta = false;
+    m_trocasRegistradas = false;
     bool completada = false;
+    const bool restaurada = RestaurarPastaDeGeracaoMorta();
     if (const std::optional<TSeloRodada> selo = Base().SeloPendente())
         completada = TratarGeracaoSemSelo(*selo);
-    else
+    else if (!restaurada)
         AvisarGeracaoInterrompida();
     ReativarGatilhosLicitacao();
     if (completada || EnvioJaFeito()) {
         // The folder is the one the earlier run's hash file now vouches for: nothing is written over it.
+        ConferirPastaDaRodada(false);
         m_progresso->ProgTotalConcluir();
         return true;
     }
@@ -217,6 +221,19 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
                                                 m_ambiente.aoPonto);
         // Every file the run puts in the folder, PDFs too, as the record will vouch for it.
         const QString arquivosDoSelo = m_rodada.gerarAssinatura ? LinhasDosArquivosDaSaida() : QString();
+        // The folder's earlier packet is replaced whole: its files this run does not write
+        // again go with it (kept aside, and back if the run fails), so that the folder holds
+        // this run's packet and nothing of the one before.
+        if (const std::optional<TPacoteRegistrado> anterior = Base().PacoteDaPasta(m_rodada.pastaSaida)) {
+            for (const QString& linha : anterior->arquivos.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QString nome = linha.trimmed().section(QLatin1Char(';'), 0, 0);
+                if (nome.isEmpty() || !ProblemaNomeArquivo(nome).isEmpty())
+                    continue;
+                const QString caminho = m_rodada.pastaSaida + nome;
+                if (!m_saida.Pendente(caminho) && QFileInfo(caminho).isFile())
+                    m_saida.RemoverAoPublicar(caminho);
+            }
+        }
         // The run's files on disk in one pass and in place (what they replace kept
         // until the database has kept the run's writes); the hash file written
         // beside them, not yet in place, so that a full disk or a folder in its way
@@ -230,6 +247,15 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         if (m_rodada.gerarAssinatura)
             Base().RegistrarSeloRodada(TSeloRodada{m_rodada.pastaSaida, QString::fromUtf8(ConteudoHashArquivos(*m_hash)),
                                                    marcadas.join(QLatin1Char('\n')), QString(), arquivosDoSelo});
+        // The packet the folder holds from now on, lasting until a later run writes there (none
+        // without signing: the run took the older hash file away), and the word that the
+        // database kept the writes of the run that has just replaced the folder's files.
+        Base().RegistrarPacoteDaPasta(m_rodada.pastaSaida,
+                                      m_rodada.gerarAssinatura ? std::optional<TPacoteRegistrado>(
+                                          TPacoteRegistrado{arquivosDoSelo, QString::fromUtf8(ConteudoHashArquivos(*m_hash))})
+                                                               : std::nullopt);
+        if (m_trocasRegistradas)
+            Base().ConfirmarTrocasNaRodada();
         if (m_ambiente.aoPonto)
             m_ambiente.aoPonto(QStringLiteral("arquivos publicados"));
         AvancarNumeradores();
@@ -247,6 +273,15 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         m_saida.ConfirmarPublicacao();
         if (m_ambiente.aoPonto)
             m_ambiente.aoPonto(QStringLiteral("transação confirmada"));
+        if (m_trocasRegistradas) {
+            try {
+                Base().EncerrarTrocas();
+            } catch (const std::exception& e) {
+                // The next run finds them confirmed and only drops them.
+                qWarning("%s", e.what());
+            }
+            m_trocasRegistradas = false;
+        }
     } catch (...) {
         Base().DesfazerTransacaoRodada();
         // A failed run leaves the folder as it found it: none of its files is put in
@@ -257,6 +292,17 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         QString erroDesfazer;
         const bool desfeito = m_saida.DesfazerPublicacao(&erroDesfazer);
         m_saida.Descartar();
+        // The folder is as it was: the record of the swaps is no longer needed. When something
+        // could not be put back, it stays for the next run to try again.
+        if (desfeito && m_trocasRegistradas) {
+            try {
+                Base().EncerrarTrocas();
+                m_trocasRegistradas = false;
+            } catch (const std::exception& e) {
+                qWarning("%s", e.what());
+            }
+        }
+        ConferirPastaDaRodada(false);
         QString motivo;
         try {
             throw;
@@ -307,6 +353,102 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
             qWarning("%s", e.what());
         }
     }
+    ConferirPastaDaRodada(true);
+}
+
+bool TDmArqs::RestaurarPastaDeGeracaoMorta()
+{
+    const std::optional<TTrocasPendentes> pendentes = Base().TrocasPendentes();
+    if (!pendentes)
+        return false;
+    const QList<gravacao::Troca> trocas = gravacao::TrocasDoTexto(pendentes->trocas);
+    QSet<QString> pastas;
+    for (const gravacao::Troca& t : trocas)
+        pastas.insert(QFileInfo(t.destino).absolutePath());
+    if (pendentes->confirmadas) {
+        // The database kept its writes: its files are the folder's, and what they replaced
+        // goes with the temporary files it left.
+        for (const QString& p : std::as_const(pastas))
+            gravacao::RemoverTemporarios(p);
+        Base().EncerrarTrocas();
+        return false;
+    }
+    const QString pasta = pendentes->pasta + QLatin1Char('/');
+    const QString pastaMostrada = QDir::toNativeSeparators(pasta);
+    const QString dono = Base().GeracaoAnteriorInterrompida();
+    const QString inicio
+        = QStringLiteral("A geração anterior nesta base de dados%1 foi interrompida depois de começar a "
+                         "colocar os seus arquivos na pasta %2 e antes que a base de dados guardasse o que ela "
+                         "alterou (numeração, contadores, marcas de envio)")
+              .arg(dono.isEmpty() ? QString() : QStringLiteral(" (") + dono + QLatin1Char(')'), pastaMostrada);
+    const QStringList falhas = gravacao::RestaurarTrocas(trocas);
+    if (!falhas.isEmpty())
+        throw ErroGeracao(inicio
+                          + QStringLiteral(", e não foi possível devolver à pasta os arquivos que ela tinha antes (%1). "
+                                           "Nada foi gerado: verifique a pasta (permissões, arquivos em uso) e inicie a "
+                                           "geração novamente.")
+                                .arg(falhas.join(QStringLiteral(", "))));
+    // Its files that were still waiting to be put in place; no run writes there now.
+    for (const QString& p : std::as_const(pastas))
+        gravacao::RemoverTemporarios(p);
+    Base().EncerrarTrocas();
+    bool pronta = false;
+    if (const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(pasta))
+        pronta = DiferencasDoPacote(pasta, *pacote).isEmpty();
+    RegistrarOcorrencia(
+        CodigoPastaRestaurada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"), QString(),
+        inicio
+            + QStringLiteral(": os arquivos dela foram retirados da pasta, e os que a pasta tinha antes dela foram "
+                             "devolvidos.")
+            + (pronta ? QStringLiteral(" A pasta voltou a guardar o pacote completo validado pelo arquivo %1.")
+                      : QStringLiteral(" A pasta voltou a ficar como estava antes dela, sem um pacote validado pelo "
+                                       "arquivo %1 para enviar ao TCE."))
+                  .arg(NomeArquivoHash),
+        pronta ? QStringLiteral("Nenhuma ação é necessária.")
+               : QStringLiteral("Gere novamente os arquivos dessa pasta antes de enviá-los."),
+        0);
+    m_tipoErroArquivo.clear();
+    m_errosArquivo = 0;
+    return true;
+}
+
+void TDmArqs::ConferirPastaDaRodada(bool avisar)
+{
+    m_pastaPronta = false;
+    QStringList diferencas;
+    try {
+        const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(m_rodada.pastaSaida);
+        if (!pacote)
+            return;
+        diferencas = DiferencasDoPacote(m_rodada.pastaSaida, *pacote);
+    } catch (const std::exception& e) {
+        // Unchecked is never ready.
+        qWarning("%s", e.what());
+        return;
+    }
+    m_pastaPronta = diferencas.isEmpty();
+    if (!avisar || m_pastaPronta)
+        return;
+    const QString pasta = QDir::toNativeSeparators(m_rodada.pastaSaida);
+    if (SoArquivosForaDoPacote(diferencas))
+        RegistrarOcorrencia(CodigoArquivosForaDoPacote, QStringLiteral("Arquivos fora do pacote"), QStringLiteral("A"),
+                            QString(),
+                            QStringLiteral("A pasta %1 guarda, além do pacote desta geração, validado pelo arquivo %2, "
+                                           "arquivos que não fazem parte dele: %3. Com eles, a pasta não pode ser "
+                                           "enviada ao TCE.")
+                                .arg(pasta, NomeArquivoHash, ArquivosForaDoPacote(diferencas).join(QStringLiteral(", "))),
+                            QStringLiteral("Retire esses arquivos da pasta (eles não são desta geração) antes de "
+                                           "enviá-la."),
+                            0);
+    else
+        RegistrarOcorrencia(CodigoArquivosForaDoPacote, QStringLiteral("Pasta diferente do pacote"), QStringLiteral("A"),
+                            QString(),
+                            QStringLiteral("A pasta %1 não confere com o pacote desta geração (%2): ela não pode ser "
+                                           "enviada ao TCE como está.")
+                                .arg(pasta, diferencas.join(QStringLiteral("; "))),
+                            QStringLiteral("Gere os arquivos novamente antes de enviá-los."), 0);
+    m_tipoErroArquivo.clear();
+    m_errosArquivo = 0;
 }
 
 bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
@@ -323,6 +465,12 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
     // only the hash file's lines).
     const QString arquivos = selo.arquivos.trimmed().isEmpty() ? selo.hash : selo.arquivos;
     const QStringList diferencas = DiferencasDaPasta(pasta, arquivos);
+    // XMLs and PDFs in the folder beyond the files it recorded (a record of an earlier
+    // version, without its PDFs, cannot tell them).
+    const QStringList foraDoPacote
+        = selo.arquivos.trimmed().isEmpty()
+              ? QStringList()
+              : ArquivosForaDoPacote(DiferencasDoPacote(pasta, TPacoteRegistrado{arquivos, selo.hash}, false));
     const QString inicio = QStringLiteral("A geração anterior nesta base de dados%1 foi interrompida depois que a base "
                                           "de dados guardou o que ela alterou e antes de gravar o arquivo %2 na pasta %3")
                                .arg(quem.isEmpty() ? QString() : QStringLiteral(" (") + quem + QLatin1Char(')'),
@@ -346,19 +494,33 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
             return false;
         const bool mesmaPasta = QDir::cleanPath(QFileInfo(pasta).absoluteFilePath())
                                 == QDir::cleanPath(QFileInfo(m_rodada.pastaSaida).absoluteFilePath());
-        RegistrarOcorrencia(CodigoGeracaoCompletada, QStringLiteral("Geração anterior completada"), QStringLiteral("A"),
-                            QString(),
-                            inicio
-                                + QStringLiteral(". Os arquivos dessa pasta conferem com o que ela registrou, e o "
-                                                 "arquivo %1 foi gravado agora: eles podem ser enviados ao TCE.")
-                                      .arg(NomeArquivoHash)
-                                + (mesmaPasta ? QStringLiteral(" Esta geração não gerou arquivos, para não substituir "
-                                                               "os que foram completados.")
-                                              : QString()),
-                            mesmaPasta ? QStringLiteral("Confira os arquivos da pasta. Para gerá-los de novo, inicie a "
-                                                        "geração novamente.")
-                                       : QStringLiteral("Nenhuma ação é necessária."),
-                            0);
+        const QString naoSubstituiu
+            = mesmaPasta ? QStringLiteral(" Esta geração não gerou arquivos, para não substituir os que foram completados.")
+                         : QString();
+        if (foraDoPacote.isEmpty())
+            RegistrarOcorrencia(CodigoGeracaoCompletada, QStringLiteral("Geração anterior completada"), QStringLiteral("A"),
+                                QString(),
+                                inicio
+                                    + QStringLiteral(". Os arquivos dessa pasta conferem com o que ela registrou, e o "
+                                                     "arquivo %1 foi gravado agora: eles podem ser enviados ao TCE.")
+                                          .arg(NomeArquivoHash)
+                                    + naoSubstituiu,
+                                mesmaPasta ? QStringLiteral("Confira os arquivos da pasta. Para gerá-los de novo, inicie a "
+                                                            "geração novamente.")
+                                           : QStringLiteral("Nenhuma ação é necessária."),
+                                0);
+        else
+            // Its packet is complete, but the folder is not only that packet.
+            RegistrarOcorrencia(CodigoGeracaoCompletada, QStringLiteral("Geração anterior completada"), QStringLiteral("A"),
+                                QString(),
+                                inicio
+                                    + QStringLiteral(". Os arquivos que ela gravou conferem com o que ela registrou, e o "
+                                                     "arquivo %1 foi gravado agora; mas a pasta guarda também arquivos "
+                                                     "que não fazem parte do pacote (%2): com eles, ela não pode ser "
+                                                     "enviada ao TCE.")
+                                          .arg(NomeArquivoHash, foraDoPacote.join(QStringLiteral(", ")))
+                                    + naoSubstituiu,
+                                QStringLiteral("Retire esses arquivos da pasta antes de enviá-la."), 0);
         m_tipoErroArquivo.clear();
         m_errosArquivo = 0;
         return mesmaPasta;
@@ -501,7 +663,8 @@ bool TDmArqs::EnvioJaFeito()
     const QString pasta = QDir::toNativeSeparators(m_rodada.pastaSaida);
     const QString comoRefazer = QStringLiteral("Para gerá-las de novo, indique \"N\" na coluna \"Processada\" das "
                                                "licitações dessa data (botão \"Licitações\") e inicie a geração novamente.");
-    if (!PastaValidadaPeloHash(m_rodada.pastaSaida)) {
+    const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(m_rodada.pastaSaida);
+    if (!pacote) {
         // A folder without files of a send goes on as any run (its bid files without the
         // bids sent before); one holding them never gets them replaced by such files.
         if (QDir(m_rodada.pastaSaida).entryList({QStringLiteral("*.XML"), QStringLiteral("*.xml")}, QDir::Files).isEmpty())
@@ -511,6 +674,17 @@ bool TDmArqs::EnvioJaFeito()
                                          "geração os substituiria por arquivos sem essas licitações, e nada foi gerado. %3")
                               .arg(m_rodada.dataEnvioTexto.trimmed(), pasta, comoRefazer));
     }
+    // The packet the folder must hold exactly: every file with the bytes vouched for, no other XML or PDF.
+    if (const QStringList diferencas = DiferencasDoPacote(m_rodada.pastaSaida, *pacote); !diferencas.isEmpty())
+        throw ErroGeracao(
+            QStringLiteral("As licitações da data de envio %1 já estão marcadas como enviadas ao TCE, e a pasta %2 não "
+                           "guarda exatamente o pacote dessa data validado pelo arquivo %3 (%4): ela não pode ser "
+                           "enviada assim, e nada foi gerado. %5")
+                .arg(m_rodada.dataEnvioTexto.trimmed(), pasta, NomeArquivoHash, diferencas.join(QStringLiteral("; ")),
+                     SoArquivosForaDoPacote(diferencas)
+                         ? QStringLiteral("Retire da pasta os arquivos que não fazem parte do pacote: ela fica então "
+                                          "com o pacote completo dessa data.")
+                         : comoRefazer));
     RegistrarOcorrencia(CodigoEnvioJaFeito, QStringLiteral("Licitações já enviadas"), QStringLiteral("A"), QString(),
                         QStringLiteral("As licitações da data de envio %1 já estão marcadas como enviadas ao TCE, e a "
                                        "pasta %2 guarda o pacote completo dessa data, validado pelo arquivo %3: ele "
@@ -642,6 +816,25 @@ void TDmArqs::PrepararPastaSaida()
     // run without signing, which writes none.
     m_saida.GuardarAnteriores();
     m_saida.RemoverAoPublicar(m_rodada.pastaSaida + NomeArquivoHash);
+    // Where what the run's files replace is kept, in the database before anything changes:
+    // a run killed before its commit is undone by the next (RestaurarPastaDeGeracaoMorta).
+    m_saida.AntesDeTrocar([this](const QList<gravacao::Troca>& trocas, QString* erro) {
+        try {
+            Base().RegistrarTrocas(m_rodada.pastaSaida, gravacao::TextoTrocas(trocas));
+            m_trocasRegistradas = true;
+            if (m_ambiente.aoPonto)
+                m_ambiente.aoPonto(QStringLiteral("trocas registradas"));
+            return true;
+        } catch (const std::exception& e) {
+            const ErroGeracao* eg = dynamic_cast<const ErroGeracao*>(&e);
+            if (erro)
+                *erro = QStringLiteral("Não foi possível registrar na base de dados os arquivos que a geração ia "
+                                       "substituir na pasta %1, e nada foi alterado nela: %2")
+                            .arg(QDir::toNativeSeparators(m_rodada.pastaSaida),
+                                 eg ? eg->mensagem() : QString::fromUtf8(e.what()));
+            return false;
+        }
+    });
 }
 
 void TDmArqs::DecidirServidorArquivos()

@@ -220,6 +220,15 @@ public:
     static inline const QString CodigoRegistroBloqueado = QStringLiteral("GERACAO.00006");
     // An immediate send whose bids are all marked sent, into the folder that holds their vouched packet.
     static inline const QString CodigoEnvioJaFeito = QStringLiteral("GERACAO.00007");
+    // A run killed after putting its files in place and before the database kept its writes:
+    // its folder put back as it was before it.
+    static inline const QString CodigoPastaRestaurada = QStringLiteral("GERACAO.00008");
+    // XMLs or PDFs in the run's folder that are not of its packet: the folder cannot be sent as it is.
+    static inline const QString CodigoArquivosForaDoPacote = QStringLiteral("GERACAO.00009");
+    // After a run, also a failed one: whether its folder holds exactly the packet the
+    // database recorded for it (every file with its vouched bytes, its hash file, no other
+    // XML or PDF), that is, whether it may be sent as it is.
+    bool PastaProntaParaEnvio() const override { return m_pastaPronta; }
     // The list row of a file a failed run had finished: it is not in the folder.
     static inline const QString StatusArquivoNaoGravado = QStringLiteral("NÃO GRAVADO NA PASTA: a geração falhou");
     // ... and of a file left in the folder by a run that failed after the database kept its writes.
@@ -242,6 +251,13 @@ private:
     // `status` and `imagem` (IProgressoGeracao::Imagem).
     void ConcluirSemArquivo(const QString& status, int imagem);
     void AvisarGeracaoInterrompida();
+    // The swaps of a run that died while putting its files in place: before its commit its
+    // folder is put back as it was; after it (the swaps confirmed) only the record goes.
+    // True when a folder was put back (told in place of AvisarGeracaoInterrompida).
+    bool RestaurarPastaDeGeracaoMorta();
+    // The run's folder against the packet recorded for it (m_pastaPronta); `avisar` tells
+    // the files beyond the packet that a run that vouched for it found there.
+    void ConferirPastaDaRodada(bool avisar);
     // The record of a run that died after its commit: true when its folder is this
     // run's and has been completed, so this run writes nothing over it.
     bool TratarGeracaoSemSelo(const TSeloRodada& selo);
@@ -305,6 +321,8 @@ private:
     // taken back in this run's transaction.
     QStringList m_marcasADesfazer;
     bool m_descartarSelo = false;
+    bool m_pastaPronta = false;
+    bool m_trocasRegistradas = false; // where the run's files replace others was recorded
     QHash<QString, std::shared_ptr<void>> m_consultasDoArquivo;
     bool m_arquivoEmCurso = false; // a file that ran (PrepararArquivo), not yet followed by another
     // The parent files ValidarChaveXmlPai has read, by name, while they stay the same file.

@@ -1,9 +1,12 @@
 #include "generation/framework/hasharquivos.h"
 
+#include "generation/framework/basegeracao.h"
 #include "generation/framework/errogeracao.h"
 #include "platform/gravacaoarquivo.h"
 
 #include <QCryptographicHash>
+#include <QDir>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 
@@ -79,10 +82,46 @@ QStringList DiferencasDaPasta(const QString& pasta, const QString& linhas)
     return diferencas;
 }
 
-bool PastaValidadaPeloHash(const QString& pasta)
+namespace {
+const QString SufixoForaDoPacote = QStringLiteral(" não faz parte do pacote");
+}
+
+QStringList DiferencasDoPacote(const QString& pasta, const TPacoteRegistrado& pacote, bool comHash)
 {
-    QFile f(pasta + NomeArquivoHash);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    return DiferencasDaPasta(pasta, QString::fromUtf8(f.readAll())).isEmpty();
+    QStringList diferencas = DiferencasDaPasta(pasta, pacote.arquivos);
+    if (comHash) {
+        QFile hash(pasta + NomeArquivoHash);
+        if (!QFileInfo(hash.fileName()).isFile())
+            diferencas << QStringLiteral("%1 não está na pasta").arg(NomeArquivoHash);
+        else if (!hash.open(QIODevice::ReadOnly))
+            diferencas << QStringLiteral("%1 não pôde ser lido").arg(NomeArquivoHash);
+        else if (hash.readAll() != pacote.hash.toUtf8())
+            diferencas << QStringLiteral("%1 foi alterado").arg(NomeArquivoHash);
+    }
+    QSet<QString> doPacote;
+    for (const QString& linha : pacote.arquivos.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        doPacote.insert(linha.trimmed().section(QLatin1Char(';'), 0, 0));
+    const QStringList presentes = QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    for (const QString& nome : presentes) {
+        const QString sufixo = QFileInfo(nome).suffix();
+        const bool xmlOuPdf = sufixo.compare(QLatin1String("xml"), Qt::CaseInsensitive) == 0
+                              || sufixo.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
+        if (xmlOuPdf && !doPacote.contains(nome))
+            diferencas << nome + SufixoForaDoPacote;
+    }
+    return diferencas;
+}
+
+bool SoArquivosForaDoPacote(const QStringList& diferencas)
+{
+    return !diferencas.isEmpty() && ArquivosForaDoPacote(diferencas).size() == diferencas.size();
+}
+
+QStringList ArquivosForaDoPacote(const QStringList& diferencas)
+{
+    QStringList nomes;
+    for (const QString& d : diferencas)
+        if (d.endsWith(SufixoForaDoPacote))
+            nomes << d.left(d.size() - SufixoForaDoPacote.size());
+    return nomes;
 }

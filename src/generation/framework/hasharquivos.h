@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+struct TPacoteRegistrado;
+
 namespace gravacao {
 class LoteGravacao;
 }
@@ -46,5 +48,13 @@ void PrepararHashArquivos(const QString& pasta, const TListaHash& lista, bool as
 // está na pasta", "<NAME> foi alterado", "<NAME> não pôde ser lido"; empty when every
 // file is there as the line says.
 QStringList DiferencasDaPasta(const QString& pasta, const QString& linhas);
-// The folder holds a hash file and every file it names, as it names them.
-bool PastaValidadaPeloHash(const QString& pasta);
+// What differs between the folder and the packet recorded for it, which it must hold
+// exactly: each file of the packet missing or changed (as DiferencasDaPasta says), the hash
+// file missing or not the recorded one (unless `comHash` is false: a packet whose hash file
+// is still to be written), and every other XML or PDF of the folder, whatever the case of
+// its name ("<NAME> não faz parte do pacote"). Empty: the folder is the packet, ready to send.
+QStringList DiferencasDoPacote(const QString& pasta, const TPacoteRegistrado& pacote, bool comHash = true);
+// The differences that are files beyond the packet alone.
+bool SoArquivosForaDoPacote(const QStringList& diferencas);
+// The names of those files.
+QStringList ArquivosForaDoPacote(const QStringList& diferencas);

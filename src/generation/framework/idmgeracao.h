@@ -16,4 +16,7 @@ public:
     virtual int GetQuantidadeErrosGeral() const = 0;
     // Warnings recorded in the run.
     virtual int GetQuantidadeAdvertenciasGeral() const = 0;
+    // After the run, also a failed one: its folder holds exactly a vouched packet and may be
+    // sent as it is.
+    virtual bool PastaProntaParaEnvio() const { return false; }
 };

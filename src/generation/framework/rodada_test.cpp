@@ -659,6 +659,31 @@ QString estado(const fb::ConnectParams& p)
     return s;
 }
 
+// The folder against the packet the database recorded for it (DiferencasDoPacote): empty
+// when it is exactly that packet, ready to send.
+QStringList diferencasDoRegistro(const fb::ConnectParams& p, const QString& pasta)
+{
+    fb::Attachment att(p);
+    TBaseGeracaoFb base(att);
+    const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(pasta);
+    if (!pacote)
+        return {QStringLiteral("(nenhum pacote registrado)")};
+    return DiferencasDoPacote(pasta, *pacote);
+}
+
+QByteArray hashDe(const QString& pasta, const QString& arquivo)
+{
+    return arquivo.toLatin1() + ';' + CalcularHashArquivo(pasta + arquivo).toLatin1() + "\r\n";
+}
+
+QStringList avisos(const TLogGeracao& log)
+{
+    QStringList r;
+    for (const TRegistroLog& l : log.Registros())
+        r << l.erro + QLatin1Char(' ') + l.tipo;
+    return r;
+}
+
 void preparar(const fb::ConnectParams& p)
 {
     fb::Attachment att(p);
@@ -814,7 +839,7 @@ TEST_F(ModuleRunFbTest, AFailedRunLeavesNumbersCountersAndHashAsTheCompleteRunLe
                                        QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML"),
                                        QStringLiteral("notas.tmp")}));
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
-    EXPECT_TRUE(PastaValidadaPeloHash(pasta()));
+    EXPECT_EQ(diferencasDoRegistro(db.params(), pasta()), QStringList());
 
     {
         Rodada r(db.params(), pasta());
@@ -933,7 +958,7 @@ TEST_F(ModuleRunFbTest, AnImmediateSendWhoseHashFileCannotBeWrittenLeavesItsBids
 
 // The child's half of a killed run: the immediate-send run on the parent's
 // database and folder, killing itself when it reaches `ponto`.
-void RodarAteMorrerEm(const QString& ponto)
+void RodarAteMorrerEm(const QString& ponto, const QString& tipo = TiposCarga::EnvioImediato)
 {
     const QString banco = qEnvironmentVariable("ORVEK_TESTE_RODADA_BANCO");
     if (banco.isEmpty())
@@ -945,7 +970,7 @@ void RodarAteMorrerEm(const QString& ponto)
         if (atual == ponto)
             ::kill(::getpid(), SIGKILL);
     };
-    r.rodar(TiposCarga::EnvioImediato, false);
+    r.rodar(tipo, false);
     FAIL() << "the run must have been killed";
 }
 
@@ -974,7 +999,7 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=1 TBU_CADLIC_BLOQUEIO_ENTIDADE=1"));
     // It died before putting any file in place: the folder is the complete run's, still vouched for.
     EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), anterior);
-    EXPECT_TRUE(PastaValidadaPeloHash(pasta()));
+    EXPECT_EQ(diferencasDoRegistro(db.params(), pasta()), QStringList());
 
     Rodada r(db.params(), pasta());
     r.rodar(TiposCarga::EnvioImediato, false);
@@ -990,9 +1015,9 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
-                           QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
+              (QStringList{QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
                            QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
+    EXPECT_EQ(diferencasDoRegistro(db.params(), pasta()), QStringList());
 }
 
 } // namespace
@@ -1001,60 +1026,113 @@ TEST_F(ModuleRunFbTest, ARunKilledAtTheTriggerSwitchLosesNothingAndTheRerunMatch
 
 namespace {
 
-// Killed once its files are in the folder and before the database has kept its writes.
+// Killed once its files are in the folder and before the database has kept its writes,
+// or once it has recorded where it keeps what they replace and before any of them is in place.
 TEST(RunKilledChild, ImmediateSendKilledBetweenItsFilesAndItsCommit)
 {
     RodarAteMorrerEm(QStringLiteral("arquivos publicados"));
 }
 
-TEST_F(ModuleRunFbTest, ARunKilledBeforeItsCommitLeavesNoHashFileAndTheNextRunSaysItDidNotFinish)
+TEST(RunKilledChild, MonthlyLoadKilledBetweenItsFilesAndItsCommit)
 {
-    // The folder holds a complete earlier run, vouched for by its hash file.
+    RodarAteMorrerEm(QStringLiteral("arquivos publicados"), TiposCarga::CargaMensal);
+}
+
+TEST(RunKilledChild, ImmediateSendKilledBeforeItsFirstFileIsInPlace)
+{
+    RodarAteMorrerEm(QStringLiteral("trocas registradas"));
+}
+
+// The database rolled the dead run back (numbers, counters, marks), so its files are
+// vouched by nothing: the next run puts the earlier packet back, whole and vouched for,
+// whatever folder it runs into itself, and a later run into that folder writes its own.
+TEST_F(ModuleRunFbTest, ARunKilledBeforeItsCommitHasTheEarlierPacketPutBackByTheNextRun)
+{
+    struct Caso
     {
-        Rodada r(db.params(), pasta());
-        r.rodar(TiposCarga::CargaMensal, false);
+        const char* filho;
+        bool arquivosNaPasta; // the dead run's files were in place when it died
+    };
+    const Caso casos[] = {{"ImmediateSendKilledBetweenItsFilesAndItsCommit", true},
+                          {"MonthlyLoadKilledBetweenItsFilesAndItsCommit", true},
+                          {"ImmediateSendKilledBeforeItsFirstFileIsInPlace", false}};
+    const QStringList pacoteAnterior{QStringLiteral("ANEXO_00004.PDF"), QStringLiteral("ANEXO_00005.PDF"),
+                                     QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.filho);
+        fbtest::TempDatabase banco;
+        preparar(banco.params());
+        QTemporaryDir pastaCaso;
+        const QString p = QDir(pastaCaso.path()).absolutePath() + QLatin1Char('/');
+        auto arquivosDaPasta = [&p] { return QDir(p).entryList(QDir::Files | QDir::Hidden, QDir::Name); };
+        {
+            Rodada r(banco.params(), p);
+            r.rodar(TiposCarga::CargaMensal, false);
+        }
+        ASSERT_EQ(arquivosDaPasta(), pacoteAnterior);
+        const QByteArray hashAnterior = ler(p + NomeArquivoHash);
+
+        qint64 pidFilho = 0;
+        ASSERT_NO_FATAL_FAILURE(matarFilhoEm(banco.file(), p, c.filho, &pidFilho));
+        // What the database kept: the complete run's, nothing of the dead one.
+        EXPECT_EQ(estado(banco.params()), QStringLiteral("gerador=24006 contador=5 enviadas=0 "
+                                                         "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+        if (c.arquivosNaPasta) {
+            // Its files in place, the earlier packet's files and hash file only kept aside.
+            EXPECT_EQ(ler(p + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
+            EXPECT_FALSE(QFile::exists(p + NomeArquivoHash));
+            EXPECT_FALSE(QFile::exists(p + QStringLiteral("ANEXO_00004.PDF")));
+        }
+
+        // The next run, into another folder: the dead run's folder is put back first.
+        QTemporaryDir outra;
+        const QString o = QDir(outra.path()).absolutePath() + QLatin1Char('/');
+        {
+            Rodada r(banco.params(), o);
+            r.rodar(TiposCarga::CargaMensal, false);
+            EXPECT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00008 A")});
+            const TRegistroLog& aviso = r.log.Registros().first();
+            const QString inicio
+                = QStringLiteral("A geração anterior nesta base de dados (usuário %1, máquina %2, programa %3, "
+                                 "processo %4, iniciada em ")
+                      .arg(usuarioEsperado(banco.params()), QSysInfo::machineHostName(),
+                           QCoreApplication::applicationFilePath())
+                      .arg(pidFilho);
+            EXPECT_TRUE(aviso.problema.startsWith(inicio)) << aviso.problema.toStdString();
+            EXPECT_TRUE(aviso.problema.endsWith(
+                QStringLiteral(") foi interrompida depois de começar a colocar os seus arquivos na pasta %1 e antes que "
+                               "a base de dados guardasse o que ela alterou (numeração, contadores, marcas de envio): os "
+                               "arquivos dela foram retirados da pasta, e os que a pasta tinha antes dela foram "
+                               "devolvidos. A pasta voltou a guardar o pacote completo validado pelo arquivo "
+                               "HASH_ARQUIVOS_XMLS.TXT.")
+                    .arg(p)))
+                << aviso.problema.toStdString();
+            EXPECT_EQ(aviso.solucao, QStringLiteral("Nenhuma ação é necessária."));
+            EXPECT_EQ(r.modulo->GetQuantidadeErrosGeral(), 0);
+        }
+        // The folder file by file as the complete run left it, nothing hidden beside it.
+        EXPECT_EQ(arquivosDaPasta(), pacoteAnterior);
+        EXPECT_EQ(ler(p + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+        EXPECT_EQ(ler(p + NomeArquivoHash), hashAnterior);
+        EXPECT_EQ(hashAnterior, hashDe(p, QStringLiteral("ORGAO.XML")));
+        EXPECT_EQ(diferencasDoRegistro(banco.params(), p), QStringList());
+        EXPECT_EQ(estado(banco.params()), QStringLiteral("gerador=24008 contador=7 enviadas=0 "
+                                                         "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+
+        // A run into that folder writes its own packet whole, and has nothing to say.
+        {
+            Rodada r(banco.params(), p);
+            r.rodar(TiposCarga::EnvioImediato, false);
+            EXPECT_EQ(r.log.Quantidade(), 0);
+            EXPECT_TRUE(r.modulo->PastaProntaParaEnvio());
+        }
+        EXPECT_EQ(ler(p + QStringLiteral("ORGAO.XML")), orgaoEsperado(24009, 8));
+        EXPECT_EQ(arquivosDaPasta(), (QStringList{QStringLiteral("ANEXO_00008.PDF"), QStringLiteral("ANEXO_00009.PDF"),
+                                                  QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
+        EXPECT_EQ(diferencasDoRegistro(banco.params(), p), QStringList());
+        EXPECT_EQ(estado(banco.params()), QStringLiteral("gerador=24010 contador=9 enviadas=2 "
+                                                         "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
     }
-    ASSERT_TRUE(QFile::exists(pasta() + NomeArquivoHash));
-
-    qint64 pidFilho = 0;
-    ASSERT_NO_FATAL_FAILURE(matarFilho("ImmediateSendKilledBetweenItsFilesAndItsCommit", &pidFilho));
-
-    // The killed run's files are in the folder, but nothing vouches for them, and the
-    // database kept none of its numbers, counters or marks.
-    EXPECT_TRUE(QFile::exists(pasta() + QStringLiteral("ORGAO.XML")));
-    EXPECT_FALSE(QFile::exists(pasta() + NomeArquivoHash)) << "no hash file before the commit";
-    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24006 contador=5 enviadas=0 "
-                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
-
-    // The next run says the killed one did not finish, then does its work whole.
-    Rodada r(db.params(), pasta());
-    r.rodar(TiposCarga::EnvioImediato, false);
-    ASSERT_EQ(r.log.Quantidade(), 1);
-    const TRegistroLog& aviso = r.log.Registros().first();
-    EXPECT_EQ(aviso.erro, QStringLiteral("GERACAO.00003"));
-    EXPECT_EQ(aviso.tipo, QStringLiteral("A"));
-    EXPECT_EQ(aviso.descricao, QStringLiteral("Geração anterior interrompida"));
-    const QString inicio
-        = QStringLiteral("A geração anterior nesta base de dados (usuário %1, máquina %2, programa %3, "
-                         "processo %4, iniciada em ")
-              .arg(usuarioEsperado(db.params()), QSysInfo::machineHostName(), QCoreApplication::applicationFilePath())
-              .arg(pidFilho);
-    EXPECT_TRUE(aviso.problema.startsWith(inicio)) << aviso.problema.toStdString();
-    EXPECT_TRUE(aviso.problema.endsWith(QStringLiteral(") foi interrompida antes de terminar: os arquivos que ela deixou "
-                                                       "na pasta em que gerava não foram validados por um arquivo "
-                                                       "HASH_ARQUIVOS_XMLS.TXT e não devem ser enviados ao TCE.")))
-        << aviso.problema.toStdString();
-    EXPECT_EQ(aviso.solucao, QStringLiteral("Gere novamente os arquivos daquela geração antes de enviá-los."));
-    EXPECT_EQ(r.modulo->GetQuantidadeErrosGeral(), 0);
-    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24007, 6));
-    EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
-                                                  "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
-    EXPECT_TRUE(QFile::exists(pasta() + NomeArquivoHash));
-
-    // A run that finished leaves nothing to say to the next one.
-    Rodada seguinte(db.params(), pasta());
-    seguinte.rodar(TiposCarga::CargaMensal, false);
-    EXPECT_EQ(seguinte.log.Quantidade(), 0);
 }
 
 } // namespace
@@ -1066,19 +1144,6 @@ namespace {
 TEST(RunKilledChild, ImmediateSendKilledAfterItsCommit)
 {
     RodarAteMorrerEm(QStringLiteral("transação confirmada"));
-}
-
-QByteArray hashDe(const QString& pasta, const QString& arquivo)
-{
-    return arquivo.toLatin1() + ';' + CalcularHashArquivo(pasta + arquivo).toLatin1() + "\r\n";
-}
-
-QStringList avisos(const TLogGeracao& log)
-{
-    QStringList r;
-    for (const TRegistroLog& l : log.Registros())
-        r << l.erro + QLatin1Char(' ') + l.tipo;
-    return r;
 }
 
 // The database kept the dead run's numbers and marks: its files, whole in the folder,
@@ -1241,9 +1306,10 @@ TEST_F(ModuleRunFbTest, ASecondImmediateSendOfTheSameDateNeverWritesItsBidFilesE
             ADD_FAILURE() << "the run must stop";
         } catch (const ErroGeracao& e) {
             EXPECT_EQ(e.mensagem(), QStringLiteral("As licitações da data de envio 10.03.2026 já estão marcadas como "
-                                                   "enviadas ao TCE, e a pasta %1 guarda arquivos que não são um pacote "
-                                                   "validado dessa data: esta geração os substituiria por arquivos sem "
-                                                   "essas licitações, e nada foi gerado. ")
+                                                   "enviadas ao TCE, e a pasta %1 não guarda exatamente o pacote dessa "
+                                                   "data validado pelo arquivo HASH_ARQUIVOS_XMLS.TXT "
+                                                   "(HASH_ARQUIVOS_XMLS.TXT não está na pasta): ela não pode ser enviada "
+                                                   "assim, e nada foi gerado. ")
                                             .arg(QDir::toNativeSeparators(pasta()))
                                         + comoRefazer);
         }
@@ -1264,6 +1330,163 @@ TEST_F(ModuleRunFbTest, ASecondImmediateSendOfTheSameDateNeverWritesItsBidFilesE
     EXPECT_EQ(ler(pasta() + NomeArquivoHash), hashDe(pasta(), QStringLiteral("ORGAO.XML")));
     EXPECT_EQ(estado(db.params()), QStringLiteral("gerador=24008 contador=7 enviadas=2 "
                                                   "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+}
+
+// A vouched immediate send, then its folder changed by hand: the second send of that date
+// never calls it sendable, names what differs and writes nothing; its advice (take the
+// extra files away, or send the bids again) ends in a complete packet.
+TEST_F(ModuleRunFbTest, ASecondImmediateSendIntoAFolderThatIsNotExactlyThePacketNamesTheFilesAndWritesNothing)
+{
+    struct Caso
+    {
+        const char* nome;
+        const char* arquivo;
+        enum { Excluir, Acrescentar, Criar } acao;
+        const char* diferenca;
+        bool soFora;
+    };
+    const Caso casos[] = {
+        {"PDF deleted", "ANEXO_00004.PDF", Caso::Excluir, "ANEXO_00004.PDF não está na pasta", false},
+        {"PDF changed", "ANEXO_00005.PDF", Caso::Acrescentar, "ANEXO_00005.PDF foi alterado", false},
+        {"XML added", "LEI.XML", Caso::Criar, "LEI.XML não faz parte do pacote", true},
+        {"PDF added", "extra.pdf", Caso::Criar, "extra.pdf não faz parte do pacote", true},
+    };
+    const QString marcadas = QStringLiteral("gerador=24006 contador=5 enviadas=2 "
+                                            "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fbtest::TempDatabase banco;
+        preparar(banco.params());
+        QTemporaryDir pastaCaso;
+        const QString p = QDir(pastaCaso.path()).absolutePath() + QLatin1Char('/');
+        {
+            Rodada r(banco.params(), p);
+            r.rodar(TiposCarga::EnvioImediato, false);
+            ASSERT_TRUE(r.modulo->PastaProntaParaEnvio());
+        }
+        conferirPasta(p);
+        ASSERT_EQ(diferencasDoRegistro(banco.params(), p), QStringList());
+        const QString alvo = p + QLatin1String(c.arquivo);
+        switch (c.acao) {
+        case Caso::Excluir:
+            ASSERT_TRUE(QFile::remove(alvo));
+            break;
+        case Caso::Acrescentar: {
+            QFile f(alvo);
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write("x");
+            break;
+        }
+        case Caso::Criar:
+            // A file of another load, naming PDFs that are not there.
+            ASSERT_TRUE(gravacao::GravarArquivo(alvo, "<ROW LEI_Anexo=\"LEI_1.PDF\" LEI_Anexo2=\"LEI_2.PDF\"/>"));
+            break;
+        }
+        QStringList antes = QDir(p).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+        const QByteArray orgao = ler(p + QStringLiteral("ORGAO.XML"));
+        EXPECT_EQ(diferencasDoRegistro(banco.params(), p), QStringList{QString::fromUtf8(c.diferenca)});
+
+        Rodada r(banco.params(), p);
+        try {
+            r.rodar(TiposCarga::EnvioImediato, false);
+            ADD_FAILURE() << "the run must stop";
+        } catch (const ErroGeracao& e) {
+            EXPECT_EQ(e.mensagem(),
+                      QStringLiteral("As licitações da data de envio 10.03.2026 já estão marcadas como enviadas ao TCE, e "
+                                     "a pasta %1 não guarda exatamente o pacote dessa data validado pelo arquivo "
+                                     "HASH_ARQUIVOS_XMLS.TXT (%2): ela não pode ser enviada assim, e nada foi gerado. %3")
+                          .arg(p, QString::fromUtf8(c.diferenca),
+                               c.soFora ? QStringLiteral("Retire da pasta os arquivos que não fazem parte do pacote: ela "
+                                                         "fica então com o pacote completo dessa data.")
+                                        : QStringLiteral("Para gerá-las de novo, indique \"N\" na coluna \"Processada\" "
+                                                         "das licitações dessa data (botão \"Licitações\") e inicie a "
+                                                         "geração novamente.")));
+        }
+        EXPECT_FALSE(r.modulo->PastaProntaParaEnvio());
+        EXPECT_FALSE(avisos(r.log).contains(QStringLiteral("GERACAO.00007 A")));
+        EXPECT_EQ(QDir(p).entryList(QDir::Files | QDir::Hidden, QDir::Name), antes);
+        EXPECT_EQ(ler(p + QStringLiteral("ORGAO.XML")), orgao);
+        EXPECT_EQ(estado(banco.params()), marcadas);
+        if (c.soFora) {
+            // The advice taken: the folder is the packet again, and the send says so.
+            ASSERT_TRUE(QFile::remove(alvo));
+            Rodada depois(banco.params(), p);
+            depois.rodar(TiposCarga::EnvioImediato, false);
+            EXPECT_EQ(avisos(depois.log), QStringList{QStringLiteral("GERACAO.00007 A")});
+            EXPECT_TRUE(depois.modulo->PastaProntaParaEnvio());
+            conferirPasta(p);
+        }
+    }
+}
+
+// A run into a folder that holds XMLs or PDFs of no run of its: its packet is written and
+// vouched for, but the run says the folder cannot be sent with them, naming them; once they
+// go, the next run's folder is ready.
+TEST_F(ModuleRunFbTest, ARunIntoAFolderWithOtherXmlsSaysTheFolderCannotBeSentWithThem)
+{
+    ASSERT_TRUE(gravacao::GravarArquivo(pasta() + QStringLiteral("EXTRA.XML"), "<ROW/>"));
+    ASSERT_TRUE(gravacao::GravarArquivo(pasta() + QStringLiteral("notas.txt"), "x")); // neither XML nor PDF
+    {
+        Rodada r(db.params(), pasta());
+        r.rodar(TiposCarga::CargaMensal, false);
+        ASSERT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00009 A")});
+        EXPECT_EQ(r.log.Registros().first().problema,
+                  QStringLiteral("A pasta %1 guarda, além do pacote desta geração, validado pelo arquivo "
+                                 "HASH_ARQUIVOS_XMLS.TXT, arquivos que não fazem parte dele: EXTRA.XML. Com eles, a pasta "
+                                 "não pode ser enviada ao TCE.")
+                      .arg(pasta()));
+        EXPECT_EQ(r.log.Registros().first().solucao,
+                  QStringLiteral("Retire esses arquivos da pasta (eles não são desta geração) antes de enviá-la."));
+        EXPECT_FALSE(r.modulo->PastaProntaParaEnvio());
+    }
+    EXPECT_EQ(ler(pasta() + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+    ASSERT_TRUE(QFile::remove(pasta() + QStringLiteral("EXTRA.XML")));
+    Rodada r(db.params(), pasta());
+    r.rodar(TiposCarga::CargaMensal, false);
+    EXPECT_EQ(r.log.Quantidade(), 0);
+    EXPECT_TRUE(r.modulo->PastaProntaParaEnvio());
+    EXPECT_EQ(
+        QDir(pasta()).entryList(QDir::Files, QDir::Name),
+        (QStringList{QStringLiteral("ANEXO_00006.PDF"), QStringLiteral("ANEXO_00007.PDF"),
+                     QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML"), QStringLiteral("notas.txt")}));
+}
+
+// A run that died after its commit, its folder given files it never wrote: its own files are
+// complete, so the hash file it would have written goes in place, but the folder is not called
+// sendable while those files are there.
+TEST_F(ModuleRunFbTest, ARunCompletedAfterItsCommitInAFolderWithFilesBeyondItsPacketSaysTheyMustGo)
+{
+    const char* extras[] = {"LEI.XML", "EXTRA.XML", "outro.PDF"};
+    for (const char* extra : extras) {
+        SCOPED_TRACE(extra);
+        fbtest::TempDatabase banco;
+        preparar(banco.params());
+        QTemporaryDir pastaCaso;
+        const QString p = QDir(pastaCaso.path()).absolutePath() + QLatin1Char('/');
+        ASSERT_NO_FATAL_FAILURE(matarFilhoEm(banco.file(), p, "ImmediateSendKilledAfterItsCommit"));
+        ASSERT_TRUE(gravacao::GravarArquivo(p + QLatin1String(extra), "<ROW/>"));
+
+        Rodada r(banco.params(), p);
+        r.rodar(TiposCarga::EnvioImediato, false);
+        ASSERT_EQ(avisos(r.log), QStringList{QStringLiteral("GERACAO.00004 A")});
+        const TRegistroLog& aviso = r.log.Registros().first();
+        EXPECT_TRUE(aviso.problema.endsWith(
+            QStringLiteral(" foi interrompida depois que a base de dados guardou o que ela alterou e antes de gravar o "
+                           "arquivo HASH_ARQUIVOS_XMLS.TXT na pasta %1. Os arquivos que ela gravou conferem com o que ela "
+                           "registrou, e o arquivo HASH_ARQUIVOS_XMLS.TXT foi gravado agora; mas a pasta guarda também "
+                           "arquivos que não fazem parte do pacote (%2): com eles, ela não pode ser enviada ao TCE. Esta "
+                           "geração não gerou arquivos, para não substituir os que foram completados.")
+                .arg(p, QLatin1String(extra))))
+            << aviso.problema.toStdString();
+        EXPECT_EQ(aviso.solucao, QStringLiteral("Retire esses arquivos da pasta antes de enviá-la."));
+        EXPECT_FALSE(r.modulo->PastaProntaParaEnvio());
+        EXPECT_EQ(ler(p + QStringLiteral("ORGAO.XML")), orgaoEsperado(24005, 4));
+        EXPECT_EQ(ler(p + NomeArquivoHash), hashDe(p, QStringLiteral("ORGAO.XML")));
+        EXPECT_EQ(diferencasDoRegistro(banco.params(), p),
+                  QStringList{QLatin1String(extra) + QStringLiteral(" não faz parte do pacote")});
+        EXPECT_EQ(estado(banco.params()), QStringLiteral("gerador=24006 contador=5 enviadas=2 "
+                                                         "gatilhos=TBU_CADLIC_BLOQUEIO=0 TBU_CADLIC_BLOQUEIO_ENTIDADE=0"));
+    }
 }
 
 // The database kept the run's writes and then its hash file could not be put in place:

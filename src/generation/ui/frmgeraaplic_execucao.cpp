@@ -266,6 +266,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
     QString pastaGerada; // known once this run's folder is there
     m_arquivosDaFalha.clear();
     LabPastaArquivos->setVisible(false);
+    _dmarqs = nullptr; // the module of this run, once there (an earlier run's stays its owner's)
     try {
         const TEntradaOpcoes entrada = EntradaOpcoes(cliente);
         TipoArq = entrada.tipo;
@@ -361,7 +362,7 @@ QString TFrmGeraAplic::textoPastaAposFalha(const QString& pasta) const
     const QString nomePasta = QDir::toNativeSeparators(pasta);
     if (m_arquivosDaFalha.isEmpty())
         return QStringLiteral("\r\rNenhum arquivo desta geração foi gravado na pasta:\r") + nomePasta + QLatin1Char('\r')
-               + (PastaValidadaPeloHash(pasta)
+               + (_dmarqs && _dmarqs->PastaProntaParaEnvio()
                       ? QStringLiteral("Ela continua com o pacote anterior, completo e validado pelo arquivo %1.")
                       : QStringLiteral("Ela ficou como estava antes da geração, sem um pacote validado pelo arquivo %1 "
                                        "para enviar ao TCE."))

@@ -18,6 +18,7 @@
 #include "generation/ui/testdata/basecontabil.h"
 #include "support/despachoteste.h"
 #include "support/pastacheiateste.h"
+#include "platform/gravacaoarquivo.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -441,7 +442,7 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
         marcarSomente(*anterior, {"ORGAO", "PPA"});
         anterior->BtnConfirmaClick();
     }
-    ASSERT_TRUE(PastaValidadaPeloHash(sub));
+    ASSERT_EQ(DiferencasDoPacote(sub, base->PacoteDaPasta(sub).value_or(TPacoteRegistrado{})), QStringList());
     ASSERT_TRUE(QDir().mkpath(sub + QStringLiteral("ORGAO_TIPO.XML")));
     QFile dentro(sub + QStringLiteral("ORGAO_TIPO.XML/ocupa"));
     ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
@@ -464,7 +465,7 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
                                       + QStringLiteral("\rEla continua com o pacote anterior, completo e validado pelo "
                                                        "arquivo HASH_ARQUIVOS_XMLS.TXT."));
     EXPECT_EQ(conteudo(), antes) << "the folder as the run found it";
-    EXPECT_TRUE(PastaValidadaPeloHash(sub));
+    EXPECT_EQ(DiferencasDoPacote(sub, base->PacoteDaPasta(sub).value_or(TPacoteRegistrado{})), QStringList());
     ASSERT_EQ(f->LstArqs->topLevelItemCount(), 2) << "the run stops at the file that failed";
     struct Linha
     {
@@ -495,6 +496,24 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
     EXPECT_EQ(log.last().Arquivo, QStringLiteral("ORGAO_TIPO"));
     EXPECT_EQ(log.last().problema, erro);
     EXPECT_EQ(f->BtnFechar->text(), QStringLiteral("Fechar"));
+
+    // The same failure with an XML of no run of its beside the earlier packet: the folder is not
+    // the packet, and the box never calls it complete.
+    ASSERT_TRUE(gravacao::GravarArquivo(sub + QStringLiteral("EXTRA.XML"), "<ROW/>"));
+    const QStringList comExtra = conteudo();
+    rec.limpa();
+    auto g = abrir();
+    g->ComboTIPO->setCurrentIndex(0);
+    g->EdtLocal->setText(saida);
+    marcarSomente(*g, {"ORGAO", "ORGAO_TIPO", "PPA"});
+    g->BtnConfirmaClick();
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro na Geração dos Arquivos!\r\rDescrição do Erro: ") + erro
+                                      + QStringLiteral("\r\rNenhum arquivo desta geração foi gravado na pasta:\r")
+                                      + QDir::toNativeSeparators(sub)
+                                      + QStringLiteral("\rEla ficou como estava antes da geração, sem um pacote validado "
+                                                       "pelo arquivo HASH_ARQUIVOS_XMLS.TXT para enviar ao TCE."));
+    EXPECT_EQ(conteudo(), comExtra);
 }
 
 TEST_F(FormGeracaoTest, FileRowsStatesAndColours)
