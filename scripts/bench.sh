@@ -38,8 +38,8 @@
 # movement table read whole per row of another stream); and the December monthly load of
 # 2026 at 1500x within 2.5 times its reading floor, with the indexes and without them.
 # The same again, with BENCH_SEM_INDICES=1 (the default), on copies of the scaled
-# databases without the indexes of db/schema/990_indices_movimento.sql (only their
-# primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
+# databases without the indexes of db/schema/990_indices_movimento.sql and the program's
+# own of 960_programa_indices.sql (only their primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
 # BENCH_ANOS_ANTIGOS="2025 2024 2023 2022 2021 2020" (the default: every older layout) the
 # older layouts' December monthly load, immediate send and initial load at
 # BENCH_ESCALAS_ANTIGAS ("375 1500"), with the indexes and (BENCH_SEM_INDICES=1) without
@@ -130,15 +130,15 @@ base_demo() {
   echo "$base"
 }
 
-# A copy of database $1 without the indexes of 990_indices_movimento.sql, kept beside
-# it (made again when older than it); prints its path.
+# A copy of database $1 without the indexes of 990_indices_movimento.sql nor the program's
+# own (960_programa_indices.sql), kept beside it (made again when older than it); prints its path.
 base_sem_indices() {
   local base="$1" copia="${1%.FDB}_SEM990.FDB"
   if [ ! -f "$copia" ] || [ "$base" -nt "$copia" ]; then
     [ -n "$isql" ] || { echo "isql-fb não encontrado: instale firebird3.0-utils." >&2; exit 1; }
     cp "$base" "$copia.tmp"
     sed -n 's/^CREATE INDEX \([A-Z0-9_]*\) .*/DROP INDEX \1;/p' "$here/db/schema/990_indices_movimento.sql" \
-      > "$pasta/sem990.sql"
+      "$here/db/schema/960_programa_indices.sql" > "$pasta/sem990.sql"
     echo "COMMIT;" >> "$pasta/sem990.sql"
     "$isql" -q -bail -i "$pasta/sem990.sql" "$copia.tmp" >/dev/null
     mv "$copia.tmp" "$copia"
