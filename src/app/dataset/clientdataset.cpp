@@ -1007,10 +1007,12 @@ void TClientDataSet::startNewRow(bool appendAtEnd)
         at = m_view.at(m_cur);
         viewAt = m_cur;
     }
+    // A row appended at the end moves no other row: the view's indices stay as they are.
+    if (at < m_rows.size())
+        for (int& v : m_view)
+            if (v >= at)
+                ++v;
     m_rows.insert(at, r);
-    for (int& v : m_view)
-        if (v >= at)
-            ++v;
     m_view.insert(viewAt, at);
     m_cur = viewAt;
     m_buffer = r.values;
@@ -1157,12 +1159,22 @@ void TClientDataSet::post()
         }
     }
     const quint64 id = r.id;
-    const QList<int> viewBefore = m_view;
     m_state = DsState::Browse;
     m_buffer.clear();
-    rebuildView(id);
+    // Without an order the other rows keep their places whatever this row holds (the view
+    // is the visible rows in their order): while the row is still visible the view stays as
+    // it is, and a print that fills thousands of rows does not go over all of them per row.
+    const bool ordenada = !m_sortField.isEmpty() && fieldIndex(m_sortField) >= 0;
+    bool mesmaVisao = !ordenada && rowVisible(r);
+    if (mesmaVisao) {
+        m_eof = m_bof = false;
+    } else {
+        const QList<int> viewBefore = m_view;
+        rebuildView(id);
+        mesmaVisao = m_view == viewBefore;
+    }
     Q_EMIT stateChanged(m_state);
-    if (m_view == viewBefore) // grids keep their selection and scroll
+    if (mesmaVisao) // grids keep their selection and scroll
         Q_EMIT rowChanged(m_cur);
     else
         Q_EMIT dataReset();

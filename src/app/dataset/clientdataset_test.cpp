@@ -490,6 +490,75 @@ TEST_F(DataSetDb, LocateFilterSortLookupAndTheGridModel)
     EXPECT_EQ(other.value("NOME_CONSELHO").toString(), c.cds.value("NOME").toString());
 }
 
+// Rows posted one after the other (a print filling its dataset, an import): each post looks at
+// its own row, not at every row again, and the view is what going over every row would give,
+// also where a row goes before the current one, an edited row leaves the filter, or an order
+// puts the posted row elsewhere.
+TEST(DataSetPost, ManyRowsPostedWithoutGoingOverTheOthers)
+{
+    TClientDataSet cds(QStringLiteral("CdsLinhas"));
+    cds.createDataSet({[] {
+        DsField f;
+        f.name = QStringLiteral("N");
+        f.type = fb::SqlType::Integer;
+        return f;
+    }()});
+    qint64 avaliadas = 0;
+    // every row but the multiples of 7 (an edited row below leaves the filter)
+    cds.setFilter([&avaliadas](const DsRowView& r) {
+        ++avaliadas;
+        return r.value(QStringLiteral("N")).toInt64() % 7 != 0 || r.value(QStringLiteral("N")).toInt64() == 0;
+    });
+    cds.setFiltered(true);
+    int recomecos = 0, linhasMudadas = 0;
+    QObject::connect(&cds, &TClientDataSet::dataReset, [&recomecos] { ++recomecos; });
+    QObject::connect(&cds, &TClientDataSet::rowChanged, [&linhasMudadas](int) { ++linhasMudadas; });
+    constexpr int Linhas = 3000;
+    for (int i = 1; i <= Linhas; ++i) {
+        cds.append();
+        cds.setValue(QStringLiteral("N"), fb::Value(i % 7 == 0 ? i + 1 : i));
+        cds.post();
+    }
+    // One look at each posted row: thousands of rows posted cost thousands of looks, not millions.
+    EXPECT_LE(avaliadas, 2 * Linhas);
+    ASSERT_EQ(cds.recordCount(), Linhas);
+    EXPECT_EQ(cds.recNo(), Linhas - 1);
+    EXPECT_EQ(cds.value(QStringLiteral("N")).toInt64(), 3000);
+    EXPECT_FALSE(cds.eof());
+    const auto valores = [&cds] {
+        QList<qint64> r;
+        for (int i = 0; i < cds.recordCount(); ++i)
+            r << cds.valueAt(i, 0).toInt64();
+        return r;
+    };
+    // a row before the current one (the second), then the first edited out of the filter
+    cds.setRecNo(1);
+    cds.insert();
+    cds.setValue(QStringLiteral("N"), fb::Value(0));
+    cds.post();
+    EXPECT_EQ(valores().mid(0, 4), (QList<qint64>{1, 0, 2, 3}));
+    EXPECT_EQ(cds.recNo(), 1);
+    const int recomecosAntes = recomecos;
+    cds.first();
+    cds.edit();
+    cds.setValue(QStringLiteral("N"), fb::Value(14));
+    cds.post();
+    EXPECT_EQ(recomecos, recomecosAntes + 1); // the row left the grid
+    EXPECT_EQ(valores().mid(0, 3), (QList<qint64>{0, 2, 3}));
+    EXPECT_EQ(cds.recordCount(), Linhas);
+    // In an order the posted row goes to its place.
+    cds.setSort(QStringLiteral("N"), Qt::DescendingOrder);
+    cds.append();
+    cds.setValue(QStringLiteral("N"), fb::Value(1500));
+    cds.post();
+    EXPECT_EQ(cds.value(QStringLiteral("N")).toInt64(), 1500);
+    // after the 1500 already there (i = 1500), before the two 1499 (i = 1498 and 1499)
+    EXPECT_EQ(cds.valueAt(cds.recNo() - 1, 0).toInt64(), 1500);
+    EXPECT_EQ(cds.valueAt(cds.recNo() + 1, 0).toInt64(), 1499);
+    EXPECT_EQ(cds.valueAt(0, 0).toInt64(), 3000);
+    EXPECT_GT(linhasMudadas, Linhas);
+}
+
 // Listing every field, the grid model leaves out the partition and the row keys; bound to a
 // view's selection (through a proxy), the selected row and the current record are one both
 // ways, a record being edited is posted by a row change or, where the screen says so, kept
