@@ -395,7 +395,26 @@ void TClientDataSet::createDataSet(const QList<DsField>& fields)
     afterOpen(fields, {});
 }
 
-void TClientDataSet::loadFromPacket(const DataPacket& p)
+namespace {
+
+// A packet row's values as the dataset holds them.
+QList<fb::Value> valoresDoPacote(const QList<DsField>& fields, const QList<QVariant>& vals)
+{
+    QList<fb::Value> out;
+    out.reserve(fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        const QVariant v = vals.value(i);
+        if (fields.at(i).type == fb::SqlType::Numeric && !v.isNull())
+            out.append(fb::Value(::Decimal::fromString(v.toString())));
+        else
+            out.append(fromVariant(v, fields.at(i)));
+    }
+    return out;
+}
+
+} // namespace
+
+void TClientDataSet::closeForLoad()
 {
     if (active()) {
         const QString keep = m_fileName;
@@ -403,24 +422,19 @@ void TClientDataSet::loadFromPacket(const DataPacket& p)
         close();
         m_fileName = keep;
     }
+}
+
+void TClientDataSet::loadFromPacket(const DataPacket& p)
+{
+    closeForLoad();
     QList<DsField> fields;
     for (const PacketField& pf : p.fields())
         fields.append(fieldFromPacket(pf));
-    auto convert = [&](const QList<QVariant>& vals) {
-        QList<fb::Value> out;
-        for (int i = 0; i < fields.size(); ++i) {
-            const QVariant v = vals.value(i);
-            if (fields.at(i).type == fb::SqlType::Numeric && !v.isNull())
-                out.append(fb::Value(::Decimal::fromString(v.toString())));
-            else
-                out.append(fromVariant(v, fields.at(i)));
-        }
-        return out;
-    };
+    auto convert = [&](const QList<QVariant>& vals) { return valoresDoPacote(fields, vals); };
     QList<QList<fb::Value>> rows;
     for (const PacketRow& r : p.rows())
         rows.append(convert(r.values));
-    afterOpen(fields, rows);
+    afterOpen(fields, std::move(rows));
     for (int i = 0; i < p.rowCount(); ++i) {
         const PacketRow& pr = p.row(i);
         Row& r = m_rows[i];
@@ -439,6 +453,30 @@ void TClientDataSet::loadFromPacket(const DataPacket& p)
         r.values.resize(m_fields.size());
         m_deleted.append(r);
     }
+    Q_EMIT dataReset();
+}
+
+void TClientDataSet::loadFromPacket(DataPacket&& p)
+{
+    // Rows with a change log keep their states through the other form.
+    if (p.hasChangeLog() || p.releasedRows() > 0) {
+        loadFromPacket(std::as_const(p));
+        return;
+    }
+    closeForLoad();
+    QList<DsField> fields;
+    for (const PacketField& pf : p.fields())
+        fields.append(fieldFromPacket(pf));
+    // Each packet row let go as soon as it is converted: the file's rows are not held twice.
+    QList<PacketRow> linhas = p.takeRows();
+    QList<QList<fb::Value>> rows;
+    rows.reserve(linhas.size());
+    for (PacketRow& r : linhas) {
+        rows.append(valoresDoPacote(fields, r.values));
+        r.values = {};
+    }
+    linhas = {};
+    afterOpen(fields, std::move(rows));
     Q_EMIT dataReset();
 }
 

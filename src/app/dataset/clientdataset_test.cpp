@@ -490,6 +490,59 @@ TEST_F(DataSetDb, LocateFilterSortLookupAndTheGridModel)
     EXPECT_EQ(other.value("NOME_CONSELHO").toString(), c.cds.value("NOME").toString());
 }
 
+// A packet given away to the dataset (the file viewer's) leaves it its rows as it converts them,
+// with the same values and row states as a packet lent; one with a change log keeps its states.
+TEST(DataSetPacote, APacketGivenAwayIsTakenRowByRowWithTheSameRows)
+{
+    const auto pacote = [](bool comAlteracoes) {
+        DataPacket p({{QStringLiteral("CODIGO"), PacketFieldType::Integer},
+                      {QStringLiteral("NOME"), PacketFieldType::String, 20},
+                      {QStringLiteral("VALOR"), PacketFieldType::Fixed, 18, 2}});
+        for (int i = 1; i <= 3; ++i) {
+            const int r = p.appendRow();
+            p.setValue(r, 0, i);
+            p.setValue(r, 1, QStringLiteral("NOME %1").arg(i));
+            p.setValue(r, 2, QStringLiteral("%1.50").arg(i));
+        }
+        if (comAlteracoes) {
+            p.setValueLogged(1, 1, QStringLiteral("MUDOU"));
+            p.deleteRowLogged(2);
+        }
+        return p;
+    };
+    // CODIGO|NOME|VALOR|state of each row, then the deleted ones
+    const auto linhas = [](const TClientDataSet& cds) {
+        QStringList r;
+        for (int i = 0; i < cds.recordCount(); ++i)
+            r << QStringLiteral("%1|%2|%3|%4")
+                     .arg(cds.valueAt(i, 0).toStringOrEmpty(), cds.valueAt(i, 1).toStringOrEmpty(),
+                          cds.valueAt(i, 2).toStringOrEmpty())
+                     .arg(int(cds.statusAt(i)));
+        r << QString::number(cds.toPacket().deletedRows().size());
+        return r;
+    };
+    const struct
+    {
+        bool comAlteracoes;
+        QStringList esperado;
+        int soltas; // rows the given packet no longer holds
+    } casos[] = {
+        {false, {"1|NOME 1|1.50|0", "2|NOME 2|2.50|0", "3|NOME 3|3.50|0", "0"}, 3},
+        {true, {"1|NOME 1|1.50|0", "2|MUDOU|2.50|1", "1"}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comAlteracoes);
+        TClientDataSet emprestado(QStringLiteral("CdsA")), dado(QStringLiteral("CdsB"));
+        const DataPacket p1 = pacote(c.comAlteracoes);
+        emprestado.loadFromPacket(p1);
+        DataPacket p2 = pacote(c.comAlteracoes);
+        dado.loadFromPacket(std::move(p2));
+        EXPECT_EQ(linhas(emprestado), c.esperado);
+        EXPECT_EQ(linhas(dado), c.esperado);
+        EXPECT_EQ(p2.releasedRows(), c.soltas); // NOLINT(bugprone-use-after-move): what it let go
+    }
+}
+
 // Rows posted one after the other (a print filling its dataset, an import): each post looks at
 // its own row, not at every row again, and the view is what going over every row would give,
 // also where a row goes before the current one, an edited row leaves the filter, or an order

@@ -5,7 +5,8 @@
 // option), ajustes (the ledger corrections of the month with every check but the court's
 // number and the renumbering), con90 (that check alone), detalhamento (the current-account
 // detail print of the entity, every account), detalhamento-consultas (its reading alone),
-// visualizador (the file opened in "Arquivos Padrão APLIC"), indices (the program's own
+// visualizador (the file opened in "Arquivos Padrão APLIC"), pacote and pacote-dataset (the
+// file read alone, and read into a client dataset, without the window), indices (the program's own
 // indexes created where missing, as the start does).
 // Prints one line: item, milliseconds, rows, peak memory over the memory before it (KB), and
 // the MD5 of what the item ends in (the rows listed, the ledger as corrected, the pages'
@@ -16,6 +17,7 @@
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/objetosproprios.h"
+#include "app/packet/packetreader.h"
 #include "app/relatorio/motor.h"
 #include "app/shared/mensagens.h"
 #include "generation/framework/basegeracaofb.h"
@@ -131,9 +133,8 @@ int main(int argc, char** argv)
     SemMensagens semMensagens;
     setPresenter(&semMensagens);
     app::DatasetContext::instance().particaoSessao = [particao] { return particao; };
-    const auto filtro = [particao](const QString& alias) -> QString {
-        return QStringLiteral(" AND %1.DB = %2 ").arg(alias).arg(particao);
-    };
+    const auto filtro
+        = [particao](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = %2 ").arg(alias).arg(particao); };
     try {
         fb::ConnectParams p;
         p.database = banco;
@@ -151,9 +152,8 @@ int main(int argc, char** argv)
             tools::ContextoGrade ctx;
             ctx.conexao = &conexao;
             ctx.particao = filtro;
-            tools::TFrmEditorGrade f(item == QLatin1String("ata") ? tools::DescricaoControleAta()
-                                                                  : tools::DescricaoFornecedorCarona(),
-                                     ctx);
+            tools::TFrmEditorGrade f(
+                item == QLatin1String("ata") ? tools::DescricaoControleAta() : tools::DescricaoFornecedorCarona(), ctx);
             f.show();
             linhas = f.Cds()->recordCount();
             hashDataset(h, *f.Cds());
@@ -205,9 +205,10 @@ int main(int argc, char** argv)
                     }
                 };
                 TdmAnexos impressao(c);
-                impressao.ImprimirDetalhamento(QStringLiteral("CARGA MENSAL"), QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')),
-                                            QStringLiteral("%1").arg(entidade, 4, 10, QLatin1Char('0')),
-                                            QStringLiteral("00000000000"), QStringLiteral("99999999999"));
+                impressao.ImprimirDetalhamento(QStringLiteral("CARGA MENSAL"),
+                                               QStringLiteral("%1").arg(mes, 2, 10, QLatin1Char('0')),
+                                               QStringLiteral("%1").arg(entidade, 4, 10, QLatin1Char('0')),
+                                               QStringLiteral("00000000000"), QStringLiteral("99999999999"));
             }
         } else if (item == QLatin1String("visualizador")) {
             const QFileInfo arquivo(a.value(QStringLiteral("--arquivo")));
@@ -224,6 +225,15 @@ int main(int argc, char** argv)
             f.ListaClick(f.Lista->row(itens.first()));
             linhas = f.Cds()->recordCount();
             hashDataset(h, *f.Cds());
+        } else if (item == QLatin1String("pacote") || item == QLatin1String("pacote-dataset")) {
+            // The viewer's two steps alone: the file read, and read into a client dataset.
+            const DataPacket pacote = loadPacketFile(a.value(QStringLiteral("--arquivo")));
+            linhas = pacote.rowCount();
+            if (item == QLatin1String("pacote-dataset")) {
+                app::TClientDataSet cds(QStringLiteral("Cds"));
+                cds.loadFromPacket(pacote);
+                hashDataset(h, cds);
+            }
         } else if (item == QLatin1String("indices")) {
             linhas = app::CriarIndicesDoPrograma(att).size();
         } else {
@@ -232,8 +242,8 @@ int main(int argc, char** argv)
         }
         const qint64 ms = relogio.elapsed();
         const qint64 pico = memoria("VmHWM") - antes;
-        resultado = item == QLatin1String("ajustes") || item == QLatin1String("con90") ? estadoDoLivro(att)
-                                                                                         : h.result().toHex();
+        resultado
+            = item == QLatin1String("ajustes") || item == QLatin1String("con90") ? estadoDoLivro(att) : h.result().toHex();
         QTextStream(stdout) << item << '\t' << ms << '\t' << linhas << '\t' << pico << '\t' << resultado << '\n';
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(item), e.what());
