@@ -171,6 +171,19 @@ int main(int argc, char** argv)
             if (item == QLatin1String("ajustes"))
                 o.evento5R006 = o.independentes = o.divergentes = o.inscricao = o.tipoContrato = o.controleDividaAtiva
                     = o.decreto = true;
+            // --passos: the checks named, alone (con90, evento, independentes, divergentes,
+            // inscricao, contratos, decreto)
+            if (a.contains(QStringLiteral("--passos"))) {
+                const QStringList passos = a.value(QStringLiteral("--passos")).split(QLatin1Char(','));
+                o.con90 = passos.contains(QStringLiteral("con90"));
+                o.evento5R006 = passos.contains(QStringLiteral("evento"));
+                o.independentes = passos.contains(QStringLiteral("independentes"));
+                o.divergentes = passos.contains(QStringLiteral("divergentes"));
+                o.inscricao = passos.contains(QStringLiteral("inscricao"));
+                o.tipoContrato = passos.contains(QStringLiteral("contratos"));
+                o.decreto = passos.contains(QStringLiteral("decreto"));
+                o.controleDividaAtiva = false;
+            }
             ajustes.Executar(o);
         } else if (item == QLatin1String("detalhamento") || item == QLatin1String("detalhamento-consultas")) {
             if (item == QLatin1String("detalhamento-consultas")) {
