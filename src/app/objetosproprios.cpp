@@ -25,6 +25,8 @@ QString semParticao(int particao)
 // "There is no privilege for this operation": a CREATE the login may not make (the ALTER of
 // another owner's table is no_priv).
 constexpr long SemPrivilegioDDL = 335545094;
+// "Object ... is in use": a table another session holds while its index would be created.
+constexpr long ObjetoEmUso = 335544453;
 
 // The columns of `tabela` (empty: no such table).
 QSet<QString> colunasDe(fb::Attachment& conexao, const QString& tabela)
@@ -136,14 +138,20 @@ QStringList CriarIndicesDoPrograma(fb::Attachment& conexao)
         if (existe())
             continue;
         try {
-            fb::Transaction tr(conexao);
+            // Without waiting: a table another session is changing gets its index at a later
+            // start, and this start does not wait for that session's work.
+            fb::TransactionOptions semEspera;
+            semEspera.wait = false;
+            fb::Transaction tr(conexao, semEspera);
             tr.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
                            .arg(QString::fromLatin1(i.nome), tabela, i.colunas.join(QStringLiteral(", "))));
             tr.commit();
             criados << QString::fromLatin1(i.nome);
         } catch (const fb::Error& e) {
-            // Created meanwhile by another program, or a login that may not create it.
-            if (existe() || ErroSemDireitoDeAlterarTabelas(e))
+            // Created meanwhile by another program, a login that may not create it, or the
+            // table in use by another session.
+            if (existe() || ErroSemDireitoDeAlterarTabelas(e) || e.has(fb::isc::lock_conflict) || e.has(fb::isc::deadlock)
+                || e.has(ObjetoEmUso))
                 continue;
             throw;
         }

@@ -35,8 +35,9 @@ struct IndiceDoPrograma
 };
 const QList<IndiceDoPrograma>& IndicesDoPrograma();
 // Creates each of them where the table has every column and no index (of any name) begins with
-// the same columns, each in a transaction of its own. A login that may not create it leaves it
-// out (the statement that would use it reads the table instead). Returns the names created.
+// the same columns, each in a transaction of its own. A login that may not create it, or a table
+// another session is using at that moment, leaves it out until a later start (the statement
+// that would use it reads the table instead). Returns the names created.
 QStringList CriarIndicesDoPrograma(fb::Attachment& conexao);
 
 // The annex data-entry tables (ZOVEV_ANX_*, the justifications of annex XLV) with the

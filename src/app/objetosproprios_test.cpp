@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
@@ -311,6 +313,27 @@ TEST(IndicesDoPrograma, CreatedWhereNoIndexBeginsWithTheirColumns)
     fbtest::TempDatabase semTabelas(vazia);
     fb::Attachment vaziaAtt(semTabelas.params());
     EXPECT_EQ(orvek::app::CriarIndicesDoPrograma(vaziaAtt), QStringList());
+}
+
+// A table another session is changing gets its index at a later start; the start neither
+// waits for that session nor fails.
+TEST(IndicesDoPrograma, ATableInUseGetsItsIndexAtALaterStart)
+{
+    fbtest::TempDatabase usuario{bancodousuario::OpcoesDoUsuario()};
+    fb::Attachment att(usuario.params());
+    fb::Attachment outra(usuario.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC) VALUES (1)"));
+        tr.commit();
+    }
+    auto emUso = std::make_unique<fb::Transaction>(outra);
+    emUso->execute(QStringLiteral("UPDATE CADLIC SET CODIF_ORGAO_CARONA = 5"));
+    EXPECT_EQ(orvek::app::CriarIndicesDoPrograma(att), (QStringList{QStringLiteral("IX_ORVEK_DOCUMENTOS_RTF_NUMLIC"),
+                                                                    QStringLiteral("IX_ORVEK_CONDIA_TCE_SEQ_SAGRES")}));
+    emUso->commit();
+    emUso.reset();
+    EXPECT_EQ(orvek::app::CriarIndicesDoPrograma(att), QStringList{QStringLiteral("IX_ORVEK_CADLIC_CARONA")});
 }
 
 } // namespace
