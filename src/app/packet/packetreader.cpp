@@ -413,12 +413,14 @@ DataPacket lerPacote(QXmlStreamReader& x, const QString& source)
                     malformed(source, QStringLiteral("ROWDATA antes da definição dos campos"));
                 haveRowData = true;
                 TextosRepetidos textos(p.fieldCount());
+                QList<int> presentes; // the row's attributes; kept only for a change
                 while (x.readNextStartElement()) {
                     if (x.name() != QLatin1String("ROW"))
                         malformed(source, QStringLiteral("elemento \"%1\" inesperado em ROWDATA").arg(x.name().toString()));
                     RawRow r;
                     r.line = int(x.lineNumber());
                     r.values.resize(p.fieldCount());
+                    presentes.clear();
                     const int rowNo = int(raw.size()) + 1;
                     for (const QXmlStreamAttribute& a : x.attributes()) {
                         const QString name = a.name().toString();
@@ -446,14 +448,14 @@ DataPacket lerPacote(QXmlStreamReader& x, const QString& source)
                         const QString v = a.value().toString();
                         try {
                             r.values[fi] = v.isEmpty() ? QVariant() : textos.compartilhado(fi, parseValue(p.field(fi), v));
-                            r.present.append(fi);
+                            presentes.append(fi);
                         } catch (const PacketError& e) {
                             throw PacketError(
                                 QStringLiteral("Arquivo%1, registro %2: %3").arg(where(source)).arg(rowNo).arg(e.message()));
                         }
                     }
-                    if (!(r.state & 8))
-                        r.present.clear();
+                    if (r.state & 8)
+                        r.present = presentes;
                     raw.append(std::move(r));
                     x.skipCurrentElement();
                 }
