@@ -38,8 +38,8 @@
 # movement table read whole per row of another stream); and the December monthly load of
 # 2026 at 1500x within 2.5 times its reading floor, with the indexes and without them.
 # The same again, with BENCH_SEM_INDICES=1 (the default), on copies of the scaled
-# databases without the indexes of db/schema/990_indices_movimento.sql (only their
-# primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
+# databases without the indexes of db/schema/990_indices_movimento.sql and the program's
+# own of 960_programa_indices.sql (only their primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
 # BENCH_ANOS_ANTIGOS="2025 2024 2023 2022 2021 2020" (the default: every older layout) the
 # older layouts' December monthly load, immediate send and initial load at
 # BENCH_ESCALAS_ANTIGAS ("375 1500"), with the indexes and (BENCH_SEM_INDICES=1) without
@@ -52,6 +52,20 @@
 # build and this one on the same database: this one's December time over that one's is a
 # target (<= BENCH_BASE_RAZAO, 0.7 unless set), and so is each one's peak memory (not above
 # that build's).
+# Then the screens, tools, prints and the file viewer (BENCH_TELAS=1, the default), timed by
+# build/bin/orvek_medir at the scales of BENCH_ESCALAS_TELAS ("375 1500"), BENCH_RODADAS_TELAS
+# (3) rounds, each run on a fresh copy of the database with the program's own indexes created
+# first as its start creates them: "Controle de Atas" and "Código TCE para Carona" opened, the
+# ledger corrections of December (entity 1, every check but the court's number and the
+# renumbering) and their CON90 alone, the current-account detail print of entity 0001 (every
+# account) and its reading alone, and "Arquivos Padrão APLIC" on the December's
+# LANCAMENTO_CONTABIL_DIARIO_TCE.XML. Beside the corrections, the time to read their lines once
+# (every column of the month's lines of the entity fetched by isql). Each item's digest (the
+# rows listed, the ledger as corrected, the pages' texts) is the same in every round. Targets at
+# the largest scale: the two screens open within 1 s; every item's time over its time at the
+# smallest scale within 1.1 times the ratio of the scales (linear); the corrections within 3
+# times the reading of their lines; the detail print's peak memory within twice its reading's
+# (what its rows take as they are read); the viewer's peak memory within 4 times the file.
 # Usage: scripts/bench.sh [folder]   (default: build/bench; the databases are kept there)
 #   BENCH_ESCALAS="1 375 1500", BENCH_RODADAS=3, BENCH_CARGAS="mensal12 imediato ..."
 #   (names below) change the scales, the runs and the loads (BENCH_CARGAS= empty: none of
@@ -130,15 +144,15 @@ base_demo() {
   echo "$base"
 }
 
-# A copy of database $1 without the indexes of 990_indices_movimento.sql, kept beside
-# it (made again when older than it); prints its path.
+# A copy of database $1 without the indexes of 990_indices_movimento.sql nor the program's
+# own (960_programa_indices.sql), kept beside it (made again when older than it); prints its path.
 base_sem_indices() {
   local base="$1" copia="${1%.FDB}_SEM990.FDB"
   if [ ! -f "$copia" ] || [ "$base" -nt "$copia" ]; then
     [ -n "$isql" ] || { echo "isql-fb não encontrado: instale firebird3.0-utils." >&2; exit 1; }
     cp "$base" "$copia.tmp"
     sed -n 's/^CREATE INDEX \([A-Z0-9_]*\) .*/DROP INDEX \1;/p' "$here/db/schema/990_indices_movimento.sql" \
-      > "$pasta/sem990.sql"
+      "$here/db/schema/960_programa_indices.sql" > "$pasta/sem990.sql"
     echo "COMMIT;" >> "$pasta/sem990.sql"
     "$isql" -q -bail -i "$pasta/sem990.sql" "$copia.tmp" >/dev/null
     mv "$copia.tmp" "$copia"
@@ -429,8 +443,103 @@ if [ -n "$base_gerar" ]; then
   done
 fi
 
+# The screens, tools, prints and the viewer (the header above).
+tabela_telas=()
+if [ "${BENCH_TELAS:-1}" = 1 ]; then
+  medir="$build/bin/orvek_medir"
+  [ -x "$medir" ] || { echo "$medir não encontrado: compile antes (scripts/build.sh)." >&2; exit 1; }
+  [ -n "$isql" ] || { echo "isql-fb não encontrado: instale firebird3.0-utils." >&2; exit 1; }
+  read -r -a escalas_telas <<< "${BENCH_ESCALAS_TELAS:-375 1500}"
+  rodadas_telas="${BENCH_RODADAS_TELAS:-3}"
+  itens_telas=(ata carona ajustes con90 detalhamento detalhamento-consultas visualizador)
+  declare -A t_tempos t_pico t_linhas t_digest t_leituras t_arquivo
+  for n in "${escalas_telas[@]}"; do
+    base="$(base_demo 2026 "$n")"
+    # The viewer's file: the December's journal of this scale.
+    rodar "$gerar" "$base" 2026 mensal12 "$pasta/telas_${n}x_geracao"
+    mkdir -p "$pasta/telas_${n}x_arquivo"
+    find "$pasta/telas_${n}x_geracao/xml" -name LANCAMENTO_CONTABIL_DIARIO_TCE.XML -exec cp {} "$pasta/telas_${n}x_arquivo/" \;
+    t_arquivo[$n]="$pasta/telas_${n}x_arquivo/LANCAMENTO_CONTABIL_DIARIO_TCE.XML"
+    [ -f "${t_arquivo[$n]}" ] || { echo "A geração de dezembro em ${n}x não escreveu o diário." >&2; exit 1; }
+  done
+  printf 'SET HEADING OFF;\nSELECT * FROM CONDIA_TCE A WHERE A.UG = 1 AND A.DB = 1 AND A.DATAE BETWEEN DATE '"'"'2026-12-01'"'"' AND DATE '"'"'2026-12-31'"'"';\n' \
+    > "$pasta/telas_leitura.sql"
+  export QT_QPA_PLATFORM=offscreen
+  for _ in $(seq 1 "$rodadas_telas"); do
+    for n in "${escalas_telas[@]}"; do
+      base="$(base_demo 2026 "$n")"
+      trabalho="$pasta/telas_${n}x"
+      mkdir -p "$trabalho"
+      for item in "${itens_telas[@]}"; do
+        cp "$base" "$trabalho/base.fdb"
+        sync "$trabalho/base.fdb"
+        "$medir" --banco "$trabalho/base.fdb" --item indices > /dev/null 2> "$trabalho/erro.txt" \
+          || { echo "Os índices do programa em ${n}x falharam:" >&2; cat "$trabalho/erro.txt" >&2; exit 1; }
+        extra=()
+        [ "$item" = visualizador ] && extra=(--arquivo "${t_arquivo[$n]}")
+        if ! saida="$("$medir" --banco "$trabalho/base.fdb" --item "$item" "${extra[@]}" 2> "$trabalho/erro.txt")"; then
+          echo "O item $item em ${n}x falhou:" >&2
+          cat "$trabalho/erro.txt" >&2
+          exit 1
+        fi
+        IFS=$'\t' read -r _ ms qtd pico digest <<< "$saida"
+        chave="$item ${n}x"
+        t_tempos[$chave]+="$ms "
+        [ "$pico" -gt "${t_pico[$chave]:-0}" ] && t_pico[$chave]=$pico
+        t_linhas[$chave]=$qtd
+        if [ -n "${t_digest[$chave]:-}" ] && [ "${t_digest[$chave]}" != "$digest" ]; then
+          meta "$chave: o mesmo resultado em todas as rodadas" 0 'v == 1' 'sim'
+        fi
+        t_digest[$chave]=$digest
+      done
+      cp "$base" "$trabalho/leitura.fdb"
+      sync "$trabalho/leitura.fdb"
+      t0=$(agora_ms)
+      "$isql" -q -i "$pasta/telas_leitura.sql" "$trabalho/leitura.fdb" > /dev/null 2>&1
+      t_leituras[$n]+="$(( $(agora_ms) - t0 )) "
+      rm -f "$trabalho/leitura.fdb" "$trabalho/base.fdb"
+    done
+  done
+  menor_t="${escalas_telas[0]}"
+  maior_t="${escalas_telas[${#escalas_telas[@]}-1]}"
+  limite_t=$(awk -v a="$maior_t" -v b="$menor_t" 'BEGIN {printf "%.2f", 1.1 * a / b}')
+  for item in "${itens_telas[@]}"; do
+    for n in "${escalas_telas[@]}"; do
+      chave="$item ${n}x"
+      # shellcheck disable=SC2086 # the lists are words
+      tabela_telas+=("$(printf '%-30s %10s %9s %10s  %s' "$chave" "$(mediana ${t_tempos[$chave]})" \
+        "$(( t_pico[$chave] / 1024 ))" "${t_linhas[$chave]}" "${t_digest[$chave]}")")
+    done
+    grande="$item ${maior_t}x"
+    if [ "$maior_t" != "$menor_t" ]; then
+      meta "$item: tempo ${maior_t}x / ${menor_t}x" "$(razao_pareada "${t_tempos[$grande]}" "${t_tempos[$item ${menor_t}x]}")" \
+        "v <= $limite_t" "<= ${limite_t/./,}"
+    fi
+  done
+  # shellcheck disable=SC2086 # the lists are words
+  for n in "${escalas_telas[@]}"; do
+    tabela_telas+=("$(printf '%-30s %10s' "leitura do livro ${n}x" "$(mediana ${t_leituras[$n]})")")
+  done
+  for item in ata carona; do
+    # shellcheck disable=SC2086 # the lists are words
+    meta "$item: abertura em ${maior_t}x (ms)" "$(mediana ${t_tempos[$item ${maior_t}x]})" 'v <= 1000' '<= 1000'
+  done
+  meta "ajustes: tempo / leitura das suas linhas em ${maior_t}x" \
+    "$(razao_pareada "${t_tempos[ajustes ${maior_t}x]}" "${t_leituras[$maior_t]}")" 'v <= 3' '<= 3'
+  meta "detalhamento: pico de memória / o da sua leitura em ${maior_t}x" \
+    "$(awk -v a="${t_pico[detalhamento ${maior_t}x]}" -v b="${t_pico[detalhamento-consultas ${maior_t}x]}" \
+      'BEGIN {printf "%.2f", a / b}')" 'v <= 2' '<= 2'
+  meta "visualizador: pico de memória / tamanho do arquivo em ${maior_t}x" \
+    "$(awk -v a="${t_pico[visualizador ${maior_t}x]}" -v b="$(stat -c %s "${t_arquivo[$maior_t]}")" \
+      'BEGIN {printf "%.2f", a * 1024 / b}')" 'v <= 4' '<= 4'
+fi
+
 printf '%s' "$cabecalho"
 printf '%s\n' "${tabela[@]}"
+if [ "${#tabela_telas[@]}" -gt 0 ]; then
+  printf '%-30s %10s %9s %10s  %s\n' "item escala" "tempo (ms)" "pico MB" linhas resultado
+  printf '%s\n' "${tabela_telas[@]}"
+fi
 printf '%s\n' "${linhas_saida[@]}"
 if [ "$falhas" -gt 0 ]; then
   echo "$falhas meta(s) não atingida(s)." >&2

@@ -1,6 +1,9 @@
 #include "annexes/detalhamento.h"
 
+#include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
+#include "platform/fb/statement.h"
+#include "platform/fb/transaction.h"
 
 #include <QMap>
 #include <QStringList>
@@ -303,42 +306,59 @@ QList<LinhaDetalhamento> MontaDetalhamento(app::TFDConnection& conexao, const Pe
                       + QStringLiteral(" AND C.UG = :UG AND P.TAG IS NOT NULL AND TRIM(P.TAG) <> '' "
                                        "AND P.BALCO BETWEEN :CONTADE AND :CONTAATE")
                       + p.filtroDB + QStringLiteral(" GROUP BY ") + grupo;
-        app::TFDQuery q(&conexao);
-        q.setSQL(sql);
-        q.setParam(QStringLiteral("INICIO"), fb::Value(periodo.inicio));
-        if (!inicial)
-            q.setParam(QStringLiteral("FIM"), fb::Value(periodo.fim));
-        q.setParam(QStringLiteral("UG"), fb::Value(p.entidade));
-        q.setParam(QStringLiteral("CONTADE"), fb::Value(p.contaDe));
-        q.setParam(QStringLiteral("CONTAATE"), fb::Value(p.contaAte));
-        q.open();
-        for (; !q.eof(); q.next()) {
-            ColunasLedger l;
+        QHash<QString, fb::Value> parametros{{QStringLiteral("INICIO"), fb::Value(periodo.inicio)},
+                                             {QStringLiteral("FIM"), fb::Value(periodo.fim)},
+                                             {QStringLiteral("UG"), fb::Value(p.entidade)},
+                                             {QStringLiteral("CONTADE"), fb::Value(p.contaDe)},
+                                             {QStringLiteral("CONTAATE"), fb::Value(p.contaAte)}};
+        // Read forward and summed as it comes: what stays in memory is the print's rows, not
+        // the year's lines.
+        const QString naParticao = app::SqlDaParticao(conexao, sql);
+        conexao.emTrabalho([&](fb::Transaction& tr) {
+            fb::Statement q(tr, naParticao);
+            for (const QString& n : q.paramNames())
+                q.bind(n, parametros.value(n.toUpper()));
+            if (naParticao != sql)
+                app::LigaParticao(q);
+            q.execute();
+            QList<int> chaves;
             for (const char* c : kColunasChave)
-                l.insert(QLatin1String(c), q.value(QLatin1String(c)).toStringOrEmpty());
-            for (const char* c : {"IE", "MES_DATAE", "ANO_DATAE"})
-                l.insert(QLatin1String(c), q.value(QLatin1String(c)).toStringOrEmpty());
-            const QString balco = q.value(QStringLiteral("BALCO")).toStringOrEmpty().trimmed();
-            const int tag = q.value(QStringLiteral("TAG")).toStringOrEmpty().trimmed().toInt();
-            const QString chave = ChaveDetalhamento(tag, balco, l, p.contratoD);
-            LinhaDetalhamento& d = linhas[{balco, chave}];
-            d.BALCO = balco;
-            d.TAG = tag;
-            d.TITCO = q.value(QStringLiteral("TITCO")).toStringOrEmpty();
-            d.D_C = q.value(QStringLiteral("D_C")).toStringOrEmpty();
-            d.IDENTIFICADOR_SUP_FINAN = q.value(QStringLiteral("IDENTIFICADOR_SUP_FINAN")).toStringOrEmpty();
-            d.CONTACORRENTE = chave;
-            const fb::Value deb = q.value(QStringLiteral("DEBITO"));
-            const fb::Value cre = q.value(QStringLiteral("CREDITO"));
-            const Decimal debito = deb.isNull() ? Decimal() : deb.toDecimal();
-            const Decimal credito = cre.isNull() ? Decimal() : cre.toDecimal();
-            if (inicial) {
-                d.INICIAL += debito - credito;
-            } else {
-                d.DEBITO += debito;
-                d.CREDITO += credito;
+                chaves << q.columnIndex(QLatin1String(c));
+            const int ie = q.columnIndex(QStringLiteral("IE")), mesData = q.columnIndex(QStringLiteral("MES_DATAE")),
+                      anoData = q.columnIndex(QStringLiteral("ANO_DATAE")),
+                      colBalco = q.columnIndex(QStringLiteral("BALCO")), colTag = q.columnIndex(QStringLiteral("TAG")),
+                      colTitco = q.columnIndex(QStringLiteral("TITCO")), colDC = q.columnIndex(QStringLiteral("D_C")),
+                      colSup = q.columnIndex(QStringLiteral("IDENTIFICADOR_SUP_FINAN")),
+                      colDeb = q.columnIndex(QStringLiteral("DEBITO")), colCre = q.columnIndex(QStringLiteral("CREDITO"));
+            ColunasLedger l;
+            while (q.fetch()) {
+                for (int i = 0; i < chaves.size(); ++i)
+                    l.insert(QLatin1String(kColunasChave[i]), q.value(chaves.at(i)).toStringOrEmpty());
+                l.insert(QStringLiteral("IE"), q.value(ie).toStringOrEmpty());
+                l.insert(QStringLiteral("MES_DATAE"), q.value(mesData).toStringOrEmpty());
+                l.insert(QStringLiteral("ANO_DATAE"), q.value(anoData).toStringOrEmpty());
+                const QString balco = q.value(colBalco).toStringOrEmpty().trimmed();
+                const int tag = q.value(colTag).toStringOrEmpty().trimmed().toInt();
+                const QString chave = ChaveDetalhamento(tag, balco, l, p.contratoD);
+                LinhaDetalhamento& d = linhas[{balco, chave}];
+                d.BALCO = balco;
+                d.TAG = tag;
+                d.TITCO = q.value(colTitco).toStringOrEmpty();
+                d.D_C = q.value(colDC).toStringOrEmpty();
+                d.IDENTIFICADOR_SUP_FINAN = q.value(colSup).toStringOrEmpty();
+                d.CONTACORRENTE = chave;
+                const fb::Value& deb = q.value(colDeb);
+                const fb::Value& cre = q.value(colCre);
+                const Decimal debito = deb.isNull() ? Decimal() : deb.toDecimal();
+                const Decimal credito = cre.isNull() ? Decimal() : cre.toDecimal();
+                if (inicial) {
+                    d.INICIAL += debito - credito;
+                } else {
+                    d.DEBITO += debito;
+                    d.CREDITO += credito;
+                }
             }
-        }
+        });
     };
     parte(true);
     parte(false);

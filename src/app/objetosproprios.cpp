@@ -7,6 +7,7 @@
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -25,6 +26,8 @@ QString semParticao(int particao)
 // "There is no privilege for this operation": a CREATE the login may not make (the ALTER of
 // another owner's table is no_priv).
 constexpr long SemPrivilegioDDL = 335545094;
+// "Object ... is in use": a table another session holds while its index would be created.
+constexpr long ObjetoEmUso = 335544453;
 
 // The columns of `tabela` (empty: no such table).
 QSet<QString> colunasDe(fb::Attachment& conexao, const QString& tabela)
@@ -76,6 +79,85 @@ bool TemColuna(fb::Attachment& conexao, const QString& tabela, const QString& co
 void AdicionarColunasDaGeracao(fb::Attachment& conexao)
 {
     adicionar(conexao, QStringLiteral("CONDIA_TCE"), QStringLiteral("SEQ_SAGRES_ENVIADO"), QStringLiteral("VARCHAR(10)"));
+}
+
+const QList<IndiceDoPrograma>& IndicesDoPrograma()
+{
+    static const QList<IndiceDoPrograma> indices = {
+        {"IX_ORVEK_DOCUMENTOS_RTF_NUMLIC", "DOCUMENTOS_RTF", {QStringLiteral("NUMLIC")}},
+        {"IX_ORVEK_CADLIC_CARONA", "CADLIC", {QStringLiteral("CODIF_ORGAO_CARONA")}},
+        {"IX_ORVEK_CONDIA_TCE_SEQ_SAGRES",
+         "CONDIA_TCE",
+         {QStringLiteral("SEQ_SAGRES"), QStringLiteral("UG"), QStringLiteral("DATAE")}},
+    };
+    return indices;
+}
+
+namespace {
+
+// The columns of each index of `tabela`, in segment order.
+QList<QStringList> indicesDe(fb::Attachment& conexao, const QString& tabela)
+{
+    QMap<QString, QStringList> porNome;
+    fb::TransactionOptions leitura;
+    leitura.readOnly = true;
+    fb::Transaction tr(conexao, leitura);
+    fb::Statement st(tr, QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I "
+                                        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                                        "WHERE I.RDB$RELATION_NAME = ? AND COALESCE(I.RDB$INDEX_INACTIVE, 0) = 0 "
+                                        "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+    st.bind(0, fb::Value(tabela));
+    st.execute();
+    while (st.fetch())
+        porNome[st.value(0).toStringOrEmpty()] << st.value(1).toStringOrEmpty().toUpper();
+    st.close();
+    tr.commit();
+    return porNome.values();
+}
+
+bool comecaCom(const QStringList& colunas, const QStringList& inicio)
+{
+    return colunas.size() >= inicio.size() && colunas.mid(0, inicio.size()) == inicio;
+}
+
+} // namespace
+
+QStringList CriarIndicesDoPrograma(fb::Attachment& conexao)
+{
+    QStringList criados;
+    for (const IndiceDoPrograma& i : IndicesDoPrograma()) {
+        const QString tabela = QString::fromLatin1(i.tabela);
+        const QSet<QString> colunas = colunasDe(conexao, tabela);
+        if (colunas.isEmpty() || !colunas.contains(QSet<QString>(i.colunas.begin(), i.colunas.end())))
+            continue;
+        const auto existe = [&] {
+            for (const QStringList& segmentos : indicesDe(conexao, tabela))
+                if (comecaCom(segmentos, i.colunas))
+                    return true;
+            return false;
+        };
+        if (existe())
+            continue;
+        try {
+            // Without waiting: a table another session is changing gets its index at a later
+            // start, and this start does not wait for that session's work.
+            fb::TransactionOptions semEspera;
+            semEspera.wait = false;
+            fb::Transaction tr(conexao, semEspera);
+            tr.execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                           .arg(QString::fromLatin1(i.nome), tabela, i.colunas.join(QStringLiteral(", "))));
+            tr.commit();
+            criados << QString::fromLatin1(i.nome);
+        } catch (const fb::Error& e) {
+            // Created meanwhile by another program, a login that may not create it, or the
+            // table in use by another session.
+            if (existe() || ErroSemDireitoDeAlterarTabelas(e) || e.has(fb::isc::lock_conflict) || e.has(fb::isc::deadlock)
+                || e.has(ObjetoEmUso))
+                continue;
+            throw;
+        }
+    }
+    return criados;
 }
 
 const QList<TabelaAnexoComParticao>& TabelasAnexoComParticao()

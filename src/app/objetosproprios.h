@@ -25,6 +25,21 @@ bool TemColuna(fb::Attachment& conexao, const QString& tabela, const QString& co
 // lines alone).
 void AdicionarColunasDaGeracao(fb::Attachment& conexao);
 
+// The program's own indexes (db/schema/960_programa_indices.sql): the look-ups of its screens and
+// tools that the accounting product's indexes do not serve.
+struct IndiceDoPrograma
+{
+    const char* nome;
+    const char* tabela;
+    QStringList colunas;
+};
+const QList<IndiceDoPrograma>& IndicesDoPrograma();
+// Creates each of them where the table has every column and no index (of any name) begins with
+// the same columns, each in a transaction of its own. A login that may not create it, or a table
+// another session is using at that moment, leaves it out until a later start (the statement
+// that would use it reads the table instead). Returns the names created.
+QStringList CriarIndicesDoPrograma(fb::Attachment& conexao);
+
 // The annex data-entry tables (ZOVEV_ANX_*, the justifications of annex XLV) with the
 // partition column DB the program keeps in them (each municipality of a partitioned database
 // sees its own rows). Each one that lacks it gets it; then, at every start, its rows without

@@ -14,6 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -215,7 +218,8 @@ TEST(SemDireitoDeAlterarTabelas, TheBuildShipsTheSchemaFilesBesideTheProgram)
 {
     const QDir esquema(ORVEK_FONTE("/db/schema"));
     const QStringList proprios = esquema.entryList({QStringLiteral("9*_programa_*.sql")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(proprios, (QStringList{QStringLiteral("910_programa_trava.sql"), QStringLiteral("950_programa_colunas.sql")}));
+    ASSERT_EQ(proprios, (QStringList{QStringLiteral("910_programa_trava.sql"), QStringLiteral("950_programa_colunas.sql"),
+                                     QStringLiteral("960_programa_indices.sql")}));
     for (const QString& nome : proprios) {
         QFile fonte(esquema.filePath(nome));
         QFile entregue(QFileInfo(fbtest::programaCompilado()).absolutePath() + QStringLiteral("/esquema/") + nome);
@@ -242,6 +246,94 @@ TEST(ColunasDaGeracao, TheSentNumberIsAddedToTheLedgerOnly)
     fb::Attachment att(semLivro.params());
     EXPECT_NO_THROW(AdicionarColunasDaGeracao(att));
     EXPECT_FALSE(TemColuna(att, QStringLiteral("CONDIA_TCE"), QStringLiteral("SEQ_SAGRES_ENVIADO")));
+}
+
+// The index name -> "TABLE(COL, COL)" of every index of the tables the program indexes.
+QMap<QString, QString> indicesDasTabelas(fb::Attachment& att)
+{
+    fb::Transaction tr(att);
+    fb::Statement st(tr, QStringLiteral("SELECT TRIM(I.RDB$INDEX_NAME), TRIM(I.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME) "
+                                        "FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME "
+                                        "WHERE I.RDB$RELATION_NAME IN ('DOCUMENTOS_RTF', 'CADLIC', 'CONDIA_TCE') "
+                                        "AND I.RDB$INDEX_NAME NOT STARTING WITH 'RDB$' "
+                                        "ORDER BY I.RDB$INDEX_NAME, S.RDB$FIELD_POSITION"));
+    st.execute();
+    QMap<QString, QStringList> colunas;
+    QMap<QString, QString> tabelas;
+    while (st.fetch()) {
+        tabelas[st.value(0).toStringOrEmpty()] = st.value(1).toStringOrEmpty();
+        colunas[st.value(0).toStringOrEmpty()] << st.value(2).toStringOrEmpty();
+    }
+    QMap<QString, QString> r;
+    for (auto i = tabelas.cbegin(); i != tabelas.cend(); ++i)
+        r.insert(i.key(), i.value() + QLatin1Char('(') + colunas.value(i.key()).join(QStringLiteral(", ")) + QLatin1Char(')'));
+    return r;
+}
+
+// The program's indexes on a user's database: created where missing, once; an index of the
+// user's that begins with the same column serves instead; a database without the tables is
+// left alone. The schema file an administrator runs says the same as the program.
+TEST(IndicesDoPrograma, CreatedWhereNoIndexBeginsWithTheirColumns)
+{
+    fbtest::TempDatabase usuario{bancodousuario::OpcoesDoUsuario()};
+    fb::Attachment att(usuario.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("CREATE INDEX IX_DO_USUARIO ON CADLIC (CODIF_ORGAO_CARONA, NUMLIC)"));
+        // begins with another column: does not serve the ledger's look-up
+        tr.execute(QStringLiteral("CREATE INDEX IX_OUTRO_DO_USUARIO ON CONDIA_TCE (UG, SEQ_SAGRES)"));
+        tr.commit();
+    }
+    const QMap<QString, QString> antes = indicesDasTabelas(att);
+    EXPECT_EQ(orvek::app::CriarIndicesDoPrograma(att), (QStringList{QStringLiteral("IX_ORVEK_DOCUMENTOS_RTF_NUMLIC"),
+                                                                    QStringLiteral("IX_ORVEK_CONDIA_TCE_SEQ_SAGRES")}));
+    QMap<QString, QString> esperado = antes;
+    esperado.insert(QStringLiteral("IX_ORVEK_DOCUMENTOS_RTF_NUMLIC"), QStringLiteral("DOCUMENTOS_RTF(NUMLIC)"));
+    esperado.insert(QStringLiteral("IX_ORVEK_CONDIA_TCE_SEQ_SAGRES"), QStringLiteral("CONDIA_TCE(SEQ_SAGRES, UG, DATAE)"));
+    EXPECT_EQ(indicesDasTabelas(att), esperado);
+    EXPECT_EQ(orvek::app::CriarIndicesDoPrograma(att), QStringList());
+
+    QFile arquivo(ORVEK_FONTE("/db/schema/960_programa_indices.sql"));
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    QStringList doArquivo;
+    const QRegularExpression criacao(QStringLiteral("^CREATE INDEX (\\w+) ON (\\w+) \\(([^)]*)\\);$"),
+                                     QRegularExpression::MultilineOption);
+    for (auto m = criacao.globalMatch(QString::fromUtf8(arquivo.readAll())); m.hasNext();) {
+        const auto c = m.next();
+        doArquivo << c.captured(1) + QLatin1Char(' ') + c.captured(2) + QLatin1Char('(') + c.captured(3) + QLatin1Char(')');
+    }
+    QStringList doPrograma;
+    for (const orvek::app::IndiceDoPrograma& i : orvek::app::IndicesDoPrograma())
+        doPrograma << QString::fromLatin1(i.nome) + QLatin1Char(' ') + QString::fromLatin1(i.tabela) + QLatin1Char('(')
+                          + i.colunas.join(QStringLiteral(", ")) + QLatin1Char(')');
+    EXPECT_EQ(doArquivo, doPrograma);
+
+    fbtest::TempDatabaseOptions vazia;
+    vazia.applySchema = false;
+    fbtest::TempDatabase semTabelas(vazia);
+    fb::Attachment vaziaAtt(semTabelas.params());
+    EXPECT_EQ(orvek::app::CriarIndicesDoPrograma(vaziaAtt), QStringList());
+}
+
+// A table another session is changing gets its index at a later start; the start neither
+// waits for that session nor fails.
+TEST(IndicesDoPrograma, ATableInUseGetsItsIndexAtALaterStart)
+{
+    fbtest::TempDatabase usuario{bancodousuario::OpcoesDoUsuario()};
+    fb::Attachment att(usuario.params());
+    fb::Attachment outra(usuario.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("INSERT INTO CADLIC (NUMLIC) VALUES (1)"));
+        tr.commit();
+    }
+    auto emUso = std::make_unique<fb::Transaction>(outra);
+    emUso->execute(QStringLiteral("UPDATE CADLIC SET CODIF_ORGAO_CARONA = 5"));
+    EXPECT_EQ(orvek::app::CriarIndicesDoPrograma(att), (QStringList{QStringLiteral("IX_ORVEK_DOCUMENTOS_RTF_NUMLIC"),
+                                                                    QStringLiteral("IX_ORVEK_CONDIA_TCE_SEQ_SAGRES")}));
+    emUso->commit();
+    emUso.reset();
+    EXPECT_EQ(orvek::app::CriarIndicesDoPrograma(att), QStringList{QStringLiteral("IX_ORVEK_CADLIC_CARONA")});
 }
 
 } // namespace

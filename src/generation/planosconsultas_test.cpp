@@ -127,6 +127,8 @@ TEST(PlanosConsultas, TheBidSituationLookUpsPerRowAreReportedAndTheReadOnceIsNot
 {
     fbtest::TempDatabase db;
     fb::Attachment att(db.params());
+    // The documents as a user's database keeps them, without the program's own index on the bid.
+    derrubarIndice(att, QStringLiteral("IX_ORVEK_DOCUMENTOS_RTF_NUMLIC"));
     const CasoPlano casos[] = {
         {"the look-up of one bid with its latest document",
          "SELECT FIRST 1 MODELO_RTF.SITUACAOTCE FROM MODELO_RTF INNER JOIN DOCUMENTOS_RTF "

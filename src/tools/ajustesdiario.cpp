@@ -212,75 +212,69 @@ private:
         passo(erroPasso(QStringLiteral("1")), [this] {
             const QString fora = QStringLiteral(" AND NOT ") + contasControleFonte(QStringLiteral("A"));
             const QString dentro = QStringLiteral(" AND ") + contasControleFonte(QStringLiteral("A"));
-            // Pass 1: the unnumbered rows of each date.
-            {
-                TComandoSql g;
-                g << QStringLiteral("SELECT A.DATAE FROM CONDIA_TCE A WHERE ") << linhasPeriodo()
-                  << QStringLiteral(" AND ") + semNumero(QStringLiteral("A")) + fora
-                  << QStringLiteral(" GROUP BY 1 ORDER BY 1");
-                for (const QList<QVariant>& l : consultar(g).linhas) {
-                    TComandoSql onde = linhasPeriodo();
-                    onde << QStringLiteral(" AND ") + semNumero(QStringLiteral("A")) + fora
-                         << QStringLiteral(" AND A.DATAE = ") << ValorSql{l.value(0)};
-                    renumerar(onde, ProximoSeqSagres(base()));
-                }
-            }
-            // Pass 2: the unnumbered rows of each date and fund group in the control accounts.
-            {
-                TComandoSql g;
-                g << QStringLiteral("SELECT A.DATAE, A.FONGRUPO FROM CONDIA_TCE A WHERE ") << linhasPeriodo()
-                  << QStringLiteral(" AND ") + semNumero(QStringLiteral("A")) + dentro
-                  << QStringLiteral(" GROUP BY 1, 2 ORDER BY 1, 2");
-                for (const QList<QVariant>& l : consultar(g).linhas) {
-                    TComandoSql onde = linhasPeriodo();
-                    onde << QStringLiteral(" AND ") + semNumero(QStringLiteral("A")) + dentro
-                         << QStringLiteral(" AND A.DATAE = ") << ValorSql{l.value(0)}
-                         << QStringLiteral(" AND A.FONGRUPO IS NOT DISTINCT FROM ") << ValorSql{l.value(1)};
-                    renumerar(onde, ProximoSeqSagres(base()));
-                }
-            }
+            const QString semNumeroA = QStringLiteral(" AND ") + semNumero(QStringLiteral("A"));
+            // Pass 1: the unnumbered rows of each date take a number per date.
+            numerarGrupos(contasDe(fora + semNumeroA), {QStringLiteral("DATAE")}, QStringLiteral("G.DATAE"), QString());
+            // Pass 2: the same per date and fund group in the control accounts.
+            numerarGrupos(contasDe(dentro + semNumeroA), {QStringLiteral("DATAE"), QStringLiteral("FONGRUPO")},
+                          QStringLiteral("G.DATAE, G.FONGRUPO"), QString());
             // Pass 3: the unbalanced entries of a date become one entry.
-            desequilibrados(fora, false);
-            // Pass 4: the same per date and fund group in the control accounts.
-            desequilibrados(dentro, true);
+            numerarGrupos(contasDe(fora), {QStringLiteral("DATAE"), QStringLiteral("SEQ_SAGRES")}, QStringLiteral("G.DATAE"),
+                          Desequilibrio);
+            // Pass 4: the same per date and fund group in the control accounts (a fund group
+            // without value and an empty one are the same group here).
+            numerarGrupos(contasDe(dentro),
+                          {QStringLiteral("DATAE"), QStringLiteral("SEQ_SAGRES"), QStringLiteral("FONGRUPO")},
+                          QStringLiteral("G.DATAE, COALESCE(G.FONGRUPO, '')"), Desequilibrio);
         });
     }
 
-    void desequilibrados(const QString& contas, bool porFonte)
+    // The period's rows of the load (alias A) with `condicao` (" AND ...").
+    TComandoSql contasDe(const QString& condicao) const
     {
-        TComandoSql base_;
-        base_ << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << linhasPeriodo() << contas;
-        TComandoSql somas;
-        somas << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (SELECT A.DATAE, A.SEQ_SAGRES")
-              << QString::fromLatin1(porFonte ? ", A.FONGRUPO" : "")
-              << QStringLiteral(", CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
-                                "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO")
-              << base_ << QString::fromLatin1(porFonte ? " GROUP BY 1, 2, 3" : " GROUP BY 1, 2") << Desequilibrio
-              << QStringLiteral(") S");
-        const TResultadoConsulta t = consultar(somas);
-        if (t.linhas.isEmpty() || (zero(t.linhas.first().value(0)) && zero(t.linhas.first().value(1))))
-            return;
-        TComandoSql g;
-        g << QString::fromLatin1(porFonte ? "SELECT A.DATAE, A.SEQ_SAGRES, A.FONGRUPO" : "SELECT A.DATAE, A.SEQ_SAGRES")
-          << base_ << QString::fromLatin1(porFonte ? " GROUP BY 1, 2, 3" : " GROUP BY 1, 2") << Desequilibrio
-          << QString::fromLatin1(porFonte ? " ORDER BY 1, 3, 2" : " ORDER BY 1, 2");
-        QVariant dataAnterior, fonteAnterior;
-        bool primeiro = true;
-        qint64 numero = 0;
-        for (const QList<QVariant>& l : consultar(g).linhas) {
-            const QVariant fonte = porFonte ? l.value(2) : QVariant();
-            if (primeiro || l.value(0) != dataAnterior || (porFonte && TextoDoValor(fonte) != TextoDoValor(fonteAnterior)))
-                numero = ProximoSeqSagres(base());
-            primeiro = false;
-            dataAnterior = l.value(0);
-            fonteAnterior = fonte;
-            TComandoSql onde = linhasPeriodo();
-            onde << contas << QStringLiteral(" AND A.DATAE = ") << ValorSql{l.value(0)}
-                 << QStringLiteral(" AND A.SEQ_SAGRES IS NOT DISTINCT FROM ") << ValorSql{l.value(1)};
-            if (porFonte)
-                onde << QStringLiteral(" AND A.FONGRUPO IS NOT DISTINCT FROM ") << ValorSql{fonte};
-            renumerar(onde, numero);
+        TComandoSql c = linhasPeriodo();
+        c << condicao;
+        return c;
+    }
+
+    // The groups of `linhas` by `colunas` (those with `ter`, a HAVING, when given) take new
+    // entry numbers in one statement: one number per value of `numeracao` (over the group
+    // columns, alias G), drawn from the generator in that order, and every row of a group
+    // gets its group's number. The same numbers, in the same order, as one statement per
+    // group would give; the generator advances once by as many numbers as it hands out.
+    void numerarGrupos(const TComandoSql& linhas, const QStringList& colunas, const QString& numeracao, const QString& ter)
+    {
+        QStringList selecao, liga;
+        for (const QString& c : colunas) {
+            selecao << QStringLiteral("A.") + c;
+            liga << QStringLiteral(" AND A.%1 IS NOT DISTINCT FROM S.%1").arg(c);
         }
+        TComandoSql grupos;
+        grupos << QStringLiteral("SELECT G.*, DENSE_RANK() OVER (ORDER BY ") + numeracao
+                      + QStringLiteral(") AS N FROM (SELECT ") + selecao.join(QStringLiteral(", "))
+                      + QStringLiteral(", CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
+                                       "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO "
+                                       "FROM CONDIA_TCE A WHERE ")
+               << linhas << QStringLiteral(" GROUP BY ") + selecao.join(QStringLiteral(", ")) + ter << QStringLiteral(") G");
+        TComandoSql total;
+        total << QStringLiteral("SELECT MAX(S.N), SUM(S.DEBITO), SUM(S.CREDITO) FROM (") << grupos << QStringLiteral(") S");
+        const TResultadoConsulta t = consultar(total);
+        if (t.linhas.isEmpty() || t.linhas.first().value(0).isNull())
+            return;
+        // Unbalanced entries that move nothing: nothing to join.
+        if (!ter.isEmpty() && zero(t.linhas.first().value(1)) && zero(t.linhas.first().value(2)))
+            return;
+        const qint64 quantos = t.linhas.first().value(0).toLongLong();
+        const TResultadoConsulta r = base().Consultar(
+            QStringLiteral("SELECT CAST(GEN_ID(GEN_CONPLA_SAGRES_ID, %1) AS BIGINT) FROM RDB$DATABASE").arg(quantos));
+        const qint64 antesDoPrimeiro = r.linhas.first().value(0).toLongLong() - quantos;
+        TComandoSql u;
+        u << QStringLiteral("MERGE INTO CONDIA_TCE A USING (") << grupos << QStringLiteral(") S ON ") << linhas
+          << liga.join(QString()) << QStringLiteral(" WHEN MATCHED THEN UPDATE SET A.SEQ_SAGRES = CAST(CAST(")
+          << ValorSql{QVariant(antesDoPrimeiro)} << QStringLiteral(" AS BIGINT) + S.N AS VARCHAR(10))");
+        trava.Liberar();
+        executarSql(u);
+        trava.Restaurar();
     }
 
     // ---- Event 5.R.006: its unbalanced entries of a date become one entry ----

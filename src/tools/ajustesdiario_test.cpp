@@ -109,6 +109,101 @@ TEST_F(AjustesDiario, Con90NumbersTheUnnumberedAndJoinsTheUnbalancedEntriesOfADa
     EXPECT_EQ(numeros(), esperado);
 }
 
+// The ledger's writes of a run: every UPDATE or MERGE of CONDIA_TCE sent.
+class BaseContandoEscritas : public TBaseGeracaoFb
+{
+public:
+    using TBaseGeracaoFb::TBaseGeracaoFb;
+    void Executar(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        conta(sql);
+        m_dentro = true;
+        try {
+            TBaseGeracaoFb::Executar(sql, parametros);
+        } catch (...) {
+            m_dentro = false;
+            throw;
+        }
+        m_dentro = false;
+    }
+    std::optional<qint64> ExecutarContando(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        conta(sql);
+        return TBaseGeracaoFb::ExecutarContando(sql, parametros);
+    }
+    void ExecutarIsolado(const QString& sql, const QVariantList& parametros = {}) override
+    {
+        conta(sql);
+        TBaseGeracaoFb::ExecutarIsolado(sql, parametros);
+    }
+    int escritasDoLivro = 0;
+
+private:
+    void conta(const QString& sql)
+    {
+        // Executar passes through ExecutarContando or ExecutarIsolado: counted once.
+        if (m_dentro)
+            return;
+        if (sql.startsWith(QStringLiteral("UPDATE CONDIA_TCE")) || sql.startsWith(QStringLiteral("MERGE INTO CONDIA_TCE")))
+            ++escritasDoLivro;
+    }
+    bool m_dentro = false;
+};
+
+// Many unbalanced entries over the month: the same numbers as one update per entry would
+// give, in one statement per pass for the whole month.
+TEST_F(AjustesDiario, Con90JoinsManyEntriesInOneStatementPerPass)
+{
+    sql(QStringLiteral("DELETE FROM CONDIA_TCE"));
+    // SEQUENCIA, UG, DB, date, account, debit, credit, entry number, fund group
+    for (const char* v : {// outside the control accounts
+                          "(1, 1, 1, DATE '2026-03-02', '11111000000', 10, 0, '1', NULL)",
+                          "(2, 1, 1, DATE '2026-03-02', '21111000000', 0, 4, '2', NULL)",
+                          "(3, 1, 1, DATE '2026-03-02', '11111000000', 5, 0, '3', NULL)",
+                          "(4, 1, 1, DATE '2026-03-02', '21111000000', 0, 5, '3', NULL)",
+                          "(5, 1, 1, DATE '2026-03-02', '21111000000', 0, 6, '4', NULL)",
+                          "(6, 1, 1, DATE '2026-03-03', '11111000000', 7, 0, '5', NULL)",
+                          "(7, 1, 1, DATE '2026-03-03', '21111000000', 0, 3, '5', NULL)",
+                          "(8, 1, 1, DATE '2026-03-03', '21111000000', 0, 4, '6', NULL)",
+                          "(9, 1, 1, DATE '2026-03-04', '11111000000', 1, 0, NULL, NULL)",
+                          "(10, 1, 1, DATE '2026-03-04', '21111000000', 0, 1, '', NULL)",
+                          "(11, 1, 1, DATE '2026-03-04', '11111000000', 2, 0, '0', NULL)",
+                          "(12, 1, 1, DATE '2026-03-05', '11111000000', 9, 0, '7', NULL)",
+                          "(13, 1, 1, DATE '2026-03-05', '21111000000', 0, 9, '8', NULL)",
+                          // the control accounts, by fund group
+                          "(14, 1, 1, DATE '2026-03-02', '72111000000', 3, 0, '', '1')",
+                          "(15, 1, 1, DATE '2026-03-02', '82111010000', 0, 3, NULL, '1')",
+                          "(16, 1, 1, DATE '2026-03-02', '72111000000', 2, 0, '', '2')",
+                          "(17, 1, 1, DATE '2026-03-03', '72111000000', 4, 0, '20', NULL)",
+                          "(18, 1, 1, DATE '2026-03-03', '82111010000', 0, 1, '21', '')",
+                          "(19, 1, 1, DATE '2026-03-03', '72111000000', 5, 0, '22', '3')",
+                          // another entity, another partition, another month
+                          "(20, 2, 1, DATE '2026-03-02', '11111000000', 10, 0, '1', NULL)",
+                          "(21, 1, 2, DATE '2026-03-02', '11111000000', 10, 0, '', NULL)",
+                          "(22, 1, 1, DATE '2026-04-01', '11111000000', 5, 0, '', NULL)"})
+        sql(QStringLiteral("INSERT INTO CONDIA_TCE (SEQUENCIA, UG, DB, DATAE, BALCO, DEBIT, CREDI, SEQ_SAGRES, FONGRUPO, "
+                           "IE) VALUES ")
+            + QString::fromLatin1(v).chopped(1) + QStringLiteral(", '5')"));
+    BaseContandoEscritas contando(*att);
+    TAjustesDiario corretor(contando,
+                            [](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = 1 ").arg(alias); });
+    opcoes.con90 = true;
+    corretor.Executar(opcoes);
+    // Pass 1: the unnumbered rows of 04/03, 101. Pass 2: 02/03's fund groups 1 (102) and 2
+    // (103). Pass 3, a number per date for its unbalanced entries: 02/03 104 (entries 1, 2
+    // and 4; 3 balances), 03/03 105, 04/03 106 (101 is 3 against 1), 05/03 107. Pass 4: group 2
+    // of 02/03 108 (group 1 balances); 03/03 without fund group and with an empty one 109,
+    // group 3 110.
+    const QMap<int, QString> esperado
+        = {{1, "104"},  {2, "104"},  {3, "3"},    {4, "3"},    {5, "104"},  {6, "105"},  {7, "105"},  {8, "105"},
+           {9, "106"},  {10, "106"}, {11, "106"}, {12, "107"}, {13, "107"}, {14, "102"}, {15, "102"}, {16, "108"},
+           {17, "109"}, {18, "109"}, {19, "110"}, {20, "1"},   {21, ""},    {22, ""}};
+    EXPECT_EQ(numeros(), esperado);
+    EXPECT_EQ(gerador(), 110);
+    EXPECT_EQ(trava(), QStringLiteral("2026-03-31"));
+    EXPECT_EQ(contando.escritasDoLivro, 4);
+}
+
 TEST_F(AjustesDiario, AFailingStepLeavesLedgerAndLockAsTheyWere)
 {
     sql(QStringLiteral("CREATE EXCEPTION E_TESTE 'linha bloqueada'"));

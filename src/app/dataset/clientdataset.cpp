@@ -395,7 +395,26 @@ void TClientDataSet::createDataSet(const QList<DsField>& fields)
     afterOpen(fields, {});
 }
 
-void TClientDataSet::loadFromPacket(const DataPacket& p)
+namespace {
+
+// A packet row's values as the dataset holds them.
+QList<fb::Value> valoresDoPacote(const QList<DsField>& fields, const QList<QVariant>& vals)
+{
+    QList<fb::Value> out;
+    out.reserve(fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        const QVariant v = vals.value(i);
+        if (fields.at(i).type == fb::SqlType::Numeric && !v.isNull())
+            out.append(fb::Value(::Decimal::fromString(v.toString())));
+        else
+            out.append(fromVariant(v, fields.at(i)));
+    }
+    return out;
+}
+
+} // namespace
+
+void TClientDataSet::closeForLoad()
 {
     if (active()) {
         const QString keep = m_fileName;
@@ -403,24 +422,19 @@ void TClientDataSet::loadFromPacket(const DataPacket& p)
         close();
         m_fileName = keep;
     }
+}
+
+void TClientDataSet::loadFromPacket(const DataPacket& p)
+{
+    closeForLoad();
     QList<DsField> fields;
     for (const PacketField& pf : p.fields())
         fields.append(fieldFromPacket(pf));
-    auto convert = [&](const QList<QVariant>& vals) {
-        QList<fb::Value> out;
-        for (int i = 0; i < fields.size(); ++i) {
-            const QVariant v = vals.value(i);
-            if (fields.at(i).type == fb::SqlType::Numeric && !v.isNull())
-                out.append(fb::Value(::Decimal::fromString(v.toString())));
-            else
-                out.append(fromVariant(v, fields.at(i)));
-        }
-        return out;
-    };
+    auto convert = [&](const QList<QVariant>& vals) { return valoresDoPacote(fields, vals); };
     QList<QList<fb::Value>> rows;
     for (const PacketRow& r : p.rows())
         rows.append(convert(r.values));
-    afterOpen(fields, rows);
+    afterOpen(fields, std::move(rows));
     for (int i = 0; i < p.rowCount(); ++i) {
         const PacketRow& pr = p.row(i);
         Row& r = m_rows[i];
@@ -439,6 +453,30 @@ void TClientDataSet::loadFromPacket(const DataPacket& p)
         r.values.resize(m_fields.size());
         m_deleted.append(r);
     }
+    Q_EMIT dataReset();
+}
+
+void TClientDataSet::loadFromPacket(DataPacket&& p)
+{
+    // Rows with a change log keep their states through the other form.
+    if (p.hasChangeLog() || p.releasedRows() > 0) {
+        loadFromPacket(std::as_const(p));
+        return;
+    }
+    closeForLoad();
+    QList<DsField> fields;
+    for (const PacketField& pf : p.fields())
+        fields.append(fieldFromPacket(pf));
+    // Each packet row let go as soon as it is converted: the file's rows are not held twice.
+    QList<PacketRow> linhas = p.takeRows();
+    QList<QList<fb::Value>> rows;
+    rows.reserve(linhas.size());
+    for (PacketRow& r : linhas) {
+        rows.append(valoresDoPacote(fields, r.values));
+        r.values = {};
+    }
+    linhas = {};
+    afterOpen(fields, std::move(rows));
     Q_EMIT dataReset();
 }
 
@@ -1007,10 +1045,12 @@ void TClientDataSet::startNewRow(bool appendAtEnd)
         at = m_view.at(m_cur);
         viewAt = m_cur;
     }
+    // A row appended at the end moves no other row: the view's indices stay as they are.
+    if (at < m_rows.size())
+        for (int& v : m_view)
+            if (v >= at)
+                ++v;
     m_rows.insert(at, r);
-    for (int& v : m_view)
-        if (v >= at)
-            ++v;
     m_view.insert(viewAt, at);
     m_cur = viewAt;
     m_buffer = r.values;
@@ -1157,12 +1197,22 @@ void TClientDataSet::post()
         }
     }
     const quint64 id = r.id;
-    const QList<int> viewBefore = m_view;
     m_state = DsState::Browse;
     m_buffer.clear();
-    rebuildView(id);
+    // Without an order the other rows keep their places whatever this row holds (the view
+    // is the visible rows in their order): while the row is still visible the view stays as
+    // it is, and a print that fills thousands of rows does not go over all of them per row.
+    const bool ordenada = !m_sortField.isEmpty() && fieldIndex(m_sortField) >= 0;
+    bool mesmaVisao = !ordenada && rowVisible(r);
+    if (mesmaVisao) {
+        m_eof = m_bof = false;
+    } else {
+        const QList<int> viewBefore = m_view;
+        rebuildView(id);
+        mesmaVisao = m_view == viewBefore;
+    }
     Q_EMIT stateChanged(m_state);
-    if (m_view == viewBefore) // grids keep their selection and scroll
+    if (mesmaVisao) // grids keep their selection and scroll
         Q_EMIT rowChanged(m_cur);
     else
         Q_EMIT dataReset();

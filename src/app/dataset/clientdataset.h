@@ -124,6 +124,8 @@ public:
     void createDataSet(const QList<DsField>& fields);
     // Fields and rows (with their row states) from a data packet.
     void loadFromPacket(const DataPacket& packet);
+    // The same from a packet given away: its rows are let go as they are taken.
+    void loadFromPacket(DataPacket&& packet);
     DataPacket toPacket() const; // fields, rows and change log as they stand
     // When set, closing an active dataset writes it to this file (plain packet form).
     void setFileName(const QString& path) { m_fileName = path; }
@@ -280,6 +282,7 @@ private:
     };
 
     void requireActive() const;
+    void closeForLoad();
     void afterOpen(const QList<DsField>& fields, QList<QList<fb::Value>> rows);
     void findKeyFields();
     void rebuildView(quint64 keepId = 0);

@@ -557,6 +557,128 @@ TEST_F(DataSetDb, LocateFilterSortLookupAndTheGridModel)
     EXPECT_EQ(other.value("NOME_CONSELHO").toString(), c.cds.value("NOME").toString());
 }
 
+// A packet given away to the dataset (the file viewer's) leaves it its rows as it converts them,
+// with the same values and row states as a packet lent; one with a change log keeps its states.
+TEST(DataSetPacote, APacketGivenAwayIsTakenRowByRowWithTheSameRows)
+{
+    const auto pacote = [](bool comAlteracoes) {
+        DataPacket p({{QStringLiteral("CODIGO"), PacketFieldType::Integer},
+                      {QStringLiteral("NOME"), PacketFieldType::String, 20},
+                      {QStringLiteral("VALOR"), PacketFieldType::Fixed, 18, 2}});
+        for (int i = 1; i <= 3; ++i) {
+            const int r = p.appendRow();
+            p.setValue(r, 0, i);
+            p.setValue(r, 1, QStringLiteral("NOME %1").arg(i));
+            p.setValue(r, 2, QStringLiteral("%1.50").arg(i));
+        }
+        if (comAlteracoes) {
+            p.setValueLogged(1, 1, QStringLiteral("MUDOU"));
+            p.deleteRowLogged(2);
+        }
+        return p;
+    };
+    // CODIGO|NOME|VALOR|state of each row, then the deleted ones
+    const auto linhas = [](const TClientDataSet& cds) {
+        QStringList r;
+        for (int i = 0; i < cds.recordCount(); ++i)
+            r << QStringLiteral("%1|%2|%3|%4")
+                     .arg(cds.valueAt(i, 0).toStringOrEmpty(), cds.valueAt(i, 1).toStringOrEmpty(),
+                          cds.valueAt(i, 2).toStringOrEmpty())
+                     .arg(int(cds.statusAt(i)));
+        r << QString::number(cds.toPacket().deletedRows().size());
+        return r;
+    };
+    const struct
+    {
+        bool comAlteracoes;
+        QStringList esperado;
+        int soltas; // rows the given packet no longer holds
+    } casos[] = {
+        {false, {"1|NOME 1|1.50|0", "2|NOME 2|2.50|0", "3|NOME 3|3.50|0", "0"}, 3},
+        {true, {"1|NOME 1|1.50|0", "2|MUDOU|2.50|1", "1"}, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.comAlteracoes);
+        TClientDataSet emprestado(QStringLiteral("CdsA")), dado(QStringLiteral("CdsB"));
+        const DataPacket p1 = pacote(c.comAlteracoes);
+        emprestado.loadFromPacket(p1);
+        DataPacket p2 = pacote(c.comAlteracoes);
+        dado.loadFromPacket(std::move(p2));
+        EXPECT_EQ(linhas(emprestado), c.esperado);
+        EXPECT_EQ(linhas(dado), c.esperado);
+        EXPECT_EQ(p2.releasedRows(), c.soltas); // NOLINT(bugprone-use-after-move): what it let go
+    }
+}
+
+// Rows posted one after the other (a print filling its dataset, an import): each post looks at
+// its own row, not at every row again, and the view is what going over every row would give,
+// also where a row goes before the current one, an edited row leaves the filter, or an order
+// puts the posted row elsewhere.
+TEST(DataSetPost, ManyRowsPostedWithoutGoingOverTheOthers)
+{
+    TClientDataSet cds(QStringLiteral("CdsLinhas"));
+    cds.createDataSet({[] {
+        DsField f;
+        f.name = QStringLiteral("N");
+        f.type = fb::SqlType::Integer;
+        return f;
+    }()});
+    qint64 avaliadas = 0;
+    // every row but the multiples of 7 (an edited row below leaves the filter)
+    cds.setFilter([&avaliadas](const DsRowView& r) {
+        ++avaliadas;
+        return r.value(QStringLiteral("N")).toInt64() % 7 != 0 || r.value(QStringLiteral("N")).toInt64() == 0;
+    });
+    cds.setFiltered(true);
+    int recomecos = 0, linhasMudadas = 0;
+    QObject::connect(&cds, &TClientDataSet::dataReset, [&recomecos] { ++recomecos; });
+    QObject::connect(&cds, &TClientDataSet::rowChanged, [&linhasMudadas](int) { ++linhasMudadas; });
+    constexpr int Linhas = 3000;
+    for (int i = 1; i <= Linhas; ++i) {
+        cds.append();
+        cds.setValue(QStringLiteral("N"), fb::Value(i % 7 == 0 ? i + 1 : i));
+        cds.post();
+    }
+    // One look at each posted row: thousands of rows posted cost thousands of looks, not millions.
+    EXPECT_LE(avaliadas, 2 * Linhas);
+    ASSERT_EQ(cds.recordCount(), Linhas);
+    EXPECT_EQ(cds.recNo(), Linhas - 1);
+    EXPECT_EQ(cds.value(QStringLiteral("N")).toInt64(), 3000);
+    EXPECT_FALSE(cds.eof());
+    const auto valores = [&cds] {
+        QList<qint64> r;
+        for (int i = 0; i < cds.recordCount(); ++i)
+            r << cds.valueAt(i, 0).toInt64();
+        return r;
+    };
+    // a row before the current one (the second), then the first edited out of the filter
+    cds.setRecNo(1);
+    cds.insert();
+    cds.setValue(QStringLiteral("N"), fb::Value(0));
+    cds.post();
+    EXPECT_EQ(valores().mid(0, 4), (QList<qint64>{1, 0, 2, 3}));
+    EXPECT_EQ(cds.recNo(), 1);
+    const int recomecosAntes = recomecos;
+    cds.first();
+    cds.edit();
+    cds.setValue(QStringLiteral("N"), fb::Value(14));
+    cds.post();
+    EXPECT_EQ(recomecos, recomecosAntes + 1); // the row left the grid
+    EXPECT_EQ(valores().mid(0, 3), (QList<qint64>{0, 2, 3}));
+    EXPECT_EQ(cds.recordCount(), Linhas);
+    // In an order the posted row goes to its place.
+    cds.setSort(QStringLiteral("N"), Qt::DescendingOrder);
+    cds.append();
+    cds.setValue(QStringLiteral("N"), fb::Value(1500));
+    cds.post();
+    EXPECT_EQ(cds.value(QStringLiteral("N")).toInt64(), 1500);
+    // after the 1500 already there (i = 1500), before the two 1499 (i = 1498 and 1499)
+    EXPECT_EQ(cds.valueAt(cds.recNo() - 1, 0).toInt64(), 1500);
+    EXPECT_EQ(cds.valueAt(cds.recNo() + 1, 0).toInt64(), 1499);
+    EXPECT_EQ(cds.valueAt(0, 0).toInt64(), 3000);
+    EXPECT_GT(linhasMudadas, Linhas);
+}
+
 // Listing every field, the grid model leaves out the partition and the row keys; bound to a
 // view's selection (through a proxy), the selected row and the current record are one both
 // ways, a record being edited is posted by a row change or, where the screen says so, kept

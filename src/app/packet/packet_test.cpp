@@ -590,6 +590,92 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
+// A file read from disk gives what its bytes give in memory, whatever its form: the UTF-8 ones
+// are checked and parsed a block at a time (a character cut by a block's end, a bad byte past
+// the first megabyte, a character cut by the file's end), the others as text. Equal texts of a
+// column share one copy.
+TEST(PacketReader, AFileReadFromDiskGivesWhatItsBytesGive)
+{
+    const QByteArray cabecalho = "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                                 "<FIELD attrname=\"N\" fieldtype=\"i4\"/>"
+                                 "<FIELD attrname=\"T\" fieldtype=\"string\" WIDTH=\"200\"/>"
+                                 "</FIELDS><PARAMS/></METADATA><ROWDATA>";
+    const QByteArray fim = "</ROWDATA></DATAPACKET>";
+    const QByteArray declaracao = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>";
+    // Rows of 100 bytes each, the last one's "ç" (two bytes) across the first megabyte's end.
+    const auto grande = [&](const QByteArray& ultimo) -> QByteArray {
+        QByteArray b = declaracao + cabecalho;
+        int n = 0;
+        while (b.size() < (1 << 20) - 200) {
+            const QByteArray linha = "<ROW N=\"" + QByteArray::number(++n) + "\" T=\"REPETIDO\"/>";
+            b += linha + QByteArray(100 - linha.size(), ' ');
+        }
+        const QByteArray antes = "<ROW N=\"0\" T=\"";
+        b += antes + QByteArray((1 << 20) - b.size() - antes.size() - 1, 'a') + ultimo + "\"/>";
+        return b + fim;
+    };
+    const struct
+    {
+        const char* nome;
+        QByteArray bytes;
+        int linhas;     // -1: refused
+        QString ultimo; // the last row's text
+        const char* erro;
+    } casos[] = {
+        {"declared UTF-8", declaracao + cabecalho + "<ROW N=\"1\" T=\"Conceição\"/>" + fim, 1, QStringLiteral("Conceição"), ""},
+        {"byte-order mark", "\xEF\xBB\xBF" + declaracao + cabecalho + "<ROW N=\"1\" T=\"Ação\"/>" + fim, 1,
+         QStringLiteral("Ação"), ""},
+        {"no declaration, UTF-8", cabecalho + "<ROW N=\"1\" T=\"Ação\"/>" + fim, 1, QStringLiteral("Ação"), ""},
+        {"no declaration, Windows-1252", cabecalho + "<ROW N=\"1\" T=\"A\xE7\xE3o\"/>" + fim, 1, QStringLiteral("Ação"), ""},
+        {"blank before the declaration", "\n  " + declaracao + cabecalho + "<ROW N=\"1\" T=\"Ação\"/>" + fim, 1,
+         QStringLiteral("Ação"), ""},
+        // 225 bytes before the rows, 10,482 rows of 100 bytes up to 200 bytes short of the
+        // megabyte, then the last row, 136 "a" and the "ç" at bytes 1,048,575 and 1,048,576
+        {"a character across the first megabyte", grande("\xC3\xA7"), 10483, QString(), ""},
+        {"a bad byte past the first megabyte", grande("\xE7"), -1, QString(), "o conteúdo não está em UTF-8"},
+        {"a character cut by the file's end", declaracao + cabecalho + "<ROW N=\"1\" T=\"A\"/>" + fim + "\n\xC3", -1,
+         QString(), "o conteúdo não está em UTF-8"},
+    };
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString caminho = pasta.filePath(QStringLiteral("P.XML"));
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        if (c.linhas < 0) {
+            for (int forma = 0; forma < 2; ++forma) {
+                try {
+                    forma == 0 ? loadPacketFile(caminho) : readPacket(c.bytes);
+                    ADD_FAILURE() << "accepted";
+                } catch (const PacketError& e) {
+                    EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.erro))) << e.message().toStdString();
+                }
+            }
+            continue;
+        }
+        const DataPacket lido = loadPacketFile(caminho);
+        const DataPacket naMemoria = readPacket(c.bytes);
+        ASSERT_EQ(lido.rowCount(), c.linhas);
+        ASSERT_EQ(naMemoria.rowCount(), c.linhas);
+        const QString ultimo = lido.value(c.linhas - 1, "T").toString();
+        if (!c.ultimo.isEmpty())
+            EXPECT_EQ(ultimo, c.ultimo);
+        else
+            EXPECT_TRUE(ultimo.endsWith(QStringLiteral("aç"))) << ultimo.right(5).toStdString();
+        for (int r = 0; r < c.linhas; ++r)
+            for (int i = 0; i < 2; ++i)
+                ASSERT_EQ(lido.value(r, i), naMemoria.value(r, i)) << r << " " << i;
+        if (c.linhas > 2) {
+            const QString a = lido.value(0, "T").toString(), b = lido.value(1, "T").toString();
+            EXPECT_EQ(a, QStringLiteral("REPETIDO"));
+            EXPECT_TRUE(a.isSharedWith(b));
+        }
+    }
+}
+
 TEST(PacketReader, MissingFileGivesAClearError)
 {
     try {

@@ -1,5 +1,6 @@
 #include "app/packet/packetreader.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,10 @@
 #include <QStringDecoder>
 #include <QTime>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -23,17 +28,53 @@ QString where(const QString& source)
     throw PacketError(QStringLiteral("O arquivo%1 não é um pacote de dados XML válido: %2.").arg(where(source), why));
 }
 
+// Decodes UTF-8 a block at a time, letting each block's text go: a file of tens of megabytes is
+// checked without being held again as text. Each block ends where a character starts.
+class VerificaUtf8
+{
+public:
+    void bloco(QByteArrayView b)
+    {
+        m_resto.append(b.data(), b.size());
+        qsizetype fim = m_resto.size();
+        while (fim > 0 && m_resto.size() - fim < 4 && (static_cast<unsigned char>(m_resto.at(fim - 1)) & 0xC0) == 0x80)
+            --fim;
+        if (fim > 0 && static_cast<unsigned char>(m_resto.at(fim - 1)) >= 0xC0)
+            --fim; // the lead byte of a character the block cuts
+        decodifica(QByteArrayView(m_resto).first(fim));
+        m_resto.remove(0, fim);
+    }
+    bool valido()
+    {
+        decodifica(m_resto);
+        m_resto.clear();
+        return !m_dec.hasError();
+    }
+
+private:
+    void decodifica(QByteArrayView b)
+    {
+        if (!b.isEmpty() && !m_dec.hasError()) {
+            const QString texto = m_dec.decode(b);
+        }
+    }
+    QStringDecoder m_dec{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QByteArray m_resto;
+};
+
 bool validUtf8(const QByteArray& b, bool* hasMultibyte)
 {
-    QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString s = dec.decode(b);
+    VerificaUtf8 v;
+    constexpr qsizetype Bloco = 1 << 20;
+    for (qsizetype i = 0; i < b.size(); i += Bloco)
+        v.bloco(QByteArrayView(b).sliced(i, std::min(Bloco, b.size() - i)));
     *hasMultibyte = false;
     for (char c : b)
         if (static_cast<unsigned char>(c) >= 0x80) {
             *hasMultibyte = true;
             break;
         }
-    return !dec.hasError();
+    return v.valido();
 }
 
 // Turns the file's bytes into text: a byte-order mark or the declared encoding decides; a
@@ -166,6 +207,33 @@ PacketField fieldFrom(const QXmlStreamAttributes& a, const QString& source, QStr
     return f;
 }
 
+// Whether the parser reads the file's bytes as they are, a block at a time (UTF-8 that the
+// parser takes by itself: a byte-order mark or a declaration of UTF-8 at the very start, or no
+// declaration at all), checked as decodePacket checks them; otherwise decodePacket makes the
+// text first.
+bool lidoComoUtf8(QByteArrayView inicio, const std::function<bool()>& valido, const QString& source)
+{
+    QByteArrayView corpo(inicio);
+    const bool bom = corpo.startsWith("\xEF\xBB\xBF");
+    if (bom)
+        corpo = corpo.sliced(3);
+    if (corpo.isEmpty() || corpo.at(0) != '<')
+        return false;
+    static const QRegularExpression decl(QStringLiteral("^<\\?xml[^>]*?encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    const QString head = QString::fromLatin1(corpo.first(std::min<qsizetype>(200, corpo.size())));
+    const auto m = decl.match(head);
+    const bool declarada = head.startsWith(QLatin1String("<?xml"));
+    const bool outra = m.hasMatch() && m.captured(1).trimmed().compare(QLatin1String("UTF-8"), Qt::CaseInsensitive) != 0;
+    if (outra || (!bom && declarada && !m.hasMatch()))
+        return false;
+    if (valido())
+        return true;
+    // Without a mark or a declaration the plain form's Windows-1252 text is read as such.
+    if (!bom && !declarada)
+        return false;
+    malformed(source, QStringLiteral("o conteúdo não está em UTF-8"));
+}
+
 QTime parseTime(const QString& s)
 {
     // HH:MM:SS followed by the milliseconds ("10:20:30000"), or the ISO form
@@ -233,9 +301,42 @@ QVariant parseValue(const PacketField& f, const QString& s)
 struct RawRow
 {
     int state = 0;
-    QHash<int, QVariant> present; // field index -> value (null = cleared)
+    QList<QVariant> values; // one per field; null where the row has no attribute
+    QList<int> present;     // a change (RowState 8): the fields it holds, null ones too
     int line = 0;
 };
+
+// Equal texts of a column share one copy: a file repeats its dates, accounts, histories and
+// codes on thousands of rows. A column whose texts keep differing (amounts, numbers) stops
+// taking new ones once it holds Limite of them.
+class TextosRepetidos
+{
+public:
+    explicit TextosRepetidos(int campos) : m_porCampo(campos) {}
+    QVariant compartilhado(int campo, const QVariant& v)
+    {
+        if (v.typeId() != QMetaType::QString)
+            return v;
+        QHash<QString, QString>& textos = m_porCampo[campo];
+        const QString s = v.toString();
+        const auto it = textos.constFind(s);
+        if (it != textos.cend())
+            return QVariant(*it);
+        if (textos.size() < Limite)
+            textos.insert(s, s);
+        return v;
+    }
+
+private:
+    static constexpr qsizetype Limite = 10000;
+    QList<QHash<QString, QString>> m_porCampo;
+};
+
+} // namespace
+
+namespace {
+
+DataPacket lerPacote(QXmlStreamReader& x, const QString& source);
 
 } // namespace
 
@@ -243,18 +344,39 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
 {
     if (bytes.trimmed().isEmpty())
         malformed(source, QStringLiteral("o conteúdo está vazio"));
+    // UTF-8 goes to the parser as bytes, decoded as it reads them: the file is not held again
+    // as text beside its rows.
+    if (lidoComoUtf8(
+            bytes,
+            [&bytes] {
+                bool mb = false;
+                return validUtf8(bytes, &mb);
+            },
+            source)) {
+        QBuffer dispositivo;
+        dispositivo.setData(bytes);
+        dispositivo.open(QIODevice::ReadOnly);
+        QXmlStreamReader x(&dispositivo);
+        return lerPacote(x, source);
+    }
     QString text = decodePacket(bytes, source);
     // The declaration has done its work; the parser reads text, not bytes.
     static const QRegularExpression declRe(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
     text.remove(declRe);
+    QXmlStreamReader x(text);
+    return lerPacote(x, source);
+}
 
+namespace {
+
+DataPacket lerPacote(QXmlStreamReader& x, const QString& source)
+{
     DataPacket p;
     QHash<QString, int> byAttr;
     QList<RawRow> raw;
     QString changeLog;
     bool haveMeta = false, haveFields = false, haveRowData = false;
 
-    QXmlStreamReader x(text);
     try {
         if (!x.readNextStartElement())
             malformed(source, x.hasError() ? x.errorString() : QStringLiteral("falta o elemento DATAPACKET"));
@@ -290,11 +412,15 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
                 if (!haveFields)
                     malformed(source, QStringLiteral("ROWDATA antes da definição dos campos"));
                 haveRowData = true;
+                TextosRepetidos textos(p.fieldCount());
+                QList<int> presentes; // the row's attributes; kept only for a change
                 while (x.readNextStartElement()) {
                     if (x.name() != QLatin1String("ROW"))
                         malformed(source, QStringLiteral("elemento \"%1\" inesperado em ROWDATA").arg(x.name().toString()));
                     RawRow r;
                     r.line = int(x.lineNumber());
+                    r.values.resize(p.fieldCount());
+                    presentes.clear();
                     const int rowNo = int(raw.size()) + 1;
                     for (const QXmlStreamAttribute& a : x.attributes()) {
                         const QString name = a.name().toString();
@@ -321,13 +447,16 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
                                                   .arg(name));
                         const QString v = a.value().toString();
                         try {
-                            r.present.insert(fi, v.isEmpty() ? QVariant() : parseValue(p.field(fi), v));
+                            r.values[fi] = v.isEmpty() ? QVariant() : textos.compartilhado(fi, parseValue(p.field(fi), v));
+                            presentes.append(fi);
                         } catch (const PacketError& e) {
                             throw PacketError(
                                 QStringLiteral("Arquivo%1, registro %2: %3").arg(where(source)).arg(rowNo).arg(e.message()));
                         }
                     }
-                    raw.append(r);
+                    if (r.state & 8)
+                        r.present = presentes;
+                    raw.append(std::move(r));
                     x.skipCurrentElement();
                 }
             } else {
@@ -391,38 +520,36 @@ DataPacket readPacket(const QByteArray& bytes, const QString& source)
         usedOriginals.insert(originalOf.value(i));
     }
 
-    auto full = [&](const RawRow& r) {
-        QList<QVariant> v(p.fieldCount());
-        for (auto it = r.present.cbegin(); it != r.present.cend(); ++it)
-            v[it.key()] = it.value();
-        return v;
-    };
+    // The rows go into the packet as they are (an original a change is paired with stays
+    // until every change has taken it).
+    const auto valores = [&](int i) { return usedOriginals.contains(i) ? raw.at(i).values : std::move(raw[i].values); };
     for (int i = 0; i < raw.size(); ++i) {
-        const RawRow& r = raw.at(i);
-        const int s = r.state;
+        const int s = raw.at(i).state;
         PacketRow row;
         if (s & 2) {
-            p.addDeletedRow(full(r));
+            p.addDeletedRow(valores(i));
             continue;
         }
         if (s & 4) {
-            row.values = full(r);
+            row.values = valores(i);
             row.status = PacketRowStatus::Inserted;
         } else if (s & 8) {
-            row.original = full(raw.at(originalOf.value(i)));
+            row.original = raw.at(originalOf.value(i)).values;
             row.values = row.original;
-            for (auto it = r.present.cbegin(); it != r.present.cend(); ++it)
-                row.values[it.key()] = it.value();
+            for (int f : raw.at(i).present)
+                row.values[f] = raw.at(i).values.at(f);
             row.status = PacketRowStatus::Modified;
         } else if ((s & 1) && usedOriginals.contains(i)) {
             continue; // shown through its change
         } else {
-            row.values = full(r);
+            row.values = valores(i);
         }
         p.appendRow(row);
     }
     return p;
 }
+
+} // namespace
 
 DataPacket loadPacketFile(const QString& path)
 {
@@ -430,5 +557,25 @@ DataPacket loadPacketFile(const QString& path)
     if (!f.open(QIODevice::ReadOnly))
         throw PacketError(
             QStringLiteral("Não foi possível abrir o arquivo \"%1\": %2").arg(QDir::toNativeSeparators(path), f.errorString()));
+    // UTF-8 is checked and parsed from the file a block at a time: neither the bytes nor the
+    // text of a file of tens of megabytes are held beside its rows.
+    const QByteArray inicio = f.peek(256);
+    const auto valido = [&f] {
+        VerificaUtf8 v;
+        while (!f.atEnd()) {
+            const QByteArray b = f.read(1 << 20);
+            if (b.isEmpty())
+                break;
+            v.bloco(b);
+        }
+        const bool ok = v.valido() && f.error() == QFileDevice::NoError;
+        f.seek(0);
+        return ok;
+    };
+    if (lidoComoUtf8(inicio, valido, path)) {
+        QXmlStreamReader x(&f);
+        return lerPacote(x, path);
+    }
+    f.seek(0);
     return readPacket(f.readAll(), path);
 }

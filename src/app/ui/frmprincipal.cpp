@@ -564,6 +564,15 @@ bool TFrmPrincipalOV8::FormShow()
             throw;
         qWarning("%s", e.what());
     }
+    // The program's own indexes, created where a database lacks them before any screen or tool
+    // reads through them (once: every later start only reads the catalogue).
+    try {
+        CriarIndicesDoPrograma(c->attachment());
+    } catch (const std::exception& e) {
+        if (ErroConflitoOuConexao(e))
+            throw;
+        qWarning("%s", e.what());
+    }
     // Annex rows of an entity code this partition and another hold: no partition shows them
     // until one takes them. The user of the municipality they belong to knows it; the program
     // does not, so it asks, Não by default, and asks again at the next start.
