@@ -151,7 +151,6 @@ int main(int argc, char** argv)
         if (item == QLatin1String("ata") || item == QLatin1String("carona")) {
             tools::ContextoGrade ctx;
             ctx.conexao = &conexao;
-            ctx.particao = filtro;
             tools::TFrmEditorGrade f(
                 item == QLatin1String("ata") ? tools::DescricaoControleAta() : tools::DescricaoFornecedorCarona(), ctx);
             f.show();
