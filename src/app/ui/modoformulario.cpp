@@ -107,9 +107,13 @@ Tipo tipoDe(const QWidget* w)
         return Tipo::BotaoRapido;
     if (qobject_cast<const QTableView*>(w))
         return Tipo::Grade;
-    if (qobject_cast<const QPushButton*>(w)) {
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
         const QString nome = w->objectName().toUpper();
-        return nome == u"BTNOK" || nome == u"BTNCANCEL" ? Tipo::BotaoSalvar : Tipo::Botao;
+        if (nome == u"BTNOK" || nome == u"BTNCANCEL")
+            return Tipo::BotaoSalvar;
+        // the lookup button beside a field fills the record: it works with the field, while
+        // the record is typed, as a tool button does
+        return b->text() == u"..." ? Tipo::BotaoRapido : Tipo::Botao;
     }
     return Tipo::Nenhum;
 }

@@ -12,9 +12,12 @@
 #include "app/ui/frmlocempresa.h"
 #include "app/ui/frmlocinterno.h"
 #include "app/ui/frmpesquisar.h"
+#include "app/ui/caracteresgravacao.h"
 #include "app/ui/modoformulario.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -33,6 +36,9 @@ namespace orvek::entry {
 using namespace orvek::app;
 
 namespace {
+
+// The text a field's lookup was cancelled on (the lookup does not open again for it).
+constexpr char kPesquisaCancelada[] = "orvekPesquisaCancelada";
 
 QPushButton* botao(const QString& nome, const QString& legenda, QWidget* pai)
 {
@@ -334,6 +340,9 @@ void TFrmCadastroPrev::alterar()
 
 void TFrmCadastroPrev::entraEdicao(bool novo)
 {
+    // a lookup cancelled on an earlier record opens again for the same text on this one
+    for (QLineEdit* ed : findChildren<QLineEdit*>())
+        ed->setProperty(kPesquisaCancelada, QVariant());
     if (comTrava())
         LiberaCampos(this);
     if (novo)
@@ -369,7 +378,7 @@ bool TFrmCadastroPrev::confirmar()
     OpcoesSalvar o;
     for (const auto& [campo, rotulo, controle] : m_obrigatorios)
         o.obrigatorios.append({campo, rotulo});
-    o.validacoes = [this] { return confereCodigosDaLista() && (!validacoes || validacoes()); };
+    o.validacoes = [this] { return confereMascaras() && confereCodigosDaLista() && (!validacoes || validacoes()); };
     o.familia = mensagens();
     o.tolerancia = m_toleranciaGravacao.value_or(tolerancia());
     o.aoFaltar = [this](const QString& campo) {
@@ -566,9 +575,39 @@ void TFrmCadastroPrev::adicionaCodigoDaLista(QLineEdit* ed, const QString& rotul
         protegido([&] {
             const QString t = ed->text().trimmed();
             if (!t.isEmpty() && ed->isEnabled() && !existe(t))
-                pesquisa();
+                pesquisaNaSaida(ed, pesquisa);
         });
     });
+}
+
+void TFrmCadastroPrev::pesquisaNaSaida(QLineEdit* ed, const std::function<void()>& pesquisa)
+{
+    // Confirmar refuses the code naming the field; Cancelar leaves the edit, nothing written
+    PesquisaNaSaida(ed, {m_confirma, m_fechar}, pesquisa);
+}
+
+void PesquisaNaSaida(QLineEdit* ed, const QList<const QWidget*>& semPesquisa, const std::function<void()>& pesquisa)
+{
+    QWidget* destino = QApplication::focusWidget();
+    if (!ed) {
+        pesquisa();
+        return;
+    }
+    if (destino && semPesquisa.contains(destino))
+        return;
+    const QString texto = ed->text();
+    if (ed->property(kPesquisaCancelada).toString() == texto)
+        return;
+    QPointer<QWidget> ir(destino != ed && destino && destino->window() == ed->window() ? destino : nullptr);
+    pesquisa();
+    if (ed->text() != texto) {
+        ed->setProperty(kPesquisaCancelada, QVariant());
+        return;
+    }
+    // nothing chosen: the text stays, and the user goes where he was going
+    ed->setProperty(kPesquisaCancelada, texto);
+    if (ir && ir->isVisible() && ir->isEnabled())
+        ir->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFrmCadastroPrev::existeNaConsulta(const QString& sql, const QString& parametro, const QString& codigo) const
@@ -610,12 +649,41 @@ bool TFrmCadastroPrev::confereCodigosDaLista()
         const QString texto
             = TextoCodigoForaDaLista(rotulo, t, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
         MostraNaFamilia(mensagens(), texto, QStringLiteral("Atenção"), MsgTipo::Aviso);
-        // a field on a page of its own (the fund source, say) is shown before it gets the focus
-        for (QWidget* w = c.ed; w && w != this; w = w->parentWidget())
-            if (auto* abas = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr)
-                if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i))
-                    abas->setCurrentIndex(i);
-        c.ed->setFocus();
+        focaCampo(c.ed);
+        return false;
+    }
+    return true;
+}
+
+void TFrmCadastroPrev::focaCampo(QWidget* campo)
+{
+    // a field on a page of its own (the fund source, say) is shown before it gets the focus
+    for (QWidget* w = campo; w && w != this; w = w->parentWidget())
+        if (auto* abas = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr)
+            if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i))
+                abas->setCurrentIndex(i);
+    campo->setFocus();
+}
+
+QString TextoCampoIncompleto(const QString& rotulo, bool tresExclamacoes)
+{
+    return QStringLiteral("Campo ") + rotulo + QStringLiteral(" incompleto")
+           + (tresExclamacoes ? QStringLiteral("!!!") : QStringLiteral("!"));
+}
+
+bool TFrmCadastroPrev::confereMascaras()
+{
+    for (VinculoCampos* v : findChildren<VinculoCampos*>()) {
+        QWidget* w = v->mascaraIncompleta();
+        if (!w)
+            continue;
+        const QString campo = w->property(kPropriedadeCampo).toString();
+        const QString rotulo = RotuloNaJanela(this, campo);
+        MostraNaFamilia(mensagens(),
+                        TextoCampoIncompleto(rotulo.isEmpty() ? campo : rotulo,
+                                             m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E),
+                        QStringLiteral("Atenção"), MsgTipo::Aviso);
+        focaCampo(w);
         return false;
     }
     return true;
@@ -645,7 +713,7 @@ void TFrmCadastroPrev::confereEntidadeNaSaida()
         return;
     protegido([&] {
         if (!entidadeExiste(t))
-            pesquisaEntidade();
+            pesquisaNaSaida(m_entidade, [this] { pesquisaEntidade(); });
     });
 }
 

@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orvek::entry {
 
 using namespace orvek::app;
@@ -44,6 +46,12 @@ bool semDigitos(QString texto)
     return texto.trimmed().isEmpty();
 }
 
+// The text of a masked edit holds nothing typed: only the mask's separators.
+bool semConteudo(const QString& texto)
+{
+    return std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 } // namespace
 
 VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(parent), m_cds(cds)
@@ -59,7 +67,7 @@ VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(par
         if (m_gravando)
             return;
         for (Vinculo& v : m_vinculos)
-            v.digitado = v.aguardaSaida = false;
+            v.digitado = v.aguardaSaida = v.incompleto = false;
         atualiza();
     };
     connect(&m_cds, &TClientDataSet::dataReset, this, recomeca);
@@ -102,10 +110,31 @@ void VinculoCampos::grava(const QString& campo, const QString& texto)
 void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
 {
     connect(ed, &QLineEdit::textEdited, this, [this, ed, campo](const QString& t) {
-        // a masked edit not filled to its mask holds no value (the column's own rule refuses it)
-        grava(campo, !ed->inputMask().isEmpty() && !ed->hasAcceptableInput() ? QString() : t);
+        Vinculo* v = vinculoDe(ed);
+        if (v)
+            v->incompleto = false;
+        if (ed->inputMask().isEmpty() || ed->hasAcceptableInput()) {
+            grava(campo, t);
+            return;
+        }
+        // a masked edit emptied empties the field; one filled in part keeps the row's value
+        // and is refused by name on Confirmar, never stored as something else
+        if (semConteudo(t))
+            grava(campo, QString());
+        else if (v)
+            v->incompleto = true;
     });
+    // a masked edit takes the digits typed wherever a click, Tab or a lookup left the cursor
+    EvFocus::followDateEntryRules(ed);
     adiciona(ed, campo, Tipo::Texto);
+}
+
+QWidget* VinculoCampos::mascaraIncompleta() const
+{
+    for (const Vinculo& v : m_vinculos)
+        if (v.incompleto && v.w && v.w->isEnabled())
+            return v.w;
+    return nullptr;
 }
 
 void VinculoCampos::configura(Vinculo& v)
@@ -230,6 +259,12 @@ void VinculoCampos::gravaDatas()
 
 void VinculoCampos::lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores)
 {
+    // a box bound once already (its list read when the screen shows) takes the new list: a
+    // second binding would answer a pick with the first one's values
+    if (Vinculo* v = vinculoDe(cb); v && v->campo == campo) {
+        trocaItens(cb, itens, valores);
+        return;
+    }
     cb->clear();
     cb->addItems(itens);
     cb->setEditable(false);

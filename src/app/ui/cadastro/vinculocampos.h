@@ -10,6 +10,10 @@
 //   v.memo(mmServico, "CONSULT_SERVICO", 255);
 //   v.exibe(edFornecedor, "INSMF");            // a lookup field, shown only
 //
+// A masked edit (a mask set before or after binding) takes the digits typed wherever the cursor
+// is, as a date edit does. Filled to its mask it writes its text; emptied, it empties the field;
+// filled in part it writes nothing and mascaraIncompleta() names it, so that the save refuses it.
+//
 // A combo box of an integer column selects the item whose value is the same number ("05" for
 // a stored 5) and writes only when the user picks an item, so an opened row keeps its value.
 //
@@ -45,6 +49,7 @@ public:
 
     void texto(QLineEdit* ed, const QString& campo);
     void data(QLineEdit* ed, const QString& campo); // dd/mm/yyyy with the mask 99/99/9999
+    // Binding a bound combo again to its field gives it the new items and values.
     void lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores);
     // New items and values of a bound combo; it then shows the row's value among them.
     void trocaItens(QComboBox* cb, const QStringList& itens, const QStringList& valores);
@@ -55,6 +60,10 @@ public:
     void atualiza();
     // The control bound to a field (nullptr when none).
     QWidget* controle(const QString& campo) const;
+
+    // The enabled masked edit the user filled in part, whose text no field took (nullptr when
+    // none): the save names it.
+    QWidget* mascaraIncompleta() const;
 
     // Writes the dates typed and not yet written (the dataset's post and the save flow call it
     // first); throws, with the focus on the edit, when one of them is not a real date.
@@ -74,6 +83,7 @@ private:
         bool configurado = false;
         bool digitado = false;     // a date typed and not yet written
         bool aguardaSaida = false; // a refusal on leaving the edit is still to be shown
+        bool incompleto = false;   // a masked edit filled in part (nothing written)
     };
     void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});
     void grava(const QString& campo, const QString& texto);

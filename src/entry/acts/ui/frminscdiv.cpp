@@ -344,7 +344,7 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
             return;
         protegido([&] {
             if (!entidadeExiste(t))
-                pesquisaEntidade();
+                PesquisaNaSaida(entidade, saidasSemPesquisa(), [this] { pesquisaEntidade(); });
         });
     });
     QLineEdit* dataCad = edicaoData(QStringLiteral("DataCadastro"), QStringLiteral("DATACADASTRO"));
@@ -968,13 +968,18 @@ void TFrmInscDiv::pesquisaReceita()
         ed->setFocus();
 }
 
+QList<const QWidget*> TFrmInscDiv::saidasSemPesquisa() const
+{
+    return {m_blocos[0].grava, m_blocos[1].grava, m_blocos[2].grava, m_fechar};
+}
+
 void TFrmInscDiv::saidaReceita()
 {
     QLineEdit* ed = edit(QStringLiteral("CodRec"));
     if (!ed->isEnabled() || ReceitaEmBranco(ed->text()))
         return;
     if (!receitaExiste(ed->text()))
-        pesquisaReceita();
+        PesquisaNaSaida(ed, saidasSemPesquisa(), [this] { pesquisaReceita(); });
     else
         Q_EMIT inscricoes().currentChanged(inscricoes().recNo());
 }
@@ -1000,7 +1005,7 @@ void TFrmInscDiv::saidaModalidade()
     if (!ed->isEnabled() || t.isEmpty())
         return;
     if (!modalidadeExiste(t))
-        pesquisaModalidade();
+        PesquisaNaSaida(ed, saidasSemPesquisa(), [this] { pesquisaModalidade(); });
 }
 
 void TFrmInscDiv::pesquisaLei()
@@ -1042,7 +1047,7 @@ void TFrmInscDiv::saidaPessoa()
     if (!ed->isEnabled() || t.isEmpty())
         return;
     if (!pessoaExiste(t))
-        pesquisaPessoa();
+        PesquisaNaSaida(ed, saidasSemPesquisa(), [this] { pesquisaPessoa(); });
 }
 
 namespace {
