@@ -50,6 +50,8 @@ QTableView* lista(TClientDataSet* cds, const QList<orvek::app::DataSetColumn>& c
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Alterar and Excluir act on the row the user sees, chosen by click or by the arrows
+    m->ligaSelecao(v->selectionModel());
     // the entry screens' list colours: alternating by record number, the current row highlighted
     v->setItemDelegate(new orvek::app::TDelegateLinhasAlternadas(v));
     return v;

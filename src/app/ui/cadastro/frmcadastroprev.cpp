@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -598,16 +597,9 @@ void PesquisaNaSaida(QLineEdit* ed, const QList<const QWidget*>& semPesquisa, co
     const QString texto = ed->text();
     if (ed->property(kPesquisaCancelada).toString() == texto)
         return;
-    QPointer<QWidget> ir(destino != ed && destino && destino->window() == ed->window() ? destino : nullptr);
     pesquisa();
-    if (ed->text() != texto) {
-        ed->setProperty(kPesquisaCancelada, QVariant());
-        return;
-    }
-    // nothing chosen: the text stays, and the user goes where he was going
-    ed->setProperty(kPesquisaCancelada, texto);
-    if (ir && ir->isVisible() && ir->isEnabled())
-        ir->setFocus(Qt::OtherFocusReason);
+    // nothing chosen: the text stays, and leaving the field again does not reopen the lookup
+    ed->setProperty(kPesquisaCancelada, ed->text() == texto ? QVariant(texto) : QVariant());
 }
 
 bool TFrmCadastroPrev::existeNaConsulta(const QString& sql, const QString& parametro, const QString& codigo) const

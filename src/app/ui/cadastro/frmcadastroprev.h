@@ -69,7 +69,7 @@ QString TextoCampoIncompleto(const QString& rotulo, bool tresExclamacoes);
 // Leaving a code field with a code its list lacks runs its lookup through here: not when the
 // focus goes to one of the controls named (the form's Confirmar, which refuses the code naming
 // the field, and its Cancelar or Fechar, which leave the edit), and once for a text: a lookup
-// cancelled keeps the text and lets the focus go where the user sent it.
+// cancelled keeps the text, and leaving the field with it again goes where the user sends it.
 void PesquisaNaSaida(QLineEdit* ed, const QList<const QWidget*>& semPesquisa, const std::function<void()>& pesquisa);
 
 // The frame's list painting: odd record numbers $E6EFEF, even $EFF7F7, the selected row
