@@ -472,7 +472,8 @@ void RegistraVisualiza()
 {
     app::AcoesMenuPrincipal::registraModal(QStringLiteral("Arquivos Padrão APLIC"), [](QWidget* pai) {
         ContextoVisualiza c;
-        c.pastaExecutavel = QCoreApplication::applicationDirPath();
+        // the program's own folder, where its court-module parameter file lies
+        c.pastaExecutavel = pastas::ambiente().pastaExecutavel;
         try {
             c.pastaDados = pastas::RetornaDiretorio(QStringLiteral("D"));
         } catch (const std::exception&) {
