@@ -24,6 +24,9 @@
 #include "entry/acts/ui/frmconselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
 #include "entry/acts/ui/frmldorisco.h"
+#include "entry/acts/ui/frmproclicitplan.h"
+#include "app/ui/frmvisualizaanexo.h"
+#include "docflow/ui/anexoui.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic.h"
 #include "tools/ui/editoresmodo.h"
@@ -32,6 +35,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -208,7 +213,8 @@ TEST_F(JornadaTelas, ConselhoGuardadoComOTipoPorExtensoEhAlteradoEChegaAoArquivo
         clica(c.btnAlterar());
         for (const char* botao : {"Loctipo", "LocLEI"})
             clica(t->findChild<QPushButton*>(QLatin1String(botao)));
-        EXPECT_EQ(pesquisas.pedidos, (QStringList{QStringLiteral("T.I. TIPO CONSELHO MUNICIPAL"), QStringLiteral("Pesquisar Leis")}));
+        EXPECT_EQ(pesquisas.pedidos,
+                  (QStringList{QStringLiteral("T.I. TIPO CONSELHO MUNICIPAL"), QStringLiteral("Pesquisar Leis")}));
         digita(c.controle(QStringLiteral("NOME_CONSELHO")), QStringLiteral("CONSELHO MUNICIPAL DE EDUCACAO"));
         digita(c.controle(QStringLiteral("DATAINICIO")), QStringLiteral("10032026"));
         rec.limpa();
@@ -413,7 +419,8 @@ TEST_F(JornadaTelas, RiscoDaLdoGuardaSeuTipoEChegaAoArquivo)
                   .toStringOrEmpty(),
               QStringLiteral("3:Acoes trabalhistas;7:Queda do ICMS"));
     const QString arquivo = pastaRodada + QStringLiteral("LDO_ARF_PASSIVO_RISCOS.XML");
-    EXPECT_EQ(valoresNoArquivo(arquivo, QStringLiteral("TPC_Codigo")), (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
+    EXPECT_EQ(valoresNoArquivo(arquivo, QStringLiteral("TPC_Codigo")),
+              (QStringList{QStringLiteral("3"), QStringLiteral("7")}));
     EXPECT_EQ(valoresNoArquivo(arquivo, QStringLiteral("LARFPR_DescricaoPassivo")),
               (QStringList{QStringLiteral("Acoes trabalhistas"), QStringLiteral("Queda do ICMS")}));
 }
@@ -467,8 +474,8 @@ TEST_F(JornadaTelas, MesAnoDigitadoDepoisDeUmCliqueEhGuardado)
 TEST_F(JornadaTelas, ModeloConfirmadoSemMudancaGuardaSeuCodigo)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
-    for (const char* modelo : {"(2, 9501, '1', '7', 'EDITAL DE NOBRES', 'LICITACAO')",
-                               "(2, 9502, '5', '20', 'ATA DE NOBRES', 'LICITACAO')"})
+    for (const char* modelo :
+         {"(2, 9501, '1', '7', 'EDITAL DE NOBRES', 'LICITACAO')", "(2, 9502, '5', '20', 'ATA DE NOBRES', 'LICITACAO')"})
         inst->executa(QStringLiteral("INSERT INTO MODELO_RTF (DB, CODIGO, SITUACAOTCE, CODIGO_TCE, TITULO, CONTROLE) VALUES ")
                       + QLatin1String(modelo));
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
@@ -624,8 +631,8 @@ TEST_F(JornadaTelas, CadaTelaCabeNaAreaLivreDaTela)
                 espera.start();
                 ui::TFrmListaManual::ExibeModalPadrao(t);
                 espera.stop();
-                EXPECT_TRUE(area.contains(janela)) << janela.x() << "," << janela.y() << " " << janela.width() << "x"
-                                                   << janela.height();
+                EXPECT_TRUE(area.contains(janela))
+                    << janela.x() << "," << janela.y() << " " << janela.width() << "x" << janela.height();
                 EXPECT_TRUE(fora.isEmpty()) << fora.join(u',').toStdString();
                 delete t.data();
             }
@@ -665,9 +672,9 @@ TEST_F(JornadaTelas, AnexoXXIIIPesquisaAEntidadeNaInclusao)
             clica(t->LocEmpresa);
             EXPECT_EQ(pesquisas.pedidos, QStringList{QStringLiteral("Pesquisar Entidades")});
             EXPECT_EQ(t->edit(QStringLiteral("ENTIDADE"))->text(), QStringLiteral("3"));
-            for (const auto& [campo, texto] : {std::pair{"PROCESSO", "1000123-45.2026"},
-                                               std::pair{"EXCECUTADO", "MERCEARIA BOA VISTA DE NOBRES LTDA"},
-                                               std::pair{"VALOR", "7250,80"}, std::pair{"SITUACAO", "JUDICIAL"}})
+            for (const auto& [campo, texto] :
+                 {std::pair{"PROCESSO", "1000123-45.2026"}, std::pair{"EXCECUTADO", "MERCEARIA BOA VISTA DE NOBRES LTDA"},
+                  std::pair{"VALOR", "7250,80"}, std::pair{"SITUACAO", "JUDICIAL"}})
                 digita(t->edit(QLatin1String(campo)), QLatin1String(texto));
             rec.limpa();
             clica(t->btnConfirma());
@@ -683,6 +690,82 @@ TEST_F(JornadaTelas, AnexoXXIIIPesquisaAEntidadeNaInclusao)
                   .toInt64(),
               1);
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_ANX_XXIII WHERE ENTIDADE = 3")).toInt64(), antes + 1);
+}
+
+// 14.05: a plan document stored with the court type 0 ("00 - Nenhum (Deixar vazio)") shows it,
+// and Alterar, Down to the next field and Confirmar with nothing changed leave its type as it was.
+TEST_F(JornadaTelas, DocumentoDoPlanoConfirmadoSemMudancaGuardaSeuTipo)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->executa(QStringLiteral(
+        "INSERT INTO ZOVEV_PROC_LICIT_PLAN_SITUACAO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, DTPUBLICSIT, "
+        "SITUACAOFASE, CONTRATOVIAVEL) VALUES (2, 1, 951, 2026, 13, DATE '2026-03-02', 1, DATE '2026-03-06', 15, 'S')"));
+    inst->executa(QStringLiteral("INSERT INTO ZOVEV_PROC_LICIT_PLAN_DOCUMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, "
+                                 "SITUACAO, DTPUBLICSIT, SITUACAOFASE, TIPODOCUMENTO, NRODOCUMENTO, VEICCOUMUNIC, NOMEARQ, "
+                                 "TPARQDIGITAL, ARQDIGITAL) VALUES (2, 1, 951, 2026, 13, DATE '2026-03-02', 1, DATE "
+                                 "'2026-03-06', 15, 0, '7/2026', 'DIARIO DE NOBRES', 'PLICPDOC_202603_00951.PDF', 'PDF', "
+                                 "x'255044462D312E340A2525454F460A')"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TfrmProcLicitPlanDocumento");
+        ASSERT_TRUE(t);
+        auto& d = static_cast<TfrmProcLicitPlanDocumento&>(*t);
+        ASSERT_TRUE(d.dataSet()->locate(QStringLiteral("NRODOCUMENTO"), fb::Value(QStringLiteral("7/2026"))));
+        clicaLinha(d.grade(), d.dataSet()->recNo());
+        EXPECT_EQ(d.TipoDocumento()->currentText(), QStringLiteral("00 - Nenhum (Deixar vazio)"));
+        clica(d.btnAlterar());
+        EXPECT_EQ(d.TipoDocumento()->currentText(), QStringLiteral("00 - Nenhum (Deixar vazio)"));
+        // Down, as Enter, goes from the type to the next field and leaves the type as it was
+        ASSERT_EQ(QApplication::focusWidget(), d.TipoDocumento());
+        QTest::keyClick(d.TipoDocumento(), Qt::Key_Down);
+        EXPECT_NE(QApplication::focusWidget(), d.TipoDocumento());
+        EXPECT_EQ(d.TipoDocumento()->currentText(), QStringLiteral("00 - Nenhum (Deixar vazio)"));
+        rec.limpa();
+        clica(d.btnConfirma());
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT TIPODOCUMENTO FROM ZOVEV_PROC_LICIT_PLAN_DOCUMENTO WHERE DB = 2 AND "
+                                         "NUMERO = 951"))
+                  .toInt64(),
+              0);
+}
+
+// 15.03: the document's PDF chosen while it is included is viewed with "Ver" before it is saved.
+TEST_F(JornadaTelas, DocumentoDiversoVeOPdfEscolhido)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    QTemporaryDir pasta;
+    const QString escolhido = pasta.filePath(QStringLiteral("relatorio.pdf"));
+    const QByteArray bytes("%PDF-1.4\n% Relatorio de gestao fiscal de Nobres\n%%EOF\n");
+    {
+        QFile f(escolhido);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const auto escolhaAnterior = anexoEscolheArquivo;
+    anexoEscolheArquivo = [escolhido](QWidget*) { return escolhido; };
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmDocumentosDiversos");
+        ASSERT_TRUE(t);
+        auto& doc = static_cast<TFrmCadastroPrev&>(*t);
+        clica(doc.btnIncluir());
+        clica(t->findChild<QPushButton*>(QStringLiteral("sbArqDigital")));
+        QByteArray mostrado;
+        QuandoAbrirModal([&](QWidget* w) {
+            if (auto* v = qobject_cast<TfrmVisualizarAnexo*>(w)) {
+                QFile f(v->URL);
+                if (f.open(QIODevice::ReadOnly))
+                    mostrado = f.readAll();
+            }
+            if (w)
+                w->close();
+        });
+        clica(t->findChild<QPushButton*>(QStringLiteral("SpeedButton1")));
+        EXPECT_EQ(mostrado, bytes);
+        clica(doc.btnFechar());
+    });
+    anexoEscolheArquivo = escolhaAnterior;
+    EXPECT_EQ(codigo, 0);
 }
 
 } // namespace teste_jornadastelas

@@ -111,9 +111,10 @@ Tipo tipoDe(const QWidget* w)
         const QString nome = w->objectName().toUpper();
         if (nome == u"BTNOK" || nome == u"BTNCANCEL")
             return Tipo::BotaoSalvar;
-        // the lookup button beside a field fills the record: it works with the field, while
-        // the record is typed, as a tool button does
-        return b->text() == u"..." ? Tipo::BotaoRapido : Tipo::Botao;
+        // the lookup button beside a field fills the record, the view button beside an
+        // attachment shows the file just chosen: they work with the field, while the record is
+        // typed, as a tool button does
+        return b->text() == u"..." || b->text() == u"Ver" ? Tipo::BotaoRapido : Tipo::Botao;
     }
     return Tipo::Nenhum;
 }

@@ -12,7 +12,8 @@
 // dynamic property "dataField" (the field's name). Unbound edits, masked edits and memos are
 // emptied in both modes and an unbound combo box loses its selection in view mode, because
 // what they show is not the record's; a bound one keeps what it shows. A lookup button ("...")
-// beside a field works while the record is typed, as the tool buttons do.
+// beside a field and the view button ("Ver") beside an attachment work while the record is
+// typed, as the tool buttons do.
 #include <QColor>
 
 class QWidget;

@@ -16,6 +16,7 @@
 #include "app/ui/modoformulario.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -738,11 +739,22 @@ void TFrmCadastroPrev::pesquisaEntidade()
 bool TFrmCadastroPrev::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down)
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        const int k = tecla->key();
+        const bool proximo = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down;
+        if (!proximo && k != Qt::Key_Up)
+            return QDialog::eventFilter(o, e);
+        // Alt+Down opens a list box's items, as it does everywhere
+        if (qobject_cast<QComboBox*>(o) && (tecla->modifiers() & Qt::AltModifier))
+            return QDialog::eventFilter(o, e);
+        if (proximo)
             focusNextChild();
-        else if (k == Qt::Key_Up)
+        else
             focusPreviousChild();
+        // a list box left with the key keeps its item: the key that moves the focus does not
+        // also pick the next (or previous) item
+        if (qobject_cast<QComboBox*>(o))
+            return true;
     }
     return QDialog::eventFilter(o, e); // the key itself goes on
 }

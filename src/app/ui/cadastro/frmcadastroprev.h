@@ -92,7 +92,8 @@ public:
     // Required fields in screen order: field, label, control that gets the focus.
     void adicionaObrigatorio(const QString& campo, const QString& rotulo, QWidget* controle);
     std::function<bool()> validacoes;
-    // Makes Enter/Down and Up move the focus through the window's tab order from this control.
+    // Makes Enter/Down and Up move the focus through the window's tab order from this control
+    // (a list box keeps its item: the key only moves the focus).
     void registraControle(QWidget* controle);
 
     QPushButton* btnIncluir() const { return m_incluir; }
