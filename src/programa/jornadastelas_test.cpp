@@ -768,4 +768,66 @@ TEST_F(JornadaTelas, DocumentoDiversoVeOPdfEscolhido)
     EXPECT_EQ(codigo, 0);
 }
 
+// Masked boxes of other screens: 18.01's "Numero Invest." ("_____/____") takes the digits typed
+// after a click at the right end of the empty box; 11.01's "Telefone" ("(__)_____-____") refuses a
+// number of ten digits by its name, stores nothing, and takes one of eleven.
+TEST_F(JornadaTelas, CaixasComMascaraTomamOsDigitosOuRecusamPeloNome)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    const auto clicaNoFim = [](QLineEdit* ed) {
+        ASSERT_TRUE(ed);
+        QTest::mouseClick(ed, Qt::LeftButton, {}, QPoint(ed->width() - 4, ed->height() / 2));
+    };
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        {
+            auto t = tela(principal, "TFrmRppsInvestimento");
+            ASSERT_TRUE(t);
+            auto& s = static_cast<TFrmCadastroPrev&>(*t);
+            clica(s.btnIncluir());
+            auto* numero = t->findChild<QLineEdit*>(QStringLiteral("dbNUM_INVEST"));
+            clicaNoFim(numero);
+            QTest::keyClicks(numero, QStringLiteral("000122026"));
+            QTest::keyClick(numero, Qt::Key_Tab);
+            EXPECT_EQ(s.dataSet()->value(QStringLiteral("NUM_INVEST")).toStringOrEmpty(), QStringLiteral("00012/2026"));
+            clica(s.btnFechar());
+        }
+        auto t = tela(principal, "TFrmCadResp");
+        ASSERT_TRUE(t);
+        auto& s = static_cast<TFrmCadastroPrev&>(*t);
+        const auto ed
+            = [&t](const char* campo) { return t->findChild<QLineEdit*>(QStringLiteral("db") + QLatin1String(campo)); };
+        clica(s.btnIncluir());
+        digita(ed("PESS_MATRICULA"), QStringLiteral("7001"));
+        digita(ed("NOME"), QStringLiteral("Carla Nunes"));
+        digita(ed("CPF"), QStringLiteral("52998224725"));
+        auto* tipo = t->findChild<QComboBox*>(QStringLiteral("dbTIPO"));
+        ASSERT_TRUE(tipo);
+        tipo->setCurrentIndex(0);
+        Q_EMIT tipo->activated(0);
+        struct Caso
+        {
+            const char* digitos;
+            QStringList mensagens;
+        };
+        for (const Caso& c : {Caso{"6533334444", {QStringLiteral("Campo Telefone incompleto!!!")}},
+                              Caso{"65999998888", {QStringLiteral("Registro Gravado com Sucesso!!!")}}}) {
+            SCOPED_TRACE(c.digitos);
+            QLineEdit* fone = ed("FONE");
+            fone->setFocus();
+            fone->selectAll();
+            QTest::keyClick(fone, Qt::Key_Delete);
+            clicaNoFim(fone);
+            QTest::keyClicks(fone, QLatin1String(c.digitos));
+            QTest::keyClick(fone, Qt::Key_Tab);
+            rec.limpa();
+            clica(s.btnConfirma());
+            EXPECT_EQ(rec.textos(), c.mensagens);
+            EXPECT_EQ(s.dataSet()->state() == DsState::Browse, c.mensagens.first().startsWith(QLatin1String("Registro")));
+        }
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT FONE FROM ZOVEV_RESP WHERE PESS_MATRICULA = '7001'")).toStringOrEmpty(),
+              QStringLiteral("(65)99999-8888"));
+}
+
 } // namespace teste_jornadastelas

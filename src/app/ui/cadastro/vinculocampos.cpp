@@ -117,11 +117,10 @@ void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
             grava(campo, t);
             return;
         }
-        // a masked edit emptied empties the field; one filled in part keeps the row's value
-        // and is refused by name on Confirmar, never stored as something else
-        if (semConteudo(t))
-            grava(campo, QString());
-        else if (v)
+        // a masked edit not filled to its mask holds no value; one filled in part is refused by
+        // name on Confirmar, never stored as something else
+        grava(campo, QString());
+        if (v && !semConteudo(t))
             v->incompleto = true;
     });
     // a masked edit takes the digits typed wherever a click, Tab or a lookup left the cursor

@@ -11,8 +11,8 @@
 //   v.exibe(edFornecedor, "INSMF");            // a lookup field, shown only
 //
 // A masked edit (a mask set before or after binding) takes the digits typed wherever the cursor
-// is, as a date edit does. Filled to its mask it writes its text; emptied, it empties the field;
-// filled in part it writes nothing and mascaraIncompleta() names it, so that the save refuses it.
+// is, as a date edit does. Filled to its mask it writes its text; emptied or filled in part it
+// empties the field, and filled in part mascaraIncompleta() names it, so that the save refuses it.
 //
 // A combo box of an integer column selects the item whose value is the same number ("05" for
 // a stored 5) and writes only when the user picks an item, so an opened row keeps its value.
@@ -83,7 +83,7 @@ private:
         bool configurado = false;
         bool digitado = false;     // a date typed and not yet written
         bool aguardaSaida = false; // a refusal on leaving the edit is still to be shown
-        bool incompleto = false;   // a masked edit filled in part (nothing written)
+        bool incompleto = false;   // a masked edit filled in part (its field emptied)
     };
     void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});
     void grava(const QString& campo, const QString& texto);
