@@ -45,6 +45,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -828,6 +829,30 @@ TEST_F(JornadaTelas, CaixasComMascaraTomamOsDigitosOuRecusamPeloNome)
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT FONE FROM ZOVEV_RESP WHERE PESS_MATRICULA = '7001'")).toStringOrEmpty(),
               QStringLiteral("(65)99999-8888"));
+}
+
+// The generation form of an immediate send: once the send date is chosen, the panel of the bid
+// documents' situations shows below the inputs and the list of files stays in view beside it.
+TEST_F(JornadaTelas, PainelDasSituacoesNaoCobreAListaDeArquivos)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        principal.executaItem(QStringLiteral("Gerar XML"));
+        auto* f = qobject_cast<TFrmGeraAplic*>(principal.filhoAtual());
+        ASSERT_TRUE(f);
+        f->ComboTIPO->setCurrentText(TiposCarga::EnvioImediato);
+        f->escolherLicitacao = [] { return QStringLiteral("16/03/2026"); };
+        f->BtnLicitacaoClick();
+        QCoreApplication::processEvents();
+        QWidget* painel = f->pnSituacao_Licitacao;
+        ASSERT_TRUE(painel->isVisible());
+        ASSERT_TRUE(f->LstArqs->isVisible());
+        const QRect areaPainel(painel->mapTo(f, QPoint(0, 0)), painel->size());
+        const QRect areaLista(f->LstArqs->mapTo(f, QPoint(0, 0)), f->LstArqs->size());
+        EXPECT_FALSE(areaPainel.intersects(areaLista));
+        EXPECT_TRUE(f->rect().contains(areaPainel));
+    });
+    EXPECT_EQ(codigo, 0);
 }
 
 } // namespace teste_jornadastelas
