@@ -578,8 +578,9 @@ TEST_F(JornadaTelas, SiteSemNavegadorAvisaEmPortugues)
 }
 
 // Every screen of the manual-entry list, opened by the list, fits the free area of a screen of
-// 1280x720 with its task bar (and of a smaller one): the window inside the area, and every field
-// and button inside the window or inside its scroll area, reached by scrolling.
+// 1280x720 with its task bar (and of a smaller one): the window inside the area, every button
+// inside the window or inside its scroll area, reached by scrolling, and a scrolled form as wide
+// as its window's view where the area has room.
 TEST_F(JornadaTelas, CadaTelaCabeNaAreaLivreDaTela)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -600,6 +601,7 @@ TEST_F(JornadaTelas, CadaTelaCabeNaAreaLivreDaTela)
                 ASSERT_TRUE(t);
                 QRect janela;
                 QStringList fora;
+                QStringList estreitas;
                 QTimer espera;
                 espera.setInterval(10);
                 int voltas = 0;
@@ -616,6 +618,14 @@ TEST_F(JornadaTelas, CadaTelaCabeNaAreaLivreDaTela)
                     espera.stop();
                     QCoreApplication::processEvents();
                     janela = t->geometry();
+                    // a scrolled form shows its whole width, unless the window is as wide as the area
+                    for (QScrollArea* a : t->findChildren<QScrollArea*>())
+                        if (a->isVisible() && a->widget() && a->window() == t.data()
+                            && a->widget()->width() > a->viewport()->width() && t->width() < area.width() - 16)
+                            estreitas << QStringLiteral("%1 (%2 > %3)")
+                                             .arg(a->objectName())
+                                             .arg(a->widget()->width())
+                                             .arg(a->viewport()->width());
                     for (QPushButton* b : t->findChildren<QPushButton*>()) {
                         if (!b->isVisible() || b->window() != t.data())
                             continue;
@@ -635,6 +645,7 @@ TEST_F(JornadaTelas, CadaTelaCabeNaAreaLivreDaTela)
                 EXPECT_TRUE(area.contains(janela))
                     << janela.x() << "," << janela.y() << " " << janela.width() << "x" << janela.height();
                 EXPECT_TRUE(fora.isEmpty()) << fora.join(u',').toStdString();
+                EXPECT_TRUE(estreitas.isEmpty()) << estreitas.join(u',').toStdString();
                 delete t.data();
             }
         }

@@ -21,8 +21,9 @@ namespace orvek::app {
 
 namespace {
 
-// How much wider the window must be for its grids to show every visible column, measured on
-// their viewports as laid out now (a vertical scroll bar that is not there yet counted in).
+// How much wider the window must be for its grids to show every visible column and its scrolled
+// forms their whole width, measured on their viewports as laid out now (a vertical scroll bar
+// that is not there yet counted in).
 int faltaNasGrades(QWidget* tela)
 {
     int falta = 0;
@@ -36,6 +37,15 @@ int faltaNasGrades(QWidget* tela)
         if (!v->verticalScrollBar()->isVisible())
             colunas += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
         falta = qMax(falta, colunas - v->viewport()->width());
+    }
+    // a scrolled form shows its whole width: only its height scrolls where the screen has room
+    for (QScrollArea* a : tela->findChildren<QScrollArea*>()) {
+        if (!a->widget() || !a->isVisibleTo(tela) || a->window() != tela || !a->widgetResizable())
+            continue;
+        int largura = a->widget()->minimumSizeHint().width();
+        if (!a->verticalScrollBar()->isVisible())
+            largura += a->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, a);
+        falta = qMax(falta, largura - a->viewport()->width());
     }
     return falta;
 }
