@@ -23,6 +23,7 @@
 #include "app/ui/tamanhotela.h"
 #include "entry/acts/ui/frmconselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
+#include "entry/acts/ui/frminscdiv.h"
 #include "entry/acts/ui/frmldorisco.h"
 #include "entry/acts/ui/frmproclicitplan.h"
 #include "app/ui/frmvisualizaanexo.h"
@@ -840,6 +841,35 @@ TEST_F(JornadaTelas, CaixasComMascaraTomamOsDigitosOuRecusamPeloNome)
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT FONE FROM ZOVEV_RESP WHERE PESS_MATRICULA = '7001'")).toStringOrEmpty(),
               QStringLiteral("(65)99999-8888"));
+}
+
+// 09.01: a revenue code typed in part ("1112500", IPTU's levels) stands for the code with zeros in
+// the levels not typed: the field takes it, and the partition's revenue table holds it, so no
+// lookup opens.
+TEST_F(JornadaTelas, ReceitaDigitadaEmParteEhCompletadaComZeros)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->executa(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, CODRE_ORIGEM, DESCRICAO) VALUES (2, "
+                                 "'1112.50.0.0.00.00.00.00', '1112.50.0.0.00.00.00.00', 'IPTU')"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        CancelaPesquisas pesquisas;
+        auto t = tela(principal, "TFrmInscDivTrib");
+        ASSERT_TRUE(t);
+        clica(t->findChild<QPushButton*>(QStringLiteral("BtnIncluir")));
+        auto* receita = t->findChild<QLineEdit*>(QStringLiteral("CodRec"));
+        ASSERT_TRUE(receita);
+        receita->setFocus();
+        receita->selectAll();
+        QTest::keyClicks(receita, QStringLiteral("1112500"));
+        QTest::keyClick(receita, Qt::Key_Tab);
+        EXPECT_EQ(receita->text(), QStringLiteral("1112.50.0.0.00.00.00.00"));
+        auto* insc = qobject_cast<TFrmInscDiv*>(t.get());
+        ASSERT_TRUE(insc);
+        EXPECT_EQ(insc->inscricoes().value(QStringLiteral("CODRE")).toStringOrEmpty(),
+                  QStringLiteral("1112.50.0.0.00.00.00.00"));
+        EXPECT_EQ(pesquisas.abertas(), 0);
+    });
+    EXPECT_EQ(codigo, 0);
 }
 
 // The generation form of an immediate send: once the send date is chosen, the panel of the bid

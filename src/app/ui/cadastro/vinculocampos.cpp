@@ -222,8 +222,38 @@ bool VinculoCampos::eventFilter(QObject* o, QEvent* e)
     // a message box or a menu takes the focus for a moment: the user has not left the edit
     if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
         return QObject::eventFilter(o, e);
+    completaMascara(o);
     saiDaData(o);
     return QObject::eventFilter(o, e);
+}
+
+void VinculoCampos::completaComZeros(QLineEdit* ed)
+{
+    if (Vinculo* v = vinculoDe(ed)) {
+        v->completaZeros = true;
+        ed->installEventFilter(this);
+    }
+}
+
+void VinculoCampos::completaMascara(QObject* o)
+{
+    Vinculo* v = vinculoDe(o);
+    if (!v || !v->completaZeros || !v->incompleto || !v->w)
+        return;
+    auto* ed = static_cast<QLineEdit*>(v->w.data());
+    // the positions left blank take zeros: the code typed in part is the code it stands for
+    const QString mascara = ed->inputMask();
+    const qsizetype ponto = mascara.lastIndexOf(QLatin1Char(';'));
+    const QChar branco = ponto >= 0 && ponto + 1 < mascara.size() ? mascara.at(ponto + 1) : QChar(u' ');
+    QString t = ed->displayText();
+    t.replace(branco, QLatin1Char('0'));
+    ed->setText(t);
+    if (!ed->hasAcceptableInput())
+        return;
+    // the edit still counts as changed: leaving it now runs its exit (editingFinished)
+    ed->setModified(true);
+    v->incompleto = false;
+    grava(v->campo, ed->text());
 }
 
 void VinculoCampos::saiDaData(QObject* ed)

@@ -61,6 +61,10 @@ public:
     // The control bound to a field (nullptr when none).
     QWidget* controle(const QString& campo) const;
 
+    // A masked edit bound with texto() whose positions left blank take zeros when the user leaves
+    // it (a code typed in part, "1112.50" of a revenue code, is the code it stands for).
+    void completaComZeros(QLineEdit* ed);
+
     // The enabled masked edit the user filled in part, whose text no field took (nullptr when
     // none): the save names it.
     QWidget* mascaraIncompleta() const;
@@ -81,9 +85,10 @@ private:
         Tipo tipo = Tipo::Texto;
         QStringList valores;
         bool configurado = false;
-        bool digitado = false;     // a date typed and not yet written
-        bool aguardaSaida = false; // a refusal on leaving the edit is still to be shown
-        bool incompleto = false;   // a masked edit filled in part (its field emptied)
+        bool digitado = false;      // a date typed and not yet written
+        bool aguardaSaida = false;  // a refusal on leaving the edit is still to be shown
+        bool incompleto = false;    // a masked edit filled in part (its field emptied)
+        bool completaZeros = false; // its blanks take zeros when it is left
     };
     void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});
     void grava(const QString& campo, const QString& texto);
@@ -95,6 +100,8 @@ private:
     ErroBancoDados recusa(Vinculo& v);
     // The user leaves a date edit (focus out, Enter): its date is written, or refused.
     void saiDaData(QObject* ed);
+    // Leaving a masked edit that takes zeros in its blanks: completed and written.
+    void completaMascara(QObject* ed);
 
     app::TClientDataSet& m_cds;
     QList<Vinculo> m_vinculos;

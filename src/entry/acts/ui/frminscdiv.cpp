@@ -359,6 +359,8 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
     // the code is stored with the mask's points (23 characters)
     codRec->setInputMask(QStringLiteral("9999.99.9.9.99.99.99.99;_"));
     v.texto(codRec, QStringLiteral("CODRE"));
+    // a code typed in part stands for the code with zeros in the levels not typed
+    v.completaComZeros(codRec);
     auto* pesqRec = lupa(QStringLiteral("PesquisaRec"), painel);
     adiciona(QStringLiteral("Receita"), codRec, pesqRec);
     m_descricaoReceita = new QLabel(painel);
