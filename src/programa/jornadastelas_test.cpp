@@ -12,6 +12,7 @@
 
 #include "annexes/ui/uanexos.h"
 #include "annexes/ui/udiganexo.h"
+#include "annexes/ui/ujustificativanaoenvio.h"
 #include "app/basedados.h"
 #include "app/packet/datapacket.h"
 #include "app/packet/packetreader.h"
@@ -894,6 +895,39 @@ TEST_F(JornadaTelas, PainelDasSituacoesNaoCobreAListaDeArquivos)
         EXPECT_TRUE(f->rect().contains(areaPainel));
     });
     EXPECT_EQ(codigo, 0);
+}
+
+// 15.04: of two justifications, the one reached with the Down arrow from a clicked row is the
+// one Excluir deletes.
+TEST_F(JornadaTelas, JustificativaExcluidaEhALinhaAlcancadaPelaSeta)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    for (const char* mes : {"4", "5"})
+        inst->executa(QStringLiteral("INSERT INTO ZOVEV_NAOENVIO (DB, EMPRESA, ANO, MES) VALUES (2, 1, 2026, %1)")
+                          .arg(QLatin1String(mes)));
+    QString restante;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto j = tela(principal, "TFrmJustificativaNaoEnvio");
+        ASSERT_TRUE(j);
+        auto& t = static_cast<TFrmJustificativaNaoEnvio&>(*j);
+        QAbstractItemModel* m = t.DbGrid->model();
+        ASSERT_EQ(m->rowCount(), 2);
+        int colunaMes = -1;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal).toString().startsWith(QLatin1String("M")))
+                colunaMes = c;
+        ASSERT_GE(colunaMes, 0);
+        clicaLinha(t.DbGrid, 0);
+        restante = m->index(0, colunaMes).data().toString();
+        QTest::keyClick(t.DbGrid, Qt::Key_Down);
+        rec.limpa();
+        rec.responde(MsgResultado::Sim);
+        clica(t.BtnExcluir);
+        EXPECT_EQ(rec.textos().value(1), QStringLiteral("Registro Excluído com Sucesso!!!"))
+            << rec.textos().join(" | ").toStdString();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT LIST(MES) FROM ZOVEV_NAOENVIO WHERE DB = 2")).toStringOrEmpty(), restante);
 }
 
 } // namespace teste_jornadastelas

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -219,6 +220,9 @@ TFrmJustificativaNaoEnvio::TFrmJustificativaNaoEnvio(ContextoJustificativa conte
         m_ctx.itens->setRecNo(i.row());
         DbGridCellClick();
     });
+    // a row reached with the arrows shows its item's type as a clicked one does
+    for (QTableView* g : {DbGrid, DbGridItem})
+        connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { DbGridCellClick(); });
     connect(DbGrid, &QTableView::doubleClicked, this, &TFrmJustificativaNaoEnvio::BtnAlterarClick);
     connect(DbGridItem, &QTableView::doubleClicked, this, &TFrmJustificativaNaoEnvio::BtnAlterarClick);
 }
