@@ -378,7 +378,7 @@ bool TFrmCadastroPrev::confirmar()
     OpcoesSalvar o;
     for (const auto& [campo, rotulo, controle] : m_obrigatorios)
         o.obrigatorios.append({campo, rotulo});
-    o.validacoes = [this] { return confereMascaras() && confereCodigosDaLista() && (!validacoes || validacoes()); };
+    o.validacoes = [this] { return confereCodigosDaLista() && (!validacoes || validacoes()); };
     o.familia = mensagens();
     o.tolerancia = m_toleranciaGravacao.value_or(tolerancia());
     o.aoFaltar = [this](const QString& campo) {
@@ -631,6 +631,9 @@ bool TFrmCadastroPrev::existeNoXml(const QString& arquivo, const QString& coluna
 
 bool TFrmCadastroPrev::confereCodigosDaLista()
 {
+    // a masked field filled in part is named first: its field holds nothing the list could hold
+    if (!confereMascaras())
+        return false;
     for (const CodigoDaLista& c : m_codigosDaLista) {
         if (!c.ed || !c.ed->isEnabled())
             continue;

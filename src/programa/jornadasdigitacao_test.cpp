@@ -54,7 +54,7 @@
 #include <functional>
 #include <memory>
 
-namespace teste_jornadastelas {
+namespace teste_jornadasdigitacao {
 
 using namespace orvek::app;
 using namespace orvek::entry;
@@ -930,4 +930,4 @@ TEST_F(JornadaTelas, JustificativaExcluidaEhALinhaAlcancadaPelaSeta)
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT LIST(MES) FROM ZOVEV_NAOENVIO WHERE DB = 2")).toStringOrEmpty(), restante);
 }
 
-} // namespace teste_jornadastelas
+} // namespace teste_jornadasdigitacao
