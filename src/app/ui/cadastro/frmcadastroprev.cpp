@@ -16,7 +16,6 @@
 #include "app/ui/modoformulario.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -30,6 +29,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+// the list boxes the Enter/Down handler moves the focus out of
+#include <QComboBox>
 
 namespace orvek::entry {
 
