@@ -68,6 +68,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -364,6 +365,21 @@ QStringList gradesCortadas(QWidget* janela)
             cortadas << QStringLiteral("%1 (%2 > %3)").arg(v->objectName()).arg(colunas).arg(v->viewport()->width());
     }
     return cortadas;
+}
+
+// Whether a control of a shown window lies inside it: inside its window, or inside the content
+// of a scroll area of the window (reached by scrolling) that lies inside the window.
+bool aoAlcance(QWidget* w)
+{
+    QWidget* janela = w->window();
+    for (QWidget* p = w->parentWidget(); p && p != janela; p = p->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(p);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(w))
+            continue;
+        QWidget* conteudo = area->widget();
+        return conteudo->rect().contains(QRect(w->mapTo(conteudo, QPoint(0, 0)), w->size())) && aoAlcance(area);
+    }
+    return janela->rect().contains(QRect(w->mapTo(janela, QPoint(0, 0)), w->size()));
 }
 
 QByteArray conteudo(const QString& arquivo)
@@ -2069,9 +2085,9 @@ QStringList colunasInternas(QWidget* janela)
 }
 
 // Every screen of the manual-entry list opens, through the list's own opening, at a size that
-// shows its fields inside its window and each grid with all its columns (as far as the screen
-// is wide), no row key or partition among a grid's columns, with a caption and the program's own
-// icon.
+// shows its fields inside its window (or inside its scroll area, where the screen is smaller than
+// the content) and each grid with all its columns (as far as the screen is wide), no row key or
+// partition among a grid's columns, with a caption and the program's own icon.
 TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
 {
     inst = std::make_unique<fbtest::InstalacaoPrograma>();
@@ -2110,14 +2126,13 @@ TEST_F(Jornada, CadaTelaDaListaAbreMostrandoSeusCamposEGrades)
                 tamanho = t->size();
                 iconeProprio = t->windowIcon().pixmap(32).toImage() == IconePrograma().pixmap(32).toImage();
                 legenda = t->windowTitle();
-                const QRect janela = t->rect();
                 for (QWidget* w : t->findChildren<QWidget*>()) {
                     if (!w->isVisible() || w->window() != t.data())
                         continue;
                     if (!(qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QTableView*>(w)
                           || qobject_cast<QPushButton*>(w) || qobject_cast<QLabel*>(w)))
                         continue;
-                    if (!janela.contains(QRect(w->mapTo(t.data(), QPoint(0, 0)), w->size())))
+                    if (!aoAlcance(w))
                         fora << w->objectName();
                 }
                 cortadas = gradesCortadas(t);

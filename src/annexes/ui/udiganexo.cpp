@@ -162,7 +162,7 @@ void TFrmDigAnexo::DBEdit2Exit()
         existe = !q.eof();
     }
     if (!existe)
-        LocEmpresaClick();
+        pesquisaNaSaida(ed, [this] { LocEmpresaClick(); });
 }
 
 void TFrmDigAnexo::LocEmpresaClick()

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QItemSelectionModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -51,6 +52,8 @@ QTableView* lista(TClientDataSet* cds, const QList<orvek::app::DataSetColumn>& c
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->setSelectionMode(QAbstractItemView::SingleSelection);
     v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Alterar and Excluir act on the row the user sees, chosen by click or by the arrows
+    m->ligaSelecao(v->selectionModel());
     // the entry screens' list colours: alternating by record number, the current row highlighted
     v->setItemDelegate(new orvek::app::TDelegateLinhasAlternadas(v));
     return v;
@@ -218,6 +221,9 @@ TFrmJustificativaNaoEnvio::TFrmJustificativaNaoEnvio(ContextoJustificativa conte
         m_ctx.itens->setRecNo(i.row());
         DbGridCellClick();
     });
+    // a row reached with the arrows shows its item's type as a clicked one does
+    for (QTableView* g : {DbGrid, DbGridItem})
+        connect(g->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { DbGridCellClick(); });
     connect(DbGrid, &QTableView::doubleClicked, this, &TFrmJustificativaNaoEnvio::BtnAlterarClick);
     connect(DbGridItem, &QTableView::doubleClicked, this, &TFrmJustificativaNaoEnvio::BtnAlterarClick);
 }

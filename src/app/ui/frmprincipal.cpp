@@ -314,12 +314,7 @@ void TFrmPrincipalOV8::montaTela()
     fab->setObjectName(QStringLiteral("LabFabricante"));
     fab->setWordWrap(true);
     fab->setCursor(Qt::PointingHandCursor);
-    connect(fab, &QLabel::linkActivated, this, [this](const QString& url) {
-        if (m_ctx.abreEndereco)
-            m_ctx.abreEndereco(url);
-        else
-            QDesktopServices::openUrl(QUrl(url));
-    });
+    connect(fab, &QLabel::linkActivated, this, [this](const QString& url) { abreEndereco(url); });
     lb->addWidget(fab);
     lc->addWidget(barra);
 
@@ -732,13 +727,31 @@ void TFrmPrincipalOV8::DiarioRazao()
         QProcess::startDetached(caminho, argumentos, pasta);
 }
 
+void TFrmPrincipalOV8::abreEndereco(const QString& url)
+{
+    const bool aberto = m_ctx.abreEndereco ? m_ctx.abreEndereco(url) : AbridorDeEnderecos()(url);
+    // a machine without a browser (or none set as the default) opens nothing: said, not only logged
+    if (!aberto)
+        MostraCaixa(TextoEnderecoNaoAberto(url), QStringLiteral("Atenção"), MsgTipo::Aviso);
+}
+
+std::function<bool(const QString& url)>& AbridorDeEnderecos()
+{
+    static std::function<bool(const QString&)> f = [](const QString& url) { return QDesktopServices::openUrl(QUrl(url)); };
+    return f;
+}
+
+QString TextoEnderecoNaoAberto(const QString& url)
+{
+    return QStringLiteral("Não foi possível abrir o endereço\r") + url
+           + QStringLiteral("\rno navegador de internet. Verifique se há um navegador instalado e definido como padrão "
+                            "neste computador.");
+}
+
 void TFrmPrincipalOV8::executaItem(const QString& item)
 {
     if (item == QLatin1String("Site Aplic PUG")) {
-        if (m_ctx.abreEndereco)
-            m_ctx.abreEndereco(m_cfg.siteAplic);
-        else
-            QDesktopServices::openUrl(QUrl(m_cfg.siteAplic));
+        abreEndereco(m_cfg.siteAplic);
         return;
     }
     if (item == QStringLiteral("Diário Razão")) {

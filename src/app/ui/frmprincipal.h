@@ -78,7 +78,8 @@ struct ContextoPrincipal
     std::function<void(QWidget* pai)> configuracoesGerais; // the general settings screen, modal
     // Starts a program without a shell: file, arguments, working folder.
     std::function<bool(const QString&, const QStringList&, const QString&)> iniciaProcesso;
-    std::function<void(const QString& url)> abreEndereco;
+    // Opens an address in the browser: false when it could not (no browser on the machine).
+    std::function<bool(const QString& url)> abreEndereco;
     bool verificaAoMostrar = true; // run the checks on the first show
     std::optional<ConfiguracaoPrincipal> configuracao;
 };
@@ -130,6 +131,7 @@ private:
     void DiarioRazao();
     void naoDisponivel(const QString& item);
     void fechaGrupos();
+    void abreEndereco(const QString& url);
 
     ContextoPrincipal m_ctx;
     ConfiguracaoPrincipal m_cfg;
@@ -158,6 +160,12 @@ private:
 
 // Registers the main form and the start-up permission module in the creation order.
 void registraTFrmPrincipalOV8();
+
+// How the menu's links open an address when the context gives no way of its own: the system's
+// browser by default (false when none could be started). Program-wide so that tests answer it.
+std::function<bool(const QString& url)>& AbridorDeEnderecos();
+// What the menu says when a link could not be opened.
+QString TextoEnderecoNaoAberto(const QString& url);
 
 // Program-wide exercise text read at show time (CADCLI mexer).
 extern QString vExercicio;

@@ -107,9 +107,14 @@ Tipo tipoDe(const QWidget* w)
         return Tipo::BotaoRapido;
     if (qobject_cast<const QTableView*>(w))
         return Tipo::Grade;
-    if (qobject_cast<const QPushButton*>(w)) {
+    if (const auto* b = qobject_cast<const QPushButton*>(w)) {
         const QString nome = w->objectName().toUpper();
-        return nome == u"BTNOK" || nome == u"BTNCANCEL" ? Tipo::BotaoSalvar : Tipo::Botao;
+        if (nome == u"BTNOK" || nome == u"BTNCANCEL")
+            return Tipo::BotaoSalvar;
+        // the lookup button beside a field fills the record, the view button beside an
+        // attachment shows the file just chosen: they work with the field, while the record is
+        // typed, as a tool button does
+        return b->text() == u"..." || b->text() == u"Ver" ? Tipo::BotaoRapido : Tipo::Botao;
     }
     return Tipo::Nenhum;
 }

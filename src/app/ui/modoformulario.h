@@ -11,7 +11,9 @@
 // Qt has no data-aware controls of its own, so a control bound to a dataset field carries the
 // dynamic property "dataField" (the field's name). Unbound edits, masked edits and memos are
 // emptied in both modes and an unbound combo box loses its selection in view mode, because
-// what they show is not the record's; a bound one keeps what it shows.
+// what they show is not the record's; a bound one keeps what it shows. A lookup button ("...")
+// beside a field and the view button ("Ver") beside an attachment work while the record is
+// typed, as the tool buttons do.
 #include <QColor>
 
 class QWidget;

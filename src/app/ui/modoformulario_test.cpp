@@ -108,10 +108,16 @@ std::unique_ptr<QWidget> criaTela()
     auto* sbLocaliza = new QToolButton(tela.get());
     sbLocaliza->setText(QStringLiteral("..."));
     marca(sbLocaliza, "sbLocaliza");
+    auto* locCodigo = new QPushButton(QStringLiteral("..."), tela.get());
+    marca(locCodigo, "LocCodigo");
+    auto* verAnexo = new QPushButton(QStringLiteral("Ver"), tela.get());
+    marca(verAnexo, "SpeedButton1");
     auto* linha = new QHBoxLayout;
     linha->addWidget(edPlano);
     linha->addWidget(edPlano99);
     linha->addWidget(sbLocaliza);
+    linha->addWidget(locCodigo);
+    linha->addWidget(verAnexo);
     f->addRow(QStringLiteral("Pesquisa:"), linha);
     auto* edMascara = new QLineEdit(tela.get());
     edMascara->setInputMask(QStringLiteral("999.999.999-99;_"));
@@ -364,6 +370,12 @@ const Caso kCasos[] = {
     {"LiberaComboPlanoMantemItem", Rotina::Libera, "cbFiltro", true, kJanela, true},
     {"BloqueiaBotaoRapido", Rotina::Bloqueia, "sbLocaliza", false, kSemCor, true},
     {"LiberaBotaoRapido", Rotina::Libera, "sbLocaliza", true, kSemCor, true},
+    // a lookup push button beside a field, and the view button beside an attachment, work
+    // with the field, while the record is typed
+    {"BloqueiaBotaoDePesquisa", Rotina::Bloqueia, "LocCodigo", false, kSemCor, true},
+    {"LiberaBotaoDePesquisa", Rotina::Libera, "LocCodigo", true, kSemCor, true},
+    {"BloqueiaBotaoVer", Rotina::Bloqueia, "SpeedButton1", false, kSemCor, true},
+    {"LiberaBotaoVer", Rotina::Libera, "SpeedButton1", true, kSemCor, true},
     // grids: the list works in view mode, the detail (Tag 2) in edit mode; 55 swaps the colours
     {"BloqueiaGradeLista", Rotina::Bloqueia, "gdLista", true, kCreme, true},
     {"LiberaGradeLista", Rotina::Libera, "gdLista", false, kBotao, true},

@@ -6,20 +6,24 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLayout>
+#include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 namespace orvek::app {
 
 namespace {
 
-// How much wider the window must be for its grids to show every visible column, measured on
-// their viewports as laid out now (a vertical scroll bar that is not there yet counted in).
+// How much wider the window must be for its grids to show every visible column and its scrolled
+// forms their whole width, measured on their viewports as laid out now (a vertical scroll bar
+// that is not there yet counted in).
 int faltaNasGrades(QWidget* tela)
 {
     int falta = 0;
@@ -34,14 +38,77 @@ int faltaNasGrades(QWidget* tela)
             colunas += v->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, v);
         falta = qMax(falta, colunas - v->viewport()->width());
     }
+    // a scrolled form shows its whole width: only its height scrolls where the screen has room
+    for (QScrollArea* a : tela->findChildren<QScrollArea*>()) {
+        if (!a->widget() || !a->isVisibleTo(tela) || a->window() != tela || !a->widgetResizable())
+            continue;
+        int largura = a->widget()->minimumSizeHint().width();
+        if (!a->verticalScrollBar()->isVisible())
+            largura += a->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, a);
+        falta = qMax(falta, largura - a->viewport()->width());
+    }
     return falta;
 }
 
 QSize limiteDaTela(const QWidget* tela)
 {
-    const QScreen* s = tela->screen() ? tela->screen() : QGuiApplication::primaryScreen();
+    const QRect livre = AreaLivreDaTela()(tela);
     // the frame the window manager adds stays on the screen too
-    return s ? s->availableGeometry().size() - QSize(16, 48) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return livre.isValid() ? livre.size() - QSize(16, 48) : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// The windows whose content the program lays out itself: its screens and plain dialogs, not
+// the toolkit's own (a message box, a file chooser), nor the main window.
+bool conteudoProprio(const QWidget* janela)
+{
+    if (qobject_cast<const QMainWindow*>(janela))
+        return false;
+    const QByteArray classe = janela->metaObject()->className();
+    return !classe.startsWith('Q') || classe == "QDialog" || classe == "QWidget";
+}
+
+constexpr const char* kComRolagem = "orvekJanelaComRolagem";
+
+// A window whose content asks more than the screen's free area gets it inside a scroll area, so
+// that it opens inside the area, its buttons reached by scrolling; a window that fits stays as
+// it is.
+void cabeNaTela(QWidget* janela)
+{
+    QLayout* l = janela->layout();
+    if (!l || !conteudoProprio(janela) || janela->property(kComRolagem).toBool())
+        return;
+    const QSize limite = limiteDaTela(janela);
+    l->activate();
+    const QSize pede = l->totalMinimumSize().expandedTo(janela->minimumSize());
+    if (pede.width() <= limite.width() && pede.height() <= limite.height())
+        return;
+    janela->setProperty(kComRolagem, true);
+    const bool fixa = janela->minimumSize() == janela->maximumSize();
+    // the control with the focus keeps it (moving into the content takes it away for a moment)
+    const QPointer<QWidget> foco = janela->focusWidget();
+    auto* conteudo = new QWidget;
+    conteudo->setObjectName(QStringLiteral("ConteudoRolavel"));
+    conteudo->setLayout(l); // the layout, and the controls it lays out, move into the content
+    auto* area = new QScrollArea(janela);
+    area->setObjectName(QStringLiteral("AreaRolavel"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(conteudo);
+    auto* raiz = new QVBoxLayout(janela);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->addWidget(area);
+    // a window already up shows its content at once, as it stood
+    if (janela->isVisible())
+        area->show();
+    if (foco && foco->isVisible())
+        foco->setFocus(Qt::OtherFocusReason);
+    const QSize tamanho = janela->size().expandedTo(pede).boundedTo(limite);
+    if (fixa)
+        janela->setFixedSize(tamanho);
+    else {
+        janela->setMinimumSize(0, 0);
+        janela->resize(tamanho);
+    }
 }
 
 // A screen of fixed size stays fixed, at the size that shows its grids.
@@ -125,6 +192,7 @@ protected:
         QTimer::singleShot(0, w, [t = QPointer<QWidget>(w)] {
             if (!t || !t->isVisible())
                 return;
+            cabeNaTela(t);
             alarga(t);
             ColocaNaTela(t);
         });
@@ -136,6 +204,15 @@ private:
 };
 
 } // namespace
+
+std::function<QRect(const QWidget*)>& AreaLivreDaTela()
+{
+    static std::function<QRect(const QWidget*)> f = [](const QWidget* janela) {
+        const QScreen* s = janela && janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect();
+    };
+    return f;
+}
 
 void InstalaAjusteDasJanelas()
 {
@@ -150,10 +227,9 @@ void ColocaNaTela(QWidget* janela)
 {
     if (!janela || !janela->isWindow() || (janela->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
         return;
-    const QScreen* s = janela->screen() ? janela->screen() : QGuiApplication::primaryScreen();
-    if (!s)
+    const QRect livre = AreaLivreDaTela()(janela);
+    if (!livre.isValid())
         return;
-    const QRect livre = s->availableGeometry();
     const QRect g = janela->geometry();
     QRect quadro = janela->frameGeometry();
     if (quadro == g && !(janela->windowFlags() & Qt::FramelessWindowHint)) {
@@ -177,6 +253,7 @@ void AjustaTamanhoDeAbertura(QWidget* tela)
     tela->ensurePolished();
     if (QLayout* l = tela->layout())
         l->activate();
+    cabeNaTela(tela);
     QSize tamanho = tela->size().expandedTo(tela->sizeHint()).expandedTo(tela->minimumSizeHint());
     tamanho = tamanho.boundedTo(limiteDaTela(tela)).expandedTo(tela->minimumSize());
     redimensiona(tela, tamanho);

@@ -93,7 +93,7 @@ protected:
             const auto* k = static_cast<QKeyEvent*>(e);
             const bool typing = typingKey(k);
             m_inKey = typing || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
-            if (typing && !m_edit->isReadOnly() && m_edit->cursorPosition() != m_typedCursor)
+            if (typing && !m_edit->isReadOnly() && !m_edit->inputMask().isEmpty() && m_edit->cursorPosition() != m_typedCursor)
                 placeTyping(m_edit);
         } else if (e->type() == QEvent::KeyRelease || e->type() == QEvent::MouseButtonPress || e->type() == QEvent::FocusIn
                    || e->type() == QEvent::FocusOut) {
@@ -119,8 +119,11 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o != m_edit)
+        // an edit without a mask (now) is a plain edit: a click places its cursor
+        if (o != m_edit || m_edit->inputMask().isEmpty()) {
+            m_selectPending = m_clickEntered = false;
             return false;
+        }
         switch (e->type()) {
         case QEvent::FocusIn: {
             const auto* f = static_cast<QFocusEvent*>(e);

@@ -28,7 +28,8 @@ void keepTypingInMask(QLineEdit* edit);
 
 // The entry rules of a masked date edit for an edit that is not one of ours (the data-entry
 // screens' bound edits): entering it selects all of its text, so does the click that focused it
-// unless it selected something itself, and a printable key lands as placeTyping says.
+// unless it selected something itself, and a printable key lands as placeTyping says. The rules
+// act while the edit has a mask (a mask set later counts from then on, one removed stops them).
 void followDateEntryRules(QLineEdit* edit);
 
 // A click on a closed (disabled) field takes the focus out of the field that had it, so that what

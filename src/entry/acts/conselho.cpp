@@ -24,6 +24,11 @@ QHash<QString, QString> TiposConselho(const QString& pastaAplic)
                           QStringLiteral("TCMUNIC_DESCRICAO"));
 }
 
+QString CodigoTipoConselho(const QString& tipo)
+{
+    return tipo.trimmed().left(2);
+}
+
 QString RotuloConselho(TFDConnection& conn, const QString& codigo)
 {
     bool ok = false;

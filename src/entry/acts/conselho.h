@@ -27,6 +27,9 @@ int ProximoCodigoConselho(app::TFDConnection& conn);
 // TIPO_CONSELHO_MUNICIPAL.XML of the court program's folder: code -> description; empty when
 // the folder is unknown or the file is not there.
 QHash<QString, QString> TiposConselho(const QString& pastaAplic);
+// The council type's code as the court file takes it from the stored text: its first two
+// characters ("04 - EDUCAÇÃO" gives "04").
+QString CodigoTipoConselho(const QString& tipo);
 
 // "Tipo Conselho: ... - Natureza: ... - Data Inicio: dd/mm/yyyy" of the council with that code
 // (any entity); empty when the code is blank or names no council.

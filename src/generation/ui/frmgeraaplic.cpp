@@ -132,7 +132,7 @@ void TFrmGeraAplic::montarTela()
     modoSql->setContext(Qt::WidgetWithChildrenShortcut);
     connect(modoSql, &QShortcut::activated, this, [this] { AtivarModoSql(); });
 
-    // The floating panel of the bid-document situations.
+    // The panel of the bid-document situations, hidden until a send date is chosen.
     auto* painel = new QFrame(this);
     painel->setFrameShape(QFrame::Box);
     painel->setAutoFillBackground(true);
@@ -155,10 +155,10 @@ void TFrmGeraAplic::montarTela()
         connect(ok, &QPushButton::clicked, pnSituacao_Licitacao, &QWidget::hide);
         connect(CkTodas, &QCheckBox::clicked, this, [this] { CkTodasClick(); });
     }
-    pnSituacao_Licitacao->adjustSize();
-    pnSituacao_Licitacao->resize(qMax(pnSituacao_Licitacao->width(), 520), pnSituacao_Licitacao->height());
-    // over the file list, below the inputs it refers to
-    pnSituacao_Licitacao->move(40, 240);
+    // below the inputs it refers to, above the file list, which it moves down while it is
+    // shown instead of covering it
+    pnSituacao_Licitacao->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    static_cast<QVBoxLayout*>(TabGeracao->layout())->insertWidget(1, pnSituacao_Licitacao);
     pnSituacao_Licitacao->hide();
 }
 

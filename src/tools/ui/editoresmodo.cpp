@@ -341,6 +341,9 @@ const QStringList& Situacoes()
     return itens;
 }
 
+// The item a document box gets for a row's code that its list lacks.
+constexpr int kItemDaLinha = Qt::UserRole + 71;
+
 // The code an item of the document list stands for: the number before " - ".
 int CodigoDoItem(const QString& item)
 {
@@ -434,10 +437,20 @@ void TFrmParamDocumento::linhaEscolhida()
     // The item whose own code is the row's: a court list with gaps still finds it.
     const fb::Value codigo = Cds()->value(QStringLiteral("CODIGO_TCE"));
     const int n = codigo.isNull() ? 0 : codigo.toStringOrEmpty().trimmed().toInt();
+    // the previous row's code outside the list goes
+    for (int i = ComboTipoDoc->count() - 1; i >= 0; --i)
+        if (ComboTipoDoc->itemData(i, kItemDaLinha).toBool())
+            ComboTipoDoc->removeItem(i);
     int item = -1;
     for (int i = 0; i < ComboTipoDoc->count() && item < 0; ++i)
         if (CodigoDoItem(ComboTipoDoc->itemText(i)) == n)
             item = i;
+    // a code the court's list lacks is shown as the row holds it, never as an empty box
+    if (item < 0 && n > 0 && ComboTipoDoc->count() > 0) {
+        ComboTipoDoc->addItem(ZerosAEsquerda(QString::number(n), 2));
+        item = ComboTipoDoc->count() - 1;
+        ComboTipoDoc->setItemData(item, true, kItemDaLinha);
+    }
     ComboTipoDoc->setCurrentIndex(n < 0 ? -1 : item);
     if (ComboSituacaoTCE) {
         const QString s = Cds()->value(QStringLiteral("SITUACAOTCE")).toStringOrEmpty().trimmed();
@@ -450,10 +463,11 @@ void TFrmParamDocumento::antesDeConfirmar()
     if (Cds()->state() == app::DsState::Browse)
         Cds()->edit();
     const QString texto = ComboTipoDoc->currentText();
-    if (texto.trimmed().isEmpty() || texto.startsWith(QLatin1String("00")))
-        Cds()->setValue(QStringLiteral("CODIGO_TCE"), fb::Value());
-    else
-        Cds()->setValue(QStringLiteral("CODIGO_TCE"), fb::Value(QString::number(CodigoDoItem(texto))));
+    // the row's own code outside the list, left as it was, stays as it is
+    if (!ComboTipoDoc->itemData(ComboTipoDoc->currentIndex(), kItemDaLinha).toBool())
+        Cds()->setValue(QStringLiteral("CODIGO_TCE"), texto.trimmed().isEmpty() || texto.startsWith(QLatin1String("00"))
+                                                          ? fb::Value()
+                                                          : fb::Value(QString::number(CodigoDoItem(texto))));
     if (ComboSituacaoTCE && ComboSituacaoTCE->currentIndex() >= 0)
         Cds()->setValue(QStringLiteral("SITUACAOTCE"), fb::Value(QString::number(ComboSituacaoTCE->currentIndex() + 1)));
 }

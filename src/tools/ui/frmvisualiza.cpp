@@ -113,6 +113,9 @@ TFrmVisualiza::TFrmVisualiza(ContextoVisualiza contexto, QWidget* parent) : QDia
     cores->setSourceModel(m_modelo.get());
     DBGrid1 = new QTableView(this);
     DBGrid1->setModel(cores);
+    // Excluir, Inserir and a typed cell act on the row the user sees: the selected row is the
+    // dataset's current record
+    m_modelo->ligaSelecao(DBGrid1->selectionModel());
     CorSelecao(DBGrid1);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -469,7 +472,8 @@ void RegistraVisualiza()
 {
     app::AcoesMenuPrincipal::registraModal(QStringLiteral("Arquivos Padrão APLIC"), [](QWidget* pai) {
         ContextoVisualiza c;
-        c.pastaExecutavel = QCoreApplication::applicationDirPath();
+        // the program's own folder, where its court-module parameter file lies
+        c.pastaExecutavel = pastas::ambiente().pastaExecutavel;
         try {
             c.pastaDados = pastas::RetornaDiretorio(QStringLiteral("D"));
         } catch (const std::exception&) {

@@ -12,8 +12,10 @@
 #include "app/ui/frmlocempresa.h"
 #include "app/ui/frmlocinterno.h"
 #include "app/ui/frmpesquisar.h"
+#include "app/ui/caracteresgravacao.h"
 #include "app/ui/modoformulario.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -27,12 +29,17 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+// the list boxes the Enter/Down handler moves the focus out of
+#include <QComboBox>
 
 namespace orvek::entry {
 
 using namespace orvek::app;
 
 namespace {
+
+// The text a field's lookup was cancelled on (the lookup does not open again for it).
+constexpr char kPesquisaCancelada[] = "orvekPesquisaCancelada";
 
 QPushButton* botao(const QString& nome, const QString& legenda, QWidget* pai)
 {
@@ -334,6 +341,9 @@ void TFrmCadastroPrev::alterar()
 
 void TFrmCadastroPrev::entraEdicao(bool novo)
 {
+    // a lookup cancelled on an earlier record opens again for the same text on this one
+    for (QLineEdit* ed : findChildren<QLineEdit*>())
+        ed->setProperty(kPesquisaCancelada, QVariant());
     if (comTrava())
         LiberaCampos(this);
     if (novo)
@@ -564,9 +574,32 @@ void TFrmCadastroPrev::adicionaCodigoDaLista(QLineEdit* ed, const QString& rotul
         protegido([&] {
             const QString t = ed->text().trimmed();
             if (!t.isEmpty() && ed->isEnabled() && !existe(t))
-                pesquisa();
+                pesquisaNaSaida(ed, pesquisa);
         });
     });
+}
+
+void TFrmCadastroPrev::pesquisaNaSaida(QLineEdit* ed, const std::function<void()>& pesquisa)
+{
+    // Confirmar refuses the code naming the field; Cancelar leaves the edit, nothing written
+    PesquisaNaSaida(ed, {m_confirma, m_fechar}, pesquisa);
+}
+
+void PesquisaNaSaida(QLineEdit* ed, const QList<const QWidget*>& semPesquisa, const std::function<void()>& pesquisa)
+{
+    QWidget* destino = QApplication::focusWidget();
+    if (!ed) {
+        pesquisa();
+        return;
+    }
+    if (destino && semPesquisa.contains(destino))
+        return;
+    const QString texto = ed->text();
+    if (ed->property(kPesquisaCancelada).toString() == texto)
+        return;
+    pesquisa();
+    // nothing chosen: the text stays, and leaving the field again does not reopen the lookup
+    ed->setProperty(kPesquisaCancelada, ed->text() == texto ? QVariant(texto) : QVariant());
 }
 
 bool TFrmCadastroPrev::existeNaConsulta(const QString& sql, const QString& parametro, const QString& codigo) const
@@ -597,6 +630,9 @@ bool TFrmCadastroPrev::existeNoXml(const QString& arquivo, const QString& coluna
 
 bool TFrmCadastroPrev::confereCodigosDaLista()
 {
+    // a masked field filled in part is named first: its field holds nothing the list could hold
+    if (!confereMascaras())
+        return false;
     for (const CodigoDaLista& c : m_codigosDaLista) {
         if (!c.ed || !c.ed->isEnabled())
             continue;
@@ -608,12 +644,41 @@ bool TFrmCadastroPrev::confereCodigosDaLista()
         const QString texto
             = TextoCodigoForaDaLista(rotulo, t, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
         MostraNaFamilia(mensagens(), texto, QStringLiteral("Atenção"), MsgTipo::Aviso);
-        // a field on a page of its own (the fund source, say) is shown before it gets the focus
-        for (QWidget* w = c.ed; w && w != this; w = w->parentWidget())
-            if (auto* abas = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr)
-                if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i))
-                    abas->setCurrentIndex(i);
-        c.ed->setFocus();
+        focaCampo(c.ed);
+        return false;
+    }
+    return true;
+}
+
+void TFrmCadastroPrev::focaCampo(QWidget* campo)
+{
+    // a field on a page of its own (the fund source, say) is shown before it gets the focus
+    for (QWidget* w = campo; w && w != this; w = w->parentWidget())
+        if (auto* abas = w->parentWidget() ? qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()) : nullptr)
+            if (const int i = abas->indexOf(w); i >= 0 && abas->isTabVisible(i))
+                abas->setCurrentIndex(i);
+    campo->setFocus();
+}
+
+QString TextoCampoIncompleto(const QString& rotulo, bool tresExclamacoes)
+{
+    return QStringLiteral("Campo ") + rotulo + QStringLiteral(" incompleto")
+           + (tresExclamacoes ? QStringLiteral("!!!") : QStringLiteral("!"));
+}
+
+bool TFrmCadastroPrev::confereMascaras()
+{
+    for (VinculoCampos* v : findChildren<VinculoCampos*>()) {
+        QWidget* w = v->mascaraIncompleta();
+        if (!w)
+            continue;
+        const QString campo = w->property(kPropriedadeCampo).toString();
+        const QString rotulo = RotuloNaJanela(this, campo);
+        MostraNaFamilia(mensagens(),
+                        TextoCampoIncompleto(rotulo.isEmpty() ? campo : rotulo,
+                                             m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E),
+                        QStringLiteral("Atenção"), MsgTipo::Aviso);
+        focaCampo(w);
         return false;
     }
     return true;
@@ -643,7 +708,7 @@ void TFrmCadastroPrev::confereEntidadeNaSaida()
         return;
     protegido([&] {
         if (!entidadeExiste(t))
-            pesquisaEntidade();
+            pesquisaNaSaida(m_entidade, [this] { pesquisaEntidade(); });
     });
 }
 
@@ -676,11 +741,22 @@ void TFrmCadastroPrev::pesquisaEntidade()
 bool TFrmCadastroPrev::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() == QEvent::KeyPress) {
-        const int k = static_cast<QKeyEvent*>(e)->key();
-        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down)
+        const auto* tecla = static_cast<QKeyEvent*>(e);
+        const int k = tecla->key();
+        const bool proximo = k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down;
+        if (!proximo && k != Qt::Key_Up)
+            return QDialog::eventFilter(o, e);
+        // Alt+Down opens a list box's items, as it does everywhere
+        if (qobject_cast<QComboBox*>(o) && (tecla->modifiers() & Qt::AltModifier))
+            return QDialog::eventFilter(o, e);
+        if (proximo)
             focusNextChild();
-        else if (k == Qt::Key_Up)
+        else
             focusPreviousChild();
+        // a list box left with the key keeps its item: the key that moves the focus does not
+        // also pick the next (or previous) item
+        if (qobject_cast<QComboBox*>(o))
+            return true;
     }
     return QDialog::eventFilter(o, e); // the key itself goes on
 }

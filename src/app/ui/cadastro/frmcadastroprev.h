@@ -63,6 +63,15 @@ LinhaPesquisa LinhaEscolhida(int resultado, const app::TClientDataSet& cds);
 // What Confirmar says of a code its field's list does not hold ("!!!" or "!" at its end).
 QString TextoCodigoForaDaLista(const QString& rotulo, const QString& codigo, bool tresExclamacoes);
 
+// What Confirmar says of a masked field filled in part ("!!!" or "!" at its end).
+QString TextoCampoIncompleto(const QString& rotulo, bool tresExclamacoes);
+
+// Leaving a code field with a code its list lacks runs its lookup through here: not when the
+// focus goes to one of the controls named (the form's Confirmar, which refuses the code naming
+// the field, and its Cancelar or Fechar, which leave the edit), and once for a text: a lookup
+// cancelled keeps the text, and leaving the field with it again goes where the user sends it.
+void PesquisaNaSaida(QLineEdit* ed, const QList<const QWidget*>& semPesquisa, const std::function<void()>& pesquisa);
+
 // The frame's list painting: odd record numbers $E6EFEF, even $EFF7F7, the selected row
 // $9CDEF7, black text.
 QColor CorListaLinha(int linha, bool selecionada);
@@ -83,7 +92,8 @@ public:
     // Required fields in screen order: field, label, control that gets the focus.
     void adicionaObrigatorio(const QString& campo, const QString& rotulo, QWidget* controle);
     std::function<bool()> validacoes;
-    // Makes Enter/Down and Up move the focus through the window's tab order from this control.
+    // Makes Enter/Down and Up move the focus through the window's tab order from this control
+    // (a list box keeps its item: the key only moves the focus).
     void registraControle(QWidget* controle);
 
     QPushButton* btnIncluir() const { return m_incluir; }
@@ -126,6 +136,8 @@ public:
     // With pesquisa, leaving the enabled field with such a code runs it (the screen's lookup).
     void adicionaCodigoDaLista(QLineEdit* ed, const QString& rotulo, std::function<bool(const QString& codigo)> existe,
                                std::function<void()> pesquisa = {});
+    // PesquisaNaSaida with the frame's Confirmar and Fechar/Cancelar.
+    void pesquisaNaSaida(QLineEdit* ed, const std::function<void()>& pesquisa);
     // Whether the query, the code bound to its one parameter (as a number when it is one), gives
     // a row: in the session's partition, as every query of the screens.
     bool existeNaConsulta(const QString& sql, const QString& parametro, const QString& codigo) const;
@@ -173,6 +185,8 @@ private:
     app::FamiliaMensagens mensagens() const;
     int tolerancia() const;
     bool confereCodigosDaLista();
+    bool confereMascaras();
+    void focaCampo(QWidget* campo);
     bool entidadeExiste(const QString& codigo) const;
 
     FamiliaCadastro m_familia;

@@ -15,6 +15,8 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace orvek::entry {
 
 using namespace orvek::app;
@@ -44,6 +46,12 @@ bool semDigitos(QString texto)
     return texto.trimmed().isEmpty();
 }
 
+// The text of a masked edit holds nothing typed: only the mask's separators.
+bool semConteudo(const QString& texto)
+{
+    return std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
 } // namespace
 
 VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(parent), m_cds(cds)
@@ -59,7 +67,7 @@ VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(par
         if (m_gravando)
             return;
         for (Vinculo& v : m_vinculos)
-            v.digitado = v.aguardaSaida = false;
+            v.digitado = v.aguardaSaida = v.incompleto = false;
         atualiza();
     };
     connect(&m_cds, &TClientDataSet::dataReset, this, recomeca);
@@ -102,10 +110,30 @@ void VinculoCampos::grava(const QString& campo, const QString& texto)
 void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
 {
     connect(ed, &QLineEdit::textEdited, this, [this, ed, campo](const QString& t) {
-        // a masked edit not filled to its mask holds no value (the column's own rule refuses it)
-        grava(campo, !ed->inputMask().isEmpty() && !ed->hasAcceptableInput() ? QString() : t);
+        Vinculo* v = vinculoDe(ed);
+        if (v)
+            v->incompleto = false;
+        if (ed->inputMask().isEmpty() || ed->hasAcceptableInput()) {
+            grava(campo, t);
+            return;
+        }
+        // a masked edit not filled to its mask holds no value; one filled in part is refused by
+        // name on Confirmar, never stored as something else
+        grava(campo, QString());
+        if (v && !semConteudo(t))
+            v->incompleto = true;
     });
+    // a masked edit takes the digits typed wherever a click, Tab or a lookup left the cursor
+    EvFocus::followDateEntryRules(ed);
     adiciona(ed, campo, Tipo::Texto);
+}
+
+QWidget* VinculoCampos::mascaraIncompleta() const
+{
+    for (const Vinculo& v : m_vinculos)
+        if (v.incompleto && v.w && v.w->isEnabled())
+            return v.w;
+    return nullptr;
 }
 
 void VinculoCampos::configura(Vinculo& v)
@@ -194,8 +222,38 @@ bool VinculoCampos::eventFilter(QObject* o, QEvent* e)
     // a message box or a menu takes the focus for a moment: the user has not left the edit
     if (razao == Qt::ActiveWindowFocusReason || razao == Qt::PopupFocusReason)
         return QObject::eventFilter(o, e);
+    completaMascara(o);
     saiDaData(o);
     return QObject::eventFilter(o, e);
+}
+
+void VinculoCampos::completaComZeros(QLineEdit* ed)
+{
+    if (Vinculo* v = vinculoDe(ed)) {
+        v->completaZeros = true;
+        ed->installEventFilter(this);
+    }
+}
+
+void VinculoCampos::completaMascara(QObject* o)
+{
+    Vinculo* v = vinculoDe(o);
+    if (!v || !v->completaZeros || !v->incompleto || !v->w)
+        return;
+    auto* ed = static_cast<QLineEdit*>(v->w.data());
+    // the positions left blank take zeros: the code typed in part is the code it stands for
+    const QString mascara = ed->inputMask();
+    const qsizetype ponto = mascara.lastIndexOf(QLatin1Char(';'));
+    const QChar branco = ponto >= 0 && ponto + 1 < mascara.size() ? mascara.at(ponto + 1) : QChar(u' ');
+    QString t = ed->displayText();
+    t.replace(branco, QLatin1Char('0'));
+    ed->setText(t);
+    if (!ed->hasAcceptableInput())
+        return;
+    // the edit still counts as changed: leaving it now runs its exit (editingFinished)
+    ed->setModified(true);
+    v->incompleto = false;
+    grava(v->campo, ed->text());
 }
 
 void VinculoCampos::saiDaData(QObject* ed)
@@ -230,6 +288,12 @@ void VinculoCampos::gravaDatas()
 
 void VinculoCampos::lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores)
 {
+    // a box bound once already (its list read when the screen shows) takes the new list: a
+    // second binding would answer a pick with the first one's values
+    if (Vinculo* v = vinculoDe(cb); v && v->campo == campo) {
+        trocaItens(cb, itens, valores);
+        return;
+    }
     cb->clear();
     cb->addItems(itens);
     cb->setEditable(false);

@@ -10,6 +10,10 @@
 //   v.memo(mmServico, "CONSULT_SERVICO", 255);
 //   v.exibe(edFornecedor, "INSMF");            // a lookup field, shown only
 //
+// A masked edit (a mask set before or after binding) takes the digits typed wherever the cursor
+// is, as a date edit does. Filled to its mask it writes its text; emptied or filled in part it
+// empties the field, and filled in part mascaraIncompleta() names it, so that the save refuses it.
+//
 // A combo box of an integer column selects the item whose value is the same number ("05" for
 // a stored 5) and writes only when the user picks an item, so an opened row keeps its value.
 //
@@ -45,6 +49,7 @@ public:
 
     void texto(QLineEdit* ed, const QString& campo);
     void data(QLineEdit* ed, const QString& campo); // dd/mm/yyyy with the mask 99/99/9999
+    // Binding a bound combo again to its field gives it the new items and values.
     void lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores);
     // New items and values of a bound combo; it then shows the row's value among them.
     void trocaItens(QComboBox* cb, const QStringList& itens, const QStringList& valores);
@@ -55,6 +60,14 @@ public:
     void atualiza();
     // The control bound to a field (nullptr when none).
     QWidget* controle(const QString& campo) const;
+
+    // A masked edit bound with texto() whose positions left blank take zeros when the user leaves
+    // it (a code typed in part, "1112.50" of a revenue code, is the code it stands for).
+    void completaComZeros(QLineEdit* ed);
+
+    // The enabled masked edit the user filled in part, whose text no field took (nullptr when
+    // none): the save names it.
+    QWidget* mascaraIncompleta() const;
 
     // Writes the dates typed and not yet written (the dataset's post and the save flow call it
     // first); throws, with the focus on the edit, when one of them is not a real date.
@@ -72,8 +85,10 @@ private:
         Tipo tipo = Tipo::Texto;
         QStringList valores;
         bool configurado = false;
-        bool digitado = false;     // a date typed and not yet written
-        bool aguardaSaida = false; // a refusal on leaving the edit is still to be shown
+        bool digitado = false;      // a date typed and not yet written
+        bool aguardaSaida = false;  // a refusal on leaving the edit is still to be shown
+        bool incompleto = false;    // a masked edit filled in part (its field emptied)
+        bool completaZeros = false; // its blanks take zeros when it is left
     };
     void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});
     void grava(const QString& campo, const QString& texto);
@@ -85,6 +100,8 @@ private:
     ErroBancoDados recusa(Vinculo& v);
     // The user leaves a date edit (focus out, Enter): its date is written, or refused.
     void saiDaData(QObject* ed);
+    // Leaving a masked edit that takes zeros in its blanks: completed and written.
+    void completaMascara(QObject* ed);
 
     app::TClientDataSet& m_cds;
     QList<Vinculo> m_vinculos;

@@ -131,7 +131,7 @@ void RegistroConselho::mostraTipo()
 {
     TClientDataSet& c = *m_tela.dataSet();
     const QString codigo = c.active() ? c.value(QStringLiteral("TIPO_CONSELHO")).toStringOrEmpty().trimmed() : QString();
-    m_labTipo->setText(m_tipos.value(codigo));
+    m_labTipo->setText(codigo.isEmpty() ? QString() : m_tipos.value(CodigoTipoConselho(codigo)));
 }
 
 void RegistroConselho::LocLEIClick()
@@ -157,10 +157,11 @@ void RegistroConselho::DbTipoConselhoExit()
     if (codigo.isEmpty() || c.state() == DsState::Browse)
         return;
     // a court table that could not be read offers nothing to choose from: no lookup then
-    if (m_tipos.contains(codigo))
-        m_labTipo->setText(m_tipos.value(codigo));
+    if (m_tipos.contains(CodigoTipoConselho(codigo)))
+        m_labTipo->setText(m_tipos.value(CodigoTipoConselho(codigo)));
     else if (!tipoNaLista(codigo))
-        LoctipoClick();
+        m_tela.pesquisaNaSaida(qobject_cast<QLineEdit*>(controle(QStringLiteral("TIPO_CONSELHO"))),
+                               [this] { LoctipoClick(); });
 }
 
 void RegistroConselho::LoctipoClick()

@@ -49,7 +49,12 @@ public:
     void DbTipoConselhoExit();
     // Whether the court's council types hold the code (a table that could not be read holds all:
     // it offers nothing to choose from).
-    bool tipoNaLista(const QString& codigo) const { return m_tipos.isEmpty() || m_tipos.contains(codigo); }
+    // The court file takes the first two characters of the stored type ("04 - EDUCAÇÃO" is "04"):
+    // those are compared, so a stored council passes unchanged.
+    bool tipoNaLista(const QString& codigo) const
+    {
+        return m_tipos.isEmpty() || m_tipos.contains(CodigoTipoConselho(codigo));
+    }
 
     // Entity, type, nature, start, law number, law year and the law in ZOVEV_LEI (any entity):
     // the first that fails.

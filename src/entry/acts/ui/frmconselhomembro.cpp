@@ -219,7 +219,7 @@ void TFrmConselhoMembro::TipoConselhoExit()
         || texto(*dataSet(), "COD_CONSELHO").isEmpty())
         return;
     if (m_labConselho->text().isEmpty())
-        LoctipoClick();
+        pesquisaNaSaida(qobject_cast<QLineEdit*>(controle(QStringLiteral("COD_CONSELHO"))), [this] { LoctipoClick(); });
 }
 
 void TFrmConselhoMembro::LoctipoClick()

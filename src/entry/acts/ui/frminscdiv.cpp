@@ -344,7 +344,7 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
             return;
         protegido([&] {
             if (!entidadeExiste(t))
-                pesquisaEntidade();
+                PesquisaNaSaida(entidade, saidasSemPesquisa(), [this] { pesquisaEntidade(); });
         });
     });
     QLineEdit* dataCad = edicaoData(QStringLiteral("DataCadastro"), QStringLiteral("DATACADASTRO"));
@@ -359,6 +359,8 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
     // the code is stored with the mask's points (23 characters)
     codRec->setInputMask(QStringLiteral("9999.99.9.9.99.99.99.99;_"));
     v.texto(codRec, QStringLiteral("CODRE"));
+    // a code typed in part stands for the code with zeros in the levels not typed
+    v.completaComZeros(codRec);
     auto* pesqRec = lupa(QStringLiteral("PesquisaRec"), painel);
     adiciona(QStringLiteral("Receita"), codRec, pesqRec);
     m_descricaoReceita = new QLabel(painel);
@@ -961,13 +963,18 @@ void TFrmInscDiv::pesquisaReceita()
         ed->setFocus();
 }
 
+QList<const QWidget*> TFrmInscDiv::saidasSemPesquisa() const
+{
+    return {m_blocos[0].grava, m_blocos[1].grava, m_blocos[2].grava, m_fechar};
+}
+
 void TFrmInscDiv::saidaReceita()
 {
     QLineEdit* ed = edit(QStringLiteral("CodRec"));
     if (!ed->isEnabled() || ReceitaEmBranco(ed->text()))
         return;
     if (!receitaExiste(ed->text()))
-        pesquisaReceita();
+        PesquisaNaSaida(ed, saidasSemPesquisa(), [this] { pesquisaReceita(); });
     else
         Q_EMIT inscricoes().currentChanged(inscricoes().recNo());
 }
@@ -993,7 +1000,7 @@ void TFrmInscDiv::saidaModalidade()
     if (!ed->isEnabled() || t.isEmpty())
         return;
     if (!modalidadeExiste(t))
-        pesquisaModalidade();
+        PesquisaNaSaida(ed, saidasSemPesquisa(), [this] { pesquisaModalidade(); });
 }
 
 void TFrmInscDiv::pesquisaLei()
@@ -1035,7 +1042,7 @@ void TFrmInscDiv::saidaPessoa()
     if (!ed->isEnabled() || t.isEmpty())
         return;
     if (!pessoaExiste(t))
-        pesquisaPessoa();
+        PesquisaNaSaida(ed, saidasSemPesquisa(), [this] { pesquisaPessoa(); });
 }
 
 namespace {

@@ -85,6 +85,9 @@ public:
     QLineEdit* edit(const QString& nome) const;
     QComboBox* combo(const QString& nome) const;
     QPushButton* btnFechar() const { return m_fechar; }
+    // Where leaving a code field opens no lookup: each block's Gravar (which refuses the code)
+    // and Fechar.
+    QList<const QWidget*> saidasSemPesquisa() const;
     QTabWidget* paginas() const { return m_paginas; }
     // The four total labels of the tax screen ("Total Principal: " ...), empty when absent.
     QString textoTotal(const QString& nome) const;

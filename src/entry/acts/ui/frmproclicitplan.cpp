@@ -528,6 +528,8 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
     m_gradeSit->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_gradeSit->setSelectionMode(QAbstractItemView::SingleSelection);
     m_gradeSit->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // the document belongs to the situation the user sees selected, by click or by the arrows
+    mSit->ligaSelecao(m_gradeSit->selectionModel());
     connect(m_gradeSit, &QTableView::clicked, this, [this](const QModelIndex& i) {
         m_dm.CdsProcLicPlanSit.setRecNo(i.row());
         mostraTipo();

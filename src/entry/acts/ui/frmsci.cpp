@@ -274,7 +274,7 @@ void TFrmCiSistema::DBEdit1Exit()
     const QString codigo = texto(*dataSet(), "SADM");
     // a court table that could not be read offers nothing to choose from: no lookup then
     if (!codigo.isEmpty() && !sistemaNaLista(codigo))
-        RzRapidFireButton1Click();
+        pesquisaNaSaida(qobject_cast<QLineEdit*>(controle(QStringLiteral("SADM"))), [this] { RzRapidFireButton1Click(); });
 }
 
 namespace {

@@ -158,7 +158,8 @@ TEST_F(ParcTest, NomeDoPdfPeloExercicio)
     EXPECT_TRUE(rec.vazio()) << rec.textos().join(u'|').toStdString(); // a name already there is replaced without asking
 }
 
-// A period typed short of its mask "0000/00" holds no value: the post refuses the agreement.
+// A period typed short of its mask "0000/00" holds no value: Confirmar refuses the agreement,
+// naming the field by its label.
 TEST_F(ParcTest, PeriodoIncompletoRecusado)
 {
     MensagemRecorder rec;
@@ -175,7 +176,7 @@ TEST_F(ParcTest, PeriodoIncompletoRecusado)
         << ed("dbRP_PERIODOINICIAL")->text().toStdString();
     t->btnConfirma()->click();
     ASSERT_FALSE(rec.vazio());
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("O Campo 'RP_PERIODOINICIAL' deve ser preenchido!!"));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Ano/Mês Inicial abrangido pelo Parcelamento incompleto!"));
     EXPECT_TRUE(t->btnConfirma()->isEnabled());
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_RPPS_RN_PARC")), 0);
 }

@@ -784,7 +784,7 @@ void TFrmRppsInvestimento::achaTipoInvest()
         return;
     }
     rot->clear();
-    pesquisaTipo();
+    pesquisaNaSaida(edit(QStringLiteral("dbTIPO")), [this] { pesquisaTipo(); });
 }
 
 std::optional<QString> TFrmRppsInvestimento::descricaoTipo(const QString& tipo) const
@@ -843,7 +843,7 @@ void TFrmRppsInvestimento::achaFornecedor(const QString& campo)
         return;
     }
     rotulo(campo)->clear();
-    pesquisaFornecedor(campo);
+    pesquisaNaSaida(edit(QStringLiteral("db") + campo), [this, campo] { pesquisaFornecedor(campo); });
 }
 
 void TFrmRppsInvestimento::pesquisaFornecedor(const QString& campo)
