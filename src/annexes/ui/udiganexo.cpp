@@ -124,7 +124,27 @@ TFrmDigAnexo::TFrmDigAnexo(const MembroDigitacao& membro, TClientDataSet* cds, T
         cds->onNewRecord = [](TClientDataSet& d) { d.setValue(QStringLiteral("CODIGO"), fb::Value(0)); };
     else
         cds->onNewRecord = nullptr;
-    validacoes = [this] { return verificaMes(); };
+    // the CPF refused on leaving its edit is refused on Confirmar too: what was typed after the
+    // refusal lands in the CPF, and the row would be stored with it
+    validacoes = [this] { return verificaCpf() && verificaMes(); };
+}
+
+bool TFrmDigAnexo::verificaCpf()
+{
+    QLineEdit* ed = edit(QStringLiteral("CPF"));
+    if (!ed || !ed->isEnabled())
+        return true;
+    const QString t = ed->text().trimmed();
+    static const QRegularExpression forma(QStringLiteral("^[\\d.\\-/ ]*$"));
+    QString digitos;
+    for (QChar c : t)
+        if (c.isDigit())
+            digitos += c;
+    if (t.isEmpty() || (forma.match(t).hasMatch() && TEvCheckCPF().IsValid(digitos)))
+        return true;
+    MostraCaixa(QStringLiteral("CPF do responsável Inválido!"), QStringLiteral("Atenção"), MsgTipo::Aviso);
+    ed->setFocus();
+    return false;
 }
 
 bool TFrmDigAnexo::verificaMes()

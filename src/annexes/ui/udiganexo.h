@@ -5,7 +5,8 @@
 // default, no success message, the list read again after each save.
 //
 // The month takes digits only and must be 01 to 12 (stored "07" for "7"); ANO becomes the open
-// exercise on every save. Member XXX checks the responsible's CPF when its edit is left. A long
+// exercise on every save. Member XXX checks the responsible's CPF when its edit is left and on
+// Confirmar. A long
 // text (the reason of annex XLII) sits in a multi-line box that Enter and the arrows leave like
 // any edit.
 #include "annexes/membrosdigitacao.h"
@@ -46,6 +47,8 @@ public:
 
 private:
     bool verificaMes();
+    // Confirmar: a CPF typed is a valid one, digits and its separators only.
+    bool verificaCpf();
 
     orvek::anexos::MembroDigitacao m_membro;
     std::function<QString()> m_exercicio;

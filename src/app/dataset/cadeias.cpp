@@ -182,8 +182,9 @@ CadeiasTDM::CadeiasTDM(TFDConnection* conexao, TFDConnection* plano, TFDConnecti
         adiciona(QLatin1String(i.cds), QLatin1String(i.query), i.sql, (i.flags & PLANO) ? plano : conexao, o,
                  (i.flags & CODIGO_ZERO) != 0);
     }
-    // the three datasets that share CdsRppsParc's provider keep their command text
-    for (const char* n : {"CdsRppsParcMov", "CdsRppsTaxa", "CdsRppsFolha"}) {
+    // the three datasets that share CdsRppsParc's provider keep their command text, and so does
+    // CdsRppsParc itself: the shared query holds whatever statement the last of them opened on
+    for (const char* n : {"CdsRppsParc", "CdsRppsParcMov", "CdsRppsTaxa", "CdsRppsFolha"}) {
         auto& c = m_cadeias[QString::fromLatin1(n).toUpper()];
         c->cds.setCommandText(c->query.sql());
         c->cds.setProvider(&m_cadeias[QStringLiteral("CDSRPPSPARC")]->query, c->cds.providerOptions());

@@ -111,6 +111,17 @@ TEST_F(CadeiasDb, EveryChainIsThereAndTheSharedProviderOpensEachOwnTable)
         EXPECT_EQ(&cadeias->queryOf(QLatin1String(n)), &cadeias->queryOf(QStringLiteral("CdsRppsParc")));
         c.close();
     }
+    // whichever opened last, each opens on its own table, the agreements too
+    const std::pair<const char*, const char*> ordem[]
+        = {{"CdsRppsFolha", "ZOVEV_FOLHAPAGAMENTO"},   {"CdsRppsParc", "ZOVEV_RPPS_PARC"},
+           {"CdsRppsTaxa", "ZOVEV_RPPS_LIM_TAXA_ADM"}, {"CdsRppsParc", "ZOVEV_RPPS_PARC"},
+           {"CdsRppsParcMov", "ZOVEV_RPPS_PARC_MOV"},  {"CdsRppsParc", "ZOVEV_RPPS_PARC"}};
+    for (const auto& [n, tabela] : ordem) {
+        TClientDataSet& c = cadeias->cds(QLatin1String(n));
+        c.open();
+        EXPECT_GE(c.fieldIndex(QStringLiteral("PK_") + QLatin1String(tabela)), 0) << n << " after another opened";
+        c.close();
+    }
     TClientDataSet& folha = cadeias->cds(QStringLiteral("CdsRppsFolha"));
     folha.open();
     EXPECT_EQ(folha.keyFieldName(), QStringLiteral("PK_ZOVEV_FOLHAPAGAMENTO"));

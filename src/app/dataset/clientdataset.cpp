@@ -269,7 +269,9 @@ fb::Value fromVariant(const QVariant& v, const DsField& f)
     case T::Double:
     case T::Float: {
         bool ok = false;
-        const double d = isText ? QString(s).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok) : v.toDouble(&ok);
+        // "1.234,56" as the user types it, or a dot as the decimal point when there is no comma
+        const QString texto = s.contains(QLatin1Char(',')) ? QString(s).remove(QLatin1Char('.')).replace(u',', u'.') : s;
+        const double d = isText ? texto.toDouble(&ok) : v.toDouble(&ok);
         if (!ok)
             throw ErroBancoDados(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
         return fb::Value(d);
@@ -908,6 +910,14 @@ fb::Value TClientDataSet::value(int field) const
     if (vals.isEmpty())
         return {};
     return computed(field, vals);
+}
+
+fb::Value TClientDataSet::storedValue(const QString& field) const
+{
+    const int f = fieldIndex(field);
+    if (f < 0 || m_state == DsState::Insert || m_cur < 0 || m_cur >= m_view.size())
+        return {};
+    return computed(f, m_rows.at(m_view.at(m_cur)).values);
 }
 
 fb::Value TClientDataSet::value(const QString& field) const

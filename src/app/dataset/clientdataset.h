@@ -166,6 +166,9 @@ public:
     fb::Value value(const QString& field) const;
     fb::Value value(int field) const;
     bool isNull(const QString& field) const { return value(field).isNull(); }
+    // The current row's value as it was read or last posted, whatever the edit under way holds
+    // (null for a row being inserted).
+    fb::Value storedValue(const QString& field) const;
     // Starts editing when browsing. Lookup and calculated fields cannot be set.
     void setValue(const QString& field, const fb::Value& v);
     void setValue(int field, const fb::Value& v);

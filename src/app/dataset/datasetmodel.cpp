@@ -3,6 +3,7 @@
 #include "app/shared/excecao.h"
 
 #include <QAbstractProxyModel>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <exception>
@@ -96,7 +97,10 @@ QString DataSetModel::formatValue(const fb::Value& v, const DsField& f, const QS
             group = format.contains(QLatin1Char(','));
         }
         QString s;
-        if (v.kind() == K::Double)
+        if (v.kind() == K::Double && format.isEmpty())
+            // a floating-point column has no scale: its shortest digits, never a rounding to units
+            s = QLocale::c().toString(v.toDouble(), 'f', QLocale::FloatingPointShortest);
+        else if (v.kind() == K::Double)
             s = QString::number(v.toDouble(), 'f', decimals);
         else
             s = v.toDecimal().toString(decimals);

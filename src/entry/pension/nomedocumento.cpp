@@ -47,6 +47,11 @@ QString FormataNumeroTitulo(const QString& texto)
     QString depois = barra < 0 ? QString() : texto.mid(barra + 1);
     antes.remove(QLatin1Char(' '));
     depois.remove(QLatin1Char(' '));
+    // typed without the bar, the digits past the fifth are the year's, as the mask 99999/9999 takes them
+    if (barra < 0 && antes.size() > 5) {
+        depois = antes.mid(5);
+        antes.truncate(5);
+    }
     return antes.rightJustified(5, QLatin1Char('0')) + QLatin1Char('/') + depois.rightJustified(4, QLatin1Char('0'));
 }
 

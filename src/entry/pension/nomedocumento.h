@@ -27,7 +27,8 @@ QString MensagemNomeLongo(const QString& nome, int largura);
 QString FormataNumeroAta(const QString& texto);
 
 // A bond or authorisation number: split at the first "/", the part before padded with zeros
-// to five, the part after to four ("123/24" -> "00123/0024").
+// to five, the part after to four ("123/24" -> "00123/0024"); typed without "/", the digits
+// past the fifth are the part after ("123456789" -> "12345/6789").
 QString FormataNumeroTitulo(const QString& texto);
 
 } // namespace orvek::entry

@@ -33,11 +33,14 @@ QString TDMRN::sqlDotacoes()
                " AS PRAT_NUMERO, A.CATEGORIA AS CTEC_CODIGO, A.GRUPO AS NDESP_CODIGO, A.MODALIDADE AS MDAP_CODIGO, "
                "A.ELEMENTO AS ELDE_CODIGO, '00' AS SELDE_CODIGO, A.FONINDUSO AS DRIDS_CODIGO, A.FONGRUPO AS DRGRP_CODIGO, "
                "LPAD(A.FONCODIGO, 3, '0') AS DRESP_CODIGO, LPAD(A.FONRO, 7, '0') AS DESTREC_CODIGO, "
-               "A.ORGAO || '.' || A.UNIDADE || '0.' || A.FUNCAO || '.' || A.SUBFUNCAO || '.' || A.PROGRAMA || '.' || ")
+               // an allocation without a sub-element ("00", as SELDE_CODIGO) or another part still has its code
+               "COALESCE(A.ORGAO, '') || '.' || COALESCE(A.UNIDADE, '') || '0.' || COALESCE(A.FUNCAO, '') || '.' || "
+               "COALESCE(A.SUBFUNCAO, '') || '.' || COALESCE(A.PROGRAMA, '') || '.' || COALESCE(")
            + prat
-           + QStringLiteral(" || '.' || A.CATEGORIA || '.' || A.GRUPO || '.' || A.MODALIDADE || '.' || A.ELEMENTO || '.' || "
-                            "A.DESDOBRO || '.' || A.FONGRUPO || '.' || LPAD(A.FONCODIGO, 3, '0') || '.' || LPAD(A.FONRO, 7, '0') "
-                            "AS DOT_CODIGORESUMIDO, A.PK_DESDIS "
+           + QStringLiteral(", '') || '.' || COALESCE(A.CATEGORIA, '') || '.' || COALESCE(A.GRUPO, '') || '.' || "
+                            "COALESCE(A.MODALIDADE, '') || '.' || COALESCE(A.ELEMENTO, '') || '.' || COALESCE(A.DESDOBRO, '00') "
+                            "|| '.' || COALESCE(A.FONGRUPO, '') || '.' || COALESCE(LPAD(A.FONCODIGO, 3, '0'), '') || '.' || "
+                            "COALESCE(LPAD(A.FONRO, 7, '0'), '') AS DOT_CODIGORESUMIDO, A.PK_DESDIS "
                             "FROM DESDIS A LEFT JOIN TABPROJATIV P ON P.PROJATIV = A.PROJATIV AND P.DB = A.DB "
                             "WHERE A.EXTRA = 'N'");
 }

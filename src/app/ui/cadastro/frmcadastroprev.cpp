@@ -1,4 +1,6 @@
 #include "app/ui/cadastro/frmcadastroprev.h"
+
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
@@ -361,8 +363,22 @@ void TFrmCadastroPrev::entraEdicao(bool novo)
                                                                                          : QStringLiteral("Cancelar"));
     if (aoEntrarEdicao)
         aoEntrarEdicao(novo);
+    const auto recebeDigitacao = [this](QWidget* w) {
+        return w && m_painelRegistro->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this);
+    };
     QWidget* primeiro = m_painelRegistro->nextInFocusChain();
-    if (primeiro && m_painelRegistro->isAncestorOf(primeiro) && primeiro->isEnabled())
+    if (!recebeDigitacao(primeiro)) {
+        // unless the screen placed the focus itself, the record panel's first field in the
+        // window's tab order: a field placed in its row after it was built sits later in the chain
+        // than the panel, and a row's label takes no typing
+        QWidget* atual = QApplication::focusWidget();
+        primeiro = nullptr;
+        for (QWidget* w = nextInFocusChain();
+             w && w != this && !primeiro && !(atual && m_painelRegistro->isAncestorOf(atual)); w = w->nextInFocusChain())
+            if (recebeDigitacao(w))
+                primeiro = w;
+    }
+    if (primeiro && primeiro->isEnabled())
         primeiro->setFocus();
 }
 
@@ -379,7 +395,15 @@ bool TFrmCadastroPrev::confirmar()
     OpcoesSalvar o;
     for (const auto& [campo, rotulo, controle] : m_obrigatorios)
         o.obrigatorios.append({campo, rotulo});
-    o.validacoes = [this] { return confereCodigosDaLista() && (!validacoes || validacoes()); };
+    o.validacoes = [this] {
+        // an amount, month or year typed that is none is refused by name before the codes
+        if (const auto recusa
+            = ValorDigitadoRecusado(this, *m_cds, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E)) {
+            MostraNaFamilia(mensagens(), *recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
+            return false;
+        }
+        return confereCodigosDaLista() && (!validacoes || validacoes());
+    };
     o.familia = mensagens();
     o.tolerancia = m_toleranciaGravacao.value_or(tolerancia());
     o.aoFaltar = [this](const QString& campo) {
@@ -479,8 +503,9 @@ void TFrmCadastroPrev::fechar()
             reject();
             return;
         }
-        m_fechar->setEnabled(true);
+        // locked first: the lock would grey the button the user needs next
         BloqueiaCampos(this);
+        m_fechar->setEnabled(true);
         m_fechar->setText(QStringLiteral("Fechar"));
         descartaPendentes();
         break;

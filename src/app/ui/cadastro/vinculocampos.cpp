@@ -1,5 +1,7 @@
 #include "app/ui/cadastro/vinculocampos.h"
 
+#include "app/ui/cadastro/valoresdigitados.h"
+
 #include "app/dataset/clientdataset.h"
 #include "app/shared/erros.h"
 #include "app/shared/excecao.h"
@@ -147,10 +149,13 @@ void VinculoCampos::configura(Vinculo& v)
     v.configurado = true;
     auto* ed = static_cast<QLineEdit*>(v.w.data());
     const DsField& f = m_cds.field(i);
+    // An amount keeps what is typed, letters too: Confirmar refuses it naming the field
+    // (valoresdigitados.h), where a validator would drop the letter without a word. So does a
+    // box with a month or year rule of its own.
+    if (TemRegraValor(ed))
+        return;
     if (inteiro(f))
         ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,18}")), ed));
-    else if (f.type == fb::SqlType::Numeric || f.type == fb::SqlType::Double)
-        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[\\d.]*,?\\d*")), ed));
     if (f.size > 0 && ed->inputMask().isEmpty())
         ed->setMaxLength(f.size);
 }
@@ -379,9 +384,7 @@ void VinculoCampos::mostra(const Vinculo& v)
     case Tipo::Texto:
     case Tipo::Exibe: {
         auto* ed = static_cast<QLineEdit*>(v.w.data());
-        QString t = valor.toStringOrEmpty();
-        if (valor.kind() == fb::Value::Kind::Decimal)
-            t.replace(QLatin1Char('.'), QLatin1Char(','));
+        QString t = TextoDoValor(valor);
         if (ed->text() != t)
             ed->setText(t);
         break;

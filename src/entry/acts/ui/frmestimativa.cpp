@@ -53,6 +53,8 @@ TFrmEstimativa::TFrmEstimativa(TClientDataSet& CdsEstimativa, TFDConnection& con
     m_tipo = new QComboBox(painelRegistro());
     m_tipo->setObjectName(QStringLiteral("DBLookupComboBox1"));
     form->addRow(QStringLiteral("Tipo de Impacto"), m_tipo);
+    // the court's file carries the type of every estimate (TIMPLRF_Codigo)
+    adicionaObrigatorio(QStringLiteral("TIPO"), QStringLiteral("Tipo de Impacto"), m_tipo);
     m_declaracao = new QCheckBox(QStringLiteral("Existe declaração do Ordenador"), painelRegistro());
     m_declaracao->setObjectName(QStringLiteral("DBCheckBox1"));
     form->addRow(QString(), m_declaracao);
@@ -131,8 +133,11 @@ void TFrmEstimativa::showEvent(QShowEvent* e)
                 itens << descricao;
             }
         });
-        m_tipo->clear();
-        m_vinculo->lista(m_tipo, QStringLiteral("TIPO"), itens, valores);
+        // bound once; a later showing only reads the court's types again
+        if (m_vinculo->controle(QStringLiteral("TIPO")))
+            m_vinculo->trocaItens(m_tipo, itens, valores);
+        else
+            m_vinculo->lista(m_tipo, QStringLiteral("TIPO"), itens, valores);
     }
     TFrmCadastroPrev::showEvent(e);
     m_vinculo->atualiza();

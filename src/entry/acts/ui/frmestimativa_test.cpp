@@ -77,14 +77,18 @@ TEST_F(EstimativaTest, SavedEstimateKeepsEntityDeclarationTypeAndName)
     clica(t.btnIncluir());
     EXPECT_FALSE(t.cbDeclaracao()->isChecked());
     digita(qobject_cast<QLineEdit*>(t.controle(QStringLiteral("EMPRESA"))), QStringLiteral("1"));
-    // the act is required after the date
+    // the type of impact is required after the date (the court's file carries it), then the act
     digita(qobject_cast<QLineEdit*>(t.controle(QStringLiteral("DATA"))), QStringLiteral("05082025"));
+    clica(t.btnConfirma());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Tipo de Impacto Obrigatório!!!"));
+    rec.limpa();
+    escolhe(t.cbTipo(), 1);
     clica(t.btnConfirma());
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Ato Administrativo Obrigatório!!!"));
     rec.limpa();
     digita(qobject_cast<QLineEdit*>(t.controle(QStringLiteral("ATO"))), QStringLiteral("Portaria 10"));
-    escolhe(t.cbTipo(), 1);
     t.anexos().anexo(0).escolheArquivo = [pasta]() -> QString { return pasta + QStringLiteral("est.pdf"); };
     ASSERT_TRUE(t.anexos().anexo(0).EscolherArquivo());
     clica(t.btnConfirma());

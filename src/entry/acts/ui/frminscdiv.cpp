@@ -169,6 +169,23 @@ TFrmInscDiv::TFrmInscDiv(TipoDivida tipo, TFDConnection& conn, std::function<QSt
         if (trib)
             c.setValue(QStringLiteral("TIPO"), QStringLiteral("1"));
     };
+    // a write-off carries its inscription's entity, date, reference year, revenue and type, as
+    // the import and the copy from the previous exercise fill them
+    baixas().onNewRecord = [this](TClientDataSet& c) {
+        c.setValue(QStringLiteral("CODIGO"), 0);
+        TClientDataSet& insc = inscricoes();
+        if (!insc.active() || insc.isEmpty())
+            return;
+        const struct
+        {
+            const char* baixa;
+            const char* inscricao;
+        } copias[] = {
+            {"EMPRESA", "EMPRESA"}, {"DTINSC", "DATAINSCRICAO"}, {"ANOREF", "ANOREF"}, {"CODRE", "CODRE"}, {"TIPO", "TIPO"}};
+        for (const auto& k : copias)
+            if (c.fieldIndex(QLatin1String(k.baixa)) >= 0 && insc.fieldIndex(QLatin1String(k.inscricao)) >= 0)
+                c.setValue(QLatin1String(k.baixa), insc.value(QLatin1String(k.inscricao)));
+    };
     baixas().setMaster(&inscricoes(), {{QStringLiteral("CODINSC"), QStringLiteral("CODIGO")}}, MasterMode::FieldLink);
     execucoes().setMaster(&inscricoes(), {{QStringLiteral("CODINSC"), QStringLiteral("CODIGO")}}, MasterMode::FieldLink);
 

@@ -125,6 +125,10 @@ TEST_F(DividaTest, RegrasDeLeiEMotivoDaBaixa)
         }
         EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE CODINSC = 10")), gravadas);
     }
+    // each write-off carries its inscription's entity, date, reference year, revenue and type
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_BXDIVTRIB WHERE EMPRESA = 1 AND DTINSC = '2026-01-10' "
+                                   "AND ANOREF = '2025' AND CODRE = '1112.50.0.1.00.00.00.00' AND TIPO = '2'")),
+              gravadas);
     // what a saved write-off holds: the inscription's code, exact amounts, the date
     EXPECT_EQ(valor(QStringLiteral("SELECT SUM(VLRPRINCIPAL) FROM ZOVEV_BXDIVTRIB")).toDecimal().toString(2),
               QStringLiteral("301.50"));

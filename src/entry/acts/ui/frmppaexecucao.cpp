@@ -330,13 +330,20 @@ void TFrmPPAExecucao::BtnConfirmaClick()
         QVariant v;
         if (i < 4) {
             v = t.isEmpty() ? QVariant() : QVariant(t);
+        } else if (t == formataNumero(m_pacote.value(r, QLatin1String(kCampos[i])))) {
+            continue; // shown with two decimals and left as shown: the stored number stays whole
         } else if (!t.isEmpty()) {
             bool ok = false;
             double d = br.toDouble(t, &ok);
             if (!ok)
                 d = t.toDouble(&ok);
-            if (!ok)
-                throw ErroConversao(QStringLiteral("'%1' não é um valor numérico válido").arg(t));
+            if (!ok) {
+                MensagemOK(
+                    QStringLiteral("Campo \"%1\": '%2' não é um valor numérico válido!").arg(QString::fromUtf8(kTitulos[i]), t),
+                    MsgTipo::Personalizado);
+                m_edicoes.at(i)->setFocus();
+                return;
+            }
             v = d;
         }
         const int f = m_pacote.fieldIndex(QLatin1String(kCampos[i]));
@@ -359,17 +366,35 @@ void TFrmPPAExecucao::BtnExcluirClick()
         != MsgResultado::Sim)
         return;
     m_pacote.deleteRowLogged(r);
-    salva();
+    salva(false);
 }
 
-void TFrmPPAExecucao::salva()
+void TFrmPPAExecucao::salva(bool linhaFica)
 {
+    // the row the user acted on, by the file's index, to stay current after the file is read again
+    const int r = linhaFica ? linhaAtual() : -1;
+    QVariantList chave;
+    if (r >= 0)
+        for (const char* c : kIndice)
+            chave << m_pacote.value(r, QLatin1String(c));
+    const int atual = m_grade->currentRow();
     savePacketFile(m_pacote, arquivo(), PacketForm::Utf8);
     m_pacote = loadPacketFile(arquivo());
-    const int atual = m_grade->currentRow();
     mostraLinhas();
-    if (atual >= 0 && atual < m_grade->rowCount())
-        m_grade->setCurrentCell(atual, 0);
+    int linha = -1;
+    for (int l = 0; l < m_visiveis.size() && linha < 0 && !chave.isEmpty(); ++l) {
+        bool igual = true;
+        for (int i = 0; i < chave.size() && igual; ++i)
+            igual = m_pacote.value(m_visiveis.at(l), QLatin1String(kIndice[i])) == chave.at(i);
+        if (igual)
+            linha = l;
+    }
+    if (linha < 0) // deleted: the row that took its place, or the last one
+        linha = std::min(atual, int(m_grade->rowCount()) - 1);
+    if (linha >= 0) {
+        m_grade->setCurrentCell(linha, 0);
+        mostraEdicoes(linha); // the edits show the highlighted row, whether the grid moved or not
+    }
 }
 
 void TFrmPPAExecucao::FinalizaEdicao()

@@ -60,7 +60,8 @@ private:
     void mostraLinhas();
     void mostraEdicoes(int linha); // the edits show that shown row
     void FinalizaEdicao();
-    void salva();
+    // Writes the file and reads it again; the current row stays current (linhaFica: it was not deleted).
+    void salva(bool linhaFica = true);
     int linhaAtual() const; // index into the packet; -1 when none
 
     app::TFDConnection& m_conn;

@@ -672,6 +672,11 @@ TfrmProcLicitPlanCadLic::TfrmProcLicitPlanCadLic(TdmProcLicitPlanCadLic& dm, TFD
         dbNumLicExit();
     });
     new SaidaCampo(combo(QStringLiteral("SITUACAO")), [this] { ComboSituacaoExit(); });
+    // a bid the database does not hold is refused on Confirmar too: no court file would carry it
+    adicionaCodigoDaLista(numLic, QStringLiteral("Código da Licitação"), [this](const QString& codigo) {
+        return existeNaConsulta(QStringLiteral("SELECT FIRST 1 1 FROM CADLIC WHERE NUMLIC = :NUMLIC"),
+                                QStringLiteral("NUMLIC"), codigo);
+    });
 
     aoEntrarEdicao = [this](bool novoRegistro) { entraEdicaoChave(novoRegistro); };
     validacoes = [this, numLic] {
@@ -699,8 +704,10 @@ void TfrmProcLicitPlanCadLic::dbNumLicExit()
 {
     QLineEdit* ed = edit(QStringLiteral("NUMLIC"));
     const QString t = ed->text().trimmed();
-    if (t.isEmpty())
+    if (t.isEmpty()) {
+        m_licitacao->clear();
         return;
+    }
     protegido([&] {
         bool ok = false;
         const qlonglong n = t.toLongLong(&ok);
@@ -709,6 +716,7 @@ void TfrmProcLicitPlanCadLic::dbNumLicExit()
                                   {fb::Value(n)})
                  : QList<QList<fb::Value>>();
         if (linhas.isEmpty()) {
+            m_licitacao->clear(); // the bid shown before is not this one
             recusa(QStringLiteral("Licitação não localizada!!!"), ed);
             return;
         }

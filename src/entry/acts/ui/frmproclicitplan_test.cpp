@@ -684,7 +684,12 @@ TEST_F(PlanoTest, BidNamedBesideItsNumber)
     t.dbNumLicExit();
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Licitação não localizada!!!"));
-    EXPECT_EQ(t.TextoLicitacao()->text(), QStringLiteral("   12/2024 - AQUISIÇÃO DE MATERIAL")) << "the text is kept";
+    EXPECT_EQ(t.TextoLicitacao()->text(), QString()) << "the bid shown before is not the one typed";
+    // nor is a bid nobody holds stored on Confirmar
+    rec.limpa();
+    clica(t.btnConfirma());
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Código da Licitação: código 99 não cadastrado!!!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_PROC_LICIT_PLAN_CADLIC WHERE NUMLIC = 99")), 0);
     digita(t.edit(QStringLiteral("NUMLIC")), QStringLiteral("40"));
     rec.limpa();
     clica(t.btnConfirma());

@@ -2,6 +2,8 @@
 
 #include "entry/acts/ui/frminscdiv.h"
 #include "entry/pension/ui/anexosrn.h"
+#include "app/ui/cadastro/valoresdigitados.h"
+#include "entry/acts/aplicacao.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -58,6 +60,11 @@ QHash<QString, QLineEdit*> montaCampos(TFrmCadastroPrev& tela, VinculoCampos& v,
             if (c.mascara)
                 ed->setInputMask(QLatin1String(c.mascara));
             v.texto(ed, campo);
+            // "99" is the month of the initial load (the note below the fields)
+            if (campo == QLatin1String("MES"))
+                DefineRegraValor(ed, RegraValor::Mes, {QStringLiteral("99")});
+            else if (campo == QLatin1String("ANO"))
+                DefineRegraValor(ed, RegraValor::Ano);
         }
         tela.registraControle(ed);
         edits.insert(campo, ed);
@@ -344,7 +351,23 @@ TFrmRespAtiv::TFrmRespAtiv(TClientDataSet& cds, TFDConnection& conn, std::functi
         m_vinculo->atualiza();
         edit(QStringLiteral("PESS_MATRICULA"))->setFocus();
     };
-    validacoes = [this] { return m_anexos->envia(); };
+    validacoes = [this] {
+        // the period belongs to the responsible's entity (the client's own when the responsible
+        // names none), as the stored periods do; an entity already kept stays
+        TClientDataSet& c = *dataSet();
+        if (c.fieldIndex(QStringLiteral("EMPRESA")) >= 0 && c.isNull(QStringLiteral("EMPRESA"))) {
+            QList<QList<fb::Value>> l = LinhasConsulta(
+                *conexao(),
+                QStringLiteral("SELECT FIRST 1 EMPRESA FROM ZOVEV_RESP WHERE PESS_MATRICULA = ? AND EMPRESA IS NOT NULL"),
+                {c.value(QStringLiteral("PESS_MATRICULA"))});
+            if (l.isEmpty())
+                l = LinhasConsulta(*conexao(),
+                                   QStringLiteral("SELECT FIRST 1 EMPRESA FROM CADCLI WHERE EMPRESA IS NOT NULL"), {});
+            if (!l.isEmpty())
+                c.setValue(QStringLiteral("EMPRESA"), l.first().value(0));
+        }
+        return m_anexos->envia();
+    };
     m_anexos->instalaNaTela();
 }
 

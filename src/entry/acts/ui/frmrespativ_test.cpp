@@ -43,7 +43,7 @@ protected:
         QFile pdf(pasta + QStringLiteral("ato.pdf"));
         ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
         pdf.write("%PDF-1.4 ato");
-        exec(QStringLiteral("INSERT INTO ZOVEV_RESP (DB, PESS_MATRICULA, NOME) VALUES (4, '1001', 'MARIA')"));
+        exec(QStringLiteral("INSERT INTO ZOVEV_RESP (DB, EMPRESA, PESS_MATRICULA, NOME) VALUES (4, 2, '1001', 'MARIA')"));
         exec(QStringLiteral("INSERT INTO TABORGAO (DB, ORGAO, NOME) VALUES (4, '02', 'GABINETE')"));
     }
     void TearDown() override
@@ -112,6 +112,8 @@ TEST_F(RespAtivTest, ChecksInOrderThenANewPeriodWithItsPdf)
                                    "AND ORDENADOR = 'NÃO' AND NOME_ARQDIGITAL_TCE = 'RESPPA_202603_00000.PDF' "
                                    "AND TPARQDIGITAL = 'PDF'")),
               1);
+    // the period belongs to its responsible's entity
+    EXPECT_EQ(valor(QStringLiteral("SELECT EMPRESA FROM ZOVEV_RESPATIV")).toInt64(), 2);
     EXPECT_EQ(valor(QStringLiteral("SELECT ARQDIGITAL FROM ZOVEV_RESPATIV")).toBytes(), QByteArray("%PDF-1.4 ato"));
     EXPECT_FALSE(t->GrupoAtividade()->isEnabled());
 

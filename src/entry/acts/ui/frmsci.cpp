@@ -3,6 +3,7 @@
 #include "entry/acts/sci.h"
 #include "entry/acts/ui/saidacampo.h"
 #include "entry/pension/ui/frmrpps_rn.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
@@ -37,6 +38,11 @@ QLineEdit* novaEdicao(TFrmCadastroPrev* tela, VinculoCampos* v, const QString& c
         v->data(ed, campo);
     else
         v->texto(ed, campo);
+    // "99" is the month of the initial load (the note below the fields)
+    if (campo == QLatin1String("MES"))
+        DefineRegraValor(ed, RegraValor::Mes, {QStringLiteral("99")});
+    else if (campo == QLatin1String("ANO"))
+        DefineRegraValor(ed, RegraValor::Ano);
     tela->registraControle(ed);
     return ed;
 }
@@ -130,6 +136,9 @@ TFrmSci::TFrmSci(TClientDataSet& CdsSci, TFDConnection& conn, QWidget* parent)
     form->addRow(QStringLiteral("Data Lei"), novaEdicao(this, m_vinculo, QStringLiteral("DTLEI"), "DBDateEdit1", true));
     form->addRow(new QLabel(QStringLiteral("Mês/Ano: 99/ANO (Carga Inicial)\nMês/Ano: MÊS/ANO (Mensal)"), painelRegistro()));
     new SaidaCampo(implantado, [this] { protegido([this] { DBComboBox1Exit(); }); });
+    // a pick by the mouse frees or locks the organs at once, not only when the list is left
+    // (the binding has written the value picked by then: it was connected first)
+    connect(implantado, &QComboBox::activated, this, [this] { protegido([this] { DBComboBox1Exit(); }); });
     m_grupo->setEnabled(false);
 
     aoEntrarEdicao = [this, empresa](bool novo) {

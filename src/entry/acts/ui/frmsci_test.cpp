@@ -71,7 +71,13 @@ TEST_F(SciTest, TheSystemsLawIsItsNumberAndApprovalDate)
     digita(ed(t, "MES"), QStringLiteral("99"));
     digita(ed(t, "ANO"), QStringLiteral("2026"));
     auto* implantado = qobject_cast<QComboBox*>(t.controle(QStringLiteral("IMPLANTADO")));
+    // the organs follow the pick at once, by the mouse as by the keyboard
+    escolhe(implantado, 1);
+    EXPECT_FALSE(t.grupoOrgao()->isEnabled());
     escolhe(implantado, 0);
+    EXPECT_TRUE(t.grupoOrgao()->isEnabled());
+    EXPECT_EQ(t.orgao()->checkedId(), -1) << "no system had no organ";
+    t.orgao()->button(1)->click();
     clica(t.btnConfirma());
     ASSERT_EQ(rec.quantidade(), 1);
     EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Lei Obrigatório!!!"));

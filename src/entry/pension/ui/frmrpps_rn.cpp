@@ -6,6 +6,7 @@
 #include "entry/pension/ui/frmrpps_rn_info.h"
 #include "entry/pension/ui/frmrpps_rn_parc.h"
 #include "entry/pension/ui/frmrpps_rn_quest.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -293,6 +294,7 @@ TFrmRPPS_RN::TFrmRPPS_RN(const TelaRN& tela, TDMRN& rn, TFDConnection& conn, QWi
         m_exercicio->setObjectName(QStringLiteral("dbExercicio"));
         form->addRow(QStringLiteral("Exercício de Referência"), m_exercicio);
         m_vinculo->texto(m_exercicio, QStringLiteral("EXERCICIO"));
+        DefineRegraValor(m_exercicio, RegraValor::Ano);
         registraControle(m_exercicio);
         adicionaObrigatorio(QStringLiteral("EXERCICIO"), QStringLiteral("Exercício de Referência"), m_exercicio);
     }
@@ -302,6 +304,8 @@ TFrmRPPS_RN::TFrmRPPS_RN(const TelaRN& tela, TDMRN& rn, TFDConnection& conn, QWi
         case ControleRN::Texto: {
             auto* ed = new QLineEdit(painelRegistro());
             m_vinculo->texto(ed, c.campo);
+            if (c.campo == QLatin1String("MES") || c.campo.endsWith(QLatin1String("_MESCOMPETENCIA")))
+                DefineRegraValor(ed, RegraValor::Mes);
             w = ed;
             break;
         }

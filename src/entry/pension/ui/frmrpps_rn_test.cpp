@@ -101,11 +101,12 @@ TEST_F(TelaRNTest, AliquotasCampoQueFaltaMantemAEdicao)
 // A row the database refuses is not applied again by a later save, on this opening or the next.
 TEST_F(TelaRNTest, AliquotasLinhaRecusadaDescartadaAoCancelar)
 {
-    exec(QStringLiteral("ALTER TABLE ZOVEV_RPPS_RN_ALIQUOTAS ADD CONSTRAINT CK_TESTE_MES CHECK (MES BETWEEN 1 AND 12)"));
+    // a month the screen takes and the database refuses
+    exec(QStringLiteral("ALTER TABLE ZOVEV_RPPS_RN_ALIQUOTAS ADD CONSTRAINT CK_TESTE_MES CHECK (MES <> 11)"));
     MensagemRecorder rec;
     {
         auto t = abre(QStringLiteral("TFrmRPPS_RN_Aliq"));
-        preenche(*t, QStringLiteral("1"), QStringLiteral("2026"), QStringLiteral("13"), QStringLiteral("11"));
+        preenche(*t, QStringLiteral("1"), QStringLiteral("2026"), QStringLiteral("11"), QStringLiteral("11"));
         clica(t->btnConfirma());
         ASSERT_FALSE(rec.vazio());
         EXPECT_EQ(rec.ultima().texto, QStringLiteral("Erro ao Gravar o Registro!"));

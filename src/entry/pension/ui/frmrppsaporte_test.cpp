@@ -75,6 +75,7 @@ TEST_F(AporteTest, DuplicadoVoltaALista)
     EXPECT_FALSE(aporte->btnConfirma()->isEnabled());
     EXPECT_FALSE(aporte->ed(QStringLiteral("EXERCICIO"))->isEnabled()); // nothing left editable over the listed row
     EXPECT_EQ(aporte->btnFechar()->text(), QStringLiteral("Fechar"));
+    EXPECT_TRUE(aporte->btnFechar()->isEnabled()) << "the window can still be closed";
 
     // another type is a new contribution, its month kept as two digits
     rec.limpa();

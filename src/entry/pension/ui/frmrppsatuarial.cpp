@@ -2,6 +2,7 @@
 
 #include "entry/pension/ui/camposrpps.h"
 #include "entry/pension/ui/frmrpps_rn.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
@@ -51,6 +52,8 @@ TFrmRPPSAtuarial::TFrmRPPSAtuarial(TClientDataSet& cds, TFDConnection& conn, QWi
         = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Exercício da carga"), QStringLiteral("EXERCICIO"));
     QLineEdit* mes
         = CampoRPPS(this, *m_vinculo, form, pg, QStringLiteral("Mês de Referência"), QStringLiteral("MESREFERENCIA"));
+    DefineRegraValor(exercicio, RegraValor::Ano);
+    DefineRegraValor(mes, RegraValor::Mes);
     connect(mes, &QLineEdit::editingFinished, this, [this, mes] {
         const QString t = mes->text().trimmed();
         if (!t.isEmpty() && t.size() < 2 && (dataSet()->state() == DsState::Insert || dataSet()->state() == DsState::Edit)) {

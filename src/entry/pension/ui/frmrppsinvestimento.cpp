@@ -944,6 +944,14 @@ void TFrmRppsInvestimento::incluirMov()
     m_edQtd->clear();
     m_edValor->clear();
     m_paginasMov->setCurrentIndex(1);
+    focaDataMov();
+}
+
+void TFrmRppsInvestimento::focaDataMov()
+{
+    // every movement, the second as the first, begins at its date
+    if (auto* ed = findChild<QLineEdit*>(QStringLiteral("dbDATAMOV")); ed && ed->isEnabled())
+        ed->setFocus();
 }
 
 void TFrmRppsInvestimento::alterarMov()
@@ -959,6 +967,7 @@ void TFrmRppsInvestimento::alterarMov()
     atualizarTela();
     m_mov->edit();
     m_paginasMov->setCurrentIndex(1);
+    focaDataMov();
 }
 
 bool TFrmRppsInvestimento::confirmarMov()
@@ -982,6 +991,29 @@ bool TFrmRppsInvestimento::confirmarMov()
             m_mov->setValue(QStringLiteral("VALORQUOTAS"), quotas.at(1).isEmpty() ? fb::Value() : fb::Value(quotas.at(1)));
             if (!validaNumeroAuto())
                 return;
+            // the movement's required fields by the labels the page shows, before the database
+            // would name their columns
+            m_vinculoMov->gravaDatas();
+            const struct
+            {
+                const char* campo;
+                const char* rotulo;
+                QWidget* controle;
+            } obrigatorios[] = {
+                {"DATAMOV", "Data Documento", findChild<QLineEdit*>(QStringLiteral("dbDATAMOV"))},
+                {"NUMAUTORIZACAO", "Número da Autorização", m_vinculoMov->controle(QStringLiteral("NUMAUTORIZACAO"))},
+                {"TIPOOPERACAO", "Tipo de Operação", m_cbOperacao},
+            };
+            for (const auto& o : obrigatorios) {
+                const fb::Value v = m_mov->value(QLatin1String(o.campo));
+                if (!v.isNull() && !v.toStringOrEmpty().trimmed().isEmpty())
+                    continue;
+                MostraCaixa(QStringLiteral("Campo ") + QString::fromUtf8(o.rotulo) + QStringLiteral(" Obrigatório!"),
+                            QStringLiteral("Atenção"), MsgTipo::Aviso);
+                if (o.controle && o.controle->isEnabled())
+                    o.controle->setFocus();
+                return;
+            }
         }
         if (!aplicaDetalhe(*m_mov, QStringLiteral("Erro ao Gravar o Registro de Movimento!")))
             return;

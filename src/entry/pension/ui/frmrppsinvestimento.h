@@ -80,6 +80,7 @@ public:
     void pesquisaFornecedor(const QString& campo);
     void formataQuota(QLineEdit* ed);
 
+    void focaDataMov();
     void incluirMov();
     void alterarMov();
     bool confirmarMov();

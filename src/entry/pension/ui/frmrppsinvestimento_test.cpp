@@ -154,6 +154,22 @@ TEST_F(InvestimentoTest, NovoInvestimentoEMovimentoComOCodigoGravado)
     const QString esperado
         = QString::number(codigo) + QStringLiteral("|2|00000/2024|2024-03-05|10,0000000000|2,5000000000|FK|FK");
     EXPECT_EQ(mov.toStdString(), esperado.toStdString());
+
+    // the second movement begins at its date too, and its required fields are named by their labels
+    clica(t->botao(QStringLiteral("BtnIncMov")));
+    EXPECT_EQ(t->focusWidget(), ed("dbDATAMOV"));
+    rec.limpa();
+    EXPECT_FALSE(t->confirmarMov());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Data Documento Obrigatório!"));
+    EXPECT_EQ(t->focusWidget(), ed("dbDATAMOV"));
+    digita(ed("dbDATAMOV"), QStringLiteral("06032024"));
+    rec.limpa();
+    EXPECT_FALSE(t->confirmarMov());
+    ASSERT_EQ(rec.quantidade(), 1);
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Número da Autorização Obrigatório!"));
+    EXPECT_EQ(t->movimentos().recordCount(), 2) << "the movement being typed stays";
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_INVEST_MOV")), 1);
 }
 
 // Confirmar's tests in the screen's order, each with its words, none saving.

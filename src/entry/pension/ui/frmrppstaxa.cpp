@@ -1,5 +1,6 @@
 #include "entry/pension/ui/frmrppstaxa.h"
 
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/fdconnection.h"
@@ -100,6 +101,7 @@ TFrmRPPSTaxa::TFrmRPPSTaxa(const TelaTaxa& tela, TClientDataSet& cds, TFDConnect
     auto* exercicio = new QLineEdit(painelRegistro());
     exercicio->setObjectName(QStringLiteral("db") + tela.campoExercicio);
     m_vinculo->texto(exercicio, tela.campoExercicio);
+    DefineRegraValor(exercicio, RegraValor::Ano);
     registraControle(exercicio);
     form->addRow(QStringLiteral("Exercício de Referência"), exercicio);
     for (const CampoTaxa& c : tela.campos) {
