@@ -212,4 +212,9 @@ QString erroDiario(int numero)
     return QStringLiteral("Erro(%1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!").arg(numero);
 }
 
+bool leituraUnicaDoMes()
+{
+    return qEnvironmentVariableIntValue("ORVEK_DIARIO_SO_CONSULTAS") != 1;
+}
+
 } // namespace contabil

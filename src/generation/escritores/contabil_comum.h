@@ -93,4 +93,10 @@ void passo(const QString& mensagem, F&& corpo)
 // The text of the journal's numbered failures.
 QString erroDiario(int numero);
 
+// Whether the journal reads the month's lines once, before the repairs, and keeps its file's
+// rows from that read. Off where the environment has ORVEK_DIARIO_SO_CONSULTAS=1: the repairs
+// and the file then read the ledger through their own queries alone, which the tests run the
+// same files and ledger through to compare both ways.
+bool leituraUnicaDoMes();
+
 } // namespace contabil

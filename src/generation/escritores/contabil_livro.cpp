@@ -1114,7 +1114,7 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
     };
     // Before the repairs of one entity's month the same read keeps the month's lines for them
     // (m_mes).
-    if (entidades && !soAlteradas && m_entidade != 0) {
+    if (entidades && !soAlteradas && m_entidade != 0 && contabil::leituraUnicaDoMes()) {
         guardarLinhasDoMes(onde, lerLinha);
     } else {
         const TResultadoConsulta lidos = m.Base().Consultar(textos.sql, textos.parametros);
@@ -1197,6 +1197,8 @@ struct TDiarioTce::TArquivoGuardado
 
 void TDiarioTce::GuardarLinhasDoArquivo(TColunasDoArquivo colunas)
 {
+    if (!contabil::leituraUnicaDoMes())
+        return;
     m_arquivo = std::make_shared<TArquivoGuardado>();
     m_arquivo->pedido = std::move(colunas);
 }
