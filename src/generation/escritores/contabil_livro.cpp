@@ -4,6 +4,7 @@
 // marked, the gaps closed), the closing events' entry class and the XML mark of the
 // element changes, and the lines the monthly load fills from the registers.
 #include "generation/escritores/contabil_comum.h"
+#include "generation/escritores/contabil_linhasguardadas.h"
 #include "generation/escritores/contabil_livrocomum.h"
 
 #include "app/shared/funcoes.h"
@@ -342,7 +343,24 @@ void TDiarioTce::DevolverNumerosDasEntradasInalteradas(const TNumerosDasLinhas& 
     // After the repairs that look at the month, the month's lines read before them go (what the marks ask
     // of them, whether each joins a chart row, stays).
     const auto soltar = qScopeGuard([this] {
-        converterLinhasGuardadas();
+        if (const std::shared_ptr<TLinhasGuardadas> arquivo = m_arquivo.lock())
+            arquivo->Converter([this](qint64 chave) -> std::optional<TLinhasGuardadas::TNumeroDaLinha> {
+                const TLinhaDoMes* l = linhaDoMes(chave);
+                if (!l)
+                    return std::nullopt;
+                TLinhasGuardadas::TNumeroDaLinha n;
+                n.renumerada = l->renumerada;
+                if (l->seqNula) {
+                    n.numero = 0;
+                } else if (!l->seqEmTexto) {
+                    n.numero = l->seq;
+                } else {
+                    const std::optional<qint64> d = numeroDeDigitos(QVariant(m_mes.seqTexto.value(chave)));
+                    n.incerto = !d;
+                    n.numero = d.value_or(0);
+                }
+                return n;
+            });
         m_mes.valida = false;
         m_passagensDoMes.reset();
         m_mes.linhas = {};
@@ -432,7 +450,7 @@ QString TDiarioTce::JuncaoEntidade() const
     // month. Without a partition the entity has a row in each, and the outer join stays.
     const QString particao = Particao(QStringLiteral("C"));
     if (!m_entidadeEmW || particao.trimmed().isEmpty())
-        return QStringLiteral("LEFT JOIN TABEMPRESA C ON C.EMPRESA = A.UG AND C.DB = A.DB ");
+        return contabil::LeituraDiario().entidade.Externa();
     return contabil::JuncaoEntidadeDaLinha + particao + QLatin1Char(' ');
 }
 
@@ -647,7 +665,8 @@ void TDiarioTce::RenumerarSequencial()
     m_mes.valida = false;
     m_passagensDoMes.reset();
     m_numerosEscritos = true;
-    fecharLacunasGuardadas();
+    if (const std::shared_ptr<TLinhasGuardadas> arquivo = m_arquivo.lock())
+        arquivo->FecharLacunas();
     passo(QStringLiteral("Erro(11) durante a renumeração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!"), [this] {
         const QString numero = SeqSagresNumerico(QStringLiteral("A"));
         // The lines in number order, the first entry keeping its number (a run of

@@ -166,26 +166,74 @@ TNumerosDasLinhas TDiarioTce::numerosDasLinhas(bool soAlteradas)
         guardar(linha.value(0).toLongLong(), linha.value(1).toLongLong(), linha.value(2).toInt() == 1);
     return n;
 }
+void TDiarioTce::GuardarLinhasDoArquivo(const std::shared_ptr<TLinhasGuardadas>& linhas)
+{
+    if (contabil::leituraUnicaDoMes())
+        m_arquivo = linhas;
+}
+
+void TDiarioTce::soltarLinhasGuardadas()
+{
+    if (const std::shared_ptr<TLinhasGuardadas> arquivo = m_arquivo.lock())
+        arquivo->Soltar();
+}
+
+void TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta)
+{
+    // The entity's rows of the partition, as the main query's join finds them (its key the
+    // entity, then the partition; the columns the file takes).
+    const contabil::TJuncaoDiario& j = contabil::LeituraDiario().entidade;
+    QStringList colunas{j.chave.at(1).daJuncao};
+    for (const contabil::TColunaDaJuncao& k : j.colunas)
+        colunas << k.expressao;
+    TComandoSql e;
+    e << QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + j.tabela
+             + QLatin1Char(' ') + j.alias + QStringLiteral(" WHERE ") + j.chave.at(0).daJuncao + QStringLiteral(" = ")
+      << ValorSql{m_entidade} << Particao(j.alias);
+    for (const QList<QVariant>& linha : m.Base().Consultar(e.sql, e.parametros).linhas)
+        if (!linha.value(0).isNull())
+            linhas.GuardarLinhaDaEntidade(linha.value(0).toLongLong(), linha);
+    // Whether the line is one of the file's, as W (with what EstenderCondicao adds) asks it
+    // on the line alone, asked of the entity's lines only (another entity's class is never
+    // cast); then the file's columns.
+    // 1: of W and what EstenderCondicao adds; 2: of W alone (the revenue-code check's).
+    consulta << QStringLiteral(", CASE WHEN A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ")
+             << m_wLinha << QStringLiteral(" THEN CASE WHEN 1 = 1") << extensaoDaLinha(linhas.Pedido().nivelDetalha)
+             << QStringLiteral(" THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END AS NA_SELECAO_DO_ARQUIVO, ")
+             << linhas.Pedido().colunas;
+}
+
 void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
 {
     m_mes = TLinhasDoMes();
     m_passagensDoMes.reset();
     // The journal's own lines come with this read where the journal asked for them.
-    const bool comArquivo = m_arquivo && !m_arquivo->lido;
+    std::shared_ptr<TLinhasGuardadas> arquivo = m_arquivo.lock();
+    if (arquivo && arquivo->Lida())
+        arquivo.reset();
+    const bool comArquivo = arquivo != nullptr;
+    const contabil::TLeituraDiario& leitura = contabil::LeituraDiario();
     // The chart rows of each account and partition, as the journal's inner join counts them
     // (with the journal's lines, their values the file sends).
     QHash<QPair<QString, qint64>, int> plano;
+    QStringList doPlano, planoNaoNulo;
+    for (const contabil::TJuncaoDiario::TChave& k : leitura.plano.chave) {
+        doPlano << k.daJuncao;
+        planoNaoNulo << k.daJuncao + QStringLiteral(" IS NOT NULL");
+    }
+    if (comArquivo)
+        for (const contabil::TColunaDaJuncao& k : leitura.plano.colunas)
+            doPlano << k.expressao;
     for (const QList<QVariant>& b :
          m.Base()
-             .Consultar(comArquivo ? QStringLiteral("SELECT B.BALCO, B.DB, B.TAG, B.ESPECIFIC FROM CONPLA_TCE B WHERE "
-                                                    "B.BALCO IS NOT NULL AND B.DB IS NOT NULL")
-                                   : QStringLiteral("SELECT B.BALCO, B.DB FROM CONPLA_TCE B WHERE B.BALCO IS NOT NULL AND "
-                                                    "B.DB IS NOT NULL"))
+             .Consultar(QStringLiteral("SELECT ") + doPlano.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                        + leitura.plano.tabela + QLatin1Char(' ') + leitura.plano.alias + QStringLiteral(" WHERE ")
+                        + planoNaoNulo.join(QStringLiteral(" AND ")))
              .linhas) {
         const QPair<QString, qint64> chave{semBrancosFinais(TextoDaColuna(b.value(0))), b.value(1).toLongLong()};
         ++plano[chave];
         if (comArquivo)
-            guardarLinhaDoPlano(chave, b);
+            arquivo->GuardarLinhaDoPlano(chave, b);
     }
     // Where the five passes run next, nothing written in between, the same read gives them
     // their lines (the month's lines of W and the entity) and what they ask of each: the fund
@@ -197,15 +245,18 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     // read. Asked of the engine on every line of the month, the ten accounts' patterns and the
     // casts took longer than the read itself.
     const bool passagens = m_par.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens;
+    // The month's columns as declared (TLeituraDiario::colunasDoMes): the sent mark asked empty
+    // where the ledger has none, the fund group only where the passes run next.
+    QStringList doMes = leitura.colunasDoMes;
+    if (!temMarcaEnviado())
+        doMes.replace(doMes.indexOf(QStringLiteral("A.SEQ_SAGRES_ENVIADO")), QStringLiteral("CAST(NULL AS VARCHAR(1))"));
+    if (!passagens)
+        doMes.removeAll(QStringLiteral("A.FONGRUPO"));
+    const int colunasDoMes = static_cast<int>(doMes.size());
     TComandoSql c;
-    c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES, ")
-             + (temMarcaEnviado() ? QStringLiteral("A.SEQ_SAGRES_ENVIADO") : QStringLiteral("CAST(NULL AS VARCHAR(1))"))
-             + QStringLiteral(", A.UG, A.DATAE, A.IE, A.AUTOMA, A.DEBIT, A.CREDI, A.BALCO, A.DB, A.EVENTO");
-    if (passagens)
-        c << QStringLiteral(", A.FONGRUPO");
-    const int colunasDoMes = passagens ? 13 : 12;
+    c << QStringLiteral("SELECT ") + doMes.join(QStringLiteral(", "));
     if (comArquivo)
-        prepararLinhasDoArquivo(c);
+        prepararLinhasDoArquivo(*arquivo, c);
     c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
     std::optional<TPassagens> lidas;
     if (passagens)
@@ -227,7 +278,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         try {
             if (!cursor) {
                 cursor = m.Base().Percorrer(c.sql, c.parametros);
-                colunasDoArquivo(cursor->Colunas(), colunasDoMes);
+                arquivo->Colunas(cursor->Colunas(), colunasDoMes);
             }
             return cursor->Proxima(linha);
         } catch (const std::exception& e) {
@@ -239,18 +290,19 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     if (!comArquivo)
         cursor = m.Base().Percorrer(c.sql, c.parametros);
     else
-        m_arquivo->lido = true;
+        arquivo->Ler();
     try {
         while (proxima()) {
             cadaLinha(linha);
             TLinhaDoMes l;
             l.chave = ColunaDe(linha, 0).toLongLong();
             if (comArquivo)
-                l.posicao = guardarLinhaDoArquivo(linha, colunasDoMes, l);
+                arquivo->Guardar(linha, colunasDoMes, l.chave);
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {
         cursor.reset();
+        arquivo->Recusar();
         m_arquivo.reset();
         guardarLinhasDoMes(onde, cadaLinha);
         return;
@@ -259,10 +311,8 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
               [](const TLinhaDoMes& a, const TLinhaDoMes& b) { return a.chave < b.chave; });
     m_mes.valida = valida;
     m_mes.plano = planoCompleto;
-    if (comArquivo) {
-        m_receitasDoMes = std::move(m_arquivo->receitas);
-        concluirLinhasDoArquivo();
-    }
+    if (comArquivo)
+        arquivo->ConcluirLeitura();
     if (lidas) {
         concluirPassagens(*lidas, condicoesDasPassagens().onde);
         m_passagensDoMes = std::move(lidas);
@@ -359,8 +409,8 @@ void TDiarioTce::numerar(const QString& numero, const QList<qint64>& linhas, boo
     if (!jaEscrito)
         numerarLinhas(m.Base(), Particao(QStringLiteral("A")), numero, linhas);
     m_numerosEscritos = m_numerosEscritos || !linhas.isEmpty();
-    if (m_arquivo)
-        renumerarLinhasGuardadas(numero, linhas);
+    if (const std::shared_ptr<TLinhasGuardadas> arquivo = m_arquivo.lock())
+        arquivo->Renumerar(numero, linhas);
     if (m_mes.linhas.isEmpty())
         return;
     bool ok = false;
