@@ -299,6 +299,40 @@ INSTANTIATE_TEST_SUITE_P(
                      "13",
                      2,
                      true},
+        // The month's merge of unbalanced entries over numbers the engine alone groups: one of
+        // blanks and one with a blank after it, which balance together, and a line without amounts.
+        CasoDuasVias{"MonthMergeOfBlankNumbers2026",
+                     Em2026,
+                     2026,
+                     Pasta2026,
+                     {"contabil/travas.sql", "contabil/base.sql", "contabil/exercicio.sql"},
+                     TiposCarga::CargaMensal,
+                     "03",
+                     2,
+                     true,
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 91, '  ', '2026-03-20', '5', '5.01-01', '11111010100', 5, 0, 'EM BRANCO');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 92, '501 ', '2026-03-21', '5', '5.01-01', '21881010100', 0, 5, 'COM BRANCO');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 93, '501', '2026-03-21', '5', '5.01-01', '21881010100', NULL, NULL, 'SEM VALOR');"
+                     "COMMIT;"},
+        // A class-'10' group whose AUTOMA only the engine orders (a tab in it): the month's one read leaves the
+        // repairs to their own reads.
+        CasoDuasVias{"GroupOnlyTheEngineOrders2026",
+                     Em2026,
+                     2026,
+                     Pasta2026,
+                     {"contabil/travas.sql", "contabil/base.sql", "contabil/exercicio.sql"},
+                     TiposCarga::CargaMensal,
+                     "03",
+                     2,
+                     true,
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, AUTOMA, "
+                     "DISCRI) VALUES (3, 1, 94, NULL, '2026-03-22', '10', '4.01-03', '33111010100', 7, 0, 'GRUPO\tA', 'GRUPO');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, AUTOMA, "
+                     "DISCRI) VALUES (3, 1, 95, NULL, '2026-03-22', '10', '4.01-03', '21881010100', 0, 7, 'GRUPO\tA', 'GRUPO');"
+                     "COMMIT;"},
         CasoDuasVias{"CurrentAccounts2026",
                      Em2026,
                      2026,

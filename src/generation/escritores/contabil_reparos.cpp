@@ -255,118 +255,134 @@ void TDiarioTce::NumerarGruposClasse10()
         });
     }
 }
-bool TDiarioTce::agruparDesequilibradosDoMes()
+namespace {
+
+// A number's lines in the month's merge of unbalanced entries: the number's text (none: the
+// lines without number), whether the texts of its lines differ (then only the engine tells
+// which one it gives for the group), and its sums, a line counted once for each chart row it
+// joins; a sum of no amount is none, as SUM gives it.
+struct TNumeroDoMes
 {
-    // Each number's sums (a line counted once for each chart row it joins), of the entity's
-    // month's lines of class "4" and above compared as text; the lines without number are
-    // one group of their own.
-    struct TSomas
+    std::optional<QString> texto;
+    bool textosDiferentes = false;
+    qint64 debito = 0, credito = 0;
+    bool comDebito = false, comCredito = false;
+    void somar(bool debitoNulo, qint64 d, bool creditoNulo, qint64 c, int vezes)
     {
-        qint64 debito = 0, credito = 0;
-        bool comDebito = false, comCredito = false;
-    };
-    QHash<QString, TSomas> somas;
-    TSomas semNumero;
-    bool haSemNumero = false;
-    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
-        if (!daEntidadeNoMes(l) || !l.classeDesde4 || l.linhasPlano == 0)
-            continue;
-        TSomas* g = &semNumero;
-        if (l.seqNula)
-            haSemNumero = true;
-        else
-            g = &somas[textoDoNumero(l)];
-        if (!l.debitoNulo) {
-            g->debito += l.debito * l.linhasPlano;
-            g->comDebito = true;
+        if (!debitoNulo) {
+            debito += d * vezes;
+            comDebito = true;
         }
-        if (!l.creditoNulo) {
-            g->credito += l.credito * l.linhasPlano;
-            g->comCredito = true;
+        if (!creditoNulo) {
+            credito += c * vezes;
+            comCredito = true;
         }
     }
-    const auto desequilibrado = [](const TSomas& g) { return g.comDebito && g.comCredito && g.debito != g.credito; };
-    qint64 debitos = 0, creditos = 0;
-    bool algum = false;
-    QSet<QString> numeros;
-    if (haSemNumero && desequilibrado(semNumero)) {
-        algum = true;
-        debitos += semNumero.debito;
-        creditos += semNumero.credito;
-    }
-    for (auto it = somas.cbegin(); it != somas.cend(); ++it) {
-        if (!desequilibrado(it.value()))
-            continue;
-        // A number of blanks alone: which of its texts the engine gives for the group
-        // decides whether it counts (the ledger's own reads below settle it).
-        if (it.key().isEmpty())
-            return false;
-        algum = true;
-        debitos += it.value().debito;
-        creditos += it.value().credito;
-        numeros.insert(it.key());
-    }
-    if (!algum || debitos != creditos)
-        return true;
-    QList<qint64> linhas;
-    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas))
-        if (daEntidadeNoMes(l) && !l.seqNula && numeros.contains(textoDoNumero(l)))
-            linhas.append(l.chave);
-    m_trava.Liberar();
-    const QString numero = QString::number(ProximoSeqSagres());
-    numerar(numero, linhas);
-    m_trava.Restaurar();
-    return true;
-}
+    bool desequilibrado() const { return comDebito && comCredito && debito != credito; }
+};
+
+} // namespace
 
 void TDiarioTce::AgruparDesequilibradosMes()
 {
     passo(erroDiario(7), [this] {
-        // From the month's lines read before the repairs, as the reads below give them.
-        if (m_mes.valida && agruparDesequilibradosDoMes())
+        // The entity's month's lines whose class, compared as the text it is (IE is VARCHAR),
+        // is "4" and above: classes "4" to "9" take part; "10" to "39" sort before "4" and stay
+        // as they are, so neither the class-'10' groups just numbered nor December's closing
+        // classes are merged into the month's entries. Each line is counted once for each chart
+        // row it joins, by number: from the month's lines read before the repairs, or read here,
+        // the numbers grouped as the engine groups them.
+        TComandoSql selecao;
+        selecao << QStringLiteral(" FROM CONDIA_TCE A") + JuncaoPlanoDaLinha + QStringLiteral("WHERE A.UG = ")
+                << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw << QStringLiteral(" AND A.IE >= '4'")
+                << Particao(QStringLiteral("A"));
+        const bool doMes = m_mes.valida;
+        QList<TNumeroDoMes> numerosDoMes;
+        if (doMes) {
+            QHash<QString, int> porTexto;
+            int semNumero = -1;
+            for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+                if (!daEntidadeNoMes(l) || !l.classeDesde4 || l.linhasPlano == 0)
+                    continue;
+                const QString texto = l.seqNula ? QString() : textoDoNumero(l);
+                int& g = l.seqNula ? semNumero : porTexto.insert(texto, porTexto.value(texto, -1)).value();
+                if (g < 0) {
+                    g = static_cast<int>(numerosDoMes.size());
+                    numerosDoMes.append({l.seqNula ? std::nullopt : std::optional<QString>(texto)});
+                }
+                // A number of blanks alone is kept without them: its lines' texts may differ.
+                numerosDoMes[g].textosDiferentes = numerosDoMes[g].textosDiferentes || (!l.seqNula && texto.isEmpty());
+                numerosDoMes[g].somar(l.debitoNulo, l.debito, l.creditoNulo, l.credito, l.linhasPlano);
+            }
+        } else {
+            TComandoSql c;
+            c << QStringLiteral("SELECT A.SEQ_SAGRES, A.DEBIT, A.CREDI, DENSE_RANK() OVER (ORDER BY A.SEQ_SAGRES)") << selecao;
+            QHash<qint64, int> porOrdem;
+            for (const QList<QVariant>& linha : m.Base().Consultar(c.sql, c.parametros).linhas) {
+                const QVariant& seq = linha.value(0);
+                const auto g = porOrdem.constFind(linha.value(3).toLongLong());
+                if (g == porOrdem.cend()) {
+                    porOrdem.insert(linha.value(3).toLongLong(), static_cast<int>(numerosDoMes.size()));
+                    numerosDoMes.append({seq.isNull() ? std::nullopt : std::optional<QString>(TextoDaColuna(seq))});
+                } else if (!seq.isNull() && numerosDoMes[*g].texto != TextoDaColuna(seq)) {
+                    numerosDoMes[*g].textosDiferentes = true;
+                }
+                TNumeroDoMes& n = numerosDoMes[porOrdem.value(linha.value(3).toLongLong())];
+                n.somar(linha.value(1).isNull(),
+                        linha.value(1).isNull() ? 0 : contabil::centavos(TextoDaColuna(linha.value(1))),
+                        linha.value(2).isNull(),
+                        linha.value(2).isNull() ? 0 : contabil::centavos(TextoDaColuna(linha.value(2))), 1);
+            }
+        }
+        // The unbalanced numbers, merged when together they balance.
+        qint64 debitos = 0, creditos = 0;
+        bool algum = false, textoDoMotor = false;
+        for (const TNumeroDoMes& n : std::as_const(numerosDoMes))
+            if (n.desequilibrado()) {
+                algum = true;
+                debitos += n.debito;
+                creditos += n.credito;
+                textoDoMotor = textoDoMotor || (n.texto && n.textosDiferentes);
+            }
+        if (!algum || debitos != creditos)
             return;
-        TComandoSql c;
-        c << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
-                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
-                 + JuncaoPlanoDaLinha + QStringLiteral("WHERE A.UG = ")
-          << ValorSql{m_entidade} << QStringLiteral(" AND ")
-          << m_mw
-          // The class is compared as the text it is (IE is VARCHAR): classes "4" to "9"
-          // take part; "10" to "39" sort before "4" and stay as they are, so neither the
-          // class-'10' groups just numbered nor December's closing classes are merged
-          // into the month's entries.
-          << QStringLiteral(" AND A.IE >= '4'") << Particao(QStringLiteral("A"))
-          << QStringLiteral(" GROUP BY 1 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> "
-                            "CAST(SUM(A.CREDI) AS DECIMAL(18,2))");
-        TComandoSql ordenada = c;
-        ordenada << QStringLiteral(" ORDER BY 1");
-        const TResultadoConsulta r = m.Base().Consultar(ordenada.sql, ordenada.parametros);
-        if (r.linhas.isEmpty())
-            return;
-        // The totals summed by the engine, exact.
-        TComandoSql soma;
-        soma << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (") << c << QStringLiteral(") S");
-        const TResultadoConsulta t = m.Base().Consultar(soma.sql, soma.parametros);
-        if (FormatarDecimalTexto(TextoDaColuna(t.linhas.first().value(0)), 2)
-            != FormatarDecimalTexto(TextoDaColuna(t.linhas.first().value(1)), 2))
-            return;
-        // Every line of the entity's month under one of those numbers, whatever its class,
-        // takes the new number. Found by "A.SEQ_SAGRES IN (the numbers)", each statement
-        // compared every line of the entity's month with a few hundred numbers; the month's
-        // lines are read once here, matched by their number without trailing blanks (as
-        // the engine compares VARCHAR) and written by their keys.
+        // Their texts without trailing blanks (an empty one takes no line); where the lines of a
+        // number have texts of their own, as the engine's grouped read gives them.
         QSet<QString> numeros;
-        for (const QList<QVariant>& linha : r.linhas)
-            if (const QString seq = TextoDaColuna(linha.value(0)); !seq.isEmpty())
-                numeros.insert(semBrancosFinais(seq));
-        TComandoSql l;
-        l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE A.UG = ") << ValorSql{m_entidade}
-          << QStringLiteral(" AND ") << m_mw << QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL")
-          << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
+        if (textoDoMotor) {
+            TComandoSql g;
+            g << QStringLiteral("SELECT A.SEQ_SAGRES, CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) AS DEBITO, "
+                                "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) AS CREDITO")
+              << selecao
+              << QStringLiteral(" GROUP BY 1 HAVING CAST(SUM(A.DEBIT) AS DECIMAL(18,2)) <> "
+                                "CAST(SUM(A.CREDI) AS DECIMAL(18,2)) ORDER BY 1");
+            for (const QList<QVariant>& linha : m.Base().Consultar(g.sql, g.parametros).linhas)
+                if (const QString seq = TextoDaColuna(linha.value(0)); !seq.isEmpty())
+                    numeros.insert(semBrancosFinais(seq));
+        } else {
+            for (const TNumeroDoMes& n : std::as_const(numerosDoMes))
+                if (n.desequilibrado() && n.texto && !n.texto->isEmpty())
+                    numeros.insert(semBrancosFinais(*n.texto));
+        }
+        // Every line of the entity's month under one of those numbers, whatever its class, takes
+        // the new number, by key: from the month's lines, or read once here, matched by the number
+        // without trailing blanks (as the engine compares VARCHAR). Found by "A.SEQ_SAGRES IN (the
+        // numbers)", each statement compared every line of the entity's month with a few hundred
+        // numbers.
         QList<qint64> linhas;
-        for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
-            if (numeros.contains(semBrancosFinais(TextoDaColuna(linha.value(1)))))
-                linhas.append(linha.value(0).toLongLong());
+        if (doMes) {
+            for (const TLinhaDoMes& l : std::as_const(m_mes.linhas))
+                if (daEntidadeNoMes(l) && !l.seqNula && numeros.contains(textoDoNumero(l)))
+                    linhas.append(l.chave);
+        } else {
+            TComandoSql l;
+            l << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE A.UG = ")
+              << ValorSql{m_entidade} << QStringLiteral(" AND ") << m_mw << QStringLiteral(" AND A.SEQ_SAGRES IS NOT NULL")
+              << Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY A.PK_CONDIA_TCE");
+            for (const QList<QVariant>& linha : m.Base().Consultar(l.sql, l.parametros).linhas)
+                if (numeros.contains(semBrancosFinais(TextoDaColuna(linha.value(1)))))
+                    linhas.append(linha.value(0).toLongLong());
+        }
         m_trava.Liberar();
         const QString numero = QString::number(ProximoSeqSagres());
         numerar(numero, linhas);
