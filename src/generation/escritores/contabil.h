@@ -338,8 +338,6 @@ private:
     // `numero` to the lines `linhas` (by key), in the ledger (unless a statement of the
     // caller's already wrote it there) and in m_mes.
     void numerar(const QString& numero, const QList<qint64>& linhas, bool jaEscrito = false);
-    // AgruparDesequilibrados5R006 from m_mes; false when only the ledger's reads can tell.
-    bool agruparDesequilibrados5R006DoMes();
     // The (date, number) groups of the closing-event lines of W and the entity, each with
     // its lines by key, from m_mes; none when only the ledger's reads can tell.
     std::optional<QMap<std::pair<QDate, qint64>, QList<qint64>>> gruposEventosEncerramentoDoMes() const;

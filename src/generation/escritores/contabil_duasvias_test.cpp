@@ -333,6 +333,46 @@ INSTANTIATE_TEST_SUITE_P(
                      "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, AUTOMA, "
                      "DISCRI) VALUES (3, 1, 95, NULL, '2026-03-22', '10', '4.01-03', '21881010100', 0, 7, 'GRUPO\tA', 'GRUPO');"
                      "COMMIT;"},
+        // The 5.R.006 transfers: a debit-only and a credit-only entry of one date, one without a number
+        // and one of blanks of another, and one of a date between them that balances alone.
+        CasoDuasVias{"Transfers5R006OfTwoDates2026",
+                     Em2026,
+                     2026,
+                     Pasta2026,
+                     {"contabil/travas.sql", "contabil/base.sql", "contabil/exercicio.sql"},
+                     TiposCarga::CargaMensal,
+                     "03",
+                     2,
+                     true,
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 96, '700', '2026-03-11', '5', '5.R.006', '11111010100', 3, NULL, 'TRANSFERENCIA');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 97, '701 ', '2026-03-11', '5', '5.R.006', '21881010100', NULL, 3, 'TRANSFERENCIA');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 98, NULL, '2026-03-14', '5', '5.R.006', '11111010100', 2, 0, 'TRANSFERENCIA');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 99, '  ', '2026-03-14', '5', '5.R.006', '21881010100', 0, 4, 'TRANSFERENCIA');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 100, '702', '2026-03-12', '5', '5.R.006', '11111010100', 1, 1, 'TRANSFERENCIA');"
+                     "COMMIT;"},
+        // The same with a class only the engine reads as a number ("+5"): the month's one read leaves
+        // the 5.R.006 entries to their own read.
+        CasoDuasVias{"Transfers5R006OfAClassOnlyTheEngineReads2026",
+                     Em2026,
+                     2026,
+                     Pasta2026,
+                     {"contabil/travas.sql", "contabil/base.sql", "contabil/exercicio.sql"},
+                     TiposCarga::CargaMensal,
+                     "03",
+                     2,
+                     true,
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 96, '700', '2026-03-11', '+5', '5.R.006', '11111010100', 3, NULL, 'TRANSFERENCIA');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 97, '701', '2026-03-11', '5', '5.R.006', '21881010100', NULL, 3, 'TRANSFERENCIA');"
+                     "INSERT INTO CONDIA_TCE (DB, UG, SEQUENCIA, SEQ_SAGRES, DATAE, IE, EVENTO, BALCO, DEBIT, CREDI, DISCRI) "
+                     "VALUES (3, 1, 98, NULL, '2026-03-14', '5', '5.R.006', '11111010100', 2, 0, 'TRANSFERENCIA');"
+                     "COMMIT;"},
         CasoDuasVias{"CurrentAccounts2026",
                      Em2026,
                      2026,

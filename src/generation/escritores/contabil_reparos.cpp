@@ -20,181 +20,178 @@ using contabil::livro::numeroDeDigitos;
 using contabil::livro::semBrancosFinais;
 using contabil::livro::semOrdemPropria;
 
-bool TDiarioTce::agruparDesequilibrados5R006DoMes()
+namespace {
+
+// A line of the unbalanced 5.R.006 entries: its key, date, number (its place in the engine's
+// order of the numbers, the lines without number first; its text without trailing blanks) and
+// amounts in cents, a missing one 0.
+struct TLinha5R006
 {
-    // The entity's month's lines of the load's classes (3 to 29, the class cast to a number)
-    // and of event 5.R.006, by number (without trailing blanks; the lines without number
-    // one group), a missing amount counted as 0.
-    struct TSomas
-    {
-        qint64 debito = 0, credito = 0;
-    };
-    QMap<QDate, QHash<QString, TSomas>> porData;
-    QHash<QString, TSomas> somas;
-    QHash<QDate, TSomas> semNumeroPorData;
-    TSomas semNumero;
-    bool haSemNumero = false;
-    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
-        if (!daEntidadeNoMes(l) || l.classeNula)
-            continue;
-        // A class only the engine reads (or refuses) is left to it.
-        if (l.classeEmTexto)
-            return false;
-        if (l.classe <= 2 || l.classe >= 30 || !l.evento5R006)
-            continue;
-        const auto somar = [&l](TSomas& g) {
-            g.debito += l.debito;
-            g.credito += l.credito;
-        };
-        if (l.seqNula) {
-            haSemNumero = true;
-            somar(semNumero);
-            somar(semNumeroPorData[l.data]);
-            continue;
-        }
-        const QString numero = textoDoNumero(l);
-        // Which text of a group the engine gives, and in what order, is its own outside
-        // printable ASCII.
-        if (semOrdemPropria(numero))
-            return false;
-        somar(somas[numero]);
-        somar(porData[l.data][numero]);
-    }
-    const auto desequilibrado = [](const TSomas& g) { return g.debito != g.credito; };
-    qint64 debitos = 0, creditos = 0;
-    if (haSemNumero && desequilibrado(semNumero)) {
-        debitos += semNumero.debito;
-        creditos += semNumero.credito;
-    }
-    for (auto it = somas.cbegin(); it != somas.cend(); ++it)
-        if (desequilibrado(it.value())) {
-            debitos += it.value().debito;
-            creditos += it.value().credito;
-        }
-    if (debitos == 0 && creditos == 0)
-        return true;
-    // The unbalanced (date, number) pairs in the ledger's order: by date, the lines without
-    // number first, then the numbers as the ledger sorts their text.
-    struct TGrupo
-    {
-        QDate data;
-        bool nulo = false;
-        QString numero;
-    };
-    QList<TGrupo> grupos;
-    for (auto d = porData.cbegin(); d != porData.cend(); ++d) {
-        if (const auto s = semNumeroPorData.constFind(d.key()); s != semNumeroPorData.cend() && desequilibrado(*s))
-            grupos.append({d.key(), true, QString()});
-        QStringList numeros;
-        for (auto it = d.value().cbegin(); it != d.value().cend(); ++it)
-            if (desequilibrado(it.value()))
-                numeros.append(it.key());
-        std::sort(numeros.begin(), numeros.end(), [](const QString& a, const QString& b) { return compararTexto(a, b) < 0; });
-        for (const QString& n : std::as_const(numeros))
-            grupos.append({d.key(), false, n});
-    }
-    for (auto s = semNumeroPorData.cbegin(); s != semNumeroPorData.cend(); ++s)
-        if (!porData.contains(s.key()) && desequilibrado(s.value()))
-            grupos.append({s.key(), true, QString()});
-    std::stable_sort(grupos.begin(), grupos.end(), [](const TGrupo& a, const TGrupo& b) { return a.data < b.data; });
-    if (grupos.isEmpty())
-        return true;
-    // The entity's lines of the groups' dates by date and number, whatever their event and
-    // class, followed through the renumbering (see below).
-    QHash<QPair<QDate, QString>, QList<qint64>> porNumero;
-    for (const TLinhaDoMes& l : std::as_const(m_mes.linhas))
-        if (daEntidadeNoMes(l) && !l.seqNula && l.data >= grupos.first().data && l.data <= grupos.last().data)
-            porNumero[{l.data, textoDoNumero(l)}].append(l.chave);
-    QDate anterior;
-    qint64 numero = 0;
-    for (const TGrupo& g : std::as_const(grupos)) {
-        if (!anterior.isValid() || g.data != anterior)
-            numero = ProximoSeqSagres();
-        anterior = g.data;
-        const QString novo = QString::number(numero);
-        // The entry without a number is matched as the empty text.
-        QList<qint64> movidas = porNumero.take({g.data, g.nulo ? QString() : g.numero});
-        std::sort(movidas.begin(), movidas.end());
-        porNumero[{g.data, novo}].append(movidas);
-        m_trava.Liberar();
-        numerar(novo, movidas);
-        m_trava.Restaurar();
-    }
-    return true;
-}
+    QDate data;
+    int ordem = 0;
+    QString texto;
+    qint64 debito = 0, credito = 0;
+};
+
+struct TSomas5R006
+{
+    qint64 debito = 0, credito = 0;
+    bool desequilibrado() const { return debito != credito; }
+};
+
+} // namespace
 
 void TDiarioTce::AgruparDesequilibrados5R006()
 {
     passo(erroDiario(2), [this] {
-        if (m_mes.valida && agruparDesequilibrados5R006DoMes())
-            return;
         TComandoSql filtro;
         filtro << QStringLiteral(" WHERE ") << m_w << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade}
                << QStringLiteral(" AND A.EVENTO = '5.R.006'") << Particao(QStringLiteral("A"));
-        // Both reads, the totals and the list of (date, entry) pairs, count a missing amount
-        // as 0. Compared as NULL, a pair whose debits (or credits) are all missing would never
-        // be listed: the two halves of a transfer kept as a debit-only and a credit-only entry
-        // of one date would stay two unbalanced entries, although the totals counted them and
-        // the file sends the missing amount as 0.00; whether a date's unbalanced entries become
-        // one would hang on how the product stored a zero.
-        const QString desequilibrio = QStringLiteral(" HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
-                                                     "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) ");
-        TComandoSql somas;
-        somas << QStringLiteral("SELECT SUM(S.DEBITO), SUM(S.CREDITO) FROM (SELECT A.SEQ_SAGRES, "
-                                "CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) AS DEBITO, "
-                                "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2)) AS CREDITO FROM CONDIA_TCE A")
-              << filtro << QStringLiteral(" GROUP BY 1") << desequilibrio << QStringLiteral(") S");
-        const TResultadoConsulta t = m.Base().Consultar(somas.sql, somas.parametros);
-        auto zero = [](const QVariant& v) {
-            return v.isNull() || FormatarDecimalTexto(TextoDaColuna(v), 2) == QLatin1String("0.00");
-        };
-        if (t.linhas.isEmpty() || (zero(t.linhas.first().value(0)) && zero(t.linhas.first().value(1))))
-            return;
-        TComandoSql grupos;
-        grupos << QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES FROM CONDIA_TCE A") << filtro
-               << QStringLiteral(" GROUP BY 1, 2") << desequilibrio << QStringLiteral(" ORDER BY 1, 2");
-        const TResultadoConsulta g = m.Base().Consultar(grupos.sql, grupos.parametros);
-        if (g.linhas.isEmpty())
-            return;
-        // Each entry's lines of its date (of the entity, whatever their event) take a new
-        // number, one per date. Found by "WHERE A.SEQ_SAGRES = ? AND A.DATAE = ? AND
-        // A.UG = ?", every entry read its date's lines again, so a large city's month
-        // cost its entries times its lines of a day; the lines of the entries' dates are
-        // read once here, followed through the renumbering in memory (an entry's new
-        // number may be a later entry's old one: its lines then move again, as they
-        // did), and each entry's lines written by their keys, in the same order.
-        // Lines by date and number; a line without a number, or an entry without a date,
-        // matches none, as in SQL.
-        QDate primeira, ultima;
-        for (const QList<QVariant>& linha : g.linhas)
-            if (const QDate d = linha.value(0).toDate(); d.isValid()) {
-                primeira = !primeira.isValid() || d < primeira ? d : primeira;
-                ultima = !ultima.isValid() || d > ultima ? d : ultima;
+        // The entity's lines of the load (W) and of event 5.R.006: from the month's lines read
+        // before the repairs (the month's load's classes, 3 to 29, the class cast to a number),
+        // where they tell them and their numbers' order, or read here, the numbers ordered by
+        // the engine. A class only the engine reads (or refuses), or a number's text outside
+        // printable ASCII, leaves them to its read.
+        std::optional<QList<TLinha5R006>> linhas;
+        if (m_mes.valida) {
+            linhas.emplace();
+            QStringList textos;
+            for (const TLinhaDoMes& l : std::as_const(m_mes.linhas)) {
+                if (!daEntidadeNoMes(l) || l.classeNula)
+                    continue;
+                if (l.classeEmTexto) {
+                    linhas.reset();
+                    break;
+                }
+                if (l.classe <= 2 || l.classe >= 30 || !l.evento5R006)
+                    continue;
+                TLinha5R006 r{l.data, -1, l.seqNula ? QString() : textoDoNumero(l), l.debito, l.credito};
+                if (!l.seqNula) {
+                    if (semOrdemPropria(r.texto)) {
+                        linhas.reset();
+                        break;
+                    }
+                    textos << r.texto;
+                }
+                linhas->append(r);
             }
-        QHash<QPair<QDate, QString>, QList<qint64>> porNumero;
-        if (primeira.isValid()) {
-            TComandoSql linhasDasDatas;
-            linhasDasDatas << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE A.UG = ")
-                           << ValorSql{m_entidade} << QStringLiteral(" AND A.DATAE BETWEEN ") << ValorSql{primeira}
-                           << QStringLiteral(" AND ") << ValorSql{ultima} << Particao(QStringLiteral("A"));
-            for (const QList<QVariant>& l : m.Base().Consultar(linhasDasDatas.sql, linhasDasDatas.parametros).linhas)
+            if (linhas) {
+                // The numbers in the ledger's order of their texts, after the lines without one.
+                std::sort(textos.begin(), textos.end(),
+                          [](const QString& a, const QString& b) { return compararTexto(a, b) < 0; });
+                textos.erase(std::unique(textos.begin(), textos.end()), textos.end());
+                QHash<QString, int> ordem;
+                for (qsizetype i = 0; i < textos.size(); ++i)
+                    ordem.insert(textos.at(i), static_cast<int>(i) + 1);
+                for (TLinha5R006& r : *linhas)
+                    r.ordem = r.texto.isNull() ? 0 : ordem.value(r.texto);
+            }
+        }
+        const bool doMes = linhas.has_value();
+        if (!doMes) {
+            linhas.emplace();
+            TComandoSql c;
+            c << QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES, A.DEBIT, A.CREDI, DENSE_RANK() OVER (ORDER BY A.SEQ_SAGRES) "
+                                "FROM CONDIA_TCE A")
+              << filtro;
+            for (const QList<QVariant>& l : m.Base().Consultar(c.sql, c.parametros).linhas) {
+                const auto centavos = [](const QVariant& v) { return v.isNull() ? 0 : contabil::centavos(TextoDaColuna(v)); };
+                linhas->append({l.value(0).toDate(), static_cast<int>(l.value(4).toLongLong()),
+                                l.value(1).isNull() ? QString() : semBrancosFinais(TextoDaColuna(l.value(1))),
+                                centavos(l.value(2)), centavos(l.value(3))});
+            }
+        }
+        // The numbers whose lines do not balance (a missing amount counted as 0: compared as
+        // NULL, the two halves of a transfer kept as a debit-only and a credit-only entry of
+        // one date would stay two unbalanced entries, although the totals counted them and the
+        // file sends the missing amount as 0.00), and their totals: none, nothing to join.
+        QHash<int, TSomas5R006> porNumero;
+        QMap<std::pair<QDate, int>, TSomas5R006> porData;
+        QMap<std::pair<QDate, int>, QSet<QString>> textosDoGrupo;
+        for (const TLinha5R006& r : std::as_const(*linhas)) {
+            for (TSomas5R006* g : {&porNumero[r.ordem], &porData[{r.data, r.ordem}]}) {
+                g->debito += r.debito;
+                g->credito += r.credito;
+            }
+            textosDoGrupo[{r.data, r.ordem}].insert(r.texto);
+        }
+        qint64 debitos = 0, creditos = 0;
+        for (const TSomas5R006& g : std::as_const(porNumero))
+            if (g.desequilibrado()) {
+                debitos += g.debito;
+                creditos += g.credito;
+            }
+        if (debitos == 0 && creditos == 0)
+            return;
+        // The unbalanced (date, number) pairs in the ledger's order (by date, the lines without
+        // a date first; the numbers in their order), each with its number's text; where the
+        // texts of a pair's lines differ, the texts as the engine's grouped read gives them.
+        struct TGrupo
+        {
+            QDate data;
+            QString texto;
+        };
+        QList<TGrupo> grupos;
+        bool textosDoMotor = false;
+        for (auto g = porData.cbegin(); g != porData.cend(); ++g)
+            if (g.value().desequilibrado()) {
+                const QSet<QString>& t = textosDoGrupo[g.key()];
+                textosDoMotor = textosDoMotor || t.size() > 1;
+                grupos.append({g.key().first, *t.cbegin()});
+            }
+        if (grupos.isEmpty())
+            return;
+        if (textosDoMotor) {
+            TComandoSql c;
+            c << QStringLiteral("SELECT A.DATAE, A.SEQ_SAGRES FROM CONDIA_TCE A") << filtro
+              << QStringLiteral(" GROUP BY 1, 2 HAVING CAST(COALESCE(SUM(A.DEBIT), 0) AS DECIMAL(18,2)) <> "
+                                "CAST(COALESCE(SUM(A.CREDI), 0) AS DECIMAL(18,2))  ORDER BY 1, 2");
+            grupos.clear();
+            for (const QList<QVariant>& l : m.Base().Consultar(c.sql, c.parametros).linhas)
+                grupos.append({l.value(0).toDate(), semBrancosFinais(TextoDaColuna(l.value(1)))});
+        }
+        // Each entry's lines of its date (of the entity, whatever their event) take a new
+        // number, one per date. Found by "WHERE A.SEQ_SAGRES = ? AND A.DATAE = ? AND A.UG = ?",
+        // every entry read its date's lines again, so a large city's month cost its entries
+        // times its lines of a day; the lines of the entries' dates are read once (from the
+        // month's lines, or here), by date and number without trailing blanks, followed through
+        // the renumbering in memory (an entry's new number may be a later entry's old one: its
+        // lines then move again, as they did), and each entry's lines written by their keys, in
+        // their order. A line without a number, or an entry without a date, matches none, as in
+        // SQL; an entry without a number is matched as the empty text.
+        QDate primeira, ultima;
+        for (const TGrupo& g : std::as_const(grupos))
+            if (g.data.isValid()) {
+                primeira = !primeira.isValid() || g.data < primeira ? g.data : primeira;
+                ultima = !ultima.isValid() || g.data > ultima ? g.data : ultima;
+            }
+        QHash<QPair<QDate, QString>, QList<qint64>> linhasDoNumero;
+        if (primeira.isValid() && doMes) {
+            for (const TLinhaDoMes& l : std::as_const(m_mes.linhas))
+                if (daEntidadeNoMes(l) && !l.seqNula && l.data >= primeira && l.data <= ultima)
+                    linhasDoNumero[{l.data, textoDoNumero(l)}].append(l.chave);
+        } else if (primeira.isValid()) {
+            TComandoSql c;
+            c << QStringLiteral("SELECT A.PK_CONDIA_TCE, A.DATAE, A.SEQ_SAGRES FROM CONDIA_TCE A WHERE A.UG = ")
+              << ValorSql{m_entidade} << QStringLiteral(" AND A.DATAE BETWEEN ") << ValorSql{primeira}
+              << QStringLiteral(" AND ") << ValorSql{ultima} << Particao(QStringLiteral("A"));
+            for (const QList<QVariant>& l : m.Base().Consultar(c.sql, c.parametros).linhas)
                 if (!l.value(2).isNull())
-                    porNumero[{l.value(1).toDate(), semBrancosFinais(TextoDaColuna(l.value(2)))}].append(
+                    linhasDoNumero[{l.value(1).toDate(), semBrancosFinais(TextoDaColuna(l.value(2)))}].append(
                         l.value(0).toLongLong());
         }
         QDate anterior;
         qint64 numero = 0;
-        for (const QList<QVariant>& linha : g.linhas) {
-            const QDate data = linha.value(0).toDate();
-            if (!anterior.isValid() || data != anterior)
+        for (const TGrupo& g : std::as_const(grupos)) {
+            if (!anterior.isValid() || g.data != anterior)
                 numero = ProximoSeqSagres();
-            anterior = data;
-            // An entry without a number is matched as the empty text, as it always was.
+            anterior = g.data;
             const QString novo = QString::number(numero);
             QList<qint64> movidas;
-            if (data.isValid()) {
-                movidas = porNumero.take({data, semBrancosFinais(TextoDaColuna(linha.value(1)))});
-                porNumero[{data, novo}].append(movidas);
+            if (g.data.isValid()) {
+                movidas = linhasDoNumero.take({g.data, g.texto});
+                std::sort(movidas.begin(), movidas.end());
+                linhasDoNumero[{g.data, novo}].append(movidas);
             }
             m_trava.Liberar();
             numerar(novo, movidas);
