@@ -274,9 +274,8 @@ void TDiarioTce::NumerarPassagens()
     passo(erroDiario(1), [this] {
         // The lines read with the month's before the repairs, where nothing has been written
         // since; else read here.
-        std::optional<TPassagens> lidas = std::exchange(m_passagensDoMes, std::nullopt);
-        TPassagens p = lidas ? std::move(*lidas) : linhasDasPassagens();
-        lidas.reset();
+        TPassagens p = m_passagensDoMes ? std::move(*m_passagensDoMes) : linhasDasPassagens();
+        m_passagensDoMes.reset();
         const auto foraDosGrupos = [](const TLinhaPassagem& l) { return l.naSelecao && l.contaDeGrupo == 0; };
         const auto dosGrupos = [](const TLinhaPassagem& l) { return l.naSelecao && l.contaDeGrupo == 1; };
         // 1. The unnumbered lines outside the fund groups, per date.
