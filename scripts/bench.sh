@@ -16,9 +16,11 @@
 # Beside it, for the monthly loads, the reading floor: what the load truly needs rather
 # than the statements the program sends, made by scripts/bench-piso-leitura.sql with isql
 # on another throw-away copy: every row the load reads, read once (the month's journal
-# lines with their chart rows in the journal's order, the year to date's lines summed by
-# account, the month's commitments, liquidations, payments and revenues with what they
-# join, the registers joined), every column of every row moved into a variable (no count
+# lines in the journal's order, their chart and entity rows read once beside them, the year
+# to date's lines summed by account, the month's commitments, liquidations, payments and
+# revenues with what they join, the registers joined, the bids, contracts, agreements and
+# their amendments, the investments' movements, the payables view and the procedures of the
+# amounts to pay), every column of every row moved into a variable (no count
 # or sum standing in for them), the load's database writes as set-based statements (the
 # numbers sent marked in one UPDATE, the two class changes of the closing events) and
 # committed, and then the bytes of the run's files copied into a folder of their own and

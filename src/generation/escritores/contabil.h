@@ -80,6 +80,8 @@ qint64 ProximoSeqSagres(IBaseGeracao& base);
 qint64 SeqSagresAtualDoGerador(IBaseGeracao& base);
 void DefinirSeqSagres(IBaseGeracao& base, qint64 valor);
 
+class TLinhasGuardadas;
+
 // Values the journal reads once per run and keeps for its rows; the current
 // account reads them.
 struct TValoresDiario
@@ -194,14 +196,10 @@ public:
         // class, account, partition and event).
         QStringList daLinha;
     };
-    void GuardarLinhasDoArquivo(TColunasDoArquivo colunas);
-    // After the repairs (and the gap renumbering): the file's rows in the main query's order
-    // with the numbers the repairs gave them; none where the main query must read them (not
-    // asked, another load, or a line whose row or order only the engine can tell).
-    std::unique_ptr<ICursorConsulta> LinhasGuardadasDoArquivo();
-    // The revenue codes (without trailing blanks) and partitions of W's lines, where the
-    // month's read gave them with the file's lines; none where it did not.
-    const std::optional<QSet<QPair<QString, qint64>>>& ReceitasDoMes() const { return m_receitasDoMes; }
+    // The kept rows of the journal's file (contabil_linhasguardadas.h), made by the file's
+    // description for its file: the month's read keeps the file's rows in them and the repairs
+    // keep their numbers in step while they last.
+    void GuardarLinhasDoArquivo(const std::shared_ptr<TLinhasGuardadas>& linhas);
     // Entry numbers of the load without gaps (initial and closing loads).
     void RenumerarSequencial();
     // The next number of GEN_CONPLA_SAGRES_ID.
@@ -294,10 +292,6 @@ private:
         qint64 seq = 0;                 // the number, when its text is the number's own
         int linhasPlano = 0;            // the chart rows the line joins
         int classe = 0;
-        // Of the journal's lines kept (GuardarLinhasDoArquivo): its row among them (-1: none)
-        // and its SEQUENCIA.
-        qint32 posicao = -1;
-        qint32 sequencia = 0;
         bool ugNula = false, seqNula = false, seqEmTexto = false, debitoNulo = false, creditoNulo = false;
         bool classe10 = false, classeDesde4 = false; // IE = '10', IE >= '4' (compared as text)
         bool comAutoma = false;
@@ -307,7 +301,6 @@ private:
         bool evento5R006 = false;        // EVENTO = '5.R.006'
         bool eventoEncerramento = false; // EVENTO one of the closing events
         bool renumerada = false;         // a repair wrote its number (numerar)
-        bool sequenciaNula = false;
     };
     struct TLinhasDoMes
     {
@@ -320,42 +313,13 @@ private:
     TLinhasDoMes m_mes;
     // A repair has written an entry number since NumerosAntesDosReparos.
     bool m_numerosEscritos = false;
-    // The journal's lines kept from the month's read (GuardarLinhasDoArquivo): each by its
-    // key, where it lies in the file, its order in the main query (the number as
-    // SeqSagresNumerico reads it, then SEQUENCIA) as the repairs leave it.
-    struct TLinhaGuardada
-    {
-        qint64 numero = 0;
-        qint32 posicao = 0;
-        qint32 sequencia = 0;
-        qint32 texto = -1; // the number's text: -1 the row's own, -2 `numero`'s digits, else in `textos`
-        bool sequenciaNula = false;
-        bool numeroIncerto = false; // a number's text only the engine reads
-    };
-    struct TArquivoGuardado;
-    std::shared_ptr<TArquivoGuardado> m_arquivo;
-    std::optional<QSet<QPair<QString, qint64>>> m_receitasDoMes;
-    // The combined read's part of the journal's lines: the query's columns after the
-    // month's own, the chart and entity rows read once, and each row of the file kept.
-    // The chart row `b` (BALCO, DB, TAG, ESPECIFIC) of the key `chave`.
-    void guardarLinhaDoPlano(const QPair<QString, qint64>& chave, const QList<QVariant>& b);
-    // The combined read's columns after the month's own (`consulta` up to its FROM).
-    void prepararLinhasDoArquivo(TComandoSql& consulta);
-    // The combined read's columns (the month's own are the first `primeiraColuna`).
-    void colunasDoArquivo(const QStringList& colunas, int primeiraColuna);
-    // A row of the combined read: the journal's row of the line, if it has one, kept (its
-    // place among the kept rows; -1 for none).
-    qint32 guardarLinhaDoArquivo(const QList<QVariant>& linha, int primeiraColuna, TLinhaDoMes& l);
-    void concluirLinhasDoArquivo();
-    // Once the repairs that look at the month are done, the kept lines' order as m_mes
-    // leaves it, before m_mes goes.
-    void converterLinhasGuardadas();
-    // `numero` to the kept lines of `linhas`, as numerar writes it.
-    void renumerarLinhasGuardadas(const QString& numero, const QList<qint64>& linhas);
-    // The kept lines set aside: a repair wrote the ledger otherwise than numerar does.
+    // The journal's file rows kept from the month's read, while its file lasts.
+    std::weak_ptr<TLinhasGuardadas> m_arquivo;
+    // The combined read's columns after the month's own (`consulta` up to its FROM): whether the
+    // line is one of the file's, and the main query's columns.
+    void prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta);
+    // The kept rows set aside: a repair wrote the ledger otherwise than numerar does.
     void soltarLinhasGuardadas();
-    // RenumerarSequencial's numbers on the kept lines, as its statement gives them.
-    void fecharLacunasGuardadas();
     // The detail-level and entity conditions EstenderCondicao adds, on the line alone.
     TComandoSql extensaoDaLinha(const QString& nivel) const;
     // Reads the lines of `onde` into m_mes, handing each row (key, number, sent mark) to
@@ -374,10 +338,6 @@ private:
     // `numero` to the lines `linhas` (by key), in the ledger (unless a statement of the
     // caller's already wrote it there) and in m_mes.
     void numerar(const QString& numero, const QList<qint64>& linhas, bool jaEscrito = false);
-    // AgruparDesequilibradosMes from m_mes; false when only the ledger's reads can tell.
-    bool agruparDesequilibradosDoMes();
-    // AgruparDesequilibrados5R006 from m_mes; false when only the ledger's reads can tell.
-    bool agruparDesequilibrados5R006DoMes();
     // The (date, number) groups of the closing-event lines of W and the entity, each with
     // its lines by key, from m_mes; none when only the ledger's reads can tell.
     std::optional<QMap<std::pair<QDate, qint64>, QList<qint64>>> gruposEventosEncerramentoDoMes() const;

@@ -2,6 +2,7 @@
 // the load's entity, exercise and detail level, the ledger conditions of the loads,
 // and the commit of a writer's ledger changes with its file.
 #include "generation/escritores/contabil_comum.h"
+#include "generation/escritores/contabil_linhasguardadas.h"
 
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
@@ -24,8 +25,8 @@ const QString ArquivoDiario = QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE");
 const QString ArquivoMovimento = QStringLiteral("MOVIMENTO_CONTA_CONTABIL_ZOVEV");
 const QString ArquivoSaldo = QStringLiteral("SALDO_CONTA_CONTABIL_ZOVEV");
 
-const QString JuncaoPlanoDaLinha = QStringLiteral(" INNER JOIN CONPLA_TCE B ON B.BALCO || '' = A.BALCO AND B.DB + 0 = A.DB ");
-const QString JuncaoEntidadeDaLinha = QStringLiteral(" INNER JOIN TABEMPRESA C ON C.EMPRESA + 0 = A.UG AND C.DB + 0 = A.DB ");
+const QString JuncaoPlanoDaLinha = LeituraDiario().plano.Interna();
+const QString JuncaoEntidadeDaLinha = LeituraDiario().entidade.Interna();
 
 // The closing events as an SQL list of texts: "('8.13-22','8.13-23')".
 QString listaSql(const QStringList& textos)
@@ -210,6 +211,11 @@ TEnvoltorioArquivo naTransacaoDoArquivo()
 QString erroDiario(int numero)
 {
     return QStringLiteral("Erro(%1) durante a geração do LANCAMENTO_CONTABIL_DIARIO_TCE ! Verifique!").arg(numero);
+}
+
+bool leituraUnicaDoMes()
+{
+    return qEnvironmentVariableIntValue("ORVEK_DIARIO_SO_CONSULTAS") != 1;
 }
 
 } // namespace contabil

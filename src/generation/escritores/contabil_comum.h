@@ -22,13 +22,10 @@ extern const QString ArquivoDiario;
 extern const QString ArquivoMovimento;
 extern const QString ArquivoSaldo;
 
-// The chart row of each journal line A (B), as an inner join. Compared on the
-// chart's side as expressions, so the engine hashes the chart once and takes each
-// line's row from it: by the chart's index it looked the chart up once per line.
+// The chart row (B) and the entity row (C) of each journal line A, as inner joins: the
+// journal's declared joins (LeituraDiario, contabil_linhasguardadas.h). The entity's is for
+// a selection that names the entity on C and the partition on both.
 extern const QString JuncaoPlanoDaLinha;
-// The entity row of each line A (C), as an inner join, for a selection that names the
-// entity on C and the partition on both: compared on the entities' side as expressions,
-// so the engine reads the entity's row once; by their key it looked one up on every line.
 extern const QString JuncaoEntidadeDaLinha;
 
 // Texts as an SQL list: "('8.13-22','8.13-23')".
@@ -92,5 +89,11 @@ void passo(const QString& mensagem, F&& corpo)
 
 // The text of the journal's numbered failures.
 QString erroDiario(int numero);
+
+// Whether the journal reads the month's lines once, before the repairs, and keeps its file's
+// rows from that read. Off where the environment has ORVEK_DIARIO_SO_CONSULTAS=1: the repairs
+// and the file then read the ledger through their own queries alone, which the tests run the
+// same files and ledger through to compare both ways.
+bool leituraUnicaDoMes();
 
 } // namespace contabil

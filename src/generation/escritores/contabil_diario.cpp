@@ -2,11 +2,14 @@
 // run, the ledger repairs in their order, the main query with the columns of the
 // current account, the checks of its lines and the line numbers of each entry.
 #include "generation/escritores/contabil_comum.h"
+#include "generation/escritores/contabil_linhasguardadas.h"
 #include "generation/escritores/contacorrentedodiario.h"
 
 #include "generation/framework/formatacao.h"
 #include "generation/framework/juncoes.h"
 #include "generation/framework/tipocarga.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <memory>
@@ -260,10 +263,27 @@ TComandoSql colunasDoDiario(TDiarioTce& d, const TValoresDiario& v, bool doMes, 
               : QStringLiteral("SUBSTRING(A.CDPROJATIV FROM 1 FOR 1) || '0' || SUBSTRING(A.CDPROJATIV FROM 2 FOR 3)");
     const QString contaVazia = QStringLiteral("(A.CONTA_XML IS NULL OR A.CONTA_XML = '') AND CHAR_LENGTH(D.CONTAC) > 1");
 
+    // The columns of the line's joined rows and the line's own columns the month's read already
+    // brings, as the journal's read declares them: asked empty for the month's read, which
+    // fills them in (TLinhasGuardadas::Guardar).
+    const contabil::TLeituraDiario& leitura = contabil::LeituraDiario();
+    const auto daJuncao = [&](const char* nome) { return leitura.ColunaDaJuncao(QString::fromLatin1(nome), doMes); };
+    const auto daLinha = [&](const char* nome) {
+        if (doMes && vazias)
+            *vazias << QString::fromLatin1(nome);
+        return leitura.ColunaDaLinha(QString::fromLatin1(nome), doMes);
+    };
     TComandoSql c;
     // A column the program can make from another (a copy, a cut or a join of the line's
     // own columns) is made in memory (comContasEProjetos), not by the engine on every line.
-    c << QStringLiteral("A.SEQUENCIA, A.IE, A.UG AS EMPRESA, COALESCE(A.SEQ_SAGRES, '0') AS SEQ_SAGRES, ") << d.ColunaData();
+    c << QStringLiteral("A.SEQUENCIA, ") + daLinha("IE") + QStringLiteral(", ") + daLinha("EMPRESA")
+             + QStringLiteral(", COALESCE(A.SEQ_SAGRES, '0') AS SEQ_SAGRES, ");
+    // The date of the line itself where the load sends it.
+    if (d.ColunaData().sql
+        == QLatin1Char(' ') + leitura.ColunaDaLinha(QStringLiteral("MCC_DATA"), false) + QStringLiteral(", "))
+        c << QLatin1Char(' ') + daLinha("MCC_DATA") + QStringLiteral(", ");
+    else
+        c << d.ColunaData();
     if (doMes) {
         QString tipo = d.ColunaTipoMovimento();
         const QString nome = QStringLiteral(" AS TMC_CODIGO, ");
@@ -278,10 +298,10 @@ TComandoSql colunasDoDiario(TDiarioTce& d, const TValoresDiario& v, bool doMes, 
     const QString fonte = SqlFonteDotacao(m.Politica().fonteRecurso, QStringLiteral("A"));
     c << QStringLiteral("COALESCE(CAST(A.DEBIT AS NUMERIC(18,2)), 0) AS MCC_VALORDEBITO, "
                         "COALESCE(CAST(A.CREDI AS NUMERIC(18,2)), 0) AS MCC_VALORCREDITO, "
-                        "SUBSTRING(A.DISCRI FROM 1 FOR 255) AS LCDTCE_HISTORICO, A.BALCO AS ECTCE_CODIGO, ")
-             + (doMes ? QStringLiteral("CAST(NULL AS VARCHAR(1)) AS TAG, CAST(NULL AS VARCHAR(1)) AS ESPECIFIC, ")
-                      : QStringLiteral("B.TAG, B.ESPECIFIC, "))
-             + QStringLiteral("A.CODLO AS CODLO_LINHA, '.' || ") + categoria + QStringLiteral(" || '.' || ") + fonte
+                        "SUBSTRING(A.DISCRI FROM 1 FOR 255) AS LCDTCE_HISTORICO, ")
+             + daLinha("ECTCE_CODIGO") + QStringLiteral(", ") + daJuncao("TAG") + QStringLiteral(", ")
+             + daJuncao("ESPECIFIC") + QStringLiteral(", ") + QStringLiteral("A.CODLO AS CODLO_LINHA, '.' || ") + categoria
+             + QStringLiteral(" || '.' || ") + fonte
              + QStringLiteral(" AS DOT_DEPOIS_PROJETO, ")
              // The use indicator only where the year has it: the newer ledgers need not keep the column.
              + (m.Politica().fonteRecurso.indicadorUso ? SqlIndicadorUsoLinha(QStringLiteral("A"))
@@ -294,60 +314,39 @@ TComandoSql colunasDoDiario(TDiarioTce& d, const TValoresDiario& v, bool doMes, 
              + projeto + QStringLiteral(" AS PRAT_SEM_TABELA, ")
       << QStringLiteral("A.EXERC_COMPET, A.FONGRUPO AS DRGRP_CODIGO, A.FONCODIGO AS DRESP_CODIGO, "
                         "A.FORN_TIPO, A.FORN_IDENT AS CG_IDENTIFICACAO, A.BANCO AS BANCO_LINHA, A.AGENCIA AS AGENCIA_LINHA, "
-                        "A.CONTA AS CONTA_LINHA, A.DB AS DB_LINHA, A.CDPROJATIV AS PROJATIV_LINHA, "
-                        "A.CONTA_XML AS CONTA_XML_LINHA, A.DVCONTA_XML AS DVCONTA_XML_LINHA, A.CONTA_TIPO AS CONTA_TIPO_LINHA, "
-                        "COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC, "
-                        "A.GRUPO_PAT, A.CHAPA_PAT, COALESCE(A.ANO_CONTRATO, '0000') AS ANO_CONTRATO, "
-                        "SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONT_NUMERO, A.CONTRATO_XML, "
-                        "A.CONTRATO_ADIT || '/' || A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO, "
-                        "COALESCE(A.CONTRATO_ADIT_ANO, '0000') AS ANO_CONTRATO_ADIT, A.CONTRATO_TIPO AS CONT_TIPO, "
-                        "A.NUMCONV AS CONV_NUMERO, A.ANO_CONV, A.CONVENIO_ADIT AS CONV_NUMADITIVO, A.CONVENIO_ADIT_ANO, "
-                        "A.DOC_FIN AS PGTODOC_NUMDOCUMENTO, A.DOC_FIN_TIPO AS PGTODOC_TIPODOCUMENTO, "
-                        "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
-                        // The entity's court code (COD_TCE) is worked out in memory from these
-                        // (comContasEProjetos).
-                        "")
-             + (doMes ? QStringLiteral("CAST(NULL AS VARCHAR(1)) AS COD_TCE_ENTIDADE, ")
-                      : QStringLiteral("C.COD_TCE AS COD_TCE_ENTIDADE, "))
+                        "A.CONTA AS CONTA_LINHA, ")
+             + daLinha("DB_LINHA")
+             + QStringLiteral(
+                 ", A.CDPROJATIV AS PROJATIV_LINHA, "
+                 "A.CONTA_XML AS CONTA_XML_LINHA, A.DVCONTA_XML AS DVCONTA_XML_LINHA, A.CONTA_TIPO AS CONTA_TIPO_LINHA, "
+                 "COALESCE(A.NDOC, '0') AS NDOC, A.ANO_DOC, "
+                 "A.GRUPO_PAT, A.CHAPA_PAT, COALESCE(A.ANO_CONTRATO, '0000') AS ANO_CONTRATO, "
+                 "SUBSTRING(A.CONTRATO FROM 1 FOR 4) AS CONT_NUMERO, A.CONTRATO_XML, "
+                 "A.CONTRATO_ADIT || '/' || A.CONTRATO_ADIT_ANO AS CONT_NUMADITIVO, "
+                 "COALESCE(A.CONTRATO_ADIT_ANO, '0000') AS ANO_CONTRATO_ADIT, A.CONTRATO_TIPO AS CONT_TIPO, "
+                 "A.NUMCONV AS CONV_NUMERO, A.ANO_CONV, A.CONVENIO_ADIT AS CONV_NUMADITIVO, A.CONVENIO_ADIT_ANO, "
+                 "A.DOC_FIN AS PGTODOC_NUMDOCUMENTO, A.DOC_FIN_TIPO AS PGTODOC_TIPODOCUMENTO, "
+                 "A.ORDPGSEQ AS PGTO_NUMERO, A.OBRA_NUMERO AS EMPOP_CODIGO, A.OBRA_ANO AS EMPOP_ANO, "
+                 // The entity's court code (COD_TCE) is worked out in memory from these
+                 // (comContasEProjetos).
+                 "")
+             + daJuncao("COD_TCE_ENTIDADE") + QStringLiteral(", ")
              + QStringLiteral("A.CODIF AS CODIF_LINHA, "
                               "A.CODIGO_PAT, A.ORGAORECEBEDOR, A.ORGAOCONCESSOR, A.DESALD, A.CODDIVIDA_FUNDADA, "
-                              "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, A.EVENTO, A.NUMEROATO, A.DECRETO, "
+                              "A.PKEMP, A.MES, A.NDOC_TIPO, A.TIPO_MOV, A.NUMLIQ, ")
+             + daLinha("EVENTO")
+             + QStringLiteral(", A.NUMEROATO, A.DECRETO, "
                               "A.DECRETO_DATA, A.TIPO_ALTERACAO_LOA, A.TIPO_RECURSO, A.DECRETO_TIPOALT, "
                               "")
              + SqlDespesaMdeAsps(d.Parametros().contaCorrente, QStringLiteral("A"), m.Rodada().Ano())
              + QStringLiteral(" AS DESPESA_MDE_ASPS, "
                               "A.DIVIDACONSOLIDADA, A.MODALIDADE_BAIXA_DIVIDA_ATIVA, "
                               // The line's key: the movements of the run count each line once.
-                              "A.PK_CONDIA_TCE AS PK_LINHA");
+                              "")
+             + daLinha("PK_LINHA");
     if (doMes && !corte.isEmpty())
         c << QStringLiteral(", '.' || ") + corte + QStringLiteral(" || '.' || ") + fonte
                  + QStringLiteral(" AS DOT_DEPOIS_PROJETO_CORTADO");
-    if (doMes) {
-        // The line's own columns the month's read already brings (its key, entity, class,
-        // account, partition, event and, where the file sends the line's date, the date) are
-        // not read twice: the read fills them in (TDiarioTce::guardarLinhaDoArquivo).
-        const struct
-        {
-            const char* coluna;
-            const char* vazia;
-            QStringList nomes;
-        } lidas[] = {
-            {" A.IE, A.UG AS EMPRESA, ",
-             " CAST(NULL AS VARCHAR(1)) AS IE, CAST(NULL AS INTEGER) AS EMPRESA, ",
-             {QStringLiteral("IE"), QStringLiteral("EMPRESA")}},
-            {" A.DATAE AS MCC_DATA, ", " CAST(NULL AS DATE) AS MCC_DATA, ", {QStringLiteral("MCC_DATA")}},
-            {" A.BALCO AS ECTCE_CODIGO, ", " CAST(NULL AS VARCHAR(1)) AS ECTCE_CODIGO, ", {QStringLiteral("ECTCE_CODIGO")}},
-            {" A.DB AS DB_LINHA, ", " CAST(NULL AS INTEGER) AS DB_LINHA, ", {QStringLiteral("DB_LINHA")}},
-            {" A.EVENTO, ", " CAST(NULL AS VARCHAR(1)) AS EVENTO, ", {QStringLiteral("EVENTO")}},
-            {" A.PK_CONDIA_TCE AS PK_LINHA", " CAST(NULL AS INTEGER) AS PK_LINHA", {QStringLiteral("PK_LINHA")}},
-        };
-        for (const auto& l : lidas)
-            if (c.sql.count(QLatin1String(l.coluna)) == 1) {
-                c.sql.replace(QLatin1String(l.coluna), QLatin1String(l.vazia));
-                if (vazias)
-                    *vazias << l.nomes;
-            }
-    }
     return c;
 }
 
@@ -358,8 +357,7 @@ TComandoSql ConsultaPrincipalDiario(TDiarioTce& d, const TValoresDiario& v)
     TComandoSql c;
     c << QStringLiteral("SELECT ") << colunasDoDiario(d, v, false)
       << QStringLiteral(" FROM CONDIA_TCE A") + JuncaoPlanoDaLinha + d.JuncaoEntidade() + QStringLiteral("WHERE ") << d.W()
-      << d.Particao(QStringLiteral("A"))
-      << QStringLiteral(" ORDER BY ") + SeqSagresNumerico(QStringLiteral("A")) + QStringLiteral(", A.SEQUENCIA");
+      << d.Particao(QStringLiteral("A")) << QStringLiteral(" ORDER BY ") + contabil::LeituraDiario().Ordem();
     return c;
 }
 
@@ -630,6 +628,9 @@ struct TPassosDiario
     };
 
     std::optional<TDiarioTce> diario;
+    // The kept rows of the file being written (made before the repairs, handed to the file's
+    // lines by the main query's step, and gone with the last of them).
+    std::shared_ptr<TLinhasGuardadas> guardadas;
     TValoresDiario valores;
     bool encerramento = false;
     TMontadorContaCorrente montadorContaCorrente;
@@ -683,15 +684,16 @@ TSeguimentoArquivo repararLivro(TPassosDiario& e, TServicosEscrita& m, const TPa
         TDiarioTce::TColunasDoArquivo colunas;
         colunas.colunas = colunasDoDiario(diario, valores, true, &colunas.comCategoria, &colunas.daLinha);
         colunas.nivelDetalha = valores.nivelDetalha;
-        diario.GuardarLinhasDoArquivo(std::move(colunas));
+        e.guardadas = std::make_shared<TLinhasGuardadas>(std::move(colunas));
+        diario.GuardarLinhasDoArquivo(e.guardadas);
     }
     const TNumerosDasLinhas numerosAntes = diario.NumerosAntesDosReparos();
     // Whether a revenue code of the file's lines is translated: from the codes the month's read
     // gave, else asked of the ledger (W as it stands before EstenderCondicao).
     if (par.diario.contaCorrente.atalhosDaCarga)
         valores.receitasATraduzir = tabelaTraduzReceitas(diario)
-                                    && (diario.ReceitasDoMes() ? receitasATraduzirDasLinhas(diario, *diario.ReceitasDoMes())
-                                                               : receitasATraduzirDoLivro(diario));
+                                    && (e.guardadas->Receitas() ? receitasATraduzirDasLinhas(diario, *e.guardadas->Receitas())
+                                                                : receitasATraduzirDoLivro(diario));
     if (par.diario.numeracaoLancamentos == TNumeracaoLancamentos::CincoPassagens)
         diario.NumerarPassagens();
     diario.AgruparDesequilibrados5R006();
@@ -819,8 +821,12 @@ TDescricaoArquivo DescricaoDiario(const TParametrosContabil& par)
     TDescricaoArquivo d;
     d.tag = ArquivoDiario;
     d.campos = LayoutLancamentoContabilDiario();
-    // The ledger's changes are committed with the file, or not at all.
-    d.envoltorio = naTransacaoDoArquivo();
+    // The ledger's changes are committed with the file, or not at all; the file's kept rows go
+    // with it, whether or not it was written.
+    d.envoltorio = [e, naTransacao = naTransacaoDoArquivo()](TServicosEscrita& m, const std::function<void()>& arquivo) {
+        const auto soltar = qScopeGuard([&e] { e->guardadas.reset(); });
+        naTransacao(m, arquivo);
+    };
     d.antes = [e, par](const TContextoRodada&, TContextoArquivo&, TServicosEscrita& m, DataPacket&) {
         return repararLivro(*e, m, par);
     };
@@ -828,8 +834,9 @@ TDescricaoArquivo DescricaoDiario(const TParametrosContabil& par)
     TConsultaArquivo linhas = ConsultaMontada(
         [e](const TContextoRodada&, const TContextoArquivo&, TServicosEscrita& m, QVariantList& p) -> QString {
             const TComandoSql consulta = ConsultaPrincipalDiario(*e->diario, e->valores);
-            // The rows read with the month before the repairs, where the ledger's read kept them.
-            if (std::unique_ptr<ICursorConsulta> guardadas = e->diario->LinhasGuardadasDoArquivo()) {
+            // The rows read with the month before the repairs, where the ledger's read kept them:
+            // the file's kept rows go to its lines (or, where the query must read them, now).
+            if (std::unique_ptr<ICursorConsulta> guardadas = TLinhasGuardadas::Cursor(std::move(e->guardadas))) {
                 const auto lidas = std::make_shared<std::unique_ptr<ICursorConsulta>>(std::move(guardadas));
                 m.LinhasDaConsultaGeral([lidas] { return std::move(*lidas); });
             }
