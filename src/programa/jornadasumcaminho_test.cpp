@@ -1,9 +1,11 @@
 // The statements the program writes outside the screens' datasets and the writers, each family
 // run through the program's real start path in partition 2 of a database whose partition 1
 // holds look-alike rows: the client parameters, the consistency report, the transparency
-// portal and the document-flow login read only partition 2's rows and write only there.
+// portal, the document-flow login and the annex prints read only partition 2's rows and write
+// only there.
 #include "support/sessaoprogramateste.h"
 
+#include "annexes/udmanexos.h"
 #include "app/basedados.h"
 #include "app/classecadcli.h"
 #include "app/dataset/clientdataset.h"
@@ -16,6 +18,7 @@
 #include "platform/fb/statement.h"
 #include "rules/chart/udmpcasp.h"
 #include "rules/sources/verificacoescadastro.h"
+#include "support/anexosteste.h"
 #include "support/configfluxoteste.h"
 #include "support/mensagensteste.h"
 #include "support/servidorhttpteste.h"
@@ -190,6 +193,58 @@ TEST(JornadaUmCaminho, LoginNoFluxoDaParticao)
     }
     ReiniciaConfigFluxo();
 }
+
+// The annex prints of the module the program registers: partition 1 has a row of the same
+// month, entity and kind as partition 2's, and only partition 2's is printed.
+struct CasoAnexo
+{
+    const char* nome;
+    const char* linha; // the row of a partition: %1 the partition, %2 its name in the text
+    void (*imprime)(TdmAnexos&);
+};
+
+void PrintTo(const CasoAnexo& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class JornadaAnexo : public ::testing::TestWithParam<CasoAnexo>
+{};
+
+TEST_P(JornadaAnexo, ImprimeSoAsLinhasDaParticao)
+{
+    const CasoAnexo& c = GetParam();
+    fbtest::InstalacaoPrograma inst;
+    inst.executa(QString::fromLatin1(c.linha).arg(1).arg(QStringLiteral("UM")));
+    inst.executa(QString::fromLatin1(c.linha).arg(2).arg(QStringLiteral("DOIS")));
+    QStringList paginas;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8&) {
+        auto* anexos = qobject_cast<TdmAnexos*>(OrdemCriacao::instancia().objeto(QStringLiteral("TdmAnexos")));
+        ASSERT_TRUE(anexos);
+        anexos->contexto().visualizar = [&](orvek::relatorio::TRelatorio& r) {
+            paginas = orvek::anexos::teste::PaginasPdf(r.pdf(QStringLiteral("ORVEK9"), r.nome()));
+        };
+        c.imprime(*anexos);
+    });
+    EXPECT_EQ(codigo, 0);
+    const QString texto = paginas.join(u' ');
+    EXPECT_TRUE(texto.contains(QStringLiteral("BASE DOIS"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("BASE UM"))) << texto.toStdString();
+}
+
+const CasoAnexo kAnexos[] = {
+    {"Convenios",
+     "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, DATA, NOME) VALUES (%1, 1, 90%1, '00090%1', '2026-03-10', "
+     "'BASE %2')",
+     [](TdmAnexos& a) { a.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("1")); }},
+    {"Licitacoes",
+     "INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, LICIT, PROCLIC, DATAE, DTREAL, DISCR) VALUES (90%1, %1, 1, 'PREGAO', "
+     "'90%1/2026', '2026-03-10', '2026-03-20', 'BASE %2')",
+     [](TdmAnexos& a) { a.ImprimirAnexoXVI(QStringLiteral("03"), QStringLiteral("03"), QStringLiteral("1")); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Anexos, JornadaAnexo, ::testing::ValuesIn(kAnexos),
+                         [](const ::testing::TestParamInfo<CasoAnexo>& i) { return std::string(i.param.nome); });
 
 } // namespace
 } // namespace teste_jornadasumcaminho
