@@ -1,8 +1,8 @@
 // The statements the program writes outside the screens' datasets and the writers, each family
 // run through the program's real start path in partition 2 of a database whose partition 1
 // holds look-alike rows: the client parameters, the consistency report, the transparency
-// portal, the document-flow login and the annex prints read only partition 2's rows and write
-// only there.
+// portal, the document-flow login, the annex prints and the chart rules read only partition 2's
+// rows and write only there.
 #include "support/sessaoprogramateste.h"
 
 #include "annexes/udmanexos.h"
@@ -16,6 +16,7 @@
 #include "docflow/classefluxozeva.h"
 #include "docflow/udmintegra.h"
 #include "platform/fb/statement.h"
+#include "rules/chart/tpcasp.h"
 #include "rules/chart/udmpcasp.h"
 #include "rules/sources/verificacoescadastro.h"
 #include "support/anexosteste.h"
@@ -192,6 +193,34 @@ TEST(JornadaUmCaminho, LoginNoFluxoDaParticao)
         EXPECT_FALSE(p.rawTarget.contains("11111111111")) << p.rawTarget.toStdString();
     }
     ReiniciaConfigFluxo();
+}
+
+// The chart rules the program loads: the client row that says whether the chart is in use and
+// the detail level, and the card whose appropriation decides it, are partition 2's (partition 1
+// says the opposite of each).
+TEST(JornadaUmCaminho, RegrasDoPlanoDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    inst.executa(QStringLiteral("UPDATE CADCLI SET EST = 'MT', PCASP = 'N', ZOVEV_NIVELDETALHA = 'N' WHERE DB = 1"));
+    inst.executa(QStringLiteral("UPDATE CADCLI SET EST = 'MT', PCASP = 'S', ZOVEV_NIVELDETALHA = 'M' WHERE DB = 2"));
+    inst.executa(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, DOTAC) VALUES (1, 1, 9903, 'N', 0)"));
+    inst.executa(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, DOTAC) VALUES (2, 1, 9903, 'N', 100)"));
+    bool ativo = false, detalha = false;
+    int particao = -1;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8&) {
+        auto* pcasp = qobject_cast<orvek::rules::TdmPCASP*>(OrdemCriacao::instancia().objeto(QStringLiteral("TdmPCASP")));
+        ASSERT_TRUE(pcasp);
+        pcasp->CarregaRegras();
+        const auto regras = std::dynamic_pointer_cast<orvek::rules::TPCASP>(pcasp->PCASP_OBJ);
+        ASSERT_TRUE(regras);
+        particao = regras->DB();
+        ativo = regras->PCASPAtivo();
+        detalha = pcasp->AtivaNivelDetalha(QStringLiteral("9903"));
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(particao, 2);
+    EXPECT_TRUE(ativo);
+    EXPECT_TRUE(detalha);
 }
 
 // The annex prints of the module the program registers: partition 1 has a row of the same
