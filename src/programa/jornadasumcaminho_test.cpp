@@ -1,8 +1,8 @@
 // The statements the program writes outside the screens' datasets and the writers, each family
 // run through the program's real start path in partition 2 of a database whose partition 1
 // holds look-alike rows: the client parameters, the consistency report, the transparency
-// portal, the document-flow login, the annex prints and the chart rules read only partition 2's
-// rows and write only there.
+// portal, the document-flow login, the annex prints, the chart rules and the import of the
+// debt collections read only partition 2's rows and write only there.
 #include "support/sessaoprogramateste.h"
 
 #include "annexes/udmanexos.h"
@@ -14,6 +14,7 @@
 #include "app/ordemcriacao.h"
 #include "app/portal.h"
 #include "docflow/classefluxozeva.h"
+#include "entry/acts/ui/frmimportarqor.h"
 #include "docflow/udmintegra.h"
 #include "platform/fb/statement.h"
 #include "rules/chart/tpcasp.h"
@@ -221,6 +222,54 @@ TEST(JornadaUmCaminho, RegrasDoPlanoDaParticao)
     EXPECT_EQ(particao, 2);
     EXPECT_TRUE(ativo);
     EXPECT_TRUE(detalha);
+}
+
+// The import of the collections of a debt (the tax screen): partition 1 has a collection of the
+// same card, revenue and debt year; the search lists partition 2's only, and the collection
+// imported is written into partition 2.
+TEST(JornadaUmCaminho, ImportacaoDeBaixasDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    for (int db : {1, 2}) {
+        inst.executa(QStringLiteral("INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, DATAINSCRICAO, ANOREF, CODRE, "
+                                    "VALOR, TIPO) VALUES (?, 1, ?, DATE '2024-12-31', '2024', '1112.50.0.3.99', 1000.00, '1')"),
+                     {db, 9900 + db});
+        inst.executa(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (?, '1112.50.0.3.99', 'IPTU DIVIDA')"),
+                     {db});
+        inst.executa(QStringLiteral(
+                         "INSERT INTO RECDIS (DB, EMPRESA, FICHA, CODRE, EXTRA) VALUES (?, 1, 9911, '1112.50.0.3.99', 'N')"),
+                     {db});
+        inst.executa(QStringLiteral("INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES "
+                                    "(?, 9911, '2026-03-05', '2024', ?, '1001')"),
+                     {db, db * 111});
+    }
+    QStringList valores;
+    bool importou = false;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        std::unique_ptr<QDialog> tela = fbtest::TelaDoLancamentoManual(principal, "TFrmImportarQORTrib");
+        auto* f = qobject_cast<orvek::entry::TFrmImportarQOR*>(tela.get());
+        ASSERT_TRUE(f);
+        TClientDataSet& insc = *f->CdsInscricao();
+        ASSERT_TRUE(insc.locate({QStringLiteral("CODIGO")}, {fb::Value(9902)}));
+        f->btnPesquisarClick();
+        TClientDataSet& grade = *f->CdsGrade();
+        int linha = -1;
+        for (int i = 0; i < grade.recordCount(); ++i)
+            if (grade.valueAt(i, grade.fieldIndex(QStringLiteral("FICHA"))).toStringOrEmpty() == QLatin1String("9911")) {
+                linha = i;
+                valores << grade.valueAt(i, grade.fieldIndex(QStringLiteral("TOTALBRUTO"))).toDecimal().toString(2);
+            }
+        ASSERT_GE(linha, 0);
+        f->GradeCellClick(linha);
+        f->EdModalidade->setText(QStringLiteral("4"));
+        importou = f->btnImportarClick();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(valores, QStringList{QStringLiteral("222.00")});
+    EXPECT_TRUE(importou);
+    EXPECT_EQ(linhas(inst, QStringLiteral("SELECT DB, CODINSC, CAST(VLRPRINCIPAL AS INTEGER) FROM ZOVEV_BXDIVTRIB "
+                                          "WHERE CODINSC IN (9901, 9902)")),
+              QStringList{QStringLiteral("2|9902|222")});
 }
 
 // The annex prints of the module the program registers: partition 1 has a row of the same
