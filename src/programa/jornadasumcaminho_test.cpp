@@ -1,8 +1,8 @@
 // The statements the program writes outside the screens' datasets and the writers, each family
 // run through the program's real start path in partition 2 of a database whose partition 1
 // holds look-alike rows: the client parameters, the consistency report, the transparency
-// portal, the document-flow login, the annex prints, the chart rules and the import of the
-// debt collections read only partition 2's rows and write only there.
+// portal, the document-flow login, the annex prints, the chart rules, the import of the debt
+// collections and the LRF export read only partition 2's rows and write only there.
 #include "support/sessaoprogramateste.h"
 
 #include "annexes/udmanexos.h"
@@ -24,8 +24,13 @@
 #include "support/configfluxoteste.h"
 #include "support/mensagensteste.h"
 #include "support/servidorhttpteste.h"
+#include "tools/ui/frmlrf2020.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -270,6 +275,40 @@ TEST(JornadaUmCaminho, ImportacaoDeBaixasDaParticao)
     EXPECT_EQ(linhas(inst, QStringLiteral("SELECT DB, CODINSC, CAST(VLRPRINCIPAL AS INTEGER) FROM ZOVEV_BXDIVTRIB "
                                           "WHERE CODINSC IN (9901, 9902)")),
               QStringList{QStringLiteral("2|9902|222")});
+}
+
+// The LRF export from the program's window: the entity list and the deductions file hold
+// partition 2's rows; partition 1's entity and budget line of the same code stay out.
+TEST(JornadaUmCaminho, ExportacaoLrfDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    inst.executa(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 77, 'ENTIDADE DA BASE UM')"));
+    inst.executa(QStringLiteral("INSERT INTO RECORC (DB, EMPRESA, FICHA, CODRE, TOTOR) VALUES (1, 1, 9901, '9721.09.00', "
+                                "-111.00)"));
+    inst.executa(QStringLiteral("INSERT INTO RECORC (DB, EMPRESA, FICHA, CODRE, TOTOR) VALUES (2, 1, 9902, '9721.09.00', "
+                                "-222.00)"));
+    QTemporaryDir saida;
+    QStringList entidades;
+    MensagemRecorder rec;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        std::unique_ptr<orvek::tools::TFrmLRF2020> f(orvek::tools::CriaLRFCidadaoDoPrograma(DM, &principal));
+        ASSERT_TRUE(f);
+        f->show();
+        for (int i = 0; i < f->entidades()->count(); ++i)
+            entidades << f->entidades()->item(i)->text();
+        f->bimestre()->setCurrentIndex(0);
+        f->pasta()->setText(saida.path());
+        f->Iniciar();
+        f->close();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_FALSE(entidades.isEmpty());
+    EXPECT_TRUE(entidades.filter(QStringLiteral("BASE UM")).isEmpty()) << entidades.join(u'|').toStdString();
+    QFile f(QDir(saida.path()).filePath(QStringLiteral("DED_ORCD.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_TRUE(texto.contains("9.7.2.1.09.00;222")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("111")) << texto.toStdString();
 }
 
 // The annex prints of the module the program registers: partition 1 has a row of the same
