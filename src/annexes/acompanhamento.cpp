@@ -266,9 +266,6 @@ void TdmAcompProgAcao::Imprimir()
     const int entidade = _CodEmp.trimmed().isEmpty() ? 0 : _CodEmp.trimmed().toInt(&okEnt);
     if (!_CodEmp.trimmed().isEmpty() && !okEnt)
         throw EEvError(QStringLiteral("Entidade inválida: \"%1\".").arg(_CodEmp));
-    auto filtro = [this](const char* alias) -> QString {
-        return m_ctx.filtraDB ? m_ctx.filtraDB(QString::fromLatin1(alias), QStringLiteral("AND")) : QString();
-    };
     const bool plano2026 = ano >= 2026;
 
     // the year's targets from the plan's action list
@@ -277,7 +274,7 @@ void TdmAcompProgAcao::Imprimir()
     CDSValor.setCommandText(QStringLiteral("SELECT P.PROGRAMA, P.PROJATIV, CAST(COALESCE(SUM(P.") + quantidade
                             + QStringLiteral("), 0) AS NUMERIC(18, 2)) AS QTD_ANO, CAST(COALESCE(SUM(P.") + valor
                             + QStringLiteral("), 0) AS NUMERIC(18, 2)) AS VALOR_ANO FROM ") + lista
-                            + QStringLiteral("('A', :DT2TXT) P WHERE 1 = 1") + filtro("P") + QStringLiteral(" GROUP BY 1, 2"));
+                            + QStringLiteral("('A', :DT2TXT) P GROUP BY 1, 2"));
     CDSValor.setParam(QStringLiteral("DT2TXT"), fb::Value(_DT2));
     CDSValor.open();
 
@@ -285,7 +282,7 @@ void TdmAcompProgAcao::Imprimir()
     const QString empenhos = QStringLiteral(" FROM DESPES E JOIN TABCATEC T ON T.PK_TABCATEC = E.FK_TABCATEC "
                                             "JOIN DESDIS D ON D.PK_DESDIS = E.FK_DESDIS "
                                             "WHERE (D.EXTRA = 'N' OR D.EXTRA IS NULL) AND E.DATAE BETWEEN :INICIO AND :FIM")
-                             + entidadeCond + filtro("E");
+                             + entidadeCond;
     CDSTotProxPeriodo.close();
     CDSTotProxPeriodo.setCommandText(
         QStringLiteral("SELECT CAST(SUM(E.VADEM) AS NUMERIC(18, 2)) AS SOMA_VADEM_GERAL, D.PROGRAMA, D.PROJATIV") + empenhos
@@ -310,15 +307,14 @@ void TdmAcompProgAcao::Imprimir()
     QString plano;
     if (plano2026)
         plano = QStringLiteral(
-                    "SELECT P.PROGRAMA, J.PROJATIV, P.NOME AS NOME_PROGRAMA, J.NOME AS NOME_ACAO, "
-                    "CAST(SUBSTRING(J.DESCRICAO_DET FROM 1 FOR 4000) AS VARCHAR(4000)) AS DESC_ACAO, "
-                    "CAST(U.DESCRICAO AS VARCHAR(100)) AS MEDIDA, CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 4000) AS VARCHAR(4000)) AS OBJETIVO "
-                    "FROM PLA_PPAACOES A "
-                    "JOIN PLA_PPAPROG G ON G.PK_PLA_PPAPROG = A.FK_PLA_PPAPROG "
-                    "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
-                    "JOIN TABPROJATIV J ON J.PK_TABPROJATIV = A.FK_TABPROJATIV "
-                    "LEFT JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = A.FK_TABUNIDADE WHERE 1 = 1")
-                + filtro("A");
+            "SELECT P.PROGRAMA, J.PROJATIV, P.NOME AS NOME_PROGRAMA, J.NOME AS NOME_ACAO, "
+            "CAST(SUBSTRING(J.DESCRICAO_DET FROM 1 FOR 4000) AS VARCHAR(4000)) AS DESC_ACAO, "
+            "CAST(U.DESCRICAO AS VARCHAR(100)) AS MEDIDA, CAST(SUBSTRING(P.OBJETIVO FROM 1 FOR 4000) AS VARCHAR(4000)) AS OBJETIVO "
+            "FROM PLA_PPAACOES A "
+            "JOIN PLA_PPAPROG G ON G.PK_PLA_PPAPROG = A.FK_PLA_PPAPROG "
+            "JOIN TABPROGRAMA P ON P.PK_TABPROGRAMA = G.FK_TABPROGRAMA "
+            "JOIN TABPROJATIV J ON J.PK_TABPROJATIV = A.FK_TABPROJATIV "
+            "LEFT JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = A.FK_TABUNIDADE");
     else
         plano = QStringLiteral("SELECT P.PROGRAMA, J.PROJATIV, P.NOME AS NOME_PROGRAMA, J.NOME AS NOME_ACAO, "
                                "CAST(J.DESCR AS VARCHAR(4000)) AS DESC_ACAO, CAST(U.DESCRICAO AS VARCHAR(100)) AS MEDIDA, "
@@ -327,8 +323,7 @@ void TdmAcompProgAcao::Imprimir()
                                "JOIN PPA_PROGRAMA G ON G.CODPROG = A.CODPROG AND G.DB IS NOT DISTINCT FROM A.DB "
                                "JOIN TABPROGRAMA P ON P.PROGRAMA = G.PROGRAMA AND P.DB IS NOT DISTINCT FROM A.DB "
                                "JOIN TABPROJATIV J ON J.PROJATIV = A.PROJATIV AND J.DB IS NOT DISTINCT FROM A.DB "
-                               "LEFT JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = A.CODCADUNIMEDIDA WHERE 1 = 1")
-                + filtro("A");
+                               "LEFT JOIN PPA_CADUNIMEDIDA U ON U.PK_PPA_CADUNIMEDIDA = A.CODCADUNIMEDIDA");
     const QString descricaoAlocacao
         = plano2026 ? QStringLiteral("CAST(SUBSTRING(J.DESCRICAO_DET FROM 1 FOR 4000) AS VARCHAR(4000))")
                     : QStringLiteral("CAST(J.DESCR AS VARCHAR(4000))");
@@ -338,8 +333,7 @@ void TdmAcompProgAcao::Imprimir()
                            "FROM DESDIS D "
                            "JOIN TABPROGRAMA P ON P.PROGRAMA = D.PROGRAMA AND P.DB IS NOT DISTINCT FROM D.DB "
                            "JOIN TABPROJATIV J ON J.PROJATIV = D.PROJATIV AND J.DB IS NOT DISTINCT FROM D.DB "
-                           "WHERE D.EXTRA = 'N'")
-          + filtro("D");
+                           "WHERE D.EXTRA = 'N'");
     // an action in both sources prints once, with the plan's unit ("UNIDADE" without one)
     CdsPrograma.close();
     CdsPrograma.setCommandText(

@@ -19,7 +19,6 @@ namespace orvek::anexos {
 struct ContextoAcompanhamento
 {
     app::TFDConnection* conexao = nullptr;
-    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
     std::function<QString()> exercicio;
     std::function<app::CabecalhoEntidade(int entidade)> retornaEntidade;
     std::function<void(relatorio::TRelatorio&)> visualizar;

@@ -38,6 +38,7 @@ protected:
         s_att = new fb::Attachment(s_db->params());
         fb::runScriptFile(*s_att, ORVEK_DADOS_TESTE("/acompanhamento.sql"));
         s_conn = new app::TFDConnection(*s_att);
+        s_conn->setParticao(1);
     }
     static void TearDownTestSuite()
     {
@@ -50,9 +51,6 @@ protected:
     {
         anexos::ContextoAcompanhamento c;
         c.conexao = s_conn;
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-        };
         c.exercicio = [ano] { return ano; };
         c.visualizar = [this](relatorio::TRelatorio& r) { pdf = r.pdf(QStringLiteral("ORVEK9"), r.nome()); };
         c.salvaWeb = [this](const QString& e, const QString& s, app::RelatorioExportavel*, const QString& p,

@@ -120,7 +120,7 @@ void AbreAnexoXXVIII(app::TClientDataSet& contas, app::TClientDataSet& det, cons
             s += QStringLiteral(", ")
                  + (i == coluna ? QStringLiteral("SUM(") + QLatin1String(kMovimento) + u')' : QString::fromLatin1(kZero))
                  + QStringLiteral(" AS ") + QLatin1String(kValores[i]);
-        return s + QLatin1String(kLancamentos) + QLatin1String(classe) + entidadeConta + p.filtroConta
+        return s + QLatin1String(kLancamentos) + QLatin1String(classe) + entidadeConta
                + QStringLiteral(" GROUP BY 1, 2, 3, 4");
     };
     // the bank balance of the reconciliation, for accounts with at least one bank detail
@@ -132,7 +132,7 @@ void AbreAnexoXXVIII(app::TClientDataSet& contas, app::TClientDataSet& det, cons
                            "WHERE C.GRUPO = 5 AND EXISTS (SELECT 1 FROM DESCON_DETALHE X WHERE X.FK_DESCON = D.PK_DESCON "
                            "AND X.BALCO_ZEVA IS NOT NULL AND X.BALCO_ZEVA NOT STARTING WITH '3114' "
                            "AND X.BALCO_ZEVA NOT STARTING WITH '3111')")
-          + entidadeConta + p.filtroConta + QStringLiteral(" GROUP BY 1, 2, 3, 4");
+          + entidadeConta + QStringLiteral(" GROUP BY 1, 2, 3, 4");
     const QString sqlContas
         = QStringLiteral(
               "SELECT BANCO, AGENCIA, CONTA, DENOMINACAO, CAST(SUM(DISPONIVEL) AS NUMERIC(18, 2)) AS DISPONIVEL, "
@@ -148,8 +148,7 @@ void AbreAnexoXXVIII(app::TClientDataSet& contas, app::TClientDataSet& det, cons
     auto parteDet = [&](const char* classe, bool disponivel) -> QString {
         return QStringLiteral("SELECT ") + fontes + QStringLiteral(", ") + QLatin1String(disponivel ? kMovimento : kZero)
                + QStringLiteral(" AS DISPONIVEL, ") + QLatin1String(disponivel ? kZero : kMovimento)
-               + QStringLiteral(" AS APLICACAO") + QLatin1String(kLancamentos) + QLatin1String(classe) + entidadeConta
-               + p.filtroLanc;
+               + QStringLiteral(" AS APLICACAO") + QLatin1String(kLancamentos) + QLatin1String(classe) + entidadeConta;
     };
     const QString sqlDet
         = QStringLiteral("SELECT CONTA, ") + CamposFonteXXVIII().join(QStringLiteral(", "))

@@ -20,10 +20,8 @@ namespace orvek::anexos {
 
 struct PedidoAnexoXXVIII
 {
-    QDate data;          // the cut-off: the month's last day
-    int entidade = 0;    // DESCON.EMPRESA, 0 all
-    QString filtroConta; // partition condition on DESCON (alias "D"), with its connective
-    QString filtroLanc;  // partition condition on ORDCAI (alias "O"), with its connective
+    QDate data;       // the cut-off: the month's last day
+    int entidade = 0; // DESCON.EMPRESA, 0 all
 };
 
 // The account balances (cdsAnexoXXVIII) and the balances per account and source

@@ -99,10 +99,6 @@ protected:
     {
         anexos::ContextoAnexos c;
         c.conexao = conn.get();
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
-                   + QStringLiteral("DB = 1 ");
-        };
         c.exercicio = [] { return QStringLiteral("2026"); };
         c.retornaEntidade = [](int e) {
             app::CabecalhoEntidade h;
@@ -667,11 +663,9 @@ struct BaseFixture
     explicit BaseFixture(const char* fixture)
     {
         fb::runScriptFile(att, ORVEK_FONTE("/src/annexes/testdata/") + QString::fromLatin1(fixture));
+        conn.setParticao(1);
         anexos::ContextoAnexos c;
         c.conexao = &conn;
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-        };
         c.exercicio = [] { return QStringLiteral("2026"); };
         c.opcaoContrato = [] { return QStringLiteral("P"); };
         c.assinatura = &assinatura;

@@ -302,11 +302,6 @@ QString daEntidade(const PedidoContabil& p, const QString& coluna)
     return p.entidade != 0 ? QStringLiteral(" AND ") + coluna + QStringLiteral(" = :EMPRESA") : QString();
 }
 
-QString filtro(const PedidoContabil& p, const char* alias)
-{
-    return p.filtro ? p.filtro(QString::fromLatin1(alias)) : QString();
-}
-
 // Annexes II and III: one row per account of the month with its year-to-date movement.
 QString consultaBalancete(const PedidoContabil& p, bool orcamentario)
 {
@@ -333,7 +328,7 @@ QString consultaBalancete(const PedidoContabil& p, bool orcamentario)
                " FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                "LEFT JOIN (SELECT S.BALCO, SUM(S.DEBIT) AS DEBITOATE, SUM(S.CREDI) AS CREDITOATE FROM CONPLA_TCE_MES S "
                "WHERE S.MES BETWEEN 1 AND :MES")
-           + daEntidade(p, QStringLiteral("S.UG")) + filtro(p, "S")
+           + daEntidade(p, QStringLiteral("S.UG"))
            + QStringLiteral(" GROUP BY S.BALCO) T ON T.BALCO = A.BALCO "
                             "WHERE A.MES = :MES")
            + daEntidade(p, QStringLiteral("A.UG"));
@@ -341,7 +336,7 @@ QString consultaBalancete(const PedidoContabil& p, bool orcamentario)
         sql += QStringLiteral(" AND B.GRUPO = 'O'");
     else if (p.analiticas)
         sql += QStringLiteral(" AND B.GRUPO = 'P' AND COALESCE(A.ISF, B.IDENTIFICADOR_SUP_FINAN) = 'F'");
-    sql += filtro(p, "A") + QStringLiteral(" GROUP BY B.BALCO, B.TITCO, B.D_C ORDER BY B.BALCO, B.TITCO, B.D_C");
+    sql += QStringLiteral(" GROUP BY B.BALCO, B.TITCO, B.D_C ORDER BY B.BALCO, B.TITCO, B.D_C");
     return sql;
 }
 
@@ -369,7 +364,7 @@ QString ConsultaContabil(const QString& romano, const PedidoContabil& p)
                               "LEFT JOIN CONPLA C ON C.PK_CONPLA = B.FK_CONPLA "
                               "LEFT JOIN DESFOR F ON F.PK_DESFOR = A.FK_DESFOR WHERE")
                + doMes(QStringLiteral("A.DATAE")) + QStringLiteral(" AND B.EXTRA = 'S' AND B.BALCO LIKE '3237%'")
-               + daEntidade(p, QStringLiteral("B.EMPRESA")) + filtro(p, "A")
+               + daEntidade(p, QStringLiteral("B.EMPRESA"))
                + QStringLiteral(" GROUP BY A.DATAE, F.NOME, C.TITCO, A.PKEMP ORDER BY A.DATAE, A.PKEMP");
     if (romano == QLatin1String("V"))
         return QStringLiteral(
@@ -379,7 +374,7 @@ QString ConsultaContabil(const QString& romano, const PedidoContabil& p)
                    "LEFT JOIN TABEMPRESA E ON E.EMPRESA = X.ENTIDADEDESTINO AND E.DB = A.DB "
                    "LEFT JOIN CONPLA C ON C.PK_CONPLA = B.FK_CONPLA WHERE")
                + doMes(QStringLiteral("A.DTLAN")) + QStringLiteral(" AND B.EXTRA = 'S' AND B.BALCO LIKE '3237%'")
-               + daEntidade(p, QStringLiteral("B.EMPRESA")) + filtro(p, "A")
+               + daEntidade(p, QStringLiteral("B.EMPRESA"))
                + QStringLiteral(" GROUP BY A.DTLAN, E.NOME, C.TITCO, A.HISTO ORDER BY A.DTLAN, E.NOME");
     if (romano == QLatin1String("VI"))
         // one line per account: the consolidated print adds the entities' balances together
@@ -389,8 +384,7 @@ QString ConsultaContabil(const QString& romano, const PedidoContabil& p)
                    "SUM(A.SALDO_FINAL) AS SALDO_FINAL "
                    "FROM CONPLA_TCE_MES A INNER JOIN CONPLA_TCE B ON B.BALCO = A.BALCO AND B.DB = A.DB "
                    "WHERE A.MES = :MES AND A.BALCO IN (SELECT X.BALCO_TCE FROM EXTRA X WHERE X.BALCO_TCE IS NOT NULL")
-               + filtro(p, "X") + u')' + daEntidade(p, QStringLiteral("A.UG")) + filtro(p, "A")
-               + QStringLiteral(" GROUP BY B.BALCO, B.TITCO ORDER BY B.BALCO");
+               + u')' + daEntidade(p, QStringLiteral("A.UG")) + QStringLiteral(" GROUP BY B.BALCO, B.TITCO ORDER BY B.BALCO");
     if (romano == QLatin1String("IX"))
         return QStringLiteral("SELECT C.NEMPG, C.DATAE AS DATA_EMPENHO, F.NOME AS BENEFICIARIO, C.CATEC AS ELEMENTO_DESPESA, "
                               "C.VADEM AS VALOR, C.DATAE AS DATA_RECEBIMENTO, CAST(:PRAZO AS VARCHAR(10)) AS PRAZO "
@@ -400,10 +394,10 @@ QString ConsultaContabil(const QString& romano, const PedidoContabil& p)
                + doMes(QStringLiteral("C.DATAE"))
                + QStringLiteral(" AND C.TPEM = 'AD' AND COALESCE(C.ELEMENTO, '') <> '14' "
                                 "AND NOT (COALESCE(C.ELEMENTO, '') = '36' AND COALESCE(C.DESDOBRO, '') = '46')")
-               + daEntidade(p, QStringLiteral("D.EMPRESA")) + filtro(p, "B") + QStringLiteral(" ORDER BY C.NEMPG");
+               + daEntidade(p, QStringLiteral("D.EMPRESA")) + QStringLiteral(" ORDER BY C.NEMPG");
     if (romano == QLatin1String("X")) {
-        const QString viagem = QStringLiteral(" FROM ADIANT_SOLIC_VIAGEM V WHERE V.IDSOLIC = A.IDSOLIC") + filtro(p, "V");
-        const QString despesa = QStringLiteral(" FROM ADIANT_SOLIC_DESPESA S WHERE S.IDSOLIC = A.IDSOLIC") + filtro(p, "S");
+        const QString viagem = QStringLiteral(" FROM ADIANT_SOLIC_VIAGEM V WHERE V.IDSOLIC = A.IDSOLIC");
+        const QString despesa = QStringLiteral(" FROM ADIANT_SOLIC_DESPESA S WHERE S.IDSOLIC = A.IDSOLIC");
         // a request paid by several liquidations prints once
         return QStringLiteral("SELECT DISTINCT D.EMPRESA, B.NEMPG, B.DATAE AS DATA_EMPENHO, "
                               "COALESCE((SELECT SUM(S.VLRLIBER)")
@@ -419,7 +413,7 @@ QString ConsultaContabil(const QString& romano, const PedidoContabil& p)
                                 "INNER JOIN DESDIS D ON D.PK_DESDIS = B.FK_DESDIS "
                                 "LEFT JOIN DESFOR F ON F.CODIF = B.CODIF AND F.DB = B.DB WHERE")
                + doMes(QStringLiteral("B.DATAE")) + QStringLiteral(" AND B.CATEC LIKE '%3.3.90.14%'")
-               + daEntidade(p, QStringLiteral("D.EMPRESA")) + filtro(p, "A") + QStringLiteral(" ORDER BY 1, 2");
+               + daEntidade(p, QStringLiteral("D.EMPRESA")) + QStringLiteral(" ORDER BY 1, 2");
     }
     if (romano == QLatin1String("XXI"))
         return QStringLiteral(
@@ -428,19 +422,19 @@ QString ConsultaContabil(const QString& romano, const PedidoContabil& p)
                    "(SELECT FIRST 1 E.NEMPG FROM DESPES E WHERE E.CONVENIO = A.CONVENIO AND E.DB = A.DB "
                    "ORDER BY E.PK_DESPES) AS NEMPG "
                    "FROM CADCONVADITAMENTO A INNER JOIN CADCONV B ON B.PK_CADCONV = A.FK_CADCONV WHERE")
-               + doMes(QStringLiteral("A.DTLAN")) + daEntidade(p, QStringLiteral("B.EMPRESA")) + filtro(p, "A")
+               + doMes(QStringLiteral("A.DTLAN")) + daEntidade(p, QStringLiteral("B.EMPRESA"))
                + QStringLiteral(" ORDER BY A.DTLAN, B.NUMCONV, A.TERMO");
     if (romano == QLatin1String("XXII"))
         return QStringLiteral("SELECT B.NUMCONV, B.NOME, ROUND(SUM(A.VADEM), 2) AS VALOR_CONCEDIDO, "
                               "CAST(0 AS NUMERIC(18, 2)) AS VALOR_RECEBIDO, A.DATAE "
                               "FROM DESPES A INNER JOIN CADCONV B ON B.PK_CADCONV = A.FK_CADCONV WHERE")
-               + doMes(QStringLiteral("A.DATAE")) + daEntidade(p, QStringLiteral("B.EMPRESA")) + filtro(p, "A")
+               + doMes(QStringLiteral("A.DATAE")) + daEntidade(p, QStringLiteral("B.EMPRESA"))
                + QStringLiteral(
                    " GROUP BY B.NUMCONV, B.NOME, A.DATAE "
                    "UNION ALL "
                    "SELECT B.NUMCONV, B.NOME, CAST(0 AS NUMERIC(18, 2)), ROUND(SUM(A.VAREC), 2), A.DTLAN "
                    "FROM RECEIT A INNER JOIN CADCONV B ON B.PK_CADCONV = A.FK_CADCONV WHERE A.CONVENIO IS NOT NULL AND")
-               + doMes(QStringLiteral("A.DTLAN")) + daEntidade(p, QStringLiteral("B.EMPRESA")) + filtro(p, "A")
+               + doMes(QStringLiteral("A.DTLAN")) + daEntidade(p, QStringLiteral("B.EMPRESA"))
                + QStringLiteral(" GROUP BY B.NUMCONV, B.NOME, A.DTLAN ORDER BY 5, 1, 3 DESC");
     return {};
 }

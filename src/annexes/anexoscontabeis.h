@@ -32,8 +32,6 @@ struct PedidoContabil
 {
     int entidade = 0;        // 0: every entity
     bool analiticas = false; // annex II: only the financial accounts of the patrimonial group
-    // The partition condition of an alias (FiltraDB(alias, "AND")).
-    std::function<QString(const QString& alias)> filtro;
 };
 
 // The member's query. Values are bound by name: :MES (month number), :ANO (exercise), :EMPRESA

@@ -116,7 +116,7 @@ void abre(app::TClientDataSet& cds, QString sql, const PedidoAnexoPeriodo& p, co
 {
     if (p.entidade != 0)
         sql += QStringLiteral(" AND ") + condicaoEntidade;
-    sql += p.filtroDB + u' ' + fim;
+    sql += u' ' + fim;
     cds.close();
     cds.setCommandText(sql);
     cds.setParam(QStringLiteral("DE"), fb::Value(p.periodo.de));

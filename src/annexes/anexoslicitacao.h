@@ -33,14 +33,13 @@ QString RotuloPeriodo(const PeriodoAnexo& p);
 // other code.
 QString TextoModalidadeTCE(const QString& codigo);
 
-// What the queries of these annexes take: the span, the entity (0 all), the partition
-// condition on the member's alias (with its connective) and, for XVI, whether the client
-// numbers its bids by hand (CADCLI.ZOVEV_NUMLIC "M").
+// What the queries of these annexes take: the span, the entity (0 all) and, for XVI, whether
+// the client numbers its bids by hand (CADCLI.ZOVEV_NUMLIC "M"). The dataset layer keeps them
+// to the connection's partition.
 struct PedidoAnexoPeriodo
 {
     PeriodoAnexo periodo;
     int entidade = 0;
-    QString filtroDB;
     bool numeracaoManual = false;
 };
 

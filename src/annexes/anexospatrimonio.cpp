@@ -121,7 +121,6 @@ void AbreAnexoXXVI(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p, const 
         sql += QStringLiteral(" AND D.EMPRESA_DES = :EMPRESA");
     if (!marcas.isEmpty())
         sql += QStringLiteral(" AND UPPER(B.ORIG_PAT) IN (") + marcas.join(QStringLiteral(", ")) + u')';
-    sql += p.filtroDB;
     sql += QStringLiteral(" ORDER BY 4, 2, 6");
     abre(cds, sql, p, origens);
 }
@@ -136,7 +135,6 @@ void AbreAnexoXXVII(app::TClientDataSet& cds, const PedidoAnexoPeriodo& p)
                            "WHERE A.TIPO_MOV = 'B' AND A.DATA_MOV BETWEEN :DE AND :ATE");
     if (p.entidade != 0)
         sql += QStringLiteral(" AND D.EMPRESA_DES = :EMPRESA");
-    sql += p.filtroDB;
     sql += QStringLiteral(" ORDER BY A.DATA_MOV, 2, A.PK_PT_MOVBEM");
     abre(cds, sql, p);
 }

@@ -39,20 +39,13 @@ int numeroDe(const QString& romano)
     throw EEvError(QStringLiteral("O Anexo ") + romano + QStringLiteral(" não pertence a este grupo."));
 }
 
-QString filtro(const orvek::anexos::ContextoAnexos& c, const char* alias)
-{
-    return c.filtraDB ? c.filtraDB(QString::fromLatin1(alias), QStringLiteral("AND")) : QString();
-}
-
 // A span member's request: the span's period label and closing date replace the frame's
 // single month.
-PedidoAnexoPeriodo pedidoSpan(TRelatorio& rel, const QString& romano, const orvek::anexos::ContextoAnexos& c, int ano,
-                              int mes, const QString& MesAte, int entidade, const char* alias)
+PedidoAnexoPeriodo pedidoSpan(TRelatorio& rel, const QString& romano, int ano, int mes, const QString& MesAte, int entidade)
 {
     PedidoAnexoPeriodo p;
     p.periodo = orvek::anexos::PeriodoDoSpan(ano, mes, MesAte);
     p.entidade = entidade;
-    p.filtroDB = filtro(c, alias);
     const NomesAnexo nomes{romano, numeroDe(romano)};
     orvek::relatorio::LayoutRelatorio& l = rel.layout();
     if (orvek::relatorio::Elemento* e = l.elemento(nomes.mesAno()))
@@ -62,12 +55,11 @@ PedidoAnexoPeriodo pedidoSpan(TRelatorio& rel, const QString& romano, const orve
     return p;
 }
 
-PedidoAnexoPeriodo pedidoMes(int ano, int mes, int entidade, QString filtroDB)
+PedidoAnexoPeriodo pedidoMes(int ano, int mes, int entidade)
 {
     PedidoAnexoPeriodo p;
     p.periodo = {QDate(ano, mes, 1), QDate(ano, mes, 1).addMonths(1).addDays(-1)};
     p.entidade = entidade;
-    p.filtroDB = std::move(filtroDB);
     return p;
 }
 
@@ -168,7 +160,7 @@ void TdmAnexos::ImprimirAnexoXVI(const QString& MesAtual, const QString& MesAte,
     imprimeMembro(
         m.relatorio.get(), QStringLiteral("XVI"), 16, true,
         [this, &m, MesAte](int mes, int ano, int entidade) {
-            PedidoAnexoPeriodo p = pedidoSpan(*m.relatorio, QStringLiteral("XVI"), m_ctx, ano, mes, MesAte, entidade, "A");
+            PedidoAnexoPeriodo p = pedidoSpan(*m.relatorio, QStringLiteral("XVI"), ano, mes, MesAte, entidade);
             p.numeracaoManual = numeracaoManual(m_ctx.conexao);
             orvek::anexos::AbreAnexoXVI(m.cds, p);
         },
@@ -182,8 +174,7 @@ void TdmAnexos::ImprimirAnexoXVII(const QString& MesAtual, const QString& MesAte
         m.relatorio.get(), QStringLiteral("XVII"), 17, true,
         [this, &m, MesAte](int mes, int ano, int entidade) {
             Contagem = 0;
-            orvek::anexos::AbreAnexoXVII(
-                m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XVII"), m_ctx, ano, mes, MesAte, entidade, "P"));
+            orvek::anexos::AbreAnexoXVII(m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XVII"), ano, mes, MesAte, entidade));
         },
         MesAtual, Entidade);
 }
@@ -195,8 +186,8 @@ void TdmAnexos::ImprimirAnexoXVIII(const QString& MesAtual, const QString& MesAt
         m.relatorio.get(), QStringLiteral("XVIII"), 18, true,
         [this, &m, MesAte](int mes, int ano, int entidade) {
             Contagem = 0;
-            orvek::anexos::AbreAnexoXVIII(
-                m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XVIII"), m_ctx, ano, mes, MesAte, entidade, "A"));
+            orvek::anexos::AbreAnexoXVIII(m.cds,
+                                          pedidoSpan(*m.relatorio, QStringLiteral("XVIII"), ano, mes, MesAte, entidade));
         },
         MesAtual, Entidade);
 }
@@ -206,9 +197,8 @@ void TdmAnexos::ImprimirAnexoXIX(const QString& MesAtual, const QString& MesAte,
     MembrosPeriodo::Membro& m = membrosPeriodo().membro(QStringLiteral("XIX"));
     imprimeMembro(
         m.relatorio.get(), QStringLiteral("XIX"), 19, true,
-        [this, &m, MesAte](int mes, int ano, int entidade) {
-            orvek::anexos::AbreAnexoXIX(
-                m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XIX"), m_ctx, ano, mes, MesAte, entidade, "A"));
+        [&m, MesAte](int mes, int ano, int entidade) {
+            orvek::anexos::AbreAnexoXIX(m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XIX"), ano, mes, MesAte, entidade));
         },
         MesAtual, Entidade);
 }
@@ -218,8 +208,8 @@ void TdmAnexos::ImprimirAnexoXXVI(const QString& MesAtual, const QString& Entida
     MembrosPeriodo::Membro& m = membrosPeriodo().membro(QStringLiteral("XXVI"));
     imprimeMembro(
         m.relatorio.get(), QStringLiteral("XXVI"), 26, true,
-        [this, &m, Origens](int mes, int ano, int entidade) {
-            orvek::anexos::AbreAnexoXXVI(m.cds, pedidoMes(ano, mes, entidade, filtro(m_ctx, "A")), Origens);
+        [&m, Origens](int mes, int ano, int entidade) {
+            orvek::anexos::AbreAnexoXXVI(m.cds, pedidoMes(ano, mes, entidade), Origens);
         },
         MesAtual, Entidade);
 }
@@ -229,9 +219,9 @@ void TdmAnexos::ImprimirAnexoXXVII(const QString& MesAtual, const QString& MesAt
     MembrosPeriodo::Membro& m = membrosPeriodo().membro(QStringLiteral("XXVII"));
     imprimeMembro(
         m.relatorio.get(), QStringLiteral("XXVII"), 27, true,
-        [this, &m, MesAte](int mes, int ano, int entidade) {
-            orvek::anexos::AbreAnexoXXVII(
-                m.cds, pedidoSpan(*m.relatorio, QStringLiteral("XXVII"), m_ctx, ano, mes, MesAte, entidade, "A"));
+        [&m, MesAte](int mes, int ano, int entidade) {
+            orvek::anexos::AbreAnexoXXVII(m.cds,
+                                          pedidoSpan(*m.relatorio, QStringLiteral("XXVII"), ano, mes, MesAte, entidade));
         },
         MesAtual, Entidade);
 }
@@ -242,12 +232,10 @@ void TdmAnexos::ImprimirAnexoXXVIII(const QString& MesAtual, const QString& Enti
     MembrosPeriodo::Membro& m = mp.membro(QStringLiteral("XXVIII"));
     imprimeMembro(
         m.relatorio.get(), QStringLiteral("XXVIII"), 28, false,
-        [this, &mp, &m](int mes, int ano, int entidade) {
+        [&mp, &m](int mes, int ano, int entidade) {
             orvek::anexos::PedidoAnexoXXVIII p;
             p.data = QDate(ano, mes, 1).addMonths(1).addDays(-1);
             p.entidade = entidade;
-            p.filtroConta = filtro(m_ctx, "D");
-            p.filtroLanc = filtro(m_ctx, "O");
             orvek::anexos::AbreAnexoXXVIII(m.cds, mp.cdsDet, p);
             mp.fr.setFiltered(false);
             orvek::anexos::MontaFontesXXVIII(m.cds, mp.cdsDet, mp.fr, mp.frTot);

@@ -59,6 +59,7 @@ protected:
         s_att = new fb::Attachment(s_db->params());
         fb::runScriptFile(*s_att, ORVEK_DADOS_TESTE("/anexos_periodo.sql"));
         s_conn = new app::TFDConnection(*s_att);
+        s_conn->setParticao(1);
     }
     static void TearDownTestSuite()
     {
@@ -71,9 +72,6 @@ protected:
     {
         anexos::ContextoAnexos c;
         c.conexao = s_conn;
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-        };
         c.exercicio = [] { return QStringLiteral("2026"); };
         c.assinatura = &assinatura;
         c.imprimirUltimoDia = [this] { return ultimoDia; };

@@ -2,6 +2,7 @@
 
 #include "annexes/udmanexos.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/shared/funcoes.h"
 #include "components/everror.h"
 #include "platform/fb/statement.h"
@@ -53,11 +54,19 @@ QString colunasValores()
     return c.join(QStringLiteral(", "));
 }
 
-QList<LinhaAnexoPrev> lerLinhas(fb::Transaction& tr, const QString& sql, const QList<fb::Value>& params)
+// The values of a statement of the unit of work bound in order, and the partition the dataset
+// layer kept it to (app::SqlDaParticao, asked before the unit of work opens) as :DB.
+void liga(app::TFDConnection& conexao, fb::Statement& st, const QList<fb::Value>& valores)
+{
+    app::LigaPosicionais(st, valores);
+    app::LigaParticao(st, conexao.particao());
+}
+
+QList<LinhaAnexoPrev> lerLinhas(app::TFDConnection& conexao, fb::Transaction& tr, const QString& sql,
+                                const QList<fb::Value>& params)
 {
     fb::Statement st(tr, sql);
-    for (int i = 0; i < params.size(); ++i)
-        st.bind(i, params[i]);
+    liga(conexao, st, params);
     st.execute();
     QList<LinhaAnexoPrev> r;
     while (st.fetch()) {
@@ -131,33 +140,48 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
     const QString MM = QString::number(mes).rightJustified(2, u'0');
     const QDate F(ano, mes, 1);
     const QDate L(ano, mes, UltimoDiaMes(mes, ano));
-    auto filtro = [this](const char* alias) -> QString {
-        return m_ctx.filtraDB ? m_ctx.filtraDB(QString::fromLatin1(alias), QStringLiteral("AND")) : QString();
-    };
-
     // the month's row and the balances are the partition's where the table keeps it (asked
     // before the unit of work: the catalogue's read is a unit of its own)
-    const bool temParticao = m_ctx.conexao->hasPartitionColumn(tabela);
-    const QString daParticao = FiltraTabelaAnexo(m_ctx, tabela, tabela, QStringLiteral("AND"));
-    const QString daParticaoConfig
-        = FiltraTabelaAnexo(m_ctx, tabela + QStringLiteral("_CONFIG"), QStringLiteral("C"), QStringLiteral("AND"));
+    orvek::app::TFDConnection& conexao = *m_ctx.conexao;
+    const bool temParticao = conexao.hasPartitionColumn(tabela);
+    auto naParticao = [&conexao](const QString& sql) { return orvek::app::SqlDaParticao(conexao, sql); };
+    const QString sqlEntidade = naParticao(QStringLiteral("SELECT FIRST 1 EMPRESA, DB FROM TABEMPRESA T WHERE T.EMPRESA = ?"));
+    const QString sqlMes = naParticao(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela
+                                      + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?"));
+    QStringList sqlSoma;
+    for (int g = 0; g < kGruposPrev; ++g)
+        sqlSoma << naParticao(QStringLiteral("SELECT COALESCE(SUM(L.VADEM), 0), COALESCE(SUM(L.VAPAG), 0) "
+                                             "FROM VIEWLIQ L JOIN DESPES D ON D.PKEMP = L.PKEMP "
+                                             "JOIN DESDIS S ON S.FICHA = D.FICHA "
+                                             "WHERE S.EMPRESA = ? AND L.DATAE BETWEEN ? AND ? "
+                                             "AND COALESCE(D.CATEC, D.CATEC_ANT) CONTAINING ? AND ")
+                              + QString::fromLatin1(kFiltroGrupo[g]));
+    const QString sqlRetencoes
+        = naParticao(QStringLiteral("SELECT C.TIPO, SUM(COALESCE(X.CREDI, 0) + COALESCE(X.CREDI_INDEPENDENTE, 0)), "
+                                    "SUM(COALESCE(X.DEBIT, 0) + COALESCE(X.DEBIT_INDEPENDENTE, 0)) "
+                                    "FROM SALDO_EXTRA_DATA(?, ?) X JOIN ")
+                     + tabela
+                     + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
+                                      "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4 GROUP BY C.TIPO"));
+    const QString sqlLinhas
+        = naParticao(QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ")
+                     + tabela + QStringLiteral(" WHERE ENTIDADE = ? ORDER BY ANO, MES"));
 
     // One unit of work: a refused write leaves the month and the balances as they were.
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
         // the entity of the session's partition; the month's row is of that partition too
-        fb::Statement ent(tr,
-                          QStringLiteral("SELECT FIRST 1 EMPRESA, DB FROM TABEMPRESA T WHERE T.EMPRESA = ?") + filtro("T"));
-        ent.bind(0, fb::Value(entidadeInformada));
+        fb::Statement ent(tr, sqlEntidade);
+        liga(conexao, ent, {fb::Value(entidadeInformada)});
         ent.execute();
         if (!ent.fetch())
             return;
         const int E = ent.value(0).toInt();
         const fb::Value particao = ent.value(1);
 
-        const fb::Value codigoMes
-            = tr.queryValue(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela
-                                + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?") + daParticao,
-                            {fb::Value(E), fb::Value(MM), fb::Value(Y)});
+        fb::Statement mesExiste(tr, sqlMes);
+        liga(conexao, mesExiste, {fb::Value(E), fb::Value(MM), fb::Value(Y)});
+        mesExiste.execute();
+        const fb::Value codigoMes = mesExiste.fetch() ? mesExiste.value(0) : fb::Value();
         qint64 codigo = 0;
         if (codigoMes.isNull()) {
             fb::Statement ins(tr,
@@ -180,15 +204,8 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         // Employer part: what was liquidated and paid in the month on the contribution category.
         const QString categoria = vii ? QStringLiteral("3.1.91.13") : QStringLiteral("3.1.90.13");
         for (int g = 0; g < kGruposPrev; ++g) {
-            fb::Statement soma(tr, QStringLiteral("SELECT COALESCE(SUM(L.VADEM), 0), COALESCE(SUM(L.VAPAG), 0) FROM VIEWLIQ L "
-                                                  "JOIN DESPES D ON D.PKEMP = L.PKEMP JOIN DESDIS S ON S.FICHA = D.FICHA "
-                                                  "WHERE S.EMPRESA = ? AND L.DATAE BETWEEN ? AND ? "
-                                                  "AND COALESCE(D.CATEC, D.CATEC_ANT) CONTAINING ? AND ")
-                                       + QString::fromLatin1(kFiltroGrupo[g]) + filtro("L") + filtro("D") + filtro("S"));
-            soma.bind(0, fb::Value(E));
-            soma.bind(1, fb::Value(F));
-            soma.bind(2, fb::Value(L));
-            soma.bind(3, fb::Value(categoria));
+            fb::Statement soma(tr, sqlSoma.at(g));
+            liga(conexao, soma, {fb::Value(E), fb::Value(F), fb::Value(L), fb::Value(categoria)});
             soma.execute();
             soma.fetch();
             tr.execute(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + ColunaAnexoPrev(g, 2)
@@ -199,16 +216,8 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
 
         // Employees' part: credits (withheld) and debits (collected) of the accounts the session's
         // municipality configured. An account of a group outside 1..4 belongs to no group.
-        fb::Statement ret(tr, QStringLiteral("SELECT C.TIPO, SUM(COALESCE(X.CREDI, 0) + COALESCE(X.CREDI_INDEPENDENTE, 0)), "
-                                             "SUM(COALESCE(X.DEBIT, 0) + COALESCE(X.DEBIT_INDEPENDENTE, 0)) "
-                                             "FROM SALDO_EXTRA_DATA(?, ?) X JOIN ")
-                                  + tabela
-                                  + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
-                                                   "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4")
-                                  + filtro("X") + daParticaoConfig + QStringLiteral(" GROUP BY C.TIPO"));
-        ret.bind(0, fb::Value(F));
-        ret.bind(1, fb::Value(L));
-        ret.bind(2, fb::Value(E));
+        fb::Statement ret(tr, sqlRetencoes);
+        liga(conexao, ret, {fb::Value(F), fb::Value(L), fb::Value(E)});
         ret.execute();
         QList<QList<fb::Value>> retencoes;
         while (ret.fetch())
@@ -221,11 +230,7 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         }
 
         // Balances of every row of the entity, from its earliest one.
-        QList<LinhaAnexoPrev> linhas = lerLinhas(
-            tr,
-            QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ") + tabela
-                + QStringLiteral(" WHERE ENTIDADE = ?") + daParticao + QStringLiteral(" ORDER BY ANO, MES"),
-            {fb::Value(E)});
+        QList<LinhaAnexoPrev> linhas = lerLinhas(conexao, tr, sqlLinhas, {fb::Value(E)});
         RolarSaldos(linhas, SementeSaldo::PrimeiraLinha);
         gravarSaldos(tr, tabela, linhas);
     });
@@ -237,13 +242,12 @@ void TdmAnexos::AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QSt
         return;
     const QString tabela = TabelaAnexoPrev(TipoAnexo);
     const int entidade = numeroObrigatorio(Entidade, "Entidade", 0, 9999);
-    const QString daParticao = FiltraTabelaAnexo(m_ctx, tabela, tabela, QStringLiteral("AND"));
-    m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
-        QList<LinhaAnexoPrev> linhas = lerLinhas(
-            tr,
-            QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ") + tabela
-                + QStringLiteral(" WHERE ENTIDADE = ? AND ANO = ?") + daParticao + QStringLiteral(" ORDER BY MES"),
-            {fb::Value(entidade), fb::Value(Ano.trimmed())});
+    orvek::app::TFDConnection& conexao = *m_ctx.conexao;
+    const QString sqlLinhas = orvek::app::SqlDaParticao(
+        conexao, QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ") + tabela
+                     + QStringLiteral(" WHERE ENTIDADE = ? AND ANO = ? ORDER BY MES"));
+    conexao.emTrabalho([&](fb::Transaction& tr) {
+        QList<LinhaAnexoPrev> linhas = lerLinhas(conexao, tr, sqlLinhas, {fb::Value(entidade), fb::Value(Ano.trimmed())});
         RolarSaldos(linhas, SementeSaldo::Janeiro);
         gravarSaldos(tr, tabela, linhas);
     });

@@ -100,12 +100,9 @@ protected:
         att = std::make_unique<fb::Attachment>(db.params());
         fb::runScriptFile(*att, ORVEK_DADOS_TESTE("/anexos_previdencia.sql"));
         conn = std::make_unique<app::TFDConnection>(*att);
+        conn->setParticao(1);
         anexos::ContextoAnexos c;
         c.conexao = conn.get();
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
-                   + QStringLiteral("DB = 1 ");
-        };
         c.exercicio = [] { return QStringLiteral("2026"); };
         c.assinatura = &assinatura;
         modulo = std::make_unique<TdmAnexos>(std::move(c));
@@ -297,13 +294,10 @@ TEST(AnexosPrevidenciaNoBancoDoUsuario, OPreenchimentoDeUmMesNovoFuncionaDepoisD
                             "COMMIT;"));
     orvek::app::AdicionarParticaoDosAnexos(att, 1);
     app::TFDConnection conn(att);
+    conn.setParticao(1);
     app::TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
     anexos::ContextoAnexos c;
     c.conexao = &conn;
-    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-        return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
-               + QStringLiteral("DB = 1 ");
-    };
     c.exercicio = [] { return QStringLiteral("2026"); };
     c.assinatura = &assinatura;
     TdmAnexos modulo(std::move(c));

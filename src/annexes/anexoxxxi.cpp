@@ -34,15 +34,15 @@ QString somaDosNiveis()
 
 } // namespace
 
-AnexoXXXI MontaAnexoXXXI(app::TFDConnection& conexao, int mes, int ano, const QString& filtroDB)
+AnexoXXXI MontaAnexoXXXI(app::TFDConnection& conexao, int mes, int ano)
 {
     AnexoXXXI r;
     r.bimestre = BimestreDoMes(mes, ano);
     QMap<QString, LinhaAnexoXXXI> linhas;
     {
         app::TFDQuery q(&conexao);
-        q.setSQL(QStringLiteral("SELECT R.CODRE, R.NOMRE FROM RECTAB R WHERE R.CODRE NOT STARTING WITH '9999'") + filtroDB
-                 + QStringLiteral(" ORDER BY R.CODRE DESC"));
+        q.setSQL(QStringLiteral("SELECT R.CODRE, R.NOMRE FROM RECTAB R WHERE R.CODRE NOT STARTING WITH '9999' "
+                                "ORDER BY R.CODRE DESC"));
         q.open();
         for (; !q.eof(); q.next()) {
             const QString codigo = q.value(QStringLiteral("CODRE")).toStringOrEmpty().trimmed();

@@ -40,9 +40,8 @@ struct AnexoXXXI
     Decimal totOrc1, totArr1, totOrc2, totArr2;
 };
 
-// The titles of RECTAB (codes not beginning with "9999"; filtroDB the partition condition on
-// alias "R" with its connective) with the level sums of RECEITA_NIVEL; a level code with no
-// title is left out.
-AnexoXXXI MontaAnexoXXXI(app::TFDConnection& conexao, int mes, int ano, const QString& filtroDB);
+// The titles of RECTAB (codes not beginning with "9999"; the connection's partition) with the
+// level sums of RECEITA_NIVEL; a level code with no title is left out.
+AnexoXXXI MontaAnexoXXXI(app::TFDConnection& conexao, int mes, int ano);
 
 } // namespace orvek::anexos

@@ -22,7 +22,7 @@ QString ModeloTermoTesoureiro()
                           "pela apuração dos saldos e visado pelo Chefe deste poder.");
 }
 
-SaldosTermo LerSaldosTermo(app::TFDConnection& conexao, const QDate& ate, int entidade, const QString& filtroDB)
+SaldosTermo LerSaldosTermo(app::TFDConnection& conexao, const QDate& ate, int entidade)
 {
     // a movement without one of its two amounts still counts the other
     QString sql = QStringLiteral(
@@ -37,7 +37,6 @@ SaldosTermo LerSaldosTermo(app::TFDConnection& conexao, const QDate& ate, int en
         "WHERE O.DTLAN <= :DATA");
     if (entidade != 0)
         sql += QStringLiteral(" AND C.EMPRESA = :EMPRESA");
-    sql += filtroDB;
     app::TFDQuery q(&conexao);
     q.setSQL(sql);
     q.setParam(QStringLiteral("DATA"), fb::Value(ate));

@@ -24,8 +24,8 @@ struct SaldosTermo
 };
 
 // Credits less debits of the movements up to `ate` inclusive; entidade 0 adds every entity;
-// filtroDB the partition condition on the alias "O" (with its connective).
-SaldosTermo LerSaldosTermo(app::TFDConnection& conexao, const QDate& ate, int entidade, const QString& filtroDB);
+// the connection's partition only.
+SaldosTermo LerSaldosTermo(app::TFDConnection& conexao, const QDate& ate, int entidade);
 
 // "R$1.234,56 (um mil, ... centavos)"; a negative amount "-R$...".
 QString ValorPorExtensoTermo(const Decimal& valor);

@@ -301,9 +301,6 @@ ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios)
     using app::DM;
     ContextoAnexos c;
     c.conexao = &DM->Conexao;
-    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-        return DM && DM->CadCli() ? DM->CadCli()->FiltraDB(alias, conectivo) : QString();
-    };
     c.exercicio = [] {
         TClientDataSet& cliente = DM->Cadeias().cds(QStringLiteral("CdsCliente"));
         cliente.close();
@@ -323,13 +320,6 @@ ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios)
     c.assinatura = &DM->CdsAssinatura;
     c.relatorios = relatorios;
     return c;
-}
-
-QString FiltraTabelaAnexo(const ContextoAnexos& c, const QString& tabela, const QString& alias, const QString& conectivo)
-{
-    if (!c.filtraDB || (c.conexao && !c.conexao->hasPartitionColumn(tabela)))
-        return QString();
-    return c.filtraDB(alias, conectivo);
 }
 
 } // namespace orvek::anexos
@@ -405,8 +395,7 @@ void TdmAnexos::ImprimirAnexo10(const QString& MesAtual, const QString& Entidade
     // built in: no stored layout replaces it
     m.layoutGravado = false;
     m.consulta = [this](int mes, int ano, int) {
-        const QString filtro = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("R"), QStringLiteral("AND")) : QString();
-        const orvek::anexos::AnexoXXXI a = orvek::anexos::MontaAnexoXXXI(*m_ctx.conexao, mes, ano, filtro);
+        const orvek::anexos::AnexoXXXI a = orvek::anexos::MontaAnexoXXXI(*m_ctx.conexao, mes, ano);
         orvek::relatorio::LayoutRelatorio& l = m_relAnexo10->layout();
         if (orvek::relatorio::Elemento* e = l.elemento(QStringLiteral("ppBimestre31")))
             e->texto = QStringLiteral("Exercício: ") + QString::number(ano) + QStringLiteral("     ")
@@ -475,9 +464,6 @@ void TdmAnexos::ImprimirAnexoI(const QString& MesAtual, const QString& Entidade)
                         + QStringLiteral(" IS NOT NULL");
             if (entidade != 0)
                 p += QStringLiteral(" AND T.EMPRESA = :EMPRESA");
-            // another partition's officials are not this one's
-            if (m_ctx.filtraDB)
-                p += m_ctx.filtraDB(QStringLiteral("T"), QStringLiteral("AND"));
             partes << p;
         }
         m_cdsAnexoI.close();
@@ -505,7 +491,6 @@ void TdmAnexos::ImprimirDetalhamento(const QString& TipoCarga, const QString& Me
         p.contaDe = ContaDe;
         p.contaAte = ContaAte;
         p.contratoD = m_ctx.opcaoContrato && m_ctx.opcaoContrato() == QLatin1String("D");
-        p.filtroDB = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("C"), QStringLiteral("AND")) : QString();
         const QList<orvek::anexos::LinhaDetalhamento> linhas = orvek::anexos::MontaDetalhamento(*m_ctx.conexao, p);
         QList<orvek::app::DsField> campos{campoMemoria("BALCO", fb::SqlType::VarChar, 21),
                                           campoMemoria("TAG", fb::SqlType::Integer, 0),
@@ -549,9 +534,8 @@ void TdmAnexos::ImprimirTermo(const QString& MesAtual, const QString& Entidade)
     m.descricao = QStringLiteral("Relatório do Termo");
     m.consulta = [this](int mes, int ano, int entidade) {
         const QDate ate = QDate(ano, mes, 1).addMonths(1).addDays(-1);
-        const QString filtro = m_ctx.filtraDB ? m_ctx.filtraDB(QStringLiteral("O"), QStringLiteral("AND")) : QString();
         orvek::anexos::TagsTermo& t = m_termo->tags;
-        t.saldos = orvek::anexos::LerSaldosTermo(*m_ctx.conexao, ate, entidade, filtro);
+        t.saldos = orvek::anexos::LerSaldosTermo(*m_ctx.conexao, ate, entidade);
         t.ano = QString::number(ano);
         t.mes = MesExtenso(QString::number(mes));
         m_cdsTermo.close();
@@ -582,8 +566,7 @@ TClientDataSet& TdmAnexos::CdsDigitacao(const QString& romano)
     auto c = std::make_unique<CadeiaDigitacao>(m_ctx.conexao, QStringLiteral("Cds") + romano);
     // the list, and so what its edits reach, is the session's municipality's: every entity and
     // year of its partition (a database without partitions: every row)
-    const QString particao = orvek::anexos::FiltraTabelaAnexo(m_ctx, tabela, tabela, QStringLiteral("WHERE"));
-    c->query.setSQL(QStringLiteral("SELECT * FROM ") + tabela + particao + QStringLiteral(" ORDER BY ")
+    c->query.setSQL(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY ")
                     + (m ? m->ordem : QStringLiteral("CODIGO ASC")));
     orvek::app::ProviderOptions o;
     o.updateTable = tabela;
@@ -684,8 +667,6 @@ void TdmAnexos::ImprimirAnexoXX(const QString& MesAtual, const QString& Entidade
                              "WHERE EXTRACT(MONTH FROM A.DATA) = :MES AND EXTRACT(YEAR FROM A.DATA) = :ANO");
         if (entidade != 0)
             sql += QStringLiteral(" AND A.EMPRESA = :EMPRESA");
-        if (m_ctx.filtraDB)
-            sql += m_ctx.filtraDB(QStringLiteral("A"), QStringLiteral("AND"));
         sql += QStringLiteral(" ORDER BY A.DATA, A.NUMCONV");
         m_cdsAnexoXX.close();
         m_cdsAnexoXX.setCommandText(sql);
@@ -908,8 +889,6 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
                      + QStringLiteral(" A WHERE A.MES = :MESTXT AND A.ANO = :ANOTXT");
                 if (entidade != 0)
                     p += QStringLiteral(" AND A.ENTIDADE = :EMPRESA");
-                p += orvek::anexos::FiltraTabelaAnexo(m_ctx, QStringLiteral("ZOVEV_ANX_") + romano, QStringLiteral("A"),
-                                                      QStringLiteral("AND"));
                 partes << p;
             }
             sql = partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY 1");
@@ -925,11 +904,6 @@ void TdmAnexos::ImprimirAnexoDigitado(const QString& romano, const QString& MesA
         if (membro.mes != M::Previdencia) {
             if (entidade != 0)
                 sql += QStringLiteral(" AND A.") + colunaEntidade + QStringLiteral(" = :EMPRESA");
-            // each municipality's typed rows
-            sql += orvek::anexos::FiltraTabelaAnexo(m_ctx,
-                                                    membro.mes == M::NaoEnvio ? QStringLiteral("ZOVEV_NAOENVIO_ITEM")
-                                                                              : QStringLiteral("ZOVEV_ANX_") + romano,
-                                                    QStringLiteral("A"), QStringLiteral("AND"));
             sql += membro.mes == M::NaoEnvio ? QStringLiteral(" ORDER BY A.EMPRESA, A.ANO, A.MES, A.ITEM")
                                              : QStringLiteral(" ORDER BY A.ENTIDADE, A.CODIGO");
         }
@@ -1014,9 +988,6 @@ void TdmAnexos::imprimeContabil(const QString& romano, const QString& MesAtual, 
         orvek::anexos::PedidoContabil p;
         p.entidade = entidade;
         p.analiticas = analiticas && romano == QLatin1String("II");
-        p.filtro = [this](const QString& alias) -> QString {
-            return m_ctx.filtraDB ? m_ctx.filtraDB(alias, QStringLiteral("AND")) : QString();
-        };
         imp.cds.close();
         imp.cds.setCommandText(orvek::anexos::ConsultaContabil(romano, p));
         imp.cds.setParam(QStringLiteral("MES"), fb::Value(mes));
@@ -1145,9 +1116,6 @@ void TdmAnexos::ImprimirVeracidade(const QString& MesAtual, const QString& DataA
         p.mes = mes;
         p.ano = ano;
         p.decimo = Decimo;
-        p.filtro = [this](const QString& alias) -> QString {
-            return m_ctx.filtraDB ? m_ctx.filtraDB(alias, QStringLiteral("AND")) : QString();
-        };
         const orvek::anexos::Veracidade dados = orvek::anexos::MontaVeracidade(*m_ctx.conexao, p);
         auto f = [](const char* nome, fb::SqlType tipo, int tamanho = 0) { return campoMemoria(nome, tipo, tamanho); };
         auto opcional = [](const std::optional<Decimal>& d) { return d ? fb::Value(*d) : fb::Value(); };

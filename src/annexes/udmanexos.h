@@ -28,8 +28,6 @@ namespace orvek::anexos {
 struct ContextoAnexos
 {
     app::TFDConnection* conexao = nullptr;
-    // The partition condition (TCadCli.FiltraDB).
-    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
     // The court option ZOVEV_CONTRATO of the client row ("D": contracts by their court number).
     std::function<QString()> opcaoContrato;
     // The client row's city (CADCLI.CID), for the closing line of the term.
@@ -52,12 +50,6 @@ struct ContextoAnexos
 
 // The context over the main data module (DM) and the report-layout module.
 ContextoAnexos ContextoDoTDM(TdmRelatorios* relatorios);
-
-// The partition condition of an annex entry table (ZOVEV_ANX_*, ZOVEV_NAOENVIO*): the
-// session's, where the table has the program's partition column; none where a login that may
-// not change tables left the table without it (its rows are read by entity, for every
-// partition).
-QString FiltraTabelaAnexo(const ContextoAnexos& c, const QString& tabela, const QString& alias, const QString& conectivo);
 
 } // namespace orvek::anexos
 

@@ -57,11 +57,6 @@ QString mesmaContribuicao(const char* alias)
            + QStringLiteral(".MES = A.MES AND ") + a + QStringLiteral(".TIPO_CONTRIBUICAO = A.TIPO_CONTRIBUICAO");
 }
 
-QString filtro(const PedidoVeracidade& p, const char* alias)
-{
-    return p.filtro ? p.filtro(QString::fromLatin1(alias)) : QString();
-}
-
 } // namespace
 
 Veracidade MontaVeracidade(app::TFDConnection& conexao, const PedidoVeracidade& p)
@@ -73,14 +68,14 @@ Veracidade MontaVeracidade(app::TFDConnection& conexao, const PedidoVeracidade& 
         q.setSQL(
             QStringLiteral("SELECT E.TIPO, A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_CONTRIBUICAO, A.SEQ, A.VALOR_BASE_CALCULO, "
                            "A.VALOR - COALESCE((SELECT SUM(P.VALORPRINCIPAL) FROM ZOVEV_RPPS_PAGO P WHERE ")
-            + mesmaContribuicao("P") + QStringLiteral(" AND P.SEQ = A.SEQ AND P.MESPAGTO < B.MESPAGTO") + filtro(p, "P")
+            + mesmaContribuicao("P") + QStringLiteral(" AND P.SEQ = A.SEQ AND P.MESPAGTO < B.MESPAGTO")
             + QStringLiteral(
                 "), 0) AS VALOR_DEVIDO, B.VALORPRINCIPAL, B.MESPAGTO, B.DATAPAGTO, "
                 "COALESCE((SELECT SUM(COALESCE(U.VALOR_MULTA, 0) + COALESCE(U.VALOR_JUROS, 0)) FROM ZOVEV_RPPS_DEVIDO_ATUAL U WHERE ")
-            + mesmaContribuicao("U") + QStringLiteral(" AND U.MES_ATUALIZACAO <= B.MESPAGTO") + filtro(p, "U")
+            + mesmaContribuicao("U") + QStringLiteral(" AND U.MES_ATUALIZACAO <= B.MESPAGTO")
             + QStringLiteral(
                 "), 0) - COALESCE((SELECT SUM(COALESCE(P.VALORMULTA, 0) + COALESCE(P.VALORJUROS, 0)) FROM ZOVEV_RPPS_PAGO P WHERE ")
-            + mesmaContribuicao("P") + QStringLiteral(" AND P.MESPAGTO < B.MESPAGTO") + filtro(p, "P")
+            + mesmaContribuicao("P") + QStringLiteral(" AND P.MESPAGTO < B.MESPAGTO")
             + QStringLiteral(
                 "), 0) AS MULTAJUROS_DEVIDO, COALESCE(B.VALORMULTA, 0) + COALESCE(B.VALORJUROS, 0) AS MULTAJUROS_PAGO, "
                 "E.NOME FROM ZOVEV_RPPS_DEVIDO A "
@@ -93,7 +88,6 @@ Veracidade MontaVeracidade(app::TFDConnection& conexao, const PedidoVeracidade& 
                 "OR (A.MES = 13 AND :DECIMO = 'S')) "
                 "AND ((B.MESPAGTO <= :MES AND EXTRACT(YEAR FROM B.DATAPAGTO) = :ANO) OR B.PK_ZOVEV_RPPS_PAGO IS NULL "
                 "OR (B.MESPAGTO = 12 AND EXTRACT(YEAR FROM B.DATAPAGTO) = :ANTERIOR) OR (B.MESPAGTO = 13 AND :DECIMO = 'S'))")
-            + filtro(p, "A")
             + QStringLiteral(" ORDER BY E.TIPO, A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_CONTRIBUICAO, B.DATAPAGTO, B.MESPAGTO"));
         q.setParam(QStringLiteral("MES"), fb::Value(p.mes));
         q.setParam(QStringLiteral("ANO"), fb::Value(p.ano));
@@ -164,7 +158,7 @@ Veracidade MontaVeracidade(app::TFDConnection& conexao, const PedidoVeracidade& 
                                 "FROM ZOVEV_RPPS_DEVIDO A INNER JOIN TABEMPRESA E ON E.EMPRESA = A.EMPRESA AND E.DB = A.DB "
                                 "LEFT JOIN ZOVEV_RPPS_PAGO B ON ")
                  + mesmaContribuicao("B") + QStringLiteral(" AND B.DB = A.DB LEFT JOIN ZOVEV_RPPS_DEVIDO_ATUAL U ON ")
-                 + mesmaContribuicao("U") + QStringLiteral(" AND U.DB = A.DB WHERE A.EXERCICIO < :ANO") + filtro(p, "A")
+                 + mesmaContribuicao("U") + QStringLiteral(" AND U.DB = A.DB WHERE A.EXERCICIO < :ANO")
                  + QStringLiteral(" ORDER BY E.TIPO, A.EMPRESA, A.EXERCICIO, A.MES, A.TIPO_CONTRIBUICAO, A.PK_ZOVEV_RPPS_DEVIDO, "
                                   "B.DATAPAGTO"));
         q.setParam(QStringLiteral("ANO"), fb::Value(p.ano));

@@ -55,8 +55,6 @@ struct PedidoVeracidade
     int mes = 1;         // reference month 1..13
     int ano = 0;         // the exercise
     bool decimo = false; // "Imprimir DÉC.TERC."
-    // The partition condition of an alias (FiltraDB(alias, "AND")).
-    std::function<QString(const QString& alias)> filtro;
 };
 
 // Reads and folds the statement: a contribution paid in instalments keeps its due amount and

@@ -268,9 +268,6 @@ void TDM::instalaServicos()
         tr.commit();
         return n;
     });
-    DefineFiltroParticao([this](const QString& alias, const QString& conector) {
-        return m_cadCli ? m_cadCli->FiltraDB(alias, conector) : QString();
-    });
     // The datasets and the screens' own conditions read the partition of these client
     // parameters, which the main form sets from the hand-over before any screen opens.
     DatasetContext::instance().particaoSessao = [this] { return m_cadCli ? m_cadCli->DB() : -1; };
@@ -327,7 +324,6 @@ TDM::~TDM()
     m_xmlDb.reset();
     if (m_servicosInstalados) {
         DefineExecutorSQL(nullptr);
-        DefineFiltroParticao(nullptr);
         DatasetContext::instance().particaoSessao = nullptr;
         LimpaConexaoPrincipalExcecao();
         LimpaConsultaGravacao();

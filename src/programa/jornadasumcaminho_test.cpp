@@ -1,9 +1,11 @@
 // The statements the program writes outside the screens' datasets and the writers, each family
 // run through the program's real start path in partition 2 of a database whose partition 1
 // holds look-alike rows: the client parameters, the consistency report, the transparency
-// portal and the document-flow login read only partition 2's rows and write only there.
+// portal, the document-flow login, the annex prints, the chart rules, the import of the debt
+// collections and the LRF export read only partition 2's rows and write only there.
 #include "support/sessaoprogramateste.h"
 
+#include "annexes/udmanexos.h"
 #include "app/basedados.h"
 #include "app/classecadcli.h"
 #include "app/dataset/clientdataset.h"
@@ -12,15 +14,23 @@
 #include "app/ordemcriacao.h"
 #include "app/portal.h"
 #include "docflow/classefluxozeva.h"
+#include "entry/acts/ui/frmimportarqor.h"
 #include "docflow/udmintegra.h"
 #include "platform/fb/statement.h"
+#include "rules/chart/tpcasp.h"
 #include "rules/chart/udmpcasp.h"
 #include "rules/sources/verificacoescadastro.h"
+#include "support/anexosteste.h"
 #include "support/configfluxoteste.h"
 #include "support/mensagensteste.h"
 #include "support/servidorhttpteste.h"
+#include "tools/ui/frmlrf2020.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -190,6 +200,168 @@ TEST(JornadaUmCaminho, LoginNoFluxoDaParticao)
     }
     ReiniciaConfigFluxo();
 }
+
+// The chart rules the program loads: the client row that says whether the chart is in use and
+// the detail level, and the card whose appropriation decides it, are partition 2's (partition 1
+// says the opposite of each).
+TEST(JornadaUmCaminho, RegrasDoPlanoDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    inst.executa(QStringLiteral("UPDATE CADCLI SET EST = 'MT', PCASP = 'N', ZOVEV_NIVELDETALHA = 'N' WHERE DB = 1"));
+    inst.executa(QStringLiteral("UPDATE CADCLI SET EST = 'MT', PCASP = 'S', ZOVEV_NIVELDETALHA = 'M' WHERE DB = 2"));
+    inst.executa(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, DOTAC) VALUES (1, 1, 9903, 'N', 0)"));
+    inst.executa(QStringLiteral("INSERT INTO DESDIS (DB, EMPRESA, FICHA, EXTRA, DOTAC) VALUES (2, 1, 9903, 'N', 100)"));
+    bool ativo = false, detalha = false;
+    int particao = -1;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8&) {
+        auto* pcasp = qobject_cast<orvek::rules::TdmPCASP*>(OrdemCriacao::instancia().objeto(QStringLiteral("TdmPCASP")));
+        ASSERT_TRUE(pcasp);
+        pcasp->CarregaRegras();
+        const auto regras = std::dynamic_pointer_cast<orvek::rules::TPCASP>(pcasp->PCASP_OBJ);
+        ASSERT_TRUE(regras);
+        particao = regras->DB();
+        ativo = regras->PCASPAtivo();
+        detalha = pcasp->AtivaNivelDetalha(QStringLiteral("9903"));
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(particao, 2);
+    EXPECT_TRUE(ativo);
+    EXPECT_TRUE(detalha);
+}
+
+// The import of the collections of a debt (the tax screen): partition 1 has a collection of the
+// same card, revenue and debt year; the search lists partition 2's only, and the collection
+// imported is written into partition 2.
+TEST(JornadaUmCaminho, ImportacaoDeBaixasDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    for (int db : {1, 2}) {
+        inst.executa(QStringLiteral("INSERT INTO ZOVEV_INSCDIVTRIB (DB, EMPRESA, CODIGO, DATAINSCRICAO, ANOREF, CODRE, "
+                                    "VALOR, TIPO) VALUES (?, 1, ?, DATE '2024-12-31', '2024', '1112.50.0.3.99', 1000.00, '1')"),
+                     {db, 9900 + db});
+        inst.executa(QStringLiteral("INSERT INTO RECTAB (DB, CODRE, NOMRE) VALUES (?, '1112.50.0.3.99', 'IPTU DIVIDA')"),
+                     {db});
+        inst.executa(QStringLiteral(
+                         "INSERT INTO RECDIS (DB, EMPRESA, FICHA, CODRE, EXTRA) VALUES (?, 1, 9911, '1112.50.0.3.99', 'N')"),
+                     {db});
+        inst.executa(QStringLiteral("INSERT INTO RECEIT (DB, FICHA, DTLAN, ANO_DIVIDA, VAREC, CONTA) VALUES "
+                                    "(?, 9911, '2026-03-05', '2024', ?, '1001')"),
+                     {db, db * 111});
+    }
+    QStringList valores;
+    bool importou = false;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        std::unique_ptr<QDialog> tela = fbtest::TelaDoLancamentoManual(principal, "TFrmImportarQORTrib");
+        auto* f = qobject_cast<orvek::entry::TFrmImportarQOR*>(tela.get());
+        ASSERT_TRUE(f);
+        TClientDataSet& insc = *f->CdsInscricao();
+        ASSERT_TRUE(insc.locate({QStringLiteral("CODIGO")}, {fb::Value(9902)}));
+        f->btnPesquisarClick();
+        TClientDataSet& grade = *f->CdsGrade();
+        int linha = -1;
+        for (int i = 0; i < grade.recordCount(); ++i)
+            if (grade.valueAt(i, grade.fieldIndex(QStringLiteral("FICHA"))).toStringOrEmpty() == QLatin1String("9911")) {
+                linha = i;
+                valores << grade.valueAt(i, grade.fieldIndex(QStringLiteral("TOTALBRUTO"))).toDecimal().toString(2);
+            }
+        ASSERT_GE(linha, 0);
+        f->GradeCellClick(linha);
+        f->EdModalidade->setText(QStringLiteral("4"));
+        importou = f->btnImportarClick();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(valores, QStringList{QStringLiteral("222.00")});
+    EXPECT_TRUE(importou);
+    EXPECT_EQ(linhas(inst, QStringLiteral("SELECT DB, CODINSC, CAST(VLRPRINCIPAL AS INTEGER) FROM ZOVEV_BXDIVTRIB "
+                                          "WHERE CODINSC IN (9901, 9902)")),
+              QStringList{QStringLiteral("2|9902|222")});
+}
+
+// The LRF export from the program's window: the entity list and the deductions file hold
+// partition 2's rows; partition 1's entity and budget line of the same code stay out.
+TEST(JornadaUmCaminho, ExportacaoLrfDaParticao)
+{
+    fbtest::InstalacaoPrograma inst;
+    inst.executa(QStringLiteral("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 77, 'ENTIDADE DA BASE UM')"));
+    inst.executa(QStringLiteral("INSERT INTO RECORC (DB, EMPRESA, FICHA, CODRE, TOTOR) VALUES (1, 1, 9901, '9721.09.00', "
+                                "-111.00)"));
+    inst.executa(QStringLiteral("INSERT INTO RECORC (DB, EMPRESA, FICHA, CODRE, TOTOR) VALUES (2, 1, 9902, '9721.09.00', "
+                                "-222.00)"));
+    QTemporaryDir saida;
+    QStringList entidades;
+    MensagemRecorder rec;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        std::unique_ptr<orvek::tools::TFrmLRF2020> f(orvek::tools::CriaLRFCidadaoDoPrograma(DM, &principal));
+        ASSERT_TRUE(f);
+        f->show();
+        for (int i = 0; i < f->entidades()->count(); ++i)
+            entidades << f->entidades()->item(i)->text();
+        f->bimestre()->setCurrentIndex(0);
+        f->pasta()->setText(saida.path());
+        f->Iniciar();
+        f->close();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_FALSE(entidades.isEmpty());
+    EXPECT_TRUE(entidades.filter(QStringLiteral("BASE UM")).isEmpty()) << entidades.join(u'|').toStdString();
+    QFile f(QDir(saida.path()).filePath(QStringLiteral("DED_ORCD.TXT")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray texto = f.readAll();
+    EXPECT_TRUE(texto.contains("9.7.2.1.09.00;222")) << texto.toStdString();
+    EXPECT_FALSE(texto.contains("111")) << texto.toStdString();
+}
+
+// The annex prints of the module the program registers: partition 1 has a row of the same
+// month, entity and kind as partition 2's, and only partition 2's is printed.
+struct CasoAnexo
+{
+    const char* nome;
+    const char* linha; // the row of a partition: %1 the partition, %2 its name in the text
+    void (*imprime)(TdmAnexos&);
+};
+
+void PrintTo(const CasoAnexo& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class JornadaAnexo : public ::testing::TestWithParam<CasoAnexo>
+{};
+
+TEST_P(JornadaAnexo, ImprimeSoAsLinhasDaParticao)
+{
+    const CasoAnexo& c = GetParam();
+    fbtest::InstalacaoPrograma inst;
+    inst.executa(QString::fromLatin1(c.linha).arg(1).arg(QStringLiteral("UM")));
+    inst.executa(QString::fromLatin1(c.linha).arg(2).arg(QStringLiteral("DOIS")));
+    QStringList paginas;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8&) {
+        auto* anexos = qobject_cast<TdmAnexos*>(OrdemCriacao::instancia().objeto(QStringLiteral("TdmAnexos")));
+        ASSERT_TRUE(anexos);
+        anexos->contexto().visualizar = [&](orvek::relatorio::TRelatorio& r) {
+            paginas = orvek::anexos::teste::PaginasPdf(r.pdf(QStringLiteral("ORVEK9"), r.nome()));
+        };
+        c.imprime(*anexos);
+    });
+    EXPECT_EQ(codigo, 0);
+    const QString texto = paginas.join(u' ');
+    EXPECT_TRUE(texto.contains(QStringLiteral("BASE DOIS"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("BASE UM"))) << texto.toStdString();
+}
+
+const CasoAnexo kAnexos[] = {
+    {"Convenios",
+     "INSERT INTO CADCONV (DB, EMPRESA, CONVENIO, NUMCONV, DATA, NOME) VALUES (%1, 1, 90%1, '00090%1', '2026-03-10', "
+     "'BASE %2')",
+     [](TdmAnexos& a) { a.ImprimirAnexoXX(QStringLiteral("03"), QStringLiteral("1")); }},
+    {"Licitacoes",
+     "INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, LICIT, PROCLIC, DATAE, DTREAL, DISCR) VALUES (90%1, %1, 1, 'PREGAO', "
+     "'90%1/2026', '2026-03-10', '2026-03-20', 'BASE %2')",
+     [](TdmAnexos& a) { a.ImprimirAnexoXVI(QStringLiteral("03"), QStringLiteral("03"), QStringLiteral("1")); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Anexos, JornadaAnexo, ::testing::ValuesIn(kAnexos),
+                         [](const ::testing::TestParamInfo<CasoAnexo>& i) { return std::string(i.param.nome); });
 
 } // namespace
 } // namespace teste_jornadasumcaminho

@@ -1,6 +1,7 @@
 #include "tools/lrfcidadao.h"
 
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/packet/datapacket.h"
 #include "platform/decimal.h"
 #include "platform/fb/attachment.h"
@@ -72,7 +73,7 @@ namespace {
 class Montagem
 {
 public:
-    Montagem(const QList<int>& entidades, const FiltroParticaoLRF& filtro) : m_entidades(entidades), m_filtro(filtro) {}
+    explicit Montagem(const QList<int>& entidades) : m_entidades(entidades) {}
 
     Montagem& operator<<(const QString& texto)
     {
@@ -86,8 +87,7 @@ public:
         m_parametros << fb::Value(d);
         return *this;
     }
-    // The checked entities over the alias's EMPRESA (nothing when none is checked),
-    // and the partition.
+    // The checked entities over the alias's EMPRESA (nothing when none is checked).
     Montagem& restricao(const QString& alias)
     {
         if (!m_entidades.isEmpty()) {
@@ -98,12 +98,6 @@ public:
             }
             m_sql += QStringLiteral(" AND %1.EMPRESA IN (%2)").arg(alias, marcas.join(QStringLiteral(", ")));
         }
-        return particao(alias);
-    }
-    Montagem& particao(const QString& alias)
-    {
-        if (m_filtro)
-            m_sql += m_filtro(alias, QStringLiteral("AND"));
         return *this;
     }
 
@@ -116,7 +110,6 @@ private:
     QString m_sql;
     QList<fb::Value> m_parametros;
     const QList<int>& m_entidades;
-    const FiltroParticaoLRF& m_filtro;
 };
 
 // How a column becomes its field.
@@ -159,7 +152,7 @@ void arrecadado(Montagem& m, const QString& chave, const QDate& inicio, const QD
     m << QStringLiteral("COALESCE((SELECT SUM(C.VAREC) FROM RECEIT C WHERE C.FICHA IN ");
     fichasReceita(m, chave);
     m << QStringLiteral(" AND C.DTLAN BETWEEN ") << inicio << QStringLiteral(" AND ") << fim;
-    m.particao(QStringLiteral("C")) << QStringLiteral("), 0)");
+    m << QStringLiteral("), 0)");
 }
 
 void previsaoAte(Montagem& m, const QString& chave, const QDate& fim)
@@ -167,7 +160,7 @@ void previsaoAte(Montagem& m, const QString& chave, const QDate& fim)
     m << QStringLiteral("COALESCE((SELECT SUM(A.VALOR) FROM RECALP A WHERE A.FICHA IN ");
     fichasReceita(m, chave);
     m << QStringLiteral(" AND A.DTLAN <= ") << fim;
-    m.particao(QStringLiteral("A")) << QStringLiteral("), 0)");
+    m << QStringLiteral("), 0)");
 }
 
 // The expense sheets (alias D2) satisfying `condicao` within the checked entities.
@@ -182,7 +175,7 @@ void empenhado(Montagem& m, const QString& condicao, const QDate& inicio, const 
     m << QStringLiteral("COALESCE((SELECT SUM(E.VADEM) FROM DESPES E WHERE E.FICHA IN ");
     fichasDespesa(m, condicao);
     m << QStringLiteral(" AND E.DATAE BETWEEN ") << inicio << QStringLiteral(" AND ") << fim;
-    m.particao(QStringLiteral("E")) << QStringLiteral("), 0)");
+    m << QStringLiteral("), 0)");
 }
 
 // condicaoEmpenho: a further condition on the commitment (alias E).
@@ -191,9 +184,7 @@ void liquidado(Montagem& m, const QString& condicao, const QDate& inicio, const 
 {
     m << QStringLiteral("COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L WHERE L.DATAE BETWEEN ") << inicio
       << QStringLiteral(" AND ") << fim;
-    m.particao(QStringLiteral("L"));
     m << QStringLiteral(" AND EXISTS (SELECT 1 FROM DESPES E WHERE E.PKEMP = L.PKEMP");
-    m.particao(QStringLiteral("E"));
     m << QStringLiteral(" AND E.FICHA IN ");
     fichasDespesa(m, condicao);
     if (!condicaoEmpenho.isEmpty())
@@ -210,7 +201,7 @@ void alteracoes(Montagem& m, const QString& condicao, const QDate& inicio, const
         m << QStringLiteral(" AND Z.DTLAN BETWEEN ") << inicio << QStringLiteral(" AND ") << fim;
     else
         m << QStringLiteral(" AND Z.DTLAN <= ") << fim;
-    m.particao(QStringLiteral("Z")) << QStringLiteral("), 0)");
+    m << QStringLiteral("), 0)");
 }
 
 // The health groups: code written and category prefixes (function 10 throughout).
@@ -257,10 +248,9 @@ void dotacaoSaude(Montagem& m, const GrupoSaude& g)
 
 } // namespace
 
-ConsultaLRF ConsultaArquivoLRF(const QString& arquivo, const PeriodoLRF& p, const QList<int>& entidades,
-                               const FiltroParticaoLRF& filtro)
+ConsultaLRF ConsultaArquivoLRF(const QString& arquivo, const PeriodoLRF& p, const QList<int>& entidades)
 {
-    Montagem m(entidades, filtro);
+    Montagem m(entidades);
     const QString nome = arquivo.toUpper();
     if (nome == QLatin1String("DED_ORCD.TXT")) {
         m << QStringLiteral("SELECT R.CODRE, -COALESCE(R.TOTOR, 0) FROM RECORC R WHERE R.CODRE STARTING WITH '97'");
@@ -411,12 +401,14 @@ bool TGeradorLRF::GerarArquivo(const QString& nome, const ConsultaLRF& consulta,
     }
     QList<QList<fb::Value>> linhas;
     try {
+        // the connection's partition, kept by the dataset layer (the values bound in order)
+        const QString naParticao = app::SqlDaParticao(*m_conexao, consulta.sql);
         fb::TransactionOptions leitura;
         leitura.readOnly = true;
         fb::Transaction tr(m_conexao->attachment(), leitura);
-        fb::Statement st(tr, consulta.sql);
-        for (int i = 0; i < consulta.parametros.size(); ++i)
-            st.bind(i, consulta.parametros.at(i));
+        fb::Statement st(tr, naParticao);
+        app::LigaPosicionais(st, consulta.parametros);
+        app::LigaParticao(st, m_conexao->particao());
         st.execute();
         while (st.fetch())
             linhas.append(st.row());
@@ -464,7 +456,7 @@ TGeradorLRF::Resultado TGeradorLRF::Gerar(const QStringList& caixasMarcadas, int
             continue;
         if (!caixa.semArquivo()) {
             QString erro;
-            if (GerarArquivo(caixa.arquivo, ConsultaArquivoLRF(caixa.arquivo, periodo, entidades, filtro), pasta, &erro)) {
+            if (GerarArquivo(caixa.arquivo, ConsultaArquivoLRF(caixa.arquivo, periodo, entidades), pasta, &erro)) {
                 ++r.criados;
                 if (mensagem)
                     mensagem(QStringLiteral("Arquivo ") + caixa.arquivo + QStringLiteral(" criado com sucesso!"));

@@ -58,14 +58,10 @@ struct ConsultaLRF
     std::function<QString(const QList<fb::Value>& linha, QChar separador)> linha;
 };
 
-// Partition condition for an alias and connector (" AND X.DB = 1 "); empty without
-// partitions.
-using FiltroParticaoLRF = std::function<QString(const QString& alias, const QString& conector)>;
-
 // The statement of one of the ten files (by its name, "DED_ORCD.TXT" ...).
-// entidades: the checked entity codes; none means every entity.
-ConsultaLRF ConsultaArquivoLRF(const QString& arquivo, const PeriodoLRF& periodo, const QList<int>& entidades,
-                               const FiltroParticaoLRF& filtro);
+// entidades: the checked entity codes; none means every entity. The run keeps it to its
+// connection's partition (the dataset layer's SqlDaParticao).
+ConsultaLRF ConsultaArquivoLRF(const QString& arquivo, const PeriodoLRF& periodo, const QList<int>& entidades);
 
 // One run of the export.
 class TGeradorLRF
@@ -78,7 +74,6 @@ public:
     std::function<void(const QString&)> sql;             // the SQL log
     std::function<void(int atual, int total)> registros; // rows of the file being written
     std::function<void()> avancaArquivo;                 // one file box processed
-    FiltroParticaoLRF filtro;
     QChar separadorDecimal = QChar(u',');
 
     // Processes the checked boxes (captions of CaixasLRF) in the table's order into

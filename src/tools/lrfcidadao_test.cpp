@@ -94,9 +94,8 @@ protected:
         fb::runScriptFile(*att, ORVEK_DADOS_TESTE("/lrf/lrf.sql"));
         conexao = std::make_unique<app::TFDConnection>(*att);
         gerador = std::make_unique<TGeradorLRF>(conexao.get());
-        gerador->filtro = [](const QString& alias, const QString& conector) -> QString {
-            return QStringLiteral(" %1 %2.DB = 1 ").arg(conector, alias);
-        };
+        // the fixture's partition 1
+        conexao->setParticao(1);
         gerador->mensagem = [this](const QString& t) { mensagens << t; };
     }
 
@@ -161,7 +160,7 @@ TEST_P(LrfCidadaoArquivo, WritesTheHandComputedLines)
 {
     const ArquivoEsperado& e = GetParam();
     const QString nome = QString::fromLatin1(e.nome);
-    const tools::ConsultaLRF c = tools::ConsultaArquivoLRF(nome, PeriodoLRF::DoBimestre(1, 2024), {1, 3}, gerador->filtro);
+    const tools::ConsultaLRF c = tools::ConsultaArquivoLRF(nome, PeriodoLRF::DoBimestre(1, 2024), {1, 3});
     QString erro;
     ASSERT_TRUE(gerador->GerarArquivo(nome, c, pasta.path(), &erro)) << erro.toStdString();
     EXPECT_EQ(ler(pasta.filePath(nome)).toStdString(), comCrLf(e.linhas).toStdString());
@@ -175,8 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Arquivos, LrfCidadaoArquivo, ::testing::ValuesIn(Espera
 TEST_F(LrfCidadaoBase, WithoutEntitiesEveryEntityOfThePartitionCounts)
 {
     const QString nome = QStringLiteral("REC_ORCD.TXT");
-    ASSERT_TRUE(gerador->GerarArquivo(
-        nome, tools::ConsultaArquivoLRF(nome, PeriodoLRF::DoBimestre(1, 2024), {}, gerador->filtro), pasta.path(), nullptr));
+    ASSERT_TRUE(gerador->GerarArquivo(nome, tools::ConsultaArquivoLRF(nome, PeriodoLRF::DoBimestre(1, 2024), {}),
+                                      pasta.path(), nullptr));
     EXPECT_EQ(ler(pasta.filePath(nome)).toStdString(),
               comCrLf({"1.1.1.2.50.00;5999,00;", "1.7.1.8.01.00;250,00;"}).toStdString());
 }
@@ -258,10 +257,8 @@ TEST(LrfCidadaoDemo, TheSecondBimesterOfTheDemoWritesItsFiles)
     fb::Attachment att(db.params());
     fbtest::applyDemoScripts(att, 2026);
     app::TFDConnection conexao(att);
+    conexao.setParticao(1);
     TGeradorLRF gerador(&conexao);
-    gerador.filtro = [](const QString& alias, const QString& conector) -> QString {
-        return QStringLiteral(" %1 %2.DB = 1 ").arg(conector, alias);
-    };
     QStringList todas;
     for (const tools::CaixaLRF& c : tools::CaixasLRF())
         todas << c.legenda;

@@ -54,16 +54,14 @@ inline QStringList Linhas(app::TClientDataSet& cds, const QStringList& campos)
     return r;
 }
 
-// The module's context over a connection: partition 1, exercise 2026, the signature packet and
-// the preview given.
+// The module's context over a connection, which it keeps to partition 1: exercise 2026, the
+// signature packet and the preview given.
 inline ContextoAnexos Contexto(app::TFDConnection& conexao, app::TClientDataSet& assinatura,
                                std::function<void(relatorio::TRelatorio&)> visualizar)
 {
+    conexao.setParticao(1);
     ContextoAnexos c;
     c.conexao = &conexao;
-    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-        return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-    };
     c.exercicio = [] { return QStringLiteral("2026"); };
     c.assinatura = &assinatura;
     c.visualizar = std::move(visualizar);

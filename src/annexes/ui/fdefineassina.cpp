@@ -4,6 +4,7 @@
 #include "app/classecadcli.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/dataset/forminterposer.h"
 #include "app/dataset/xmldb.h"
 #include "app/shared/mensagens.h"
@@ -56,9 +57,6 @@ ContextoDefineAssina ContextoDefineAssinaDoTDM()
     c.conexao = &DM->Conexao;
     c.cdsAssinatura = &DM->CdsAssinatura;
     c.pastaD = orvek::pastas::RetornaDiretorio(QStringLiteral("D"));
-    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-        return DM && DM->CadCli() ? DM->CadCli()->FiltraDB(alias, conectivo) : QString();
-    };
     return c;
 }
 
@@ -127,7 +125,13 @@ void TFDefineAssina::showEvent(QShowEvent* e)
 
 QString TFDefineAssina::sql(const QString& base) const
 {
-    return base + (m_ctx.filtraDB ? m_ctx.filtraDB(QString(), QStringLiteral("AND")) : QString());
+    return orvek::app::SqlDaParticao(*m_ctx.conexao, base);
+}
+
+void TFDefineAssina::ligaEntidade(fb::Statement& st) const
+{
+    orvek::app::LigaPosicionais(st, {fb::Value(VarCodEMP.toLongLong())});
+    orvek::app::LigaParticao(st, m_ctx.conexao->particao());
 }
 
 void TFDefineAssina::FormShow()
@@ -138,9 +142,10 @@ void TFDefineAssina::FormShow()
     QString nome;
     bool achou = false;
     if (VarCodEMP != QLatin1String("0")) {
+        const QString consulta = sql(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"));
         m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
-            fb::Statement st(tr, sql(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?")));
-            st.bind(0, fb::Value(VarCodEMP.toLongLong()));
+            fb::Statement st(tr, consulta);
+            ligaEntidade(st);
             st.execute();
             if (st.fetch()) {
                 achou = true;
@@ -191,11 +196,12 @@ void TFDefineAssina::ComboTipoChange(int lado)
     }
     bool achou = false;
     QString nome, cargo, cpf;
+    // the column names come from the fixed role table, never from the user
+    const QString consulta = sql(QStringLiteral("SELECT ") + c.nome + QStringLiteral(", ") + c.cargo + QStringLiteral(", ")
+                                 + c.cpf + QStringLiteral(" FROM TABEMPRESA WHERE EMPRESA = ?"));
     m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
-        // the column names come from the fixed role table, never from the user
-        fb::Statement st(tr, sql(QStringLiteral("SELECT ") + c.nome + QStringLiteral(", ") + c.cargo + QStringLiteral(", ")
-                                 + c.cpf + QStringLiteral(" FROM TABEMPRESA WHERE EMPRESA = ?")));
-        st.bind(0, fb::Value(VarCodEMP.toLongLong()));
+        fb::Statement st(tr, consulta);
+        ligaEntidade(st);
         st.execute();
         if (st.fetch()) {
             achou = true;

@@ -19,6 +19,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace fb {
+class Statement;
+}
+
 namespace orvek::app {
 class TClientDataSet;
 class TFDConnection;
@@ -30,7 +34,6 @@ struct ContextoDefineAssina
     // The in-memory signature packet of the main data module (TDM.CdsAssinatura).
     orvek::app::TClientDataSet* cdsAssinatura = nullptr;
     QString pastaD; // the data folder "D", ending in a separator
-    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
 };
 
 // The context over the main data module.
@@ -65,7 +68,10 @@ protected:
 private:
     // Fills the sides from the entity's stored row; lado -1 = all three (role lists too).
     void preenche(int lado);
+    // A statement on the entity's row, kept to the connection's partition by the dataset layer
+    // (asked outside a unit of work); ligaEntidade binds the entity and the partition.
     QString sql(const QString& base) const;
+    void ligaEntidade(fb::Statement& st) const;
 
     ContextoDefineAssina m_ctx;
     bool m_mostrado = false;

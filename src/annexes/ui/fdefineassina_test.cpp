@@ -53,10 +53,6 @@ protected:
         c.conexao = conn.get();
         c.cdsAssinatura = &cds;
         c.pastaD = QStringLiteral("/dados/");
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + (alias.isEmpty() ? QString() : alias + u'.')
-                   + QStringLiteral("DB = 1 ");
-        };
         return c;
     }
 

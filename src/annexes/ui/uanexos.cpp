@@ -497,7 +497,6 @@ void TFrmAnexos::ExecutaItem(int item)
         const orvek::anexos::ContextoAnexos& ca = a->contexto();
         orvek::anexos::ContextoAcompanhamento c;
         c.conexao = ca.conexao;
-        c.filtraDB = ca.filtraDB;
         c.exercicio = ca.exercicio;
         c.retornaEntidade = ca.retornaEntidade;
         c.visualizar = ca.visualizar;

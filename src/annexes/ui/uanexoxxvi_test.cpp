@@ -47,9 +47,6 @@ protected:
         anexos::ContextoAnexos ca;
         ca.conexao = s_conn;
         ca.exercicio = [] { return QStringLiteral("2026"); };
-        ca.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-        };
         ca.assinatura = &assinatura;
         ca.visualizar = [this](relatorio::TRelatorio& r) { impressos << r.nome(); };
         modulo = std::make_unique<TdmAnexos>(std::move(ca));

@@ -41,12 +41,6 @@ protected:
         anexos::ContextoAnexos c;
         c.conexao = conn.get();
         c.exercicio = [] { return QStringLiteral("2026"); };
-        // the session's partition condition, as the client parameters give it: none while the
-        // session has no partition (-1)
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            const int particao = app::DatasetContext::instance().partition();
-            return particao < 0 ? QString() : QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
-        };
         c.assinatura = &assinatura;
         modulo = std::make_unique<TdmAnexos>(std::move(c));
         pesquisaSalva = entry::PesquisaCadastro();

@@ -251,9 +251,8 @@ void TFrmDigPrev::btnPreencheAutoClick()
         // that the fill rolled, in year and month order
         cds.close();
         const QString tabela = orvek::anexos::TabelaAnexoPrev(m_tipo);
-        cds.setCommandText(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE ENTIDADE = :ENTIDADE")
-                           + orvek::anexos::FiltraTabelaAnexo(m_anexos->contexto(), tabela, tabela, QStringLiteral("AND"))
-                           + QStringLiteral(" ORDER BY ANO, MES"));
+        cds.setCommandText(QStringLiteral("SELECT * FROM ") + tabela
+                           + QStringLiteral(" WHERE ENTIDADE = :ENTIDADE ORDER BY ANO, MES"));
         cds.setParam(QStringLiteral("ENTIDADE"), fb::Value(entidade.toInt()));
         cds.open();
         DBMES->setText(mes);
@@ -346,9 +345,7 @@ TFrmDigPrevConfig::TFrmDigPrevConfig(const QString& tipo, TdmAnexos* anexos, QWi
     const QString tabela = orvek::anexos::TabelaAnexoPrev(tipo) + QStringLiteral("_CONFIG");
     // every exercise and entity of the session's municipality: the accounts the fill counts, and
     // the ones a repeated account is checked against
-    m_cadeia->query.setSQL(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE 1 = 1")
-                           + orvek::anexos::FiltraTabelaAnexo(anexos->contexto(), tabela, tabela, QStringLiteral("AND"))
-                           + QStringLiteral(" ORDER BY EMPRESA,TIPO,FICHA"));
+    m_cadeia->query.setSQL(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" ORDER BY EMPRESA,TIPO,FICHA"));
     m_cadeia->cds.setProvider(&m_cadeia->query, {.updateTable = tabela});
     setWindowTitle(QStringLiteral("ZOV - EV - Config"));
     auto* raiz = new QVBoxLayout(this);

@@ -36,7 +36,7 @@ protected:
     {
         saved = app::DatasetContext::instance();
         app::DatasetContext::instance() = app::DatasetContext{};
-        // the session's partition, as the module's condition below
+        // the session's partition
         app::DatasetContext::instance().particaoSessao = [] { return 1; };
         att = std::make_unique<fb::Attachment>(db.params());
         fb::runScriptFile(*att, ORVEK_FONTE("/src/annexes/testdata/anexos_previdencia.sql"));
@@ -44,9 +44,6 @@ protected:
         anexos::ContextoAnexos c;
         c.conexao = conn.get();
         c.exercicio = [] { return QStringLiteral("2026"); };
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-        };
         c.assinatura = &assinatura;
         modulo = std::make_unique<TdmAnexos>(std::move(c));
     }

@@ -105,9 +105,6 @@ ContextoJustificativa ContextoJustificativaDoTDM()
             orvek::app::OrdemCriacao::instancia().objeto(QStringLiteral("TFrmPrincipalOV8")));
         return f ? f->VerSeTemProgAplic() : QString();
     };
-    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-        return DM && DM->CadCli() ? DM->CadCli()->FiltraDB(alias, conectivo) : QString();
-    };
     return c;
 }
 
@@ -244,17 +241,14 @@ void TFrmJustificativaNaoEnvio::FormShow()
     for (const auto& t : m_tipos)
         ComboTipoDoc->addItem(t.linha());
     ComboTipoDoc->setCurrentIndex(-1);
-    // another municipality's justifications are neither listed nor reachable from here
-    // (a table the login could not give the partition column holds every partition's rows)
-    auto daParticao = [this](const QString& tabela) -> QString {
-        return QStringLiteral("SELECT * FROM ") + tabela
-               + (m_ctx.filtraDB && temParticao(m_ctx, tabela) ? m_ctx.filtraDB(tabela, QStringLiteral("WHERE")) : QString());
-    };
+    // another municipality's justifications are neither listed nor reachable from here: the
+    // dataset layer keeps both lists to the session's partition (a table the login could not
+    // give the partition column holds every partition's rows)
     m_ctx.cabecalho->close();
-    m_ctx.cabecalho->setCommandText(daParticao(QStringLiteral("ZOVEV_NAOENVIO")));
+    m_ctx.cabecalho->setCommandText(QStringLiteral("SELECT * FROM ZOVEV_NAOENVIO"));
     m_ctx.cabecalho->open();
     m_ctx.itens->close();
-    m_ctx.itens->setCommandText(daParticao(QStringLiteral("ZOVEV_NAOENVIO_ITEM")));
+    m_ctx.itens->setCommandText(QStringLiteral("SELECT * FROM ZOVEV_NAOENVIO_ITEM"));
     // a header's items are those of its own partition, and a new item takes the header's
     QList<QPair<QString, QString>> vinculo;
     for (const QString& c : chaveDoItem(m_ctx))

@@ -30,10 +30,6 @@ struct ContextoJustificativa
     orvek::app::TClientDataSet* itens = nullptr;     // CdsNaoEnvio_Item
     // The court program's folder (TFrmPrincipalOV8.VerSeTemProgAplic).
     std::function<QString()> pastaAplic;
-    // The session's partition condition for an alias (" WHERE X.DB = 2 "): the lists hold the
-    // session's municipality's headers and items only. Unset, or empty in a database without
-    // partitions: every row.
-    std::function<QString(const QString& alias, const QString& conectivo)> filtraDB;
 };
 
 ContextoJustificativa ContextoJustificativaDoTDM();

@@ -47,12 +47,6 @@ protected:
         c.cabecalho = &cab;
         c.itens = &item;
         c.pastaAplic = [] { return ORVEK_DADOS_TESTE("/aplic/"); };
-        // the session's partition condition, as the client parameters give it: none while the
-        // session has no partition (-1)
-        c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-            const int particao = app::DatasetContext::instance().partition();
-            return particao < 0 ? QString() : QStringLiteral(" %1 %2.DB = %3 ").arg(conectivo, alias).arg(particao);
-        };
         tela = std::make_unique<TFrmJustificativaNaoEnvio>(c);
         tela->show();
     }

@@ -93,13 +93,11 @@ void TFrmSelVeracidade::ComboTipoChange()
         return;
     // the client's own entity, in the open partition
     const orvek::anexos::ContextoAnexos& c = m_anexos->contexto();
-    const QString particao = c.filtraDB ? c.filtraDB(QStringLiteral("T"), QStringLiteral("AND")) : QString();
     orvek::app::TFDQuery q(c.conexao);
     // The suffix is one of the fixed post names of sufixoDoCargo, never the user's text.
     q.setSQL(QStringLiteral("SELECT T.NOME_%1 AS NOME, T.CPF_%1 AS CPF FROM TABEMPRESA T "
                             "WHERE T.EMPRESA = (SELECT FIRST 1 C.EMPRESA FROM CADCLI C)")
-                 .arg(sufixo)
-             + particao);
+                 .arg(sufixo));
     q.open();
     EdNome->setText(q.eof() ? QString() : q.value(QStringLiteral("NOME")).toStringOrEmpty().trimmed());
     EdCPF->setText(q.eof() ? QString() : q.value(QStringLiteral("CPF")).toStringOrEmpty().trimmed());

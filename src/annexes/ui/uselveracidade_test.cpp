@@ -27,12 +27,10 @@ TEST(FrmSelVeracidade, MesCargoEImpressao)
     fb::Attachment att(db.params());
     fb::runScriptFile(att, ORVEK_FONTE("/src/annexes/testdata/veracidade.sql"));
     app::TFDConnection conn(att);
+    conn.setParticao(1);
     app::TClientDataSet assinatura{QStringLiteral("CdsAssinatura")};
     anexos::ContextoAnexos c;
     c.conexao = &conn;
-    c.filtraDB = [](const QString& alias, const QString& conectivo) -> QString {
-        return QStringLiteral(" ") + conectivo + QStringLiteral(" ") + alias + QStringLiteral(".DB = 1 ");
-    };
     c.exercicio = [] { return QStringLiteral("2026"); };
     c.assinatura = &assinatura;
     QStringList impressos;

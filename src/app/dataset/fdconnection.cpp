@@ -180,8 +180,11 @@ bool TFDConnection::hasPartitionColumn(const QString& table)
         return *it;
     const bool tem = emTrabalho([&](fb::Transaction& tr) {
         fb::Statement st(tr, QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
-                                            "AND RDB$FIELD_NAME = 'DB'"));
+                                            "AND RDB$FIELD_NAME = 'DB' UNION ALL "
+                                            "SELECT 1 FROM RDB$PROCEDURE_PARAMETERS WHERE RDB$PROCEDURE_NAME = ? "
+                                            "AND RDB$PARAMETER_NAME = 'DB' AND RDB$PARAMETER_TYPE = 1"));
         st.bind(0, fb::Value(table));
+        st.bind(1, fb::Value(table));
         st.execute();
         return st.fetch();
     });

@@ -82,8 +82,8 @@ public:
 
     // Primary-key columns of a table, as the database declares them (cached).
     QStringList primaryKey(const QString& table);
-    // Whether a table or view has the partition column DB (cached per name; the name as a
-    // statement gives it, upper case unless it was quoted).
+    // Whether a table or view has the partition column DB, or a selectable procedure returns
+    // one (cached per name; the name as a statement gives it, upper case unless it was quoted).
     bool hasPartitionColumn(const QString& table);
 
     // The partition the queries and datasets on this connection keep to: the session's

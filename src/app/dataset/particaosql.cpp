@@ -331,7 +331,9 @@ private:
     {
         QString qualificador;
         bool temDB = false;
-        int depois = 0; // the token after the reference
+        int depois = 0;         // the token after the reference
+        int fimArgumentos = -1; // a selectable procedure: the bracket closing its arguments
+        bool comAlias = false;  // the reference names an alias
     };
     // A table reference at token k: the table and its alias.
     Ref referencia(int k, int ate) const
@@ -340,9 +342,9 @@ private:
         const Token& t = m_t.at(k);
         QString qual = m_sql.mid(t.pos, t.len);
         int j = k + 1;
-        if (j < ate && m_t.at(j).tipo == Tipo::Abre) { // a selectable procedure
-            r.depois = fechamento(j) + 1;
-            return r;
+        if (j < ate && m_t.at(j).tipo == Tipo::Abre) { // a selectable procedure: a table of the rows it returns
+            r.fimArgumentos = fechamento(j);
+            j = r.fimArgumentos + 1;
         }
         if (j < ate && palavra(j, "AS"))
             ++j;
@@ -350,6 +352,7 @@ private:
             && (m_t.at(j).tipo == Tipo::NomeAspas
                 || (m_t.at(j).tipo == Tipo::Palavra && !naoAlias().contains(m_t.at(j).maiusc)))) {
             qual = m_sql.mid(m_t.at(j).pos, m_t.at(j).len);
+            r.comAlias = true;
             ++j;
         }
         r.depois = j;
@@ -392,7 +395,7 @@ private:
     {
         Juncao juncao = Juncao::Lista;
         int inicio = 0;     // the reference's first token
-        Ref ref;            // a table (temDB false for a derived table or a procedure)
+        Ref ref;            // a table or a selectable procedure (temDB false for a derived table)
         QString tabela;     // the table as written
         bool alias = false; // the reference names an alias
         int on = -1;        // its join's ON (none with USING, NATURAL, CROSS), and the token after its condition
@@ -405,7 +408,8 @@ private:
     {
         insere(m_t.at(it.inicio).pos, QStringLiteral("(SELECT * FROM "));
         const QString dentro = QStringLiteral(" WHERE ") + condicao(it.tabela) + QLatin1Char(')');
-        insere(m_t.at(it.inicio).fim(), it.alias ? dentro : dentro + QLatin1Char(' ') + it.tabela);
+        const int ultimo = it.ref.fimArgumentos >= 0 ? it.ref.fimArgumentos : it.inicio;
+        insere(m_t.at(ultimo).fim(), it.alias ? dentro : dentro + QLatin1Char(' ') + it.tabela);
     }
 
     // The end (exclusive) of the condition of the ON at token on: the next join, a comma or
@@ -474,7 +478,7 @@ private:
                 } else if (t.tipo == Tipo::Palavra || t.tipo == Tipo::NomeAspas) {
                     it.ref = referencia(k, fimFrom);
                     it.tabela = m_sql.mid(t.pos, t.len);
-                    it.alias = it.ref.depois > k + 1;
+                    it.alias = it.ref.comAlias;
                     k = it.ref.depois;
                 } else {
                     ++k;
@@ -710,7 +714,7 @@ private:
                 it.inicio = fonte;
                 it.ref = r;
                 it.tabela = m_sql.mid(m_t.at(fonte).pos, m_t.at(fonte).len);
-                it.alias = r.depois > fonte + 1;
+                it.alias = r.comAlias;
                 envolve(it);
             }
         } else if (m_t.at(fonte).tipo == Tipo::Abre && !palavra(fonte + 1, "SELECT") && !palavra(fonte + 1, "WITH")) {

@@ -19,6 +19,8 @@
 // (q'{...}' included) and comments are left alone. EXECUTE PROCEDURE (its sub-selects kept to
 // the partition) and DDL are returned unchanged, as is a statement without such a table.
 //
+// A selectable procedure that returns DB is taken as such a table (its arguments left whole).
+//
 // A statement it cannot keep to the partition is refused, never returned without the
 // condition: an EXECUTE BLOCK that names such a table, an UPDATE OR INSERT without column list
 // or MATCHING (the engine would match by the primary key, over every partition), an INSERT or

@@ -22,14 +22,16 @@ using namespace orvek::app;
 
 namespace {
 
-// Tables with DB in this fixture; RECTAB and RDB$DATABASE have none.
+// Tables with DB in this fixture (PPA_LISTA_ACOES a selectable procedure that returns one);
+// RECTAB, RDB$DATABASE and the procedure CONCILIA have none.
 bool temDB(const QString& t)
 {
     static const QSet<QString> s = {QStringLiteral("ZOVEV_LEI"),        QStringLiteral("ZOVEV_INSCDIVTRIB"),
                                     QStringLiteral("ZOVEV_BXDIVTRIB"),  QStringLiteral("ZOVEV_EXECDIVTRIB"),
                                     QStringLiteral("CADLIC"),           QStringLiteral("DOCUMENTOS_RTF"),
                                     QStringLiteral("MODELO_RTF"),       QStringLiteral("Minha Tabela"),
-                                    QStringLiteral("ZOVEV_CONSMEMBRO"), QStringLiteral("DESFOR")};
+                                    QStringLiteral("ZOVEV_CONSMEMBRO"), QStringLiteral("DESFOR"),
+                                    QStringLiteral("PPA_LISTA_ACOES")};
     return s.contains(t);
 }
 
@@ -177,6 +179,17 @@ const Caso kCasos[] = {
      "EXECUTE BLOCK AS BEGIN INSERT INTO RECTAB (CODRE) VALUES (1); END"},
     {"ProcedimentoComSubSelect", "EXECUTE PROCEDURE P((SELECT MAX(CODIGO) FROM ZOVEV_LEI))",
      "EXECUTE PROCEDURE P((SELECT MAX(CODIGO) FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB))"},
+    // a selectable procedure that returns DB is kept to the partition as a table is, its
+    // arguments left whole; one that returns none is left alone
+    {"ProcedimentoSemAliasNaJuncaoExterna",
+     "SELECT L.CODIGO FROM ZOVEV_LEI L LEFT JOIN PPA_LISTA_ACOES('A', :D) ON PPA_LISTA_ACOES.PROJATIV = L.LEI_NUMERO "
+     "JOIN CONCILIA(:D) C ON C.CONTA = L.CODIGO",
+     "SELECT L.CODIGO FROM ZOVEV_LEI L LEFT JOIN PPA_LISTA_ACOES('A', :D) ON PPA_LISTA_ACOES.DB = :DB AND ( "
+     "PPA_LISTA_ACOES.PROJATIV = L.LEI_NUMERO) JOIN CONCILIA(:D) C ON C.CONTA = L.CODIGO WHERE L.DB = :DB"},
+    {"ProcedimentoNaJuncaoCompleta",
+     "SELECT * FROM ZOVEV_LEI L FULL JOIN PPA_LISTA_ACOES('A', (SELECT MAX(N) FROM CADLIC)) AS P ON P.PROJATIV = L.LEI_NUMERO",
+     "SELECT * FROM (SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB) L FULL JOIN (SELECT * FROM PPA_LISTA_ACOES('A', "
+     "(SELECT MAX(N) FROM CADLIC WHERE CADLIC.DB = :DB)) WHERE PPA_LISTA_ACOES.DB = :DB) AS P ON P.PROJATIV = L.LEI_NUMERO"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sql, Particao, ::testing::ValuesIn(kCasos),
@@ -271,7 +284,12 @@ protected:
                               "(2, 3, '11', NULL, 'DOIS')",
                               "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (1, 1, 'C1')",
                               "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (2, 2, 'C2')",
-                              "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (2, 4, 'C4')"})
+                              "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (2, 4, 'C4')",
+                              "INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (1, 7, '0001')",
+                              "INSERT INTO PPA_PROGRAMA (DB, CODPROG, PROGRAMA) VALUES (2, 7, '0002')",
+                              "INSERT INTO PPA_ACOES (DB, CODPROG, PROJATIV) VALUES (1, 7, '1001')",
+                              "INSERT INTO PPA_ACOES (DB, CODPROG, PROJATIV) VALUES (2, 7, '2001')",
+                              "INSERT INTO PPA_ACOES (DB, CODPROG, PROJATIV) VALUES (2, 7, '2002')"})
             tr.execute(QString::fromUtf8(l));
         tr.commit();
         conn = std::make_unique<TFDConnection>(*att);
@@ -360,6 +378,10 @@ const CasoNoBanco kCasosNoBanco[] = {
      "WITH ZOVEV_LEI AS (SELECT CODIGO FROM ZOVEV_CONSMUNIC WHERE ZOVEV_CONSMUNIC.DB = :DB), B AS (SELECT "
      "ZOVEV_LEI.CODIGO FROM ZOVEV_LEI) SELECT COUNT(*) FROM B",
      "2", nullptr, nullptr},
+    // the rows of a selectable procedure that returns DB: the partition's only
+    {"ProcedimentoSelecionavel", "SELECT P.PROGRAMA, P.PROJATIV FROM PPA_LISTA_ACOES('A', '31/12/2026') P ORDER BY 2",
+     "SELECT P.PROGRAMA, P.PROJATIV FROM PPA_LISTA_ACOES('A', '31/12/2026') P WHERE P.DB = :DB ORDER BY 2",
+     "0002|2001;0002|2002", nullptr, nullptr},
     // every INSERT form writes the session's partition
     {"InsertValores", "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME) VALUES (5, 'C5')",
      "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME, DB) VALUES (5, 'C5', :DB)", nullptr, kConselhos,

@@ -11,7 +11,6 @@
 namespace {
 
 ExecutorSQL g_executor;
-FiltroParticao g_filtro;
 std::function<bool()> g_utilizaMSC;
 
 // Terms of the search text: each trimmed except the last, upper-cased; the first
@@ -75,16 +74,6 @@ void GravaSQL(const QString& SQL, const QList<fb::Value>& Parametros)
         MostraCaixa(QStringLiteral("Erro no processo de gravação do registro.\rTente Novamente!"), QStringLiteral("Atenção"),
                     MsgTipo::Erro);
     }
-}
-
-void DefineFiltroParticao(FiltroParticao filtro)
-{
-    g_filtro = std::move(filtro);
-}
-
-QString RetornaFiltroDB(const QString& Alias, const QString& Conector)
-{
-    return g_filtro ? g_filtro(Alias, Conector) : QString();
 }
 
 QString MontaFiltroLike(const QString& Campo, const QString& Texto)

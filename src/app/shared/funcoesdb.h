@@ -1,8 +1,8 @@
 #pragma once
 // Shared routines that reach the database: one statement on the main connection,
-// the partition condition, the search-box filter, the MSC question. The main data
-// module (and the chart-of-accounts module for UtilizaMSC) install what these
-// routines run on; until then ExecutaSQL fails and RetornaFiltroDB is empty.
+// the search-box filter, the MSC question. The main data module (and the
+// chart-of-accounts module for UtilizaMSC) install what these routines run on;
+// until then ExecutaSQL fails.
 #include "platform/fb/value.h"
 
 #include <QList>
@@ -29,12 +29,6 @@ bool ExecutaSQL(const QString& SQL, const QList<fb::Value>& Parametros = {}, QSt
 // (TrataErroGravacao), then "Erro no processo de gravação do registro.\rTente
 // Novamente!" captioned "Atenção" with the error icon.
 void GravaSQL(const QString& SQL, const QList<fb::Value>& Parametros = {});
-
-// The partition condition of the client parameters (TCadCli.FiltraDB) for an alias
-// and connector; empty while no client parameters exist.
-using FiltroParticao = std::function<QString(const QString& alias, const QString& conector)>;
-void DefineFiltroParticao(FiltroParticao filtro);
-QString RetornaFiltroDB(const QString& Alias, const QString& Conector);
 
 // Search-box condition: Texto split at ";" into terms, the first a prefix and the
 // others infix patterns, upper-cased, joined with " AND ":

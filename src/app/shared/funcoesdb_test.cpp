@@ -115,15 +115,6 @@ TEST_F(RotinasSQL, FiltroDaBuscaNaoMudaOComando)
     EXPECT_EQ(busca(g.sql, g.parametros), QList<int>({2}));
 }
 
-TEST(RetornaFiltroDB, VazioSemParametrosDoCliente)
-{
-    DefineFiltroParticao(nullptr);
-    EXPECT_EQ(RetornaFiltroDB("A", "AND"), "");
-    DefineFiltroParticao([](const QString& a, const QString& c) -> QString { return " " + c + " " + a + ".DB = 2 "; });
-    EXPECT_EQ(RetornaFiltroDB("A", "AND"), " AND A.DB = 2 ");
-    DefineFiltroParticao(nullptr);
-}
-
 TEST(UtilizaMSC, PerguntaAsRegrasOuAvisaQueFaltam)
 {
     DefineUtilizaMSC(nullptr);

@@ -38,6 +38,10 @@ public:
     virtual DadosConsulta ExecutaConsultaPCASP(const QString& sql, const QList<fb::Value>& parametros = {}) = 0;
     // On the accounting (exercise) database.
     virtual DadosConsulta ExecutaConsulta(const QString& sql, const QList<fb::Value>& parametros = {}) = 0;
+    // The same kept to a partition by the dataset layer (every table with DB to it; below 0:
+    // none).
+    virtual DadosConsulta ExecutaConsultaNaParticao(const QString& sql, int particao, const QList<fb::Value>& parametros = {})
+        = 0;
     // Releases what the access may close; the shared exercise connection stays open.
     virtual void FechaConexoes() = 0;
 };

@@ -30,6 +30,11 @@ public:
         ++consultas;
         return {};
     }
+    DadosConsulta ExecutaConsultaNaParticao(const QString&, int, const QList<fb::Value>&) override
+    {
+        ++consultas;
+        return {};
+    }
     void FechaConexoes() override {}
     int consultas = 0;
 };

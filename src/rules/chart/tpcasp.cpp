@@ -90,11 +90,11 @@ TPCASP::TPCASP(const QString& Estado, const QString& Exercicio, IPCASPDataAccess
         if (n.texto(0, 0).toInt() > 1)
             throw EEvError(QStringLiteral("Necessário informar o DB no construtor da classe “TPCASP” do Projeto!"));
     }
-    const QString filtro = FiltraDB(QString(), QStringLiteral("WHERE"));
-    const DadosConsulta pcasp = FDataAccess->ExecutaConsulta(QStringLiteral("select pcasp from cadcli ") + filtro);
+    // the client row of the object's partition
+    const DadosConsulta pcasp = FDataAccess->ExecutaConsultaNaParticao(QStringLiteral("select pcasp from cadcli"), FDB);
     FPCASPAtivo = pcasp.texto(0, 0) == QLatin1String("S");
     if (FEstado == QLatin1String("MG")) {
-        const DadosConsulta cgc = FDataAccess->ExecutaConsulta(QStringLiteral("select cgc from cadcli ") + filtro);
+        const DadosConsulta cgc = FDataAccess->ExecutaConsultaNaParticao(QStringLiteral("select cgc from cadcli"), FDB);
         const QString cnpj = cgc.texto(0, QStringLiteral("CGC"));
         const int a = ano();
         if (!cnpjFonteAntigaMG().isEmpty() && cnpj == cnpjFonteAntigaMG() && a <= 2017)
@@ -116,19 +116,6 @@ IPCASPPtr TPCASP::Create(const QString& Estado, const QString& Exercicio, IPCASP
 int TPCASP::ano() const
 {
     return AnoNumerico(FExercicio);
-}
-
-QString TPCASP::FiltraDB(const QString& Alias, const QString& TpFiltro) const
-{
-    if (FDB < 0)
-        return QString();
-    QString r = QStringLiteral(" ");
-    if (!TpFiltro.trimmed().isEmpty())
-        r += QLatin1Char(' ') + TpFiltro.trimmed() + QLatin1Char(' ');
-    if (!Alias.trimmed().isEmpty())
-        r += Alias.trimmed() + QLatin1Char('.');
-    r += QStringLiteral("DB = ") + QString::number(FDB) + QLatin1Char(' ');
-    return r;
 }
 
 void TPCASP::CarregarEstadosPcasp()

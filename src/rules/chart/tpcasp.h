@@ -59,9 +59,6 @@ public:
     bool EstadoComRegra2022() override;
     void Assign(IPCASPPtr& pObj) override;
 
-    // The object's partition condition (the twin of TCadCli::FiltraDB on its own partition).
-    QString FiltraDB(const QString& Alias, const QString& TpFiltro) const;
-
     // Read-only views of the settings (tests and the data module).
     QString Estado() const { return FEstado; }
     QString Exercicio() const { return FExercicio; }

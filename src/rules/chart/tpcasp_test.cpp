@@ -34,6 +34,11 @@ public:
         ++contabil;
         return m_base->ExecutaConsulta(sql, p);
     }
+    DadosConsulta ExecutaConsultaNaParticao(const QString& sql, int particao, const QList<fb::Value>& p) override
+    {
+        ++contabil;
+        return m_base->ExecutaConsultaNaParticao(sql, particao, p);
+    }
     void FechaConexoes() override { m_base->FechaConexoes(); }
     int pcasp = 0;
     int contabil = 0;
@@ -136,12 +141,10 @@ TEST_F(BasesPCASP, ParticaoDoCliente)
     // 0 is a partition like any other.
     EXPECT_TRUE(cria("MT", "2026", 0)->PCASPAtivo());
     EXPECT_FALSE(cria("MT", "2026", 1)->PCASPAtivo());
-    EXPECT_EQ(cria("MT", "2026", 1)->FiltraDB("A", "AND"), "  AND A.DB = 1 ");
 
     noContabil("DELETE FROM CADCLI WHERE DB = 1");
     auto p = cria("MT", "2026", -1);
     EXPECT_TRUE(p->PCASPAtivo()) << "one client: read without a partition condition";
-    EXPECT_EQ(p->FiltraDB("", "WHERE"), "");
 }
 
 TEST_F(BasesPCASP, FonteDeMinasPorExercicio)

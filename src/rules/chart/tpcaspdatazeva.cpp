@@ -2,9 +2,12 @@
 
 #include "app/basedados.h"
 #include "app/dataset/fdconnection.h"
+#include "app/dataset/fdquery.h"
 #include "app/shared/erros.h"
 
 #include "platform/fb/statement.h"
+
+#include <optional>
 
 namespace orvek::rules {
 
@@ -32,13 +35,16 @@ app::TFDConnection* TPCASPDataZEVA::GetConexaoPCASP() const
     return app::DM ? &app::DM->ConexaoPCASP : nullptr;
 }
 
-DadosConsulta TPCASPDataZEVA::Consulta(app::TFDConnection& conexao, const QString& sql, const QList<fb::Value>& parametros)
+namespace {
+DadosConsulta consulta(app::TFDConnection& conexao, const QString& sql, const QList<fb::Value>& parametros,
+                       std::optional<int> particao)
 {
     conexao.touch();
     return conexao.emTrabalho([&](fb::Transaction& tr) {
         fb::Statement st(tr, sql);
-        for (int i = 0; i < parametros.size(); ++i)
-            st.bind(i, parametros.at(i));
+        app::LigaPosicionais(st, parametros);
+        if (particao)
+            app::LigaParticao(st, *particao);
         st.execute();
         DadosConsulta d;
         for (const fb::Column& c : st.columns())
@@ -49,6 +55,20 @@ DadosConsulta TPCASPDataZEVA::Consulta(app::TFDConnection& conexao, const QStrin
         return d;
     });
 }
+} // namespace
+
+DadosConsulta TPCASPDataZEVA::Consulta(app::TFDConnection& conexao, const QString& sql, const QList<fb::Value>& parametros)
+{
+    return consulta(conexao, sql, parametros, std::nullopt);
+}
+
+DadosConsulta TPCASPDataZEVA::ConsultaNaParticao(app::TFDConnection& conexao, const QString& sql,
+                                                 const QList<fb::Value>& parametros, int particao)
+{
+    // the statement as the layer keeps it, asked before the unit of work opens
+    const QString naParticao = app::SqlDaParticao(conexao, sql, particao);
+    return consulta(conexao, naParticao, parametros, particao);
+}
 
 DadosConsulta TPCASPDataZEVA::ExecutaConsultaPCASP(const QString& sql, const QList<fb::Value>& parametros)
 {
@@ -58,6 +78,11 @@ DadosConsulta TPCASPDataZEVA::ExecutaConsultaPCASP(const QString& sql, const QLi
 DadosConsulta TPCASPDataZEVA::ExecutaConsulta(const QString& sql, const QList<fb::Value>& parametros)
 {
     return Consulta(*exige(GetConexao()), sql, parametros);
+}
+
+DadosConsulta TPCASPDataZEVA::ExecutaConsultaNaParticao(const QString& sql, int particao, const QList<fb::Value>& parametros)
+{
+    return ConsultaNaParticao(*exige(GetConexao()), sql, parametros, particao);
 }
 
 void TPCASPDataZEVA::FechaConexoes()

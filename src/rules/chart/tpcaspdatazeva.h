@@ -27,6 +27,7 @@ public:
 
     DadosConsulta ExecutaConsultaPCASP(const QString& sql, const QList<fb::Value>& parametros = {}) override;
     DadosConsulta ExecutaConsulta(const QString& sql, const QList<fb::Value>& parametros = {}) override;
+    DadosConsulta ExecutaConsultaNaParticao(const QString& sql, int particao, const QList<fb::Value>& parametros = {}) override;
     // The exercise connection is shared by the whole program (its explicit transaction and its
     // session context live on it), so it stays open; the chart connection is closed only when
     // no transaction is open on it.
@@ -34,6 +35,10 @@ public:
 
     // A query on any connection, fetched whole (errors propagate).
     static DadosConsulta Consulta(app::TFDConnection& conexao, const QString& sql, const QList<fb::Value>& parametros);
+    // A query kept to a partition by the dataset layer (the connection's own: particao()), the
+    // values bound in order and the partition as :DB.
+    static DadosConsulta ConsultaNaParticao(app::TFDConnection& conexao, const QString& sql,
+                                            const QList<fb::Value>& parametros, int particao);
 
 private:
     app::TFDConnection* _conexao = nullptr;

@@ -158,21 +158,15 @@ void TdmPCASP::preparaConsultas()
     CDSCONPLA_TCE.onReconcileError = reconcilia;
 }
 
-QString TdmPCASP::filtroParticao(const QString& tipo) const
-{
-    return app::DM && app::DM->CadCli() ? app::DM->CadCli()->FiltraDB(QString(), tipo) : QString();
-}
-
 void TdmPCASP::QrValidaCatecBeforeOpen()
 {
     CdsValidaCatec.setCommandText(QStringLiteral("select catec, nome, TIPO_CAT from tabcatec where valido = 'S' and "
-                                                 "coalesce(excluido, 'N') <> 'S' ")
-                                  + filtroParticao(QStringLiteral("AND")));
+                                                 "coalesce(excluido, 'N') <> 'S'"));
 }
 
 void TdmPCASP::SQLCDSCONPLA_TCEBeforeOpen()
 {
-    CDSCONPLA_TCE.setCommandText(QStringLiteral("SELECT * FROM CONPLA_TCE ") + filtroParticao(QStringLiteral("WHERE")));
+    CDSCONPLA_TCE.setCommandText(QStringLiteral("SELECT * FROM CONPLA_TCE"));
 }
 
 void TdmPCASP::AbreValidaCatec()
@@ -224,17 +218,14 @@ bool TdmPCASP::AtivaNivelDetalha(const QString& varFicha)
 {
     if (!EstadoMT())
         return false;
-    app::TCadCli& cli = cadCli();
-    const DadosConsulta nivelDados = TPCASPDataZEVA::Consulta(
-        dm().Conexao,
-        QStringLiteral("SELECT ZOVEV_NIVELDETALHA as nivel FROM CADCLI ") + cli.FiltraDB(QString(), QStringLiteral("WHERE")),
-        {});
+    // the client row and the card of the session's partition
+    app::TFDConnection& conexao = dm().Conexao;
+    const DadosConsulta nivelDados = TPCASPDataZEVA::ConsultaNaParticao(
+        conexao, QStringLiteral("SELECT ZOVEV_NIVELDETALHA as nivel FROM CADCLI"), {}, conexao.particao());
     const QString nivel = nivelDados.texto(0, QStringLiteral("NIVEL"));
-    const DadosConsulta ficha
-        = TPCASPDataZEVA::Consulta(dm().Conexao,
-                                   QStringLiteral("SELECT Coalesce(dotac, 0) dotac, credito FROM desdis where ficha = ? ")
-                                       + cli.FiltraDB(QString(), QStringLiteral("AND")),
-                                   {fb::Value(varFicha)});
+    const DadosConsulta ficha = TPCASPDataZEVA::ConsultaNaParticao(
+        conexao, QStringLiteral("SELECT Coalesce(dotac, 0) dotac, credito FROM desdis where ficha = ?"),
+        {fb::Value(varFicha)}, conexao.particao());
     const QString dotac = ficha.texto(0, QStringLiteral("DOTAC"));
     const QString credito = ficha.texto(0, QStringLiteral("CREDITO"));
     // The appropriation is a decimal: "0.00" is zero as much as "0".

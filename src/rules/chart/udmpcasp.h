@@ -64,7 +64,6 @@ public:
 
 private:
     void preparaConsultas();
-    QString filtroParticao(const QString& tipo) const;
     IPCASPPtr m_copiaDM; // what TDM::PCASP_OBJ points at
 };
 

@@ -101,19 +101,6 @@ void TVerificacoesCadastro::afterconection()
     q.execSQL(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('SESSION_LOG', 'N');"));
 }
 
-QString TVerificacoesCadastro::FiltraDB(const QString& alias, const QString& filtro) const
-{
-    if (FDB < 0)
-        return QString();
-    QString texto = QStringLiteral(" ");
-    if (!filtro.trimmed().isEmpty())
-        texto += QStringLiteral(" ") + filtro.trimmed() + QStringLiteral(" ");
-    if (!alias.trimmed().isEmpty())
-        texto += alias.trimmed() + QStringLiteral(".");
-    texto += QStringLiteral("DB = ") + QString::number(FDB) + QStringLiteral(" ");
-    return texto;
-}
-
 int TVerificacoesCadastro::ano() const
 {
     bool ok = false;

@@ -38,10 +38,6 @@ public:
     // Failure text of the catalogue-seeding operations.
     QString Erros() const { return VErros; }
 
-    // The partition condition: empty for a negative partition, else
-    // " [ WORD ][alias.]DB = n " (see the callers: appended right after a table list or condition).
-    QString FiltraDB(const QString& alias, const QString& filtro) const;
-
     // The exercise connection, connected and with its session context set (reconnects after
     // FechaConexoes). Every query of the rule operations runs through it.
     app::TFDConnection& ConexaoExercicio();

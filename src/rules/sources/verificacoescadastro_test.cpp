@@ -119,7 +119,6 @@ TEST(VerificacoesCadastro, ParticaoNegativaComUmClienteUsaEssaLinha)
     auto v = ex.validador(-1);
     EXPECT_EQ(v->GetMexer(), "2024");
     EXPECT_EQ(v->GetUF(), "MT");
-    EXPECT_EQ(v->FiltraDB("F", "AND"), "");
 }
 
 TEST(VerificacoesCadastro, SemClienteOExercicioNaoEUmNumero)
@@ -130,36 +129,6 @@ TEST(VerificacoesCadastro, SemClienteOExercicioNaoEUmNumero)
     EXPECT_THROW(v->RETORNA_LISTA_FONTE_STN(), ErroConversao);
     EXPECT_THROW(v->VALIDA_COMPL_FONTESTN("1111"), ErroConversao);
 }
-
-struct CasoFiltro
-{
-    int db;
-    QString alias;
-    QString palavra;
-    QString esperado;
-};
-
-void PrintTo(const CasoFiltro& c, std::ostream* os)
-{
-    *os << "DB " << c.db << " '" << c.alias.toStdString() << "' '" << c.palavra.toStdString() << "'";
-}
-
-class FiltroDaParticao : public ::testing::TestWithParam<CasoFiltro>
-{};
-
-TEST_P(FiltroDaParticao, Texto)
-{
-    const CasoFiltro& c = GetParam();
-    Exercicio ex({{c.db < 0 ? 0 : c.db, "MT", "2025"}});
-    EXPECT_EQ(ex.validador(c.db)->FiltraDB(c.alias, c.palavra), c.esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(Casos, FiltroDaParticao,
-                         ::testing::Values(CasoFiltro{2, "", "WHERE", "  WHERE DB = 2 "},
-                                           CasoFiltro{2, "F", "AND", "  AND F.DB = 2 "},
-                                           CasoFiltro{2, " F ", " AND ", "  AND F.DB = 2 "},
-                                           CasoFiltro{2, "", "  ", " DB = 2 "},
-                                           CasoFiltro{0, "", "WHERE", "  WHERE DB = 0 "}, CasoFiltro{-1, "F", "WHERE", ""}));
 
 class ContextoDaConexao : public ::testing::TestWithParam<int>
 {};

@@ -166,10 +166,7 @@ void TFrmLRF2020::FormShow()
     m_exercicio = m_ctx.exercicio ? m_ctx.exercicio() : QString();
     m_entidades->clear();
     try {
-        std::function<QString(const QString&)> particao;
-        if (m_ctx.filtro)
-            particao = [this](const QString& alias) -> QString { return m_ctx.filtro(alias, QStringLiteral("AND")); };
-        const QList<QPair<qint64, QString>> linhas = EntidadesDaParticao(m_ctx.conexao->attachment(), particao);
+        const QList<QPair<qint64, QString>> linhas = EntidadesDaParticao(*m_ctx.conexao);
         m_larguraCodigo = 0;
         for (const auto& l : linhas)
             m_larguraCodigo = qMax(m_larguraCodigo, int(QString::number(l.first).size()));
@@ -243,7 +240,6 @@ void TFrmLRF2020::Iniciar()
     }
     m_log->clear();
     TGeradorLRF gerador(m_ctx.conexao);
-    gerador.filtro = m_ctx.filtro;
     gerador.separadorDecimal = QLocale().decimalPoint().at(0);
     gerador.mensagem = [this](const QString& t) { m_log->appendPlainText(t); };
     gerador.sql = [this](const QString& t) { m_sql->appendPlainText(t); };
@@ -298,9 +294,6 @@ TFrmLRF2020* CriaLRFCidadaoDoPrograma(app::TDM* dm, QWidget* pai)
         } catch (const std::exception&) {
             return dm->CadCli()->Exercicio();
         }
-    };
-    c.filtro = [dm](const QString& alias, const QString& conector) -> QString {
-        return dm->CadCli() ? dm->CadCli()->FiltraDB(alias, conector) : QString();
     };
     return new TFrmLRF2020(c, pai);
 }

@@ -30,8 +30,7 @@ struct ContextoLRF
     app::TFDConnection* conexao = nullptr; // the exercise database
     // The exercise year (CADCLI MEXER, re-read on show).
     std::function<QString()> exercicio;
-    FiltroParticaoLRF filtro; // partition condition; none when empty
-    QString arquivoIni;       // TCEMTPARAM.INI; empty: the data folder "D"
+    QString arquivoIni; // TCEMTPARAM.INI; empty: the data folder "D"
     // The folder dialog ("Selecione onde o Arquivo será Gerado"); the chosen folder or empty.
     std::function<QString(QWidget* pai)> escolhePasta;
 };

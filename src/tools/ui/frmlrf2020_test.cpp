@@ -45,11 +45,10 @@ protected:
         att = std::make_unique<fb::Attachment>(db.params());
         fb::runScriptFile(*att, ORVEK_FONTE("/src/tools/testdata/lrf/lrf.sql"));
         conexao = std::make_unique<app::TFDConnection>(*att);
+        // the fixture's partition 1
+        conexao->setParticao(1);
         ctx.conexao = conexao.get();
         ctx.exercicio = [] { return QStringLiteral("2024"); };
-        ctx.filtro = [](const QString& alias, const QString& conector) -> QString {
-            return QStringLiteral(" %1 %2.DB = 1 ").arg(conector, alias);
-        };
         ctx.arquivoIni = pasta.filePath(QStringLiteral("TCEMTPARAM.INI"));
         ctx.escolhePasta = [this](QWidget*) {
             ++dialogos;

@@ -415,9 +415,8 @@ void TFrmImportarQOR::btnPesquisarClick()
                 "JOIN RECTAB T ON T.CODRE = F.CODRE "
                 "WHERE R.ANO_DIVIDA IS NOT NULL AND R.ANO_DIVIDA NOT IN (SELECT MEXER FROM CADCLI) AND ");
             sql += tributaria() ? QStringLiteral("(F.CODRE LIKE '11%')") : QStringLiteral("NOT (F.CODRE LIKE '11%')");
+            // the session's partition: kept by the dataset layer
             sql += QStringLiteral(" AND (SUBSTRING(F.CODRE FROM 11 FOR 1) IN ('3', '4'))");
-            if (DM && DM->CadCli())
-                sql += DM->CadCli()->FiltraDB(QStringLiteral("R"), QStringLiteral("AND"));
             const QDate de = DataDigitada(mkMovimento1->text());
             const QDate ate = DataDigitada(mkMovimento2->text());
             const bool periodo = de.isValid() && ate.isValid();

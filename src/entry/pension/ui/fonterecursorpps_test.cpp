@@ -37,6 +37,10 @@ class AcessoVazio : public orvek::rules::IPCASPDataAccess
 public:
     orvek::rules::DadosConsulta ExecutaConsultaPCASP(const QString&, const QList<fb::Value>&) override { return {}; }
     orvek::rules::DadosConsulta ExecutaConsulta(const QString&, const QList<fb::Value>&) override { return {}; }
+    orvek::rules::DadosConsulta ExecutaConsultaNaParticao(const QString&, int, const QList<fb::Value>&) override
+    {
+        return {};
+    }
     void FechaConexoes() override {}
 };
 
