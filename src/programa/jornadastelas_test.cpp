@@ -145,9 +145,10 @@ protected:
         rec.limpa();
         f->BtnConfirmaClick();
         EXPECT_FALSE(rec.vazio());
-        if (!rec.vazio())
+        if (!rec.vazio()) {
             EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")))
                 << rec.textos().join(" | ").toStdString();
+        }
         return f->Pasta;
     }
 
