@@ -319,7 +319,7 @@ QList<LinhaDetalhamento> MontaDetalhamento(app::TFDConnection& conexao, const Pe
             for (const QString& n : q.paramNames())
                 q.bind(n, parametros.value(n.toUpper()));
             if (naParticao != sql)
-                app::LigaParticao(q);
+                app::LigaParticao(q, conexao.particao());
             q.execute();
             QList<int> chaves;
             for (const char* c : kColunasChave)
