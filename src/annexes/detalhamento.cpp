@@ -304,8 +304,8 @@ QList<LinhaDetalhamento> MontaDetalhamento(app::TFDConnection& conexao, const Pe
                       + (inicial ? QStringLiteral("C.DATAE < :INICIO AND ") + periodo.kindsInicial
                                  : QStringLiteral("C.DATAE BETWEEN :INICIO AND :FIM AND ") + periodo.kindsPeriodo)
                       + QStringLiteral(" AND C.UG = :UG AND P.TAG IS NOT NULL AND TRIM(P.TAG) <> '' "
-                                       "AND P.BALCO BETWEEN :CONTADE AND :CONTAATE")
-                      + p.filtroDB + QStringLiteral(" GROUP BY ") + grupo;
+                                       "AND P.BALCO BETWEEN :CONTADE AND :CONTAATE GROUP BY ")
+                      + grupo;
         QHash<QString, fb::Value> parametros{{QStringLiteral("INICIO"), fb::Value(periodo.inicio)},
                                              {QStringLiteral("FIM"), fb::Value(periodo.fim)},
                                              {QStringLiteral("UG"), fb::Value(p.entidade)},
@@ -319,7 +319,7 @@ QList<LinhaDetalhamento> MontaDetalhamento(app::TFDConnection& conexao, const Pe
             for (const QString& n : q.paramNames())
                 q.bind(n, parametros.value(n.toUpper()));
             if (naParticao != sql)
-                app::LigaParticao(q);
+                app::LigaParticao(q, conexao.particao());
             q.execute();
             QList<int> chaves;
             for (const char* c : kColunasChave)

@@ -51,7 +51,6 @@ struct PedidoDetalhamento
     int entidade = 0;
     QString contaDe, contaAte; // eleven digits
     bool contratoD = false;
-    QString filtroDB; // partition condition on the alias "C" with its connective
 };
 
 // By account, then current account.

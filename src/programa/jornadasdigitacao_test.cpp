@@ -166,10 +166,11 @@ protected:
         rec.limpa();
         f->BtnConfirmaClick();
         EXPECT_FALSE(rec.vazio());
-        if (!rec.vazio())
+        if (!rec.vazio()) {
             EXPECT_TRUE(rec.ultima().texto.startsWith(comAchados ? QStringLiteral("Existem Arquivos Gerados com Erro!")
                                                                  : QStringLiteral("Arquivos Gerados com Sucesso!")))
                 << rec.textos().join(" | ").toStdString();
+        }
         return f->Pasta;
     }
 

@@ -21,6 +21,7 @@
 #include "app/ui/modoformulario.h"
 #include "docflow/ui/anexoui.h"
 #include "entry/acts/ppaexecucao.h"
+#include "entry/acts/ui/frminscdiv.h"
 #include "entry/acts/ui/frminscdiv_locreceita.h"
 #include "entry/acts/ui/frmppaexecucao.h"
 #include "generation/framework/tipocarga.h"
@@ -39,6 +40,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -145,9 +147,10 @@ protected:
         rec.limpa();
         f->BtnConfirmaClick();
         EXPECT_FALSE(rec.vazio());
-        if (!rec.vazio())
+        if (!rec.vazio()) {
             EXPECT_TRUE(rec.ultima().texto.startsWith(QStringLiteral("Arquivos Gerados com Sucesso!")))
                 << rec.textos().join(" | ").toStdString();
+        }
         return f->Pasta;
     }
 
@@ -473,6 +476,117 @@ TEST_P(JornadaInalterado, AlterarEConfirmarSemMudarDeixaALinhaComoEstava)
 
 INSTANTIATE_TEST_SUITE_P(Demo, JornadaInalterado, ::testing::ValuesIn(kInalterados),
                          [](const ::testing::TestParamInfo<CasoInalterado>& i) { return std::string(i.param.nome); });
+
+// ---- 09.01 and 09.02: an inscription saved unchanged keeps its revenue code ------------------
+
+struct CasoInscricaoInalterada
+{
+    const char* nome;
+    const char* classe;
+    const char* tabela;
+    int codigo;
+    const char* antes;   // what the row is given before the session ("" for the demo's own row)
+    const char* receita; // the revenue box's text once Alterar began
+    const char* gravar;  // the inscription's Gravar button
+};
+
+void PrintTo(const CasoInscricaoInalterada& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+const CasoInscricaoInalterada kInscricoesInalteradas[] = {
+    // the demo's property tax inscription, of the analytic active-debt revenue
+    {"DemoTributaria", "TFrmInscDivTrib", "ZOVEV_INSCDIVTRIB", 3511, "", "1112.50.0.3.00.00.00.00", "BtnGrava"},
+    // a code kept in a form the mask cannot show, and which the revenue table lacks: shown as it is
+    {"TributariaForaDaMascara", "TFrmInscDivTrib", "ZOVEV_INSCDIVTRIB", 3512,
+     "UPDATE ZOVEV_INSCDIVTRIB SET CODRE = '1.1.1.2.50.1.1' WHERE DB = 1 AND CODIGO = 3512", "1.1.1.2.50.1.1", "BtnGrava"},
+    {"NaoTributariaForaDaMascara", "TFrmInscDivNTrib", "ZOVEV_INSCDIVNTRIB", 3501,
+     "UPDATE ZOVEV_INSCDIVNTRIB SET CODRE = '1.9.1.1.01.1.1' WHERE DB = 1 AND CODIGO = 3501", "1.9.1.1.01.1.1", "BtnGravar"},
+};
+
+class JornadaInscricaoInalterada : public JornadaTelas, public ::testing::TestWithParam<CasoInscricaoInalterada>
+{};
+
+TEST_P(JornadaInscricaoInalterada, AlterarEGravarSemMudarDeixaALinhaComoEstava)
+{
+    const CasoInscricaoInalterada& c = GetParam();
+    inst = std::make_unique<fbtest::InstalacaoPrograma>(fbtest::OpcoesInstalacao{true, QStringLiteral("1")});
+    if (*c.antes)
+        inst->executa(QLatin1String(c.antes));
+    const QString daLinha
+        = QStringLiteral("SELECT * FROM %1 WHERE DB = 1 AND CODIGO = %2").arg(QLatin1String(c.tabela)).arg(c.codigo);
+    const QStringList antes = linhas(*inst, daLinha);
+    ASSERT_EQ(antes.size(), 1);
+    int modais = 0;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, c.classe);
+        ASSERT_TRUE(t);
+        auto* insc = qobject_cast<TFrmInscDiv*>(t.get());
+        ASSERT_TRUE(insc);
+        ASSERT_TRUE(insc->inscricoes().locate(QStringLiteral("CODIGO"), fb::Value(c.codigo)));
+        // a lookup that opened would be a refusal of the stored code
+        QTimer vigia;
+        vigia.setInterval(10);
+        QObject::connect(&vigia, &QTimer::timeout, [&] {
+            if (QWidget* m = QApplication::activeModalWidget(); m && m != t.get()) {
+                ++modais;
+                m->close();
+            }
+        });
+        vigia.start();
+        clica(t->findChild<QPushButton*>(QStringLiteral("BtnAlterar")));
+        QLineEdit* receita = insc->edit(QStringLiteral("CodRec"));
+        ASSERT_TRUE(receita);
+        EXPECT_TRUE(receita->isEnabled());
+        EXPECT_EQ(receita->text(), QLatin1String(c.receita));
+        EXPECT_EQ(receita->displayText(), QLatin1String(c.receita));
+        rec.limpa();
+        clica(t->findChild<QPushButton*>(QLatin1String(c.gravar)));
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        EXPECT_EQ(insc->btnFechar()->text(), QStringLiteral("Fecha&r"));
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(modais, 0);
+    EXPECT_EQ(linhas(*inst, daLinha), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, JornadaInscricaoInalterada, ::testing::ValuesIn(kInscricoesInalteradas),
+                         [](const ::testing::TestParamInfo<CasoInscricaoInalterada>& i) { return std::string(i.param.nome); });
+
+// A stored code the mask cannot show, typed over: the box takes the mask again and the typed code
+// is the one stored.
+class JornadaReceitaForaDaMascara : public JornadaTelas, public ::testing::Test
+{};
+
+TEST_F(JornadaReceitaForaDaMascara, DigitadaPorCimaVoltaAMascaraEGravaOCodigoDigitado)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>(fbtest::OpcoesInstalacao{true, QStringLiteral("1")});
+    inst->executa(QStringLiteral("UPDATE ZOVEV_INSCDIVTRIB SET CODRE = '1.1.1.2.50.1.1' WHERE DB = 1 AND CODIGO = 3512"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmInscDivTrib");
+        ASSERT_TRUE(t);
+        auto* insc = qobject_cast<TFrmInscDiv*>(t.get());
+        ASSERT_TRUE(insc);
+        ASSERT_TRUE(insc->inscricoes().locate(QStringLiteral("CODIGO"), fb::Value(3512)));
+        clica(t->findChild<QPushButton*>(QStringLiteral("BtnAlterar")));
+        QLineEdit* receita = insc->edit(QStringLiteral("CodRec"));
+        ASSERT_TRUE(receita);
+        EXPECT_EQ(receita->text(), QStringLiteral("1.1.1.2.50.1.1"));
+        receita->setFocus();
+        QTest::keyClicks(receita, QStringLiteral("1112500300000000"));
+        EXPECT_EQ(receita->text(), QStringLiteral("1112.50.0.3.00.00.00.00"));
+        EXPECT_EQ(insc->inscricoes().value(QStringLiteral("CODRE")).toStringOrEmpty(),
+                  QStringLiteral("1112.50.0.3.00.00.00.00"));
+        QTest::keyClick(receita, Qt::Key_Tab);
+        rec.limpa();
+        clica(t->findChild<QPushButton*>(QStringLiteral("BtnGrava")));
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(*inst, QStringLiteral("SELECT CODRE FROM ZOVEV_INSCDIVTRIB WHERE DB = 1 AND CODIGO = 3512")),
+              QStringList{QStringLiteral("1112.50.0.3.00.00.00.00")});
+}
 
 // ---- 17.01: the demo's execution file, the altered row and its whole percentages --------------
 

@@ -42,9 +42,10 @@ VALUES (1, '1112.50.0.1.00.00.00.00', '1112.50.0.1.00.00.00.00', 'IPTU - PRINCIP
         '1000.00.0.0.00.00.00.00', '1100.00.0.0.00.00.00.00', '1110.00.0.0.00.00.00.00', '1112.00.0.0.00.00.00.00',
         '1112.50.0.0.00.00.00.00', '1112.50.0.0.00.00.00.00', '1112.50.0.1.00.00.00.00', '1112.50.0.1.00.00.00.00',
         '1112.50.0.1.00.00.00.00', '1112.50.0.1.00.00.00.00', '1112.50.0.1.00.00.00.00');
--- The property tax's active debt, analytic ('A'): the revenue the active-debt screen lists.
+-- The property tax's active debt, analytic ('A'): the revenue the active-debt screen lists and the
+-- demo's tax inscriptions hold; its origin is the court's "IPTU - DÍVIDA ATIVA - PRINCIPAL".
 INSERT INTO RECTAB (DB, CODRE, CODRENUMERO, CODRE_ORIGEM, DESCRICAO, NOMRE, TIPO)
-VALUES (1, '1112.50.0.3.00.00.00.00', '1112500300000000', '1112.50.0.3.00.00.00.00', 'IPTU - DÍVIDA ATIVA',
+VALUES (1, '1112.50.0.3.00.00.00.00', '1112500300000000', '1112.50.1.1.00.00.00.00', 'IPTU - DÍVIDA ATIVA',
         'IPTU - DÍVIDA ATIVA', 'A');
 INSERT INTO RECORC (DB, EMPRESA, FICHA, CODRE, TOTOR, FONINDUSO, FONGRUPO, FONCODIGO)
 VALUES (1, 1, 101, '1112.50.0.1.00.00.00.00', 850000.00, '1', '1', '500');

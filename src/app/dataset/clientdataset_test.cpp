@@ -27,6 +27,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
@@ -154,6 +157,40 @@ TEST(DataSetServidor, AfterTheServerIsBackTheNextSaveAndOpenReconnectByThemselve
         return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 4")).toInt64();
     }),
               1);
+}
+
+// A unit of work begun inside another on the automatic transaction (a helper's read, the
+// rewriter's first look at a table's columns) joins it: the outer unit's writes are neither
+// committed half done by the inner one's end nor kept when the outer one fails.
+TEST_F(DataSetDb, AUnitOfWorkInsideAnotherLeavesTheCommitToTheOuterOne)
+{
+    const std::function<void()> internas[] = {
+        [&] {
+            conn->emTrabalho([](fb::Transaction& t) { return t.queryValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")); });
+        },
+        [&] { conn->hasPartitionColumn(QStringLiteral("ZOVEV_CONSMUNIC")); },
+    };
+    int caso = 0;
+    for (const auto& interna : internas) {
+        SCOPED_TRACE(caso);
+        const QString nome = QStringLiteral("Dentro %1").arg(++caso);
+        const QString conta = QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = ?");
+        EXPECT_THROW(conn->emTrabalho([&](fb::Transaction& tr) {
+            tr.execute(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (4, ?)"), {fb::Value(nome)});
+            interna();
+            EXPECT_EQ(count(conta, {fb::Value(nome)}), 0) << "the inner unit committed the outer one's row";
+            throw std::runtime_error("falha depois da unidade interna");
+        }),
+                     std::runtime_error);
+        EXPECT_EQ(count(conta, {fb::Value(nome)}), 0) << "the failed outer unit kept its row";
+
+        conn->emTrabalho([&](fb::Transaction& tr) {
+            tr.execute(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (4, ?)"), {fb::Value(nome)});
+            interna();
+            EXPECT_EQ(count(conta, {fb::Value(nome)}), 0);
+        });
+        EXPECT_EQ(count(conta, {fb::Value(nome)}), 1) << "the outer unit commits at its end";
+    }
 }
 
 TEST_F(DataSetDb, NewRowGetsPartitionAndTemporaryKeyAndApplyBringsTheDatabaseKeysBack)

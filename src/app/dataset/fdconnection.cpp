@@ -153,7 +153,7 @@ fb::Transaction& TFDConnection::workTransaction()
 
 void TFDConnection::finishWork(bool ok)
 {
-    if (inTransaction() || !m_auto || !m_auto->isActive())
+    if (inTransaction() || !m_auto || !m_auto->isActive() || m_unidadesAbertas > 0)
         return;
     if (ok) {
         m_auto->commit();

@@ -53,25 +53,33 @@ public:
 
     // The transaction for a unit of work: the explicit one when active, else the automatic one
     // (started here). Call finishWork(ok) when the unit is done: it commits (ok) or rolls back
-    // the automatic transaction and leaves an explicit one alone.
+    // the automatic transaction and leaves an explicit one alone, and leaves it to the unit of
+    // work it runs inside, when there is one.
     fb::Transaction& workTransaction();
     void finishWork(bool ok);
     // Runs f(transaction) as one unit of work: finished with success when f returns, rolled
     // back (and the error passed on) when f or the commit throws. Returns what f returns.
+    // A unit begun inside another (a catalogue look-up of the rewriter, a helper's read) joins
+    // it: only the outermost unit commits or rolls back the automatic transaction, so an inner
+    // one never commits the outer unit's writes half done.
     template <typename F>
     decltype(auto) emTrabalho(F&& f)
     {
         fb::Transaction& tr = workTransaction();
+        ++m_unidadesAbertas;
         try {
             if constexpr (std::is_void_v<decltype(f(tr))>) {
                 f(tr);
+                --m_unidadesAbertas;
                 finishWork(true);
             } else {
                 decltype(auto) r = f(tr);
+                --m_unidadesAbertas;
                 finishWork(true);
                 return r;
             }
         } catch (...) {
+            --m_unidadesAbertas;
             finishWork(false);
             throw;
         }
@@ -107,6 +115,9 @@ private:
     fb::Attachment* m_external = nullptr;
     std::unique_ptr<fb::Transaction> m_explicit;
     std::unique_ptr<fb::Transaction> m_auto;
+    // Units of work (emTrabalho) open on the automatic transaction: while one is, an inner
+    // finishWork leaves the transaction to it.
+    int m_unidadesAbertas = 0;
     QHash<QString, QStringList> m_keys;
     QHash<QString, bool> m_partitioned;
     std::optional<int> m_particao;

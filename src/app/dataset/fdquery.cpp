@@ -75,11 +75,6 @@ QString SqlDaParticao(TFDConnection& conn, const QString& sql)
     return SqlDaParticao(conn, sql, conn.particao());
 }
 
-void LigaParticao(fb::Statement& st)
-{
-    LigaParticao(st, DatasetContext::instance().partition());
-}
-
 QString SqlDaParticao(TFDConnection& conn, const QString& sql, int particao)
 {
     if (particao < 0)

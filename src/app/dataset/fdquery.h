@@ -138,10 +138,9 @@ private:
 
 // The statement kept to the connection's partition (SqlNaParticao over its tables; the
 // session's unless the connection was given another) while there is one; unchanged in a
-// database without partitions.
+// database without partitions. Bind it with LigaParticao(st, conn.particao()): the partition
+// the text was kept to, not the session's, for a connection given another.
 QString SqlDaParticao(TFDConnection& conn, const QString& sql);
-// Binds the partition to the parameter DB of a statement that has it.
-void LigaParticao(fb::Statement& st);
 // The same for a statement a module runs on an attachment of its own, in the partition it was
 // given (the client parameters, the document-flow login): kept to `particao` (unchanged when
 // it is below 0), and that partition bound as :DB.

@@ -27,7 +27,7 @@ QList<QList<fb::Value>> LinhasConsulta(TFDConnection& conn, const QString& sql, 
         fb::Statement st(tr, naParticao);
         if (naParticao != sql) {
             LigaPosicionais(st, params);
-            LigaParticao(st);
+            LigaParticao(st, conn.particao());
         } else {
             for (int i = 0; i < params.size(); ++i)
                 st.bind(i, params.at(i));

@@ -193,17 +193,11 @@ int main(int argc, char** argv)
                 pd.entidade = entidade;
                 pd.contaDe = QStringLiteral("00000000000");
                 pd.contaAte = QStringLiteral("99999999999");
-                pd.filtroDB = QStringLiteral(" AND C.DB = %1 ").arg(particao);
                 linhas = anexos::MontaDetalhamento(conexao, pd).size();
             } else {
                 app::TClientDataSet assinatura(QStringLiteral("CdsAssinatura"));
                 anexos::ContextoAnexos c;
                 c.conexao = &conexao;
-                c.filtraDB = [particao](const QString& alias, const QString& conectivo) -> QString {
-                    return QStringLiteral(" %1 %2DB = %3 ")
-                        .arg(conectivo, alias.isEmpty() ? QString() : alias + QLatin1Char('.'))
-                        .arg(particao);
-                };
                 c.exercicio = [] { return QStringLiteral("2026"); };
                 c.opcaoContrato = [] { return QStringLiteral("P"); };
                 c.assinatura = &assinatura;

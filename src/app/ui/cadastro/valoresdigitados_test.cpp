@@ -36,8 +36,9 @@ TEST(NumeroDigitado, AsFormasQueOUsuarioEscreveEAsQueNaoSaoNumero)
     for (const auto& c : casos) {
         const std::optional<double> n = entry::NumeroDigitado(QLatin1String(c.texto));
         ASSERT_EQ(n.has_value(), c.numero.has_value()) << c.texto;
-        if (n)
+        if (n) {
             EXPECT_DOUBLE_EQ(*n, *c.numero) << c.texto;
+        }
     }
 }
 

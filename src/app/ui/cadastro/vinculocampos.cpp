@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -52,6 +54,15 @@ bool semDigitos(QString texto)
 bool semConteudo(const QString& texto)
 {
     return std::none_of(texto.cbegin(), texto.cend(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+// A stored value the masked edit ed, showing it, has put out of place: one written with separators
+// of its own ("1.1.1.2.50.1.1") that is neither the edit's text nor its start ("1112.50" of a code).
+// A value of digits only is one the mask merely lays out.
+bool foraDaMascara(const QLineEdit& ed, const QString& t)
+{
+    const bool separadores = std::any_of(t.cbegin(), t.cend(), [](QChar c) { return !c.isLetterOrNumber(); });
+    return separadores && !semConteudo(t) && ed.text() != t && !ed.displayText().startsWith(t);
 }
 
 } // namespace
@@ -221,6 +232,11 @@ ErroBancoDados VinculoCampos::recusa(Vinculo& v)
 
 bool VinculoCampos::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress) {
+        if (Vinculo* v = vinculoDe(o); v && v->tipo == Tipo::Texto)
+            devolveMascara(*v, *static_cast<QKeyEvent*>(e));
+        return QObject::eventFilter(o, e);
+    }
     if (e->type() != QEvent::FocusOut)
         return QObject::eventFilter(o, e);
     const auto razao = static_cast<QFocusEvent*>(e)->reason();
@@ -373,7 +389,46 @@ void VinculoCampos::atualiza()
     }
 }
 
-void VinculoCampos::mostra(const Vinculo& v)
+void VinculoCampos::mostraTexto(Vinculo& v, const QString& t)
+{
+    auto* ed = static_cast<QLineEdit*>(v.w.data());
+    // a mask the screen set meanwhile is the edit's own; the one set aside is gone
+    if (!v.mascaraGuardada.isEmpty() && ed->inputMask().isEmpty())
+        ed->setInputMask(v.mascaraGuardada);
+    v.mascaraGuardada.clear();
+    if (ed->text() != t)
+        ed->setText(t);
+    if (ed->inputMask().isEmpty() || !foraDaMascara(*ed, t))
+        return;
+    // the mask would place the stored characters where they do not belong ("1.1.1.2.50.1.1" in
+    // "9999.99.9.9.99.99.99.99"): the row's value is shown as it is, and stays so unless typed over
+    v.mascaraGuardada = ed->inputMask();
+    ed->setInputMask(QString());
+    ed->setText(t);
+    ed->installEventFilter(this);
+}
+
+void VinculoCampos::devolveMascara(Vinculo& v, const QKeyEvent& tecla)
+{
+    const bool edita = tecla.key() == Qt::Key_Backspace || tecla.key() == Qt::Key_Delete
+                       || tecla.matches(QKeySequence::Paste) || tecla.matches(QKeySequence::Cut)
+                       || (!tecla.text().isEmpty() && tecla.text().at(0).isPrint()
+                           && !(tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
+    if (!edita || v.mascaraGuardada.isEmpty() || !v.w)
+        return;
+    auto* ed = static_cast<QLineEdit*>(v.w.data());
+    const QString mascara = v.mascaraGuardada;
+    v.mascaraGuardada.clear();
+    if (!ed->inputMask().isEmpty())
+        return;
+    // what is typed starts a code in the mask's form; the row keeps its value until the text
+    // typed is written
+    ed->setInputMask(mascara);
+    ed->setText(QString());
+    ed->setCursorPosition(0);
+}
+
+void VinculoCampos::mostra(Vinculo& v)
 {
     if (!v.w)
         return;
@@ -382,13 +437,9 @@ void VinculoCampos::mostra(const Vinculo& v)
     const QSignalBlocker b(v.w);
     switch (v.tipo) {
     case Tipo::Texto:
-    case Tipo::Exibe: {
-        auto* ed = static_cast<QLineEdit*>(v.w.data());
-        QString t = TextoDoValor(valor);
-        if (ed->text() != t)
-            ed->setText(t);
+    case Tipo::Exibe:
+        mostraTexto(v, TextoDoValor(valor));
         break;
-    }
     case Tipo::Data: {
         auto* ed = static_cast<QLineEdit*>(v.w.data());
         if (v.digitado)

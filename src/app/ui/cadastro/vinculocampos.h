@@ -13,6 +13,8 @@
 // A masked edit (a mask set before or after binding) takes the digits typed wherever the cursor
 // is, as a date edit does. Filled to its mask it writes its text; emptied or filled in part it
 // empties the field, and filled in part mascaraIncompleta() names it, so that the save refuses it.
+// A stored value the mask cannot show (a code kept in another form) is shown as the row holds it,
+// without the mask, until the user types into the edit, which then takes the mask again.
 //
 // A combo box of an integer column selects the item whose value is the same number ("05" for
 // a stored 5) and writes only when the user picks an item, so an opened row keeps its value.
@@ -29,6 +31,7 @@
 #include <QStringList>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QWidget;
@@ -89,10 +92,15 @@ private:
         bool aguardaSaida = false;  // a refusal on leaving the edit is still to be shown
         bool incompleto = false;    // a masked edit filled in part (its field emptied)
         bool completaZeros = false; // its blanks take zeros when it is left
+        QString mascaraGuardada;    // the mask set aside while a stored value it cannot show is shown
     };
     void adiciona(QWidget* w, const QString& campo, Tipo tipo, const QStringList& valores = {});
     void grava(const QString& campo, const QString& texto);
-    void mostra(const Vinculo& v);
+    void mostra(Vinculo& v);
+    // Shows t in a text edit; a masked one that cannot show it as it is shows it without the mask.
+    void mostraTexto(Vinculo& v, const QString& t);
+    // A key that edits a masked edit shown without its mask gives the mask back (its text gone).
+    void devolveMascara(Vinculo& v, const QKeyEvent& tecla);
     void configura(Vinculo& v);
     Vinculo* vinculoDe(const QObject* w);
     // Writes the typed date of v; false when it is no real date (nothing written).

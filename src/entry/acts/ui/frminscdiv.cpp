@@ -722,6 +722,11 @@ void TFrmInscDiv::entraEdicao(QualBloco q, bool novo)
     else
         b.cds->edit();
     b.vinculo->atualiza();
+    // what the row shows when its edit begins: a stored code kept is not refused on Confirmar
+    m_textosDaLinha.clear();
+    if (!novo)
+        for (const QLineEdit* ed : findChildren<QLineEdit*>())
+            m_textosDaLinha.insert(ed, ed->text());
     if (b.primeiro && b.primeiro->isEnabled())
         b.primeiro->setFocus();
     m_fechar->setEnabled(true);
@@ -1113,6 +1118,9 @@ bool TFrmInscDiv::pessoaExiste(const QString& codigo)
 bool TFrmInscDiv::foraDaLista(QLineEdit* ed, const QString& rotulo, bool (TFrmInscDiv::*existe)(const QString&))
 {
     if (!ed || !ed->isEnabled())
+        return false;
+    // the row's own code, left as it was stored, is saved as it is (its list may since have lost it)
+    if (const auto guardado = m_textosDaLinha.constFind(ed); guardado != m_textosDaLinha.constEnd() && *guardado == ed->text())
         return false;
     const QString t = ed->text().trimmed();
     return !t.isEmpty() && falta(!(this->*existe)(t), TextoCodigoForaDaLista(rotulo, t, true), ed);

@@ -10,6 +10,7 @@
 #include "app/dataset/fdquery.h"
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -147,6 +148,8 @@ private:
     std::function<QString()> m_pastaAplicFn;
     QString m_pastaAplic;
     Bloco m_blocos[3];
+    // The texts of the edits when Alterar began (none on Incluir).
+    QHash<const QLineEdit*, QString> m_textosDaLinha;
     std::unique_ptr<app::TFDQuery> m_qrRec;
     std::unique_ptr<app::TClientDataSet> m_rec;
     std::unique_ptr<app::TFDQuery> m_qrTotBaixa;

@@ -128,7 +128,8 @@ void TFrmLdoRisco::importar()
     q.setSQL(QStringLiteral("SELECT DESC1 AS RISCO, VANO1 AS VLR_RISCO, DESC2 AS PROVIDENCIA FROM LDO_RISCOS ORDER BY COD"));
     q.open();
     int incluidos = 0;
-    ResultadoGravacao gravacao{.ok = true};
+    ResultadoGravacao resultado;
+    resultado.ok = true;
     try {
         for (q.first(); !q.eof(); q.next()) {
             const QString risco = q.value(QStringLiteral("RISCO")).toStringOrEmpty();
@@ -159,17 +160,19 @@ void TFrmLdoRisco::importar()
             ++incluidos;
         }
         if (incluidos > 0)
-            gravacao = Grava(conn, {&cds}, {.tolerancia = -1});
+            resultado = Grava(conn, {&cds}, {.tolerancia = -1});
     } catch (const std::exception& e) {
-        gravacao = {.erros = 1, .motivo = QString::fromUtf8(e.what())};
+        resultado = ResultadoGravacao();
+        resultado.erros = 1;
+        resultado.motivo = QString::fromUtf8(e.what());
     }
-    if (!gravacao.ok) {
+    if (!resultado.ok) {
         // nothing of a refused import stays pending for a later save
         if (cds.state() == DsState::Insert)
             cds.cancel();
         cds.cancelUpdates();
         // the engine's reason, then the screen's own words
-        MostraMotivoGravacao(gravacao);
+        MostraMotivoGravacao(resultado);
         MensagemOK(QStringLiteral("Erro ao Importar Dados !!!"), MsgTipo::Erro);
         return;
     }

@@ -354,17 +354,17 @@ TFrmRespAtiv::TFrmRespAtiv(TClientDataSet& cds, TFDConnection& conn, std::functi
     validacoes = [this] {
         // the period belongs to the responsible's entity (the client's own when the responsible
         // names none), as the stored periods do; an entity already kept stays
-        TClientDataSet& c = *dataSet();
-        if (c.fieldIndex(QStringLiteral("EMPRESA")) >= 0 && c.isNull(QStringLiteral("EMPRESA"))) {
+        TClientDataSet& periodo = *dataSet();
+        if (periodo.fieldIndex(QStringLiteral("EMPRESA")) >= 0 && periodo.isNull(QStringLiteral("EMPRESA"))) {
             QList<QList<fb::Value>> l = LinhasConsulta(
                 *conexao(),
                 QStringLiteral("SELECT FIRST 1 EMPRESA FROM ZOVEV_RESP WHERE PESS_MATRICULA = ? AND EMPRESA IS NOT NULL"),
-                {c.value(QStringLiteral("PESS_MATRICULA"))});
+                {periodo.value(QStringLiteral("PESS_MATRICULA"))});
             if (l.isEmpty())
                 l = LinhasConsulta(*conexao(),
                                    QStringLiteral("SELECT FIRST 1 EMPRESA FROM CADCLI WHERE EMPRESA IS NOT NULL"), {});
             if (!l.isEmpty())
-                c.setValue(QStringLiteral("EMPRESA"), l.first().value(0));
+                periodo.setValue(QStringLiteral("EMPRESA"), l.first().value(0));
         }
         return m_anexos->envia();
     };

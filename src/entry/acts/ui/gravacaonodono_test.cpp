@@ -188,10 +188,12 @@ TEST_P(GravacaoNoDono, FalhaNoMeioNaoDesfazOTrabalhoDoDono)
     ASSERT_TRUE(ds);
     EXPECT_TRUE(rec.textos().join(u'|').contains(QStringLiteral("Falha provocada no meio da gravação")))
         << rec.textos().join(u'|').toStdString();
-    if (c.palavras)
+    if (c.palavras) {
         EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(c.palavras));
-    if (c.mantem)
+    }
+    if (c.mantem) {
         EXPECT_TRUE(ds->state() != DsState::Browse || ds->hasChanges()) << "what was typed stays on the screen";
+    }
     EXPECT_EQ(linhas(QString::fromLatin1(c.conferencia)).toStdString(), std::string(c.esperado));
 
     c.cancela(*this);
