@@ -4,6 +4,7 @@
 // "Gerar XML" and reads the file back with our reader and the independent one. The database
 // holds two partitions whose rows look alike: the demo's (1) and Nobres' (2); the session
 // works in partition 2.
+#include "support/acoesjornadateste.h"
 #include "support/sessaoprogramateste.h"
 
 #include "support/ambienteteste.h"
@@ -99,7 +100,7 @@ QByteArray pdf(const QByteArray& texto)
     return "%PDF-1.4\n% " + texto + "\n%%EOF\n";
 }
 
-class Jornada : public ::testing::Test
+class Jornada : public ::testing::Test, protected fbtest::AcoesDeJornada
 {
 protected:
     void SetUp() override
@@ -109,35 +110,6 @@ protected:
     }
     void TearDown() override { anexoEscolheArquivo = escolhaSalva; }
 
-    static std::unique_ptr<QDialog> tela(TFrmPrincipalOV8& principal, const char* classe)
-    {
-        return fbtest::TelaDoLancamentoManual(principal, classe);
-    }
-    static void digita(QWidget* w, const QString& texto)
-    {
-        auto* ed = qobject_cast<QLineEdit*>(w);
-        ASSERT_TRUE(ed) << (w ? w->objectName().toStdString() : std::string("(none)"));
-        ed->setFocus();
-        ed->selectAll();
-        QTest::keyClicks(ed, texto);
-        // leaving the field runs its exit checks, as Tab does
-        QTest::keyClick(ed, Qt::Key_Tab);
-    }
-    static void escolhe(QWidget* w, const QString& inicio)
-    {
-        auto* cb = qobject_cast<QComboBox*>(w);
-        ASSERT_TRUE(cb) << (w ? w->objectName().toStdString() : std::string("(none)"));
-        const int i = cb->findText(inicio, Qt::MatchStartsWith);
-        ASSERT_GE(i, 0) << inicio.toStdString();
-        cb->setCurrentIndex(i);
-        Q_EMIT cb->activated(i);
-    }
-    static void clica(QPushButton* b)
-    {
-        ASSERT_TRUE(b);
-        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
     // A radio button clicked on its circle: it takes a click on its circle and text only, and
     // the window may open wider than its text (as wide as its grid asks).
     static void clicaOpcao(QAbstractButton* b)

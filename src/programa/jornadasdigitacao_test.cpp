@@ -4,6 +4,7 @@
 // court-list viewer's delete, a link without a browser, and every screen inside the free area
 // of a small screen. The session works in partition 2 of a database whose partition 1 holds the
 // demo.
+#include "support/acoesjornadateste.h"
 #include "support/sessaoprogramateste.h"
 
 #include "support/leitorindependenteteste.h"
@@ -103,28 +104,9 @@ private:
     FuncaoPesquisa m_anterior;
 };
 
-class JornadaTelas : public ::testing::Test
+class JornadaTelas : public ::testing::Test, protected fbtest::AcoesDeJornada
 {
 protected:
-    static std::unique_ptr<QDialog> tela(TFrmPrincipalOV8& principal, const char* classe)
-    {
-        return fbtest::TelaDoLancamentoManual(principal, classe);
-    }
-    static void digita(QWidget* w, const QString& texto)
-    {
-        auto* ed = qobject_cast<QLineEdit*>(w);
-        ASSERT_TRUE(ed) << (w ? w->objectName().toStdString() : std::string("(none)"));
-        ed->setFocus();
-        ed->selectAll();
-        QTest::keyClicks(ed, texto);
-        QTest::keyClick(ed, Qt::Key_Tab);
-    }
-    static void clica(QPushButton* b)
-    {
-        ASSERT_TRUE(b);
-        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
     static void clicaLinha(QTableView* g, int linha)
     {
         ASSERT_TRUE(g);

@@ -77,23 +77,6 @@ const CasoParticao kCasos[] = {
      "'7777', '001', 'AGÊNCIA GÊMEA', DATE '2026-03-05'", "NOMEAGENCIA", "AGÊNCIA GÊMEA", "AGENCIA_XML", "7777-1", false},
 };
 
-// Every row of a query, each row's values joined by "|".
-QStringList linhas(const fbtest::InstalacaoPrograma& inst, const QString& sql)
-{
-    fb::Attachment att(inst.parametros_());
-    fb::Transaction tr(att);
-    fb::Statement st(tr, sql);
-    st.execute();
-    QStringList r;
-    while (st.fetch()) {
-        QStringList v;
-        for (const fb::Value& x : st.row())
-            v << (x.isNull() ? QStringLiteral("-") : x.toString());
-        r << v.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 class JornadaParticao : public ::testing::TestWithParam<CasoParticao>
 {
 protected:
@@ -168,7 +151,7 @@ TEST_P(JornadaParticao, AListaDaParticaoMostraSoSuasLinhasEAsMudancasFicamNela)
     // partition 1's rows and the row without a partition, whole, as they are before the session
     const QString outras
         = QStringLiteral("SELECT * FROM ") + tabela() + QStringLiteral(" WHERE DB IS DISTINCT FROM 2 ORDER BY 1");
-    const QStringList antes = linhas(*inst, outras);
+    const QStringList antes = inst->linhas(outras);
 
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
         ASSERT_EQ(DM->CadCli()->DB(), 2);
@@ -210,7 +193,7 @@ TEST_P(JornadaParticao, AListaDaParticaoMostraSoSuasLinhasEAsMudancasFicamNela)
         grava(*ds);
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(linhas(*inst, outras), antes) << "partition 1's rows and the row without a partition stay as they were";
+    EXPECT_EQ(inst->linhas(outras), antes) << "partition 1's rows and the row without a partition stay as they were";
     EXPECT_EQ(conta(QStringLiteral("DB = 2")), daParticao);
     EXPECT_EQ(inst->valor(QStringLiteral("SELECT %1 FROM %2 WHERE DB = 2 AND ").arg(QLatin1String(c.altera), tabela()) + marca)
                   .toString(),

@@ -4,6 +4,7 @@
 // sharing its data module was opened before it; what is typed that no field may hold is refused
 // naming the field and nothing of it is stored; a stored row saved unchanged stays byte for
 // byte; an agreement typed on its screen reaches the fund's court file.
+#include "support/acoesjornadateste.h"
 #include "support/sessaoprogramateste.h"
 
 #include "support/mensagensteste.h"
@@ -54,23 +55,6 @@ using namespace orvek::entry;
 
 namespace {
 
-// Every row of a query, each row's values joined by "|" (NULL as "-").
-QStringList linhas(const fbtest::InstalacaoPrograma& inst, const QString& sql)
-{
-    fb::Attachment att(inst.parametros_());
-    fb::Transaction tr(att);
-    fb::Statement st(tr, sql);
-    st.execute();
-    QStringList r;
-    while (st.fetch()) {
-        QStringList v;
-        for (const fb::Value& x : st.row())
-            v << (x.isNull() ? QStringLiteral("-") : x.toString());
-        r << v.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 // The table the dataset's columns come from (the one its saves write).
 QString tabelaDe(const TClientDataSet& ds)
 {
@@ -80,13 +64,9 @@ QString tabelaDe(const TClientDataSet& ds)
     return QString();
 }
 
-class JornadaTelas
+class JornadaTelas : protected fbtest::AcoesDeJornada
 {
 protected:
-    static std::unique_ptr<QDialog> tela(TFrmPrincipalOV8& principal, const char* classe)
-    {
-        return fbtest::TelaDoLancamentoManual(principal, classe);
-    }
     static TFrmCadastroPrev* cadastro(QDialog& t) { return qobject_cast<TFrmCadastroPrev*>(&t); }
     // The dataset the screen's list shows.
     static TClientDataSet* lista(QDialog& t)
@@ -102,30 +82,6 @@ protected:
             if (ed->property(kPropriedadeCampo).toString() == QLatin1String(nome))
                 return ed;
         return nullptr;
-    }
-    static void digita(QWidget* w, const QString& texto)
-    {
-        auto* ed = qobject_cast<QLineEdit*>(w);
-        ASSERT_TRUE(ed) << (w ? w->objectName().toStdString() : std::string("(none)"));
-        ed->setFocus();
-        ed->selectAll();
-        QTest::keyClicks(ed, texto);
-        // leaving the field runs its exit checks, as Tab does
-        QTest::keyClick(ed, Qt::Key_Tab);
-    }
-    static void clica(QPushButton* b)
-    {
-        ASSERT_TRUE(b);
-        ASSERT_TRUE(b->isEnabled()) << b->objectName().toStdString();
-        QTest::mouseClick(b, Qt::LeftButton);
-    }
-    static void escolhe(QComboBox* cb, const QString& inicio)
-    {
-        ASSERT_TRUE(cb);
-        const int i = cb->findText(inicio, Qt::MatchStartsWith);
-        ASSERT_GE(i, 0) << inicio.toStdString();
-        cb->setCurrentIndex(i);
-        Q_EMIT cb->activated(i);
     }
 
     // The generation form from the main menu, run for the entity and month: the run's folder.
@@ -286,11 +242,11 @@ TEST_F(JornadaParcelamento, AcordoDigitadoDepoisDosPagamentosChegaATabelaEAoArqu
         pastaRodada = gera(principal, QStringLiteral("0003"), 3, {QStringLiteral("RPPS_PARCELAMENTO")});
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(linhas(*inst, QStringLiteral("SELECT EMPRESA, TRIM(LEI_NUMERO), TRIM(LEI_ANO), PARC_NUMERO, PARC_DATAINICIO, "
-                                           "PARC_DATAFIM, PARC_VALPRINCIPALDEVIDO, PARC_QTDEPARCELAS, PARC_TOTALDEVIDO "
-                                           "FROM ZOVEV_RPPS_PARC WHERE DB = 2")),
+    EXPECT_EQ(inst->linhas(QStringLiteral("SELECT EMPRESA, TRIM(LEI_NUMERO), TRIM(LEI_ANO), PARC_NUMERO, PARC_DATAINICIO, "
+                                          "PARC_DATAFIM, PARC_VALPRINCIPALDEVIDO, PARC_QTDEPARCELAS, PARC_TOTALDEVIDO "
+                                          "FROM ZOVEV_RPPS_PARC WHERE DB = 2")),
               QStringList{QStringLiteral("3|31|2026|00008/2026|2026-03-15|2027-03-15|12000.00|12|12000.00")});
-    EXPECT_EQ(linhas(*inst, QStringLiteral("SELECT * FROM ZOVEV_RPPS_PARC_MOV WHERE DB = 2")), QStringList());
+    EXPECT_EQ(inst->linhas(QStringLiteral("SELECT * FROM ZOVEV_RPPS_PARC_MOV WHERE DB = 2")), QStringList());
     const QString arquivo = pastaRodada + QStringLiteral("RPPS_PARCELAMENTO.XML");
     ASSERT_TRUE(QFileInfo::exists(arquivo)) << arquivo.toStdString();
     const DataPacket pacote = loadPacketFile(arquivo);
@@ -365,7 +321,7 @@ TEST_P(JornadaRecusa, OValorQueOCampoNaoGuardaERecusadoPeloNomeENadaSeGrava)
     inst->executa(QStringLiteral("INSERT INTO %1 (DB, %2) VALUES (2, %3)")
                       .arg(tabela, QLatin1String(c.colunas), QString::fromUtf8(c.valores)));
     const QString daLinha = QStringLiteral("SELECT * FROM %1 WHERE DB = 2").arg(tabela);
-    const QStringList antes = linhas(*inst, daLinha);
+    const QStringList antes = inst->linhas(daLinha);
     ASSERT_EQ(antes.size(), 1);
     QStringList depoisDaRecusa;
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
@@ -385,7 +341,7 @@ TEST_P(JornadaRecusa, OValorQueOCampoNaoGuardaERecusadoPeloNomeENadaSeGrava)
         EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(QApplication::focusWidget(), ed);
         EXPECT_TRUE(p->btnConfirma()->isEnabled()) << "the row stays in edit to be corrected";
-        depoisDaRecusa = linhas(*inst, daLinha);
+        depoisDaRecusa = inst->linhas(daLinha);
         digita(ed, QString::fromUtf8(c.certo));
         rec.limpa();
         clica(p->btnConfirma());
@@ -441,7 +397,7 @@ TEST_P(JornadaInalterado, AlterarEConfirmarSemMudarDeixaALinhaComoEstava)
     inst = std::make_unique<fbtest::InstalacaoPrograma>(fbtest::OpcoesInstalacao{true, QStringLiteral("1")});
     const QString daLinha = QStringLiteral("SELECT * FROM %1 WHERE DB = 1 AND %2 = '%3'")
                                 .arg(QLatin1String(c.tabela), QLatin1String(c.marca), QLatin1String(c.valorMarca));
-    const QStringList antes = linhas(*inst, daLinha);
+    const QStringList antes = inst->linhas(daLinha);
     ASSERT_EQ(antes.size(), 1);
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
         auto t = tela(principal, c.classe);
@@ -471,7 +427,7 @@ TEST_P(JornadaInalterado, AlterarEConfirmarSemMudarDeixaALinhaComoEstava)
         EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(linhas(*inst, daLinha), antes);
+    EXPECT_EQ(inst->linhas(daLinha), antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, JornadaInalterado, ::testing::ValuesIn(kInalterados),
@@ -516,7 +472,7 @@ TEST_P(JornadaInscricaoInalterada, AlterarEGravarSemMudarDeixaALinhaComoEstava)
         inst->executa(QLatin1String(c.antes));
     const QString daLinha
         = QStringLiteral("SELECT * FROM %1 WHERE DB = 1 AND CODIGO = %2").arg(QLatin1String(c.tabela)).arg(c.codigo);
-    const QStringList antes = linhas(*inst, daLinha);
+    const QStringList antes = inst->linhas(daLinha);
     ASSERT_EQ(antes.size(), 1);
     int modais = 0;
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
@@ -548,7 +504,7 @@ TEST_P(JornadaInscricaoInalterada, AlterarEGravarSemMudarDeixaALinhaComoEstava)
     });
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(modais, 0);
-    EXPECT_EQ(linhas(*inst, daLinha), antes);
+    EXPECT_EQ(inst->linhas(daLinha), antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Demo, JornadaInscricaoInalterada, ::testing::ValuesIn(kInscricoesInalteradas),
@@ -584,7 +540,7 @@ TEST_F(JornadaReceitaForaDaMascara, DigitadaPorCimaVoltaAMascaraEGravaOCodigoDig
         EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(linhas(*inst, QStringLiteral("SELECT CODRE FROM ZOVEV_INSCDIVTRIB WHERE DB = 1 AND CODIGO = 3512")),
+    EXPECT_EQ(inst->linhas(QStringLiteral("SELECT CODRE FROM ZOVEV_INSCDIVTRIB WHERE DB = 1 AND CODIGO = 3512")),
               QStringList{QStringLiteral("1112.50.0.3.00.00.00.00")});
 }
 
@@ -726,7 +682,7 @@ TEST_F(JornadaAnexo, CpfRecusadoNaoSeGravaEOPrimeiroCampoRecebeODigitado)
         });
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(linhas(*inst, QStringLiteral("SELECT TRIM(CPF), ENDRESP FROM ZOVEV_ANX_XXX WHERE DB = 2")),
+    EXPECT_EQ(inst->linhas(QStringLiteral("SELECT TRIM(CPF), ENDRESP FROM ZOVEV_ANX_XXX WHERE DB = 2")),
               QStringList{QStringLiteral("16899535009|RUA CUIABÁ, 10")});
 }
 
@@ -755,10 +711,10 @@ TEST(DemoComoAsTelasGravam, GeradoresAlemDosCodigosEReceitaDaDividaAtiva)
             << tabela;
     }
     // the estimate of the demo names its entity in both columns, as the screen keeps them
-    EXPECT_EQ(linhas(inst, QStringLiteral("SELECT EMPRESA, ENTIDADE FROM ZOVEV_LRF_ESTIMATIVA WHERE DB = 1")),
+    EXPECT_EQ(inst.linhas(QStringLiteral("SELECT EMPRESA, ENTIDADE FROM ZOVEV_LRF_ESTIMATIVA WHERE DB = 1")),
               QStringList{QStringLiteral("1|1")});
     QStringList receitas;
-    for (const QString& l : linhas(inst, TFrmLocReceita::SqlInicial()))
+    for (const QString& l : inst.linhas(TFrmLocReceita::SqlInicial()))
         receitas << l.section(QLatin1Char('|'), 2, 2);
     EXPECT_TRUE(receitas.contains(QStringLiteral("1112.50.0.3.00.00.00.00"))) << receitas.join(u',').toStdString();
 }

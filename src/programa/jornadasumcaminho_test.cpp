@@ -44,23 +44,6 @@ using namespace orvek::app;
 
 namespace {
 
-// Every row of a query over every partition, each row's values joined by "|".
-QStringList linhas(const fbtest::InstalacaoPrograma& inst, const QString& sql)
-{
-    fb::Attachment att(inst.parametros_());
-    fb::Transaction tr(att);
-    fb::Statement st(tr, sql);
-    st.execute();
-    QStringList r;
-    while (st.fetch()) {
-        QStringList v;
-        for (const fb::Value& x : st.row())
-            v << (x.isNull() ? QStringLiteral("-") : x.toString());
-        r << v.join(QLatin1Char('|'));
-    }
-    return r;
-}
-
 // The client parameters: the parameter, the entity's type and the lock date of partition 2's
 // rows; the lock date written into partition 2's client row only.
 TEST(JornadaUmCaminho, ParametrosDoClienteDaParticao)
@@ -81,7 +64,7 @@ TEST(JornadaUmCaminho, ParametrosDoClienteDaParticao)
         cli.setTRAVA(QStringLiteral("31/03/2026"));
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(linhas(inst, QStringLiteral("SELECT DB, TRAVA FROM CADCLI ORDER BY DB")),
+    EXPECT_EQ(inst.linhas(QStringLiteral("SELECT DB, TRAVA FROM CADCLI ORDER BY DB")),
               (QStringList{"1|01/01/2020", "2|31/03/2026"}));
 }
 
@@ -135,8 +118,8 @@ TEST(JornadaUmCaminho, PortalDaParticao)
             << rec.textos().join(u'\n').toStdString();
     });
     EXPECT_EQ(codigo, 0);
-    EXPECT_EQ(linhas(inst, QStringLiteral("SELECT DB, ENTIDADE, PERIODO, CAST(PDF AS VARCHAR(20)) FROM TAB_TRANSP_WEB "
-                                          "ORDER BY DB")),
+    EXPECT_EQ(inst.linhas(QStringLiteral("SELECT DB, ENTIDADE, PERIODO, CAST(PDF AS VARCHAR(20)) FROM TAB_TRANSP_WEB "
+                                         "ORDER BY DB")),
               (QStringList{"1|1|01|%PDF-1 UM", "2|1|01|%PDF-1 DOIS"}));
 }
 
@@ -272,8 +255,8 @@ TEST(JornadaUmCaminho, ImportacaoDeBaixasDaParticao)
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(valores, QStringList{QStringLiteral("222.00")});
     EXPECT_TRUE(importou);
-    EXPECT_EQ(linhas(inst, QStringLiteral("SELECT DB, CODINSC, CAST(VLRPRINCIPAL AS INTEGER) FROM ZOVEV_BXDIVTRIB "
-                                          "WHERE CODINSC IN (9901, 9902)")),
+    EXPECT_EQ(inst.linhas(QStringLiteral("SELECT DB, CODINSC, CAST(VLRPRINCIPAL AS INTEGER) FROM ZOVEV_BXDIVTRIB "
+                                         "WHERE CODINSC IN (9901, 9902)")),
               QStringList{QStringLiteral("2|9902|222")});
 }
 

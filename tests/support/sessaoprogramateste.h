@@ -20,6 +20,7 @@
 #include "app/ui/frmlancmanualtelas.h"
 #include "app/ui/frmprincipal.h"
 #include "platform/fb/script.h"
+#include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
 #include "support/caminhosteste.h"
 #include "support/bancofbteste.h"
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QDialog>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -109,6 +111,22 @@ public:
         fb::Transaction tr(att);
         tr.execute(sql, parametros);
         tr.commit();
+    }
+    // Every row of a query, each row's values joined by "|" (NULL as "-"), over every partition.
+    QStringList linhas(const QString& sql) const
+    {
+        fb::Attachment att(parametros_());
+        fb::Transaction tr(att);
+        fb::Statement st(tr, sql);
+        st.execute();
+        QStringList r;
+        while (st.fetch()) {
+            QStringList v;
+            for (const fb::Value& x : st.row())
+                v << (x.isNull() ? QStringLiteral("-") : x.toString());
+            r << v.join(QLatin1Char('|'));
+        }
+        return r;
     }
     fb::Value valor(const QString& sql, const QList<fb::Value>& parametros = {}) const
     {

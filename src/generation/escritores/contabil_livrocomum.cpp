@@ -2,6 +2,8 @@
 // written by their keys, and the fund-group accounts.
 #include "generation/escritores/contabil_livrocomum.h"
 
+#include "generation/escritores/comum.h"
+
 #include "generation/framework/formatacao.h"
 
 #include <algorithm>
