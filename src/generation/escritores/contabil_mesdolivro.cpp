@@ -5,6 +5,7 @@
 #include "generation/escritores/contabil_linhasguardadas.h"
 #include "generation/escritores/contabil_livrocomum.h"
 
+#include "generation/framework/colunasemmemoria.h"
 #include "generation/framework/formatacao.h"
 
 #include <algorithm>
@@ -178,7 +179,7 @@ void TDiarioTce::soltarLinhasGuardadas()
         arquivo->Soltar();
 }
 
-void TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta)
+std::unique_ptr<TColunasEmMemoria> TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta)
 {
     // The entity's rows of the partition, as the main query's join finds them (its key the
     // entity, then the partition; the columns the file takes).
@@ -199,8 +200,14 @@ void TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& 
     // 1: of W and what EstenderCondicao adds; 2: of W alone (the revenue-code check's).
     consulta << QStringLiteral(", CASE WHEN A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ")
              << m_wLinha << QStringLiteral(" THEN CASE WHEN 1 = 1") << extensaoDaLinha(linhas.Pedido().nivelDetalha)
-             << QStringLiteral(" THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END AS NA_SELECAO_DO_ARQUIVO, ")
-             << linhas.Pedido().colunas;
+             << QStringLiteral(" THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END AS NA_SELECAO_DO_ARQUIVO, ");
+    // The file's columns that are simple forms of the line's fields (constants, defaults, cuts
+    // and joins of texts) are made from those fields in memory: the engine worked each out on
+    // every line of the month, most of the read's time.
+    auto feitas = std::make_unique<TColunasEmMemoria>(linhas.Pedido().colunas, QStringLiteral("A"),
+                                                      CamposDaTabela(m.Base(), QStringLiteral("CONDIA_TCE")));
+    consulta << feitas->Enviada();
+    return feitas;
 }
 
 void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
@@ -255,8 +262,9 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     const int colunasDoMes = static_cast<int>(doMes.size());
     TComandoSql c;
     c << QStringLiteral("SELECT ") + doMes.join(QStringLiteral(", "));
+    std::unique_ptr<TColunasEmMemoria> colunasDoArquivo;
     if (comArquivo)
-        prepararLinhasDoArquivo(*arquivo, c);
+        colunasDoArquivo = prepararLinhasDoArquivo(*arquivo, c);
     c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
     std::optional<TPassagens> lidas;
     if (passagens)
@@ -278,7 +286,9 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         try {
             if (!cursor) {
                 cursor = m.Base().Percorrer(c.sql, c.parametros);
-                arquivo->Colunas(cursor->Colunas(), colunasDoMes);
+                const QStringList& nomes = cursor->Colunas();
+                arquivo->Colunas(nomes.mid(0, colunasDoMes + 1) + colunasDoArquivo->Nomes(nomes.mid(colunasDoMes + 1)),
+                                 colunasDoMes);
             }
             return cursor->Proxima(linha);
         } catch (const std::exception& e) {
@@ -291,13 +301,20 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         cursor = m.Base().Percorrer(c.sql, c.parametros);
     else
         arquivo->Ler();
+    // A line of the file with the file's columns in their place (those made in memory among them).
+    QList<QVariant> doArquivo;
     try {
         while (proxima()) {
             cadaLinha(linha);
             TLinhaDoMes l;
             l.chave = ColunaDe(linha, 0).toLongLong();
-            if (comArquivo)
-                arquivo->Guardar(linha, colunasDoMes, l.chave);
+            if (comArquivo && linha.value(colunasDoMes).toLongLong() != 0) {
+                doArquivo.clear();
+                for (int i = 0; i <= colunasDoMes; ++i)
+                    doArquivo.append(linha.at(i));
+                colunasDoArquivo->Montar(linha, colunasDoMes + 1, doArquivo);
+                arquivo->Guardar(doArquivo, colunasDoMes, l.chave);
+            }
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {
