@@ -6,6 +6,7 @@
 #include "generation/escritores/contabil_livrocomum.h"
 
 #include "generation/framework/colunasemmemoria.h"
+#include "generation/framework/cursoradiantado.h"
 #include "generation/framework/formatacao.h"
 
 #include <algorithm>
@@ -289,6 +290,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
                 const QStringList& nomes = cursor->Colunas();
                 arquivo->Colunas(nomes.mid(0, colunasDoMes + 1) + colunasDoArquivo->Nomes(nomes.mid(colunasDoMes + 1)),
                                  colunasDoMes);
+                cursor = CursorAdiantado(std::move(cursor));
             }
             return cursor->Proxima(linha);
         } catch (const std::exception& e) {
@@ -297,8 +299,10 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             throw TLeituraCombinadaRecusada();
         }
     };
+    // The engine reads the month's next lines while this thread keeps the ones read (nothing
+    // else asks the database until the read ends).
     if (!comArquivo)
-        cursor = m.Base().Percorrer(c.sql, c.parametros);
+        cursor = CursorAdiantado(m.Base().Percorrer(c.sql, c.parametros));
     else
         arquivo->Ler();
     // A line of the file with the file's columns in their place (those made in memory among them).
@@ -310,10 +314,8 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             l.chave = ColunaDe(linha, 0).toLongLong();
             if (comArquivo && linha.value(colunasDoMes).toLongLong() != 0) {
                 doArquivo.clear();
-                for (int i = 0; i <= colunasDoMes; ++i)
-                    doArquivo.append(linha.at(i));
                 colunasDoArquivo->Montar(linha, colunasDoMes + 1, doArquivo);
-                arquivo->Guardar(doArquivo, colunasDoMes, l.chave);
+                arquivo->Guardar(linha, doArquivo, colunasDoMes, l.chave);
             }
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }

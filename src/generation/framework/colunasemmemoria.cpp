@@ -96,8 +96,8 @@ std::optional<QList<TSimbolo>> simbolos(const QString& t)
             ++i;
         } else if (inicioDeNome(c)) {
             qsizetype j = i;
-            while (j < t.size() && (parteDeNome(t.at(j)) || (t.at(j) == QLatin1Char('.') && j + 1 < t.size()
-                                                             && inicioDeNome(t.at(j + 1)))))
+            while (j < t.size()
+                   && (parteDeNome(t.at(j)) || (t.at(j) == QLatin1Char('.') && j + 1 < t.size() && inicioDeNome(t.at(j + 1)))))
                 ++j;
             s.append({TSimbolo::Tipo::Nome, t.mid(i, j - i).toUpper()});
             i = j;
@@ -170,11 +170,11 @@ struct TColunasEmMemoria::TNo
         Escolha, // CASE campo WHEN 'x' THEN 'y' ... [ELSE 'z'] END
     };
     Tipo tipo = Tipo::Nulo;
-    QString texto;    // Texto; Padrao's default
-    int indice = -1;  // Campo, Escolha: the field among the sent columns
-    bool inteiro = false; // Campo: a whole number (only inside a Juncao)
-    QList<std::shared_ptr<TNo>> partes; // Juncao; Padrao and Corte: the one they read
-    int de = 1, por = 0;                // Corte
+    QString texto;                            // Texto; Padrao's default
+    int indice = -1;                          // Campo, Escolha: the field among the sent columns
+    bool inteiro = false;                     // Campo: a whole number (only inside a Juncao)
+    QList<std::shared_ptr<TNo>> partes;       // Juncao; Padrao and Corte: the one they read
+    int de = 1, por = 0;                      // Corte
     QList<std::pair<QString, QString>> casos; // Escolha: each text compared (without its trailing blanks) and given
     std::optional<QString> senao;
 
@@ -599,13 +599,20 @@ QStringList TColunasEmMemoria::Nomes(const QStringList& enviadas) const
     return n;
 }
 
-void TColunasEmMemoria::Montar(const QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const
+void TColunasEmMemoria::Montar(QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const
 {
+    const qsizetype base = linha.size();
     if (m_colunas.isEmpty()) {
         for (qsizetype i = inicio; i < lida.size(); ++i)
-            linha.append(lida.at(i));
+            linha.append(std::move(lida[i]));
         return;
     }
-    for (const TColuna& c : m_colunas)
-        linha.append(c.feita ? c.feita->Valor(lida, inicio) : lida.at(inicio + c.enviada));
+    linha.resize(base + m_colunas.size());
+    // The made columns first, from the fields as read; then the sent ones, moved.
+    for (qsizetype i = 0; i < m_colunas.size(); ++i)
+        if (const TColuna& c = m_colunas.at(i); c.feita)
+            linha[base + i] = c.feita->Valor(lida, inicio);
+    for (qsizetype i = 0; i < m_colunas.size(); ++i)
+        if (const TColuna& c = m_colunas.at(i); !c.feita)
+            linha[base + i] = std::move(lida[inicio + c.enviada]);
 }

@@ -58,8 +58,8 @@ public:
     // The list's column names, from the names the engine gave the sent columns.
     QStringList Nomes(const QStringList& enviadas) const;
     // The list's row made from the engine's row of the sent columns (beginning at `inicio` of
-    // `lida`), appended to `linha`.
-    void Montar(const QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const;
+    // `lida`, whose values from there on are moved out), appended to `linha`.
+    void Montar(QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const;
 
     struct TNo;
 
@@ -67,8 +67,8 @@ private:
     struct TColuna
     {
         QString nome;
-        int enviada = -1;            // its place among the sent columns, or...
-        std::shared_ptr<TNo> feita;  // ...how it is made
+        int enviada = -1;           // its place among the sent columns, or...
+        std::shared_ptr<TNo> feita; // ...how it is made
     };
     QList<TColuna> m_colunas;
     TComandoSql m_enviada;
