@@ -7,7 +7,6 @@
 #include "generation/escritores/contabil_comum.h"
 #include "generation/escritores/contabil_livrocomum.h"
 
-#include "generation/framework/cursoradiantado.h"
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
@@ -481,7 +480,6 @@ std::unique_ptr<ICursorConsulta> TLinhasGuardadas::Cursor(std::shared_ptr<TLinha
     const int cSeq = a->m_cSeq;
     const QList<TLinha>& ordem = a->m_linhas;
     const QStringList& textos = a->m_listaTextos;
-    // Read back from the temporary file ahead of the file's writing, by a thread of their own.
-    return CursorAdiantado(std::make_unique<TCursorLinhasGuardadas<TLinhasGuardadas, TLinha>>(std::move(linhas), arquivo,
-                                                                                              colunas, cSeq, ordem, textos));
+    return std::make_unique<TCursorLinhasGuardadas<TLinhasGuardadas, TLinha>>(std::move(linhas), arquivo, colunas, cSeq,
+                                                                              ordem, textos);
 }

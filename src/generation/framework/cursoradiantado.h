@@ -3,8 +3,9 @@
 // the rows before them: the same rows in the same order, an error raised where the caller
 // reaches it (after the rows read before it). The read-ahead holds a few batches of rows at
 // most. While the rows are being read the caller must not use the cursor's connection
-// (the thread does): it is meant for a read whose rows the caller only keeps, or for rows
-// that come from no connection (a temporary file).
+// (the thread does): it is meant for a long read whose rows the caller only keeps. (Rows the
+// caller writes out one by one gain nothing: freeing in one thread what another allocated
+// costs more than the read-ahead saves.)
 #include "generation/framework/basegeracao.h"
 
 #include <memory>
