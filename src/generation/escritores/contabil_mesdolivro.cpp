@@ -180,7 +180,8 @@ void TDiarioTce::soltarLinhasGuardadas()
         arquivo->Soltar();
 }
 
-std::unique_ptr<TColunasEmMemoria> TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta)
+std::unique_ptr<TColunasEmMemoria> TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta,
+                                                                       const QHash<QString, TCampoDaTabela>& campos)
 {
     // The entity's rows of the partition, as the main query's join finds them (its key the
     // entity, then the partition; the columns the file takes).
@@ -205,8 +206,7 @@ std::unique_ptr<TColunasEmMemoria> TDiarioTce::prepararLinhasDoArquivo(TLinhasGu
     // The file's columns that are simple forms of the line's fields (constants, defaults, cuts
     // and joins of texts) are made from those fields in memory: the engine worked each out on
     // every line of the month, most of the read's time.
-    auto feitas = std::make_unique<TColunasEmMemoria>(linhas.Pedido().colunas, QStringLiteral("A"),
-                                                      CamposDaTabela(m.Base(), QStringLiteral("CONDIA_TCE")));
+    auto feitas = std::make_unique<TColunasEmMemoria>(linhas.Pedido().colunas, QStringLiteral("A"), campos);
     consulta << feitas->Enviada();
     return feitas;
 }
@@ -263,9 +263,21 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     const int colunasDoMes = static_cast<int>(doMes.size());
     TComandoSql c;
     c << QStringLiteral("SELECT ") + doMes.join(QStringLiteral(", "));
+    // The ledger's fields stored in WIN1252 come in it, untranslated (the same texts).
+    const QHash<QString, TCampoDaTabela> campos = CamposDaTabela(m.Base(), QStringLiteral("CONDIA_TCE"));
+    QList<int> emWin1252;
+    for (int i = 0; i < colunasDoMes; ++i) {
+        const QString& coluna = doMes.at(i);
+        const auto campo = coluna.startsWith(QLatin1String("A.")) ? campos.constFind(coluna.mid(2)) : campos.cend();
+        if (campo != campos.cend() && campo->tipo == TCampoDaTabela::Tipo::Texto && campo->conjunto == 53)
+            emWin1252 << i;
+    }
     std::unique_ptr<TColunasEmMemoria> colunasDoArquivo;
-    if (comArquivo)
-        colunasDoArquivo = prepararLinhasDoArquivo(*arquivo, c);
+    if (comArquivo) {
+        colunasDoArquivo = prepararLinhasDoArquivo(*arquivo, c, campos);
+        for (const int i : colunasDoArquivo->TextosEmWin1252())
+            emWin1252 << colunasDoMes + 1 + i;
+    }
     c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
     std::optional<TPassagens> lidas;
     if (passagens)
@@ -286,7 +298,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             return cursor->Proxima(linha);
         try {
             if (!cursor) {
-                cursor = m.Base().Percorrer(c.sql, c.parametros);
+                cursor = m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252);
                 const QStringList& nomes = cursor->Colunas();
                 arquivo->Colunas(nomes.mid(0, colunasDoMes + 1) + colunasDoArquivo->Nomes(nomes.mid(colunasDoMes + 1)),
                                  colunasDoMes);
@@ -302,7 +314,7 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     // The engine reads the month's next lines while this thread keeps the ones read (nothing
     // else asks the database until the read ends).
     if (!comArquivo)
-        cursor = CursorAdiantado(m.Base().Percorrer(c.sql, c.parametros));
+        cursor = CursorAdiantado(m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252));
     else
         arquivo->Ler();
     // A line of the file with the file's columns in their place (those made in memory among them).

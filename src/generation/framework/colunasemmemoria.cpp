@@ -498,6 +498,7 @@ QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString&
         } else if (tipo == 37 && l.value(5).toInt() == 1 && conjunto > 1) {
             // VARCHAR of a character set of a byte a character (not NONE or OCTETS, sent untranslated).
             c.tipo = TCampoDaTabela::Tipo::Texto;
+            c.conjunto = conjunto;
             const QString padrao = l.value(8).toString();
             c.comparaOsBytes = l.value(6).toInt() == 0 && (padrao.isEmpty() || padrao == l.value(7).toString());
         } else if ((tipo == 7 || tipo == 8 || tipo == 16) && escala == 0 && subtipo == 0) {
@@ -516,6 +517,10 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
     if (!itens)
         return;
     const QString prefixo = alias.toUpper() + QLatin1Char('.');
+    const auto emWin1252 = [&campos](const QString& campo) {
+        const auto it = campos.constFind(campo);
+        return it != campos.cend() && it->tipo == TCampoDaTabela::Tipo::Texto && it->conjunto == 53;
+    };
     // The columns that name themselves in a form made in memory (a field alone is sent as it
     // is), asked first of a reader that only looks: which columns are sent decides where the
     // fields they read are.
@@ -543,8 +548,12 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
             if (const std::optional<QList<TSimbolo>> s = item.parametros == 0 ? simbolos(item.texto) : std::nullopt) {
                 const auto n = comNome(*s);
                 const QList<TSimbolo>& e = n ? n->second : *s;
-                if (e.size() == 1 && e.first().tipo == TSimbolo::Tipo::Nome && e.first().valor.startsWith(prefixo))
-                    camposEnviados.insert(e.first().valor.mid(prefixo.size()), static_cast<int>(enviadas.size()));
+                if (e.size() == 1 && e.first().tipo == TSimbolo::Tipo::Nome && e.first().valor.startsWith(prefixo)) {
+                    const QString campo = e.first().valor.mid(prefixo.size());
+                    camposEnviados.insert(campo, static_cast<int>(enviadas.size()));
+                    if (emWin1252(campo))
+                        m_textosEmWin1252 << static_cast<int>(enviadas.size());
+                }
             }
             enviadas << item.texto;
             parametros << lista.parametros.mid(parametro, item.parametros);
@@ -561,6 +570,8 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
         const int i = static_cast<int>(enviadas.size() + camposAMais.size());
         camposAMais << prefixo + nome;
         camposEnviados.insert(nome, i);
+        if (emWin1252(nome))
+            m_textosEmWin1252 << i;
         return i;
     };
     int enviada = 0;
@@ -583,6 +594,7 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
         m_enviada = lista;
         m_colunas.clear();
         m_feitas = 0;
+        m_textosEmWin1252.clear();
     }
 }
 

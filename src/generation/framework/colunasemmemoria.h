@@ -34,6 +34,7 @@ struct TCampoDaTabela
     };
     Tipo tipo = Tipo::Outro;
     bool comparaOsBytes = false; // its collation compares the bytes (the character set's own)
+    int conjunto = 0;            // a text's character set (the engine's id: 53 is WIN1252)
 };
 
 // The fields of `tabela` by name (upper case), from the engine's catalogue.
@@ -55,6 +56,8 @@ public:
     const TComandoSql& Enviada() const { return m_enviada; }
     // How many of the list's columns are made in memory.
     int Feitas() const { return m_feitas; }
+    // The places among the sent columns of the fields stored in WIN1252 (sent alone, as fields).
+    const QList<int>& TextosEmWin1252() const { return m_textosEmWin1252; }
     // The list's column names, from the names the engine gave the sent columns.
     QStringList Nomes(const QStringList& enviadas) const;
     // The list's row made from the engine's row of the sent columns (beginning at `inicio` of
@@ -73,4 +76,5 @@ private:
     QList<TColuna> m_colunas;
     TComandoSql m_enviada;
     int m_feitas = 0;
+    QList<int> m_textosEmWin1252;
 };

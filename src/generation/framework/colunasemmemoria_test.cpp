@@ -127,8 +127,13 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
 
     const QString resto = QStringLiteral(" FROM T A ORDER BY A.K");
     const TResultadoConsulta esperado = base.Consultar(QStringLiteral("SELECT ") + lista.sql + resto, lista.parametros);
-    std::unique_ptr<ICursorConsulta> cursor
-        = base.Percorrer(QStringLiteral("SELECT A.K, ") + colunas.Enviada().sql + resto, colunas.Enviada().parametros);
+    // The fields stored in WIN1252 asked in it, as the journal's read asks them.
+    QList<int> emWin1252;
+    for (const int i : colunas.TextosEmWin1252())
+        emWin1252 << i + 1;
+    EXPECT_FALSE(emWin1252.isEmpty());
+    std::unique_ptr<ICursorConsulta> cursor = base.PercorrerTextosEmWin1252(
+        QStringLiteral("SELECT A.K, ") + colunas.Enviada().sql + resto, colunas.Enviada().parametros, emWin1252);
     EXPECT_EQ(QStringList{QStringLiteral("K")} + colunas.Nomes(cursor->Colunas().mid(1)), QStringList{"K"} + esperado.colunas);
     ASSERT_EQ(esperado.linhas.size(), 6);
     QList<QVariant> lida;
