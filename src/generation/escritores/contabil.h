@@ -81,6 +81,8 @@ qint64 SeqSagresAtualDoGerador(IBaseGeracao& base);
 void DefinirSeqSagres(IBaseGeracao& base, qint64 valor);
 
 class TLinhasGuardadas;
+class TColunasEmMemoria;
+struct TCampoDaTabela;
 
 // Values the journal reads once per run and keeps for its rows; the current
 // account reads them.
@@ -317,7 +319,9 @@ private:
     std::weak_ptr<TLinhasGuardadas> m_arquivo;
     // The combined read's columns after the month's own (`consulta` up to its FROM): whether the
     // line is one of the file's, and the main query's columns.
-    void prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta);
+    // The file's columns the engine sends (the others made in memory from the fields they read).
+    std::unique_ptr<TColunasEmMemoria> prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta,
+                                                               const QHash<QString, TCampoDaTabela>& campos);
     // The kept rows set aside: a repair wrote the ledger otherwise than numerar does.
     void soltarLinhasGuardadas();
     // The detail-level and entity conditions EstenderCondicao adds, on the line alone.

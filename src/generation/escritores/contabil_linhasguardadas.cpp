@@ -226,14 +226,14 @@ void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
         throw ErroGeracao(QString::fromUtf8(ColunasAusentes));
 }
 
-void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, int primeiraColuna, qint64 chave)
+void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, QList<QVariant>& r, int primeiraColuna, qint64 chave)
 {
     const qint64 marca = linha.value(primeiraColuna).toLongLong();
     if (marca == 0)
         return;
     // The revenue codes of W's lines (without the codes of '9999').
     const QVariant& db = ColunaDe(linha, m_cDbDoMes);
-    if (const QVariant& receita = linha.value(m_inicio + m_cReceita); !receita.isNull()) {
+    if (const QVariant& receita = r.value(m_cReceita); !receita.isNull()) {
         const QString codigo = TextoDaColuna(receita);
         if (!codigo.startsWith(QLatin1String("9999")) && !db.isNull())
             m_receitasLidas.insert({semBrancosFinais(codigo), db.toLongLong()});
@@ -260,7 +260,9 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, int primeiraColuna,
         m_valida = false;
         return;
     }
-    QList<QVariant> r = linha.mid(m_inicio, m_quantas);
+    // The file's columns alone (the category's cut after them, where the read has it).
+    const QVariant cortada = m_pedido.comCategoria ? r.value(m_cDotCategoria - m_inicio) : QVariant();
+    r.resize(m_quantas);
     for (const auto& [coluna, doMes] : std::as_const(m_copias))
         r[coluna] = linha.at(doMes);
     const QList<QVariant>& b = m_plano[chavePlano];
@@ -274,7 +276,7 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, int primeiraColuna,
                                                   QStringLiteral("70"), QStringLiteral("71"), QStringLiteral("83")};
         const QVariant& tag = r.at(m_cTag);
         if (!tag.isNull() && tagsDoElemento.contains(semBrancosFinais(TextoDaColuna(tag))))
-            r[m_cDot] = linha.value(m_cDotCategoria);
+            r[m_cDot] = cortada;
     }
     const QVariant& sequencia = r.at(m_cSequencia);
     const qsizetype posicao = m_arquivo->Guardar(r);

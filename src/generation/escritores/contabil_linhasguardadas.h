@@ -113,8 +113,9 @@ public:
     // The combined read's columns (the month's own are the first `primeiraColuna`, then the
     // line's mark, then the main query's).
     void Colunas(const QStringList& colunas, int primeiraColuna);
-    // A row of the combined read: the journal's row of the line `chave`, if it has one, kept.
-    void Guardar(const QList<QVariant>& linha, int primeiraColuna, qint64 chave);
+    // A row of the combined read (`linha`: the month's columns and the line's mark; `doArquivo`:
+    // the main query's columns, used up): the journal's row of the line `chave`, if it has one, kept.
+    void Guardar(const QList<QVariant>& linha, QList<QVariant>& doArquivo, int primeiraColuna, qint64 chave);
     // The read done: only the kept rows' places stay. The revenue codes (without trailing
     // blanks) and partitions of W's lines, which the read gives whether or not it kept the rows.
     void ConcluirLeitura();

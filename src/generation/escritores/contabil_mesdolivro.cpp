@@ -5,6 +5,8 @@
 #include "generation/escritores/contabil_linhasguardadas.h"
 #include "generation/escritores/contabil_livrocomum.h"
 
+#include "generation/framework/colunasemmemoria.h"
+#include "generation/framework/cursoradiantado.h"
 #include "generation/framework/formatacao.h"
 
 #include <algorithm>
@@ -178,7 +180,8 @@ void TDiarioTce::soltarLinhasGuardadas()
         arquivo->Soltar();
 }
 
-void TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta)
+std::unique_ptr<TColunasEmMemoria> TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& consulta,
+                                                                       const QHash<QString, TCampoDaTabela>& campos)
 {
     // The entity's rows of the partition, as the main query's join finds them (its key the
     // entity, then the partition; the columns the file takes).
@@ -199,8 +202,13 @@ void TDiarioTce::prepararLinhasDoArquivo(TLinhasGuardadas& linhas, TComandoSql& 
     // 1: of W and what EstenderCondicao adds; 2: of W alone (the revenue-code check's).
     consulta << QStringLiteral(", CASE WHEN A.UG = ") << ValorSql{m_entidade} << QStringLiteral(" THEN CASE WHEN ")
              << m_wLinha << QStringLiteral(" THEN CASE WHEN 1 = 1") << extensaoDaLinha(linhas.Pedido().nivelDetalha)
-             << QStringLiteral(" THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END AS NA_SELECAO_DO_ARQUIVO, ")
-             << linhas.Pedido().colunas;
+             << QStringLiteral(" THEN 1 ELSE 2 END ELSE 0 END ELSE 0 END AS NA_SELECAO_DO_ARQUIVO, ");
+    // The file's columns that are simple forms of the line's fields (constants, defaults, cuts
+    // and joins of texts) are made from those fields in memory: the engine worked each out on
+    // every line of the month, most of the read's time.
+    auto feitas = std::make_unique<TColunasEmMemoria>(linhas.Pedido().colunas, QStringLiteral("A"), campos);
+    consulta << feitas->Enviada();
+    return feitas;
 }
 
 void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function<void(const QList<QVariant>&)>& cadaLinha)
@@ -255,8 +263,21 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
     const int colunasDoMes = static_cast<int>(doMes.size());
     TComandoSql c;
     c << QStringLiteral("SELECT ") + doMes.join(QStringLiteral(", "));
-    if (comArquivo)
-        prepararLinhasDoArquivo(*arquivo, c);
+    // The ledger's fields stored in WIN1252 come in it, untranslated (the same texts).
+    const QHash<QString, TCampoDaTabela> campos = CamposDaTabela(m.Base(), QStringLiteral("CONDIA_TCE"));
+    QList<int> emWin1252;
+    for (int i = 0; i < colunasDoMes; ++i) {
+        const QString& coluna = doMes.at(i);
+        const auto campo = coluna.startsWith(QLatin1String("A.")) ? campos.constFind(coluna.mid(2)) : campos.cend();
+        if (campo != campos.cend() && campo->tipo == TCampoDaTabela::Tipo::Texto && campo->conjunto == 53)
+            emWin1252 << i;
+    }
+    std::unique_ptr<TColunasEmMemoria> colunasDoArquivo;
+    if (comArquivo) {
+        colunasDoArquivo = prepararLinhasDoArquivo(*arquivo, c, campos);
+        for (const int i : colunasDoArquivo->TextosEmWin1252())
+            emWin1252 << colunasDoMes + 1 + i;
+    }
     c << QStringLiteral(" FROM CONDIA_TCE A WHERE ") << onde;
     std::optional<TPassagens> lidas;
     if (passagens)
@@ -277,8 +298,11 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             return cursor->Proxima(linha);
         try {
             if (!cursor) {
-                cursor = m.Base().Percorrer(c.sql, c.parametros);
-                arquivo->Colunas(cursor->Colunas(), colunasDoMes);
+                cursor = m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252);
+                const QStringList& nomes = cursor->Colunas();
+                arquivo->Colunas(nomes.mid(0, colunasDoMes + 1) + colunasDoArquivo->Nomes(nomes.mid(colunasDoMes + 1)),
+                                 colunasDoMes);
+                cursor = CursorAdiantado(std::move(cursor));
             }
             return cursor->Proxima(linha);
         } catch (const std::exception& e) {
@@ -287,17 +311,24 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
             throw TLeituraCombinadaRecusada();
         }
     };
+    // The engine reads the month's next lines while this thread keeps the ones read (nothing
+    // else asks the database until the read ends).
     if (!comArquivo)
-        cursor = m.Base().Percorrer(c.sql, c.parametros);
+        cursor = CursorAdiantado(m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252));
     else
         arquivo->Ler();
+    // A line of the file with the file's columns in their place (those made in memory among them).
+    QList<QVariant> doArquivo;
     try {
         while (proxima()) {
             cadaLinha(linha);
             TLinhaDoMes l;
             l.chave = ColunaDe(linha, 0).toLongLong();
-            if (comArquivo)
-                arquivo->Guardar(linha, colunasDoMes, l.chave);
+            if (comArquivo && linha.value(colunasDoMes).toLongLong() != 0) {
+                doArquivo.clear();
+                colunasDoArquivo->Montar(linha, colunasDoMes + 1, doArquivo);
+                arquivo->Guardar(linha, doArquivo, colunasDoMes, l.chave);
+            }
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {

@@ -127,6 +127,15 @@ public:
     // This default reads every row with Consultar (stand-ins); the database
     // adapter fetches them from the engine as they are asked for.
     virtual std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {});
+    // Percorrer, the columns `emWin1252` (their places: fields stored in WIN1252) sent in that
+    // character set, untranslated: the same values, the engine's work of translating each
+    // text to the connection's UTF-8 spared. This default reads as Percorrer does.
+    virtual std::unique_ptr<ICursorConsulta> PercorrerTextosEmWin1252(const QString& sql, const QVariantList& parametros,
+                                                                      const QList<int>& emWin1252)
+    {
+        Q_UNUSED(emWin1252);
+        return Percorrer(sql, parametros);
+    }
     // Runs one statement in a transaction of its own and commits it; raises
     // (after rolling back) on any database error. Inside an open transaction
     // (IniciarTransacao) the statement runs in it and is committed with it.

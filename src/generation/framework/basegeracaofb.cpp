@@ -165,7 +165,8 @@ QList<QVariant> TBaseGeracaoFb::LinhaAtual(const fb::Statement& st)
 class TCursorFb final : public ICursorConsulta
 {
 public:
-    TCursorFb(TBaseGeracaoFb& base, fb::Transaction* tr, const QString& sql, const QVariantList& parametros)
+    TCursorFb(TBaseGeracaoFb& base, fb::Transaction* tr, const QString& sql, const QVariantList& parametros,
+              const QList<int>& emWin1252 = {})
         : m_base(&base), m_tr(tr)
     {
         if (!m_tr) {
@@ -177,6 +178,7 @@ public:
         m_st = std::make_unique<fb::Statement>(*m_tr, sql);
         for (int i = 0; i < parametros.size(); ++i)
             m_st->bind(i, TBaseGeracaoFb::ParaValor(parametros.at(i)));
+        m_st->setTextCharset(emWin1252, 53);
         m_st->execute();
         for (const fb::Column& c : m_st->columns())
             m_colunas << c.name;
@@ -316,6 +318,17 @@ std::unique_ptr<ICursorConsulta> TBaseGeracaoFb::Percorrer(const QString& sql, c
 {
     try {
         return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros);
+    } catch (const fb::Error& e) {
+        lancarSeConexaoPerdida(e);
+        throw;
+    }
+}
+
+std::unique_ptr<ICursorConsulta> TBaseGeracaoFb::PercorrerTextosEmWin1252(const QString& sql, const QVariantList& parametros,
+                                                                          const QList<int>& emWin1252)
+{
+    try {
+        return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros, emWin1252);
     } catch (const fb::Error& e) {
         lancarSeConexaoPerdida(e);
         throw;

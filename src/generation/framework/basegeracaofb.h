@@ -57,6 +57,8 @@ public:
     // definition) or the end of the cursor's transaction first reads what the
     // cursor has left into memory, so the caller still gets every row.
     std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {}) override;
+    std::unique_ptr<ICursorConsulta> PercorrerTextosEmWin1252(const QString& sql, const QVariantList& parametros,
+                                                              const QList<int>& emWin1252) override;
     void Executar(const QString& sql, const QVariantList& parametros = {}) override;
     std::optional<qint64> ExecutarContando(const QString& sql, const QVariantList& parametros = {}) override;
     std::optional<bool> ExecutarProvisorio(const std::function<bool()>& escritas) override;

@@ -28,7 +28,10 @@ enum TTipo : char {
 };
 
 constexpr qsizetype BlocoEscrita = 256 << 10;
-constexpr qsizetype JanelaLeitura = 256 << 10;
+// The rows are read back in the order of their entry numbers, mostly near one another but with
+// many short jumps: a small window costs little at each jump (256 KB windows read the file
+// over a hundred times).
+constexpr qsizetype JanelaLeitura = 16 << 10;
 
 template <typename T>
 void acrescentar(TEscritaDeLinhas& b, const T& v)

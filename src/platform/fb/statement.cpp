@@ -187,10 +187,29 @@ QList<Column> describe(IMessageMetadata* m)
     return cols;
 }
 
+constexpr int Win1252 = 53; // the character set's Firebird id
+
+// WIN1252's bytes 0x80 to 0x9F; U+FFFD for the five it leaves undefined (the engine sends
+// none of them: a field's byte the set does not define comes as a NUL, as in UTF-8).
+constexpr char16_t Win1252De80[32] = {0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+                                      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+                                      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+// A text of the message in its character set: NONE as Latin-1, WIN1252 (a column asked in it,
+// setTextCharset) by its table; any other in the connection's, UTF-8.
 QString decode(const char* data, int len, int charset)
 {
     if (charset == 0) // NONE: bytes as they are
         return QString::fromLatin1(data, len);
+    if (charset == Win1252) {
+        QString t(len, Qt::Uninitialized);
+        char16_t* out = reinterpret_cast<char16_t*>(t.data());
+        for (int i = 0; i < len; ++i) {
+            const unsigned char b = static_cast<unsigned char>(data[i]);
+            out[i] = b >= 0x80 && b < 0xA0 ? Win1252De80[b - 0x80] : char16_t(b);
+        }
+        return t;
+    }
     return QString::fromUtf8(data, len);
 }
 
@@ -697,6 +716,27 @@ Statement::~Statement() = default;
 Statement::Statement(Statement&&) noexcept = default;
 Statement& Statement::operator=(Statement&&) noexcept = default;
 
+namespace {
+
+// Where each output column lies in the message, read from the output metadata.
+void readLayout(StatementImpl& d)
+{
+    call([&](ThrowStatusWrapper* s) {
+        const unsigned n = d.outMeta ? d.outMeta->getCount(s) : 0;
+        d.outLayout.assign(n, {});
+        for (unsigned i = 0; i < n; ++i) {
+            StatementImpl::FieldLayout& f = d.outLayout[i];
+            f.nullOffset = d.outMeta->getNullOffset(s, i);
+            f.offset = d.outMeta->getOffset(s, i);
+            f.type = baseType(d.outMeta, i, s);
+            f.length = d.outMeta->getLength(s, i);
+            f.scale = -d.outMeta->getScale(s, i);
+        }
+    });
+}
+
+} // namespace
+
 void Statement::prepare(Transaction& tr, const QString& sql)
 {
     auto impl = std::make_unique<StatementImpl>();
@@ -719,18 +759,7 @@ void Statement::prepare(Transaction& tr, const QString& sql)
     });
     impl->params = describe(impl->inMeta);
     impl->columns = describe(impl->outMeta);
-    call([&](ThrowStatusWrapper* s) {
-        const unsigned n = impl->outMeta ? impl->outMeta->getCount(s) : 0;
-        impl->outLayout.resize(n);
-        for (unsigned i = 0; i < n; ++i) {
-            StatementImpl::FieldLayout& f = impl->outLayout[i];
-            f.nullOffset = impl->outMeta->getNullOffset(s, i);
-            f.offset = impl->outMeta->getOffset(s, i);
-            f.type = baseType(impl->outMeta, i, s);
-            f.length = impl->outMeta->getLength(s, i);
-            f.scale = -impl->outMeta->getScale(s, i);
-        }
-    });
+    readLayout(*impl);
     // A parameter's name, when it has one, is the :NAME written in the SQL.
     for (int i = 0; i < impl->params.size(); ++i) {
         if (std::size_t(i) < impl->parsed.names.size())
@@ -743,6 +772,43 @@ void Statement::prepare(Transaction& tr, const QString& sql)
 bool Statement::isPrepared() const
 {
     return d && d->stmt;
+}
+
+void Statement::setTextCharset(const QList<int>& columns, int charset)
+{
+    if (!d || !d->outMeta)
+        throw Error(QStringLiteral("Comando não preparado"));
+    if (charset != Win1252)
+        throw Error(QStringLiteral("Conjunto de caracteres %1 não suportado nas colunas de texto").arg(charset));
+    if (columns.isEmpty())
+        return;
+    d->closeCursor();
+    call([&](ThrowStatusWrapper* s) {
+        IMetadataBuilder* b = d->outMeta->getBuilder(s);
+        IMessageMetadata* m = nullptr;
+        try {
+            for (const int i : columns) {
+                if (i < 0 || i >= d->columns.size())
+                    throw Error(QStringLiteral("Coluna %1 inexistente").arg(i));
+                Column& c = d->columns[i];
+                if ((c.type != SqlType::VarChar && c.type != SqlType::Char) || c.charset <= 1)
+                    throw Error(QStringLiteral("A coluna %1 não é de texto").arg(c.name));
+                b->setCharSet(s, unsigned(i), unsigned(charset));
+                b->setLength(s, unsigned(i), unsigned(c.charLength));
+                c.charset = charset;
+                c.byteLength = c.charLength;
+            }
+            m = b->getMetadata(s);
+        } catch (...) {
+            b->release();
+            throw;
+        }
+        b->release();
+        d->outMeta->release();
+        d->outMeta = m;
+        d->outBuf.assign(m->getMessageLength(s), 0);
+    });
+    readLayout(*d);
 }
 
 void Statement::setTransaction(Transaction& tr)

@@ -79,6 +79,12 @@ public:
 
     void prepare(Transaction& tr, const QString& sql);
     bool isPrepared() const;
+    // The text columns `columns` (their places) sent in the character set `charset` (its
+    // Firebird id: only WIN1252, 53, is read) rather than the connection's: for fields stored in
+    // it the engine sends their bytes untranslated. After prepare, before execute(); fb::Error
+    // for a column that is not a text. The engine raises on a character the set lacks.
+    void setTextCharset(const QList<int>& columns, int charset);
+
     // Executes in another transaction of the same attachment from now on.
     void setTransaction(Transaction& tr);
     QString sql() const; // as given

@@ -327,6 +327,63 @@ TEST_P(FbValues, RowsReadIntoTheSameListKeepEveryValuesText)
     confere(copiaDaPrimeira, casos[0].esperados, "na copia da primeira");
 }
 
+// Texts asked in WIN1252 (the fields' own character set) come as the connection's UTF-8 gives
+// them, every byte of the character set, padding, NULLs, beside columns not asked in it.
+TEST_P(FbValues, TextsAskedInTheFieldsCharacterSetReadAsTheConnectionsDo)
+{
+    QByteArray todos;
+    for (int b = 1; b < 256; ++b)
+        if (b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+            todos.append(char(b));
+    tx().execute(QStringLiteral("CREATE TABLE TEXTOS (ID INTEGER, W VARCHAR(300), C CHAR(6), U VARCHAR(5) CHARACTER SET UTF8, "
+                                "N INTEGER)"));
+    commitAndRestart();
+    const QString inserir = QStringLiteral("INSERT INTO TEXTOS VALUES (?, CAST(CAST(? AS VARCHAR(300) CHARACTER SET OCTETS) "
+                                           "AS VARCHAR(300) CHARACTER SET WIN1252), ?, ?, ?)");
+    tx().execute(inserir, {1, Value(todos), QStringLiteral("ação"), QStringLiteral("Ωé"), 7});
+    tx().execute(inserir, {2, Value(QByteArray("a b  ")), QStringLiteral(""), QString(), Value()});
+    tx().execute(inserir, {3, Value(), Value(), Value(), 3});
+    commitAndRestart();
+    const QString sql = QStringLiteral("SELECT W, C, U, N, W || '.' FROM TEXTOS ORDER BY ID");
+    Statement utf8(tx(), sql);
+    Statement win(tx(), sql);
+    win.setTextCharset({0, 1}, 53);
+    EXPECT_THROW(win.setTextCharset({3}, 53), fb::Error); // not a text
+    EXPECT_THROW(win.setTextCharset({0}, 4), fb::Error);  // only WIN1252 is read
+    utf8.execute();
+    win.execute();
+    QList<QVariant> a, b;
+    for (int linha = 1; linha <= 3; ++linha) {
+        SCOPED_TRACE(linha);
+        ASSERT_TRUE(utf8.fetchVariants(a));
+        ASSERT_TRUE(win.fetchVariants(b));
+        EXPECT_EQ(a, b);
+        for (qsizetype i = 0; i < a.size(); ++i)
+            EXPECT_EQ(a.at(i).typeId(), b.at(i).typeId());
+    }
+    EXPECT_FALSE(win.fetchVariants(b));
+    // Undefined bytes reach the field only through a connection of the character set NONE.
+    {
+        fb::ConnectParams p = database().params();
+        p.charset = QStringLiteral("NONE");
+        fb::Attachment crua(p);
+        fb::Transaction t(crua);
+        t.execute(QStringLiteral("INSERT INTO TEXTOS (ID, W) VALUES (4, CAST(x'7881799D' AS VARCHAR(4) CHARACTER SET NONE))"));
+        t.commit();
+    }
+    commitAndRestart();
+    // The engine sends them as NUL in either character set.
+    Statement utf8Crua(tx(), sql + QStringLiteral(" ROWS 4 TO 4"));
+    Statement winCrua(tx(), sql + QStringLiteral(" ROWS 4 TO 4"));
+    winCrua.setTextCharset({0}, 53);
+    utf8Crua.execute();
+    winCrua.execute();
+    ASSERT_TRUE(utf8Crua.fetchVariants(a));
+    ASSERT_TRUE(winCrua.fetchVariants(b));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(b.value(0).toString(), QString::fromUtf16(u"x\u0000y\u0000", 4));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, FbValues, fbtest::bothPaths(), fbtest::PathParamName());
 
 } // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// A select list whose simple columns are made in memory from the fields they read.
+//
+// Many columns of a large read are simple forms of the row's own fields: a constant
+// (CAST(NULL AS ...), CAST('' AS VARCHAR(n))), a text field with a default (COALESCE), a cut
+// (SUBSTRING ... FROM n FOR m), texts joined (||), one of a few texts chosen by a field
+// (CASE field WHEN 'x' THEN 'y' ... END). The engine works each of them out on every row at a
+// cost of its own; made from the fields they read, in memory, they cost next to nothing.
+//
+// TColunasEmMemoria reads the list as it is written (the very text a query sends), sends the
+// engine the columns it does not make and the fields the others read, and makes each row of the
+// list from the engine's row, value for value as the engine would have given it. A column is
+// made in memory only in a form whose value cannot differ from the engine's: text fields of a
+// character set of one byte a character (VARCHAR: a CHAR's padding leaves the column to the
+// engine), a choice compared by a collation of the bytes, whole numbers only inside a join of
+// texts, and only columns that name themselves (AS). Any other column is sent as written.
+#include "generation/framework/basegeracao.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <memory>
+
+// A field of a table as the engine's catalogue declares it: what the list's columns may make of it.
+struct TCampoDaTabela
+{
+    enum class Tipo {
+        Texto,   // VARCHAR of a character set of one byte a character
+        Inteiro, // SMALLINT, INTEGER or BIGINT without decimals
+        Outro,
+    };
+    Tipo tipo = Tipo::Outro;
+    bool comparaOsBytes = false; // its collation compares the bytes (the character set's own)
+    int conjunto = 0;            // a text's character set (the engine's id: 53 is WIN1252)
+};
+
+// The fields of `tabela` by name (upper case), from the engine's catalogue.
+QHash<QString, TCampoDaTabela> CamposDaTabela(IBaseGeracao& base, const QString& tabela);
+
+class TColunasEmMemoria
+{
+public:
+    // `lista`: the columns of a SELECT (without SELECT) with their parameters, the fields named
+    // by the table's alias `alias`; `campos`: the table's fields (CamposDaTabela). With no field
+    // known every column is sent.
+    TColunasEmMemoria(const TComandoSql& lista, const QString& alias, const QHash<QString, TCampoDaTabela>& campos);
+    ~TColunasEmMemoria();
+    TColunasEmMemoria(const TColunasEmMemoria&) = delete;
+    TColunasEmMemoria& operator=(const TColunasEmMemoria&) = delete;
+
+    // The columns sent to the engine: those not made in memory, in the list's order, then the
+    // fields the others read that the list does not send as they are.
+    const TComandoSql& Enviada() const { return m_enviada; }
+    // How many of the list's columns are made in memory.
+    int Feitas() const { return m_feitas; }
+    // The places among the sent columns of the fields stored in WIN1252 (sent alone, as fields).
+    const QList<int>& TextosEmWin1252() const { return m_textosEmWin1252; }
+    // The list's column names, from the names the engine gave the sent columns.
+    QStringList Nomes(const QStringList& enviadas) const;
+    // The list's row made from the engine's row of the sent columns (beginning at `inicio` of
+    // `lida`, whose values from there on are moved out), appended to `linha`.
+    void Montar(QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const;
+
+    struct TNo;
+
+private:
+    struct TColuna
+    {
+        QString nome;
+        int enviada = -1;           // its place among the sent columns, or...
+        std::shared_ptr<TNo> feita; // ...how it is made
+    };
+    QList<TColuna> m_colunas;
+    TComandoSql m_enviada;
+    int m_feitas = 0;
+    QList<int> m_textosEmWin1252;
+};

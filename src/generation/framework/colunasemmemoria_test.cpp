@@ -1,0 +1,236 @@
+// The columns made in memory give, row for row, what the engine gives for the same list; a
+// column whose value could differ (a CHAR's padding, a collation that ignores case, a number
+// made text by a default, a parameter, a function the reader does not know) is sent as written.
+#include "support/bancofbteste.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/colunasemmemoria.h"
+#include "generation/framework/cursoradiantado.h"
+#include "platform/fb/script.h"
+
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_colunasemmemoria {
+
+namespace {
+
+// A table of every kind of field the reader tells apart, and rows at the edges of each form:
+// NULLs, empty texts, trailing blanks, accented letters, texts shorter than a cut.
+void criarTabela(fb::Attachment& att)
+{
+    fb::runScript(att, QStringLiteral(R"(
+CREATE TABLE T (
+  K INTEGER NOT NULL,
+  V VARCHAR(10),
+  W VARCHAR(30),
+  C CHAR(4),
+  N INTEGER,
+  B BIGINT,
+  D NUMERIC(18,2),
+  P VARCHAR(10) COLLATE WIN_PTBR,
+  U VARCHAR(10) CHARACTER SET UTF8,
+  X VARCHAR(10) CHARACTER SET OCTETS
+);
+INSERT INTO T VALUES (1, 'ED', 'Lançamento do mês', 'AB', 7, 123456789012, 10.5, 'ed', 'ção', 'a');
+INSERT INTO T VALUES (2, 'ED  ', '', 'A', -3, 0, 0, 'ED', '', '');
+INSERT INTO T VALUES (3, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL);
+INSERT INTO T VALUES (4, '', 'x', '', 0, -1, -0.01, '', 'x', 'x');
+INSERT INTO T VALUES (5, 'SD', 'Ação orçamentária nº 12 – ÚÇ', 'ABCD', 2147483647, 9, 1, 'Sd', 'Ω', 'z');
+INSERT INTO T VALUES (6, ' ED', 'ab', 'é', 1, 1, 1, 'é', 'é', 'b');
+COMMIT;
+)"));
+}
+
+struct TCaso
+{
+    const char* coluna;
+    bool feita; // made in memory
+};
+
+TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
+{
+    fbtest::TempDatabaseOptions o;
+    o.applySchema = false;
+    fbtest::TempDatabase db(o);
+    fb::Attachment att(db.params());
+    criarTabela(att);
+    TBaseGeracaoFb base(att);
+
+    const TCaso casos[] = {
+        {"A.K", false},
+        {"A.V", false},
+        {"A.W AS WW", false},
+        {"COALESCE(A.V, '0') AS C1", true},
+        {"COALESCE(A.W, '0000') AS C2", true},
+        {"COALESCE(A.V, '') AS C3", true},
+        {"CAST(NULL AS INTEGER) AS C4", true},
+        {"CAST(NULL AS VARCHAR(1)) AS C5", true},
+        {"CAST(NULL AS DATE) AS C6", true},
+        {"CAST(NULL AS NUMERIC(18, 2)) AS C7", true},
+        {"CAST('' AS VARCHAR(2)) AS C8", true},
+        {"CAST('ab' AS VARCHAR(2)) AS C9", true},
+        {"SUBSTRING(A.W FROM 1 FOR 255) AS C10", true},
+        {"SUBSTRING(A.W FROM 2 FOR 3) AS C11", true},
+        {"SUBSTRING(A.W FROM 30 FOR 3) AS C12", true},
+        {"SUBSTRING(A.V FROM 1 FOR 0) AS C13", true},
+        {"'.' || A.V || '.' || A.W || '.' AS C14", true},
+        {"A.V || '/' || A.N AS C15", true},
+        {"A.B || A.N AS C16", true},
+        {"SUBSTRING(A.V FROM 1 FOR 1) || '0' || SUBSTRING(A.V FROM 2 FOR 3) AS C17", true},
+        {"'.' || SUBSTRING(A.W FROM 1 FOR 10) || '00' || '.' || A.V AS C18", true},
+        {"'x' || (A.V || A.W) AS C19", true},
+        {"COALESCE(SUBSTRING(A.W FROM 1 FOR 2), 'zz') AS C20", true},
+        {"CASE A.V WHEN 'ED' THEN '1' WHEN 'SD' THEN '2' ELSE '0' END AS C21", true},
+        {"CASE A.V WHEN 'SD' THEN 'dois' END AS C22", true},
+        {"CASE A.W WHEN '' THEN 'vazio' WHEN 'x ' THEN 'xis' ELSE '' END AS C23", true},
+        {"case a.v when 'ED' then 'um' end as c24", true},
+        // Left to the engine: a CHAR (its padding joins the text), a collation that compares
+        // otherwise than by the bytes, a number in a default, an amount, a text given with
+        // trailing blanks, a character set of more bytes than one a character, bytes, a literal
+        // cut, a function, a parameter, a column without a name.
+        {"A.C || 'x' AS E1", false},
+        {"COALESCE(A.C, '0') AS E2", false},
+        {"CASE A.P WHEN 'ed' THEN '1' ELSE '0' END AS E3", false},
+        {"COALESCE(A.N, 0) AS E4", false},
+        {"COALESCE(CAST(A.D AS NUMERIC(18,2)), 0) AS E5", false},
+        {"CASE A.V WHEN 'ED' THEN '1 ' END AS E6", false},
+        {"A.U || 'x' AS E7", false},
+        {"A.X || 'x' AS E8", false},
+        {"SUBSTRING('abc' FROM 1 FOR 2) AS E9", false},
+        {"UPPER(A.V) AS E10", false},
+        {"CASE WHEN A.N = ? THEN 'a' ELSE 'b' END AS E11", false},
+        {"A.V || CAST(? AS VARCHAR(5))", false},
+        {"A.V || 'x'", false},
+        {"A.N + 1 AS E12", false},
+        {"CAST('ab ' AS VARCHAR(5)) AS C25", true},
+        {"COALESCE(A.V, CAST(? AS VARCHAR(5))) AS E14", false},
+    };
+    TComandoSql lista;
+    QStringList textos;
+    for (const TCaso& c : casos)
+        textos << QString::fromUtf8(c.coluna);
+    lista.sql = textos.join(QStringLiteral(", "));
+    lista.parametros = {7, QStringLiteral("-"), QStringLiteral("p")};
+
+    const TColunasEmMemoria colunas(lista, QStringLiteral("A"), CamposDaTabela(base, QStringLiteral("T")));
+    int feitas = 0;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        // A made column is not sent (its fields are, after the sent columns).
+        EXPECT_EQ(!colunas.Enviada().sql.contains(QString::fromUtf8(c.coluna)), c.feita);
+        feitas += c.feita ? 1 : 0;
+    }
+    EXPECT_EQ(colunas.Feitas(), feitas);
+    EXPECT_EQ(colunas.Enviada().parametros, lista.parametros);
+
+    const QString resto = QStringLiteral(" FROM T A ORDER BY A.K");
+    const TResultadoConsulta esperado = base.Consultar(QStringLiteral("SELECT ") + lista.sql + resto, lista.parametros);
+    // The fields stored in WIN1252 asked in it, as the journal's read asks them.
+    QList<int> emWin1252;
+    for (const int i : colunas.TextosEmWin1252())
+        emWin1252 << i + 1;
+    EXPECT_FALSE(emWin1252.isEmpty());
+    std::unique_ptr<ICursorConsulta> cursor = base.PercorrerTextosEmWin1252(
+        QStringLiteral("SELECT A.K, ") + colunas.Enviada().sql + resto, colunas.Enviada().parametros, emWin1252);
+    EXPECT_EQ(QStringList{QStringLiteral("K")} + colunas.Nomes(cursor->Colunas().mid(1)), QStringList{"K"} + esperado.colunas);
+    ASSERT_EQ(esperado.linhas.size(), 6);
+    QList<QVariant> lida;
+    for (const QList<QVariant>& e : esperado.linhas) {
+        ASSERT_TRUE(cursor->Proxima(lida));
+        QList<QVariant> linha;
+        colunas.Montar(lida, 1, linha);
+        ASSERT_EQ(linha.size(), e.size());
+        for (qsizetype i = 0; i < e.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "line " << lida.value(0).toLongLong() << ", " << casos[i].coluna);
+            EXPECT_EQ(linha.at(i).isValid(), e.at(i).isValid());
+            EXPECT_EQ(linha.at(i).typeId(), e.at(i).typeId());
+            EXPECT_EQ(linha.at(i), e.at(i));
+            if (e.at(i).typeId() == QMetaType::QString) {
+                EXPECT_EQ(linha.at(i).toString().isNull(), e.at(i).toString().isNull());
+            }
+        }
+    }
+    EXPECT_FALSE(cursor->Proxima(lida));
+}
+
+TEST(ColumnsInMemory, WithoutTheTablesFieldsEveryColumnIsSent)
+{
+    const TComandoSql lista{QStringLiteral("A.V, COALESCE(A.V, '0') AS C1, CAST(NULL AS INTEGER) AS C2"), {}};
+    const TColunasEmMemoria colunas(lista, QStringLiteral("A"), {});
+    EXPECT_EQ(colunas.Enviada().sql, lista.sql);
+    EXPECT_EQ(colunas.Feitas(), 0);
+    // A list the split cannot read (a comment, a quoted name) is sent whole too.
+    const QHash<QString, TCampoDaTabela> campos{{QStringLiteral("V"), {TCampoDaTabela::Tipo::Texto, true}}};
+    for (const char* sql : {"COALESCE(A.V, '0') AS C1 -- , x", "COALESCE(A.\"V\", '0') AS C1", "COALESCE(A.V, '0') AS C1)"}) {
+        SCOPED_TRACE(sql);
+        const TColunasEmMemoria c(TComandoSql{QString::fromUtf8(sql), {}}, QStringLiteral("A"), campos);
+        EXPECT_EQ(c.Enviada().sql, QString::fromUtf8(sql));
+        EXPECT_EQ(c.Feitas(), 0);
+    }
+    // Every column made of constants: the list is still sent as written.
+    const TColunasEmMemoria constantes(TComandoSql{QStringLiteral("CAST(NULL AS INTEGER) AS C1"), {}}, QStringLiteral("A"),
+                                       campos);
+    EXPECT_EQ(constantes.Enviada().sql, QStringLiteral("CAST(NULL AS INTEGER) AS C1"));
+}
+
+// ---- The read ahead --------------------------------------------------------------
+
+// Rows 1..n, then (if asked) an error, as a database cursor gives them.
+class TCursorContado final : public ICursorConsulta
+{
+public:
+    TCursorContado(int n, bool falhar) : m_n(n), m_falhar(falhar) {}
+    const QStringList& Colunas() const override { return m_colunas; }
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_i == m_n) {
+            if (m_falhar)
+                throw std::runtime_error("a base recusou a linha");
+            return false;
+        }
+        ++m_i;
+        linha = {qint64(m_i), QString::number(m_i)};
+        return true;
+    }
+
+private:
+    QStringList m_colunas{QStringLiteral("N"), QStringLiteral("T")};
+    int m_n, m_i = 0;
+    bool m_falhar;
+};
+
+TEST(ReadAhead, SameRowsInOrderAndTheErrorAfterThem)
+{
+    for (const int n : {0, 1, 255, 256, 257, 5000}) {
+        for (const bool falhar : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << n << (falhar ? " then an error" : ""));
+            std::unique_ptr<ICursorConsulta> c = CursorAdiantado(std::make_unique<TCursorContado>(n, falhar));
+            EXPECT_EQ(c->Colunas(), (QStringList{QStringLiteral("N"), QStringLiteral("T")}));
+            QList<QVariant> linha;
+            int lidas = 0;
+            try {
+                while (c->Proxima(linha)) {
+                    ++lidas;
+                    ASSERT_EQ(linha, (QList<QVariant>{qint64(lidas), QString::number(lidas)}));
+                }
+                EXPECT_FALSE(falhar);
+                EXPECT_FALSE(c->Proxima(linha)); // the end stays the end
+            } catch (const std::runtime_error& e) {
+                EXPECT_TRUE(falhar);
+                EXPECT_STREQ(e.what(), "a base recusou a linha");
+            }
+            EXPECT_EQ(lidas, n);
+        }
+    }
+    // Dropped halfway: the thread stops and the cursor goes.
+    std::unique_ptr<ICursorConsulta> c = CursorAdiantado(std::make_unique<TCursorContado>(100000, false));
+    QList<QVariant> linha;
+    ASSERT_TRUE(c->Proxima(linha));
+    c.reset();
+}
+
+} // namespace
+
+} // namespace teste_colunasemmemoria

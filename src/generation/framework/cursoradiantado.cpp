@@ -1,0 +1,116 @@
+// Rows fetched ahead by a thread of their own (cursoradiantado.h).
+#include "generation/framework/cursoradiantado.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+constexpr qsizetype LinhasPorLote = 256;
+constexpr std::size_t LotesAdiante = 4;
+
+class TCursorAdiantado final : public ICursorConsulta
+{
+public:
+    explicit TCursorAdiantado(std::unique_ptr<ICursorConsulta> cursor)
+        : m_cursor(std::move(cursor)), m_colunas(m_cursor->Colunas())
+    {
+        m_leitor = std::thread([this] { ler(); });
+    }
+    ~TCursorAdiantado() override
+    {
+        {
+            std::lock_guard<std::mutex> g(m_mutex);
+            m_parar = true;
+        }
+        m_mudou.notify_all();
+        m_leitor.join();
+    }
+    TCursorAdiantado(const TCursorAdiantado&) = delete;
+    TCursorAdiantado& operator=(const TCursorAdiantado&) = delete;
+
+    const QStringList& Colunas() const override { return m_colunas; }
+
+    bool Proxima(QList<QVariant>& linha) override
+    {
+        if (m_proxima >= m_lote.size()) {
+            std::unique_lock<std::mutex> g(m_mutex);
+            m_mudou.wait(g, [this] { return !m_lotes.empty() || m_fim; });
+            if (m_lotes.empty()) {
+                // Every row handed over: the error, once, or the end.
+                if (m_erro)
+                    std::rethrow_exception(std::exchange(m_erro, nullptr));
+                return false;
+            }
+            m_lote = std::move(m_lotes.front());
+            m_lotes.pop_front();
+            m_proxima = 0;
+            g.unlock();
+            m_mudou.notify_all();
+        }
+        linha = std::move(m_lote[m_proxima++]);
+        return true;
+    }
+
+private:
+    void ler()
+    {
+        for (;;) {
+            QList<QList<QVariant>> lote;
+            lote.reserve(LinhasPorLote);
+            bool fim = false;
+            std::exception_ptr erro;
+            try {
+                while (lote.size() < LinhasPorLote) {
+                    QList<QVariant> l;
+                    if (!m_cursor->Proxima(l)) {
+                        fim = true;
+                        break;
+                    }
+                    lote.append(std::move(l));
+                }
+            } catch (...) {
+                erro = std::current_exception();
+                fim = true;
+            }
+            std::unique_lock<std::mutex> g(m_mutex);
+            m_mudou.wait(g, [this] { return m_lotes.size() < LotesAdiante || m_parar; });
+            if (m_parar)
+                return;
+            if (!lote.isEmpty())
+                m_lotes.push_back(std::move(lote));
+            if (fim) {
+                m_fim = true;
+                m_erro = erro;
+            }
+            g.unlock();
+            m_mudou.notify_all();
+            if (fim)
+                return;
+        }
+    }
+
+    std::unique_ptr<ICursorConsulta> m_cursor;
+    QStringList m_colunas;
+    std::mutex m_mutex;
+    std::condition_variable m_mudou;
+    std::deque<QList<QList<QVariant>>> m_lotes;
+    bool m_fim = false, m_parar = false;
+    std::exception_ptr m_erro;
+    // The batch being handed over (the caller's alone).
+    QList<QList<QVariant>> m_lote;
+    qsizetype m_proxima = 0;
+    std::thread m_leitor; // last: started once the rest is in place
+};
+
+} // namespace
+
+std::unique_ptr<ICursorConsulta> CursorAdiantado(std::unique_ptr<ICursorConsulta> cursor)
+{
+    if (!cursor)
+        return cursor;
+    return std::make_unique<TCursorAdiantado>(std::move(cursor));
+}
