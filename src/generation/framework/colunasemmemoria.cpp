@@ -611,20 +611,17 @@ QStringList TColunasEmMemoria::Nomes(const QStringList& enviadas) const
     return n;
 }
 
-void TColunasEmMemoria::Montar(QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const
+void TColunasEmMemoria::Montar(const QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const
 {
     const qsizetype base = linha.size();
     if (m_colunas.isEmpty()) {
         for (qsizetype i = inicio; i < lida.size(); ++i)
-            linha.append(std::move(lida[i]));
+            linha.append(lida.at(i));
         return;
     }
     linha.resize(base + m_colunas.size());
-    // The made columns first, from the fields as read; then the sent ones, moved.
-    for (qsizetype i = 0; i < m_colunas.size(); ++i)
-        if (const TColuna& c = m_colunas.at(i); c.feita)
-            linha[base + i] = c.feita->Valor(lida, inicio);
-    for (qsizetype i = 0; i < m_colunas.size(); ++i)
-        if (const TColuna& c = m_colunas.at(i); !c.feita)
-            linha[base + i] = std::move(lida[inicio + c.enviada]);
+    for (qsizetype i = 0; i < m_colunas.size(); ++i) {
+        const TColuna& c = m_colunas.at(i);
+        linha[base + i] = c.feita ? c.feita->Valor(lida, inicio) : lida.at(inicio + c.enviada);
+    }
 }

@@ -61,8 +61,8 @@ public:
     // The list's column names, from the names the engine gave the sent columns.
     QStringList Nomes(const QStringList& enviadas) const;
     // The list's row made from the engine's row of the sent columns (beginning at `inicio` of
-    // `lida`, whose values from there on are moved out), appended to `linha`.
-    void Montar(QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const;
+    // `lida`), appended to `linha`.
+    void Montar(const QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const;
 
     struct TNo;
 

@@ -38,6 +38,10 @@ public:
     {
         if (m_proxima >= m_lote.size()) {
             std::unique_lock<std::mutex> g(m_mutex);
+            // The batch handed over goes back to the thread, its lists (the caller's rows before)
+            // read into again in place.
+            if (!m_lote.isEmpty())
+                m_livres.push_back(std::move(m_lote));
             m_mudou.wait(g, [this] { return !m_lotes.empty() || m_fim; });
             if (m_lotes.empty()) {
                 // Every row handed over: the error, once, or the end.
@@ -51,7 +55,7 @@ public:
             g.unlock();
             m_mudou.notify_all();
         }
-        linha = std::move(m_lote[m_proxima++]);
+        linha.swap(m_lote[m_proxima++]);
         return true;
     }
 
@@ -60,22 +64,30 @@ private:
     {
         for (;;) {
             QList<QList<QVariant>> lote;
-            lote.reserve(LinhasPorLote);
+            {
+                std::lock_guard<std::mutex> g(m_mutex);
+                if (!m_livres.empty()) {
+                    lote = std::move(m_livres.front());
+                    m_livres.pop_front();
+                }
+            }
+            lote.resize(LinhasPorLote);
+            qsizetype lidas = 0;
             bool fim = false;
             std::exception_ptr erro;
             try {
-                while (lote.size() < LinhasPorLote) {
-                    QList<QVariant> l;
-                    if (!m_cursor->Proxima(l)) {
+                // Into the lists of a batch spent, where there is one: the texts no copy shares
+                // take the next rows' values in their own room.
+                for (; lidas < LinhasPorLote; ++lidas)
+                    if (!m_cursor->Proxima(lote[lidas])) {
                         fim = true;
                         break;
                     }
-                    lote.append(std::move(l));
-                }
             } catch (...) {
                 erro = std::current_exception();
                 fim = true;
             }
+            lote.resize(lidas);
             std::unique_lock<std::mutex> g(m_mutex);
             m_mudou.wait(g, [this] { return m_lotes.size() < LotesAdiante || m_parar; });
             if (m_parar)
@@ -98,6 +110,7 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_mudou;
     std::deque<QList<QList<QVariant>>> m_lotes;
+    std::deque<QList<QList<QVariant>>> m_livres; // spent, for the thread to read into again
     bool m_fim = false, m_parar = false;
     std::exception_ptr m_erro;
     // The batch being handed over (the caller's alone).
