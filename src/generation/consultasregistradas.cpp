@@ -127,6 +127,13 @@ std::unique_ptr<ICursorConsulta> TBaseRegistradora::Percorrer(const QString& sql
     return m_base.Percorrer(sql, parametros);
 }
 
+std::unique_ptr<ICursorConsulta>
+TBaseRegistradora::PercorrerTextosEmWin1252(const QString& sql, const QVariantList& parametros, const QList<int>& emWin1252)
+{
+    registrar(sql, parametros, TConsultaRegistrada::Via::Percorrer);
+    return m_base.PercorrerTextosEmWin1252(sql, parametros, emWin1252);
+}
+
 void TBaseRegistradora::registrarEscrita(const QString& sql, const QVariantList& parametros, bool isolada,
                                          TConsultaRegistrada::Via via)
 {

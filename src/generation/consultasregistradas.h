@@ -78,6 +78,8 @@ public:
 
     TResultadoConsulta Consultar(const QString& sql, const QVariantList& parametros = {}) override;
     std::unique_ptr<ICursorConsulta> Percorrer(const QString& sql, const QVariantList& parametros = {}) override;
+    std::unique_ptr<ICursorConsulta> PercorrerTextosEmWin1252(const QString& sql, const QVariantList& parametros,
+                                                              const QList<int>& emWin1252) override;
     // Everything else goes to the database as it is, so that the run recorded is
     // the run the form makes (its one transaction, its lock, its statements reused).
     void Executar(const QString& sql, const QVariantList& parametros = {}) override

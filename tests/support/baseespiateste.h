@@ -27,6 +27,12 @@ public:
         leituras << sql;
         return m_base.Percorrer(sql, parametros);
     }
+    std::unique_ptr<ICursorConsulta> PercorrerTextosEmWin1252(const QString& sql, const QVariantList& parametros,
+                                                              const QList<int>& emWin1252) override
+    {
+        leituras << sql;
+        return m_base.PercorrerTextosEmWin1252(sql, parametros, emWin1252);
+    }
     void Executar(const QString& sql, const QVariantList& parametros = {}) override
     {
         escritas << sql;
