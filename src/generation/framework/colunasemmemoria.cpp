@@ -524,16 +524,16 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
     // The columns that name themselves in a form made in memory (a field alone is sent as it
     // is), asked first of a reader that only looks: which columns are sent decides where the
     // fields they read are.
+    QList<std::optional<QList<TSimbolo>>> simbolosDe; // none: a parameter, or a text the reader does not read
     QList<std::optional<std::pair<QString, QList<TSimbolo>>>> aFazer;
     for (const TItem& item : *itens) {
+        simbolosDe << (item.parametros == 0 ? simbolos(item.texto) : std::nullopt);
         std::optional<std::pair<QString, QList<TSimbolo>>> n;
-        if (item.parametros == 0)
-            if (const std::optional<QList<TSimbolo>> s = simbolos(item.texto))
-                if ((n = comNome(*s))) {
-                    TLeitor olhar(n->second, alias, campos, [](const QString&) { return 0; });
-                    if (!olhar.Coluna())
-                        n.reset();
-                }
+        if (simbolosDe.last() && (n = comNome(*simbolosDe.last()))) {
+            TLeitor olhar(n->second, alias, campos, [](const QString&) { return 0; });
+            if (!olhar.Coluna())
+                n.reset();
+        }
         aFazer << n;
     }
     // The columns sent as written, each with its parameters; a field sent alone is one the
@@ -545,7 +545,7 @@ TColunasEmMemoria::TColunasEmMemoria(const TComandoSql& lista, const QString& al
     for (qsizetype i = 0; i < itens->size(); ++i) {
         const TItem& item = itens->at(i);
         if (!aFazer.at(i)) {
-            if (const std::optional<QList<TSimbolo>> s = item.parametros == 0 ? simbolos(item.texto) : std::nullopt) {
+            if (const std::optional<QList<TSimbolo>>& s = simbolosDe.at(i)) {
                 const auto n = comNome(*s);
                 const QList<TSimbolo>& e = n ? n->second : *s;
                 if (e.size() == 1 && e.first().tipo == TSimbolo::Tipo::Nome && e.first().valor.startsWith(prefixo)) {

@@ -776,12 +776,12 @@ bool Statement::isPrepared() const
 
 void Statement::setTextCharset(const QList<int>& columns, int charset)
 {
+    if (columns.isEmpty())
+        return;
     if (!d || !d->outMeta)
         throw Error(QStringLiteral("Comando não preparado"));
     if (charset != Win1252)
         throw Error(QStringLiteral("Conjunto de caracteres %1 não suportado nas colunas de texto").arg(charset));
-    if (columns.isEmpty())
-        return;
     d->closeCursor();
     call([&](ThrowStatusWrapper* s) {
         IMetadataBuilder* b = d->outMeta->getBuilder(s);
