@@ -178,11 +178,11 @@ public:
     // Writes on every line of the file (W after EstenderCondicao) the number it went
     // with (CONDIA_TCE.SEQ_SAGRES_ENVIADO), in the writer's transaction: what a failed
     // run sent is not marked.
+    void MarcarNumerosEnviados();
     // Where the file's rows are already in memory: the same marks made beside the writing of
     // the file (IBaseGeracao::EscreverAoLado), which MarcarNumerosEnviados then waits for, its
     // error raised there as its own.
     void MarcarNumerosEnviadosAoLado();
-    void MarcarNumerosEnviados();
     // Entity and detail-level conditions added to W before the gap renumbering.
     void EstenderCondicao(const QString& nivelDetalha);
 

@@ -501,8 +501,8 @@ void TDiarioTce::MarcarNumerosEnviadosAoLado()
     if (m_marcandoAoLado || !temMarcaEnviado())
         return;
     m_marcandoAoLado = true;
-    // The marks of a 1,500-times demo's December (150,000 lines) take about as long as the
-    // file's 38 MB take to be written from its kept rows: the two go side by side.
+    // The marks of a capital's December (150,000 lines) take about as long as its 38 MB file
+    // takes to be written from the kept rows: the two go side by side.
     passo(erroDiario(1), [this] { m.Base().EscreverAoLado([this] { marcarNumerosEnviados(); }); });
 }
 
