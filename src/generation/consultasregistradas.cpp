@@ -89,6 +89,7 @@ QList<TConsultaRegistrada> LerConsultasRegistradas(const QString& caminho)
 
 void TBaseRegistradora::AoIniciarArquivo(const QString& arquivo)
 {
+    m_base.AguardarEscritasAoLado();
     m_arquivo = arquivo;
     m_auxiliares = 0;
     m_aguardandoPrincipal = false;
@@ -96,6 +97,7 @@ void TBaseRegistradora::AoIniciarArquivo(const QString& arquivo)
 
 void TBaseRegistradora::AoAnexarSql(const QString& texto)
 {
+    m_base.AguardarEscritasAoLado();
     if (texto.startsWith(CabecalhoArquivo))
         m_aguardandoPrincipal = true;
 }
@@ -137,6 +139,7 @@ TBaseRegistradora::PercorrerTextosEmWin1252(const QString& sql, const QVariantLi
 void TBaseRegistradora::registrarEscrita(const QString& sql, const QVariantList& parametros, bool isolada,
                                          TConsultaRegistrada::Via via)
 {
+    m_base.AguardarEscritasAoLado();
     TConsultaRegistrada c{m_arquivo, sql, parametros, 0, false};
     c.escrita = true;
     c.isolada = isolada;
@@ -146,6 +149,7 @@ void TBaseRegistradora::registrarEscrita(const QString& sql, const QVariantList&
 
 void TBaseRegistradora::marcar(TMarcaRodada marca)
 {
+    m_base.AguardarEscritasAoLado();
     TConsultaRegistrada c{m_arquivo, QString(), {}, 0, false};
     c.escrita = true;
     c.marca = marca;
@@ -154,6 +158,7 @@ void TBaseRegistradora::marcar(TMarcaRodada marca)
 
 void TBaseRegistradora::registrar(const QString& sql, const QVariantList& parametros, TConsultaRegistrada::Via via)
 {
+    m_base.AguardarEscritasAoLado();
     if (!leituraPura(sql)) {
         // A statement that writes and returns rows, or draws a counter: a write.
         registrarEscrita(sql, parametros, false, via);

@@ -121,6 +121,11 @@ public:
             registrarEscrita(c.sql, c.parametros, false, TConsultaRegistrada::Via::Executar);
         m_base.ExecutarJuntos(comandos);
     }
+    // The writes beside the run go through this base from their thread and are kept as they are
+    // made; the run's own calls meanwhile wait for them before they are kept.
+    void EscreverAoLado(const std::function<void()>& escritas) override { m_base.EscreverAoLado(escritas); }
+    void ConcluirEscritasAoLado() override { m_base.ConcluirEscritasAoLado(); }
+    void AguardarEscritasAoLado() override { m_base.AguardarEscritasAoLado(); }
     // The lock's calls nest; the outer pair is the run's.
     void TravarRodada() override
     {

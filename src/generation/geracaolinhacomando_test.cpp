@@ -31,7 +31,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -310,6 +312,37 @@ TEST_F(HeadlessRunTest, TheFloorMakesTheRunsWritesAgainAndUndoesThoseOfTheRunsTr
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1")).toStringOrEmpty(),
               QStringLiteral("PREFEITURA MUNICIPAL"));
     EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM TABEMPRESA WHERE EMPRESA = 2")).toInt(), 1);
+}
+
+// The run's query capture keeps the writes made beside the run (the journal's sent marks)
+// with the run's own statements, each once and in the file they were made for: the writes
+// before the read that waited for them, and their error still from ConcluirEscritasAoLado.
+TEST_F(HeadlessRunTest, TheCaptureKeepsTheWritesBesideTheRunBeforeTheReadThatWaitedForThem)
+{
+    fb::Attachment att(db.params());
+    TBaseGeracaoFb fb(att);
+    TBaseRegistradora base(fb);
+    base.AoIniciarArquivo(QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+    base.IniciarTransacaoRodada();
+    base.EscreverAoLado([&base] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (?, 'OUTRA')"), {7});
+        base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (?, 'DE NOVO')"), {7});
+    });
+    EXPECT_EQ(base.Consultar(QStringLiteral("SELECT COUNT(*) FROM TABDB WHERE DB = 7")).linhas.value(0).value(0),
+              QVariant(1LL));
+    EXPECT_THROW(base.ConcluirEscritasAoLado(), fb::Error);
+    base.DesfazerTransacaoRodada();
+    QStringList feitas;
+    for (const TConsultaRegistrada& c : base.Consultas()) {
+        EXPECT_EQ(c.arquivo, QStringLiteral("LANCAMENTO_CONTABIL_DIARIO_TCE.XML"));
+        feitas << (c.EhMarca() ? QStringLiteral("marca %1").arg(int(c.marca)) : c.sql);
+    }
+    EXPECT_EQ(feitas, (QStringList{QStringLiteral("marca %1").arg(int(TMarcaRodada::IniciaRodada)),
+                                   QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (?, 'OUTRA')"),
+                                   QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (?, 'DE NOVO')"),
+                                   QStringLiteral("SELECT COUNT(*) FROM TABDB WHERE DB = 7"),
+                                   QStringLiteral("marca %1").arg(int(TMarcaRodada::DesfazRodada))}));
 }
 
 // The floor with the run's marks: the writer's part undone in the run (its savepoint)

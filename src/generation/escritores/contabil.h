@@ -179,6 +179,10 @@ public:
     // with (CONDIA_TCE.SEQ_SAGRES_ENVIADO), in the writer's transaction: what a failed
     // run sent is not marked.
     void MarcarNumerosEnviados();
+    // Where the file's rows are already in memory: the same marks made beside the writing of
+    // the file (IBaseGeracao::EscreverAoLado), which MarcarNumerosEnviados then waits for, its
+    // error raised there as its own.
+    void MarcarNumerosEnviadosAoLado();
     // Entity and detail-level conditions added to W before the gap renumbering.
     void EstenderCondicao(const QString& nivelDetalha);
 
@@ -219,6 +223,8 @@ private:
     // the existence of its chart row and, where W names the entity, of its entity row;
     // none that every line of the selection is known to meet.
     TComandoSql juncoesDaLinha();
+    // MarcarNumerosEnviados' statement, its ledger lock lifted around it.
+    void marcarNumerosEnviados();
     // The dates of the initial load's opening lines (m_datasAbertura).
     void lerDatasAbertura();
     // Which lines of its date (and fund group) a group of a pass renumbers: the unnumbered
@@ -351,6 +357,7 @@ private:
     // version may lack it; its numbers are then told apart by their lines alone).
     bool temMarcaEnviado();
     std::optional<bool> m_temMarcaEnviado;
+    bool m_marcandoAoLado = false; // MarcarNumerosEnviadosAoLado's writes not yet waited for
 
     TServicosEscrita& m;
     qint64 m_entidade = 0;

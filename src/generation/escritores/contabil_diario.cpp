@@ -642,6 +642,7 @@ struct TPassosDiario
         fCredito = -1, fDebito = -1;
     QString lancamento;
     int sequencial = 0;
+    bool dasGuardadas = false; // the file's rows come from the month's read, kept
 };
 
 // The ledger repairs, in their order, and what the main query reads once, before it is
@@ -740,6 +741,10 @@ TSeguimentoArquivo abrirLinhas(TPassosDiario& e, TServicosEscrita& m, const TPar
     e.cCredito = coluna("MCC_VALORCREDITO");
     e.cDebito = coluna("MCC_VALORDEBITO");
     e.cFonteReceita = {coluna("ESPRC_CODIGO").coluna, coluna("FICHA_REC").coluna, coluna("DRESP_CODIGO").coluna};
+    // Rows kept in memory ask nothing more of the ledger: its sent marks are written while the
+    // file is (a query's rows are read from the ledger, so they wait for the file's end).
+    if (e.dasGuardadas)
+        e.diario->MarcarNumerosEnviadosAoLado();
     return TSeguimentoArquivo::Seguir;
 }
 
@@ -836,7 +841,9 @@ TDescricaoArquivo DescricaoDiario(const TParametrosContabil& par)
             const TComandoSql consulta = ConsultaPrincipalDiario(*e->diario, e->valores);
             // The rows read with the month before the repairs, where the ledger's read kept them:
             // the file's kept rows go to its lines (or, where the query must read them, now).
+            e->dasGuardadas = false;
             if (std::unique_ptr<ICursorConsulta> guardadas = TLinhasGuardadas::Cursor(std::move(e->guardadas))) {
+                e->dasGuardadas = true;
                 const auto lidas = std::make_shared<std::unique_ptr<ICursorConsulta>>(std::move(guardadas));
                 m.LinhasDaConsultaGeral([lidas] { return std::move(*lidas); });
             }

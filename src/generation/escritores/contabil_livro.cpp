@@ -21,6 +21,7 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
 
 using contabil::classesCargaInicial;
 using contabil::dataDoTexto;
@@ -478,25 +479,42 @@ TComandoSql TDiarioTce::juncoesDaLinha()
     return c;
 }
 
+void TDiarioTce::marcarNumerosEnviados()
+{
+    // The lines of the file, as the main query selects them, marked in one statement: its
+    // conditions on the line, read on the entity's date index, and its joins as the
+    // existence of the line's chart row and (where W names the entity) of its entity row.
+    // Row by row in a block, each line was a statement of its own. No other line is touched.
+    TComandoSql u;
+    u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES_ENVIADO = A.SEQ_SAGRES WHERE ") << m_wLinha
+      << Particao(QStringLiteral("A"));
+    if (m_entidade > 0)
+        u << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
+    u << QStringLiteral(" AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES") << juncoesDaLinha();
+    m_trava.Liberar();
+    m.Base().Executar(u.sql, u.parametros);
+    m_trava.Restaurar();
+}
+
+void TDiarioTce::MarcarNumerosEnviadosAoLado()
+{
+    if (m_marcandoAoLado || !temMarcaEnviado())
+        return;
+    m_marcandoAoLado = true;
+    // The marks of a capital's December (150,000 lines) take about as long as its 38 MB file
+    // takes to be written from the kept rows: the two go side by side.
+    passo(erroDiario(1), [this] { m.Base().EscreverAoLado([this] { marcarNumerosEnviados(); }); });
+}
+
 void TDiarioTce::MarcarNumerosEnviados()
 {
+    if (std::exchange(m_marcandoAoLado, false)) {
+        passo(erroDiario(1), [this] { m.Base().ConcluirEscritasAoLado(); });
+        return;
+    }
     if (!temMarcaEnviado())
         return;
-    passo(erroDiario(1), [this] {
-        // The lines of the file, as the main query selects them, marked in one statement: its
-        // conditions on the line, read on the entity's date index, and its joins as the
-        // existence of the line's chart row and (where W names the entity) of its entity row.
-        // Row by row in a block, each line was a statement of its own. No other line is touched.
-        TComandoSql u;
-        u << QStringLiteral("UPDATE CONDIA_TCE A SET A.SEQ_SAGRES_ENVIADO = A.SEQ_SAGRES WHERE ") << m_wLinha
-          << Particao(QStringLiteral("A"));
-        if (m_entidade > 0)
-            u << QStringLiteral(" AND A.UG = ") << ValorSql{m_entidade};
-        u << QStringLiteral(" AND A.SEQ_SAGRES_ENVIADO IS DISTINCT FROM A.SEQ_SAGRES") << juncoesDaLinha();
-        m_trava.Liberar();
-        m.Base().Executar(u.sql, u.parametros);
-        m_trava.Restaurar();
-    });
+    passo(erroDiario(1), [this] { marcarNumerosEnviados(); });
 }
 
 namespace {

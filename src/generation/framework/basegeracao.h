@@ -177,6 +177,19 @@ public:
         for (const TComandoSql& c : comandos)
             Executar(c.sql, c.parametros);
     }
+    // Writes the run needs done only later, made beside the caller: `escritas` goes through
+    // this base on a thread of its own while the caller goes on with work that asks nothing
+    // of the database (a large file's rows already in memory, written out). Any use of the
+    // base meanwhile first waits for it, so the statements still run one after the other and
+    // each finds the database as the ones before it left it. Its error is kept for
+    // ConcluirEscritasAoLado (an error nobody collects goes with the next writes beside).
+    // This default, for stand-ins, runs it at once, its error raised there.
+    virtual void EscreverAoLado(const std::function<void()>& escritas) { escritas(); }
+    // Waits for the writes beside the caller, and raises their error, once.
+    virtual void ConcluirEscritasAoLado() {}
+    // Waits for them, their error kept: for a base that stands between a run and this one
+    // (the run's query capture), before it keeps a use of its own.
+    virtual void AguardarEscritasAoLado() {}
 
     // ---- The run ----
     // One generation at a time per exercise database, whatever machine or program

@@ -20,6 +20,8 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 
 // "lock time-out on wait transaction" (iberror.h).
@@ -212,6 +214,8 @@ public:
                                              "foi desfeita."));
         if (!m_st)
             return false;
+        if (m_base)
+            m_base->aguardarAoLado();
         try {
             if (!m_st->fetchVariants(linha)) {
                 soltar();
@@ -255,8 +259,10 @@ public:
 private:
     void soltar()
     {
-        if (m_base)
+        if (m_base) {
+            m_base->aguardarAoLado();
             m_base->m_cursores.removeOne(this);
+        }
         m_base = nullptr;
         if (m_st) {
             m_st->close();
@@ -283,10 +289,44 @@ TBaseGeracaoFb::TBaseGeracaoFb(fb::Attachment& conexao) : m_conexao(conexao), m_
 
 TBaseGeracaoFb::~TBaseGeracaoFb()
 {
+    aguardarAoLado();
     const QList<TCursorFb*> abertos = m_cursores;
     for (TCursorFb* c : abertos)
         c->Desligar();
     m_comandos.clear();
+}
+
+namespace {
+// The base whose writes beside the caller this thread is making, if any.
+thread_local const TBaseGeracaoFb* t_escrevendoAoLado = nullptr;
+} // namespace
+
+void TBaseGeracaoFb::aguardarAoLado()
+{
+    if (t_escrevendoAoLado != this && m_aoLado.joinable())
+        m_aoLado.join();
+}
+
+void TBaseGeracaoFb::EscreverAoLado(const std::function<void()>& escritas)
+{
+    aguardarAoLado();
+    m_erroAoLado = nullptr;
+    m_aoLado = std::thread([this, escritas] {
+        t_escrevendoAoLado = this;
+        try {
+            escritas();
+        } catch (...) {
+            m_erroAoLado = std::current_exception();
+        }
+        t_escrevendoAoLado = nullptr;
+    });
+}
+
+void TBaseGeracaoFb::ConcluirEscritasAoLado()
+{
+    aguardarAoLado();
+    if (m_erroAoLado)
+        std::rethrow_exception(std::exchange(m_erroAoLado, nullptr));
 }
 
 bool TBaseGeracaoFb::reconectarForaDaRodada(const fb::Error& e)
@@ -316,6 +356,7 @@ void TBaseGeracaoFb::reterCursores(const fb::Transaction* tr)
 
 std::unique_ptr<ICursorConsulta> TBaseGeracaoFb::Percorrer(const QString& sql, const QVariantList& parametros)
 {
+    aguardarAoLado();
     try {
         return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros);
     } catch (const fb::Error& e) {
@@ -327,6 +368,7 @@ std::unique_ptr<ICursorConsulta> TBaseGeracaoFb::Percorrer(const QString& sql, c
 std::unique_ptr<ICursorConsulta> TBaseGeracaoFb::PercorrerTextosEmWin1252(const QString& sql, const QVariantList& parametros,
                                                                           const QList<int>& emWin1252)
 {
+    aguardarAoLado();
     try {
         return std::make_unique<TCursorFb>(*this, transacaoAtual(), sql, parametros, emWin1252);
     } catch (const fb::Error& e) {
@@ -370,6 +412,7 @@ fb::Transaction* TBaseGeracaoFb::transacaoAtual() const
 
 TResultadoConsulta TBaseGeracaoFb::Consultar(const QString& sql, const QVariantList& parametros)
 {
+    aguardarAoLado();
     std::unique_ptr<fb::Transaction> propria;
     fb::Transaction* atual = transacaoAtual();
     if (!atual) {
@@ -434,6 +477,7 @@ const QString PontoProvisorio = QStringLiteral("ORVEK_PROVISORIO");
 
 void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
 {
+    aguardarAoLado();
     if (fb::Transaction* atual = transacaoAtual()) {
         // Inside an open transaction the statements join it and land with it;
         // within the run's, a savepoint keeps them all or none.
@@ -474,6 +518,7 @@ void TBaseGeracaoFb::ExecutarJuntos(const QList<TComandoSql>& comandos)
 
 void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros)
 {
+    aguardarAoLado();
     if (transacaoAtual())
         ExecutarContando(sql, parametros);
     else
@@ -482,6 +527,7 @@ void TBaseGeracaoFb::Executar(const QString& sql, const QVariantList& parametros
 
 std::optional<qint64> TBaseGeracaoFb::ExecutarContando(const QString& sql, const QVariantList& parametros)
 {
+    aguardarAoLado();
     if (fb::Transaction* atual = transacaoAtual()) {
         // A failed statement leaves the transaction as it was before it; the
         // caller decides whether the whole transaction goes.
@@ -506,6 +552,7 @@ std::optional<qint64> TBaseGeracaoFb::ExecutarContando(const QString& sql, const
 
 std::optional<bool> TBaseGeracaoFb::ExecutarProvisorio(const std::function<bool()>& escritas)
 {
+    aguardarAoLado();
     fb::Transaction* atual = transacaoAtual();
     if (!atual)
         return std::nullopt;
@@ -540,6 +587,7 @@ std::optional<bool> TBaseGeracaoFb::ExecutarProvisorio(const std::function<bool(
 
 void TBaseGeracaoFb::ExecutarIsolado(const QString& sql, const QVariantList& parametros)
 {
+    aguardarAoLado();
     executarIsolado(sql, parametros);
 }
 
@@ -566,6 +614,7 @@ qint64 TBaseGeracaoFb::executarIsolado(const QString& sql, const QVariantList& p
 
 void TBaseGeracaoFb::IniciarTransacao()
 {
+    aguardarAoLado();
     if (m_transacao || m_pontoAberto)
         throw ErroGeracao(QStringLiteral("Já existe uma transação aberta na base de dados da geração."));
     if (m_rodada) {
@@ -578,6 +627,7 @@ void TBaseGeracaoFb::IniciarTransacao()
 
 void TBaseGeracaoFb::ConfirmarTransacao()
 {
+    aguardarAoLado();
     if (m_pontoAberto) {
         // The writer's part stays in the run's transaction and lands with it.
         m_pontoAberto = false;
@@ -595,6 +645,7 @@ void TBaseGeracaoFb::ConfirmarTransacao()
 
 void TBaseGeracaoFb::DesfazerTransacao()
 {
+    aguardarAoLado();
     if (m_pontoAberto) {
         m_pontoAberto = false;
         m_rodada->execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + PontoArquivo);
@@ -610,6 +661,7 @@ void TBaseGeracaoFb::DesfazerTransacao()
 
 void TBaseGeracaoFb::IniciarTransacaoRodada()
 {
+    aguardarAoLado();
     if (m_rodada || m_transacao)
         throw ErroGeracao(QStringLiteral("Já existe uma transação aberta na base de dados da geração."));
     // The program's own columns the run writes, added before its transaction reads anything.
@@ -627,6 +679,7 @@ void TBaseGeracaoFb::IniciarTransacaoRodada()
 
 void TBaseGeracaoFb::ConfirmarTransacaoRodada()
 {
+    aguardarAoLado();
     if (!m_rodada)
         return;
     liberarComandos();
@@ -637,6 +690,7 @@ void TBaseGeracaoFb::ConfirmarTransacaoRodada()
 
 void TBaseGeracaoFb::DesfazerTransacaoRodada()
 {
+    aguardarAoLado();
     m_pontoAberto = false;
     // A failed run reads no further: its cursors end without reading the rest.
     const QList<TCursorFb*> abertos = m_cursores;
@@ -920,6 +974,7 @@ QString TBaseGeracaoFb::descreverDonoTrava(qint64 transacaoDona)
 
 QString TBaseGeracaoFb::GeracaoAnteriorInterrompida()
 {
+    aguardarAoLado();
     if (m_travas == 0)
         return QString();
     m_avisoTomado = true;
@@ -928,6 +983,7 @@ QString TBaseGeracaoFb::GeracaoAnteriorInterrompida()
 
 void TBaseGeracaoFb::TravarRodada()
 {
+    aguardarAoLado();
     if (m_travas > 0) {
         ++m_travas;
         return;
@@ -985,6 +1041,7 @@ void TBaseGeracaoFb::TravarRodada()
 
 void TBaseGeracaoFb::RegistrarSeloRodada(const TSeloRodada& selo)
 {
+    aguardarAoLado();
     if (!m_rodada)
         throw ErroGeracao(QStringLiteral("O registro do que a geração validou só pode ser gravado na transação da "
                                          "geração."));
@@ -996,6 +1053,7 @@ void TBaseGeracaoFb::RegistrarSeloRodada(const TSeloRodada& selo)
 
 void TBaseGeracaoFb::DescartarSeloRodada()
 {
+    aguardarAoLado();
     const QString sql = QStringLiteral("UPDATE ") + TabelaTrava
                         + QStringLiteral(" SET SELO_PASTA = NULL, SELO_HASH = NULL, SELO_LICITACOES = NULL, "
                                          "SELO_ARQUIVOS = NULL WHERE ID = 2");
@@ -1016,6 +1074,7 @@ QString TBaseGeracaoFb::ChavePasta(const QString& pasta)
 
 std::optional<TPacoteRegistrado> TBaseGeracaoFb::PacoteDaPasta(const QString& pasta)
 {
+    aguardarAoLado();
     const TResultadoConsulta r
         = Consultar(QStringLiteral("SELECT FIRST 1 SELO_ARQUIVOS, SELO_HASH FROM ") + TabelaTrava
                         + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ? AND SELO_ARQUIVOS IS NOT NULL ORDER BY ID"),
@@ -1027,6 +1086,7 @@ std::optional<TPacoteRegistrado> TBaseGeracaoFb::PacoteDaPasta(const QString& pa
 
 void TBaseGeracaoFb::RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote)
 {
+    aguardarAoLado();
     if (!m_rodada)
         throw ErroGeracao(QStringLiteral("O registro do pacote de uma pasta só pode ser gravado na transação da geração."));
     const QString chave = ChavePasta(pasta);
@@ -1052,6 +1112,7 @@ void TBaseGeracaoFb::RegistrarPacoteDaPasta(const QString& pasta, const std::opt
 
 void TBaseGeracaoFb::RegistrarTrocas(const QString& pasta, const QString& trocas)
 {
+    aguardarAoLado();
     ExecutarIsolado(QStringLiteral("UPDATE ") + TabelaTrava
                         + QStringLiteral(" SET TRANSACAO = ?, SELO_PASTA = ?, SELO_ARQUIVOS = ? WHERE ID = 3"),
                     {m_transacaoTrava, ChavePasta(pasta), trocas});
@@ -1059,6 +1120,7 @@ void TBaseGeracaoFb::RegistrarTrocas(const QString& pasta, const QString& trocas
 
 void TBaseGeracaoFb::ConfirmarTrocasNaRodada()
 {
+    aguardarAoLado();
     if (!m_rodada)
         throw ErroGeracao(QStringLiteral("A confirmação dos arquivos da geração só pode ser gravada na transação da "
                                          "geração."));
@@ -1068,12 +1130,14 @@ void TBaseGeracaoFb::ConfirmarTrocasNaRodada()
 
 void TBaseGeracaoFb::EncerrarTrocas()
 {
+    aguardarAoLado();
     ExecutarIsolado(QStringLiteral("UPDATE ") + TabelaTrava
                     + QStringLiteral(" SET TRANSACAO = NULL, SELO_PASTA = NULL, SELO_ARQUIVOS = NULL WHERE ID = 3"));
 }
 
 std::optional<TTrocasPendentes> TBaseGeracaoFb::TrocasPendentes()
 {
+    aguardarAoLado();
     if (m_travas == 0)
         return std::nullopt;
     const TResultadoConsulta r
@@ -1089,6 +1153,7 @@ std::optional<TTrocasPendentes> TBaseGeracaoFb::TrocasPendentes()
 
 void TBaseGeracaoFb::LiberarRodada()
 {
+    aguardarAoLado();
     if (m_travas == 0 || --m_travas > 0)
         return;
     // The owner row is cleared while the lock is still held, so that no later run

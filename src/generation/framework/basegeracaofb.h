@@ -30,8 +30,10 @@
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/fb/value.h"
 
@@ -67,6 +69,11 @@ public:
     void DesfazerTransacao() override;
     bool EmTransacao() const override { return bool(m_transacao) || m_pontoAberto; }
     void ExecutarJuntos(const QList<TComandoSql>& comandos) override;
+    // The writes on a thread of their own; every other call of this base (and the reads of
+    // its cursors) first waits for them. A base holds one such thread at a time.
+    void EscreverAoLado(const std::function<void()>& escritas) override;
+    void ConcluirEscritasAoLado() override;
+    void AguardarEscritasAoLado() override { aguardarAoLado(); }
 
     void TravarRodada() override;
     void LiberarRodada() override;
@@ -104,6 +111,8 @@ public:
 
 private:
     friend class TCursorFb;
+    // The writes beside the caller ended, unless this is their own thread.
+    void aguardarAoLado();
     fb::Transaction* transacaoAtual() const;
     // Open cursors read what they have left into memory and let go of their
     // statements: all of them, or those of `tr`.
@@ -146,4 +155,6 @@ private:
     int m_esperaTrava = EsperaTravaPadrao;
     QHash<QString, std::shared_ptr<fb::Statement>> m_comandos; // prepared in m_rodada
     QList<TCursorFb*> m_cursores;                              // open cursors of Percorrer
+    std::thread m_aoLado;                                      // EscreverAoLado's writes
+    std::exception_ptr m_erroAoLado;                           // their error, until collected
 };

@@ -15,6 +15,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
@@ -502,6 +507,84 @@ TEST(BaseGeracaoFb, AQueryReadAsTheWriterGoesYieldsEveryRowOnce)
     EXPECT_TRUE(c.Vazia());
     EXPECT_TRUE(c.Eof());
     EXPECT_EQ(c.QuantidadeConhecida(), 0);
+}
+
+// Writes made beside the caller (the journal's sent marks while its file is written out): the
+// base's next use, a cursor's next row among them, waits for them and finds what they wrote,
+// while their own uses of the base do not wait for themselves; their error comes once, from
+// ConcluirEscritasAoLado, and the uses in between go on; the run's transaction undone while
+// they run undoes them as well. Each waits 300 ms first, so a use that did not wait would
+// come before them.
+TEST(BaseGeracaoFb, WritesBesideTheCallerAreWaitedForByTheNextUse)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        for (int i = 1; i <= 3; ++i)
+            tr.execute(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (?, ?)"), {i, QStringLiteral("N%1").arg(i)});
+        tr.commit();
+    }
+    TBaseGeracaoFb base(att);
+    const auto nomes = [&base] {
+        QStringList l;
+        for (const QList<QVariant>& linha : base.Consultar(QStringLiteral("SELECT NOME FROM TABDB ORDER BY DB")).linhas)
+            l << linha.value(0).toString();
+        return l;
+    };
+    const auto depoisDeEsperar = [](const std::function<void()>& escritas) {
+        return [escritas] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            escritas();
+        };
+    };
+    base.IniciarTransacaoRodada();
+    std::unique_ptr<ICursorConsulta> cursor = base.Percorrer(QStringLiteral("SELECT DB FROM TABDB ORDER BY DB"));
+    QList<QVariant> linha;
+    ASSERT_TRUE(cursor->Proxima(linha));
+    std::atomic<bool> escreveu{false};
+    base.EscreverAoLado(depoisDeEsperar([&] {
+        base.Executar(QStringLiteral("UPDATE TABDB SET NOME = NOME || '+' WHERE DB >= 2"));
+        EXPECT_EQ(base.Consultar(QStringLiteral("SELECT COUNT(*) FROM TABDB WHERE NOME LIKE '%+'")).linhas.value(0).value(0),
+                  QVariant(2LL));
+        escreveu = true;
+    }));
+    ASSERT_TRUE(cursor->Proxima(linha));
+    EXPECT_TRUE(escreveu);
+    EXPECT_EQ(linha.value(0), QVariant(2LL));
+    EXPECT_NO_THROW(base.ConcluirEscritasAoLado());
+
+    base.EscreverAoLado(
+        depoisDeEsperar([&] { base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (4, 'N4')")); }));
+    EXPECT_EQ(nomes(), (QStringList{"N1", "N2+", "N3+", "N4"}));
+
+    // A duplicate key: the error waits for ConcluirEscritasAoLado; the read in between and a
+    // write after it go on in the run's transaction.
+    base.EscreverAoLado(depoisDeEsperar([&] {
+        base.Executar(QStringLiteral("UPDATE TABDB SET NOME = 'N1*' WHERE DB = 1"));
+        base.Executar(QStringLiteral("INSERT INTO TABDB (DB, NOME) VALUES (4, 'DE NOVO')"));
+    }));
+    EXPECT_EQ(nomes(), (QStringList{"N1*", "N2+", "N3+", "N4"}));
+    base.Executar(QStringLiteral("UPDATE TABDB SET NOME = 'N3' WHERE DB = 3"));
+    EXPECT_THROW(base.ConcluirEscritasAoLado(), fb::Error);
+    EXPECT_NO_THROW(base.ConcluirEscritasAoLado());
+    EXPECT_TRUE(base.EmTransacaoRodada());
+
+    escreveu = false;
+    base.EscreverAoLado(depoisDeEsperar([&] {
+        base.Executar(QStringLiteral("DELETE FROM TABDB"));
+        escreveu = true;
+    }));
+    base.DesfazerTransacaoRodada();
+    EXPECT_TRUE(escreveu);
+    EXPECT_EQ(nomes(), (QStringList{"N1", "N2", "N3"}));
+
+    // Writes beside still running when the base goes are waited for.
+    {
+        TBaseGeracaoFb outra(att);
+        outra.EscreverAoLado(depoisDeEsperar([&] { outra.Executar(QStringLiteral("DELETE FROM TABDB WHERE DB = 3")); }));
+    }
+    EXPECT_EQ(nomes(), (QStringList{"N1", "N2"}));
 }
 
 // A database stand-in that keeps no transactions refuses to start one.
