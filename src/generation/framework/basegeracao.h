@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // Rows of a query. Values: QString (CHAR already trimmed), qint64, QDate,
 // QDateTime, QTime, exact decimals as their text with a point ("1234.50"),
@@ -24,6 +25,8 @@ struct TResultadoConsulta
     int Indice(const QString& coluna) const;
 };
 
+class ICursorEmBytes;
+
 // The rows of a query read one at a time, forward only, as the caller asks for
 // them: a large file's main query, whose rows are not all held at once.
 class ICursorConsulta
@@ -34,6 +37,22 @@ public:
     // The next row into `linha` (values as TResultadoConsulta holds them); false
     // at the end. Raises on a database error.
     virtual bool Proxima(QList<QVariant>& linha) = 0;
+    // The same rows read in two halves, where this cursor can be (the database adapter's, no
+    // BLOB among its columns); null otherwise. Asked before the first row.
+    virtual ICursorEmBytes* EmBytes() { return nullptr; }
+};
+
+// A cursor's rows fetched as the engine's bytes, on one thread, and read into values later,
+// on another (CursorAdiantado): the same rows, values and errors as Proxima.
+class ICursorEmBytes
+{
+public:
+    virtual ~ICursorEmBytes() = default;
+    // The next row's bytes; false at the end. Raises on a database error.
+    virtual bool ProximaEmBytes(std::vector<unsigned char>& bytes) = 0;
+    // The values of a row's bytes into `linha` (its values reused in place), as Proxima gives
+    // them. Reads nothing from the database: it may run while the next rows are fetched.
+    virtual void LerBytes(const std::vector<unsigned char>& bytes, QList<QVariant>& linha) const = 0;
 };
 
 // The rows of a result already in memory, handed over one at a time.

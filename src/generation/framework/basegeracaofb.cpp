@@ -164,7 +164,7 @@ QList<QVariant> TBaseGeracaoFb::LinhaAtual(const fb::Statement& st)
 }
 
 // A query's rows fetched from the engine as the caller asks for them.
-class TCursorFb final : public ICursorConsulta
+class TCursorFb final : public ICursorConsulta, public ICursorEmBytes
 {
 public:
     TCursorFb(TBaseGeracaoFb& base, fb::Transaction* tr, const QString& sql, const QVariantList& parametros,
@@ -228,6 +228,42 @@ public:
         return true;
     }
 
+    ICursorEmBytes* EmBytes() override
+    {
+        if (!m_st || m_retida || !m_st->readsFromBytes())
+            return nullptr;
+        m_emBytes = m_st.get();
+        return this;
+    }
+
+    bool ProximaEmBytes(std::vector<unsigned char>& bytes) override
+    {
+        // Rows kept in memory for another statement of the connection have no bytes to give:
+        // the connection was used during a read that must have it alone.
+        if (m_retida || m_desligado)
+            throw ErroGeracao(QStringLiteral("A leitura da consulta foi interrompida: outra consulta usou a conexão "
+                                             "durante ela."));
+        if (!m_st)
+            return false;
+        if (m_base)
+            m_base->aguardarAoLado();
+        try {
+            if (!m_st->fetchBytes(bytes)) {
+                soltar();
+                return false;
+            }
+        } catch (const fb::Error& e) {
+            lancarSeConexaoPerdida(e);
+            throw;
+        }
+        return true;
+    }
+
+    void LerBytes(const std::vector<unsigned char>& bytes, QList<QVariant>& linha) const override
+    {
+        m_emBytes->readVariants(bytes, linha);
+    }
+
     fb::Transaction* Transacao() const { return m_st ? m_tr : nullptr; }
 
     // What the engine has left, into memory; the statement goes.
@@ -252,6 +288,10 @@ public:
             m_base->m_cursores.removeOne(this);
         m_base = nullptr;
         m_desligado = m_st != nullptr;
+        if (m_emBytes && m_st) {
+            m_st->close();
+            m_lidoEmBytes = std::move(m_st);
+        }
         m_st.reset();
         m_propria.reset();
     }
@@ -266,6 +306,10 @@ private:
         m_base = nullptr;
         if (m_st) {
             m_st->close();
+            // Read in two halves, the rows fetched may still be read from their bytes: the
+            // statement's column layout stays until the cursor goes.
+            if (m_emBytes)
+                m_lidoEmBytes = std::move(m_st);
             m_st.reset();
         }
         if (m_propria) {
@@ -278,6 +322,10 @@ private:
     fb::Transaction* m_tr;
     std::unique_ptr<fb::Transaction> m_propria;
     std::unique_ptr<fb::Statement> m_st;
+    // Read in two halves (EmBytes): the statement whose layout reads the bytes, kept after the
+    // last row in m_lidoEmBytes.
+    const fb::Statement* m_emBytes = nullptr;
+    std::unique_ptr<fb::Statement> m_lidoEmBytes;
     QStringList m_colunas;
     QList<QList<QVariant>> m_retidas;
     qsizetype m_proximaRetida = 0;

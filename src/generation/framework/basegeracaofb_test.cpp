@@ -5,6 +5,7 @@
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/consultageral.h"
+#include "generation/framework/cursoradiantado.h"
 #include "generation/framework/dmarqs.h"
 #include "generation/framework/marcacaoenvio.h"
 #include "generation/framework/tipocarga.h"
@@ -674,6 +675,93 @@ TEST(ReadRowsFb, EveryColumnKindAsTheRunHoldsIt)
             umaAUma.append(TBaseGeracaoFb::LinhaAtual(st));
     }
     conferir(umaAUma, "ParaVariant");
+
+    // In two halves, every row's bytes fetched before any is read (the read-ahead's thread
+    // fetches while the caller reads): the same values, into the same list each time. A BLOB's
+    // value is fetched from the engine, so a query with one is not read so.
+    const QString semBlob = QStringLiteral("SELECT ID, PEQUENO, GRANDE, VALOR, TAXA, CURTO, REAL_, FIXO, TEXTO, DIA, HORA, "
+                                           "MOMENTO, SIM, OCTETOS FROM TIPOS_LEITURA ORDER BY ID");
+    QList<QList<QVariant>> semBlobs = esperadas;
+    for (QList<QVariant>& e : semBlobs)
+        e.remove(13, 2);
+    {
+        fb::Transaction tr(att);
+        fb::Statement comBlob(tr, sql);
+        EXPECT_FALSE(comBlob.readsFromBytes());
+        fb::Statement st(tr, semBlob);
+        ASSERT_TRUE(st.readsFromBytes());
+        st.execute();
+        std::vector<std::vector<unsigned char>> bytes(1);
+        while (st.fetchBytes(bytes.back()))
+            bytes.emplace_back();
+        bytes.pop_back();
+        ASSERT_EQ(bytes.size(), 3u);
+        QList<QList<QVariant>> lidas;
+        QList<QVariant> linha;
+        for (const std::vector<unsigned char>& b : bytes) {
+            st.readVariants(b, linha);
+            lidas.append(linha);
+        }
+        const auto conferirSemBlobs = [&](const QList<QList<QVariant>>& l, const char* via) {
+            ASSERT_EQ(l.size(), semBlobs.size()) << via;
+            for (qsizetype i = 0; i < l.size(); ++i)
+                for (qsizetype c = 0; c < semBlobs.at(i).size(); ++c) {
+                    EXPECT_EQ(l.at(i).value(c).isValid(), semBlobs.at(i).at(c).isValid()) << via << " " << i << " " << c;
+                    EXPECT_EQ(l.at(i).value(c), semBlobs.at(i).at(c)) << via << " " << i << " " << c;
+                }
+        };
+        conferirSemBlobs(lidas, "fetchBytes");
+        EXPECT_THROW(st.readVariants(std::vector<unsigned char>(3), linha), fb::Error);
+    }
+    EXPECT_EQ(base.Percorrer(sql)->EmBytes(), nullptr);
+    QList<QList<QVariant>> adiantadas;
+    {
+        std::unique_ptr<ICursorConsulta> cursor = base.Percorrer(semBlob);
+        ASSERT_NE(cursor->EmBytes(), nullptr);
+        cursor = CursorAdiantado(base.Percorrer(semBlob));
+        QList<QVariant> linha;
+        while (cursor->Proxima(linha))
+            adiantadas.append(linha);
+    }
+    ASSERT_EQ(adiantadas.size(), 3);
+    for (qsizetype i = 0; i < 3; ++i)
+        EXPECT_EQ(adiantadas.at(i), semBlobs.at(i)) << i;
+}
+
+// A long read fetched ahead in the engine's bytes: every row in order, and the engine's error
+// after the rows before it (a division by zero on row 3,001 of 5,000).
+TEST(ReadRowsFb, ARowsReadAheadComeInOrderAndTheEnginesErrorAfterThem)
+{
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    {
+        fb::Transaction tr(att);
+        tr.execute(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 5000) DO BEGIN "
+                                  "INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC) VALUES (:I, 3, 1, 'L' || :I); "
+                                  "I = I + 1; END END"));
+        tr.commit();
+    }
+    TBaseGeracaoFb base(att);
+    base.IniciarTransacaoRodada();
+    for (const int zero : {0, 3001}) {
+        SCOPED_TRACE(zero);
+        std::unique_ptr<ICursorConsulta> cursor = CursorAdiantado(base.Percorrer(
+            QStringLiteral("SELECT NUMLIC, PROCLIC, 1 / (NUMLIC - CAST(? AS INTEGER)) FROM CADLIC ORDER BY NUMLIC"), {zero}));
+        QList<QVariant> linha;
+        qint64 lidas = 0;
+        try {
+            while (cursor->Proxima(linha)) {
+                ++lidas;
+                ASSERT_EQ(linha.value(0), QVariant(lidas));
+                ASSERT_EQ(linha.value(1), QVariant(QStringLiteral("L%1").arg(lidas)));
+            }
+            EXPECT_EQ(zero, 0);
+        } catch (const fb::Error&) {
+            EXPECT_EQ(zero, 3001);
+        }
+        EXPECT_EQ(lidas, zero == 0 ? 5000 : 3000);
+    }
+    base.DesfazerTransacaoRodada();
 }
 
 } // namespace

@@ -177,13 +177,37 @@ TEST(ColumnsInMemory, WithoutTheTablesFieldsEveryColumnIsSent)
 
 // ---- The read ahead --------------------------------------------------------------
 
-// Rows 1..n, then (if asked) an error, as a database cursor gives them.
-class TCursorContado final : public ICursorConsulta
+// Rows 1..n, then (if asked) an error, as a database cursor gives them; read in two halves
+// where asked (each row's bytes its number's digits).
+class TCursorContado final : public ICursorConsulta, public ICursorEmBytes
 {
 public:
-    TCursorContado(int n, bool falhar) : m_n(n), m_falhar(falhar) {}
+    TCursorContado(int n, bool falhar, bool emBytes = false) : m_n(n), m_falhar(falhar), m_emBytes(emBytes) {}
     const QStringList& Colunas() const override { return m_colunas; }
     bool Proxima(QList<QVariant>& linha) override
+    {
+        if (!proxima())
+            return false;
+        linha = {qint64(m_i), QString::number(m_i)};
+        return true;
+    }
+    ICursorEmBytes* EmBytes() override { return m_emBytes ? this : nullptr; }
+    bool ProximaEmBytes(std::vector<unsigned char>& bytes) override
+    {
+        if (!proxima())
+            return false;
+        const QByteArray n = QByteArray::number(m_i);
+        bytes.assign(n.begin(), n.end());
+        return true;
+    }
+    void LerBytes(const std::vector<unsigned char>& bytes, QList<QVariant>& linha) const override
+    {
+        const QString n = QString::fromLatin1(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+        linha = {n.toLongLong(), n};
+    }
+
+private:
+    bool proxima()
     {
         if (m_i == m_n) {
             if (m_falhar)
@@ -191,44 +215,46 @@ public:
             return false;
         }
         ++m_i;
-        linha = {qint64(m_i), QString::number(m_i)};
         return true;
     }
 
-private:
     QStringList m_colunas{QStringLiteral("N"), QStringLiteral("T")};
     int m_n, m_i = 0;
-    bool m_falhar;
+    bool m_falhar, m_emBytes;
 };
 
 TEST(ReadAhead, SameRowsInOrderAndTheErrorAfterThem)
 {
     for (const int n : {0, 1, 255, 256, 257, 5000}) {
         for (const bool falhar : {false, true}) {
-            SCOPED_TRACE(::testing::Message() << n << (falhar ? " then an error" : ""));
-            std::unique_ptr<ICursorConsulta> c = CursorAdiantado(std::make_unique<TCursorContado>(n, falhar));
-            EXPECT_EQ(c->Colunas(), (QStringList{QStringLiteral("N"), QStringLiteral("T")}));
-            QList<QVariant> linha;
-            int lidas = 0;
-            try {
-                while (c->Proxima(linha)) {
-                    ++lidas;
-                    ASSERT_EQ(linha, (QList<QVariant>{qint64(lidas), QString::number(lidas)}));
+            for (const bool emBytes : {false, true}) {
+                SCOPED_TRACE(::testing::Message() << n << (falhar ? " then an error" : "") << (emBytes ? " in bytes" : ""));
+                std::unique_ptr<ICursorConsulta> c = CursorAdiantado(std::make_unique<TCursorContado>(n, falhar, emBytes));
+                EXPECT_EQ(c->Colunas(), (QStringList{QStringLiteral("N"), QStringLiteral("T")}));
+                QList<QVariant> linha;
+                int lidas = 0;
+                try {
+                    while (c->Proxima(linha)) {
+                        ++lidas;
+                        ASSERT_EQ(linha, (QList<QVariant>{qint64(lidas), QString::number(lidas)}));
+                    }
+                    EXPECT_FALSE(falhar);
+                    EXPECT_FALSE(c->Proxima(linha)); // the end stays the end
+                } catch (const std::runtime_error& e) {
+                    EXPECT_TRUE(falhar);
+                    EXPECT_STREQ(e.what(), "a base recusou a linha");
                 }
-                EXPECT_FALSE(falhar);
-                EXPECT_FALSE(c->Proxima(linha)); // the end stays the end
-            } catch (const std::runtime_error& e) {
-                EXPECT_TRUE(falhar);
-                EXPECT_STREQ(e.what(), "a base recusou a linha");
+                EXPECT_EQ(lidas, n);
             }
-            EXPECT_EQ(lidas, n);
         }
     }
     // Dropped halfway: the thread stops and the cursor goes.
-    std::unique_ptr<ICursorConsulta> c = CursorAdiantado(std::make_unique<TCursorContado>(100000, false));
-    QList<QVariant> linha;
-    ASSERT_TRUE(c->Proxima(linha));
-    c.reset();
+    for (const bool emBytes : {false, true}) {
+        std::unique_ptr<ICursorConsulta> c = CursorAdiantado(std::make_unique<TCursorContado>(100000, false, emBytes));
+        QList<QVariant> linha;
+        ASSERT_TRUE(c->Proxima(linha));
+        c.reset();
+    }
 }
 
 } // namespace

@@ -6,17 +6,27 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
 constexpr qsizetype LinhasPorLote = 256;
 constexpr std::size_t LotesAdiante = 4;
 
+// A batch of rows: their values, or (a cursor read in two halves) their bytes, each read into
+// the caller's list as it is handed over.
+struct TLote
+{
+    QList<QList<QVariant>> linhas;
+    std::vector<std::vector<unsigned char>> bytes;
+    qsizetype tamanho = 0;
+};
+
 class TCursorAdiantado final : public ICursorConsulta
 {
 public:
     explicit TCursorAdiantado(std::unique_ptr<ICursorConsulta> cursor)
-        : m_cursor(std::move(cursor)), m_colunas(m_cursor->Colunas())
+        : m_cursor(std::move(cursor)), m_colunas(m_cursor->Colunas()), m_emBytes(m_cursor->EmBytes())
     {
         m_leitor = std::thread([this] { ler(); });
     }
@@ -36,12 +46,13 @@ public:
 
     bool Proxima(QList<QVariant>& linha) override
     {
-        if (m_proxima >= m_lote.size()) {
+        if (m_proxima >= m_lote.tamanho) {
             std::unique_lock<std::mutex> g(m_mutex);
             // The batch handed over goes back to the thread, its lists (the caller's rows before)
-            // read into again in place.
-            if (!m_lote.isEmpty())
+            // or its bytes read into again in place.
+            if (m_lote.tamanho > 0)
                 m_livres.push_back(std::move(m_lote));
+            m_lote = TLote();
             m_mudou.wait(g, [this] { return !m_lotes.empty() || m_fim; });
             if (m_lotes.empty()) {
                 // Every row handed over: the error, once, or the end.
@@ -55,7 +66,12 @@ public:
             g.unlock();
             m_mudou.notify_all();
         }
-        linha.swap(m_lote[m_proxima++]);
+        // The bytes are read into the caller's own list: its values keep their room, and
+        // what is made and freed stays on the caller's thread.
+        if (m_emBytes)
+            m_emBytes->LerBytes(m_lote.bytes[std::size_t(m_proxima++)], linha);
+        else
+            linha.swap(m_lote.linhas[m_proxima++]);
         return true;
     }
 
@@ -63,7 +79,7 @@ private:
     void ler()
     {
         for (;;) {
-            QList<QList<QVariant>> lote;
+            TLote lote;
             {
                 std::lock_guard<std::mutex> g(m_mutex);
                 if (!m_livres.empty()) {
@@ -71,15 +87,19 @@ private:
                     m_livres.pop_front();
                 }
             }
-            lote.resize(LinhasPorLote);
+            if (m_emBytes)
+                lote.bytes.resize(LinhasPorLote);
+            else
+                lote.linhas.resize(LinhasPorLote);
             qsizetype lidas = 0;
             bool fim = false;
             std::exception_ptr erro;
             try {
-                // Into the lists of a batch spent, where there is one: the texts no copy shares
-                // take the next rows' values in their own room.
+                // Into the lists (or bytes) of a batch spent, where there is one: the texts no
+                // copy shares take the next rows' values in their own room.
                 for (; lidas < LinhasPorLote; ++lidas)
-                    if (!m_cursor->Proxima(lote[lidas])) {
+                    if (m_emBytes ? !m_emBytes->ProximaEmBytes(lote.bytes[std::size_t(lidas)])
+                                  : !m_cursor->Proxima(lote.linhas[lidas])) {
                         fim = true;
                         break;
                     }
@@ -87,12 +107,12 @@ private:
                 erro = std::current_exception();
                 fim = true;
             }
-            lote.resize(lidas);
+            lote.tamanho = lidas;
             std::unique_lock<std::mutex> g(m_mutex);
             m_mudou.wait(g, [this] { return m_lotes.size() < LotesAdiante || m_parar; });
             if (m_parar)
                 return;
-            if (!lote.isEmpty())
+            if (lote.tamanho > 0)
                 m_lotes.push_back(std::move(lote));
             if (fim) {
                 m_fim = true;
@@ -109,12 +129,13 @@ private:
     QStringList m_colunas;
     std::mutex m_mutex;
     std::condition_variable m_mudou;
-    std::deque<QList<QList<QVariant>>> m_lotes;
-    std::deque<QList<QList<QVariant>>> m_livres; // spent, for the thread to read into again
+    ICursorEmBytes* m_emBytes; // the cursor read in two halves, where it can be
+    std::deque<TLote> m_lotes;
+    std::deque<TLote> m_livres; // spent, for the thread to read into again
     bool m_fim = false, m_parar = false;
     std::exception_ptr m_erro;
     // The batch being handed over (the caller's alone).
-    QList<QList<QVariant>> m_lote;
+    TLote m_lote;
     qsizetype m_proxima = 0;
     std::thread m_leitor; // last: started once the rest is in place
 };

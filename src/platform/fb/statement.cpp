@@ -213,7 +213,7 @@ QString decode(const char* data, int len, int charset)
     return QString::fromUtf8(data, len);
 }
 
-QByteArray readBlob(StatementImpl& d, const ISC_QUAD& id)
+QByteArray readBlob(const StatementImpl& d, const ISC_QUAD& id)
 {
     QByteArray out;
     IAttachment* att = d.attachment->handle();
@@ -303,11 +303,11 @@ struct AsVariant
     static QVariant boolean(bool v) { return QVariant(v); }
 };
 
+// `buf`: the row's bytes, the statement's message buffer or a copy of it (fetchBytes).
 template <typename Forma>
-typename Forma::Type readField(StatementImpl& d, unsigned i, const Column& col)
+typename Forma::Type readField(const StatementImpl& d, const unsigned char* buf, unsigned i, const Column& col)
 {
     const StatementImpl::FieldLayout& f = d.outLayout[i];
-    const unsigned char* buf = d.outBuf.data();
     if (load<short>(buf + f.nullOffset))
         return Forma::null();
     const unsigned char* p = buf + f.offset;
@@ -383,7 +383,7 @@ void readRow(StatementImpl& d)
     d.current.clear();
     d.current.reserve(d.columns.size());
     for (int i = 0; i < d.columns.size(); ++i)
-        d.current.push_back(readField<AsValue>(d, unsigned(i), d.columns[i]));
+        d.current.push_back(readField<AsValue>(d, d.outBuf.data(), unsigned(i), d.columns[i]));
 }
 
 // Whether the `len` bytes at `p` are all ASCII: their UTF-8 text is the bytes widened.
@@ -433,10 +433,9 @@ bool valueInPlace(QVariant& slot, QMetaType::Type type, const T& v)
 // One field into the variant already in the row's place, as readField<AsVariant> reads it, the
 // variant's own storage reused where the value is of the kind it holds (the row of a cursor read
 // again and again): no string is made for a text or an amount that fits the one already there.
-void readVariantInto(StatementImpl& d, unsigned i, const Column& col, QVariant& slot)
+void readVariantInto(const StatementImpl& d, const unsigned char* buf, unsigned i, const Column& col, QVariant& slot)
 {
     const StatementImpl::FieldLayout& f = d.outLayout[i];
-    const unsigned char* buf = d.outBuf.data();
     if (load<short>(buf + f.nullOffset)) {
         if (slot.isValid())
             slot = QVariant();
@@ -463,12 +462,12 @@ void readVariantInto(StatementImpl& d, unsigned i, const Column& col, QVariant& 
             if (textInPlace(slot, p, len, col.charset))
                 return;
         }
-        slot = readField<AsVariant>(d, i, col);
+        slot = readField<AsVariant>(d, buf, i, col);
         return;
     case SQL_VARYING:
         if (col.charset != 1 && textInPlace(slot, p + 2, load<std::uint16_t>(p), col.charset))
             return;
-        slot = readField<AsVariant>(d, i, col);
+        slot = readField<AsVariant>(d, buf, i, col);
         return;
     case SQL_TYPE_DATE: {
         // The engine's day 0 is 17 November 1858, Julian day 2400001 (the proleptic Gregorian
@@ -479,7 +478,7 @@ void readVariantInto(StatementImpl& d, unsigned i, const Column& col, QVariant& 
         return;
     }
     default:
-        slot = readField<AsVariant>(d, i, col);
+        slot = readField<AsVariant>(d, buf, i, col);
         return;
     }
     if (col.type != SqlType::Numeric) {
@@ -498,7 +497,7 @@ void readVariantInto(StatementImpl& d, unsigned i, const Column& col, QVariant& 
     slot = QVariant(QString(reinterpret_cast<const QChar*>(text), len));
 }
 
-void readVariants(StatementImpl& d, QList<QVariant>& row)
+void readVariants(const StatementImpl& d, const unsigned char* buf, QList<QVariant>& row)
 {
     const qsizetype n = d.columns.size();
     // A row someone else holds a copy of stays theirs: this one starts afresh.
@@ -510,9 +509,9 @@ void readVariants(StatementImpl& d, QList<QVariant>& row)
     const qsizetype reused = row.size();
     QVariant* slots = row.data();
     for (qsizetype i = 0; i < reused; ++i)
-        readVariantInto(d, unsigned(i), d.columns[i], slots[i]);
+        readVariantInto(d, buf, unsigned(i), d.columns[i], slots[i]);
     for (qsizetype i = reused; i < n; ++i)
-        row.append(readField<AsVariant>(d, unsigned(i), d.columns[int(i)]));
+        row.append(readField<AsVariant>(d, buf, unsigned(i), d.columns[int(i)]));
 }
 
 bool isIntegral(unsigned t)
@@ -1035,7 +1034,36 @@ bool Statement::fetchVariants(QList<QVariant>& row)
     d->onRow = false;
     if (!advance(*d))
         return false;
-    readVariants(*d, row);
+    fb::readVariants(*d, d->outBuf.data(), row);
+    return true;
+}
+
+bool Statement::fetchBytes(std::vector<unsigned char>& bytes)
+{
+    if (!d)
+        return false;
+    d->current.clear();
+    d->onRow = false;
+    if (!advance(*d))
+        return false;
+    bytes.assign(d->outBuf.begin(), d->outBuf.end());
+    return true;
+}
+
+void Statement::readVariants(const std::vector<unsigned char>& bytes, QList<QVariant>& row) const
+{
+    if (!d || bytes.size() != d->outBuf.size())
+        throw Error(QStringLiteral("Linha lida fora do formato da consulta."));
+    fb::readVariants(*d, bytes.data(), row);
+}
+
+bool Statement::readsFromBytes() const
+{
+    if (!d || d->outLayout.size() != std::size_t(d->columns.size()))
+        return false;
+    for (const StatementImpl::FieldLayout& f : d->outLayout)
+        if (f.type == SQL_BLOB)
+            return false;
     return true;
 }
 

@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 namespace fb {
 
@@ -115,7 +116,16 @@ public:
     // TIME, TIMESTAMP, BOOLEAN and DOUBLE as themselves. For a reader that holds every row
     // as variants: no Value is made, and the statement has no current row after it.
     bool fetchVariants(QList<QVariant>& row);
-    void close(); // closes an open cursor; done by execute() and the destructor too
+    // fetchVariants in two halves, which may run on two threads: the next row's bytes as the
+    // engine wrote them into `bytes` (false at the end), and later the values of such bytes
+    // into `row`, as fetchVariants gives them (the values already in `row` reused in place).
+    // The second half reads only the bytes and the statement's column layout, so it may run
+    // while the first fetches the next rows; a statement with a BLOB column cannot be read so
+    // (its value is fetched from the engine): see readsFromBytes.
+    bool fetchBytes(std::vector<unsigned char>& bytes);
+    void readVariants(const std::vector<unsigned char>& bytes, QList<QVariant>& row) const;
+    bool readsFromBytes() const; // prepared, and no BLOB among its columns
+    void close();                // closes an open cursor; done by execute() and the destructor too
     bool isOpen() const;
 
     int columnCount() const;
