@@ -212,20 +212,7 @@ public:
         if (m_desligado)
             throw ErroGeracao(QStringLiteral("A leitura da consulta foi interrompida: a transação em que ela corria "
                                              "foi desfeita."));
-        if (!m_st)
-            return false;
-        if (m_base)
-            m_base->aguardarAoLado();
-        try {
-            if (!m_st->fetchVariants(linha)) {
-                soltar();
-                return false;
-            }
-        } catch (const fb::Error& e) {
-            lancarSeConexaoPerdida(e);
-            throw;
-        }
-        return true;
+        return avancar([&linha](fb::Statement& st) { return st.fetchVariants(linha); });
     }
 
     ICursorEmBytes* EmBytes() override
@@ -243,20 +230,7 @@ public:
         if (m_retida || m_desligado)
             throw ErroGeracao(QStringLiteral("A leitura da consulta foi interrompida: outra consulta usou a conexão "
                                              "durante ela."));
-        if (!m_st)
-            return false;
-        if (m_base)
-            m_base->aguardarAoLado();
-        try {
-            if (!m_st->fetchBytes(bytes)) {
-                soltar();
-                return false;
-            }
-        } catch (const fb::Error& e) {
-            lancarSeConexaoPerdida(e);
-            throw;
-        }
-        return true;
+        return avancar([&bytes](fb::Statement& st) { return st.fetchBytes(bytes); });
     }
 
     void LerBytes(const std::vector<unsigned char>& bytes, QList<QVariant>& linha) const override
@@ -297,6 +271,27 @@ public:
     }
 
 private:
+    // One row of the statement by `ler` (values or bytes), after the writes made beside the
+    // caller; at the end the statement goes, and a lost connection says so.
+    template <typename Ler>
+    bool avancar(Ler ler)
+    {
+        if (!m_st)
+            return false;
+        if (m_base)
+            m_base->aguardarAoLado();
+        try {
+            if (!ler(*m_st)) {
+                soltar();
+                return false;
+            }
+        } catch (const fb::Error& e) {
+            lancarSeConexaoPerdida(e);
+            throw;
+        }
+        return true;
+    }
+
     void soltar()
     {
         if (m_base) {

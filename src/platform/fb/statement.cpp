@@ -1026,13 +1026,24 @@ bool Statement::fetch()
     return true;
 }
 
+namespace {
+
+// The next row into the message buffer for a caller that reads the buffer itself: the row
+// fetch() would have kept is dropped, as the caller's copy stands in for it.
+bool advanceOutsideRow(StatementImpl* st)
+{
+    if (!st)
+        return false;
+    st->current.clear();
+    st->onRow = false;
+    return advance(*st);
+}
+
+} // namespace
+
 bool Statement::fetchVariants(QList<QVariant>& row)
 {
-    if (!d)
-        return false;
-    d->current.clear();
-    d->onRow = false;
-    if (!advance(*d))
+    if (!advanceOutsideRow(d.get()))
         return false;
     fb::readVariants(*d, d->outBuf.data(), row);
     return true;
@@ -1040,11 +1051,7 @@ bool Statement::fetchVariants(QList<QVariant>& row)
 
 bool Statement::fetchBytes(std::vector<unsigned char>& bytes)
 {
-    if (!d)
-        return false;
-    d->current.clear();
-    d->onRow = false;
-    if (!advance(*d))
+    if (!advanceOutsideRow(d.get()))
         return false;
     bytes.assign(d->outBuf.begin(), d->outBuf.end());
     return true;
