@@ -111,6 +111,10 @@ public:
 
 private:
     friend class TCursorFb;
+    // A connection the server dropped, met by any read or write of the run: said in the program's
+    // words (the engine's go to the log), so that the step of a file that meets it, and the run's
+    // failure, tell the user what happened. Anything else goes on as it was raised.
+    static void lancarSeConexaoPerdida(const fb::Error& e);
     // The writes beside the caller ended, unless this is their own thread.
     void aguardarAoLado();
     fb::Transaction* transacaoAtual() const;
