@@ -86,22 +86,9 @@ read -r -a escalas_antigas <<< "${BENCH_ESCALAS_ANTIGAS:-375 1500}"
 read -r -a cargas_antigas <<< "${BENCH_CARGAS_ANTIGAS:-mensal12 imediato inicial}"
 base_gerar="${BENCH_BASE:-}"
 razao_base="${BENCH_BASE_RAZAO:-0.7}"
-# The court's reference tables and the exercise's own files, as the form reads them.
-aplic="$here/db/demo/aplic"
 # Five rounds of each load: on a shared machine the median of three moved the ratios by up to
 # a third from one run of the benchmark to the next (the same build took 13 to 18 s for one December).
 rodadas="${BENCH_RODADAS:-5}"
-# name|load type|month|send date (the immediate send's; @ANO@ the exercise)
-declare -A definicao=(
-  [planejamento]="PEÇAS DE PLANEJAMENTO|00|"
-  [inicial]="CARGA INICIAL|00|"
-  [mensal01]="CARGA MENSAL|01|"
-  [mensal12]="CARGA MENSAL|12|"
-  [imediato]="CARGA DE ENVIO IMEDIATO|00|10.03.@ANO@"
-  [contrato]="CONTRATO E CONVENIO|03|"
-  [patrimonio]="PATRIMONIO|04|"
-  [encerramento]="ENCERRAMENTO|13|"
-)
 read -r -a cargas <<< "${BENCH_CARGAS-planejamento inicial mensal01 mensal12 imediato contrato patrimonio encerramento}"
 
 if [ ! -x "$gerar" ]; then
@@ -126,25 +113,8 @@ agora_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 mediana() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 cpu_ms() { awk -F': ' '/User time|System time/ {s += $2} END {printf "%d", s * 1000}' "$1"; }
 
-# The demo of exercise $1 at scale $2, built when missing or older than the scripts;
-# prints its exercise database.
-base_demo() {
-  local ano="$1" n="$2" demo
-  if [ "$ano" = 2026 ]; then demo="$pasta/demo$n"; else demo="$pasta/demo${ano}_$n"; fi
-  local base="$demo/ZEVA_8/ARQ$ano/ZEVA$ano.FDB"
-  if [ -f "$base" ] && [ -n "$(find "$here/db/schema" "$here/db/demo" -type f -newer "$base" -print -quit)" ]; then
-    echo "A base ${ano} ${n}x é anterior aos scripts da demonstração: será criada de novo." >&2
-    rm -f "$base"
-  fi
-  if [ ! -f "$base" ]; then
-    echo "Criando a base ${ano} ${n}x em $demo ..." >&2
-    local inicio
-    inicio=$(agora_ms)
-    bash "$here/scripts/demo-db.sh" --ano "$ano" --escala "$n" "$demo" >&2
-    echo "Base ${ano} ${n}x criada em $(( ($(agora_ms) - inicio) / 1000 )) s." >&2
-  fi
-  echo "$base"
-}
+# The demo's loads (definicao), databases (base_demo) and the arguments of a load.
+source "$here/scripts/cargas-demo.sh"
 
 # A copy of database $1 without the indexes of 990_indices_movimento.sql nor the program's
 # own (960_programa_indices.sql), kept beside it (made again when older than it); prints its path.
@@ -179,9 +149,6 @@ meta() { # text value goal-comparison(awk) goal-text
 # One run of `carga` on `base` with generator `exe` in `trabalho`: wall, cpu, peak, rows.
 rodar() { # exe base ano carga trabalho [--consultas]
   local exe="$1" base="$2" ano="$3" carga="$4" trabalho="$5" consultas="${6:-}"
-  local tipo mes data
-  IFS='|' read -r tipo mes data <<< "${definicao[$carga]}"
-  data="${data//@ANO@/$ano}"
   rm -rf "$trabalho"
   mkdir -p "$trabalho"
   # Every run starts from the same database: a run may renumber the journal or mark what it sent.
@@ -189,10 +156,8 @@ rodar() { # exe base ano carga trabalho [--consultas]
   # the whole copy to be written out, seconds that depend on the machine's other writers.
   cp "$base" "$trabalho/base.fdb"
   sync "$trabalho/base.fdb"
-  local args=(--banco "$trabalho/base.fdb" --ano "$ano" --tipo "$tipo" --entidade 1 --mes "$mes" --particao 1
-              --saida "$trabalho/xml" --todos --opcao GerarSemRegistros=S --opcao GerarAssinatura=S
-              --aplic "$aplic" --dados "$(dirname "$base")")
-  [ -n "$data" ] && args+=(--dtemp "$data")
+  local args
+  argumentos_carga "$trabalho/base.fdb" "$ano" "$carga" "$base" "$trabalho/xml"
   [ -n "$consultas" ] && args+=(--consultas "$trabalho/consultas.bin")
   local inicio fim codigo=0
   inicio=$(agora_ms)
