@@ -513,8 +513,8 @@ TEST(BaseGeracaoFb, AQueryReadAsTheWriterGoesYieldsEveryRowOnce)
 // Writes made beside the caller (the journal's sent marks while its file is written out): the
 // base's next use, a cursor's next row among them, waits for them and finds what they wrote,
 // while their own uses of the base do not wait for themselves; their error comes once, from
-// ConcluirEscritasAoLado, and the uses in between go on; the run's transaction undone while
-// they run undoes them as well. Each waits 300 ms first, so a use that did not wait would
+// ConcluirEscritasAoLado, and the uses in between go on; a file's savepoint or the run's
+// transaction undone while they run undoes them as well. Each waits 300 ms first, so a use that did not wait would
 // come before them.
 TEST(BaseGeracaoFb, WritesBesideTheCallerAreWaitedForByTheNextUse)
 {
@@ -570,6 +570,18 @@ TEST(BaseGeracaoFb, WritesBesideTheCallerAreWaitedForByTheNextUse)
     EXPECT_THROW(base.ConcluirEscritasAoLado(), fb::Error);
     EXPECT_NO_THROW(base.ConcluirEscritasAoLado());
     EXPECT_TRUE(base.EmTransacaoRodada());
+
+    // A file that fails while they run: its savepoint undone undoes them too, the run goes on.
+    base.IniciarTransacao();
+    escreveu = false;
+    base.EscreverAoLado(depoisDeEsperar([&] {
+        base.Executar(QStringLiteral("UPDATE TABDB SET NOME = 'X'"));
+        escreveu = true;
+    }));
+    base.DesfazerTransacao();
+    EXPECT_TRUE(escreveu);
+    EXPECT_NO_THROW(base.ConcluirEscritasAoLado());
+    EXPECT_EQ(nomes(), (QStringList{"N1*", "N2+", "N3", "N4"}));
 
     escreveu = false;
     base.EscreverAoLado(depoisDeEsperar([&] {
