@@ -571,25 +571,23 @@ TEST(BaseGeracaoFb, WritesBesideTheCallerAreWaitedForByTheNextUse)
     EXPECT_NO_THROW(base.ConcluirEscritasAoLado());
     EXPECT_TRUE(base.EmTransacaoRodada());
 
+    // `sql` written beside, then undone by `desfazer`, which waits for it first.
+    const auto desfeitaAoLado = [&](const QString& sql, const std::function<void()>& desfazer) {
+        escreveu = false;
+        base.EscreverAoLado(depoisDeEsperar([&base, &escreveu, sql] {
+            base.Executar(sql);
+            escreveu = true;
+        }));
+        desfazer();
+        EXPECT_TRUE(escreveu) << sql.toStdString();
+    };
     // A file that fails while they run: its savepoint undone undoes them too, the run goes on.
     base.IniciarTransacao();
-    escreveu = false;
-    base.EscreverAoLado(depoisDeEsperar([&] {
-        base.Executar(QStringLiteral("UPDATE TABDB SET NOME = 'X'"));
-        escreveu = true;
-    }));
-    base.DesfazerTransacao();
-    EXPECT_TRUE(escreveu);
+    desfeitaAoLado(QStringLiteral("UPDATE TABDB SET NOME = 'X'"), [&base] { base.DesfazerTransacao(); });
     EXPECT_NO_THROW(base.ConcluirEscritasAoLado());
     EXPECT_EQ(nomes(), (QStringList{"N1*", "N2+", "N3", "N4"}));
 
-    escreveu = false;
-    base.EscreverAoLado(depoisDeEsperar([&] {
-        base.Executar(QStringLiteral("DELETE FROM TABDB"));
-        escreveu = true;
-    }));
-    base.DesfazerTransacaoRodada();
-    EXPECT_TRUE(escreveu);
+    desfeitaAoLado(QStringLiteral("DELETE FROM TABDB"), [&base] { base.DesfazerTransacaoRodada(); });
     EXPECT_EQ(nomes(), (QStringList{"N1", "N2", "N3"}));
 
     // Writes beside still running when the base goes are waited for.
