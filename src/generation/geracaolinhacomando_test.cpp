@@ -923,7 +923,8 @@ TEST_F(HeadlessDemoRunTest, ASecondImmediateSendOfTheSameDateLeavesTheCompletePa
         // The folder is exactly the packet the database recorded for it.
         fb::Attachment att(db.params());
         TBaseGeracaoFb base(att);
-        const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(saida + QLatin1Char('/'));
+        const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(
+            saida + QLatin1Char('/'), QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|10.03.2026|AND P.DB = 1"));
         ASSERT_TRUE(pacote.has_value()) << primeira.toStdString();
         ASSERT_EQ(DiferencasDoPacote(saida + QLatin1Char('/'), *pacote), QStringList()) << primeira.toStdString();
     }
@@ -1112,7 +1113,7 @@ TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenIsAWarningBesideTheRunsOu
               (QStringList{QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
     fb::Attachment att(db.params());
     TBaseGeracaoFb base(att);
-    const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(envio);
+    const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(envio, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|10.03.2026|AND P.DB = 1"));
     ASSERT_TRUE(pacote.has_value());
     EXPECT_EQ(DiferencasDoPacote(envio, *pacote), QStringList());
     fb::Transaction tr(att);
