@@ -410,6 +410,28 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
 }
 
+// A login that may not read the exercise's tables (Usuario_Banco of ORVEK9.INI): the program says
+// so in the one Portuguese message the headless tool gives, and ends with code 1, no main window,
+// no uncaught exception.
+TEST_F(Jornada, UmLoginSemDireitoDeLerAsTabelasOuveUmaMensagemEOProgramaTermina)
+{
+    fbtest::OpcoesInstalacao opcoes;
+    opcoes.usuario = QStringLiteral("sem_leitura");
+    inst = std::make_unique<fbtest::InstalacaoPrograma>(opcoes);
+    MensagemRecorder rec;
+    bool chegou = true;
+    const int codigo = inst->inicioDesenvolvedor(&chegou);
+    EXPECT_FALSE(chegou);
+    EXPECT_EQ(codigo, 1);
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("O usuário SEM_LEITURA não tem permissão para ler a tabela VERSAO desta "
+                                                 "base de dados.\r\rPeça ao administrador da base de dados que conceda "
+                                                 "a esse usuário os direitos de leitura e gravação (SELECT, INSERT, UPDATE "
+                                                 "e DELETE) nas tabelas do exercício e abra o programa novamente."));
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro na Base de Dados"));
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
+}
+
 // An office with a Firebird server: the server stops as the law is confirmed and is started
 // again. The save fails, said in the program's words alone (no engine text in any box), the law
 // stays on the screen as typed and nothing of it is stored; Confirmar again saves it over a
