@@ -59,6 +59,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QTreeWidget>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -519,6 +520,52 @@ TEST_F(Jornada, UmEnvioImediatoNaPastaDoPacoteDeOutraDataPerguntaAntesDeGravar)
         = base.PacoteDaPasta(pasta, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|10.03.2026|AND P.DB = 2"));
     ASSERT_TRUE(de1003.has_value());
     EXPECT_TRUE(DiferencasDoPacote(pasta, *de1003).contains(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT foi alterado")));
+}
+
+// The README's pictures, by hand only (skipped unless ORVEK_CAPTURA_PROGRAMA names the folder
+// they go to): the program started on an installation laid out under ORVEK_CAPTURA_RAIZ (by
+// default /home/contabilidade, a user's folder, so that no folder of the machine that takes them
+// shows), in the demo's partition; the main window, then the generation form after a January
+// load of the city council with every file ticked.
+TEST(CapturaPrograma, JanelaPrincipalEFormularioDeGeracao)
+{
+    const QString fotos = qEnvironmentVariable("ORVEK_CAPTURA_PROGRAMA");
+    if (fotos.isEmpty())
+        GTEST_SKIP() << "ORVEK_CAPTURA_PROGRAMA not set";
+    fbtest::OpcoesInstalacao opcoes;
+    opcoes.raiz = qEnvironmentVariable("ORVEK_CAPTURA_RAIZ", QStringLiteral("/home/contabilidade"));
+    opcoes.debugDB = QStringLiteral("1");
+    fbtest::InstalacaoPrograma inst(opcoes);
+    MensagemRecorder rec;
+    // the version the program shows, as its main sets it (ORVEK_CAPTURA_VERSAO)
+    const QString versaoAntes = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(qEnvironmentVariable("ORVEK_CAPTURA_VERSAO", versaoAntes));
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        principal.resize(1366, 768);
+        // the menu's group "Geração" open, as a user opens it
+        principal.abreGrupo(0);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(principal.grab().save(fotos + QStringLiteral("/janela-principal.png")));
+        principal.executaItem(QStringLiteral("Gerar XML"));
+        auto* f = qobject_cast<TFrmGeraAplic*>(principal.filhoAtual());
+        ASSERT_TRUE(f);
+        f->escolherPasta = [](const QString&) { return QString(); };
+        f->ComboTIPO->setCurrentText(TiposCarga::CargaMensal);
+        f->CbMes->setCurrentIndex(0);
+        f->Cbent->setCurrentIndex(f->Cbent->findText(QStringLiteral("0002 - "), Qt::MatchStartsWith));
+        const QString local = opcoes.raiz + QStringLiteral("/TCE-MT");
+        ASSERT_TRUE(QDir().mkpath(local));
+        f->EdtLocal->setText(local);
+        for (int i = 0; i < f->lstOpcoes->count(); ++i)
+            f->lstOpcoes->item(i)->setCheckState(Qt::Checked);
+        f->BtnConfirmaClick();
+        f->LstArqs->scrollToTop();
+        f->LstArqs->setCurrentItem(f->LstArqs->topLevelItem(0));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(principal.grab().save(fotos + QStringLiteral("/formulario-geracao.png")));
+    });
+    QCoreApplication::setApplicationVersion(versaoAntes);
+    EXPECT_EQ(codigo, 0);
 }
 
 // An office with a Firebird server: the server stops as the law is confirmed and is started

@@ -59,6 +59,9 @@ struct OpcoesInstalacao
     // Usuario_Banco of ORVEK9.INI for the embedded engine (which checks that user's SQL rights
     // and no password).
     QString usuario = QStringLiteral("SYSDBA");
+    // The folder the installation is laid out in (empty: a temporary folder of its own); a
+    // folder given here is the caller's to empty.
+    QString raiz;
 };
 
 class InstalacaoPrograma
@@ -68,10 +71,11 @@ public:
     {
         if (!m_tmp.isValid())
             throw std::runtime_error("no temporary folder");
-        exe = m_tmp.path() + QStringLiteral("/bin/");
-        base = m_tmp.path() + QStringLiteral("/ZEVA_8/");
+        const QString raiz = opcoes.raiz.isEmpty() ? m_tmp.path() : opcoes.raiz;
+        exe = raiz + QStringLiteral("/bin/");
+        base = raiz + QStringLiteral("/ZEVA_8/");
         aplic = base + QStringLiteral("TABDEF/MT/");
-        saida = m_tmp.path() + QStringLiteral("/TCE/");
+        saida = raiz + QStringLiteral("/TCE/");
         for (const QString& p : QStringList{exe, aplic, saida, base + QStringLiteral("ARQ2025/")})
             QDir().mkpath(p);
         exercicio = base + QStringLiteral("ARQ2026/ZEVA2026.FDB");
