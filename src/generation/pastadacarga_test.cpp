@@ -205,20 +205,28 @@ TEST_F(PastaDaCargaTest, ReRunsOfSomeLayoutsTakeAwayOnlyWhatTheyReplace)
         EXPECT_TRUE(texto.contains(QStringLiteral("PARECER_CONTADOR.PDF"))) << texto.toStdString();
     }
 
-    // Law 00046 leaves the run's partition: LEI.XML, written again, names one PDF, and the one it
-    // named before goes with the run; DECRETO.XML's PDF and every other file stay.
+    // Law 00046 leaves the run's partition: LEI.XML, written again without signing, names one PDF,
+    // and the one it named before goes with the run; DECRETO.XML's PDF, the older hash file and
+    // every other file stay, and the run says the folder no longer agrees with that hash file.
     sql(QStringLiteral("UPDATE ZOVEV_LEI SET DB = 9 WHERE DB = 1 AND LEI_NUMERO = '00046'"));
     {
         const QMap<QString, QByteArray> antes = bytesDaPasta(f);
-        EXPECT_EQ(mensal(f, {"--arquivo", "LEI", "--opcao", "GerarAssinatura=S"}), 0) << texto.toStdString();
+        EXPECT_EQ(mensal(f, {"--arquivo", "LEI"}), 0) << texto.toStdString();
         const QMap<QString, QByteArray> depois = bytesDaPasta(f);
         QStringList esperados = antes.keys();
         esperados.removeOne(QStringLiteral("LEI_202603_00002.PDF"));
         EXPECT_EQ(depois.keys(), esperados);
         for (const QString& nome : esperados)
-            if (nome != QLatin1String("LEI.XML") && nome != QLatin1String("LEI_202603_00001.PDF") && nome != NomeArquivoHash)
+            if (nome != QLatin1String("LEI.XML") && nome != QLatin1String("LEI_202603_00001.PDF"))
                 EXPECT_EQ(depois.value(nome), antes.value(nome)) << nome.toStdString();
         EXPECT_FALSE(depois.value(QStringLiteral("LEI.XML")).contains("LEI_202603_00002.PDF"));
+        EXPECT_TRUE(texto.contains(QStringLiteral("A\tGERACAO.00009\t\t0\tEsta geração foi feita sem assinatura e não "
+                                                  "substituiu o arquivo HASH_ARQUIVOS_XMLS.TXT da pasta %1, que valida o "
+                                                  "pacote de uma geração anterior desta carga; a pasta não confere mais com "
+                                                  "esse pacote (LEI.XML foi alterado; LEI_202603_00002.PDF não está na "
+                                                  "pasta; AGENCIA.XML não faz parte do pacote;")
+                                       .arg(QDir::toNativeSeparators(f))))
+            << texto.toStdString();
     }
 
     // A full rerun: exactly its packet, every PDF named by one of its XMLs, and the user's two files.
