@@ -1132,7 +1132,8 @@ TEST_F(HeadlessFullDiskTest, ARunLogOrQueriesFileThatCannotBeWrittenIsAWarningBe
     for (const auto& c : casos) {
         SCOPED_TRACE(c.opcao);
         const QString arquivo = cheia.path() + QStringLiteral("/arquivo.dados");
-        const QString envio = pasta.filePath(QStringLiteral("IMEDIATO_%1").arg(QString::fromLatin1(c.opcao).mid(2))) + QLatin1Char('/');
+        const QString envio
+            = pasta.filePath(QStringLiteral("IMEDIATO_%1").arg(QString::fromLatin1(c.opcao).mid(2))) + QLatin1Char('/');
         // each case on a database whose bid of the date is still to be sent
         {
             fb::Attachment limpa(db.params());
@@ -1140,8 +1141,8 @@ TEST_F(HeadlessFullDiskTest, ARunLogOrQueriesFileThatCannotBeWrittenIsAWarningBe
             tr.execute(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC = 2"));
             tr.commit();
         }
-        const int codigo = rodar({"--saida", envio, QString::fromLatin1(c.opcao), arquivo, "--dtemp", "10.03.2026", "--opcao",
-                                  "GerarAssinatura=S", "--arquivo", "ORGAO"},
+        const int codigo = rodar({"--saida", envio, QString::fromLatin1(c.opcao), arquivo, "--dtemp", "10.03.2026",
+                                  "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO"},
                                  QStringLiteral("CARGA DE ENVIO IMEDIATO"));
         EXPECT_EQ(codigo, 0) << texto.toStdString();
         const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);

@@ -80,8 +80,8 @@ protected:
     {
         texto.clear();
         QTextStream s(&texto);
-        return ExecutarGeracaoLinhaComando(QStringList{"--banco", banco, "--ano", "2026", "--entidade", "1", "--particao", "1",
-                                                       "--aplic", ORVEK_FONTE("/db/demo/aplic")}
+        return ExecutarGeracaoLinhaComando(QStringList{"--banco", banco, "--ano", "2026", "--entidade", "1", "--particao",
+                                                       "1", "--aplic", ORVEK_FONTE("/db/demo/aplic")}
                                                + args,
                                            s);
     }
@@ -247,6 +247,23 @@ TEST_F(PastaDaCargaTest, ReRunsOfSomeLayoutsTakeAwayOnlyWhatTheyReplace)
     EXPECT_EQ(DiferencasDoPacote(f, *novo), QStringList{QStringLiteral("PARECER_CONTADOR.PDF não faz parte do pacote")});
 }
 
+// A PDF that the rewritten XML no longer names, but that another XML staying in the folder still
+// names (here one of the user's), stays with it.
+TEST_F(PastaDaCargaTest, APdfAnotherXmlOfTheFolderStillNamesStays)
+{
+    const QString f = pasta("MENSAL");
+    ASSERT_LE(mensal(f, {"--arquivo", "LEI", "--opcao", "GerarAssinatura=S"}), 1) << texto.toStdString();
+    const QByteArray pdf = bytesDaPasta(f).value(QStringLiteral("LEI_202603_00002.PDF"));
+    ASSERT_FALSE(pdf.isEmpty());
+    ASSERT_TRUE(gravacao::GravarArquivo(f + QStringLiteral("CONFERENCIA.XML"),
+                                        "<CONFERENCIA><ROW ARQUIVO=\"LEI_202603_00002.PDF\"/></CONFERENCIA>"));
+    sql(QStringLiteral("UPDATE ZOVEV_LEI SET DB = 9 WHERE DB = 1 AND LEI_NUMERO = '00046'"));
+    EXPECT_EQ(mensal(f, {"--arquivo", "LEI", "--opcao", "GerarAssinatura=S"}), 0) << texto.toStdString();
+    const QMap<QString, QByteArray> depois = bytesDaPasta(f);
+    EXPECT_FALSE(depois.value(QStringLiteral("LEI.XML")).contains("LEI_202603_00002.PDF"));
+    EXPECT_EQ(depois.value(QStringLiteral("LEI_202603_00002.PDF")), pdf);
+}
+
 // The immediate send of 10.03 vouched for in folder F; the March load and the send of 20.02
 // (its bid already sent) into F are refused before they write, naming F's packet, and F stays
 // byte for byte, still ready to send; the March load in its own folder, then the send of 10.03
@@ -280,8 +297,14 @@ TEST_F(PastaDaCargaTest, AFolderHoldingTheVouchedPacketOfAnotherLoadOrDateIsNeve
         const char* nome;
         std::function<int()> rodada;
     } recusadas[] = {
-        {"the March load, signed", [&] { return mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"}); }},
-        {"the March load, unsigned", [&] { return mensal(f, {"--arquivo", "CADASTRO_GERAL"}); }},
+        {"the March load, signed",
+         [&] {
+             return mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"});
+         }},
+        {"the March load, unsigned",
+         [&] {
+             return mensal(f, {"--arquivo", "CADASTRO_GERAL"});
+         }},
         {"the send of 20.02", [&] { return envio(f, "20.02.2026"); }},
     };
     for (const auto& c : recusadas) {

@@ -475,9 +475,8 @@ TEST_F(Jornada, UmEnvioImediatoNaPastaDoPacoteDeOutraDataPerguntaAntesDeGravar)
             f->BtnLicitacaoClick();
             for (int i = 0; i < f->lstOpcoes->count(); ++i) {
                 const QString t = f->lstOpcoes->item(i)->text();
-                f->lstOpcoes->item(i)->setCheckState(t == QLatin1String("ORGAO") || t == QLatin1String("PROCESSO_LICITATORIO")
-                                                         ? Qt::Checked
-                                                         : Qt::Unchecked);
+                f->lstOpcoes->item(i)->setCheckState(
+                    t == QLatin1String("ORGAO") || t == QLatin1String("PROCESSO_LICITATORIO") ? Qt::Checked : Qt::Unchecked);
             }
             rec.limpa();
             rec.responde(resposta);
@@ -497,7 +496,8 @@ TEST_F(Jornada, UmEnvioImediatoNaPastaDoPacoteDeOutraDataPerguntaAntesDeGravar)
         envia(QStringLiteral("24/03/2026"), MsgResultado::Sim);
     });
     EXPECT_EQ(codigo, 0);
-    ASSERT_TRUE(depoisDe1003.filter(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT=")).size() == 1) << depoisDe1003.join(u' ').toStdString();
+    ASSERT_TRUE(depoisDe1003.filter(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT=")).size() == 1)
+        << depoisDe1003.join(u' ').toStdString();
     EXPECT_EQ(depoisDoNao, depoisDe1003) << "\"Não\" writes nothing";
     const QString pergunta = QStringLiteral("A pasta %1 guarda o pacote de outra carga (CARGA DE ENVIO IMEDIATO da entidade "
                                             "1, data de envio 10.03.2026), validado pelo arquivo HASH_ARQUIVOS_XMLS.TXT: "

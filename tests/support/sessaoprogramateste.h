@@ -160,7 +160,8 @@ public:
     // through its checks: its exit code, and in `chegou` whether the window got that far.
     int inicioDesenvolvedor(bool* chegou)
     {
-        return sessao({QString(), kPalavra}, [](orvek::app::TFrmPrincipalOV8&) {}, chegou);
+        return sessao(
+            {QString(), kPalavra}, [](orvek::app::TFrmPrincipalOV8&) {}, chegou);
     }
 
     // The program started by the suite's main module, whose stand-in answers the hand-over

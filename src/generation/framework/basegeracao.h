@@ -109,9 +109,10 @@ struct TSeloRodada
 
 // The packet a run vouched for in a folder, as the database keeps it until a later run of
 // the same load writes there: every file of the packet (its XMLs, one "<NAME>;<MD5>" per
-// line, and the PDFs they name, "<NAME>;<MD5>;<XML that names it>"), the hash file's content
-// and the load it is the packet of (CargaDoPacote: load type, entity, month or send date,
-// partition; empty in a record of an earlier version, which vouches for no load).
+// line, and the PDFs they name, "<NAME>;<MD5>;<the XMLs that name it, by commas>"), the
+// hash file's content and the load it is the packet of (CargaDoPacote: load type, entity,
+// month or send date, partition; empty in a record of an earlier version, which vouches for
+// no load).
 struct TPacoteRegistrado
 {
     QString arquivos;

@@ -252,9 +252,9 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         // record as they are), and the word that the database kept the writes of the run that
         // has just replaced the folder's files.
         if (m_rodada.gerarAssinatura)
-            Base().RegistrarPacoteDaPasta(m_rodada.pastaSaida,
-                                          TPacoteRegistrado{arquivosDoSelo, QString::fromUtf8(ConteudoHashArquivos(*m_hash)),
-                                                            m_cargaDoPacote});
+            Base().RegistrarPacoteDaPasta(
+                m_rodada.pastaSaida,
+                TPacoteRegistrado{arquivosDoSelo, QString::fromUtf8(ConteudoHashArquivos(*m_hash)), m_cargaDoPacote});
         if (m_trocasRegistradas)
             Base().ConfirmarTrocasNaRodada();
         if (m_ambiente.aoPonto)

@@ -281,7 +281,7 @@ private:
     // files without the bids); false (the run goes on) in a folder without them.
     bool EnvioJaFeito();
     // "<NAME>;<MD5>" of every file of the run's folder waiting to be put in place, a PDF's
-    // line followed by ";" and the XML whose writer put it there.
+    // line followed by ";" and the XMLs whose writers put it there, separated by commas.
     QString LinhasDosArquivosDaSaida() const;
     // Stops the run before it writes when its folder holds the vouched packet of another
     // load, unless the user agreed to write over it (TAmbienteGeracao).
@@ -321,8 +321,9 @@ private:
     QSet<QString> m_copiados;                       // "origin|target" of the copies of this run
     // The XMLs (upper case) of the layouts the run was asked to write, written or removed.
     QSet<QString> m_xmlsDaRodada;
-    // The XML each other file of the run's output was written for, by path.
-    QHash<QString, QString> m_donoNaSaida;
+    // The XMLs each other file of the run's output was written for, by path.
+    QHash<QString, QStringList> m_donoNaSaida;
+    void AnotarDonoNaSaida(const QString& caminho);
     // The load the run's packet is of (CargaDoPacote).
     QString m_cargaDoPacote;
     // Names LocalizarNaSaida did not find in the output folder for the file being written

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 bool TDmArqs::RestaurarPastaDeGeracaoMorta()
@@ -253,22 +254,33 @@ bool TDmArqs::GravarNaSaida(const QString& caminho, const QByteArray& dados, QSt
 {
     if (!m_saida.Gravar(caminho, dados, erro))
         return false;
-    // A file beside the XML in hand (its PDFs) is that XML's: it goes when a later run writes the XML again.
-    if (!m_arquivo.nomeXml.isEmpty() && !mesmoCaminho(caminho, m_rodada.pastaSaida + m_arquivo.nomeXml))
-        m_donoNaSaida.insert(QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()), m_arquivo.nomeXml);
+    if (!mesmoCaminho(caminho, m_rodada.pastaSaida + m_arquivo.nomeXml))
+        AnotarDonoNaSaida(caminho);
     return true;
+}
+
+void TDmArqs::AnotarDonoNaSaida(const QString& caminho)
+{
+    // A file beside the XML in hand (its PDFs) is that XML's, and of every other XML that names it
+    // too: it goes only when a later run writes all of them again without it.
+    if (m_arquivo.nomeXml.isEmpty())
+        return;
+    QStringList& donos = m_donoNaSaida[QDir::cleanPath(QFileInfo(caminho).absoluteFilePath())];
+    if (!donos.contains(m_arquivo.nomeXml))
+        donos << m_arquivo.nomeXml;
 }
 
 bool TDmArqs::CopiarParaSaida(const QString& origem, const QString& caminho, QString* erro)
 {
     const QString chave = QFileInfo(origem).absoluteFilePath() + QLatin1Char('|') + QFileInfo(caminho).absoluteFilePath();
-    if (m_copiados.contains(chave) && m_saida.Pendente(caminho))
+    if (m_copiados.contains(chave) && m_saida.Pendente(caminho)) {
+        AnotarDonoNaSaida(caminho);
         return true;
+    }
     if (!m_saida.Copiar(origem, caminho, erro))
         return false;
     m_copiados.insert(chave);
-    if (!m_arquivo.nomeXml.isEmpty())
-        m_donoNaSaida.insert(QDir::cleanPath(QFileInfo(caminho).absoluteFilePath()), m_arquivo.nomeXml);
+    AnotarDonoNaSaida(caminho);
     return true;
 }
 
@@ -323,9 +335,9 @@ QString TDmArqs::LinhasDosArquivosDaSaida() const
         QString valor = md5.value(info.fileName().toUpper());
         if (valor.isEmpty()) {
             valor = CalcularHashArquivo(m_saida.Atual(caminho));
-            const QString dono = m_donoNaSaida.value(QDir::cleanPath(info.absoluteFilePath()));
-            if (!dono.isEmpty())
-                valor += QLatin1Char(';') + dono;
+            const QStringList donos = m_donoNaSaida.value(QDir::cleanPath(info.absoluteFilePath()));
+            if (!donos.isEmpty())
+                valor += QLatin1Char(';') + donos.join(QLatin1Char(','));
         }
         linhas << info.fileName() + QLatin1Char(';') + valor;
     }
@@ -405,9 +417,10 @@ void TDmArqs::RecusarPastaDeOutraCarga()
 
 void TDmArqs::RemoverPdfsDosArquivosDaRodada()
 {
+    QStringList candidatos; // PDFs the run's XMLs named before and do not write again
     for (const TPacoteRegistrado& pacote : Base().PacotesDaPasta(m_rodada.pastaSaida)) {
         QStringList xmls;
-        QList<QPair<QString, QString>> outros; // a PDF and the XML that named it
+        QList<QPair<QString, QStringList>> outros; // a PDF and the XMLs that named it
         for (const QString& linha : pacote.arquivos.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString nome = linha.trimmed().section(QLatin1Char(';'), 0, 0);
             if (nome.isEmpty() || !ProblemaNomeArquivo(nome).isEmpty())
@@ -415,21 +428,42 @@ void TDmArqs::RemoverPdfsDosArquivosDaRodada()
             if (nome.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
                 xmls << nome.toUpper();
             else
-                outros.append({nome, linha.trimmed().section(QLatin1Char(';'), 2, 2).trimmed().toUpper()});
+                outros.append(
+                    {nome,
+                     linha.trimmed().section(QLatin1Char(';'), 2, 2).toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts)});
         }
         // A record of an earlier version does not say which XML named a PDF: its PDFs go
         // only with a run that writes every XML of it again.
         bool todos = !xmls.isEmpty();
         for (const QString& x : std::as_const(xmls))
             todos = todos && m_xmlsDaRodada.contains(x);
-        for (const auto& [nome, dono] : std::as_const(outros)) {
-            if (!(dono.isEmpty() ? todos : m_xmlsDaRodada.contains(dono)))
-                continue;
+        for (const auto& [nome, donos] : std::as_const(outros)) {
+            bool daRodada = donos.isEmpty() ? todos : true;
+            for (const QString& d : donos)
+                daRodada = daRodada && m_xmlsDaRodada.contains(d.trimmed());
             const QString caminho = m_rodada.pastaSaida + nome;
-            if (!m_saida.Pendente(caminho) && QFileInfo(caminho).isFile())
-                m_saida.RemoverAoPublicar(caminho);
+            if (daRodada && !m_saida.Pendente(caminho) && QFileInfo(caminho).isFile() && !candidatos.contains(nome))
+                candidatos << nome;
         }
     }
+    if (candidatos.isEmpty())
+        return;
+    // A PDF that an XML staying in the folder still names stays with it.
+    for (const QFileInfo& xml : QDir(m_rodada.pastaSaida).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+        if (candidatos.isEmpty())
+            break;
+        if (m_xmlsDaRodada.contains(xml.fileName().toUpper()))
+            continue;
+        QFile f(xml.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray conteudo = f.readAll();
+        candidatos.erase(std::remove_if(candidatos.begin(), candidatos.end(),
+                                        [&conteudo](const QString& pdf) { return conteudo.contains(pdf.toUtf8()); }),
+                         candidatos.end());
+    }
+    for (const QString& nome : std::as_const(candidatos))
+        m_saida.RemoverAoPublicar(m_rodada.pastaSaida + nome);
 }
 
 QString CargaDoPacote(const TOpcoesGeracao& opcoes,

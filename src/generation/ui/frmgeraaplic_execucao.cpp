@@ -307,11 +307,10 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         bool substituirOutroPacote = false;
         if (const std::optional<TPacoteRegistrado> outro = pacoteDeOutraCarga(base(), Pasta, opcoes, m_ctx.filtraDB)) {
             cursor.restaurar();
-            const MsgResultado r
-                = MostraCaixa(TextoPacoteDeOutraCarga(Pasta, *outro)
-                                  + QStringLiteral("\r\rDeseja gerar os arquivos desta carga nessa pasta mesmo assim?"),
-                              QStringLiteral("Atenção"), MsgTipo::Aviso, MsgBotao::Sim | MsgBotao::Nao, false,
-                              MsgResultado::Nao);
+            const MsgResultado r = MostraCaixa(
+                TextoPacoteDeOutraCarga(Pasta, *outro)
+                    + QStringLiteral("\r\rDeseja gerar os arquivos desta carga nessa pasta mesmo assim?"),
+                QStringLiteral("Atenção"), MsgTipo::Aviso, MsgBotao::Sim | MsgBotao::Nao, false, MsgResultado::Nao);
             if (r != MsgResultado::Sim) {
                 ProgTotal->reset();
                 ProgParcial->reset();
