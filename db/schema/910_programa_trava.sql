@@ -14,9 +14,11 @@
 -- where what they replace is kept aside (TRANSACAO, SELO_PASTA, SELO_ARQUIVOS); row 4
 -- names, in TRANSACAO, the last run whose writes the database kept after that: a run
 -- that died in between is known by the next, which puts its folder back. From ID 10 on,
--- one row per folder (SELO_PASTA) keeps the packet the last run there vouched for, written
--- in its transaction: every file with its MD5 (SELO_ARQUIVOS) and the hash file's content
--- (SELO_HASH); a folder is ready to send only when it holds exactly that packet. The
+-- one row per folder (SELO_PASTA) and load (SELO_CARGA: load type, entity, month or send
+-- date, partition) keeps the packet the last signed run of that load there vouched for,
+-- written in its transaction: every file with its MD5, a PDF with the XML that names it
+-- (SELO_ARQUIVOS), and the hash file's content (SELO_HASH); a folder is ready to send for a
+-- load only when it holds exactly that load's packet. The
 -- program adds rows 1 to 4, and creates the table (or the columns it lacks) in a database
 -- that lacks them.
 CREATE TABLE ZOVEV_GERACAO_TRAVA (
@@ -30,5 +32,6 @@ CREATE TABLE ZOVEV_GERACAO_TRAVA (
     SELO_PASTA VARCHAR(2000) CHARACTER SET UTF8,
     SELO_HASH BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
     SELO_LICITACOES BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
-    SELO_ARQUIVOS BLOB SUB_TYPE TEXT CHARACTER SET UTF8
+    SELO_ARQUIVOS BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
+    SELO_CARGA VARCHAR(1000) CHARACTER SET UTF8
 );

@@ -2,7 +2,9 @@
 
 #include "app/dataset/datasetcontext.h"
 #include "app/linhacomando.h"
+#include "app/objetosproprios.h"
 #include "app/ordemcriacao.h"
+#include "app/shared/excecao.h"
 #include "app/shared/ini_programa.h"
 #include "app/shared/mensagens.h"
 
@@ -25,6 +27,25 @@ Termino& termino()
 {
     static Termino t;
     return t;
+}
+
+// A failure of the start (the exercise database read by the start-up objects and the main
+// window's checks) told to the user: a login that may not read the tables in the words the
+// headless tool uses, anything else as the application's handler tells it. The program then ends.
+void falhaNoInicio(std::exception_ptr falha)
+{
+    try {
+        std::rethrow_exception(falha);
+    } catch (const std::exception& e) {
+        const QString semLeitura = MensagemSemDireitoDeLer(e, ini::configuracaoPrograma().usuarioBanco);
+        if (!semLeitura.isEmpty()) {
+            MostraCaixa(semLeitura, QStringLiteral("Erro na Base de Dados"), MsgTipo::Erro);
+            return;
+        }
+        TrataExcecao(falha);
+    } catch (...) {
+        TrataExcecao(falha);
+    }
 }
 
 } // namespace
@@ -76,7 +97,14 @@ int executaPrograma(const QStringList& argumentos)
 
     OrdemCriacao& ordem = OrdemCriacao::instancia();
     int codigo = 0;
-    const bool completo = ordem.criaTodos(&codigo);
+    bool completo = false;
+    try {
+        completo = ordem.criaTodos(&codigo);
+    } catch (...) {
+        falhaNoInicio(std::current_exception());
+        ordem.destroiTodos();
+        return 1;
+    }
     if (!completo) {
         ordem.destroiTodos();
         return codigo != 0 ? codigo : 1;
@@ -88,7 +116,13 @@ int executaPrograma(const QStringList& argumentos)
     if (principal) {
         // The main window is shown even after a termination request, so that its show
         // handler runs; the loop then ends with the first message it handles.
-        QMetaObject::invokeMethod(principal, "show");
+        try {
+            QMetaObject::invokeMethod(principal, "show");
+        } catch (...) {
+            // its show handler's checks read the database: a failure there ends the start
+            falhaNoInicio(std::current_exception());
+            solicitaTermino(1);
+        }
         if (terminoSolicitado())
             QTimer::singleShot(0, [] { QCoreApplication::exit(codigoTermino()); });
         resultado = QCoreApplication::exec();

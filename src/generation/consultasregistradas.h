@@ -168,8 +168,12 @@ public:
     void RegistrarSeloRodada(const TSeloRodada& selo) override { m_base.RegistrarSeloRodada(selo); }
     std::optional<TSeloRodada> SeloPendente() override { return m_base.SeloPendente(); }
     void DescartarSeloRodada() override { m_base.DescartarSeloRodada(); }
-    std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta) override { return m_base.PacoteDaPasta(pasta); }
-    void RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote) override
+    std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta, const QString& carga) override
+    {
+        return m_base.PacoteDaPasta(pasta, carga);
+    }
+    QList<TPacoteRegistrado> PacotesDaPasta(const QString& pasta) override { return m_base.PacotesDaPasta(pasta); }
+    void RegistrarPacoteDaPasta(const QString& pasta, const TPacoteRegistrado& pacote) override
     {
         m_base.RegistrarPacoteDaPasta(pasta, pacote);
     }

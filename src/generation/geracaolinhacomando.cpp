@@ -262,8 +262,42 @@ TOpcoesGeracao OpcoesDaLinhaComando(const QStringList& argumentos)
     return opcoesDosArgumentos(a);
 }
 
+QString TextoAjudaLinhaComando()
+{
+    return QStringLiteral("Uso:\n"
+                          "  orvek_gerar --banco ARQUIVO.FDB|host[/porta]:caminho --ano AAAA --tipo \"TIPO DE GERAÇÃO\"\n"
+                          "              --entidade N --mes MM --saida PASTA [--usuario USUÁRIO] [--log LOG.json]\n"
+                          "              [--dtemp DD.MM.AAAA] [--situacoes 0000000000000] [--particao N]\n"
+                          "              [--opcao CAMPO=VALOR ...] (--arquivo ARQUIVO ... | --todos)\n"
+                          "              [--consultas ARQUIVO] [--aplic PASTA] [--dados PASTA]\n"
+                          "      Gera os arquivos de uma carga na pasta --saida, como a tela de geração (por exemplo\n"
+                          "      --tipo \"CARGA MENSAL\" --entidade 1 --mes 03 --todos). A senha do banco de dados vem\n"
+                          "      da variável de ambiente ORVEK_FB_PASSWORD, nunca da linha de comando; sem --usuario,\n"
+                          "      SYSDBA. --opcao aceita GerarSemRegistros=S|N, GerarAssinatura=S|N (o arquivo\n"
+                          "      HASH_ARQUIVOS_XMLS.TXT só é gravado com GerarAssinatura=S), DtEdital=S|N e\n"
+                          "      Situacoes=0000000000000. --dtemp é a data de envio da CARGA DE ENVIO IMEDIATO;\n"
+                          "      --aplic, a pasta do programa do TCE (as suas tabelas); --dados, a pasta dos arquivos\n"
+                          "      do exercício; --log grava os achados da geração; --consultas, as suas consultas.\n"
+                          "  orvek_gerar --valor-ano AAAA\n"
+                          "      Mostra o valor resolvido do leiaute do exercício, uma linha por campo.\n"
+                          "  orvek_gerar --piso CONSULTAS --banco ARQUIVO.FDB [--usuario USUÁRIO] [--confirmar]\n"
+                          "              [--arquivos PASTA]\n"
+                          "      Refaz as consultas gravadas com --consultas e mede o tempo delas.\n"
+                          "  orvek_gerar --planos CONSULTAS --banco ARQUIVO.FDB [--usuario USUÁRIO]\n"
+                          "      Confere os planos das consultas gravadas com --consultas.\n"
+                          "  orvek_gerar --help\n"
+                          "      Mostra esta ajuda.\n"
+                          "Códigos de saída da geração: 0 concluída sem erros (advertências permitidas), 1 concluída\n"
+                          "com erros, 2 a geração falhou, 3 argumentos recusados (nada foi gravado).\n");
+}
+
 int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& saida)
 {
+    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
+        saida << TextoAjudaLinhaComando();
+        saida.flush();
+        return 0;
+    }
     if (argumentos.value(0) == QLatin1String("--planos"))
         return ExecutarPlanosConsultas(argumentos, saida);
     Argumentos a;
@@ -287,6 +321,7 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
     TListaHash hash;
     int codigo = 0;
     QString resultado;
+    std::optional<QList<TConsultaRegistrada>> consultasDaRodada; // --consultas of a finished run
     try {
         fb::ConnectParams parametros;
         parametros.database = a.valores.value(QStringLiteral("--banco"));
@@ -360,8 +395,9 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
                 throw ErroGeracao(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(pasta)));
             modulo->Gera_Arquivos(opcoes);
         }
+        // Written once the outcome is known, as the log is (below).
         if (registradora)
-            SalvarConsultasRegistradas(caminhoConsultas, registradora->Consultas());
+            consultasDaRodada = registradora->Consultas();
         const int erros = modulo->GetQuantidadeErrosGeral();
         const int advertencias = modulo->GetQuantidadeAdvertenciasGeral();
         if (erros > 0) {
@@ -405,6 +441,16 @@ int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& said
         } catch (const ErroGeracao& e) {
             saida << QStringLiteral("AVISO: o registro da geração (--log) não foi gravado, e a geração terminou como diz "
                                     "a linha seguinte: ")
+                  << emUmaLinha(e.mensagem()) << '\n';
+        }
+    }
+    if (consultasDaRodada) {
+        // The same for the run's queries: a file that cannot be written changes nothing of the run.
+        try {
+            SalvarConsultasRegistradas(a.valores.value(QStringLiteral("--consultas")), *consultasDaRodada);
+        } catch (const ErroGeracao& e) {
+            saida << QStringLiteral("AVISO: as consultas da geração (--consultas) não foram gravadas, e a geração "
+                                    "terminou como diz a linha seguinte: ")
                   << emUmaLinha(e.mensagem()) << '\n';
         }
     }

@@ -39,7 +39,11 @@
 
 class QTextStream;
 
+// --help (or -h), anywhere among the arguments, prints TextoAjudaLinhaComando and returns 0.
 int ExecutarGeracaoLinhaComando(const QStringList& argumentos, QTextStream& saida);
+
+// The tool's usage, every form of it, in Portuguese.
+QString TextoAjudaLinhaComando();
 
 // The option record a run with these arguments hands to the generator. Raises
 // ErroGeracao with the reason for arguments refused before the database is opened.

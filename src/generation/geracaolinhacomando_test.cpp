@@ -545,6 +545,32 @@ TEST_F(HeadlessRunTest, BadArgumentsAndFailuresHaveTheirOwnExitCodes)
     }
 }
 
+// --help, alone or among a run's arguments, prints the usage of every form of the tool and
+// runs nothing: exit 0, no folder.
+TEST_F(HeadlessRunTest, HelpPrintsTheUsageAndRunsNothing)
+{
+    const QStringList casos[] = {
+        {"--help"},
+        {"-h"},
+        {"--ano", "2026", "--tipo", "CARGA MENSAL", "--entidade", "1", "--mes", "03", "--saida", saida(), "--todos", "--help"},
+    };
+    for (const QStringList& args : casos) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        texto.clear();
+        QTextStream s(&texto);
+        EXPECT_EQ(ExecutarGeracaoLinhaComando(args, s), 0) << texto.toStdString();
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Uso:\n  orvek_gerar --banco ARQUIVO.FDB|host[/porta]:caminho --ano AAAA")))
+            << texto.toStdString();
+        for (const char* forma : {"  orvek_gerar --valor-ano AAAA\n", "  orvek_gerar --piso CONSULTAS --banco ARQUIVO.FDB",
+                                  "  orvek_gerar --planos CONSULTAS --banco ARQUIVO.FDB", "ORVEK_FB_PASSWORD",
+                                  "GerarAssinatura=S|N (o arquivo\n      HASH_ARQUIVOS_XMLS.TXT só é gravado com "
+                                  "GerarAssinatura=S)"})
+            EXPECT_TRUE(texto.contains(QString::fromUtf8(forma))) << forma;
+        EXPECT_FALSE(texto.contains(QStringLiteral("Falta o valor")));
+        EXPECT_FALSE(QDir(saida()).exists());
+    }
+}
+
 // Arguments the form would never pass, or that the database does not hold, are
 // refused before anything is written: exit code 3, the reason, no folder.
 TEST_F(HeadlessRunTest, ArgumentsAreCheckedAgainstTheLoadTypeAndTheDatabaseBeforeAnythingIsWritten)
@@ -923,7 +949,8 @@ TEST_F(HeadlessDemoRunTest, ASecondImmediateSendOfTheSameDateLeavesTheCompletePa
         // The folder is exactly the packet the database recorded for it.
         fb::Attachment att(db.params());
         TBaseGeracaoFb base(att);
-        const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(saida + QLatin1Char('/'));
+        const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(
+            saida + QLatin1Char('/'), QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|10.03.2026|AND P.DB = 1"));
         ASSERT_TRUE(pacote.has_value()) << primeira.toStdString();
         ASSERT_EQ(DiferencasDoPacote(saida + QLatin1Char('/'), *pacote), QStringList()) << primeira.toStdString();
     }
@@ -1088,36 +1115,55 @@ TEST_F(HeadlessFullDiskTest, AnImmediateSendWhoseHashFileFailsLeavesItsBidUnsent
 }
 
 // The run's outcome is its own: an immediate send that wrote its packet, vouched for it and
-// marked its bid ends as it ended, its exit code and last line unchanged, the log that could
-// not be written said just above that line.
-TEST_F(HeadlessFullDiskTest, ARunLogThatCannotBeWrittenIsAWarningBesideTheRunsOutcome)
+// marked its bid ends as it ended, its exit code and last line unchanged, the log or the queries'
+// file that could not be written said just above that line.
+TEST_F(HeadlessFullDiskTest, ARunLogOrQueriesFileThatCannotBeWrittenIsAWarningBesideTheRunsOutcome)
 {
+    const struct
+    {
+        const char* opcao;
+        const char* aviso;
+    } casos[] = {
+        {"--log", "AVISO: o registro da geração (--log) não foi gravado, e a geração terminou como diz a linha seguinte: "},
+        {"--consultas", "AVISO: as consultas da geração (--consultas) não foram gravadas, e a geração terminou como diz "
+                        "a linha seguinte: "},
+    };
     ASSERT_TRUE(cheia.Encher());
-    const QString log = cheia.path() + QStringLiteral("/log.json");
-    const QString envio = pasta.filePath(QStringLiteral("IMEDIATO")) + QLatin1Char('/');
-    const int codigo = rodar(
-        {"--saida", envio, "--log", log, "--dtemp", "10.03.2026", "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO"},
-        QStringLiteral("CARGA DE ENVIO IMEDIATO"));
-    EXPECT_EQ(codigo, 0) << texto.toStdString();
-    const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_GE(linhas.size(), 2) << texto.toStdString();
-    EXPECT_EQ(linhas.last(), QStringLiteral("OK"));
-    EXPECT_EQ(linhas.at(linhas.size() - 2), QStringLiteral("AVISO: o registro da geração (--log) não foi gravado, e a "
-                                                           "geração terminou como diz a linha seguinte: ")
-                                                + semEspaco(log));
-    EXPECT_FALSE(QFile::exists(log));
-    EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("PLANEJAMENTO")});
-    // The packet in place, exactly as the database recorded it, and the bid of the date marked sent.
-    EXPECT_EQ(QDir(envio).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-              (QStringList{QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
-    fb::Attachment att(db.params());
-    TBaseGeracaoFb base(att);
-    const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(envio);
-    ASSERT_TRUE(pacote.has_value());
-    EXPECT_EQ(DiferencasDoPacote(envio, *pacote), QStringList());
-    fb::Transaction tr(att);
-    EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(),
-              QStringLiteral("S"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.opcao);
+        const QString arquivo = cheia.path() + QStringLiteral("/arquivo.dados");
+        const QString envio
+            = pasta.filePath(QStringLiteral("IMEDIATO_%1").arg(QString::fromLatin1(c.opcao).mid(2))) + QLatin1Char('/');
+        // each case on a database whose bid of the date is still to be sent
+        {
+            fb::Attachment limpa(db.params());
+            fb::Transaction tr(limpa);
+            tr.execute(QStringLiteral("UPDATE CADLIC SET ENVIOTCE = NULL WHERE NUMLIC = 2"));
+            tr.commit();
+        }
+        const int codigo = rodar({"--saida", envio, QString::fromLatin1(c.opcao), arquivo, "--dtemp", "10.03.2026",
+                                  "--opcao", "GerarAssinatura=S", "--arquivo", "ORGAO"},
+                                 QStringLiteral("CARGA DE ENVIO IMEDIATO"));
+        EXPECT_EQ(codigo, 0) << texto.toStdString();
+        const QStringList linhas = texto.split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_GE(linhas.size(), 2) << texto.toStdString();
+        EXPECT_EQ(linhas.last(), QStringLiteral("OK"));
+        EXPECT_EQ(linhas.at(linhas.size() - 2), QString::fromUtf8(c.aviso) + semEspaco(arquivo));
+        EXPECT_FALSE(QFile::exists(arquivo));
+        EXPECT_EQ(conteudo(cheia.path()), QStringList{QStringLiteral("PLANEJAMENTO")});
+        // The packet in place, exactly as the database recorded it, and the bid of the date marked sent.
+        EXPECT_EQ(QDir(envio).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  (QStringList{QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), QStringLiteral("ORGAO.XML")}));
+        fb::Attachment att(db.params());
+        TBaseGeracaoFb base(att);
+        const std::optional<TPacoteRegistrado> pacote
+            = base.PacoteDaPasta(envio, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|10.03.2026|AND P.DB = 1"));
+        ASSERT_TRUE(pacote.has_value());
+        EXPECT_EQ(DiferencasDoPacote(envio, *pacote), QStringList());
+        fb::Transaction tr(att);
+        EXPECT_EQ(tr.queryValue(QStringLiteral("SELECT ENVIOTCE FROM CADLIC WHERE NUMLIC = 2")).toStringOrEmpty(),
+                  QStringLiteral("S"));
+    }
 }
 
 // A server that goes away in the middle of a run, met by a file's read (whole or row by row)

@@ -42,6 +42,8 @@
 #include "entry/acts/ui/frmproclicitplan.h"
 #include "entry/pension/ui/frmrppsdevidopago.h"
 #include "entry/pension/ui/frmrppsparc.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/hasharquivos.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic.h"
 #include "generation/ui/frmlicittemp.h"
@@ -57,6 +59,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QTreeWidget>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
@@ -408,6 +411,161 @@ TEST_P(JornadaInicio, LeiDigitadaChegaAoLeiXmlComSeuPdf)
                                                               {"LEI_DataPublicacao", "10/03/2026"},
                                                               {"LEI_VeicComunicacao", "Jornal de Nobres"}}});
     EXPECT_EQ(conteudo(pastaRodada + QStringLiteral("LEI_202603_00045.PDF")), bytes);
+}
+
+// A login that may not read the exercise's tables (Usuario_Banco of ORVEK9.INI): the program says
+// so in the one Portuguese message the headless tool gives, and ends with code 1, no main window,
+// no uncaught exception.
+TEST_F(Jornada, UmLoginSemDireitoDeLerAsTabelasOuveUmaMensagemEOProgramaTermina)
+{
+    fbtest::OpcoesInstalacao opcoes;
+    opcoes.usuario = QStringLiteral("sem_leitura");
+    inst = std::make_unique<fbtest::InstalacaoPrograma>(opcoes);
+    bool chegou = true;
+    const int codigo = inst->inicioDesenvolvedor(&chegou);
+    EXPECT_FALSE(chegou);
+    EXPECT_EQ(codigo, 1);
+    ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("O usuário SEM_LEITURA não tem permissão para ler a tabela VERSAO desta "
+                                                 "base de dados.\r\rPeça ao administrador da base de dados que conceda "
+                                                 "a esse usuário os direitos de leitura e gravação (SELECT, INSERT, UPDATE "
+                                                 "e DELETE) nas tabelas do exercício e abra o programa novamente."));
+    EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro na Base de Dados"));
+    EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
+}
+
+// The form puts every immediate send into one folder: the send of 24/03 into the folder that holds
+// the vouched packet of 10/03 asks first. "Não" writes nothing (the folder byte for byte, the bid
+// of 24/03 unsent); "Sim" writes the send of 24/03 there, whose packet is then the folder's, and
+// the record of 10/03 no longer vouches for it.
+TEST_F(Jornada, UmEnvioImediatoNaPastaDoPacoteDeOutraDataPerguntaAntesDeGravar)
+{
+    inst = std::make_unique<fbtest::InstalacaoPrograma>();
+    inst->executa(QStringLiteral("UPDATE CADCLI SET ZOVEV_COM_ASSINATURA = 'S' WHERE DB = 2"));
+    inst->executa(QStringLiteral("INSERT INTO CADLIC (NUMLIC, DB, EMPRESA, PROCLIC, LICIT, DISCR, DATAE, DTPUB, COMP, "
+                                 "DTENVIO_TCE) VALUES (22, 2, 1, '000002/26', 'CONVITE', 'MATERIAL ESCOLAR', '2026-03-16', "
+                                 "'2026-03-18', '1', '2026-03-24')"));
+    inst->executa(QStringLiteral("INSERT INTO CADLICITACAO (NUMLIC, DB, EMPRESA, LICITACAO, DTENVIO_TCE) VALUES "
+                                 "(22, 2, 1, 'CV 002/2026', '2026-03-24')"));
+    const QString pasta = inst->saida + TiposCarga::EnvioImediato + QDir::separator();
+    auto bytes = [&pasta] {
+        QStringList r;
+        for (const QFileInfo& i : QDir(pasta).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+            QFile a(i.filePath());
+            r << i.fileName() + u'=' + QString::fromLatin1(a.open(QIODevice::ReadOnly) ? a.readAll().toHex() : "?");
+        }
+        return r;
+    };
+    auto enviada = [this](int numlic) {
+        return inst->valor(QStringLiteral("SELECT COALESCE(ENVIOTCE, '-') FROM CADLIC WHERE NUMLIC = ?"), {fb::Value(numlic)})
+            .toString();
+    };
+    QStringList depoisDe1003, depoisDoNao, perguntas;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        // the send of a date with ORGAO and PROCESSO_LICITATORIO ticked, answering the questions with `resposta`
+        auto envia = [&](const QString& data, MsgResultado resposta) {
+            principal.executaItem(QStringLiteral("Gerar XML"));
+            auto* f = qobject_cast<TFrmGeraAplic*>(principal.filhoAtual());
+            ASSERT_TRUE(f);
+            f->escolherPasta = [](const QString&) { return QString(); };
+            f->ComboTIPO->setCurrentText(TiposCarga::EnvioImediato);
+            f->Cbent->setCurrentIndex(f->Cbent->findText(QStringLiteral("0001 - "), Qt::MatchStartsWith));
+            f->EdtLocal->setText(inst->saida);
+            f->escolherLicitacao = [data] { return data; };
+            f->BtnLicitacaoClick();
+            for (int i = 0; i < f->lstOpcoes->count(); ++i) {
+                const QString t = f->lstOpcoes->item(i)->text();
+                f->lstOpcoes->item(i)->setCheckState(
+                    t == QLatin1String("ORGAO") || t == QLatin1String("PROCESSO_LICITATORIO") ? Qt::Checked : Qt::Unchecked);
+            }
+            rec.limpa();
+            rec.responde(resposta);
+            f->BtnConfirmaClick();
+            for (const Mensagem& m : rec.mensagens())
+                if (m.botoes.testFlag(MsgBotao::Sim))
+                    perguntas << m.texto;
+        };
+        envia(QStringLiteral("10/03/2026"), MsgResultado::Sim);
+        ASSERT_EQ(enviada(21), QStringLiteral("S")) << rec.textos().join(" | ").toStdString();
+        depoisDe1003 = bytes();
+        ASSERT_EQ(perguntas, QStringList()) << "a folder without a packet: no question";
+        envia(QStringLiteral("24/03/2026"), MsgResultado::Nao);
+        depoisDoNao = bytes();
+        EXPECT_EQ(rec.quantidade(), 1) << "the question alone: " << rec.textos().join(" | ").toStdString();
+        EXPECT_EQ(enviada(22), QStringLiteral("-"));
+        envia(QStringLiteral("24/03/2026"), MsgResultado::Sim);
+    });
+    EXPECT_EQ(codigo, 0);
+    ASSERT_TRUE(depoisDe1003.filter(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT=")).size() == 1)
+        << depoisDe1003.join(u' ').toStdString();
+    EXPECT_EQ(depoisDoNao, depoisDe1003) << "\"Não\" writes nothing";
+    const QString pergunta = QStringLiteral("A pasta %1 guarda o pacote de outra carga (CARGA DE ENVIO IMEDIATO da entidade "
+                                            "1, data de envio 10.03.2026), validado pelo arquivo HASH_ARQUIVOS_XMLS.TXT: "
+                                            "gerar os arquivos desta carga nela substituiria esse arquivo e os arquivos dos "
+                                            "leiautes gerados, ou acrescentaria outros ao pacote, e a pasta deixaria de poder "
+                                            "ser enviada ao TCE com ele.\r\rDeseja gerar os arquivos desta carga nessa pasta "
+                                            "mesmo assim?")
+                                 .arg(QDir::toNativeSeparators(pasta));
+    EXPECT_EQ(perguntas, (QStringList{pergunta, pergunta}));
+    // "Sim": the send of 24/03 written and vouched for there, its bid sent; 10/03's record vouches for nothing now
+    EXPECT_EQ(enviada(22), QStringLiteral("S"));
+    EXPECT_NE(bytes(), depoisDe1003);
+    fb::Attachment att(inst->parametros_());
+    TBaseGeracaoFb base(att);
+    const std::optional<TPacoteRegistrado> de2403
+        = base.PacoteDaPasta(pasta, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|24.03.2026|AND P.DB = 2"));
+    ASSERT_TRUE(de2403.has_value());
+    EXPECT_EQ(DiferencasDoPacote(pasta, *de2403), QStringList());
+    const std::optional<TPacoteRegistrado> de1003
+        = base.PacoteDaPasta(pasta, QStringLiteral("CARGA DE ENVIO IMEDIATO|1|00|2026|10.03.2026|AND P.DB = 2"));
+    ASSERT_TRUE(de1003.has_value());
+    EXPECT_TRUE(DiferencasDoPacote(pasta, *de1003).contains(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT foi alterado")));
+}
+
+// The README's pictures, by hand only (skipped unless ORVEK_CAPTURA_PROGRAMA names the folder
+// they go to): the program started on an installation laid out under ORVEK_CAPTURA_RAIZ (by
+// default /home/contabilidade, a user's folder, so that no folder of the machine that takes them
+// shows), in the demo's partition; the main window, then the generation form after a January
+// load of the city council with every file ticked.
+TEST(CapturaPrograma, JanelaPrincipalEFormularioDeGeracao)
+{
+    const QString fotos = qEnvironmentVariable("ORVEK_CAPTURA_PROGRAMA");
+    if (fotos.isEmpty())
+        GTEST_SKIP() << "ORVEK_CAPTURA_PROGRAMA not set";
+    fbtest::OpcoesInstalacao opcoes;
+    opcoes.raiz = qEnvironmentVariable("ORVEK_CAPTURA_RAIZ", QStringLiteral("/home/contabilidade"));
+    opcoes.debugDB = QStringLiteral("1");
+    fbtest::InstalacaoPrograma inst(opcoes);
+    MensagemRecorder rec;
+    // the version the program shows, as its main sets it (ORVEK_CAPTURA_VERSAO)
+    const QString versaoAntes = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(qEnvironmentVariable("ORVEK_CAPTURA_VERSAO", versaoAntes));
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        principal.resize(1366, 768);
+        // the menu's group "Geração" open, as a user opens it
+        principal.abreGrupo(0);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(principal.grab().save(fotos + QStringLiteral("/janela-principal.png")));
+        principal.executaItem(QStringLiteral("Gerar XML"));
+        auto* f = qobject_cast<TFrmGeraAplic*>(principal.filhoAtual());
+        ASSERT_TRUE(f);
+        f->escolherPasta = [](const QString&) { return QString(); };
+        f->ComboTIPO->setCurrentText(TiposCarga::CargaMensal);
+        f->CbMes->setCurrentIndex(0);
+        f->Cbent->setCurrentIndex(f->Cbent->findText(QStringLiteral("0002 - "), Qt::MatchStartsWith));
+        const QString local = opcoes.raiz + QStringLiteral("/TCE-MT");
+        ASSERT_TRUE(QDir().mkpath(local));
+        f->EdtLocal->setText(local);
+        for (int i = 0; i < f->lstOpcoes->count(); ++i)
+            f->lstOpcoes->item(i)->setCheckState(Qt::Checked);
+        f->BtnConfirmaClick();
+        f->LstArqs->scrollToTop();
+        f->LstArqs->setCurrentItem(f->LstArqs->topLevelItem(0));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(principal.grab().save(fotos + QStringLiteral("/formulario-geracao.png")));
+    });
+    QCoreApplication::setApplicationVersion(versaoAntes);
+    EXPECT_EQ(codigo, 0);
 }
 
 // An office with a Firebird server: the server stops as the law is confirmed and is started

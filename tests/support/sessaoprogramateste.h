@@ -56,6 +56,12 @@ struct OpcoesInstalacao
     // The databases through the test server (ZEVA.INI's Servidor, the login in ORVEK9.INI),
     // as an office with a Firebird server has them; else the embedded engine.
     bool servidor = false;
+    // Usuario_Banco of ORVEK9.INI for the embedded engine (which checks that user's SQL rights
+    // and no password).
+    QString usuario = QStringLiteral("SYSDBA");
+    // The folder the installation is laid out in (empty: a temporary folder of its own); a
+    // folder given here is the caller's to empty.
+    QString raiz;
 };
 
 class InstalacaoPrograma
@@ -65,10 +71,11 @@ public:
     {
         if (!m_tmp.isValid())
             throw std::runtime_error("no temporary folder");
-        exe = m_tmp.path() + QStringLiteral("/bin/");
-        base = m_tmp.path() + QStringLiteral("/ZEVA_8/");
+        const QString raiz = opcoes.raiz.isEmpty() ? m_tmp.path() : opcoes.raiz;
+        exe = raiz + QStringLiteral("/bin/");
+        base = raiz + QStringLiteral("/ZEVA_8/");
         aplic = base + QStringLiteral("TABDEF/MT/");
-        saida = m_tmp.path() + QStringLiteral("/TCE/");
+        saida = raiz + QStringLiteral("/TCE/");
         for (const QString& p : QStringList{exe, aplic, saida, base + QStringLiteral("ARQ2025/")})
             QDir().mkpath(p);
         exercicio = base + QStringLiteral("ARQ2026/ZEVA2026.FDB");
@@ -88,7 +95,7 @@ public:
                     .toUtf8());
         const QString login = opcoes.servidor ? QStringLiteral("Usuario_Banco=%1\r\nSenha_Banco=%2\r\n")
                                                     .arg(TestServer::instance().user(), TestServer::instance().password())
-                                              : QStringLiteral("Usuario_Banco=SYSDBA\r\n");
+                                              : QStringLiteral("Usuario_Banco=%1\r\n").arg(opcoes.usuario);
         escreve(exe + QStringLiteral("ORVEK9.INI"),
                 QStringLiteral("[ORVEK9]\r\nPalavraDesenvolvedor=%1\r\n%3ClasseLancador=%2\r\n"
                                "TextoAutenticacao=ABCDEFGHIJ12345678\r\n")
@@ -149,6 +156,14 @@ public:
     // The program started as the developer starts it: ORVEK9 "" <developer word>.
     int sessaoDesenvolvedor(const Jornada& jornada) { return sessao({QString(), kPalavra}, jornada); }
 
+    // The same start in developer mode for a program that may end before its main window is
+    // through its checks: its exit code, and in `chegou` whether the window got that far.
+    int inicioDesenvolvedor(bool* chegou)
+    {
+        return sessao(
+            {QString(), kPalavra}, [](orvek::app::TFrmPrincipalOV8&) {}, chegou);
+    }
+
     // The program started by the suite's main module, whose stand-in answers the hand-over
     // for this user with the given partition.
     int sessaoLancador(const QString& particao, const Jornada& jornada)
@@ -169,7 +184,7 @@ private:
 
     // Runs the program until the main window's start-up checks are through, then the journey
     // inside its message loop, then ends it as closing the window does.
-    int sessao(const QStringList& parametros, const Jornada& jornada)
+    int sessao(const QStringList& parametros, const Jornada& jornada, bool* chegou = nullptr)
     {
         namespace app = orvek::app;
         orvek::pastas::Ambiente a;
@@ -217,7 +232,10 @@ private:
         app::limpaTermino();
         if (falha)
             std::rethrow_exception(falha);
-        EXPECT_TRUE(percorrida) << "the program ended before its main window was through its checks";
+        if (chegou)
+            *chegou = percorrida;
+        else
+            EXPECT_TRUE(percorrida) << "the program ended before its main window was through its checks";
         return codigo;
     }
 

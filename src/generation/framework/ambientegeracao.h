@@ -45,6 +45,9 @@ struct TAmbienteGeracao
     // The suite's data folder (folder code "D"), ending with a separator, where the
     // user keeps the invoices' PDFs; empty: the folder the suite's settings give.
     QString pastaDados;
+    // The user agreed to write into a folder that holds the vouched packet of another load
+    // (the form asks first); unset, such a run is refused before it writes anything.
+    bool substituirPacoteDeOutraCarga = false;
     // Called at the run's set points ("gatilhos desligados": the bid triggers are
     // off for the sent marking); tests end a process there. Nothing when unset.
     std::function<void(const QString& ponto)> aoPonto;

@@ -107,13 +107,17 @@ struct TSeloRodada
     QString arquivos;
 };
 
-// The packet a run vouched for in a folder, as the database keeps it until a later run
-// writes there: every file of the packet (its XMLs and the PDFs they name, one
-// "<NAME>;<MD5>" per line) and the hash file's content.
+// The packet a run vouched for in a folder, as the database keeps it until a later run of
+// the same load writes there: every file of the packet (its XMLs, one "<NAME>;<MD5>" per
+// line, and the PDFs they name, "<NAME>;<MD5>;<the XMLs that name it, by commas>"), the
+// hash file's content and the load it is the packet of (CargaDoPacote: load type, entity,
+// month or send date, partition; empty in a record of an earlier version, which vouches for
+// no load).
 struct TPacoteRegistrado
 {
     QString arquivos;
     QString hash;
+    QString carga;
 };
 
 // The files a run was putting in place when it ended: each target with the name its
@@ -247,15 +251,22 @@ public:
     virtual std::optional<TSeloRodada> SeloPendente() { return std::nullopt; }
     // Inside the run's transaction when one is open (it lands with the run), else at once.
     virtual void DescartarSeloRodada() {}
-    // The packet recorded for the folder (none: no run vouched for one there, or the last
-    // run there wrote none). Stand-ins keep none.
-    virtual std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta)
+    // The packet recorded for the folder by the last signed run of that load (none: no such
+    // run vouched for one there). Stand-ins keep none.
+    virtual std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta, const QString& carga)
     {
         (void)pasta;
+        (void)carga;
         return std::nullopt;
     }
-    // In the run's transaction: the folder's packet from now on (none: the run vouched for none).
-    virtual void RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote)
+    // Every packet recorded for the folder, of whatever load (older records too).
+    virtual QList<TPacoteRegistrado> PacotesDaPasta(const QString& pasta)
+    {
+        (void)pasta;
+        return {};
+    }
+    // In the run's transaction: the packet of the load `pacote.carga` in the folder from now on.
+    virtual void RegistrarPacoteDaPasta(const QString& pasta, const TPacoteRegistrado& pacote)
     {
         (void)pasta;
         (void)pacote;

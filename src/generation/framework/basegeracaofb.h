@@ -86,8 +86,9 @@ public:
     void RegistrarSeloRodada(const TSeloRodada& selo) override;
     std::optional<TSeloRodada> SeloPendente() override { return m_travas > 0 ? m_seloPendente : std::nullopt; }
     void DescartarSeloRodada() override;
-    std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta) override;
-    void RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote) override;
+    std::optional<TPacoteRegistrado> PacoteDaPasta(const QString& pasta, const QString& carga) override;
+    QList<TPacoteRegistrado> PacotesDaPasta(const QString& pasta) override;
+    void RegistrarPacoteDaPasta(const QString& pasta, const TPacoteRegistrado& pacote) override;
     void RegistrarTrocas(const QString& pasta, const QString& trocas) override;
     void ConfirmarTrocasNaRodada() override;
     void EncerrarTrocas() override;

@@ -33,6 +33,9 @@ const QString ColunasSelo = QStringLiteral("SELO_PASTA VARCHAR(2000) CHARACTER S
                                            "SELO_LICITACOES BLOB SUB_TYPE TEXT CHARACTER SET UTF8");
 // Every file the run put in the folder (the PDFs too), added after the first three.
 const QString ColunaSeloArquivos = QStringLiteral("SELO_ARQUIVOS BLOB SUB_TYPE TEXT CHARACTER SET UTF8");
+// The load a folder's packet is the packet of (load type, entity, month or send date,
+// partition), added after SELO_ARQUIVOS: one load's record never vouches for another's.
+const QString ColunaSeloCarga = QStringLiteral("SELO_CARGA VARCHAR(1000) CHARACTER SET UTF8");
 
 // "concurrent transaction number is N": the transaction that holds the record a
 // conflict met (iberror.h).
@@ -106,7 +109,8 @@ void TBaseGeracaoFb::prepararTabelaTrava()
                        + QStringLiteral(" (ID INTEGER NOT NULL PRIMARY KEY, USUARIO VARCHAR(63), "
                                         "MAQUINA VARCHAR(255), PROGRAMA VARCHAR(255), PID INTEGER, INICIO TIMESTAMP, "
                                         "TRANSACAO BIGINT, ")
-                       + ColunasSelo + QStringLiteral(", ") + ColunaSeloArquivos + QLatin1Char(')'));
+                       + ColunasSelo + QStringLiteral(", ") + ColunaSeloArquivos + QStringLiteral(", ") + ColunaSeloCarga
+                       + QLatin1Char(')'));
             tr.commit();
         } catch (const fb::Error& e) {
             if (!existe()) { // another program created it meanwhile, or the creation failed
@@ -159,6 +163,7 @@ void TBaseGeracaoFb::prepararTabelaTrava()
     acrescentar("TRANSACAO", QStringLiteral("TRANSACAO BIGINT"));
     acrescentar("SELO_PASTA", ColunasSelo);
     acrescentar("SELO_ARQUIVOS", ColunaSeloArquivos);
+    acrescentar("SELO_CARGA", ColunaSeloCarga);
     // The two rows are there after the first run: their check is a read, where the
     // insert-if-missing is a write transaction whose commit the engine forces to disk.
     if (consulta(QStringLiteral("SELECT 1 FROM RDB$DATABASE WHERE (SELECT COUNT(*) FROM ") + TabelaTrava
@@ -385,42 +390,60 @@ QString TBaseGeracaoFb::ChavePasta(const QString& pasta)
     return QDir::cleanPath(QFileInfo(pasta).absoluteFilePath());
 }
 
-std::optional<TPacoteRegistrado> TBaseGeracaoFb::PacoteDaPasta(const QString& pasta)
+std::optional<TPacoteRegistrado> TBaseGeracaoFb::PacoteDaPasta(const QString& pasta, const QString& carga)
+{
+    aguardarAoLado();
+    if (carga.isEmpty())
+        return std::nullopt;
+    const TResultadoConsulta r = Consultar(
+        QStringLiteral("SELECT FIRST 1 SELO_ARQUIVOS, SELO_HASH, SELO_CARGA FROM ") + TabelaTrava
+            + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ? AND SELO_CARGA = ? AND SELO_ARQUIVOS IS NOT NULL ORDER BY ID"),
+        {ChavePasta(pasta), carga});
+    if (r.linhas.isEmpty())
+        return std::nullopt;
+    const QList<QVariant>& l = r.linhas.first();
+    return TPacoteRegistrado{l.value(0).toString(), l.value(1).toString(), l.value(2).toString()};
+}
+
+QList<TPacoteRegistrado> TBaseGeracaoFb::PacotesDaPasta(const QString& pasta)
 {
     aguardarAoLado();
     const TResultadoConsulta r
-        = Consultar(QStringLiteral("SELECT FIRST 1 SELO_ARQUIVOS, SELO_HASH FROM ") + TabelaTrava
+        = Consultar(QStringLiteral("SELECT SELO_ARQUIVOS, SELO_HASH, SELO_CARGA FROM ") + TabelaTrava
                         + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ? AND SELO_ARQUIVOS IS NOT NULL ORDER BY ID"),
                     {ChavePasta(pasta)});
-    if (r.linhas.isEmpty())
-        return std::nullopt;
-    return TPacoteRegistrado{r.linhas.first().value(0).toString(), r.linhas.first().value(1).toString()};
+    QList<TPacoteRegistrado> pacotes;
+    for (const QList<QVariant>& l : r.linhas)
+        pacotes.append(TPacoteRegistrado{l.value(0).toString(), l.value(1).toString(), l.value(2).toString()});
+    return pacotes;
 }
 
-void TBaseGeracaoFb::RegistrarPacoteDaPasta(const QString& pasta, const std::optional<TPacoteRegistrado>& pacote)
+void TBaseGeracaoFb::RegistrarPacoteDaPasta(const QString& pasta, const TPacoteRegistrado& pacote)
 {
     aguardarAoLado();
     if (!m_rodada)
         throw ErroGeracao(QStringLiteral("O registro do pacote de uma pasta só pode ser gravado na transação da geração."));
+    if (pacote.carga.isEmpty())
+        throw ErroGeracao(QStringLiteral("O registro do pacote de uma pasta precisa da carga de que ele é o pacote."));
     const QString chave = ChavePasta(pasta);
-    if (!pacote) {
-        m_rodada->execute(QStringLiteral("DELETE FROM ") + TabelaTrava + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ?"),
-                          {fb::Value(chave)});
-        return;
-    }
+    // A record of an earlier version, keyed by the folder alone, vouches for no load: it goes
+    // with the first signed run there.
+    m_rodada->execute(QStringLiteral("DELETE FROM ") + TabelaTrava
+                          + QStringLiteral(" WHERE ID >= 10 AND SELO_PASTA = ? AND SELO_CARGA IS NULL"),
+                      {fb::Value(chave)});
     // Only a run writes these rows, one run at a time (the lock): no other writer races for an ID.
     const qint64 alteradas = m_rodada->execute(
         QStringLiteral("UPDATE ") + TabelaTrava
             + QStringLiteral(" SET SELO_ARQUIVOS = ?, SELO_HASH = ?, INICIO = CURRENT_TIMESTAMP WHERE ID >= 10 AND "
-                             "SELO_PASTA = ?"),
-        {fb::Value(pacote->arquivos), fb::Value(pacote->hash), fb::Value(chave)});
+                             "SELO_PASTA = ? AND SELO_CARGA = ?"),
+        {fb::Value(pacote.arquivos), fb::Value(pacote.hash), fb::Value(chave), fb::Value(pacote.carga)});
     if (alteradas > 0)
         return;
     m_rodada->execute(QStringLiteral("INSERT INTO ") + TabelaTrava
-                          + QStringLiteral(" (ID, SELO_PASTA, SELO_ARQUIVOS, SELO_HASH, INICIO) SELECT COALESCE(MAX(ID), 9) "
-                                           "+ 1, ?, ?, ?, CURRENT_TIMESTAMP FROM ")
+                          + QStringLiteral(" (ID, SELO_PASTA, SELO_CARGA, SELO_ARQUIVOS, SELO_HASH, INICIO) SELECT "
+                                           "COALESCE(MAX(ID), 9) + 1, ?, ?, ?, ?, CURRENT_TIMESTAMP FROM ")
                           + TabelaTrava + QStringLiteral(" WHERE ID >= 10"),
-                      {fb::Value(chave), fb::Value(pacote->arquivos), fb::Value(pacote->hash)});
+                      {fb::Value(chave), fb::Value(pacote.carga), fb::Value(pacote.arquivos), fb::Value(pacote.hash)});
 }
 
 void TBaseGeracaoFb::RegistrarTrocas(const QString& pasta, const QString& trocas)

@@ -126,6 +126,9 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     m_arquivo = TContextoArquivo();
     m_dataMovimento.clear();
     EsquecerReferencias();
+    m_cargaDoPacote = CargaDoPacote(m_opcoes, m_ambiente.filtraDB);
+    m_xmlsDaRodada.clear();
+    m_donoNaSaida.clear();
 
     // 7: attachments from the file service or from the database.
     DecidirServidorArquivos();
@@ -157,6 +160,9 @@ bool TDmArqs::Gera_Arquivos(const TOpcoesGeracao& Dados)
     else if (!restaurada)
         AvisarGeracaoInterrompida();
     ReativarGatilhosLicitacao();
+    // Another load's vouched packet in the folder is never written over without a word.
+    if (!completada)
+        RecusarPastaDeOutraCarga();
     if (completada || EnvioJaFeito()) {
         // The folder is the one the earlier run's hash file now vouches for: nothing is written over it.
         ConferirPastaDaRodada(false);
@@ -221,19 +227,13 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
                                                 m_ambiente.aoPonto);
         // Every file the run puts in the folder, PDFs too, as the record will vouch for it.
         const QString arquivosDoSelo = m_rodada.gerarAssinatura ? LinhasDosArquivosDaSaida() : QString();
-        // The folder's earlier packet is replaced whole: its files this run does not write
-        // again go with it (kept aside, and back if the run fails), so that the folder holds
-        // this run's packet and nothing of the one before.
-        if (const std::optional<TPacoteRegistrado> anterior = Base().PacoteDaPasta(m_rodada.pastaSaida)) {
-            for (const QString& linha : anterior->arquivos.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                const QString nome = linha.trimmed().section(QLatin1Char(';'), 0, 0);
-                if (nome.isEmpty() || !ProblemaNomeArquivo(nome).isEmpty())
-                    continue;
-                const QString caminho = m_rodada.pastaSaida + nome;
-                if (!m_saida.Pendente(caminho) && QFileInfo(caminho).isFile())
-                    m_saida.RemoverAoPublicar(caminho);
-            }
-        }
+        // The run takes away only what it replaces: the files of the layouts it was asked to
+        // write (rewritten, or removed without rows: FinalizarArquivo), the PDFs those files
+        // named in the folder's earlier packets (kept aside, and back if the run fails) and,
+        // when it signs, the older hash file. The other layouts' files of an earlier run, their
+        // PDFs and the user's own files stay as they are: the dispatch's parent-file checks
+        // read them.
+        RemoverPdfsDosArquivosDaRodada();
         // The run's files on disk in one pass and in place (what they replace kept
         // until the database has kept the run's writes); the hash file written
         // beside them, not yet in place, so that a full disk or a folder in its way
@@ -247,13 +247,14 @@ void TDmArqs::ExecutarNaTransacaoDaRodada()
         if (m_rodada.gerarAssinatura)
             Base().RegistrarSeloRodada(TSeloRodada{m_rodada.pastaSaida, QString::fromUtf8(ConteudoHashArquivos(*m_hash)),
                                                    marcadas.join(QLatin1Char('\n')), QString(), arquivosDoSelo});
-        // The packet the folder holds from now on, lasting until a later run writes there (none
-        // without signing: the run took the older hash file away), and the word that the
-        // database kept the writes of the run that has just replaced the folder's files.
-        Base().RegistrarPacoteDaPasta(m_rodada.pastaSaida,
-                                      m_rodada.gerarAssinatura ? std::optional<TPacoteRegistrado>(
-                                          TPacoteRegistrado{arquivosDoSelo, QString::fromUtf8(ConteudoHashArquivos(*m_hash))})
-                                                               : std::nullopt);
+        // The packet of this load the folder holds from now on, lasting until a later signed run
+        // of the load writes there (a run without signing leaves the older hash file and its
+        // record as they are), and the word that the database kept the writes of the run that
+        // has just replaced the folder's files.
+        if (m_rodada.gerarAssinatura)
+            Base().RegistrarPacoteDaPasta(
+                m_rodada.pastaSaida,
+                TPacoteRegistrado{arquivosDoSelo, QString::fromUtf8(ConteudoHashArquivos(*m_hash)), m_cargaDoPacote});
         if (m_trocasRegistradas)
             Base().ConfirmarTrocasNaRodada();
         if (m_ambiente.aoPonto)
@@ -470,11 +471,11 @@ void TDmArqs::PrepararPastaSaida()
     m_ausentesNaSaida.clear();
     gravacao::RemoverTemporarios(m_rodada.pastaSaida);
     // Nothing in the folder changes before the run's files are put in place, and a
-    // failed run puts back what they replaced. The older hash file goes first when
-    // they are put in place: it must not vouch for files that change, nor for a
-    // run without signing, which writes none.
+    // failed run puts back what they replaced. A signed run replaces the older hash file;
+    // a run without signing writes none and leaves the older one as it is.
     m_saida.GuardarAnteriores();
-    m_saida.RemoverAoPublicar(m_rodada.pastaSaida + NomeArquivoHash);
+    if (m_rodada.gerarAssinatura)
+        m_saida.RemoverAoPublicar(m_rodada.pastaSaida + NomeArquivoHash);
     // Where what the run's files replace is kept, in the database before anything changes:
     // a run killed before its commit is undone by the next (RestaurarPastaDeGeracaoMorta).
     m_saida.AntesDeTrocar([this](const QList<gravacao::Troca>& trocas, QString* erro) {
@@ -632,6 +633,7 @@ bool TDmArqs::PrepararArquivo(const QString& tag)
     m_linhasDaConsulta = nullptr;
     if (!flag.value_or(false))
         return false;
+    m_xmlsDaRodada.insert(m_arquivo.nomeXml.toUpper());
     m_linhaLista = m_progresso->AdicionarArquivo(m_arquivo.nomeXml, m_rodada.tipoCarga, IProgressoGeracao::ImagemGravando);
     m_progresso->LabTotal(m_rodada.tipoCarga);
     m_progresso->LabParcial(QStringLiteral("Preparando o Arquivo => ") + m_arquivo.nomeXml);

@@ -44,6 +44,20 @@
 // in order (texts and dates quoted, NULL as NULL); the text alone without values.
 QString TextoSqlComParametros(const QString& sql, const QVariantList& parametros);
 
+// The load a run of these options writes the packet of, as a folder's packet record keys
+// it: "TIPO|ENTIDADE|MES|ANO|SEND DATE|PARTITION" (the send date only for the immediate-send
+// load, the month only for the loads of a month; the partition as `filtraDB` gives it).
+QString CargaDoPacote(const TOpcoesGeracao& opcoes,
+                      const std::function<QString(const QString& alias, const QString& conectivo)>& filtraDB);
+// The load of a packet record as the user reads it ("CARGA MENSAL da entidade 1, mês 03/2026").
+QString DescricaoCargaDoPacote(const QString& carga);
+// The packet of another load than `carga` that the folder still holds whole with the hash
+// file that vouches for it (other files beside it allowed); none when there is no such packet.
+std::optional<TPacoteRegistrado> PacoteDeOutraCargaNaPasta(IBaseGeracao& base, const QString& pasta, const QString& carga);
+// What a run of `carga` into `pasta` would do to the other load's packet `outro`, said to the
+// user before anything is written (the form asks with it; the headless tool refuses with it).
+QString TextoPacoteDeOutraCarga(const QString& pasta, const TPacoteRegistrado& outro);
+
 class TDmArqs : public QObject, public IDmGeracao, public ICicloArquivo
 {
     Q_OBJECT
@@ -266,8 +280,15 @@ private:
     // raises when it holds XML files no hash file vouches for (they would be replaced by
     // files without the bids); false (the run goes on) in a folder without them.
     bool EnvioJaFeito();
-    // "<NAME>;<MD5>" of every file of the run's folder waiting to be put in place.
+    // "<NAME>;<MD5>" of every file of the run's folder waiting to be put in place, a PDF's
+    // line followed by ";" and the XMLs whose writers put it there, separated by commas.
     QString LinhasDosArquivosDaSaida() const;
+    // Stops the run before it writes when its folder holds the vouched packet of another
+    // load, unless the user agreed to write over it (TAmbienteGeracao).
+    void RecusarPastaDeOutraCarga();
+    // Takes away, with the run's files, the PDFs that the XMLs this run writes or removes
+    // named in the folder's earlier packets; every other file of the folder stays.
+    void RemoverPdfsDosArquivosDaRodada();
     void ReativarGatilhosLicitacao();
     void PrepararPastaSaida();
     void ExecutarNaTransacaoDaRodada();
@@ -298,6 +319,13 @@ private:
     struct TArquivoAosPoucos;
     std::unique_ptr<TArquivoAosPoucos> m_aosPoucos; // the file written as its rows are made
     QSet<QString> m_copiados;                       // "origin|target" of the copies of this run
+    // The XMLs (upper case) of the layouts the run was asked to write, written or removed.
+    QSet<QString> m_xmlsDaRodada;
+    // The XMLs each other file of the run's output was written for, by path.
+    QHash<QString, QStringList> m_donoNaSaida;
+    void AnotarDonoNaSaida(const QString& caminho);
+    // The load the run's packet is of (CargaDoPacote).
+    QString m_cargaDoPacote;
     // Names LocalizarNaSaida did not find in the output folder for the file being written
     // (upper case); emptied when a file starts and when the run's files are put in place.
     mutable QSet<QString> m_ausentesNaSaida;

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 bool TDmArqs::RestaurarPastaDeGeracaoMorta()
@@ -54,8 +55,9 @@ bool TDmArqs::RestaurarPastaDeGeracaoMorta()
         gravacao::RemoverTemporarios(p);
     Base().EncerrarTrocas();
     bool pronta = false;
-    if (const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(pasta))
-        pronta = DiferencasDoPacote(pasta, *pacote).isEmpty();
+    for (const TPacoteRegistrado& pacote : Base().PacotesDaPasta(pasta))
+        if (!pacote.carga.isEmpty() && DiferencasDoPacote(pasta, pacote).isEmpty())
+            pronta = true;
     RegistrarOcorrencia(
         CodigoPastaRestaurada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"), QString(),
         inicio
@@ -78,7 +80,7 @@ void TDmArqs::ConferirPastaDaRodada(bool avisar)
     m_pastaPronta = false;
     QStringList diferencas;
     try {
-        const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(m_rodada.pastaSaida);
+        const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(m_rodada.pastaSaida, m_cargaDoPacote);
         if (!pacote)
             return;
         diferencas = DiferencasDoPacote(m_rodada.pastaSaida, *pacote);
@@ -91,7 +93,19 @@ void TDmArqs::ConferirPastaDaRodada(bool avisar)
     if (!avisar || m_pastaPronta)
         return;
     const QString pasta = QDir::toNativeSeparators(m_rodada.pastaSaida);
-    if (SoArquivosForaDoPacote(diferencas))
+    if (!m_rodada.gerarAssinatura)
+        // A run without signing vouches for nothing: the hash file left in the folder is that of an
+        // earlier signed run of this load, which no longer holds for what the folder has now.
+        RegistrarOcorrencia(CodigoArquivosForaDoPacote, QStringLiteral("Pasta diferente do pacote"), QStringLiteral("A"),
+                            QString(),
+                            QStringLiteral("Esta geração foi feita sem assinatura e não substituiu o arquivo %1 da pasta "
+                                           "%2, que valida o pacote de uma geração anterior desta carga; a pasta não "
+                                           "confere mais com esse pacote (%3): ela não pode ser enviada ao TCE como está.")
+                                .arg(NomeArquivoHash, pasta, diferencas.join(QStringLiteral("; "))),
+                            QStringLiteral("Gere os arquivos desta carga com a configuração \"Gerar Arquivos XML Com "
+                                           "Assinatura\" (Configurações Gerais) antes de enviá-los."),
+                            0);
+    else if (SoArquivosForaDoPacote(diferencas))
         RegistrarOcorrencia(CodigoArquivosForaDoPacote, QStringLiteral("Arquivos fora do pacote"), QStringLiteral("A"),
                             QString(),
                             QStringLiteral("A pasta %1 guarda, além do pacote desta geração, validado pelo arquivo %2, "
@@ -227,19 +241,46 @@ bool TDmArqs::TratarGeracaoSemSelo(const TSeloRodada& selo)
     return false;
 }
 
+namespace {
+
+bool mesmoCaminho(const QString& a, const QString& b)
+{
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+}
+
+} // namespace
+
 bool TDmArqs::GravarNaSaida(const QString& caminho, const QByteArray& dados, QString* erro)
 {
-    return m_saida.Gravar(caminho, dados, erro);
+    if (!m_saida.Gravar(caminho, dados, erro))
+        return false;
+    if (!mesmoCaminho(caminho, m_rodada.pastaSaida + m_arquivo.nomeXml))
+        AnotarDonoNaSaida(caminho);
+    return true;
+}
+
+void TDmArqs::AnotarDonoNaSaida(const QString& caminho)
+{
+    // A file beside the XML in hand (its PDFs) is that XML's, and of every other XML that names it
+    // too: it goes only when a later run writes all of them again without it.
+    if (m_arquivo.nomeXml.isEmpty())
+        return;
+    QStringList& donos = m_donoNaSaida[QDir::cleanPath(QFileInfo(caminho).absoluteFilePath())];
+    if (!donos.contains(m_arquivo.nomeXml))
+        donos << m_arquivo.nomeXml;
 }
 
 bool TDmArqs::CopiarParaSaida(const QString& origem, const QString& caminho, QString* erro)
 {
     const QString chave = QFileInfo(origem).absoluteFilePath() + QLatin1Char('|') + QFileInfo(caminho).absoluteFilePath();
-    if (m_copiados.contains(chave) && m_saida.Pendente(caminho))
+    if (m_copiados.contains(chave) && m_saida.Pendente(caminho)) {
+        AnotarDonoNaSaida(caminho);
         return true;
+    }
     if (!m_saida.Copiar(origem, caminho, erro))
         return false;
     m_copiados.insert(chave);
+    AnotarDonoNaSaida(caminho);
     return true;
 }
 
@@ -292,8 +333,12 @@ QString TDmArqs::LinhasDosArquivosDaSaida() const
         if (QDir::cleanPath(info.absolutePath()) != pasta)
             continue;
         QString valor = md5.value(info.fileName().toUpper());
-        if (valor.isEmpty())
+        if (valor.isEmpty()) {
             valor = CalcularHashArquivo(m_saida.Atual(caminho));
+            const QStringList donos = m_donoNaSaida.value(QDir::cleanPath(info.absoluteFilePath()));
+            if (!donos.isEmpty())
+                valor += QLatin1Char(';') + donos.join(QLatin1Char(','));
+        }
         linhas << info.fileName() + QLatin1Char(';') + valor;
     }
     linhas.sort();
@@ -324,7 +369,7 @@ bool TDmArqs::EnvioJaFeito()
     const QString pasta = QDir::toNativeSeparators(m_rodada.pastaSaida);
     const QString comoRefazer = QStringLiteral("Para gerá-las de novo, indique \"N\" na coluna \"Processada\" das "
                                                "licitações dessa data (botão \"Licitações\") e inicie a geração novamente.");
-    const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(m_rodada.pastaSaida);
+    const std::optional<TPacoteRegistrado> pacote = Base().PacoteDaPasta(m_rodada.pastaSaida, m_cargaDoPacote);
     if (!pacote) {
         // A folder without files of a send goes on as any run (its bid files without the
         // bids sent before); one holding them never gets them replaced by such files.
@@ -356,4 +401,119 @@ bool TDmArqs::EnvioJaFeito()
     m_tipoErroArquivo.clear();
     m_errosArquivo = 0;
     return true;
+}
+
+void TDmArqs::RecusarPastaDeOutraCarga()
+{
+    // The user was asked (the form), and agreed to write over it.
+    if (m_ambiente.substituirPacoteDeOutraCarga)
+        return;
+    const std::optional<TPacoteRegistrado> outro = PacoteDeOutraCargaNaPasta(Base(), m_rodada.pastaSaida, m_cargaDoPacote);
+    if (outro)
+        throw ErroGeracao(TextoPacoteDeOutraCarga(m_rodada.pastaSaida, *outro)
+                          + QStringLiteral(" Nada foi gerado: gere esta carga em uma pasta só dela (como a tela de "
+                                           "geração propõe, uma pasta por carga) ou retire esse pacote da pasta."));
+}
+
+void TDmArqs::RemoverPdfsDosArquivosDaRodada()
+{
+    QStringList candidatos; // PDFs the run's XMLs named before and do not write again
+    for (const TPacoteRegistrado& pacote : Base().PacotesDaPasta(m_rodada.pastaSaida)) {
+        QStringList xmls;
+        QList<QPair<QString, QStringList>> outros; // a PDF and the XMLs that named it
+        for (const QString& linha : pacote.arquivos.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString nome = linha.trimmed().section(QLatin1Char(';'), 0, 0);
+            if (nome.isEmpty() || !ProblemaNomeArquivo(nome).isEmpty())
+                continue;
+            if (nome.endsWith(QLatin1String(".XML"), Qt::CaseInsensitive))
+                xmls << nome.toUpper();
+            else
+                outros.append(
+                    {nome,
+                     linha.trimmed().section(QLatin1Char(';'), 2, 2).toUpper().split(QLatin1Char(','), Qt::SkipEmptyParts)});
+        }
+        // A record of an earlier version does not say which XML named a PDF: its PDFs go
+        // only with a run that writes every XML of it again.
+        bool todos = !xmls.isEmpty();
+        for (const QString& x : std::as_const(xmls))
+            todos = todos && m_xmlsDaRodada.contains(x);
+        for (const auto& [nome, donos] : std::as_const(outros)) {
+            bool daRodada = donos.isEmpty() ? todos : true;
+            for (const QString& d : donos)
+                daRodada = daRodada && m_xmlsDaRodada.contains(d.trimmed());
+            const QString caminho = m_rodada.pastaSaida + nome;
+            if (daRodada && !m_saida.Pendente(caminho) && QFileInfo(caminho).isFile() && !candidatos.contains(nome))
+                candidatos << nome;
+        }
+    }
+    if (candidatos.isEmpty())
+        return;
+    // A PDF that an XML staying in the folder still names stays with it.
+    for (const QFileInfo& xml : QDir(m_rodada.pastaSaida).entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+        if (candidatos.isEmpty())
+            break;
+        if (m_xmlsDaRodada.contains(xml.fileName().toUpper()))
+            continue;
+        QFile f(xml.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray conteudo = f.readAll();
+        candidatos.erase(std::remove_if(candidatos.begin(), candidatos.end(),
+                                        [&conteudo](const QString& pdf) { return conteudo.contains(pdf.toUtf8()); }),
+                         candidatos.end());
+    }
+    for (const QString& nome : std::as_const(candidatos))
+        m_saida.RemoverAoPublicar(m_rodada.pastaSaida + nome);
+}
+
+QString CargaDoPacote(const TOpcoesGeracao& opcoes,
+                      const std::function<QString(const QString& alias, const QString& conectivo)>& filtraDB)
+{
+    const QString tipo = opcoes.Valor(QStringLiteral("TIPOARQ")).trimmed();
+    const bool imediato = tipo == TiposCarga::EnvioImediato;
+    QStringList partes;
+    partes << tipo << QString::number(NumeroDaEntidade(opcoes.Valor(QStringLiteral("ENTIDADE"))))
+           << (imediato ? QStringLiteral("00") : opcoes.Valor(QStringLiteral("MES")).trimmed())
+           << opcoes.Valor(QStringLiteral("ANO")).trimmed()
+           << (imediato ? opcoes.Valor(QStringLiteral("DTEMP")).trimmed() : QString())
+           << (filtraDB ? filtraDB(QStringLiteral("P"), QStringLiteral("AND")).simplified() : QString());
+    return partes.join(QLatin1Char('|'));
+}
+
+QString DescricaoCargaDoPacote(const QString& carga)
+{
+    const QStringList p = carga.split(QLatin1Char('|'));
+    if (p.size() < 5 || p.at(0).isEmpty())
+        return QStringLiteral("uma geração de uma versão anterior do programa");
+    QString texto = p.at(0) + QStringLiteral(" da entidade ") + p.at(1);
+    bool mesOk = false;
+    const int mes = p.at(2).toInt(&mesOk);
+    if (!p.at(4).isEmpty())
+        texto += QStringLiteral(", data de envio ") + p.at(4);
+    else if (mesOk && mes >= 1 && mes <= 12)
+        texto += QStringLiteral(", mês %1/%2").arg(p.at(2), p.at(3));
+    else
+        texto += QStringLiteral(", exercício ") + p.at(3);
+    return texto;
+}
+
+std::optional<TPacoteRegistrado> PacoteDeOutraCargaNaPasta(IBaseGeracao& base, const QString& pasta, const QString& carga)
+{
+    for (const TPacoteRegistrado& p : base.PacotesDaPasta(pasta)) {
+        if (p.carga.isEmpty() || p.carga == carga || p.arquivos.trimmed().isEmpty())
+            continue;
+        // Whole with its hash file: files beside it do not change what it vouches for.
+        const QStringList diferencas = DiferencasDoPacote(pasta, p);
+        if (ArquivosForaDoPacote(diferencas).size() == diferencas.size())
+            return p;
+    }
+    return std::nullopt;
+}
+
+QString TextoPacoteDeOutraCarga(const QString& pasta, const TPacoteRegistrado& outro)
+{
+    return QStringLiteral("A pasta %1 guarda o pacote de outra carga (%2), validado pelo arquivo %3: gerar os arquivos "
+                          "desta carga nela substituiria esse arquivo e os arquivos dos leiautes gerados, ou acrescentaria "
+                          "outros ao pacote, e a pasta deixaria de poder ser enviada ao TCE com ele.")
+        .arg(QDir::toNativeSeparators(pasta), DescricaoCargaDoPacote(outro.carga), NomeArquivoHash);
 }

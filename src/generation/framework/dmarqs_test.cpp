@@ -545,9 +545,8 @@ TEST_F(RunTest, UnknownLoadTypeRunsNoWriterButFinishes)
     EXPECT_TRUE(progresso.totalConcluido);
 }
 
-// The older hash file would vouch for files this run rewrites: it goes, also when the run
-// writes none of its own.
-TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneIsRemoved)
+// A run without signing writes no hash file and leaves the older one as it is, byte for byte.
+TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneStays)
 {
     ASSERT_NO_FATAL_FAILURE(arquivoAnterior(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"), "antigo\r\n"));
     TOpcoesGeracao o = opcoes();
@@ -557,7 +556,9 @@ TEST_F(RunTest, WithoutSigningNoHashFileIsWrittenAndAnOlderOneIsRemoved)
     TDmArqs modulo(politica, despacho, ambiente);
     modulo.Gera_Arquivos(o);
     EXPECT_TRUE(QFile::exists(caminho(QStringLiteral("ORGAO.XML"))));
-    EXPECT_FALSE(QFile::exists(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT"))));
+    QFile antigo(caminho(QStringLiteral("HASH_ARQUIVOS_XMLS.TXT")));
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), QByteArray("antigo\r\n"));
 }
 
 // A file of two queries through the module: one list row, one file with the

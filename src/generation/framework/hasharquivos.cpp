@@ -67,7 +67,7 @@ QStringList DiferencasDaPasta(const QString& pasta, const QString& linhas)
         if (linha.isEmpty())
             continue;
         const QString nome = linha.section(QLatin1Char(';'), 0, 0);
-        const QString md5 = linha.section(QLatin1Char(';'), 1);
+        const QString md5 = linha.section(QLatin1Char(';'), 1, 1); // a PDF's line names its XML after it
         if (!QFileInfo(pasta + nome).isFile()) {
             diferencas << QStringLiteral("%1 não está na pasta").arg(nome);
             continue;

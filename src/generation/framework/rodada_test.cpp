@@ -665,10 +665,20 @@ QStringList diferencasDoRegistro(const fb::ConnectParams& p, const QString& past
 {
     fb::Attachment att(p);
     TBaseGeracaoFb base(att);
-    const std::optional<TPacoteRegistrado> pacote = base.PacoteDaPasta(pasta);
-    if (!pacote)
+    // The cases run two loads into one folder: it must be exactly the packet of one of them.
+    const QList<TPacoteRegistrado> pacotes = base.PacotesDaPasta(pasta);
+    if (pacotes.isEmpty())
         return {QStringLiteral("(nenhum pacote registrado)")};
-    return DiferencasDoPacote(pasta, *pacote);
+    if (pacotes.size() == 1)
+        return DiferencasDoPacote(pasta, pacotes.first());
+    QStringList todas;
+    for (const TPacoteRegistrado& p : pacotes) {
+        const QStringList d = DiferencasDoPacote(pasta, p);
+        if (d.isEmpty())
+            return {};
+        todas << p.carga + QStringLiteral(": ") + d.join(QStringLiteral("; "));
+    }
+    return todas;
 }
 
 QByteArray hashDe(const QString& pasta, const QString& arquivo)
@@ -711,6 +721,9 @@ struct Rodada
     {
         rodadateste::LigarAmbiente(ambiente, base, progresso, log, hash, registro);
         ambiente.filtraDB = rodadateste::FiltroDaParticao3;
+        // The cases run a monthly load and an immediate send into one folder, as a user who
+        // agreed to write over the other load's packet.
+        ambiente.substituirPacoteDeOutraCarga = true;
         politica.ano = AnoTeste;
         for (const QString& tipo : {TiposCarga::CargaMensal, TiposCarga::EnvioImediato})
             despacho.insert(

@@ -15,6 +15,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream saida(stdout);
     const QStringList argumentos = app.arguments().mid(1);
+    // Its usage, whatever else was typed with it.
+    if (argumentos.contains(QLatin1String("--help")) || argumentos.contains(QLatin1String("-h"))) {
+        saida << TextoAjudaLinhaComando();
+        return 0;
+    }
     if (argumentos.value(0) == QLatin1String("--piso"))
         return ExecutarPisoConsultas(argumentos, saida);
     if (argumentos.value(0) == QLatin1String("--valor-ano"))

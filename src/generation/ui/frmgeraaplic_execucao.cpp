@@ -11,6 +11,7 @@
 #include "components/ui/edateed.h"
 #include "generation/baixaarquivofluxo.h"
 #include "generation/dmgeracaofactory.h"
+#include "generation/framework/dmarqs.h"
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/tipocarga.h"
 #include "generation/ui/frmgeraaplic_comum.h"
@@ -34,6 +35,8 @@
 #include <QTreeWidget>
 
 #include <exception>
+#include <functional>
+#include <optional>
 
 using namespace PartidaGeracao;
 
@@ -54,8 +57,28 @@ struct CursorEspera
             ativo = false;
         }
     }
+    void retomar()
+    {
+        if (!ativo) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            ativo = true;
+        }
+    }
     bool ativo = true;
 };
+
+// The vouched packet of another load that the run's folder holds (none when it holds none, or
+// when the database cannot tell yet: the run checks it again before it writes).
+std::optional<TPacoteRegistrado> pacoteDeOutraCarga(IBaseGeracao& base, const QString& pasta, const TOpcoesGeracao& opcoes,
+                                                    const std::function<QString(const QString&, const QString&)>& filtraDB)
+{
+    try {
+        return PacoteDeOutraCargaNaPasta(base, pasta, CargaDoPacote(opcoes, filtraDB));
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+        return std::nullopt;
+    }
+}
 
 } // namespace
 
@@ -278,6 +301,26 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         LabPastaArquivos->setText(QStringLiteral("Arquivos gravados na pasta: ") + QDir::toNativeSeparators(Pasta));
         LabPastaArquivos->setVisible(true);
         const TOpcoesGeracao opcoes = PreencherOpcoes(entrada);
+        // A folder that holds the vouched packet of another load (every immediate send goes to
+        // one folder, and every entity's load of a month to one) is written over only when the
+        // user says so; otherwise nothing is written.
+        bool substituirOutroPacote = false;
+        if (const std::optional<TPacoteRegistrado> outro = pacoteDeOutraCarga(base(), Pasta, opcoes, m_ctx.filtraDB)) {
+            cursor.restaurar();
+            const MsgResultado r = MostraCaixa(
+                TextoPacoteDeOutraCarga(Pasta, *outro)
+                    + QStringLiteral("\r\rDeseja gerar os arquivos desta carga nessa pasta mesmo assim?"),
+                QStringLiteral("Atenção"), MsgTipo::Aviso, MsgBotao::Sim | MsgBotao::Nao, false, MsgResultado::Nao);
+            if (r != MsgResultado::Sim) {
+                ProgTotal->reset();
+                ProgParcial->reset();
+                LabPastaArquivos->setVisible(false);
+                BtnFechar->setText(QStringLiteral("Fechar"));
+                return;
+            }
+            cursor.retomar();
+            substituirOutroPacote = true;
+        }
 
         TAmbienteGeracao amb;
         amb.base = m_ctx.base;
@@ -291,6 +334,7 @@ void TFrmGeraAplic::executarGeracao(PartidaGeracao::TParametrosCliente& cliente)
         amb.pathAplic = PathAplic;
         amb.dataMovDiario = m_dataMovDiario;
         amb.pastaDados = m_ctx.pastaDados;
+        amb.substituirPacoteDeOutraCarga = substituirOutroPacote;
         const int exercicio = Ano.toInt();
         _dmarqs = TDmGeracaoFactory::GetInstanciaDmGeracao(exercicio, this, amb);
         if (!_dmarqs)

@@ -442,7 +442,7 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
         marcarSomente(*anterior, {"ORGAO", "PPA"});
         anterior->BtnConfirmaClick();
     }
-    ASSERT_EQ(DiferencasDoPacote(sub, base->PacoteDaPasta(sub).value_or(TPacoteRegistrado{})), QStringList());
+    ASSERT_EQ(DiferencasDoPacote(sub, base->PacotesDaPasta(sub).value(0)), QStringList());
     ASSERT_TRUE(QDir().mkpath(sub + QStringLiteral("ORGAO_TIPO.XML")));
     QFile dentro(sub + QStringLiteral("ORGAO_TIPO.XML/ocupa"));
     ASSERT_TRUE(dentro.open(QIODevice::WriteOnly));
@@ -465,7 +465,7 @@ TEST_F(FormGeracaoTest, AFileThatCannotBePutInPlaceShowsInItsRowTheBarsAndTheLog
                                       + QStringLiteral("\rEla continua com o pacote anterior, completo e validado pelo "
                                                        "arquivo HASH_ARQUIVOS_XMLS.TXT."));
     EXPECT_EQ(conteudo(), antes) << "the folder as the run found it";
-    EXPECT_EQ(DiferencasDoPacote(sub, base->PacoteDaPasta(sub).value_or(TPacoteRegistrado{})), QStringList());
+    EXPECT_EQ(DiferencasDoPacote(sub, base->PacotesDaPasta(sub).value(0)), QStringList());
     ASSERT_EQ(f->LstArqs->topLevelItemCount(), 2) << "the run stops at the file that failed";
     struct Linha
     {
