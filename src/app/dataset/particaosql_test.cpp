@@ -53,7 +53,7 @@ class Particao : public ::testing::TestWithParam<Caso>
 TEST_P(Particao, CondicaoNoLugarCerto)
 {
     const Caso& c = GetParam();
-    EXPECT_EQ(SqlNaParticao(QString::fromUtf8(c.sql), temDB).toStdString(), std::string(c.esperado));
+    EXPECT_EQ(SqlNaParticao(QString::fromUtf8(c.sql), temDB, 2).toStdString(), std::string(c.esperado));
 }
 
 const Caso kCasos[] = {
@@ -217,7 +217,7 @@ TEST_P(ParticaoRecusada, NomeiaComandoETabela)
     const Recusa& c = GetParam();
     const QString sql = QString::fromUtf8(c.sql);
     try {
-        const QString r = SqlNaParticao(sql, temDB);
+        const QString r = SqlNaParticao(sql, temDB, 2);
         FAIL() << "devolvido sem recusa: " << r.toStdString();
     } catch (const ErroBancoDados& e) {
         EXPECT_EQ(e.message().toStdString(), QStringLiteral("Comando %1 sobre a tabela %2 não pode ser mantido na partição "

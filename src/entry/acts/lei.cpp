@@ -250,7 +250,7 @@ void AtualizarSequenciaLeis(TFDConnection& conn)
 {
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) AS CODIGO FROM ZOVEV_LEI"));
-    q.setTodasParticoes(true); // one generator numbers every partition's laws
+    q.setTodasParticoes(EntreParticoes::CodigoUnico); // one generator numbers every partition's laws
     q.open();
     const qint64 maior = q.isEmpty() ? 0 : q.row(0).value(0).toInt64();
     try {
@@ -315,9 +315,8 @@ ResultadoPublicacao GravaPublicacao(TFDConnection& conn, const AtoPublicacao& at
     cds.setValue(QStringLiteral("USUARIO"), ato.usuario.left(60));
     // The key comes from the act sequence, read inside the apply's transaction: our dataset
     // layer sends the values as posted, so the new ID_ATO is set right before the apply.
-    const auto chave = [&cds](fb::Transaction& tr) {
-        const qint64 id
-            = tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_TRANSP_ATOS_PUBLICACOES, 1) FROM RDB$DATABASE")).toInt64();
+    const auto chave = [&cds](UnidadeTrabalho& u) {
+        const qint64 id = u.valor(QStringLiteral("SELECT GEN_ID(GEN_TRANSP_ATOS_PUBLICACOES, 1) FROM RDB$DATABASE")).toInt64();
         cds.setValue(QStringLiteral("ID_ATO"), fb::Value(id));
         cds.post();
         return true;

@@ -368,7 +368,7 @@ bool TImportarRpps::executaUnidade(const Unidade& u)
     QString falha;
     // one unit in one save: a refused table brings the unit's deleted rows back
     const ResultadoGravacao r
-        = Grava(m_conexao, {}, {.antes = [&](fb::Transaction&) {
+        = Grava(m_conexao, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
                     for (const QString& t : u.exclusoes) {
                         TFDQuery q(&m_conexao);
                         if (particionada(m_conexao, t))
@@ -464,7 +464,7 @@ bool TImportarRpps::copiaTabela(const Copia& c)
     if (controlaCodigo) {
         TFDQuery q(&m_conexao);
         q.setSQL(QStringLiteral("SELECT DISTINCT CODIGO FROM ") + t.tabela + QStringLiteral(" WHERE CODIGO IS NOT NULL"));
-        q.setTodasParticoes(true); // the codes every partition keeps
+        q.setTodasParticoes(EntreParticoes::CodigoUnico); // the codes every partition keeps
         q.open();
         for (const auto& linha : q.rows())
             codigosOcupados.insert(linha.at(0).toString());
@@ -506,7 +506,7 @@ void TImportarRpps::ajustaGerador(const QString& tabela)
         return;
     TFDQuery q(&m_conexao);
     q.setSQL(QStringLiteral("SELECT COALESCE(MAX(V.CODIGO),0) AS CODIGO FROM ") + tabela + QStringLiteral(" V"));
-    q.setTodasParticoes(true); // one generator numbers every partition's rows
+    q.setTodasParticoes(EntreParticoes::CodigoUnico); // one generator numbers every partition's rows
     q.open();
     const qint64 maior = q.rows().first().first().toInt64();
     if (m_versaoMotor == 0) {

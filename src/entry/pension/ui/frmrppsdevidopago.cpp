@@ -520,7 +520,7 @@ bool TFrmRPPSDevidoPago::exclui()
                               .tolerancia = 1,
                               .padraoNao = true,
                               .descartaRecusada = true,
-                              .antes = [this, &db](fb::Transaction&) {
+                              .antes = [this, &db](orvek::app::UnidadeTrabalho&) {
                                   TFDQuery q(conexao());
                                   q.execSQL(QStringLiteral("DELETE FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE EMPRESA = ? AND "
                                                            "EXERCICIO = ? AND MES = ? AND TIPO_CONTRIBUICAO = ? AND SEQ IS "
