@@ -34,9 +34,11 @@ struct ManutencaoEntreParticoes
 {
     EntreParticoes motivo;
     const char* nome;
-    // The source that does it, from the repository's root; for the work on an attachment of its
-    // own, where its raw statements are.
+    // The source that does it, from the repository's root.
     const char* arquivo;
+    // Work on an attachment of its own, with statements of its own (the only raw statements
+    // outside the layers); else a query of the dataset layer that names it.
+    bool naConexaoPropria = false;
 };
 
 inline const QList<ManutencaoEntreParticoes>& ManutencoesEntreParticoes()
@@ -47,10 +49,10 @@ inline const QList<ManutencaoEntreParticoes>& ManutencoesEntreParticoes()
         {EntreParticoes::CodigoUnico, "a sequência das leis", "src/entry/acts/lei.cpp"},
         {EntreParticoes::CodigoUnico, "o próximo código dos documentos diversos", "src/entry/acts/documentosdiversos.cpp"},
         {EntreParticoes::CodigoUnico, "os códigos das tabelas importadas do RPPS", "src/entry/pension/importarrpps.cpp"},
-        {EntreParticoes::MigracaoDasLinhas, "a partição das linhas gravadas sem ela", "src/app/objetosproprios.cpp"},
-        {EntreParticoes::LinhasSemParticao, "as linhas ainda sem partição", "src/app/linhassemparticao.cpp"},
+        {EntreParticoes::MigracaoDasLinhas, "a partição das linhas gravadas sem ela", "src/app/objetosproprios.cpp", true},
+        {EntreParticoes::LinhasSemParticao, "as linhas ainda sem partição", "src/app/linhassemparticao.cpp", true},
         {EntreParticoes::TravaDaGeracao, "a trava da geração e o registro dos pacotes",
-         "src/generation/framework/basegeracaofb_trava.cpp"},
+         "src/generation/framework/basegeracaofb_trava.cpp", true},
     };
     return l;
 }

@@ -198,15 +198,8 @@ QString CriteriosPPA(TFDConnection& conn)
         t += QStringLiteral("Obs: O Percentual da Meta Física Não é Calculado !\r");
         return t;
     }
-    const int db = DatasetContext::instance().partition();
-    QString autorcam = QStringLiteral("SELECT FIRST 1 1 FROM AUTORCAM A WHERE A.TIPOLEI = 'PPA' AND A.FASE = 'Aprovada'");
-    QList<fb::Value> p;
-    if (db >= 0) {
-        autorcam += QStringLiteral(" AND A.DB = ?");
-        p << fb::Value(db);
-    }
-    linha(existe(conn, autorcam, p), QStringLiteral("OK - Módulo do PPA"),
-          QStringLiteral("X - Módulo do PPA Não Encontrado !"));
+    linha(existe(conn, QStringLiteral("SELECT FIRST 1 1 FROM AUTORCAM A WHERE A.TIPOLEI = 'PPA' AND A.FASE = 'Aprovada'")),
+          QStringLiteral("OK - Módulo do PPA"), QStringLiteral("X - Módulo do PPA Não Encontrado !"));
     linha(existe(conn, QStringLiteral("SELECT FIRST 1 1 FROM PLA_PPAPROG WHERE PPA = 'S'")),
           QStringLiteral("OK - Programas do PPA"), QStringLiteral("X - Nenhum Programa do PPA encontrado !"));
     linha(existe(conn, QStringLiteral(

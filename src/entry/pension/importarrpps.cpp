@@ -367,23 +367,19 @@ bool TImportarRpps::executaUnidade(const Unidade& u)
     };
     QString falha;
     // one unit in one save: a refused table brings the unit's deleted rows back
-    const ResultadoGravacao r
-        = Grava(m_conexao, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
-                    for (const QString& t : u.exclusoes) {
-                        TFDQuery q(&m_conexao);
-                        if (particionada(m_conexao, t))
-                            q.execSQL(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE DB = ?"),
-                                      {fb::Value(particaoAberta())});
-                        else
-                            q.execSQL(QStringLiteral("DELETE FROM ") + t);
-                    }
-                    for (const Copia& c : u.copias)
-                        if (!copiaTabela(c)) {
-                            falha = c.tabela->rotulo;
-                            return false;
-                        }
-                    return true;
-                }});
+    const ResultadoGravacao r = Grava(m_conexao, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
+                                          for (const QString& t : u.exclusoes) {
+                                              // the session's partition's rows (the dataset layer keeps the deletion to them)
+                                              TFDQuery q(&m_conexao);
+                                              q.execSQL(QStringLiteral("DELETE FROM ") + t);
+                                          }
+                                          for (const Copia& c : u.copias)
+                                              if (!copiaTabela(c)) {
+                                                  falha = c.tabela->rotulo;
+                                                  return false;
+                                              }
+                                          return true;
+                                      }});
     if (r.excecao) {
         fechaCadeias();
         std::rethrow_exception(r.excecao);

@@ -221,11 +221,8 @@ void FonteRecursoRPPS::saiSTN()
 {
 
     QLineEdit* e = m_eds.value(QStringLiteral("FONTE_STN"));
-    const int db = DatasetContext::instance().partition();
     const auto d
-        = le(m_conn,
-             QStringLiteral("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :P0 AND (CAST(:P1 AS INTEGER) < 0 OR DB = :P2)"),
-             {fb::Value(e->text().trimmed()), fb::Value(db), fb::Value(db)});
+        = le(m_conn, QStringLiteral("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :P0"), {fb::Value(e->text().trimmed())});
     if (!d) {
         gravaCampo(QStringLiteral("FONTE_STN"), QString());
         pesquisa(QStringLiteral("FONTE_STN"));
