@@ -604,17 +604,13 @@ private:
     void atribuicoesDB(int de, int ate, const QString& forma)
     {
         const int nivel = de < m_t.size() ? m_t.at(de).nivel : 0;
-        int inicio = de;
-        for (int j = de; j <= ate; ++j) {
-            if (j < ate && !(m_t.at(j).nivel == nivel && m_t.at(j).tipo == Tipo::Virgula))
-                continue;
-            // [inicio, j): "<column> = <value>"
+        for (const auto& [inicio, fim] : partes(de, ate, nivel)) {
+            // "<column> = <value>"
             int igual = inicio;
-            while (igual < j && !(m_t.at(igual).nivel == nivel && ehSinal(igual, u'=')))
+            while (igual < fim && !(m_t.at(igual).nivel == nivel && ehSinal(igual, u'=')))
                 ++igual;
-            if (igual < j && colunaDB(inicio, igual))
-                valorDeDB(igual + 1, j, forma);
-            inicio = j + 1;
+            if (igual < fim && colunaDB(inicio, igual))
+                valorDeDB(igual + 1, fim, forma);
         }
     }
 
@@ -818,21 +814,21 @@ private:
         return ate - de == 3 && ehSinal(de + 1, u'.') && m_t.at(de + 2).tipo == Tipo::Palavra
                && m_t.at(de + 2).maiusc == u"DB";
     }
-    // The items of the list in the brackets opened at token abre, split at its commas.
-    QList<QPair<int, int>> itens(int abre) const
+    // Tokens [de, ate) split at the commas of the level: each part's [first, end).
+    QList<QPair<int, int>> partes(int de, int ate, int nivel) const
     {
         QList<QPair<int, int>> r;
-        const int fecha = fechamento(abre);
-        const int nivel = m_t.at(abre).nivel + 1;
-        int inicio = abre + 1;
-        for (int j = abre + 1; j <= fecha; ++j)
-            if (j == fecha || (m_t.at(j).nivel == nivel && m_t.at(j).tipo == Tipo::Virgula)) {
+        int inicio = de;
+        for (int j = de; j <= ate; ++j)
+            if (j == ate || (m_t.at(j).nivel == nivel && m_t.at(j).tipo == Tipo::Virgula)) {
                 if (j > inicio)
                     r.append({inicio, j});
                 inicio = j + 1;
             }
         return r;
     }
+    // The items of the list in the brackets opened at token abre.
+    QList<QPair<int, int>> itens(int abre) const { return partes(abre + 1, fechamento(abre), m_t.at(abre).nivel + 1); }
     // The place of DB in a column list (-1: it names no DB).
     int indiceDB(int abre) const
     {
@@ -863,15 +859,7 @@ private:
                 break;
             }
         }
-        QList<QPair<int, int>> r;
-        int inicio = k;
-        for (int j = k; j <= from; ++j)
-            if (j == from || (m_t.at(j).nivel == nivel && m_t.at(j).tipo == Tipo::Virgula)) {
-                if (j > inicio)
-                    r.append({inicio, j});
-                inicio = j + 1;
-            }
-        return r;
+        return partes(k, from, nivel);
     }
     // The token after a number (or a parameter) starting at token k: its digits are one
     // token each, side by side.

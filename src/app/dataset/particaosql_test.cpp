@@ -224,19 +224,24 @@ void PrintTo(const Recusa& c, std::ostream* os)
 class ParticaoRecusada : public ::testing::TestWithParam<Recusa>
 {};
 
+// The message the rewriter refuses the statement with, from partition 2 ("devolvido sem recusa"
+// and the statement when it is not refused).
+std::string recusa(const QString& sql)
+{
+    try {
+        return "devolvido sem recusa: " + SqlNaParticao(sql, temDB, 2).toStdString();
+    } catch (const ErroBancoDados& e) {
+        return e.message().toStdString();
+    }
+}
+
 TEST_P(ParticaoRecusada, NomeiaComandoETabela)
 {
     const Recusa& c = GetParam();
     const QString sql = QString::fromUtf8(c.sql);
-    try {
-        const QString r = SqlNaParticao(sql, temDB, 2);
-        FAIL() << "devolvido sem recusa: " << r.toStdString();
-    } catch (const ErroBancoDados& e) {
-        EXPECT_EQ(e.message().toStdString(), QStringLiteral("Comando %1 sobre a tabela %2 não pode ser mantido na partição "
-                                                            "da sessão: %3")
-                                                 .arg(QString::fromUtf8(c.forma), QString::fromUtf8(c.tabela), sql)
-                                                 .toStdString());
-    }
+    EXPECT_EQ(recusa(sql), QStringLiteral("Comando %1 sobre a tabela %2 não pode ser mantido na partição da sessão: %3")
+                               .arg(QString::fromUtf8(c.forma), QString::fromUtf8(c.tabela), sql)
+                               .toStdString());
 }
 
 const Recusa kRecusas[] = {
@@ -281,13 +286,7 @@ TEST_P(ParticaoNomeada, OutraParticaoRecusada)
 {
     const OutraParticao& c = GetParam();
     const QString sql = QString::fromUtf8(c.sql);
-    try {
-        const QString r = SqlNaParticao(sql, temDB, 2);
-        FAIL() << "devolvido sem recusa: " << r.toStdString();
-    } catch (const ErroBancoDados& e) {
-        EXPECT_EQ(e.message().toStdString(),
-                  QString(QString::fromUtf8(c.mensagem) + QStringLiteral(": ") + sql).toStdString());
-    }
+    EXPECT_EQ(recusa(sql), QString(QString::fromUtf8(c.mensagem) + QStringLiteral(": ") + sql).toStdString());
 }
 
 #define OUTRA(forma, valor)                                                                                                 \
