@@ -97,6 +97,9 @@ const QList<QRegularExpression>& padroes()
         QRegularExpression(QStringLiteral("\\.queryValue\\s*\\(")),
         QRegularExpression(QStringLiteral("\"[^\"]*\\bDB\\s*(=|<>)\\s*(\\?|:(?!DB\\b)[A-Za-z_]\\w*|-?\\d)"),
                            QRegularExpression::CaseInsensitiveOption),
+        QRegularExpression(
+            QStringLiteral("\"[^\"]*\\bDB\\s+IS\\s+(NOT\\s+)?DISTINCT\\s+FROM\\s+(\\?|:(?!DB\\b)[A-Za-z_]\\w*|-?\\d)"),
+            QRegularExpression::CaseInsensitiveOption),
     };
     return p;
 }
@@ -173,6 +176,7 @@ TEST(UmCaminho, AVerificacaoNomeiaArquivoELinha)
             "    u.executa(\"DELETE FROM ZOVEV_LEI WHERE DB = -1\");\n"
             "    const QString s = SqlDaParticao(c, sql);\n"
             "    q.setTodasParticoes(EntreParticoes::CodigoUnico);\n"
+            "    u.executa(\"DELETE FROM T WHERE K = ? AND DB IS NOT DISTINCT FROM ?\", v);\n"
             "}\n");
     // a file the list names for a query over every partition holds no raw statement either
     escreve(QStringLiteral("src/entry/acts/conselho.cpp"), "    q.setTodasParticoes(EntreParticoes::CodigoUnico);\n"
@@ -192,7 +196,8 @@ TEST(UmCaminho, AVerificacaoNomeiaArquivoELinha)
                            QStringLiteral("src/generation/ui/tela.cpp:1"), QStringLiteral("src/tools/ferramenta.cpp:4"),
                            QStringLiteral("src/tools/ferramenta.cpp:5"), QStringLiteral("src/tools/ferramenta.cpp:6"),
                            QStringLiteral("src/tools/ferramenta.cpp:8"), QStringLiteral("src/tools/ferramenta.cpp:9"),
-                           QStringLiteral("src/tools/ferramenta.cpp:10"), QStringLiteral("src/tools/ferramenta.cpp:11")}))
+                           QStringLiteral("src/tools/ferramenta.cpp:10"), QStringLiteral("src/tools/ferramenta.cpp:11"),
+                           QStringLiteral("src/tools/ferramenta.cpp:12")}))
         << lista(b).toStdString();
 }
 
