@@ -99,11 +99,6 @@ QStringList entreAspas(const QStringList& nomes)
     return r;
 }
 
-int particaoAberta()
-{
-    return DatasetContext::instance().partition();
-}
-
 } // namespace
 
 const QList<ItemImportacao>& ItensImportacao()
@@ -253,11 +248,6 @@ QStringList TImportarRpps::colunas(TFDConnection& conn, const QString& tabela)
     return r;
 }
 
-bool TImportarRpps::particionada(TFDConnection& conn, const QString& tabela)
-{
-    return particaoAberta() >= 0 && colunas(conn, tabela).contains(QStringLiteral("DB"));
-}
-
 ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
 {
     ResultadoImportacao resultado;
@@ -286,10 +276,6 @@ ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
                           TFDQuery q(&m_anterior);
                           QString sql = QStringLiteral("SELECT ") + entreAspas(k).join(QStringLiteral(", "))
                                         + QStringLiteral(", SUM(VALORPRINCIPAL) AS TOTAL FROM ZOVEV_RPPS_PAGO");
-                          if (particionada(m_anterior, kPago)) {
-                              sql += QStringLiteral(" WHERE DB = :DB");
-                              q.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-                          }
                           q.setSQL(sql + QStringLiteral(" GROUP BY ") + entreAspas(k).join(QStringLiteral(", ")));
                           q.open();
                           QHash<QString, Decimal> pagos;
@@ -312,10 +298,6 @@ ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
                         TFDQuery q(&m_conexao);
                         QString sql = QStringLiteral("SELECT DISTINCT ") + entreAspas(k).join(QStringLiteral(", "))
                                       + QStringLiteral(" FROM ZOVEV_RPPS_DEVIDO");
-                        if (particionada(m_conexao, kDevido)) {
-                            sql += QStringLiteral(" WHERE DB = :DB");
-                            q.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-                        }
                         q.setSQL(sql);
                         q.open();
                         QSet<QString> devidos;
@@ -440,10 +422,6 @@ bool TImportarRpps::copiaTabela(const Copia& c)
     TFDQuery origem(&m_anterior);
     QString sql
         = QStringLiteral("SELECT ") + entreAspas(lidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.tabela;
-    if (particionada(m_anterior, t.tabela)) {
-        sql += QStringLiteral(" WHERE DB = :DB");
-        origem.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-    }
     QStringList ordem = entreAspas(t.ordem);
     const QString pk = QStringLiteral("PK_") + t.tabela;
     if (colunas(m_anterior, t.tabela).contains(pk))

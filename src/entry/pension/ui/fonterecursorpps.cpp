@@ -303,11 +303,7 @@ void FonteRecursoRPPS::pesquisa(const QString& campo)
         // the exercise's list comes from the rules layer's own table, not from the user
         p.sql = QStringLiteral("SELECT * FROM FONTE_STN  WHERE FONTE_STN IN (") + ValidacaoFontes().listaFonteSTN()
                 + QStringLiteral(") ");
-        const int db = DatasetContext::instance().partition();
-        if (db >= 0) {
-            p.sql += QStringLiteral(" AND FONTE_STN.DB = :DB ");
-            p.parametros.insert(QStringLiteral("DB"), fb::Value(db));
-        }
+        // the session's partition's sources (the dataset layer keeps the list to them)
         p.sql += QStringLiteral(" ORDER BY FONTE_STN ASCENDING ");
         copia = {QStringLiteral("FONTE_STN")};
         p.dialogo = [this, sql = p.sql, par = p.parametros](QWidget* dono) {
