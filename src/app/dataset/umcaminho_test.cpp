@@ -25,9 +25,10 @@ using namespace orvek::app;
 namespace {
 
 // Folders whose code is a layer of its own: the dataset layer, the writers (their database
-// layer, the writers and the generation's partition condition, FiltraDB), the platform and the
-// audit and session logs, which write in the transaction of the layer that calls them (the
-// dataset layer's apply, the writers' run).
+// layer, the writers and the generation's partition condition, FiltraDB), the platform, and the
+// logs: the audit log, which only the dataset layer's apply calls, in the apply's transaction
+// (with the rewriter over its tables); the session log, on the writers' attachment of the run
+// or the ledger corrections; the database maintenance utility, on a connection of its own.
 const char* const kCamadas[] = {"src/app/dataset/", "src/generation/", "src/platform/", "src/app/logging/"};
 // Inside those, what is a screen like any other.
 const char* const kForaDasCamadas[] = {"src/generation/ui/"};
