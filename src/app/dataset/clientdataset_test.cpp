@@ -223,6 +223,33 @@ TEST_F(DataSetDb, NewRowGetsPartitionAndTemporaryKeyAndApplyBringsTheDatabaseKey
         1);
 }
 
+// A row whose DB a screen set to another partition is neither written there nor moved there:
+// the apply refuses it, the row stays pending, and the database is as it was.
+TEST_F(DataSetDb, ARowOfAnotherPartitionIsNeitherWrittenNorMoved)
+{
+    Conselhos c(conn.get());
+    c.cds.open();
+    c.cds.append();
+    c.cds.setValue("NOME", QStringLiteral("Digitado na 3"));
+    c.cds.setValue("DB", 3);
+    c.cds.post();
+    EXPECT_EQ(c.cds.applyUpdates(-1), 1);
+    EXPECT_TRUE(c.cds.hasChanges());
+    c.cds.cancelUpdates();
+
+    c.cds.append();
+    c.cds.setValue("NOME", QStringLiteral("Da sessão"));
+    c.cds.post();
+    ASSERT_EQ(c.cds.applyUpdates(0), 0);
+    c.cds.edit();
+    c.cds.setValue("DB", 3);
+    c.cds.post();
+    EXPECT_EQ(c.cds.applyUpdates(-1), 1);
+    c.cds.cancelUpdates();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 3"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 4 AND NOME = 'Da sessão'"), 1);
+}
+
 TEST_F(DataSetDb, RollbackLeavesEveryRowPendingWithItsTemporaryKeysAndTheDetailsFollow)
 {
     Conselhos master(conn.get());
