@@ -54,51 +54,39 @@ QString colunasValores()
     return c.join(QStringLiteral(", "));
 }
 
-// The values of a statement of the unit of work bound in order, and the partition the dataset
-// layer kept it to (app::SqlDaParticao, asked before the unit of work opens) as :DB.
-void liga(app::TFDConnection& conexao, fb::Statement& st, const QList<fb::Value>& valores)
+QList<LinhaAnexoPrev> lerLinhas(app::UnidadeTrabalho& u, const QString& sql, const QList<fb::Value>& params)
 {
-    app::LigaPosicionais(st, valores);
-    app::LigaParticao(st, conexao.particao());
-}
-
-QList<LinhaAnexoPrev> lerLinhas(app::TFDConnection& conexao, fb::Transaction& tr, const QString& sql,
-                                const QList<fb::Value>& params)
-{
-    fb::Statement st(tr, sql);
-    liga(conexao, st, params);
-    st.execute();
     QList<LinhaAnexoPrev> r;
-    while (st.fetch()) {
+    for (const QList<fb::Value>& v : u.linhas(sql, params)) {
         LinhaAnexoPrev l;
-        l.codigo = st.value(0).toInt64();
-        l.entidade = st.value(1).toInt();
-        l.mes = st.value(2).toStringOrEmpty().trimmed();
-        l.ano = st.value(3).toStringOrEmpty().trimmed();
+        l.codigo = v.at(0).toInt64();
+        l.entidade = v.at(1).toInt();
+        l.mes = v.at(2).toStringOrEmpty().trimmed();
+        l.ano = v.at(3).toStringOrEmpty().trimmed();
         for (int g = 0; g < kGruposPrev; ++g)
             for (int n = 0; n < 8; ++n)
-                l.valores[g][n] = st.value(4 + g * 8 + n).optDecimal().value_or(Decimal());
+                l.valores[g][n] = v.at(4 + g * 8 + n).optDecimal().value_or(Decimal());
         r << l;
     }
     return r;
 }
 
 // Writes back the four values the roll-forward changes (1, 4, 5 and 8 of each group).
-void gravarSaldos(fb::Transaction& tr, const QString& tabela, const QList<LinhaAnexoPrev>& linhas)
+void gravarSaldos(app::UnidadeTrabalho& u, const QString& tabela, const QList<LinhaAnexoPrev>& linhas)
 {
     QStringList sets;
     for (int g = 0; g < kGruposPrev; ++g)
         for (int n : {1, 4, 5, 8})
             sets << ColunaAnexoPrev(g, n) + QStringLiteral(" = ?");
-    fb::Statement st(tr, QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + sets.join(QStringLiteral(", "))
-                             + QStringLiteral(" WHERE CODIGO = ?"));
+    app::Comando st = u.comando(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ")
+                                + sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE CODIGO = ?"));
     for (const LinhaAnexoPrev& l : linhas) {
         int i = 0;
         for (int g = 0; g < kGruposPrev; ++g)
             for (int n : {1, 4, 5, 8})
-                st.bind(i++, fb::Value(l.valores[g][n - 1].rescaled(2)));
-        st.bind(i, fb::Value(l.codigo));
-        st.execute();
+                st.liga(i++, fb::Value(l.valores[g][n - 1].rescaled(2)));
+        st.liga(i, fb::Value(l.codigo));
+        st.executa();
     }
 }
 
@@ -140,63 +128,26 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
     const QString MM = QString::number(mes).rightJustified(2, u'0');
     const QDate F(ano, mes, 1);
     const QDate L(ano, mes, UltimoDiaMes(mes, ano));
-    // the month's row and the balances are the partition's where the table keeps it (asked
-    // before the unit of work: the catalogue's read is a unit of its own)
-    orvek::app::TFDConnection& conexao = *m_ctx.conexao;
-    const bool temParticao = conexao.hasPartitionColumn(tabela);
-    auto naParticao = [&conexao](const QString& sql) { return orvek::app::SqlDaParticao(conexao, sql); };
-    const QString sqlEntidade = naParticao(QStringLiteral("SELECT FIRST 1 EMPRESA, DB FROM TABEMPRESA T WHERE T.EMPRESA = ?"));
-    const QString sqlMes = naParticao(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela
-                                      + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?"));
-    QStringList sqlSoma;
-    for (int g = 0; g < kGruposPrev; ++g)
-        sqlSoma << naParticao(QStringLiteral("SELECT COALESCE(SUM(L.VADEM), 0), COALESCE(SUM(L.VAPAG), 0) "
-                                             "FROM VIEWLIQ L JOIN DESPES D ON D.PKEMP = L.PKEMP "
-                                             "JOIN DESDIS S ON S.FICHA = D.FICHA "
-                                             "WHERE S.EMPRESA = ? AND L.DATAE BETWEEN ? AND ? "
-                                             "AND COALESCE(D.CATEC, D.CATEC_ANT) CONTAINING ? AND ")
-                              + QString::fromLatin1(kFiltroGrupo[g]));
-    const QString sqlRetencoes
-        = naParticao(QStringLiteral("SELECT C.TIPO, SUM(COALESCE(X.CREDI, 0) + COALESCE(X.CREDI_INDEPENDENTE, 0)), "
-                                    "SUM(COALESCE(X.DEBIT, 0) + COALESCE(X.DEBIT_INDEPENDENTE, 0)) "
-                                    "FROM SALDO_EXTRA_DATA(?, ?) X JOIN ")
-                     + tabela
-                     + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
-                                      "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4 GROUP BY C.TIPO"));
-    const QString sqlLinhas
-        = naParticao(QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ")
-                     + tabela + QStringLiteral(" WHERE ENTIDADE = ? ORDER BY ANO, MES"));
-
-    // One unit of work: a refused write leaves the month and the balances as they were.
-    m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
-        // the entity of the session's partition; the month's row is of that partition too
-        fb::Statement ent(tr, sqlEntidade);
-        liga(conexao, ent, {fb::Value(entidadeInformada)});
-        ent.execute();
-        if (!ent.fetch())
+    // One unit of work, kept to the session's partition: the entity, the month's row and the
+    // balances are the partition's; a refused write leaves the month and the balances as they
+    // were.
+    m_ctx.conexao->emTrabalho([&](orvek::app::UnidadeTrabalho& u) {
+        const QList<QList<fb::Value>> ent = u.linhas(
+            QStringLiteral("SELECT FIRST 1 EMPRESA FROM TABEMPRESA T WHERE T.EMPRESA = ?"), {fb::Value(entidadeInformada)});
+        if (ent.isEmpty())
             return;
-        const int E = ent.value(0).toInt();
-        const fb::Value particao = ent.value(1);
+        const int E = ent.first().at(0).toInt();
 
-        fb::Statement mesExiste(tr, sqlMes);
-        liga(conexao, mesExiste, {fb::Value(E), fb::Value(MM), fb::Value(Y)});
-        mesExiste.execute();
-        const fb::Value codigoMes = mesExiste.fetch() ? mesExiste.value(0) : fb::Value();
+        const fb::Value codigoMes = u.valor(QStringLiteral("SELECT FIRST 1 CODIGO FROM ") + tabela
+                                                + QStringLiteral(" WHERE ENTIDADE = ? AND MES = ? AND ANO = ?"),
+                                            {fb::Value(E), fb::Value(MM), fb::Value(Y)});
         qint64 codigo = 0;
         if (codigoMes.isNull()) {
-            fb::Statement ins(tr,
-                              QStringLiteral("INSERT INTO ") + tabela
-                                  + (temParticao ? QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO, DB) VALUES (0, ?, ?, ?, ?)")
-                                                 : QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO) VALUES (0, ?, ?, ?)"))
-                                  + QStringLiteral(" RETURNING CODIGO"));
-            ins.bind(0, fb::Value(E));
-            ins.bind(1, fb::Value(MM));
-            ins.bind(2, fb::Value(Y));
-            if (temParticao)
-                ins.bind(3, particao);
-            ins.execute();
-            ins.fetch();
-            codigo = ins.value(0).toInt64();
+            // the row of the session's partition (the layer gives it DB)
+            codigo = u.valor(QStringLiteral("INSERT INTO ") + tabela
+                                 + QStringLiteral(" (CODIGO, ENTIDADE, MES, ANO) VALUES (0, ?, ?, ?) RETURNING CODIGO"),
+                             {fb::Value(E), fb::Value(MM), fb::Value(Y)})
+                         .toInt64();
         } else {
             codigo = codigoMes.toInt64();
         }
@@ -204,35 +155,45 @@ void TdmAnexos::MontaDadosAnexos(const QString& TipoAnexo, const QString& Entida
         // Employer part: what was liquidated and paid in the month on the contribution category.
         const QString categoria = vii ? QStringLiteral("3.1.91.13") : QStringLiteral("3.1.90.13");
         for (int g = 0; g < kGruposPrev; ++g) {
-            fb::Statement soma(tr, sqlSoma.at(g));
-            liga(conexao, soma, {fb::Value(E), fb::Value(F), fb::Value(L), fb::Value(categoria)});
-            soma.execute();
-            soma.fetch();
-            tr.execute(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + ColunaAnexoPrev(g, 2)
-                           + QStringLiteral(" = ?, ") + ColunaAnexoPrev(g, 3) + QStringLiteral(" = ? WHERE CODIGO = ?"),
-                       {fb::Value(soma.value(0).toDecimal().rescaled(2)), fb::Value(soma.value(1).toDecimal().rescaled(2)),
-                        fb::Value(codigo)});
+            const QList<fb::Value> soma = u.linhas(QStringLiteral("SELECT COALESCE(SUM(L.VADEM), 0), COALESCE(SUM(L.VAPAG), 0) "
+                                                                  "FROM VIEWLIQ L JOIN DESPES D ON D.PKEMP = L.PKEMP "
+                                                                  "JOIN DESDIS S ON S.FICHA = D.FICHA "
+                                                                  "WHERE S.EMPRESA = ? AND L.DATAE BETWEEN ? AND ? "
+                                                                  "AND COALESCE(D.CATEC, D.CATEC_ANT) CONTAINING ? AND ")
+                                                       + QString::fromLatin1(kFiltroGrupo[g]),
+                                                   {fb::Value(E), fb::Value(F), fb::Value(L), fb::Value(categoria)})
+                                              .first();
+            u.executa(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + ColunaAnexoPrev(g, 2)
+                          + QStringLiteral(" = ?, ") + ColunaAnexoPrev(g, 3) + QStringLiteral(" = ? WHERE CODIGO = ?"),
+                      {fb::Value(soma.at(0).toDecimal().rescaled(2)), fb::Value(soma.at(1).toDecimal().rescaled(2)),
+                       fb::Value(codigo)});
         }
 
         // Employees' part: credits (withheld) and debits (collected) of the accounts the session's
         // municipality configured. An account of a group outside 1..4 belongs to no group.
-        fb::Statement ret(tr, sqlRetencoes);
-        liga(conexao, ret, {fb::Value(F), fb::Value(L), fb::Value(E)});
-        ret.execute();
-        QList<QList<fb::Value>> retencoes;
-        while (ret.fetch())
-            retencoes << ret.row();
+        const QList<QList<fb::Value>> retencoes
+            = u.linhas(QStringLiteral("SELECT C.TIPO, SUM(COALESCE(X.CREDI, 0) + COALESCE(X.CREDI_INDEPENDENTE, 0)), "
+                                      "SUM(COALESCE(X.DEBIT, 0) + COALESCE(X.DEBIT_INDEPENDENTE, 0)) "
+                                      "FROM SALDO_EXTRA_DATA(?, ?) X JOIN ")
+                           + tabela
+                           + QStringLiteral("_CONFIG C ON C.FICHA = X.EXTRA AND C.EMPRESA = X.EMPRESA "
+                                            "WHERE X.EMPRESA = ? AND C.TIPO BETWEEN 1 AND 4 GROUP BY C.TIPO"),
+                       {fb::Value(F), fb::Value(L), fb::Value(E)});
         for (const QList<fb::Value>& r : retencoes) {
             const int g = r[0].toInt() - 1;
-            tr.execute(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + ColunaAnexoPrev(g, 6)
-                           + QStringLiteral(" = ?, ") + ColunaAnexoPrev(g, 7) + QStringLiteral(" = ? WHERE CODIGO = ?"),
-                       {fb::Value(r[1].toDecimal().rescaled(2)), fb::Value(r[2].toDecimal().rescaled(2)), fb::Value(codigo)});
+            u.executa(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET ") + ColunaAnexoPrev(g, 6)
+                          + QStringLiteral(" = ?, ") + ColunaAnexoPrev(g, 7) + QStringLiteral(" = ? WHERE CODIGO = ?"),
+                      {fb::Value(r[1].toDecimal().rescaled(2)), fb::Value(r[2].toDecimal().rescaled(2)), fb::Value(codigo)});
         }
 
         // Balances of every row of the entity, from its earliest one.
-        QList<LinhaAnexoPrev> linhas = lerLinhas(conexao, tr, sqlLinhas, {fb::Value(E)});
+        QList<LinhaAnexoPrev> linhas
+            = lerLinhas(u,
+                        QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ")
+                            + tabela + QStringLiteral(" WHERE ENTIDADE = ? ORDER BY ANO, MES"),
+                        {fb::Value(E)});
         RolarSaldos(linhas, SementeSaldo::PrimeiraLinha);
-        gravarSaldos(tr, tabela, linhas);
+        gravarSaldos(u, tabela, linhas);
     });
 }
 
@@ -242,13 +203,13 @@ void TdmAnexos::AtualizarSaldoAnterior_Atual(const QString& TipoAnexo, const QSt
         return;
     const QString tabela = TabelaAnexoPrev(TipoAnexo);
     const int entidade = numeroObrigatorio(Entidade, "Entidade", 0, 9999);
-    orvek::app::TFDConnection& conexao = *m_ctx.conexao;
-    const QString sqlLinhas = orvek::app::SqlDaParticao(
-        conexao, QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ") + tabela
-                     + QStringLiteral(" WHERE ENTIDADE = ? AND ANO = ? ORDER BY MES"));
-    conexao.emTrabalho([&](fb::Transaction& tr) {
-        QList<LinhaAnexoPrev> linhas = lerLinhas(conexao, tr, sqlLinhas, {fb::Value(entidade), fb::Value(Ano.trimmed())});
+    m_ctx.conexao->emTrabalho([&](orvek::app::UnidadeTrabalho& u) {
+        QList<LinhaAnexoPrev> linhas
+            = lerLinhas(u,
+                        QStringLiteral("SELECT CODIGO, ENTIDADE, MES, ANO, ") + colunasValores() + QStringLiteral(" FROM ")
+                            + tabela + QStringLiteral(" WHERE ENTIDADE = ? AND ANO = ? ORDER BY MES"),
+                        {fb::Value(entidade), fb::Value(Ano.trimmed())});
         RolarSaldos(linhas, SementeSaldo::Janeiro);
-        gravarSaldos(tr, tabela, linhas);
+        gravarSaldos(u, tabela, linhas);
     });
 }

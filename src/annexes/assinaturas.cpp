@@ -82,11 +82,10 @@ int GravaAssinaturaEntidade(app::TFDConnection& conexao, const QString& pathAss,
     TClientDataSet atual(QStringLiteral("cdsAssinaturaGravar"));
     int erros = 0;
     const app::ResultadoGravacao r = app::Grava(
-        conexao, {}, {.antes = [&](fb::Transaction&) {
+        conexao, {}, {.antes = [&](orvek::app::UnidadeTrabalho& u) {
             // the row stays locked until the store ends: two workstations confirming at once take
             // turns, and each one changes the packet the other left
-            conexao.workTransaction().queryValue(
-                QStringLiteral("SELECT NOMEARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = ? WITH LOCK"), {fb::Value(nome)});
+            u.valor(QStringLiteral("SELECT NOMEARQUIVO FROM XMLFORFILES WHERE NOMEARQUIVO = ? WITH LOCK"), {fb::Value(nome)});
             app::XmlDb store(&conexao);
             if (store.XML_DB_EXISTE(pathAss))
                 store.LOAD_XML_DB(atual, pathAss);

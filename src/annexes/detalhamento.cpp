@@ -313,42 +313,39 @@ QList<LinhaDetalhamento> MontaDetalhamento(app::TFDConnection& conexao, const Pe
                                              {QStringLiteral("CONTAATE"), fb::Value(p.contaAte)}};
         // Read forward and summed as it comes: what stays in memory is the print's rows, not
         // the year's lines.
-        const QString naParticao = app::SqlDaParticao(conexao, sql);
-        conexao.emTrabalho([&](fb::Transaction& tr) {
-            fb::Statement q(tr, naParticao);
-            for (const QString& n : q.paramNames())
-                q.bind(n, parametros.value(n.toUpper()));
-            if (naParticao != sql)
-                app::LigaParticao(q, conexao.particao());
-            q.execute();
+        conexao.emTrabalho([&](app::UnidadeTrabalho& u) {
+            app::Comando q = u.comando(sql);
+            for (const QString& n : q.parametros())
+                q.liga(n, parametros.value(n.toUpper()));
+            q.executa();
             QList<int> chaves;
             for (const char* c : kColunasChave)
-                chaves << q.columnIndex(QLatin1String(c));
-            const int ie = q.columnIndex(QStringLiteral("IE")), mesData = q.columnIndex(QStringLiteral("MES_DATAE")),
-                      anoData = q.columnIndex(QStringLiteral("ANO_DATAE")),
-                      colBalco = q.columnIndex(QStringLiteral("BALCO")), colTag = q.columnIndex(QStringLiteral("TAG")),
-                      colTitco = q.columnIndex(QStringLiteral("TITCO")), colDC = q.columnIndex(QStringLiteral("D_C")),
-                      colSup = q.columnIndex(QStringLiteral("IDENTIFICADOR_SUP_FINAN")),
-                      colDeb = q.columnIndex(QStringLiteral("DEBITO")), colCre = q.columnIndex(QStringLiteral("CREDITO"));
+                chaves << q.indiceColuna(QLatin1String(c));
+            const int ie = q.indiceColuna(QStringLiteral("IE")), mesData = q.indiceColuna(QStringLiteral("MES_DATAE")),
+                      anoData = q.indiceColuna(QStringLiteral("ANO_DATAE")),
+                      colBalco = q.indiceColuna(QStringLiteral("BALCO")), colTag = q.indiceColuna(QStringLiteral("TAG")),
+                      colTitco = q.indiceColuna(QStringLiteral("TITCO")), colDC = q.indiceColuna(QStringLiteral("D_C")),
+                      colSup = q.indiceColuna(QStringLiteral("IDENTIFICADOR_SUP_FINAN")),
+                      colDeb = q.indiceColuna(QStringLiteral("DEBITO")), colCre = q.indiceColuna(QStringLiteral("CREDITO"));
             ColunasLedger l;
-            while (q.fetch()) {
+            while (q.proxima()) {
                 for (int i = 0; i < chaves.size(); ++i)
-                    l.insert(QLatin1String(kColunasChave[i]), q.value(chaves.at(i)).toStringOrEmpty());
-                l.insert(QStringLiteral("IE"), q.value(ie).toStringOrEmpty());
-                l.insert(QStringLiteral("MES_DATAE"), q.value(mesData).toStringOrEmpty());
-                l.insert(QStringLiteral("ANO_DATAE"), q.value(anoData).toStringOrEmpty());
-                const QString balco = q.value(colBalco).toStringOrEmpty().trimmed();
-                const int tag = q.value(colTag).toStringOrEmpty().trimmed().toInt();
+                    l.insert(QLatin1String(kColunasChave[i]), q.valor(chaves.at(i)).toStringOrEmpty());
+                l.insert(QStringLiteral("IE"), q.valor(ie).toStringOrEmpty());
+                l.insert(QStringLiteral("MES_DATAE"), q.valor(mesData).toStringOrEmpty());
+                l.insert(QStringLiteral("ANO_DATAE"), q.valor(anoData).toStringOrEmpty());
+                const QString balco = q.valor(colBalco).toStringOrEmpty().trimmed();
+                const int tag = q.valor(colTag).toStringOrEmpty().trimmed().toInt();
                 const QString chave = ChaveDetalhamento(tag, balco, l, p.contratoD);
                 LinhaDetalhamento& d = linhas[{balco, chave}];
                 d.BALCO = balco;
                 d.TAG = tag;
-                d.TITCO = q.value(colTitco).toStringOrEmpty();
-                d.D_C = q.value(colDC).toStringOrEmpty();
-                d.IDENTIFICADOR_SUP_FINAN = q.value(colSup).toStringOrEmpty();
+                d.TITCO = q.valor(colTitco).toStringOrEmpty();
+                d.D_C = q.valor(colDC).toStringOrEmpty();
+                d.IDENTIFICADOR_SUP_FINAN = q.valor(colSup).toStringOrEmpty();
                 d.CONTACORRENTE = chave;
-                const fb::Value& deb = q.value(colDeb);
-                const fb::Value& cre = q.value(colCre);
+                const fb::Value& deb = q.valor(colDeb);
+                const fb::Value& cre = q.valor(colCre);
                 const Decimal debito = deb.isNull() ? Decimal() : deb.toDecimal();
                 const Decimal credito = cre.isNull() ? Decimal() : cre.toDecimal();
                 if (inicial) {

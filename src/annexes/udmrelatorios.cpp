@@ -36,20 +36,19 @@ void TdmRelatorios::CarregarLayoutPadrao(const QString& FORMULARIO, TRelatorio& 
     QByteArray bytes;
     QString nome;
     bool achou = false;
-    m_conexao->emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, QStringLiteral("SELECT NOME, LAYOUT FROM RB_RELATORIOS WHERE PASTA = 0 AND FORMULARIO = ? "
-                                            "AND COMPONENTE = ? AND PADRAO = 'S' "
-                                            "ORDER BY MODIFICADO DESC, CODIGO DESC"));
-        st.bind(0, fb::Value(form));
-        st.bind(1, fb::Value(report));
-        st.execute();
-        if (st.fetch()) {
+    m_conexao->emTrabalho([&](orvek::app::UnidadeTrabalho& u) {
+        orvek::app::Comando st = u.comando(QStringLiteral("SELECT NOME, LAYOUT FROM RB_RELATORIOS WHERE PASTA = 0 AND "
+                                                          "FORMULARIO = ? AND COMPONENTE = ? AND PADRAO = 'S' "
+                                                          "ORDER BY MODIFICADO DESC, CODIGO DESC"));
+        st.liga(0, fb::Value(form));
+        st.liga(1, fb::Value(report));
+        st.executa();
+        if (st.proxima()) {
             achou = true;
-            nome = st.value(0).toStringOrEmpty();
-            const fb::Value v = st.value(1);
+            nome = st.valor(0).toStringOrEmpty();
+            const fb::Value v = st.valor(1);
             bytes = v.isNull() ? QByteArray() : v.toBytes();
         }
-        st.close();
     });
     if (!achou) {
         RELATORIO.restauraLayoutEmbutido();
@@ -99,14 +98,14 @@ void TdmRelatorios::ImportarArquivoLayout(const QString& FORMULARIO, const QStri
 
     const QString form = FORMULARIO.trimmed().toUpper();
     const QString report = RELATORIO.nome().trimmed().toUpper();
-    const orvek::app::ResultadoGravacao r = orvek::app::Grava(*m_conexao, {}, {.antes = [&](fb::Transaction& tr) {
-        tr.execute(QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'N' WHERE PASTA = 0 AND FORMULARIO = ? "
-                                  "AND COMPONENTE = ?"),
-                   {fb::Value(form), fb::Value(report)});
-        tr.execute(QStringLiteral("INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, "
-                                  "FORMULARIO, PADRAO, COMPONENTE) VALUES (0, 0, ?, 1, ?, ?, ?, 'S', ?)"),
-                   {fb::Value(ARQUIVO), fb::Value(DataHoraComoDias(QDateTime::currentDateTime())), fb::Value(bytes),
-                    fb::Value(form), fb::Value(report)});
+    const orvek::app::ResultadoGravacao r = orvek::app::Grava(*m_conexao, {}, {.antes = [&](orvek::app::UnidadeTrabalho& u) {
+        u.executa(QStringLiteral("UPDATE RB_RELATORIOS SET PADRAO = 'N' WHERE PASTA = 0 AND FORMULARIO = ? "
+                                 "AND COMPONENTE = ?"),
+                  {fb::Value(form), fb::Value(report)});
+        u.executa(QStringLiteral("INSERT INTO RB_RELATORIOS (PASTA, CODIGO, NOME, TIPO, MODIFICADO, LAYOUT, "
+                                 "FORMULARIO, PADRAO, COMPONENTE) VALUES (0, 0, ?, 1, ?, ?, ?, 'S', ?)"),
+                  {fb::Value(ARQUIVO), fb::Value(DataHoraComoDias(QDateTime::currentDateTime())), fb::Value(bytes),
+                   fb::Value(form), fb::Value(report)});
         return true;
     }});
     if (r.excecao)

@@ -160,6 +160,9 @@ TDM::TDM(QObject* parent) : QObject(parent)
     ConexaoAnt.setObjectName(QStringLiteral("ConexaoAnt"));
     ConexaoPCASP.setObjectName(QStringLiteral("ConexaoPCASP"));
     plano.setObjectName(QStringLiteral("plano"));
+    // the state's chart databases hold no partitions: their reads keep to none
+    ConexaoPCASP.setParticao(-1);
+    plano.setParticao(-1);
 
     Conexao.setBeforeConnect([this](TFDConnection& c) { preparaExercicio(c, 0); });
     ConexaoAnt.setBeforeConnect([this](TFDConnection& c) { preparaExercicio(c, 1); });
@@ -262,12 +265,7 @@ void TDM::SALVA_WEB(const QString& entidade, const QString& sigla, RelatorioExpo
 // exercise connection and the client parameters of this module.
 void TDM::instalaServicos()
 {
-    DefineExecutorSQL([this](const QString& sql, const QList<fb::Value>& parametros) {
-        fb::Transaction tr(Conexao.attachment());
-        const qint64 n = tr.execute(sql, parametros);
-        tr.commit();
-        return n;
-    });
+    DefineExecutorSQL(ExecutorDaConexao(Conexao));
     // The datasets and the screens' own conditions read the partition of these client
     // parameters, which the main form sets from the hand-over before any screen opens.
     DatasetContext::instance().particaoSessao = [this] { return m_cadCli ? m_cadCli->DB() : -1; };
@@ -292,21 +290,9 @@ void TDM::instalaServicos()
     ConsultaGravacao consulta;
     consulta.parametroConfig
         = [this](const QString& modulo, const QString& parametro) { return m_cadCli->RETORNA_PARAMETRO(modulo, parametro); };
-    consulta.bloqueioBanco = [this] {
-        fb::Transaction tr(Conexao.attachment());
-        const int db = m_cadCli->DB();
-        fb::Statement st(tr, SqlDaParticao(Conexao, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"), db));
-        LigaParticao(st, db);
-        st.execute();
-        QStringList r{QString(), QString(), QString()};
-        if (st.fetch()) {
-            for (int i = 0; i < 3; ++i)
-                r[i] = st.value(i).toStringOrEmpty();
-        }
-        st.close();
-        tr.commit();
-        return r;
-    };
+    // the lock flags of the session's partition, on a connection of its own (the database lock
+    // check of the exception handler, said once there)
+    consulta.bloqueioBanco = BloqueioDaParticao([this] { return Conexao.params(); }, [this] { return m_cadCli->DB(); });
     DefineConsultaGravacao(consulta);
     // The chart rules answer through the object the chart data module publishes here.
     DefineUtilizaMSC([this] {
@@ -387,22 +373,14 @@ QString TDM::RETORNA_PARAMETRO(const QString& modulo, const QString& parametro)
 {
     // The session's partition's own value: in a partitioned database each municipality keeps
     // its settings in its own row.
-    fb::Transaction tr(Conexao.attachment());
-    const int db = m_cadCli ? m_cadCli->DB() : -1;
-    fb::Statement st(
-        tr, SqlDaParticao(
-                Conexao,
-                QStringLiteral("SELECT A.* FROM CONFIG_ZEVA A WHERE A.modulo = :modulo AND A.parametro = :parametro"), db));
-    LigaParticao(st, db);
-    st.bind(QStringLiteral("modulo"), fb::Value(modulo));
-    st.bind(QStringLiteral("parametro"), fb::Value(parametro));
-    st.execute();
-    QString valor;
-    if (st.fetch())
-        valor = st.value(QStringLiteral("VALOR")).toStringOrEmpty().trimmed();
-    st.close();
-    tr.commit();
-    return valor;
+    return Conexao.emTrabalho([&](UnidadeTrabalho& u) {
+        Comando st
+            = u.comando(QStringLiteral("SELECT A.* FROM CONFIG_ZEVA A WHERE A.modulo = :modulo AND A.parametro = :parametro"));
+        st.liga(QStringLiteral("modulo"), fb::Value(modulo));
+        st.liga(QStringLiteral("parametro"), fb::Value(parametro));
+        st.executa();
+        return st.proxima() ? st.valor(QStringLiteral("VALOR")).toStringOrEmpty().trimmed() : QString();
+    });
 }
 
 bool TDM::TamanhoMaximo(const QString& vArquivo)
@@ -416,24 +394,25 @@ bool TDM::TamanhoMaximo(const QString& vArquivo)
 
 void TDM::Retorna_Entidade(int Entidade)
 {
-    fb::Transaction tr(Conexao.attachment());
-    const int db = m_cadCli->DB();
+    Conexao.emTrabalho([&](UnidadeTrabalho& u) { cabecalhoEntidade(u, Entidade); });
+}
+
+void TDM::cabecalhoEntidade(UnidadeTrabalho& u, int Entidade)
+{
     auto leEmpresa = [&](const fb::Value& empresa, auto&& usa) {
-        fb::Statement st(tr, SqlDaParticao(Conexao, QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"), db));
-        LigaPosicionais(st, {empresa});
-        LigaParticao(st, db);
-        st.execute();
-        const bool tem = st.fetch();
+        Comando st = u.comando(QStringLiteral("SELECT * FROM TABEMPRESA WHERE EMPRESA = ?"));
+        st.liga(0, empresa);
+        st.executa();
+        const bool tem = st.proxima();
         usa(tem, st);
-        st.close();
     };
-    auto texto = [](bool tem, fb::Statement& st, const char* coluna) {
-        return tem ? st.value(QString::fromLatin1(coluna)).toStringOrEmpty() : QString();
+    auto texto = [](bool tem, Comando& st, const char* coluna) {
+        return tem ? st.valor(QString::fromLatin1(coluna)).toStringOrEmpty() : QString();
     };
 
     CabecalhoEntidade c;
     bool propria = false;
-    leEmpresa(fb::Value(Entidade), [&](bool tem, fb::Statement& st) {
+    leEmpresa(fb::Value(Entidade), [&](bool tem, Comando& st) {
         if (texto(tem, st, "MNOME") == QLatin1String("T")) {
             propria = true;
             c.NOME_ENTIDADE
@@ -443,23 +422,21 @@ void TDM::Retorna_Entidade(int Entidade)
         }
     });
     if (!propria) {
-        fb::Statement cli(tr, SqlDaParticao(Conexao, QStringLiteral("SELECT * FROM CADCLI"), db));
-        LigaParticao(cli, db);
-        cli.execute();
-        const bool temCli = cli.fetch();
+        Comando cli = u.comando(QStringLiteral("SELECT * FROM CADCLI"));
+        cli.executa();
+        const bool temCli = cli.proxima();
         const QString clnt1 = texto(temCli, cli, "CLNT1");
         const QString endere = texto(temCli, cli, "ENDERE");
         const QString cgc = texto(temCli, cli, "CGC");
-        const fb::Value empresa = temCli ? cli.value(QStringLiteral("EMPRESA")) : fb::Value();
-        cli.close();
+        const fb::Value empresa = temCli ? cli.valor(QStringLiteral("EMPRESA")) : fb::Value();
+        cli.fecha();
         QString codTce;
-        leEmpresa(empresa, [&](bool tem, fb::Statement& st) { codTce = texto(tem, st, "COD_TCE"); });
+        leEmpresa(empresa, [&](bool tem, Comando& st) { codTce = texto(tem, st, "COD_TCE"); });
         c.NOME_ENTIDADE = clnt1 + QStringLiteral("  (Cód. TCE - ") + codTce + QLatin1Char(')');
         c.ENDERECO_ENTIDADE = endere;
         // The stored CNPJ already carries "/" and "-"; the points are added here.
         c.CNPJ_ENTIDADE = cgc.mid(0, 2) + QLatin1Char('.') + cgc.mid(2, 3) + QLatin1Char('.') + cgc.mid(5, 3) + cgc.mid(8, 8);
     }
-    tr.commit();
     m_cabecalho = c;
 }
 
@@ -498,9 +475,7 @@ const char kCorrecaoSempre[]
 void executaIgnorandoErro(TFDConnection& c, const char* sql)
 {
     try {
-        fb::Transaction tr(c.attachment());
-        tr.execute(QString::fromLatin1(sql));
-        tr.commit();
+        c.emTrabalho([sql](UnidadeTrabalho& u) { u.executa(QString::fromLatin1(sql)); });
     } catch (const std::exception& e) {
         // A database without these columns needs no correction; any other failure (a lock
         // conflict, a lost connection) is the caller's to report.
@@ -514,14 +489,13 @@ void executaIgnorandoErro(TFDConnection& c, const char* sql)
 void TDM::VerificaNivelCODRE()
 {
     qint64 quantidade = 0;
-    {
-        fb::Transaction tr(Conexao.attachment());
-        quantidade = tr.queryValue(QStringLiteral("SELECT   Coalesce(Count(RT.CODRE_ORIGEM), 0) as Quant FROM   RECTAB RT "
-                                                  "WHERE   RT.codre_origem is not null   and RT.VALIDO = 'S'   and "
-                                                  "(RT.N1 IS NULL   OR RT.N1 = '') "))
-                         .toInt64();
-        tr.commit();
-    }
+    quantidade = Conexao.emTrabalho([](UnidadeTrabalho& u) {
+        return u
+            .valor(QStringLiteral("SELECT   Coalesce(Count(RT.CODRE_ORIGEM), 0) as Quant FROM   RECTAB RT "
+                                  "WHERE   RT.codre_origem is not null   and RT.VALIDO = 'S'   and "
+                                  "(RT.N1 IS NULL   OR RT.N1 = '') "))
+            .toInt64();
+    });
     if (quantidade > 0) {
         // The court program's folder, from the court-module parameter file beside the executable.
         const DataPacket parametros = loadPacketFile(
@@ -539,48 +513,56 @@ void TDM::VerificaNivelCODRE()
                 pai.insert(codigo, especificacao.value(r, fPai).toString());
         }
 
-        fb::Transaction tr(Conexao.attachment());
         struct Niveis
         {
             fb::Value pk;
             QString n[7];
         };
-        QList<Niveis> alteradas;
-        {
-            fb::Statement st(tr, QStringLiteral("SELECT   rt.* FROM   RECTAB rt where   RT.codre_origem is not null   "
-                                                "and (RT.N1 IS NULL OR RT.N1 = '') ORDER BY   rt.CODRE descending "));
-            st.execute();
-            while (st.fetch()) {
-                const QString codigo = FormataCodigoReceita(st.value(QStringLiteral("CODRE_ORIGEM")).toStringOrEmpty());
-                if (!pai.contains(codigo))
-                    continue;
-                Niveis n;
-                n.pk = st.value(QStringLiteral("PK_RECTAB"));
-                QString atual = codigo;
-                for (int q = 7; q >= 1; --q) {
-                    const QString valor
-                        = nivelCodigo(atual) > q && pai.contains(atual) ? FormataCodigoReceita(pai.value(atual)) : atual;
-                    n.n[q - 1] = valor;
-                    atual = valor;
-                }
-                alteradas.append(n);
-            }
-        }
+        // A correction that fails leaves every level as it was.
+        struct Desfaz
+        {};
         int erros = 0;
-        for (const Niveis& n : alteradas) {
-            try {
-                tr.execute(QStringLiteral("UPDATE RECTAB SET N1 = ?, N2 = ?, N3 = ?, N4 = ?, N5 = ?, N6 = ?, N7 = ? "
-                                          "WHERE PK_RECTAB = ?"),
-                           {n.n[0], n.n[1], n.n[2], n.n[3], n.n[4], n.n[5], n.n[6], n.pk});
-            } catch (const fb::Error&) {
-                ++erros;
-            }
+        try {
+            Conexao.emTrabalho([&](UnidadeTrabalho& u) {
+                QList<Niveis> alteradas;
+                {
+                    Comando st
+                        = u.comando(QStringLiteral("SELECT   rt.* FROM   RECTAB rt where   RT.codre_origem is not null   "
+                                                   "and (RT.N1 IS NULL OR RT.N1 = '') ORDER BY   rt.CODRE descending "));
+                    st.executa();
+                    while (st.proxima()) {
+                        const QString codigo
+                            = FormataCodigoReceita(st.valor(QStringLiteral("CODRE_ORIGEM")).toStringOrEmpty());
+                        if (!pai.contains(codigo))
+                            continue;
+                        Niveis n;
+                        n.pk = st.valor(QStringLiteral("PK_RECTAB"));
+                        QString atual = codigo;
+                        for (int q = 7; q >= 1; --q) {
+                            const QString valor = nivelCodigo(atual) > q && pai.contains(atual)
+                                                      ? FormataCodigoReceita(pai.value(atual))
+                                                      : atual;
+                            n.n[q - 1] = valor;
+                            atual = valor;
+                        }
+                        alteradas.append(n);
+                    }
+                }
+                for (const Niveis& n : alteradas) {
+                    try {
+                        u.executa(QStringLiteral("UPDATE RECTAB SET N1 = ?, N2 = ?, N3 = ?, N4 = ?, N5 = ?, N6 = ?, N7 = ? "
+                                                 "WHERE PK_RECTAB = ?"),
+                                  {n.n[0], n.n[1], n.n[2], n.n[3], n.n[4], n.n[5], n.n[6], n.pk});
+                    } catch (const fb::Error&) {
+                        ++erros;
+                    }
+                }
+                if (erros != 0)
+                    throw Desfaz{};
+            });
+        } catch (const Desfaz&) {
         }
         vErroApply = erros;
-        if (erros != 0)
-            tr.rollback();
-        else
-            tr.commit();
         for (const char* sql : kCorrecoesNivel)
             executaIgnorandoErro(Conexao, sql);
     }

@@ -129,6 +129,7 @@ private:
     void preparaPCASP(TFDConnection& c, bool testaBiblioteca, const QString& mensagemAusente);
     void conecta(TFDConnection& c);
     void instalaServicos();
+    void cabecalhoEntidade(UnidadeTrabalho& u, int Entidade);
 
     std::unique_ptr<TCadCli> m_cadCli;
     std::unique_ptr<CadeiasTDM> m_cadeias;

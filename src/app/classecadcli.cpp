@@ -5,8 +5,6 @@
 #include "app/shared/erros.h"
 
 #include "platform/fb/error.h"
-#include "platform/fb/statement.h"
-#include "platform/fb/transaction.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -88,15 +86,14 @@ bool TCadCli::EstruturaDB()
 {
     if (!conectada() || vNROSCRIPT >= 0)
         return FEstruturaDB;
-    fb::Transaction tr(FConexao->attachment());
-    fb::Statement st(tr, QStringLiteral("SELECT NROSCRIPT FROM VERSAO"));
-    st.execute();
-    if (st.fetch()) {
-        vNROSCRIPT = int(st.value(0).optInt64().value_or(0));
+    // the script level says whether there are partitions at all: read before any partition is
+    // known (the session's partition is this object's, which asks this)
+    const QList<QList<fb::Value>> linhas = FConexao->emTrabalhoNaParticao(
+        -1, [](UnidadeTrabalho& u) { return u.linhas(QStringLiteral("SELECT NROSCRIPT FROM VERSAO")); });
+    if (!linhas.isEmpty()) {
+        vNROSCRIPT = int(linhas.first().value(0).optInt64().value_or(0));
         FEstruturaDB = ScriptComParticoes(vNROSCRIPT);
     }
-    st.close();
-    tr.commit();
     return FEstruturaDB;
 }
 
@@ -112,7 +109,11 @@ int TCadCli::DB()
 
 QString TCadCli::FiltraDB(const QString& Alias, const QString& TpFiltro)
 {
-    const int db = DB();
+    return CondicaoDaParticao(DB(), Alias, TpFiltro);
+}
+
+QString TCadCli::CondicaoDaParticao(int db, const QString& Alias, const QString& TpFiltro)
+{
     if (db < 0)
         return QString();
     QString r = QStringLiteral(" ");
@@ -129,11 +130,9 @@ void TCadCli::setContextoDB(TFDConnection* Conexao)
     if (!Conexao || !Conexao->connected())
         return;
     try {
-        fb::Transaction tr(Conexao->attachment());
-        fb::Statement st(tr, QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', ?)"));
-        st.bind(0, fb::Value(QString::number(FDB).trimmed()));
-        st.execute();
-        tr.commit();
+        Conexao->emTrabalho([this](UnidadeTrabalho& u) {
+            u.executa(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO('_DB', ?)"), {fb::Value(QString::number(FDB).trimmed())});
+        });
     } catch (const std::exception& e) {
         // Databases without the session-context procedure simply do without it.
         if (!ErroObjetoAusente(e))
@@ -144,7 +143,6 @@ void TCadCli::setContextoDB(TFDConnection* Conexao)
 void TCadCli::adicionaColunas()
 {
     try {
-        fb::Attachment& a = FConexao->attachment();
         // The columns the two tables have, read once through the system index on the relation
         // name (a comparison of an expression of the name would read every column of the
         // database, once per column looked for).
@@ -156,23 +154,21 @@ void TCadCli::adicionaColunas()
                 if (!tabelas.contains(t))
                     tabelas << t;
             }
-            fb::Transaction tr(a);
-            fb::Statement st(tr, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
-                                                "WHERE RDB$RELATION_NAME IN (%1)")
-                                     .arg(tabelas.join(QStringLiteral(", "))));
-            st.execute();
-            while (st.fetch())
-                existentes.insert(chave(st.value(0).toStringOrEmpty().toUpper(), st.value(1).toStringOrEmpty().toUpper()));
-            st.close();
-            tr.commit();
+            const QList<QList<fb::Value>> linhas = FConexao->emTrabalho([&](UnidadeTrabalho& u) {
+                return u.linhas(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME), TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+                                               "WHERE RDB$RELATION_NAME IN (%1)")
+                                    .arg(tabelas.join(QStringLiteral(", "))));
+            });
+            for (const QList<fb::Value>& l : linhas)
+                existentes.insert(chave(l.at(0).toStringOrEmpty().toUpper(), l.at(1).toStringOrEmpty().toUpper()));
         }
         for (const ColunaFaltante& c : kColunas) {
             if (existentes.contains(chave(QString::fromLatin1(c.tabela), QString::fromLatin1(c.coluna))))
                 continue;
-            fb::Transaction tr(a);
-            tr.execute(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
-                           .arg(QLatin1String(c.tabela), QLatin1String(c.coluna), QLatin1String(c.tipo)));
-            tr.commit();
+            FConexao->emTrabalho([&c](UnidadeTrabalho& u) {
+                u.executa(QStringLiteral("ALTER TABLE %1 ADD %2 %3")
+                              .arg(QLatin1String(c.tabela), QLatin1String(c.coluna), QLatin1String(c.tipo)));
+            });
         }
     } catch (const std::exception& e) {
         // A database whose user may not change its tables (or that lacks the table) is read as
@@ -191,20 +187,17 @@ void TCadCli::carregaCliente()
         = QStringLiteral("SELECT CC.EST, CC.MEXER, CC.CGC, CC.SEMXML, CC.CLNT1, CC.CICLO_PPA, CC.CONTROLE_RESERVA, "
                          "CC.CID, CC.CGC, CC.ENDERE, CC.PCASP, CC.CIDADE_IBGE, CC.CARREGA_XML, CC.EMPRESA, CC.ORDCRE "
                          "FROM CADCLI CC");
-    fb::Transaction tr(FConexao->attachment());
-    fb::Statement st(tr, naParticao(sql));
-    LigaParticao(st, DB());
-    st.execute();
+    const QList<QList<fb::Value>> linhas = naSessao([&](UnidadeTrabalho& u) { return u.linhas(sql); });
     FAtualizado = true;
-    const bool temLinha = st.fetch();
-    auto texto = [&](int i) { return temLinha ? st.value(i).toStringOrEmpty() : QString(); };
+    const bool temLinha = !linhas.isEmpty();
+    auto texto = [&](int i) { return temLinha ? linhas.first().value(i).toStringOrEmpty() : QString(); };
     auto sim = [&](int i) { return texto(i) == QLatin1String("S"); };
     FEstado = texto(0);
     FExercicio = texto(1);
     FCNPJ = texto(2);
     FSEMXML = sim(3);
     FCLNT1 = texto(4);
-    FCicloPPA = temLinha ? int(st.value(5).optInt64().value_or(0)) : 0;
+    FCicloPPA = temLinha ? int(linhas.first().value(5).optInt64().value_or(0)) : 0;
     FCONTROLE_RESERVA = sim(6);
     FCidade = texto(7);
     FENDERECO = texto(9);
@@ -212,8 +205,6 @@ void TCadCli::carregaCliente()
     FCidade_IBGE = texto(11);
     FCarregaXML = sim(12);
     FOrdcre = sim(14);
-    st.close();
-    tr.commit();
 }
 
 QString TCadCli::RETORNA_PARAMETRO(const QString& modulo, const QString& parametro)
@@ -223,52 +214,39 @@ QString TCadCli::RETORNA_PARAMETRO(const QString& modulo, const QString& paramet
     if (!FParametrosAbertos) {
         FCdsConfig_ZEVA.clear();
         FCdsConfig_ZEVA_Empresa.clear();
-        fb::Attachment& a = FConexao->attachment();
         FPorEmpresa = true;
+        const auto linhas = [this](const char* sql) {
+            return naSessao([sql](UnidadeTrabalho& u) { return u.linhas(QString::fromLatin1(sql)); });
+        };
         try {
-            fb::Transaction tr(a);
-            fb::Statement st(tr, naParticao(QStringLiteral("SELECT A.PK_CONFIG_ZEVA, A.MODULO, A.PARAMETRO, A.VALOR "
-                                                           "FROM CONFIG_ZEVA A")));
-            LigaParticao(st, DB());
-            st.execute();
-            while (st.fetch()) {
-                const QString k = chave(st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty());
+            for (const QList<fb::Value>& l :
+                 linhas("SELECT A.PK_CONFIG_ZEVA, A.MODULO, A.PARAMETRO, A.VALOR FROM CONFIG_ZEVA A")) {
+                const QString k = chave(l.at(1).toStringOrEmpty(), l.at(2).toStringOrEmpty());
                 if (!FCdsConfig_ZEVA.contains(k))
-                    FCdsConfig_ZEVA.insert(k, {st.value(0).optInt64(), st.value(3).toStringOrEmpty()});
+                    FCdsConfig_ZEVA.insert(k, {l.at(0).optInt64(), l.at(3).toStringOrEmpty()});
             }
-            tr.commit();
         } catch (const fb::Error& e) {
             // A database without the key column: general values only.
             if (!ErroObjetoAusente(e))
                 throw;
             FPorEmpresa = false;
             FCdsConfig_ZEVA.clear();
-            fb::Transaction tr(a);
-            fb::Statement st(tr, naParticao(QStringLiteral("SELECT A.MODULO, A.PARAMETRO, A.VALOR FROM CONFIG_ZEVA A")));
-            LigaParticao(st, DB());
-            st.execute();
-            while (st.fetch()) {
-                const QString k = chave(st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty());
+            for (const QList<fb::Value>& l : linhas("SELECT A.MODULO, A.PARAMETRO, A.VALOR FROM CONFIG_ZEVA A")) {
+                const QString k = chave(l.at(0).toStringOrEmpty(), l.at(1).toStringOrEmpty());
                 if (!FCdsConfig_ZEVA.contains(k))
-                    FCdsConfig_ZEVA.insert(k, {std::nullopt, st.value(2).toStringOrEmpty()});
+                    FCdsConfig_ZEVA.insert(k, {std::nullopt, l.at(2).toStringOrEmpty()});
             }
-            tr.commit();
         }
         if (FPorEmpresa) {
             try {
-                fb::Transaction tr(a);
-                fb::Statement st(
-                    tr, naParticao(QStringLiteral("SELECT A.PK_CONFIG_ZEVA_EMPRESA, A.FK_CONFIG_ZEVA, A.EMPRESA, A.VALOR "
-                                                  "FROM CONFIG_ZEVA_EMPRESA A INNER JOIN CONFIG_ZEVA B ON B.PK_CONFIG_ZEVA = "
-                                                  "A.FK_CONFIG_ZEVA WHERE (COALESCE(B.PARAMETROPOR, '') = 'E')")));
-                LigaParticao(st, DB());
-                st.execute();
-                while (st.fetch()) {
-                    const QString k = chave(st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty());
+                for (const QList<fb::Value>& l :
+                     linhas("SELECT A.PK_CONFIG_ZEVA_EMPRESA, A.FK_CONFIG_ZEVA, A.EMPRESA, A.VALOR FROM CONFIG_ZEVA_EMPRESA A "
+                            "INNER JOIN CONFIG_ZEVA B ON B.PK_CONFIG_ZEVA = A.FK_CONFIG_ZEVA "
+                            "WHERE (COALESCE(B.PARAMETROPOR, '') = 'E')")) {
+                    const QString k = chave(l.at(1).toStringOrEmpty(), l.at(2).toStringOrEmpty());
                     if (!FCdsConfig_ZEVA_Empresa.contains(k))
-                        FCdsConfig_ZEVA_Empresa.insert(k, st.value(3).toStringOrEmpty());
+                        FCdsConfig_ZEVA_Empresa.insert(k, l.at(3).toStringOrEmpty());
                 }
-                tr.commit();
             } catch (const fb::Error& e) {
                 // without the per-entity table: general values only
                 if (!ErroObjetoAusente(e))
@@ -297,20 +275,20 @@ QString TCadCli::GetCampo(const QString& campo)
 {
     if (!conectada())
         return QString();
-    fb::Transaction tr(FConexao->attachment());
-    fb::Statement st(tr, naParticao(QStringLiteral("select * from cadcli")));
-    LigaParticao(st, DB());
-    st.execute();
-    const int i = st.columnIndex(campo);
-    if (i < 0) {
-        throw ErroBancoDados(QStringLiteral("Campo: ") + campo + QStringLiteral(" não encontrado na tabela cadcli.")
-                             + QStringLiteral("\r\n")
-                             + QStringLiteral("Por favor atualizar o sistema ou entra em contato com o nosso suporte"));
-    }
-    const QString r = st.fetch() ? st.value(i).toStringOrEmpty() : QString();
-    st.close();
-    tr.commit();
-    return r;
+    return naSessao([&campo](UnidadeTrabalho& u) {
+        Comando st = u.comando(QStringLiteral("select * from cadcli"));
+        st.executa();
+        int i = -1;
+        for (int c = 0; c < st.quantasColunas() && i < 0; ++c)
+            if (st.colunas().at(c).name.compare(campo, Qt::CaseInsensitive) == 0)
+                i = c;
+        if (i < 0) {
+            throw ErroBancoDados(QStringLiteral("Campo: ") + campo + QStringLiteral(" não encontrado na tabela cadcli.")
+                                 + QStringLiteral("\r\n")
+                                 + QStringLiteral("Por favor atualizar o sistema ou entra em contato com o nosso suporte"));
+        }
+        return st.proxima() ? st.valor(i).toStringOrEmpty() : QString();
+    });
 }
 
 void TCadCli::SetCampo(const QString& campo, const QString& valor)
@@ -320,36 +298,19 @@ void TCadCli::SetCampo(const QString& campo, const QString& valor)
     // The column name is part of the statement: only a plain identifier is accepted.
     if (!identificadorValido(campo))
         throw ErroBancoDados(QStringLiteral("Campo: ") + campo + QStringLiteral(" não encontrado na tabela cadcli."));
-    const QString sql = naParticao(QStringLiteral("UPDATE CADCLI SET ") + campo
-                                   + (valor.isEmpty() ? QStringLiteral(" = NULL") : QStringLiteral(" = ?")));
-    const int db = DB();
+    const QString sql = QStringLiteral("UPDATE CADCLI SET ") + campo
+                        + (valor.isEmpty() ? QStringLiteral(" = NULL") : QStringLiteral(" = ?"));
     // A write joins the transaction a screen has open, like every other write of the program.
-    FConexao->emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        if (!valor.isEmpty())
-            LigaPosicionais(st, {fb::Value(valor)});
-        LigaParticao(st, db);
-        st.execute();
+    naSessao([&](UnidadeTrabalho& u) {
+        u.executa(sql, valor.isEmpty() ? QList<fb::Value>{} : QList<fb::Value>{fb::Value(valor)});
     });
-}
-
-QString TCadCli::naParticao(const QString& sql)
-{
-    return SqlDaParticao(*FConexao, sql, DB());
 }
 
 QString TCadCli::primeiroValor(const QString& sql)
 {
     if (!conectada())
         return QString();
-    fb::Transaction tr(FConexao->attachment());
-    fb::Statement st(tr, naParticao(sql));
-    LigaParticao(st, DB());
-    st.execute();
-    const QString r = st.fetch() ? st.value(0).toStringOrEmpty() : QString();
-    st.close();
-    tr.commit();
-    return r;
+    return naSessao([&sql](UnidadeTrabalho& u) { return u.valor(sql).toStringOrEmpty(); });
 }
 
 QString TCadCli::Empresa()

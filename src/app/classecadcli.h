@@ -9,14 +9,14 @@
 // layout's query names it. In an older database DB reads -1 and FiltraDB returns an empty
 // text.
 
+#include "app/dataset/fdconnection.h"
+
 #include <QHash>
 #include <QString>
 
 #include <optional>
 
 namespace orvek::app {
-
-class TFDConnection;
 
 class TCadCli
 {
@@ -31,6 +31,9 @@ public:
     void refreshConnection(int DB);
     // The partition condition for a table alias, introduced by TpFiltro ("WHERE", "AND", "").
     QString FiltraDB(const QString& Alias, const QString& TpFiltro);
+    // The same text for a given partition (empty below 0): the one place it is built, for a
+    // tool that runs the writers' layer for the partition it was given.
+    static QString CondicaoDaParticao(int db, const QString& Alias, const QString& TpFiltro);
     // Announces the partition to the database session (errors ignored).
     void setContextoDB(TFDConnection* Conexao);
 
@@ -84,7 +87,13 @@ private:
     void carregaCliente();
     void adicionaColunas();
     // The statement kept to the partition (the dataset layer's rewriter), bound as :DB.
-    QString naParticao(const QString& sql);
+    // Runs f(unit) on the connection in this object's partition (DB(): the session's, which the
+    // connection's units keep to once the session follows it).
+    template <typename F>
+    decltype(auto) naSessao(F&& f)
+    {
+        return FConexao->emTrabalhoNaParticao(DB(), std::forward<F>(f));
+    }
     // First column of the first row of sql, kept to the partition (empty when no row).
     QString primeiroValor(const QString& sql);
     QString leiInicial(const QString& coluna, const QString& condicaoTipo);

@@ -19,7 +19,7 @@ QString RETORNA_DB_DEBUG(TFDConnection& conexao, const QString& debugDB)
             if (numero) {
                 TFDQuery q(&conexao);
                 q.setSQL(QStringLiteral("SELECT DB FROM TABDB WHERE DB = :DB"));
-                q.setTodasParticoes(true); // the database's partitions themselves
+                q.setTodasParticoes(EntreParticoes::Particoes); // the database's partitions themselves
                 q.setParam(QStringLiteral("DB"), db);
                 q.open();
                 if (!q.isEmpty())
@@ -28,7 +28,7 @@ QString RETORNA_DB_DEBUG(TFDConnection& conexao, const QString& debugDB)
         }
         TFDQuery q(&conexao);
         q.setSQL(QStringLiteral("SELECT FIRST 1 DB FROM TABDB ORDER BY DB"));
-        q.setTodasParticoes(true);
+        q.setTodasParticoes(EntreParticoes::Particoes);
         q.open();
         if (q.isEmpty())
             return QString();

@@ -2,7 +2,9 @@
 // Rows of the supplementary tables (ZOVEV_*) that a partitioned database holds without a
 // partition (DB = -1): rows typed while no partition was chosen. No generation or screen of a
 // partition reads them, and the program cannot tell whose they are, so it leaves them as they
-// are and tells the user once per session which tables hold them.
+// are and tells the user once per session which tables hold them. Counting them reads across
+// the partitions: one of the program's cross-partition works, named in
+// app/dataset/entreparticoes.h.
 #include <QList>
 #include <QString>
 

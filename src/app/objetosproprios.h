@@ -3,7 +3,9 @@
 // supplementary ZOVEV_* tables are the user's, as the accounting product made them; what the
 // program keeps in them beyond their columns is its own (db/schema/9xx_programa_*.sql) and
 // added here to a database that lacks it: the probe reads the catalogue once, the missing
-// column is added in a transaction of its own and committed before anything reads it.
+// column is added in a transaction of its own and committed before anything reads it. The
+// migration that gives rows their partition spans every partition on the attachment it is
+// given: one of the program's cross-partition works, named in app/dataset/entreparticoes.h.
 #include <QList>
 #include <QString>
 #include <QStringList>

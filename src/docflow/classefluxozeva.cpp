@@ -360,7 +360,7 @@ void TFluxoZEVA::GetParametros()
             orvek::app::TFDConnection c(att);
             c.setParticao(FEntrada.particao);
             const orvek::app::ResultadoGravacao r = orvek::app::Grava(
-                c, {}, {.antes = [&](fb::Transaction&) {
+                c, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
                     gravaIntegracao(c, QStringLiteral("CANCEL_ID_ANEXOS"), QString::number(novo.IdCad));
                     gravaIntegracao(c, QStringLiteral("CANCEL_ID_FX_PASTA"), QString::number(novo.IdPasta));
                     return true;

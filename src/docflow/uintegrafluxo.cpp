@@ -4,30 +4,26 @@
 #include "docflow/tramova/tramovaconfig.h"
 
 #include "app/dataset/escopogravacao.h"
+#include "app/dataset/fdconnection.h"
 #include "app/dataset/fdquery.h"
 #include "app/permissoes.h"
-
-#include "platform/fb/statement.h"
-#include "platform/fb/transaction.h"
 
 #include <stdexcept>
 
 TIntegraFluxo::TIntegraFluxo(const fb::ConnectParams& StringCon, int _DB) : FDB(_DB)
 {
     FDConnection.attach(StringCon);
-    {
-        fb::Transaction tr(FDConnection);
-        tr.execute(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO(?, ?)"), {QStringLiteral("_DB"), QString::number(FDB)});
+    FConexao = std::make_unique<orvek::app::TFDConnection>(FDConnection);
+    FConexao->setParticao(FDB);
+    FConexao->emTrabalho([this](orvek::app::UnidadeTrabalho& u) {
+        u.executa(QStringLiteral("EXECUTE PROCEDURE SET_CONTEXTO(?, ?)"), {QStringLiteral("_DB"), QString::number(FDB)});
         if (FDB < 0) {
-            const qint64 n = tr.queryValue(QStringLiteral("SELECT COUNT(CGC) FROM CADCLI")).toInt64();
+            const qint64 n = u.valor(QStringLiteral("SELECT COUNT(CGC) FROM CADCLI")).toInt64();
             if (n > 1)
                 throw std::runtime_error(
                     QStringLiteral("Necessário informar o DB no construtor da classe “TIntegraFluxo” do Projeto!").toStdString());
         }
-        tr.commit();
-    }
-    FConexao = std::make_unique<orvek::app::TFDConnection>(FDConnection);
-    FConexao->setParticao(FDB);
+    });
     LTramova = TTramova::New();
     QtdFluxoNaoLido = 0;
     vSiglaSistema = QStringLiteral("ZEVA");
@@ -166,7 +162,7 @@ void TIntegraFluxo::AtivarUsuarioIdentificadoAPI(const QString& ACpf)
 
 void TIntegraFluxo::grava(const QString& sql, const QList<QPair<QString, fb::Value>>& parametros)
 {
-    const orvek::app::ResultadoGravacao r = orvek::app::Grava(*FConexao, {}, {.antes = [&](fb::Transaction&) {
+    const orvek::app::ResultadoGravacao r = orvek::app::Grava(*FConexao, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
         orvek::app::TFDQuery q(FConexao.get());
         q.setSQL(sql);
         for (const auto& [nome, valor] : parametros)

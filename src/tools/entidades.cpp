@@ -1,36 +1,28 @@
 #include "tools/entidades.h"
 
 #include "app/dataset/fdquery.h"
-
-#include "platform/fb/attachment.h"
-#include "platform/fb/statement.h"
-#include "platform/fb/transaction.h"
+#include "generation/framework/basegeracaofb.h"
 
 namespace orvek::tools {
 
 QList<QPair<qint64, QString>> EntidadesDaParticao(fb::Attachment& conexao,
                                                   const std::function<QString(const QString& alias)>& particao)
 {
+    // the ledger corrections' tool: on the writers' layer, with the writers' condition
     QString sql = QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E WHERE 1 = 1");
     if (particao)
         sql += particao(QStringLiteral("E"));
     sql += QStringLiteral(" ORDER BY E.EMPRESA");
-    fb::TransactionOptions leitura;
-    leitura.readOnly = true;
-    fb::Transaction tr(conexao, leitura);
-    fb::Statement st(tr, sql);
-    st.execute();
+    TBaseGeracaoFb base(conexao);
     QList<QPair<qint64, QString>> r;
-    while (st.fetch())
-        r.append({st.value(0).toInt64(), st.value(1).toStringOrEmpty()});
-    tr.commit();
+    for (const QList<QVariant>& l : base.Consultar(sql).linhas)
+        r.append({l.at(0).toLongLong(), l.at(1).toString()});
     return r;
 }
 
-QList<QPair<qint64, QString>> EntidadesDaParticao(app::TFDConnection& conexao, bool todas)
+QList<QPair<qint64, QString>> EntidadesDaParticao(app::TFDConnection& conexao)
 {
     app::TFDQuery q(&conexao);
-    q.setTodasParticoes(todas);
     q.setSQL(QStringLiteral("SELECT E.EMPRESA, E.NOME FROM TABEMPRESA E ORDER BY E.EMPRESA"));
     q.open();
     QList<QPair<qint64, QString>> r;

@@ -2,7 +2,6 @@
 
 #include "app/dataset/fdconnection.h"
 #include "components/everror.h"
-#include "platform/fb/statement.h"
 
 #include <QRegularExpression>
 
@@ -16,12 +15,10 @@ QString CaminhoExercicioAnterior(const QString& caminho, int ano)
 
 void PreparaConexaoExercicioAnterior(app::TFDConnection& anterior, app::TFDConnection& principal)
 {
-    const QString exercicio = principal.emTrabalho([](fb::Transaction& tr) {
-        fb::Statement st(tr, QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI"));
-        st.execute();
-        const QString mexer = st.fetch() ? st.value(0).toStringOrEmpty().trimmed() : QString();
-        st.close();
-        return mexer;
+    // the session's partition's client row (the unit keeps the read to it): another
+    // municipality's exercise would name another database
+    const QString exercicio = principal.emTrabalho([](app::UnidadeTrabalho& u) {
+        return u.valor(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")).toStringOrEmpty().trimmed();
     });
     // an empty or broken year would turn every "0" of the path into "-1"
     static const QRegularExpression ano(QStringLiteral("^\\d{4}$"));

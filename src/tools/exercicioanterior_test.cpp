@@ -59,7 +59,7 @@ TEST(ConexaoExercicioAnterior, ReachesThePreviousYearsDatabaseWithTheMainLogin)
     EXPECT_EQ(exercicioAnterior.params().role, QStringLiteral("RoleName"));
     EXPECT_EQ(exercicioAnterior.params().dialect, 3);
     const QString mexer = exercicioAnterior.emTrabalho(
-        [](fb::Transaction& tr) { return tr.queryValue(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")).toString(); });
+        [](app::UnidadeTrabalho& u) { return u.valor(QStringLiteral("SELECT FIRST 1 MEXER FROM CADCLI")).toString(); });
     EXPECT_EQ(mexer, anoAnterior);
     exercicioAnterior.close();
     principal.close();

@@ -401,18 +401,8 @@ bool TGeradorLRF::GerarArquivo(const QString& nome, const ConsultaLRF& consulta,
     }
     QList<QList<fb::Value>> linhas;
     try {
-        // the connection's partition, kept by the dataset layer (the values bound in order)
-        const QString naParticao = app::SqlDaParticao(*m_conexao, consulta.sql);
-        fb::TransactionOptions leitura;
-        leitura.readOnly = true;
-        fb::Transaction tr(m_conexao->attachment(), leitura);
-        fb::Statement st(tr, naParticao);
-        app::LigaPosicionais(st, consulta.parametros);
-        app::LigaParticao(st, m_conexao->particao());
-        st.execute();
-        while (st.fetch())
-            linhas.append(st.row());
-        tr.commit();
+        // the connection's partition, kept by the unit of work (the values bound in order)
+        linhas = m_conexao->emTrabalho([&](app::UnidadeTrabalho& u) { return u.linhas(consulta.sql, consulta.parametros); });
     } catch (const std::exception& e) {
         if (erro)
             *erro = QString::fromUtf8(e.what());

@@ -60,7 +60,7 @@ struct ConsultaLRF
 
 // The statement of one of the ten files (by its name, "DED_ORCD.TXT" ...).
 // entidades: the checked entity codes; none means every entity. The run keeps it to its
-// connection's partition (the dataset layer's SqlDaParticao).
+// connection's partition (a unit of work of the dataset layer).
 ConsultaLRF ConsultaArquivoLRF(const QString& arquivo, const PeriodoLRF& periodo, const QList<int>& entidades);
 
 // One run of the export.

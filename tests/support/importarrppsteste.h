@@ -53,7 +53,7 @@ protected:
         orvek::app::TFDConnection c(outra);
         orvek::app::TFDQuery q(&c);
         q.setSQL(sql);
-        q.setTodasParticoes(true); // the test sees every partition's rows
+        q.setTodasParticoes(orvek::app::EntreParticoes::CodigoUnico); // the test sees every partition's rows
         q.open();
         QStringList r;
         for (const auto& linha : q.rows()) {

@@ -123,15 +123,11 @@ void TFDefineAssina::showEvent(QShowEvent* e)
     }
 }
 
-QString TFDefineAssina::sql(const QString& base) const
+QList<fb::Value> TFDefineAssina::linhaDaEntidade(const QString& sql) const
 {
-    return orvek::app::SqlDaParticao(*m_ctx.conexao, base);
-}
-
-void TFDefineAssina::ligaEntidade(fb::Statement& st) const
-{
-    orvek::app::LigaPosicionais(st, {fb::Value(VarCodEMP.toLongLong())});
-    orvek::app::LigaParticao(st, m_ctx.conexao->particao());
+    const QList<QList<fb::Value>> l = m_ctx.conexao->emTrabalho(
+        [&](orvek::app::UnidadeTrabalho& u) { return u.linhas(sql, {fb::Value(VarCodEMP.toLongLong())}); });
+    return l.isEmpty() ? QList<fb::Value>() : l.first();
 }
 
 void TFDefineAssina::FormShow()
@@ -142,17 +138,11 @@ void TFDefineAssina::FormShow()
     QString nome;
     bool achou = false;
     if (VarCodEMP != QLatin1String("0")) {
-        const QString consulta = sql(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"));
-        m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
-            fb::Statement st(tr, consulta);
-            ligaEntidade(st);
-            st.execute();
-            if (st.fetch()) {
-                achou = true;
-                nome = st.value(0).toStringOrEmpty();
-            }
-            st.close();
-        });
+        const QList<fb::Value> l = linhaDaEntidade(QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = ?"));
+        if (!l.isEmpty()) {
+            achou = true;
+            nome = l.at(0).toStringOrEmpty();
+        }
     }
     legenda += achou ? QStringLiteral(" - ") + nome : QStringLiteral(" - Consolidado. ");
     LabEMP->setText(legenda);
@@ -197,20 +187,15 @@ void TFDefineAssina::ComboTipoChange(int lado)
     bool achou = false;
     QString nome, cargo, cpf;
     // the column names come from the fixed role table, never from the user
-    const QString consulta = sql(QStringLiteral("SELECT ") + c.nome + QStringLiteral(", ") + c.cargo + QStringLiteral(", ")
-                                 + c.cpf + QStringLiteral(" FROM TABEMPRESA WHERE EMPRESA = ?"));
-    m_ctx.conexao->emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, consulta);
-        ligaEntidade(st);
-        st.execute();
-        if (st.fetch()) {
-            achou = true;
-            nome = st.value(0).toStringOrEmpty();
-            cargo = st.value(1).toStringOrEmpty();
-            cpf = st.value(2).toStringOrEmpty();
-        }
-        st.close();
-    });
+    const QList<fb::Value> l
+        = linhaDaEntidade(QStringLiteral("SELECT ") + c.nome + QStringLiteral(", ") + c.cargo + QStringLiteral(", ") + c.cpf
+                          + QStringLiteral(" FROM TABEMPRESA WHERE EMPRESA = ?"));
+    if (!l.isEmpty()) {
+        achou = true;
+        nome = l.at(0).toStringOrEmpty();
+        cargo = l.at(1).toStringOrEmpty();
+        cpf = l.at(2).toStringOrEmpty();
+    }
     if (!achou) {
         preenche(lado);
         return;

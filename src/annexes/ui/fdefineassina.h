@@ -9,6 +9,7 @@
 #include "annexes/assinaturas.h"
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -20,7 +21,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace fb {
-class Statement;
+class Value;
 }
 
 namespace orvek::app {
@@ -68,10 +69,9 @@ protected:
 private:
     // Fills the sides from the entity's stored row; lado -1 = all three (role lists too).
     void preenche(int lado);
-    // A statement on the entity's row, kept to the connection's partition by the dataset layer
-    // (asked outside a unit of work); ligaEntidade binds the entity and the partition.
-    QString sql(const QString& base) const;
-    void ligaEntidade(fb::Statement& st) const;
+    // The first row of a statement on the entity's row (its one parameter), in a unit of work
+    // kept to the connection's partition; empty when there is none.
+    QList<fb::Value> linhaDaEntidade(const QString& sql) const;
 
     ContextoDefineAssina m_ctx;
     bool m_mostrado = false;

@@ -333,11 +333,11 @@ void TFrmJustificativaNaoEnvio::BtnExcluirClick()
     const QString excluiItens
         = QStringLiteral("DELETE FROM ZOVEV_NAOENVIO_ITEM WHERE ") + condicao.join(QStringLiteral(" AND "));
     cab.deleteRecord();
-    const bool ok = orvek::app::MostraMotivoGravacao(
-        orvek::app::Grava(*m_ctx.conexao, {&cab}, {.tolerancia = -1, .antes = [&excluiItens, &chave](fb::Transaction& tr) {
-                                                       tr.execute(excluiItens, chave);
-                                                       return true;
-                                                   }}));
+    const bool ok = orvek::app::MostraMotivoGravacao(orvek::app::Grava(
+        *m_ctx.conexao, {&cab}, {.tolerancia = -1, .antes = [&excluiItens, &chave](orvek::app::UnidadeTrabalho& u) {
+                                     u.executa(excluiItens, chave);
+                                     return true;
+                                 }}));
     if (!ok) {
         if (cab.hasChanges())
             cab.cancelUpdates();

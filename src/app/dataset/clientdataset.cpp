@@ -1399,8 +1399,20 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
 
     TFDConnection* conn = connection();
     const int particao = conn ? conn->particao() : DatasetContext::instance().partition();
-    const bool partitionOnly = kind != UpdateKind::Insert && particao >= 0 && !(m_query && m_query->todasParticoes()) && conn
-                               && conn->hasPartitionColumn(table);
+    const bool naParticao
+        = particao >= 0 && !(m_query && m_query->todasParticoes()) && conn && conn->hasPartitionColumn(table);
+    const bool partitionOnly = kind != UpdateKind::Insert && naParticao;
+    // a row is written in the session's partition: a DB typed or set to another one would write
+    // or move the row there
+    if (naParticao && kind != UpdateKind::Delete)
+        for (int i : part) {
+            const fb::Value& v = row.values.value(i);
+            if (m_fields.at(i).origin.compare(QLatin1String("DB"), Qt::CaseInsensitive) == 0 && !v.isNull()
+                && v.toString().trimmed() != QString::number(particao))
+                throw ErroBancoDados(QStringLiteral("O registro de %1 tem DB = %2, que não é a partição da sessão (%3): um "
+                                                    "registro não é gravado nem movido para outra partição.")
+                                         .arg(table, v.toString().trimmed(), QString::number(particao)));
+        }
     QString sql;
     QList<fb::Value> binds;
     auto whereClause = [&]() -> QString {

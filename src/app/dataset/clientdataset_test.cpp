@@ -121,7 +121,7 @@ TEST(DataSetServidor, AfterTheServerIsBackTheNextSaveAndOpenReconnectByThemselve
     c.cds.post();
 
     OpcoesGravacao paraNoMeio;
-    paraNoMeio.antes = [](fb::Transaction&) {
+    paraNoMeio.antes = [](UnidadeTrabalho&) {
         fbtest::TestServer::instance().stop();
         return true;
     };
@@ -147,13 +147,13 @@ TEST(DataSetServidor, AfterTheServerIsBackTheNextSaveAndOpenReconnectByThemselve
     EXPECT_EQ(c.cds.recordCount(), 1);
 
     // Stopped in the middle of a read and started again: that read fails, the next one reads.
-    EXPECT_THROW(conn.emTrabalho([](fb::Transaction& tr) {
+    EXPECT_THROW(conn.emTransacao([](fb::Transaction& tr) {
         fbtest::TestServer::instance().stop();
         return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC")).toInt64();
     }),
                  fb::Error);
     fbtest::TestServer::startAgain();
-    EXPECT_EQ(conn.emTrabalho([](fb::Transaction& tr) {
+    EXPECT_EQ(conn.emTransacao([](fb::Transaction& tr) {
         return tr.queryValue(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 4")).toInt64();
     }),
               1);
@@ -166,7 +166,7 @@ TEST_F(DataSetDb, AUnitOfWorkInsideAnotherLeavesTheCommitToTheOuterOne)
 {
     const std::function<void()> internas[] = {
         [&] {
-            conn->emTrabalho([](fb::Transaction& t) { return t.queryValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")); });
+            conn->emTransacao([](fb::Transaction& t) { return t.queryValue(QStringLiteral("SELECT 1 FROM RDB$DATABASE")); });
         },
         [&] { conn->hasPartitionColumn(QStringLiteral("ZOVEV_CONSMUNIC")); },
     };
@@ -175,7 +175,7 @@ TEST_F(DataSetDb, AUnitOfWorkInsideAnotherLeavesTheCommitToTheOuterOne)
         SCOPED_TRACE(caso);
         const QString nome = QStringLiteral("Dentro %1").arg(++caso);
         const QString conta = QStringLiteral("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE NOME = ?");
-        EXPECT_THROW(conn->emTrabalho([&](fb::Transaction& tr) {
+        EXPECT_THROW(conn->emTransacao([&](fb::Transaction& tr) {
             tr.execute(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (4, ?)"), {fb::Value(nome)});
             interna();
             EXPECT_EQ(count(conta, {fb::Value(nome)}), 0) << "the inner unit committed the outer one's row";
@@ -184,7 +184,7 @@ TEST_F(DataSetDb, AUnitOfWorkInsideAnotherLeavesTheCommitToTheOuterOne)
                      std::runtime_error);
         EXPECT_EQ(count(conta, {fb::Value(nome)}), 0) << "the failed outer unit kept its row";
 
-        conn->emTrabalho([&](fb::Transaction& tr) {
+        conn->emTransacao([&](fb::Transaction& tr) {
             tr.execute(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, NOME) VALUES (4, ?)"), {fb::Value(nome)});
             interna();
             EXPECT_EQ(count(conta, {fb::Value(nome)}), 0);
@@ -221,6 +221,33 @@ TEST_F(DataSetDb, NewRowGetsPartitionAndTemporaryKeyAndApplyBringsTheDatabaseKey
         count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE PK_ZOVEV_CONSMUNIC = ? AND DB = 4 AND NOME = 'Conselho de Saúde'",
               {fb::Value(pk)}),
         1);
+}
+
+// A row whose DB a screen set to another partition is neither written there nor moved there:
+// the apply refuses it, the row stays pending, and the database is as it was.
+TEST_F(DataSetDb, ARowOfAnotherPartitionIsNeitherWrittenNorMoved)
+{
+    Conselhos c(conn.get());
+    c.cds.open();
+    c.cds.append();
+    c.cds.setValue("NOME", QStringLiteral("Digitado na 3"));
+    c.cds.setValue("DB", 3);
+    c.cds.post();
+    EXPECT_EQ(c.cds.applyUpdates(-1), 1);
+    EXPECT_TRUE(c.cds.hasChanges());
+    c.cds.cancelUpdates();
+
+    c.cds.append();
+    c.cds.setValue("NOME", QStringLiteral("Da sessão"));
+    c.cds.post();
+    ASSERT_EQ(c.cds.applyUpdates(0), 0);
+    c.cds.edit();
+    c.cds.setValue("DB", 3);
+    c.cds.post();
+    EXPECT_EQ(c.cds.applyUpdates(-1), 1);
+    c.cds.cancelUpdates();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 3"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ZOVEV_CONSMUNIC WHERE DB = 4 AND NOME = 'Da sessão'"), 1);
 }
 
 TEST_F(DataSetDb, RollbackLeavesEveryRowPendingWithItsTemporaryKeysAndTheDetailsFollow)
@@ -399,10 +426,12 @@ TEST_F(DataSetDb, EveryStatementKeepsToTheSessionsPartition)
     direta.setParam(QStringLiteral("NOME"), fb::Value("Gêmeo"));
     direta.open();
     EXPECT_EQ(direta.row(0).value(0).toInt64(), 1);
-    direta.setTodasParticoes(true); // a key every partition shares
-    direta.open();
-    EXPECT_EQ(direta.row(0).value(0).toInt64(), 3);
-    direta.setTodasParticoes(false);
+    TFDQuery todas(conn.get());
+    todas.setSQL(direta.sql());
+    todas.setParam(QStringLiteral("NOME"), fb::Value("Gêmeo"));
+    todas.setTodasParticoes(EntreParticoes::CodigoUnico); // a key every partition shares
+    todas.open();
+    EXPECT_EQ(todas.row(0).value(0).toInt64(), 3);
 
     cds.refresh(); // the row as the update left it
     ASSERT_EQ(cds.recordCount(), 1);
@@ -1010,7 +1039,7 @@ TEST_P(EscopoDeGravacao, PendentesTransacaoEMotivo)
     OpcoesGravacao o;
     o.rotulo = [](const QString& campo) { return campo == u"NOME" ? QStringLiteral("Nome do Conselho") : QString(); };
     if (c.falhaDepois)
-        o.depois = [](fb::Transaction&) -> bool { throw ErroBancoDados(QStringLiteral("falha depois da aplicação")); };
+        o.depois = [](UnidadeTrabalho&) -> bool { throw ErroBancoDados(QStringLiteral("falha depois da aplicação")); };
 
     const ResultadoGravacao r = Grava(*conn, {&a.cds, &b.cds}, o);
 
@@ -1080,7 +1109,7 @@ TEST_F(DataSetDb, EscopoDentroDeOutro)
         cds->post();
     }
     ResultadoGravacao interno;
-    const ResultadoGravacao externo = Grava(*conn, {&fora.cds}, {.depois = [&](fb::Transaction&) {
+    const ResultadoGravacao externo = Grava(*conn, {&fora.cds}, {.depois = [&](UnidadeTrabalho&) {
         interno = Grava(*conn, {&dentro.cds});
         return true;
     }});
@@ -1097,7 +1126,7 @@ TEST_F(DataSetDb, EscopoDentroDeOutro)
     conn->startTransaction();
     dentro.cds.setValue("NOME", QStringLiteral("Conselho B"));
     dentro.cds.post();
-    const ResultadoGravacao falho = Grava(*conn, {&outro.cds}, {.depois = [&](fb::Transaction&) {
+    const ResultadoGravacao falho = Grava(*conn, {&outro.cds}, {.depois = [&](UnidadeTrabalho&) {
         interno = Grava(*conn, {&dentro.cds});
         return false;
     }});

@@ -123,7 +123,7 @@ ResultadoGravacao Grava(TFDConnection& conn, const QList<TClientDataSet*>& conju
     try {
         desfazer.inicia();
         iniciada = true;
-        const bool antes = !opcoes.antes || opcoes.antes(conn.workTransaction());
+        const bool antes = !opcoes.antes || conn.emTrabalho([&](UnidadeTrabalho& u) { return opcoes.antes(u); });
         if (!antes)
             r.erros = 1;
         for (int i = 0; antes && i < conjuntos.size(); ++i) {
@@ -142,7 +142,7 @@ ResultadoGravacao Grava(TFDConnection& conn, const QList<TClientDataSet*>& conju
                     break;
             }
         }
-        if (r.erros == 0 && opcoes.depois && !opcoes.depois(conn.workTransaction()))
+        if (r.erros == 0 && opcoes.depois && !conn.emTrabalho([&](UnidadeTrabalho& u) { return opcoes.depois(u); }))
             r.erros = 1;
         if (r.erros == 0) {
             r.confirmacao = true;

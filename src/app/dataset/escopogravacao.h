@@ -19,6 +19,7 @@
 //   const ResultadoGravacao r = Grava(conn, {&cdsLei, &cdsItens}, {.rotulo = rotulos});
 //   if (!r.ok) MostraCaixa(r.caractere ? r.motivo : "Erro ao Gravar o Registro!!!", ...);
 #include "app/dataset/caracteresgravaveis.h"
+#include "app/dataset/unidadetrabalho.h"
 
 #include <QList>
 #include <QString>
@@ -26,14 +27,11 @@
 #include <exception>
 #include <functional>
 
-namespace fb {
-class Transaction;
-}
-
 namespace orvek::app {
 
 class TClientDataSet;
 class TFDConnection;
+class UnidadeTrabalho;
 
 struct OpcoesGravacao
 {
@@ -48,9 +46,10 @@ struct OpcoesGravacao
     // Off for a caller that made the check itself, before something it could not take back.
     bool verificaCaracteres = true;
     // Work inside the transaction before the datasets are applied and after they were
-    // applied without refusal; false (the caller knows why) or an exception fails the save.
-    std::function<bool(fb::Transaction&)> antes{};
-    std::function<bool(fb::Transaction&)> depois{};
+    // applied without refusal, through the save's unit of work (its statements kept to the
+    // partition); false (the caller knows why) or an exception fails the save.
+    std::function<bool(UnidadeTrabalho&)> antes{};
+    std::function<bool(UnidadeTrabalho&)> depois{};
 };
 
 struct ResultadoGravacao

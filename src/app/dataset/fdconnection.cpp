@@ -178,7 +178,7 @@ bool TFDConnection::hasPartitionColumn(const QString& table)
     auto it = m_partitioned.constFind(table);
     if (it != m_partitioned.constEnd())
         return *it;
-    const bool tem = emTrabalho([&](fb::Transaction& tr) {
+    const bool tem = emTransacao([&](fb::Transaction& tr) {
         fb::Statement st(tr, QStringLiteral("SELECT 1 FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = ? "
                                             "AND RDB$FIELD_NAME = 'DB' UNION ALL "
                                             "SELECT 1 FROM RDB$PROCEDURE_PARAMETERS WHERE RDB$PROCEDURE_NAME = ? "

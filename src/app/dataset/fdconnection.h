@@ -12,6 +12,8 @@
 //   their pending rows.
 // - Closing commits an explicit transaction still open.
 // - lastActivity() is stamped by every open and every execution.
+#include "app/dataset/unidadetrabalho.h"
+
 #include "platform/fb/attachment.h"
 #include "platform/fb/transaction.h"
 
@@ -54,16 +56,43 @@ public:
     // The transaction for a unit of work: the explicit one when active, else the automatic one
     // (started here). Call finishWork(ok) when the unit is done: it commits (ok) or rolls back
     // the automatic transaction and leaves an explicit one alone, and leaves it to the unit of
-    // work it runs inside, when there is one.
+    // work it runs inside, when there is one. The dataset layer's own: code elsewhere works
+    // through emTrabalho.
     fb::Transaction& workTransaction();
     void finishWork(bool ok);
-    // Runs f(transaction) as one unit of work: finished with success when f returns, rolled
+
+    // Runs f(unit) as one unit of work (UnidadeTrabalho, unidadetrabalho.h: every statement it
+    // runs kept to the connection's partition): finished with success when f returns, rolled
     // back (and the error passed on) when f or the commit throws. Returns what f returns.
     // A unit begun inside another (a catalogue look-up of the rewriter, a helper's read) joins
     // it: only the outermost unit commits or rolls back the automatic transaction, so an inner
     // one never commits the outer unit's writes half done.
     template <typename F>
     decltype(auto) emTrabalho(F&& f)
+    {
+        return emTransacao([&](fb::Transaction& tr) -> decltype(auto) {
+            UnidadeTrabalho u(*this, tr);
+            return f(u);
+        });
+    }
+    // The same in the partition a module was given for its work (the client parameters', a
+    // rule object's), the connection's own partition restored afterwards.
+    template <typename F>
+    decltype(auto) emTrabalhoNaParticao(int particao, F&& f)
+    {
+        struct Devolve
+        {
+            TFDConnection* c;
+            std::optional<int> p;
+            ~Devolve() { c->m_particao = p; }
+        } devolve{this, m_particao};
+        m_particao = particao;
+        return emTrabalho(std::forward<F>(f));
+    }
+    // The same over the raw transaction: the dataset layer's own statements (its queries, the
+    // apply, the catalogue); nowhere else.
+    template <typename F>
+    decltype(auto) emTransacao(F&& f)
     {
         fb::Transaction& tr = workTransaction();
         ++m_unidadesAbertas;
@@ -97,8 +126,10 @@ public:
     // The partition the queries and datasets on this connection keep to: the session's
     // (TCadCli.DB), unless a module that keeps a connection of its own for the partition it
     // was given says which (-1: none).
-    void setParticao(int particao) { m_particao = particao; }
+    void setParticao(std::optional<int> particao) { m_particao = particao; }
     int particao() const;
+    // The partition given to this connection (none: it follows the session's).
+    std::optional<int> particaoPropria() const { return m_particao; }
 
 Q_SIGNALS:
     void committed();

@@ -3,6 +3,7 @@
 #include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/dataset/particaosql.h"
+#include "app/dataset/unidadetrabalho.h"
 #include "app/shared/erros.h"
 
 #include "platform/fb/transaction.h"
@@ -21,16 +22,6 @@ TFDConnection& need(TFDConnection* c)
 bool isKeyName(const QString& upper)
 {
     return upper.startsWith(QLatin1String("PK_"));
-}
-
-// Runs one statement in the connection's unit of work.
-template <typename F>
-void comStatement(TFDConnection& c, const QString& sql, F&& usa)
-{
-    c.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        usa(st);
-    });
 }
 
 } // namespace
@@ -79,7 +70,8 @@ QString SqlDaParticao(TFDConnection& conn, const QString& sql, int particao)
 {
     if (particao < 0)
         return sql;
-    return SqlNaParticao(sql, [&conn](const QString& t) { return conn.hasPartitionColumn(t); });
+    return SqlNaParticao(
+        sql, [&conn](const QString& t) { return conn.hasPartitionColumn(t); }, particao);
 }
 
 void LigaParticao(fb::Statement& st, int particao)
@@ -105,15 +97,13 @@ void TFDQuery::setSQL(const QString& sql)
 
 QStringList TFDQuery::paramNames()
 {
-    QStringList names;
-    comStatement(need(m_conn), m_sql, [&](fb::Statement& st) { names = st.paramNames(); });
-    return names;
+    return need(m_conn).emTransacao([&](fb::Transaction& tr) { return fb::Statement(tr, m_sql).paramNames(); });
 }
 
-void TFDQuery::bindAll(fb::Statement& st)
+void TFDQuery::bindAll(Comando& c)
 {
-    for (const QString& n : st.paramNames())
-        st.bind(n, m_params.value(n.toUpper()));
+    for (const QString& n : c.parametros())
+        c.liga(n, m_params.value(n.toUpper()));
 }
 
 void TFDQuery::open()
@@ -122,17 +112,15 @@ void TFDQuery::open()
     close();
     QList<fb::Column> columns;
     QList<QList<fb::Value>> rows;
-    const QString sql = m_todasParticoes ? m_sql : SqlDaParticao(c, m_sql);
-    comStatement(c, sql, [&](fb::Statement& st) {
+    c.emTransacao([&](fb::Transaction& tr) {
+        Comando st(c, tr, m_sql, !m_todasParticoes);
         if (beforeExecute)
-            beforeExecute(*this, st.paramNames());
+            beforeExecute(*this, st.m_st.paramNames());
         bindAll(st);
-        if (sql != m_sql)
-            LigaParticao(st, c.particao());
-        st.execute();
-        while (st.fetch())
-            rows.append(st.row());
-        columns = st.columns();
+        st.executa();
+        while (st.proxima())
+            rows.append(st.linha());
+        columns = st.colunas();
     });
     m_fields = fieldsFromColumns(columns, &c);
     m_rows = std::move(rows);
@@ -170,15 +158,13 @@ qint64 TFDQuery::execSQL()
 {
     qint64 n = 0;
     TFDConnection& c = need(m_conn);
-    const QString sql = m_todasParticoes ? m_sql : SqlDaParticao(c, m_sql);
-    comStatement(c, sql, [&](fb::Statement& st) {
+    c.emTransacao([&](fb::Transaction& tr) {
+        Comando st(c, tr, m_sql, !m_todasParticoes);
         if (beforeExecute)
-            beforeExecute(*this, st.paramNames());
+            beforeExecute(*this, st.m_st.paramNames());
         bindAll(st);
-        if (sql != m_sql)
-            LigaParticao(st, c.particao());
-        st.execute();
-        n = st.rowsAffected();
+        st.executa();
+        n = st.linhasAfetadas();
     });
     return n;
 }
@@ -194,21 +180,11 @@ qint64 TFDQuery::execSQL(const QString& sql, const QList<fb::Value>& values)
     setSQL(sql);
     qint64 n = 0;
     TFDConnection& c = need(m_conn);
-    const QString naParticao = m_todasParticoes ? m_sql : SqlDaParticao(c, m_sql);
-    comStatement(c, naParticao, [&](fb::Statement& st) {
-        QStringList names = st.paramNames();
-        if (naParticao != m_sql) {
-            names.removeAll(QStringLiteral("DB"));
-            LigaParticao(st, c.particao());
-        }
-        if (!names.isEmpty()) {
-            for (int i = 0; i < names.size() && i < values.size(); ++i)
-                st.bind(names.at(i), values.at(i));
-        } else {
-            LigaPosicionais(st, values);
-        }
-        st.execute();
-        n = st.rowsAffected();
+    c.emTransacao([&](fb::Transaction& tr) {
+        Comando st(c, tr, m_sql, !m_todasParticoes);
+        st.ligaTodos(values);
+        st.executa();
+        n = st.linhasAfetadas();
     });
     return n;
 }

@@ -12,14 +12,17 @@
 // The session's partition: while the session has one (TCadCli.DB >= 0) every statement the
 // query runs keeps each of its tables with a DB column to it (SqlNaParticao, the partition
 // bound as :DB; a connection given a partition of its own keeps to that one), so a list, a lookup, a total or a next-number read sees only the partition's
-// rows and an UPDATE or DELETE changes only them. A query that must see every partition (a
-// key the database keeps unique over all of them, the partitions themselves) says so with
-// setTodasParticoes(true).
+// rows and an UPDATE or DELETE changes only them; a statement that names another partition is
+// refused (particaosql.h). A query that must see every partition (a code numbered over all of
+// them, the partitions themselves) says which of the program's cross-partition work it is with
+// setTodasParticoes (entreparticoes.h).
 //
 // Field definitions: a column is required when the database declares it NOT NULL; PK_ and DB
 // columns are never required, and PK_ columns are not part of the update key, unless the
 // session is in developer mode without "ignorapk" (DatasetContext). Key columns come from the
 // table's primary key.
+#include "app/dataset/entreparticoes.h"
+
 #include "platform/fb/statement.h"
 #include "platform/fb/value.h"
 
@@ -34,6 +37,7 @@ namespace orvek::app {
 
 class TFDConnection;
 class TClientDataSet;
+class Comando;
 
 enum class DsFieldKind { Data, Lookup, Calculated };
 
@@ -115,8 +119,13 @@ public:
     qint64 execSQL(const QString& sql);
     qint64 execSQL(const QString& sql, const QList<fb::Value>& values);
 
-    // Reads and writes every partition's rows (no partition condition is added).
-    void setTodasParticoes(bool todas) { m_todasParticoes = todas; }
+    // Reads and writes every partition's rows (no partition condition is added), for the one
+    // piece of the program's own work that spans them it names (entreparticoes.h).
+    void setTodasParticoes(EntreParticoes motivo)
+    {
+        m_todasParticoes = true;
+        m_motivo = motivo;
+    }
     bool todasParticoes() const { return m_todasParticoes; }
 
     // Runs right before the statement executes, with its parameter names (the client dataset
@@ -124,7 +133,7 @@ public:
     std::function<void(TFDQuery&, const QStringList& paramNames)> beforeExecute;
 
 private:
-    void bindAll(fb::Statement& st);
+    void bindAll(Comando& c);
 
     TFDConnection* m_conn;
     QString m_sql;
@@ -134,18 +143,16 @@ private:
     bool m_active = false;
     int m_cur = 0;
     bool m_todasParticoes = false;
+    EntreParticoes m_motivo = EntreParticoes::Particoes;
 };
 
-// The statement kept to the connection's partition (SqlNaParticao over its tables; the
-// session's unless the connection was given another) while there is one; unchanged in a
-// database without partitions. Bind it with LigaParticao(st, conn.particao()): the partition
-// the text was kept to, not the session's, for a connection given another.
+// The dataset layer's own pieces of a statement kept to the partition, for the code that runs
+// on a transaction of the layer (the audit log the apply writes): the statement kept to the
+// connection's partition (SqlNaParticao over its tables; the session's unless the connection
+// was given another, or the partition given), unchanged in a database without partitions;
+// LigaParticao binds the partition as :DB. Code elsewhere runs its statements through a unit of
+// work (unidadetrabalho.h), which does both and checks what the statement gives DB.
 QString SqlDaParticao(TFDConnection& conn, const QString& sql);
-// The same for a statement a module runs on an attachment of its own, in the partition it was
-// given (the client parameters, the document-flow login): kept to `particao` (unchanged when
-// it is below 0), and that partition bound as :DB.
-//   fb::Statement st(tr, SqlDaParticao(conn, "SELECT CPF FROM SENHA WHERE LOGIN = :L", db));
-//   LigaParticao(st, db);
 QString SqlDaParticao(TFDConnection& conn, const QString& sql, int particao);
 void LigaParticao(fb::Statement& st, int particao);
 // Binds values to the statement's parameters in order, leaving the partition's :DB alone.

@@ -6,6 +6,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 namespace orvek::app {
 
@@ -175,15 +176,15 @@ struct Insercao
 class Reescrita
 {
 public:
-    Reescrita(const QString& sql, const std::function<bool(const QString&)>& temDB, const QString& parametro)
-        : m_sql(sql), m_t(tokens(sql)), m_temDB(temDB), m_param(parametro)
+    Reescrita(const QString& sql, const std::function<bool(const QString&)>& temDB, int particao, const QString& parametro)
+        : m_sql(sql), m_t(tokens(sql)), m_temDB(temDB), m_param(parametro), m_particao(particao)
     {
     }
 
-    QString executa()
+    SqlNaParticaoResultado executa()
     {
         if (m_t.isEmpty() || m_t.first().tipo != Tipo::Palavra)
-            return m_sql;
+            return {m_sql, {}};
         const QString primeira = m_t.first().maiusc;
         const QString segunda = m_t.size() > 1 ? m_t.at(1).maiusc : QString();
         expressoesComuns();
@@ -200,19 +201,21 @@ public:
         else if (primeira == u"INSERT")
             insercao();
         else if (primeira != u"SELECT" && primeira != u"WITH" && primeira != u"INSERT" && primeira != u"EXECUTE")
-            return m_sql;
+            return {m_sql, {}};
         for (int i = 0; i < m_t.size(); ++i)
             if (m_t.at(i).tipo == Tipo::Palavra && m_t.at(i).maiusc == u"SELECT")
                 select(i);
-        if (m_ins.isEmpty())
-            return m_sql;
+        // the values the statement gives DB, once every table it reads is known
+        for (const std::function<void()>& v : m_valoresDB)
+            v();
+        comparacoesDB();
         std::stable_sort(m_ins.begin(), m_ins.end(), [](const Insercao& a, const Insercao& b) {
             return a.pos != b.pos ? a.pos > b.pos : a.ordem > b.ordem;
         });
         QString r = m_sql;
         for (const Insercao& i : m_ins)
             r.replace(i.pos, i.substitui, i.texto);
-        return r;
+        return {r, lugaresDosMarcadores(r)};
     }
 
 private:
@@ -358,6 +361,8 @@ private:
         r.depois = j;
         r.temDB = temDB(k);
         r.qualificador = qual;
+        if (r.temDB)
+            m_lidasNaParticao.insert(r.comAlias ? m_t.at(j - 1).maiusc : t.maiusc);
         return r;
     }
 
@@ -588,7 +593,25 @@ private:
                                                   QStringLiteral("ROWS"), QStringLiteral("RETURNING")};
         const int nivel = m_t.at(i).nivel;
         const int inicio = update ? procura(r.depois, fim, nivel, {QStringLiteral("SET")}) + 1 : r.depois;
-        condicoesWhere({condicao(r.qualificador)}, inicio, fim, nivel, procura(inicio, fim, nivel, depoisWhere));
+        const int fimSet = procura(inicio, fim, nivel, depoisWhere);
+        if (update)
+            atribuicoesDB(inicio, fimSet, QStringLiteral("UPDATE ... SET DB"));
+        condicoesWhere({condicao(r.qualificador)}, inicio, fim, nivel, fimSet);
+    }
+
+    // The assignments of a SET list [de, ate): the value one gives DB (or <alias>.DB) must be
+    // the partition's.
+    void atribuicoesDB(int de, int ate, const QString& forma)
+    {
+        const int nivel = de < m_t.size() ? m_t.at(de).nivel : 0;
+        for (const auto& [inicio, fim] : partes(de, ate, nivel)) {
+            // "<column> = <value>"
+            int igual = inicio;
+            while (igual < fim && !(m_t.at(igual).nivel == nivel && ehSinal(igual, u'=')))
+                ++igual;
+            if (igual < fim && colunaDB(inicio, igual))
+                valorDeDB(igual + 1, fim, forma);
+        }
     }
 
     // UPDATE OR INSERT INTO table [(columns)] VALUES (...) [MATCHING (columns)]: the row it
@@ -614,7 +637,7 @@ private:
         if (abreColunas >= fim || m_t.at(abreColunas).tipo != Tipo::Abre || values >= fim || matching >= fim
             || m_t.value(values + 1).tipo != Tipo::Abre || m_t.value(matching + 1).tipo != Tipo::Abre)
             recusa(forma, tabela);
-        valoresNaParticao(abreColunas, values + 1);
+        valoresNaParticao(abreColunas, values + 1, forma);
         if (!nomeiaDB(matching + 1))
             insere(antes(fechamento(matching + 1)), QStringLiteral(", DB"));
     }
@@ -632,10 +655,14 @@ private:
 
     // The columns in the brackets at token abreColunas and the VALUES list at token abreValores
     // get DB and the partition, unless the columns name DB.
-    void valoresNaParticao(int abreColunas, int abreValores)
+    void valoresNaParticao(int abreColunas, int abreValores, const QString& forma)
     {
-        if (nomeiaDB(abreColunas))
+        if (const int n = indiceDB(abreColunas); n >= 0) {
+            const QList<QPair<int, int>> valores = itens(abreValores);
+            if (n < valores.size())
+                valorDeDB(valores.at(n).first, valores.at(n).second, forma);
             return;
+        }
         insere(antes(fechamento(abreColunas)), QStringLiteral(", DB"));
         insere(antes(fechamento(abreValores)), QStringLiteral(", ") + m_param);
     }
@@ -664,11 +691,20 @@ private:
         const int abreColunas = k;
         k = fechamento(abreColunas) + 1;
         if (palavra(k, "VALUES") && m_t.value(k + 1).tipo == Tipo::Abre) {
-            valoresNaParticao(abreColunas, k + 1);
+            valoresNaParticao(abreColunas, k + 1, QStringLiteral("INSERT"));
             return;
         }
-        if (nomeiaDB(abreColunas))
+        if (const int n = indiceDB(abreColunas); n >= 0) {
+            // INSERT (..., DB, ...) SELECT ...: the value each member's list gives DB
+            for (int j = k; j < fim; ++j) {
+                if (m_t.at(j).nivel != 0 || !palavra(j, "SELECT"))
+                    continue;
+                const QList<QPair<int, int>> lista = listaDoSelect(j);
+                if (n < lista.size())
+                    valorDeDB(lista.at(n).first, lista.at(n).second, QStringLiteral("INSERT ... SELECT"));
+            }
             return;
+        }
         QList<int> listas; // where each member's select list ends
         for (int j = k; j < fim; ++j) {
             if (m_t.at(j).nivel != 0 || !palavra(j, "SELECT"))
@@ -726,6 +762,15 @@ private:
             recusa(forma, tabelaAlvo);
         insere(m_t.at(on).fim(), QLatin1Char(' ') + condicao(alvo.qualificador) + QStringLiteral(" AND ("));
         insere(antes(when), QStringLiteral(")"));
+        // WHEN MATCHED THEN UPDATE SET ...: DB kept to the partition
+        for (int j = when; j < fim; ++j) {
+            if (m_t.at(j).nivel != 0 || !palavra(j, "SET") || !palavra(j - 1, "UPDATE"))
+                continue;
+            int fimSet = j + 1;
+            while (fimSet < fim && !(m_t.at(fimSet).nivel == 0 && (palavra(fimSet, "WHEN") || palavra(fimSet, "RETURNING"))))
+                ++fimSet;
+            atribuicoesDB(j + 1, fimSet, QStringLiteral("MERGE ... UPDATE SET DB"));
+        }
         // WHEN NOT MATCHED THEN INSERT [(columns)] VALUES (...): the row in the partition
         for (int j = when; j < fim; ++j) {
             if (m_t.at(j).nivel != 0 || !palavra(j, "INSERT") || !palavra(j - 1, "THEN"))
@@ -735,7 +780,7 @@ private:
             const int values = fechamento(j + 1) + 1;
             if (!palavra(values, "VALUES") || m_t.value(values + 1).tipo != Tipo::Abre)
                 recusa(forma, tabelaAlvo);
-            valoresNaParticao(j + 1, values + 1);
+            valoresNaParticao(j + 1, values + 1, QStringLiteral("MERGE ... INSERT"));
         }
     }
 
@@ -750,10 +795,251 @@ private:
         }
     }
 
+    // --- the values a statement gives DB --------------------------------------------
+
+    bool ehSinal(int j, QChar c) const
+    {
+        const Token& t = m_t.at(j);
+        return t.tipo == Tipo::Outro && t.len == 1 && m_sql.at(t.pos) == c;
+    }
+    QString texto(int de, int ate) const
+    {
+        return de >= ate ? QString() : m_sql.mid(m_t.at(de).pos, m_t.at(ate - 1).fim() - m_t.at(de).pos);
+    }
+    // Tokens [de, ate) name the column DB: "DB" or "<alias>.DB".
+    bool colunaDB(int de, int ate) const
+    {
+        if (ate - de == 1)
+            return m_t.at(de).tipo == Tipo::Palavra && m_t.at(de).maiusc == u"DB";
+        return ate - de == 3 && ehSinal(de + 1, u'.') && m_t.at(de + 2).tipo == Tipo::Palavra
+               && m_t.at(de + 2).maiusc == u"DB";
+    }
+    // Tokens [de, ate) split at the commas of the level: each part's [first, end).
+    QList<QPair<int, int>> partes(int de, int ate, int nivel) const
+    {
+        QList<QPair<int, int>> r;
+        int inicio = de;
+        for (int j = de; j <= ate; ++j)
+            if (j == ate || (m_t.at(j).nivel == nivel && m_t.at(j).tipo == Tipo::Virgula)) {
+                if (j > inicio)
+                    r.append({inicio, j});
+                inicio = j + 1;
+            }
+        return r;
+    }
+    // The items of the list in the brackets opened at token abre.
+    QList<QPair<int, int>> itens(int abre) const { return partes(abre + 1, fechamento(abre), m_t.at(abre).nivel + 1); }
+    // The place of DB in a column list (-1: it names no DB).
+    int indiceDB(int abre) const
+    {
+        const QList<QPair<int, int>> l = itens(abre);
+        for (int i = 0; i < l.size(); ++i)
+            if (colunaDB(l.at(i).first, l.at(i).second)
+                || (l.at(i).second - l.at(i).first == 1 && m_t.at(l.at(i).first).tipo == Tipo::NomeAspas
+                    && m_t.at(l.at(i).first).maiusc == u"DB"))
+                return i;
+        return -1;
+    }
+    // The items of the select list of the SELECT at token s (after FIRST, SKIP, DISTINCT).
+    QList<QPair<int, int>> listaDoSelect(int s) const
+    {
+        const int nivel = m_t.at(s).nivel;
+        const int from = fromDoBloco(s + 1, fimBloco(s), nivel);
+        int k = s + 1;
+        while (k < from) {
+            if (palavra(k, "FIRST") || palavra(k, "SKIP")) {
+                ++k;
+                if (k < from && m_t.at(k).tipo == Tipo::Abre)
+                    k = fechamento(k) + 1;
+                else
+                    k = fimDoNumero(k);
+            } else if (palavra(k, "DISTINCT") || palavra(k, "ALL")) {
+                ++k;
+            } else {
+                break;
+            }
+        }
+        return partes(k, from, nivel);
+    }
+    // The token after a number (or a parameter) starting at token k: its digits are one
+    // token each, side by side.
+    int fimDoNumero(int k) const
+    {
+        if (k >= m_t.size())
+            return k;
+        if (m_t.at(k).tipo != Tipo::Outro || !m_sql.at(m_t.at(k).pos).isDigit())
+            return k + 1;
+        int j = k + 1;
+        while (j < m_t.size() && m_t.at(j).tipo == Tipo::Outro && m_t.at(j).pos == m_t.at(j - 1).fim()
+               && m_sql.at(m_t.at(j).pos).isDigit())
+            ++j;
+        return j;
+    }
+    bool ehMarcador(int j) const
+    {
+        const Token& t = m_t.at(j);
+        return t.tipo == Tipo::Outro && (m_sql.at(t.pos) == u'?' || (m_sql.at(t.pos) == u':' && t.len > 1));
+    }
+    bool ehParametroDaParticao(int j) const
+    {
+        const Token& t = m_t.at(j);
+        return ehMarcador(j) && m_sql.mid(t.pos, t.len).compare(m_param, Qt::CaseInsensitive) == 0;
+    }
+    // A literal of tokens [de, ate): a number with its sign, or a quoted text; empty when it is
+    // none.
+    std::optional<QString> literal(int de, int ate) const
+    {
+        if (de >= ate)
+            return std::nullopt;
+        const Token& t = m_t.at(de);
+        if (ate - de == 1 && t.tipo == Tipo::Outro && m_sql.at(t.pos) == u'\'')
+            return m_sql.mid(t.pos + 1, std::max<qsizetype>(0, t.len - 2)).replace(QStringLiteral("''"), QStringLiteral("'"));
+        if (ate - de == 1 && t.tipo == Tipo::Palavra && t.maiusc == u"NULL")
+            return QStringLiteral("NULL");
+        int k = de;
+        if (ehSinal(k, u'-') || ehSinal(k, u'+'))
+            ++k;
+        if (k >= ate || fimDoNumero(k) != ate || m_t.at(k).tipo != Tipo::Outro || !m_sql.at(m_t.at(k).pos).isDigit())
+            return std::nullopt;
+        return texto(de, ate).remove(u' ');
+    }
+    bool ehDaParticao(const QString& literal) const
+    {
+        bool ok = false;
+        const int n = literal.trimmed().toInt(&ok);
+        return ok && n == m_particao;
+    }
+    [[noreturn]] void recusaDB(const QString& forma, const QString& valor) const
+    {
+        throw ErroBancoDados(
+            QStringLiteral("Comando %1 recusado: DB = %2 não é a partição da sessão (%3); um comando não grava, move nem lê "
+                           "registro de outra partição: %4")
+                .arg(forma, valor, QString::number(m_particao), m_sql.simplified()));
+    }
+    // The value tokens [de, ate) give DB, where the row written (or matched) must be the
+    // partition's: its parameter, a literal of its number, a parameter the unit of work checks
+    // when it is bound, or the DB of a table the statement reads (kept to the partition).
+    // Anything else is refused: nothing proves it is the partition.
+    void valorDeDB(int de, int ate, const QString& forma)
+    {
+        const auto confere = [this, de, ate, forma] {
+            if (ate - de == 1 && ehParametroDaParticao(de))
+                return;
+            if (ate - de == 1 && ehMarcador(de)) {
+                m_marcadoresDB.insert(de);
+                return;
+            }
+            if (const std::optional<QString> l = literal(de, ate)) {
+                if (!ehDaParticao(*l))
+                    recusaDB(forma, *l);
+                return;
+            }
+            if (ate - de == 3 && colunaDB(de, ate) && (m_t.at(de).tipo == Tipo::Palavra || m_t.at(de).tipo == Tipo::NomeAspas)
+                && m_lidasNaParticao.contains(m_t.at(de).maiusc))
+                return;
+            throw ErroBancoDados(QStringLiteral("Comando %1 recusado: o valor dado a DB (%2) não pode ser conferido com a "
+                                                "partição da sessão (%3): %4")
+                                     .arg(forma, texto(de, ate).simplified(), QString::number(m_particao), m_sql.simplified()));
+        };
+        m_valoresDB.append(confere);
+    }
+    // Every comparison "DB = <value>" (or "<alias>.DB = ", or the value first) with a literal or
+    // a parameter: the value must be the partition's, so no statement names another one.
+    void comparacoesDB()
+    {
+        const QString forma = QStringLiteral("com a condição DB");
+        const auto operador = [this](int j) {
+            return j < m_t.size() && m_t.at(j).tipo == Tipo::Outro
+                   && QStringLiteral("+-*/|").contains(m_sql.at(m_t.at(j).pos));
+        };
+        const auto confere = [&](int de, int ate) {
+            if (ate - de == 1 && ehParametroDaParticao(de))
+                return;
+            if (ate - de == 1 && ehMarcador(de)) {
+                m_marcadoresDB.insert(de);
+                return;
+            }
+            if (const std::optional<QString> l = literal(de, ate); l && !ehDaParticao(*l))
+                recusaDB(forma, *l);
+        };
+        for (int k = 0; k + 2 < m_t.size(); ++k) {
+            if (!ehSinal(k + 1, u'=') || m_t.at(k).tipo != Tipo::Palavra || m_t.at(k).maiusc != u"DB")
+                continue;
+            int v = k + 2;
+            int fimV = v;
+            if (ehSinal(v, u'-') || ehSinal(v, u'+'))
+                fimV = fimDoNumero(v + 1);
+            else if (ehMarcador(v) || (m_t.at(v).tipo == Tipo::Outro && m_sql.at(m_t.at(v).pos) == u'\''))
+                fimV = v + 1;
+            else if (m_t.at(v).tipo == Tipo::Outro && m_sql.at(m_t.at(v).pos).isDigit())
+                fimV = fimDoNumero(v);
+            else
+                continue; // a column or an expression: a join's equality
+            if (operador(fimV))
+                throw ErroBancoDados(QStringLiteral("Comando %1 recusado: o valor comparado com DB (%2) não pode ser "
+                                                    "conferido com a partição da sessão (%3): %4")
+                                         .arg(forma, texto(v, std::min<int>(int(m_t.size()), fimV + 2)).simplified(),
+                                              QString::number(m_particao), m_sql.simplified()));
+            confere(v, fimV);
+        }
+        // "<value> = [<alias>.]DB"
+        for (int k = 2; k < m_t.size(); ++k) {
+            if (m_t.at(k).tipo != Tipo::Palavra || m_t.at(k).maiusc != u"DB" || operador(k + 1))
+                continue;
+            const int igual = ehSinal(k - 1, u'.') ? k - 3 : k - 1;
+            if (igual < 1 || !ehSinal(igual, u'='))
+                continue;
+            const int v = igual - 1;
+            if (ehSinal(v, u'<') || ehSinal(v, u'>') || ehSinal(v, u'!'))
+                continue;
+            if (ehMarcador(v) || (m_t.at(v).tipo == Tipo::Outro && m_sql.at(m_t.at(v).pos) == u'\''))
+                confere(v, v + 1);
+            else if (m_t.at(v).tipo == Tipo::Outro && m_sql.at(m_t.at(v).pos).isDigit()) {
+                int de = v;
+                while (de > 0 && m_t.at(de - 1).tipo == Tipo::Outro && m_t.at(de - 1).fim() == m_t.at(de).pos
+                       && m_sql.at(m_t.at(de - 1).pos).isDigit())
+                    --de;
+                confere(de, v + 1);
+            }
+        }
+    }
+    // The places, among every parameter of the statement as it runs, of the parameters that
+    // give DB its value (the text inserted before one moves it, never its order among the
+    // caller's own).
+    QList<int> lugaresDosMarcadores(const QString& r) const
+    {
+        if (m_marcadoresDB.isEmpty())
+            return {};
+        QSet<qsizetype> posicoes;
+        for (int k : m_marcadoresDB) {
+            qsizetype p = m_t.at(k).pos;
+            for (const Insercao& i : m_ins)
+                if (i.pos <= m_t.at(k).pos)
+                    p += i.texto.size() - i.substitui;
+            posicoes.insert(p);
+        }
+        QList<int> lugares;
+        int n = 0;
+        for (const Token& t : tokens(r)) {
+            if (t.tipo != Tipo::Outro || !(r.at(t.pos) == u'?' || (r.at(t.pos) == u':' && t.len > 1)))
+                continue;
+            if (posicoes.contains(t.pos))
+                lugares << n;
+            ++n;
+        }
+        return lugares;
+    }
+
     const QString& m_sql;
     const QList<Token> m_t;
     const std::function<bool(const QString&)>& m_temDB;
     const QString m_param;
+    const int m_particao;
+    // The names (aliases, else tables) under which the statement reads a table kept to the
+    // partition, the values DB is given (checked at the end) and the parameters that give it.
+    mutable QSet<QString> m_lidasNaParticao;
+    QList<std::function<void()>> m_valoresDB;
+    QSet<int> m_marcadoresDB;
     QList<Expressao> m_ctes;
     QList<Insercao> m_ins;
     int m_ordem = 0;
@@ -761,9 +1047,16 @@ private:
 
 } // namespace
 
-QString SqlNaParticao(const QString& sql, const std::function<bool(const QString& tabela)>& temDB, const QString& parametro)
+SqlNaParticaoResultado ReescreveNaParticao(const QString& sql, const std::function<bool(const QString& tabela)>& temDB,
+                                           int particao, const QString& parametro)
 {
-    return Reescrita(sql, temDB, parametro).executa();
+    return Reescrita(sql, temDB, particao, parametro).executa();
+}
+
+QString SqlNaParticao(const QString& sql, const std::function<bool(const QString& tabela)>& temDB, int particao,
+                      const QString& parametro)
+{
+    return ReescreveNaParticao(sql, temDB, particao, parametro).sql;
 }
 
 } // namespace orvek::app

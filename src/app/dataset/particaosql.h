@@ -31,18 +31,41 @@
 //   SqlNaParticao("SELECT * FROM ZOVEV_LEI ORDER BY CODIGO", temDB)
 //     -> "SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB ORDER BY CODIGO"
 //
-// The dataset layer applies it to every statement of its queries and client datasets while
-// the session has a partition (TCadCli.DB >= 0); in a database without partitions nothing is
-// added.
+// A statement that names DB itself names the partition, or is refused: the value an INSERT,
+// an UPDATE OR INSERT or a MERGE's INSERT gives DB, the value an UPDATE's (or a MERGE's) SET
+// gives it, and the value a condition compares DB with ("DB = 1", "A.DB = ?", "1 = DB") must be
+// the partition's parameter, a literal of the partition's number or a parameter. A parameter
+// is the caller's to check once it is bound (its place is returned: the unit of work refuses a
+// bound value that is not the partition); a literal of another partition, NULL, or a value
+// nothing proves is the partition's (an expression, a sub-select, a column of a table the
+// statement does not keep to the partition) is refused with an ErroBancoDados naming the form
+// and the value. The DB of a table the statement reads (kept to the partition) is the
+// partition's: "INSERT ... VALUES (C.NUMLIC, C.DB)" from a MERGE's source passes.
+//
+// The dataset layer applies it to every statement of its queries, client datasets and units
+// of work while the session has a partition (TCadCli.DB >= 0); in a database without
+// partitions nothing is added and nothing is checked.
+#include <QList>
 #include <QString>
 
 #include <functional>
 
 namespace orvek::app {
 
+struct SqlNaParticaoResultado
+{
+    QString sql;
+    // The places (0-based, among every parameter of `sql` in order, the partition's :DB
+    // included) of the parameters that give DB a value or are compared with it.
+    QList<int> parametrosDB;
+};
+
 // temDB: whether the table, as the statement names it (upper case unless quoted), has a DB
-// column. parametro: the text of the partition's parameter.
-QString SqlNaParticao(const QString& sql, const std::function<bool(const QString& tabela)>& temDB,
+// column. particao: the session's partition (0 or more). parametro: the text of the
+// partition's parameter.
+SqlNaParticaoResultado ReescreveNaParticao(const QString& sql, const std::function<bool(const QString& tabela)>& temDB,
+                                           int particao, const QString& parametro = QStringLiteral(":DB"));
+QString SqlNaParticao(const QString& sql, const std::function<bool(const QString& tabela)>& temDB, int particao,
                       const QString& parametro = QStringLiteral(":DB"));
 
 } // namespace orvek::app

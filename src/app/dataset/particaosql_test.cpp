@@ -53,7 +53,7 @@ class Particao : public ::testing::TestWithParam<Caso>
 TEST_P(Particao, CondicaoNoLugarCerto)
 {
     const Caso& c = GetParam();
-    EXPECT_EQ(SqlNaParticao(QString::fromUtf8(c.sql), temDB).toStdString(), std::string(c.esperado));
+    EXPECT_EQ(SqlNaParticao(QString::fromUtf8(c.sql), temDB, 2).toStdString(), std::string(c.esperado));
 }
 
 const Caso kCasos[] = {
@@ -186,6 +186,18 @@ const Caso kCasos[] = {
      "JOIN CONCILIA(:D) C ON C.CONTA = L.CODIGO",
      "SELECT L.CODIGO FROM ZOVEV_LEI L LEFT JOIN PPA_LISTA_ACOES('A', :D) ON PPA_LISTA_ACOES.DB = :DB AND ( "
      "PPA_LISTA_ACOES.PROJATIV = L.LEI_NUMERO) JOIN CONCILIA(:D) C ON C.CONTA = L.CODIGO WHERE L.DB = :DB"},
+    // a statement that names the session's partition itself passes, its condition placed
+    {"InsertComDBDaSessao", "INSERT INTO ZOVEV_LEI (DB, CODIGO) VALUES (2, 9)",
+     "INSERT INTO ZOVEV_LEI (DB, CODIGO) VALUES (2, 9)"},
+    {"InsertComOParametroDaParticao", "INSERT INTO ZOVEV_LEI (CODIGO, DB) VALUES (9, :DB)",
+     "INSERT INTO ZOVEV_LEI (CODIGO, DB) VALUES (9, :DB)"},
+    {"UpdateSetDBDaSessao", "UPDATE ZOVEV_LEI SET DB = 2, NOME = 'X' WHERE CODIGO = 2",
+     "UPDATE ZOVEV_LEI SET DB = 2, NOME = 'X' WHERE ZOVEV_LEI.DB = :DB AND ( CODIGO = 2)"},
+    {"WhereDBDaSessaoEmTexto", "SELECT * FROM ZOVEV_LEI WHERE DB = '2'",
+     "SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB AND ( DB = '2')"},
+    // a join's equality of two tables' DB names no partition
+    {"JuncaoPorDB", "SELECT * FROM CADLIC A JOIN ZOVEV_LEI L ON L.DB = A.DB",
+     "SELECT * FROM CADLIC A JOIN ZOVEV_LEI L ON L.DB = A.DB WHERE A.DB = :DB AND L.DB = :DB"},
     {"ProcedimentoNaJuncaoCompleta",
      "SELECT * FROM ZOVEV_LEI L FULL JOIN PPA_LISTA_ACOES('A', (SELECT MAX(N) FROM CADLIC)) AS P ON P.PROJATIV = L.LEI_NUMERO",
      "SELECT * FROM (SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB) L FULL JOIN (SELECT * FROM PPA_LISTA_ACOES('A', "
@@ -212,19 +224,24 @@ void PrintTo(const Recusa& c, std::ostream* os)
 class ParticaoRecusada : public ::testing::TestWithParam<Recusa>
 {};
 
+// The message the rewriter refuses the statement with, from partition 2 ("devolvido sem recusa"
+// and the statement when it is not refused).
+std::string recusa(const QString& sql)
+{
+    try {
+        return "devolvido sem recusa: " + SqlNaParticao(sql, temDB, 2).toStdString();
+    } catch (const ErroBancoDados& e) {
+        return e.message().toStdString();
+    }
+}
+
 TEST_P(ParticaoRecusada, NomeiaComandoETabela)
 {
     const Recusa& c = GetParam();
     const QString sql = QString::fromUtf8(c.sql);
-    try {
-        const QString r = SqlNaParticao(sql, temDB);
-        FAIL() << "devolvido sem recusa: " << r.toStdString();
-    } catch (const ErroBancoDados& e) {
-        EXPECT_EQ(e.message().toStdString(), QStringLiteral("Comando %1 sobre a tabela %2 não pode ser mantido na partição "
-                                                            "da sessão: %3")
-                                                 .arg(QString::fromUtf8(c.forma), QString::fromUtf8(c.tabela), sql)
-                                                 .toStdString());
-    }
+    EXPECT_EQ(recusa(sql), QStringLiteral("Comando %1 sobre a tabela %2 não pode ser mantido na partição da sessão: %3")
+                               .arg(QString::fromUtf8(c.forma), QString::fromUtf8(c.tabela), sql)
+                               .toStdString());
 }
 
 const Recusa kRecusas[] = {
@@ -248,6 +265,96 @@ const Recusa kRecusas[] = {
 INSTANTIATE_TEST_SUITE_P(Sql, ParticaoRecusada, ::testing::ValuesIn(kRecusas),
                          [](const ::testing::TestParamInfo<Recusa>& i) { return std::string(i.param.nome); });
 
+// A statement that names another partition than the session's (2) is refused, naming the form
+// and the value, whatever form names it: a row written, moved or read there.
+struct OutraParticao
+{
+    const char* nome;
+    const char* sql;
+    const char* mensagem; // the refusal, the statement after it
+};
+
+void PrintTo(const OutraParticao& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class ParticaoNomeada : public ::testing::TestWithParam<OutraParticao>
+{};
+
+TEST_P(ParticaoNomeada, OutraParticaoRecusada)
+{
+    const OutraParticao& c = GetParam();
+    const QString sql = QString::fromUtf8(c.sql);
+    EXPECT_EQ(recusa(sql), QString(QString::fromUtf8(c.mensagem) + QStringLiteral(": ") + sql).toStdString());
+}
+
+#define OUTRA(forma, valor)                                                                                                 \
+    "Comando " forma " recusado: DB = " valor                                                                               \
+    " não é a partição da sessão (2); um comando não grava, move nem lê registro de outra partição"
+#define SEM_PROVA(forma, valor)                                                                                             \
+    "Comando " forma " recusado: o valor dado a DB (" valor ") não pode ser conferido com a partição da sessão (2)"
+
+const OutraParticao kOutrasParticoes[] = {
+    {"InsertComDBDeOutra", "INSERT INTO ZOVEV_LEI (DB, CODIGO) VALUES (1, 9)", OUTRA("INSERT", "1")},
+    {"InsertSemParticao", "INSERT INTO ZOVEV_LEI (DB, CODIGO) VALUES (NULL, 9)", OUTRA("INSERT", "NULL")},
+    {"InsertNaParticaoNenhuma", "INSERT INTO ZOVEV_LEI (CODIGO, DB) VALUES (9, -1)", OUTRA("INSERT", "-1")},
+    {"UpdateMoveParaOutra", "UPDATE ZOVEV_LEI SET DB = 1 WHERE CODIGO = 2", OUTRA("UPDATE ... SET DB", "1")},
+    {"UpdateComAliasMoveEmTexto", "UPDATE ZOVEV_LEI L SET L.NOME = 'X', L.DB = '1' WHERE L.CODIGO = 2",
+     OUTRA("UPDATE ... SET DB", "1")},
+    {"WhereDeOutra", "SELECT * FROM ZOVEV_LEI WHERE DB = 1", OUTRA("com a condição DB", "1")},
+    {"WhereValorAntes", "DELETE FROM ZOVEV_LEI L WHERE 12 = L.DB", OUTRA("com a condição DB", "12")},
+    {"OnDeOutra", "SELECT * FROM CADLIC A LEFT JOIN ZOVEV_LEI L ON L.DB = 3 AND L.CODIGO = A.NUMLIC",
+     OUTRA("com a condição DB", "3")},
+    {"SubSelectDeOutra", "SELECT A.NUMLIC, (SELECT COUNT(*) FROM ZOVEV_LEI L WHERE L.DB = 1) FROM CADLIC A",
+     OUTRA("com a condição DB", "1")},
+    {"AtualizaOuInsereDeOutra", "UPDATE OR INSERT INTO ZOVEV_LEI (CODIGO, DB) VALUES (5, 1) MATCHING (CODIGO)",
+     OUTRA("UPDATE OR INSERT", "1")},
+    {"MesclaInsereEmOutra",
+     "MERGE INTO ZOVEV_LEI L USING CADLIC C ON L.CODIGO = C.NUMLIC WHEN NOT MATCHED THEN INSERT (CODIGO, DB) VALUES "
+     "(C.NUMLIC, 1)",
+     OUTRA("MERGE ... INSERT", "1")},
+    {"MesclaMoveParaOutra",
+     "MERGE INTO ZOVEV_LEI L USING CADLIC C ON L.CODIGO = C.NUMLIC WHEN MATCHED THEN UPDATE SET L.DB = 1",
+     OUTRA("MERGE ... UPDATE SET DB", "1")},
+    {"InsertSelectEmOutra", "INSERT INTO ZOVEV_LEI (CODIGO, DB) SELECT NUMLIC, 1 FROM CADLIC", OUTRA("INSERT ... SELECT", "1")},
+    // a value nothing proves is the partition's
+    {"InsertDeExpressao", "INSERT INTO ZOVEV_LEI (DB, CODIGO) VALUES (1 + 1, 9)", SEM_PROVA("INSERT", "1 + 1")},
+    {"UpdateDeSubSelect", "UPDATE ZOVEV_LEI SET DB = (SELECT MAX(DB) FROM CADLIC)",
+     SEM_PROVA("UPDATE ... SET DB", "(SELECT MAX(DB) FROM CADLIC)")},
+    {"InsertSelectDeTabelaDerivada",
+     "INSERT INTO ZOVEV_LEI (CODIGO, DB) SELECT X.N, X.DB FROM (SELECT 1 AS N, 1 AS DB FROM RDB$DATABASE) X",
+     SEM_PROVA("INSERT ... SELECT", "X.DB")},
+};
+
+#undef OUTRA
+#undef SEM_PROVA
+
+INSTANTIATE_TEST_SUITE_P(Sql, ParticaoNomeada, ::testing::ValuesIn(kOutrasParticoes),
+                         [](const ::testing::TestParamInfo<OutraParticao>& i) { return std::string(i.param.nome); });
+
+// The parameters that give DB its value, by their place among every parameter of the statement
+// as it runs (the partition's :DB the layer inserts counted where it stands).
+TEST(ParticaoNomeada, LugaresDosParametrosQueDaoDB)
+{
+    const struct
+    {
+        const char* sql;
+        QList<int> lugares;
+    } casos[] = {
+        {"UPDATE ZOVEV_LEI SET DB = ? WHERE CODIGO = ?", {0}},
+        {"INSERT INTO ZOVEV_LEI (CODIGO, NOME, DB) VALUES (?, ?, ?)", {2}},
+        {"SELECT * FROM ZOVEV_LEI L WHERE L.CODIGO = ? AND L.DB = :P", {2}},
+        {"SELECT * FROM CADLIC A WHERE A.NUMLIC = ? AND EXISTS (SELECT 1 FROM ZOVEV_LEI L WHERE ? = L.DB)", {3}},
+        {"SELECT * FROM ZOVEV_LEI WHERE CODIGO = ?", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sql);
+        const SqlNaParticaoResultado r = ReescreveNaParticao(QString::fromUtf8(c.sql), temDB, 2);
+        EXPECT_EQ(r.parametrosDB, c.lugares) << r.sql.toStdString();
+    }
+}
+
 // The forms run on the engine: a database with the program's schema whose partitions 1 and 2
 // hold look-alike rows, the session in partition 2. What a statement reads is partition 2's
 // only, and what it writes lands in partition 2 and leaves partition 1's rows as they were.
@@ -266,7 +373,8 @@ void PrintTo(const CasoNoBanco& c, std::ostream* os)
     *os << c.nome;
 }
 
-class ParticaoNoBanco : public ::testing::TestWithParam<CasoNoBanco>
+template <typename Caso>
+class DuasParticoes : public ::testing::TestWithParam<Caso>
 {
 protected:
     void SetUp() override
@@ -322,6 +430,9 @@ protected:
     std::unique_ptr<TFDConnection> conn;
     DatasetContext salvo;
 };
+
+class ParticaoNoBanco : public DuasParticoes<CasoNoBanco>
+{};
 
 TEST_P(ParticaoNoBanco, LeEGravaSoNaParticao)
 {
@@ -411,6 +522,122 @@ const CasoNoBanco kCasosNoBanco[] = {
 
 INSTANTIATE_TEST_SUITE_P(Firebird, ParticaoNoBanco, ::testing::ValuesIn(kCasosNoBanco),
                          [](const ::testing::TestParamInfo<CasoNoBanco>& i) { return std::string(i.param.nome); });
+
+} // namespace
+} // namespace teste_particaosql
+
+namespace teste_particaosql {
+namespace {
+
+// A statement run from partition 2 that names partition 1 (or none), in a literal or in a
+// value bound to it, is refused before it runs, through the unit of work and through the
+// dataset layer's query alike: partition 1's rows and partition 2's stay as they were.
+struct CasoLigado
+{
+    const char* nome;
+    const char* sql;
+    QList<fb::Value> valores;
+    const char* mensagem; // the refusal, the statement after it
+};
+
+void PrintTo(const CasoLigado& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class ParticaoLigada : public DuasParticoes<CasoLigado>
+{};
+
+#define LIGADO(param, valor)                                                                                                \
+    "Comando recusado: o parâmetro " param " dá DB = " valor                                                                \
+    ", que não é a partição da sessão (2); um comando não grava, move nem lê registro de outra partição"
+
+TEST_P(ParticaoLigada, OutraParticaoNaoGravaNemLe)
+{
+    const CasoLigado& c = GetParam();
+    const QString sql = QString::fromUtf8(c.sql);
+    const QString antes = linhas(QString::fromLatin1(kConselhos));
+    const std::function<void()> caminhos[] = {
+        [&] { conn->emTrabalho([&](UnidadeTrabalho& u) { u.linhas(sql, c.valores); }); },
+        [&] {
+            TFDQuery q(conn.get());
+            q.execSQL(sql, c.valores);
+        },
+    };
+    int caminho = 0;
+    for (const auto& roda : caminhos) {
+        SCOPED_TRACE(caminho++ == 0 ? "unidade de trabalho" : "consulta do conjunto de dados");
+        try {
+            roda();
+            ADD_FAILURE() << "executado sem recusa";
+        } catch (const ErroBancoDados& e) {
+            EXPECT_EQ(e.message().toStdString(),
+                      QString(QString::fromUtf8(c.mensagem) + QStringLiteral(": ") + sql).toStdString());
+        }
+        EXPECT_EQ(linhas(QString::fromLatin1(kConselhos)).toStdString(), antes.toStdString());
+    }
+}
+
+const CasoLigado kLigados[] = {
+    {"InsertNaOutra",
+     "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (1, 9, 'X')",
+     {},
+     "Comando INSERT recusado: DB = 1 não é a partição da sessão (2); um comando não grava, move nem lê registro de outra "
+     "partição"},
+    {"UpdateMoveParaOutra",
+     "UPDATE ZOVEV_CONSMUNIC SET DB = 1 WHERE CODIGO = 2",
+     {},
+     "Comando UPDATE ... SET DB recusado: DB = 1 não é a partição da sessão (2); um comando não grava, move nem lê registro "
+     "de outra partição"},
+    {"InsertLigadoNaOutra", "INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (?, 9, 'X')", {fb::Value(1)}, LIGADO("1", "1")},
+    {"InsertLigadoSemParticao",
+     "INSERT INTO ZOVEV_CONSMUNIC (CODIGO, NOME, DB) VALUES (?, ?, ?)",
+     {fb::Value(9), fb::Value("X"), fb::Value()},
+     LIGADO("3", "NULL")},
+    {"UpdateLigadoMove",
+     "UPDATE ZOVEV_CONSMUNIC SET NOME = ?, DB = ? WHERE CODIGO = ?",
+     {fb::Value("Y"), fb::Value(1), fb::Value(2)},
+     LIGADO("2", "1")},
+    {"LeituraNomeadaDaOutra",
+     "SELECT NOME FROM ZOVEV_CONSMUNIC C WHERE C.DB = :OUTRA AND C.CODIGO = :CODIGO",
+     {fb::Value(1), fb::Value(1)},
+     LIGADO(":OUTRA", "1")},
+    {"ExclusaoLigadaDaOutra", "DELETE FROM ZOVEV_CONSMUNIC WHERE ? = DB", {fb::Value("1")}, LIGADO("1", "1")},
+};
+
+#undef LIGADO
+
+INSTANTIATE_TEST_SUITE_P(Firebird, ParticaoLigada, ::testing::ValuesIn(kLigados),
+                         [](const ::testing::TestParamInfo<CasoLigado>& i) { return std::string(i.param.nome); });
+
+// The same statements naming the session's partition run; in a database without partitions
+// (-1) nothing is added and nothing checked: the row lands where the statement says.
+TEST(ParticaoLigadaDaSessao, ASessaoGravaOQueNomeiaESemParticoesNadaSeConfere)
+{
+    const DatasetContext salvo = DatasetContext::instance();
+    fbtest::TempDatabase db;
+    fb::Attachment att(db.params());
+    TFDConnection conn(att);
+    for (const int particao : {2, -1}) {
+        SCOPED_TRACE(particao);
+        DatasetContext::instance().particaoSessao = [particao] { return particao; };
+        const int codigo = particao < 0 ? 20 : 10;
+        conn.emTrabalho([&](UnidadeTrabalho& u) {
+            u.executa(QStringLiteral("INSERT INTO ZOVEV_CONSMUNIC (DB, CODIGO, NOME) VALUES (?, ?, 'A')"),
+                      {fb::Value(particao < 0 ? 1 : 2), fb::Value(codigo)});
+            u.executa(QStringLiteral("UPDATE ZOVEV_CONSMUNIC SET NOME = 'B' WHERE DB = ? AND CODIGO = ?"),
+                      {fb::Value(particao < 0 ? 1 : 2), fb::Value(codigo)});
+        });
+    }
+    DatasetContext::instance() = salvo;
+    fb::Transaction tr(att);
+    fb::Statement st(tr, QStringLiteral("SELECT DB, CODIGO, NOME FROM ZOVEV_CONSMUNIC ORDER BY CODIGO"));
+    st.execute();
+    QStringList r;
+    while (st.fetch())
+        r << st.value(0).toString() + u'|' + st.value(1).toString() + u'|' + st.value(2).toString();
+    EXPECT_EQ(r, (QStringList{QStringLiteral("2|10|B"), QStringLiteral("1|20|B")}));
+}
 
 } // namespace
 } // namespace teste_particaosql

@@ -14,7 +14,7 @@ namespace {
 // refused rows (1 for a failure that was no row's). A character the database cannot store in
 // another changed row is named in its own box, as the record's is before the post.
 ResultadoGravacao aplica(TClientDataSet& cds, TFDConnection& conn, int* erroApply, int tolerancia,
-                         const std::function<bool(fb::Transaction&)>& antes = {})
+                         const std::function<bool(UnidadeTrabalho&)>& antes = {})
 {
     const ResultadoGravacao r = Grava(conn, {&cds}, {.tolerancia = tolerancia, .antes = antes});
     if (erroApply)

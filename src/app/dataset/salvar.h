@@ -19,13 +19,10 @@
 
 #include <functional>
 
-namespace fb {
-class Transaction;
-}
-
 namespace orvek::app {
 
 class TFDConnection;
+class UnidadeTrabalho;
 
 enum class FamiliaMensagens {
     ComSucesso,   // "Registro Gravado com Sucesso!!!" / "Erro ao Gravar o Registro!!!"
@@ -60,7 +57,7 @@ struct OpcoesExcluir
     QString textoSucesso{};
     // Work in the deletion's transaction before the row is deleted there (the rows that go
     // with it); false or an exception fails the deletion, and nothing of it stays.
-    std::function<bool(fb::Transaction&)> antes{};
+    std::function<bool(UnidadeTrabalho&)> antes{};
 };
 
 // A message through the family's routine: the platform's standard dialog of its kind, ExibeMensagem

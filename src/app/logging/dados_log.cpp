@@ -156,7 +156,8 @@ QString TdmLog::naParticao(const QString& sql) const
     if (!estrutura() || !m_contexto.db || m_contexto.db() < 0)
         return sql;
     // the log reads and writes the suite's user table and its own, both partitioned
-    return orvek::app::SqlNaParticao(sql, [](const QString& t) { return t == u"SENHA" || t == u"LOG_DB"; });
+    return orvek::app::SqlNaParticao(
+        sql, [](const QString& t) { return t == u"SENHA" || t == u"LOG_DB"; }, m_contexto.db());
 }
 
 void TdmLog::ligaParticao(fb::Statement& st) const

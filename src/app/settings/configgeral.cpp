@@ -102,102 +102,60 @@ const std::array<GrupoOpcao, 6>& GruposOpcoes()
 
 SequenciasGerencia::SequenciasGerencia(TFDConnection& conexao, TCadCli* cadCli) : m_conexao(conexao), m_cadCli(cadCli) {}
 
-fb::Value SequenciasGerencia::valorParticao() const
-{
-    const int db = m_cadCli ? m_cadCli->DB() : -1;
-    return db < 0 ? fb::Value() : fb::Value(db);
-}
-
-QString SequenciasGerencia::particao(QList<fb::Value>& binds, const QString& alias) const
-{
-    const fb::Value db = valorParticao();
-    if (db.isNull())
-        return QString();
-    binds << db;
-    return QStringLiteral(" AND ") + (alias.isEmpty() ? QString() : alias + QLatin1Char('.')) + QStringLiteral("DB = ?");
-}
-
 std::optional<QString> SequenciasGerencia::contador(const QString& tabela, const QString& ano)
 {
-    QList<fb::Value> binds{fb::Value(1), fb::Value(ano), fb::Value(tabela)};
-    const QString sql
-        = QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND TABELA = ?") + particao(binds);
-    return m_conexao.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        for (int i = 0; i < binds.size(); ++i)
-            st.bind(i, binds.at(i));
-        st.execute();
-        std::optional<QString> r;
-        if (st.fetch())
-            r = st.value(0).toStringOrEmpty().trimmed();
-        st.close();
-        return r;
+    return m_conexao.emTrabalho([&](UnidadeTrabalho& u) {
+        const QList<QList<fb::Value>> l
+            = u.linhas(QStringLiteral("SELECT ULTSEQ FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND TABELA = ?"),
+                       {fb::Value(1), fb::Value(ano), fb::Value(tabela)});
+        return l.isEmpty() ? std::optional<QString>() : std::optional<QString>(l.first().at(0).toStringOrEmpty().trimmed());
     });
 }
 
 void SequenciasGerencia::gravaContador(const QString& tabela, const QString& ano, qint64 valor)
 {
-    QList<fb::Value> binds{fb::Value(ano), fb::Value(tabela)};
-    const QString existe
-        = QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA WHERE ANO = ? AND TABELA = ?") + particao(binds);
-    m_conexao.emTrabalho([&](fb::Transaction& tr) {
-        if (tr.queryValue(existe, binds).toInt64() == 0) {
-            const fb::Value db = valorParticao();
-            if (db.isNull())
-                tr.execute(QStringLiteral(
-                               "INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, ?, ?, '01', '0')"),
-                           {fb::Value(ano), fb::Value(tabela)});
-            else
-                tr.execute(
-                    QStringLiteral(
-                        "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, 1, ?, ?, '01', '0')"),
-                    {db, fb::Value(ano), fb::Value(tabela)});
-        }
-        QList<fb::Value> b{fb::Value(QString::number(valor)), fb::Value(tabela), fb::Value(ano)};
-        tr.execute(QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?")
-                       + particao(b),
-                   b);
+    m_conexao.emTrabalho([&](UnidadeTrabalho& u) {
+        if (u.valor(QStringLiteral("SELECT COUNT(*) FROM PR_SEQGERENCIA WHERE ANO = ? AND TABELA = ?"),
+                    {fb::Value(ano), fb::Value(tabela)})
+                .toInt64()
+            == 0)
+            u.executa(
+                QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (1, ?, ?, '01', '0')"),
+                {fb::Value(ano), fb::Value(tabela)});
+        u.executa(QStringLiteral("UPDATE PR_SEQGERENCIA SET ULTSEQ = ? WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?"),
+                  {fb::Value(QString::number(valor)), fb::Value(tabela), fb::Value(ano)});
     });
-    m_conexao.touch();
 }
 
 void SequenciasGerencia::removeContador(const QString& tabela, const QString& ano)
 {
-    QList<fb::Value> b{fb::Value(tabela), fb::Value(ano)};
-    m_conexao.emTrabalho([&](fb::Transaction& tr) {
-        tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?") + particao(b),
-                   b);
+    m_conexao.emTrabalho([&](UnidadeTrabalho& u) {
+        u.executa(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = 1 AND TABELA = ? AND ANO = ?"),
+                  {fb::Value(tabela), fb::Value(ano)});
     });
-    m_conexao.touch();
 }
 
 std::optional<SequenciasGerencia::Documento> SequenciasGerencia::documentoAnterior(const QDate& data)
 {
     if (!data.isValid())
         return std::nullopt;
-    QList<fb::Value> binds{fb::Value(QString::fromUtf16(kTabelaDocumentoLicitacao))};
-    const QString sql
-        = QStringLiteral("SELECT IDPESSOA, MES, ANO, ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = ?") + particao(binds);
     std::optional<Documento> melhor;
-    m_conexao.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        for (int i = 0; i < binds.size(); ++i)
-            st.bind(i, binds.at(i));
-        st.execute();
-        while (st.fetch()) {
-            // a row whose day, month or year is no date is no counter of a day
-            bool okD = false, okM = false, okA = false;
-            const int dia = st.value(0).toStringOrEmpty().trimmed().toInt(&okD);
-            const int mes = st.value(1).toStringOrEmpty().trimmed().toInt(&okM);
-            const int ano = st.value(2).toStringOrEmpty().trimmed().toInt(&okA);
-            const QDate d(ano, mes, dia);
-            if (!okD || !okM || !okA || !d.isValid() || d >= data)
-                continue;
-            if (!melhor || d > melhor->data)
-                melhor = Documento{d, st.value(3).toStringOrEmpty().trimmed()};
-        }
-        st.close();
+    const QList<QList<fb::Value>> linhas = m_conexao.emTrabalho([&](UnidadeTrabalho& u) {
+        return u.linhas(QStringLiteral("SELECT IDPESSOA, MES, ANO, ULTSEQ FROM PR_SEQGERENCIA WHERE TABELA = ?"),
+                        {fb::Value(QString::fromUtf16(kTabelaDocumentoLicitacao))});
     });
+    for (const QList<fb::Value>& l : linhas) {
+        // a row whose day, month or year is no date is no counter of a day
+        bool okD = false, okM = false, okA = false;
+        const int dia = l.at(0).toStringOrEmpty().trimmed().toInt(&okD);
+        const int mes = l.at(1).toStringOrEmpty().trimmed().toInt(&okM);
+        const int ano = l.at(2).toStringOrEmpty().trimmed().toInt(&okA);
+        const QDate d(ano, mes, dia);
+        if (!okD || !okM || !okA || !d.isValid() || d >= data)
+            continue;
+        if (!melhor || d > melhor->data)
+            melhor = Documento{d, l.at(3).toStringOrEmpty().trimmed()};
+    }
     return melhor;
 }
 
@@ -206,30 +164,18 @@ QDate SequenciasGerencia::gravaDocumento(const QDate& data, const QString& seque
     const auto anterior = documentoAnterior(data);
     const QDate k = anterior ? anterior->data : data.addDays(-1);
     const ResultadoGravacao r = Grava(
-        m_conexao, {}, {.antes = [&](fb::Transaction& tr) {
+        m_conexao, {}, {.antes = [&](UnidadeTrabalho& u) {
             const QString tabela = QString::fromUtf16(kTabelaDocumentoLicitacao);
-            QList<fb::Value> b{fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(mes2(k)),
-                               fb::Value(tabela)};
-            tr.execute(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND MES = ? AND TABELA = ?")
-                           + particao(b),
-                       b);
+            u.executa(QStringLiteral("DELETE FROM PR_SEQGERENCIA WHERE IDPESSOA = ? AND ANO = ? AND MES = ? AND TABELA = ?"),
+                      {fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(mes2(k)), fb::Value(tabela)});
             const QString seq = sequencia.trimmed().left(5).trimmed();
-            const fb::Value db = valorParticao();
-            if (db.isNull())
-                tr.execute(
-                    QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
-                    {fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela), fb::Value(mes2(k)),
-                     fb::Value(seq)});
-            else
-                tr.execute(QStringLiteral(
-                               "INSERT INTO PR_SEQGERENCIA (DB, IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?, ?)"),
-                           {db, fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela),
-                            fb::Value(mes2(k)), fb::Value(seq)});
+            u.executa(QStringLiteral("INSERT INTO PR_SEQGERENCIA (IDPESSOA, ANO, TABELA, MES, ULTSEQ) VALUES (?, ?, ?, ?, ?)"),
+                      {fb::Value(k.day()), fb::Value(QString::number(k.year())), fb::Value(tabela), fb::Value(mes2(k)),
+                       fb::Value(seq)});
             return true;
         }});
     if (r.excecao)
         std::rethrow_exception(r.excecao);
-    m_conexao.touch();
     return k;
 }
 
@@ -239,14 +185,8 @@ ConfiguracoesGerais::ConfiguracoesGerais(const ContextoConfiguracoes& contexto)
     : m_ctx(contexto), m_query(contexto.conexao), m_cds(QStringLiteral("CdsCliente")),
       m_seq(*contexto.conexao, contexto.cadCli)
 {
-    // the partition's client row only: another partition's options are not this session's
-    const int db = m_ctx.cadCli ? m_ctx.cadCli->DB() : -1;
-    if (db >= 0) {
-        m_query.setSQL(QStringLiteral("SELECT * FROM CADCLI WHERE DB = :DB_PARTICAO"));
-        m_cds.setParam(QStringLiteral("DB_PARTICAO"), fb::Value(db));
-    } else {
-        m_query.setSQL(QStringLiteral("SELECT * FROM CADCLI"));
-    }
+    // the partition's client row only (the dataset layer keeps it to the session's)
+    m_query.setSQL(QStringLiteral("SELECT * FROM CADCLI"));
     m_cds.setProvider(&m_query);
 }
 

@@ -115,11 +115,9 @@ public:
     QDate gravaDocumento(const QDate& data, const QString& sequencia);
 
 private:
-    QString particao(QList<fb::Value>& binds, const QString& alias = QString()) const;
-    fb::Value valorParticao() const;
-
+    // Its statements keep to the session's partition through the connection's units of work.
     TFDConnection& m_conexao;
-    TCadCli* m_cadCli;
+    [[maybe_unused]] TCadCli* m_cadCli;
 };
 
 class ConfiguracoesGerais

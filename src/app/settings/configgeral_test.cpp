@@ -3,6 +3,7 @@
 #include "app/settings/listamanual.h"
 
 #include "app/classecadcli.h"
+#include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/packet/packetreader.h"
 #include "app/shared/ini.h"
@@ -39,6 +40,8 @@ protected:
         if (particionada)
             executa("INSERT INTO CADCLI (DB, EST, MEXER, ZOVEV_NIVELDETALHA) VALUES (2, 'MT', '2026', 'M')");
         cadCli = std::make_unique<TCadCli>(&conexao, particao);
+        // the session's partition is the client parameters', as the main data module sets it
+        DatasetContext::instance().particaoSessao = [this] { return cadCli->DB(); };
         ctx.conexao = &conexao;
         ctx.cadCli = cadCli.get();
         ctx.pastaExecutavel = pasta.path() + QLatin1Char('/');
@@ -58,6 +61,10 @@ protected:
         return v;
     }
 
+    void SetUp() override { salvo = DatasetContext::instance(); }
+    void TearDown() override { DatasetContext::instance() = salvo; }
+
+    DatasetContext salvo;
     fbtest::TempDatabase base;
     TFDConnection conexao;
     std::unique_ptr<TCadCli> cadCli;

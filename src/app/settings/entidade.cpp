@@ -150,14 +150,9 @@ bool CNPJAceito(const QString& valor)
 ConfiguracoesEntidade::ConfiguracoesEntidade(const ContextoConfiguracoes& contexto)
     : m_ctx(contexto), m_query(contexto.conexao), m_cds(QStringLiteral("CdsEntidade"))
 {
-    // the partition's entities only: another partition's entities belong to another body
-    const int db = m_ctx.cadCli ? m_ctx.cadCli->DB() : -1;
-    if (db >= 0) {
-        m_query.setSQL(QStringLiteral("SELECT * FROM TABEMPRESA WHERE DB = :DB_PARTICAO ORDER BY EMPRESA ASC"));
-        m_cds.setParam(QStringLiteral("DB_PARTICAO"), fb::Value(db));
-    } else {
-        m_query.setSQL(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"));
-    }
+    // the partition's entities only (the dataset layer keeps the list to the session's):
+    // another partition's entities belong to another body
+    m_query.setSQL(QStringLiteral("SELECT * FROM TABEMPRESA ORDER BY EMPRESA ASC"));
     m_cds.setProvider(&m_query);
 }
 

@@ -1,12 +1,11 @@
 #include "app/shared/excecao.h"
 
+#include "app/dataset/fdconnection.h"
 #include "app/shared/erros.h"
 #include "components/everror.h"
 #include "platform/decimal.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/error.h"
-#include "platform/fb/statement.h"
-#include "platform/fb/transaction.h"
 
 #include <QDebug>
 
@@ -519,6 +518,25 @@ void TrataExcecao(std::exception_ptr e)
 
 // --- save errors ------------------------------------------------------------------
 
+namespace {
+
+// One unit of work on a connection of its own to the exercise database, in the open partition,
+// closed afterwards.
+template <typename F>
+auto naConexaoPropria(const std::function<fb::ConnectParams()>& parametros, const std::function<int()>& particao, F&& f)
+{
+    fb::Attachment conexao(parametros());
+    auto r = [&] {
+        orvek::app::TFDConnection c(conexao);
+        c.setParticao(particao ? particao() : -1);
+        return c.emTrabalho(std::forward<F>(f));
+    }();
+    conexao.detach();
+    return r;
+}
+
+} // namespace
+
 void DefineConsultaGravacao(ConsultaGravacao consulta)
 {
     g_consulta = std::move(consulta);
@@ -533,34 +551,29 @@ ConsultaGravacao ConsultaGravacaoFirebird(std::function<fb::ConnectParams()> par
 {
     ConsultaGravacao c;
     c.parametroConfig = [parametros, particao](const QString& modulo, const QString& parametro) -> QString {
-        fb::Attachment conexao(parametros());
-        fb::Transaction tr(conexao, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
-        const int db = particao ? particao() : -1;
-        QString sql = QStringLiteral("SELECT A.VALOR FROM CONFIG_ZEVA A WHERE A.MODULO = ? AND A.PARAMETRO = ?");
-        QList<fb::Value> valores{modulo, parametro};
-        if (db >= 0) {
-            sql += QStringLiteral(" AND A.DB = ?");
-            valores << db;
-        }
-        const QString valor = tr.queryValue(sql, valores).toStringOrEmpty().trimmed();
-        tr.commit();
-        conexao.detach();
-        return valor;
+        return naConexaoPropria(parametros, particao, [&](orvek::app::UnidadeTrabalho& u) {
+            return u
+                .valor(QStringLiteral("SELECT A.VALOR FROM CONFIG_ZEVA A WHERE A.MODULO = ? AND A.PARAMETRO = ?"),
+                       {modulo, parametro})
+                .toStringOrEmpty()
+                .trimmed();
+        });
     };
-    c.bloqueioBanco = [parametros]() -> QStringList {
-        fb::Attachment conexao(parametros());
-        fb::Transaction tr(conexao, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
-        fb::Statement st(tr, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
-        st.execute();
-        QStringList r{QString(), QString(), QString()};
-        if (st.fetch())
-            r = QStringList{st.value(0).toStringOrEmpty(), st.value(1).toStringOrEmpty(), st.value(2).toStringOrEmpty()};
-        st.close();
-        tr.commit();
-        conexao.detach();
-        return r;
-    };
+    c.bloqueioBanco = BloqueioDaParticao(std::move(parametros), std::move(particao));
     return c;
+}
+
+std::function<QStringList()> BloqueioDaParticao(std::function<fb::ConnectParams()> parametros, std::function<int()> particao)
+{
+    return [parametros = std::move(parametros), particao = std::move(particao)]() -> QStringList {
+        return naConexaoPropria(parametros, particao, [](orvek::app::UnidadeTrabalho& u) {
+            const QList<QList<fb::Value>> l = u.linhas(QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
+            if (l.isEmpty())
+                return QStringList{QString(), QString(), QString()};
+            return QStringList{l.first().at(0).toStringOrEmpty(), l.first().at(1).toStringOrEmpty(),
+                               l.first().at(2).toStringOrEmpty()};
+        });
+    };
 }
 
 QList<CaixaErro> DecideErroGravacao(const QString& M)

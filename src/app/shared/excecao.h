@@ -110,7 +110,7 @@ struct ConsultaGravacao
 {
     // Trimmed VALOR of CONFIG_ZEVA (MODULO, PARAMETRO) for the open partition; empty when none.
     std::function<QString(const QString& modulo, const QString& parametro)> parametroConfig;
-    // BLOQBANCO, BLOQNOME, BLOQMSG of CADCLI.
+    // BLOQBANCO, BLOQNOME, BLOQMSG of the open partition's CADCLI row.
     std::function<QStringList()> bloqueioBanco;
 };
 void DefineConsultaGravacao(ConsultaGravacao consulta);
@@ -118,6 +118,9 @@ void DefineConsultaGravacao(ConsultaGravacao consulta);
 // each read and closed after it (the caller gives the parameters: exercise
 // database path and the suite's login; and the open partition, -1 without one).
 ConsultaGravacao ConsultaGravacaoFirebird(std::function<fb::ConnectParams()> parametros, std::function<int()> particao);
+// The database lock check alone (ConsultaGravacao::bloqueioBanco), as ConsultaGravacaoFirebird
+// reads it: the partition's row, on a connection of its own.
+std::function<QStringList()> BloqueioDaParticao(std::function<fb::ConnectParams()> parametros, std::function<int()> particao);
 void LimpaConsultaGravacao();
 
 // The boxes for the error text of a failed save, edit, delete or reconcile.

@@ -549,7 +549,13 @@ TEST(ErroGravacaoNoBanco, LeParametrosEBloqueioDoExercicio)
     ASSERT_EQ(caixas.size(), 1);
     EXPECT_TRUE(caixas[0].texto.startsWith("Ocorreram Problemas...\r"));
 
-    caixas = DecideErroGravacao(QString::fromUtf8("Operação não permitida, banco de dados bloqueado!"));
+    // the lock is partition 1's: partition 0's session is not locked by it
+    const QString bloqueado = QString::fromUtf8("Operação não permitida, banco de dados bloqueado!");
+    caixas = DecideErroGravacao(bloqueado);
+    ASSERT_EQ(caixas.size(), 1);
+    EXPECT_EQ(caixas[0].texto, bloqueado);
+    particao = 1;
+    caixas = DecideErroGravacao(bloqueado);
     ASSERT_EQ(caixas.size(), 1);
     EXPECT_TRUE(caixas[0].texto.contains(
         QString::fromUtf8("Usuário responsável pelo bloqueio: MARIA\rMensagem do usuário: Virada do exercício")))

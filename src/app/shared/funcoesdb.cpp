@@ -3,8 +3,7 @@
 #include "app/shared/erros.h"
 #include "app/shared/excecao.h"
 #include "app/shared/mensagens.h"
-#include "platform/fb/attachment.h"
-#include "platform/fb/transaction.h"
+#include "app/dataset/fdconnection.h"
 
 #include <QStringList>
 
@@ -34,13 +33,10 @@ void DefineExecutorSQL(ExecutorSQL executor)
     g_executor = std::move(executor);
 }
 
-ExecutorSQL ExecutorDaConexao(fb::Attachment& conexao)
+ExecutorSQL ExecutorDaConexao(orvek::app::TFDConnection& conexao)
 {
     return [&conexao](const QString& sql, const QList<fb::Value>& parametros) -> qint64 {
-        fb::Transaction tr(conexao);
-        const qint64 n = tr.execute(sql, parametros);
-        tr.commit();
-        return n;
+        return conexao.emTrabalho([&](orvek::app::UnidadeTrabalho& u) { return u.executa(sql, parametros); });
     };
 }
 

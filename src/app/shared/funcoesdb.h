@@ -10,17 +10,17 @@
 #include <QString>
 #include <functional>
 
-namespace fb {
-class Attachment;
+namespace orvek::app {
+class TFDConnection;
 }
 
 // Runs one statement with its values bound, on the main connection (opening it
 // when closed) and returns the rows affected; throws on failure.
 using ExecutorSQL = std::function<qint64(const QString& sql, const QList<fb::Value>& parametros)>;
 void DefineExecutorSQL(ExecutorSQL executor);
-// An executor over an attachment: each statement in a transaction of its own,
-// committed when it succeeds.
-ExecutorSQL ExecutorDaConexao(fb::Attachment& conexao);
+// An executor over a connection: each statement in a unit of work of its own (kept to the
+// connection's partition), committed when it succeeds.
+ExecutorSQL ExecutorDaConexao(orvek::app::TFDConnection& conexao);
 
 // Runs the statement; true when it ran, false on any failure (no message; the
 // engine's reason goes to Motivo when given). Values go as bound parameters ('?' by position).

@@ -1,5 +1,6 @@
 #include "app/shared/funcoesdb.h"
 
+#include "app/dataset/fdconnection.h"
 #include "app/shared/erros.h"
 #include "support/mensagensteste.h"
 #include "platform/fb/statement.h"
@@ -24,9 +25,14 @@ protected:
         fb::Transaction tr(*m_att);
         tr.execute("CREATE TABLE PESSOA (CODIGO INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60))");
         tr.commit();
-        DefineExecutorSQL(ExecutorDaConexao(*m_att));
+        m_conexao = std::make_unique<orvek::app::TFDConnection>(*m_att);
+        DefineExecutorSQL(ExecutorDaConexao(*m_conexao));
     }
-    void TearDown() override { DefineExecutorSQL(nullptr); }
+    void TearDown() override
+    {
+        DefineExecutorSQL(nullptr);
+        m_conexao.reset();
+    }
 
     int conta(const QString& sql, const QList<fb::Value>& p = {})
     {
@@ -49,6 +55,7 @@ protected:
 
     std::unique_ptr<fbtest::TempDatabase> m_db;
     std::unique_ptr<fb::Attachment> m_att;
+    std::unique_ptr<orvek::app::TFDConnection> m_conexao;
 };
 
 TEST_F(RotinasSQL, ExecutaSQLGravaComValoresLigados)

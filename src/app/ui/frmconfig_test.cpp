@@ -7,6 +7,7 @@
 #include "app/ui/frmlancmanualtelas.h"
 
 #include "app/classecadcli.h"
+#include "app/dataset/datasetcontext.h"
 #include "app/dataset/fdconnection.h"
 #include "app/shared/ini.h"
 #include "support/mensagensteste.h"
@@ -68,6 +69,9 @@ protected:
         executa("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 2, 'CÂMARA MUNICIPAL DE CHAPADA')");
         executa("INSERT INTO TABEMPRESA (DB, EMPRESA, NOME) VALUES (1, 3, 'FUNDO MUNICIPAL DE SAÚDE')");
         cadCli = std::make_unique<TCadCli>(&conexao, 1);
+        // the session's partition is the client parameters', as the main data module sets it
+        salvo = DatasetContext::instance();
+        DatasetContext::instance().particaoSessao = [this] { return cadCli->DB(); };
         ctx.conexao = &conexao;
         ctx.cadCli = cadCli.get();
         ctx.pastaExecutavel = pasta.path() + QLatin1Char('/');
@@ -86,6 +90,8 @@ protected:
         tr.commit();
         return v;
     }
+    void TearDown() override { DatasetContext::instance() = salvo; }
+    DatasetContext salvo;
     fbtest::TempDatabase base;
     TFDConnection conexao;
     std::unique_ptr<TCadCli> cadCli;

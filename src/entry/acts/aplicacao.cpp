@@ -17,26 +17,10 @@ namespace orvek::entry {
 
 using namespace orvek::app;
 
-QList<QList<fb::Value>> LinhasConsulta(TFDConnection& conn, const QString& sql, const QList<fb::Value>& params,
-                                       bool todasParticoes)
+QList<QList<fb::Value>> LinhasConsulta(TFDConnection& conn, const QString& sql, const QList<fb::Value>& params)
 {
-    QList<QList<fb::Value>> linhas;
     // the screens' own reads keep to the session's partition, as their datasets do
-    const QString naParticao = todasParticoes ? sql : SqlDaParticao(conn, sql);
-    conn.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, naParticao);
-        if (naParticao != sql) {
-            LigaPosicionais(st, params);
-            LigaParticao(st, conn.particao());
-        } else {
-            for (int i = 0; i < params.size(); ++i)
-                st.bind(i, params.at(i));
-        }
-        st.execute();
-        while (st.fetch())
-            linhas.append(st.row());
-    });
-    return linhas;
+    return conn.emTrabalho([&](UnidadeTrabalho& u) { return u.linhas(sql, params); });
 }
 
 bool AplicaPendentes(TFDConnection& conn, TClientDataSet& cds)

@@ -16,10 +16,9 @@ class TFDConnection;
 
 namespace orvek::entry {
 
-// The rows of a query, its '?' bound in order; kept to the session's partition unless
-// todasParticoes (a key the database keeps unique over every partition).
-QList<QList<fb::Value>> LinhasConsulta(app::TFDConnection& conn, const QString& sql, const QList<fb::Value>& params,
-                                       bool todasParticoes = false);
+// The rows of a query, its '?' bound in order, in a unit of work kept to the session's
+// partition.
+QList<QList<fb::Value>> LinhasConsulta(app::TFDConnection& conn, const QString& sql, const QList<fb::Value>& params);
 
 // The dataset's pending rows through the save scope (app/dataset/escopogravacao.h): true when
 // saved; a refused row or an error takes the save back and the rows stay pending.

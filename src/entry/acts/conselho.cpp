@@ -12,7 +12,7 @@ int ProximoCodigoConselho(TFDConnection& conn)
 {
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) FROM ZOVEV_CONSMUNIC"));
-    q.setTodasParticoes(true); // the code is unique over every partition
+    q.setTodasParticoes(EntreParticoes::CodigoUnico); // the code is unique over every partition
     q.open();
     const int maior = q.isEmpty() ? 0 : q.row(0).value(0).toInt();
     return maior > 0 ? maior + 1 : 1;

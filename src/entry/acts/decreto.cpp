@@ -76,35 +76,17 @@ int ImportarDecretos(TFDConnection& conn)
         != MsgResultado::Sim)
         return 0;
 
-    const int db = DatasetContext::instance().partition();
+    // every table kept to the session's partition by the dataset layer
     QList<fb::Value> params;
-    // the partition condition of an alias, bound
-    auto particao = [&](const QString& alias) -> QString {
-        if (db < 0)
-            return QString();
-        params << fb::Value(db);
-        return QStringLiteral(" AND ") + alias + QStringLiteral(".DB = ?");
-    };
-
     TFDQuery cli(&conn);
-    {
-        QList<fb::Value> p;
-        QString sql = QStringLiteral("SELECT FIRST 1 MEXER, ZOVEV_NIVELDETALHA FROM CADCLI WHERE 1 = 1");
-        if (db >= 0) {
-            sql += QStringLiteral(" AND DB = :DB");
-            cli.setParam(QStringLiteral("DB"), db);
-        }
-        cli.setSQL(sql);
-        cli.open();
-    }
+    cli.setSQL(QStringLiteral("SELECT FIRST 1 MEXER, ZOVEV_NIVELDETALHA FROM CADCLI"));
+    cli.open();
     const QString exercicio = cli.isEmpty() ? QString() : cli.row(0).value(0).toStringOrEmpty().trimmed();
     const bool porModalidade = !cli.isEmpty() && cli.row(0).value(1).toStringOrEmpty().trimmed() == QLatin1String("M");
 
     // the budget law's parameters of the partition fill what the decree lacks
     auto paramorc = [&](const QString& expr) -> QString {
-        QString t = QStringLiteral("(SELECT FIRST 1 ") + expr + QStringLiteral(" FROM PARAMORC P WHERE 1 = 1");
-        t += particao(QStringLiteral("P"));
-        return t + QStringLiteral(")");
+        return QStringLiteral("(SELECT FIRST 1 ") + expr + QStringLiteral(" FROM PARAMORC P)");
     };
     // built one piece after another: the bound values follow the text's order
     QString sql = QStringLiteral("SELECT DISTINCT A.DECRETO, C.EMPRESA, A.DECRETONUM AS DECR_NUMERO, "
@@ -115,16 +97,12 @@ int ImportarDecretos(TFDConnection& conn)
     sql += QStringLiteral(") AS ANOLEI, A.DTLAN AS DECR_DATA, A.DATAPUB AS DTPUBLICACAO, COALESCE(A.VEICPUB, ");
     sql += paramorc(QStringLiteral("CAST(SUBSTRING(P.LOCAL_PUBLICACAO FROM 1 FOR 255) AS VARCHAR(255))"));
     sql += QStringLiteral(") AS DECR_VEICCOMUNICACAO FROM CADDECRETO A INNER JOIN DESALD B ON B.DECRETO = A.DECRETO");
-    sql += particao(QStringLiteral("B"));
     sql += QStringLiteral(" INNER JOIN DESDIS C ON C.FICHA = B.FICHA");
-    sql += particao(QStringLiteral("C"));
     sql += QStringLiteral(" LEFT JOIN ZOVEV_DECRETO D ON D.DECRETO = A.DECRETO");
-    sql += particao(QStringLiteral("D"));
     sql += QStringLiteral(" WHERE EXTRACT(YEAR FROM A.DTLAN) = ? AND D.DECRETO IS NULL");
     params << fb::Value(exercicio.toInt());
     if (porModalidade)
         sql += QStringLiteral(" AND CAST(SUBSTRING(B.TIPO_MS FROM 1 FOR 2) AS VARCHAR(2)) IN ('1-', '2-', '3-', '4-')");
-    sql += particao(QStringLiteral("A"));
     // the first row of a decree of several entities is the lowest entity of its date
     sql += QStringLiteral(" ORDER BY 7, 2");
 

@@ -1,5 +1,7 @@
 #include "entry/acts/documentosdiversos.h"
 
+#include "app/dataset/fdquery.h"
+
 #include "entry/acts/aplicacao.h"
 
 #include "app/shared/funcoes.h"
@@ -136,9 +138,11 @@ const QStringList& TiposPublicacao()
 int ProximoCodigoDocumento(TFDConnection& conn)
 {
     // the code is unique over every partition: the next one is the whole table's
-    const QList<QList<fb::Value>> l
-        = LinhasConsulta(conn, QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_DOCDIVERSOS"), {}, true);
-    const fb::Value v = l.isEmpty() || l.first().isEmpty() ? fb::Value() : l.first().first();
+    TFDQuery q(&conn);
+    q.setSQL(QStringLiteral("SELECT MAX(CODIGO) FROM ZOVEV_DOCDIVERSOS"));
+    q.setTodasParticoes(EntreParticoes::CodigoUnico);
+    q.open();
+    const fb::Value v = q.isEmpty() ? fb::Value() : q.row(0).value(0);
     return v.isNull() ? 1 : int(v.toInt64()) + 1;
 }
 

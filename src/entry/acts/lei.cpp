@@ -30,16 +30,6 @@ QString textoDe(const fb::Value& v)
     return v.isNull() ? QString() : v.toString().trimmed();
 }
 
-// The partition condition of a table of the accounting product, bound.
-QString particao(const QString& alias, QList<fb::Value>& params)
-{
-    const int db = DatasetContext::instance().partition();
-    if (db < 0)
-        return QString();
-    params << fb::Value(db);
-    return QStringLiteral(" AND ") + alias + QStringLiteral(".DB = ?");
-}
-
 } // namespace
 
 std::optional<FaltaCadastro> VerificaLei(const TClientDataSet& cds, bool publicar)
@@ -98,8 +88,7 @@ std::optional<FaltaCadastro> VerificaLeiRepetida(TFDConnection& conn, const TCli
     const fb::Value codigo = cds.value(QStringLiteral("CODIGO"));
     QList<fb::Value> params{empresa, numero, ano, codigo.isNull() ? fb::Value(0) : codigo};
     const QString sql = QStringLiteral("SELECT FIRST 1 L.CODIGO FROM ZOVEV_LEI L WHERE L.EMPRESA = ? AND L.LEI_NUMERO = ? "
-                                       "AND L.LEI_ANO = ? AND L.CODIGO <> ?")
-                        + particao(QStringLiteral("L"), params) + QStringLiteral(" ORDER BY L.CODIGO");
+                                       "AND L.LEI_ANO = ? AND L.CODIGO <> ? ORDER BY L.CODIGO");
     const QList<QList<fb::Value>> linhas = LinhasConsulta(conn, sql, params);
     if (linhas.isEmpty())
         return std::nullopt;
@@ -161,10 +150,8 @@ int ImportarLeis(TFDConnection& conn, const QString& naturezaOutros)
             sql += QStringLiteral(" UNION ALL ");
         // one piece after another: the bound values follow the text's order
         sql += QStringLiteral("SELECT * FROM (SELECT DISTINCT (SELECT FIRST 1 C.EMPRESA FROM CADCLI C WHERE 1 = 1");
-        sql += particao(QStringLiteral("C"), params);
         sql += QStringLiteral(") AS EMPRESA, ") + colunas + QStringLiteral(" FROM ") + tabela + QStringLiteral(" A WHERE ")
                + filtro;
-        sql += particao(QStringLiteral("A"), params);
         sql += QStringLiteral(")");
     };
     auto porData = [](const QString& numeroSql, const QString& data) -> QString {
@@ -250,7 +237,7 @@ void AtualizarSequenciaLeis(TFDConnection& conn)
 {
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT COALESCE(MAX(CODIGO), 0) AS CODIGO FROM ZOVEV_LEI"));
-    q.setTodasParticoes(true); // one generator numbers every partition's laws
+    q.setTodasParticoes(EntreParticoes::CodigoUnico); // one generator numbers every partition's laws
     q.open();
     const qint64 maior = q.isEmpty() ? 0 : q.row(0).value(0).toInt64();
     try {
@@ -315,9 +302,8 @@ ResultadoPublicacao GravaPublicacao(TFDConnection& conn, const AtoPublicacao& at
     cds.setValue(QStringLiteral("USUARIO"), ato.usuario.left(60));
     // The key comes from the act sequence, read inside the apply's transaction: our dataset
     // layer sends the values as posted, so the new ID_ATO is set right before the apply.
-    const auto chave = [&cds](fb::Transaction& tr) {
-        const qint64 id
-            = tr.queryValue(QStringLiteral("SELECT GEN_ID(GEN_TRANSP_ATOS_PUBLICACOES, 1) FROM RDB$DATABASE")).toInt64();
+    const auto chave = [&cds](UnidadeTrabalho& u) {
+        const qint64 id = u.valor(QStringLiteral("SELECT GEN_ID(GEN_TRANSP_ATOS_PUBLICACOES, 1) FROM RDB$DATABASE")).toInt64();
         cds.setValue(QStringLiteral("ID_ATO"), fb::Value(id));
         cds.post();
         return true;

@@ -40,11 +40,7 @@ QSet<QString> NomesPdfUsados(TFDConnection& conn, const OrigemNomePdf& origem, c
         sql += QStringLiteral(" AND ") + coluna + QStringLiteral(" = :") + p;
         q.setParam(p, valor);
     }
-    const int db = DatasetContext::instance().partition();
-    if (db >= 0) {
-        sql += QStringLiteral(" AND DB = :DB");
-        q.setParam(QStringLiteral("DB"), fb::Value(db));
-    }
+    // the session's partition's names (the dataset layer keeps the read to them)
     q.setSQL(sql);
     q.open();
     for (int r = 0; r < q.rowCount(); ++r)

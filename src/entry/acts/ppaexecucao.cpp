@@ -37,9 +37,9 @@ QVariant numero(const fb::Value& v)
     return v.isNull() ? QVariant() : QVariant(v.toDouble());
 }
 
-// The bound values every variant starts with: exercise, cut-off date, partition (-1: none).
-const char* kParametros = "WITH PR AS (SELECT CAST(? AS INTEGER) AS EXERC, CAST(? AS DATE) AS CORTE, CAST(? AS INTEGER) AS DB "
-                          "FROM RDB$DATABASE), ";
+// The bound values every variant starts with: exercise and cut-off date. Every table is kept
+// to the session's partition by the dataset layer.
+const char* kParametros = "WITH PR AS (SELECT CAST(? AS INTEGER) AS EXERC, CAST(? AS DATE) AS CORTE FROM RDB$DATABASE), ";
 
 // The outer part shared by both variants over the actions' CTE `X`.
 const char* kExterna
@@ -47,8 +47,7 @@ const char* kExterna
       "COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L CROSS JOIN PR "
       "INNER JOIN DESPES E ON E.PKEMP = L.PKEMP INNER JOIN DESDIS D ON D.FICHA = E.FICHA "
       "WHERE L.DATAE <= PR.CORTE AND D.EMPRESA = X.EMPRESA AND D.FUNCAO = X.FUNCAO AND D.SUBFUNCAO = X.SUBFUNCAO "
-      "AND D.PROGRAMA = X.PROGRAMA AND D.PROJATIV = X.PROJATIV "
-      "AND (PR.DB < 0 OR (L.DB = PR.DB AND E.DB = PR.DB AND D.DB = PR.DB))), 0) AS LIQUIDADO "
+      "AND D.PROGRAMA = X.PROGRAMA AND D.PROJATIV = X.PROJATIV), 0) AS LIQUIDADO "
       "FROM X GROUP BY X.EMPRESA, X.FUNCAO, X.SUBFUNCAO, X.PROGRAMA, X.PROJATIV ORDER BY 1, 2, 3, 4";
 
 // Before 2026: the plan's actions of the plan laws in force at the cut-off, 'NV' values of the
@@ -64,7 +63,6 @@ const char* kAte2025
       "FROM PPA_ACOES A CROSS JOIN PR INNER JOIN PPA_PROGRAMA P ON P.CODPROG = A.CODPROG "
       "INNER JOIN PPA_CADASTRO C ON C.CODLEI = A.CODLEI "
       "WHERE P.PPA = 'S' AND C.DTLEI <= PR.CORTE AND A.TIPO_LANC IN ('IN', 'NV') AND A.EMPRESA = ? "
-      "AND (PR.DB < 0 OR (A.DB = PR.DB AND P.DB = PR.DB AND C.DB = PR.DB)) "
       "GROUP BY A.EMPRESA, A.FUNCAO, A.SUBFUNCAO, P.PROGRAMA, A.PROJATIV, A.TIPO_LANC, C.ANOINI)";
 
 // From 2026: the plan's current values of the plan year the exercise is (2026..2029), none after.
@@ -78,18 +76,12 @@ const char* kDesde2026 = "X AS (SELECT A.EMPRESA, F.FUNCAO, S.SUBFUNCAO, G.PROGR
                          "INNER JOIN PLA_PPAPROG P ON P.PK_PLA_PPAPROG = A.FK_PLA_PPAPROG "
                          "INNER JOIN TABPROGRAMA G ON G.PK_TABPROGRAMA = P.FK_TABPROGRAMA "
                          "INNER JOIN TABPROJATIV J ON J.PK_TABPROJATIV = A.FK_TABPROJATIV "
-                         "WHERE P.PPA = 'S' AND A.EMPRESA = ? AND (PR.DB < 0 OR (A.DB = PR.DB AND P.DB = PR.DB)) "
+                         "WHERE P.PPA = 'S' AND A.EMPRESA = ? "
                          "GROUP BY A.EMPRESA, F.FUNCAO, S.SUBFUNCAO, G.PROGRAMA, J.PROJATIV)";
 
 bool existe(TFDConnection& conn, const QString& sql, const QList<fb::Value>& params = {})
 {
-    return conn.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        for (int i = 0; i < params.size(); ++i)
-            st.bind(i, params.at(i));
-        st.execute();
-        return st.fetch();
-    });
+    return !LinhasConsulta(conn, sql, params).isEmpty();
 }
 
 } // namespace
@@ -145,11 +137,9 @@ ApuracaoPPA ApuraPeriodoPPA(TFDConnection& conn, const QString& arquivo, int ent
         if (p.value(r, fEmpresa).toInt() == entidade && p.value(r, fCompetencia).toString().trimmed() == periodo)
             return ApuracaoPPA::Existente;
 
-    const int db = DatasetContext::instance().partition();
     const QString sql = QLatin1String(kParametros) + QLatin1String(exercicio < QLatin1String("2026") ? kAte2025 : kDesde2026)
                         + QLatin1String(kExterna);
-    const QList<fb::Value> params{fb::Value(exercicio.toInt()), fb::Value(CortePPA(periodo, exercicio)), fb::Value(db),
-                                  fb::Value(entidade)};
+    const QList<fb::Value> params{fb::Value(exercicio.toInt()), fb::Value(CortePPA(periodo, exercicio)), fb::Value(entidade)};
     const QList<QList<fb::Value>> linhas = LinhasConsulta(conn, sql, params);
     if (linhas.isEmpty())
         return ApuracaoPPA::Vazia;
@@ -208,15 +198,8 @@ QString CriteriosPPA(TFDConnection& conn)
         t += QStringLiteral("Obs: O Percentual da Meta Física Não é Calculado !\r");
         return t;
     }
-    const int db = DatasetContext::instance().partition();
-    QString autorcam = QStringLiteral("SELECT FIRST 1 1 FROM AUTORCAM A WHERE A.TIPOLEI = 'PPA' AND A.FASE = 'Aprovada'");
-    QList<fb::Value> p;
-    if (db >= 0) {
-        autorcam += QStringLiteral(" AND A.DB = ?");
-        p << fb::Value(db);
-    }
-    linha(existe(conn, autorcam, p), QStringLiteral("OK - Módulo do PPA"),
-          QStringLiteral("X - Módulo do PPA Não Encontrado !"));
+    linha(existe(conn, QStringLiteral("SELECT FIRST 1 1 FROM AUTORCAM A WHERE A.TIPOLEI = 'PPA' AND A.FASE = 'Aprovada'")),
+          QStringLiteral("OK - Módulo do PPA"), QStringLiteral("X - Módulo do PPA Não Encontrado !"));
     linha(existe(conn, QStringLiteral("SELECT FIRST 1 1 FROM PLA_PPAPROG WHERE PPA = 'S'")),
           QStringLiteral("OK - Programas do PPA"), QStringLiteral("X - Nenhum Programa do PPA encontrado !"));
     linha(existe(conn, QStringLiteral(

@@ -208,29 +208,17 @@ namespace {
 const char* const kCondicaoChave = " WHERE EMPRESA = ? AND NUMERO = ? AND ANO = ? AND MODALIDADE = ? "
                                    "AND DTPUBLIC = ? AND SITUACAO = ?";
 
-// The session's partition, bound: a plan of another municipality of the same database is
-// neither a duplicate nor the plan a situation or a bid belongs to.
-QString daParticao(QList<fb::Value>& valores)
-{
-    const int db = DatasetContext::instance().partition();
-    if (db < 0)
-        return QString();
-    valores << fb::Value(db);
-    return QStringLiteral(" AND DB = ?");
-}
-
 } // namespace
 
 bool PlanoExiste(TFDConnection& conn, const ChavePlano& chave)
 {
     if (chave.incompleta())
         return false;
-    QList<fb::Value> v = chave.valores();
-    const QString particao = daParticao(v);
-    return !LinhasConsulta(conn,
-                           QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLANEJAMENTO")
-                               + QLatin1String(kCondicaoChave) + particao,
-                           v)
+    // the session's partition's plans (the unit keeps the read to them): a plan of another
+    // municipality of the same database is no duplicate
+    return !LinhasConsulta(
+                conn, QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLANEJAMENTO") + QLatin1String(kCondicaoChave),
+                chave.valores())
                 .isEmpty();
 }
 
@@ -240,11 +228,9 @@ bool SituacaoExiste(TFDConnection& conn, const ChavePlano& chave, const fb::Valu
         return false;
     QList<fb::Value> v = chave.valores();
     v << dtPublicSit << situacaoFase;
-    const QString particao = daParticao(v);
     return !LinhasConsulta(conn,
                            QStringLiteral("SELECT FIRST 1 1 FROM ZOVEV_PROC_LICIT_PLAN_SITUACAO")
-                               + QLatin1String(kCondicaoChave) + QStringLiteral(" AND DTPUBLICSIT = ? AND SITUACAOFASE = ?")
-                               + particao,
+                               + QLatin1String(kCondicaoChave) + QStringLiteral(" AND DTPUBLICSIT = ? AND SITUACAOFASE = ?"),
                            v)
                 .isEmpty();
 }

@@ -92,18 +92,15 @@ QString MensagemTrava(const QDate& trava)
 
 bool DevidoCadastrado(TFDConnection& conn, int empresa, int exercicio, int mes, int tipo, int seq)
 {
-    const int db = DatasetContext::instance().partition();
+    // the session's partition's row (the dataset layer keeps the read to it)
     TFDQuery q(&conn);
     q.setSQL(QStringLiteral("SELECT FIRST 1 PK_ZOVEV_RPPS_DEVIDO FROM ZOVEV_RPPS_DEVIDO WHERE EMPRESA = :EMPRESA AND "
-                            "EXERCICIO = :EXERCICIO AND MES = :MES AND TIPO_CONTRIBUICAO = :TIPO AND SEQ = :SEQ AND "
-                            "(CAST(:DB1 AS INTEGER) < 0 OR DB = :DB2)"));
+                            "EXERCICIO = :EXERCICIO AND MES = :MES AND TIPO_CONTRIBUICAO = :TIPO AND SEQ = :SEQ"));
     q.setParam(QStringLiteral("EMPRESA"), fb::Value(empresa));
     q.setParam(QStringLiteral("EXERCICIO"), fb::Value(exercicio));
     q.setParam(QStringLiteral("MES"), fb::Value(mes));
     q.setParam(QStringLiteral("TIPO"), fb::Value(tipo));
     q.setParam(QStringLiteral("SEQ"), fb::Value(seq));
-    q.setParam(QStringLiteral("DB1"), fb::Value(db));
-    q.setParam(QStringLiteral("DB2"), fb::Value(db));
     q.open();
     return !q.eof();
 }

@@ -99,11 +99,6 @@ QStringList entreAspas(const QStringList& nomes)
     return r;
 }
 
-int particaoAberta()
-{
-    return DatasetContext::instance().partition();
-}
-
 } // namespace
 
 const QList<ItemImportacao>& ItensImportacao()
@@ -253,11 +248,6 @@ QStringList TImportarRpps::colunas(TFDConnection& conn, const QString& tabela)
     return r;
 }
 
-bool TImportarRpps::particionada(TFDConnection& conn, const QString& tabela)
-{
-    return particaoAberta() >= 0 && colunas(conn, tabela).contains(QStringLiteral("DB"));
-}
-
 ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
 {
     ResultadoImportacao resultado;
@@ -286,10 +276,6 @@ ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
                           TFDQuery q(&m_anterior);
                           QString sql = QStringLiteral("SELECT ") + entreAspas(k).join(QStringLiteral(", "))
                                         + QStringLiteral(", SUM(VALORPRINCIPAL) AS TOTAL FROM ZOVEV_RPPS_PAGO");
-                          if (particionada(m_anterior, kPago)) {
-                              sql += QStringLiteral(" WHERE DB = :DB");
-                              q.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-                          }
                           q.setSQL(sql + QStringLiteral(" GROUP BY ") + entreAspas(k).join(QStringLiteral(", ")));
                           q.open();
                           QHash<QString, Decimal> pagos;
@@ -312,10 +298,6 @@ ResultadoImportacao TImportarRpps::Importa(const PedidoImportacao& pedido)
                         TFDQuery q(&m_conexao);
                         QString sql = QStringLiteral("SELECT DISTINCT ") + entreAspas(k).join(QStringLiteral(", "))
                                       + QStringLiteral(" FROM ZOVEV_RPPS_DEVIDO");
-                        if (particionada(m_conexao, kDevido)) {
-                            sql += QStringLiteral(" WHERE DB = :DB");
-                            q.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-                        }
                         q.setSQL(sql);
                         q.open();
                         QSet<QString> devidos;
@@ -367,23 +349,19 @@ bool TImportarRpps::executaUnidade(const Unidade& u)
     };
     QString falha;
     // one unit in one save: a refused table brings the unit's deleted rows back
-    const ResultadoGravacao r
-        = Grava(m_conexao, {}, {.antes = [&](fb::Transaction&) {
-                    for (const QString& t : u.exclusoes) {
-                        TFDQuery q(&m_conexao);
-                        if (particionada(m_conexao, t))
-                            q.execSQL(QStringLiteral("DELETE FROM ") + t + QStringLiteral(" WHERE DB = ?"),
-                                      {fb::Value(particaoAberta())});
-                        else
-                            q.execSQL(QStringLiteral("DELETE FROM ") + t);
-                    }
-                    for (const Copia& c : u.copias)
-                        if (!copiaTabela(c)) {
-                            falha = c.tabela->rotulo;
-                            return false;
-                        }
-                    return true;
-                }});
+    const ResultadoGravacao r = Grava(m_conexao, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
+                                          for (const QString& t : u.exclusoes) {
+                                              // the session's partition's rows (the dataset layer keeps the deletion to them)
+                                              TFDQuery q(&m_conexao);
+                                              q.execSQL(QStringLiteral("DELETE FROM ") + t);
+                                          }
+                                          for (const Copia& c : u.copias)
+                                              if (!copiaTabela(c)) {
+                                                  falha = c.tabela->rotulo;
+                                                  return false;
+                                              }
+                                          return true;
+                                      }});
     if (r.excecao) {
         fechaCadeias();
         std::rethrow_exception(r.excecao);
@@ -444,10 +422,6 @@ bool TImportarRpps::copiaTabela(const Copia& c)
     TFDQuery origem(&m_anterior);
     QString sql
         = QStringLiteral("SELECT ") + entreAspas(lidas).join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + t.tabela;
-    if (particionada(m_anterior, t.tabela)) {
-        sql += QStringLiteral(" WHERE DB = :DB");
-        origem.setParam(QStringLiteral("DB"), fb::Value(particaoAberta()));
-    }
     QStringList ordem = entreAspas(t.ordem);
     const QString pk = QStringLiteral("PK_") + t.tabela;
     if (colunas(m_anterior, t.tabela).contains(pk))
@@ -464,7 +438,7 @@ bool TImportarRpps::copiaTabela(const Copia& c)
     if (controlaCodigo) {
         TFDQuery q(&m_conexao);
         q.setSQL(QStringLiteral("SELECT DISTINCT CODIGO FROM ") + t.tabela + QStringLiteral(" WHERE CODIGO IS NOT NULL"));
-        q.setTodasParticoes(true); // the codes every partition keeps
+        q.setTodasParticoes(EntreParticoes::CodigoUnico); // the codes every partition keeps
         q.open();
         for (const auto& linha : q.rows())
             codigosOcupados.insert(linha.at(0).toString());
@@ -506,7 +480,7 @@ void TImportarRpps::ajustaGerador(const QString& tabela)
         return;
     TFDQuery q(&m_conexao);
     q.setSQL(QStringLiteral("SELECT COALESCE(MAX(V.CODIGO),0) AS CODIGO FROM ") + tabela + QStringLiteral(" V"));
-    q.setTodasParticoes(true); // one generator numbers every partition's rows
+    q.setTodasParticoes(EntreParticoes::CodigoUnico); // one generator numbers every partition's rows
     q.open();
     const qint64 maior = q.rows().first().first().toInt64();
     if (m_versaoMotor == 0) {

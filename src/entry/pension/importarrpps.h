@@ -94,7 +94,6 @@ private:
     bool copiaTabela(const Copia& c);
     void ajustaGerador(const QString& tabela);
     QStringList colunas(app::TFDConnection& conn, const QString& tabela);
-    bool particionada(app::TFDConnection& conn, const QString& tabela);
 
     app::CadeiasTDM& m_cadeias;
     app::TFDConnection& m_conexao;

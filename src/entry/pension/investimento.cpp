@@ -206,7 +206,7 @@ int AtualizaNomesTipoTitulo(app::TFDConnection& conn, const QList<QPair<int, QSt
         return 0;
     int renomeados = 0;
     const app::ResultadoGravacao r = app::Grava(
-        conn, {}, {.antes = [&](fb::Transaction&) {
+        conn, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
             app::TFDQuery bonds(&conn);
             bonds.setSQL(QStringLiteral("SELECT PK_ZOVEV_RPPS_TITULO, TIPOTITULO, TIPOTITULONOME FROM ZOVEV_RPPS_TITULO "
                                         "WHERE TIPOTITULO IS NOT NULL"));

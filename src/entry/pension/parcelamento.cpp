@@ -95,13 +95,10 @@ int TipoEntidadeComplemento(TFDConnection& conn, const QString& empresa)
     const qlonglong emp = empresa.trimmed().toLongLong(&ok);
     if (!ok)
         return 0;
-    const int db = DatasetContext::instance().partition();
+    // the session's partition's entity (the dataset layer keeps the read to it)
     TFDQuery q(&conn);
-    q.setSQL(
-        QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA AND (CAST(:DB1 AS INTEGER) < 0 OR DB = :DB2)"));
+    q.setSQL(QStringLiteral("SELECT TIPO FROM TABEMPRESA WHERE EMPRESA = :EMPRESA"));
     q.setParam(QStringLiteral("EMPRESA"), fb::Value(emp));
-    q.setParam(QStringLiteral("DB1"), fb::Value(db));
-    q.setParam(QStringLiteral("DB2"), fb::Value(db));
     q.open();
     if (q.eof())
         return 0;

@@ -39,21 +39,18 @@ namespace {
 DadosConsulta consulta(app::TFDConnection& conexao, const QString& sql, const QList<fb::Value>& parametros,
                        std::optional<int> particao)
 {
-    conexao.touch();
-    return conexao.emTrabalho([&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        app::LigaPosicionais(st, parametros);
-        if (particao)
-            app::LigaParticao(st, *particao);
-        st.execute();
+    const auto le = [&](app::UnidadeTrabalho& u) {
+        app::Comando st = u.comando(sql);
+        st.ligaTodos(parametros);
+        st.executa();
         DadosConsulta d;
-        for (const fb::Column& c : st.columns())
+        for (const fb::Column& c : st.colunas())
             d.colunas.append(c.name.toUpper());
-        while (st.fetch())
-            d.linhas.append(st.row());
-        st.close();
+        while (st.proxima())
+            d.linhas.append(st.linha());
         return d;
-    });
+    };
+    return particao ? conexao.emTrabalhoNaParticao(*particao, le) : conexao.emTrabalho(le);
 }
 } // namespace
 
@@ -65,9 +62,7 @@ DadosConsulta TPCASPDataZEVA::Consulta(app::TFDConnection& conexao, const QStrin
 DadosConsulta TPCASPDataZEVA::ConsultaNaParticao(app::TFDConnection& conexao, const QString& sql,
                                                  const QList<fb::Value>& parametros, int particao)
 {
-    // the statement as the layer keeps it, asked before the unit of work opens
-    const QString naParticao = app::SqlDaParticao(conexao, sql, particao);
-    return consulta(conexao, naParticao, parametros, particao);
+    return consulta(conexao, sql, parametros, particao);
 }
 
 DadosConsulta TPCASPDataZEVA::ExecutaConsultaPCASP(const QString& sql, const QList<fb::Value>& parametros)

@@ -153,7 +153,7 @@ void TVerificacoesCadastro::atualizaFonteSTN()
     // the cleaning statements and the rows in one save, undone as a whole
     int semNome = 0;
     const app::ResultadoGravacao r = app::Grava(
-        Conexao, {}, {.antes = [&](fb::Transaction&) {
+        Conexao, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
             app::TFDQuery q(&Conexao);
             if (a <= 2021 && curtos)
                 q.execSQL(QStringLiteral("UPDATE FONTE_STN SET FONTE_STN = FONTE_STN || '.0000' "

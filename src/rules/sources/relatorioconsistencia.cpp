@@ -304,7 +304,7 @@ void TVerificacoesCadastro::conciliaExtrasAnteriores(QStringList& r, int exercic
             marca("V");
             // the corrections and their mark in one save; none to make takes it back
             const app::ResultadoGravacao g = app::Grava(
-                c, {}, {.antes = [&](fb::Transaction&) {
+                c, {}, {.antes = [&](orvek::app::UnidadeTrabalho&) {
                     app::TFDQuery atuais(&c);
                     atuais.setSQL(QStringLiteral("SELECT PKEMP, PKEMPE, FICHA FROM DESPES WHERE PKEMPE IS NOT NULL "));
                     atuais.open();

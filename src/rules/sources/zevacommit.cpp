@@ -44,7 +44,7 @@ bool TZEVACommit::SalvarQuery(const QList<app::TClientDataSet*>& pQuerys, bool p
 
 bool TZEVACommit::ExecutarSql(app::TFDConnection& pConnecao, const QStringList& pSQL, bool pSilent)
 {
-    const app::ResultadoGravacao r = app::Grava(pConnecao, {}, {.antes = [&pConnecao, &pSQL](fb::Transaction&) {
+    const app::ResultadoGravacao r = app::Grava(pConnecao, {}, {.antes = [&pConnecao, &pSQL](orvek::app::UnidadeTrabalho&) {
                                                     app::TFDQuery q(&pConnecao);
                                                     for (const QString& sql : pSQL)
                                                         if (!sql.trimmed().isEmpty())

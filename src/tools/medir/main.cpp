@@ -15,6 +15,7 @@
 #include "annexes/udmanexos.h"
 #include "app/dataset/clientdataset.h"
 #include "app/dataset/datasetcontext.h"
+#include "app/classecadcli.h"
 #include "app/dataset/fdconnection.h"
 #include "app/objetosproprios.h"
 #include "app/packet/packetreader.h"
@@ -22,8 +23,6 @@
 #include "app/shared/mensagens.h"
 #include "generation/framework/basegeracaofb.h"
 #include "platform/fb/attachment.h"
-#include "platform/fb/statement.h"
-#include "platform/fb/transaction.h"
 #include "tools/ajustesdiario.h"
 #include "tools/ui/editorescodigo.h"
 #include "tools/ui/frmvisualiza.h"
@@ -89,25 +88,22 @@ void hashDataset(QCryptographicHash& h, const app::TClientDataSet& cds)
     }
 }
 
-// The ledger, the entities' locks and the entry-number generator as they stand.
-QByteArray estadoDoLivro(fb::Attachment& att)
+// The partition's ledger and entities' locks and the entry-number generator as they stand.
+QByteArray estadoDoLivro(app::TFDConnection& conexao)
 {
     QCryptographicHash h(QCryptographicHash::Md5);
-    fb::Transaction tr(att);
-    for (const char* sql : {"SELECT * FROM CONDIA_TCE ORDER BY PK_CONDIA_TCE", "SELECT * FROM TABEMPRESA ORDER BY 1, 2",
-                            "SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 0) FROM RDB$DATABASE"}) {
-        fb::Statement st(tr, QString::fromLatin1(sql));
-        st.execute();
-        while (st.fetch()) {
-            for (int c = 0; c < st.columnCount(); ++c) {
-                h.addData(st.value(c).toStringOrEmpty().toUtf8());
-                h.addData(QByteArrayView("\t"));
+    conexao.emTrabalho([&h](app::UnidadeTrabalho& u) {
+        for (const char* sql : {"SELECT * FROM CONDIA_TCE ORDER BY PK_CONDIA_TCE", "SELECT * FROM TABEMPRESA ORDER BY 1, 2",
+                                "SELECT GEN_ID(GEN_CONPLA_SAGRES_ID, 0) FROM RDB$DATABASE"}) {
+            for (const QList<fb::Value>& l : u.linhas(QString::fromLatin1(sql))) {
+                for (const fb::Value& v : l) {
+                    h.addData(v.toStringOrEmpty().toUtf8());
+                    h.addData(QByteArrayView("\t"));
+                }
+                h.addData(QByteArrayView("\n"));
             }
-            h.addData(QByteArrayView("\n"));
         }
-        st.close();
-    }
-    tr.commit();
+    });
     return h.result().toHex();
 }
 
@@ -133,8 +129,10 @@ int main(int argc, char** argv)
     SemMensagens semMensagens;
     setPresenter(&semMensagens);
     app::DatasetContext::instance().particaoSessao = [particao] { return particao; };
-    const auto filtro
-        = [particao](const QString& alias) -> QString { return QStringLiteral(" AND %1.DB = %2 ").arg(alias).arg(particao); };
+    // the ledger corrections run on the writers' layer, with the writers' condition
+    const auto filtro = [particao](const QString& alias) {
+        return app::TCadCli::CondicaoDaParticao(particao, alias, QStringLiteral("AND"));
+    };
     try {
         fb::ConnectParams p;
         p.database = banco;
@@ -248,8 +246,8 @@ int main(int argc, char** argv)
         }
         const qint64 ms = relogio.elapsed();
         const qint64 pico = memoria("VmHWM") - antes;
-        resultado
-            = item == QLatin1String("ajustes") || item == QLatin1String("con90") ? estadoDoLivro(att) : h.result().toHex();
+        resultado = item == QLatin1String("ajustes") || item == QLatin1String("con90") ? estadoDoLivro(conexao)
+                                                                                       : h.result().toHex();
         QTextStream(stdout) << item << '\t' << ms << '\t' << linhas << '\t' << pico << '\t' << resultado << '\n';
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(item), e.what());

@@ -381,7 +381,7 @@ void TFrmEditorGrade::FormShow()
     if (ComboTipoENT) {
         ComboTipoENT->clear();
         try {
-            for (const auto& [codigo, nome] : EntidadesDaParticao(*m_ctx.conexao, !m_d.particao))
+            for (const auto& [codigo, nome] : EntidadesDaParticao(*m_ctx.conexao))
                 ComboTipoENT->addItem(ItemEntidade(codigo, nome));
         } catch (const std::exception& e) {
             MostraCaixa(QString::fromUtf8(e.what()), QStringLiteral("Erro"), MsgTipo::Erro);
@@ -492,7 +492,7 @@ bool TFrmEditorGrade::aplica(const QList<app::TClientDataSet*>& conjuntos, const
             };
         }
     const auto naTransacao = [this, &c, e](bool depois) {
-        return [this, &c, e, depois](fb::Transaction&) {
+        return [this, &c, e, depois](orvek::app::UnidadeTrabalho&) {
             if (m_d.naTransacao)
                 m_d.naTransacao(c, e, depois);
             return true;

@@ -217,10 +217,9 @@ void TFrmMatriculaFornecedor::Carregar()
 void TFrmMatriculaFornecedor::carregaHistorico()
 {
     m_cdsM->close();
-    m_qM->setSQL(QStringLiteral("SELECT * FROM MATRICULA_DESFOR WHERE CODIGO = :CODIGO AND DB IS NOT DISTINCT FROM :DBPESSOA "
-                                "ORDER BY DT_FINAL"));
+    // the supplier's history in the session's partition (the dataset layer keeps it to it)
+    m_qM->setSQL(QStringLiteral("SELECT * FROM MATRICULA_DESFOR WHERE CODIGO = :CODIGO ORDER BY DT_FINAL"));
     m_cdsM->setParam(QStringLiteral("CODIGO"), m_cdsF->value(QStringLiteral("CODIF")));
-    m_cdsM->setParam(QStringLiteral("DBPESSOA"), m_cdsF->value(QStringLiteral("DB")));
     m_cdsM->open();
 }
 

@@ -41,6 +41,7 @@ protected:
             tr.commit();
         }
         conexao = std::make_unique<app::TFDConnection>(*att);
+        conexao->setParticao(2); // the session's partition: the persons' own
     }
 
     QString valor(const QString& consulta)

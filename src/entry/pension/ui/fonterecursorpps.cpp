@@ -221,11 +221,8 @@ void FonteRecursoRPPS::saiSTN()
 {
 
     QLineEdit* e = m_eds.value(QStringLiteral("FONTE_STN"));
-    const int db = DatasetContext::instance().partition();
     const auto d
-        = le(m_conn,
-             QStringLiteral("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :P0 AND (CAST(:P1 AS INTEGER) < 0 OR DB = :P2)"),
-             {fb::Value(e->text().trimmed()), fb::Value(db), fb::Value(db)});
+        = le(m_conn, QStringLiteral("SELECT NOME FROM FONTE_STN WHERE FONTE_STN = :P0"), {fb::Value(e->text().trimmed())});
     if (!d) {
         gravaCampo(QStringLiteral("FONTE_STN"), QString());
         pesquisa(QStringLiteral("FONTE_STN"));
@@ -306,11 +303,7 @@ void FonteRecursoRPPS::pesquisa(const QString& campo)
         // the exercise's list comes from the rules layer's own table, not from the user
         p.sql = QStringLiteral("SELECT * FROM FONTE_STN  WHERE FONTE_STN IN (") + ValidacaoFontes().listaFonteSTN()
                 + QStringLiteral(") ");
-        const int db = DatasetContext::instance().partition();
-        if (db >= 0) {
-            p.sql += QStringLiteral(" AND FONTE_STN.DB = :DB ");
-            p.parametros.insert(QStringLiteral("DB"), fb::Value(db));
-        }
+        // the session's partition's sources (the dataset layer keeps the list to them)
         p.sql += QStringLiteral(" ORDER BY FONTE_STN ASCENDING ");
         copia = {QStringLiteral("FONTE_STN")};
         p.dialogo = [this, sql = p.sql, par = p.parametros](QWidget* dono) {

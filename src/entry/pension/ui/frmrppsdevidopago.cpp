@@ -513,19 +513,18 @@ bool TFrmRPPSDevidoPago::exclui()
     }
     // The due's penalty rows go in the transaction of its deletion: a later due with the same
     // five values must not inherit them.
-    const fb::Value db = dataSet()->value(QStringLiteral("DB"));
     bool excluiu = false;
     protegido([&] {
         const OpcoesExcluir o{.familia = FamiliaMensagens::SomenteFalha,
                               .tolerancia = 1,
                               .padraoNao = true,
                               .descartaRecusada = true,
-                              .antes = [this, &db](fb::Transaction&) {
-                                  TFDQuery q(conexao());
-                                  q.execSQL(QStringLiteral("DELETE FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE EMPRESA = ? AND "
+                              .antes = [this](orvek::app::UnidadeTrabalho& u) {
+                                  // the session's partition's rows (the unit keeps the deletion to them)
+                                  u.executa(QStringLiteral("DELETE FROM ZOVEV_RPPS_DEVIDO_ATUAL WHERE EMPRESA = ? AND "
                                                            "EXERCICIO = ? AND MES = ? AND TIPO_CONTRIBUICAO = ? AND SEQ IS "
-                                                           "NOT DISTINCT FROM ? AND DB IS NOT DISTINCT FROM ?"),
-                                            {m_chave.at(0), m_chave.at(1), m_chave.at(2), m_chave.at(3), m_chave.at(4), db});
+                                                           "NOT DISTINCT FROM ?"),
+                                            {m_chave.at(0), m_chave.at(1), m_chave.at(2), m_chave.at(3), m_chave.at(4)});
                                   return true;
                               }};
         excluiu = ExcluiRegistro(*dataSet(), *conexao(), o);

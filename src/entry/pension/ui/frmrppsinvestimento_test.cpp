@@ -669,7 +669,7 @@ TEST_F(InvestimentoTest, TituloNomesDosTiposAoMostrarEEntidadeNaSaidaDoAno)
     QStringList nomes;
     TFDQuery q(conn.get());
     q.setSQL(QStringLiteral("SELECT CODIGO, TIPOTITULONOME FROM ZOVEV_RPPS_TITULO ORDER BY CODIGO"));
-    q.setTodasParticoes(true);
+    q.setTodasParticoes(EntreParticoes::CodigoUnico);
     for (q.open(); !q.eof(); q.next())
         nomes << q.value(QStringLiteral("CODIGO")).toStringOrEmpty() + QLatin1Char('=')
                      + q.value(QStringLiteral("TIPOTITULONOME")).toStringOrEmpty();

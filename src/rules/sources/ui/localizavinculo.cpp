@@ -165,7 +165,6 @@ QString TFrmPesquisaVinculo::MontaWhereVinculo()
 
 void TFrmPesquisaVinculo::btnprocuraClick()
 {
-    const int db = m_validador ? m_validador->GetDB() : 0;
     const QString receita = m_validador ? m_validador->MontaFiltroVinculoReceitaFonte(
                                 QStringLiteral("VINCODIGO.VINGRUPO"), FILTRO_RECEITA, QStringLiteral("VINGRUPO"),
                                 filtrosVinculoReceitaFonte ? *filtrosVinculoReceitaFonte : QStringList())
@@ -186,20 +185,18 @@ void TFrmPesquisaVinculo::btnprocuraClick()
     }
     if (CHECK->isChecked())
         condicoes += QStringLiteral(
-            " and ( EXISTS (SELECT 1 FROM RECDIS WHERE RECDIS.DB = :PARTICAO AND RECDIS.VINGRUPO = VINCODIGO.VINGRUPO AND "
-            "RECDIS.VINCODIGO = VINCODIGO.VINCODIGO) OR EXISTS (SELECT 1 FROM DESDIS WHERE DESDIS.DB = :PARTICAO AND "
+            " and ( EXISTS (SELECT 1 FROM RECDIS WHERE RECDIS.VINGRUPO = VINCODIGO.VINGRUPO AND "
+            "RECDIS.VINCODIGO = VINCODIGO.VINCODIGO) OR EXISTS (SELECT 1 FROM DESDIS WHERE "
             "DESDIS.VINGRUPO = VINCODIGO.VINGRUPO AND DESDIS.VINCODIGO = VINCODIGO.VINCODIGO) OR EXISTS (SELECT 1 FROM "
-            "DESCON WHERE DESCON.DB = :PARTICAO AND DESCON.VINGRUPO = VINCODIGO.VINGRUPO AND DESCON.VINCODIGO = "
+            "DESCON WHERE DESCON.VINGRUPO = VINCODIGO.VINGRUPO AND DESCON.VINCODIGO = "
             "VINCODIGO.VINCODIGO)) ");
-    cdsLocVinculo->setParam(QStringLiteral("PARTICAO"), db);
     const QString sql
         = QStringLiteral("SELECT VINCODIGO.VINGRUPO, VINCODIGO.VINCODIGO, VINGRUPO.VINGRUPONOME,VINCODIGO.VINCODIGONOME AS "
                          "VINCODIGONOME,VINCODIGO.VINGRUPO||'-'||VINGRUPO.VINGRUPONOME AS AGRUPAMENTO, "
                          "VINCODIGO.VINGRUPO||'-'||VINCODIGO.VINCODIGO AS VINGRUPOVINCODIGO,  'A' AS \"TIPO\", "
                          "VINCODIGO.PK_VINCODIGO, VINCODIGO.FK_VINGRUPO FROM VINCODIGO LEFT JOIN VINGRUPO ON "
                          "VINGRUPO.PK_VINGRUPO = VINCODIGO.FK_VINGRUPO ")
-          + MontaWhereVinculo()
-          + QStringLiteral("AND VINCODIGO.DB = :PARTICAO AND (NOT VINCODIGO.VINGRUPO IS NULL) and ativo = 'S' ") + condicoes
+          + MontaWhereVinculo() + QStringLiteral("AND (NOT VINCODIGO.VINGRUPO IS NULL) and ativo = 'S' ") + condicoes
           + receita + QLatin1Char(' ') + FiltroSQLPre + QStringLiteral(" ORDER BY 1,2 ");
     cdsLocVinculo->setCommandText(sql);
     cdsLocVinculo->open();

@@ -450,15 +450,14 @@ void Tfrmpesquisa::PesquisaCampoVirtual()
 QString Tfrmpesquisa::getSQLLocal()
 {
     QString sql = QStringLiteral("SELECT CODLO, PODER, ORGAO, UNIDADE, NOME, CODLO AS CODIGO, NOME AS DESCRICAO FROM "
-                                 "TABUNIDADE WHERE DB = :PARTICAO");
-    query1->setParam(QStringLiteral("PARTICAO"), m_validador ? m_validador->GetDB() : 0);
+                                 "TABUNIDADE WHERE 1 = 1");
     const QString codigo = editCodigo->text().trimmed();
     const QString nome = editNome->text().trimmed();
     if (!codigo.isEmpty())
         query1->setParam(QStringLiteral("CODLO"), fb::Value(QString(codigo + QLatin1Char('%'))));
     if (!nome.isEmpty())
         query1->setParam(QStringLiteral("NOMELO"), fb::Value(QString(QLatin1Char('%') + nome + QLatin1Char('%'))));
-    // the partition applies to both conditions
+    // the partition (the dataset layer's) applies to both conditions
     if (!codigo.isEmpty() && !nome.isEmpty())
         sql += QStringLiteral(" AND ((CODLO LIKE :CODLO) or (NOME LIKE :NOMELO))");
     else if (!codigo.isEmpty())
