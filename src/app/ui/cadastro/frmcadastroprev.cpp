@@ -395,15 +395,12 @@ bool TFrmCadastroPrev::confirmar()
     OpcoesSalvar o;
     for (const auto& [campo, rotulo, controle] : m_obrigatorios)
         o.obrigatorios.append({campo, rotulo});
-    o.validacoes = [this] {
-        // an amount, month or year typed that is none is refused by name before the codes
-        if (const auto recusa
-            = ValorDigitadoRecusado(this, *m_cds, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E)) {
-            MostraNaFamilia(mensagens(), *recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
-            return false;
-        }
-        return confereCodigosDaLista() && (!validacoes || validacoes());
-    };
+    // an amount, month or year typed that is none is refused by name first: the row kept its
+    // value as read meanwhile, so neither a required-field message nor a screen's check would
+    // name what the box holds
+    if (!confereTipos())
+        return false;
+    o.validacoes = [this] { return confereCodigosDaLista() && (!validacoes || validacoes()); };
     o.familia = mensagens();
     o.tolerancia = m_toleranciaGravacao.value_or(tolerancia());
     o.aoFaltar = [this](const QString& campo) {
@@ -707,6 +704,25 @@ bool TFrmCadastroPrev::confereMascaras()
         return false;
     }
     return true;
+}
+
+bool TFrmCadastroPrev::confereValoresDigitados()
+{
+    // a date typed that is no real date is refused the way leaving its edit refuses it
+    if (!protegido([this] {
+            for (VinculoCampos* v : findChildren<VinculoCampos*>())
+                v->gravaDatas();
+        }))
+        return false;
+    return confereTipos() && confereMascaras();
+}
+
+bool TFrmCadastroPrev::confereTipos()
+{
+    const auto recusa = ValorDigitadoRecusado(this, *m_cds, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
+    if (recusa)
+        MostraNaFamilia(mensagens(), *recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
+    return !recusa;
 }
 
 TFrmCadastroPrev::~TFrmCadastroPrev()
