@@ -130,9 +130,7 @@ std::optional<QString> RecusaDoCampo(const QLineEdit* ed, const TClientDataSet& 
     const int i = cds.fieldIndex(campo);
     if (i < 0 || cds.field(i).kind != DsFieldKind::Data)
         return std::nullopt;
-    // a masked edit is the masks' own check (filled in part)
-    if (!ed->inputMask().isEmpty())
-        return std::nullopt;
+    // (a masked edit filled in part is the masks' own check)
     const QString t = ed->text().trimmed();
     // the row's stored value, shown unchanged, passes
     if (t.isEmpty() || (!cds.isEmpty() && t == TextoDoValor(cds.storedValue(campo)).trimmed()))

@@ -175,12 +175,12 @@ void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
             v->textoDigitado = true;
             v->textoRecusado = false;
         }
-        if (ed->inputMask().isEmpty()) {
+        if (ed->inputMask().isEmpty() || MascaraCompleta(*ed)) {
             // a text of none of the box's kind ("12a3", "2O26") leaves the row as it was read: the
             // list never shows a part of it as the value, and Confirmar refuses it by name
             const int i = m_cds.active() ? m_cds.fieldIndex(campo) : -1;
             if (i >= 0 && !m_cds.isEmpty()
-                && MotivoRecusaDoValor(t, RegraDoCampo(ed, m_cds.field(i)), m_cds.field(i),
+                && MotivoRecusaDoValor(ed->text(), RegraDoCampo(ed, m_cds.field(i)), m_cds.field(i),
                                        ed->property("regraValorEspeciais").toStringList())) {
                 m_gravando = true;
                 try {
@@ -194,10 +194,6 @@ void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
                 }
                 return;
             }
-            grava(campo, t);
-            return;
-        }
-        if (MascaraCompleta(*ed)) {
             grava(campo, t);
             return;
         }
