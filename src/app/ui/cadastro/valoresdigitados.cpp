@@ -1,9 +1,12 @@
 #include "app/ui/cadastro/valoresdigitados.h"
 
 #include "app/dataset/clientdataset.h"
+#include "app/ui/caracteresgravacao.h"
 #include "app/ui/modoformulario.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -143,6 +146,8 @@ std::optional<QString> RecusaDoCampo(const QLineEdit* ed, const TClientDataSet& 
         return propria;
     QString rotulo = RotuloDoCampo(ed);
     if (rotulo.isEmpty())
+        rotulo = RotuloNaJanela(ed->window(), campo); // the list's title of the column
+    if (rotulo.isEmpty())
         rotulo = campo;
     return QStringLiteral("Campo ") + rotulo + QStringLiteral(": ") + t + QLatin1Char(' ') + *motivo
            + (tresExclamacoes ? QStringLiteral("!!!") : QStringLiteral("!"));
@@ -164,6 +169,40 @@ std::optional<double> NumeroDigitado(const QString& texto)
     return ok ? std::optional<double>(d) : std::nullopt;
 }
 
+namespace {
+
+// The label laid out just before w in one of its parent's layouts: the cell to its left in a
+// grid, the item before it in a row, or the label of the form row whose field holds it.
+QString rotuloAntes(const QWidget* w, const QWidget* pai)
+{
+    QList<QLayout*> layouts = pai->findChildren<QLayout*>();
+    if (pai->layout() && !layouts.contains(pai->layout()))
+        layouts.prepend(pai->layout());
+    for (QLayout* l : layouts) {
+        const int i = l->indexOf(const_cast<QWidget*>(w));
+        if (i < 0)
+            continue;
+        if (auto* g = qobject_cast<QGridLayout*>(l)) {
+            int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+            g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+            if (QLayoutItem* antes = coluna > 0 ? g->itemAtPosition(linha, coluna - 1) : nullptr)
+                if (auto* r = qobject_cast<QLabel*>(antes->widget()))
+                    return r->text();
+        } else if (qobject_cast<QBoxLayout*>(l)) {
+            if (QLayoutItem* antes = i > 0 ? l->itemAt(i - 1) : nullptr)
+                if (auto* r = qobject_cast<QLabel*>(antes->widget()))
+                    return r->text();
+        }
+        // a row of its own given to a form as one field
+        for (QFormLayout* f : pai->findChildren<QFormLayout*>())
+            if (auto* r = qobject_cast<QLabel*>(f->labelForField(l)))
+                return r->text();
+    }
+    return QString();
+}
+
+} // namespace
+
 QString RotuloDoCampo(const QWidget* ed)
 {
     QString r;
@@ -177,6 +216,8 @@ QString RotuloDoCampo(const QWidget* ed)
         for (const QLabel* l : pai->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
             if (r.isEmpty() && l->buddy() == w)
                 r = l->text();
+        if (r.isEmpty())
+            r = rotuloAntes(w, pai);
         if (w != ed && w->isWindow())
             break;
     }
