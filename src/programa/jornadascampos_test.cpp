@@ -178,9 +178,8 @@ TEST_F(JornadaCampos, CadaCaixaDeUmTipoRecusaPeloRotuloOQueNaoEDeleENadaChegaATa
             if (!p->btnIncluir()->isVisible() || !p->btnIncluir()->isEnabled())
                 continue;
             const QString tabela = tabelaDe(*p->dataSet());
-            const auto conteudo = [&] {
-                return tabela.isEmpty() ? QStringList() : inst.linhas(QStringLiteral("SELECT * FROM ") + tabela);
-            };
+            const auto conteudo
+                = [&] { return tabela.isEmpty() ? QStringList() : inst.linhas(QStringLiteral("SELECT * FROM ") + tabela); };
             clica(p->btnIncluir());
             for (QLineEdit* ed : caixas(*p)) {
                 const QString campo = ed->property(kPropriedadeCampo).toString();

@@ -361,24 +361,25 @@ void TFrmCadastroPrev::entraEdicao(bool novo)
     m_fechar->setEnabled(true);
     m_fechar->setText(m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E ? QStringLiteral("Cancela&r")
                                                                                          : QStringLiteral("Cancelar"));
+    QWidget* antes = QApplication::focusWidget();
     if (aoEntrarEdicao)
         aoEntrarEdicao(novo);
+    // unless the screen placed the focus itself, the record panel's first field that takes typing
+    // in the window's tab order: a field placed in its row after it was built sits later in the
+    // chain than the panel, a row's label takes no typing, and a box left focused from the last
+    // record is no choice of the screen's
+    QWidget* atual = QApplication::focusWidget();
+    if (atual && atual != antes && m_painelRegistro->isAncestorOf(atual))
+        return;
     const auto recebeDigitacao = [this](QWidget* w) {
-        return w && m_painelRegistro->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this);
+        return w && m_painelRegistro->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this)
+               && w->isEnabled();
     };
-    QWidget* primeiro = m_painelRegistro->nextInFocusChain();
-    if (!recebeDigitacao(primeiro)) {
-        // unless the screen placed the focus itself, the record panel's first field in the
-        // window's tab order: a field placed in its row after it was built sits later in the chain
-        // than the panel, and a row's label takes no typing
-        QWidget* atual = QApplication::focusWidget();
-        primeiro = nullptr;
-        for (QWidget* w = nextInFocusChain();
-             w && w != this && !primeiro && !(atual && m_painelRegistro->isAncestorOf(atual)); w = w->nextInFocusChain())
-            if (recebeDigitacao(w))
-                primeiro = w;
-    }
-    if (primeiro && primeiro->isEnabled())
+    QWidget* primeiro = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this && !primeiro; w = w->nextInFocusChain())
+        if (recebeDigitacao(w))
+            primeiro = w;
+    if (primeiro)
         primeiro->setFocus();
 }
 
@@ -719,7 +720,8 @@ bool TFrmCadastroPrev::confereValoresDigitados()
 
 bool TFrmCadastroPrev::confereTipos()
 {
-    const auto recusa = ValorDigitadoRecusado(this, *m_cds, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
+    const auto recusa
+        = ValorDigitadoRecusado(this, *m_cds, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
     if (recusa)
         MostraNaFamilia(mensagens(), *recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
     return !recusa;

@@ -108,8 +108,8 @@ std::optional<QString> MotivoRecusaDoValor(const QString& texto, RegraValor regr
         break;
     }
     // a whole number or amount the column cannot hold is refused by the column's own type
-    if (regra != RegraValor::Texto && (numerica(f) || f.type == fb::SqlType::SmallInt || f.type == fb::SqlType::Integer
-                                       || f.type == fb::SqlType::BigInt)) {
+    if (regra != RegraValor::Texto
+        && (numerica(f) || f.type == fb::SqlType::SmallInt || f.type == fb::SqlType::Integer || f.type == fb::SqlType::BigInt)) {
         try {
             fromVariant(QVariant(t), f);
         } catch (const std::exception&) {

@@ -28,15 +28,14 @@ class Value;
 namespace orvek::app {
 class TClientDataSet;
 struct DsField;
-}
+} // namespace orvek::app
 
 namespace orvek::entry {
 
 enum class RegraValor { Mes, Ano, Inteiro, Valor, Texto };
 
 // mensagem: the screen's own words for a text of none of the kind, in place of the frame's.
-void DefineRegraValor(QLineEdit* ed, RegraValor regra, const QStringList& especiais = {},
-                      const QString& mensagem = QString());
+void DefineRegraValor(QLineEdit* ed, RegraValor regra, const QStringList& especiais = {}, const QString& mensagem = QString());
 // Whether the screen declared the edit's kind (an edit declared nothing for answers false).
 bool TemRegraValor(const QLineEdit* ed);
 

@@ -388,6 +388,8 @@ QList<TelaDocumento> montaTelas()
     inv.campoEntidade.clear();
     inv.campos = {campo("Investimento", "CODIGO", C::Investimento, "DbCodigo"),
                   campo("Percentual de rentabilidade do Exercício Anterior", "PERCRENTAB", C::Valor, "DbPercRentab")};
+    // the row is its investment's: none is stored without one
+    inv.testes = {teste("CODIGO", "Campo Investimento Obrigatório!")};
     inv.colunas
         = {col("CODIGO", "CODIGO"), col("PERCRENTAB", "PERCRENTAB"), col("NUM_INVEST", "NUM_INVEST"), col("TIPO", "TIPO")};
     t.append(inv);
@@ -1028,8 +1030,9 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
                 });
             });
             connect(loc, &QPushButton::clicked, this, [this, c] { protegido([&] { pesquisa(c); }); });
-            // a code the list lacks, where leaving the field opens the lookup, is refused by Confirmar
-            if (tribunal || c.pesquisa.pesquisaSeFaltar)
+            // a code its lookup's list lacks is refused by Confirmar, whether or not leaving the
+            // field opens the lookup
+            if (tribunal || !c.pesquisa.confere.isEmpty())
                 adicionaCodigoDaLista(ed, c.rotulo, [this, c, tribunal](const QString& t) {
                     return (tribunal ? nomeNoTribunal(c, t) : nomeNaLista(c, t)).has_value();
                 });

@@ -32,7 +32,7 @@ class VinculoCampos;
 
 enum class ControleDoc {
     Texto,
-    Digitos, // only 0..9 typed
+    Digitos,     // only 0..9 typed
     Ano,         // a year of four digits, refused by name on Confirmar when it is none
     MesDigitado, // a month 01..12 typed into an edit, refused by name when it is none
     Valor,
