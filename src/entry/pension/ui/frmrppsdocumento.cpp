@@ -1128,8 +1128,10 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             m_anexos->iniciaEdicao();
         if (m_rotuloInvestimento) {
             confereInvestimento(false);
-            if (QWidget* w = controle(QStringLiteral("PERCRENTAB")))
-                w->setFocus(); // the investment is usually kept; the percentage is what changes
+            // on Alterar the investment is usually kept and the percentage is what changes; a new
+            // row starts at its investment, the record's first field
+            if (QWidget* w = controle(QStringLiteral("PERCRENTAB")); w && !novo)
+                w->setFocus();
         }
         if (novo) {
             for (const CampoDoc& c : m_tela.campos)

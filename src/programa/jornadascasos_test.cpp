@@ -1,0 +1,351 @@
+// The boxes users met that took what they are not: each screen opened from the program's start
+// and its manual-entry list on the demo's partition (1), the value typed as a user types it, and
+// what Confirmar says and the table holds afterwards, written here from the screens' layouts and
+// the demo's rows.
+#include "support/acoesjornadateste.h"
+#include "support/sessaoprogramateste.h"
+
+#include "support/mensagensteste.h"
+#include "support/qstringprintteste.h"
+
+#include "app/dataset/clientdataset.h"
+#include "app/dataset/datasetmodel.h"
+#include "app/ui/cadastro/frmcadastroprev.h"
+#include "app/ui/frmpesquisarbase.h"
+#include "app/ui/modoformulario.h"
+#include "entry/pension/ui/anexosrn.h"
+#include "entry/pension/ui/frmrppsdocumento.h"
+#include "docflow/anexodigital.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
+namespace teste_jornadascasos {
+
+using namespace orvek::app;
+using namespace orvek::entry;
+
+namespace {
+
+// The lookups the screens ask for, cancelled and counted; the program's own dialog again at the end.
+class CancelaPesquisas
+{
+public:
+    CancelaPesquisas() : m_anterior(PesquisaCadastro())
+    {
+        PesquisaCadastro() = [this](const PedidoPesquisa& p, QWidget*) -> LinhaPesquisa {
+            pedidos << p.titulo;
+            return std::nullopt;
+        };
+    }
+    ~CancelaPesquisas() { PesquisaCadastro() = m_anterior; }
+    QStringList pedidos;
+
+private:
+    FuncaoPesquisa m_anterior;
+};
+
+class JornadaCasos : public ::testing::Test, protected fbtest::AcoesDeJornada
+{
+protected:
+    JornadaCasos()
+    {
+        fbtest::OpcoesInstalacao o;
+        o.debugDB = QStringLiteral("1");
+        inst = std::make_unique<fbtest::InstalacaoPrograma>(o);
+    }
+    static TFrmCadastroPrev* cadastro(QDialog& t) { return qobject_cast<TFrmCadastroPrev*>(&t); }
+    // The edit of the window bound to the field.
+    static QLineEdit* campo(QWidget& t, const char* nome)
+    {
+        for (QLineEdit* ed : t.findChildren<QLineEdit*>())
+            if (ed->property(kPropriedadeCampo).toString() == QLatin1String(nome))
+                return ed;
+        return nullptr;
+    }
+    QStringList linhas(const QString& tabela) const { return inst->linhas(QStringLiteral("SELECT * FROM ") + tabela); }
+
+    std::unique_ptr<fbtest::InstalacaoPrograma> inst;
+    MensagemRecorder rec;
+};
+
+} // namespace
+
+// 18.07: a month 13 and a year with a letter O are refused by name; no PDF name is proposed from
+// them; the row is stored only with a real month and year, under the name they give.
+TEST_F(JornadaCasos, ReservaRecusaMesEAnoQueNaoSaoEONomeDoPdfSoComValoresAceitos)
+{
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_RPPS_RESERVA"));
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("reserva.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 reserva");
+    }
+    QStringList depoisDasRecusas;
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmRPPSReserva");
+        ASSERT_TRUE(t);
+        auto* p = qobject_cast<TFrmRPPSDocumento*>(t.get());
+        ASSERT_TRUE(p);
+        p->anexos().anexo(0).escolheArquivo = [pdf] { return pdf; };
+        clica(p->btnAlterar());
+        digita(campo(*t, "MES"), QStringLiteral("13"));
+        EXPECT_EQ(campo(*t, "MES")->text(), QStringLiteral("13"));
+        rec.limpa();
+        EXPECT_FALSE(p->anexos().anexo(0).EscolherArquivo()) << "no name from a month 13";
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Mês: 13 não é um mês de 01 a 12!"));
+        EXPECT_EQ(campo(*t, "NOMEARQ")->text(), QStringLiteral("RESC_202601_00001.PDF"));
+        rec.limpa();
+        clica(p->btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1);
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Mês: 13 não é um mês de 01 a 12!"));
+        digita(campo(*t, "MES"), QStringLiteral("07"));
+        digita(campo(*t, "ANO"), QStringLiteral("2O26"));
+        EXPECT_EQ(campo(*t, "ANO")->text(), QStringLiteral("2O26")) << "the letter stays, to be refused by name";
+        rec.limpa();
+        clica(p->btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1);
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Ano: 2O26 não é um ano de quatro dígitos!"));
+        EXPECT_EQ(QApplication::focusWidget(), campo(*t, "ANO"));
+        depoisDasRecusas = linhas(QStringLiteral("ZOVEV_RPPS_RESERVA"));
+        digita(campo(*t, "ANO"), QStringLiteral("2026"));
+        rec.limpa();
+        ASSERT_TRUE(p->anexos().anexo(0).EscolherArquivo()) << rec.textos().join(" | ").toStdString();
+        EXPECT_EQ(campo(*t, "NOMEARQ")->text(), QStringLiteral("RESC_202607_00001.PDF"));
+        rec.limpa();
+        clica(p->btnConfirma());
+        EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(depoisDasRecusas, antes);
+    EXPECT_EQ(inst->linhas(QStringLiteral("SELECT MES, ANO, NOMEARQ FROM ZOVEV_RPPS_RESERVA WHERE CODIGO = 3601")),
+              QStringList{QStringLiteral("07|2026|RESC_202607_00001.PDF")});
+}
+
+// 19.02: a bond code no bond has is refused by name after Tab, and "ab26" as the year stays as
+// typed to be refused, never stored as 26.
+TEST_F(JornadaCasos, CustodianteRecusaTituloInexistenteEAnoComLetras)
+{
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        CancelaPesquisas pesquisas;
+        auto t = tela(principal, "TFrmRPPSTitulo_Custodiante");
+        ASSERT_TRUE(t);
+        TFrmCadastroPrev* p = cadastro(*t);
+        ASSERT_TRUE(p);
+        clica(p->btnIncluir());
+        digita(campo(*t, "CODIGOTITULO"), QStringLiteral("9999"));
+        rec.limpa();
+        clica(p->btnConfirma());
+        ASSERT_FALSE(rec.vazio());
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Título Público: código 9999 não cadastrado!"));
+        digita(campo(*t, "CODIGOTITULO"), QStringLiteral("3601"));
+        digita(campo(*t, "ANO"), QStringLiteral("ab26"));
+        EXPECT_EQ(campo(*t, "ANO")->text(), QStringLiteral("ab26"));
+        rec.limpa();
+        clica(p->btnConfirma());
+        ASSERT_FALSE(rec.vazio());
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Ano: ab26 não é um ano de quatro dígitos!"));
+        clica(p->btnFechar());
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(QStringLiteral("ZOVEV_RPPS_TITULO_CUSTO")), antes);
+}
+
+// 15.04: the header's month 13 is refused by name with the screen's "!!!"; nothing is stored.
+TEST_F(JornadaCasos, JustificativaRecusaMes13)
+{
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_NAOENVIO"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmJustificativaNaoEnvio");
+        ASSERT_TRUE(t);
+        clica(t->findChild<QPushButton*>(QStringLiteral("BtnIncluir")));
+        digita(campo(*t, "EMPRESA"), QStringLiteral("1"));
+        digita(campo(*t, "ANO"), QStringLiteral("2026"));
+        digita(campo(*t, "MES"), QStringLiteral("13"));
+        rec.limpa();
+        clica(t->findChild<QPushButton*>(QStringLiteral("BtnConfirmar")));
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Mês: 13 não é um mês de 01 a 12!!!"));
+        EXPECT_TRUE(t->findChild<QPushButton*>(QStringLiteral("BtnConfirmar"))->isEnabled());
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(QStringLiteral("ZOVEV_NAOENVIO")), antes);
+}
+
+// 03.00: a month and year typed in part is refused as incomplete; the law's number and year,
+// typed one after the other, open no lookup when the law exists.
+TEST_F(JornadaCasos, BancoNaoOficialMesAnoIncompletoELeiDeDuasCaixas)
+{
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_BCONOF"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        CancelaPesquisas pesquisas;
+        auto t = tela(principal, "TFrmBcoNOficial");
+        ASSERT_TRUE(t);
+        TFrmCadastroPrev* p = cadastro(*t);
+        ASSERT_TRUE(p);
+        clica(p->btnIncluir());
+        digita(campo(*t, "MESANO"), QStringLiteral("03"));
+        digita(campo(*t, "CODIGO_BANCO"), QStringLiteral("001"));
+        // Enter goes from the law's number to its year, whose typing then waits for the user; the
+        // law is looked for once both are typed
+        campo(*t, "LEI_NUMERO")->setFocus();
+        QTest::keyClicks(campo(*t, "LEI_NUMERO"), QStringLiteral("00045"));
+        QTest::keyClick(campo(*t, "LEI_NUMERO"), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), campo(*t, "ANOLEI"));
+        EXPECT_TRUE(pesquisas.pedidos.isEmpty()) << pesquisas.pedidos.join(" | ").toStdString();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2026"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(campo(*t, "ANOLEI")->text(), QStringLiteral("2026"));
+        digita(campo(*t, "EMPRESA"), QStringLiteral("1"));
+        EXPECT_TRUE(pesquisas.pedidos.isEmpty()) << pesquisas.pedidos.join(" | ").toStdString();
+        rec.limpa();
+        clica(p->btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Mês/Ano incompleto!!!"));
+        EXPECT_EQ(QApplication::focusWidget(), campo(*t, "MESANO"));
+        clica(p->btnFechar());
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(QStringLiteral("ZOVEV_BCONOF")), antes);
+}
+
+// 18.15: Incluir puts the cursor in the investment; a row without one is refused by name.
+TEST_F(JornadaCasos, RentabilidadeComecaNoInvestimentoENaoGravaSemEle)
+{
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_INVEST_RENTAB"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        CancelaPesquisas pesquisas;
+        auto t = tela(principal, "TFrmRPPSInvestRentab");
+        ASSERT_TRUE(t);
+        TFrmCadastroPrev* p = cadastro(*t);
+        ASSERT_TRUE(p);
+        // the focus left in the percentage by an earlier record is no choice of the screen's
+        clica(p->btnIncluir());
+        EXPECT_EQ(QApplication::focusWidget(), campo(*t, "CODIGO"))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        digita(campo(*t, "PERCRENTAB"), QStringLiteral("3602"));
+        clica(p->btnFechar());
+        clica(p->btnIncluir());
+        EXPECT_EQ(QApplication::focusWidget(), campo(*t, "CODIGO"));
+        digita(campo(*t, "PERCRENTAB"), QStringLiteral("3602"));
+        rec.limpa();
+        clica(p->btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Investimento Obrigatório!"));
+        EXPECT_EQ(QApplication::focusWidget(), campo(*t, "CODIGO"));
+        clica(p->btnFechar());
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(QStringLiteral("ZOVEV_INVEST_RENTAB")), antes);
+}
+
+// 13.00: while the value box holds "12a3" the list shows the row's value as read, never a part
+// of the text; Confirmar refuses it and nothing changes.
+TEST_F(JornadaCasos, RiscoNaoMostraNaListaParteDoValorRecusado)
+{
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_LDORISCO"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmLdoRisco");
+        ASSERT_TRUE(t);
+        TFrmCadastroPrev* p = cadastro(*t);
+        ASSERT_TRUE(p);
+        // the demo's first risk, of 120.000,00
+        ASSERT_TRUE(p->dataSet()->locate(QStringLiteral("CODIGO"), fb::Value(1)));
+        clica(p->btnAlterar());
+        digita(campo(*t, "VALOR"), QStringLiteral("12a3"));
+        EXPECT_EQ(campo(*t, "VALOR")->text(), QStringLiteral("12a3"));
+        EXPECT_EQ(p->dataSet()->value(QStringLiteral("VALOR")).toString(), QStringLiteral("120000.00"))
+            << "the list shows the row as read";
+        rec.limpa();
+        clica(p->btnConfirma());
+        ASSERT_EQ(rec.quantidade(), 1) << rec.textos().join(" | ").toStdString();
+        EXPECT_TRUE(rec.ultima().texto.endsWith(QStringLiteral(": 12a3 não é um número válido!!!")))
+            << rec.ultima().texto.toStdString();
+        EXPECT_EQ(campo(*t, "VALOR")->text(), QStringLiteral("12a3"));
+        clica(p->btnFechar());
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(QStringLiteral("ZOVEV_LDORISCO")), antes);
+}
+
+// 18.18: the demo's payment, altered and confirmed with nothing changed, is saved as it was: its
+// agreement and law are in the demo.
+TEST_F(JornadaCasos, PagamentoDoParcelamentoDoDemoGravadoSemMudar)
+{
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_RPPS_PARC_MOV"));
+    ASSERT_EQ(antes.size(), 1);
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        CancelaPesquisas pesquisas;
+        auto t = tela(principal, "TFrmRPPSParcMov");
+        ASSERT_TRUE(t);
+        TFrmCadastroPrev* p = cadastro(*t);
+        ASSERT_TRUE(p);
+        clica(p->btnAlterar());
+        EXPECT_EQ(campo(*t, "PARC_NUMERO")->text(), QStringLiteral("00004/2026"));
+        // through every box of the record, as a user checks them
+        for (int i = 0; i < 12; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        rec.limpa();
+        clica(p->btnConfirma());
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+        EXPECT_TRUE(pesquisas.pedidos.isEmpty()) << pesquisas.pedidos.join(" | ").toStdString();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(QStringLiteral("ZOVEV_RPPS_PARC_MOV")), antes);
+}
+
+// 02.03: an estimate is saved without a type of impact, as its layout allows.
+TEST_F(JornadaCasos, EstimativaGravadaSemTipoDeImpacto)
+{
+    QTemporaryDir tmp;
+    const QString pdf = tmp.filePath(QStringLiteral("estimativa.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 estimativa");
+    }
+    const qint64 antes = inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LRF_ESTIMATIVA")).toInt64();
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        CancelaPesquisas pesquisas;
+        auto t = tela(principal, "TFrmEstimativa");
+        ASSERT_TRUE(t);
+        TFrmCadastroPrev* p = cadastro(*t);
+        ASSERT_TRUE(p);
+        auto* anexos = t->findChild<AnexosRN*>();
+        ASSERT_TRUE(anexos);
+        anexos->anexo(0).escolheArquivo = [pdf] { return pdf; };
+        clica(p->btnIncluir());
+        digita(campo(*t, "EMPRESA"), QStringLiteral("1"));
+        digita(campo(*t, "DATA"), QStringLiteral("05032026"));
+        digita(campo(*t, "ATO"), QStringLiteral("Portaria 12"));
+        ASSERT_TRUE(anexos->anexo(0).EscolherArquivo());
+        rec.limpa();
+        clica(p->btnConfirma());
+        EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!!!")});
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LRF_ESTIMATIVA")).toInt64(), antes + 1);
+    EXPECT_EQ(inst->linhas(QStringLiteral("SELECT ATO, TIPO FROM ZOVEV_LRF_ESTIMATIVA WHERE ATO = 'Portaria 12'")),
+              QStringList{QStringLiteral("Portaria 12|-")});
+}
+
+} // namespace teste_jornadascasos
