@@ -17,7 +17,9 @@
 #include "app/ui/caracteresgravacao.h"
 #include "app/ui/frmpesquisarbase.h"
 #include "app/ui/modoformulario.h"
+#include "tools/ui/editorgrade.h"
 
+#include <QAbstractProxyModel>
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -238,6 +240,167 @@ TEST_F(JornadaCampos, CadaCaixaDeUmTipoRecusaPeloRotuloOQueNaoEDeleENadaChegaATa
         EXPECT_TRUE(achados.contains(QLatin1String(e.classe) + QLatin1Char('.') + QLatin1String(e.campo) + QLatin1Char('.')
                                      + QString::number(int(e.regra))))
             << e.classe << "." << e.campo;
+}
+
+// Cells of the grid editors that must be among those the sweep types into, with their kind.
+const Esperado kCelulas[] = {
+    {"TFrmCadastroLicitacao", "QTDEMAXADESOES", RegraValor::Inteiro},
+};
+
+// Every grid editor of the list: a cell of a whole number, an amount, a month or a year refuses
+// with a word what is none of its kind and keeps its value; "Gravar" then stores nothing of it,
+// and "Fechar" closes the screen.
+TEST_F(JornadaCampos, CadaCelulaDeUmTipoRecusaComUmaPalavraEGuardaSeuValor)
+{
+    fbtest::OpcoesInstalacao o;
+    o.debugDB = QStringLiteral("1");
+    fbtest::InstalacaoPrograma inst(o);
+    QSet<QString> achados;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        for (const QString& classe : classesDaLista()) {
+            SCOPED_TRACE(classe.toStdString());
+            auto t = tela(principal, classe.toLatin1().constData());
+            if (!t)
+                continue;
+            auto* g = qobject_cast<orvek::tools::TFrmEditorGrade*>(t.get());
+            if (!g || !g->Dbxml || !g->Cds() || g->Cds()->isEmpty())
+                continue;
+            FechaDialogos fecha([&](QWidget* w) { return w == t.get(); });
+            const QString tabela = g->descricao().principal.tabela;
+            const auto conteudo
+                = [&] { return tabela.isEmpty() ? QStringList() : inst.linhas(QStringLiteral("SELECT * FROM ") + tabela); };
+            const QStringList antes = conteudo();
+            QTableView* v = g->Dbxml;
+            const QAbstractItemModel* vista = v->model();
+            const QAbstractItemModel* fonte = vista;
+            while (auto* p = qobject_cast<const QAbstractProxyModel*>(fonte))
+                fonte = p->sourceModel();
+            auto* m = qobject_cast<const DataSetModel*>(fonte);
+            ASSERT_TRUE(m);
+            for (int c = 0; c < m->columnCount(); ++c) {
+                if (!(m->flags(m->index(0, c)) & Qt::ItemIsEditable))
+                    continue;
+                const QString campo = m->columns().at(c).field;
+                const int i = g->Cds()->fieldIndex(campo);
+                if (i < 0)
+                    continue;
+                const RegraValor regra = RegraDaColuna(g->Cds()->field(i));
+                for (const Tipo& k : kTipos) {
+                    if (k.regra != regra)
+                        continue;
+                    for (const QString& errado : k.errados) {
+                        SCOPED_TRACE(QString(campo + QStringLiteral(" = ") + errado).toStdString());
+                        const QVariant valor = m->data(m->index(0, c), Qt::EditRole);
+                        const QModelIndex vi = m->indiceEm(vista, 0, c);
+                        t->activateWindow();
+                        ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+                        v->setCurrentIndex(vi);
+                        v->edit(vi);
+                        // the cell's editor has the focus once it opens
+                        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                        if (!e || !v->viewport()->isAncestorOf(e))
+                            continue; // a pick list
+                        e->selectAll();
+                        QTest::keyClicks(e, errado);
+                        if (e->text() != errado) {
+                            QTest::keyClick(e, Qt::Key_Escape);
+                            continue; // the column's mask keeps such a character out
+                        }
+                        rec.limpa();
+                        QTest::keyClick(e, Qt::Key_Return);
+                        // the cell is committed once the key is through, as the view does it
+                        EXPECT_TRUE(QTest::qWaitFor([&] { return !v->indexWidget(vi); }));
+                        ASSERT_FALSE(rec.vazio()) << "dropped without a word";
+                        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo ") + m->headerData(c, Qt::Horizontal).toString()
+                                                          + QStringLiteral(": ") + errado + QLatin1Char(' ')
+                                                          + QString::fromUtf8(k.motivo) + QLatin1Char('!'));
+                        EXPECT_EQ(m->data(m->index(0, c), Qt::EditRole), valor) << "the cell keeps its value";
+                        achados.insert(classe + QLatin1Char('.') + campo + QLatin1Char('.') + QString::number(int(regra)));
+                    }
+                }
+            }
+            rec.limpa();
+            clica(g->BtnConfirma);
+            EXPECT_EQ(conteudo(), antes) << rec.textos().join(" | ").toStdString();
+            t->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+            clica(g->BtnFechar);
+            EXPECT_FALSE(t->isVisible()) << "Fechar closes the screen after Gravar";
+        }
+    });
+    EXPECT_EQ(codigo, 0);
+    for (const Esperado& e : kCelulas)
+        EXPECT_TRUE(achados.contains(QLatin1String(e.classe) + QLatin1Char('.') + QLatin1String(e.campo) + QLatin1Char('.')
+                                     + QString::number(int(e.regra))))
+            << e.classe << "." << e.campo;
+    std::cerr << "celulas: " << QStringList(achados.values()).join(QLatin1Char(' ')).toStdString() << "\n";
+}
+
+// Every screen of the list on the frame with two rows or more: the row reached by the arrow keys,
+// and then the one reached by a click, is the one Alterar edits and the boxes show; confirmed with
+// nothing changed, the table stays as it was.
+TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
+{
+    fbtest::OpcoesInstalacao o;
+    o.debugDB = QStringLiteral("1");
+    fbtest::InstalacaoPrograma inst(o);
+    QStringList percorridas;
+    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        for (const QString& classe : classesDaLista()) {
+            SCOPED_TRACE(classe.toStdString());
+            auto t = tela(principal, classe.toLatin1().constData());
+            if (!t)
+                continue;
+            auto* p = qobject_cast<TFrmCadastroPrev*>(t.get());
+            if (!p || !p->btnAlterar()->isVisible() || !p->dataSet()->active() || p->dataSet()->recordCount() < 2)
+                continue;
+            FechaDialogos fecha([&](QWidget* w) { return w == t.get(); });
+            const QString tabela = tabelaDe(*p->dataSet());
+            const QStringList antes = inst.linhas(QStringLiteral("SELECT * FROM ") + tabela);
+            QTableView* g = p->grade();
+            for (const bool porClique : {false, true}) {
+                SCOPED_TRACE(porClique ? "click" : "keys");
+                t->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+                if (p->paginas() && p->paginas()->isTabVisible(0))
+                    p->paginas()->setCurrentIndex(0);
+                const int alvo = porClique ? 0 : 1;
+                if (porClique) {
+                    const QModelIndex i = g->model()->index(alvo, 0);
+                    g->scrollTo(i);
+                    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+                } else {
+                    g->setFocus();
+                    g->setCurrentIndex(g->model()->index(0, 0));
+                    QTest::keyClick(g, Qt::Key_Down);
+                }
+                QCoreApplication::processEvents();
+                ASSERT_EQ(g->currentIndex().row(), alvo);
+                // the dataset's current row is the one the list shows as current
+                const QString chave = p->dataSet()->keyFieldName();
+                ASSERT_FALSE(chave.isEmpty());
+                const fb::Value daLista = g->model()->index(alvo, 0).isValid() ? p->dataSet()->value(chave) : fb::Value();
+                rec.limpa();
+                clica(p->btnAlterar());
+                EXPECT_EQ(p->dataSet()->value(chave).toString(), daLista.toString());
+                EXPECT_EQ(p->dataSet()->recNo(), alvo);
+                clica(p->btnConfirma());
+                // the demo's laws of the budget and the plan, and its documents of the planning
+                // pieces, are rows of their own subsystems, without the dates, the PDF or the
+                // publication the screens ask for: refused by name, and left as read
+                if (classe != QLatin1String("TFrmLeiManual2") && classe != QLatin1String("TFrmDocumentosDiversos"))
+                    EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
+                if (p->btnConfirma()->isEnabled())
+                    p->fechar();
+                EXPECT_EQ(inst.linhas(QStringLiteral("SELECT * FROM ") + tabela), antes) << "saved unchanged";
+            }
+            percorridas << classe;
+            p->fechar();
+            t->close();
+        }
+    });
+    EXPECT_EQ(codigo, 0);
+    std::cerr << "percorridas: " << percorridas.join(QLatin1Char(' ')).toStdString() << "\n";
 }
 
 } // namespace teste_jornadascampos
