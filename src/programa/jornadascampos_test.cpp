@@ -32,7 +32,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <memory>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
@@ -153,6 +152,32 @@ protected:
         return r;
     }
 
+    // Runs f on every screen of the manual-entry list, each opened as the list opens it in a session
+    // of the demo's partition (1), with any dialog over it closed as the user's Escape closes it.
+    void percorreLista(const std::function<void(const QString& classe, QDialog& t)>& f)
+    {
+        fbtest::OpcoesInstalacao o;
+        o.debugDB = QStringLiteral("1");
+        inst = std::make_unique<fbtest::InstalacaoPrograma>(o);
+        const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+            for (const QString& classe : classesDaLista()) {
+                SCOPED_TRACE(classe.toStdString());
+                auto t = tela(principal, classe.toLatin1().constData());
+                if (!t)
+                    continue;
+                FechaDialogos fecha([&](QWidget* w) { return w == t.get(); });
+                f(classe, *t);
+                t->close();
+            }
+        });
+        EXPECT_EQ(codigo, 0);
+    }
+    QStringList linhas(const QString& tabela) const
+    {
+        return tabela.isEmpty() ? QStringList() : inst->linhas(QStringLiteral("SELECT * FROM ") + tabela);
+    }
+
+    std::unique_ptr<fbtest::InstalacaoPrograma> inst;
     MensagemRecorder rec;
 };
 
@@ -160,82 +185,64 @@ protected:
 
 TEST_F(JornadaCampos, CadaCaixaDeUmTipoRecusaPeloRotuloOQueNaoEDeleENadaChegaATabela)
 {
-    fbtest::OpcoesInstalacao o;
-    o.debugDB = QStringLiteral("1");
-    fbtest::InstalacaoPrograma inst(o);
     QSet<QString> achados; // "class.FIELD.kind" of every box refused
-    QStringList semFrame;
-    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
-        for (const QString& classe : classesDaLista()) {
-            SCOPED_TRACE(classe.toStdString());
-            auto t = tela(principal, classe.toLatin1().constData());
-            if (!t)
-                continue;
-            auto* p = qobject_cast<TFrmCadastroPrev*>(t.get());
-            if (!p) {
-                semFrame << classe;
-                continue;
-            }
-            FechaDialogos fecha([&](QWidget* w) { return w == t.get(); });
-            if (!p->btnIncluir()->isVisible() || !p->btnIncluir()->isEnabled())
-                continue;
-            const QString tabela = tabelaDe(*p->dataSet());
-            const auto conteudo
-                = [&] { return tabela.isEmpty() ? QStringList() : inst.linhas(QStringLiteral("SELECT * FROM ") + tabela); };
-            clica(p->btnIncluir());
-            for (QLineEdit* ed : caixas(*p)) {
-                const QString campo = ed->property(kPropriedadeCampo).toString();
-                const DsField& f = p->dataSet()->field(p->dataSet()->fieldIndex(campo));
-                const RegraValor regra = RegraDoCampo(ed, f);
-                for (const Tipo& k : kTipos) {
-                    if (k.regra != regra)
+    percorreLista([&](const QString& classe, QDialog& tela) {
+        QDialog* t = &tela;
+        auto* p = qobject_cast<TFrmCadastroPrev*>(t);
+        if (!p || !p->btnIncluir()->isVisible() || !p->btnIncluir()->isEnabled())
+            return;
+        const QString tabela = tabelaDe(*p->dataSet());
+        const auto conteudo = [&] { return linhas(tabela); };
+        clica(p->btnIncluir());
+        for (QLineEdit* ed : caixas(*p)) {
+            const QString campo = ed->property(kPropriedadeCampo).toString();
+            const DsField& f = p->dataSet()->field(p->dataSet()->fieldIndex(campo));
+            const RegraValor regra = RegraDoCampo(ed, f);
+            for (const Tipo& k : kTipos) {
+                if (k.regra != regra)
+                    continue;
+                for (const QString& errado : k.errados) {
+                    // a value the binding declares the box takes ("13" of the year's end)
+                    if (ed->property("regraValorEspeciais").toStringList().contains(errado))
                         continue;
-                    for (const QString& errado : k.errados) {
-                        // a value the binding declares the box takes ("13" of the year's end)
-                        if (ed->property("regraValorEspeciais").toStringList().contains(errado))
-                            continue;
-                        SCOPED_TRACE(QString(campo + QStringLiteral(" = ") + errado).toStdString());
-                        const QStringList antes = conteudo();
-                        // a dialog closed over the screen leaves it active again, as the window manager does
-                        t->activateWindow();
-                        ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
-                        digita(ed, errado);
-                        if (ed->text() != errado)
-                            continue; // the layout's own filter keeps such a character out of the box
-                        rec.limpa();
-                        clica(p->btnConfirma());
-                        ASSERT_FALSE(rec.vazio()) << "saved without a word";
-                        t->activateWindow();
-                        ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
-                        QString rotulo = RotuloDoCampo(ed);
-                        if (rotulo.isEmpty())
-                            rotulo = RotuloNaJanela(t.get(), campo);
-                        const QString texto = rec.ultima().texto;
-                        // the frame's words, or the layout's own for this box
-                        const QString proprias = ed->property("regraValorMensagem").toString();
-                        EXPECT_TRUE(texto.startsWith(QStringLiteral("Campo ") + rotulo + QStringLiteral(": ") + errado
-                                                     + QLatin1Char(' ') + QString::fromUtf8(k.motivo))
-                                    || (!proprias.isEmpty() && texto == proprias))
-                            << texto.toStdString();
-                        EXPECT_FALSE(texto.contains(QStringLiteral("Obrigatório")) && texto.contains(rotulo))
-                            << "a box holding a text is no missing field: " << texto.toStdString();
-                        EXPECT_EQ(QApplication::focusWidget(), ed) << texto.toStdString();
-                        EXPECT_TRUE(p->btnConfirma()->isEnabled()) << "the row stays in edit to be corrected";
-                        EXPECT_EQ(conteudo(), antes) << "nothing of the refused text is stored";
-                        achados.insert(classe + QLatin1Char('.') + campo + QLatin1Char('.') + QString::number(int(regra)));
-                        apaga(ed);
-                        if (!p->btnConfirma()->isEnabled())
-                            break;
-                    }
+                    SCOPED_TRACE(QString(campo + QStringLiteral(" = ") + errado).toStdString());
+                    const QStringList antes = conteudo();
+                    // a dialog closed over the screen leaves it active again, as the window manager does
+                    t->activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+                    digita(ed, errado);
+                    if (ed->text() != errado)
+                        continue; // the layout's own filter keeps such a character out of the box
+                    rec.limpa();
+                    clica(p->btnConfirma());
+                    ASSERT_FALSE(rec.vazio()) << "saved without a word";
+                    t->activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+                    QString rotulo = RotuloDoCampo(ed);
+                    if (rotulo.isEmpty())
+                        rotulo = RotuloNaJanela(t, campo);
+                    const QString texto = rec.ultima().texto;
+                    // the frame's words, or the layout's own for this box
+                    const QString proprias = ed->property("regraValorMensagem").toString();
+                    EXPECT_TRUE(texto.startsWith(QStringLiteral("Campo ") + rotulo + QStringLiteral(": ") + errado
+                                                 + QLatin1Char(' ') + QString::fromUtf8(k.motivo))
+                                || (!proprias.isEmpty() && texto == proprias))
+                        << texto.toStdString();
+                    EXPECT_FALSE(texto.contains(QStringLiteral("Obrigatório")) && texto.contains(rotulo))
+                        << "a box holding a text is no missing field: " << texto.toStdString();
+                    EXPECT_EQ(QApplication::focusWidget(), ed) << texto.toStdString();
+                    EXPECT_TRUE(p->btnConfirma()->isEnabled()) << "the row stays in edit to be corrected";
+                    EXPECT_EQ(conteudo(), antes) << "nothing of the refused text is stored";
+                    achados.insert(classe + QLatin1Char('.') + campo + QLatin1Char('.') + QString::number(int(regra)));
+                    apaga(ed);
+                    if (!p->btnConfirma()->isEnabled())
+                        break;
                 }
             }
-            if (p->btnConfirma()->isEnabled())
-                p->fechar();
-            t->close();
         }
+        if (p->btnConfirma()->isEnabled())
+            p->fechar();
     });
-    EXPECT_EQ(codigo, 0);
-    std::cerr << "fora do frame: " << semFrame.join(QLatin1Char(' ')).toStdString() << "\n";
     for (const Esperado& e : kEsperados)
         EXPECT_TRUE(achados.contains(QLatin1String(e.classe) + QLatin1Char('.') + QLatin1String(e.campo) + QLatin1Char('.')
                                      + QString::number(int(e.regra))))
@@ -252,88 +259,76 @@ const Esperado kCelulas[] = {
 // and "Fechar" closes the screen.
 TEST_F(JornadaCampos, CadaCelulaDeUmTipoRecusaComUmaPalavraEGuardaSeuValor)
 {
-    fbtest::OpcoesInstalacao o;
-    o.debugDB = QStringLiteral("1");
-    fbtest::InstalacaoPrograma inst(o);
     QSet<QString> achados;
-    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
-        for (const QString& classe : classesDaLista()) {
-            SCOPED_TRACE(classe.toStdString());
-            auto t = tela(principal, classe.toLatin1().constData());
-            if (!t)
+    percorreLista([&](const QString& classe, QDialog& tela) {
+        QDialog* t = &tela;
+        auto* g = qobject_cast<orvek::tools::TFrmEditorGrade*>(t);
+        if (!g || !g->Dbxml || !g->Cds() || g->Cds()->isEmpty())
+            return;
+        const QString tabela = g->descricao().principal.tabela;
+        const auto conteudo = [&] { return linhas(tabela); };
+        const QStringList antes = conteudo();
+        QTableView* v = g->Dbxml;
+        const QAbstractItemModel* vista = v->model();
+        const QAbstractItemModel* fonte = vista;
+        while (auto* p = qobject_cast<const QAbstractProxyModel*>(fonte))
+            fonte = p->sourceModel();
+        auto* m = qobject_cast<const DataSetModel*>(fonte);
+        ASSERT_TRUE(m);
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if (!(m->flags(m->index(0, c)) & Qt::ItemIsEditable))
                 continue;
-            auto* g = qobject_cast<orvek::tools::TFrmEditorGrade*>(t.get());
-            if (!g || !g->Dbxml || !g->Cds() || g->Cds()->isEmpty())
+            const QString campo = m->columns().at(c).field;
+            const int i = g->Cds()->fieldIndex(campo);
+            if (i < 0)
                 continue;
-            FechaDialogos fecha([&](QWidget* w) { return w == t.get(); });
-            const QString tabela = g->descricao().principal.tabela;
-            const auto conteudo
-                = [&] { return tabela.isEmpty() ? QStringList() : inst.linhas(QStringLiteral("SELECT * FROM ") + tabela); };
-            const QStringList antes = conteudo();
-            QTableView* v = g->Dbxml;
-            const QAbstractItemModel* vista = v->model();
-            const QAbstractItemModel* fonte = vista;
-            while (auto* p = qobject_cast<const QAbstractProxyModel*>(fonte))
-                fonte = p->sourceModel();
-            auto* m = qobject_cast<const DataSetModel*>(fonte);
-            ASSERT_TRUE(m);
-            for (int c = 0; c < m->columnCount(); ++c) {
-                if (!(m->flags(m->index(0, c)) & Qt::ItemIsEditable))
+            const RegraValor regra = RegraDaColuna(g->Cds()->field(i));
+            for (const Tipo& k : kTipos) {
+                if (k.regra != regra)
                     continue;
-                const QString campo = m->columns().at(c).field;
-                const int i = g->Cds()->fieldIndex(campo);
-                if (i < 0)
-                    continue;
-                const RegraValor regra = RegraDaColuna(g->Cds()->field(i));
-                for (const Tipo& k : kTipos) {
-                    if (k.regra != regra)
-                        continue;
-                    for (const QString& errado : k.errados) {
-                        SCOPED_TRACE(QString(campo + QStringLiteral(" = ") + errado).toStdString());
-                        const QVariant valor = m->data(m->index(0, c), Qt::EditRole);
-                        const QModelIndex vi = m->indiceEm(vista, 0, c);
-                        t->activateWindow();
-                        ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
-                        v->setCurrentIndex(vi);
-                        v->edit(vi);
-                        // the cell's editor has the focus once it opens
-                        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                        if (!e || !v->viewport()->isAncestorOf(e))
-                            continue; // a pick list
-                        e->selectAll();
-                        QTest::keyClicks(e, errado);
-                        if (e->text() != errado) {
-                            QTest::keyClick(e, Qt::Key_Escape);
-                            continue; // the column's mask keeps such a character out
-                        }
-                        rec.limpa();
-                        QTest::keyClick(e, Qt::Key_Return);
-                        // the cell is committed once the key is through, as the view does it
-                        EXPECT_TRUE(QTest::qWaitFor([&] { return !v->indexWidget(vi); }));
-                        ASSERT_FALSE(rec.vazio()) << "dropped without a word";
-                        EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo ") + m->headerData(c, Qt::Horizontal).toString()
-                                                          + QStringLiteral(": ") + errado + QLatin1Char(' ')
-                                                          + QString::fromUtf8(k.motivo) + QLatin1Char('!'));
-                        EXPECT_EQ(m->data(m->index(0, c), Qt::EditRole), valor) << "the cell keeps its value";
-                        achados.insert(classe + QLatin1Char('.') + campo + QLatin1Char('.') + QString::number(int(regra)));
+                for (const QString& errado : k.errados) {
+                    SCOPED_TRACE(QString(campo + QStringLiteral(" = ") + errado).toStdString());
+                    const QVariant valor = m->data(m->index(0, c), Qt::EditRole);
+                    const QModelIndex vi = m->indiceEm(vista, 0, c);
+                    t->activateWindow();
+                    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+                    v->setCurrentIndex(vi);
+                    v->edit(vi);
+                    // the cell's editor has the focus once it opens
+                    auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    if (!e || !v->viewport()->isAncestorOf(e))
+                        continue; // a pick list
+                    e->selectAll();
+                    QTest::keyClicks(e, errado);
+                    if (e->text() != errado) {
+                        QTest::keyClick(e, Qt::Key_Escape);
+                        continue; // the column's mask keeps such a character out
                     }
+                    rec.limpa();
+                    QTest::keyClick(e, Qt::Key_Return);
+                    // the cell is committed once the key is through, as the view does it
+                    EXPECT_TRUE(QTest::qWaitFor([&] { return !v->indexWidget(vi); }));
+                    ASSERT_FALSE(rec.vazio()) << "dropped without a word";
+                    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo ") + m->headerData(c, Qt::Horizontal).toString()
+                                                      + QStringLiteral(": ") + errado + QLatin1Char(' ')
+                                                      + QString::fromUtf8(k.motivo) + QLatin1Char('!'));
+                    EXPECT_EQ(m->data(m->index(0, c), Qt::EditRole), valor) << "the cell keeps its value";
+                    achados.insert(classe + QLatin1Char('.') + campo + QLatin1Char('.') + QString::number(int(regra)));
                 }
             }
-            rec.limpa();
-            clica(g->BtnConfirma);
-            EXPECT_EQ(conteudo(), antes) << rec.textos().join(" | ").toStdString();
-            t->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
-            clica(g->BtnFechar);
-            EXPECT_FALSE(t->isVisible()) << "Fechar closes the screen after Gravar";
         }
+        rec.limpa();
+        clica(g->BtnConfirma);
+        EXPECT_EQ(conteudo(), antes) << rec.textos().join(" | ").toStdString();
+        t->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+        clica(g->BtnFechar);
+        EXPECT_FALSE(t->isVisible()) << "Fechar closes the screen after Gravar";
     });
-    EXPECT_EQ(codigo, 0);
     for (const Esperado& e : kCelulas)
         EXPECT_TRUE(achados.contains(QLatin1String(e.classe) + QLatin1Char('.') + QLatin1String(e.campo) + QLatin1Char('.')
                                      + QString::number(int(e.regra))))
             << e.classe << "." << e.campo;
-    std::cerr << "celulas: " << QStringList(achados.values()).join(QLatin1Char(' ')).toStdString() << "\n";
 }
 
 // Every screen of the list on the frame with two rows or more: the row reached by the arrow keys,
@@ -341,66 +336,54 @@ TEST_F(JornadaCampos, CadaCelulaDeUmTipoRecusaComUmaPalavraEGuardaSeuValor)
 // nothing changed, the table stays as it was.
 TEST_F(JornadaCampos, ALinhaAlcancadaPorTeclasOuCliqueEAQueSeGravaSemMudar)
 {
-    fbtest::OpcoesInstalacao o;
-    o.debugDB = QStringLiteral("1");
-    fbtest::InstalacaoPrograma inst(o);
     QStringList percorridas;
-    const int codigo = inst.sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
-        for (const QString& classe : classesDaLista()) {
-            SCOPED_TRACE(classe.toStdString());
-            auto t = tela(principal, classe.toLatin1().constData());
-            if (!t)
-                continue;
-            auto* p = qobject_cast<TFrmCadastroPrev*>(t.get());
-            if (!p || !p->btnAlterar()->isVisible() || !p->dataSet()->active() || p->dataSet()->recordCount() < 2)
-                continue;
-            FechaDialogos fecha([&](QWidget* w) { return w == t.get(); });
-            const QString tabela = tabelaDe(*p->dataSet());
-            const QStringList antes = inst.linhas(QStringLiteral("SELECT * FROM ") + tabela);
-            QTableView* g = p->grade();
-            for (const bool porClique : {false, true}) {
-                SCOPED_TRACE(porClique ? "click" : "keys");
-                t->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
-                if (p->paginas() && p->paginas()->isTabVisible(0))
-                    p->paginas()->setCurrentIndex(0);
-                const int alvo = porClique ? 0 : 1;
-                if (porClique) {
-                    const QModelIndex i = g->model()->index(alvo, 0);
-                    g->scrollTo(i);
-                    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
-                } else {
-                    g->setFocus();
-                    g->setCurrentIndex(g->model()->index(0, 0));
-                    QTest::keyClick(g, Qt::Key_Down);
-                }
-                QCoreApplication::processEvents();
-                ASSERT_EQ(g->currentIndex().row(), alvo);
-                // the dataset's current row is the one the list shows as current
-                const QString chave = p->dataSet()->keyFieldName();
-                ASSERT_FALSE(chave.isEmpty());
-                const fb::Value daLista = g->model()->index(alvo, 0).isValid() ? p->dataSet()->value(chave) : fb::Value();
-                rec.limpa();
-                clica(p->btnAlterar());
-                EXPECT_EQ(p->dataSet()->value(chave).toString(), daLista.toString());
-                EXPECT_EQ(p->dataSet()->recNo(), alvo);
-                clica(p->btnConfirma());
-                // the demo's laws of the budget and the plan, and its documents of the planning
-                // pieces, are rows of their own subsystems, without the dates, the PDF or the
-                // publication the screens ask for: refused by name, and left as read
-                if (classe != QLatin1String("TFrmLeiManual2") && classe != QLatin1String("TFrmDocumentosDiversos"))
-                    EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
-                if (p->btnConfirma()->isEnabled())
-                    p->fechar();
-                EXPECT_EQ(inst.linhas(QStringLiteral("SELECT * FROM ") + tabela), antes) << "saved unchanged";
+    percorreLista([&](const QString& classe, QDialog& tela) {
+        QDialog* t = &tela;
+        auto* p = qobject_cast<TFrmCadastroPrev*>(t);
+        if (!p || !p->btnAlterar()->isVisible() || !p->dataSet()->active() || p->dataSet()->recordCount() < 2)
+            return;
+        const QString tabela = tabelaDe(*p->dataSet());
+        const QStringList antes = linhas(tabela);
+        QTableView* g = p->grade();
+        for (const bool porClique : {false, true}) {
+            SCOPED_TRACE(porClique ? "click" : "keys");
+            t->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+            if (p->paginas() && p->paginas()->isTabVisible(0))
+                p->paginas()->setCurrentIndex(0);
+            const int alvo = porClique ? 0 : 1;
+            if (porClique) {
+                const QModelIndex i = g->model()->index(alvo, 0);
+                g->scrollTo(i);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+            } else {
+                g->setFocus();
+                g->setCurrentIndex(g->model()->index(0, 0));
+                QTest::keyClick(g, Qt::Key_Down);
             }
-            percorridas << classe;
-            p->fechar();
-            t->close();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(g->currentIndex().row(), alvo);
+            rec.limpa();
+            clica(p->btnAlterar());
+            // the record Alterar edits is the one the list shows as current
+            EXPECT_EQ(p->dataSet()->recNo(), alvo);
+            clica(p->btnConfirma());
+            // the demo's laws of the budget and the plan, and its documents of the planning
+            // pieces, are rows of their own subsystems, without the dates, the PDF or the
+            // publication the screens ask for: refused by name, and left as read
+            if (classe != QLatin1String("TFrmLeiManual2") && classe != QLatin1String("TFrmDocumentosDiversos"))
+                EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
+            if (p->btnConfirma()->isEnabled())
+                p->fechar();
+            EXPECT_EQ(linhas(tabela), antes) << "saved unchanged";
         }
+        percorridas << classe;
+        p->fechar();
     });
-    EXPECT_EQ(codigo, 0);
-    std::cerr << "percorridas: " << percorridas.join(QLatin1Char(' ')).toStdString() << "\n";
+    // screens whose demo rows are two or more: a sweep that reached none of them proves nothing
+    for (const char* c : {"TFrmConselho", "TFrmConselhoMembro", "TFrmDividaPublica", "TFrmLdoRisco", "TFrmRPPSPol",
+                          "TFrmRPPSParc", "TFrmRPPS_RN_Aliq"})
+        EXPECT_TRUE(percorridas.contains(QLatin1String(c))) << c;
 }
 
 } // namespace teste_jornadascampos

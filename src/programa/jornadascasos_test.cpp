@@ -79,8 +79,18 @@ protected:
         return nullptr;
     }
     QStringList linhas(const QString& tabela) const { return inst->linhas(QStringLiteral("SELECT * FROM ") + tabela); }
+    // A PDF file of the user's, to attach.
+    QString pdf(const QString& nome)
+    {
+        const QString caminho = m_pdfs.filePath(nome);
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4 " + nome.toUtf8());
+        return caminho;
+    }
 
     std::unique_ptr<fbtest::InstalacaoPrograma> inst;
+    QTemporaryDir m_pdfs;
     MensagemRecorder rec;
 };
 
@@ -91,13 +101,7 @@ protected:
 TEST_F(JornadaCasos, ReservaRecusaMesEAnoQueNaoSaoEONomeDoPdfSoComValoresAceitos)
 {
     const QStringList antes = linhas(QStringLiteral("ZOVEV_RPPS_RESERVA"));
-    QTemporaryDir tmp;
-    const QString pdf = tmp.filePath(QStringLiteral("reserva.pdf"));
-    {
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 reserva");
-    }
+    const QString pdf = this->pdf(QStringLiteral("reserva.pdf"));
     QStringList depoisDasRecusas;
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
         auto t = tela(principal, "TFrmRPPSReserva");
@@ -316,13 +320,7 @@ TEST_F(JornadaCasos, PagamentoDoParcelamentoDoDemoGravadoSemMudar)
 // 02.03: an estimate is saved without a type of impact, as its layout allows.
 TEST_F(JornadaCasos, EstimativaGravadaSemTipoDeImpacto)
 {
-    QTemporaryDir tmp;
-    const QString pdf = tmp.filePath(QStringLiteral("estimativa.pdf"));
-    {
-        QFile f(pdf);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 estimativa");
-    }
+    const QString pdf = this->pdf(QStringLiteral("estimativa.pdf"));
     const qint64 antes = inst->valor(QStringLiteral("SELECT COUNT(*) FROM ZOVEV_LRF_ESTIMATIVA")).toInt64();
     const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
         CancelaPesquisas pesquisas;
