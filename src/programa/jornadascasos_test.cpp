@@ -346,4 +346,73 @@ TEST_F(JornadaCasos, EstimativaGravadaSemTipoDeImpacto)
               QStringList{QStringLiteral("Portaria 12|-")});
 }
 
+// 14.05: the planning document highlighted when the screen opens, then the one reached by the
+// arrow key, shows its own type; Alterar and Confirmar with nothing changed keep the row's type.
+TEST_F(JornadaCasos, DocumentoDoPlanoMostraEGuardaOTipoDaLinhaAtual)
+{
+    inst->executa(QStringLiteral(
+        "INSERT INTO ZOVEV_PROC_LICIT_PLAN_DOCUMENTO (DB, EMPRESA, NUMERO, ANO, MODALIDADE, DTPUBLIC, SITUACAO, "
+        "DTPUBLICSIT, SITUACAOFASE, TIPODOCUMENTO, NRODOCUMENTO, VEICCOUMUNIC, NOMEARQ) VALUES (1, 1, 1, 2026, 13, "
+        "'2026-01-20', 1, '2026-01-25', 15, 0, '2/2026', 'DIÁRIO OFICIAL DE CONTAS', 'PLICPDOC_202603_00002.PDF')"));
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO"));
+    ASSERT_EQ(antes.size(), 2);
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TfrmProcLicitPlanDocumento");
+        ASSERT_TRUE(t);
+        TFrmCadastroPrev* p = cadastro(*t);
+        ASSERT_TRUE(p);
+        auto* tipo = t->findChild<QComboBox*>(QStringLiteral("ComboTipoDoc"));
+        ASSERT_TRUE(tipo);
+        const auto tipoDaLinha = [&] {
+            return p->dataSet()->value(QStringLiteral("TIPODOCUMENTO")).toInt() == 0 ? QStringLiteral("00 - ")
+                                                                                     : QStringLiteral("01 - ");
+        };
+        EXPECT_TRUE(tipo->currentText().startsWith(tipoDaLinha())) << tipo->currentText().toStdString();
+        p->grade()->setFocus();
+        QTest::keyClick(p->grade(), Qt::Key_Down);
+        ASSERT_EQ(p->dataSet()->recNo(), 1);
+        EXPECT_TRUE(tipo->currentText().startsWith(tipoDaLinha())) << tipo->currentText().toStdString();
+        clica(p->btnAlterar());
+        rec.limpa();
+        clica(p->btnConfirma());
+        EXPECT_FALSE(p->btnConfirma()->isEnabled()) << rec.textos().join(" | ").toStdString();
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(QStringLiteral("ZOVEV_PROC_LICIT_PLAN_DOCUMENTO")), antes);
+}
+
+// 18.17: Incluir puts the cursor in the entity, the record's first field.
+TEST_F(JornadaCasos, ParcelamentoComecaNaEntidade)
+{
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmRPPSParc");
+        ASSERT_TRUE(t);
+        TFrmCadastroPrev* p = cadastro(*t);
+        ASSERT_TRUE(p);
+        clica(p->btnIncluir());
+        EXPECT_EQ(QApplication::focusWidget(), campo(*t, "EMPRESA"))
+            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "");
+        clica(p->btnFechar());
+    });
+    EXPECT_EQ(codigo, 0);
+}
+
+// 09.01: while a write-off is added, no box of its inscription takes typing.
+TEST_F(JornadaCasos, BaixaIncluidaSemCaixasDaInscricaoAbertas)
+{
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmInscDivTrib");
+        ASSERT_TRUE(t);
+        clica(t->findChild<QPushButton*>(QStringLiteral("BtnIncluirBaixa")));
+        // the inscription's boxes, as the tax screen names them
+        for (const char* c : {"DbEntidade", "DataCadastro", "DataInsc", "AnoRef", "CodRec", "DbValor"}) {
+            auto* ed = t->findChild<QLineEdit*>(QLatin1String(c));
+            ASSERT_TRUE(ed) << c;
+            EXPECT_FALSE(ed->isEnabled() && !ed->isReadOnly()) << c;
+        }
+        EXPECT_FALSE(QApplication::focusWidget() == t->findChild<QLineEdit*>(QStringLiteral("DataCadastro")));
+    });
+    EXPECT_EQ(codigo, 0);
+}
+
 } // namespace teste_jornadascasos

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -368,13 +369,15 @@ void TFrmCadastroPrev::entraEdicao(bool novo)
     // in the window's tab order: a field placed in its row after it was built sits later in the
     // chain than the panel, a row's label takes no typing, and a box left focused from the last
     // record is no choice of the screen's
-    QWidget* atual = QApplication::focusWidget();
-    if (atual && atual != antes && m_painelRegistro->isAncestorOf(atual))
-        return;
+    // a data control: neither a page control or its tabs nor a push or lookup button
     const auto recebeDigitacao = [this](QWidget* w) {
         return w && m_painelRegistro->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this)
-               && w->isEnabled();
+               && w->isEnabled() && !qobject_cast<QTabBar*>(w) && !qobject_cast<QTabWidget*>(w)
+               && !qobject_cast<QPushButton*>(w) && !qobject_cast<QToolButton*>(w);
     };
+    QWidget* atual = QApplication::focusWidget();
+    if (atual && atual != antes && recebeDigitacao(atual))
+        return;
     QWidget* primeiro = nullptr;
     for (QWidget* w = nextInFocusChain(); w && w != this && !primeiro; w = w->nextInFocusChain())
         if (recebeDigitacao(w))
