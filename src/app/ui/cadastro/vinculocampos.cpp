@@ -72,8 +72,6 @@ bool MascaraCompleta(const QLineEdit& ed)
     const QString mascara = ed.inputMask();
     if (mascara.isEmpty())
         return true;
-    if (!ed.hasAcceptableInput())
-        return false;
     // the positions of the mask, optional ones too ("99/9999"), each filled: "03/____" is no month
     // and year
     const qsizetype ponto = mascara.lastIndexOf(QLatin1Char(';'));
@@ -99,7 +97,8 @@ bool MascaraCompleta(const QLineEdit& ed)
         }
         ++pos;
     }
-    return !(preenchida && vazia);
+    // an empty box is no box filled in part; a filled one, as its mask takes it
+    return !preenchida || (!vazia && ed.hasAcceptableInput());
 }
 
 VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(parent), m_cds(cds)
@@ -174,6 +173,11 @@ void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
             v->incompleto = false;
             v->textoDigitado = true;
             v->textoRecusado = false;
+        }
+        // an emptied masked edit holds only its separators: the field is emptied
+        if (!ed->inputMask().isEmpty() && semConteudo(t)) {
+            grava(campo, QString());
+            return;
         }
         if (ed->inputMask().isEmpty() || MascaraCompleta(*ed)) {
             // a text of none of the box's kind ("12a3", "2O26") leaves the row as it was read: the
