@@ -14,6 +14,7 @@
 #include "app/ui/frmpesquisarbase.h"
 #include "app/ui/modoformulario.h"
 #include "entry/pension/ui/anexosrn.h"
+#include "tools/ui/editorgrade.h"
 #include "entry/pension/ui/frmrppsdocumento.h"
 #include "docflow/anexodigital.h"
 
@@ -411,6 +412,51 @@ TEST_F(JornadaCasos, BaixaIncluidaSemCaixasDaInscricaoAbertas)
             EXPECT_FALSE(ed->isEnabled() && !ed->isReadOnly()) << c;
         }
         EXPECT_FALSE(QApplication::focusWidget() == t->findChild<QLineEdit*>(QStringLiteral("DataCadastro")));
+    });
+    EXPECT_EQ(codigo, 0);
+}
+
+// 14.01: a quantity typed into its cell is stored by "Gravar"; "Fechar" then closes the screen,
+// and reopened, a cell typed into takes what is typed.
+TEST_F(JornadaCasos, QuantidadeDeAdesoesGravadaFechadaEDigitadaDeNovo)
+{
+    const auto quantidade = [&] {
+        return inst->linhas(QStringLiteral("SELECT QTDEMAXADESOES FROM CADLIC WHERE DB = 1 AND REGISTROPRECO = 'S' "
+                                           "ORDER BY EMPRESA, NUMLIC"));
+    };
+    ASSERT_FALSE(quantidade().isEmpty());
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        for (const char* valor : {"7", "9"}) {
+            SCOPED_TRACE(valor);
+            auto t = tela(principal, "TFrmCadastroLicitacao");
+            ASSERT_TRUE(t);
+            auto* g = qobject_cast<orvek::tools::TFrmEditorGrade*>(t.get());
+            ASSERT_TRUE(g);
+            QTableView* v = g->Dbxml;
+            int coluna = -1;
+            for (int c = 0; c < v->model()->columnCount(); ++c)
+                if (v->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Qtde Max Adesões"))
+                    coluna = c;
+            ASSERT_GE(coluna, 0);
+            const QModelIndex i = v->model()->index(0, coluna);
+            v->setFocus();
+            v->setCurrentIndex(i);
+            // typing into the current cell opens its editor with the key, as a grid does
+            QTest::keyClicks(v, QLatin1String(valor));
+            auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_TRUE(e && v->viewport()->isAncestorOf(e)) << "the key went nowhere";
+            QTest::keyClick(e, Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !v->indexWidget(i); }));
+            EXPECT_EQ(v->model()->data(i, Qt::EditRole).toString(), QLatin1String(valor));
+            rec.limpa();
+            clica(g->BtnConfirma);
+            EXPECT_EQ(rec.textos(), QStringList{QStringLiteral("Salvo com sucesso!")});
+            t->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+            clica(g->BtnFechar);
+            EXPECT_FALSE(t->isVisible()) << "Fechar closes the screen after Gravar";
+            EXPECT_EQ(quantidade().value(0), QLatin1String(valor));
+        }
     });
     EXPECT_EQ(codigo, 0);
 }
