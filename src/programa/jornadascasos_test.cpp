@@ -461,4 +461,40 @@ TEST_F(JornadaCasos, QuantidadeDeAdesoesGravadaFechadaEDigitadaDeNovo)
     EXPECT_EQ(codigo, 0);
 }
 
+// 09.01: the inscription's reference year and amount typed as none are named by Gravar with what
+// the boxes hold, and nothing is stored.
+TEST_F(JornadaCasos, InscricaoRecusaAnoEValorQueNaoSao)
+{
+    const QStringList antes = linhas(QStringLiteral("ZOVEV_INSCDIVTRIB"));
+    const int codigo = inst->sessaoDesenvolvedor([&](TFrmPrincipalOV8& principal) {
+        auto t = tela(principal, "TFrmInscDivTrib");
+        ASSERT_TRUE(t);
+        clica(t->findChild<QPushButton*>(QStringLiteral("BtnIncluir")));
+        const struct
+        {
+            const char* caixa;
+            const char* errado;
+            const char* certo;
+            const char* mensagem;
+        } casos[] = {
+            {"AnoRef", "2O26", "2026", "Campo Ano Ref.: 2O26 não é um ano de quatro dígitos!!!"},
+            {"DbValor", "12a34,56", "1.234,56", "Campo Valor: 12a34,56 não é um número válido!!!"},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caixa);
+            auto* ed = t->findChild<QLineEdit*>(QLatin1String(c.caixa));
+            ASSERT_TRUE(ed);
+            digita(ed, QString::fromUtf8(c.errado));
+            EXPECT_EQ(ed->text(), QString::fromUtf8(c.errado));
+            rec.limpa();
+            clica(t->findChild<QPushButton*>(QStringLiteral("BtnGrava")));
+            ASSERT_FALSE(rec.vazio());
+            EXPECT_EQ(rec.ultima().texto, QString::fromUtf8(c.mensagem));
+            digita(ed, QString::fromUtf8(c.certo));
+        }
+    });
+    EXPECT_EQ(codigo, 0);
+    EXPECT_EQ(linhas(QStringLiteral("ZOVEV_INSCDIVTRIB")), antes);
+}
+
 } // namespace teste_jornadascasos

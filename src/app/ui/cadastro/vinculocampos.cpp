@@ -383,10 +383,11 @@ void VinculoCampos::confereValores()
         if (v.tipo != Tipo::Texto || !v.w || !v.textoDigitado)
             continue;
         auto* ed = static_cast<QLineEdit*>(v.w.data());
-        if (const auto recusa = RecusaDoCampo(ed, m_cds, false)) {
+        // the refusal in words of its own, shown as it stands by the error translation
+        if (const auto recusa = RecusaDoCampo(ed, m_cds, true)) {
             ed->setFocus();
             ed->selectAll();
-            throw EEvError(*recusa);
+            throw ErroBancoDados(*recusa);
         }
     }
 }

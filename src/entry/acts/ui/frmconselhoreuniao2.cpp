@@ -3,7 +3,6 @@
 #include "entry/acts/aplicacao.h"
 #include "entry/acts/conselho.h"
 #include "entry/acts/ui/frmconselhomembro.h"
-#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
@@ -16,7 +15,6 @@
 #include "docflow/udmintegra.h"
 #include "docflow/ui/anexoui.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -381,9 +379,6 @@ void TFrmConselhoReuniao2::BtnConfirmaClick()
         const QString e = entidade();
         if (e.isEmpty() || e == QLatin1String("0000"))
             return falta(QStringLiteral("Campo Entidade Obrigatório!!!"), m_cbent);
-        // a box holding none of its kind (a sequence "1a") is named with what it holds
-        if (const auto recusa = ValorDigitadoRecusado(this, CdsReuniao, true))
-            return falta(*recusa, QApplication::focusWidget());
         CdsReuniao.setValue(QStringLiteral("EMPRESA"), e.toInt());
         const QString conselho = m_codConselho->text().trimmed();
         if (conselho.isEmpty())
