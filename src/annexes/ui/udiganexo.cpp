@@ -10,6 +10,7 @@
 #include "app/ordemcriacao.h"
 #include "app/shared/mensagens.h"
 #include "components/echkcpf.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include <QFormLayout>
@@ -78,9 +79,9 @@ TFrmDigAnexo::TFrmDigAnexo(const MembroDigitacao& membro, TClientDataSet* cds, T
         registraControle(ed);
         switch (c.tipo) {
         case TipoCampoDigitacao::Mes:
-            ed->setMaxLength(2);
+            // the layout's digit filter; a month of none of 01 to 12 is the frame's refusal, in its words
+            m_vinculo->texto(ed, c.coluna, orvek::entry::RegraValor::Mes, {}, orvek::anexos::MensagemMesInvalido());
             ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), ed));
-            m_vinculo->texto(ed, c.coluna);
             form->addRow(c.rotulo, ed);
             break;
         case TipoCampoDigitacao::Entidade: {
@@ -152,15 +153,9 @@ bool TFrmDigAnexo::verificaMes()
     TClientDataSet& cds = *dataSet();
     if (!m_membro.mensal())
         return true;
-    const std::optional<QString> mes = orvek::anexos::MesDigitado(cds.value(QStringLiteral("MES")).toStringOrEmpty());
-    if (!mes) {
-        // "13" or "00" would be stored and never print
-        MostraCaixa(orvek::anexos::MensagemMesInvalido(), QStringLiteral("Atenção"), MsgTipo::Aviso);
-        if (QLineEdit* ed = edit(QStringLiteral("MES")))
-            ed->setFocus();
-        return false;
-    }
-    cds.setValue(QStringLiteral("MES"), fb::Value(*mes));
+    // the frame refused a month of none of 01 to 12 ("13" or "00" would never print); "7" is "07"
+    if (const std::optional<QString> mes = orvek::anexos::MesDigitado(cds.value(QStringLiteral("MES")).toStringOrEmpty()))
+        cds.setValue(QStringLiteral("MES"), fb::Value(*mes));
     cds.setValue(QStringLiteral("ANO"), fb::Value(m_exercicio ? m_exercicio().trimmed() : QString()));
     return true;
 }

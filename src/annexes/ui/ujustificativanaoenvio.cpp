@@ -16,6 +16,7 @@
 #include "app/ui/frmpesquisarbase.h"
 #include "app/ui/frmprincipal.h"
 #include "app/ui/cadastro/frmcadastroprev.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include <QComboBox>
@@ -142,12 +143,18 @@ TFrmJustificativaNaoEnvio::TFrmJustificativaNaoEnvio(ContextoJustificativa conte
     BtnConfirmar = botao("BtnConfirmar", QStringLiteral("Confirmar"));
     BtnFechar = botao("BtnFechar", QStringLiteral("Fechar"));
     auto* cab = new QHBoxLayout;
-    cab->addWidget(new QLabel(QStringLiteral("Entidade")));
+    // each label is its edit's: a refusal names the field by it
+    const auto rotulo = [](const QString& texto, QWidget* ed) {
+        auto* l = new QLabel(texto);
+        l->setBuddy(ed);
+        return l;
+    };
+    cab->addWidget(rotulo(QStringLiteral("Entidade"), DbEmpresa));
     cab->addWidget(DbEmpresa);
     cab->addWidget(locempresa);
-    cab->addWidget(new QLabel(QStringLiteral("Ano")));
+    cab->addWidget(rotulo(QStringLiteral("Ano"), DbAno));
     cab->addWidget(DbAno);
-    cab->addWidget(new QLabel(QStringLiteral("Mês")));
+    cab->addWidget(rotulo(QStringLiteral("Mês"), dbMes));
     cab->addWidget(dbMes);
     cab->addWidget(BtnConfirmar);
     cab->addWidget(BtnFechar);
@@ -299,6 +306,11 @@ void TFrmJustificativaNaoEnvio::BtnConfirmarClick()
         }
     }
     TClientDataSet& cab = *m_ctx.cabecalho;
+    // a month of none of 01 to 12, a year of none of four digits: named with what the box holds
+    if (const auto recusa = orvek::entry::ValorDigitadoRecusado(this, cab, true)) {
+        aviso(*recusa);
+        return;
+    }
     // a character the database cannot store: named, and the header stays as typed
     if (RecusaCaractereNaoGravavel(cab))
         return;

@@ -155,6 +155,7 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (f < 0 || !(flags(index) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         return false;
     m_lastError.clear();
+    bool wasBrowsing = false;
     try {
         QVariant v = value;
         if (role == Qt::CheckStateRole)
@@ -163,14 +164,28 @@ bool DataSetModel::setData(const QModelIndex& index, const QVariant& value, int 
             return false;
         if (m_ds->recNo() != index.row())
             m_ds->setRecNo(index.row());
-        const bool wasBrowsing = m_ds->state() == DsState::Browse;
+        wasBrowsing = m_ds->state() == DsState::Browse;
+        // a cell left as it shows its value changes nothing
+        if (role == Qt::EditRole && v.metaType().id() == QMetaType::QString
+            && v.toString() == data(index, Qt::EditRole).toString())
+            return true;
+        if (recusaTexto && v.metaType().id() == QMetaType::QString)
+            if (const auto motivo = recusaTexto(m_ds->field(f), v.toString())) {
+                m_lastError = *motivo;
+                Q_EMIT textoRecusado(index, v.toString(), *motivo);
+                return false;
+            }
         m_ds->setValue(f, fromVariant(v, m_ds->field(f)));
         if (wasBrowsing)
             m_ds->post();
     } catch (const std::exception& e) {
         m_lastError = QString::fromUtf8(e.what());
-        if (m_ds->state() == DsState::Edit)
+        // only the edit this cell began goes: the row's other cells typed before it stay
+        if (wasBrowsing && m_ds->state() == DsState::Edit)
             m_ds->cancel();
+        // said, never swallowed: the cell keeps its value and the screen tells why
+        if (role == Qt::EditRole)
+            Q_EMIT textoRecusado(index, value.toString(), m_lastError);
         return false;
     }
     return true;

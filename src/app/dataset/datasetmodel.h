@@ -20,6 +20,9 @@
 #include <QItemSelectionModel>
 #include <QPointer>
 
+#include <functional>
+#include <optional>
+
 namespace orvek::app {
 
 struct DataSetColumn
@@ -49,6 +52,9 @@ public:
     void setColumns(const QList<DataSetColumn>& columns);
     const QList<DataSetColumn>& columns() const { return m_columns; }
     QString lastError() const { return m_lastError; }
+    // What a cell's text may not be beyond its column's type (a screen's kinds of value): the
+    // reason ("não é um mês de 01 a 12"), or nothing when the text may be stored.
+    std::function<std::optional<QString>(const DsField& campo, const QString& texto)> recusaTexto;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -69,6 +75,11 @@ public:
     int linhaDe(const QModelIndex& i) const;
     // The index of `vista` (this model or a proxy chain over it) for a row of this model.
     QModelIndex indiceEm(const QAbstractItemModel* vista, int linha, int coluna = 0) const;
+
+Q_SIGNALS:
+    // A text typed into a cell that the cell did not take: the cell keeps its value, and the
+    // screen says why (the reason the check gave, or the engine's message).
+    void textoRecusado(const QModelIndex& index, const QString& texto, const QString& motivo);
 
 private:
     int fieldOf(int column) const;

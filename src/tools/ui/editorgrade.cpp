@@ -2,6 +2,7 @@
 
 #include "app/basedados.h"
 #include "app/dataset/salvar.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/caracteresgravacao.h"
 #include "app/classecadcli.h"
 #include "app/dataset/escopogravacao.h"
@@ -28,6 +29,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -326,6 +328,20 @@ void TFrmEditorGrade::montaGrade(const GradeDados& g, std::unique_ptr<app::TFDQu
         cds->beforeInsert = [](app::TClientDataSet&) { return false; };
     modelo = std::make_unique<app::DataSetModel>(cds.get());
     modelo->setColumns(ColunasDoModelo(g.colunas));
+    // a cell takes a value of its column's kind or says why not, naming the column; it keeps
+    // its value either way
+    modelo->recusaTexto
+        = [](const app::DsField& f, const QString& t) { return entry::MotivoRecusaDoValor(t, entry::RegraDaColuna(f), f); };
+    connect(modelo.get(), &app::DataSetModel::textoRecusado, this,
+            [m = modelo.get()](const QModelIndex& i, const QString& texto, const QString& motivo) {
+                if (!motivo.startsWith(QStringLiteral("não é"))) {
+                    TrataErroGravacao(motivo);
+                    return;
+                }
+                MostraCaixa(QStringLiteral("Campo ") + m->headerData(i.column(), Qt::Horizontal).toString()
+                                + QStringLiteral(": ") + texto + QLatin1Char(' ') + motivo + QLatin1Char('!'),
+                            QStringLiteral("Atenção"), MsgTipo::Aviso);
+            });
     CoresDaGrade::Fundo fundo;
     if (m_d.fundo && &g == &m_d.principal)
         fundo = [this, &g](int linha, int coluna) -> std::optional<QColor> {

@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -361,24 +362,27 @@ void TFrmCadastroPrev::entraEdicao(bool novo)
     m_fechar->setEnabled(true);
     m_fechar->setText(m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E ? QStringLiteral("Cancela&r")
                                                                                          : QStringLiteral("Cancelar"));
+    QWidget* antes = QApplication::focusWidget();
     if (aoEntrarEdicao)
         aoEntrarEdicao(novo);
+    // unless the screen placed the focus itself, the record panel's first field that takes typing
+    // in the window's tab order: a field placed in its row after it was built sits later in the
+    // chain than the panel, a row's label takes no typing, and a box left focused from the last
+    // record is no choice of the screen's
+    // a data control: neither a page control or its tabs nor a push or lookup button
     const auto recebeDigitacao = [this](QWidget* w) {
-        return w && m_painelRegistro->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this);
+        return w && m_painelRegistro->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this)
+               && w->isEnabled() && !qobject_cast<QTabBar*>(w) && !qobject_cast<QTabWidget*>(w)
+               && !qobject_cast<QPushButton*>(w) && !qobject_cast<QToolButton*>(w);
     };
-    QWidget* primeiro = m_painelRegistro->nextInFocusChain();
-    if (!recebeDigitacao(primeiro)) {
-        // unless the screen placed the focus itself, the record panel's first field in the
-        // window's tab order: a field placed in its row after it was built sits later in the chain
-        // than the panel, and a row's label takes no typing
-        QWidget* atual = QApplication::focusWidget();
-        primeiro = nullptr;
-        for (QWidget* w = nextInFocusChain();
-             w && w != this && !primeiro && !(atual && m_painelRegistro->isAncestorOf(atual)); w = w->nextInFocusChain())
-            if (recebeDigitacao(w))
-                primeiro = w;
-    }
-    if (primeiro && primeiro->isEnabled())
+    QWidget* atual = QApplication::focusWidget();
+    if (atual && atual != antes && recebeDigitacao(atual))
+        return;
+    QWidget* primeiro = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this && !primeiro; w = w->nextInFocusChain())
+        if (recebeDigitacao(w))
+            primeiro = w;
+    if (primeiro)
         primeiro->setFocus();
 }
 
@@ -395,15 +399,12 @@ bool TFrmCadastroPrev::confirmar()
     OpcoesSalvar o;
     for (const auto& [campo, rotulo, controle] : m_obrigatorios)
         o.obrigatorios.append({campo, rotulo});
-    o.validacoes = [this] {
-        // an amount, month or year typed that is none is refused by name before the codes
-        if (const auto recusa
-            = ValorDigitadoRecusado(this, *m_cds, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E)) {
-            MostraNaFamilia(mensagens(), *recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
-            return false;
-        }
-        return confereCodigosDaLista() && (!validacoes || validacoes());
-    };
+    // an amount, month or year typed that is none is refused by name first: the row kept its
+    // value as read meanwhile, so neither a required-field message nor a screen's check would
+    // name what the box holds
+    if (!confereTipos())
+        return false;
+    o.validacoes = [this] { return confereCodigosDaLista() && (!validacoes || validacoes()); };
     o.familia = mensagens();
     o.tolerancia = m_toleranciaGravacao.value_or(tolerancia());
     o.aoFaltar = [this](const QString& campo) {
@@ -707,6 +708,26 @@ bool TFrmCadastroPrev::confereMascaras()
         return false;
     }
     return true;
+}
+
+bool TFrmCadastroPrev::confereValoresDigitados()
+{
+    // a date typed that is no real date is refused the way leaving its edit refuses it
+    if (!protegido([this] {
+            for (VinculoCampos* v : findChildren<VinculoCampos*>())
+                v->gravaDatas();
+        }))
+        return false;
+    return confereTipos() && confereMascaras();
+}
+
+bool TFrmCadastroPrev::confereTipos()
+{
+    const auto recusa
+        = ValorDigitadoRecusado(this, *m_cds, m_familia == FamiliaCadastro::A || m_familia == FamiliaCadastro::E);
+    if (recusa)
+        MostraNaFamilia(mensagens(), *recusa, QStringLiteral("Atenção"), MsgTipo::Aviso);
+    return !recusa;
 }
 
 TFrmCadastroPrev::~TFrmCadastroPrev()

@@ -136,6 +136,10 @@ public:
     // With pesquisa, leaving the enabled field with such a code runs it (the screen's lookup).
     void adicionaCodigoDaLista(QLineEdit* ed, const QString& rotulo, std::function<bool(const QString& codigo)> existe,
                                std::function<void()> pesquisa = {});
+    // Whether every bound box holds a value of its kind and every masked one is filled (or empty):
+    // the family's message naming the first that does not, with the focus on it, otherwise.
+    // Confirmar runs it, and so does whatever builds a value from the boxes (a document's name).
+    bool confereValoresDigitados();
     // PesquisaNaSaida with the frame's Confirmar and Fechar/Cancelar.
     void pesquisaNaSaida(QLineEdit* ed, const std::function<void()>& pesquisa);
     // Whether the query, the code bound to its one parameter (as a number when it is one), gives
@@ -186,6 +190,7 @@ private:
     int tolerancia() const;
     bool confereCodigosDaLista();
     bool confereMascaras();
+    bool confereTipos();
     void focaCampo(QWidget* campo);
     bool entidadeExiste(const QString& codigo) const;
 

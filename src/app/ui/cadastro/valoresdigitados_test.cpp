@@ -9,6 +9,7 @@
 
 #include <QFormLayout>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -133,6 +134,108 @@ TEST_F(ValoresDoCadastro, OValorGuardadoMostradoSemMudarPassaEOFlutuanteApareceC
     edMes->setText(QStringLiteral("13"));
     EXPECT_EQ(entry::ValorDigitadoRecusado(&tela, cds, false).value_or(QString()),
               QStringLiteral("Campo Mês: 13 não é um mês de 01 a 12!"));
+}
+
+// The kind a box bound without a declaration takes from its column: the type gives amounts and
+// whole numbers, and only a column shaped as a year or a month is one by its name.
+TEST(RegraDaColuna, OTipoENomeDaColunaDaoOTipoDaCaixa)
+{
+    using entry::RegraValor;
+    using fb::SqlType;
+    const struct
+    {
+        const char* nome;
+        SqlType tipo;
+        int tamanho;
+        RegraValor regra;
+    } casos[] = {
+        {"ANO", SqlType::VarChar, 4, RegraValor::Ano},
+        {"EXERCICIO", SqlType::Integer, 0, RegraValor::Ano},
+        {"ANOLEI", SqlType::VarChar, 4, RegraValor::Ano},
+        {"LEI_ANO", SqlType::VarChar, 4, RegraValor::Ano},
+        {"ANO_CONTRATO", SqlType::Integer, 0, RegraValor::Ano},
+        {"DECR_ANOALT", SqlType::VarChar, 4, RegraValor::Ano},
+        {"MES", SqlType::VarChar, 2, RegraValor::Mes},
+        {"MES", SqlType::Integer, 0, RegraValor::Mes},
+        // an amount or a count of the year, a longer text or a number named otherwise is no year
+        {"VALOR_ANO", SqlType::Numeric, 0, RegraValor::Valor},
+        {"NEMPG_ANO_ANT", SqlType::Integer, 0, RegraValor::Inteiro},
+        {"ANO1_FINAL", SqlType::Numeric, 0, RegraValor::Valor},
+        {"ANO", SqlType::VarChar, 10, RegraValor::Texto},
+        {"MESANO", SqlType::VarChar, 7, RegraValor::Texto},
+        {"PLANO", SqlType::VarChar, 4, RegraValor::Texto},
+        {"QTDCOMPRA", SqlType::Integer, 0, RegraValor::Inteiro},
+        {"TAXA", SqlType::Double, 0, RegraValor::Valor},
+        {"NOME", SqlType::VarChar, 60, RegraValor::Texto},
+    };
+    for (const auto& c : casos) {
+        app::DsField f;
+        f.name = QLatin1String(c.nome);
+        f.type = c.tipo;
+        f.size = c.tamanho;
+        f.scale = c.tipo == SqlType::Numeric ? 2 : 0;
+        EXPECT_EQ(int(entry::RegraDaColuna(f)), int(c.regra)) << c.nome << "/" << c.tamanho;
+    }
+}
+
+// A masked box counts as filled only when every position of its mask is, optional ones too;
+// an empty one is no box filled in part.
+TEST(MascaraCompleta, CadaPosicaoPreenchidaOuNenhuma)
+{
+    const struct
+    {
+        const char* mascara;
+        const char* digitado;
+        bool completa;
+    } casos[] = {
+        {"99/9999;_", "03", false},          {"99/9999;_", "032026", true}, {"99/9999;_", "", true},
+        {"00/0000;_", "03", false},          {"000;_", "001", true},        {"9999.99.9.9.99.99.99.99;_", "1112", false},
+        {"00000/0000;_", "000452026", true},
+    };
+    for (const auto& c : casos) {
+        QLineEdit ed;
+        ed.setInputMask(QLatin1String(c.mascara));
+        ed.setFocus();
+        ed.setCursorPosition(0);
+        QTest::keyClicks(&ed, QLatin1String(c.digitado));
+        EXPECT_EQ(entry::MascaraCompleta(ed), c.completa)
+            << c.mascara << " " << c.digitado << " -> " << ed.displayText().toStdString();
+    }
+}
+
+// A masked box writes its field only filled to its mask; filled in part it empties the field and
+// is named for it, and emptied it empties the field, never leaving the mask's separators in it.
+TEST(CaixaComMascara, SoPreenchidaEscreveSeuCampo)
+{
+    app::DsField f;
+    f.name = QStringLiteral("MESANO");
+    f.type = fb::SqlType::VarChar;
+    f.size = 7;
+    app::TClientDataSet cds(QStringLiteral("CdsMascara"));
+    cds.createDataSet({f});
+    entry::VinculoCampos v(cds);
+    QWidget tela;
+    auto* ed = new QLineEdit(&tela);
+    ed->setInputMask(QStringLiteral("00/0000;_"));
+    v.texto(ed, QStringLiteral("MESANO"));
+    tela.show();
+    cds.append();
+    const struct
+    {
+        const char* digitado;
+        const char* campo; // "-": empty
+        bool incompleta;
+    } casos[] = {{"032026", "03/2026", false}, {"03", "-", true}, {"", "-", false}};
+    for (const auto& c : casos) {
+        ed->setFocus();
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_Delete);
+        ed->setCursorPosition(0);
+        QTest::keyClicks(ed, QLatin1String(c.digitado));
+        const fb::Value valor = cds.value(QStringLiteral("MESANO"));
+        EXPECT_EQ(valor.isNull() ? QStringLiteral("-") : valor.toString(), QLatin1String(c.campo)) << c.digitado;
+        EXPECT_EQ(v.mascaraIncompleta() == ed, c.incompleta) << c.digitado;
+    }
 }
 
 } // namespace teste_valoresdigitados

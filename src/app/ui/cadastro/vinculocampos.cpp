@@ -67,10 +67,48 @@ bool foraDaMascara(const QLineEdit& ed, const QString& t)
 
 } // namespace
 
+bool MascaraCompleta(const QLineEdit& ed)
+{
+    const QString mascara = ed.inputMask();
+    if (mascara.isEmpty())
+        return true;
+    // the positions of the mask, optional ones too ("99/9999"), each filled: "03/____" is no month
+    // and year
+    const qsizetype ponto = mascara.lastIndexOf(QLatin1Char(';'));
+    const QString m = ponto >= 0 ? mascara.left(ponto) : mascara;
+    const QChar branco = ponto >= 0 && ponto + 1 < mascara.size() ? mascara.at(ponto + 1) : QChar(u' ');
+    const QString t = ed.displayText();
+    static const QString entradas = QStringLiteral("AaNnXx90Dd#HhBb");
+    qsizetype pos = 0;
+    bool preenchida = false;
+    bool vazia = false;
+    for (qsizetype k = 0; k < m.size(); ++k) {
+        const QChar c = m.at(k);
+        if (c == u'>' || c == u'<' || c == u'!')
+            continue;
+        if (c == u'\\') {
+            ++k;
+            ++pos;
+            continue;
+        }
+        if (entradas.contains(c)) {
+            const QChar d = pos < t.size() ? t.at(pos) : branco;
+            (d == branco ? vazia : preenchida) = true;
+        }
+        ++pos;
+    }
+    // an empty box is no box filled in part; a filled one, as its mask takes it
+    return !preenchida || (!vazia && ed.hasAcceptableInput());
+}
+
 VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(parent), m_cds(cds)
 {
-    // a confirmation without leaving a date edit writes what it holds first
-    m_cds.addEditorLink(this, [this] { gravaDatas(); });
+    // a confirmation without leaving a date edit writes what it holds first; a box holding a
+    // value of none of its kind stops the post, whichever save runs it
+    m_cds.addEditorLink(this, [this] {
+        gravaDatas();
+        confereValores();
+    });
     auto refaz = [this] {
         if (!m_gravando)
             atualiza();
@@ -80,7 +118,7 @@ VinculoCampos::VinculoCampos(TClientDataSet& cds, QObject* parent) : QObject(par
         if (m_gravando)
             return;
         for (Vinculo& v : m_vinculos)
-            v.digitado = v.aguardaSaida = v.incompleto = false;
+            v.digitado = v.aguardaSaida = v.incompleto = v.textoDigitado = v.textoRecusado = false;
         atualiza();
     };
     connect(&m_cds, &TClientDataSet::dataReset, this, recomeca);
@@ -120,13 +158,46 @@ void VinculoCampos::grava(const QString& campo, const QString& texto)
     m_gravando = false;
 }
 
+void VinculoCampos::texto(QLineEdit* ed, const QString& campo, RegraValor regra, const QStringList& especiais,
+                          const QString& mensagem)
+{
+    DefineRegraValor(ed, regra, especiais, mensagem);
+    texto(ed, campo);
+}
+
 void VinculoCampos::texto(QLineEdit* ed, const QString& campo)
 {
     connect(ed, &QLineEdit::textEdited, this, [this, ed, campo](const QString& t) {
         Vinculo* v = vinculoDe(ed);
-        if (v)
+        if (v) {
             v->incompleto = false;
-        if (ed->inputMask().isEmpty() || ed->hasAcceptableInput()) {
+            v->textoDigitado = true;
+            v->textoRecusado = false;
+        }
+        // an emptied masked edit holds only its separators: the field is emptied
+        if (!ed->inputMask().isEmpty() && semConteudo(t)) {
+            grava(campo, QString());
+            return;
+        }
+        if (ed->inputMask().isEmpty() || MascaraCompleta(*ed)) {
+            // a text of none of the box's kind ("12a3", "2O26") leaves the row as it was read: the
+            // list never shows a part of it as the value, and Confirmar refuses it by name
+            const int i = m_cds.active() ? m_cds.fieldIndex(campo) : -1;
+            if (i >= 0 && !m_cds.isEmpty()
+                && MotivoRecusaDoValor(ed->text(), RegraDoCampo(ed, m_cds.field(i)), m_cds.field(i),
+                                       ed->property("regraValorEspeciais").toStringList())) {
+                m_gravando = true;
+                try {
+                    m_cds.setValue(campo, m_cds.storedValue(campo));
+                } catch (const std::exception&) {
+                }
+                m_gravando = false;
+                if (v) {
+                    v->textoRecusado = true;
+                    v->valorAoRecusar = m_cds.value(campo).toStringOrEmpty();
+                }
+                return;
+            }
             grava(campo, t);
             return;
         }
@@ -160,13 +231,11 @@ void VinculoCampos::configura(Vinculo& v)
     v.configurado = true;
     auto* ed = static_cast<QLineEdit*>(v.w.data());
     const DsField& f = m_cds.field(i);
-    // An amount keeps what is typed, letters too: Confirmar refuses it naming the field
-    // (valoresdigitados.h), where a validator would drop the letter without a word. So does a
-    // box with a month or year rule of its own.
+    // An amount, a whole number, a month or a year keeps what is typed, letters too: Confirmar
+    // refuses it naming the field (valoresdigitados.h), where a validator would drop the letter
+    // without a word.
     if (TemRegraValor(ed))
         return;
-    if (inteiro(f))
-        ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,18}")), ed));
     if (f.size > 0 && ed->inputMask().isEmpty())
         ed->setMaxLength(f.size);
 }
@@ -307,6 +376,22 @@ void VinculoCampos::gravaDatas()
     }
 }
 
+void VinculoCampos::confereValores()
+{
+    for (Vinculo& v : m_vinculos) {
+        // only what the user typed: a value the row was given and the box shows is the row's
+        if (v.tipo != Tipo::Texto || !v.w || !v.textoDigitado)
+            continue;
+        auto* ed = static_cast<QLineEdit*>(v.w.data());
+        // the refusal in words of its own, shown as it stands by the error translation
+        if (const auto recusa = RecusaDoCampo(ed, m_cds, true)) {
+            ed->setFocus();
+            ed->selectAll();
+            throw ErroBancoDados(*recusa);
+        }
+    }
+}
+
 void VinculoCampos::lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores)
 {
     // a box bound once already (its list read when the screen shows) takes the new list: a
@@ -396,8 +481,10 @@ void VinculoCampos::mostraTexto(Vinculo& v, const QString& t)
     if (!v.mascaraGuardada.isEmpty() && ed->inputMask().isEmpty())
         ed->setInputMask(v.mascaraGuardada);
     v.mascaraGuardada.clear();
-    if (ed->text() != t)
+    if (ed->text() != t) {
         ed->setText(t);
+        v.textoDigitado = false;
+    }
     if (ed->inputMask().isEmpty() || !foraDaMascara(*ed, t))
         return;
     // the mask would place the stored characters where they do not belong ("1.1.1.2.50.1.1" in
@@ -438,6 +525,10 @@ void VinculoCampos::mostra(Vinculo& v)
     switch (v.tipo) {
     case Tipo::Texto:
     case Tipo::Exibe:
+        // the text typed that the row did not take stays while the field keeps what it held
+        if (v.textoRecusado && valor.toStringOrEmpty() == v.valorAoRecusar)
+            break;
+        v.textoRecusado = false;
         mostraTexto(v, TextoDoValor(valor));
         break;
     case Tipo::Data: {

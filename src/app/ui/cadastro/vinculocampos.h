@@ -44,6 +44,12 @@ class TClientDataSet;
 
 namespace orvek::entry {
 
+enum class RegraValor;
+
+// Whether every position of a masked edit's mask, the optional ones too, is filled, or none is;
+// an edit without a mask answers true.
+bool MascaraCompleta(const QLineEdit& ed);
+
 class VinculoCampos : public QObject
 {
     Q_OBJECT
@@ -51,6 +57,10 @@ public:
     explicit VinculoCampos(app::TClientDataSet& cds, QObject* parent = nullptr);
 
     void texto(QLineEdit* ed, const QString& campo);
+    // A text edit of the kind declared here (valoresdigitados.h); an edit bound without one takes
+    // its column's kind.
+    void texto(QLineEdit* ed, const QString& campo, RegraValor regra, const QStringList& especiais = {},
+               const QString& mensagem = QString());
     void data(QLineEdit* ed, const QString& campo); // dd/mm/yyyy with the mask 99/99/9999
     // Binding a bound combo again to its field gives it the new items and values.
     void lista(QComboBox* cb, const QString& campo, const QStringList& itens, const QStringList& valores);
@@ -75,6 +85,9 @@ public:
     // Writes the dates typed and not yet written (the dataset's post and the save flow call it
     // first); throws, with the focus on the edit, when one of them is not a real date.
     void gravaDatas();
+    // Throws the refusal naming the first bound edit that holds no value of its kind, with the
+    // focus on it (the dataset's post runs it after gravaDatas).
+    void confereValores();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -89,6 +102,9 @@ private:
         QStringList valores;
         bool configurado = false;
         bool digitado = false;      // a date typed and not yet written
+        bool textoDigitado = false; // a text typed since the row was last shown
+        bool textoRecusado = false; // a text of none of its kind typed, the field left as read
+        QString valorAoRecusar;     // what the field held then (while it holds it, the text stays)
         bool aguardaSaida = false;  // a refusal on leaving the edit is still to be shown
         bool incompleto = false;    // a masked edit filled in part (its field emptied)
         bool completaZeros = false; // its blanks take zeros when it is left

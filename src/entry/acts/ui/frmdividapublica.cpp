@@ -370,14 +370,18 @@ void TFrmDividaPublica::aplicaRegrasTipo()
                 return true;
         return false;
     };
-    habilita(QStringLiteral("OUTRO_TIPO"), s == QLatin1String("99"), true);
+    // the fields a type does not take are emptied when the user gives the row another type; a
+    // stored row whose type is left as it is keeps what it holds
+    const bool esvazia = dataSet()->value(QStringLiteral("TIPO")).toStringOrEmpty()
+                         != dataSet()->storedValue(QStringLiteral("TIPO")).toStringOrEmpty();
+    habilita(QStringLiteral("OUTRO_TIPO"), s == QLatin1String("99"), esvazia);
     const bool precatorio = s == QLatin1String("11");
     for (const char* c : {"LEI", "VALORAUTORIZADO", "DTLEI"})
-        habilita(QLatin1String(c), !precatorio, true);
+        habilita(QLatin1String(c), !precatorio, esvazia);
     habilita(QStringLiteral("SEQPRECATORIO"), precatorio, false);
-    habilita(QStringLiteral("NUMDOCUMENTO"), em({"01", "06", "07", "08", "09", "10", "11", "12"}), true);
-    habilita(QStringLiteral("CODIF"), em({"02", "11", "16", "17"}), true);
-    habilita(QStringLiteral("BANCO"), em({"01", "08", "09"}), true);
+    habilita(QStringLiteral("NUMDOCUMENTO"), em({"01", "06", "07", "08", "09", "10", "11", "12"}), esvazia);
+    habilita(QStringLiteral("CODIF"), em({"02", "11", "16", "17"}), esvazia);
+    habilita(QStringLiteral("BANCO"), em({"01", "08", "09"}), esvazia);
 }
 
 void TFrmDividaPublica::aplicaRegrasContrapartida()

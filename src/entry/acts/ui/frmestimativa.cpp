@@ -53,8 +53,7 @@ TFrmEstimativa::TFrmEstimativa(TClientDataSet& CdsEstimativa, TFDConnection& con
     m_tipo = new QComboBox(painelRegistro());
     m_tipo->setObjectName(QStringLiteral("DBLookupComboBox1"));
     form->addRow(QStringLiteral("Tipo de Impacto"), m_tipo);
-    // the court's file carries the type of every estimate (TIMPLRF_Codigo)
-    adicionaObrigatorio(QStringLiteral("TIPO"), QStringLiteral("Tipo de Impacto"), m_tipo);
+    // the type is optional: a row may be saved without it (and must, without the court's list)
     m_declaracao = new QCheckBox(QStringLiteral("Existe declaração do Ordenador"), painelRegistro());
     m_declaracao->setObjectName(QStringLiteral("DBCheckBox1"));
     form->addRow(QString(), m_declaracao);

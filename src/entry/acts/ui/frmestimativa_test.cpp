@@ -77,11 +77,11 @@ TEST_F(EstimativaTest, SavedEstimateKeepsEntityDeclarationTypeAndName)
     clica(t.btnIncluir());
     EXPECT_FALSE(t.cbDeclaracao()->isChecked());
     digita(qobject_cast<QLineEdit*>(t.controle(QStringLiteral("EMPRESA"))), QStringLiteral("1"));
-    // the type of impact is required after the date (the court's file carries it), then the act
+    // the type of impact is optional: after the date the act is the next field asked for
     digita(qobject_cast<QLineEdit*>(t.controle(QStringLiteral("DATA"))), QStringLiteral("05082025"));
     clica(t.btnConfirma());
     ASSERT_EQ(rec.quantidade(), 1);
-    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Tipo de Impacto Obrigatório!!!"));
+    EXPECT_EQ(rec.ultima().texto, QStringLiteral("Campo Ato Administrativo Obrigatório!!!"));
     rec.limpa();
     escolhe(t.cbTipo(), 1);
     clica(t.btnConfirma());

@@ -387,7 +387,8 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
     connect(codRec, &QLineEdit::editingFinished, this, [this] { protegido([this] { saidaReceita(); }); });
     QLineEdit* valor = edit(trib ? QStringLiteral("DbValor") : QStringLiteral("Valor"), QStringLiteral("VALOR"));
     adiciona(QStringLiteral("Valor"), valor);
-    QList<QWidget*> travados{entidade, anoRef, codRec, valor, dataInsc};
+    // every box of the inscription: none may change while a write-off or an execution is typed
+    QList<QWidget*> travados{entidade, dataCad, anoRef, codRec, valor, dataInsc};
     if (trib) {
         auto* cbTipo = new QComboBox(painel);
         cbTipo->setObjectName(QStringLiteral("ComboTipo"));
@@ -429,7 +430,7 @@ void TFrmInscDiv::montaInscricao(QWidget* painel)
     b.grava = botao(trib ? QStringLiteral("BtnGrava") : QStringLiteral("BtnGravar"), QStringLiteral("Gravar"), painel, true);
     g->addWidget(b.grava, linha++, 2);
     b.primeiro = entidade;
-    travados << b.grava << pesqEnt << pesqRec;
+    travados << cbOper << b.grava << pesqEnt << pesqRec;
     b.travados = travados;
 }
 

@@ -584,7 +584,6 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
             return recusa(QStringLiteral("Indique a situação registrada do planejamento!!!"), m_gradeSit);
         if (m_tipo->currentIndex() < 0)
             return recusa(QStringLiteral("Campo Tipo de Documento Obrigatório!!!"), m_tipo);
-        dataSet()->setValue(QStringLiteral("TIPODOCUMENTO"), m_tipo->currentData().toInt());
         if (vazio(QStringLiteral("NRODOCUMENTO")))
             return recusa(QStringLiteral("Campo Número do Documento Obrigatório!!!"), numero);
         if (vazio(QStringLiteral("NOMEARQ")))
@@ -598,8 +597,8 @@ TfrmProcLicitPlanDocumento::TfrmProcLicitPlanDocumento(TdmProcLicitPlanSituacao&
 
 void TfrmProcLicitPlanDocumento::carregaTipos()
 {
-    m_tipo->clear();
-    m_tipo->addItem(QStringLiteral("00 - Nenhum (Deixar vazio)"), 0);
+    QStringList itens{QStringLiteral("00 - Nenhum (Deixar vazio)")};
+    QStringList valores{QStringLiteral("0")};
     const QString pasta = m_pastaAplicFn ? m_pastaAplicFn() : QString();
     // a missing court file is the platform's file error, which the handler shows
     TClientDataSet xml(QStringLiteral("CDSXML"));
@@ -611,21 +610,18 @@ void TfrmProcLicitPlanDocumento::carregaTipos()
         if (!ok)
             continue;
         // each item keeps its court code: the file's order does not decide what is stored
-        m_tipo->addItem(ZerosAEsquerda(codigo, 2) + QStringLiteral(" - ")
-                            + xml.value(QStringLiteral("PLICTDOC_DESCRICAO")).toStringOrEmpty().trimmed(),
-                        n);
+        itens << ZerosAEsquerda(codigo, 2) + QStringLiteral(" - ")
+                     + xml.value(QStringLiteral("PLICTDOC_DESCRICAO")).toStringOrEmpty().trimmed();
+        valores << QString::number(n);
     }
-    m_tipo->setCurrentIndex(-1);
+    // bound to the row: it shows the current row's type however the row became current, and
+    // writes only what the user picks
+    m_vinculo->lista(m_tipo, QStringLiteral("TIPODOCUMENTO"), itens, valores);
 }
 
 void TfrmProcLicitPlanDocumento::mostraTipo()
 {
-    TClientDataSet* d = dataSet();
-    if (!d->active() || d->isEmpty() || d->value(QStringLiteral("TIPODOCUMENTO")).isNull()) {
-        m_tipo->setCurrentIndex(-1);
-        return;
-    }
-    m_tipo->setCurrentIndex(m_tipo->findData(d->value(QStringLiteral("TIPODOCUMENTO")).toInt()));
+    m_vinculo->atualiza();
 }
 
 void TfrmProcLicitPlanDocumento::showEvent(QShowEvent* e)

@@ -4,6 +4,7 @@
 #include "app/ui/caracteresgravacao.h"
 #include "entry/pension/ui/camposrpps.h"
 #include "entry/pension/ui/fonterecursorpps.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/dataset/datasetmodel.h"
@@ -136,8 +137,11 @@ TFrmRPPSDevidoPago::TFrmRPPSDevidoPago(TClientDataSet& devido, TClientDataSet& p
     };
     campo(form, QStringLiteral("Exercício de Contribuição"), QStringLiteral("EXERCICIO"));
     QLineEdit* mes = campo(form, QStringLiteral("Mês de Competência"), QStringLiteral("MES"));
+    // the thirteenth month of the year's end, in the layout's words
+    DefineRegraValor(mes, RegraValor::Mes, {QStringLiteral("13")}, QStringLiteral("Campo Mês deve ser 01..13 !"));
     campo(form, QStringLiteral("Sequência"), QStringLiteral("SEQ"));
     QLineEdit* mesContab = campo(form, QStringLiteral("Mês de Contabilização"), QStringLiteral("MESCONTABILIZACAO"));
+    DefineRegraValor(mesContab, RegraValor::Mes, {}, QStringLiteral("Campo Mês de Contabilização deve ser 01..12 !"));
     m_mesContab = mesContab;
     m_rotMesContab = qobject_cast<QLabel*>(form->labelForField(mesContab));
     connect(mes, &QLineEdit::editingFinished, this, [this, mes] {

@@ -5,6 +5,7 @@
 #include "entry/pension/nomedocumento.h"
 #include "entry/pension/ui/anexosrn.h"
 #include "entry/pension/ui/frmrpps_rn.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 #include "app/ui/cadastro/vinculocampos.h"
 
 #include "app/basedados.h"
@@ -88,7 +89,7 @@ QList<TelaDocumento> montaTelas()
     pol.titulo = QStringLiteral("Digitação do RPPS Política Anual de Investimento- [ RPPS_POLITICA_ANUAL_INVEST.XML ]");
     pol.cds = QStringLiteral("CDSRPPSPol");
     pol.campos = {campo("Mês", "MES", C::Mes, "DBComboBox1"),
-                  campo("Ano", "ANO", C::Texto, "DBEdit5"),
+                  campo("Ano", "ANO", C::Ano, "DBEdit5"),
                   campo("Tipo Doc", "TIPODOC", C::Codigo, "ComboTipoDoc",
                         {QStringLiteral("1 - Política Anual"), QStringLiteral("2 - Revisão da Política Anual"), QString()}),
                   campo("Data Documento", "DATADOC", C::Data, "DbDataDoc"),
@@ -118,7 +119,7 @@ QList<TelaDocumento> montaTelas()
         "Digitação do RPPS Avaliação Trimestral e Semestral dos Investimentos - [ RPPS_REL_AVALIACAO_INVEST.XML ]");
     aval.cds = QStringLiteral("CDSRPPSAval");
     aval.campos = {campo("Mês", "MES", C::Mes, "DBComboBox1"),
-                   campo("Ano", "ANO", C::Texto, "DBEdit5"),
+                   campo("Ano", "ANO", C::Ano, "DBEdit5"),
                    campo("Tipo de Período", "TIPOPER", C::Codigo, "ComboTipoPer",
                          {QStringLiteral("1 - Trimestral"), QStringLiteral("2 - Semestral"), QString()}, "PERREF"),
                    campo("Nro.Doc.", "NUMDOC", C::Texto, "DbNumDoc"),
@@ -154,10 +155,10 @@ QList<TelaDocumento> montaTelas()
     res.titulo = QStringLiteral("Reservas Constituídas para Custear o RPPS - Carga Inicial");
     res.cds = QStringLiteral("cdsrppsReserva");
     res.campos = {campo("Núm. da ata do conselho curador ( 99999999999/AAAA )", "NUMATA", C::Ata, "DbNumAta"),
-                  campo("Exercício que se refere a reserva constituída", "ANORESERVA", C::Digitos, "DbAnoReserva"),
+                  campo("Exercício que se refere a reserva constituída", "ANORESERVA", C::Ano, "DbAnoReserva"),
                   campo("Valor da Reserva", "VALORRESERVA", C::Valor, "DbValorReserva"),
-                  campo("Ano", "ANO", C::Digitos, "DbAno"),
-                  campo("Mês", "MES", C::Texto, "DbMes"),
+                  campo("Ano", "ANO", C::Ano, "DbAno"),
+                  campo("Mês", "MES", C::MesDigitado, "DbMes"),
                   campo("Nº Documento", "NUMDOC", C::Texto, "DbNumDoc"),
                   campo("Nome do Documento ( RESC_AAAAMM_99999.PDF )", "NOMEARQ", C::Arquivo, "DbNOMEARQ")};
     res.testes = {teste("ENTIDADE", "Campo Entidade Obrigatório!"),
@@ -247,7 +248,7 @@ QList<TelaDocumento> montaTelas()
         nome.habilitaCom = QStringLiteral("POSSUICERT");
         resp.campos = {pessoa,
                        campo("Mês", "MES", C::Mes, "DBComboBox1"),
-                       campo("Ano", "ANO", C::Digitos, "DbAno"),
+                       campo("Ano", "ANO", C::Ano, "DbAno"),
                        campo("Possui Certificado", "POSSUICERT", C::SimNao, "RgPossuiCert"),
                        instituicao,
                        validade,
@@ -387,6 +388,8 @@ QList<TelaDocumento> montaTelas()
     inv.campoEntidade.clear();
     inv.campos = {campo("Investimento", "CODIGO", C::Investimento, "DbCodigo"),
                   campo("Percentual de rentabilidade do Exercício Anterior", "PERCRENTAB", C::Valor, "DbPercRentab")};
+    // the row is its investment's: none is stored without one
+    inv.testes = {teste("CODIGO", "Campo Investimento Obrigatório!")};
     inv.colunas
         = {col("CODIGO", "CODIGO"), col("PERCRENTAB", "PERCRENTAB"), col("NUM_INVEST", "NUM_INVEST"), col("TIPO", "TIPO")};
     t.append(inv);
@@ -562,7 +565,7 @@ QList<TelaDocumento> montaTelas()
         CampoDoc jurosOp = campo("Juros Operação", "TAXAJUROOPE", C::Valor, "dbjurosop");
         jurosOp.zeroAoSair = true;
         tit.campos = {mes,
-                      campo("Ano", "ANO", C::Digitos, "dbano"),
+                      campo("Ano", "ANO", C::Ano, "dbano"),
                       campo("Nº Título", "NUMTITULO", C::NumeroTitulo, "dbnumtitulo"),
                       tipo,
                       campo("Data Emissão", "DATAEMISSAO", C::Data, "dbdataemissao"),
@@ -682,7 +685,7 @@ QList<TelaDocumento> montaTelas()
         custodiante.pesquisa.pesquisaSeVazio = false;
         custodiante.pesquisa.pesquisaSeFaltar = false;
         cus.campos = {campo("Mês", "MES", C::Mes, "dbmes"),
-                      campo("Ano", "ANO", C::Digitos, "dbano"),
+                      campo("Ano", "ANO", C::Ano, "dbano"),
                       titulo(false),
                       custodiante,
                       campo("Data Início", "DATAINICIO", C::Data, "dbdatainicio"),
@@ -722,7 +725,7 @@ QList<TelaDocumento> montaTelas()
                               60,
                               {QStringLiteral("120"), QStringLiteral("121"), QStringLiteral("122")}};
         tdoc.campos = {campo("Mês", "MES", C::Mes, "dbmes"),
-                       campo("Ano", "ANO", C::Digitos, "dbano"),
+                       campo("Ano", "ANO", C::Ano, "dbano"),
                        titulo(false),
                        tipo,
                        campo("Data Documento", "DATADOC", C::Data, "dbdatadoc"),
@@ -756,7 +759,7 @@ QList<TelaDocumento> montaTelas()
     {
         CampoDoc juros = campo("Juros Operação", "TAXAJURO", C::Valor, "dbtaxajuro");
         tmov.campos = {campo("Mês", "MES", C::Mes, "dbmes"),
-                       campo("Ano", "ANO", C::Digitos, "dbano"),
+                       campo("Ano", "ANO", C::Ano, "dbano"),
                        titulo(true),
                        campo("Nº Autorização Aplic/Resgate", "NUMAUT", C::NumeroTitulo, "dbnumaut"),
                        campo("Nota de Negociação", "NUMNOTA", C::Texto, "dbnumnota"),
@@ -886,9 +889,17 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
         case ControleDoc::Texto:
         case ControleDoc::Valor:
         case ControleDoc::Digitos:
+        case ControleDoc::Ano:
+        case ControleDoc::MesDigitado:
         case ControleDoc::Ata: {
             auto* ed = new QLineEdit(painelRegistro());
-            m_vinculo->texto(ed, c.campo);
+            // a year or a month keeps what is typed, to be refused by name when it is none
+            if (c.tipo == ControleDoc::Ano)
+                m_vinculo->texto(ed, c.campo, RegraValor::Ano);
+            else if (c.tipo == ControleDoc::MesDigitado)
+                m_vinculo->texto(ed, c.campo, RegraValor::Mes);
+            else
+                m_vinculo->texto(ed, c.campo);
             if (c.tipo == ControleDoc::Digitos)
                 ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
             if (c.zeroAoSair)
@@ -1019,8 +1030,9 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
                 });
             });
             connect(loc, &QPushButton::clicked, this, [this, c] { protegido([&] { pesquisa(c); }); });
-            // a code the list lacks, where leaving the field opens the lookup, is refused by Confirmar
-            if (tribunal || c.pesquisa.pesquisaSeFaltar)
+            // a code its lookup's list lacks is refused by Confirmar, whether or not leaving the
+            // field opens the lookup
+            if (tribunal || !c.pesquisa.confere.isEmpty())
                 adicionaCodigoDaLista(ed, c.rotulo, [this, c, tribunal](const QString& t) {
                     return (tribunal ? nomeNoTribunal(c, t) : nomeNaLista(c, t)).has_value();
                 });
@@ -1116,8 +1128,10 @@ TFrmRPPSDocumento::TFrmRPPSDocumento(const TelaDocumento& tela, TClientDataSet& 
             m_anexos->iniciaEdicao();
         if (m_rotuloInvestimento) {
             confereInvestimento(false);
-            if (QWidget* w = controle(QStringLiteral("PERCRENTAB")))
-                w->setFocus(); // the investment is usually kept; the percentage is what changes
+            // on Alterar the investment is usually kept and the percentage is what changes; a new
+            // row starts at its investment, the record's first field
+            if (QWidget* w = controle(QStringLiteral("PERCRENTAB")); w && !novo)
+                w->setFocus();
         }
         if (novo) {
             for (const CampoDoc& c : m_tela.campos)
@@ -1240,8 +1254,11 @@ void TFrmRPPSDocumento::confereInvestimento(bool pesquisaSeFaltar)
         ed->setFocus();
 }
 
-QString TFrmRPPSDocumento::nomeDocumento() const
+QString TFrmRPPSDocumento::nomeDocumento()
 {
+    // a year, month or number Confirmar would refuse names no file: refused here the same way
+    if (!confereValoresDigitados())
+        return QString();
     const QStringList f = m_tela.fontesNome(*this);
     const QString nome = NomeArquivoTribunal(m_tela.prefixo, f.value(0), f.value(1), f.value(2));
     if (!CabeNoNome(nome, m_tela.largura)) {

@@ -32,7 +32,9 @@ class VinculoCampos;
 
 enum class ControleDoc {
     Texto,
-    Digitos, // only 0..9 typed
+    Digitos,     // only 0..9 typed
+    Ano,         // a year of four digits, refused by name on Confirmar when it is none
+    MesDigitado, // a month 01..12 typed into an edit, refused by name when it is none
     Valor,
     Data,
     Mes,          // "00", "99", "01".."12"
@@ -175,7 +177,7 @@ public:
     // Leaving a NumeroInvest field: the number normalised, or its refusal (false).
     bool confereNumero(const CampoDoc& c);
     // The court file name the row would get now (empty when it cannot be formed).
-    QString nomeDocumento() const;
+    QString nomeDocumento();
     // Shows the row's codes in the plain lists.
     void mostraCodigos();
     // The names beside the fields of rotulosDaLinha, from the current row.

@@ -237,7 +237,10 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
           {"NOMEARQ", "TPUBSCUST_202503_00042.PDF", "Campo Nome do Documento Obrigatório!"},
           {"CODIGOTITULO", "70", "Campo Título Publico Obrigatório!"},
           {"DATAINICIO", "01032025", "Campo Data Início Obrigatório!"},
-          {"CODIF", "502", "Campo Instituição Custodiante Obrigatório!"}}},
+          {"CODIF", "502", "Campo Instituição Custodiante Obrigatório!"}},
+         "aplic",
+         // the bond it names is one its lookup lists (Confirmar refuses a bond the list lacks)
+         "UPDATE OR INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, NUMTITULO) VALUES (4, 70, '00070/2025') MATCHING (CODIGO)"},
         {"TFrmRPPSTitulo_Doc",
          "ZOVEV_RPPS_TITULO_DOC",
          {{"MES", "03", "Campo Mês Obrigatório!"},
@@ -247,7 +250,8 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
           {"CODIGOTITULO", "70", "Campo Título Publico Obrigatório!"},
           {"DATADOC", "05032025", "Campo Data Início Obrigatório!"},
           {"TIPODOC", "Extrato de Custódia", "Campo Tipo do Documento Obrigatório!"}},
-         "aplic_titulos"},
+         "aplic_titulos",
+         "UPDATE OR INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, NUMTITULO) VALUES (4, 70, '00070/2025') MATCHING (CODIGO)"},
         {"TFrmRPPSTitulo_Mov",
          "ZOVEV_RPPS_TITULO_MOV",
          {{"MES", "03", "Campo Mês Obrigatório!"},
@@ -266,7 +270,7 @@ TEST_F(DocumentoTest, TestesDeConfirmarNaOrdemDeCadaTela)
           {"NUMAUT", "00001/2025", nullptr}},
          "aplic",
          // the bond the movement names (its lookup's list: Confirmar refuses a bond it lacks)
-         "INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, NUMTITULO) VALUES (4, 70, '00070/2025')"},
+         "UPDATE OR INSERT INTO ZOVEV_RPPS_TITULO (DB, CODIGO, NUMTITULO) VALUES (4, 70, '00070/2025') MATCHING (CODIGO)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.classe);

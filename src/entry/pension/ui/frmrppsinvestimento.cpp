@@ -1064,8 +1064,11 @@ void TFrmRppsInvestimento::excluirMov()
     atualizarTela();
 }
 
-QString TFrmRppsInvestimento::nomeDocumento() const
+QString TFrmRppsInvestimento::nomeDocumento()
 {
+    // a date or number Confirmar would refuse names no file: refused here the same way
+    if (!confereValoresDigitados())
+        return QString();
     const QString dataDoc = findChild<QLineEdit*>(QStringLiteral("dbDATADOC"))->text();
     const QString nome = NomeArquivoTribunal(QStringLiteral("INVDOC_"), AnoDaData(dataDoc), MesDaData(dataDoc),
                                              findChild<QLineEdit*>(QStringLiteral("dbNUMDOC"))->text());

@@ -92,7 +92,7 @@ public:
     void cancelarDoc();
     void excluirDoc();
     // The court file name of the document being edited (empty when it does not fit its column).
-    QString nomeDocumento() const;
+    QString nomeDocumento();
 
 protected:
     void showEvent(QShowEvent* e) override;
