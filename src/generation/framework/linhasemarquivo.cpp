@@ -291,13 +291,31 @@ bool TLinhasEmArquivo::descarregar()
 
 qsizetype TLinhasEmArquivo::Guardar(const QList<QVariant>& linha)
 {
+    Comecar(qint32(linha.size()));
+    for (const QVariant& v : linha)
+        Acrescentar(v);
+    return Terminar();
+}
+
+void TLinhasEmArquivo::Comecar(qint32 valores)
+{
+    if (!m_valida)
+        return;
+    m_inicioDaLinha = m_tamanho + m_escrita.usados;
+    acrescentar(m_escrita, valores);
+}
+
+void TLinhasEmArquivo::Acrescentar(const QVariant& valor)
+{
+    if (m_valida)
+        acrescentarValor(m_escrita, valor);
+}
+
+qsizetype TLinhasEmArquivo::Terminar()
+{
     if (!m_valida)
         return -1;
-    const qint64 inicio = m_tamanho + m_escrita.usados;
-    acrescentar(m_escrita, qint32(linha.size()));
-    for (const QVariant& v : linha)
-        acrescentarValor(m_escrita, v);
-    m_inicios.append(inicio);
+    m_inicios.append(m_inicioDaLinha);
     if (m_escrita.usados >= BlocoEscrita && !descarregar())
         return -1;
     return m_inicios.size() - 1;
