@@ -238,8 +238,7 @@ void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
         throw ErroGeracao(QString::fromUtf8(ColunasAusentes));
 }
 
-void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna,
-                                qint64 chave)
+void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave)
 {
     const qint64 marca = linha.value(primeiraColuna).toLongLong();
     if (marca == 0)

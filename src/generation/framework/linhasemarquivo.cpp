@@ -236,9 +236,8 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
         }
         if (fim - p < n)
             return false;
-        QByteArray* b = v.typeId() == QMetaType::QByteArray && !v.isNull() && n > 0
-                            ? static_cast<QByteArray*>(v.data())
-                            : nullptr;
+        QByteArray* b
+            = v.typeId() == QMetaType::QByteArray && !v.isNull() && n > 0 ? static_cast<QByteArray*>(v.data()) : nullptr;
         if (b && b->isDetached() && b->capacity() >= n) {
             b->resize(n);
             std::memcpy(b->data(), p, std::size_t(n));

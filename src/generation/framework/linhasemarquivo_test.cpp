@@ -131,7 +131,8 @@ INSERT INTO T (K) VALUES (4);
 INSERT INTO T VALUES (5, 0, 0, 0, 0, 9999999999999999.99, 0, 0, 0,
   '9999-12-31', '12:00:00.001', '2026-02-28 23:59:59.999', '', 'é', '', '', 'x', x'FF', 'zz');
 COMMIT;
-)").arg(cheio, cheio1252));
+)")
+                           .arg(cheio, cheio1252));
 }
 
 // What the journal keeps is what its query gives: each row of a query read through the cursor
@@ -170,8 +171,7 @@ TEST(RowsInAFile, KeptRowsReadBackAsTheQueryAloneGivesThem)
 
     TLinhasEmArquivo linhas;
     {
-        std::unique_ptr<ICursorConsulta> cursor
-            = CursorAdiantado(base.PercorrerTextosEmWin1252(sql, {}, QList<int>{14, 15}));
+        std::unique_ptr<ICursorConsulta> cursor = CursorAdiantado(base.PercorrerTextosEmWin1252(sql, {}, QList<int>{14, 15}));
         QList<QVariant> linha;
         while (cursor->Proxima(linha))
             ASSERT_GE(linhas.Guardar(linha), 0);
@@ -219,7 +219,6 @@ TEST(RowsInAFile, ReadingBackLeavesCopiesOfTheRowBeforeAsTheyWere)
     ASSERT_TRUE(linhas.Ler(0, lida));
     EXPECT_EQ(lida, primeira);
 }
-
 
 } // namespace
 
