@@ -139,14 +139,17 @@ COMMIT;
 // the journal reads its month with (its WIN1252 fields in WIN1252, fetched ahead), kept, and read
 // back into one row again and again, in any order, equals the query's own row, value for value
 // and type for type.
-TEST(RowsInAFile, KeptRowsReadBackAsTheQueryAloneGivesThem)
+// On an empty database of its own.
+class RowsInAFileFromTheEngine : public fbtest::DatabaseTest
 {
-    fbtest::TempDatabaseOptions o;
-    o.applySchema = false;
-    fbtest::TempDatabase db(o);
-    fb::Attachment att(db.params());
-    criarTabelaDeValores(att);
-    TBaseGeracaoFb base(att);
+protected:
+    bool applySchema() const override { return false; }
+};
+
+TEST_F(RowsInAFileFromTheEngine, KeptRowsReadBackAsTheQueryAloneGivesThem)
+{
+    criarTabelaDeValores(db());
+    TBaseGeracaoFb base(db());
 
     const QString sql = QStringLiteral("SELECT K, S, N, B, D1, D2, D3, D4, F, DT, HR, TS, V, C, W, WC, BT, BB, O "
                                        "FROM T ORDER BY K");
