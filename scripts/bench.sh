@@ -25,11 +25,14 @@
 # numbers sent marked in one UPDATE, the two class changes of the closing events) and
 # committed, and then the bytes of the run's files copied into a folder of their own and
 # put on disk (sync).
-# Prints per load and scale the median wall time, the processor time (user + system; on
-# a shared machine it wanders less than the wall time), the peak resident memory, the
-# rows written, the floor, the time over the floor and over the same load's time at a
-# quarter of the scale, then the targets, each as "... (meta ...)", and fails when
-# one is missed. The runs go in rounds: each round runs a load once at every scale, one
+# Prints per load and scale the median wall time, the processor time (user + system of every
+# thread; on a shared machine it wanders less than the wall time), the peak resident memory,
+# the rows written, the floors with their processor time, the time over the floors and over
+# the same load's time at a quarter of the scale, each ratio in wall time and in processor
+# time, and each load's slowest files (each file's time in the run, its statements and its
+# writing, from the end of the file before it to its own last write, beside its statements'
+# time in the replay floor, and the run's end after its last file), then the targets, each as
+# "... (meta ...)", each ratio in both times, and fails when one is missed. The runs go in rounds: each round runs a load once at every scale, one
 # scale after the other, each run followed by its floors, so that every ratio compares
 # runs made within a minute or two of each other; a ratio is the median of its rounds'
 # ratios (this machine's speed wanders by a fifth and more between minutes, which a
@@ -38,7 +41,8 @@
 # for the engine's caches), the peak memory at the largest scale < 500 MB, and no plan
 # findings (orvek_gerar --planos on every load's queries at the largest scale: a
 # movement table read whole per row of another stream); and the December monthly load of
-# 2026 at 1500x within 2.5 times its reading floor, with the indexes and without them.
+# 2026 at 1500x within 1.6 times its reading floor in wall time and 2 times in processor
+# time, with the indexes and without them.
 # The same again, with BENCH_SEM_INDICES=1 (the default), on copies of the scaled
 # databases without the indexes of db/schema/990_indices_movimento.sql and the program's
 # own of 960_programa_indices.sql (only their primary and foreign keys), at the scales of BENCH_ESCALAS above 1x. With
@@ -48,12 +52,13 @@
 # them, go in the same table (BENCH_CARGAS_ANTIGAS: which of them), with the same targets at their largest
 # scale: generator / floor <= 1.5 (the immediate send's <= 1.3), that time over the time
 # at a quarter of it <= 4.4, no plan findings, and the December within 3.5 times its
-# reading floor.
-# With BENCH_BASE=<orvek_gerar of another build> (today's main branch), the December
-# monthly load and the immediate send at the largest scale are run alternately with that
-# build and this one on the same database: this one's December time over that one's is a
-# target (<= BENCH_BASE_RAZAO, 0.7 unless set), and so is each one's peak memory (not above
-# that build's).
+# reading floor (the 2020 layout's within 2 times in wall time).
+# With BENCH_BASE=<orvek_gerar of another build> (today's main branch), every load of the 2026
+# layout at the largest scale and the older layouts' loads at theirs (BENCH_CARGAS_BASE and
+# BENCH_CARGAS_ANTIGAS_BASE narrow them) are run alternately with that build and this one on
+# the same database: this one's time over that one's, in wall time and in processor time, is a
+# target (<= BENCH_BASE_RAZAO, 1.05 unless set: no slower, within what two equal builds
+# differ by), and so is each one's peak memory (not above that build's).
 # Then the screens, tools, prints and the file viewer (BENCH_TELAS=1, the default), timed by
 # build/bin/orvek_medir at the scales of BENCH_ESCALAS_TELAS ("375 1500"), BENCH_RODADAS_TELAS
 # (3) rounds, each run on a fresh copy of the database with the program's own indexes created
@@ -85,7 +90,9 @@ anos_antigos="${BENCH_ANOS_ANTIGOS-2025 2024 2023 2022 2021 2020}"
 read -r -a escalas_antigas <<< "${BENCH_ESCALAS_ANTIGAS:-375 1500}"
 read -r -a cargas_antigas <<< "${BENCH_CARGAS_ANTIGAS:-mensal12 imediato inicial}"
 base_gerar="${BENCH_BASE:-}"
-razao_base="${BENCH_BASE_RAZAO:-0.7}"
+# "No slower": the median of the rounds' paired ratios of two equal builds wanders by a few
+# hundredths on this machine, within 1.05.
+razao_base="${BENCH_BASE_RAZAO:-1.05}"
 # Five rounds of each load: on a shared machine the median of three moved the ratios by up to
 # a third from one run of the benchmark to the next (the same build took 13 to 18 s for one December).
 rodadas="${BENCH_RODADAS:-5}"
@@ -110,6 +117,15 @@ pasta="$(cd "$pasta" && pwd)"
 export ISC_USER=SYSDBA
 
 agora_ms() { echo $(( $(date +%s%N) / 1000000 )); }
+# Each file's time in a run: from the end of the file before it (the run's start for the first)
+# to its own last write (each file is written whole before the next begins), its statements and
+# its writing together; "(início)" is the run's start up to its first file's first statement is
+# not told apart, so the first file carries it; "(fim)" is the end of the run after its last file.
+# One "ms<TAB>file" a line. (The run's start in ms and its end in ms.)
+tempos_dos_arquivos() { # pasta inicio_ms fim_ms
+  find "$1" -type f -printf '%T@ %P\n' | sort -n |
+    awk -v i="$2" -v f="$3" '{ t = $1 * 1000; printf "%d\t%s\n", t - i, $2; i = t } END { printf "%d\t(fim)\n", f - i }'
+}
 mediana() { printf '%s\n' "$@" | sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
 cpu_ms() { awk -F': ' '/User time|System time/ {s += $2} END {printf "%d", s * 1000}' "$1"; }
 
@@ -132,7 +148,7 @@ base_sem_indices() {
   echo "$copia"
 }
 
-declare -A tempo piso memoria linhas cpu cpupiso achados leitura
+declare -A tempo piso memoria linhas cpu cpupiso achados leitura cpuleitura
 linhas_saida=()
 falhas=0
 meta() { # text value goal-comparison(awk) goal-text
@@ -171,13 +187,15 @@ rodar() { # exe base ano carga trabalho [--consultas]
   fi
   r_tempo=$(( fim - inicio ))
   r_cpu=$(cpu_ms "$trabalho/tempo.txt")
+  tempos_dos_arquivos "$trabalho/xml" "$inicio" "$fim" > "$trabalho/arquivos.txt"
   r_kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$trabalho/tempo.txt")
   r_linhas=$(awk -F'\t' 'NF == 4 && $1 ~ /\.XML$/ {s += $2} END {print s + 0}' "$trabalho/saida.txt")
 }
 
 # The reading floor of a monthly load (the header above): ms of isql on
 # scripts/bench-piso-leitura.sql over a copy of `base`, with the run's files in
-# `trabalho`/xml copied and synced. Prints the milliseconds.
+# `trabalho`/xml copied and synced. Prints the milliseconds and the processor's (isql's,
+# the engine embedded in it).
 piso_leitura() { # base ano mes trabalho
   local base="$1" ano="$2" mes="$3" trabalho="$4"
   [ -n "$isql" ] || { echo "isql-fb não encontrado: instale firebird3.0-utils." >&2; exit 1; }
@@ -200,19 +218,24 @@ piso_leitura() { # base ano mes trabalho
   mkdir -p "$trabalho/leitura_xml"
   local t0
   t0=$(agora_ms)
-  if ! "$isql" -q -i "$trabalho/leitura.sql" "$trabalho/leitura.fdb" > "$trabalho/leitura.txt" 2>&1; then
+  if ! /usr/bin/time -v -o "$trabalho/tempoleitura.txt" "$isql" -q -i "$trabalho/leitura.sql" "$trabalho/leitura.fdb" \
+      > "$trabalho/leitura.txt" 2>&1; then
     echo "O piso de leitura falhou:" >&2
     cat "$trabalho/leitura.txt" >&2
     exit 1
   fi
   cp "$trabalho/xml"/* "$trabalho/leitura_xml/"
   sync "$trabalho/leitura_xml"/* "$trabalho/leitura_xml"
-  echo $(( $(agora_ms) - t0 ))
+  echo "$(( $(agora_ms) - t0 )) $(cpu_ms "$trabalho/tempoleitura.txt")"
   rm -rf "$trabalho/leitura_xml" "$trabalho/leitura.fdb"
 }
 
 # The runs of each key, one value per round in the rounds' order (space-separated).
-declare -A r_tempos r_pisos r_cpus r_cpupisos r_leituras
+declare -A r_tempos r_pisos r_cpus r_cpupisos r_leituras r_cpuleituras
+# Each file's times of a key, one per round (key|file -> "ms ms ..."), the files of each key,
+# and the replay floor's time of the statements of each of its slowest files (key|file, its last
+# round's: the floor lists the ten slowest).
+declare -A r_arquivos piso_arquivo arquivos_da_chave
 # One round of `carga` of exercise `ano` on database `base` with its floors, kept under key `chave`.
 medir_rodada() { # chave base ano carga
   local chave="$1" base="$2" ano="$3" carga="$4"
@@ -220,8 +243,17 @@ medir_rodada() { # chave base ano carga
   local tipo mes data
   IFS='|' read -r tipo mes data <<< "${definicao[$carga]}"
   rodar "$gerar" "$base" "$ano" "$carga" "$trabalho" sim
-  [ "$tipo" = "CARGA MENSAL" ] && r_leituras[$chave]+="$(piso_leitura "$base" "$ano" "$mes" "$trabalho") "
+  if [ "$tipo" = "CARGA MENSAL" ]; then
+    local leitura_ms leitura_cpu
+    read -r leitura_ms leitura_cpu <<< "$(piso_leitura "$base" "$ano" "$mes" "$trabalho")"
+    r_leituras[$chave]+="$leitura_ms " r_cpuleituras[$chave]+="$leitura_cpu "
+  fi
   r_tempos[$chave]+="$r_tempo " r_cpus[$chave]+="$r_cpu "
+  local ms arquivo
+  while IFS=$'\t' read -r ms arquivo; do
+    [ -n "${r_arquivos[$chave|$arquivo]:-}" ] || arquivos_da_chave[$chave]+="$arquivo"$'\n'
+    r_arquivos[$chave|$arquivo]+="$ms "
+  done < "$trabalho/arquivos.txt"
   [ "$r_kb" -gt "${memoria[$chave]:-0}" ] && memoria[$chave]=$r_kb
   linhas[$chave]=$r_linhas
   # The floor on a throw-away copy of the database as the run found it: it keeps the
@@ -238,6 +270,9 @@ medir_rodada() { # chave base ano carga
   fi
   r_pisos[$chave]+="$(( $(agora_ms) - inicio )) "
   r_cpupisos[$chave]+="$(cpu_ms "$trabalho/tempopiso.txt") "
+  while IFS=$'\t' read -r _ arquivo ms; do
+    piso_arquivo[$chave|$arquivo]=$ms
+  done < <(grep "^LENTA"$'\t' "$trabalho/piso.txt")
   rm -f "$trabalho/piso.fdb"
 }
 
@@ -247,6 +282,21 @@ razao_pareada() { # lista lista
   # shellcheck disable=SC2046 # one ratio per word
   mediana $(awk -v a="$1" -v b="$2" 'BEGIN {n = split(a, x, " "); split(b, y, " ");
     for (i = 1; i <= n; i++) if (y[i] > 0) printf "%.6f ", x[i] / y[i]}') | awk '{printf "%.2f", $1}'
+}
+
+# The `n` files of key `chave` that took longest (the median of their rounds), each with its
+# statements' time in the replay floor (its reads and writes made again; "-" where the floor
+# did not list it), and the run's end after its last file.
+arquivos_lentos() { # chave n
+  local chave="$1" n="$2" arquivo
+  # shellcheck disable=SC2086 # the lists are words
+  while IFS= read -r arquivo; do
+    [ -n "$arquivo" ] || continue
+    printf '%s\t%s\n' "$(mediana ${r_arquivos[$chave|$arquivo]})" "$arquivo"
+  done <<< "${arquivos_da_chave[$chave]:-}" | sort -rn | awk -F'\t' -v n="$n" 'NR <= n || $2 == "(fim)"' |
+    while IFS=$'\t' read -r ms arquivo; do
+      printf '%s %-38s %8s ms, consultas no piso %s ms\n' "$chave:" "$arquivo" "$ms" "${piso_arquivo[$chave|$arquivo]:--}"
+    done
 }
 
 # After the rounds of key `chave` on database `base`: its medians and its plan findings.
@@ -259,8 +309,9 @@ concluir() { # chave base
     piso[$chave]=$(mediana ${r_pisos[$chave]})
     cpu[$chave]=$(mediana ${r_cpus[$chave]})
     cpupiso[$chave]=$(mediana ${r_cpupisos[$chave]})
-    leitura[$chave]=-
-    [ -n "${r_leituras[$chave]:-}" ] && leitura[$chave]=$(mediana ${r_leituras[$chave]})
+    leitura[$chave]=- cpuleitura[$chave]=-
+    [ -n "${r_leituras[$chave]:-}" ] && leitura[$chave]=$(mediana ${r_leituras[$chave]}) \
+      cpuleitura[$chave]=$(mediana ${r_cpuleituras[$chave]})
   }
   # The plans of the run's queries on the database they ran on.
   cp "$base" "$trabalho/planos.fdb"
@@ -270,8 +321,9 @@ concluir() { # chave base
   achados[$chave]=$(awk -F'\t' '$1 == "ACHADOS" {print $2}' "$trabalho/planos.txt")
   grep '^PLANO' "$trabalho/planos.txt" | sort | uniq -c | sed "s|^|  $chave: |" >&2 || true
   rm -f "$trabalho/planos.fdb"
-  echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms, piso de leitura ${leitura[$chave]} ms, $(( memoria[$chave] / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
-  echo "  $chave, ms por rodada: geração ${r_tempos[$chave]% }; piso ${r_pisos[$chave]% }${r_leituras[$chave]:+; piso de leitura ${r_leituras[$chave]% }}" >&2
+  echo "$chave: ${tempo[$chave]} ms (cpu ${cpu[$chave]}), piso ${piso[$chave]} ms (cpu ${cpupiso[$chave]}), piso de leitura ${leitura[$chave]} ms (cpu ${cpuleitura[$chave]}), $(( memoria[$chave] / 1024 )) MB, ${linhas[$chave]} linhas, ${achados[$chave]} achado(s)" >&2
+  echo "  $chave, ms por rodada: geração ${r_tempos[$chave]% } (cpu ${r_cpus[$chave]% }); piso ${r_pisos[$chave]% }${r_leituras[$chave]:+; piso de leitura ${r_leituras[$chave]% } (cpu ${r_cpuleituras[$chave]% })}" >&2
+  arquivos_lentos "$chave" 10 | sed 's/^/  /' >&2
 }
 
 # Runs `carga` of exercise `ano` `rodadas` times at each scale of `escalas...` in rounds
@@ -299,37 +351,58 @@ medir_escalas() { # ano carga variante "prefixo" "sufixo" escalas...
   done
 }
 
-printf -v cabecalho '%-28s %10s %10s %10s %10s %9s %12s %9s %9s %8s %10s %8s\n' "carga escala" "tempo (ms)" "cpu (ms)" \
-  "piso (ms)" "cpu piso" "ger/piso" "leitura (ms)" "ger/leit" "N/(N/4)" "pico MB" linhas achados
+printf -v cabecalho '%-28s %10s %10s %10s %10s %9s %9s %12s %10s %9s %9s %9s %9s %8s %10s %8s\n' "carga escala" \
+  "tempo (ms)" "cpu (ms)" "piso (ms)" "cpu piso" "ger/piso" "cpu g/p" "leitura (ms)" "cpu leit" "ger/leit" "cpu g/l" \
+  "N/(N/4)" "cpu N/N4" "pico MB" linhas achados
 tabela=()
 # A row of the table: the load's figures, its time over its floors and, when the same load
 # was measured at a quarter of the scale (second argument), its time over that one's (each
 # ratio the median of the rounds' ratios).
 linha_tabela() { # chave [chave a um quarto da escala]
-  local razao crescimento=- razao_leitura=-
+  local razao razao_cpu crescimento=- crescimento_cpu=- razao_leitura=- razao_leitura_cpu=-
   razao=$(razao_pareada "${r_tempos[$1]}" "${r_pisos[$1]}")
-  [ -n "${r_leituras[$1]:-}" ] && razao_leitura=$(razao_pareada "${r_tempos[$1]}" "${r_leituras[$1]}")
-  [ -n "${2:-}" ] && [ -n "${r_tempos[$2]:-}" ] && crescimento=$(razao_pareada "${r_tempos[$1]}" "${r_tempos[$2]}")
-  tabela+=("$(printf '%-28s %10s %10s %10s %10s %9s %12s %9s %9s %8s %10s %8s' "$1" "${tempo[$1]}" "${cpu[$1]}" "${piso[$1]}" \
-    "${cpupiso[$1]}" "$razao" "${leitura[$1]}" "$razao_leitura" "$crescimento" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
+  razao_cpu=$(razao_pareada "${r_cpus[$1]}" "${r_cpupisos[$1]}")
+  if [ -n "${r_leituras[$1]:-}" ]; then
+    razao_leitura=$(razao_pareada "${r_tempos[$1]}" "${r_leituras[$1]}")
+    razao_leitura_cpu=$(razao_pareada "${r_cpus[$1]}" "${r_cpuleituras[$1]}")
+  fi
+  if [ -n "${2:-}" ] && [ -n "${r_tempos[$2]:-}" ]; then
+    crescimento=$(razao_pareada "${r_tempos[$1]}" "${r_tempos[$2]}")
+    crescimento_cpu=$(razao_pareada "${r_cpus[$1]}" "${r_cpus[$2]}")
+  fi
+  tabela+=("$(printf '%-28s %10s %10s %10s %10s %9s %9s %12s %10s %9s %9s %9s %9s %8s %10s %8s' "$1" "${tempo[$1]}" \
+    "${cpu[$1]}" "${piso[$1]}" "${cpupiso[$1]}" "$razao" "$razao_cpu" "${leitura[$1]}" "${cpuleitura[$1]}" "$razao_leitura" \
+    "$razao_leitura_cpu" "$crescimento" "$crescimento_cpu" "$(( memoria[$1] / 1024 ))" "${linhas[$1]}" "${achados[$1]}")")
 }
 
 # The targets of a load at the largest scale (key `grande`): its time over its floor, over the
 # same load's time at a quarter of the scale (key `menor`, when measured) and its plan findings.
+# Each ratio is a target twice: in wall time and in processor time (user + system, every thread:
+# a thread of its own that only moves the work shows in the second).
 metas_da_carga() { # rotulo grande menor escala quarto carga
-  local rotulo="$1" grande="$2" menor="$3" escala="$4" quarto="$5" carga="$6"
-  if [ "$carga" = imediato ]; then
-    meta "$rotulo: geração / piso em ${escala}x" "$(razao_pareada "${r_tempos[$grande]}" "${r_pisos[$grande]}")" \
-      'v <= 1.3' '<= 1,3'
-  else
-    meta "$rotulo: geração / piso em ${escala}x" "$(razao_pareada "${r_tempos[$grande]}" "${r_pisos[$grande]}")" \
-      'v <= 1.5' '<= 1,5'
-  fi
+  local rotulo="$1" grande="$2" menor="$3" escala="$4" quarto="$5" carga="$6" limite=1.5
+  [ "$carga" = imediato ] && limite=1.3
+  meta "$rotulo: geração / piso em ${escala}x" "$(razao_pareada "${r_tempos[$grande]}" "${r_pisos[$grande]}")" \
+    "v <= $limite" "<= ${limite/./,}"
+  meta "$rotulo: geração / piso em ${escala}x, processador" \
+    "$(razao_pareada "${r_cpus[$grande]}" "${r_cpupisos[$grande]}")" "v <= $limite" "<= ${limite/./,}"
   if [ -n "${r_tempos[$menor]:-}" ]; then
     meta "$rotulo: tempo ${escala}x / ${quarto}x" "$(razao_pareada "${r_tempos[$grande]}" "${r_tempos[$menor]}")" \
       'v <= 4.4' '<= 4,4'
+    meta "$rotulo: tempo ${escala}x / ${quarto}x, processador" \
+      "$(razao_pareada "${r_cpus[$grande]}" "${r_cpus[$menor]}")" 'v <= 4.4' '<= 4,4'
   fi
   meta "$rotulo: achados dos planos em ${escala}x" "${achados[$grande]}" 'v == 0' '0'
+}
+
+# A monthly load's time over its reading floor at the largest scale, in wall time (`limite`)
+# and in processor time (`limite_cpu`).
+metas_da_leitura() { # rotulo chave escala limite limite_cpu
+  local rotulo="$1" chave="$2" escala="$3" limite="$4" limite_cpu="$5"
+  meta "$rotulo: geração / piso de leitura em ${escala}x" "$(razao_pareada "${r_tempos[$chave]}" "${r_leituras[$chave]}")" \
+    "v <= $limite" "<= ${limite/./,}"
+  meta "$rotulo: geração / piso de leitura em ${escala}x, processador" \
+    "$(razao_pareada "${r_cpus[$chave]}" "${r_cpuleituras[$chave]}")" "v <= $limite_cpu" "<= ${limite_cpu/./,}"
 }
 
 # One untimed run first: the first runs after a build pay the engine's and the system's
@@ -354,8 +427,7 @@ for variante in "${variantes[@]}"; do
       'v < 500' '< 500'
     # December at the capital's size against what it truly reads and writes.
     if [ "$carga" = mensal12 ] && [ "$maior" = 1500 ]; then
-      meta "$carga ($variante os índices 990): geração / piso de leitura em ${maior}x" \
-        "$(razao_pareada "${r_tempos[$grande]}" "${r_leituras[$grande]}")" 'v <= 2.5' '<= 2,5'
+      metas_da_leitura "$carga ($variante os índices 990)" "$grande" "$maior" 1.6 2.0
     fi
   done
 done
@@ -374,38 +446,53 @@ for ano in $anos_antigos; do
       grande="$carga ${maior_antiga}x $ano $variante"
       metas_da_carga "$carga $ano ($variante os índices 990)" "$grande" \
         "$carga ${quarto_antiga}x $ano $variante" "$maior_antiga" "$quarto_antiga" "$carga"
+      # The 2020 layout's December (every line of the month numbered again before it is sent)
+      # within 2 times its floor, which writes the same numbers; the others within 3.5.
       if [ "$carga" = mensal12 ]; then
-        meta "$carga $ano ($variante os índices 990): geração / piso de leitura em ${maior_antiga}x" \
-          "$(razao_pareada "${r_tempos[$grande]}" "${r_leituras[$grande]}")" 'v <= 3.5' '<= 3,5'
+        if [ "$ano" = 2020 ]; then
+          metas_da_leitura "$carga $ano ($variante os índices 990)" "$grande" "$maior_antiga" 2.0 3.5
+        else
+          metas_da_leitura "$carga $ano ($variante os índices 990)" "$grande" "$maior_antiga" 3.5 3.5
+        fi
       fi
     done
   done
 done
 
-# This build against another one, alternately on the same database: the December's time and
-# peak memory, and the immediate send's peak memory.
+# This build against another one, alternately on the same database: every load of the 2026 layout
+# at the largest scale and every older layout's loads at theirs (BENCH_CARGAS_BASE and
+# BENCH_CARGAS_ANTIGAS_BASE narrow them), each in at most BENCH_BASE_RAZAO of the other's
+# wall time and of its processor time, at a peak memory not above the other's.
 if [ -n "$base_gerar" ]; then
-  base="$(base_demo 2026 "$maior")"
-  for carga in mensal12 imediato; do
+  read -r -a cargas_base <<< "${BENCH_CARGAS_BASE-${cargas[*]}}"
+  read -r -a cargas_antigas_base <<< "${BENCH_CARGAS_ANTIGAS_BASE-${cargas_antigas[*]}}"
+  comparacoes=()
+  for carga in "${cargas_base[@]}"; do comparacoes+=("2026 $carga $maior"); done
+  for ano in $anos_antigos; do
+    for carga in "${cargas_antigas_base[@]}"; do comparacoes+=("$ano $carga $maior_antiga"); done
+  done
+  for comparacao in "${comparacoes[@]}"; do
+    read -r ano carga n <<< "$comparacao"
+    base="$(base_demo "$ano" "$n")"
     deste=() daquele=() cpudeste=() cpudaquele=() picodeste=0 picodaquele=0
     for _ in $(seq 1 "$rodadas"); do
-      rodar "$base_gerar" "$base" 2026 "$carga" "$pasta/rodada_comparacao"
+      rodar "$base_gerar" "$base" "$ano" "$carga" "$pasta/rodada_comparacao"
       daquele+=("$r_tempo") cpudaquele+=("$r_cpu")
       [ "$r_kb" -gt "$picodaquele" ] && picodaquele=$r_kb
-      rodar "$gerar" "$base" 2026 "$carga" "$pasta/rodada_comparacao"
+      rodar "$gerar" "$base" "$ano" "$carga" "$pasta/rodada_comparacao"
       deste+=("$r_tempo") cpudeste+=("$r_cpu")
       [ "$r_kb" -gt "$picodeste" ] && picodeste=$r_kb
     done
-    d=$(mediana "${deste[@]}") a=$(mediana "${daquele[@]}")
-    tabela+=("$(printf '%-28s %10s %10s %10s' "$carga ${maior}x outra" "$a" "$(mediana "${cpudaquele[@]}")" \
+    rotulo="$carga ${n}x $ano"
+    tabela+=("$(printf '%-28s %10s %10s %10s' "$rotulo outra" "$(mediana "${daquele[@]}")" "$(mediana "${cpudaquele[@]}")" \
       "$(( picodaquele / 1024 )) MB")")
-    tabela+=("$(printf '%-28s %10s %10s %10s' "$carga ${maior}x esta" "$d" "$(mediana "${cpudeste[@]}")" \
+    tabela+=("$(printf '%-28s %10s %10s %10s' "$rotulo esta" "$(mediana "${deste[@]}")" "$(mediana "${cpudeste[@]}")" \
       "$(( picodeste / 1024 )) MB")")
-    if [ "$carga" = mensal12 ]; then
-      meta "$carga ${maior}x: esta compilação / $base_gerar" "$(razao_pareada "${deste[*]}" "${daquele[*]}")" \
-        "v <= $razao_base" "<= ${razao_base/./,}"
-    fi
-    meta "$carga ${maior}x: pico de memória desta compilação / o de $base_gerar" \
+    meta "$rotulo: esta compilação / $base_gerar" "$(razao_pareada "${deste[*]}" "${daquele[*]}")" \
+      "v <= $razao_base" "<= ${razao_base/./,}"
+    meta "$rotulo: esta compilação / $base_gerar, processador" "$(razao_pareada "${cpudeste[*]}" "${cpudaquele[*]}")" \
+      "v <= $razao_base" "<= ${razao_base/./,}"
+    meta "$rotulo: pico de memória desta compilação / o de $base_gerar" \
       "$(awk -v d="$picodeste" -v a="$picodaquele" 'BEGIN {printf "%.2f", d / a}')" 'v <= 1' '<= 1'
   done
 fi
@@ -503,6 +590,11 @@ fi
 
 printf '%s' "$cabecalho"
 printf '%s\n' "${tabela[@]}"
+# Where each December's time goes at the largest scale: its slowest files.
+for chave in "mensal12 ${maior}x com" $(for ano in $anos_antigos; do echo "mensal12_${maior_antiga}x_${ano}_com"; done); do
+  chave="${chave//_/ }"
+  [ -n "${arquivos_da_chave[$chave]:-}" ] && arquivos_lentos "$chave" 12
+done
 if [ "${#tabela_telas[@]}" -gt 0 ]; then
   printf '%-30s %10s %9s %10s  %s\n' "item escala" "tempo (ms)" "pico MB" linhas resultado
   printf '%s\n' "${tabela_telas[@]}"

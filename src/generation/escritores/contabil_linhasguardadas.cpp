@@ -7,6 +7,7 @@
 #include "generation/escritores/contabil_comum.h"
 #include "generation/escritores/contabil_livrocomum.h"
 
+#include "generation/framework/colunasemmemoria.h"
 #include "generation/framework/errogeracao.h"
 #include "generation/framework/formatacao.h"
 
@@ -222,18 +223,37 @@ void TLinhasGuardadas::Colunas(const QStringList& colunas, int primeiraColuna)
         m_copias.append({coluna(nome), doMes});
     }
     m_cDotCategoria = m_pedido.comCategoria ? static_cast<int>(colunas.size()) - 1 : -1;
+    // Each column's value as the row is kept: the main query's own, unless the month's read
+    // fills it in, unless the chart's row gives it, unless the entity's row does.
+    m_origens = QList<TOrigem>(m_quantas);
+    for (int k = 0; k < m_quantas; ++k)
+        m_origens[k] = {TOrigem::De::Consulta, k};
+    for (const auto& [daCopia, doMes] : std::as_const(m_copias))
+        m_origens[daCopia] = {TOrigem::De::Mes, doMes};
+    for (qsizetype i = 0; i < m_colunasPlano.size(); ++i)
+        m_origens[m_colunasPlano.at(i)] = {TOrigem::De::Plano, static_cast<int>(i)};
+    for (qsizetype i = 0; i < m_colunasEntidade.size(); ++i)
+        m_origens[m_colunasEntidade.at(i)] = {TOrigem::De::Entidade, static_cast<int>(i)};
     if (m_quantas <= 0 || m_cContaDoMes < 0 || m_cDbDoMes < 0)
         throw ErroGeracao(QString::fromUtf8(ColunasAusentes));
 }
 
-void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, QList<QVariant>& r, int primeiraColuna, qint64 chave)
+void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave)
 {
     const qint64 marca = linha.value(primeiraColuna).toLongLong();
     if (marca == 0)
         return;
+    const qsizetype inicio = primeiraColuna + 1;
+    const qsizetype daConsulta = feitas.Quantas(linha.size() - inicio);
+    // The main query's column `k` (null past its last), made where it is made in memory.
+    QVariant feita;
+    const auto daConsultaNa = [&](qsizetype k) -> const QVariant& {
+        static const QVariant nulo;
+        return k >= 0 && k < daConsulta ? feitas.Coluna(k, linha, inicio, feita) : nulo;
+    };
     // The revenue codes of W's lines (without the codes of '9999').
     const QVariant& db = ColunaDe(linha, m_cDbDoMes);
-    if (const QVariant& receita = r.value(m_cReceita); !receita.isNull()) {
+    if (const QVariant& receita = daConsultaNa(m_cReceita); !receita.isNull()) {
         const QString codigo = TextoDaColuna(receita);
         if (!codigo.startsWith(QLatin1String("9999")) && !db.isNull())
             m_receitasLidas.insert({semBrancosFinais(codigo), db.toLongLong()});
@@ -260,35 +280,46 @@ void TLinhasGuardadas::Guardar(const QList<QVariant>& linha, QList<QVariant>& r,
         m_valida = false;
         return;
     }
-    // The file's columns alone (the category's cut after them, where the read has it).
-    const QVariant cortada = m_pedido.comCategoria ? r.value(m_cDotCategoria - m_inicio) : QVariant();
-    r.resize(m_quantas);
-    for (const auto& [coluna, doMes] : std::as_const(m_copias))
-        r[coluna] = linha.at(doMes);
     const QList<QVariant>& b = m_plano[chavePlano];
-    for (qsizetype i = 0; i < m_colunasPlano.size(); ++i)
-        r[m_colunasPlano.at(i)] = b.value(i);
-    const QList<QVariant> c = m_entidade.value(chavePlano.second);
-    for (qsizetype i = 0; i < m_colunasEntidade.size(); ++i)
-        r[m_colunasEntidade.at(i)] = c.value(i);
+    const QList<QVariant>& c = m_entidade[chavePlano.second];
+    // The file's column `k` as the row keeps it (the main query's made into `feita`).
+    const auto valor = [&](qsizetype k) -> const QVariant& {
+        const TOrigem& o = m_origens.at(k);
+        switch (o.de) {
+        case TOrigem::De::Mes:
+            return linha.at(o.coluna);
+        case TOrigem::De::Plano:
+            return ColunaDe(b, o.coluna);
+        case TOrigem::De::Entidade:
+            return ColunaDe(c, o.coluna);
+        case TOrigem::De::Consulta:
+            break;
+        }
+        return daConsultaNa(o.coluna);
+    };
+    // The category's cut (after the file's columns, where the read has it) in the place of the
+    // budget line's code, for the tags of an element.
+    bool comCortada = false;
     if (m_pedido.comCategoria) {
         static const QSet<QString> tagsDoElemento{QStringLiteral("10"), QStringLiteral("11"), QStringLiteral("40"),
                                                   QStringLiteral("70"), QStringLiteral("71"), QStringLiteral("83")};
-        const QVariant& tag = r.at(m_cTag);
-        if (!tag.isNull() && tagsDoElemento.contains(semBrancosFinais(TextoDaColuna(tag))))
-            r[m_cDot] = cortada;
+        const QVariant& tag = valor(m_cTag);
+        comCortada = !tag.isNull() && tagsDoElemento.contains(semBrancosFinais(TextoDaColuna(tag)));
     }
-    const QVariant& sequencia = r.at(m_cSequencia);
-    const qsizetype posicao = m_arquivo->Guardar(r);
+    const QVariant& sequencia = valor(m_cSequencia);
+    TLinha l;
+    l.chave = chave;
+    l.sequenciaNula = sequencia.isNull();
+    l.sequencia = static_cast<qint32>(sequencia.toLongLong());
+    m_arquivo->Comecar(m_quantas);
+    for (int k = 0; k < m_quantas; ++k)
+        m_arquivo->Acrescentar(comCortada && k == m_cDot ? daConsultaNa(m_cDotCategoria - m_inicio) : valor(k));
+    const qsizetype posicao = m_arquivo->Terminar();
     if (posicao < 0 || posicao > std::numeric_limits<qint32>::max()) {
         m_valida = false;
         return;
     }
-    TLinha l;
-    l.chave = chave;
     l.posicao = static_cast<qint32>(posicao);
-    l.sequenciaNula = sequencia.isNull();
-    l.sequencia = static_cast<qint32>(sequencia.toLongLong());
     m_linhas.append(l);
 }
 

@@ -113,9 +113,12 @@ public:
     // The combined read's columns (the month's own are the first `primeiraColuna`, then the
     // line's mark, then the main query's).
     void Colunas(const QStringList& colunas, int primeiraColuna);
-    // A row of the combined read (`linha`: the month's columns and the line's mark; `doArquivo`:
-    // the main query's columns, used up): the journal's row of the line `chave`, if it has one, kept.
-    void Guardar(const QList<QVariant>& linha, QList<QVariant>& doArquivo, int primeiraColuna, qint64 chave);
+    // A row of the combined read (`linha`: the month's columns, the line's mark at
+    // `primeiraColuna` and then the main query's columns as `feitas` sends them): the journal's
+    // row of the line `chave`, if it has one, kept, each of its values written from where it is
+    // (the read's row, the value made in memory, the chart's or the entity's row) without a row
+    // of its own made first.
+    void Guardar(const QList<QVariant>& linha, const TColunasEmMemoria& feitas, int primeiraColuna, qint64 chave);
     // The read done: only the kept rows' places stay. The revenue codes (without trailing
     // blanks) and partitions of W's lines, which the read gives whether or not it kept the rows.
     void ConcluirLeitura();
@@ -181,6 +184,14 @@ private:
     int m_cContaDoMes = -1, m_cDbDoMes = -1; // the month's read's line columns of the joins' keys
     // The file's columns the month's read fills in (their place, the month's column).
     QList<std::pair<int, int>> m_copias;
+    // Where each of the file's columns comes from in a kept row: the main query's column made or
+    // sent (its own place), the month's read's column, the chart's or the entity's row's column.
+    struct TOrigem
+    {
+        enum class De : char { Consulta, Mes, Plano, Entidade } de = De::Consulta;
+        int coluna = 0;
+    };
+    QList<TOrigem> m_origens;
     QStringList m_colunas;
     std::optional<QSet<QPair<QString, qint64>>> m_receitas;
     QSet<QPair<QString, qint64>> m_receitasLidas;

@@ -317,18 +317,13 @@ void TDiarioTce::guardarLinhasDoMes(const TComandoSql& onde, const std::function
         cursor = CursorAdiantado(m.Base().PercorrerTextosEmWin1252(c.sql, c.parametros, emWin1252));
     else
         arquivo->Ler();
-    // A line of the file with the file's columns in their place (those made in memory among them).
-    QList<QVariant> doArquivo;
     try {
         while (proxima()) {
             cadaLinha(linha);
             TLinhaDoMes l;
             l.chave = ColunaDe(linha, 0).toLongLong();
-            if (comArquivo && linha.value(colunasDoMes).toLongLong() != 0) {
-                doArquivo.clear();
-                colunasDoArquivo->Montar(linha, colunasDoMes + 1, doArquivo);
-                arquivo->Guardar(linha, doArquivo, colunasDoMes, l.chave);
-            }
+            if (comArquivo)
+                arquivo->Guardar(linha, *colunasDoArquivo, colunasDoMes, l.chave);
             lerLinhaDoMes(l, linha, lidas, valida, planoCompleto, plano, eventosEncerramento);
         }
     } catch (const TLeituraCombinadaRecusada&) {

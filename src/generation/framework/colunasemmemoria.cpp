@@ -614,14 +614,22 @@ QStringList TColunasEmMemoria::Nomes(const QStringList& enviadas) const
 void TColunasEmMemoria::Montar(const QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const
 {
     const qsizetype base = linha.size();
-    if (m_colunas.isEmpty()) {
-        for (qsizetype i = inicio; i < lida.size(); ++i)
-            linha.append(lida.at(i));
-        return;
+    const qsizetype n = Quantas(lida.size() - inicio);
+    linha.resize(base + n);
+    QVariant feita;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QVariant& v = Coluna(i, lida, inicio, feita);
+        linha[base + i] = &v == &feita ? std::move(feita) : v;
     }
-    linha.resize(base + m_colunas.size());
-    for (qsizetype i = 0; i < m_colunas.size(); ++i) {
-        const TColuna& c = m_colunas.at(i);
-        linha[base + i] = c.feita ? c.feita->Valor(lida, inicio) : lida.at(inicio + c.enviada);
-    }
+}
+
+const QVariant& TColunasEmMemoria::Coluna(qsizetype i, const QList<QVariant>& lida, qsizetype inicio, QVariant& feita) const
+{
+    if (m_colunas.isEmpty())
+        return lida.at(inicio + i);
+    const TColuna& c = m_colunas.at(i);
+    if (!c.feita)
+        return lida.at(inicio + c.enviada);
+    feita = c.feita->Valor(lida, inicio);
+    return feita;
 }

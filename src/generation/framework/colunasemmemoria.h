@@ -63,6 +63,11 @@ public:
     // The list's row made from the engine's row of the sent columns (beginning at `inicio` of
     // `lida`), appended to `linha`.
     void Montar(const QList<QVariant>& lida, qsizetype inicio, QList<QVariant>& linha) const;
+    // The same row a column at a time, for a reader that keeps it without a list of its own: its
+    // number of columns (`enviadas`: how many sent columns the engine's row has from `inicio`),
+    // and its column `i`, the sent value itself or the one made, written into `feita`.
+    qsizetype Quantas(qsizetype enviadas) const { return m_colunas.isEmpty() ? enviadas : m_colunas.size(); }
+    const QVariant& Coluna(qsizetype i, const QList<QVariant>& lida, qsizetype inicio, QVariant& feita) const;
 
     struct TNo;
 

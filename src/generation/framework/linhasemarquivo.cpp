@@ -129,6 +129,29 @@ void acrescentarValor(TEscritaDeLinhas& b, const QVariant& v)
     }
 }
 
+// The string `v` holds, when it can take `n` characters in place: a text of its own (no copy
+// shares it) with the room already made.
+QString* textoProprio(QVariant& v, qsizetype n)
+{
+    if (n == 0 || v.typeId() != QMetaType::QString || v.isNull())
+        return nullptr;
+    QString* t = static_cast<QString*>(v.data());
+    return t->isDetached() && t->capacity() >= n ? t : nullptr;
+}
+
+// `valor` into the variant, in its own storage where it already holds a value of that type.
+template <typename T>
+void noLugar(QVariant& v, QMetaType::Type tipo, const T& valor)
+{
+    if (v.typeId() == tipo && !v.isNull())
+        *static_cast<T*>(v.data()) = valor;
+    else
+        v = QVariant(valor);
+}
+
+// One value into `v`, of the type it was kept with. The row read back is mostly the row read
+// before it (a cursor's window takes each row in the place of one already written): a value
+// of the kind the place already holds is written into it, without a new text or variant.
 bool tirarValor(const char*& p, const char* fim, QVariant& v)
 {
     if (p >= fim)
@@ -136,7 +159,8 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
     const char tipo = *p++;
     switch (tipo) {
     case Nulo:
-        v = QVariant();
+        if (v.isValid())
+            v = QVariant();
         return true;
     case TextoNulo:
         v = QVariant(QString());
@@ -149,12 +173,22 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
         const qsizetype bytes = tipo == TextoLatin1 ? qsizetype(n) : qsizetype(n) * 2;
         if (fim - p < bytes)
             return false;
-        if (tipo == TextoLatin1) {
+        const bool latin1 = tipo == TextoLatin1;
+        if (QString* t = textoProprio(v, n)) {
+            t->resize(n);
+            char16_t* d = reinterpret_cast<char16_t*>(t->data());
+            if (latin1) {
+                for (qint32 i = 0; i < n; ++i)
+                    d[i] = char16_t(static_cast<unsigned char>(p[i]));
+            } else {
+                std::memcpy(d, p, std::size_t(bytes));
+            }
+        } else if (latin1) {
             v = QVariant(QString::fromLatin1(p, n));
         } else {
-            QString t(n, Qt::Uninitialized);
-            std::memcpy(t.data(), p, bytes);
-            v = QVariant(t);
+            QString texto(n, Qt::Uninitialized);
+            std::memcpy(texto.data(), p, std::size_t(bytes));
+            v = QVariant(std::move(texto));
         }
         p += bytes;
         return true;
@@ -163,34 +197,34 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
         qint64 n = 0;
         if (!tirar(p, fim, n))
             return false;
-        v = QVariant(n);
+        noLugar(v, QMetaType::LongLong, qlonglong(n));
         return true;
     }
     case Real: {
         double d = 0;
         if (!tirar(p, fim, d))
             return false;
-        v = QVariant(d);
+        noLugar(v, QMetaType::Double, d);
         return true;
     }
     case Data: {
         qint64 j = 0;
         if (!tirar(p, fim, j))
             return false;
-        v = QVariant(QDate::fromJulianDay(j));
+        noLugar(v, QMetaType::QDate, QDate::fromJulianDay(j));
         return true;
     }
     case Hora: {
         qint32 ms = 0;
         if (!tirar(p, fim, ms))
             return false;
-        v = QVariant(ms < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(ms));
+        noLugar(v, QMetaType::QTime, ms < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(ms));
         return true;
     }
     case Logico:
         if (p >= fim)
             return false;
-        v = QVariant(*p++ != 0);
+        noLugar(v, QMetaType::Bool, *p++ != 0);
         return true;
     case Bytes: {
         qint32 n = 0;
@@ -202,7 +236,14 @@ bool tirarValor(const char*& p, const char* fim, QVariant& v)
         }
         if (fim - p < n)
             return false;
-        v = QVariant(QByteArray(p, n));
+        QByteArray* b
+            = v.typeId() == QMetaType::QByteArray && !v.isNull() && n > 0 ? static_cast<QByteArray*>(v.data()) : nullptr;
+        if (b && b->isDetached() && b->capacity() >= n) {
+            b->resize(n);
+            std::memcpy(b->data(), p, std::size_t(n));
+        } else {
+            v = QVariant(QByteArray(p, n));
+        }
         p += n;
         return true;
     }
@@ -249,13 +290,31 @@ bool TLinhasEmArquivo::descarregar()
 
 qsizetype TLinhasEmArquivo::Guardar(const QList<QVariant>& linha)
 {
+    Comecar(qint32(linha.size()));
+    for (const QVariant& v : linha)
+        Acrescentar(v);
+    return Terminar();
+}
+
+void TLinhasEmArquivo::Comecar(qint32 valores)
+{
+    if (!m_valida)
+        return;
+    m_inicioDaLinha = m_tamanho + m_escrita.usados;
+    acrescentar(m_escrita, valores);
+}
+
+void TLinhasEmArquivo::Acrescentar(const QVariant& valor)
+{
+    if (m_valida)
+        acrescentarValor(m_escrita, valor);
+}
+
+qsizetype TLinhasEmArquivo::Terminar()
+{
     if (!m_valida)
         return -1;
-    const qint64 inicio = m_tamanho + m_escrita.usados;
-    acrescentar(m_escrita, qint32(linha.size()));
-    for (const QVariant& v : linha)
-        acrescentarValor(m_escrita, v);
-    m_inicios.append(inicio);
+    m_inicios.append(m_inicioDaLinha);
     if (m_escrita.usados >= BlocoEscrita && !descarregar())
         return -1;
     return m_inicios.size() - 1;
@@ -286,6 +345,9 @@ bool TLinhasEmArquivo::Ler(qsizetype i, QList<QVariant>& linha)
     qint32 n = 0;
     if (!tirar(p, limite, n) || n < 0)
         return false;
+    // A row someone else holds a copy of stays theirs: this one starts afresh.
+    if (!linha.isDetached())
+        linha.clear();
     linha.resize(n);
     for (qint32 k = 0; k < n; ++k)
         if (!tirarValor(p, limite, linha[k]))

@@ -40,6 +40,13 @@ public:
     // and gives its number, from 0; -1 when the temporary folder refuses it (nothing is
     // kept from then on).
     qsizetype Guardar(const QList<QVariant>& linha);
+    // A row given value by value, kept as Guardar keeps a list of them (for a caller whose
+    // values are in places of their own): Comecar with its number of values, that many
+    // Acrescentar, then Terminar, which gives its number as Guardar does. Nothing else of this
+    // object is asked in between.
+    void Comecar(qint32 valores);
+    void Acrescentar(const QVariant& valor);
+    qsizetype Terminar();
     // Row `i` as it was kept, each value of the same type; false when the file cannot be
     // read back.
     bool Ler(qsizetype i, QList<QVariant>& linha);
@@ -52,6 +59,7 @@ private:
     std::unique_ptr<QTemporaryFile> m_arquivo;
     QList<qint64> m_inicios;     // where each row starts
     qint64 m_tamanho = 0;        // bytes written to the file
+    qint64 m_inicioDaLinha = 0;  // where the row being given starts
     TEscritaDeLinhas m_escrita;  // rows not yet written
     QByteArray m_leitura;        // a window of the file read back...
     qint64 m_inicioLeitura = -1; // ...from here

@@ -1,6 +1,10 @@
 // Rows kept in a temporary file come back as they were kept, value by value and type
 // by type, in whatever order they are asked for.
 #include "generation/framework/linhasemarquivo.h"
+#include "support/bancofbteste.h"
+#include "generation/framework/basegeracaofb.h"
+#include "generation/framework/cursoradiantado.h"
+#include "platform/fb/script.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -86,6 +90,137 @@ TEST(RowsInAFile, ManyRowsReadInAnyOrder)
         ASSERT_EQ(lida, linhaDe(i)) << i;
     }
     EXPECT_TRUE(linhas.Valida());
+}
+
+// A table of every kind of value the journal's kept rows hold, with a row of NULLs between rows
+// of values, so that each place of the row read back takes a NULL after a value, a value after a
+// NULL, a shorter text after a longer one and a longer after a shorter.
+void criarTabelaDeValores(fb::Attachment& att)
+{
+    const QString cheio = QString(254, QLatin1Char('a')) + QStringLiteral("ç");
+    const QString cheio1252 = QString(59, QLatin1Char('b')) + QStringLiteral("€");
+    fb::runScript(att, QStringLiteral(R"(
+CREATE TABLE T (
+  K INTEGER NOT NULL,
+  S SMALLINT,
+  N INTEGER,
+  B BIGINT,
+  D1 NUMERIC(4,1),
+  D2 NUMERIC(18,2),
+  D3 NUMERIC(9,3),
+  D4 NUMERIC(15,4),
+  F DOUBLE PRECISION,
+  DT DATE,
+  HR TIME,
+  TS TIMESTAMP,
+  V VARCHAR(255) CHARACTER SET UTF8,
+  C CHAR(6) CHARACTER SET UTF8,
+  W VARCHAR(60) CHARACTER SET WIN1252,
+  WC CHAR(4) CHARACTER SET WIN1252,
+  BT BLOB SUB_TYPE TEXT CHARACTER SET UTF8,
+  BB BLOB SUB_TYPE BINARY,
+  O VARCHAR(8) CHARACTER SET OCTETS
+);
+INSERT INTO T VALUES (1, 7, 123456, 123456789012, 123.4, 1234.56, 123456.789, 12345678901.2345, 0.5,
+  '2026-12-31', '23:59:59.999', '2026-12-01 08:30:15.250', 'Lançamento do mês', 'AB', 'Ação orçamentária', 'ÿ',
+  'histórico longo', x'00FF10', x'61');
+INSERT INTO T (K) VALUES (2);
+INSERT INTO T VALUES (3, -32768, -2147483648, -9223372036854775807, -999.9, -0.01, -0.001, -0.0001, -1.25E300,
+  '0001-01-01', '00:00:00', '1858-11-17 00:00:00', '%1', '      ', '%2', '€šŽœ', '', x'', '');
+INSERT INTO T (K) VALUES (4);
+INSERT INTO T VALUES (5, 0, 0, 0, 0, 9999999999999999.99, 0, 0, 0,
+  '9999-12-31', '12:00:00.001', '2026-02-28 23:59:59.999', '', 'é', '', '', 'x', x'FF', 'zz');
+COMMIT;
+)")
+                           .arg(cheio, cheio1252));
+}
+
+// What the journal keeps is what its query gives: each row of a query read through the cursor
+// the journal reads its month with (its WIN1252 fields in WIN1252, fetched ahead), kept, and read
+// back into one row again and again, in any order, equals the query's own row, value for value
+// and type for type.
+// On an empty database of its own.
+class RowsInAFileFromTheEngine : public fbtest::DatabaseTest
+{
+protected:
+    bool applySchema() const override { return false; }
+};
+
+TEST_F(RowsInAFileFromTheEngine, KeptRowsReadBackAsTheQueryAloneGivesThem)
+{
+    criarTabelaDeValores(db());
+    TBaseGeracaoFb base(db());
+
+    const QString sql = QStringLiteral("SELECT K, S, N, B, D1, D2, D3, D4, F, DT, HR, TS, V, C, W, WC, BT, BB, O "
+                                       "FROM T ORDER BY K");
+    const TResultadoConsulta esperado = base.Consultar(sql, {});
+    ASSERT_EQ(esperado.linhas.size(), 5);
+    // The query's values themselves, as the layout's fields read them: amounts as their exact
+    // text at their scale, texts at their full length, a CHAR with its padding.
+    const QList<QVariant>& um = esperado.linhas.at(0);
+    EXPECT_EQ(um.at(5).toString(), QStringLiteral("1234.56"));
+    EXPECT_EQ(um.at(7).toString(), QStringLiteral("12345678901.2345"));
+    EXPECT_EQ(um.at(9).toDate(), QDate(2026, 12, 31));
+    EXPECT_EQ(um.at(14).toString(), QStringLiteral("Ação orçamentária"));
+    const QList<QVariant>& tres = esperado.linhas.at(2);
+    EXPECT_EQ(tres.at(4).toString(), QStringLiteral("-999.9"));
+    EXPECT_EQ(tres.at(5).toString(), QStringLiteral("-0.01"));
+    EXPECT_EQ(tres.at(6).toString(), QStringLiteral("-0.001"));
+    EXPECT_EQ(tres.at(12).toString(), QString(254, QLatin1Char('a')) + QStringLiteral("ç"));
+    EXPECT_EQ(tres.at(14).toString(), QString(59, QLatin1Char('b')) + QStringLiteral("€"));
+    EXPECT_EQ(tres.at(15).toString(), QStringLiteral("€šŽœ"));
+    EXPECT_EQ(esperado.linhas.at(4).at(5).toString(), QStringLiteral("9999999999999999.99"));
+    EXPECT_FALSE(esperado.linhas.at(1).at(12).isValid());
+
+    TLinhasEmArquivo linhas;
+    {
+        std::unique_ptr<ICursorConsulta> cursor = CursorAdiantado(base.PercorrerTextosEmWin1252(sql, {}, QList<int>{14, 15}));
+        QList<QVariant> linha;
+        while (cursor->Proxima(linha))
+            ASSERT_GE(linhas.Guardar(linha), 0);
+    }
+    ASSERT_EQ(linhas.Quantas(), esperado.linhas.size());
+    QList<QVariant> lida;
+    for (const int i : {0, 1, 2, 3, 4, 2, 0, 4, 4, 1, 3, 0}) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(linhas.Ler(i, lida));
+        const QList<QVariant>& e = esperado.linhas.at(i);
+        ASSERT_EQ(lida.size(), e.size());
+        for (qsizetype k = 0; k < e.size(); ++k) {
+            SCOPED_TRACE(esperado.colunas.value(k).toStdString());
+            esperarIgual(lida.at(k), e.at(k));
+        }
+    }
+}
+
+// A row read back into a list someone else holds a copy of, or over a text someone kept, leaves
+// their copies as they were.
+TEST(RowsInAFile, ReadingBackLeavesCopiesOfTheRowBeforeAsTheyWere)
+{
+    TLinhasEmArquivo linhas;
+    const QList<QVariant> primeira{QStringLiteral("histórico da primeira linha"), qint64(1), QDate(2026, 12, 1), 2.5,
+                                   QByteArray("abcdef")};
+    const QList<QVariant> segunda{QStringLiteral("outra"), qint64(2), QDate(2026, 12, 2), 3.5, QByteArray("xy")};
+    ASSERT_EQ(linhas.Guardar(primeira), 0);
+    ASSERT_EQ(linhas.Guardar(segunda), 1);
+    QList<QVariant> lida;
+    // A text and bytes of the row kept, the row itself not.
+    ASSERT_TRUE(linhas.Ler(0, lida));
+    const QString texto = lida.at(0).toString();
+    const QByteArray bytes = lida.at(4).toByteArray();
+    ASSERT_TRUE(linhas.Ler(1, lida));
+    EXPECT_EQ(lida, segunda);
+    EXPECT_EQ(texto, QStringLiteral("histórico da primeira linha"));
+    EXPECT_EQ(bytes, QByteArray("abcdef"));
+    // The row kept whole.
+    ASSERT_TRUE(linhas.Ler(0, lida));
+    const QList<QVariant> copiaDaLinha = lida;
+    ASSERT_TRUE(linhas.Ler(1, lida));
+    EXPECT_EQ(lida, segunda);
+    EXPECT_EQ(copiaDaLinha, primeira);
+    // And once no copy is left, the next row goes into the same list again.
+    ASSERT_TRUE(linhas.Ler(0, lida));
+    EXPECT_EQ(lida, primeira);
 }
 
 } // namespace
