@@ -264,6 +264,47 @@ TEST_F(PastaDaCargaTest, APdfAnotherXmlOfTheFolderStillNamesStays)
     EXPECT_EQ(depois.value(QStringLiteral("LEI_202603_00002.PDF")), pdf);
 }
 
+// A law leaves March after the folder's last record stopped naming its PDF (a signed run of
+// AGENCIA alone, whose record holds AGENCIA.XML only) or after runs that recorded nothing
+// (without signing): the full signed rerun still takes the PDF the folder's LEI.XML named, and
+// leaves exactly its packet and the user's own PDF named like a law's, which no XML names.
+TEST_F(PastaDaCargaTest, AFullRerunTakesThePdfsItsLayoutsNoLongerNameWhateverTheRecordHolds)
+{
+    const struct
+    {
+        const char* nome;
+        QStringList primeira;
+        QStringList segunda;
+    } casos[] = {
+        {"after a signed run of one other layout",
+         {"--todos", "--opcao", "GerarAssinatura=S"},
+         {"--arquivo", "AGENCIA", "--opcao", "GerarAssinatura=S"}},
+        {"after runs without signing", {"--todos"}, {"--arquivo", "AGENCIA"}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString f = pasta(QByteArray("MENSAL" + QByteArray::number(++n)).constData());
+        sql(QStringLiteral("UPDATE ZOVEV_LEI SET DB = 1 WHERE DB = 9 AND LEI_NUMERO = '00046'"));
+        const QByteArray doUsuario = "%PDF-1.4 lei digitalizada pelo contador";
+        ASSERT_TRUE(QDir().mkpath(f));
+        ASSERT_TRUE(gravacao::GravarArquivo(f + QStringLiteral("LEI_202603_00099.PDF"), doUsuario));
+        ASSERT_LE(mensal(f, c.primeira), 1) << texto.toStdString();
+        ASSERT_TRUE(bytesDaPasta(f).contains(QStringLiteral("LEI_202603_00002.PDF")));
+        ASSERT_EQ(mensal(f, c.segunda), 0) << texto.toStdString();
+        sql(QStringLiteral("UPDATE ZOVEV_LEI SET DB = 9 WHERE DB = 1 AND LEI_NUMERO = '00046'"));
+        EXPECT_LE(mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"}), 1) << texto.toStdString();
+        const QMap<QString, QByteArray> depois = bytesDaPasta(f);
+        EXPECT_FALSE(depois.contains(QStringLiteral("LEI_202603_00002.PDF")));
+        EXPECT_TRUE(depois.contains(QStringLiteral("LEI_202603_00001.PDF")));
+        EXPECT_TRUE(depois.contains(QStringLiteral("DECR_15_2026.PDF")));
+        EXPECT_EQ(depois.value(QStringLiteral("LEI_202603_00099.PDF")), doUsuario);
+        const std::optional<TPacoteRegistrado> registro = pacote(f, CargaMarco);
+        ASSERT_TRUE(registro.has_value());
+        EXPECT_EQ(DiferencasDoPacote(f, *registro), QStringList{QStringLiteral("LEI_202603_00099.PDF não faz parte do pacote")});
+    }
+}
+
 // The immediate send of 10.03 vouched for in folder F; the March load and the send of 20.02
 // (its bid already sent) into F are refused before they write, naming F's packet, and F stays
 // byte for byte, still ready to send; the March load in its own folder, then the send of 10.03

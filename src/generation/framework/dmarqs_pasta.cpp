@@ -446,6 +446,27 @@ void TDmArqs::RemoverPdfsDosArquivosDaRodada()
                 candidatos << nome;
         }
     }
+    // The PDFs the folder's own copy of an XML this run writes or removes names (an attribute
+    // value), whatever run put it there: a record holds only the last signed run's files, and a
+    // signed run of some layouts keeps none of the others'.
+    const QDir pasta(m_rodada.pastaSaida);
+    const QFileInfoList pdfs = pasta.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    for (const QFileInfo& xml : pasta.entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+        if (pdfs.isEmpty())
+            break;
+        if (!m_xmlsDaRodada.contains(xml.fileName().toUpper()))
+            continue;
+        QFile f(xml.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray conteudo = f.readAll();
+        for (const QFileInfo& pdf : pdfs) {
+            const QString nome = pdf.fileName();
+            if (!candidatos.contains(nome) && !m_saida.Pendente(m_rodada.pastaSaida + nome)
+                && conteudo.contains(QByteArray(QByteArray(1, '"') + nome.toUtf8() + '"')))
+                candidatos << nome;
+        }
+    }
     if (candidatos.isEmpty())
         return;
     // A PDF that an XML staying in the folder still names stays with it.
