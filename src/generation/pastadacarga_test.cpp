@@ -414,6 +414,40 @@ TEST_F(PastaDaCargaTest, ASentDateIsNeverToldSendableInAFolderOfAnotherDatesFile
     EXPECT_EQ(marcas(), marcasAntes);
 }
 
+// A database whose lock table an earlier version made, without the packet's load: its record of
+// the folder (the folder's alone) vouches for no load. A run adds the column; one without signing
+// rewrites its own file and leaves the rest and the old record as they are; the signed full rerun
+// records the March packet, and the old record goes.
+TEST_F(PastaDaCargaTest, ARecordOfAnEarlierVersionVouchesForNoLoadAndGoesWithTheFirstSignedRun)
+{
+    const QString f = pasta("MENSAL");
+    ASSERT_LE(mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"}), 1) << texto.toStdString();
+    sql(QStringLiteral("ALTER TABLE ZOVEV_GERACAO_TRAVA DROP SELO_CARGA"));
+    auto registros = [this, &f] {
+        fb::Attachment att(parametros());
+        TBaseGeracaoFb base(att);
+        return base.PacotesDaPasta(f);
+    };
+    const QMap<QString, QByteArray> antes = bytesDaPasta(f);
+    EXPECT_EQ(mensal(f, {"--arquivo", "AGENCIA"}), 0) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("\tGERACAO.00009\t"))) << texto.toStdString();
+    EXPECT_FALSE(pacote(f, CargaMarco).has_value()) << "an earlier version's record vouches for no load";
+    const QMap<QString, QByteArray> depois = bytesDaPasta(f);
+    EXPECT_EQ(depois.keys(), antes.keys());
+    for (auto i = antes.cbegin(); i != antes.cend(); ++i)
+        if (i.key() != QLatin1String("AGENCIA.XML"))
+            EXPECT_EQ(depois.value(i.key()), i.value()) << i.key().toStdString();
+    QList<TPacoteRegistrado> r = registros();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.first().carga, QString());
+
+    EXPECT_LE(mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"}), 1) << texto.toStdString();
+    r = registros();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.first().carga, CargaMarco);
+    EXPECT_EQ(DiferencasDoPacote(f, r.first()), QStringList());
+}
+
 // The child's half of the case below: LEI alone, signed, written again into the parent's folder
 // on the parent's database as the form starts it, the process killed once its files are in place
 // and before the database has kept its writes.
