@@ -27,9 +27,8 @@ struct FalhaDeInicio
     // What the case breaks in the installation before the start.
     std::function<void(fbtest::InstalacaoPrograma&)> estraga;
     // The messages the start shows (given the installation's folders), the last one an error
-    // titled "Erro na Base de Dados" when `erroNaBase`.
+    // titled "Erro na Base de Dados".
     std::function<QStringList(const fbtest::InstalacaoPrograma&)> mensagens;
-    bool erroNaBase = true;
 };
 
 // The login that may log in to the server and read nothing (no grant on any table).
@@ -75,12 +74,12 @@ TEST(JornadaFalhaNoInicio, CadaFalhaTerminaNaSuaMensagemSemExcecao)
              ASSERT_TRUE(QFile::remove(i.exe + QStringLiteral("ORVEK9.INI")));
              ASSERT_TRUE(QDir().mkpath(i.exe + QStringLiteral("ORVEK9.INI")));
          },
-         // without its developer word the program is a module the suite's main module opens, and none did
-         [](const fbtest::InstalacaoPrograma&) -> QStringList {
-             return {QStringLiteral("Este Módulo só poderá ser aberto pelo Módulo Principal!!!\rOperação Cancelada!!!"),
-                     QStringLiteral("Usuário não tem permissão para abrir o Módulo!!!")};
-         },
-         false},
+         // read as empty it would start without its login and developer word, telling another reason
+         [](const fbtest::InstalacaoPrograma& i) -> QStringList {
+             return {QStringLiteral("Não foi possível ler o arquivo de configuração ORVEK9.INI: %1ORVEK9.INI !!!\r\rO "
+                                    "Sistema será finalizado.")
+                         .arg(i.exe)};
+         }},
     };
     for (const FalhaDeInicio& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -108,10 +107,8 @@ TEST(JornadaFalhaNoInicio, CadaFalhaTerminaNaSuaMensagemSemExcecao)
         EXPECT_FALSE(chegou);
         EXPECT_EQ(codigo, 1);
         ASSERT_EQ(rec.textos(), c.mensagens(*inst));
-        if (c.erroNaBase) {
-            EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro na Base de Dados"));
-            EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
-        }
+        EXPECT_EQ(rec.ultima().titulo, QStringLiteral("Erro na Base de Dados"));
+        EXPECT_EQ(rec.ultima().tipo, MsgTipo::Erro);
     }
 }
 
