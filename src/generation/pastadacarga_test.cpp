@@ -309,7 +309,8 @@ TEST_F(PastaDaCargaTest, AFullRerunTakesThePdfsItsLayoutsNoLongerNameWhateverThe
         EXPECT_EQ(depois.value(QStringLiteral("LEI_202603_00099.PDF")), doUsuario);
         const std::optional<TPacoteRegistrado> registro = pacote(f, CargaMarco);
         ASSERT_TRUE(registro.has_value());
-        EXPECT_EQ(DiferencasDoPacote(f, *registro), QStringList{QStringLiteral("LEI_202603_00099.PDF não faz parte do pacote")});
+        EXPECT_EQ(DiferencasDoPacote(f, *registro),
+                  QStringList{QStringLiteral("LEI_202603_00099.PDF não faz parte do pacote")});
     }
 }
 

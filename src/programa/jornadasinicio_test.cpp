@@ -42,38 +42,38 @@ void criaLoginSemLeitura(fbtest::InstalacaoPrograma& inst, const QString& senha)
     tr.commit();
 }
 
+// A folder in place of a file: a settings file no user can read, the superuser too.
+void pastaNoLugarDe(const QString& arquivo)
+{
+    ASSERT_TRUE(QFile::remove(arquivo));
+    ASSERT_TRUE(QDir().mkpath(arquivo));
+}
+
 TEST(JornadaFalhaNoInicio, CadaFalhaTerminaNaSuaMensagemSemExcecao)
 {
     const FalhaDeInicio casos[] = {
         {"login sem direito de ler, pelo servidor", true, kSemLeitura, nullptr,
          [](const fbtest::InstalacaoPrograma&) -> QStringList {
              return {QStringLiteral("O usuário SEM_LEITURA não tem permissão para ler a tabela VERSAO desta base de "
-                                   "dados.\r\rPeça ao administrador da base de dados que conceda a esse usuário os "
-                                   "direitos de leitura e gravação (SELECT, INSERT, UPDATE e DELETE) nas tabelas do "
-                                   "exercício e abra o programa novamente.")};
+                                    "dados.\r\rPeça ao administrador da base de dados que conceda a esse usuário os "
+                                    "direitos de leitura e gravação (SELECT, INSERT, UPDATE e DELETE) nas tabelas do "
+                                    "exercício e abra o programa novamente.")};
          }},
         {"base do plano de contas ausente", false, QStringLiteral("SYSDBA"),
          [](fbtest::InstalacaoPrograma& i) { ASSERT_TRUE(QFile::remove(i.base + QStringLiteral("TABDEF/TCE_PCASP.FDB"))); },
          [](const fbtest::InstalacaoPrograma&) -> QStringList {
              return {QStringLiteral("Base de Dados do sistema não encontrada TCE_PCASP.FDB!!! O Sistema será finalizado.")};
          }},
-        // A settings file that cannot be read (here a folder in its place: unreadable to any user,
-        // the superuser too).
+        // A settings file that cannot be read.
         {"ZEVA.INI ilegível", false, QStringLiteral("SYSDBA"),
-         [](fbtest::InstalacaoPrograma& i) {
-             ASSERT_TRUE(QFile::remove(i.exe + QStringLiteral("ZEVA.INI")));
-             ASSERT_TRUE(QDir().mkpath(i.exe + QStringLiteral("ZEVA.INI")));
-         },
+         [](fbtest::InstalacaoPrograma& i) { pastaNoLugarDe(i.exe + QStringLiteral("ZEVA.INI")); },
          [](const fbtest::InstalacaoPrograma& i) -> QStringList {
              return {QStringLiteral("Não foi possível ler o arquivo de configuração ZEVA.INI: %1ZEVA.INI !!!\r\rO "
                                     "Sistema será finalizado.")
                          .arg(i.exe)};
          }},
         {"ORVEK9.INI ilegível", false, QStringLiteral("SYSDBA"),
-         [](fbtest::InstalacaoPrograma& i) {
-             ASSERT_TRUE(QFile::remove(i.exe + QStringLiteral("ORVEK9.INI")));
-             ASSERT_TRUE(QDir().mkpath(i.exe + QStringLiteral("ORVEK9.INI")));
-         },
+         [](fbtest::InstalacaoPrograma& i) { pastaNoLugarDe(i.exe + QStringLiteral("ORVEK9.INI")); },
          // read as empty it would start without its login and developer word, telling another reason
          [](const fbtest::InstalacaoPrograma& i) -> QStringList {
              return {QStringLiteral("Não foi possível ler o arquivo de configuração ORVEK9.INI: %1ORVEK9.INI !!!\r\rO "

@@ -96,11 +96,10 @@ public:
                     .arg(base, opcoes.debugDB, servidor, opcoes.servidor ? base : QString())
                     .toUtf8());
         const bool loginDoServidor = opcoes.usuario.compare(QStringLiteral("SYSDBA"), Qt::CaseInsensitive) == 0;
-        const QString login = opcoes.servidor
-                                  ? QStringLiteral("Usuario_Banco=%1\r\nSenha_Banco=%2\r\n")
-                                        .arg(loginDoServidor ? TestServer::instance().user() : opcoes.usuario,
-                                             loginDoServidor ? TestServer::instance().password() : opcoes.senha)
-                                  : QStringLiteral("Usuario_Banco=%1\r\n").arg(opcoes.usuario);
+        const QString login = opcoes.servidor ? QStringLiteral("Usuario_Banco=%1\r\nSenha_Banco=%2\r\n")
+                                                    .arg(loginDoServidor ? TestServer::instance().user() : opcoes.usuario,
+                                                         loginDoServidor ? TestServer::instance().password() : opcoes.senha)
+                                              : QStringLiteral("Usuario_Banco=%1\r\n").arg(opcoes.usuario);
         escreve(exe + QStringLiteral("ORVEK9.INI"),
                 QStringLiteral("[ORVEK9]\r\nPalavraDesenvolvedor=%1\r\n%3ClasseLancador=%2\r\n"
                                "TextoAutenticacao=ABCDEFGHIJ12345678\r\n")

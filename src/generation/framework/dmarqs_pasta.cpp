@@ -82,8 +82,7 @@ bool TDmArqs::RestaurarPastaDeGeracaoMorta()
                      .arg(NomeArquivoHash);
         dica = QStringLiteral("Gere novamente os arquivos dessa pasta antes de enviá-los.");
     }
-    RegistrarOcorrencia(CodigoPastaRestaurada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"),
-                        QString(),
+    RegistrarOcorrencia(CodigoPastaRestaurada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"), QString(),
                         inicio
                             + QStringLiteral(": os arquivos dela foram retirados da pasta, e os que a pasta tinha antes "
                                              "dela foram devolvidos.")
