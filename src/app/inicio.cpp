@@ -5,6 +5,7 @@
 #include "app/objetosproprios.h"
 #include "app/ordemcriacao.h"
 #include "app/shared/excecao.h"
+#include "app/shared/ini.h"
 #include "app/shared/ini_programa.h"
 #include "app/shared/mensagens.h"
 
@@ -87,6 +88,14 @@ int executaPrograma(const QStringList& argumentos)
 {
     limpaTermino();
     ini::recarregaConfiguracaoPrograma();
+    // The program's own settings file, when it is there, must be readable: read as empty it would
+    // start without its login and developer word, and the start would end telling another reason.
+    if (ini::IniFile configuracao(ini::arquivoConfiguracaoPrograma()); !configuracao.load()) {
+        MostraCaixa(QStringLiteral("Não foi possível ler o arquivo de configuração %1: %2 !!!\r\rO Sistema será finalizado.")
+                        .arg(QString::fromUtf16(ini::kArquivoConfiguracao), ini::arquivoConfiguracaoPrograma()),
+                    QStringLiteral("Erro na Base de Dados"), MsgTipo::Erro);
+        return 1;
+    }
     defineLinhaComando(argumentos, ini::configuracaoPrograma().palavraDesenvolvedor);
     // The interposers read developer mode from the dataset context; the partition follows
     // with the hand-over.

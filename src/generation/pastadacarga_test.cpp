@@ -4,9 +4,12 @@
 #include "support/bancofbteste.h"
 #include "support/caminhosteste.h"
 #include "support/cargasdemoteste.h"
+#include "support/rodadageracaoteste.h"
 #include "generation/geracaolinhacomando.h"
 #include "generation/framework/basegeracaofb.h"
 #include "generation/framework/hasharquivos.h"
+#include "generation/framework/tipocarga.h"
+#include "generation/y2026/dmarqs2026.h"
 #include "platform/fb/attachment.h"
 #include "platform/fb/statement.h"
 #include "platform/fb/transaction.h"
@@ -15,7 +18,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -24,6 +29,9 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
 
 // The cases and helpers of this file, in a namespace of their own (cmake/unity_groups.py).
 namespace teste_pastadacarga {
@@ -264,6 +272,48 @@ TEST_F(PastaDaCargaTest, APdfAnotherXmlOfTheFolderStillNamesStays)
     EXPECT_EQ(depois.value(QStringLiteral("LEI_202603_00002.PDF")), pdf);
 }
 
+// A law leaves March after the folder's last record stopped naming its PDF (a signed run of
+// AGENCIA alone, whose record holds AGENCIA.XML only) or after runs that recorded nothing
+// (without signing): the full signed rerun still takes the PDF the folder's LEI.XML named, and
+// leaves exactly its packet and the user's own PDF named like a law's, which no XML names.
+TEST_F(PastaDaCargaTest, AFullRerunTakesThePdfsItsLayoutsNoLongerNameWhateverTheRecordHolds)
+{
+    const struct
+    {
+        const char* nome;
+        QStringList primeira;
+        QStringList segunda;
+    } casos[] = {
+        {"after a signed run of one other layout",
+         {"--todos", "--opcao", "GerarAssinatura=S"},
+         {"--arquivo", "AGENCIA", "--opcao", "GerarAssinatura=S"}},
+        {"after runs without signing", {"--todos"}, {"--arquivo", "AGENCIA"}},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString f = pasta(QByteArray("MENSAL" + QByteArray::number(++n)).constData());
+        sql(QStringLiteral("UPDATE ZOVEV_LEI SET DB = 1 WHERE DB = 9 AND LEI_NUMERO = '00046'"));
+        const QByteArray doUsuario = "%PDF-1.4 lei digitalizada pelo contador";
+        ASSERT_TRUE(QDir().mkpath(f));
+        ASSERT_TRUE(gravacao::GravarArquivo(f + QStringLiteral("LEI_202603_00099.PDF"), doUsuario));
+        ASSERT_LE(mensal(f, c.primeira), 1) << texto.toStdString();
+        ASSERT_TRUE(bytesDaPasta(f).contains(QStringLiteral("LEI_202603_00002.PDF")));
+        ASSERT_EQ(mensal(f, c.segunda), 0) << texto.toStdString();
+        sql(QStringLiteral("UPDATE ZOVEV_LEI SET DB = 9 WHERE DB = 1 AND LEI_NUMERO = '00046'"));
+        EXPECT_LE(mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"}), 1) << texto.toStdString();
+        const QMap<QString, QByteArray> depois = bytesDaPasta(f);
+        EXPECT_FALSE(depois.contains(QStringLiteral("LEI_202603_00002.PDF")));
+        EXPECT_TRUE(depois.contains(QStringLiteral("LEI_202603_00001.PDF")));
+        EXPECT_TRUE(depois.contains(QStringLiteral("DECR_15_2026.PDF")));
+        EXPECT_EQ(depois.value(QStringLiteral("LEI_202603_00099.PDF")), doUsuario);
+        const std::optional<TPacoteRegistrado> registro = pacote(f, CargaMarco);
+        ASSERT_TRUE(registro.has_value());
+        EXPECT_EQ(DiferencasDoPacote(f, *registro),
+                  QStringList{QStringLiteral("LEI_202603_00099.PDF não faz parte do pacote")});
+    }
+}
+
 // The immediate send of 10.03 vouched for in folder F; the March load and the send of 20.02
 // (its bid already sent) into F are refused before they write, naming F's packet, and F stays
 // byte for byte, still ready to send; the March load in its own folder, then the send of 10.03
@@ -363,6 +413,113 @@ TEST_F(PastaDaCargaTest, ASentDateIsNeverToldSendableInAFolderOfAnotherDatesFile
         << texto.toStdString();
     EXPECT_EQ(bytesDaPasta(f), antes);
     EXPECT_EQ(marcas(), marcasAntes);
+}
+
+// A database whose lock table an earlier version made, without the packet's load: its record of
+// the folder (the folder's alone) vouches for no load. A run adds the column; one without signing
+// rewrites its own file and leaves the rest and the old record as they are; the signed full rerun
+// records the March packet, and the old record goes.
+TEST_F(PastaDaCargaTest, ARecordOfAnEarlierVersionVouchesForNoLoadAndGoesWithTheFirstSignedRun)
+{
+    const QString f = pasta("MENSAL");
+    ASSERT_LE(mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"}), 1) << texto.toStdString();
+    sql(QStringLiteral("ALTER TABLE ZOVEV_GERACAO_TRAVA DROP SELO_CARGA"));
+    auto registros = [this, &f] {
+        fb::Attachment att(parametros());
+        TBaseGeracaoFb base(att);
+        return base.PacotesDaPasta(f);
+    };
+    const QMap<QString, QByteArray> antes = bytesDaPasta(f);
+    EXPECT_EQ(mensal(f, {"--arquivo", "AGENCIA"}), 0) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("\tGERACAO.00009\t"))) << texto.toStdString();
+    EXPECT_FALSE(pacote(f, CargaMarco).has_value()) << "an earlier version's record vouches for no load";
+    const QMap<QString, QByteArray> depois = bytesDaPasta(f);
+    EXPECT_EQ(depois.keys(), antes.keys());
+    for (auto i = antes.cbegin(); i != antes.cend(); ++i)
+        if (i.key() != QLatin1String("AGENCIA.XML"))
+            EXPECT_EQ(depois.value(i.key()), i.value()) << i.key().toStdString();
+    QList<TPacoteRegistrado> r = registros();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.first().carga, QString());
+
+    EXPECT_LE(mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"}), 1) << texto.toStdString();
+    r = registros();
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r.first().carga, CargaMarco);
+    EXPECT_EQ(DiferencasDoPacote(f, r.first()), QStringList());
+}
+
+// The child's half of the case below: LEI alone, signed, written again into the parent's folder
+// on the parent's database as the form starts it, the process killed once its files are in place
+// and before the database has kept its writes.
+TEST(PastaDaCargaFilho, LeiReescritaMorreEntreSeusArquivosEOCommit)
+{
+    const QString banco = qEnvironmentVariable("ORVEK_TESTE_PASTA_BANCO");
+    if (banco.isEmpty())
+        GTEST_SKIP() << "only as the child of PastaDaCargaTest";
+    fbtest::RodadaGeracao r;
+    r.ambiente.pathAplic = ORVEK_FONTE("/db/demo/aplic/");
+    r.ambiente.aoPonto = [](const QString& ponto) {
+        if (ponto == QLatin1String("arquivos publicados"))
+            ::kill(::getpid(), SIGKILL);
+    };
+    fbtest::PedidoGeracao p{TiposCarga::CargaMensal, QStringLiteral("1"), QStringLiteral("03"), {QStringLiteral("LEI")}};
+    p.particao = 1;
+    p.dia = QStringLiteral("31");
+    p.valores.insert(QStringLiteral("GerarAssinatura"), QStringLiteral("S"));
+    fb::ConnectParams c;
+    c.database = banco;
+    c.user = QStringLiteral("SYSDBA");
+    r.rodar<TAnoDoValor<Ano2026>>(c, p, qEnvironmentVariable("ORVEK_TESTE_PASTA_SAIDA"));
+    FAIL() << "the run must have been killed";
+}
+
+// A signed rerun of LEI alone, killed between putting its files in place and its commit, into a
+// folder holding the March packet and two files of the user's: the law that left March had its
+// PDF taken and the hash file replaced when it died. The next run (into another folder) puts back
+// exactly what it replaced, byte for byte, and nothing else changes: the folder is again the
+// vouched March packet beside the user's files, as the record says.
+TEST_F(PastaDaCargaTest, ARerunOfOneLayoutKilledBeforeItsCommitHasExactlyWhatItReplacedPutBack)
+{
+    const QString f = pasta("MENSAL");
+    ASSERT_TRUE(QDir().mkpath(f));
+    ASSERT_TRUE(gravacao::GravarArquivo(f + QStringLiteral("LEIA-ME.TXT"), "anotações do contador\r\n"));
+    ASSERT_TRUE(gravacao::GravarArquivo(f + QStringLiteral("LEI_202603_00099.PDF"), "%PDF-1.4 lei digitalizada"));
+    ASSERT_LE(mensal(f, {"--todos", "--opcao", "GerarAssinatura=S"}), 1) << texto.toStdString();
+    const QMap<QString, QByteArray> antes = bytesDaPasta(f);
+    ASSERT_TRUE(antes.contains(QStringLiteral("LEI_202603_00002.PDF")));
+    sql(QStringLiteral("UPDATE ZOVEV_LEI SET DB = 9 WHERE DB = 1 AND LEI_NUMERO = '00046'"));
+
+    QProcess filho;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ORVEK_TESTE_PASTA_BANCO"), banco);
+    env.insert(QStringLiteral("ORVEK_TESTE_PASTA_SAIDA"), f);
+    filho.setProcessEnvironment(env);
+    filho.setProcessChannelMode(QProcess::MergedChannels);
+    filho.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=PastaDaCargaFilho.LeiReescritaMorreEntreSeusArquivosEOCommit")});
+    ASSERT_TRUE(filho.waitForStarted(30000));
+    ASSERT_TRUE(filho.waitForFinished(120000));
+    ASSERT_EQ(filho.exitStatus(), QProcess::CrashExit) << filho.readAll().toStdString();
+    // It died with its files in place: the law's PDF taken, LEI.XML and the hash file its own.
+    const QMap<QString, QByteArray> morta = bytesDaPasta(f);
+    EXPECT_FALSE(morta.contains(QStringLiteral("LEI_202603_00002.PDF")));
+    EXPECT_NE(morta.value(QStringLiteral("LEI.XML")), antes.value(QStringLiteral("LEI.XML")));
+    EXPECT_NE(morta.value(NomeArquivoHash), antes.value(NomeArquivoHash));
+
+    ASSERT_EQ(mensal(pasta("OUTRA"), {"--arquivo", "AGENCIA"}), 0) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("\tGERACAO.00008\t"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("devolvidos. A pasta voltou a guardar o pacote validado pelo arquivo "
+                                              "HASH_ARQUIVOS_XMLS.TXT e, além dele, arquivos que não fazem parte dele: "
+                                              "LEI_202603_00099.PDF. Com eles, a pasta não pode ser enviada ao TCE.\n")))
+        << texto.toStdString();
+    const QMap<QString, QByteArray> depois = bytesDaPasta(f);
+    EXPECT_EQ(depois.keys(), antes.keys());
+    for (auto i = antes.cbegin(); i != antes.cend(); ++i)
+        EXPECT_EQ(depois.value(i.key()), i.value()) << i.key().toStdString();
+    const std::optional<TPacoteRegistrado> registro = pacote(f, CargaMarco);
+    ASSERT_TRUE(registro.has_value());
+    EXPECT_EQ(DiferencasDoPacote(f, *registro), QStringList{QStringLiteral("LEI_202603_00099.PDF não faz parte do pacote")});
 }
 
 } // namespace

@@ -57,8 +57,10 @@ struct OpcoesInstalacao
     // as an office with a Firebird server has them; else the embedded engine.
     bool servidor = false;
     // Usuario_Banco of ORVEK9.INI for the embedded engine (which checks that user's SQL rights
-    // and no password).
+    // and no password); through the server, a login other than SYSDBA logs in with `senha`
+    // (SYSDBA there is the test server's own login).
     QString usuario = QStringLiteral("SYSDBA");
+    QString senha;
     // The folder the installation is laid out in (empty: a temporary folder of its own); a
     // folder given here is the caller's to empty.
     QString raiz;
@@ -93,8 +95,10 @@ public:
                                "Diretorio_Servidor=%4\r\nDebugDB=%2\r\n")
                     .arg(base, opcoes.debugDB, servidor, opcoes.servidor ? base : QString())
                     .toUtf8());
+        const bool loginDoServidor = opcoes.usuario.compare(QStringLiteral("SYSDBA"), Qt::CaseInsensitive) == 0;
         const QString login = opcoes.servidor ? QStringLiteral("Usuario_Banco=%1\r\nSenha_Banco=%2\r\n")
-                                                    .arg(TestServer::instance().user(), TestServer::instance().password())
+                                                    .arg(loginDoServidor ? TestServer::instance().user() : opcoes.usuario,
+                                                         loginDoServidor ? TestServer::instance().password() : opcoes.senha)
                                               : QStringLiteral("Usuario_Banco=%1\r\n").arg(opcoes.usuario);
         escreve(exe + QStringLiteral("ORVEK9.INI"),
                 QStringLiteral("[ORVEK9]\r\nPalavraDesenvolvedor=%1\r\n%3ClasseLancador=%2\r\n"

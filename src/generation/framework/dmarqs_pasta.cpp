@@ -55,21 +55,39 @@ bool TDmArqs::RestaurarPastaDeGeracaoMorta()
         gravacao::RemoverTemporarios(p);
     Base().EncerrarTrocas();
     bool pronta = false;
-    for (const TPacoteRegistrado& pacote : Base().PacotesDaPasta(pasta))
-        if (!pacote.carga.isEmpty() && DiferencasDoPacote(pasta, pacote).isEmpty())
+    QStringList foraDoPacote; // the files beside a packet that is otherwise whole
+    for (const TPacoteRegistrado& pacote : Base().PacotesDaPasta(pasta)) {
+        if (pacote.carga.isEmpty())
+            continue;
+        const QStringList diferencas = DiferencasDoPacote(pasta, pacote);
+        if (diferencas.isEmpty())
             pronta = true;
-    RegistrarOcorrencia(
-        CodigoPastaRestaurada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"), QString(),
-        inicio
-            + QStringLiteral(": os arquivos dela foram retirados da pasta, e os que a pasta tinha antes dela foram "
-                             "devolvidos.")
-            + (pronta ? QStringLiteral(" A pasta voltou a guardar o pacote completo validado pelo arquivo %1.")
-                      : QStringLiteral(" A pasta voltou a ficar como estava antes dela, sem um pacote validado pelo "
-                                       "arquivo %1 para enviar ao TCE."))
-                  .arg(NomeArquivoHash),
-        pronta ? QStringLiteral("Nenhuma ação é necessária.")
-               : QStringLiteral("Gere novamente os arquivos dessa pasta antes de enviá-los."),
-        0);
+        else if (SoArquivosForaDoPacote(diferencas) && foraDoPacote.isEmpty())
+            foraDoPacote = ArquivosForaDoPacote(diferencas);
+    }
+    if (pronta)
+        foraDoPacote.clear();
+    QString estado, dica;
+    if (pronta) {
+        estado = QStringLiteral(" A pasta voltou a guardar o pacote completo validado pelo arquivo %1.").arg(NomeArquivoHash);
+        dica = QStringLiteral("Nenhuma ação é necessária.");
+    } else if (!foraDoPacote.isEmpty()) {
+        estado = QStringLiteral(" A pasta voltou a guardar o pacote validado pelo arquivo %1 e, além dele, arquivos que "
+                                "não fazem parte dele: %2. Com eles, a pasta não pode ser enviada ao TCE.")
+                     .arg(NomeArquivoHash, foraDoPacote.join(QStringLiteral(", ")));
+        dica = QStringLiteral("Retire esses arquivos da pasta antes de enviá-la.");
+    } else {
+        estado = QStringLiteral(" A pasta voltou a ficar como estava antes dela, sem um pacote validado pelo arquivo %1 "
+                                "para enviar ao TCE.")
+                     .arg(NomeArquivoHash);
+        dica = QStringLiteral("Gere novamente os arquivos dessa pasta antes de enviá-los.");
+    }
+    RegistrarOcorrencia(CodigoPastaRestaurada, QStringLiteral("Geração anterior interrompida"), QStringLiteral("A"), QString(),
+                        inicio
+                            + QStringLiteral(": os arquivos dela foram retirados da pasta, e os que a pasta tinha antes "
+                                             "dela foram devolvidos.")
+                            + estado,
+                        dica, 0);
     m_tipoErroArquivo.clear();
     m_errosArquivo = 0;
     return true;
@@ -443,6 +461,27 @@ void TDmArqs::RemoverPdfsDosArquivosDaRodada()
                 daRodada = daRodada && m_xmlsDaRodada.contains(d.trimmed());
             const QString caminho = m_rodada.pastaSaida + nome;
             if (daRodada && !m_saida.Pendente(caminho) && QFileInfo(caminho).isFile() && !candidatos.contains(nome))
+                candidatos << nome;
+        }
+    }
+    // The PDFs the folder's own copy of an XML this run writes or removes names (an attribute
+    // value), whatever run put it there: a record holds only the last signed run's files, and a
+    // signed run of some layouts keeps none of the others'.
+    const QDir pasta(m_rodada.pastaSaida);
+    const QFileInfoList pdfs = pasta.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files);
+    for (const QFileInfo& xml : pasta.entryInfoList({QStringLiteral("*.xml")}, QDir::Files)) {
+        if (pdfs.isEmpty())
+            break;
+        if (!m_xmlsDaRodada.contains(xml.fileName().toUpper()))
+            continue;
+        QFile f(xml.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray conteudo = f.readAll();
+        for (const QFileInfo& pdf : pdfs) {
+            const QString nome = pdf.fileName();
+            if (!candidatos.contains(nome) && !m_saida.Pendente(m_rodada.pastaSaida + nome)
+                && conteudo.contains(QByteArray(QByteArray(1, '"') + nome.toUtf8() + '"')))
                 candidatos << nome;
         }
     }
