@@ -85,14 +85,14 @@ private:
     std::unique_ptr<T> m_modulo;
 };
 
-// The audit log follows the session user and the partition of the main data module.
+// The audit log follows the session user and the partition structure of the main data module
+// (the partition itself is the unit of work the apply hands it).
 QObject* criaTdmLog()
 {
     auto log = std::make_unique<TdmLog>();
     ContextoLog& c = log->contexto();
     c.nomeUsuarioSessao = orvek::app::vZEVA_Usuario;
     c.estruturaDB = [] { return orvek::app::DM && orvek::app::DM->CadCli() && orvek::app::DM->CadCli()->EstruturaDB(); };
-    c.db = [] { return orvek::app::DM && orvek::app::DM->CadCli() ? orvek::app::DM->CadCli()->DB() : -1; };
 
     // Page views start once the settings file is known and the session user is set; the
     // endpoint and the measurement ID are settings of its [analytics] section (none: nothing sent).

@@ -260,14 +260,14 @@ void CadeiasTDM::instalaEventos()
         const QString tabelaLog = QLatin1String(t);
         cds(QLatin1String(n)).afterUpdateRecord
             = [this, tabelaLog](TClientDataSet& ds, UpdateKind kind, const DsRowView& novos, const DsRowView& velhos,
-                                fb::Transaction& tr) {
-                  Zovev_Log(usuario ? usuario() : QString(), tabelaLog, kind, ds, novos, velhos, tr);
+                                UnidadeTrabalho& u) {
+                  Zovev_Log(usuario ? usuario() : QString(), tabelaLog, kind, ds, novos, velhos, u);
               };
     }
 }
 
 void Zovev_Log(const QString& Usuario, const QString& Tabela, UpdateKind kind, TClientDataSet& ds, const DsRowView& novos,
-               const DsRowView& velhos, fb::Transaction& tr)
+               const DsRowView& velhos, UnidadeTrabalho& u)
 {
     QStringList nomes;
     QList<TipoCampoLog> tipos;
@@ -287,7 +287,7 @@ void Zovev_Log(const QString& Usuario, const QString& Tabela, UpdateKind kind, T
     };
     const int uk = kind == UpdateKind::Modify ? ukModify : kind == UpdateKind::Insert ? ukInsert : ukDelete;
     const DeltaRegistro delta = MontaDeltaRegistro(uk, nomes, tipos, valores(velhos), valores(novos));
-    GravaLogDB(ds.provider()->connection()->attachment(), tr, Usuario, Tabela, uk, delta);
+    GravaLogDB(u, Usuario, Tabela, uk, delta);
 }
 
 TClientDataSet& CadeiasTDM::cds(const QString& name)

@@ -60,8 +60,8 @@ private:
 };
 
 // Audit of one applied record of an audited chain (laws, decrees): hands the change, as the
-// values before and after it, to the audit log in the change's own transaction.
+// values before and after it, to the audit log in the change's own transaction (its unit of work).
 void Zovev_Log(const QString& Usuario, const QString& Tabela, UpdateKind kind, TClientDataSet& ds, const DsRowView& novos,
-               const DsRowView& velhos, fb::Transaction& tr);
+               const DsRowView& velhos, UnidadeTrabalho& u);
 
 } // namespace orvek::app

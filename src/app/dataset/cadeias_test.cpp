@@ -47,6 +47,19 @@ protected:
         att.reset();
         DatasetContext::instance() = saved;
     }
+    // A law typed in the chain and saved in a transaction of the connection.
+    void gravaLei(TClientDataSet& lei)
+    {
+        lei.setValue("EMPRESA", 1);
+        lei.setValue("LEI_NUMERO", QStringLiteral("00012"));
+        lei.setValue("LEI_ANO", QStringLiteral("2026"));
+        lei.post();
+        conn->startTransaction();
+        ASSERT_EQ(lei.applyUpdates(0), 0) << (lei.lastApplyErrors().isEmpty()
+                                                  ? std::string()
+                                                  : lei.lastApplyErrors().at(0).message.toStdString());
+        conn->commit();
+    }
     fb::Value query(const QString& sql)
     {
         fb::Attachment other(db.params());
@@ -68,14 +81,7 @@ TEST_F(CadeiasDb, LawsGetCodigoFromTheDatabaseAndEveryAppliedLawIsAudited)
     lei.open();
     lei.append();
     EXPECT_EQ(lei.value("CODIGO").toInt(), 0);
-    lei.setValue("EMPRESA", 1);
-    lei.setValue("LEI_NUMERO", QStringLiteral("00012"));
-    lei.setValue("LEI_ANO", QStringLiteral("2026"));
-    lei.post();
-    conn->startTransaction();
-    ASSERT_EQ(lei.applyUpdates(0), 0) << (lei.lastApplyErrors().isEmpty() ? std::string()
-                                                                          : lei.lastApplyErrors().at(0).message.toStdString());
-    conn->commit();
+    ASSERT_NO_FATAL_FAILURE(gravaLei(lei));
     EXPECT_GT(lei.value("CODIGO").toInt(), 0);
     EXPECT_EQ(
         query(QStringLiteral(
@@ -99,6 +105,31 @@ TEST_F(CadeiasDb, LawsGetCodigoFromTheDatabaseAndEveryAppliedLawIsAudited)
     TClientDataSet& membro = cadeias->cds(QStringLiteral("CdsMembro"));
     membro.open();
     EXPECT_LT(membro.fieldIndex(QStringLiteral("CODIGO")), 0);
+}
+
+// The audit of an applied law in partition 2 of a two-partition database is partition 2's: the
+// user's CPF is the one partition 2's user table gives (partition 1 has the same user with
+// another CPF, first by the log's order) and the row is written with DB 2, though the log was
+// told nothing of the partitions.
+TEST_F(CadeiasDb, TheAuditOfAnAppliedLawIsThePartitions)
+{
+    conn->setParticao(2);
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, CPF, BLOQUEADO) VALUES "
+                                  "(1, '1', 'maria', 'MARIA CONTADORA', '999.999.999-99', 'F')"));
+        tr.execute(QStringLiteral("INSERT INTO SENHA (DB, CODIGO, LOGIN, NOME, CPF, BLOQUEADO) VALUES "
+                                  "(2, '2', 'maria', 'MARIA CONTADORA', '123.456.789-09', 'F')"));
+        tr.commit();
+    }
+    TdmLog log;
+    TClientDataSet& lei = cadeias->cds(QStringLiteral("CdsLei"));
+    lei.open();
+    lei.append();
+    ASSERT_NO_FATAL_FAILURE(gravaLei(lei));
+    EXPECT_EQ(query(QStringLiteral("SELECT COUNT(*) FROM LOG_DB")).toInt64(), 1);
+    EXPECT_EQ(query(QStringLiteral("SELECT DB FROM LOG_DB")).toInt(), 2);
+    EXPECT_EQ(query(QStringLiteral("SELECT CPF FROM LOG_DB")).toStringOrEmpty(), QStringLiteral("123.456.789-09"));
 }
 
 TEST_F(CadeiasDb, EveryChainIsThereAndTheSharedProviderOpensEachOwnTable)

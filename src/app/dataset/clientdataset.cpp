@@ -1480,7 +1480,9 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
                                                                       : none;
         const QList<fb::Value>& novos = kind == UpdateKind::Delete ? none : row.values;
         if (beforeUpdateRecord)
-            beforeUpdateRecord(*this, kind, DsRowView(*this, novos), DsRowView(*this, velhos), tr);
+            connection()->emTrabalhoSobre(tr, [&](UnidadeTrabalho& u) {
+                beforeUpdateRecord(*this, kind, DsRowView(*this, novos), DsRowView(*this, velhos), u);
+            });
         fb::Statement st(tr, sql);
         for (int i = 0; i < binds.size(); ++i)
             st.bind(i, binds.at(i));
@@ -1506,7 +1508,9 @@ void TClientDataSet::applyRow(fb::Transaction& tr, UpdateKind kind, Row& row, co
             }
         }
         if (afterUpdateRecord)
-            afterUpdateRecord(*this, kind, DsRowView(*this, novos), DsRowView(*this, velhos), tr);
+            connection()->emTrabalhoSobre(tr, [&](UnidadeTrabalho& u) {
+                afterUpdateRecord(*this, kind, DsRowView(*this, novos), DsRowView(*this, velhos), u);
+            });
     } catch (...) {
         try {
             tr.execute(QString::fromLatin1(kBackToSavepoint));

@@ -41,6 +41,7 @@
 namespace orvek::app {
 
 class TFDConnection;
+class UnidadeTrabalho;
 
 enum class DsState { Inactive, Browse, Edit, Insert };
 enum class UpdateKind { Modify, Insert, Delete };
@@ -254,11 +255,12 @@ public:
     // A failed post: the handler sees the error text; the post fails anyway.
     std::function<void(TClientDataSet&, const QString&)> onPostError;
     std::function<ReconcileAction(TClientDataSet&, const ApplyError&)> onReconcileError;
-    // Per applied row, inside the apply's transaction; throwing makes it the row's error.
+    // Per applied row, inside the apply's transaction (the unit of work over it, kept to the
+    // connection's partition); throwing makes it the row's error.
     // `novos` holds the values sent (empty for a deletion), `velhos` the values before the
     // change (empty for an insert); after the update, `novos` includes what the database returned.
     using UpdateRecordEvent
-        = std::function<void(TClientDataSet&, UpdateKind, const DsRowView& novos, const DsRowView& velhos, fb::Transaction&)>;
+        = std::function<void(TClientDataSet&, UpdateKind, const DsRowView& novos, const DsRowView& velhos, UnidadeTrabalho&)>;
     UpdateRecordEvent beforeUpdateRecord;
     UpdateRecordEvent afterUpdateRecord;
 

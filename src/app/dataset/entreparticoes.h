@@ -28,6 +28,10 @@ enum class EntreParticoes {
     // The generation run's lock and the record of the packets it wrote (the writers' framework,
     // basegeracaofb_trava.cpp): one run at a time over the whole database.
     TravaDaGeracao,
+    // The database maintenance utility (fdscriptsutils.cpp), on an attachment of its own: the
+    // scripts it runs, the server's and the file's versions and the other machines connected
+    // are the whole database's, not a partition's.
+    ManutencaoDaBase,
 };
 
 struct ManutencaoEntreParticoes
@@ -53,6 +57,7 @@ inline const QList<ManutencaoEntreParticoes>& ManutencoesEntreParticoes()
         {EntreParticoes::LinhasSemParticao, "as linhas ainda sem partição", "src/app/linhassemparticao.cpp", true},
         {EntreParticoes::TravaDaGeracao, "a trava da geração e o registro dos pacotes",
          "src/generation/framework/basegeracaofb_trava.cpp", true},
+        {EntreParticoes::ManutencaoDaBase, "o utilitário de manutenção da base", "src/app/logging/fdscriptsutils.cpp", true},
     };
     return l;
 }

@@ -89,6 +89,15 @@ public:
         m_particao = particao;
         return emTrabalho(std::forward<F>(f));
     }
+    // A unit over a transaction the dataset layer already holds for this connection (the
+    // apply's, for its per-row hooks and the audit log they call): it neither commits nor rolls
+    // back, the transaction's owner does.
+    template <typename F>
+    decltype(auto) emTrabalhoSobre(fb::Transaction& tr, F&& f)
+    {
+        UnidadeTrabalho u(*this, tr);
+        return f(u);
+    }
     // The same over the raw transaction: the dataset layer's own statements (its queries, the
     // apply, the catalogue); nowhere else.
     template <typename F>

@@ -647,8 +647,7 @@ private:
     {
         const int fecha = fechamento(abre);
         for (int j = abre + 1; j < fecha; ++j)
-            if (m_t.at(j).nivel == m_t.at(abre).nivel + 1 && m_t.at(j).maiusc == u"DB"
-                && (m_t.at(j).tipo == Tipo::Palavra || m_t.at(j).tipo == Tipo::NomeAspas))
+            if (m_t.at(j).nivel == m_t.at(abre).nivel + 1 && nomeDB(j))
                 return true;
         return false;
     }
@@ -806,13 +805,18 @@ private:
     {
         return de >= ate ? QString() : m_sql.mid(m_t.at(de).pos, m_t.at(ate - 1).fim() - m_t.at(de).pos);
     }
-    // Tokens [de, ate) name the column DB: "DB" or "<alias>.DB".
+    // Token k is the name DB: the word in any case, or quoted as the engine stores it ("DB").
+    bool nomeDB(int k) const
+    {
+        return k >= 0 && k < m_t.size() && (m_t.at(k).tipo == Tipo::Palavra || m_t.at(k).tipo == Tipo::NomeAspas)
+               && m_t.at(k).maiusc == u"DB";
+    }
+    // Tokens [de, ate) name the column DB: DB or <alias>.DB.
     bool colunaDB(int de, int ate) const
     {
         if (ate - de == 1)
-            return m_t.at(de).tipo == Tipo::Palavra && m_t.at(de).maiusc == u"DB";
-        return ate - de == 3 && ehSinal(de + 1, u'.') && m_t.at(de + 2).tipo == Tipo::Palavra
-               && m_t.at(de + 2).maiusc == u"DB";
+            return nomeDB(de);
+        return ate - de == 3 && ehSinal(de + 1, u'.') && nomeDB(de + 2);
     }
     // Tokens [de, ate) split at the commas of the level: each part's [first, end).
     QList<QPair<int, int>> partes(int de, int ate, int nivel) const
@@ -834,9 +838,7 @@ private:
     {
         const QList<QPair<int, int>> l = itens(abre);
         for (int i = 0; i < l.size(); ++i)
-            if (colunaDB(l.at(i).first, l.at(i).second)
-                || (l.at(i).second - l.at(i).first == 1 && m_t.at(l.at(i).first).tipo == Tipo::NomeAspas
-                    && m_t.at(l.at(i).first).maiusc == u"DB"))
+            if (colunaDB(l.at(i).first, l.at(i).second))
                 return i;
         return -1;
     }
@@ -963,7 +965,7 @@ private:
                 recusaDB(forma, *l);
         };
         for (int k = 0; k + 2 < m_t.size(); ++k) {
-            if (!ehSinal(k + 1, u'=') || m_t.at(k).tipo != Tipo::Palavra || m_t.at(k).maiusc != u"DB")
+            if (!ehSinal(k + 1, u'=') || !nomeDB(k))
                 continue;
             int v = k + 2;
             int fimV = v;
@@ -984,7 +986,7 @@ private:
         }
         // "<value> = [<alias>.]DB"
         for (int k = 2; k < m_t.size(); ++k) {
-            if (m_t.at(k).tipo != Tipo::Palavra || m_t.at(k).maiusc != u"DB" || operador(k + 1))
+            if (!nomeDB(k) || operador(k + 1))
                 continue;
             const int igual = ehSinal(k - 1, u'.') ? k - 3 : k - 1;
             if (igual < 1 || !ehSinal(igual, u'='))

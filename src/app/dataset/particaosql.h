@@ -31,7 +31,8 @@
 //   SqlNaParticao("SELECT * FROM ZOVEV_LEI ORDER BY CODIGO", temDB)
 //     -> "SELECT * FROM ZOVEV_LEI WHERE ZOVEV_LEI.DB = :DB ORDER BY CODIGO"
 //
-// A statement that names DB itself names the partition, or is refused: the value an INSERT,
+// A statement that names DB itself (the word in any case, or the name in quotes as the engine
+// stores it, "DB") names the partition, or is refused: the value an INSERT,
 // an UPDATE OR INSERT or a MERGE's INSERT gives DB, the value an UPDATE's (or a MERGE's) SET
 // gives it, and the value a condition compares DB with ("DB = 1", "A.DB = ?", "1 = DB") must be
 // the partition's parameter, a literal of the partition's number or a parameter. A parameter

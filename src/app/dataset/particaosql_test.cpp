@@ -302,6 +302,13 @@ const OutraParticao kOutrasParticoes[] = {
     {"UpdateMoveParaOutra", "UPDATE ZOVEV_LEI SET DB = 1 WHERE CODIGO = 2", OUTRA("UPDATE ... SET DB", "1")},
     {"UpdateComAliasMoveEmTexto", "UPDATE ZOVEV_LEI L SET L.NOME = 'X', L.DB = '1' WHERE L.CODIGO = 2",
      OUTRA("UPDATE ... SET DB", "1")},
+    // the name in quotes, as the engine stores it, is the same column
+    {"UpdateMoveComONomeEntreAspas", "UPDATE ZOVEV_LEI SET \"DB\" = 1 WHERE CODIGO = 2", OUTRA("UPDATE ... SET DB", "1")},
+    {"UpdateComAliasEAspasMove", "UPDATE ZOVEV_LEI L SET L.\"DB\" = 1", OUTRA("UPDATE ... SET DB", "1")},
+    {"MesclaMoveComAspas",
+     "MERGE INTO ZOVEV_LEI L USING CADLIC C ON L.CODIGO = C.NUMLIC WHEN MATCHED THEN UPDATE SET L.\"DB\" = 1",
+     OUTRA("MERGE ... UPDATE SET DB", "1")},
+    {"WhereComAspasDeOutra", "SELECT * FROM ZOVEV_LEI WHERE 1 = \"DB\"", OUTRA("com a condição DB", "1")},
     {"WhereDeOutra", "SELECT * FROM ZOVEV_LEI WHERE DB = 1", OUTRA("com a condição DB", "1")},
     {"WhereValorAntes", "DELETE FROM ZOVEV_LEI L WHERE 12 = L.DB", OUTRA("com a condição DB", "12")},
     {"OnDeOutra", "SELECT * FROM CADLIC A LEFT JOIN ZOVEV_LEI L ON L.DB = 3 AND L.CODIGO = A.NUMLIC",
@@ -343,6 +350,7 @@ TEST(ParticaoNomeada, LugaresDosParametrosQueDaoDB)
         QList<int> lugares;
     } casos[] = {
         {"UPDATE ZOVEV_LEI SET DB = ? WHERE CODIGO = ?", {0}},
+        {"UPDATE ZOVEV_LEI L SET L.\"DB\" = ? WHERE L.CODIGO = ?", {0}},
         {"INSERT INTO ZOVEV_LEI (CODIGO, NOME, DB) VALUES (?, ?, ?)", {2}},
         {"SELECT * FROM ZOVEV_LEI L WHERE L.CODIGO = ? AND L.DB = :P", {2}},
         {"SELECT * FROM CADLIC A WHERE A.NUMLIC = ? AND EXISTS (SELECT 1 FROM ZOVEV_LEI L WHERE ? = L.DB)", {3}},
@@ -598,6 +606,10 @@ const CasoLigado kLigados[] = {
      "UPDATE ZOVEV_CONSMUNIC SET NOME = ?, DB = ? WHERE CODIGO = ?",
      {fb::Value("Y"), fb::Value(1), fb::Value(2)},
      LIGADO("2", "1")},
+    {"UpdateLigadoComAspasMove",
+     "UPDATE ZOVEV_CONSMUNIC SET \"DB\" = ? WHERE CODIGO = ?",
+     {fb::Value(1), fb::Value(2)},
+     LIGADO("1", "1")},
     {"LeituraNomeadaDaOutra",
      "SELECT NOME FROM ZOVEV_CONSMUNIC C WHERE C.DB = :OUTRA AND C.CODIGO = :CODIGO",
      {fb::Value(1), fb::Value(1)},

@@ -25,11 +25,10 @@ using namespace orvek::app;
 namespace {
 
 // Folders whose code is a layer of its own: the dataset layer, the writers (their database
-// layer, the writers and the generation's partition condition, FiltraDB), the platform, and the
-// logs: the audit log, which only the dataset layer's apply calls, in the apply's transaction
-// (with the rewriter over its tables); the session log, on the writers' attachment of the run
-// or the ledger corrections; the database maintenance utility, on a connection of its own.
-const char* const kCamadas[] = {"src/app/dataset/", "src/generation/", "src/platform/", "src/app/logging/"};
+// layer, the writers and the generation's partition condition, FiltraDB) and the platform. The
+// logs are not one: the audit log and the session log work through units of work like any
+// other code, and the maintenance utility is named in entreparticoes.h.
+const char* const kCamadas[] = {"src/app/dataset/", "src/generation/", "src/platform/"};
 // Inside those, what is a screen like any other.
 const char* const kForaDasCamadas[] = {"src/generation/ui/"};
 
@@ -179,26 +178,35 @@ TEST(UmCaminho, AVerificacaoNomeiaArquivoELinha)
             "    q.setTodasParticoes(EntreParticoes::CodigoUnico);\n"
             "    u.executa(\"DELETE FROM T WHERE K = ? AND DB IS NOT DISTINCT FROM ?\", v);\n"
             "}\n");
-    // a file the list names for a query over every partition holds no raw statement either
-    escreve(QStringLiteral("src/entry/acts/conselho.cpp"), "    q.setTodasParticoes(EntreParticoes::CodigoUnico);\n"
-                                                           "    fb::Statement st(tr, sql);\n");
-    escreve(QStringLiteral("src/entry/tela.h"), "    void liga(fb::Statement& st); // the statement of a screen\n");
-    escreve(QStringLiteral("src/entry/tela_test.cpp"), "    fb::Statement st(tr, sql);\n");
-    escreve(QStringLiteral("src/app/dataset/camada.cpp"), "    fb::Statement st(tr, sql);\n");
-    escreve(QStringLiteral("src/generation/framework/base.cpp"), "    fb::Transaction tr(att);\n");
-    escreve(QStringLiteral("src/generation/ui/tela.cpp"), "    fb::Transaction tr(att);\n");
-    escreve(QStringLiteral("src/app/objetosproprios.cpp"), "    fb::Transaction tr(conexao);\n");
+    const std::pair<const char*, const char*> arquivos[] = {
+        // a file the list names for a query over every partition holds no raw statement either
+        {"src/entry/acts/conselho.cpp", "    q.setTodasParticoes(EntreParticoes::CodigoUnico);\n"
+                                        "    fb::Statement st(tr, sql);\n"},
+        {"src/entry/tela.h", "    void liga(fb::Statement& st); // the statement of a screen\n"},
+        {"src/entry/tela_test.cpp", "    fb::Statement st(tr, sql);\n"},
+        {"src/app/dataset/camada.cpp", "    fb::Statement st(tr, sql);\n"},
+        {"src/generation/framework/base.cpp", "    fb::Transaction tr(att);\n"},
+        {"src/generation/ui/tela.cpp", "    fb::Transaction tr(att);\n"},
+        {"src/app/objetosproprios.cpp", "    fb::Transaction tr(conexao);\n"},
+        // the logs are checked like any other folder, but for the utility the list names
+        {"src/app/logging/dados_log.cpp", "    fb::Statement st(tr, m_sqlLog);\n"},
+        {"src/app/logging/logdbclasse.h", "ILogDBPtr CriaLogDB(fb::Attachment* c, fb::Transaction* t);\n"},
+        {"src/app/logging/fdscriptsutils.cpp", "    fb::Transaction tr(*_FDConnection);\n"},
+    };
+    for (const auto& [arquivo, texto] : arquivos)
+        escreve(QLatin1String(arquivo), texto);
     const QList<Bruto> b = BrutosForaDasCamadas(raiz.path());
     QStringList achados;
     for (const Bruto& x : b)
         achados << QStringLiteral("%1:%2").arg(x.arquivo).arg(x.linha);
     EXPECT_EQ(achados,
-              (QStringList{QStringLiteral("src/entry/acts/conselho.cpp:2"), QStringLiteral("src/entry/tela.h:1"),
-                           QStringLiteral("src/generation/ui/tela.cpp:1"), QStringLiteral("src/tools/ferramenta.cpp:4"),
-                           QStringLiteral("src/tools/ferramenta.cpp:5"), QStringLiteral("src/tools/ferramenta.cpp:6"),
-                           QStringLiteral("src/tools/ferramenta.cpp:8"), QStringLiteral("src/tools/ferramenta.cpp:9"),
-                           QStringLiteral("src/tools/ferramenta.cpp:10"), QStringLiteral("src/tools/ferramenta.cpp:11"),
-                           QStringLiteral("src/tools/ferramenta.cpp:12")}))
+              (QStringList{QStringLiteral("src/app/logging/dados_log.cpp:1"),
+                           QStringLiteral("src/app/logging/logdbclasse.h:1"), QStringLiteral("src/entry/acts/conselho.cpp:2"),
+                           QStringLiteral("src/entry/tela.h:1"), QStringLiteral("src/generation/ui/tela.cpp:1"),
+                           QStringLiteral("src/tools/ferramenta.cpp:4"), QStringLiteral("src/tools/ferramenta.cpp:5"),
+                           QStringLiteral("src/tools/ferramenta.cpp:6"), QStringLiteral("src/tools/ferramenta.cpp:8"),
+                           QStringLiteral("src/tools/ferramenta.cpp:9"), QStringLiteral("src/tools/ferramenta.cpp:10"),
+                           QStringLiteral("src/tools/ferramenta.cpp:11"), QStringLiteral("src/tools/ferramenta.cpp:12")}))
         << lista(b).toStdString();
 }
 

@@ -1,13 +1,11 @@
 #include "dados_log.h"
 
-#include "app/dataset/fdquery.h"
-#include "app/dataset/particaosql.h"
+#include "app/dataset/fdconnection.h"
 
 #include "components/ecripto.h"
 #include "logambiente.h"
 #include "logdbclasse.h"
 #include "platform/fb/error.h"
-#include "platform/fb/statement.h"
 
 namespace {
 
@@ -151,21 +149,6 @@ bool TdmLog::estrutura() const
     return m_contexto.estruturaDB && m_contexto.estruturaDB();
 }
 
-QString TdmLog::naParticao(const QString& sql) const
-{
-    if (!estrutura() || !m_contexto.db || m_contexto.db() < 0)
-        return sql;
-    // the log reads and writes the suite's user table and its own, both partitioned
-    return orvek::app::SqlNaParticao(
-        sql, [](const QString& t) { return t == u"SENHA" || t == u"LOG_DB"; }, m_contexto.db());
-}
-
-void TdmLog::ligaParticao(fb::Statement& st) const
-{
-    if (m_contexto.db)
-        orvek::app::LigaParticao(st, m_contexto.db());
-}
-
 QString TdmLog::GetEnvVarValue(const QString& nome)
 {
     return qEnvironmentVariable(nome.toLocal8Bit().constData());
@@ -297,7 +280,8 @@ void TdmLog::ListaPermissoesModulos(const QString& rotulo, const QString& permis
     linhas << QString();
 }
 
-QStringList TdmLog::ListaCamposAlterados(fb::Transaction& tr, const QString& tabela, int updateKind, const DeltaRegistro& delta)
+QStringList TdmLog::ListaCamposAlterados(orvek::app::UnidadeTrabalho& u, const QString& tabela, int updateKind,
+                                         const DeltaRegistro& delta)
 {
     QStringList linhas;
     for (const CampoDelta& c : delta.campos) {
@@ -332,12 +316,11 @@ QStringList TdmLog::ListaCamposAlterados(fb::Transaction& tr, const QString& tab
     const QString t = tabela.toUpper();
     if (t == QLatin1String("PERMISSAO")) {
         const std::optional<fb::Value> codigo = valorAtual(delta.campo(QStringLiteral("Codigo")));
-        fb::Statement st(tr, naParticao(QStringLiteral("SELECT LOGIN FROM SENHA WHERE CODIGO = CAST(? AS VARCHAR(100))")));
-        orvek::app::LigaPosicionais(st, {codigo && !codigo->isNull() ? fb::Value(codigo->toString()) : fb::Value()});
-        ligaParticao(st);
-        st.execute();
-        if (st.fetch())
-            linhas << QStringLiteral("Login = ") + st.value(0).toStringOrEmpty();
+        const QList<QList<fb::Value>> login
+            = u.linhas(QStringLiteral("SELECT LOGIN FROM SENHA WHERE CODIGO = CAST(? AS VARCHAR(100))"),
+                       {codigo && !codigo->isNull() ? fb::Value(codigo->toString()) : fb::Value()});
+        if (!login.isEmpty())
+            linhas << QStringLiteral("Login = ") + login.first().value(0).toStringOrEmpty();
     } else if (t == QLatin1String("SENHA")) {
         TEvCriptografa crip; // the default key: the one SENHA's permission texts are written with
         const CampoDelta* perm = delta.campo(QStringLiteral("Permissao"));
@@ -355,18 +338,17 @@ QStringList TdmLog::ListaCamposAlterados(fb::Transaction& tr, const QString& tab
     return linhas;
 }
 
-QStringList TdmLog::camposChave(fb::Transaction& tr, const QString& sql, const QString& tabela)
+QStringList TdmLog::camposChave(orvek::app::UnidadeTrabalho& u, const QString& sql, const QString& tabela)
 {
     QStringList campos;
-    fb::Statement st(tr, sql);
-    st.bind(QStringLiteral("TABELA"), tabela);
-    st.execute();
-    while (st.fetch())
-        campos << st.value(QStringLiteral("CAMPO")).toStringOrEmpty().trimmed();
+    orvek::app::Comando c = u.comando(sql);
+    c.liga(QStringLiteral("TABELA"), tabela);
+    for (c.executa(); c.proxima();)
+        campos << c.valor(QStringLiteral("CAMPO")).toStringOrEmpty().trimmed();
     return campos;
 }
 
-std::optional<QString> TdmLog::getUsuarioCPF(fb::Transaction& tr, const QString& usuario, const QString& cpf)
+std::optional<QString> TdmLog::getUsuarioCPF(orvek::app::UnidadeTrabalho& u, const QString& usuario, const QString& cpf)
 {
     if (!cpf.trimmed().isEmpty() && !semPontuacao(cpf).isEmpty()) {
         vUsuarioAtivo = usuario.trimmed();
@@ -376,15 +358,13 @@ std::optional<QString> TdmLog::getUsuarioCPF(fb::Transaction& tr, const QString&
     if (usuario.trimmed().toUpper() != vUsuarioAtivo.trimmed().toUpper()) {
         vUsuarioAtivo = usuario.trimmed();
         vUsuarioCPF.clear();
-        const QString sql = naParticao(QStringLiteral(
-            "SELECT FIRST 1 CPF FROM SENHA WHERE TRIM(UPPER(NOME)) LIKE CAST(? AS VARCHAR(255)) ORDER BY CPF DESC"));
         try {
-            fb::Statement st(tr, sql);
-            orvek::app::LigaPosicionais(st, {usuario.trimmed().toUpper()});
-            ligaParticao(st);
-            st.execute();
-            if (st.fetch()) {
-                const QString achado = st.value(0).toStringOrEmpty();
+            const QList<QList<fb::Value>> r = u.linhas(
+                QStringLiteral(
+                    "SELECT FIRST 1 CPF FROM SENHA WHERE TRIM(UPPER(NOME)) LIKE CAST(? AS VARCHAR(255)) ORDER BY CPF DESC"),
+                {usuario.trimmed().toUpper()});
+            if (!r.isEmpty()) {
+                const QString achado = r.first().value(0).toStringOrEmpty();
                 if (!semPontuacao(achado).isEmpty()) {
                     vUsuarioCPF = achado.trimmed();
                     return vUsuarioCPF;
@@ -400,22 +380,20 @@ std::optional<QString> TdmLog::getUsuarioCPF(fb::Transaction& tr, const QString&
     return std::nullopt;
 }
 
-void TdmLog::setUsuarioCPF(fb::Transaction& tr, const QString& login, const QString& usuario, const QString& cpf)
+void TdmLog::setUsuarioCPF(orvek::app::UnidadeTrabalho& u, const QString& login, const QString& usuario, const QString& cpf)
 {
     const QString l = login.trimmed();
     const QString n = usuario.trimmed();
     const QString digitos = semPontuacao(cpf);
     auto busca = [&](const QString& where, const QList<fb::Value>& valores, QString* nome, QString* achado) -> bool {
         try {
-            fb::Statement st(tr, naParticao(QStringLiteral("SELECT FIRST 1 NOME, CPF FROM SENHA WHERE ") + where
-                                            + QStringLiteral(" ORDER BY CPF DESC")));
-            orvek::app::LigaPosicionais(st, valores);
-            ligaParticao(st);
-            st.execute();
-            if (!st.fetch())
+            const QList<QList<fb::Value>> r = u.linhas(QStringLiteral("SELECT FIRST 1 NOME, CPF FROM SENHA WHERE ") + where
+                                                           + QStringLiteral(" ORDER BY CPF DESC"),
+                                                       valores);
+            if (r.isEmpty())
                 return false;
-            *nome = st.value(0).toStringOrEmpty().trimmed();
-            *achado = st.value(1).toStringOrEmpty().trimmed();
+            *nome = r.first().value(0).toStringOrEmpty().trimmed();
+            *achado = r.first().value(1).toStringOrEmpty().trimmed();
             return true;
         } catch (const fb::Error&) {
             return false;
@@ -451,39 +429,40 @@ void TdmLog::setUsuarioCPF(fb::Transaction& tr, const QString& login, const QStr
     }
 }
 
-bool TdmLog::logPorTriggers(fb::Attachment& conexao, fb::Transaction& tr)
+bool TdmLog::logPorTriggers(orvek::app::UnidadeTrabalho& u)
 {
+    const fb::Attachment& conexao = u.conexao().attachment();
     if (!conexao.isAttached())
         return false;
     const QString caminho = conexao.params().database.trimmed();
     if (!m_testouTriggers || caminho != vCamCnxDataBase) {
         vCamCnxDataBase = caminho;
-        const fb::Value r = tr.queryValue(QStringLiteral(
+        const fb::Value r = u.valor(QStringLiteral(
             "SELECT FIRST 1 RDB$TRIGGER_NAME AS TRIGGER_NAME FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME = 'TLOG_CADCLI'"));
         vLogPorTriggers = !r.isNull();
         m_testouTriggers = true;
     }
     if (vLogPorTriggers)
-        CriaLogDB(&conexao, &tr)->iniciaLog().logNomeUsuarioZEVA(m_contexto.nomeUsuarioSessao);
+        CriaLogDB(u)->iniciaLog().logNomeUsuarioZEVA(m_contexto.nomeUsuarioSessao);
     return vLogPorTriggers;
 }
 
-void TdmLog::GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& cpf,
-                        const QString& tabela, int updateKind, const DeltaRegistro& delta)
+void TdmLog::GravaLogDB(orvek::app::UnidadeTrabalho& u, const QString& usuario, const QString& cpf, const QString& tabela,
+                        int updateKind, const DeltaRegistro& delta)
 {
     const QString t = tabela.toUpper();
-    if (logPorTriggers(conexao, tr))
+    if (logPorTriggers(u))
         return;
     logEstruturaDB();
 
     QStringList linhas;
     if (updateKind == ukModify || updateKind == ukInsert || updateKind == ukDelete) {
-        const QStringList pk = camposChave(tr, QLatin1String(kSqlPK), t);
+        const QStringList pk = camposChave(u, QLatin1String(kSqlPK), t);
         if (!pk.isEmpty())
             linhas << TextoChave(updateKind, delta, pk, QStringLiteral("Old PK:"), QStringLiteral(" -> New PK:"));
         else
             linhas << QStringLiteral("Tabela não existe... Erro no processo de LOG");
-        const QStringList unq = camposChave(tr, QLatin1String(kSqlIXU), t);
+        const QStringList unq = camposChave(u, QLatin1String(kSqlIXU), t);
         if (!unq.isEmpty())
             linhas << TextoChave(updateKind, delta, unq, QStringLiteral("Old UNQ_IXU:"), QStringLiteral(" -> New UNQ_IXU:"));
     }
@@ -511,40 +490,39 @@ void TdmLog::GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QStr
         linhas.clear();
     } else {
         linhas << QString() << cabecalho << QString();
-        linhas << ListaCamposAlterados(tr, t, updateKind, delta);
+        linhas << ListaCamposAlterados(u, t, updateKind, delta);
     }
     QString log;
     for (const QString& l : std::as_const(linhas))
         log += l + QStringLiteral("\r\n");
 
-    const std::optional<QString> cpfLog = getUsuarioCPF(tr, usuario, cpf);
+    const std::optional<QString> cpfLog = getUsuarioCPF(u, usuario, cpf);
 
-    fb::Statement st(tr, m_sqlLog);
-    if (estrutura()) {
-        st.bind(QStringLiteral("PK_LOG_DB"), -1);
-        st.bind(QStringLiteral("DB"), m_contexto.db ? m_contexto.db() : -1);
-    }
-    st.bind(QStringLiteral("USUARIO"), usuario.trimmed().left(255).trimmed());
-    st.bind(QStringLiteral("CPF"), cpfLog ? fb::Value(*cpfLog) : fb::Value());
-    st.bind(QStringLiteral("ACAO"), acao);
-    st.bind(QStringLiteral("TABELA"), t);
-    st.bind(QStringLiteral("LOG"), log);
-    st.bind(QStringLiteral("SQL"), fb::Value());
-    st.bind(QStringLiteral("CAMINHOARQ"), logambiente::caminhoExe().trimmed());
-    st.bind(QStringLiteral("NOMEARQ"), logambiente::nomeExe().trimmed());
-    st.bind(QStringLiteral("VERSAOARQ"), VersaoExecutavel(QString()).trimmed());
-    st.execute();
+    // DB is the unit's partition (:DB, bound by the dataset layer)
+    orvek::app::Comando c = u.comando(m_sqlLog);
+    if (estrutura())
+        c.liga(QStringLiteral("PK_LOG_DB"), -1);
+    c.liga(QStringLiteral("USUARIO"), usuario.trimmed().left(255).trimmed());
+    c.liga(QStringLiteral("CPF"), cpfLog ? fb::Value(*cpfLog) : fb::Value());
+    c.liga(QStringLiteral("ACAO"), acao);
+    c.liga(QStringLiteral("TABELA"), t);
+    c.liga(QStringLiteral("LOG"), log);
+    c.liga(QStringLiteral("SQL"), fb::Value());
+    c.liga(QStringLiteral("CAMINHOARQ"), logambiente::caminhoExe().trimmed());
+    c.liga(QStringLiteral("NOMEARQ"), logambiente::nomeExe().trimmed());
+    c.liga(QStringLiteral("VERSAOARQ"), VersaoExecutavel(QString()).trimmed());
+    c.executa();
 }
 
-void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& cpf,
-                const QString& tabela, int updateKind, const DeltaRegistro& delta)
+void GravaLogDB(orvek::app::UnidadeTrabalho& u, const QString& usuario, const QString& cpf, const QString& tabela,
+                int updateKind, const DeltaRegistro& delta)
 {
     if (TdmLog* dm = TdmLog::instancia())
-        dm->GravaLogDB(conexao, tr, usuario, cpf, tabela, updateKind, delta);
+        dm->GravaLogDB(u, usuario, cpf, tabela, updateKind, delta);
 }
 
-void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& tabela, int updateKind,
+void GravaLogDB(orvek::app::UnidadeTrabalho& u, const QString& usuario, const QString& tabela, int updateKind,
                 const DeltaRegistro& delta)
 {
-    GravaLogDB(conexao, tr, usuario, QString(), tabela, updateKind, delta);
+    GravaLogDB(u, usuario, QString(), tabela, updateKind, delta);
 }

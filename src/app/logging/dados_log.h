@@ -8,11 +8,13 @@
 // leaves no audit row behind and an audit row never exists without its change. Every value is
 // a bound parameter.
 //
-// The dataset layer calls GravaLogDB from its after-update-record hook with the applied row
-// (DeltaRegistro): table, update kind and the old and new values of its fields.
+// The dataset layer calls GravaLogDB from its after-update-record hook with the unit of work
+// over the apply's transaction and the applied row (DeltaRegistro): table, update kind and the
+// old and new values of its fields. Every statement of the log runs through that unit, so the
+// user it looks up and the row it writes are the partition's of the change.
+#include "app/dataset/unidadetrabalho.h"
+
 #include "platform/fb/attachment.h"
-#include "platform/fb/statement.h"
-#include "platform/fb/transaction.h"
 #include "platform/fb/value.h"
 
 #include <QList>
@@ -75,10 +77,9 @@ enum : int { ukModify = 0, ukInsert = 1, ukDelete = 2 };
 struct ContextoLog
 {
     QString nomeUsuarioSessao; // the session user's display name (vZEVA_Usuario)
-    // Partition structure of the database (TCadCli.EstruturaDB) and the current partition: the
-    // log's statements are kept to it by the dataset layer's rewriter.
+    // Partition structure of the database (TCadCli.EstruturaDB): LOG_DB has PK_LOG_DB and DB.
+    // The partition itself is the unit of work's.
     std::function<bool()> estruturaDB;
-    std::function<int()> db;
 };
 
 class TdmLog
@@ -94,14 +95,14 @@ public:
 
     ContextoLog& contexto() { return m_contexto; }
 
-    // Writes the record's LOG_DB row in tr (or, when the database logs by triggers, refreshes
-    // the session context). conexao is the attachment tr runs on.
-    void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& cpf,
-                    const QString& tabela, int updateKind, const DeltaRegistro& delta);
+    // Writes the record's LOG_DB row through u (or, when the database logs by triggers,
+    // refreshes the session context).
+    void GravaLogDB(orvek::app::UnidadeTrabalho& u, const QString& usuario, const QString& cpf, const QString& tabela,
+                    int updateKind, const DeltaRegistro& delta);
 
     // Whether the database logs by triggers (cached per database); when it does, starts the
     // session context on that connection.
-    bool logPorTriggers(fb::Attachment& conexao, fb::Transaction& tr);
+    bool logPorTriggers(orvek::app::UnidadeTrabalho& u);
 
     // The insert statement of the current database structure.
     void logEstruturaDB();
@@ -109,14 +110,11 @@ public:
     QStringList parametrosLog() const { return m_paramsLog; }
 
     // The CPF to log for a user (NULL when none is known).
-    std::optional<QString> getUsuarioCPF(fb::Transaction& tr, const QString& usuario, const QString& cpf);
-    void setUsuarioCPF(fb::Transaction& tr, const QString& login, const QString& usuario, const QString& cpf);
+    std::optional<QString> getUsuarioCPF(orvek::app::UnidadeTrabalho& u, const QString& usuario, const QString& cpf);
+    void setUsuarioCPF(orvek::app::UnidadeTrabalho& u, const QString& login, const QString& usuario, const QString& cpf);
     QString usuarioAtivo() const { return vUsuarioAtivo; }
     QString usuarioCPF() const { return vUsuarioCPF; }
 
-    // A statement of the log kept to the session's partition (bound by ligaParticao).
-    QString naParticao(const QString& sql) const;
-    void ligaParticao(fb::Statement& st) const;
     static QString GetEnvVarValue(const QString& nome);
     static QString VersaoExecutavel(const QString& prefixo);
     // The browse statement of LOG_DB when none was set.
@@ -126,11 +124,12 @@ public:
     static QString FormataValorLog(TipoCampoLog tipo, const std::optional<fb::Value>& valor);
     static QString TextoChave(int updateKind, const DeltaRegistro& delta, const QStringList& campos,
                               const QString& rotuloVelho, const QString& rotuloNovo);
-    QStringList ListaCamposAlterados(fb::Transaction& tr, const QString& tabela, int updateKind, const DeltaRegistro& delta);
+    QStringList ListaCamposAlterados(orvek::app::UnidadeTrabalho& u, const QString& tabela, int updateKind,
+                                     const DeltaRegistro& delta);
     static void ListaPermissoesModulos(const QString& rotulo, const QString& permissoes, QStringList& linhas);
 
 private:
-    QStringList camposChave(fb::Transaction& tr, const QString& sql, const QString& tabela);
+    QStringList camposChave(orvek::app::UnidadeTrabalho& u, const QString& sql, const QString& tabela);
     bool estrutura() const;
 
     ContextoLog m_contexto;
@@ -144,7 +143,7 @@ private:
 };
 
 // What the providers' after-update events call: nothing happens when no TdmLog exists.
-void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& cpf,
-                const QString& tabela, int updateKind, const DeltaRegistro& delta);
-void GravaLogDB(fb::Attachment& conexao, fb::Transaction& tr, const QString& usuario, const QString& tabela, int updateKind,
+void GravaLogDB(orvek::app::UnidadeTrabalho& u, const QString& usuario, const QString& cpf, const QString& tabela,
+                int updateKind, const DeltaRegistro& delta);
+void GravaLogDB(orvek::app::UnidadeTrabalho& u, const QString& usuario, const QString& tabela, int updateKind,
                 const DeltaRegistro& delta);

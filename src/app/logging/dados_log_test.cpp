@@ -1,6 +1,9 @@
+#include "app/dataset/datasetcontext.h"
+#include "app/dataset/fdconnection.h"
 #include "app/logging/dados_log.h"
 #include "app/logging/logambiente.h"
 #include "app/logging/logdbclasse.h"
+#include "app/shared/erros.h"
 
 #include "components/ecripto.h"
 #include "components/everror.h"
@@ -154,6 +157,7 @@ protected:
         logAmbiente().usuarioSO = [] { return QStringLiteral("contador"); };
         db = std::make_unique<fbtest::TempDatabase>();
         att = std::make_unique<fb::Attachment>(db->params());
+        conexao = std::make_unique<orvek::app::TFDConnection>(*att);
         ddl(*att, QStringLiteral("CREATE TABLE ZLOG_TESTE (PK_ZLOG_TESTE INTEGER NOT NULL PRIMARY KEY, DB INTEGER, "
                                  "NOME VARCHAR(60), VALOR NUMERIC(15,2), DATA DATE, "
                                  "CONSTRAINT IXU_ZLOG_TESTE UNIQUE (NOME))"));
@@ -197,8 +201,25 @@ protected:
             .toStringOrEmpty();
     }
 
+    // The log works in the unit of work over the change's transaction, as the apply's hook
+    // hands it (kept to the connection's partition).
+    template <typename F>
+    decltype(auto) naUnidade(fb::Transaction& tr, F&& f)
+    {
+        return conexao->emTrabalhoSobre(tr, std::forward<F>(f));
+    }
+    std::optional<QString> cpfDe(TdmLog& dm, fb::Transaction& tr, const QString& usuario, const QString& cpf)
+    {
+        return naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) { return dm.getUsuarioCPF(u, usuario, cpf); });
+    }
+    void acertaUsuario(TdmLog& dm, fb::Transaction& tr, const QString& login, const QString& usuario, const QString& cpf)
+    {
+        naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) { dm.setUsuarioCPF(u, login, usuario, cpf); });
+    }
+
     std::unique_ptr<fbtest::TempDatabase> db;
     std::unique_ptr<fb::Attachment> att;
+    std::unique_ptr<orvek::app::TFDConnection> conexao; // over att
 };
 
 TEST_F(AuditDbTest, InsertWritesOneRowWithKeysValuesAndProgram)
@@ -213,7 +234,9 @@ TEST_F(AuditDbTest, InsertWritesOneRowWithKeysValuesAndProgram)
                 campo("NOME", TipoCampoLog::Texto, std::nullopt, fb::Value("Lei 1")),
                 campo("VALOR", TipoCampoLog::FmtBCD, std::nullopt, dec("12.5")),
                 campo("DATA", TipoCampoLog::Data, std::nullopt, fb::Value())};
-    GravaLogDB(*att, tr, QStringLiteral("  JOAO DA SILVA "), QStringLiteral("zlog_teste"), ukInsert, d);
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        GravaLogDB(u, QStringLiteral("  JOAO DA SILVA "), QStringLiteral("zlog_teste"), ukInsert, d);
+    });
     tr.commit();
 
     const auto r = linhas();
@@ -242,7 +265,9 @@ TEST_F(AuditDbTest, RolledBackChangeLeavesNoAuditRow)
         tr.execute(QStringLiteral("INSERT INTO ZLOG_TESTE (PK_ZLOG_TESTE, NOME) VALUES (1, 'x')"));
         DeltaRegistro d;
         d.campos = {campo("PK_ZLOG_TESTE", TipoCampoLog::Integer, std::nullopt, fb::Value(1))};
-        dm.GravaLogDB(*att, tr, QStringLiteral("JOAO"), QString(), QStringLiteral("ZLOG_TESTE"), ukInsert, d);
+        naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+            dm.GravaLogDB(u, QStringLiteral("JOAO"), QString(), QStringLiteral("ZLOG_TESTE"), ukInsert, d);
+        });
         tr.rollback();
     }
     EXPECT_TRUE(linhas().isEmpty());
@@ -255,21 +280,29 @@ TEST_F(AuditDbTest, ModificationDeletionAndOtherKinds)
     semTriggers();
     TdmLog dm;
     dm.contexto().estruturaDB = [] { return true; };
-    dm.contexto().db = [] { return 4; };
+    conexao->setParticao(4);
     fb::Transaction tr(*att);
     DeltaRegistro m;
     m.campos = {campo("PK_ZLOG_TESTE", TipoCampoLog::Integer, fb::Value(3), std::nullopt),
                 campo("NOME", TipoCampoLog::Texto, fb::Value("Velho"), fb::Value()),
                 campo("VALOR", TipoCampoLog::FmtBCD, fb::Value(), dec("7")),
                 campo("DATA", TipoCampoLog::Data, fb::Value(QDate(2026, 1, 1)), std::nullopt)};
-    dm.GravaLogDB(*att, tr, QStringLiteral("Fulano D'Ávila"), QStringLiteral("999.999.999-99"), QStringLiteral("ZLOG_TESTE"),
-                  ukModify, m);
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        dm.GravaLogDB(u, QStringLiteral("Fulano D'Ávila"), QStringLiteral("999.999.999-99"), QStringLiteral("ZLOG_TESTE"),
+                      ukModify, m);
+    });
     DeltaRegistro x;
     x.campos = {campo("PK_ZLOG_TESTE", TipoCampoLog::Integer, fb::Value(3), std::nullopt),
                 campo("NOME", TipoCampoLog::Texto, fb::Value("Velho"), std::nullopt)};
-    dm.GravaLogDB(*att, tr, QStringLiteral("Fulano D'Ávila"), QString(), QStringLiteral("ZLOG_TESTE"), ukDelete, x);
-    dm.GravaLogDB(*att, tr, QStringLiteral("Fulano D'Ávila"), QString(), QStringLiteral("ZLOG_TESTE"), 7, x);
-    dm.GravaLogDB(*att, tr, QStringLiteral("Fulano D'Ávila"), QString(), QStringLiteral("NAO_EXISTE"), ukDelete, x);
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        dm.GravaLogDB(u, QStringLiteral("Fulano D'Ávila"), QString(), QStringLiteral("ZLOG_TESTE"), ukDelete, x);
+    });
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        dm.GravaLogDB(u, QStringLiteral("Fulano D'Ávila"), QString(), QStringLiteral("ZLOG_TESTE"), 7, x);
+    });
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        dm.GravaLogDB(u, QStringLiteral("Fulano D'Ávila"), QString(), QStringLiteral("NAO_EXISTE"), ukDelete, x);
+    });
     tr.commit();
 
     const auto r = linhas();
@@ -298,7 +331,9 @@ TEST_F(AuditDbTest, UserWithoutCpfLogsNull)
     TdmLog dm;
     fb::Transaction tr(*att);
     DeltaRegistro d;
-    dm.GravaLogDB(*att, tr, QStringLiteral("SEM CADASTRO"), QStringLiteral(" .- "), QStringLiteral("ZLOG_TESTE"), 9, d);
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        dm.GravaLogDB(u, QStringLiteral("SEM CADASTRO"), QStringLiteral(" .- "), QStringLiteral("ZLOG_TESTE"), 9, d);
+    });
     tr.commit();
     const auto r = linhas();
     ASSERT_EQ(r.size(), 1);
@@ -315,7 +350,9 @@ TEST_F(AuditDbTest, DatabaseWithLoggingTriggersGetsTheSessionContextInstead)
         fb::Transaction tr(*att);
         DeltaRegistro d;
         d.campos = {campo("PK_ZLOG_TESTE", TipoCampoLog::Integer, std::nullopt, fb::Value(1))};
-        dm.GravaLogDB(*att, tr, QStringLiteral("Outro"), QString(), QStringLiteral("ZLOG_TESTE"), ukInsert, d);
+        naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+            dm.GravaLogDB(u, QStringLiteral("Outro"), QString(), QStringLiteral("ZLOG_TESTE"), ukInsert, d);
+        });
         tr.commit();
     }
     EXPECT_TRUE(linhas().isEmpty());
@@ -368,15 +405,21 @@ TEST_F(AuditDbTest, UserTablesCarryLoginAndPermissionListing)
     senha.campos = {campo("CODIGO", TipoCampoLog::Texto, std::nullopt, fb::Value("2")),
                     campo("LOGIN", TipoCampoLog::Texto, std::nullopt, fb::Value("ana")),
                     campo("PERMISSAO", TipoCampoLog::Texto, std::nullopt, fb::Value(permissao))};
-    dm.GravaLogDB(*att, tr, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("senha"), ukInsert, senha);
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        dm.GravaLogDB(u, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("senha"), ukInsert, senha);
+    });
     DeltaRegistro alterada;
     alterada.campos = {campo("CODIGO", TipoCampoLog::Texto, fb::Value("2"), std::nullopt),
                        campo("LOGIN", TipoCampoLog::Texto, fb::Value("ana"), fb::Value("ana.m")),
                        campo("PERMISSAO", TipoCampoLog::Texto, fb::Value(permissao), std::nullopt)};
-    dm.GravaLogDB(*att, tr, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("SENHA"), ukModify, alterada);
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        dm.GravaLogDB(u, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("SENHA"), ukModify, alterada);
+    });
     DeltaRegistro perm;
     perm.campos = {campo("CODIGO", TipoCampoLog::Texto, std::nullopt, fb::Value("1"))};
-    dm.GravaLogDB(*att, tr, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("PERMISSAO"), ukInsert, perm);
+    naUnidade(tr, [&](orvek::app::UnidadeTrabalho& u) {
+        dm.GravaLogDB(u, QStringLiteral("JOAO DA SILVA"), QString(), QStringLiteral("PERMISSAO"), ukInsert, perm);
+    });
     tr.commit();
 
     const auto r = linhas();
@@ -395,16 +438,16 @@ TEST_F(AuditDbTest, SettlingTheUserFromLoginNameOrCpf)
 {
     TdmLog dm;
     fb::Transaction tr(*att);
-    dm.setUsuarioCPF(tr, QString(), QStringLiteral(" ANA "), QStringLiteral("111.222.333-44"));
+    acertaUsuario(dm, tr, QString(), QStringLiteral(" ANA "), QStringLiteral("111.222.333-44"));
     EXPECT_EQ(dm.usuarioAtivo(), QStringLiteral("ANA"));
     EXPECT_EQ(dm.usuarioCPF(), QStringLiteral("111.222.333-44"));
-    dm.setUsuarioCPF(tr, QStringLiteral("joao"), QString(), QString());
+    acertaUsuario(dm, tr, QStringLiteral("joao"), QString(), QString());
     EXPECT_EQ(dm.usuarioAtivo(), QStringLiteral("JOAO DA SILVA"));
     EXPECT_EQ(dm.usuarioCPF(), QStringLiteral("123.456.789-09"));
-    dm.setUsuarioCPF(tr, QString(), QStringLiteral("ninguém"), QString());
+    acertaUsuario(dm, tr, QString(), QStringLiteral("ninguém"), QString());
     EXPECT_EQ(dm.usuarioAtivo(), QStringLiteral("JOAO DA SILVA")); // nothing found: unchanged
     // The settled user is what a later change without CPF logs.
-    EXPECT_EQ(dm.getUsuarioCPF(tr, QStringLiteral("joao da silva"), QString()), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(cpfDe(dm, tr, QStringLiteral("joao da silva"), QString()), QStringLiteral("123.456.789-09"));
 }
 
 // In a partitioned database the user is looked up in the session's partition only: the same
@@ -425,12 +468,12 @@ TEST_F(AuditDbTest, TheUserIsTheSessionsPartitions)
     for (const auto& c : casos) {
         TdmLog dm;
         dm.contexto().estruturaDB = [] { return true; };
-        dm.contexto().db = [p = c.particao] { return p; };
+        conexao->setParticao(c.particao);
         fb::Transaction tr(*att);
-        dm.setUsuarioCPF(tr, QStringLiteral("joao"), QString(), QString());
+        acertaUsuario(dm, tr, QStringLiteral("joao"), QString(), QString());
         EXPECT_EQ(dm.usuarioCPF(), QString::fromLatin1(c.cpf)) << c.particao;
-        EXPECT_EQ(dm.getUsuarioCPF(tr, QStringLiteral("outro"), QString()), std::nullopt) << c.particao;
-        EXPECT_EQ(dm.getUsuarioCPF(tr, QStringLiteral("joao da silva"), QString()), QString::fromLatin1(c.cpf)) << c.particao;
+        EXPECT_EQ(cpfDe(dm, tr, QStringLiteral("outro"), QString()), std::nullopt) << c.particao;
+        EXPECT_EQ(cpfDe(dm, tr, QStringLiteral("joao da silva"), QString()), QString::fromLatin1(c.cpf)) << c.particao;
     }
 }
 
@@ -547,6 +590,45 @@ TEST_F(SessionLogDbTest, ExceptionsSwitchesAndFreeEntries)
     } catch (const EEvError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Quantidade de parametros e valores diferente."));
     }
+}
+
+// In a partitioned session the session log is the session partition's: the signature's seed
+// is partition 2's client row (partition 1's, written first, is the row a read of the whole
+// table meets first), and a free entry goes into partition 2 only.
+TEST_F(SessionLogDbTest, TheSessionLogIsTheSessionsPartition)
+{
+    const orvek::app::DatasetContext salvo = orvek::app::DatasetContext::instance();
+    orvek::app::DatasetContext::instance().particaoSessao = [] { return 2; };
+    logAmbiente().chaveAssinatura = QStringLiteral("K9");
+    {
+        fb::Transaction tr(*att);
+        tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, CGC, CLNT1, EST) VALUES (1, 'CGCUM', 'UM', 'MT')"));
+        tr.execute(QStringLiteral("INSERT INTO CADCLI (DB, CGC, CLNT1, EST) VALUES (2, 'CGCDOIS', 'DOIS', 'MT')"));
+        tr.commit();
+    }
+    ILogDBPtr log = CriaLogDB(att.get());
+    log->iniciaLog();
+    TEvCriptografa crip;
+    crip.setKey(QStringLiteral("K9"));
+    const QString semente = crip.CriptoHexToText(contexto("CH1"));
+    EXPECT_TRUE(semente.contains(QStringLiteral("CGCDOIS"))) << semente.toStdString();
+    EXPECT_TRUE(semente.contains(QStringLiteral("DOIS")));
+    EXPECT_FALSE(semente.contains(QStringLiteral("CGCUM"))) << semente.toStdString();
+
+    try {
+        log->addTextoLog(QStringLiteral("de outra"), TAcaoLogDB::MSG, QString(), 1);
+        FAIL() << "partition 1's entry was written";
+    } catch (const ErroBancoDados& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Registro de log recusado: DB = 1 não é a partição da sessão (2); um comando "
+                                              "não grava registro de outra partição."));
+    }
+    log->addTextoLog(QStringLiteral("da sessão"), 2);
+    QList<std::pair<QString, int>> msgs;
+    for (const LinhaLog& l : linhas())
+        if (l.acao == QLatin1String("MSG"))
+            msgs.append({l.log, l.db.toInt()});
+    EXPECT_EQ(msgs, (QList<std::pair<QString, int>>{{QStringLiteral("da sessão"), 2}}));
+    orvek::app::DatasetContext::instance() = salvo;
 }
 
 TEST_F(SessionLogDbTest, ClosedConnectionIsOpenedWithTheFullContext)

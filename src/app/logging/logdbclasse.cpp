@@ -1,12 +1,13 @@
 #include "logdbclasse.h"
 
+#include "app/dataset/fdconnection.h"
+#include "app/shared/erros.h"
 #include "app/shared/ini.h"
 #include "components/ecripto.h"
 #include "components/everror.h"
 #include "fdscriptsutils.h"
 #include "logambiente.h"
 #include "platform/fb/error.h"
-#include "platform/fb/statement.h"
 
 #include <QHash>
 #include <QMutex>
@@ -28,11 +29,16 @@ QString TEnumConverter::EnumToString(TAcaoLogDB acao)
     return (i >= 0 && i < int(std::size(nomes))) ? QString::fromLatin1(nomes[i]) : QString();
 }
 
-ILogDBPtr CriaLogDB(fb::Attachment* conexao, fb::Transaction* transacao)
+ILogDBPtr CriaLogDB(fb::Attachment* conexao)
 {
     if (!conexao)
         throw EEvError(kSemConexao);
-    return std::make_shared<TLogDB>(TLogDB::PrivateTag{}, conexao, transacao);
+    return std::make_shared<TLogDB>(TLogDB::PrivateTag{}, conexao, nullptr);
+}
+
+ILogDBPtr CriaLogDB(orvek::app::UnidadeTrabalho& unidade)
+{
+    return std::make_shared<TLogDB>(TLogDB::PrivateTag{}, &unidade.conexao().attachment(), &unidade);
 }
 
 TLogDB::TLogDB()
@@ -41,10 +47,13 @@ TLogDB::TLogDB()
                        .arg(QStringLiteral("TLogDB")));
 }
 
-TLogDB::TLogDB(PrivateTag, fb::Attachment* conexao, fb::Transaction* transacao) : FConexaoFD(conexao), FTransacao(transacao)
+TLogDB::TLogDB(PrivateTag, fb::Attachment* conexao, orvek::app::UnidadeTrabalho* unidade)
+    : FConexaoFD(conexao), FUnidade(unidade)
 {
     if (!conexao)
         throw EEvError(kSemConexao);
+    if (!unidade)
+        FPropria = std::make_unique<orvek::app::TFDConnection>(*conexao);
     // A connection that is not open yet is opened here and gets the whole session context.
     if (!conexao->isAttached() && !conexao->params().database.trimmed().isEmpty()) {
         conexao->attach(conexao->params());
@@ -52,43 +61,40 @@ TLogDB::TLogDB(PrivateTag, fb::Attachment* conexao, fb::Transaction* transacao) 
     }
 }
 
+TLogDB::~TLogDB() = default;
+
 bool TLogDB::conectado() const
 {
     return FConexaoFD && FConexaoFD->isAttached();
+}
+
+void TLogDB::emTrabalho(const std::function<void(orvek::app::UnidadeTrabalho&)>& f)
+{
+    if (FUnidade)
+        f(*FUnidade);
+    else
+        FPropria->emTrabalho(f);
 }
 
 void TLogDB::ExecutaSQL(const QString& sql, const QList<fb::Value>& params)
 {
     if (!conectado())
         return;
-    if (FTransacao && FTransacao->isActive()) {
-        FTransacao->execute(sql, params);
-        return;
-    }
-    fb::Transaction tr(*FConexaoFD);
-    tr.execute(sql, params);
-    tr.commit();
+    emTrabalho([&](orvek::app::UnidadeTrabalho& u) { u.executa(sql, params); });
 }
 
 void TLogDB::ExecutaSQLParametros(const QString& sql, const QStringList& nomes, const QList<fb::Value>& valores)
 {
     if (nomes.size() != valores.size())
         throw EEvError(QStringLiteral("Quantidade de parametros e valores diferente."));
-    auto roda = [&](fb::Transaction& tr) {
-        fb::Statement st(tr, sql);
-        for (int i = 0; i < nomes.size(); ++i)
-            st.bind(nomes.at(i), valores.at(i));
-        st.execute();
-    };
-    if (FTransacao && FTransacao->isActive()) {
-        roda(*FTransacao);
-        return;
-    }
     if (!FConexaoFD)
         throw EEvError(kSemConexao);
-    fb::Transaction tr(*FConexaoFD);
-    roda(tr);
-    tr.commit();
+    emTrabalho([&](orvek::app::UnidadeTrabalho& u) {
+        orvek::app::Comando c = u.comando(sql);
+        for (int i = 0; i < nomes.size(); ++i)
+            c.liga(nomes.at(i), valores.at(i));
+        c.executa();
+    });
 }
 
 void TLogDB::setContexto(const QString& nome, const QString& valor)
@@ -169,27 +175,23 @@ ILogDB& TLogDB::iniciaLog()
     QString idSessao = QStringLiteral("-1");
     QString semente;
     if (conectado()) {
-        auto le = [&](fb::Transaction& tr) {
-            fb::Statement st(tr, QStringLiteral("SELECT FIRST 1 X.PK_CADCLI, X.CGC, X.CLNT1, X.CID, X.EST, X.MEXER, "
-                                                "CURRENT_CONNECTION AS IDSESSION, CURRENT_TIMESTAMP AS DTHR FROM CADCLI X"));
-            st.execute();
-            if (st.fetch()) {
-                auto t = [&](const char* c) { return st.value(QLatin1String(c)).toStringOrEmpty().trimmed(); };
+        // the session's own client row (the unit keeps CADCLI to its partition)
+        auto le = [&](orvek::app::UnidadeTrabalho& u) {
+            orvek::app::Comando st
+                = u.comando(QStringLiteral("SELECT FIRST 1 X.PK_CADCLI, X.CGC, X.CLNT1, X.CID, X.EST, X.MEXER, "
+                                           "CURRENT_CONNECTION AS IDSESSION, CURRENT_TIMESTAMP AS DTHR FROM CADCLI X"));
+            st.executa();
+            if (st.proxima()) {
+                auto t = [&](const char* c) { return st.valor(QLatin1String(c)).toStringOrEmpty().trimmed(); };
                 idSessao = t("IDSESSION");
-                const QDateTime dthr = st.value(QStringLiteral("DTHR")).toDateTime();
+                const QDateTime dthr = st.valor(QStringLiteral("DTHR")).toDateTime();
                 const QString quando = dthr.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
                 semente = idSessao + t("PK_CADCLI") + idSessao + t("CGC") + idSessao + t("CLNT1") + idSessao + t("CID")
                           + idSessao + t("EST") + idSessao + t("MEXER") + idSessao + quando.trimmed() + idSessao;
             }
         };
         try {
-            if (FTransacao && FTransacao->isActive()) {
-                le(*FTransacao);
-            } else {
-                fb::Transaction tr(*FConexaoFD, fb::TransactionOptions{fb::Isolation::ReadCommitted, true, 0, true});
-                le(tr);
-                tr.commit();
-            }
+            emTrabalho(le);
         } catch (const fb::Error&) {
             // A database without CADCLI: no signature seed.
             semente.clear();
@@ -249,12 +251,7 @@ ILogDB& TLogDB::removeTabelaIgnoraLog(const QString& tabela)
 
 ILogDB& TLogDB::addTextoLog(const QString& texto, int db)
 {
-    if (texto.trimmed().isEmpty())
-        return *this;
-    ExecutaSQLParametros(QStringLiteral("EXECUTE PROCEDURE ADDLOG(:TEXTOLOG, :ACAO, :TABELA, :DB)"),
-                         {QStringLiteral("TEXTOLOG"), QStringLiteral("ACAO"), QStringLiteral("TABELA"), QStringLiteral("DB")},
-                         {texto.trimmed(), QStringLiteral("MSG"), fb::Value(), db});
-    return *this;
+    return addTextoLog(texto, TAcaoLogDB::MSG, QString(), db);
 }
 
 ILogDB& TLogDB::addTextoLog(const QString& texto, TAcaoLogDB acao, int db)
@@ -267,10 +264,20 @@ ILogDB& TLogDB::addTextoLog(const QString& texto, TAcaoLogDB acao, const QString
     if (texto.trimmed().isEmpty())
         return *this;
     const QString t = tabela.trimmed().toUpper();
-    ExecutaSQLParametros(QStringLiteral("EXECUTE PROCEDURE ADDLOG(:TEXTOLOG, :ACAO, :TABELA, :DB)"),
-                         {QStringLiteral("TEXTOLOG"), QStringLiteral("ACAO"), QStringLiteral("TABELA"), QStringLiteral("DB")},
-                         {texto.trimmed(), TEnumConverter::EnumToString(acao).toUpper().trimmed(),
-                          t.isEmpty() ? fb::Value() : fb::Value(t), db});
+    // The procedure writes the entry into the partition it is given: in a partitioned session,
+    // only the session's.
+    emTrabalho([&](orvek::app::UnidadeTrabalho& u) {
+        if (u.particao() >= 0 && db != u.particao())
+            throw ErroBancoDados(QStringLiteral("Registro de log recusado: DB = %1 não é a partição da sessão (%2); um comando não "
+                                                "grava registro de outra partição.")
+                                     .arg(db)
+                                     .arg(u.particao()));
+    });
+    ExecutaSQLParametros(
+        QStringLiteral("EXECUTE PROCEDURE ADDLOG(:TEXTOLOG, :ACAO, :TABELA, :DB_LOG)"),
+        {QStringLiteral("TEXTOLOG"), QStringLiteral("ACAO"), QStringLiteral("TABELA"), QStringLiteral("DB_LOG")},
+        {texto.trimmed(), TEnumConverter::EnumToString(acao).toUpper().trimmed(), t.isEmpty() ? fb::Value() : fb::Value(t),
+         db});
     return *this;
 }
 

@@ -5,18 +5,24 @@
 // is on), plus tables excepted from logging for the session (EXEC_SESSION_EXCEPT_TABLES) and
 // free log entries (ADDLOG).
 //
-// A session log works on one attachment. Statements run in the transaction given to CriaLogDB
-// when one is given and active (so they share the caller's unit of work), else in a short
-// transaction of their own. Every value is a bound parameter.
+// A session log works on one attachment, and every statement it runs goes through a unit of
+// work of the dataset layer, kept to the session's partition: the unit given to CriaLogDB (the
+// audit log's, over the apply's transaction, so they share it), else a unit of its own on the
+// attachment, a short transaction per statement. Every value is a bound parameter.
 #include "platform/fb/attachment.h"
-#include "platform/fb/transaction.h"
 #include "platform/fb/value.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+namespace orvek::app {
+class TFDConnection;
+class UnidadeTrabalho;
+} // namespace orvek::app
 
 enum class TAcaoLogDB {
     INCLUIU,
@@ -67,10 +73,12 @@ public:
 
 using ILogDBPtr = std::shared_ptr<ILogDB>;
 
-// A new session log on the connection (and, when given, inside that transaction). Throws
-// EEvError "Obrigado informar a conexão!!!" without a connection. A connection not yet
-// attached whose database is known is attached here and gets the full session context.
-ILogDBPtr CriaLogDB(fb::Attachment* conexao, fb::Transaction* transacao = nullptr);
+// A new session log on the connection. Throws EEvError "Obrigado informar a conexão!!!"
+// without a connection. A connection not yet attached whose database is known is attached here
+// and gets the full session context.
+ILogDBPtr CriaLogDB(fb::Attachment* conexao);
+// The same inside a unit of work (its connection's attachment, its transaction, its partition).
+ILogDBPtr CriaLogDB(orvek::app::UnidadeTrabalho& unidade);
 
 class TLogDB : public ILogDB
 {
@@ -80,7 +88,8 @@ class TLogDB : public ILogDB
 public:
     // Only CriaLogDB makes instances; this one always throws.
     TLogDB();
-    TLogDB(PrivateTag, fb::Attachment* conexao, fb::Transaction* transacao);
+    TLogDB(PrivateTag, fb::Attachment* conexao, orvek::app::UnidadeTrabalho* unidade);
+    ~TLogDB() override;
 
     ILogDB& iniciaLog() override;
     ILogDB& logLigado() override;
@@ -98,7 +107,8 @@ public:
     // when no user is known.
     QString VersaoServidorFB() const;
     // Runs sql with the named parameters bound to the values; throws EEvError
-    // "Quantidade de parametros e valores diferente." when the lists differ in length.
+    // "Quantidade de parametros e valores diferente." when the lists differ in length. DB, the
+    // partition's parameter, is the dataset layer's to bind.
     void ExecutaSQLParametros(const QString& sql, const QStringList& nomes, const QList<fb::Value>& valores);
 
     // SESSION_WEB for a program: "S" for a library (".DLL") or a network path ("\\").
@@ -106,14 +116,18 @@ public:
     // CH1 and CH2 from the session id and the seed text, with the signature key.
     static QStringList assinatura(const QString& idSessao, const QString& semente, const QString& chave);
 
-    friend ILogDBPtr CriaLogDB(fb::Attachment*, fb::Transaction*);
+    friend ILogDBPtr CriaLogDB(fb::Attachment*);
+    friend ILogDBPtr CriaLogDB(orvek::app::UnidadeTrabalho&);
 
 private:
     bool conectado() const;
     void ExecutaSQL(const QString& sql, const QList<fb::Value>& params);
     void setContexto(const QString& nome, const QString& valor);
     void chamaExcecaoTabelas(const QString& nome);
+    // f in the given unit, else in a unit of its own on the attachment.
+    void emTrabalho(const std::function<void(orvek::app::UnidadeTrabalho&)>& f);
 
     fb::Attachment* FConexaoFD = nullptr;
-    fb::Transaction* FTransacao = nullptr;
+    orvek::app::UnidadeTrabalho* FUnidade = nullptr;
+    std::unique_ptr<orvek::app::TFDConnection> FPropria;
 };
