@@ -108,8 +108,7 @@ TEST_F(JornadaReceitaDigitada, ReceitaDoDemoDigitadaNaoAbrePesquisaEAsTeclasSegu
     });
     EXPECT_EQ(codigo, 0);
     EXPECT_EQ(pedidas, 0);
-    EXPECT_EQ(novas(), QStringList{QStringLiteral(
-                           "1|2026-03-09|2026|1911.01.1.1.00.00.00.00|50000|MULTA DE TESTE|3501")});
+    EXPECT_EQ(novas(), QStringList{QStringLiteral("1|2026-03-09|2026|1911.01.1.1.00.00.00.00|50000|MULTA DE TESTE|3501")});
 }
 
 } // namespace teste_jornadasreceitadigitada
