@@ -282,7 +282,11 @@ TEST_F(JornadaCampos, CadaCelulaDeUmTipoRecusaComUmaPalavraEGuardaSeuValor)
             const int i = g->Cds()->fieldIndex(campo);
             if (i < 0)
                 continue;
-            const RegraValor regra = RegraDaColuna(g->Cds()->field(i));
+            // the kind the screen declares for the column, else its type's
+            RegraValor regra = RegraDaColuna(g->Cds()->field(i));
+            for (const orvek::tools::ColunaGrade& cg : g->descricao().principal.colunas)
+                if (cg.campo.compare(campo, Qt::CaseInsensitive) == 0 && cg.regra)
+                    regra = *cg.regra;
             for (const Tipo& k : kTipos) {
                 if (k.regra != regra)
                     continue;

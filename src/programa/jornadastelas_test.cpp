@@ -454,6 +454,8 @@ void PrintTo(const CasoInscricaoInalterada& c, std::ostream* os)
 const CasoInscricaoInalterada kInscricoesInalteradas[] = {
     // the demo's property tax inscription, of the analytic active-debt revenue
     {"DemoTributaria", "TFrmInscDivTrib", "ZOVEV_INSCDIVTRIB", 3511, "", "1112.50.0.3.00.00.00.00", "BtnGrava"},
+    // the demo's fine, of the revenue table's fines of specific legislation
+    {"DemoNaoTributaria", "TFrmInscDivNTrib", "ZOVEV_INSCDIVNTRIB", 3501, "", "1911.01.1.1.00.00.00.00", "BtnGravar"},
     // a code kept in a form the mask cannot show, and which the revenue table lacks: shown as it is
     {"TributariaForaDaMascara", "TFrmInscDivTrib", "ZOVEV_INSCDIVTRIB", 3512,
      "UPDATE ZOVEV_INSCDIVTRIB SET CODRE = '1.1.1.2.50.1.1' WHERE DB = 1 AND CODIGO = 3512", "1.1.1.2.50.1.1", "BtnGrava"},

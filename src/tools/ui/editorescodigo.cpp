@@ -250,6 +250,8 @@ DescricaoGrade DescricaoCadastroDoacao()
                            {QStringLiteral("CHAPA_PAT"), QStringLiteral("Chapa")},
                            {QStringLiteral("DISCR_PAT"), QStringLiteral("Descrição")},
                            {QStringLiteral("CODIGOUG_DOACAO_PAT"), QStringLiteral("Código da UG Origem"), true}};
+    // the donor's court unit code is a whole number, whatever type the user's table gives the column
+    d.principal.colunas.back().regra = entry::RegraValor::Inteiro;
     d.principal.consulta = Selecao(d,
                                    QStringLiteral("SELECT DATAE_PAT, EMPRESA_PAT, CODIGO_PAT, CODIGO_GRU_PAT, CHAPA_PAT, "
                                                   "DISCR_PAT, CODIGOUG_DOACAO_PAT, PK_PT_CADPAT FROM PT_CADPAT "

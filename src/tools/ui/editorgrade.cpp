@@ -330,8 +330,13 @@ void TFrmEditorGrade::montaGrade(const GradeDados& g, std::unique_ptr<app::TFDQu
     modelo->setColumns(ColunasDoModelo(g.colunas));
     // a cell takes a value of its column's kind or says why not, naming the column; it keeps
     // its value either way
-    modelo->recusaTexto
-        = [](const app::DsField& f, const QString& t) { return entry::MotivoRecusaDoValor(t, entry::RegraDaColuna(f), f); };
+    QHash<QString, entry::RegraValor> regras;
+    for (const ColunaGrade& c : g.colunas)
+        if (c.regra)
+            regras.insert(c.campo.toUpper(), *c.regra);
+    modelo->recusaTexto = [regras](const app::DsField& f, const QString& t) {
+        return entry::MotivoRecusaDoValor(t, regras.value(f.name.toUpper(), entry::RegraDaColuna(f)), f);
+    };
     connect(modelo.get(), &app::DataSetModel::textoRecusado, this,
             [m = modelo.get()](const QModelIndex& i, const QString& texto, const QString& motivo) {
                 if (!motivo.startsWith(QStringLiteral("não é"))) {

@@ -9,6 +9,7 @@
 #include "app/dataset/clientdataset.h"
 
 #include "app/shared/mensagens.h"
+#include "app/ui/cadastro/valoresdigitados.h"
 
 #include <QColor>
 #include <QDialog>
@@ -49,6 +50,9 @@ struct ColunaGrade
     QStringList lista{}; // pick list of an editable column
     int guarda = 0;      // characters of a chosen entry that the column keeps; 0: all of it
     QString mascara{};   // input mask of an editable column (Qt's form)
+    // the kind of value an editable column takes, where the screen's layout names it; without one
+    // the column's own type decides (a user's table may keep as text what the layout calls a number)
+    std::optional<entry::RegraValor> regra{};
 };
 
 // What the user has chosen when the rows are loaded.

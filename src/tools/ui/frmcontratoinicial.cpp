@@ -33,6 +33,10 @@ DescricaoGrade DescricaoContratoInicial(const ContextoGrade& c)
                            {QStringLiteral("ANO_CONTRATO"), QStringLiteral("Ano Contrato *"), true},
                            {QStringLiteral("CONTRATO_TIPO"), QStringLiteral("Tipo *"), true},
                            {QStringLiteral("CONTRATO_XML"), QStringLiteral("N.Detalhado do Contrato"), true}};
+    // a year of four digits, whatever type the user's table gives the column
+    for (ColunaGrade& coluna : d.principal.colunas)
+        if (coluna.campo == QLatin1String("ANO_CONTRATO"))
+            coluna.regra = entry::RegraValor::Ano;
     d.principal.consulta = [d](const EstadoGrade& e) {
         ConsultaGrade q;
         q.sql = QStringLiteral("SELECT A.SEQUENCIA, A.UG, A.BALCO, A.DEBIT, A.CREDI, A.CONTRATO, A.NUMCONTRATO, "
