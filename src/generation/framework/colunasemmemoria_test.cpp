@@ -153,6 +153,24 @@ TEST(ColumnsInMemory, GiveWhatTheEngineGivesAndSendTheRest)
         }
     }
     EXPECT_FALSE(cursor->Proxima(lida));
+    // The WIN1252 fields sent as their bytes: the same names and rows.
+    EXPECT_NE(colunas.EnviadaSemTraducao().sql, colunas.Enviada().sql);
+    EXPECT_EQ(colunas.EnviadaSemTraducao().parametros, colunas.Enviada().parametros);
+    cursor = base.PercorrerTextosEmWin1252(QStringLiteral("SELECT A.K, ") + colunas.EnviadaSemTraducao().sql + resto,
+                                           colunas.EnviadaSemTraducao().parametros, emWin1252);
+    EXPECT_EQ(QStringList{QStringLiteral("K")} + colunas.Nomes(cursor->Colunas().mid(1)), QStringList{"K"} + esperado.colunas);
+    for (const QList<QVariant>& e : esperado.linhas) {
+        ASSERT_TRUE(cursor->Proxima(lida));
+        QList<QVariant> linha;
+        colunas.Montar(lida, 1, linha);
+        ASSERT_EQ(linha.size(), e.size());
+        for (qsizetype i = 0; i < e.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "as bytes, line " << lida.value(0).toLongLong() << ", " << casos[i].coluna);
+            EXPECT_EQ(linha.at(i).typeId(), e.at(i).typeId());
+            EXPECT_EQ(linha.at(i), e.at(i));
+        }
+    }
+    EXPECT_FALSE(cursor->Proxima(lida));
 }
 
 TEST(ColumnsInMemory, WithoutTheTablesFieldsEveryColumnIsSent)
