@@ -350,34 +350,28 @@ TEST_P(FbValues, TextsAskedInTheFieldsCharacterSetReadAsTheConnectionsDo)
     win.setTextCharset({0, 1}, 53);
     EXPECT_THROW(win.setTextCharset({3}, 53), fb::Error); // not a text
     EXPECT_THROW(win.setTextCharset({0}, 4), fb::Error);  // only WIN1252 is read
-    utf8.execute();
-    win.execute();
     QList<QVariant> a, b;
-    for (int linha = 1; linha <= 3; ++linha) {
-        SCOPED_TRACE(linha);
-        ASSERT_TRUE(utf8.fetchVariants(a));
-        ASSERT_TRUE(win.fetchVariants(b));
-        EXPECT_EQ(a, b);
-        for (qsizetype i = 0; i < a.size(); ++i)
-            EXPECT_EQ(a.at(i).typeId(), b.at(i).typeId());
-    }
-    EXPECT_FALSE(win.fetchVariants(b));
+    // Every row of `lida` equal to the connection's UTF-8 read, value and type.
+    const auto iguais = [&](Statement& lida) {
+        utf8.execute();
+        lida.execute();
+        for (int linha = 1; linha <= 3; ++linha) {
+            SCOPED_TRACE(linha);
+            ASSERT_TRUE(utf8.fetchVariants(a));
+            ASSERT_TRUE(lida.fetchVariants(b));
+            EXPECT_EQ(a, b);
+            for (qsizetype i = 0; i < a.size(); ++i)
+                EXPECT_EQ(a.at(i).typeId(), b.at(i).typeId());
+        }
+        EXPECT_FALSE(lida.fetchVariants(b));
+    };
+    iguais(win);
     // The same fields cast to NONE (their bytes, untranslated) and read as WIN1252: the same values.
     const QString comoBytes = QStringLiteral("SELECT CAST(W AS VARCHAR(300) CHARACTER SET NONE), "
                                              "CAST(C AS CHAR(6) CHARACTER SET NONE), U, N, W || '.' FROM TEXTOS ORDER BY ID");
     Statement bytes(tx(), comoBytes);
     bytes.setTextCharset({0, 1}, 53);
-    utf8.execute();
-    bytes.execute();
-    for (int linha = 1; linha <= 3; ++linha) {
-        SCOPED_TRACE(linha);
-        ASSERT_TRUE(utf8.fetchVariants(a));
-        ASSERT_TRUE(bytes.fetchVariants(b));
-        EXPECT_EQ(a, b);
-        for (qsizetype i = 0; i < a.size(); ++i)
-            EXPECT_EQ(a.at(i).typeId(), b.at(i).typeId());
-    }
-    EXPECT_FALSE(bytes.fetchVariants(b));
+    iguais(bytes);
     // Undefined bytes reach the field only through a connection of the character set NONE.
     {
         fb::ConnectParams p = database().params();
